@@ -1,0 +1,1 @@
+-- The national postal-code database gets its tables from the postal-code import.

@@ -1,0 +1,460 @@
+#include "core/banco.h"
+
+#include "core/embaralhar.h"
+#include "core/sqlite_funcoes.h"
+#include "core/texto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTextStream>
+#include <memory>
+
+namespace korv {
+
+Conexao *CONEXAO_BANCO = nullptr;
+bool CONEXAO_ABERTA = false;
+QString TEXTO_SQL;
+Recordset RS_DADOS;
+Recordset RS_DADOS2;
+Recordset RS_COMBO;
+
+namespace {
+
+struct Chave {
+    const char *chave;
+    const char *arquivo;
+};
+// Compared as whole texts, letter case included, in this order.
+const Chave CHAVES[] = {
+    {"KORVANDE", "KORVANDE18.INI"},
+    {"KORVANDE_LOG", "KORVANDE18_LOG.INI"},
+    {"IMPRESSAO", "KORVANDE18_IMPR.INI"},
+    {"CEP", "KORVANDE18_CEP.INI"},
+    {"KORVANDE18_CEP", "KORVANDE18_CEP.INI"},
+    {"KORVANDE_DOC", "KORVANDE18_DOC.INI"},
+    {"KORVANDE_IMPR", "KORVANDE18_IMPR.INI"},
+    {"KORVANDE_CONFDRU", "KORVANDE18_CONFDRU.INI"},
+    {"CONFDRU", "KORVANDE18_CONFDRU.INI"},
+    {"KORVANDE_SPED", "KORVANDE18_SPED.INI"},
+    {"KORVANDE_ZTR", "KORVANDE18_ZTR.INI"},
+    {"FINANCEIRO", "FINANCEIRO.INI"},
+};
+
+int g_sequencia = 0;
+
+// Open connections by settings file; keys that share a file share it, and
+// files that name the same physical database share one connection too.
+QHash<QString, std::shared_ptr<Conexao>> &porArquivo() {
+    static QHash<QString, std::shared_ptr<Conexao>> h;
+    return h;
+}
+QHash<QString, std::shared_ptr<Conexao>> &porIdentidade() {
+    static QHash<QString, std::shared_ptr<Conexao>> h;
+    return h;
+}
+
+// A connection that never opened: any use fails, as the system's closed
+// connection object does.
+Conexao &conexaoFechada() {
+    static Conexao c(QStringLiteral("korv_fechada"), Motor::MySQL);
+    return c;
+}
+
+QString identidadeDe(const ValoresConexao &v) {
+    if (v.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("sqlite:") + QFileInfo(v.arquivo).absoluteFilePath();
+    return QStringLiteral("mysql:%1:%2:%3:%4:%5").arg(v.servidor).arg(v.porta).arg(v.opcoes, v.usuario, v.banco);
+}
+
+}  // namespace
+
+bool abrirConexao(Conexao &c, const ValoresConexao &v) {
+    c.m_identidade = identidadeDe(v);
+    if (c.m_motor == Motor::SQLite) {
+        c.m_db.setDatabaseName(v.arquivo);
+        c.m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+        if (!c.m_db.open()) return false;
+        registrarFuncoesSqlite(c.m_db);
+        QSqlQuery q(c.m_db);
+        q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        return true;
+    }
+    c.m_db.setHostName(v.servidor);
+    c.m_db.setUserName(v.usuario);
+    c.m_db.setPassword(v.senha);
+    c.m_db.setDatabaseName(v.banco);
+    if (v.porta > 0) c.m_db.setPort(v.porta);
+    QString opts = QStringLiteral("MYSQL_OPT_RECONNECT=1;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
+    if (!v.opcoes.isEmpty()) opts += QLatin1Char(';') + v.opcoes;
+    c.m_db.setConnectOptions(opts);
+    if (!c.m_db.open()) return false;
+    QSqlQuery q(c.m_db);
+    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+    return true;
+}
+
+// ---- Conexao ---------------------------------------------------------------
+
+Conexao::Conexao(const QString &nome, Motor motor) : m_nome(nome), m_motor(motor) {
+    m_db = QSqlDatabase::addDatabase(motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QMYSQL"),
+                                     nome);
+}
+
+Conexao::~Conexao() {
+    if (m_db.isOpen()) m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_nome);
+}
+
+bool Conexao::aberta() const { return m_db.isValid() && m_db.isOpen(); }
+
+QString Conexao::traduzir(const QString &sql) const {
+    if (m_motor == Motor::MySQL) return sql;
+    QString s = sql;
+    static const QRegularExpression insertIgnore(QStringLiteral("^\\s*INSERT\\s+IGNORE\\s+"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    s.replace(insertIgnore, QStringLiteral("INSERT OR IGNORE "));
+    // LEFT and RIGHT are keywords in SQLite: their functions go by other names.
+    static const QRegularExpression esquerda(QStringLiteral("\\bLEFT\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression direita(QStringLiteral("\\bRIGHT\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+    s.replace(esquerda, QStringLiteral("KLEFT("));
+    s.replace(direita, QStringLiteral("KRIGHT("));
+    return s;
+}
+
+QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
+    if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta: ") + sql);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(traduzir(sql)))
+        throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
+    if (!q.exec()) throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    QVariant id = q.lastInsertId();
+    if (id.isValid() && !id.isNull()) m_ultimoId = id.toLongLong();
+    return q;
+}
+
+QVariant Conexao::escalar(const QString &sql, const QVariantList &valores) {
+    QSqlQuery q = executar(sql, valores);
+    if (q.next()) return q.value(0);
+    return QVariant();
+}
+
+qint64 Conexao::ultimoId() { return m_ultimoId; }
+
+void Conexao::iniciarTransacao() {
+    if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta"));
+    if (m_transacao == 0) {
+        if (!m_db.transaction()) throw ErroBanco(m_db.lastError().text());
+    } else {
+        // A transaction inside another: a savepoint, so that undoing it
+        // leaves the outer work alone.
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SAVEPOINT korv_%1").arg(m_transacao)))
+            throw ErroBanco(q.lastError().text());
+    }
+    ++m_transacao;
+}
+
+void Conexao::confirmar() {
+    if (m_transacao <= 0) return;
+    --m_transacao;
+    if (m_transacao == 0) {
+        if (!m_db.commit()) throw ErroBanco(m_db.lastError().text());
+    } else {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao)))
+            throw ErroBanco(q.lastError().text());
+    }
+}
+
+void Conexao::desfazer() {
+    if (m_transacao <= 0) return;
+    --m_transacao;
+    if (m_transacao == 0) {
+        m_db.rollback();
+    } else {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT korv_%1").arg(m_transacao));
+        q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao));
+    }
+}
+
+// ---- Recordset ---------------------------------------------------------------
+
+void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores) {
+    Close();
+    if (!c) throw ErroBanco(QStringLiteral("recordset sem conexão: ") + sql);
+    m_q = c->executar(sql, valores);
+    m_aberto = true;
+    m_fim = !m_q.next();
+}
+
+void Recordset::MoveNext() {
+    if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados"));
+    m_fim = !m_q.next();
+}
+
+QVariant Recordset::Fields(const QString &coluna) const {
+    if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados ao ler ") + coluna);
+    int i = m_q.record().indexOf(coluna);
+    if (i < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + coluna);
+    return m_q.value(i);
+}
+
+QString textoValor(const QVariant &v) {
+    if (v.isNull() || !v.isValid()) return QString();
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default: return v.toString();
+    }
+}
+
+QString Recordset::texto(const QString &coluna) const { return textoValor(Fields(coluna)); }
+
+qint64 Recordset::numero(const QString &coluna) const {
+    QVariant v = Fields(coluna);
+    if (v.isNull()) throw ErroBanco(QStringLiteral("uso inválido de nulo: ") + coluna);
+    bool ok = false;
+    qint64 n = v.toLongLong(&ok);
+    if (!ok) {
+        double d = v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok) throw ErroBanco(QStringLiteral("tipos incompatíveis: ") + coluna);
+        n = qint64(d);
+    }
+    return n;
+}
+
+void Recordset::Close() {
+    if (m_aberto) m_q.finish();
+    m_q = QSqlQuery();
+    m_aberto = false;
+    m_fim = true;
+}
+
+// ---- Settings files ------------------------------------------------------------
+
+QStringList chavesConhecidas() {
+    QStringList l;
+    for (const auto &c : CHAVES) l << QString::fromLatin1(c.chave);
+    return l;
+}
+
+QString arquivoDaChave(const QString &chave) {
+    for (const auto &c : CHAVES)
+        if (chave == QLatin1String(c.chave)) return QString::fromLatin1(c.arquivo);
+    return QString();
+}
+
+QString pastaConfiguracao() {
+    QByteArray env = qgetenv("KORVANDE_DIR");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/korvande");
+}
+
+ValoresConexao &valoresDaExecucao() {
+    static ValoresConexao v;
+    return v;
+}
+
+namespace {
+QString decodificar(const QByteArray &bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8(bytes);
+    if (!utf8.hasError()) return s;
+    return QString::fromLatin1(bytes);  // the system's 8-bit code page
+}
+
+// Our own lines: "Nome = valor" (name compared ignoring case).
+bool linhaExtra(const QString &linha, const char *nome, QString &valor) {
+    int igual = linha.indexOf(QLatin1Char('='));
+    if (igual < 0) return false;
+    if (aparar(linha.left(igual)).compare(QLatin1String(nome), Qt::CaseInsensitive) != 0) return false;
+    valor = aparar(linha.mid(igual + 1));
+    return true;
+}
+}  // namespace
+
+bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray tudo = f.readAll();
+    f.close();
+    v.driver.clear();
+    v.arquivo.clear();
+    v.opcoes.clear();
+    v.porta = 0;
+    QString texto = decodificar(tudo);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (int i = 0; i < linhas.size(); ++i) {
+        QString linha = linhas[i];
+        if (i == linhas.size() - 1 && linha.isEmpty()) break;
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        // The system's four lines: by their first characters, value from a
+        // fixed position. Mid() past the end of a short line fails for the
+        // two lines whose value starts at position 8.
+        if (linha.startsWith(QLatin1String("Senha"))) {
+            if (linha.size() < 7) return false;
+            v.senha = EMBARALHAR_SENHA(aparar(linha.mid(7)));
+        } else if (linha.startsWith(QLatin1String("usuario"))) {
+            v.usuario = aparar(linha.mid(8));
+        } else if (linha.startsWith(QLatin1String("Banco"))) {
+            if (linha.size() < 7) return false;
+            v.banco = aparar(linha.mid(7));
+        } else if (linha.startsWith(QLatin1String("Servidor"))) {
+            v.servidor = aparar(linha.mid(11));
+        } else {
+            QString valor;
+            if (linhaExtra(linha, "Driver", valor)) v.driver = valor;
+            else if (linhaExtra(linha, "Arquivo", valor)) v.arquivo = valor;
+            else if (linhaExtra(linha, "Opcoes", valor)) v.opcoes = valor;
+            else if (linhaExtra(linha, "Porta", valor)) v.porta = valor.toInt();
+        }
+    }
+    return true;
+}
+
+bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString t;
+    t += QStringLiteral("[KORVANDE]\r\n");
+    t += QStringLiteral("Servidor = ") + v.servidor + QStringLiteral("\r\n");
+    t += QStringLiteral("Banco = ") + v.banco + QStringLiteral("\r\n");
+    t += QStringLiteral("usuario=") + v.usuario + QStringLiteral("\r\n");
+    t += QStringLiteral("Senha = ") + EMBARALHAR_SENHA(v.senha) + QStringLiteral("\r\n");
+    if (!v.driver.isEmpty()) t += QStringLiteral("Driver = ") + v.driver + QStringLiteral("\r\n");
+    if (!v.arquivo.isEmpty()) t += QStringLiteral("Arquivo = ") + v.arquivo + QStringLiteral("\r\n");
+    if (!v.opcoes.isEmpty()) t += QStringLiteral("Opcoes = ") + v.opcoes + QStringLiteral("\r\n");
+    if (v.porta > 0) t += QStringLiteral("Porta = ") + QString::number(v.porta) + QStringLiteral("\r\n");
+    f.write(t.toUtf8());
+    f.close();
+    return f.error() == QFile::NoError;
+}
+
+bool garantirPadraoEmbutido() {
+    QDir pasta(pastaConfiguracao());
+    if (!pasta.exists() && !QDir().mkpath(pasta.path())) return false;
+    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (QFile::exists(pasta.filePath(QStringLiteral("KORVANDE18.INI")))) return true;
+    QStringList feitos;
+    for (const auto &c : CHAVES) {
+        const QString nome = QString::fromLatin1(c.arquivo);
+        if (feitos.contains(nome)) continue;
+        feitos << nome;
+        const QString caminho = pasta.filePath(nome);
+        if (QFile::exists(caminho)) continue;
+        ValoresConexao v;
+        v.servidor = QStringLiteral("localhost");
+        v.driver = QStringLiteral("QSQLITE");
+        const bool cep = nome == QLatin1String("KORVANDE18_CEP.INI");
+        v.banco = cep ? QStringLiteral("korvande18_cep") : QStringLiteral("korvande");
+        v.arquivo = pasta.filePath(cep ? QStringLiteral("korvande18_cep.db") : QStringLiteral("korvande.db"));
+        if (!gravarArquivoConfiguracao(caminho, v)) return false;
+    }
+    return true;
+}
+
+QStringList arquivosExpostos() {
+    QStringList r;
+    QDir pasta(pastaConfiguracao());
+    QStringList vistos;
+    for (const auto &c : CHAVES) {
+        const QString caminho = pasta.filePath(QString::fromLatin1(c.arquivo));
+        if (vistos.contains(caminho) || !QFile::exists(caminho)) continue;
+        vistos << caminho;
+        auto p = QFile::permissions(caminho);
+        if (p & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) r << caminho;
+    }
+    return r;
+}
+
+// ---- CONECTAR_BANCO -------------------------------------------------------------
+
+void CONECTAR_BANCO(const QString &chave) {
+    try {
+        const QString nome = arquivoDaChave(chave);
+        if (nome.isEmpty()) {
+            CONEXAO_ABERTA = false;
+            return;
+        }
+        const QString caminho = QDir(pastaConfiguracao()).filePath(nome);
+        auto &cache = porArquivo();
+        auto it = cache.find(caminho);
+        if (it != cache.end() && it.value()->aberta()) {
+            CONEXAO_BANCO = it.value().get();
+            CONEXAO_ABERTA = true;
+            return;
+        }
+        ValoresConexao &v = valoresDaExecucao();
+        if (!lerArquivoConfiguracao(caminho, v)) {
+            CONEXAO_ABERTA = false;
+            return;
+        }
+        const QString ident = identidadeDe(v);
+        auto &pid = porIdentidade();
+        auto jt = pid.find(ident);
+        if (jt != pid.end() && jt.value()->aberta()) {
+            cache[caminho] = jt.value();
+            CONEXAO_BANCO = jt.value().get();
+            CONEXAO_ABERTA = true;
+            return;
+        }
+        const Motor motor = v.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0 ? Motor::SQLite
+                                                                                                  : Motor::MySQL;
+        auto c = std::make_shared<Conexao>(QStringLiteral("korv_%1").arg(++g_sequencia), motor);
+        CONEXAO_ABERTA = true;
+        const bool ok = abrirConexao(*c, v);
+        cache[caminho] = c;
+        CONEXAO_BANCO = c.get();
+        if (!ok) {
+            CONEXAO_ABERTA = false;
+            return;
+        }
+        pid[ident] = c;
+    } catch (...) {
+        CONEXAO_ABERTA = false;
+    }
+}
+
+void FECHAR_CONEXAO() { CONEXAO_BANCO = nullptr; }
+
+Conexao &conexao() {
+    if (!CONEXAO_BANCO) return conexaoFechada();
+    return *CONEXAO_BANCO;
+}
+
+Conexao &banco(const QString &chave) {
+    CONECTAR_BANCO(chave);
+    if (!CONEXAO_ABERTA || !CONEXAO_BANCO) throw ErroBanco(QStringLiteral("banco não conectado: ") + chave);
+    return *CONEXAO_BANCO;
+}
+
+void reiniciarConexoes() {
+    RS_DADOS.Close();
+    RS_DADOS2.Close();
+    RS_COMBO.Close();
+    CONEXAO_BANCO = nullptr;
+    CONEXAO_ABERTA = false;
+    porArquivo().clear();
+    porIdentidade().clear();
+    valoresDaExecucao() = ValoresConexao();
+}
+
+}  // namespace korv

@@ -1,0 +1,170 @@
+#pragma once
+// Data access: logical databases opened by key from their settings files,
+// one reusable connection per logical database, statements with bound
+// values, recordsets and transactions. Engine differences (SQLite for the
+// embedded default, MariaDB or MySQL for a shared server) live here only.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+
+namespace korv {
+
+enum class Motor { SQLite, MySQL };
+
+// A failed statement or a use of a connection that is not open. It rises to
+// the screen routine's handler and so to the error report.
+struct ErroBanco : std::runtime_error {
+    explicit ErroBanco(const QString &m) : std::runtime_error(m.toStdString()) {}
+};
+
+class Conexao {
+public:
+    Conexao(const QString &nome, Motor motor);
+    ~Conexao();
+    Conexao(const Conexao &) = delete;
+    Conexao &operator=(const Conexao &) = delete;
+
+    Motor motor() const { return m_motor; }
+    bool aberta() const;
+    QSqlDatabase &db() { return m_db; }
+    // Identity of the physical database (driver and file, or server and
+    // database): two keys with the same identity share one connection.
+    QString identidade() const { return m_identidade; }
+
+    // Runs one statement with its values bound in order ('?' placeholders).
+    // Throws ErroBanco on failure. The query is positioned before the first row.
+    QSqlQuery executar(const QString &sql, const QVariantList &valores = {});
+    // Runs a statement and returns the first column of the first row
+    // (an invalid QVariant when there is no row).
+    QVariant escalar(const QString &sql, const QVariantList &valores = {});
+    // The key the database gave this connection's last insert.
+    qint64 ultimoId();
+
+    void iniciarTransacao();
+    void confirmar();
+    void desfazer();
+    bool emTransacao() const { return m_transacao > 0; }
+
+    // The statement in this engine's dialect.
+    QString traduzir(const QString &sql) const;
+
+private:
+    friend bool abrirConexao(Conexao &, const struct ValoresConexao &);
+    QString m_nome;
+    Motor m_motor;
+    QSqlDatabase m_db;
+    QString m_identidade;
+    qint64 m_ultimoId = 0;
+    int m_transacao = 0;
+};
+
+// Begins a transaction; rolls back on destruction unless confirmed.
+class Transacao {
+public:
+    explicit Transacao(Conexao &c) : m_c(c) { m_c.iniciarTransacao(); }
+    ~Transacao() {
+        if (!m_feita) {
+            try { m_c.desfazer(); } catch (...) {}
+        }
+    }
+    void confirmar() {
+        m_c.confirmar();
+        m_feita = true;
+    }
+
+private:
+    Conexao &m_c;
+    bool m_feita = false;
+};
+
+// A forward recordset over one statement, positioned on its first row.
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(Conexao *c, const QString &sql, const QVariantList &valores = {}) { Open(c, sql, valores); }
+    void Open(Conexao *c, const QString &sql, const QVariantList &valores = {});
+    bool EOF_() const { return !m_aberto || m_fim; }
+    bool vazio() const { return EOF_(); }
+    void MoveNext();
+    // Value of a column by name (case ignored); throws when the column is absent.
+    QVariant Fields(const QString &coluna) const;
+    bool nulo(const QString &coluna) const { return Fields(coluna).isNull(); }
+    // Text of a column: null gives "", dates "yyyy-MM-dd", times "HH:mm:ss".
+    QString texto(const QString &coluna) const;
+    qint64 numero(const QString &coluna) const;  // throws on null or non-number
+    void Close();
+    bool aberto() const { return m_aberto; }
+    QSqlQuery &query() { return m_q; }
+
+private:
+    QSqlQuery m_q;
+    bool m_aberto = false;
+    bool m_fim = true;
+};
+
+// Text of a value as the system writes it: dates yyyy-MM-dd, times HH:mm:ss.
+QString textoValor(const QVariant &v);
+
+// ---- The system's shared data-access state --------------------------------
+
+// Opens (or reuses) the connection of a logical database key. Never throws
+// and never shows anything: on failure CONEXAO_ABERTA becomes false.
+void CONECTAR_BANCO(const QString &chave);
+// Releases the shared connection (the connection itself stays open for reuse).
+void FECHAR_CONEXAO();
+
+extern Conexao *CONEXAO_BANCO;
+extern bool CONEXAO_ABERTA;
+extern QString TEXTO_SQL;
+extern Recordset RS_DADOS;
+extern Recordset RS_DADOS2;
+extern Recordset RS_COMBO;
+
+// The shared connection, or ErroBanco when there is none open.
+Conexao &conexao();
+// Connects by key and returns the connection, throwing ErroBanco when it
+// cannot be opened (for routines that need the data to go on).
+Conexao &banco(const QString &chave);
+
+// ---- Connection settings files ---------------------------------------------
+
+struct ValoresConexao {
+    QString servidor, usuario, senha, banco;
+    // Extra lines of our own: engine selection and connect options.
+    QString driver;   // "QSQLITE" for the embedded engine; empty: MySQL/MariaDB
+    QString arquivo;  // SQLite database file
+    QString opcoes;   // driver connect options (e.g. UNIX_SOCKET=...)
+    int porta = 0;
+};
+
+// Settings file name of a key ("" when the key is none of the twelve).
+QString arquivoDaChave(const QString &chave);
+// The folder of the settings files (KORVANDE_DIR, or a per-user folder).
+QString pastaConfiguracao();
+// Reads one settings file into the run's connection values, with the
+// system's line rules. False when the file cannot be read or has a short
+// "Senha"/"Banco" line (values read before that line stay).
+bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &valores);
+// The run's connection values (they carry over from file to file).
+ValoresConexao &valoresDaExecucao();
+
+// Writes a settings file readable by its owner only.
+bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v);
+// Creates the embedded default in the settings folder when it has no
+// settings files: nine files, one SQLite file for every logical database
+// and a separate one for the national postal-code database.
+bool garantirPadraoEmbutido();
+// Settings files that other users can read (the program warns about them).
+QStringList arquivosExpostos();
+
+// Closes every connection and forgets the run's connection values (tests,
+// change of settings folder).
+void reiniciarConexoes();
+
+// Every logical key known to the system, in the order of the key table.
+QStringList chavesConhecidas();
+
+}  // namespace korv

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace korv {
+
+// The system's reversible scramble of a password (its own inverse). Used for
+// the password line of the connection settings files. The argument is left
+// trimmed, as the callers expect.
+QString EMBARALHAR_SENHA(QString &texto);
+QString EMBARALHAR_SENHA(const QString &texto);
+
+}  // namespace korv

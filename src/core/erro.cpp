@@ -1,0 +1,150 @@
+#include "core/erro.h"
+
+#include "core/banco.h"
+#include "core/contexto.h"
+#include "core/globais.h"
+#include "core/sessao_log.h"
+#include "core/usuario.h"
+#include "platform/dialogs.h"
+#include "platform/encerrar.h"
+
+#include <QDateTime>
+
+namespace korv {
+
+namespace {
+
+struct Contexto {
+    qint32 cus = 0;
+    QString usuario;
+    qint32 cms = 0;
+    qint32 cCUDRU = 0;
+    QString computador;
+    bool temUsuario = false;
+};
+
+bool ehLogin(const QString &prc) {
+    for (int i = 1; i <= 20; ++i)
+        if (prc == QStringLiteral("997%1").arg(i, 2, 10, QLatin1Char('0'))) return true;
+    return false;
+}
+
+qint32 numero(const QString &s) { return s.trimmed().toInt(); }
+
+// Both contexts read the user's name through the main database; a failure
+// there must not stop the report.
+QString nomeUsuario(qint32 cus) {
+    try {
+        return BUSCAR_NOME_USUARIO(cus);
+    } catch (...) {
+        return QStringLiteral("NÃO IDENTIFICADO");
+    }
+}
+
+Contexto lerContexto(const QString &prc) {
+    Contexto c;
+    if (ehLogin(prc)) {
+        RotulosSessao r = contextoLogin().value_or(RotulosSessao{});
+        c.temUsuario = !r.LBLCUS.isEmpty();
+        c.cus = c.temUsuario ? numero(r.LBLCUS) : 0;
+        c.usuario = c.temUsuario ? nomeUsuario(c.cus) : QStringLiteral("SENHA-NAO ID");
+        c.cms = prc.mid(3, 2).toInt();
+        c.cCUDRU = numero(r.LBLcCUDRU);
+        c.computador = r.LBLCOMPUTADOR;
+        return c;
+    }
+    // Before the panel exists, the empty-label values apply.
+    RotulosSessao r = contextoPainel().value_or(RotulosSessao{});
+    c.temUsuario = !r.LBLCUS.isEmpty();
+    c.cus = c.temUsuario ? numero(r.LBLCUS) : 0;
+    c.usuario = c.temUsuario ? nomeUsuario(c.cus) : QStringLiteral("USUARIO-NAO ID");
+    c.cms = numero(r.LBLCMS);
+    c.cCUDRU = r.LBLcCUDRU.isEmpty() ? 0 : numero(r.LBLcCUDRU);
+    c.computador = r.LBLCOMPUTADOR.isEmpty() ? QStringLiteral("NÃO IDENTIFICADO") : r.LBLCOMPUTADOR;
+    return c;
+}
+
+// Counts the failure and returns the error record's number.
+qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
+    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString data = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString hora = agora.time().toString(QStringLiteral("HH:mm:ss"));
+    Transacao t(c);
+    qint64 nr = 0;
+    if (LOCAL_ERRO != QLatin1String("999999")) {
+        TEXTO_SQL = QStringLiteral(
+            "SELECT NR_ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = ? AND SIT_REG = 'E' AND SPS = 975 "
+            "ORDER BY NR_ERRO");
+        QVariant v = c.escalar(TEXTO_SQL, {LOCAL_ERRO});
+        if (v.isValid() && !v.isNull()) {
+            nr = v.toLongLong();
+            // Raised in the statement itself so that no repeat is lost; the
+            // count stops at the largest value its column holds.
+            TEXTO_SQL = QStringLiteral(
+                "UPDATE KORVANDE_ERRO SET QTDE = CASE WHEN QTDE < 32767 THEN QTDE + 1 ELSE QTDE END "
+                "WHERE SIT_REG = 'E' AND NR_ERRO = ?");
+            c.executar(TEXTO_SQL, {nr});
+        }
+    }
+    if (nr == 0) {
+        TEXTO_SQL = QStringLiteral(
+            "INSERT INTO KORVANDE_ERRO (COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 975, 'E')");
+        c.executar(TEXTO_SQL, {LOCAL_ERRO, pse.isEmpty() ? QStringLiteral("1") : pse,
+                               prc.isEmpty() ? QStringLiteral("1") : prc, ctx.cms, ROTINA_ERRO, ctx.cus, data, hora});
+        nr = c.ultimoId();
+    }
+    TEXTO_SQL = QStringLiteral(
+        "INSERT INTO KORVANDE_ERRO_RELDETALHE (NR_ERRO, cCUDRU, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+    c.executar(TEXTO_SQL, {nr, ctx.cCUDRU, ctx.computador, ctx.cus, ctx.usuario, data, hora});
+    t.confirmar();
+    FECHAR_CONEXAO();
+    return nr;
+}
+
+}  // namespace
+
+QString textoErro1(qint64 nr, const QString &codigo, const QString &rotina) {
+    return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + QString::number(nr) +
+           QStringLiteral(" CODIGO ") + codigo + QStringLiteral(" -") + rotina +
+           QStringLiteral("################################################### ERRO DE SISTEMA "
+                          "##############################################!!!!!!!!!!"
+                          "???????????????????????????????????????!");
+}
+
+QString textoErro2(qint64 nr, const QString &codigo, const QString &rotina) {
+    return QStringLiteral("O SISTEMA KORVANDE VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") +
+           QString::number(nr) + QStringLiteral(" CODIGO ") + codigo + QStringLiteral(" -") + rotina +
+           QStringLiteral("- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO "
+                          "PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
+                          "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA KORVANDE !");
+}
+
+void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
+    const QString pse = LBLPSE, prc = LBLPRC;  // copies: the labels may go with their screen
+    qint64 nr = 0;
+    try {
+        Contexto ctx = lerContexto(prc);
+        if (ctx.temUsuario) {
+            try {
+                FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), ctx.cus);
+            } catch (...) {
+            }
+        }
+        if (LOCAL_ERRO.isEmpty()) LOCAL_ERRO = QStringLiteral("999999");
+        nr = registrar(ctx, pse, prc);
+    } catch (...) {
+        // The report could not be stored: the user is still told, with number 0.
+        if (LOCAL_ERRO.isEmpty()) LOCAL_ERRO = QStringLiteral("999999");
+        FECHAR_CONEXAO();
+    }
+    MsgBox(textoErro1(nr, LOCAL_ERRO, ROTINA_ERRO), Botoes::Ok, Icone::Critico,
+           QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA KORVANDE"));
+    MsgBox(textoErro2(nr, LOCAL_ERRO, ROTINA_ERRO), Botoes::Ok, Icone::Critico,
+           QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA KORVANDE"));
+    ENCERRAR_PROGRAMA(1);
+}
+
+}  // namespace korv

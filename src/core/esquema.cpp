@@ -1,0 +1,131 @@
+#include "core/esquema.h"
+
+#include "core/banco.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace korv {
+
+namespace {
+
+struct Semeador {
+    QString nome;
+    Base base;
+    std::function<void(Conexao &)> f;
+};
+
+QList<Semeador> &semeadores() {
+    static QList<Semeador> l;
+    return l;
+}
+
+QStringList arquivos(const QString &pasta) {
+    QDir d(pasta);
+    QStringList l = d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (auto &n : l) n = d.filePath(n);
+    return l;
+}
+
+QString lerRecurso(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) throw ErroBanco(QStringLiteral("recurso ausente: ") + caminho);
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
+QStringList separarComandos(const QString &texto) {
+    QStringList r;
+    QString atual;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (QString l : linhas) {
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        const QString t = l.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1String("--"))) continue;
+        atual += l + QLatin1Char('\n');
+        if (t.endsWith(QLatin1Char(';'))) {
+            atual = atual.trimmed();
+            atual.chop(1);
+            r << atual;
+            atual.clear();
+        }
+    }
+    if (!atual.trimmed().isEmpty()) r << atual.trimmed();
+    return r;
+}
+
+QString traduzirDdl(const Conexao &c, const QString &ddl) {
+    QString s = ddl;
+    static const QRegularExpression criar(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const bool ehTabela = criar.match(s).hasMatch();
+    if (c.motor() == Motor::SQLite) {
+        s.replace(QStringLiteral("%PK%"), QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+        if (ehTabela) {
+            static const QRegularExpression texto(
+                QStringLiteral("\\b((?:VAR)?CHAR\\s*\\(\\s*\\d+\\s*\\)|(?:LONG|MEDIUM|TINY)?TEXT(?![A-Za-z0-9_]))"),
+                QRegularExpression::CaseInsensitiveOption);
+            s.replace(texto, QStringLiteral("\\1 COLLATE KCI"));
+        }
+        return c.traduzir(s);
+    }
+    s.replace(QStringLiteral("%PK%"), QStringLiteral("INT NOT NULL AUTO_INCREMENT PRIMARY KEY"));
+    if (ehTabela) s += QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci");
+    return s;
+}
+
+void registrarSemeador(const QString &nome, Base base, std::function<void(Conexao &)> f) {
+    for (auto &s : semeadores())
+        if (s.nome == nome) {
+            s.base = base;
+            s.f = std::move(f);
+            return;
+        }
+    semeadores().append({nome, base, std::move(f)});
+}
+
+void aplicarEsquema(Conexao &c, Base base) {
+    const QString raiz = base == Base::Principal ? QStringLiteral(":/db") : QStringLiteral(":/db/cep");
+    for (const QString &arq : arquivos(raiz + QStringLiteral("/schema")))
+        for (const QString &cmd : separarComandos(lerRecurso(arq))) c.executar(traduzirDdl(c, cmd));
+    const QStringList sementes = arquivos(raiz + QStringLiteral("/seed"));
+    if (!sementes.isEmpty()) {
+        Transacao t(c);
+        for (const QString &arq : sementes)
+            for (const QString &cmd : separarComandos(lerRecurso(arq))) c.executar(traduzirDdl(c, cmd));
+        t.confirmar();
+    }
+    for (auto &s : semeadores()) {
+        if (s.base != base) continue;
+        Transacao t(c);
+        s.f(c);
+        t.confirmar();
+    }
+}
+
+void prepararBancos() {
+    QSet<QString> feitos;
+    for (const QString &chave : chavesConhecidas()) {
+        const bool cep = chave == QLatin1String("CEP") || chave == QLatin1String("KORVANDE18_CEP");
+        CONECTAR_BANCO(chave);
+        if (!CONEXAO_ABERTA || !CONEXAO_BANCO) {
+            // Keys the system never passes may lack their file.
+            if (chave == QLatin1String("KORVANDE") || chave == QLatin1String("KORVANDE_DOC") ||
+                chave == QLatin1String("KORVANDE_LOG") || chave == QLatin1String("CONFDRU") ||
+                chave == QLatin1String("KORVANDE18_CEP"))
+                throw ErroBanco(QStringLiteral("banco não conectado: ") + chave);
+            continue;
+        }
+        const QString marca = CONEXAO_BANCO->identidade() + (cep ? QStringLiteral("#cep") : QStringLiteral("#principal"));
+        if (feitos.contains(marca)) continue;
+        feitos.insert(marca);
+        aplicarEsquema(*CONEXAO_BANCO, cep ? Base::Cep : Base::Principal);
+    }
+    FECHAR_CONEXAO();
+}
+
+}  // namespace korv

@@ -1,0 +1,26 @@
+#include "core/globais.h"
+
+namespace korv {
+
+long USUARIO_ATUAL = 0;
+QString DATA_SISTEMA;
+QString DATA_SISTEMA_SQL;
+QString TELA_PRONTA;
+QString TELA_CHAMADORA;
+QString TELA_ORIGEM;
+QString TELA_ATUAL;
+QString MODO_TELA_SALVO;
+QString MODO_TELA_ORIGEM;
+QString LOCAL_ERRO;
+QString ROTINA_ERRO;
+QString FLAG_CONSISTE;
+
+void reiniciarGlobais() {
+    USUARIO_ATUAL = 0;
+    for (QString *s : {&DATA_SISTEMA, &DATA_SISTEMA_SQL, &TELA_PRONTA, &TELA_CHAMADORA, &TELA_ORIGEM,
+                       &TELA_ATUAL, &MODO_TELA_SALVO, &MODO_TELA_ORIGEM, &LOCAL_ERRO, &ROTINA_ERRO,
+                       &FLAG_CONSISTE})
+        s->clear();
+}
+
+}  // namespace korv

@@ -1,0 +1,173 @@
+#include "core/sqlite_funcoes.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QVariant>
+#include <array>
+#include <sqlite3.h>
+
+namespace korv {
+
+namespace {
+
+// Folding of the first 0x250 code points, built once.
+const std::array<char16_t, 0x250> &tabela() {
+    static const std::array<char16_t, 0x250> t = [] {
+        std::array<char16_t, 0x250> a{};
+        for (char16_t c = 0; c < 0x250; ++c) {
+            QString d = QString(QChar(c)).normalized(QString::NormalizationForm_D);
+            QChar base = d.isEmpty() ? QChar(c) : d[0];
+            a[c] = base.toUpper().unicode();
+        }
+        a[0xDF] = u'S';  // sharp s compares as s
+        return a;
+    }();
+    return t;
+}
+
+inline char16_t dobrarChar(char16_t c) {
+    if (c < 0x250) return tabela()[c];
+    return QChar(c).toUpper().unicode();
+}
+
+QString deUtf8(const unsigned char *p, int n) {
+    return QString::fromUtf8(reinterpret_cast<const char *>(p), n);
+}
+
+int comparar(void *, int na, const void *a, int nb, const void *b) {
+    QString sa = QString::fromUtf8(static_cast<const char *>(a), na);
+    QString sb = QString::fromUtf8(static_cast<const char *>(b), nb);
+    // Trailing blanks do not count (PAD SPACE).
+    while (sa.endsWith(QLatin1Char(' '))) sa.chop(1);
+    while (sb.endsWith(QLatin1Char(' '))) sb.chop(1);
+    const int n = std::min(sa.size(), sb.size());
+    for (int i = 0; i < n; ++i) {
+        char16_t x = dobrarChar(sa[i].unicode()), y = dobrarChar(sb[i].unicode());
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return sa.size() == sb.size() ? 0 : (sa.size() < sb.size() ? -1 : 1);
+}
+
+QString texto(sqlite3_value *v) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) return QString();
+    const unsigned char *p = sqlite3_value_text(v);
+    return deUtf8(p, sqlite3_value_bytes(v));
+}
+
+void resultado(sqlite3_context *ctx, const QString &s) {
+    QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+
+void fnLike(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    // SQLite calls like(pattern, text [, escape]).
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QChar esc;
+    if (argc == 3) {
+        QString e = texto(argv[2]);
+        if (!e.isEmpty()) esc = e[0];
+    }
+    sqlite3_result_int(ctx, likeDobrado(texto(argv[1]), texto(argv[0]), esc) ? 1 : 0);
+}
+
+void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    QString r;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        r += texto(argv[i]);
+    }
+    resultado(ctx, r);
+}
+
+void fnLeft(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultado(ctx, texto(argv[0]).left(std::max(0, sqlite3_value_int(argv[1]))));
+}
+
+void fnRight(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultado(ctx, texto(argv[0]).right(std::max(0, sqlite3_value_int(argv[1]))));
+}
+
+void fnLpad(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    QString s = texto(argv[0]);
+    int n = sqlite3_value_int(argv[1]);
+    QString pad = texto(argv[2]);
+    if (s.size() >= n || pad.isEmpty()) return resultado(ctx, s.left(n));
+    QString r;
+    while (r.size() + s.size() < n) r += pad;
+    resultado(ctx, r.left(n - s.size()) + s);
+}
+
+void fnCurdate(sqlite3_context *ctx, int, sqlite3_value **) {
+    resultado(ctx, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+}
+void fnCurtime(sqlite3_context *ctx, int, sqlite3_value **) {
+    resultado(ctx, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+void fnNow(sqlite3_context *ctx, int, sqlite3_value **) {
+    resultado(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+bool likeRec(const QString &t, int i, const QString &p, int j, QChar esc) {
+    while (j < p.size()) {
+        QChar c = p[j];
+        if (!esc.isNull() && c == esc && j + 1 < p.size()) {
+            if (i >= t.size() || dobrarChar(t[i].unicode()) != dobrarChar(p[j + 1].unicode())) return false;
+            ++i;
+            j += 2;
+        } else if (c == QLatin1Char('%')) {
+            while (j < p.size() && p[j] == QLatin1Char('%')) ++j;
+            if (j == p.size()) return true;
+            for (int k = i; k <= t.size(); ++k)
+                if (likeRec(t, k, p, j, esc)) return true;
+            return false;
+        } else if (c == QLatin1Char('_')) {
+            if (i >= t.size()) return false;
+            ++i;
+            ++j;
+        } else {
+            if (i >= t.size() || dobrarChar(t[i].unicode()) != dobrarChar(c.unicode())) return false;
+            ++i;
+            ++j;
+        }
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
+QString dobrar(const QString &s) {
+    QString r(s.size(), Qt::Uninitialized);
+    for (int i = 0; i < s.size(); ++i) r[i] = QChar(dobrarChar(s[i].unicode()));
+    return r;
+}
+
+bool likeDobrado(const QString &t, const QString &p, QChar esc) { return likeRec(t, 0, p, 0, esc); }
+
+void registrarFuncoesSqlite(QSqlDatabase &db) {
+    QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+    sqlite3 *s = *static_cast<sqlite3 *const *>(h.data());
+    if (!s) return;
+    const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_collation(s, "KCI", SQLITE_UTF8, nullptr, comparar);
+    sqlite3_create_function(s, "like", 2, f, nullptr, fnLike, nullptr, nullptr);
+    sqlite3_create_function(s, "like", 3, f, nullptr, fnLike, nullptr, nullptr);
+    sqlite3_create_function(s, "CONCAT", -1, f, nullptr, fnConcat, nullptr, nullptr);
+    sqlite3_create_function(s, "KLEFT", 2, f, nullptr, fnLeft, nullptr, nullptr);
+    sqlite3_create_function(s, "KRIGHT", 2, f, nullptr, fnRight, nullptr, nullptr);
+    sqlite3_create_function(s, "LPAD", 3, f, nullptr, fnLpad, nullptr, nullptr);
+    sqlite3_create_function(s, "CURDATE", 0, SQLITE_UTF8, nullptr, fnCurdate, nullptr, nullptr);
+    sqlite3_create_function(s, "CURTIME", 0, SQLITE_UTF8, nullptr, fnCurtime, nullptr, nullptr);
+    sqlite3_create_function(s, "NOW", 0, SQLITE_UTF8, nullptr, fnNow, nullptr, nullptr);
+}
+
+}  // namespace korv

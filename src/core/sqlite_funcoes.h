@@ -1,0 +1,18 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+namespace korv {
+
+// Folds a text for comparison as MariaDB's utf8mb4_general_ci does: letter
+// case and accents ignored ("construção" equals "CONSTRUCAO").
+QString dobrar(const QString &s);
+// LIKE with '%' and '_' over folded texts; `escape` 0 for none.
+bool likeDobrado(const QString &texto, const QString &padrao, QChar escape = QChar());
+
+// Registers on an SQLite connection the collation KCI, a LIKE that folds
+// accents and case, and the MySQL functions the statements use (CONCAT,
+// LEFT, RIGHT, LPAD, CURDATE, CURTIME, NOW).
+void registrarFuncoesSqlite(QSqlDatabase &db);
+
+}  // namespace korv

@@ -1,0 +1,89 @@
+#include "platform/dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace korv {
+
+namespace {
+DialogsReais g_reais;
+Dialogs *g_atual = nullptr;
+}  // namespace
+
+Dialogs &dialogs() { return g_atual ? *g_atual : g_reais; }
+void setDialogs(Dialogs *d) { g_atual = d; }
+
+Resposta MsgBox(const QString &texto, Botoes botoes, Icone icone, const QString &titulo) {
+    return dialogs().mensagem(Mensagem{texto, botoes, icone, titulo});
+}
+
+QString InputBox(const QString &prompt, const QString &titulo, const QString &padrao, bool *ok) {
+    bool local = false;
+    QString r = dialogs().entrada(prompt, titulo, padrao, ok ? ok : &local);
+    return r;
+}
+
+Resposta DialogsReais::mensagem(const Mensagem &m) {
+    QMessageBox box;
+    box.setWindowTitle(m.titulo.isEmpty() ? QString::fromUtf8(TITULO_PADRAO) : m.titulo);
+    box.setText(m.texto);
+    switch (m.icone) {
+    case Icone::Critico: box.setIcon(QMessageBox::Critical); break;
+    case Icone::Pergunta: box.setIcon(QMessageBox::Question); break;
+    case Icone::Exclamacao: box.setIcon(QMessageBox::Warning); break;
+    case Icone::Informacao: box.setIcon(QMessageBox::Information); break;
+    case Icone::Nenhum: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    using B = QMessageBox::StandardButton;
+    switch (m.botoes) {
+    case Botoes::Ok: box.setStandardButtons(B::Ok); break;
+    case Botoes::OkCancelar: box.setStandardButtons(B::Ok | B::Cancel); break;
+    case Botoes::AbortarRepetirIgnorar: box.setStandardButtons(B::Abort | B::Retry | B::Ignore); break;
+    case Botoes::SimNaoCancelar: box.setStandardButtons(B::Yes | B::No | B::Cancel); break;
+    case Botoes::SimNao: box.setStandardButtons(B::Yes | B::No); break;
+    case Botoes::RepetirCancelar: box.setStandardButtons(B::Retry | B::Cancel); break;
+    }
+    switch (box.exec()) {
+    case B::Ok: return Resposta::Ok;
+    case B::Cancel: return Resposta::Cancelar;
+    case B::Abort: return Resposta::Abortar;
+    case B::Retry: return Resposta::Repetir;
+    case B::Ignore: return Resposta::Ignorar;
+    case B::Yes: return Resposta::Sim;
+    case B::No: return Resposta::Nao;
+    default: return Resposta::Cancelar;
+    }
+}
+
+QString DialogsReais::entrada(const QString &prompt, const QString &titulo,
+                              const QString &padrao, bool *ok) {
+    return QInputDialog::getText(nullptr, titulo.isEmpty() ? QString::fromUtf8(TITULO_PADRAO) : titulo,
+                                 prompt, QLineEdit::Normal, padrao, ok);
+}
+
+QString DialogsReais::abrirArquivo(const QString &titulo, const QString &pasta, const QString &filtro) {
+    return QFileDialog::getOpenFileName(nullptr, titulo, pasta, filtro);
+}
+
+QString DialogsReais::salvarArquivo(const QString &titulo, const QString &pasta, const QString &filtro) {
+    return QFileDialog::getSaveFileName(nullptr, titulo, pasta, filtro);
+}
+
+QString DialogsReais::escolherImpressora(const QString &atual) {
+    QPrinter printer;
+    if (!atual.isEmpty()) printer.setPrinterName(atual);
+    QPrintDialog dlg(&printer);
+    if (dlg.exec() != QDialog::Accepted) return QString();
+    return printer.printerName();
+}
+
+int DialogsReais::mostrarModal(QDialog *tela) { return tela->exec(); }
+
+void DialogsReais::mostrar(QDialog *tela) { tela->show(); }
+
+}  // namespace korv

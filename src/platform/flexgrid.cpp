@@ -1,0 +1,214 @@
+#include "platform/flexgrid.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QHeaderView>
+#include <QPalette>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace korv {
+
+QVariant FlexGridModel::data(const QModelIndex &i, int role) const {
+    if (!i.isValid() || i.row() >= m_rows.size()) return {};
+    const auto &row = m_rows[i.row()];
+    const bool fixa = i.row() < m_fixedRows || i.column() < m_fixedCols;
+    switch (role) {
+    case Qt::DisplayRole:
+        return i.column() < row.size() ? row[i.column()] : QString();
+    case Qt::BackgroundRole:
+        if (i.row() < m_backColor.size() && i.column() < m_backColor[i.row()].size() &&
+            m_backColor[i.row()][i.column()].isValid())
+            return m_backColor[i.row()][i.column()];
+        if (fixa) return QBrush(QColor(212, 208, 200));
+        return {};
+    case Qt::FontRole:
+        if (fixa) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::TextAlignmentRole: {
+        Alinhamento a = i.column() < m_align.size() ? m_align[i.column()] : Alinhamento::Geral;
+        switch (a) {
+        case Alinhamento::Centro: return int(Qt::AlignCenter);
+        case Alinhamento::Direita: return int(Qt::AlignRight | Qt::AlignVCenter);
+        default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    default: return {};
+    }
+}
+
+FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
+    setModel(m_model);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(18);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setRows(2);
+    setCols(2);
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex &) { emit Click(); });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
+}
+
+void FlexGrid::setRows(int n) {
+    n = std::max(0, n);
+    m_model->beginResetModel();
+    m_model->m_rows.resize(n);
+    for (auto &r : m_model->m_rows) r.resize(m_model->m_cols);
+    if (m_model->m_backColor.size() > n) m_model->m_backColor.resize(n);
+    m_model->endResetModel();
+    reaplicarLarguras();
+}
+
+void FlexGrid::setCols(int n) {
+    n = std::max(0, n);
+    m_model->beginResetModel();
+    m_model->m_cols = n;
+    for (auto &r : m_model->m_rows) r.resize(n);
+    m_model->m_align.resize(n);
+    m_twips.resize(n, -1);
+    m_model->endResetModel();
+    reaplicarLarguras();
+}
+
+void FlexGrid::setFixedRows(int n) {
+    m_model->beginResetModel();
+    m_model->m_fixedRows = n;
+    m_model->endResetModel();
+}
+
+void FlexGrid::setFixedCols(int n) {
+    m_model->beginResetModel();
+    m_model->m_fixedCols = n;
+    m_model->endResetModel();
+}
+
+QString FlexGrid::TextMatrix(int r, int c) const {
+    if (r < 0 || r >= Rows() || c < 0 || c >= Cols())
+        throw std::out_of_range("FlexGrid::TextMatrix: subscrito fora do intervalo");
+    return m_model->m_rows[r][c];
+}
+
+void FlexGrid::setTextMatrix(int r, int c, const QString &t) {
+    if (r < 0 || r >= Rows() || c < 0 || c >= Cols())
+        throw std::out_of_range("FlexGrid::TextMatrix: subscrito fora do intervalo");
+    m_model->m_rows[r][c] = t;
+    QModelIndex i = m_model->index(r, c);
+    emit m_model->dataChanged(i, i);
+}
+
+int FlexGrid::Row() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : (Rows() > FixedRows() ? FixedRows() : 0);
+}
+
+void FlexGrid::setRow(int r) {
+    setCurrentIndex(m_model->index(r, std::max(0, Col())));
+}
+
+int FlexGrid::Col() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : FixedCols();
+}
+
+void FlexGrid::setCol(int c) { setCurrentIndex(m_model->index(Row(), c)); }
+
+int FlexGrid::ColWidth(int c) const {
+    if (c < 0 || c >= m_twips.size()) return 0;
+    return m_twips[c] < 0 ? columnWidth(c) * 15 : m_twips[c];
+}
+
+void FlexGrid::setColWidth(int c, int twips) {
+    if (c < 0 || c >= Cols()) return;
+    m_twips[c] = twips;
+    reaplicarLarguras();
+}
+
+void FlexGrid::setColAlignment(int c, Alinhamento a) {
+    if (c < 0 || c >= Cols()) return;
+    m_model->m_align[c] = a;
+}
+
+void FlexGrid::setCellBackColor(int r, int c, const QColor &cor) {
+    if (r < 0 || r >= Rows() || c < 0 || c >= Cols()) return;
+    auto &bc = m_model->m_backColor;
+    if (bc.size() <= r) bc.resize(r + 1);
+    if (bc[r].size() <= c) bc[r].resize(Cols());
+    bc[r][c] = QBrush(cor);
+    emit m_model->dataChanged(m_model->index(r, c), m_model->index(r, c));
+}
+
+void FlexGrid::reaplicarLarguras() {
+    for (int c = 0; c < m_twips.size(); ++c) {
+        if (m_twips[c] == 0) {
+            setColumnHidden(c, true);
+        } else {
+            setColumnHidden(c, false);
+            if (m_twips[c] > 0) setColumnWidth(c, m_twips[c] / 15);
+        }
+    }
+}
+
+void FlexGrid::AddItem(const QString &tabSeparated) {
+    QStringList parts = tabSeparated.split(QLatin1Char('\t'));
+    QVector<QString> row(Cols());
+    for (int c = 0; c < Cols() && c < parts.size(); ++c) row[c] = parts[c];
+    int r = Rows();
+    m_model->beginInsertRows({}, r, r);
+    m_model->m_rows.append(row);
+    m_model->endInsertRows();
+}
+
+void FlexGrid::RemoveItem(int r) {
+    if (r < 0 || r >= Rows()) return;
+    m_model->beginRemoveRows({}, r, r);
+    m_model->m_rows.removeAt(r);
+    if (r < m_model->m_backColor.size()) m_model->m_backColor.removeAt(r);
+    m_model->endRemoveRows();
+}
+
+void FlexGrid::Clear() {
+    m_model->beginResetModel();
+    for (auto &r : m_model->m_rows)
+        for (auto &c : r) c.clear();
+    m_model->m_backColor.clear();
+    m_model->endResetModel();
+}
+
+void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
+    m_model->beginResetModel();
+    m_model->m_rows.resize(std::min<int>(FixedRows(), m_model->m_rows.size()));
+    m_model->m_backColor.clear();
+    m_model->m_rows.reserve(FixedRows() + linhas.size());
+    for (auto &l : linhas) {
+        l.resize(Cols());
+        m_model->m_rows.append(std::move(l));
+    }
+    m_model->endResetModel();
+    reaplicarLarguras();
+}
+
+void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
+    QVector<QVector<QString>> linhas;
+    const int n = q.record().count();
+    while (q.next()) {
+        QVector<QString> l(Cols());
+        for (int f = 0; f < n && primeiraColuna + f < Cols(); ++f) {
+            QVariant v = q.value(f);
+            QString t;
+            if (v.metaType().id() == QMetaType::QDate) t = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            else if (v.metaType().id() == QMetaType::QTime) t = v.toTime().toString(QStringLiteral("HH:mm:ss"));
+            else if (!v.isNull()) t = v.toString();
+            l[primeiraColuna + f] = t;
+        }
+        linhas.append(std::move(l));
+    }
+    setLinhas(std::move(linhas));
+}
+
+}  // namespace korv

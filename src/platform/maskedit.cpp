@@ -1,0 +1,80 @@
+#include "platform/maskedit.h"
+
+namespace korv {
+
+namespace {
+bool ehPosicao(QChar c) {
+    return c == QLatin1Char('#') || c == QLatin1Char('9') || c == QLatin1Char('?') ||
+           c == QLatin1Char('A') || c == QLatin1Char('a') || c == QLatin1Char('&') ||
+           c == QLatin1Char('C');
+}
+}  // namespace
+
+MaskEdBox::MaskEdBox(QWidget *parent) : QLineEdit(parent) {}
+
+void MaskEdBox::setMask(const QString &mask) {
+    m_mask = mask;
+    if (mask.isEmpty()) {
+        setInputMask(QString());
+        return;
+    }
+    QString qt;
+    for (QChar c : mask) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('9')) qt += QLatin1Char('0');
+        else if (c == QLatin1Char('?')) qt += QLatin1Char('a');
+        else if (c == QLatin1Char('A') || c == QLatin1Char('a')) qt += QLatin1Char('n');
+        else if (c == QLatin1Char('&') || c == QLatin1Char('C')) qt += QLatin1Char('x');
+        else {
+            qt += QLatin1Char('\\');
+            qt += c;
+        }
+    }
+    qt += QLatin1Char(';');
+    qt += m_prompt;
+    setInputMask(qt);
+}
+
+QString MaskEdBox::Text() const {
+    if (m_mask.isEmpty()) return text();
+    QString shown = displayText();
+    // Letters typed into mask positions are shown as typed; keep width fixed.
+    if (shown.size() < m_mask.size()) shown = shown.leftJustified(m_mask.size(), m_prompt);
+    return shown;
+}
+
+void MaskEdBox::setMaskText(const QString &t) {
+    if (m_mask.isEmpty()) {
+        setText(t);
+        return;
+    }
+    // Fill position by position so that prompts stay blanks.
+    QString plain;
+    for (int i = 0; i < m_mask.size() && i < t.size(); ++i) {
+        if (!ehPosicao(m_mask[i])) continue;
+        plain += t[i] == m_prompt ? QLatin1Char(' ') : t[i];
+    }
+    if (t.size() != m_mask.size()) {
+        // Not in the masked form: take the typed characters in order.
+        plain.clear();
+        for (QChar c : t)
+            if (c != m_prompt && (c.isLetterOrNumber())) plain += c;
+    }
+    setText(plain);
+}
+
+QString MaskEdBox::ClipText() const {
+    if (m_mask.isEmpty()) return text();
+    QString shown = Text();
+    QString r;
+    for (int i = 0; i < m_mask.size() && i < shown.size(); ++i)
+        if (ehPosicao(m_mask[i]) && shown[i] != m_prompt) r += shown[i];
+    return r;
+}
+
+QString MaskEdBox::textoVazio() const {
+    QString r;
+    for (QChar c : m_mask) r += ehPosicao(c) ? m_prompt : c;
+    return r;
+}
+
+}  // namespace korv

@@ -1,0 +1,30 @@
+#pragma once
+// Masked edit box: the text keeps the literal and the prompt characters
+// exactly as the original box shows them ("_____-___" when empty).
+#include <QLineEdit>
+
+namespace korv {
+
+class MaskEdBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskEdBox(QWidget *parent = nullptr);
+    // Mask in the original notation: '#' digit, '9' digit, '?' letter,
+    // 'A' letter or digit, '&' any character; others are literals.
+    void setMask(const QString &mask);
+    QString Mask() const { return m_mask; }
+    QChar PromptChar() const { return m_prompt; }
+    // The text with prompts, as shown.
+    QString Text() const;
+    void setMaskText(const QString &t);
+    // The typed characters only, without literals and prompts.
+    QString ClipText() const;
+    // The text of the wholly empty box, e.g. "__/__/____".
+    QString textoVazio() const;
+
+private:
+    QString m_mask;
+    QChar m_prompt = QLatin1Char('_');
+};
+
+}  // namespace korv

@@ -1,0 +1,21 @@
+#pragma once
+// Tab strip whose tabs can be shown or hidden one by one, and whose current
+// tab is read and set by number (the original Tab property).
+#include <QTabWidget>
+
+namespace korv {
+
+class TabStrip : public QTabWidget {
+    Q_OBJECT
+public:
+    using QTabWidget::QTabWidget;
+    int Tab() const { return currentIndex(); }
+    void setTab(int i) { setCurrentIndex(i); }
+    bool TabVisible(int i) const { return isTabVisible(i); }
+    void setTabVisible(int i, bool v) { QTabWidget::setTabVisible(i, v); }
+    int Tabs() const { return count(); }
+    QString TabCaption(int i) const { return tabText(i); }
+    void setTabCaption(int i, const QString &t) { setTabText(i, t); }
+};
+
+}  // namespace korv

@@ -1,0 +1,76 @@
+#include "ui/tela.h"
+
+#include "core/catalogo.h"
+#include "platform/dialogs.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace korv {
+
+Tela::Tela(QWidget *parent) : QDialog(parent), CMBSEL(new QComboBox(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    CMBSEL->setObjectName(QStringLiteral("CMBSEL"));
+    CMBSEL->setEditable(false);
+    connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
+    qApp->installEventFilter(this);
+}
+
+Tela::~Tela() { qApp->removeEventFilter(this); }
+
+void Tela::descarregar() {
+    close();
+    // A screen that was never shown still goes (close() alone would not
+    // delete a hidden widget).
+    deleteLater();
+}
+
+void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
+    LBLCFS = QString::number(cfs);
+    LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(cfs);
+    LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+    if (!LBLPRC.isEmpty())
+        CARREGAR_COMBO_DOC(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
+                           QStringLiteral("PRC"), LBLPRC);
+}
+
+void Tela::CMBSEL_Click() {
+    if (CMBSEL->currentText().isEmpty()) return;
+    const qint32 pse = BUSCAR_PSE(CMBSEL->currentText());
+    LBLPSE = QString::number(pse);
+    aoEscolherOperacao(pse);
+    emit operacaoEscolhida(pse);
+}
+
+bool Tela::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() != QEvent::KeyPress || m_preenchendo) return false;
+    auto *w = qobject_cast<QWidget *>(o);
+    if (!w || (w != this && !isAncestorOf(w))) return false;
+    if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QTextEdit *>(w) && !qobject_cast<QPlainTextEdit *>(w) &&
+        !qobject_cast<QAbstractSpinBox *>(w) && !qobject_cast<QComboBox *>(w))
+        return false;
+    if (m_livres.contains(w)) return false;
+    // An editable combo's line edit belongs to the combo.
+    QWidget *dono = w;
+    if (auto *cb = qobject_cast<QComboBox *>(w->parentWidget())) dono = cb;
+    if (m_livres.contains(dono)) return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    const QString t = k->text();
+    if (t.isEmpty() || !t[0].isLetter()) return false;
+    const bool minus = m_minusculas.contains(w) || m_minusculas.contains(dono);
+    const QString novo = minus ? t.toLower() : t.toUpper();
+    if (novo == t) return false;
+    QKeyEvent troca(QEvent::KeyPress, k->key(), k->modifiers(), novo, k->isAutoRepeat(), k->count());
+    m_preenchendo = true;
+    QApplication::sendEvent(w, &troca);
+    m_preenchendo = false;
+    return true;
+}
+
+int mostrarModal(QDialog *t) { return dialogs().mostrarModal(t); }
+
+}  // namespace korv

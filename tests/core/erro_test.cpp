@@ -1,0 +1,112 @@
+#include "core/contexto.h"
+#include "core/erro.h"
+#include "core/globais.h"
+#include "platform/encerrar.h"
+#include "support/banco_teste.h"
+
+using namespace korv;
+using korv::teste::BancoTeste;
+
+namespace {
+
+class TratarErro : public BancoTeste {
+protected:
+    // Runs the report and returns the number the first box told.
+    QString falhar(const QString &local, const QString &rotina, const QString &pse, const QString &prc) {
+        LOCAL_ERRO = local;
+        ROTINA_ERRO = rotina;
+        dlg->limpar();
+        EXPECT_THROW(TRATAR_ERRO(pse, prc), ProgramaEncerrado);
+        const QStringList t = dlg->textos();
+        EXPECT_EQ(t.size(), 2);
+        if (t.size() < 2) return {};
+        const QString a = t[0];
+        const int i = a.indexOf(">> ") + 3;
+        return a.mid(i, a.indexOf(' ', i) - i);
+    }
+    void painel(const QString &cus, const QString &cudru, const QString &computador) {
+        setContextoPainel([=] { return RotulosSessao{cus, "1", cudru, computador}; });
+    }
+};
+
+TEST_P(TratarErro, MesmoCodigoContaNaMesmaLinhaEmostraAsCaixas) {
+    painel("", "", "");
+    const QString n1 = falhar("S186048", "CMDSALVAR_Click", "19", "5");
+    const QString n2 = falhar("S186048", "CMDSALVAR_Click", "19", "5");
+    const QString n3 = falhar("S186048", "CMDSALVAR_Click", "19", "5");
+    EXPECT_EQ(n1, n2);
+    EXPECT_EQ(n2, n3);
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S186048'"), 1);
+    EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n1.toLongLong()}).toInt(), 3);
+    EXPECT_EQ(contar("KORVANDE_ERRO_RELDETALHE", "NR_ERRO = ?", {n1.toLongLong()}), 3);
+    const Mensagem *m = dlg->ultima();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->icone, Icone::Critico);
+    EXPECT_EQ(m->titulo, u"CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA KORVANDE"_s);
+    EXPECT_EQ(m->texto, textoErro2(n1.toLongLong(), "S186048", "CMDSALVAR_Click"));
+    EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"CIS->9999<- ATENÇÃO-ERRO DE SISTEMA KORVANDE"_s);
+    EXPECT_TRUE(dlg->registros[0].mensagem.texto.startsWith(
+        u"ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> "_s + n1 + " CODIGO S186048 -CMDSALVAR_Click####"));
+
+    // Once the desk moves the row on, the same code opens a new one.
+    sql("UPDATE KORVANDE_ERRO SET SPS = 976 WHERE NR_ERRO = ?", {n1.toLongLong()});
+    const QString n4 = falhar("S186048", "CMDSALVAR_Click", "19", "5");
+    EXPECT_NE(n4, n1);
+    EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n4.toLongLong()}).toInt(), 1);
+}
+
+TEST_P(TratarErro, SemCodigoCadaFalhaTemSuaLinhaERotulosVazios) {
+    painel("", "", "");
+    for (int i = 0; i < 3; ++i) falhar("", "ROTINA_X", "", "");
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = '999999' AND QTDE = 1 AND PSE = 1 AND PRC = 1"), 3);
+    EXPECT_EQ(contar("KORVANDE_ERRO_RELDETALHE", u"USUARIO = 'USUARIO-NAO ID' AND COMPUTADOR = 'NÃO IDENTIFICADO' "
+                                                 "AND cCUDRU = 0 AND CUS = 0"_s),
+              3);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO 999999 -ROTINA_X"));
+}
+
+TEST_P(TratarErro, ContextoDoLoginPelaFaixaDeProcedimentos) {
+    setContextoLogin([] { return RotulosSessao{"", "", "3", "ESTACAO7"}; });
+    painel("12", "4", "PAINEL");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (12, 1, 'PAINEL', 'KORVANDE', 'E')");
+    const QString n = falhar("S-0130-00001", "CMDOK_Click", "9907", "99715");
+    EXPECT_EQ(valor("SELECT CMS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n.toLongLong()}).toInt(), 15);
+    EXPECT_EQ(valor("SELECT USUARIO FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO = ?", {n.toLongLong()}).toString(),
+              "SENHA-NAO ID");
+    EXPECT_EQ(valor("SELECT COMPUTADOR FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO = ?", {n.toLongLong()}).toString(),
+              "ESTACAO7");
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);  // the login context closes no panel session
+
+    // "99721" and " 99701" belong to the panel: its user's session is closed.
+    const QString m = falhar("S-0130-00001", "CMDOK_Click", "9907", " 99701");
+    EXPECT_EQ(valor("SELECT CUS FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO = ? ORDER BY NR_ERRO_DET DESC",
+                    {m.toLongLong()}).toInt(),
+              12);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'F' AND CUS = 12"), 1);
+}
+
+TEST_P(TratarErro, ApostrofoGuardadoComoEhEContagemNaoTransborda) {
+    painel("", "", "");
+    const QString n = falhar("S'01", "O'BRIEN_Click", "1", "1");
+    EXPECT_EQ(valor("SELECT ERRO FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n.toLongLong()}).toString(), "O'BRIEN_Click");
+    sql("UPDATE KORVANDE_ERRO SET QTDE = 32767 WHERE NR_ERRO = ?", {n.toLongLong()});
+    falhar("S'01", "O'BRIEN_Click", "1", "1");
+    EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n.toLongLong()}).toInt(), 32767);
+}
+
+KORV_NOS_DOIS_MOTORES(TratarErro);
+
+TEST(TratarErroSemBanco, AindaMostraAsCaixasComNumeroZeroEEncerra) {
+    DialogsRoteirizados d;
+    setEncerrarHook([](int c) { throw ProgramaEncerrado(c); });
+    qputenv("KORVANDE_DIR", "/nonexistent/korvande");
+    reiniciarConexoes();
+    LOCAL_ERRO = "S001001";
+    ROTINA_ERRO = "Form_Load";
+    EXPECT_THROW(TRATAR_ERRO("", ""), ProgramaEncerrado);
+    ASSERT_EQ(d.textos().size(), 2);
+    EXPECT_TRUE(d.textos()[0].contains("-NR >> 0 CODIGO S001001 -Form_Load"));
+    qunsetenv("KORVANDE_DIR");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/tabstrip.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace korv;
+
+TEST(MaskEdBox, TextoGuardaOsCaracteresDeAviso) {
+    struct Caso {
+        const char *mascara, *vazio, *digitado, *texto, *clip;
+    };
+    const Caso casos[] = {
+        {"#####-###", "_____-___", "01310100", "01310-100", "01310100"},
+        {"##/##/####", "__/__/____", "17122026", "17/12/2026", "17122026"},
+        {"##.###.###/####-##", "__.___.___/____-__", "11222333000181", "11.222.333/0001-81", "11222333000181"},
+        {"###.###.###-##", "___.___.___-__", "123", "123.___.___-__", "123"},
+    };
+    for (const auto &c : casos) {
+        MaskEdBox m;
+        m.setMask(c.mascara);
+        EXPECT_EQ(m.Text(), c.vazio) << c.mascara;
+        EXPECT_EQ(m.textoVazio(), c.vazio);
+        QTest::keyClicks(&m, c.digitado);
+        EXPECT_EQ(m.Text(), c.texto) << c.mascara;
+        EXPECT_EQ(m.ClipText(), c.clip) << c.mascara;
+        m.setMaskText(c.vazio);
+        EXPECT_EQ(m.Text(), c.vazio);
+        m.setMaskText(c.texto);
+        EXPECT_EQ(m.Text(), c.texto);
+    }
+}
+
+TEST(FlexGrid, MatrizLarguraEMuitasLinhas) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setRows(1);
+    g.setTextMatrix(0, 0, "CODIGO");
+    g.setColWidth(2, 0);
+    EXPECT_TRUE(g.isColumnHidden(2));
+    g.setColWidth(1, 1500);
+    EXPECT_EQ(g.columnWidth(1), 100);
+    g.AddItem("1\tUM\toculto");
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, 1), "UM");
+    EXPECT_THROW(g.TextMatrix(5, 0), std::out_of_range);
+    QVector<QVector<QString>> muitas(200000, QVector<QString>{"a", "b", "c"});
+    g.setLinhas(muitas);
+    EXPECT_EQ(g.Rows(), 200001);
+    EXPECT_EQ(g.TextMatrix(0, 0), "CODIGO");
+    g.RemoveItem(1);
+    EXPECT_EQ(g.Rows(), 200000);
+    g.Clear();
+    EXPECT_EQ(g.TextMatrix(0, 0), "");
+}
+
+TEST(TabStrip, AbasVisiveisUmaAUma) {
+    TabStrip t;
+    t.addTab(new QLabel("a"), "DADOS");
+    t.addTab(new QLabel("b"), "FONES");
+    t.setTabVisible(1, false);
+    EXPECT_FALSE(t.TabVisible(1));
+    t.setTab(0);
+    EXPECT_EQ(t.Tab(), 0);
+    EXPECT_EQ(t.TabCaption(1), "FONES");
+}
+
+TEST(Dialogs, RoteiroRespondeERegistra) {
+    DialogsRoteirizados d;
+    d.responder(Resposta::Nao);
+    EXPECT_EQ(MsgBox("EXCLUIR ?", Botoes::SimNao, Icone::Pergunta, "ATENÇÃO !"), Resposta::Nao);
+    EXPECT_EQ(MsgBox("OUTRA", Botoes::SimNao), Resposta::Sim);
+    d.digitar("ABC");
+    bool ok = false;
+    EXPECT_EQ(InputBox("NOME"), "ABC");
+    EXPECT_EQ(InputBox("NOME", "", "PADRAO", &ok), "PADRAO");
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(d.textos().size(), 2);
+    EXPECT_EQ(d.registros[0].mensagem.titulo, "ATENÇÃO !");
+}

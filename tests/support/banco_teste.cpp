@@ -1,0 +1,152 @@
+#include "support/banco_teste.h"
+
+#include "core/esquema.h"
+#include "core/globais.h"
+#include "core/contexto.h"
+#include "platform/encerrar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace korv::teste {
+
+namespace {
+void instalarGanchos() {
+    setEncerrarHook([](int c) { throw ProgramaEncerrado(c); });
+    reiniciarGlobais();
+    setContextoLogin(nullptr);
+    setContextoPainel(nullptr);
+}
+
+QString socketMysql() { return QString::fromLocal8Bit(qgetenv("KORVANDE_TEST_MYSQL_SOCKET")); }
+
+QString bancoDoPrograma() {
+    QString n = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
+    n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return QStringLiteral("korv_") + n;
+}
+
+// Creates the program's test database once (other processes of the same
+// program wait on a lock file).
+void garantirBancoMysql(const QString &nome) {
+    QLockFile trava(QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".lock"));
+    trava.setStaleLockTime(0);
+    trava.lock();
+    {
+        QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_adm"));
+        adm.setUserName(QStringLiteral("root"));
+        adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketMysql());
+        if (!adm.open()) throw std::runtime_error(adm.lastError().text().toStdString());
+        QSqlQuery q(adm);
+        q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+                   .arg(nome));
+        q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+                   .arg(nome));
+        adm.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("korv_adm"));
+    prepararBancos();
+    trava.unlock();
+}
+}  // namespace
+
+bool mysqlDisponivel() { return !socketMysql().isEmpty(); }
+
+std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info) {
+    return info.param == Motor::SQLite ? std::string("SQLite") : std::string("MariaDB");
+}
+
+void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco) {
+    const QStringList arquivos = {QStringLiteral("KORVANDE18.INI"),        QStringLiteral("KORVANDE18_LOG.INI"),
+                                  QStringLiteral("KORVANDE18_IMPR.INI"),   QStringLiteral("KORVANDE18_CEP.INI"),
+                                  QStringLiteral("KORVANDE18_DOC.INI"),    QStringLiteral("KORVANDE18_CONFDRU.INI"),
+                                  QStringLiteral("KORVANDE18_SPED.INI"),   QStringLiteral("KORVANDE18_ZTR.INI"),
+                                  QStringLiteral("FINANCEIRO.INI")};
+    for (const QString &a : arquivos) {
+        const bool cep = a == QLatin1String("KORVANDE18_CEP.INI");
+        ValoresConexao v;
+        if (motor == Motor::SQLite) {
+            v.servidor = QStringLiteral("localhost");
+            v.driver = QStringLiteral("QSQLITE");
+            v.banco = cep ? QStringLiteral("cep") : QStringLiteral("principal");
+            v.arquivo = QDir(pasta).filePath(cep ? QStringLiteral("cep.db") : QStringLiteral("principal.db"));
+        } else {
+            v.servidor = QStringLiteral("localhost");
+            v.usuario = QStringLiteral("root");
+            v.banco = cep ? nomeBanco + QStringLiteral("_cep") : nomeBanco;
+            v.opcoes = QStringLiteral("UNIX_SOCKET=") + socketMysql();
+        }
+        gravarArquivoConfiguracao(QDir(pasta).filePath(a), v);
+    }
+}
+
+void TelaTeste::SetUp() {
+    instalarGanchos();
+    dlg = std::make_unique<DialogsRoteirizados>();
+}
+
+void TelaTeste::TearDown() { dlg.reset(); }
+
+void BancoTeste::SetUp() {
+    instalarGanchos();
+    dlg = std::make_unique<DialogsRoteirizados>();
+    reiniciarConexoes();
+    if (motor() == Motor::MySQL && !mysqlDisponivel()) GTEST_SKIP() << "sem servidor MariaDB de teste";
+    ASSERT_TRUE(pasta.isValid());
+    qputenv("KORVANDE_DIR", pasta.path().toLocal8Bit());
+    if (motor() == Motor::SQLite) {
+        escreverConfiguracao(pasta.path(), Motor::SQLite, QString());
+        prepararBancos();
+    } else {
+        const QString nome = bancoDoPrograma();
+        escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
+        garantirBancoMysql(nome);
+        db().iniciarTransacao();
+        CONECTAR_BANCO(QStringLiteral("KORVANDE18_CEP"));
+        if (CONEXAO_BANCO) CONEXAO_BANCO->iniciarTransacao();
+    }
+    FECHAR_CONEXAO();
+}
+
+void BancoTeste::TearDown() {
+    if (motor() == Motor::MySQL && mysqlDisponivel()) {
+        for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
+            CONECTAR_BANCO(QString::fromLatin1(k));
+            if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
+        }
+    }
+    reiniciarConexoes();
+    dlg.reset();
+    qunsetenv("KORVANDE_DIR");
+}
+
+Conexao &BancoTeste::db() {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    return c;
+}
+
+QSqlQuery BancoTeste::sql(const QString &s, const QVariantList &v) {
+    Conexao *antes = CONEXAO_BANCO;
+    QSqlQuery q = db().executar(s, v);
+    CONEXAO_BANCO = antes;
+    return q;
+}
+
+QVariant BancoTeste::valor(const QString &s, const QVariantList &v) {
+    Conexao *antes = CONEXAO_BANCO;
+    QVariant r = db().escalar(s, v);
+    CONEXAO_BANCO = antes;
+    return r;
+}
+
+qint64 BancoTeste::contar(const QString &tabela, const QString &onde, const QVariantList &v) {
+    QString s = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
+    if (!onde.isEmpty()) s += QStringLiteral(" WHERE ") + onde;
+    return valor(s, v).toLongLong();
+}
+
+}  // namespace korv::teste

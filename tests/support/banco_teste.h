@@ -1,0 +1,65 @@
+#pragma once
+// Fixtures for tests: a private settings folder, the databases of one
+// engine with the whole schema, scripted dialogs and an end of program that
+// throws ProgramaEncerrado instead of leaving.
+//
+// SQLite: a new database file for each test.
+// MariaDB: runs only when KORVANDE_TEST_MYSQL_SOCKET names the socket of a
+// test server (user root, no password); one database per test program,
+// each test inside a transaction that is rolled back at its end.
+#include "core/banco.h"
+#include "platform/scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <ostream>
+
+// Texts with accents are compared as u"..."_s: comparing a QString with a
+// plain UTF-8 literal is unreliable in this Qt for longer texts.
+using namespace Qt::StringLiterals;
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace korv {
+inline void PrintTo(Motor m, std::ostream *os) { *os << (m == Motor::SQLite ? "SQLite" : "MariaDB"); }
+}  // namespace korv
+
+namespace korv::teste {
+
+// Scripted dialogs and the end hook; no database.
+class TelaTeste : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::unique_ptr<DialogsRoteirizados> dlg;
+};
+
+class BancoTeste : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Motor motor() const { return GetParam(); }
+    // The connection of the main database.
+    Conexao &db();
+    // Runs a statement on the main database (setting up fixtures).
+    QSqlQuery sql(const QString &s, const QVariantList &v = {});
+    QVariant valor(const QString &s, const QVariantList &v = {});
+    qint64 contar(const QString &tabela, const QString &onde = QString(), const QVariantList &v = {});
+
+    std::unique_ptr<DialogsRoteirizados> dlg;
+    QTemporaryDir pasta;
+};
+
+// Writes the nine settings files of an engine into `pasta`.
+void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco);
+std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info);
+bool mysqlDisponivel();
+
+}  // namespace korv::teste
+
+#define KORV_NOS_DOIS_MOTORES(Suite)                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(korv::Motor::SQLite, korv::Motor::MySQL), \
+                             korv::teste::nomeMotor)

@@ -1,0 +1,138 @@
+#include "core/contexto.h"
+#include "ui/registro_telas.h"
+#include "ui/tela.h"
+#include "support/banco_teste.h"
+
+#include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace korv;
+using korv::teste::BancoTeste;
+using korv::teste::TelaTeste;
+
+namespace {
+
+// A small screen used only here to show the framework at work.
+class SIS_FRMTESTE : public Tela {
+public:
+    SIS_FRMTESTE() {
+        setObjectName("SIS_FRMTESTE");
+        LBLFORMULARIO = "TESTE";
+        auto *l = new QVBoxLayout(this);
+        l->addWidget(CMBSEL);
+        TXTNOME = new QLineEdit(this);
+        TXTEMAIL = new QLineEdit(this);
+        l->addWidget(TXTNOME);
+        l->addWidget(TXTEMAIL);
+        manterMinusculas(TXTEMAIL);
+    }
+    QLineEdit *TXTNOME;
+    QLineEdit *TXTEMAIL;
+    qint32 escolhida = -1;
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override {
+        escolhida = pse;
+        LBLPROCESSO = pse == 19 ? "INCLUIR" : LBLPROCESSO;
+    }
+};
+
+class Tela_ : public TelaTeste {};
+
+TEST_F(Tela_, TeclasViramMaiusculasMenosNoEmail) {
+    auto &t = tela<SIS_FRMTESTE>();
+    t.show();
+    QTest::keyClicks(t.TXTNOME, "joao da silva");
+    QKeyEvent acento(QEvent::KeyPress, 0, Qt::NoModifier, u"ç"_s);
+    QApplication::sendEvent(t.TXTNOME, &acento);
+    EXPECT_EQ(t.TXTNOME->text(), u"JOAO DA SILVAÇ"_s);
+    QTest::keyClicks(t.TXTEMAIL, "Joao@Exemplo.COM");
+    EXPECT_EQ(t.TXTEMAIL->text(), "joao@exemplo.com");
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Global<SIS_FRMTESTE>::existe());
+}
+
+TEST_F(Tela_, InstanciaUnicaEAberturaPorNome) {
+    auto &a = tela<SIS_FRMTESTE>();
+    EXPECT_EQ(&a, &tela<SIS_FRMTESTE>());
+    registrarTela("SIS_FRMTESTE", [] { mostrarModal(&tela<SIS_FRMTESTE>()); });
+    EXPECT_TRUE(abrirTela("SIS_FRMTESTE"));
+    EXPECT_FALSE(abrirTela("SIS_FRMNAOEXISTE"));
+    ASSERT_FALSE(dlg->registros.isEmpty());
+    EXPECT_EQ(dlg->registros.last().tipo, "modal");
+    EXPECT_EQ(dlg->registros.last().mensagem.texto, "SIS_FRMTESTE");
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Receptor {
+    virtual ~Receptor() = default;
+    virtual void receber(const QString &v) = 0;
+};
+
+TEST_F(Tela_, DevolucaoPorNomeDoChamador) {
+    struct R : Receptor {
+        QString v;
+        void receber(const QString &x) override { v = x; }
+    } r;
+    Receptores<Receptor>::registrar("CADASTRO CLIENTE", &r);
+    if (auto *p = Receptores<Receptor>::buscar("CADASTRO CLIENTE")) p->receber("01310-100");
+    EXPECT_EQ(r.v, "01310-100");
+    EXPECT_EQ(Receptores<Receptor>::buscar("OUTRA TELA"), nullptr);
+    Receptores<Receptor>::remover("CADASTRO CLIENTE", &r);
+    EXPECT_EQ(Receptores<Receptor>::buscar("CADASTRO CLIENTE"), nullptr);
+}
+
+class TelaComBanco : public BancoTeste {};
+
+TEST_P(TelaComBanco, IdentificarFormularioEncheOperacoesEEscolhe) {
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (5, 'CADASTRO "
+        "TESTE', 777, 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (19, 5, 'IRS01-CADASTRAR TESTE', 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (32, 5, 'CRS01-CONSULTAR TESTE', 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (33, 5, 'XRS01-APAGADA', 'X')");
+    auto &t = tela<SIS_FRMTESTE>();
+    t.IDENTIFICAR_FORMULARIO(777);
+    EXPECT_EQ(t.LBLCFS, "777");
+    EXPECT_EQ(t.LBLSELECAO, "CADASTRO TESTE");
+    EXPECT_EQ(t.LBLPRC, "5");
+    ASSERT_EQ(t.CMBSEL->count(), 2);
+    EXPECT_EQ(t.CMBSEL->itemText(0), "CRS01-CONSULTAR TESTE");
+    t.CMBSEL->setCurrentIndex(1);
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPSE, "19");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
+    // A form the catalogue does not know: no operation and the not-found box.
+    t.IDENTIFICAR_FORMULARIO(778);
+    EXPECT_EQ(t.LBLSELECAO, u"NÃO OBTIDO-STR"_s);
+    EXPECT_EQ(t.LBLPRC, "0");
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_P(TelaComBanco, FalhaDeRotinaTerminaNoRelatorioDeErro) {
+    setContextoPainel([] { return RotulosSessao{"", "1", "", ""}; });
+    auto &t = tela<SIS_FRMTESTE>();
+    t.LBLPSE = "19";
+    t.LBLPRC = "5";
+    EXPECT_THROW(t.tratar("S777001", "CMDSALVAR_Click",
+                          [] { banco("KORVANDE").executar("SELECT * FROM NAO_EXISTE"); }),
+                 ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S777001");
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S777001' AND PSE = 19 AND PRC = 5 AND ERRO = 'CMDSALVAR_Click'"), 1);
+    EXPECT_EQ(dlg->textos().size(), 2);
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+KORV_NOS_DOIS_MOTORES(TelaComBanco);
+
+}  // namespace
