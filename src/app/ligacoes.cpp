@@ -1,9 +1,14 @@
+#include "app/areas.h"
 #include "app/inicio.h"
 
 namespace korv {
 
 void ligarAreas() {
-    // Each area registers its screens and seeders here, one line per area.
+    ligarLogin();
+    ligarPainel();
+    ligarEnderecos();
+    ligarSubcadastros();
+    ligarCliente();
 }
 
 }  // namespace korv
