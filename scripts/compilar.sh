@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Ninja, ccache when present).
+# Configures and builds into build/ (Ninja, ccache when present). The number
+# of parallel jobs follows the cores and the free memory (KORV_JOBS sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+nucleos=$(nproc)
+livre_mb=$(awk '/MemAvailable/ {print int($2/1024)}' /proc/meminfo)
+jobs=${KORV_JOBS:-$(( livre_mb / 1500 ))}
+[ "$jobs" -gt "$nucleos" ] && jobs=$nucleos
+[ "$jobs" -lt 1 ] && jobs=1
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$jobs" -- -l "$nucleos"

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
 
 namespace korv {
 
@@ -34,6 +35,55 @@ QString lerRecurso(const QString &caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) throw ErroBanco(QStringLiteral("recurso ausente: ") + caminho);
     return QString::fromUtf8(f.readAll());
+}
+
+// Columns of a CREATE TABLE statement that the existing table lacks are
+// added, so that a database made by an older version keeps up with the
+// schema.
+void completarColunas(Conexao &c, const QString &criar) {
+    static const QRegularExpression cabeca(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_]+)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = cabeca.match(criar);
+    if (!m.hasMatch()) return;
+    const QString tabela = m.captured(1);
+    const int ini = m.capturedEnd(0);
+    const int fim = criar.lastIndexOf(QLatin1Char(')'));
+    if (fim <= ini) return;
+    QStringList defs;
+    QString atual;
+    int nivel = 0;
+    for (QChar ch : criar.mid(ini, fim - ini)) {
+        if (ch == QLatin1Char('(')) ++nivel;
+        if (ch == QLatin1Char(')')) --nivel;
+        if (ch == QLatin1Char(',') && nivel == 0) {
+            defs << atual.trimmed();
+            atual.clear();
+        } else {
+            atual += ch;
+        }
+    }
+    if (!atual.trimmed().isEmpty()) defs << atual.trimmed();
+
+    QSet<QString> existentes;
+    QSqlQuery q = c.executar(c.motor() == Motor::SQLite ? QStringLiteral("PRAGMA table_info(%1)").arg(tabela)
+                                                        : QStringLiteral("SHOW COLUMNS FROM %1").arg(tabela));
+    const int campo = c.motor() == Motor::SQLite ? 1 : 0;
+    while (q.next()) existentes.insert(q.value(campo).toString().toUpper());
+    if (existentes.isEmpty()) return;
+
+    static const QRegularExpression restricao(
+        QStringLiteral("^(PRIMARY|UNIQUE|KEY|INDEX|CONSTRAINT|FOREIGN|CHECK)\\b"), QRegularExpression::CaseInsensitiveOption);
+    for (QString def : defs) {
+        if (restricao.match(def).hasMatch()) continue;
+        const QString coluna = def.section(QLatin1Char(' '), 0, 0).trimmed();
+        if (coluna.isEmpty() || existentes.contains(coluna.toUpper())) continue;
+        if (def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) continue;
+        if (!def.contains(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
+            def.replace(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL"), QRegularExpression::CaseInsensitiveOption),
+                        QString());
+        c.executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabela, def));
+    }
 }
 
 }  // namespace
@@ -91,7 +141,11 @@ void registrarSemeador(const QString &nome, Base base, std::function<void(Conexa
 void aplicarEsquema(Conexao &c, Base base) {
     const QString raiz = base == Base::Principal ? QStringLiteral(":/db") : QStringLiteral(":/db/cep");
     for (const QString &arq : arquivos(raiz + QStringLiteral("/schema")))
-        for (const QString &cmd : separarComandos(lerRecurso(arq))) c.executar(traduzirDdl(c, cmd));
+        for (const QString &cmd : separarComandos(lerRecurso(arq))) {
+            const QString ddl = traduzirDdl(c, cmd);
+            c.executar(ddl);
+            completarColunas(c, ddl);
+        }
     const QStringList sementes = arquivos(raiz + QStringLiteral("/seed"));
     if (!sementes.isEmpty()) {
         Transacao t(c);
