@@ -140,7 +140,14 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
     for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
     if (!q.exec()) throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
     QVariant id = q.lastInsertId();
-    if (id.isValid() && !id.isNull()) m_ultimoId = id.toLongLong();
+    if (id.isValid() && !id.isNull()) {
+        m_ultimoId = id.toLongLong();
+        static const QRegularExpression insercao(
+            QStringLiteral("^\\s*INSERT\\s+(?:IGNORE\\s+|OR\\s+IGNORE\\s+)?INTO\\s+[`\"]?(\\w+)"),
+            QRegularExpression::CaseInsensitiveOption);
+        const auto m = insercao.match(sql);
+        if (m.hasMatch() && q.numRowsAffected() > 0) m_ultimoIdTabela[m.captured(1).toLower()] = m_ultimoId;
+    }
     return q;
 }
 
@@ -151,6 +158,8 @@ QVariant Conexao::escalar(const QString &sql, const QVariantList &valores) {
 }
 
 qint64 Conexao::ultimoId() { return m_ultimoId; }
+
+qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabela.value(tabela.toLower(), 0); }
 
 void Conexao::iniciarTransacao() {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta"));

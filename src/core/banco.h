@@ -3,6 +3,7 @@
 // one reusable connection per logical database, statements with bound
 // values, recordsets and transactions. Engine differences (SQLite for the
 // embedded default, MariaDB or MySQL for a shared server) live here only.
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -42,6 +43,9 @@ public:
     QVariant escalar(const QString &sql, const QVariantList &valores = {});
     // The key the database gave this connection's last insert.
     qint64 ultimoId();
+    // The key the database gave this connection's last insert into one
+    // table (name compared ignoring case); 0 when it inserted none there.
+    qint64 ultimoIdDe(const QString &tabela) const;
 
     void iniciarTransacao();
     void confirmar();
@@ -58,6 +62,7 @@ private:
     QSqlDatabase m_db;
     QString m_identidade;
     qint64 m_ultimoId = 0;
+    QHash<QString, qint64> m_ultimoIdTabela;
     int m_transacao = 0;
 };
 

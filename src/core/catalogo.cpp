@@ -1,6 +1,7 @@
 #include "core/catalogo.h"
 
 #include "core/banco.h"
+#include "core/consulta.h"
 #include "platform/dialogs.h"
 
 #include <QComboBox>
@@ -9,12 +10,14 @@ namespace korv {
 
 namespace {
 
+const QString KORVANDE_DOC = QStringLiteral("KORVANDE_DOC");
+
 qint32 numeroPorTexto(const char *tabela, const char *coluna, const char *colunaTexto, const QString &texto) {
-    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    Conexao &c = banco(KORVANDE_DOC);
     TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %3 = ?")
                     .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(colunaTexto));
     Recordset rs(&c, TEXTO_SQL, {texto});
-    qint32 r = rs.EOF_() ? 0 : qint32(rs.numero(QLatin1String(coluna)));
+    const qint32 r = rs.EOF_() ? 0 : inteiro32(rs, QLatin1String(coluna));
     rs.Close();
     FECHAR_CONEXAO();
     return r;
@@ -22,7 +25,7 @@ qint32 numeroPorTexto(const char *tabela, const char *coluna, const char *coluna
 
 QString textoPorNumero(const char *tabela, const char *coluna, const char *colunaNumero, qint32 n,
                        const QString &naoAchado) {
-    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    Conexao &c = banco(KORVANDE_DOC);
     TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %3 = ?")
                     .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(colunaNumero));
     Recordset rs(&c, TEXTO_SQL, {n});
@@ -35,12 +38,36 @@ QString textoPorNumero(const char *tabela, const char *coluna, const char *colun
     return r;
 }
 
+QVariant valorPorTexto(const char *tabela, const char *coluna, const char *colunaTexto, const QString &texto) {
+    Conexao &c = banco(KORVANDE_DOC);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(colunaTexto));
+    Recordset rs(&c, TEXTO_SQL, {texto});
+    QVariant r;
+    if (!rs.EOF_()) r = rs.Fields(QLatin1String(coluna));
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
 }  // namespace
 
 qint32 BUSCAR_PSE(const QString &sel) { return numeroPorTexto("korvande_doc_pse_processo", "PSE", "SEL", sel); }
 
+qint32 BUSCAR_IDPSE(const QString &status) {
+    return numeroPorTexto("korvande_doc_pse_processo_status", "IDPSE", "STATUS_PROCESSO", status);
+}
+
 qint32 BUSCAR_PRC(const QString &nome) {
     return numeroPorTexto("korvande_doc_ast_procedimento", "PRC", "NOME_PROCEDIMENTO", nome);
+}
+
+qint32 BUSCAR_TOP(const QString &nome) { return numeroPorTexto("korvande_doc_ast_topico", "TOP", "NOME_TOPICO", nome); }
+
+qint32 BUSCAR_AST(const QString &assunto) { return numeroPorTexto("korvande_doc_ast", "AST", "ASSUNTO", assunto); }
+
+qint32 BUSCAR_CREL(const QString &relatorio) {
+    return numeroPorTexto("korvande_doc_relatorio", "cREL", "RELATORIO", relatorio);
 }
 
 QString BUSCAR_SEL_PROCESSO(qint32 pse) {
@@ -52,15 +79,38 @@ QString BUSCAR_NOME_PROCEDIMENTO(qint32 cfs) {
                           QStringLiteral("NÃO OBTIDO-STR"));
 }
 
+QVariant BUSCAR_CMS_MODULO(const QString &nome) { return valorPorTexto("korvande18_modulo", "CMS", "NOME_MODULO", nome); }
+
+QVariant BUSCAR_CFS_FORMULARIO(const QString &formulario) {
+    return valorPorTexto("korvande18_formulario", "CFS", "FORMULARIO", formulario);
+}
+
+void CARREGAR_COMBO_MODULO(QComboBox *combo) {
+    Conexao &c = banco(KORVANDE_DOC);
+    combo->clear();
+    TEXTO_SQL = QStringLiteral("SELECT NOME_MODULO FROM korvande18_modulo WHERE SIT_REG = 'E' ORDER BY CMS");
+    Recordset rs(&c, TEXTO_SQL);
+    if (rs.EOF_()) {
+        rs.Close();
+        FECHAR_CONEXAO();
+        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
+        return;
+    }
+    QStringList itens;
+    for (; !rs.EOF_(); rs.MoveNext())
+        if (!rs.nulo(QStringLiteral("NOME_MODULO"))) itens << rs.texto(QStringLiteral("NOME_MODULO"));
+    combo->addItems(itens);
+    rs.Close();
+    FECHAR_CONEXAO();
+}
+
 void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &coluna,
                         const QString &colunaChave, const QString &chave) {
-    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    Conexao &c = banco(KORVANDE_DOC);
     combo->clear();
     TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1")
                     .arg(coluna, tabela, colunaChave);
-    bool ok = false;
-    const qint64 n = chave.trimmed().toLongLong(&ok);
-    if (!ok) throw ErroBanco(QStringLiteral("tipos incompatíveis: ") + chave);
+    const qint64 n = numeroDoTexto(chave);
     Recordset rs(&c, TEXTO_SQL, {n});
     if (rs.EOF_()) {
         rs.Close();
@@ -74,6 +124,34 @@ void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &
     combo->addItems(itens);
     rs.Close();
     FECHAR_CONEXAO();
+}
+
+IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs) {
+    Conexao &c = banco(KORVANDE_DOC);
+    // The procedure of the form and, by its name, the procedure code, as the
+    // two lookups would give them one after the other.
+    TEXTO_SQL = QStringLiteral(
+        "SELECT P.NOME_PROCEDIMENTO AS NOME, "
+        "(SELECT MIN(Q.PRC) FROM korvande_doc_ast_procedimento Q "
+        "WHERE Q.SIT_REG = 'E' AND Q.NOME_PROCEDIMENTO = P.NOME_PROCEDIMENTO) AS PRC "
+        "FROM korvande_doc_ast_procedimento P WHERE P.SIT_REG = 'E' AND P.CFS = ? ORDER BY P.PRC");
+    Recordset rs(&c, TEXTO_SQL, {cfs});
+    IdentidadeFormulario r;
+    bool comNome = false;
+    if (rs.EOF_()) {
+        r.nomeProcedimento = QStringLiteral("NÃO OBTIDO-STR");
+    } else if (rs.nulo(QStringLiteral("NOME"))) {
+        r.nomeProcedimento = QStringLiteral("VERIFICAR CAMPO NULO");
+    } else {
+        r.nomeProcedimento = rs.texto(QStringLiteral("NOME"));
+        r.prc = inteiro32(rs, QStringLiteral("PRC"));
+        comNome = true;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    // The not-found texts are looked up like any name (normally none).
+    if (!comNome) r.prc = BUSCAR_PRC(r.nomeProcedimento);
+    return r;
 }
 
 }  // namespace korv

@@ -31,8 +31,10 @@ void Tela::descarregar() {
 
 void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
     LBLCFS = QString::number(cfs);
-    LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(cfs);
-    LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+    // One read of the catalogue for the procedure and one for its options.
+    const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(cfs);
+    LBLSELECAO = id.nomeProcedimento;
+    LBLPRC = QString::number(id.prc);
     if (!LBLPRC.isEmpty())
         CARREGAR_COMBO_DOC(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
                            QStringLiteral("PRC"), LBLPRC);

@@ -1,0 +1,21 @@
+-- Settings rows by installation company code (cRSS).
+CREATE TABLE IF NOT EXISTS CONFDRU_SEGURANCA (
+  ID %PK%,
+  cRSS INT,
+  CTRL_PC CHAR(1),
+  CTRL_VS CHAR(1),
+  PRZ_VS INT,
+  CUS INT,
+  DT_ATUA DATE,
+  SIT_REG CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS CONFDRU_GERAL (
+  ID %PK%,
+  cRSS INT,
+  HV CHAR(1),
+  UTC VARCHAR(60),
+  CUS INT,
+  DT_ATUA DATE,
+  SIT_REG CHAR(1)
+);

@@ -1,0 +1,196 @@
+#include "core/combos.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/consulta.h"
+#include "platform/dialogs.h"
+#include "platform/maskedit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace korv {
+
+QString textoControle(const QObject *controle) {
+    if (!controle) return QString();
+    if (auto *m = qobject_cast<const MaskEdBox *>(controle)) return m->Text();
+    if (auto *c = qobject_cast<const QComboBox *>(controle)) return c->currentText();
+    if (auto *e = qobject_cast<const QLineEdit *>(controle)) return e->text();
+    if (auto *l = qobject_cast<const QLabel *>(controle)) return l->text();
+    return controle->property("text").toString();
+}
+
+namespace {
+
+const QString KORVANDE = QStringLiteral("KORVANDE");
+const QString KORVANDE_DOC = QStringLiteral("KORVANDE_DOC");
+
+enum class SemLinha { Nada, Mensagem };
+
+// The common road of the fillers: connect, clear, select the column of the
+// active rows (with an optional bound key), in order of the column; add
+// each value that is not null.
+void preencher(const QString &chave, QComboBox *combo, const QString &tabela, const QString &coluna,
+               const QString &colunaChave, const QVariant &valorChave, SemLinha semLinha) {
+    CONECTAR_BANCO(chave);
+    combo->clear();
+    QVariantList valores;
+    if (colunaChave.isEmpty()) {
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' ORDER BY %1").arg(coluna, tabela);
+    } else {
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1")
+                        .arg(coluna, tabela, colunaChave);
+        valores << valorChave;
+    }
+    Recordset rs(&conexao(), TEXTO_SQL, valores);
+    if (rs.EOF_()) {
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (semLinha == SemLinha::Mensagem) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
+        return;
+    }
+    QStringList itens;
+    for (; !rs.EOF_(); rs.MoveNext())
+        if (!rs.nulo(coluna)) itens << rs.texto(coluna);
+    combo->addItems(itens);
+    rs.Close();
+    FECHAR_CONEXAO();
+}
+
+}  // namespace
+
+void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna) {
+    preencher(KORVANDE, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+}
+
+void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString &tabela, const QString &coluna) {
+    preencher(chave, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+}
+
+void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna) {
+    preencher(KORVANDE_DOC, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+}
+
+void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna) {
+    preencher(KORVANDE, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+    combo->addItem(QStringLiteral("TODOS"));
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
+void CARREGAR_COMBO_FILTRO(QComboBox *combo, const QString &tabela, const QString &coluna,
+                           const QString &colunaChave, const QString &chave) {
+    preencher(KORVANDE, combo, tabela, coluna, colunaChave, numeroDoTexto(chave), SemLinha::Nada);
+}
+
+void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QString &coluna,
+                               const QString &colunaChave, const QString &chave) {
+    CARREGAR_COMBO_DOC(combo, tabela, coluna, colunaChave, chave);
+}
+
+void CARREGAR_COMBO_FILTRO_TEXTO(QComboBox *combo, const QString &tabela, const QString &coluna,
+                                 const QString &colunaChave, const QString &chave) {
+    preencher(KORVANDE, combo, tabela, coluna, colunaChave, chave, SemLinha::Mensagem);
+}
+
+void CARREGAR_COMBO_STATUS_PROCESSO(QComboBox *combo) {
+    preencher(KORVANDE_DOC, combo, QStringLiteral("korvande_doc_pse_processo_status"),
+              QStringLiteral("STATUS_PROCESSO"), QString(), QVariant(), SemLinha::Mensagem);
+}
+
+void CARREGAR_COMBO_RELATORIO_PSE(QComboBox *combo, const QString &pse) {
+    CONECTAR_BANCO(KORVANDE_DOC);
+    combo->clear();
+    const qint64 n = numeroDoTexto(pse);
+    // A link without its report row still counts as a row (no item, no message).
+    TEXTO_SQL = QStringLiteral(
+        "SELECT R.RELATORIO AS RELATORIO FROM korvande_doc_relatorio_pse L "
+        "LEFT JOIN korvande_doc_relatorio R ON R.cREL = L.cREL "
+        "WHERE L.PSE = ? AND L.SIT_REG = 'E' ORDER BY R.RELATORIO");
+    Recordset rs(&conexao(), TEXTO_SQL, {n});
+    if (rs.EOF_()) {
+        rs.Close();
+        FECHAR_CONEXAO();
+        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
+        return;
+    }
+    QStringList itens;
+    for (; !rs.EOF_(); rs.MoveNext())
+        if (!rs.nulo(QStringLiteral("RELATORIO"))) itens << rs.texto(QStringLiteral("RELATORIO"));
+    combo->addItems(itens);
+    rs.Close();
+    FECHAR_CONEXAO();
+}
+
+void CARREGAR_COMBO_FILIAL(QComboBox *combo) {
+    combo->clear();
+    CONECTAR_BANCO(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "SELECT FANTASIA FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL");
+    RS_COMBO.Open(&conexao(), TEXTO_SQL);
+    if (RS_COMBO.EOF_()) {
+        RS_COMBO.Close();
+        FECHAR_CONEXAO();
+        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
+        return;
+    }
+    QStringList itens;
+    for (; !RS_COMBO.EOF_(); RS_COMBO.MoveNext())
+        if (!RS_COMBO.nulo(QStringLiteral("FANTASIA"))) itens << RS_COMBO.texto(QStringLiteral("FANTASIA"));
+    combo->addItems(itens);
+    RS_COMBO.Close();
+    FECHAR_CONEXAO();
+}
+
+// ---- Field lookups -------------------------------------------------------------
+
+qint32 BUSCAR_CODIGO(const QString &texto, const QString &tabela, const QString &colunaChave,
+                     const QString &colunaResultado) {
+    CONECTAR_BANCO(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunaResultado, tabela, colunaChave);
+    Recordset rs(&conexao(), TEXTO_SQL, {texto});
+    const qint32 r = rs.EOF_() ? 0 : inteiro32(rs, colunaResultado);
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+qint32 BUSCAR_CODIGO(const QObject *controle, const QString &tabela, const QString &colunaChave,
+                     const QString &colunaResultado) {
+    return BUSCAR_CODIGO(textoControle(controle), tabela, colunaChave, colunaResultado);
+}
+
+QString BUSCAR_CAMPO_TEXTO(const QString &chave, const QString &tabela, const QString &colunaChave,
+                           const QString &colunaResultado) {
+    CONECTAR_BANCO(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunaResultado, tabela, colunaChave);
+    const qint64 n = numeroDoTexto(chave);
+    Recordset rs(&conexao(), TEXTO_SQL, {n});
+    QString r;
+    if (rs.EOF_()) r = QStringLiteral("NÃO OBTIDO-STR");
+    else if (rs.nulo(colunaResultado)) r = QStringLiteral("VERIFICAR CAMPO NULO");
+    else r = rs.texto(colunaResultado);
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+QString BUSCAR_CAMPO_TEXTO(const QObject *controle, const QString &tabela, const QString &colunaChave,
+                           const QString &colunaResultado) {
+    return BUSCAR_CAMPO_TEXTO(textoControle(controle), tabela, colunaChave, colunaResultado);
+}
+
+qint32 BUSCAR_ULTIMO_CODIGO(const QString &tabela, const QString &coluna) {
+    // The caller's own insert, on the connection it left open: another
+    // station's insert in between cannot be taken for it.
+    Conexao &c = conexao();
+    const qint64 id = c.ultimoIdDe(tabela);
+    if (id == 0) return 0;
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(coluna, tabela);
+    Recordset rs(&c, TEXTO_SQL, {id});
+    const qint32 r = rs.EOF_() ? 0 : inteiro32(rs, coluna);
+    rs.Close();
+    return r;
+}
+
+}  // namespace korv

@@ -1,0 +1,40 @@
+#include "core/consulta.h"
+
+#include "core/banco.h"
+
+#include <cmath>
+#include <limits>
+
+namespace korv {
+
+qint64 numeroDoTexto(const QString &texto) {
+    const QString t = texto.trimmed();
+    bool ok = false;
+    qint64 n = t.toLongLong(&ok);
+    if (ok) return n;
+    QString d = t;
+    d.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double x = d.toDouble(&ok);
+    if (!ok || !std::isfinite(x)) throw ErroBanco(QStringLiteral("tipos incompatíveis: \"%1\"").arg(texto));
+    return qint64(std::nearbyint(x));
+}
+
+qint32 inteiro32(const QVariant &v, const QString &coluna) {
+    if (!v.isValid() || v.isNull()) return 0;
+    bool ok = false;
+    qint64 n = v.toLongLong(&ok);
+    if (!ok) {
+        QString s = v.toString().trimmed();
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double x = s.toDouble(&ok);
+        if (!ok || x != std::floor(x)) throw ErroBanco(QStringLiteral("tipos incompatíveis: ") + coluna);
+        n = qint64(x);
+    }
+    if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        throw ErroBanco(QStringLiteral("estouro: ") + coluna);
+    return qint32(n);
+}
+
+qint32 inteiro32(const Recordset &rs, const QString &coluna) { return inteiro32(rs.Fields(coluna), coluna); }
+
+}  // namespace korv
