@@ -1,0 +1,113 @@
+#include "core/configuracoes.h"
+
+#include "core/banco.h"
+#include "core/consulta.h"
+#include "platform/sistema.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QTimeZone>
+
+namespace korv {
+
+namespace {
+
+const QString CONFDRU = QStringLiteral("CONFDRU");
+
+// VB's Mid: characters from a 1-based position, nothing past the end.
+QString meio(const QString &s, int inicio, int n) { return s.mid(inicio - 1, n); }
+
+QString comZeros(qint32 v, int largura) {
+    const QString d = QString::number(qAbs(qint64(v)));
+    const QString z = d.size() < largura ? QString(largura - d.size(), QLatin1Char('0')) + d : d;
+    return v < 0 ? QStringLiteral("-") + z : z;
+}
+
+QString deslocamento(const QString &zona, const QString &data, const QString &hora) {
+    QTimeZone tz;
+    if (zona == QLatin1String("ADT")) tz = QTimeZone(QByteArrayLiteral("America/Sao_Paulo"));
+    else if (QTimeZone::isTimeZoneIdAvailable(zona.trimmed().toUtf8())) tz = QTimeZone(zona.trimmed().toUtf8());
+    if (!tz.isValid()) return zona == QLatin1String("ADT") ? QStringLiteral("-03:00") : QString();
+    const QDate d = QDate::fromString(data.left(10), QStringLiteral("dd/MM/yyyy"));
+    const QTime t = QTime::fromString(hora.left(8), QStringLiteral("HH:mm:ss"));
+    const QDateTime quando = d.isValid() ? QDateTime(d, t.isValid() ? t : QTime(12, 0), tz)
+                                         : QDateTime::currentDateTime().toTimeZone(tz);
+    const int s = tz.offsetFromUtc(quando);
+    const int m = qAbs(s) / 60;
+    return QStringLiteral("%1%2:%3")
+        .arg(s < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(m / 60, 2, 10, QLatin1Char('0'))
+        .arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+qint32 BUSCAR_CONFDRU_NUMERO(const QString &tabela, const QString &coluna, qint16 cRSS) {
+    Conexao &c = banco(CONFDRU);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE cRSS = ? AND SIT_REG = 'E'").arg(coluna, tabela);
+    Recordset rs(&c, TEXTO_SQL, {cRSS});
+    const qint32 r = rs.EOF_() ? 0 : inteiro32(rs, coluna);
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+QString BUSCAR_CONFDRU_TEXTO(const QString &tabela, const QString &coluna, qint32 cRSS) {
+    Conexao &c = banco(CONFDRU);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE cRSS = ? AND SIT_REG = 'E'").arg(coluna, tabela);
+    Recordset rs(&c, TEXTO_SQL, {cRSS});
+    // A null setting reads as switched off, like a missing row.
+    const QString r = (rs.EOF_() || rs.nulo(coluna)) ? QStringLiteral("N") : rs.texto(coluna);
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+QString FORMATAR_DATAHORA_UTC(const QString &data, const QString &hora) {
+    Conexao &c = banco(CONFDRU);
+    TEXTO_SQL = QStringLiteral("SELECT UTC FROM CONFDRU_GERAL ORDER BY ID");
+    Recordset rs(&c, TEXTO_SQL);
+    const QString zona = rs.EOF_() ? QString() : rs.texto(QStringLiteral("UTC"));
+    rs.Close();
+    FECHAR_CONEXAO();
+    return meio(data, 7, 4) + QLatin1Char('-') + meio(data, 4, 2) + QLatin1Char('-') + meio(data, 1, 2) +
+           QLatin1Char('T') + meio(hora, 1, 2) + QLatin1Char(':') + meio(hora, 4, 2) + QLatin1Char(':') +
+           meio(hora, 7, 2) + deslocamento(zona, data, hora);
+}
+
+void CARREGAR_DADOS_EMPRESA_RELATORIO(QSqlRecord &linha, const QString &empresaSistema, const DadosEmpresa &d) {
+    auto por = [&linha](const char *coluna, const QString &valor, bool sempre) {
+        const QString nome = QLatin1String(coluna);
+        if (linha.indexOf(nome) < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + nome);
+        if (sempre || !valor.isEmpty()) linha.setValue(nome, valor);
+    };
+    por("NOME_EMPRESA", empresaSistema, true);
+    por("ENDERECO_EMPRESA", d.ENDERECO, false);
+    por("CIDADE_EMPRESA", d.CID_EST, false);
+    por("FONE_EMPRESA", d.FONE, false);
+    por("FAX_EMPRESA", d.FAX, false);
+    por("EMAIL_EMPRESA", d.EMAIL, false);
+    por("SITE_EMPRESA", d.SITE, false);
+    por("MENSAGEM_EMPRESA", d.MENSAGEM, false);
+    por("CNPJ_EMPRESA", d.CGC, false);
+    por("IE_EMPRESA", d.INSCREST, false);
+    por("CCM_EMPRESA", d.CCM, false);
+    por("SAC_EMPRESA", d.SAC, false);
+    por("HRAT_EMPRESA", d.HRAT, false);
+}
+
+int OBTER_NOME_COMPUTADOR(QString &nome) {
+    nome = NOME_COMPUTADOR().left(15);
+    return 0;
+}
+
+QString FORMATAR_DATA_ISO(const QString &data) {
+    return meio(data, 7, 4) + QLatin1Char('-') + meio(data, 4, 2) + QLatin1Char('-') + meio(data, 1, 2);
+}
+
+QString MONTAR_CODIGO_COMPOSTO(qint32 n, qint32 a, qint32 b, qint32 c, qint32 d) {
+    return QString::number(n) + QLatin1Char('A') + comZeros(a, 9) + QLatin1Char('B') + comZeros(b, 3) +
+           QLatin1Char('C') + comZeros(c, 3) + QLatin1Char('D') + comZeros(d, 6) + QLatin1Char('E');
+}
+
+}  // namespace korv

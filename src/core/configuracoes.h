@@ -1,0 +1,43 @@
+#pragma once
+// Settings readers (one column of an installation's settings row) and small
+// formatting helpers.
+#include <QString>
+
+class QSqlRecord;
+
+namespace korv {
+
+// One column of the active settings row of the company code `cRSS` in a
+// settings table ("CONFDRU" database): 0 when there is no row or the value
+// is null.
+qint32 BUSCAR_CONFDRU_NUMERO(const QString &tabela, const QString &coluna, qint16 cRSS);
+// The same as text: "N" when there is no row or the value is null.
+QString BUSCAR_CONFDRU_TEXTO(const QString &tabela, const QString &coluna, qint32 cRSS);
+
+// "yyyy-mm-ddThh:mm:ss" from a date "dd/mm/yyyy" and a time "hh:mm:ss",
+// followed by the offset from UTC of the installation's time zone at that
+// moment ("-03:00"); no offset when no time zone is set. The time zone is
+// the UTC column of the general settings: "ADT" (the system's code for
+// Brasília time) or a zone name such as "America/Manaus".
+QString FORMATAR_DATAHORA_UTC(const QString &data, const QString &hora);
+
+// The firm's own company data that report headers carry.
+struct DadosEmpresa {
+    QString ENDERECO, CID_EST, FONE, FAX, EMAIL, SITE, MENSAGEM, CGC, INSCREST, CCM, SAC, HRAT;
+};
+
+// Writes the firm's name and data into the company columns of a print-buffer
+// row that the caller is adding (IMPRRAZAO, IMPRESTOQUE); an empty value
+// leaves its column as it was. Throws ErroBanco when the row lacks a column.
+void CARREGAR_DADOS_EMPRESA_RELATORIO(QSqlRecord &linha, const QString &empresaSistema, const DadosEmpresa &dados);
+
+// The computer's name (at most 15 characters) into `nome`; returns 0.
+int OBTER_NOME_COMPUTADOR(QString &nome);
+
+// "dd/mm/yyyy" to "yyyy-mm-dd", by position, unchecked.
+QString FORMATAR_DATA_ISO(const QString &data);
+
+// n "A" a(9 digits) "B" b(3) "C" c(3) "D" d(6) "E".
+QString MONTAR_CODIGO_COMPOSTO(qint32 n, qint32 a, qint32 b, qint32 c, qint32 d);
+
+}  // namespace korv

@@ -1,0 +1,82 @@
+#include "core/banco.h"
+#include "core/configuracoes.h"
+#include "platform/sistema.h"
+#include "support/banco_teste.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+using namespace korv;
+using korv::teste::BancoTeste;
+
+namespace {
+
+class Configuracoes : public BancoTeste {};
+
+TEST_P(Configuracoes, SettingsOfTheCompanyCode) {
+    sql("INSERT INTO CONFDRU_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS, SIT_REG) VALUES (1, 'S', NULL, 30, 'E')");
+    sql("INSERT INTO CONFDRU_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS, SIT_REG) VALUES (2, 'S', 'S', NULL, 'E')");
+    sql("INSERT INTO CONFDRU_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS, SIT_REG) VALUES (3, 'S', 'S', 90, 'X')");
+    EXPECT_EQ(BUSCAR_CONFDRU_TEXTO("CONFDRU_SEGURANCA", "CTRL_PC", 1), "S");
+    EXPECT_EQ(BUSCAR_CONFDRU_TEXTO("CONFDRU_SEGURANCA", "CTRL_VS", 1), "N");  // null: switched off, no failure
+    EXPECT_EQ(BUSCAR_CONFDRU_TEXTO("CONFDRU_SEGURANCA", "CTRL_PC", 3), "N");
+    EXPECT_EQ(BUSCAR_CONFDRU_TEXTO("CONFDRU_SEGURANCA", "CTRL_PC", 9), "N");
+    EXPECT_EQ(BUSCAR_CONFDRU_NUMERO("CONFDRU_SEGURANCA", "PRZ_VS", 1), 30);
+    EXPECT_EQ(BUSCAR_CONFDRU_NUMERO("CONFDRU_SEGURANCA", "PRZ_VS", 2), 0);
+    EXPECT_EQ(BUSCAR_CONFDRU_NUMERO("CONFDRU_SEGURANCA", "PRZ_VS", 3), 0);
+    EXPECT_THROW(BUSCAR_CONFDRU_NUMERO("CONFDRU_SEGURANCA", "CTRL_PC", 1), ErroBanco);
+}
+
+TEST_P(Configuracoes, DateTimeWithTheInstallationsOffset) {
+    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09");  // no settings row
+    sql("INSERT INTO CONFDRU_GERAL (cRSS, HV, UTC, SIT_REG) VALUES (1, 'S', 'ADT', 'E')");
+    // Brasília time has had no summer time since 2019, whatever HV says.
+    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09-03:00");
+    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/01/2018", "10:00:00"), "2018-01-05T10:00:00-02:00");
+    sql("UPDATE CONFDRU_GERAL SET UTC = 'America/Manaus'");
+    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09-04:00");
+    sql("UPDATE CONFDRU_GERAL SET UTC = 'XYZ'");
+    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09");
+    sql("UPDATE CONFDRU_GERAL SET UTC = NULL");
+    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09");
+}
+
+TEST(Formatos, IsoDateCompositeCodeAndComputerName) {
+    EXPECT_EQ(FORMATAR_DATA_ISO("25/12/2019"), "2019-12-25");
+    EXPECT_EQ(FORMATAR_DATA_ISO(""), "--");
+    EXPECT_EQ(FORMATAR_DATA_ISO("25/12"), "-12-25");
+    EXPECT_EQ(MONTAR_CODIGO_COMPOSTO(12, 345, 1, 2, 30), "12A000000345B001C002D000030E");
+    EXPECT_EQ(MONTAR_CODIGO_COMPOSTO(0, 1234567890, 1000, -5, 0), "0A1234567890B1000C-005D000000E");
+
+    setNomeComputador("ESTACAO15CARACT");
+    QString nome = "lixo";
+    EXPECT_EQ(OBTER_NOME_COMPUTADOR(nome), 0);
+    EXPECT_EQ(nome, "ESTACAO15CARACT");
+    setNomeComputador(QString());
+}
+
+TEST(Formatos, CompanyDataIntoThePrintBufferRow) {
+    QSqlRecord linha;
+    for (const char *c : {"NOME_EMPRESA", "ENDERECO_EMPRESA", "CIDADE_EMPRESA", "FONE_EMPRESA", "FAX_EMPRESA",
+                          "EMAIL_EMPRESA", "SITE_EMPRESA", "MENSAGEM_EMPRESA", "CNPJ_EMPRESA", "IE_EMPRESA",
+                          "CCM_EMPRESA", "SAC_EMPRESA", "HRAT_EMPRESA", "OUTRA"})
+        linha.append(QSqlField(c, QMetaType::fromType<QString>()));
+    linha.setValue("FAX_EMPRESA", "valor antigo");
+    DadosEmpresa d;
+    d.ENDERECO = "RUA A, 1";
+    d.CGC = "12.345.678/0001-90";
+    CARREGAR_DADOS_EMPRESA_RELATORIO(linha, "FIRMA LTDA", d);
+    EXPECT_EQ(linha.value("NOME_EMPRESA").toString(), "FIRMA LTDA");
+    EXPECT_EQ(linha.value("ENDERECO_EMPRESA").toString(), "RUA A, 1");
+    EXPECT_EQ(linha.value("CNPJ_EMPRESA").toString(), "12.345.678/0001-90");
+    EXPECT_EQ(linha.value("FAX_EMPRESA").toString(), "valor antigo");  // an empty value touches nothing
+    EXPECT_TRUE(linha.isNull("SITE_EMPRESA"));
+
+    QSqlRecord curta;
+    curta.append(QSqlField("NOME_EMPRESA", QMetaType::fromType<QString>()));
+    EXPECT_THROW(CARREGAR_DADOS_EMPRESA_RELATORIO(curta, "FIRMA", d), ErroBanco);
+}
+
+KORV_NOS_DOIS_MOTORES(Configuracoes);
+
+}  // namespace
