@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers shared by the phone, channel and contact screens and the
+// branch selector: combo fillers, code lookups, field checks, the digit key
+// filter of the number boxes and the grid filler.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QComboBox;
+class QWidget;
+
+namespace korv {
+
+class FlexGrid;
+class Recordset;
+
+namespace apoio {
+
+// The values of a column of the active rows of a table (main database),
+// nulls left out, in order of the column.
+void encherCombo(QComboBox *combo, const QString &tabela, const QString &coluna);
+// The same for the rows whose key column equals the text; with no row the
+// not-found message is shown and the combo stays empty.
+void encherComboFiltro(QComboBox *combo, const QString &tabela, const QString &coluna,
+                       const QString &colunaChave, const QString &chave);
+// The code column of the first row whose name column equals the text; 0
+// when there is none.
+qint32 buscarCodigo(const QString &texto, const QString &tabela, const QString &colunaNome,
+                    const QString &colunaCodigo);
+
+// Null for an empty text, the text otherwise (values written to the database).
+QVariant nuloSeVazio(const QString &s);
+// A key text (digits) as a number, null when empty or not a number.
+QVariant chaveOuNulo(const QString &s);
+
+// E-mail as the system accepts it: not "0000", at least 6 characters and
+// exactly one at sign.
+bool emailValido(const QString &email);
+// A dd/mm/yyyy text that is a real calendar date.
+bool dataValida(const QString &ddmmaaaa);
+// dd/mm/yyyy to yyyy-mm-dd, and back.
+QString dataSql(const QString &ddmmaaaa);
+QString dataTela(const QString &aaaammdd);
+
+// Key filter of a number box: digits and backspace pass, Enter calls
+// `aoEnter` (when given), every other typed character is dropped.
+void soDigitos(QWidget *caixa, std::function<void()> aoEnter = {});
+
+// Fills a grid below its title row, one row per record, the columns from
+// the named fields (null gives an empty cell); the current row ends on the
+// last record. Returns the number of records.
+int encherGrid(FlexGrid *grid, Recordset &rs, const QStringList &campos);
+
+// Lays a grid out: clears it, one title row, the titles with their widths
+// and alignments ('C' centre, 'E' left).
+struct ColunaGrid {
+    const char *titulo;
+    int largura;
+    char alinhamento;
+};
+void ajustarGrid(FlexGrid *grid, const QVector<ColunaGrid> &colunas);
+
+}  // namespace apoio
+}  // namespace korv

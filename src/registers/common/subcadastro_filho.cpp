@@ -1,0 +1,654 @@
+#include "registers/common/subcadastro_filho.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "registers/common/apoio.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <map>
+#include <string>
+
+namespace korv {
+
+namespace {
+const QString KORVANDE = QStringLiteral("KORVANDE");
+const QString CONTATO = QStringLiteral("CADASTRO CONTATO");
+const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
+}  // namespace
+
+// What sets the phone and channel screens apart.
+struct PerfilFilho {
+    bool telefone;                 // kind, carrier, area code, 8 or 9 digits
+    const char *classe;
+    int cfs;
+    QString formulario;            // display name
+    QString titulo;                // window caption
+    QString tabelaEntidade, tabelaContato;
+    QString colunaChave;           // IDfone / IDCOM
+    QString colunaTipo, tabelaTipo, colunaNomeTipo;
+    QString colunaOrdem;           // FONE / COMUNICACAO
+    QString selecaoManutencao;     // written in mode "SEL"
+    QString nomeTipoCombo;         // CMBTIPOFONE / CMBTIPOCOM
+    QString nomeGrid;              // GRIDFONE / GRIDCOM
+    QString rotinaGravar;          // GRAVAR_SIS_RS_IDFONE / GRAVAR_SIS_RS_IDCOM
+    QString rotinaCarregarGrid, rotinaAjustarGrid, rotinaGridClick, rotinaTipoClick;
+    QVector<apoio::ColunaGrid> colunas;
+    QStringList campos;            // fields shown in the grid, in column order
+    QString ajudaDados, ajudaGrid;
+    QString msgSemDono, msgTipo, msgExcluir;
+    std::map<QString, std::string> codigos;  // routine name -> error-location code
+};
+
+namespace {
+
+const PerfilFilho &perfilFone() {
+    static const PerfilFilho p{
+        true, "SIS_SUBFRMCADASTRO_IDFONE", 185, QStringLiteral("CADASTRO IDFONE"),
+        QStringLiteral("CADASTRO DE TELEFONE"), QStringLiteral("SIS_RS_IDFONE"), QStringLiteral("SIS_RS_CONTATO_IDFONE"),
+        QStringLiteral("IDfone"), QStringLiteral("cIDFONE"), QStringLiteral("ZTR_IDFONE"), QStringLiteral("NOME_IDFONE"),
+        QStringLiteral("FONE"), QStringLiteral("ERS96-MANUTENÇÃO IDFONE"), QStringLiteral("CMBTIPOFONE"),
+        QStringLiteral("GRIDFONE"), QStringLiteral("GRAVAR_SIS_RS_IDFONE"), QStringLiteral("CARREGAR_GRIDFONE"),
+        QStringLiteral("AJUSTAR_GRIDFONE"), QStringLiteral("GRIDFONE_Click"), QStringLiteral("CMBTIPOFONE_Click"),
+        {{"IDFONE", 900, 'C'},
+         {"TIPO DE FONE", 2000, 'E'},
+         {"OPERADORA", 2000, 'C'},
+         {"DDD", 700, 'C'},
+         {"NUMERO", 1500, 'C'},
+         {"OBSERVAÇÃO", 8000, 'E'}},
+        {QStringLiteral("IDfone"), QStringLiteral("NOME_IDFONE"), QStringLiteral("NOME_OPERADORA"),
+         QStringLiteral("DDD"), QStringLiteral("FONE"), QStringLiteral("OBSERVACAO")},
+        QStringLiteral("INFORME O TIPO DE TELEFONE ,A OPERADORA ,DDD E O NUMERO E TECLE SALVAR PARA INCLUIR O FOME "
+                       "PARA A RAZAO SOCIAL,OU TECLE ALTERAR PARA EDITAR UM FONE"),
+        QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR ,SE DESEJAR TECLE INCLUIR PARA "
+                       "INCLUIR UM NOVO TELEFONE"),
+        QStringLiteral("FAVOR PRIMEIRO SALVAR O CADASTRO E APOS O CADASTRO INCLUA OS TELEFONES"),
+        QStringLiteral("FAVOR INFORMAR O TIPO DE TELEFONE!"),
+        QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE TELEFONE ?"),
+        {{QStringLiteral("Form_Load"), "S-0185-00000"},
+         {QStringLiteral("IDENTIFICAR_FORMULARIO"), "S-0185-00001"},
+         {QStringLiteral("INICIAR_TELA"), "S-0185-00002"},
+         {QStringLiteral("LIMPAR_CAMPOS"), "S-0185-00003"},
+         {QStringLiteral("CARREGAR_COMBO"), "S-0185-00004"},
+         {QStringLiteral("MOSTRAR_BOTAO"), "S-0185-00005"},
+         {QStringLiteral("MOSTRAR_OBJETOS"), "S-0185-00006"},
+         {QStringLiteral("CONSISTE"), "S-0185-00007"},
+         {QStringLiteral("GRAVAR_SIS_RS_IDFONE"), "S-0185-00009"},
+         {QStringLiteral("GRIDFONE_Click"), "S-0185-00011"},
+         {QStringLiteral("MOSTRAR_DADOS"), "S-0185-00012"},
+         {QStringLiteral("OPT8_Click "), "S-0185-00014"},
+         {QStringLiteral("OPT9_Click"), "S-0185-00015"},
+         {QStringLiteral("AJUSTAR_GRIDFONE"), "S-0185-00016"},
+         {QStringLiteral("CARREGAR_GRIDFONE"), "S-0185-00017"},
+         {QStringLiteral("BTCADASTRO_Click"), "S-0185-00018"},
+         {QStringLiteral("BTINCLUIR_Click"), "S-0185-00021"},
+         {QStringLiteral("CMBOPERADORA_Click"), "S-0185-00023"},
+         {QStringLiteral("CMBTIPOFONE_Click"), "S-0185-00024"},
+         {QStringLiteral("BtCancelar_Click"), "S-0185-00101"},
+         {QStringLiteral("BtSair_Click"), "S-0185-00102"},
+         {QStringLiteral("BtSalvar_Click"), "S-0185-00103"},
+         {QStringLiteral("BtAlterar_Click"), "S-0185-00104"},
+         {QStringLiteral("BtExcluir_Click"), "S-0185-00105"}}};
+    return p;
+}
+
+const PerfilFilho &perfilCom() {
+    static const PerfilFilho p{
+        false, "SIS_SUBFRMCADASTRO_IDCOM", 182, QStringLiteral("CADASTRO IDCOM"),
+        QStringLiteral("CADASTRO DE COMUNICAÇÃO"), QStringLiteral("SIS_RS_IDCOM"), QStringLiteral("SIS_RS_CONTATO_IDCOM"),
+        QStringLiteral("IDCOM"), QStringLiteral("cIDCOM"), QStringLiteral("ZTR_IDCOM"), QStringLiteral("NOME_IDCOM"),
+        QStringLiteral("COMUNICACAO"), QStringLiteral("ERS97-MANUTENÇÃO IDCOM"), QStringLiteral("CMBTIPOCOM"),
+        QStringLiteral("GRIDCOM"), QStringLiteral("GRAVAR_SIS_RS_IDCOM"), QStringLiteral("CARREGAR_GRIDCOM"),
+        QStringLiteral("AJUSTAR_GRIDCOM"), QStringLiteral("GRIDCOM_Click"), QStringLiteral("CMBTIPOCOM_Click"),
+        {{"IDCOM", 900, 'C'}, {"TIPO DE COM", 2000, 'E'}, {"COMUNICAÇÃO", 3500, 'C'}, {"OBSERVAÇÃO", 8000, 'E'}},
+        {QStringLiteral("IDCOM"), QStringLiteral("NOME_IDCOM"), QStringLiteral("COMUNICACAO"),
+         QStringLiteral("OBSERVACAO")},
+        QStringLiteral("INFORME O TIPO DE COMUNICAÇÃO E O NUMERO ,OBSERVAÇÃO SE TIVER,OU TECLE ALTERAR PARA EDITAR UM "
+                       "REGISTRO EXISTENTE"),
+        QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR ,SE DESEJAR TECLE INCLUIR PARA "
+                       "INCLUIR UM NOVO MEIO DE COMUNICAÇÃO"),
+        QStringLiteral("FAVOR PRIMEIRO SALVAR O CADASTRO E APOS O CADASTRO INCLUA OS MEIOS DE COMUNICAÇÃO"),
+        QStringLiteral("FAVOR INFORMAR O TIPO DE COMUNICAÇÃO!"),
+        QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE MEIO DE COMUNICAÇÃO ?"),
+        {{QStringLiteral("Form_Load"), "S-0182-00000"},
+         {QStringLiteral("IDENTIFICAR_FORMULARIO"), "S-0182-00001"},
+         {QStringLiteral("INICIAR_TELA"), "S-0182-00002"},
+         {QStringLiteral("LIMPAR_CAMPOS"), "S-0182-00003"},
+         {QStringLiteral("CARREGAR_COMBO"), "S-0182-00004"},
+         {QStringLiteral("MOSTRAR_BOTOES"), "S-0182-00005"},
+         {QStringLiteral("MOSTRAR_OBJETOS"), "S-0182-00006"},
+         {QStringLiteral("CONSISTE"), "S-0182-00007"},
+         {QStringLiteral("GRAVAR_SIS_RS_IDCOM"), "S-0182-00009"},
+         {QStringLiteral("GRIDCOM_Click"), "S-0182-00011"},
+         {QStringLiteral("MOSTRAR_DADOS"), "S-0182-000012"},
+         {QStringLiteral("AJUSTAR_GRIDCOM"), "S-0182-00012"},
+         {QStringLiteral("CARREGAR_GRIDCOM"), "S-0182-00013"},
+         {QStringLiteral("BTCADASTRO_Click"), "S-0182-00015"},
+         {QStringLiteral("BTINCLUIR_Click"), "S-0182-00018"},
+         {QStringLiteral("CMBTIPOCOM_Click"), "S-0182-00020"},
+         {QStringLiteral("BtAJUDA"), "S-0182-00021"},
+         {QStringLiteral("BTCANCELAR_Click"), "S-0182-00101"},
+         {QStringLiteral("BtSair_Click"), "S-0182-00102"},
+         {QStringLiteral("BtSalvar_Click"), "S-0182-00103"},
+         {QStringLiteral("BtAlterar_Click"), "S-0182-00104"},
+         {QStringLiteral("BtExcluir_Click"), "S-0182-00105"}}};
+    return p;
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = QString()) {
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (!dica.isEmpty()) b->setToolTip(dica);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+template <class F>
+void SubcadastroFilho::rotina(const char *nome, F &&f) {
+    const QString n = QString::fromUtf8(nome);
+    auto it = m_p.codigos.find(n);
+    const std::string codigo = it != m_p.codigos.end() ? it->second : std::string();
+    tratar(codigo.c_str(), nome, std::forward<F>(f));
+}
+
+SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
+    setObjectName(QString::fromLatin1(p.classe));
+    setWindowTitle(p.titulo);
+    CMBSEL->hide();
+
+    auto *raiz = new QVBoxLayout(this);
+
+    FRADADOS = new QGroupBox(this);
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    auto *gd = new QGridLayout(FRADADOS);
+    int linha = 0;
+    LBLNOMERAZAO = new QLabel(FRADADOS);
+    gd->addWidget(new QLabel(QStringLiteral("RAZÃO SOCIAL  .:"), FRADADOS), linha, 0);
+    gd->addWidget(LBLNOMERAZAO, linha++, 1, 1, 3);
+    CMBTIPO = new QComboBox(FRADADOS);
+    CMBTIPO->setObjectName(p.nomeTipoCombo);
+    CMBTIPO->setEditable(true);
+    manterComoDigitado(CMBTIPO);
+    gd->addWidget(new QLabel(p.telefone ? QStringLiteral("TIPO DE FONE .:") : QStringLiteral("TIPO DE COMUNICAÇÃO .:"),
+                             FRADADOS),
+                  linha, 0);
+    gd->addWidget(CMBTIPO, linha++, 1);
+    connect(CMBTIPO, &QComboBox::activated, this, [this](int) { CMBTIPO_Click(); });
+    if (p.telefone) {
+        CMBOPERADORA = new QComboBox(FRADADOS);
+        CMBOPERADORA->setObjectName(QStringLiteral("CMBOPERADORA"));
+        CMBOPERADORA->setEditable(true);
+        manterComoDigitado(CMBOPERADORA);
+        connect(CMBOPERADORA, &QComboBox::activated, this, [this](int) { CMBOPERADORA_Click(); });
+        gd->addWidget(new QLabel(QStringLiteral("OPERADORA .:"), FRADADOS), linha, 0);
+        gd->addWidget(CMBOPERADORA, linha++, 1);
+        TXTDDD = new QLineEdit(FRADADOS);
+        TXTDDD->setObjectName(QStringLiteral("TXTDDD"));
+        manterComoDigitado(TXTDDD);
+        gd->addWidget(new QLabel(QStringLiteral("DDD .:"), FRADADOS), linha, 0);
+        gd->addWidget(TXTDDD, linha++, 1);
+        OPT8 = new QRadioButton(QStringLiteral("8 DIGITOS"), FRADADOS);
+        OPT8->setObjectName(QStringLiteral("OPT8"));
+        OPT9 = new QRadioButton(QStringLiteral("9 DIGITOS"), FRADADOS);
+        OPT9->setObjectName(QStringLiteral("OPT9"));
+        connect(OPT8, &QRadioButton::clicked, this, [this] { OPT8_Click(); });
+        connect(OPT9, &QRadioButton::clicked, this, [this] { OPT9_Click(); });
+        gd->addWidget(OPT8, linha, 0);
+        gd->addWidget(OPT9, linha++, 1);
+        MSKFONE = new MaskEdBox(FRADADOS);
+        MSKFONE->setObjectName(QStringLiteral("MSKFONE"));
+        MSKFONE->setMask(QStringLiteral("####.####"));
+        MSKCELULAR = new MaskEdBox(FRADADOS);
+        MSKCELULAR->setObjectName(QStringLiteral("MSKCELULAR"));
+        MSKCELULAR->setMask(QStringLiteral("#.####.####"));
+        apoio::soDigitos(MSKFONE, [this] { focusNextChild(); });
+        apoio::soDigitos(MSKCELULAR, [this] { focusNextChild(); });
+        gd->addWidget(new QLabel(QStringLiteral("NUMERO .:"), FRADADOS), linha, 0);
+        auto *hn = new QHBoxLayout;
+        hn->addWidget(MSKFONE);
+        hn->addWidget(MSKCELULAR);
+        gd->addLayout(hn, linha++, 1);
+    } else {
+        TXTCOMUNICA = new QLineEdit(FRADADOS);
+        TXTCOMUNICA->setObjectName(QStringLiteral("TXTCOMUNICA"));
+        manterComoDigitado(TXTCOMUNICA);
+        gd->addWidget(TXTCOMUNICA, linha++, 1, 1, 3);
+    }
+    TXTOBSERVACAO = new QPlainTextEdit(FRADADOS);
+    TXTOBSERVACAO->setObjectName(QStringLiteral("TXTOBSERVACAO"));
+    manterComoDigitado(TXTOBSERVACAO);
+    gd->addWidget(TXTOBSERVACAO, linha++, 0, 1, 4);
+    auto *ajudaDados = new QLabel(p.ajudaDados, FRADADOS);
+    ajudaDados->setWordWrap(true);
+    gd->addWidget(ajudaDados, linha++, 0, 1, 4);
+    BTCADASTRO = botao(FRADADOS, "BTCADASTRO", QStringLiteral("ALTERAR"));
+    gd->addWidget(BTCADASTRO, linha++, 3);
+    raiz->addWidget(FRADADOS);
+
+    FRAGRID = new QGroupBox(this);
+    FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
+    auto *gg = new QVBoxLayout(FRAGRID);
+    BTINCLUIR = botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
+    GRID = new FlexGrid(FRAGRID);
+    GRID->setObjectName(p.nomeGrid);
+    auto *ajudaGrid = new QLabel(p.ajudaGrid, FRAGRID);
+    ajudaGrid->setWordWrap(true);
+    gg->addWidget(BTINCLUIR);
+    gg->addWidget(GRID);
+    gg->addWidget(ajudaGrid);
+    raiz->addWidget(FRAGRID);
+    connect(GRID, &FlexGrid::Click, this, [this] { GRID_Click(); });
+
+    auto *hb = new QHBoxLayout;
+    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
+    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
+    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"), QStringLiteral("ALTERA O ITEN SELECIONADO"));
+    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO"));
+    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTSAIR, BTAJUDA}) hb->addWidget(b);
+    raiz->addLayout(hb);
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { BTAJUDA_Click(); });
+    connect(BTINCLUIR, &QPushButton::clicked, this, [this] { BTINCLUIR_Click(); });
+    connect(BTCADASTRO, &QPushButton::clicked, this, [this] { BTCADASTRO_Click(); });
+
+    Form_Load();
+}
+
+void SubcadastroFilho::Form_Load() {
+    rotina("Form_Load", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        LBLFORMULARIO = m_p.formulario;
+        TELA_ATUAL = LBLFORMULARIO;
+        LBLOUTROFORM = TELA_CHAMADORA;
+        m_donoContato = LBLOUTROFORM == CONTATO;
+        INICIAR_TELA();
+    });
+}
+
+void SubcadastroFilho::definirDono(const DonoSubcadastro &dono) {
+    m_donoContato = dono.tipo == DonoSubcadastro::Tipo::Contato;
+    LBLCRS = dono.chave;
+    LBLIDtRS = m_donoContato ? QString() : dono.idtrs;
+    LBLRAZAOSOCIAL = dono.nome;
+    LBLNOMERAZAO->setText(dono.nome);
+}
+
+QString SubcadastroFilho::tabela() const { return m_donoContato ? m_p.tabelaContato : m_p.tabelaEntidade; }
+QString &SubcadastroFilho::chaveEscolhida() { return m_p.telefone ? LBLIDFONE : LBLIDCOM; }
+QString &SubcadastroFilho::codigoTipo() { return m_p.telefone ? LBLcIDFONE : LBLCIDCOM; }
+
+void SubcadastroFilho::INICIAR_TELA() {
+    rotina("INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SubcadastroFilho::IDENTIFICAR_FORMULARIO() {
+    rotina("IDENTIFICAR_FORMULARIO", [&] {
+        LBLCFS = QString::number(m_p.cfs);
+        LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(m_p.cfs);
+        LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+    });
+}
+
+void SubcadastroFilho::LIMPAR_CAMPOS() {
+    rotina("LIMPAR_CAMPOS", [&] {
+        if (m_p.telefone) {
+            TXTDDD->clear();
+            MSKFONE->setMaskText(QStringLiteral("____.____"));
+            MSKCELULAR->setMaskText(QStringLiteral("_.____.____"));
+            LBLcIDFoneop.clear();
+        } else {
+            TXTCOMUNICA->clear();
+        }
+        TXTOBSERVACAO->clear();
+        chaveEscolhida().clear();
+    });
+}
+
+void SubcadastroFilho::CARREGAR_COMBO() {
+    rotina("CARREGAR_COMBO", [&] {
+        if (LBLPROCESSO != QLatin1String("SEL") && LBLPROCESSO != QLatin1String("INCLUIR")) return;
+        apoio::encherCombo(CMBTIPO, m_p.tabelaTipo, m_p.colunaNomeTipo);
+        if (m_p.telefone)
+            apoio::encherCombo(CMBOPERADORA, QStringLiteral("ZTR_IDFONE_operadora"), QStringLiteral("NOME_OPERADORA"));
+    });
+}
+
+void SubcadastroFilho::MOSTRAR_BOTAO() {
+    rotina(m_p.telefone ? "MOSTRAR_BOTAO" : "MOSTRAR_BOTOES", [&] {
+        for (auto *b : {BTSAIR, BTALTERAR, BtExcluir, BtSalvar, BTCANCELAR}) b->hide();
+        const QString &m = LBLPROCESSO;
+        if (m == QLatin1String("INICIAR") || m == QLatin1String("ALTERAR")) {
+            BTSAIR->show();
+        } else if (m == QLatin1String("INCLUIR") || m == QLatin1String("REPARO")) {
+            BtSalvar->show();
+            BTCANCELAR->show();
+            BTSAIR->show();
+        } else if (m == QLatin1String("SEL")) {
+            BTALTERAR->show();
+            BtExcluir->show();
+            BTSAIR->show();
+        }
+    });
+}
+
+void SubcadastroFilho::MOSTRAR_OBJETOS() {
+    rotina("MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTAO();
+        FRADADOS->hide();
+        FRAGRID->hide();
+        const QString &m = LBLPROCESSO;
+        if (m == QLatin1String("INICIAR") || m == QLatin1String("ALTERAR")) {
+            FRAGRID->show();
+            CARREGAR_GRID();
+        } else if (m == QLatin1String("INCLUIR")) {
+            FRADADOS->show();
+            FRADADOS->setEnabled(true);
+            if (m_p.telefone) {
+                OPT8->setChecked(true);
+                MSKFONE->show();
+                MSKCELULAR->hide();
+            }
+        } else if (m == QLatin1String("SEL")) {
+            FRADADOS->show();
+            FRADADOS->setEnabled(false);
+            LBLSELECAO = m_p.selecaoManutencao;
+        } else if (m == QLatin1String("REPARO")) {
+            FRADADOS->show();
+            FRADADOS->setEnabled(true);
+        }
+    });
+}
+
+void SubcadastroFilho::OPT8_Click() {
+    rotina("OPT8_Click ", [&] {
+        MSKFONE->show();
+        MSKCELULAR->hide();
+    });
+}
+
+void SubcadastroFilho::OPT9_Click() {
+    rotina("OPT9_Click", [&] {
+        MSKCELULAR->show();
+        MSKFONE->hide();
+    });
+}
+
+void SubcadastroFilho::AJUSTAR_GRID() {
+    rotina(m_p.rotinaAjustarGrid.toUtf8().constData(), [&] { apoio::ajustarGrid(GRID, m_p.colunas); });
+}
+
+void SubcadastroFilho::CARREGAR_GRID() {
+    rotina(m_p.rotinaCarregarGrid.toUtf8().constData(), [&] {
+        AJUSTAR_GRID();
+        if (LBLCRS.isEmpty() || LBLOUTROFORM.isEmpty()) return;
+        QString sql = QStringLiteral("SELECT C.*, B.%1").arg(m_p.colunaNomeTipo);
+        if (m_p.telefone) sql += QStringLiteral(", O.NOME_OPERADORA");
+        sql += QStringLiteral(" FROM %1 C LEFT JOIN %2 B ON C.%3 = B.%3").arg(tabela(), m_p.tabelaTipo, m_p.colunaTipo);
+        if (m_p.telefone) sql += QStringLiteral(" LEFT JOIN ZTR_IDFONE_operadora O ON C.cIDFoneop = O.cIDFoneop");
+        QVariantList v;
+        if (m_donoContato) {
+            sql += QStringLiteral(" WHERE C.CTATO = ?");
+            v << apoio::chaveOuNulo(LBLCRS);
+        } else {
+            sql += QStringLiteral(" WHERE C.CRS = ?");
+            v << apoio::chaveOuNulo(LBLCRS);
+            if (!LBLIDtRS.isEmpty()) {
+                sql += QStringLiteral(" AND C.IDtRS = ?");
+                v << apoio::chaveOuNulo(LBLIDtRS);
+            }
+        }
+        sql += QStringLiteral(" AND C.SIT_REG = 'E' ORDER BY C.%1").arg(m_p.colunaOrdem);
+        Recordset rs(&banco(KORVANDE), sql, v);
+        apoio::encherGrid(GRID, rs, m_p.campos);
+    });
+}
+
+void SubcadastroFilho::GRID_Click() {
+    rotina(m_p.rotinaGridClick.toUtf8().constData(), [&] {
+        if (GRID->Rows() <= 1) return;
+        const int r = std::max(1, GRID->Row());
+        chaveEscolhida() = GRID->TextMatrix(r, 0);
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void SubcadastroFilho::MOSTRAR_DADOS() {
+    rotina("MOSTRAR_DADOS", [&] {
+        QString sql = QStringLiteral("SELECT C.*, B.%1").arg(m_p.colunaNomeTipo);
+        if (m_p.telefone) sql += QStringLiteral(", O.NOME_OPERADORA");
+        sql += QStringLiteral(" FROM %1 C LEFT JOIN %2 B ON C.%3 = B.%3").arg(tabela(), m_p.tabelaTipo, m_p.colunaTipo);
+        if (m_p.telefone) sql += QStringLiteral(" LEFT JOIN ZTR_IDFONE_operadora O ON C.cIDFoneop = O.cIDFoneop");
+        sql += QStringLiteral(" WHERE C.%1 = ?").arg(m_p.colunaChave);
+        QVariantList v{apoio::chaveOuNulo(chaveEscolhida())};
+        if (!m_donoContato && !LBLIDtRS.isEmpty()) {
+            sql += QStringLiteral(" AND C.IDtRS = ?");
+            v << apoio::chaveOuNulo(LBLIDtRS);
+        }
+        Recordset rs(&banco(KORVANDE), sql, v);
+        if (rs.EOF_()) return;
+        CMBTIPO->setEditText(rs.texto(m_p.colunaNomeTipo));
+        codigoTipo() = rs.texto(m_p.colunaTipo);
+        TXTOBSERVACAO->setPlainText(rs.texto(QStringLiteral("OBSERVACAO")));
+        if (m_p.telefone) {
+            CMBOPERADORA->setEditText(rs.texto(QStringLiteral("NOME_OPERADORA")));
+            LBLcIDFoneop = rs.texto(QStringLiteral("cIDFoneop"));
+            TXTDDD->setText(rs.texto(QStringLiteral("DDD")));
+            if (!rs.nulo(QStringLiteral("FONE"))) {
+                const QString fone = rs.texto(QStringLiteral("FONE"));
+                if (fone.size() == 9) {
+                    MSKFONE->setMaskText(fone);
+                    OPT8->setChecked(true);
+                    MSKFONE->show();
+                    MSKCELULAR->hide();
+                } else {
+                    MSKCELULAR->setMaskText(fone);
+                    OPT9->setChecked(true);
+                    MSKCELULAR->show();
+                    MSKFONE->hide();
+                }
+            }
+        } else {
+            TXTCOMUNICA->setText(rs.texto(QStringLiteral("COMUNICACAO")));
+        }
+    });
+}
+
+void SubcadastroFilho::CMBTIPO_Click() {
+    rotina(m_p.rotinaTipoClick.toUtf8().constData(), [&] {
+        if (CMBTIPO->currentText().isEmpty()) return;
+        codigoTipo() = QString::number(
+            apoio::buscarCodigo(CMBTIPO->currentText(), m_p.tabelaTipo, m_p.colunaNomeTipo, m_p.colunaTipo));
+    });
+}
+
+void SubcadastroFilho::CMBOPERADORA_Click() {
+    rotina("CMBOPERADORA_Click", [&] {
+        if (CMBOPERADORA->currentText().isEmpty()) return;
+        LBLcIDFoneop = QString::number(apoio::buscarCodigo(CMBOPERADORA->currentText(),
+                                                           QStringLiteral("ZTR_IDFONE_operadora"),
+                                                           QStringLiteral("NOME_OPERADORA"), QStringLiteral("cIDFoneop")));
+    });
+}
+
+void SubcadastroFilho::CONSISTE() {
+    rotina("CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        if (LBLPROCESSO != QLatin1String("INCLUIR") && LBLPROCESSO != QLatin1String("REPARO")) return;
+        auto recusar = [&](const QString &texto, QWidget *foco) {
+            MsgBox(texto, Botoes::Ok, Icone::Informacao, TITULO_AVISO);
+            if (foco) foco->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        // A phone or channel is never stored without its owner.
+        const QVariant dono = apoio::chaveOuNulo(LBLCRS);
+        if (LBLPROCESSO == QLatin1String("INCLUIR") && (dono.isNull() || dono.toLongLong() <= 0))
+            return recusar(m_p.msgSemDono, nullptr);
+        if (CMBTIPO->currentText().isEmpty()) return recusar(m_p.msgTipo, CMBTIPO);
+        if (m_p.telefone) {
+            if (CMBOPERADORA->currentText().isEmpty())
+                return recusar(QStringLiteral("FAVOR INFORMAR A OPERADORA!"), CMBOPERADORA);
+            MaskEdBox *numero = OPT8->isChecked() ? MSKFONE : MSKCELULAR;
+            if (numero->Text() == numero->textoVazio())
+                return recusar(QStringLiteral("FAVOR INFORMAR O NUEMERO DO TELEFONE!"), numero);
+        } else if (TXTCOMUNICA->text().isEmpty()) {
+            return recusar(QStringLiteral("FAVOR INFORMAR OS DADOS DA COMUNICAÇÃO!"), CMBTIPO);
+        }
+    });
+}
+
+bool SubcadastroFilho::GRAVAR() {
+    bool gravou = false;
+    rotina(m_p.rotinaGravar.toUtf8().constData(), [&] {
+        Conexao &c = banco(KORVANDE);
+        const QString obs = TXTOBSERVACAO->toPlainText();
+        QStringList colunas{m_p.colunaTipo};
+        QVariantList valores{apoio::chaveOuNulo(codigoTipo())};
+        if (m_p.telefone) {
+            const bool oito = OPT8->isChecked();
+            colunas << QStringLiteral("cIDFoneop") << QStringLiteral("DDD") << QStringLiteral("FONE")
+                    << QStringLiteral("TDIGIT");
+            valores << apoio::chaveOuNulo(LBLcIDFoneop) << apoio::nuloSeVazio(TXTDDD->text())
+                    << apoio::nuloSeVazio((oito ? MSKFONE : MSKCELULAR)->Text())
+                    << apoio::nuloSeVazio(oito ? QStringLiteral("8") : QString());
+        } else {
+            colunas << QStringLiteral("COMUNICACAO");
+            valores << apoio::nuloSeVazio(TXTCOMUNICA->text());
+        }
+        colunas << QStringLiteral("OBSERVACAO");
+        valores << apoio::nuloSeVazio(obs);
+        if (LBLPROCESSO == QLatin1String("INCLUIR")) {
+            QStringList dono;
+            QVariantList vDono;
+            if (m_donoContato) {
+                dono << QStringLiteral("CTATO");
+                vDono << apoio::chaveOuNulo(LBLCRS);
+            } else {
+                dono << QStringLiteral("CRS") << QStringLiteral("IDtRS");
+                vDono << apoio::chaveOuNulo(LBLCRS) << apoio::chaveOuNulo(LBLIDtRS);
+            }
+            const QStringList todas = dono + colunas + QStringList{QStringLiteral("SIT_REG")};
+            QStringList marcas;
+            for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+            c.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(tabela(), todas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                       vDono + valores + QVariantList{QStringLiteral("E")});
+            gravou = true;
+        } else if (LBLPROCESSO == QLatin1String("REPARO")) {
+            const QVariant chave = apoio::chaveOuNulo(chaveEscolhida());
+            if (chave.isNull()) return;
+            const QVariant existe = c.escalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabela(), m_p.colunaChave), {chave});
+            if (existe.toInt() == 0) return;
+            QStringList sets;
+            for (const QString &col : colunas) sets << col + QStringLiteral(" = ?");
+            c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(tabela(), sets.join(QLatin1Char(',')), m_p.colunaChave),
+                       valores + QVariantList{chave});
+            gravou = true;
+        }
+    });
+    return gravou;
+}
+
+void SubcadastroFilho::chamarDeVolta() {
+    if (m_p.telefone) {
+        if (auto *r = Receptores<ListaFones>::buscar(LBLOUTROFORM)) r->CARREGAR_GRIDFONE();
+    } else {
+        if (auto *r = Receptores<ListaComunicacoes>::buscar(LBLOUTROFORM)) r->CARREGAR_GRIDCOM();
+    }
+}
+
+void SubcadastroFilho::BtSalvar_Click() {
+    rotina("BtSalvar_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (!GRAVAR()) {
+            // Nothing was stored (the row is gone): the screen stays as it is.
+            MsgBox(QStringLiteral("REGISTRO NÃO LOCALIZADO !"));
+            return;
+        }
+        chamarDeVolta();
+        BTSAIR_Click();
+    });
+}
+
+void SubcadastroFilho::BtExcluir_Click() {
+    rotina("BtExcluir_Click", [&] {
+        LBLPROCESSO = QStringLiteral("EXCLUIR");
+        if (MsgBox(m_p.msgExcluir, Botoes::SimNao, Icone::Pergunta, QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+            return;
+        banco(KORVANDE).executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(tabela(), m_p.colunaChave),
+                                 {apoio::chaveOuNulo(chaveEscolhida())});
+        chamarDeVolta();
+        BTCANCELAR_Click();
+    });
+}
+
+void SubcadastroFilho::BTALTERAR_Click() {
+    rotina("BtAlterar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("REPARO");
+        INICIAR_TELA();
+    });
+}
+
+void SubcadastroFilho::BTINCLUIR_Click() {
+    rotina("BTINCLUIR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INCLUIR");
+        INICIAR_TELA();
+    });
+}
+
+void SubcadastroFilho::BTCADASTRO_Click() {
+    rotina("BTCADASTRO_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void SubcadastroFilho::BTCANCELAR_Click() {
+    rotina(m_p.telefone ? "BtCancelar_Click" : "BTCANCELAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SubcadastroFilho::BTSAIR_Click() {
+    rotina("BtSair_Click", [&] { descarregar(); });
+}
+
+void SubcadastroFilho::BTAJUDA_Click() {
+    if (m_p.telefone) return;  // the phone screen's help button has no action
+    rotina("BtAJUDA", [&] { abrirTela(QStringLiteral("SIS_FRMAJUDA")); });
+}
+
+SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE() : SubcadastroFilho(perfilFone()) {}
+SIS_SUBFRMCADASTRO_IDCOM::SIS_SUBFRMCADASTRO_IDCOM() : SubcadastroFilho(perfilCom()) {}
+
+}  // namespace korv

@@ -1,0 +1,260 @@
+#include "registers/common/subcadastro_filho.h"
+
+#include "apoio_teste.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Telefones : public BancoTeste {
+protected:
+    void TearDown() override {
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    // Chooses a list item as the user does (a text put in from code alone
+    // is not a choice).
+    static void escolher(QComboBox *cb, const QString &texto, const std::function<void()> &clique) {
+        cb->setCurrentIndex(cb->findText(texto));
+        ASSERT_GE(cb->currentIndex(), 0) << texto.toStdString();
+        clique();
+    }
+};
+
+TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    const auto dono = DonoSubcadastro::entidade("4", "501", "ACME LTDA");
+
+    // Include an 8-digit phone; letters typed into the number are dropped.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(t.LBLSELECAO, "IRS96-CADASTRAR IDFONE");
+        EXPECT_TRUE(t.OPT8->isChecked());
+        escolher(t.CMBTIPO, "COMERCIAL", [&] { t.CMBTIPO_Click(); });
+        escolher(t.CMBOPERADORA, "VIVO", [&] { t.CMBOPERADORA_Click(); });
+        t.TXTDDD->setText("011");
+        t.MSKFONE->setCursorPosition(0);
+        QTest::keyClicks(t.MSKFONE, "33a2.2,1100");
+        t.TXTOBSERVACAO->setPlainText("ramal 12");
+        EXPECT_EQ(t.MSKFONE->Text(), "3322.1100");
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    });
+    abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono, u"IRS96-CADASTRAR IDFONE"_s, "INCLUIR");
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMCADASTRO_IDFONE>::existe());
+    EXPECT_EQ(fornecedor.fones, 1);
+    ASSERT_EQ(contar("SIS_RS_IDFONE", "CRS = 501 AND IDtRS = 4 AND SIT_REG = 'E'"), 1);
+    EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_IDFONE WHERE CRS = 501").toString(), "3322.1100");
+    EXPECT_EQ(valor("SELECT TDIGIT FROM SIS_RS_IDFONE WHERE CRS = 501").toString(), "8");
+    EXPECT_EQ(valor("SELECT cIDFONE FROM SIS_RS_IDFONE WHERE CRS = 501").toInt(), 1);
+    EXPECT_EQ(valor("SELECT cIDFoneop FROM SIS_RS_IDFONE WHERE CRS = 501").toInt(), 1);
+    // A phone of another entity of the same number does not show in this list.
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, FONE, SIT_REG) VALUES (501, 1, '9999.9999', 'E')");
+
+    // Alter: every edited field is stored, the digit count and the
+    // observation included; kind and carrier come back from the display.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        ASSERT_EQ(t.GRID->Rows(), 2);
+        EXPECT_EQ(t.GRID->TextMatrix(0, 5), u"OBSERVAÇÃO"_s);
+        EXPECT_EQ(t.GRID->TextMatrix(1, 1), "COMERCIAL");
+        EXPECT_EQ(t.GRID->TextMatrix(1, 2), "VIVO");
+        EXPECT_EQ(t.GRID->TextMatrix(1, 4), "3322.1100");
+        t.GRID->setRow(1);
+        t.GRIDFONE_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_FALSE(t.FRADADOS->isEnabled());
+        EXPECT_EQ(t.MSKFONE->Text(), "3322.1100");
+        t.BTALTERAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "REPARO");
+        t.TXTDDD->setText("021");
+        t.OPT9->setChecked(true);
+        t.OPT9_Click();
+        t.MSKCELULAR->setMaskText("9.8765.4321");
+        t.TXTOBSERVACAO->setPlainText("celular do dono");
+        t.BtSalvar_Click();
+    });
+    abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono, u"ERS96-MANUTENÇÃO IDFONE"_s, "ALTERAR");
+    descarregarPendentes();
+    EXPECT_EQ(fornecedor.fones, 2);
+    const QString onde = "CRS = 501 AND IDtRS = 4";
+    EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_IDFONE WHERE " + onde).toString(), "9.8765.4321");
+    EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "021");
+    EXPECT_TRUE(valor("SELECT TDIGIT FROM SIS_RS_IDFONE WHERE " + onde).isNull());
+    EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "celular do dono");
+    EXPECT_EQ(valor("SELECT cIDFONE FROM SIS_RS_IDFONE WHERE " + onde).toInt(), 1);
+    EXPECT_EQ(valor("SELECT cIDFoneop FROM SIS_RS_IDFONE WHERE " + onde).toInt(), 1);
+
+    // Delete: No keeps the phone; Yes deletes it softly and reloads both lists.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.GRID->setRow(1);
+        t.GRIDFONE_Click();
+        EXPECT_EQ(t.OPT9->isChecked(), true);  // an 11-character number opens in the 9-digit box
+        dlg->responder(Resposta::Nao);
+        t.BtExcluir_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+        EXPECT_EQ(contar("SIS_RS_IDFONE", onde + " AND SIT_REG = 'E'"), 1);
+        EXPECT_EQ(fornecedor.fones, 2);
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.GRID->Rows(), 1);
+        t.BTSAIR_Click();
+    });
+    abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono);
+    EXPECT_EQ(fornecedor.fones, 3);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_IDFONE WHERE " + onde).toString(), "X");
+    const auto &pergunta = dlg->registros[dlg->registros.size() - 2].mensagem;
+    EXPECT_EQ(pergunta.titulo, u"ATENÇÃO !"_s);
+    EXPECT_EQ(pergunta.botoes, Botoes::SimNao);
+}
+
+TEST_P(Telefones, RecusasDaValidacaoNaoGravamNada) {
+    struct Caso {
+        QString crs;
+        QString tipo, operadora;
+        bool nove;
+        QString esperado;
+    };
+    const QList<Caso> casos{
+        {"", "COMERCIAL", "VIVO", false, u"FAVOR PRIMEIRO SALVAR O CADASTRO E APOS O CADASTRO INCLUA OS TELEFONES"_s},
+        {"0", "COMERCIAL", "VIVO", false, u"FAVOR PRIMEIRO SALVAR O CADASTRO E APOS O CADASTRO INCLUA OS TELEFONES"_s},
+        {"7", "", "VIVO", false, u"FAVOR INFORMAR O TIPO DE TELEFONE!"_s},
+        {"7", "COMERCIAL", "", false, u"FAVOR INFORMAR A OPERADORA!"_s},
+        // The 8-digit box is filled, but "9 DIGITOS" makes the 9-digit box the one tested.
+        {"7", "COMERCIAL", "VIVO", true, u"FAVOR INFORMAR O NUEMERO DO TELEFONE!"_s},
+    };
+    for (const Caso &c : casos) {
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+            t.BTINCLUIR_Click();
+            if (!c.tipo.isEmpty()) escolher(t.CMBTIPO, c.tipo, [&] { t.CMBTIPO_Click(); });
+            if (!c.operadora.isEmpty()) escolher(t.CMBOPERADORA, c.operadora, [&] { t.CMBOPERADORA_Click(); });
+            t.MSKFONE->setMaskText("1234.5678");
+            if (c.nove) {
+                t.OPT9->setChecked(true);
+                t.OPT9_Click();
+            }
+            dlg->limpar();
+            t.BtSalvar_Click();
+            EXPECT_EQ(dlg->textos(), QStringList{c.esperado});
+            EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+            EXPECT_EQ(FLAG_CONSISTE, "VER");
+            EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+            t.BTSAIR_Click();
+        });
+        abrirTelefones(u"CADASTRO BANCO"_s, DonoSubcadastro::entidade("8", c.crs, "BANCO"));
+        descarregarPendentes();
+    }
+    EXPECT_EQ(contar("SIS_RS_IDFONE"), 0);
+}
+
+TEST_P(Telefones, TelefonesDeUmContatoENomeDesconhecido) {
+    RegistroTeste contato(u"CADASTRO CONTATO"_s);
+    RegistroTeste outro(u"CADASTRO CLIENTE"_s);
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        EXPECT_TRUE(t.donoContato());
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        t.BTINCLUIR_Click();
+        escolher(t.CMBTIPO, "CELULAR", [&] { t.CMBTIPO_Click(); });
+        escolher(t.CMBOPERADORA, "TIM", [&] { t.CMBOPERADORA_Click(); });
+        t.OPT9->setChecked(true);
+        t.OPT9_Click();
+        t.MSKCELULAR->setMaskText("9.1111.2222");
+        t.BtSalvar_Click();
+    });
+    abrirTelefones(u"CADASTRO CONTATO"_s, DonoSubcadastro::contato("77", "JOSE"));
+    descarregarPendentes();
+    EXPECT_EQ(contato.fones, 1);
+    EXPECT_EQ(outro.fones, 0);
+    EXPECT_EQ(contar("SIS_RS_CONTATO_IDFONE", "CTATO = 77 AND FONE = '9.1111.2222' AND TDIGIT IS NULL"), 1);
+    EXPECT_EQ(contar("SIS_RS_IDFONE"), 0);
+
+    // A caller whose name nothing registered: saved, closed, no call-back.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.BTINCLUIR_Click();
+        escolher(t.CMBTIPO, "FAX", [&] { t.CMBTIPO_Click(); });
+        escolher(t.CMBOPERADORA, "OI", [&] { t.CMBOPERADORA_Click(); });
+        t.MSKFONE->setMaskText("5555.6666");
+        t.BtSalvar_Click();
+    });
+    abrirTelefones(u"CADASTRO IGREJA"_s, DonoSubcadastro::entidade("19", "3", "IGREJA"));
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMCADASTRO_IDFONE>::existe());
+    EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 3 AND IDtRS = 19"), 1);
+    EXPECT_EQ(contato.fones + outro.fones, 1);
+}
+
+TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
+    RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
+    RegistroTeste contato(u"CADASTRO CONTATO"_s);
+    const auto dono = DonoSubcadastro::entidade("10", "44", "EMPRESA X");
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        escolher(t.CMBTIPO, "EMAIL", [&] { t.CMBTIPO_Click(); });
+        // An empty text is refused and the focus goes to the kind.
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos().last(), u"FAVOR INFORMAR OS DADOS DA COMUNICAÇÃO!"_s);
+        // Any text is stored as typed, lower case included.
+        QTest::keyClicks(t.TXTCOMUNICA, "vendas@x.com.br");
+        t.TXTOBSERVACAO->setPlainText("setor");
+        t.BtSalvar_Click();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono, u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
+    descarregarPendentes();
+    EXPECT_EQ(empresa.coms, 1);
+    EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 44 AND IDtRS = 10 AND COMUNICACAO = 'vendas@x.com.br' AND cIDCOM = 1 "
+                                     "AND OBSERVACAO = 'setor' AND SIT_REG = 'E'"),
+              1);
+
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        ASSERT_EQ(t.GRID->Rows(), 2);
+        EXPECT_EQ(t.GRID->TextMatrix(1, 2), "vendas@x.com.br");
+        t.GRID->setRow(1);
+        t.GRIDCOM_Click();
+        EXPECT_EQ(t.LBLSELECAO, u"ERS97-MANUTENÇÃO IDCOM"_s);
+        t.BTALTERAR_Click();
+        escolher(t.CMBTIPO, "SITE", [&] { t.CMBTIPO_Click(); });
+        t.TXTCOMUNICA->setText("www.x.com.br");
+        t.TXTOBSERVACAO->setPlainText("novo site");
+        t.BtSalvar_Click();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono, u"ERS97-MANUTENÇÃO IDCOM"_s, "ALTERAR");
+    descarregarPendentes();
+    EXPECT_EQ(empresa.coms, 2);
+    EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 44 AND COMUNICACAO = 'www.x.com.br' AND cIDCOM = 2 AND OBSERVACAO = 'novo site'"), 1);
+
+    // A contact's channel, then deleted: its list and the contact register's reload.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        escolher(t.CMBTIPO, "WHATSAPP", [&] { t.CMBTIPO_Click(); });
+        t.TXTCOMUNICA->setText("11 98888-7777");
+        t.BtSalvar_Click();
+    });
+    abrirComunicacoes(u"CADASTRO CONTATO"_s, DonoSubcadastro::contato("9", "ANA"), u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
+    descarregarPendentes();
+    EXPECT_EQ(contato.coms, 1);
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        ASSERT_EQ(t.GRID->Rows(), 2);
+        t.GRID->setRow(1);
+        t.GRIDCOM_Click();
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir_Click();
+        EXPECT_EQ(t.GRID->Rows(), 1);
+        t.BTSAIR_Click();
+    });
+    abrirComunicacoes(u"CADASTRO CONTATO"_s, DonoSubcadastro::contato("9", "ANA"));
+    EXPECT_EQ(contato.coms, 2);
+    EXPECT_EQ(contar("SIS_RS_CONTATO_IDCOM", "CTATO = 9 AND SIT_REG = 'X'"), 1);
+    EXPECT_EQ(empresa.coms, 2);
+}
+
+KORV_NOS_DOIS_MOTORES(Telefones);
+
+}  // namespace
