@@ -1,0 +1,45 @@
+#include "platform/area_trabalho.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace korv {
+
+namespace {
+QString &pastaForcada() {
+    static QString s;
+    return s;
+}
+std::function<bool(const QString &)> &abridor() {
+    static std::function<bool(const QString &)> f;
+    return f;
+}
+}  // namespace
+
+QString pastaDocumentos() {
+    QString p = pastaForcada();
+    if (p.isEmpty()) p = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (p.isEmpty()) p = QDir::homePath();
+    QDir().mkpath(p);
+    return p;
+}
+
+void setPastaDocumentos(const QString &pasta) { pastaForcada() = pasta; }
+
+bool abrirNoProgramaPadrao(const QString &arquivo) {
+    if (abridor()) return abridor()(arquivo);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
+
+void setAbridorArquivos(std::function<bool(const QString &)> f) { abridor() = std::move(f); }
+
+QString nomeArquivoSeguro(const QString &texto) {
+    QString r;
+    for (const QChar c : texto) r += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')) ? c : QLatin1Char('_');
+    r = r.trimmed();
+    return r.isEmpty() ? QStringLiteral("KORVANDE") : r;
+}
+
+}  // namespace korv

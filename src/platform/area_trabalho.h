@@ -1,0 +1,24 @@
+#pragma once
+// The user's desktop: the documents folder where the program saves the
+// files it makes for the user, and the opening of a file in the desktop's
+// default program for its kind. Tests replace both.
+#include <QString>
+#include <functional>
+
+namespace korv {
+
+// The user's documents folder (created when missing).
+QString pastaDocumentos();
+// Overrides the documents folder (tests); an empty text restores it.
+void setPastaDocumentos(const QString &pasta);
+
+// Opens a file in the desktop's default program; false when it could not.
+bool abrirNoProgramaPadrao(const QString &arquivo);
+// Replaces the opening (tests); nullptr restores the desktop's.
+void setAbridorArquivos(std::function<bool(const QString &)> f);
+
+// A file name made of a text: letters, digits, blanks and hyphens kept,
+// anything else becomes "_".
+QString nomeArquivoSeguro(const QString &texto);
+
+}  // namespace korv

@@ -1,0 +1,218 @@
+#include "platform/impressora.h"
+
+#include "platform/area_trabalho.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace korv {
+
+// ---- The print operation -------------------------------------------------------
+
+void Impressora::quebrarSePreciso() {
+    m_emDocumento = true;
+    if (CurrentY > 0 && CurrentY + TextHeight() > ScaleHeight() + 1e-6) {
+        // The item keeps its column on the new page.
+        const double x = CurrentX;
+        NewPage();
+        CurrentX = x;
+    }
+}
+
+void Impressora::Print(const QString &texto) {
+    quebrarSePreciso();
+    if (!texto.isEmpty()) desenhar(CurrentX, CurrentY, texto);
+    CurrentX += TextWidth(texto);
+}
+
+void Impressora::PrintNumero(qint64 n) {
+    Print((n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QStringLiteral(" "));
+}
+
+void Impressora::Tab(int coluna) {
+    const double x = (qMax(coluna, 1) - 1) * larguraColuna();
+    if (CurrentX > x + 1e-6) {
+        CurrentX = 0;
+        CurrentY += TextHeight();
+    }
+    CurrentX = x;
+}
+
+void Impressora::NovaLinha() {
+    // The page breaks when the next item is printed.
+    m_emDocumento = true;
+    CurrentX = 0;
+    CurrentY += TextHeight();
+}
+
+void Impressora::NewPage() {
+    m_emDocumento = true;
+    paginaNova();
+    ++m_pagina;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Impressora::EndDoc() {
+    if (m_emDocumento) terminar();
+    m_emDocumento = false;
+    m_pagina = 1;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+// ---- QPrinter and QPainter ---------------------------------------------------------
+
+struct ImpressoraQt::Dados {
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+};
+
+ImpressoraQt::ImpressoraQt(const QString &dispositivo)
+    : d(std::make_unique<Dados>()), m_fonte(QStringLiteral("Courier New"), 7) {
+    m_fonte.setStyleHint(QFont::TypeWriter);
+    const QStringList instaladas = impressorasInstaladas();
+    if (!dispositivo.isEmpty() && instaladas.contains(dispositivo)) {
+        m_dispositivo = dispositivo;
+    } else if (dispositivo.isEmpty() && !instaladas.isEmpty()) {
+        const QString padrao = QPrinterInfo::defaultPrinterName();
+        m_dispositivo = instaladas.contains(padrao) ? padrao : instaladas.first();
+    }
+    if (m_dispositivo.isEmpty()) {
+        d->printer.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        d->printer.setOutputFormat(QPrinter::NativeFormat);
+        d->printer.setPrinterName(m_dispositivo);
+    }
+    d->printer.setPageSize(QPageSize(QPageSize::A4));
+    d->printer.setFullPage(false);
+}
+
+ImpressoraQt::~ImpressoraQt() {
+    if (d->painter.isActive()) d->painter.end();
+}
+
+void ImpressoraQt::iniciar() {
+    if (d->painter.isActive()) return;
+    if (d->printer.outputFormat() == QPrinter::PdfFormat) {
+        m_arquivoPdf = QDir(pastaDocumentos())
+                           .filePath(QStringLiteral("KORVANDE_%1.pdf")
+                                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+        d->printer.setOutputFileName(m_arquivoPdf);
+    }
+    if (!d->painter.begin(&d->printer)) throw std::runtime_error("impressora indisponível");
+    d->painter.setFont(m_fonte);
+}
+
+double ImpressoraQt::ScaleWidth() const { return d->printer.pageLayout().paintRectPixels(d->printer.resolution()).width(); }
+
+double ImpressoraQt::ScaleHeight() const {
+    return d->printer.pageLayout().paintRectPixels(d->printer.resolution()).height();
+}
+
+double ImpressoraQt::TextWidth(const QString &texto) const {
+    return QFontMetricsF(m_fonte, &d->printer).horizontalAdvance(texto);
+}
+
+double ImpressoraQt::TextHeight() const { return QFontMetricsF(m_fonte, &d->printer).height(); }
+
+double ImpressoraQt::larguraColuna() const { return QFontMetricsF(m_fonte, &d->printer).averageCharWidth(); }
+
+void ImpressoraQt::setFonte(const QFont &f) {
+    m_fonte = f;
+    if (d->painter.isActive()) d->painter.setFont(f);
+}
+
+void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
+    iniciar();
+    const QFontMetricsF fm(m_fonte, &d->printer);
+    d->painter.drawText(QPointF(x, y + fm.ascent()), texto);
+}
+
+void ImpressoraQt::paginaNova() {
+    iniciar();
+    d->printer.newPage();
+}
+
+void ImpressoraQt::terminar() {
+    if (!d->painter.isActive()) return;
+    d->painter.end();
+    if (d->printer.outputFormat() == QPrinter::PdfFormat && !m_arquivoPdf.isEmpty())
+        abrirNoProgramaPadrao(m_arquivoPdf);
+}
+
+// ---- Recording device ----------------------------------------------------------------
+
+ImpressoraGravadora::ImpressoraGravadora(int colunas, int linhas, const QString &nome)
+    : m_colunas(colunas), m_linhas(linhas), m_nome(nome) {}
+
+void ImpressoraGravadora::desenhar(double x, double y, const QString &texto) {
+    itens.append({Page(), x, y, texto});
+}
+
+QString ImpressoraGravadora::linhaImpressa(int pagina, int linha) const {
+    QString r;
+    for (const auto &i : itens) {
+        if (i.pagina != pagina || i.linha() != linha) continue;
+        const int c = i.coluna() - 1;
+        if (r.size() < c + i.texto.size()) r = r.leftJustified(c + i.texto.size(), QLatin1Char(' '));
+        r.replace(c, i.texto.size(), i.texto);
+    }
+    return r;
+}
+
+// ---- The current printer ------------------------------------------------------------
+
+namespace {
+std::unique_ptr<Impressora> &atual() {
+    static std::unique_ptr<Impressora> p;
+    return p;
+}
+bool &atualDeTeste() {
+    static bool b = false;
+    return b;
+}
+QString &escolhido() {
+    static QString s;
+    return s;
+}
+std::function<QStringList()> &lista() {
+    static std::function<QStringList()> f;
+    return f;
+}
+}  // namespace
+
+Impressora &impressoraAtual() {
+    if (!atual()) atual() = std::make_unique<ImpressoraQt>();
+    return *atual();
+}
+
+void usarDispositivo(const QString &dispositivo) {
+    escolhido() = dispositivo;
+    // A test device stays in place: it stands for every printer.
+    if (atualDeTeste()) return;
+    if (atual()) atual()->EndDoc();
+    atual() = std::make_unique<ImpressoraQt>(dispositivo);
+}
+
+QString dispositivoEscolhido() { return escolhido(); }
+
+void setImpressoraAtual(std::unique_ptr<Impressora> p) {
+    atualDeTeste() = p != nullptr;
+    escolhido().clear();
+    atual() = std::move(p);
+}
+
+QStringList impressorasInstaladas() {
+    if (lista()) return lista()();
+    return QPrinterInfo::availablePrinterNames();
+}
+
+void setListaImpressoras(std::function<QStringList()> f) { lista() = std::move(f); }
+
+}  // namespace korv
