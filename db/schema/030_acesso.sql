@@ -1,0 +1,206 @@
+-- Login, users and passwords: access rows, version and update tables, the
+-- installation record and the registered firm.
+
+-- One access row per user (key CUS, the user's code in SIS_SRS_USUARIO).
+-- ACESSO holds a salted slow hash of the password, never the password.
+CREATE TABLE IF NOT EXISTS SISINI_ACESSO (
+  CUS INT NOT NULL PRIMARY KEY,
+  USUARIO VARCHAR(20),
+  ACESSO VARCHAR(255),
+  NA_SHA SMALLINT DEFAULT 0,
+  P_PRG CHAR(1) DEFAULT 'N',
+  P_PC CHAR(1) DEFAULT 'L',
+  P_SIS CHAR(1) DEFAULT 'N',
+  P_ESTQ CHAR(1) DEFAULT 'N',
+  P_FIN CHAR(1) DEFAULT 'N',
+  P_FIN_CCC CHAR(1) DEFAULT 'N',
+  P_FIN_CXA CHAR(1) DEFAULT 'N',
+  P_FIN_CBR CHAR(1) DEFAULT 'N',
+  P_VDA CHAR(1) DEFAULT 'N',
+  P_ADM CHAR(1) DEFAULT 'N',
+  P_FISCAL CHAR(1) DEFAULT 'N',
+  P_CTRLQP CHAR(1) DEFAULT 'N',
+  P_CTRLQP_QL CHAR(1) DEFAULT 'N',
+  P_CTRLQP_CP CHAR(1) DEFAULT 'N',
+  P_SGI CHAR(1) DEFAULT 'N',
+  P_CPRA CHAR(1) DEFAULT 'N',
+  P_DER CHAR(1) DEFAULT 'N',
+  P_DER_RX CHAR(1) DEFAULT 'N',
+  P_DER_RTO CHAR(1) DEFAULT 'N',
+  P_DER_EXP CHAR(1) DEFAULT 'N',
+  P_DER_EMB CHAR(1) DEFAULT 'N',
+  P_DER_FAT CHAR(1) DEFAULT 'N',
+  P_DER_NFe CHAR(1) DEFAULT 'N',
+  P_DER_GWS CHAR(1) DEFAULT 'N',
+  P_SERV CHAR(1) DEFAULT 'N',
+  P_SPED CHAR(1) DEFAULT 'N',
+  P_FATLOG CHAR(1) DEFAULT 'N',
+  P_CONTAB CHAR(1) DEFAULT 'N',
+  P_RHADM CHAR(1) DEFAULT 'N',
+  P_RHFOLHA CHAR(1) DEFAULT 'N',
+  P_SRC CHAR(1) DEFAULT 'N',
+  P_SFR CHAR(1) DEFAULT 'N',
+  P_GWS CHAR(1) DEFAULT 'N',
+  P_WEB CHAR(1) DEFAULT 'N',
+  PE_AGDA CHAR(1) DEFAULT 'N',
+  PE_GTAR CHAR(1) DEFAULT 'N',
+  P_ESPCF CHAR(3),
+  CF_CAD INT,
+  DT_ATUA DATE,
+  DT_EM DATE,
+  HR_EM TIME,
+  ACESSO_SUPERVISOR VARCHAR(255),
+  ACESSO_USUARIO VARCHAR(20),
+  NOME_USUARIO VARCHAR(100),
+  CF INT,
+  P_EST CHAR(1),
+  P_FAT CHAR(1),
+  P_FIS CHAR(1),
+  P_SER CHAR(1),
+  N_SUP CHAR(1),
+  N_DIR CHAR(1),
+  N_GER CHAR(1),
+  N_CTA CHAR(1),
+  N_CXA CHAR(1),
+  N_EST CHAR(1),
+  N_CPR CHAR(1),
+  N_VDA CHAR(1),
+  N_SER CHAR(1),
+  N_FIN CHAR(1),
+  N_FAT CHAR(1),
+  N_FIS CHAR(1),
+  N_ADM CHAR(1),
+  N_CAD CHAR(1),
+  N_TEC CHAR(1),
+  STATUS CHAR(1),
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_SISINI_ACESSO_USUARIO ON SISINI_ACESSO (USUARIO, SIT_REG);
+
+-- Employees registered as supervisors and as managers.
+CREATE TABLE IF NOT EXISTS SIS_SRS_SUPERVISOR (
+  cSUP %PK%,
+  CRS INT,
+  SIT_REG CHAR(1)
+);
+CREATE TABLE IF NOT EXISTS SIS_SRS_GESTOR (
+  cGES %PK%,
+  CRS INT,
+  SIT_REG CHAR(1)
+);
+
+-- The registered firm: one active row per company code.
+CREATE TABLE IF NOT EXISTS KORVANDE_REGCLI (
+  cRSS %PK%,
+  CE VARCHAR(20),
+  EMPRESA VARCHAR(100),
+  SUPERVISOR VARCHAR(60),
+  cPAIS INT,
+  cMO INT,
+  cIDIOMA INT,
+  DT_EM DATE,
+  HR_EM TIME,
+  SIT_REG CHAR(1)
+);
+
+-- The installation record: one row for the installation.
+CREATE TABLE IF NOT EXISTS KORVANDE_INFOSISTEMA (
+  NR_INFO %PK%,
+  cRSS INT,
+  REDE CHAR(1),
+  SIT_MESGER CHAR(1),
+  MENSAGER VARCHAR(255),
+  DT_ULTIMA DATE,
+  DT DATE,
+  VERSAO_SIS VARCHAR(10),
+  VERSAO_BD VARCHAR(10),
+  VERSAO_RPT VARCHAR(10),
+  DT_ATBD DATE,
+  ESTOQUE CHAR(1),
+  VENDAS CHAR(1),
+  NOTA CHAR(1),
+  FINANCEIRO CHAR(1),
+  ESTATISTICA CHAR(1),
+  BANCO CHAR(1),
+  SISTEMA VARCHAR(40),
+  SIT_REG CHAR(1)
+);
+
+-- Newest program version known per module, and the history of its raises.
+CREATE TABLE IF NOT EXISTS korvande18_modulo_atversao (
+  NR_ATVERSAO %PK%,
+  CMS INT,
+  MAIOR INT,
+  MENOR INT,
+  REV INT,
+  CF_ATUA INT,
+  DT_ATUA DATE,
+  HR_ATUA TIME,
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_MODULO_ATVERSAO_CMS ON korvande18_modulo_atversao (CMS, SIT_REG);
+
+CREATE TABLE IF NOT EXISTS korvande18_modulo_atversao_atualizacao (
+  NR_ATUALIZACAO %PK%,
+  CMS INT,
+  MAIOR INT,
+  MENOR INT,
+  REV INT,
+  CF_ATUA INT,
+  DT_ATUA DATE,
+  HR_ATUA TIME,
+  SIT_REG CHAR(1)
+);
+
+-- Version installed on each computer, one row per automatic update.
+CREATE TABLE IF NOT EXISTS korvande_computador_atversao (
+  NR_ATVERSAO %PK%,
+  cCUDRU INT,
+  CMS INT,
+  MAIOR INT,
+  MENOR INT,
+  REV INT,
+  CF_ATUA INT,
+  DT_ATUA DATE,
+  HR_ATUA TIME,
+  SIT_REG CHAR(1)
+);
+
+-- Update source: kind of source (FTP, LOCAL, REDE LOCAL, SERVIDOR), the
+-- file name pattern ORIGEM and the staging folder DESTINO, both taken only
+-- inside the configured update folders.
+CREATE TABLE IF NOT EXISTS korvande18_atversao (
+  NR_ATVERSAO %PK%,
+  ORIGEM VARCHAR(255),
+  DESTINO VARCHAR(255),
+  TipoAT VARCHAR(20),
+  SIT_REG CHAR(1)
+);
+
+-- The installation's FTP access for updates. SENHA keeps the password in
+-- the reversible scramble of the settings files, never in the clear.
+CREATE TABLE IF NOT EXISTS CONFDRU_ARQUIVO_ACESSO (
+  NR_ACESSO %PK%,
+  cRSS INT,
+  DOMINIO VARCHAR(120),
+  USUARIO VARCHAR(60),
+  SENHA VARCHAR(120),
+  LOCAL_VERSAO VARCHAR(255),
+  LOCAL_ARQATUA VARCHAR(255),
+  SIT_REG CHAR(1)
+);
+
+-- Work-flow entries of the password register (processes 2030 to 2033).
+CREATE TABLE IF NOT EXISTS FLUXO_TRABALHO (
+  NR_FLUXO %PK%,
+  CTRL VARCHAR(20),
+  NR_CTRL INT,
+  COMENTARIO VARCHAR(255),
+  STATUS_FLX VARCHAR(20),
+  PSE INT,
+  CUS INT,
+  DT_EM DATE,
+  HR_EM TIME,
+  SPS INT,
+  SIT_REG CHAR(1)
+);
