@@ -53,3 +53,18 @@ CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto_setor (
   NOME_SETOR VARCHAR(60),
   SIT_REG CHAR(1)
 );
+
+-- Support requests (RCFI protocols); the session-log release files one.
+CREATE TABLE IF NOT EXISTS KORVANDE_RCFI (
+  RCFI %PK%,
+  CMS INT,
+  CFS INT,
+  PRI VARCHAR(20),
+  ASSUNTO VARCHAR(60),
+  DETALHE_ASSUNTO VARCHAR(255),
+  CUS INT,
+  DT_EM DATE,
+  HR_EM TIME,
+  SPS INT,
+  SIT_REG CHAR(1)
+);

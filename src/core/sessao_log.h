@@ -8,4 +8,21 @@ namespace korv {
 // Failures rise to the caller.
 void FECHAR_KORVANDE_LOG(const QString &tipo, qint32 cus);
 
+// Lock check before a session or a feature: true when the way is free. A
+// blocking open row (same kind, computer and module; for the kind
+// "KORVANDE" also the same user) shows its message and gives false. When
+// the way is free every open row of the user is closed. The check and the
+// close run in one transaction. Failures rise to the caller.
+bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &computador, qint16 cms);
+
+// The message of a blocking row of the kind ("" for a kind without one).
+QString mensagemBloqueioLog(const QString &tipo, const QString &nomeUsuario, const QString &computador);
+
+// Opens the user's session row (kind "KORVANDE") from the panel's labels
+// (an empty label is written as null). In one transaction: when the same
+// user already holds an open session row on this computer and module, that
+// row is kept and its number returned; otherwise the user's other open
+// session rows are closed and the new row is added. Returns the row number.
+qint64 GRAVAR_KORVANDE_LOG(const QString &cus, const QString &cms, const QString &computador);
+
 }  // namespace korv

@@ -1,0 +1,37 @@
+#pragma once
+// Shared access routines of the login, the password screens and the user
+// register: password hashes, the access check and level, the computer
+// permission check and the password rules.
+#include <QString>
+
+namespace korv {
+
+// A salted slow hash (Argon2id) of a password, and its check. The hash
+// holds its own salt and cost; nothing turns it back into the password.
+QString GERAR_HASH_SENHA(const QString &senha);
+bool CONFERIR_HASH_SENHA(const QString &senha, const QString &hash);
+
+// Message shown when the main database cannot be opened.
+QString msgConexaoNaoAberta();
+// The access-denied message of the login (also for blocked or deleted users).
+void mostrarAcessoNegado();
+
+// The user code when the login name and password open the module, else 0
+// after telling the user why. The password comes back trimmed.
+qint16 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo);
+// The access level NA_SHA: 0 when empty, 99 when the user has no active row.
+qint16 BUSCAR_NIVEL_SENHA(qint32 cus);
+// True when the user's level is supervisor (2) or above.
+bool ehSupervisor(qint32 cus);
+
+// May the user work on this computer (checked when the security settings
+// ask for it)? Refusals are told to the user.
+bool VERIFICAR_PERMISSAO_COMPUTADOR(qint32 cus, qint32 cCUDRU, qint32 setor, qint32 depto);
+
+// Rules a login name, password or level must meet before the password
+// screens save them (processes 2030 to 2033). Shows its refusal.
+bool VALIDAR_SENHA_USUARIO(qint16 pse, QString &senha, const QString &usuario, qint32 cus, qint16 nivel);
+// Passwords too weak to be accepted whatever the operation.
+bool senhaTrivial(const QString &senha);
+
+}  // namespace korv

@@ -1,0 +1,60 @@
+#pragma once
+// The login screen the program starts with, and its login road.
+#include "ui/tela.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korv {
+
+class ABERTURA_SENHA : public Tela {
+    Q_OBJECT
+public:
+    ABERTURA_SENHA();
+    ~ABERTURA_SENHA() override;
+
+    QLineEdit *TXTUSUARIO;
+    QLineEdit *TXTSENHA;
+    QPushButton *BTOK;
+    QPushButton *BTCANCELAR;
+    QLabel *LBLMUSUARIO;
+    QLabel *LBLMSENHA;
+    QLabel *LBLSENHA;
+
+    // Hidden labels of the login's context.
+    QString LBLcRSS;
+    QString LBLCOMPUTADOR;
+    QString LBLcCUDRU;
+    QString LBLUSUARIO;
+    QString LBLCUS;
+    QString LBLSETOR;
+    QString LBLDOE;
+    QString LBLDTVAL;
+    QString LBLDIAS;
+    QString LBLMAJOR;
+    QString LBLMINOR;
+    QString LBLREVISION;
+
+    void BTOK_Click();
+    void BTCANCELAR_Click();
+    // On an installation without any active user, offers the first-run
+    // set-up (the supervisor, the firm and the installation record).
+    void VERIFICAR_PRIMEIRA_EXECUCAO();
+
+private:
+    void Form_Load();
+    void IDENTIFICAR_FORMULARIO_LOGIN();
+    void ATUALIZAR_SISTEMA();
+    void GRAVAR_KORVANDE18_COMPUTADOR_ATVERSAO();
+    void abrirAtualizaSenha();
+    void entregarAoPainel();
+};
+
+// Opens the main panel (or, while no panel is registered, a placeholder)
+// modally; the run ends when it closes.
+void abrirPainelPrincipal();
+// Ends the event loop when no screen is left open (the run is over).
+void encerrarSeNadaAberto();
+
+}  // namespace korv

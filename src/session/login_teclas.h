@@ -1,0 +1,29 @@
+#pragma once
+// Per-box key handling of the session screens: a handler sees each key
+// pressed in the box and may swallow it.
+#include <QKeyEvent>
+#include <QObject>
+#include <functional>
+
+namespace korv {
+
+class FiltroTeclas : public QObject {
+public:
+    // Returns true when the key is handled and must not reach the box.
+    using Tratador = std::function<bool(QKeyEvent *)>;
+    FiltroTeclas(QObject *alvo, Tratador f) : QObject(alvo), m_f(std::move(f)) { alvo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        return m_f(static_cast<QKeyEvent *>(e));
+    }
+
+private:
+    Tratador m_f;
+};
+
+inline bool ehEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+inline bool ehTecla(const QKeyEvent *k, QChar c) { return k->text() == QString(c); }
+
+}  // namespace korv

@@ -1,0 +1,277 @@
+#include "session/rcfi_log.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/encerrar.h"
+#include "platform/tabstrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
+    setObjectName(QStringLiteral("SIS_FRMRCFI_LOG"));
+    setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
+    CMBSEL->hide();
+    auto *raiz = new QVBoxLayout(this);
+    raiz->addWidget(new QLabel(QStringLiteral("LIBERAÇÃO DE LOG DO SISTEMA KORVANDE"), this));
+    auto *botoes = new QHBoxLayout;
+    BTSAIR = new QPushButton(QStringLiteral("&Sair"), this);
+    BTCONFIRMAR = new QPushButton(QStringLiteral("Confirmar"), this);
+    BTSAIR->setAutoDefault(false);
+    BTCONFIRMAR->setAutoDefault(false);
+    botoes->addWidget(BTCONFIRMAR);
+    botoes->addStretch();
+    botoes->addWidget(BTSAIR);
+    raiz->addLayout(botoes);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    (new QVBoxLayout(FRAOPCAO))->addWidget(LBLAJUDA);
+    raiz->addWidget(FRAOPCAO);
+
+    TABGERAL = new TabStrip(this);
+    FRADADOS = new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"));
+    CMBASSUNTO = new QComboBox(FRADADOS);
+    CMBTOPICO = new QComboBox(FRADADOS);
+    CMBPROCEDIMENTO = new QComboBox(FRADADOS);
+    CMBPROCESSO = new QComboBox(FRADADOS);
+    auto *fd = new QFormLayout(FRADADOS);
+    fd->addRow(QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), CMBASSUNTO);
+    fd->addRow(QStringLiteral("TOPICOS -TOP"), CMBTOPICO);
+    fd->addRow(QStringLiteral("PROCEDIMENTO PRC"), CMBPROCEDIMENTO);
+    fd->addRow(QStringLiteral("PROCESSOS PSE"), CMBPROCESSO);
+    TABGERAL->addTab(FRADADOS, QStringLiteral("RCFI"));
+
+    FRASOLICITA = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
+    TXTDETALHE_ASSUNTO = new QPlainTextEdit(FRASOLICITA);
+    LBLMRCFI = new QLabel(FRASOLICITA);
+    OPTPRI_SUPERALTA = new QRadioButton(QStringLiteral("SUPER ALTA"));
+    OPTPRI_ALTA = new QRadioButton(QStringLiteral("ALTA"));
+    OPTPRI_MEDIA = new QRadioButton(QStringLiteral("MEDIA"));
+    OPTPRI_BAIXA = new QRadioButton(QStringLiteral("BAIXA"));
+    auto *pri = new QGroupBox(QStringLiteral("PRIORIDADE"), FRASOLICITA);
+    auto *lp = new QHBoxLayout(pri);
+    for (QRadioButton *o : {OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA, OPTPRI_BAIXA}) lp->addWidget(o);
+    OPTPRI_BAIXA->setChecked(true);
+    auto *fs = new QFormLayout(FRASOLICITA);
+    fs->addRow(QStringLiteral("DETALHES DO ASSUNTO 256caracters"), TXTDETALHE_ASSUNTO);
+    fs->addRow(QStringLiteral("PROTOCOLO"), LBLMRCFI);
+    fs->addRow(pri);
+    TABGERAL->addTab(FRASOLICITA, QStringLiteral("DIAGNOSTICO"));
+
+    FRASOLUCAO = new QGroupBox;
+    LBLMSGSOLUCAO = new QLabel(QStringLiteral(
+        "O FATO DE VOCE ESTAR NESTA TELA E QUE POR ALGUM MOTIVO DE FALHA  DO SISTEMA ERRO DE EXECUÇÃO DE ALGUM "
+        "PROCESSO,OU DO HARDWARE ,COMO RESET DO PC , OU DESLIGAMENTO POR QUEDA DE ENERGIA ,PODE VIR A TER "
+        "INTERROMPIDO ALGUM PROCESSO EM ANDAMENTO ,DEVIDO A ESTE ERRO AS INFORMAÇOES DO BANCO DE DADOS ESTARAO EM "
+        "DESACORDO COM O PROCESSO ,PODENDO ACARRETAR ERROS NO SISTEMA E AO SISTEMA DE INFORMAÇOES .PARA QUE ESTE "
+        "ERRO NAO INTERFIRA NO BOM ANDAMENTO DO SISTEMA E MUITO IMPORTANTE QUE AS INFORMAÇOES AQUI INFORMADAS "
+        "ESTEJAM CORRETAS ."), FRASOLUCAO);
+    LBLMSGSOLUCAO->setWordWrap(true);
+    CHKVER = new QCheckBox(QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas"), FRASOLUCAO);
+    auto *fl = new QVBoxLayout(FRASOLUCAO);
+    fl->addWidget(LBLMSGSOLUCAO);
+    fl->addWidget(CHKVER);
+    TABGERAL->addTab(FRASOLUCAO, QStringLiteral("SOLUÇÃO"));
+    raiz->addWidget(TABGERAL);
+
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BtSair_Click(); });
+    connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] { BTCONFIRMAR_Click(); });
+    connect(CHKVER, &QCheckBox::clicked, this, [this] { CHKVER_Click(); });
+    connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] { TXTDETALHE_ASSUNTO_Change(); });
+    // The picker: subject, topic, procedure, process.
+    connect(CMBASSUNTO, &QComboBox::activated, this, [this](int i) {
+        tratar("S-0483-00020", "CMBASSUNTO_Click", [&] {
+            CMBTOPICO->clear();
+            CMBPROCEDIMENTO->clear();
+            CMBPROCESSO->clear();
+            TABGERAL->setTabVisible(1, false);
+            carregarNivel(CMBTOPICO,
+                          QStringLiteral("SELECT TOP, NOME_TOPICO FROM korvande_doc_ast_topico WHERE SIT_REG = 'E' "
+                                         "AND AST = ? ORDER BY NOME_TOPICO"),
+                          {CMBASSUNTO->itemData(i)}, QStringLiteral("NOME_TOPICO"));
+        });
+    });
+    connect(CMBTOPICO, &QComboBox::activated, this, [this](int i) {
+        tratar("S-0483-00021", "CMBTOPICO_Click", [&] {
+            CMBPROCEDIMENTO->clear();
+            CMBPROCESSO->clear();
+            carregarNivel(CMBPROCEDIMENTO,
+                          QStringLiteral("SELECT PRC, NOME_PROCEDIMENTO FROM korvande_doc_ast_procedimento WHERE "
+                                         "SIT_REG = 'E' AND TOP = ? ORDER BY NOME_PROCEDIMENTO"),
+                          {CMBTOPICO->itemData(i)}, QStringLiteral("NOME_PROCEDIMENTO"));
+        });
+    });
+    connect(CMBPROCEDIMENTO, &QComboBox::activated, this, [this](int i) {
+        tratar("S-0483-00022", "CMBPROCEDIMENTO_Click", [&] {
+            LBLPSE.clear();
+            CMBPROCESSO->clear();
+            carregarNivel(CMBPROCESSO,
+                          QStringLiteral("SELECT PSE, SEL FROM korvande_doc_pse_processo WHERE SIT_REG = 'E' AND "
+                                         "PRC = ? ORDER BY SEL"),
+                          {CMBPROCEDIMENTO->itemData(i)}, QStringLiteral("SEL"));
+        });
+    });
+    connect(CMBPROCESSO, &QComboBox::activated, this, [this](int i) {
+        tratar("S-0483-00023", "CMBPROCESSO_Click", [&] {
+            LBLPSE = CMBPROCESSO->itemData(i).toString();
+            TABGERAL->setTabVisible(1, true);
+            FRASOLICITA->setVisible(true);
+            TABGERAL->setTab(1);
+        });
+    });
+    Form_Load();
+}
+
+void SIS_FRMRCFI_LOG::carregarNivel(QComboBox *cb, const QString &sql, const QVariantList &v, const QString &coluna) {
+    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    TEXTO_SQL = sql;
+    Recordset rs(&c, TEXTO_SQL, v);
+    m_carregando = true;
+    for (; !rs.EOF_(); rs.MoveNext()) cb->addItem(rs.texto(coluna), rs.query().value(0));
+    cb->setCurrentIndex(-1);
+    m_carregando = false;
+    rs.Close();
+    FECHAR_CONEXAO();
+}
+
+void SIS_FRMRCFI_LOG::Form_Load() {
+    tratar("S-0483-00000", "Form_Load", [&] {
+        TELA_PRONTA = QStringLiteral("NÃO");
+        LBLFORMULARIO = QStringLiteral("RCFI LOG");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        LBLRCFI = QStringLiteral("NOVO");
+        LBLMRCFI->setText(LBLRCFI);
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMRCFI_LOG::INICIAR_TELA() {
+    tratar("S-0483-00002", "INICIAR_TELA", [&] {
+        IDENTIFICAR_FORMULARIO_LOG();
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO_LOG() {
+    tratar("S-0483-00001", "IDENTIFICAR_FORMULARIO", [&] {
+        LBLCFS = QStringLiteral("483");
+        LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(483);
+        LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+        LBLPSE = QStringLiteral("2023");
+        LBLSEL = BUSCAR_SEL_PROCESSO(2023);
+    });
+}
+
+void SIS_FRMRCFI_LOG::CARREGAR_COMBO() {
+    tratar("S-0483-00004", "CARREGAR_COMBO", [&] {
+        CMBASSUNTO->clear();
+        carregarNivel(CMBASSUNTO,
+                      QStringLiteral("SELECT AST, ASSUNTO FROM korvande_doc_ast WHERE SIT_REG = 'E' ORDER BY ASSUNTO"),
+                      {}, QStringLiteral("ASSUNTO"));
+    });
+}
+
+void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS() {
+    tratar("S-0483-00006", "MOSTRAR_OBJETOS", [&] {
+        BTSAIR->hide();
+        BTCONFIRMAR->hide();
+        FRAOPCAO->hide();
+        LBLAJUDA->hide();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        CHKVER->setChecked(false);
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            BTSAIR->show();
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO "));
+            LBLAJUDA->show();
+            TABGERAL->setTabVisible(0, true);
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void SIS_FRMRCFI_LOG::TXTDETALHE_ASSUNTO_Change() {
+    tratar("S-0483-00022", "TXTDETALHE_ASSUNTO_Change", [&] {
+        if (TXTDETALHE_ASSUNTO->toPlainText().size() > 255) {
+            QString t = TXTDETALHE_ASSUNTO->toPlainText().left(255);
+            TXTDETALHE_ASSUNTO->setPlainText(t);
+            return;
+        }
+        const int atual = TABGERAL->Tab();
+        TABGERAL->setTabVisible(2, true);
+        TABGERAL->setTab(atual);
+        BTCONFIRMAR->hide();
+        FRASOLUCAO->show();
+        CHKVER->setChecked(false);
+    });
+}
+
+void SIS_FRMRCFI_LOG::CHKVER_Click() {
+    tratar("S-0483-00021", "CHKVER_Click", [&] { BTCONFIRMAR->show(); });
+}
+
+void SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
+    tratar("S-0483-00004", "GRAVAR_RCFI", [&] {
+        QString pri = QStringLiteral("BAIXA");
+        if (OPTPRI_SUPERALTA->isChecked())
+            pri = QStringLiteral("SUPER ALTA");
+        else if (OPTPRI_ALTA->isChecked())
+            pri = QStringLiteral("ALTA");
+        else if (OPTPRI_MEDIA->isChecked())
+            pri = QStringLiteral("MEDIA");
+        const QString detalhe = TXTDETALHE_ASSUNTO->toPlainText();
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral(
+            "INSERT INTO KORVANDE_RCFI (CMS, CFS, PRI, ASSUNTO, DETALHE_ASSUNTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (?, ?, ?, 'LOG ABERTO', ?, ?, ?, ?, 970, 'E')");
+        c.executar(TEXTO_SQL, {LBLCMS.isEmpty() ? QVariant() : QVariant(LBLCMS.toInt()), LBLCFS.toInt(), pri,
+                               detalhe.isEmpty() ? QVariant() : QVariant(detalhe),
+                               LBLCUS.isEmpty() ? QVariant() : QVariant(LBLCUS.toInt()),
+                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+                               QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+        LBLRCFI = QString::number(c.ultimoId());
+        LBLMRCFI->setText(LBLRCFI);
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click() {
+    tratar("S-0483-00003", "BTCONFIRMAR_Click", [&] {
+        tratar("S-0483-00007", "CONSISTE", [&] { FLAG_CONSISTE.clear(); });
+        GRAVAR_RCFI();
+        MsgBox(QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO SEU "
+                              "PROTOCOLO >>> ") +
+                   LBLRCFI +
+                   QStringLiteral("- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO KORVANDE"),
+               Botoes::Ok, Icone::Informacao,
+               QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA KORVANDE"));
+        Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
+        TEXTO_SQL = QStringLiteral(
+            "UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?");
+        c.executar(TEXTO_SQL, {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+                               QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), LBLCUS.toInt()});
+        FECHAR_CONEXAO();
+        ENCERRAR_PROGRAMA(0);
+    });
+}
+
+void SIS_FRMRCFI_LOG::BtSair_Click() {
+    tratar("S-0483-00102", "BtSair_Click", [&] { ENCERRAR_PROGRAMA(0); });
+}
+
+}  // namespace korv

@@ -1,0 +1,270 @@
+#include "session/senha_atualiza.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/globais.h"
+#include "core/texto.h"
+#include "platform/dialogs.h"
+#include "platform/encerrar.h"
+#include "session/acesso_consultas.h"
+#include "session/acesso_rotinas.h"
+#include "session/login_teclas.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
+    setObjectName(QStringLiteral("SIS_FRMATUALIZA_SENHA"));
+    setWindowTitle(QStringLiteral("CADASTRO DE SENHA -KORVANDE 18"));
+    CMBSEL->hide();
+    auto *raiz = new QVBoxLayout(this);
+    BTSAIR = new QPushButton(QStringLiteral("&Sair"), this);
+    auto *topo = new QHBoxLayout;
+    topo->addStretch();
+    topo->addWidget(BTSAIR);
+    raiz->addLayout(topo);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    LBLMSELECAO = new QLabel(FRAOPCAO);
+    LBLMSEL = new QLabel(FRAOPCAO);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    auto *lo = new QVBoxLayout(FRAOPCAO);
+    lo->addWidget(LBLMSELECAO);
+    lo->addWidget(LBLMSEL);
+    lo->addWidget(LBLAJUDA);
+    raiz->addWidget(FRAOPCAO);
+
+    FRASENHATUAL = new QGroupBox(this);
+    TXTUSUARIO = new QLineEdit(FRASENHATUAL);
+    TXTSENHA = new QLineEdit(FRASENHATUAL);
+    TXTSENHA->setEchoMode(QLineEdit::Password);
+    BTOK = new QPushButton(QStringLiteral("OK"), FRASENHATUAL);
+    BTCancel = new QPushButton(QStringLiteral("CANCELAR"), FRASENHATUAL);
+    BTCancel->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    auto *fa = new QFormLayout(FRASENHATUAL);
+    fa->addRow(new QLabel(QStringLiteral("SEGURANÇA DO SISTEMA KORVANDE"), FRASENHATUAL));
+    auto *aviso = new QLabel(
+        QStringLiteral("POR QUESTOES DE SEGURANÇA O KORVANDE SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM DETERMINADO "
+                       "PERIODO DE USO,PORTANTO INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE PROCESSO AGORA AO "
+                       "SAIR DESTA TELA VOCE PODE TER SEU ACESSO BLOQUEADO PELO SISTEMA"),
+        FRASENHATUAL);
+    aviso->setWordWrap(true);
+    fa->addRow(aviso);
+    fa->addRow(new QLabel(QStringLiteral("INFORME A SUA SENHA ATUAL"), FRASENHATUAL));
+    fa->addRow(QStringLiteral("USUARIO"), TXTUSUARIO);
+    fa->addRow(QStringLiteral("SENHA"), TXTSENHA);
+    auto *ba = new QHBoxLayout;
+    ba->addWidget(BTOK);
+    ba->addWidget(BTCancel);
+    fa->addRow(ba);
+    raiz->addWidget(FRASENHATUAL);
+
+    FRASENHA = new QGroupBox(QStringLiteral("CADASTRO DE SENHA:"), this);
+    LBLNOME_USUARIO = new QLabel(FRASENHA);
+    TXTUSUARIO_NOVO = new QLineEdit(FRASENHA);
+    TXTUSUARIO_NOVO->setMaxLength(20);
+    TXTSENHA_NOVA = new QLineEdit(FRASENHA);
+    TXTSENHA_NOVA->setEchoMode(QLineEdit::Password);
+    TXTCONFIRMA = new QLineEdit(FRASENHA);
+    TXTCONFIRMA->setEchoMode(QLineEdit::Password);
+    QFont grande = TXTUSUARIO_NOVO->font();
+    grande.setPointSize(24);
+    grande.setBold(true);
+    for (QLineEdit *e : {TXTUSUARIO_NOVO, TXTSENHA_NOVA, TXTCONFIRMA}) e->setFont(grande);
+    QFont nome = LBLNOME_USUARIO->font();
+    nome.setPointSize(18);
+    nome.setBold(true);
+    LBLNOME_USUARIO->setFont(nome);
+    BTATUALIZAR = new QPushButton(QStringLiteral("SALVAR"), FRASENHA);
+    BTCANCELAR = new QPushButton(QStringLiteral("CANCELAR"), FRASENHA);
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    auto *fn = new QFormLayout(FRASENHA);
+    const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
+    fn->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
+    fn->addRow(QStringLiteral("USUARIO"), TXTUSUARIO_NOVO);
+    fn->addRow(QString(), new QLabel(dica, FRASENHA));
+    fn->addRow(QStringLiteral(" SENHA  "), TXTSENHA_NOVA);
+    fn->addRow(QString(), new QLabel(dica, FRASENHA));
+    fn->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
+    auto *bn = new QHBoxLayout;
+    bn->addWidget(BTATUALIZAR);
+    bn->addWidget(BTCANCELAR);
+    fn->addRow(bn);
+    raiz->addWidget(FRASENHA);
+
+    for (QPushButton *b : {BTSAIR, BTOK, BTCancel, BTATUALIZAR, BTCANCELAR}) b->setAutoDefault(false);
+    // This screen takes every letter as typed; "." never reaches a box.
+    struct Proximo {
+        QLineEdit *box;
+        std::function<void()> enter;
+        const char *local;
+        const char *rotina;
+    };
+    const Proximo boxes[] = {
+        {TXTUSUARIO, [this] { TXTSENHA->setFocus(); }, "S-0482-00010", "TXTUSUARIO_KeyPress"},
+        {TXTSENHA, [this] { BTOK_Click(); }, "S-0482-00008", "TXTSENHA_KeyPress"},
+        {TXTUSUARIO_NOVO, [this] { TXTSENHA_NOVA->setFocus(); }, "S-0482-00011", "TXTUSUARIO_NOVO_KeyPress"},
+        {TXTSENHA_NOVA, [this] { TXTCONFIRMA->setFocus(); }, "S-0482-00009", "TXTSENHA_NOVA_KeyPress"},
+        {TXTCONFIRMA, [this] { BTATUALIZAR_Click(); }, "S-0482-00007", "TXTCONFIRMA_KeyPress"},
+    };
+    for (const Proximo &p : boxes) {
+        manterComoDigitado(p.box);
+        new FiltroTeclas(p.box, [this, p](QKeyEvent *k) {
+            if (ehTecla(k, QLatin1Char('.'))) return true;
+            if (!ehEnter(k)) return false;
+            tratar(p.local, p.rotina, p.enter);
+            return true;
+        });
+    }
+    connect(BTOK, &QPushButton::clicked, this, [this] { BTOK_Click(); });
+    connect(BTATUALIZAR, &QPushButton::clicked, this, [this] { BTATUALIZAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTCancel, &QPushButton::clicked, this,
+            [this] { tratar("S-0482-00014", "BTCancel_Click", [&] { BTSAIR_Click(); }); });
+    connect(BTCANCELAR, &QPushButton::clicked, this,
+            [this] { tratar("S-0482-00100", "BTCANCELAR_Click", [&] { BTSAIR_Click(); }); });
+    Form_Load();
+}
+
+void SIS_FRMATUALIZA_SENHA::Form_Load() {
+    tratar("S-0482-00000", "Form_Load", [&] {
+        TELA_PRONTA = QStringLiteral("NAO");
+        TELA_ORIGEM = TELA_CHAMADORA;
+        TELA_ATUAL = QStringLiteral("CADASTRO SENHA");
+        LBLFORMULARIO = TELA_ATUAL;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::INICIAR_TELA() {
+    tratar("S-0482-00004", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO_SENHA();
+        }
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::LIMPAR_CAMPOS() {
+    tratar("S-0482-00006", "LIMPAR_CAMPOS", [&] {
+        for (QLineEdit *e : {TXTSENHA, TXTCONFIRMA, TXTUSUARIO, TXTSENHA_NOVA, TXTUSUARIO_NOVO}) e->clear();
+        LBLCUS.clear();
+        LBLNOME_USUARIO->clear();
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::IDENTIFICAR_FORMULARIO_SENHA() {
+    tratar("S-0482-00001", "IDENTIFICAR_FORMULARIO", [&] {
+        LBLCFS = QStringLiteral("482");
+        LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(482);
+        LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+        LBLPSE = QStringLiteral("2033");
+        LBLSEL = BUSCAR_SEL_PROCESSO(2033);
+        LBLMSELECAO->setText(LBLSELECAO);
+        LBLMSEL->setText(LBLSEL);
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::MOSTRAR_OBJETOS() {
+    tratar("S-0482-00005", "MOSTRAR_OBJETOS", [&] {
+        FRAOPCAO->hide();
+        LBLAJUDA->hide();
+        FRASENHA->hide();
+        FRASENHATUAL->hide();
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            FRAOPCAO->show();
+            FRASENHATUAL->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "INFORME A SENHA ATUAL PARA DAR INICIO A ATUALIZAÇÃO DE SUA SENHA JUNTO AO SISTEMA"));
+            LBLAJUDA->show();
+            TXTUSUARIO->setFocus();
+        }
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::BTOK_Click() {
+    tratar("S-0482-00014", "BTOK_Click", [&] {
+        if (TXTUSUARIO->text().isEmpty()) {
+            MsgBox(QStringLiteral("POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA KORVANDE"));
+            return;
+        }
+        if (TXTSENHA->text().isEmpty()) {
+            MsgBox(QStringLiteral("POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA KORVANDE"));
+            return;
+        }
+        LBLCMS = QStringLiteral("2033");
+        QString senha = TXTSENHA->text();
+        const qint16 cus = VALIDAR_ACESSO(TXTUSUARIO->text(), senha, qint16(LBLCMS.toInt()));
+        LBLCUS = QString::number(cus);
+        if (cus == 0) {
+            TXTSENHA->clear();
+            TXTSENHA->setFocus();
+            return;
+        }
+        USUARIO_ATUAL = cus;
+        LBLNOME_USUARIO->setText(acesso::nomeDoUsuario(cus));
+        TXTUSUARIO_NOVO->setText(TXTUSUARIO->text());
+        FRASENHATUAL->hide();
+        FRASENHA->show();
+        TXTSENHA_NOVA->setFocus();
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::CONSISTE() {
+    tratar("S-0482-00015", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        auto falha = [&](QLineEdit *e, const QString &m) {
+            MsgBox(m, Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
+            e->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        if (TXTSENHA_NOVA->text().isEmpty()) return falha(TXTSENHA_NOVA, QStringLiteral("FAVOR INFORMAR A SENHA !"));
+        if (TXTCONFIRMA->text().isEmpty()) return falha(TXTCONFIRMA, QStringLiteral("FAVOR CONFIRMAR A SENHA !"));
+        if (TXTCONFIRMA->text() != TXTSENHA_NOVA->text())
+            return falha(TXTCONFIRMA, QStringLiteral("A SENHA DIGITADA NAO CONFERE !"));
+        QString senha = TXTSENHA_NOVA->text();
+        if (!VALIDAR_SENHA_USUARIO(2033, senha, TXTUSUARIO_NOVO->text(), LBLCUS.toInt(), 3))
+            FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::GRAVAR_SISINI_ACESSO() {
+    tratar("S-0482-00012", "GRAVAR_SISINI_ACESSO", [&] {
+        const QString hash = GERAR_HASH_SENHA(aparar(TXTSENHA_NOVA->text()));
+        // The change restarts the password's validity.
+        const QString hoje = DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                                        : DATA_SISTEMA_SQL;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral(
+            "UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ?, SIT_REG = 'E' WHERE CUS = ?");
+        c.executar(TEXTO_SQL, {hash, TXTUSUARIO_NOVO->text(), hoje, LBLCUS.toInt()});
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click() {
+    tratar("S-0482-00013", "BTATUALIZAR_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+        // The user row is left as it is: a deleted or blocked user does not
+        // revive himself here.
+        GRAVAR_SISINI_ACESSO();
+        BTSAIR_Click();
+    });
+}
+
+void SIS_FRMATUALIZA_SENHA::BTSAIR_Click() {
+    tratar("S-0482-00102", "BTSAIR_Click", [&] { ENCERRAR_PROGRAMA(0); });
+}
+
+}  // namespace korv

@@ -1,0 +1,53 @@
+#pragma once
+// The screen on which a user replaces his own login name and password
+// after proving who he is. Every way out of it ends the run.
+#include "ui/tela.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korv {
+
+class SIS_FRMATUALIZA_SENHA : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMATUALIZA_SENHA();
+
+    QString LBLCUS;
+    QString LBLSEL;
+
+    QGroupBox *FRAOPCAO;
+    QLabel *LBLMSELECAO;
+    QLabel *LBLMSEL;
+    QLabel *LBLAJUDA;
+    QGroupBox *FRASENHATUAL;
+    QLineEdit *TXTUSUARIO;
+    QLineEdit *TXTSENHA;
+    QPushButton *BTOK;
+    QPushButton *BTCancel;
+    QGroupBox *FRASENHA;
+    QLabel *LBLNOME_USUARIO;
+    QLineEdit *TXTUSUARIO_NOVO;
+    QLineEdit *TXTSENHA_NOVA;
+    QLineEdit *TXTCONFIRMA;
+    QPushButton *BTATUALIZAR;
+    QPushButton *BTCANCELAR;
+    QPushButton *BTSAIR;
+
+    void BTOK_Click();
+    void BTATUALIZAR_Click();
+    void BTSAIR_Click();
+
+private:
+    void Form_Load();
+    void INICIAR_TELA();
+    void LIMPAR_CAMPOS();
+    void IDENTIFICAR_FORMULARIO_SENHA();
+    void MOSTRAR_OBJETOS();
+    void CONSISTE();
+    void GRAVAR_SISINI_ACESSO();
+};
+
+}  // namespace korv

@@ -1,0 +1,310 @@
+// The login road, step by step.
+#include "core/sessao_log.h"
+#include "login_fixture.h"
+#include "session/login_abertura_senha.h"
+#include "session/rcfi_log.h"
+#include "session/senha_atualiza.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace korv;
+using korv::teste::LoginTeste;
+
+namespace {
+
+const QString NEGADO = u"ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !"_s;
+
+class Login : public LoginTeste {
+protected:
+    ABERTURA_SENHA &entrar(const QString &u, const QString &s) {
+        ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
+        t.TXTUSUARIO->setText(u);
+        t.TXTSENHA->setText(s);
+        dlg->limpar();
+        t.BTOK_Click();
+        return t;
+    }
+    bool loginAberto() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Global<ABERTURA_SENHA>::existe();
+    }
+};
+
+TEST_P(Login, CamposVaziosSoPedemOPrimeiroQueFalta) {
+    entrar("", "");
+    EXPECT_EQ(dlg->textos(), QStringList{"POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA KORVANDE"});
+    entrar("JOAO", "");
+    EXPECT_EQ(dlg->textos(), QStringList{"POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA KORVANDE"});
+    EXPECT_TRUE(loginAberto());
+    EXPECT_EQ(painelAberto, 0);
+}
+
+TEST_P(Login, RecusasDoAcessoTemAMesmaMensagemEEsvaziamASenha) {
+    const qint32 bloqueado = usuario("bloq", "abc123");
+    sql("UPDATE SIS_SRS_USUARIO SET SPS = 858 WHERE CUS = ?", {bloqueado});
+    const qint32 excluido = usuario("excl", "abc123");
+    sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {excluido});
+    const qint32 semAcesso = usuario("semacesso", "abc123");
+    sql("UPDATE SISINI_ACESSO SET SIT_REG = 'X' WHERE CUS = ?", {semAcesso});
+    usuario("joao", "Segredo9");
+    struct Caso {
+        const char *u, *s;
+    } casos[] = {{"ninguem", "abc123"}, {"joao", "errada"}, {"joao", "SEGREDO9"},
+                 {"bloq", "abc123"},    {"excl", "abc123"}, {"semacesso", "abc123"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.u);
+        ABERTURA_SENHA &t = entrar(c.u, c.s);
+        ASSERT_EQ(dlg->textos(), QStringList{NEGADO});
+        EXPECT_EQ(dlg->ultima()->icone, Icone::Exclamacao);
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO"_s);
+        EXPECT_EQ(t.LBLCUS, "0");
+        EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
+        EXPECT_EQ(t.TXTUSUARIO->text(), QString::fromLatin1(c.u));
+    }
+    EXPECT_EQ(painelAberto, 0);
+    EXPECT_EQ(USUARIO_ATUAL, 0);
+}
+
+TEST_P(Login, SenhaCertaComBrancosEntraNoPainelEFechaSessaoDeOutroComputador) {
+    const qint32 cus = usuario("Maria", "Segredo9");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'OUTRO-PC', 'KORVANDE', 'E')",
+        {cus});
+    entrar("maria", "  Segredo9 ");
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(painelAberto, 1);
+    EXPECT_EQ(USUARIO_ATUAL, cus);
+    EXPECT_FALSE(loginAberto());
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 0);
+}
+
+TEST_P(Login, SemDireitoAoPainelRecusaComTextoDoModulo) {
+    const qint32 cus = usuario("ana", "abc123");
+    sql("UPDATE SISINI_ACESSO SET P_SIS = 'N' WHERE CUS = ?", {cus});
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{u" ACESSO NÃO PERMITIDO AO MODULO DE PAINEL DE CONTROLE-VERIFIQUE O SEU "
+                                         u"MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA"_s});
+    EXPECT_EQ(painelAberto, 0);
+}
+
+TEST_P(Login, ChecagemDoComputador) {
+    const qint32 cus = usuario("ana", "abc123");
+    const QString naoLocalizado =
+        u"Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do Sistema O Acesso Deste "
+        u"PC,CADADSTRO NÃO LOCALIZADO"_s;
+    // Check off: an unregistered computer does not matter.
+    entrar("ana", "abc123");
+    EXPECT_EQ(painelAberto, 1);
+    descarregarTelas();
+
+    seguranca("S", "N", 0);
+    // On: an unregistered computer is refused.
+    ABERTURA_SENHA &t = entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{naoLocalizado});
+    EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
+    EXPECT_EQ(painelAberto, 1);
+
+    // Blocked computer: refused as well.
+    const qint32 bloqueado = computador("PC-TESTE", 0, "X");
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{naoLocalizado});
+    sql("DELETE FROM KORVANDE_COMPUTADOR WHERE cCUDRU = ?", {bloqueado});
+
+    // Reserved to users: every listed user is compared.
+    const qint32 pc = computador("PC-TESTE", 1);
+    entrar("ana", "abc123");
+    EXPECT_TRUE(dlg->textos().isEmpty()) << "lista vazia recusa sem mensagem";
+    EXPECT_EQ(painelAberto, 1);
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_USUARIO (cCUDRU, CUS) VALUES (?, ?)", {pc, cus + 100});
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , -USUARIO- NÃO ESTA HABILITADO A USAR "
+                          u"ESTE PC ,VERIFIQUE A SUA CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC"_s});
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_USUARIO (cCUDRU, CUS) VALUES (?, ?)", {pc, cus});
+    entrar("ana", "abc123");
+    EXPECT_EQ(painelAberto, 2);
+    descarregarTelas();
+
+    // Reserved to sectors: a user who is not an employee has sector 0.
+    sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 3 WHERE cCUDRU = ?", {pc});
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR (cCUDRU, SETOR) VALUES (?, 7)", {pc});
+    entrar("ana", "abc123");
+    EXPECT_TRUE(dlg->textos().value(0).contains("SETOR DO USUARIO"));
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = 3, cRS = 55 WHERE CUS = ?", {cus});
+    sql("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (55, 7, 'E')");
+    entrar("ana", "abc123");
+    EXPECT_EQ(painelAberto, 3);
+    descarregarTelas();
+
+    // Use kind 4: no restriction.
+    sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 4 WHERE cCUDRU = ?", {pc});
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = NULL, cRS = NULL WHERE CUS = ?", {cus});
+    entrar("ana", "abc123");
+    EXPECT_EQ(painelAberto, 4);
+}
+
+TEST_P(Login, VersaoIgualOuMaisAntigaNoBancoSegueONovaAtualiza) {
+    const qint32 cus = usuario("ana", "abc123");
+    entrar("ana", "abc123");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(painelAberto, 1);
+    descarregarTelas();
+
+    // The database knows an older program: its row rises, with history.
+    versaoModulo(18, 5, 2);
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{u"SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - KORVANDE18 Versão "
+                                         u"Anterior >> 18.5.2 Nova Versao 18.5.3"_s});
+    EXPECT_EQ(painelAberto, 2);
+    EXPECT_EQ(valor("SELECT REV FROM korvande18_modulo_atversao WHERE CMS = 1 AND SIT_REG = 'E'").toInt(), 3);
+    EXPECT_EQ(valor("SELECT CF_ATUA FROM korvande18_modulo_atversao WHERE CMS = 1").toInt(), cus);
+    EXPECT_EQ(contar("korvande18_modulo_atversao_atualizacao", "MENOR = 5 AND REV = 3"), 1);
+    descarregarTelas();
+
+    // An older major version is raised too.
+    versaoModulo(17, 9, 9);
+    entrar("ana", "abc123");
+    EXPECT_EQ(painelAberto, 3);
+    descarregarTelas();
+
+    // Newer: the update runs; without a source the user is told and goes on.
+    versaoModulo(18, 6, 0);
+    entrar("ana", "abc123");
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].startsWith("O Sistema Korvande Tem Novidades"));
+    EXPECT_TRUE(dlg->textos()[1].startsWith(u"NÃO FOI POSSIVEL ATUALIZAR"_s));
+    EXPECT_EQ(painelAberto, 4);
+    EXPECT_EQ(contar("korvande_computador_atversao"), 0);
+}
+
+TEST_P(Login, AtualizacaoCopiaSoDaPastaDeAtualizacaoEEncerra) {
+    usuario("ana", "abc123");
+    QTemporaryDir d;
+    const QString origem = d.filePath("ATUALIZA"), destino = d.filePath("NOVO");
+    QDir().mkpath(origem);
+    for (const char *n : {"KORVANDE18.exe", "LEIAME.txt"}) {
+        QFile f(QDir(origem).filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("novo");
+    }
+    // A destination and folder of the row are never used as they stand.
+    QDir().mkpath(d.filePath("fora"));
+    QFile fora(d.filePath("fora/KORVANDE18.exe"));
+    ASSERT_TRUE(fora.open(QIODevice::WriteOnly));
+    fora.write("fora");
+    fora.close();
+    setPastasAtualizacao(origem, destino);
+    sql("INSERT INTO korvande18_atversao (ORIGEM, DESTINO, TipoAT, SIT_REG) VALUES (?, ?, 'LOCAL', 'E')",
+        {d.filePath("fora/*.exe"), d.filePath("alvo")});
+    versaoModulo(18, 6, 1);
+    ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
+    t.TXTUSUARIO->setText("ana");
+    t.TXTSENHA->setText("abc123");
+    EXPECT_THROW(t.BTOK_Click(), ProgramaEncerrado);
+    QFile novo(QDir(destino).filePath("KORVANDE18.exe"));
+    ASSERT_TRUE(novo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(novo.readAll(), "novo");
+    EXPECT_FALSE(QFile::exists(QDir(destino).filePath("LEIAME.txt")));
+    EXPECT_FALSE(QDir(d.filePath("alvo")).exists());
+    EXPECT_EQ(contar("korvande_computador_atversao", "MAIOR = 18 AND MENOR = 6 AND REV = 1"), 1);
+    EXPECT_EQ(painelAberto, 0);
+}
+
+TEST_P(Login, SessaoAbertaNoMesmoComputadorLevaALiberacao) {
+    const qint32 cus = usuario("ana", "abc123", "ANA");
+    const qint32 outro = usuario("beto", "abc123", "BETO");
+    // Another user's open session on this computer does not block.
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-TESTE', 'KORVANDE', 'E')",
+        {outro});
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-TESTE', 'KORVANDE', 'E')",
+        {cus});
+    entrar("ana", "abc123");
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos()[0].startsWith(u"POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO"_s));
+    EXPECT_TRUE(dlg->textos()[0].contains(u"->>>>> PC-TESTE >>>>>"_s));
+    EXPECT_EQ(USUARIO_ATUAL, cus);
+    EXPECT_EQ(painelAberto, 0);
+    EXPECT_FALSE(loginAberto());
+    ASSERT_TRUE(Global<SIS_FRMRCFI_LOG>::existe());
+    EXPECT_EQ(Global<SIS_FRMRCFI_LOG>::se_existe()->LBLCUS, QString::number(cus));
+    EXPECT_EQ(Global<SIS_FRMRCFI_LOG>::se_existe()->LBLCMS, "1");
+    EXPECT_EQ(dlg->registros.last().tipo, "show");
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 2);
+}
+
+TEST_P(Login, ValidadeDaSenhaNosLimitesDoPrazo) {
+    const qint32 cus = usuario("ana", "abc123");
+    seguranca("N", "S", 30);
+    auto idade = [&](int dias) {
+        sql("UPDATE SISINI_ACESSO SET DT_ATUA = ? WHERE CUS = ?",
+            {QDate::currentDate().addDays(-dias).toString("yyyy-MM-dd"), cus});
+    };
+    const QString pergunta = u"FALTA MENOS DE %1 DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?"_s;
+    int troca = 0;
+    dlg->aoAbrir("SIS_FRMATUALIZA_SENHA", [&](QDialog *) {
+        ++troca;
+        EXPECT_EQ(TELA_CHAMADORA, "ATUALIZAR SENHA");
+        return 0;
+    });
+
+    idade(27);
+    entrar("ana", "abc123");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(painelAberto, 1);
+    descarregarTelas();
+
+    idade(28);
+    dlg->responder(Resposta::Nao);
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{pergunta.arg(2)});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO !"_s);
+    EXPECT_EQ(dlg->ultima()->botoes, Botoes::SimNao);
+    EXPECT_EQ(painelAberto, 2);
+    descarregarTelas();
+
+    idade(29);
+    dlg->responder(Resposta::Sim);
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{pergunta.arg(1)});
+    EXPECT_EQ(troca, 1);
+    EXPECT_EQ(painelAberto, 2);
+    descarregarTelas();
+
+    idade(30);
+    entrar("ana", "abc123");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(troca, 2);
+    descarregarTelas();
+
+    idade(31);
+    ABERTURA_SENHA &t = entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{NEGADO});
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 858);
+    EXPECT_TRUE(loginAberto());
+    EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
+    EXPECT_EQ(painelAberto, 2);
+    // Blocked now: the next attempt is refused at the access check.
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(), QStringList{NEGADO});
+}
+
+TEST_P(Login, PrazoVazioMandaTrocarQuemTrocouHoje) {
+    const qint32 cus = usuario("ana", "abc123");
+    seguranca("N", "S", QVariant());
+    int troca = 0;
+    dlg->aoAbrir("SIS_FRMATUALIZA_SENHA", [&](QDialog *) { return ++troca; });
+    entrar("ana", "abc123");
+    EXPECT_EQ(troca, 1);
+    descarregarTelas();
+    sql("UPDATE SISINI_ACESSO SET DT_ATUA = ? WHERE CUS = ?",
+        {QDate::currentDate().addDays(-1).toString("yyyy-MM-dd"), cus});
+    entrar("ana", "abc123");
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 858);
+    EXPECT_EQ(painelAberto, 0);
+}
+
+}  // namespace
+
+KORV_NOS_DOIS_MOTORES(Login);
