@@ -1,23 +1,6 @@
--- Tables the login reads that other registers keep: the security settings,
--- the computers and their permissions, the employee's sector and the
--- sector's department.
+-- The users, departments and sectors allowed on each computer.
 
-CREATE TABLE IF NOT EXISTS CONFDRU_SEGURANCA (
-  NR_SEGURANCA %PK%,
-  cRSS INT,
-  CTRL_PC CHAR(1),
-  CTRL_VS CHAR(1),
-  PRZ_VS INT,
-  SIT_REG CHAR(1)
-);
 
-CREATE TABLE IF NOT EXISTS KORVANDE_COMPUTADOR (
-  cCUDRU %PK%,
-  COMPUTADOR VARCHAR(60),
-  IDtCUDRU INT,
-  SIT_REG CHAR(1)
-);
-CREATE INDEX IF NOT EXISTS IX_KORVANDE_COMPUTADOR_NOME ON KORVANDE_COMPUTADOR (COMPUTADOR);
 
 CREATE TABLE IF NOT EXISTS KORVANDE_COMPUTADOR_PERMISSAO_USUARIO (
   NR_PERMISSAO %PK%,
@@ -40,19 +23,7 @@ CREATE TABLE IF NOT EXISTS KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR (
   SIT_REG CHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS SIS_RS_FUNCIONARIO_SETOR (
-  NR_SETOR %PK%,
-  cRS INT,
-  SETOR INT,
-  SIT_REG CHAR(1)
-);
 
-CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto_setor (
-  SETOR %PK%,
-  DOE INT,
-  NOME_SETOR VARCHAR(60),
-  SIT_REG CHAR(1)
-);
 
 -- Support requests (RCFI protocols); the session-log release files one.
 CREATE TABLE IF NOT EXISTS KORVANDE_RCFI (

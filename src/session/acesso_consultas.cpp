@@ -35,16 +35,6 @@ qint32 confdruNumero(const QString &tabela, const QString &coluna, const QString
     return (!achou || v.isNull()) ? 0 : v.toInt();
 }
 
-qint32 codigoComputador(const QString &nome) {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT cCUDRU FROM KORVANDE_COMPUTADOR WHERE COMPUTADOR = ?");
-    Recordset rs(&c, TEXTO_SQL, {nome});
-    const qint32 r = (rs.EOF_() || rs.nulo(QStringLiteral("cCUDRU"))) ? 0 : qint32(rs.numero(QStringLiteral("cCUDRU")));
-    rs.Close();
-    FECHAR_CONEXAO();
-    return r;
-}
-
 qint32 setorUsuario(qint32 cus) {
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     TEXTO_SQL = QStringLiteral("SELECT cRS FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ? AND IDtRS = 3");
@@ -91,22 +81,6 @@ QString codigoInstalacao() {
     TEXTO_SQL = QStringLiteral("SELECT cRSS FROM KORVANDE_REGCLI WHERE SIT_REG = 'E' ORDER BY cRSS");
     Recordset rs(&c, TEXTO_SQL);
     const QString r = rs.EOF_() ? QStringLiteral("0") : rs.texto(QStringLiteral("cRSS"));
-    rs.Close();
-    FECHAR_CONEXAO();
-    return r;
-}
-
-QString nomeDoUsuario(qint32 cus) {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?");
-    Recordset rs(&c, TEXTO_SQL, {cus});
-    QString r;
-    if (rs.EOF_())
-        r = QStringLiteral("NÃO OBTIDO-STR");
-    else if (rs.nulo(QStringLiteral("NOME")))
-        r = QStringLiteral("VERIFICAR CAMPO NULO");
-    else
-        r = rs.texto(QStringLiteral("NOME"));
     rs.Close();
     FECHAR_CONEXAO();
     return r;

@@ -8,8 +8,6 @@ namespace korv::acesso {
 QString confdruTexto(const QString &tabela, const QString &coluna, const QString &cRSS);
 // A whole-number column of it (0 without a row or value).
 qint32 confdruNumero(const QString &tabela, const QString &coluna, const QString &cRSS);
-// Code of the registered computer of that name (0 when none).
-qint32 codigoComputador(const QString &nome);
 // Sector of the employee the user stands for, and that sector's department.
 qint32 setorUsuario(qint32 cus);
 qint32 deptoSetor(qint32 setor);
@@ -18,7 +16,5 @@ qint32 deptoSetor(qint32 setor);
 QString dataSenha(qint32 cus);
 // The installation's company code: the first active registered firm, "0" when none.
 QString codigoInstalacao();
-// NOME of the user's row: "NÃO OBTIDO-STR" without a row, "VERIFICAR CAMPO NULO" when null.
-QString nomeDoUsuario(qint32 cus);
 
 }  // namespace korv::acesso

@@ -1,6 +1,7 @@
 #include "session/login_abertura_senha.h"
 
 #include "core/banco.h"
+#include "core/combos.h"
 #include "core/contexto.h"
 #include "core/globais.h"
 #include "core/sessao_log.h"
@@ -131,7 +132,8 @@ void ABERTURA_SENHA::Form_Load() {
         LBLUSUARIO = QStringLiteral("USUARIO");
         IDENTIFICAR_FORMULARIO_LOGIN();
         LBLCOMPUTADOR = NOME_COMPUTADOR();
-        LBLcCUDRU = QString::number(acesso::codigoComputador(LBLCOMPUTADOR));
+        LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR, QStringLiteral("KORVANDE_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
+                                                   QStringLiteral("cCUDRU")));
         LBLSENHA->setText(QStringLiteral("INFORME A SENHA DO SUPERVISOR"));
     });
 }
@@ -185,7 +187,8 @@ void ABERTURA_SENHA::BTOK_Click() {
         // Computer check.
         if (acesso::confdruTexto(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("CTRL_PC"), LBLcRSS) ==
             QStringLiteral("S")) {
-            LBLcCUDRU = QString::number(acesso::codigoComputador(LBLCOMPUTADOR));
+            LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR, QStringLiteral("KORVANDE_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
+                                                   QStringLiteral("cCUDRU")));
             LBLSETOR = QString::number(acesso::setorUsuario(cus));
             LBLDOE = LBLSETOR != QStringLiteral("0") ? QString::number(acesso::deptoSetor(LBLSETOR.toInt()))
                                                      : QStringLiteral("0");

@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/catalogo.h"
+#include "core/combos.h"
 #include "core/globais.h"
 #include "core/texto.h"
 #include "platform/dialogs.h"
@@ -212,7 +213,8 @@ void SIS_FRMATUALIZA_SENHA::BTOK_Click() {
             return;
         }
         USUARIO_ATUAL = cus;
-        LBLNOME_USUARIO->setText(acesso::nomeDoUsuario(cus));
+        LBLNOME_USUARIO->setText(BUSCAR_CAMPO_TEXTO(LBLCUS, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("CUS"),
+                                                  QStringLiteral("NOME")));
         TXTUSUARIO_NOVO->setText(TXTUSUARIO->text());
         FRASENHATUAL->hide();
         FRASENHA->show();
