@@ -56,11 +56,12 @@ void setVersaoPrograma(const Versao &v) { versaoDefinida() = v; }
 Versao versaoDoModulo(qint32 cms) {
     Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
     TEXTO_SQL = QStringLiteral(
-        "SELECT MAIOR, MENOR, REV FROM korvande18_modulo_atversao WHERE SIT_REG = 'E' AND CMS = ? "
+        "SELECT NR_ATVERSAO, MAIOR, MENOR, REV FROM korvande18_modulo_atversao WHERE SIT_REG = 'E' AND CMS = ? "
         "ORDER BY NR_ATVERSAO");
     Recordset rs(&c, TEXTO_SQL, {cms});
     Versao v;
     if (!rs.EOF_()) {
+        v.nr = rs.numero(QStringLiteral("NR_ATVERSAO"));
         v.maior = rs.Fields(QStringLiteral("MAIOR")).toInt();
         v.menor = rs.Fields(QStringLiteral("MENOR")).toInt();
         v.rev = rs.Fields(QStringLiteral("REV")).toInt();
@@ -81,11 +82,12 @@ QString VERIFICAR_VERSAO_MODULO(const QString &modulo, qint32 cus) {
     Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
     {
         Transacao t(c);
-        TEXTO_SQL = QStringLiteral(
-            "UPDATE korvande18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, DT_ATUA = ?, "
-            "HR_ATUA = ? WHERE SIT_REG = 'E' AND CMS = ?");
-        const QSqlQuery q = c.executar(TEXTO_SQL, {prog.maior, prog.menor, prog.rev, cus, hoje(), agora(), cms});
-        if (q.numRowsAffected() <= 0) {
+        if (banco_.nr != 0) {
+            TEXTO_SQL = QStringLiteral(
+                "UPDATE korvande18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, DT_ATUA = ?, "
+                "HR_ATUA = ? WHERE NR_ATVERSAO = ?");
+            c.executar(TEXTO_SQL, {prog.maior, prog.menor, prog.rev, cus, hoje(), agora(), banco_.nr});
+        } else {
             TEXTO_SQL = QStringLiteral(
                 "INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, SIT_REG) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");

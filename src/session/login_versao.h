@@ -8,6 +8,7 @@ namespace korv {
 
 struct Versao {
     int maior = 0, menor = 0, rev = 0;
+    qint64 nr = 0;  // the version row it was read from (0: none)
     QString texto() const { return QStringLiteral("%1.%2.%3").arg(maior).arg(menor).arg(rev); }
 };
 int compararVersao(const Versao &a, const Versao &b);  // <0, 0, >0

@@ -24,6 +24,7 @@ protected:
         setPastasAtualizacao(QString(), QString());
         painelAberto = 0;
         registrarTela(QStringLiteral("ABERTURA"), [this] { ++painelAberto; });
+        if (!instalada()) return;
         sql("INSERT INTO KORVANDE_REGCLI (EMPRESA, SUPERVISOR, SIT_REG) VALUES ('FIRMA TESTE', 'SUP', 'E')");
         cRSS = valor("SELECT MIN(cRSS) FROM KORVANDE_REGCLI WHERE SIT_REG = 'E'").toInt();
         versaoModulo(18, 5, 3);
@@ -58,11 +59,21 @@ protected:
         sql("INSERT INTO CONFDRU_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS, SIT_REG) VALUES (?, ?, ?, ?, 'E')",
             {cRSS, ctrlPc, ctrlVs, prazo});
     }
+    // The test's own version row (rows are changed by key only, so that
+    // tests running at the same time on one server do not wait on each other).
     void versaoModulo(int a, int b, int c) {
-        sql("DELETE FROM korvande18_modulo_atversao WHERE CMS = 1");
-        sql("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (1, ?, ?, ?, 'E')",
-            {a, b, c});
+        if (nrVersao == 0) {
+            sql("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (1, ?, ?, ?, 'E')",
+                {a, b, c});
+            nrVersao = db().ultimoId();
+        } else {
+            sql("UPDATE korvande18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ? WHERE NR_ATVERSAO = ?",
+                {a, b, c, nrVersao});
+        }
     }
+    // False for a fixture that starts from an installation without firm and version.
+    virtual bool instalada() const { return true; }
+    qint64 nrVersao = 0;
     qint32 computador(const QString &nome, int tipo, const QString &sit = QStringLiteral("E")) {
         sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, IDtCUDRU, SIT_REG) VALUES (?, ?, ?)", {nome, tipo, sit});
         return qint32(db().ultimoId());

@@ -12,13 +12,8 @@ namespace {
 
 class PrimeiraExecucao : public LoginTeste {
 protected:
-    void SetUp() override {
-        LoginTeste::SetUp();
-        if (IsSkipped()) return;
-        // An installation as it comes: nothing but the seed rows.
-        sql("DELETE FROM KORVANDE_REGCLI");
-        sql("DELETE FROM korvande18_modulo_atversao");
-    }
+    // An installation as it comes: nothing but the seed rows.
+    bool instalada() const override { return false; }
     // Answers the first-run screen with these values (pressing save until
     // the screen closes or the values run out).
     void preencher(QStringList empresa, QStringList usuario, QStringList senha, QStringList confirma) {

@@ -1,0 +1,106 @@
+#include "session/usuario_lista.h"
+
+#include "core/banco.h"
+#include "platform/flexgrid.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace korv {
+
+namespace {
+
+struct Entidade {
+    int tipo;
+    const char *tabela;
+    const char *alias;
+};
+const Entidade ENTIDADES[] = {{1, "SIS_RS_CLIENTE", "E1"},        {3, "SIS_RS_FUNCIONARIO", "E3"},
+                              {4, "SIS_RS_FORNECEDOR", "E4"},     {6, "SIS_RS_TRANSPORTADORA", "E6"},
+                              {11, "SIS_RS_CONTABILIDADE", "E11"}, {13, "SIS_RS_CONVIDADO", "E13"}};
+
+}  // namespace
+
+QString sqlVisaoUsuario(const QString &condicao, const QString &ordem) {
+    QString caso = QStringLiteral("CASE T.IDtRS");
+    QString juncoes;
+    for (const Entidade &e : ENTIDADES) {
+        const QString a = QString::fromLatin1(e.alias);
+        caso += QStringLiteral(" WHEN %1 THEN %2.RAZAO_SOCIAL").arg(e.tipo).arg(a);
+        juncoes += QStringLiteral(" LEFT JOIN ") + QString::fromLatin1(e.tabela) + QLatin1Char(' ') + a +
+                   QStringLiteral(" ON ") + a + QStringLiteral(".CRS = T.CRS");
+    }
+    caso += QStringLiteral(" ELSE NULL END AS RAZAO_SOCIAL");
+    QString sql = QStringLiteral(
+                      "SELECT T.CUS, T.NOME, T.IDtRS, T.CRS, T.SPS, T.DT_EM, T.HR_EM, T.SIT_REG, Z.STATUS, "
+                      "TR.TIPO_RS, ") +
+                  caso +
+                  QStringLiteral(
+                      " FROM SIS_SRS_USUARIO T LEFT JOIN ZTR_STATUS Z ON Z.SPS = T.SPS "
+                      "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = T.IDtRS") +
+                  juncoes + QStringLiteral(" WHERE T.SIT_REG = 'E'");
+    if (!condicao.isEmpty()) sql += QStringLiteral(" AND ") + condicao;
+    if (!ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + ordem;
+    return sql;
+}
+
+void AJUSTAR_GRIDUSUARIO(FlexGrid *g) {
+    g->Clear();
+    g->setCols(1);
+    g->setRows(1);
+    g->setCols(6);
+    g->setRow(0);
+    g->setCol(0);
+    struct Coluna {
+        const char16_t *titulo;
+        int largura;
+        Alinhamento al;
+    };
+    const Coluna colunas[] = {{u"CODIGO", 1200, Alinhamento::Centro},
+                              {u"NOME DO USUARIO", 4000, Alinhamento::Esquerda},
+                              {u"TIPO DE RAZAO", 2000, Alinhamento::Esquerda},
+                              {u"RAZÃO SOCIAL", 4000, Alinhamento::Esquerda},
+                              {u"DATA/HORA CADASTRO", 2000, Alinhamento::Esquerda},
+                              {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
+    for (int c = 0; c < 6; ++c) {
+        g->setTextMatrix(0, c, QString::fromUtf16(colunas[c].titulo));
+        g->setColWidth(c, colunas[c].largura);
+        g->setColAlignment(c, colunas[c].al);
+    }
+}
+
+int preencherGridUsuario(FlexGrid *g, Conexao &c, const QString &sql, const QVariantList &valores) {
+    TEXTO_SQL = sql;
+    Recordset rs(&c, TEXTO_SQL, valores);
+    QVector<QVector<QString>> linhas;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        QString data;
+        if (!rs.nulo(QStringLiteral("DT_EM"))) {
+            data = QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
+                       .toString(QStringLiteral("dd/MM/yyyy")) +
+                   QStringLiteral("-") + rs.texto(QStringLiteral("HR_EM")).left(5);
+        }
+        linhas.push_back({rs.texto(QStringLiteral("CUS")), rs.texto(QStringLiteral("NOME")),
+                          rs.texto(QStringLiteral("TIPO_RS")), rs.texto(QStringLiteral("RAZAO_SOCIAL")), data,
+                          rs.texto(QStringLiteral("STATUS"))});
+    }
+    rs.Close();
+    const int n = linhas.size();
+    if (n > 0) {
+        g->setLinhas(linhas);
+        g->setRow(1);
+        g->setVisible(true);
+        g->setEnabled(true);
+    }
+    return n;
+}
+
+QString padraoBusca(const QString &texto, Casamento m) {
+    switch (m) {
+    case Casamento::Comeco: return texto + QLatin1Char('%');
+    case Casamento::Fim: return QLatin1Char('%') + texto;
+    default: return QLatin1Char('%') + texto + QLatin1Char('%');
+    }
+}
+
+}  // namespace korv
