@@ -2,13 +2,14 @@
 
 #include "core/banco.h"
 #include "core/combos.h"
+#include "core/configuracoes.h"
 #include "core/contexto.h"
 #include "core/globais.h"
 #include "core/sessao_log.h"
+#include "core/verificacoes.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 #include "platform/sistema.h"
-#include "session/acesso_consultas.h"
 #include "session/acesso_rotinas.h"
 #include "session/login_primeira_execucao.h"
 #include "session/login_teclas.h"
@@ -42,6 +43,18 @@ private:
 };
 
 }  // namespace
+
+// The installation's company code: the first active registered firm, "0"
+// when there is none.
+QString codigoInstalacao() {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral("SELECT cRSS FROM KORVANDE_REGCLI WHERE SIT_REG = 'E' ORDER BY cRSS");
+    Recordset rs(&c, TEXTO_SQL);
+    const QString r = rs.EOF_() ? QStringLiteral("0") : rs.texto(QStringLiteral("cRSS"));
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
 
 void encerrarSeNadaAberto() {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -142,7 +155,7 @@ void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO_LOGIN() {
     tratar("S130001", "IDENTIFICAR_FORMULARIO", [&] {
         LBLCMS = QStringLiteral("1");
         LBLCFS = QStringLiteral("130");
-        LBLcRSS = acesso::codigoInstalacao();
+        LBLcRSS = codigoInstalacao();
     });
 }
 
@@ -153,7 +166,7 @@ void ABERTURA_SENHA::VERIFICAR_PRIMEIRA_EXECUCAO() {
             // Without a user nobody can enter: the run ends.
             ENCERRAR_PROGRAMA(0);
         }
-        LBLcRSS = acesso::codigoInstalacao();
+        LBLcRSS = codigoInstalacao();
         TXTUSUARIO->setFocus();
     });
 }
@@ -185,12 +198,12 @@ void ABERTURA_SENHA::BTOK_Click() {
         if (cus == 0) return recusar();
 
         // Computer check.
-        if (acesso::confdruTexto(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("CTRL_PC"), LBLcRSS) ==
+        if (BUSCAR_CONFDRU_TEXTO(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("CTRL_PC"), LBLcRSS.toInt()) ==
             QStringLiteral("S")) {
             LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR, QStringLiteral("KORVANDE_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
                                                    QStringLiteral("cCUDRU")));
-            LBLSETOR = QString::number(acesso::setorUsuario(cus));
-            LBLDOE = LBLSETOR != QStringLiteral("0") ? QString::number(acesso::deptoSetor(LBLSETOR.toInt()))
+            LBLSETOR = QString::number(BUSCAR_SETOR_USUARIO(cus));
+            LBLDOE = LBLSETOR != QStringLiteral("0") ? QString::number(BUSCAR_DEPTO_SETOR(LBLSETOR.toInt()))
                                                      : QStringLiteral("0");
             if (!VERIFICAR_PERMISSAO_COMPUTADOR(cus, LBLcCUDRU.toInt(), LBLSETOR.toInt(), LBLDOE.toInt()))
                 return recusar();
@@ -218,12 +231,14 @@ void ABERTURA_SENHA::BTOK_Click() {
         }
 
         // Password expiry.
-        if (acesso::confdruTexto(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("CTRL_VS"), LBLcRSS) ==
+        if (BUSCAR_CONFDRU_TEXTO(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("CTRL_VS"), LBLcRSS.toInt()) ==
             QStringLiteral("S")) {
             const qint32 validade =
-                acesso::confdruNumero(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("PRZ_VS"), LBLcRSS);
-            const QString data = acesso::dataSenha(cus);
-            QDate d = QDate::fromString(data, QStringLiteral("yyyy-MM-dd"));
+                BUSCAR_CONFDRU_NUMERO(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("PRZ_VS"),
+                                      qint16(LBLcRSS.toInt()));
+            // A user with no recorded date counts as changed today.
+            LBLDTVAL = BUSCAR_DATA_SENHA(cus);
+            QDate d = QDate::fromString(LBLDTVAL, QStringLiteral("dd/MM/yyyy"));
             if (!d.isValid()) d = QDate::currentDate();
             LBLDTVAL = d.toString(QStringLiteral("dd/MM/yyyy"));
             const qint64 idade = d.daysTo(QDate::currentDate());

@@ -54,6 +54,8 @@ private:
 // Opens the main panel (or, while no panel is registered, a placeholder)
 // modally; the run ends when it closes.
 void abrirPainelPrincipal();
+// The installation's company code ("0" without a registered firm).
+QString codigoInstalacao();
 // Ends the event loop when no screen is left open (the run is over).
 void encerrarSeNadaAberto();
 

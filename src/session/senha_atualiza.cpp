@@ -7,7 +7,6 @@
 #include "core/texto.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
-#include "session/acesso_consultas.h"
 #include "session/acesso_rotinas.h"
 #include "session/login_teclas.h"
 
