@@ -1,0 +1,66 @@
+#include "core/exportar_grid.h"
+
+#include "platform/area_trabalho.h"
+#include "platform/flexgrid.h"
+#include "platform/planilha.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QVector>
+#include <algorithm>
+
+namespace korv {
+
+namespace {
+
+// The grids mark yes and cancelled with the check-box font's characters.
+QString textoCelula(const QString &t) {
+    if (t == QString(QChar(0x00FC))) return QStringLiteral("Sim");
+    if (t == QString(QChar(0x00FD))) return QStringLiteral("Cancelado");
+    return t;
+}
+
+void escrever(const FlexGrid &grid, const QString &titulo, const QString &legenda, const QString &arquivo) {
+    const int linhas = grid.Rows();
+    QVector<int> colunas;  // the grid columns shown, in order
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (grid.ColWidth(c) > 0) colunas << c;
+
+    Planilha p(arquivo);
+    QVector<int> larguras(colunas.size(), 0);
+    for (int i = 0; i < linhas; ++i) {
+        const Planilha::Estilo estilo = i == 0                ? Planilha::Estilo::Cabecalho
+                                        : i == linhas - 1     ? Planilha::Estilo::CorpoUltima
+                                                              : Planilha::Estilo::Corpo;
+        for (int k = 0; k < colunas.size(); ++k) {
+            const QString t = textoCelula(grid.TextMatrix(i, colunas[k]));
+            p.texto(2 + i, k, t, estilo);
+            larguras[k] = std::max(larguras[k], int(t.size()));
+        }
+    }
+    for (int k = 0; k < colunas.size(); ++k) p.largura(k, std::min(std::max(larguras[k], 4) + 2, 80));
+    if (!legenda.isEmpty()) p.texto(linhas + 3, 0, legenda);
+    p.texto(0, 1, titulo, Planilha::Estilo::Titulo);
+    p.salvar();
+}
+
+}  // namespace
+
+QString EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &legenda) {
+    if (grid.Rows() <= 1) return QString();
+    const QString arquivo =
+        QDir(pastaDocumentos())
+            .filePath(nomeArquivoSeguro(titulo) + QLatin1Char('_') +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                      QStringLiteral(".xlsx"));
+    // A failed step is tried once more; a second failure rises to the caller.
+    try {
+        escrever(grid, titulo, legenda, arquivo);
+    } catch (...) {
+        escrever(grid, titulo, legenda, arquivo);
+    }
+    abrirNoProgramaPadrao(arquivo);
+    return arquivo;
+}
+
+}  // namespace korv
