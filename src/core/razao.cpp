@@ -135,6 +135,7 @@ void CARREGAR_COMBO_RAZAO(QComboBox *combo, const QString &tipoRazao) {
     const QString tabela = tabelaRazaoCombo(tipo);
     const QString mostrada = tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     QStringList itens;
+    bool algumaLinha = false;
     if (!tabela.isEmpty()) {
         QString filtro = QStringLiteral("SIT_REG = 'E' AND IDtRS = ?");
         if (tipo == 1 || tipo == 2 || tipo == 4 || tipo == 16) filtro += QStringLiteral(" AND IDcRS <> 4");
@@ -144,13 +145,14 @@ void CARREGAR_COMBO_RAZAO(QComboBox *combo, const QString &tipoRazao) {
                              tabela, filtro);
         RS_COMBO.Open(&c, TEXTO_SQL, {tipo});
         for (; !RS_COMBO.EOF_(); RS_COMBO.MoveNext()) {
+            algumaLinha = true;
             const QString v = RS_COMBO.texto(mostrada);
             if (!v.isEmpty()) itens << v;
         }
         RS_COMBO.Close();
     }
     FECHAR_CONEXAO();
-    if (itens.isEmpty()) {
+    if (!algumaLinha) {
         MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
         return;
     }

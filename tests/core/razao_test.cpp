@@ -102,6 +102,11 @@ TEST_P(Razao, ComboListsLiveRowsOfTheTypeWithoutBranchesWhereAsked) {
     EXPECT_FALSE(RS_DADOS.aberto());
     EXPECT_FALSE(RS_COMBO.aberto());
 
+    linha("SIS_RS_CONVIDADO", 13, 1, "");  // rows whose names are empty add nothing, and no message
+    CARREGAR_COMBO_RAZAO(&c, "CONVIDADO");
+    EXPECT_EQ(c.count(), 0);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
     CARREGAR_COMBO_RAZAO(&c, "IGREJA");  // no table for churches: as no row
     EXPECT_EQ(c.count(), 0);
     CARREGAR_COMBO_RAZAO(&c, "FORNECEDOR");
