@@ -1,0 +1,196 @@
+// A client taken from the issuer of an NF-e XML file.
+#include "core/banco.h"
+#include "platform/dialogs.h"
+#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/common/cadastro_servicos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace korv {
+
+// The firm's own CNPJ, as the installation records it (digits only).
+QString CNPJ_EMPRESA;
+
+void SIS_FRMCADASTRO_CLIENTE::montarNfe() {
+    FRAARQUIVO = new QGroupBox(QStringLiteral("ARQUIVO DE XMLS PARA VISUALIZAR"), areaTrabalho());
+    FRAARQUIVO->setObjectName(QStringLiteral("FRAARQUIVO"));
+    auto *g = new QGridLayout(FRAARQUIVO);
+    g->addWidget(new QLabel(QStringLiteral("DIRETORIO:"), FRAARQUIVO), 0, 0);
+    LBLARQUIVONFE = new QLineEdit(FRAARQUIVO);
+    LBLARQUIVONFE->setObjectName(QStringLiteral("LBLARQUIVONFE"));
+    LBLARQUIVONFE->setReadOnly(true);
+    g->addWidget(LBLARQUIVONFE, 0, 1);
+    DIRARQUIVONFE = new QPushButton(QStringLiteral("..."), FRAARQUIVO);
+    DIRARQUIVONFE->setObjectName(QStringLiteral("DIRARQUIVONFE"));
+    g->addWidget(DIRARQUIVONFE, 0, 2);
+    File1 = new QListWidget(FRAARQUIVO);
+    File1->setObjectName(QStringLiteral("File1"));
+    g->addWidget(File1, 1, 0, 1, 3);
+    int r = 2;
+    auto info = [&](const QString &cap, const char *nome) {
+        auto *l = new QLabel(FRAARQUIVO);
+        l->setObjectName(QString::fromLatin1(nome));
+        g->addWidget(new QLabel(cap, FRAARQUIVO), r, 0);
+        g->addWidget(l, r++, 1, 1, 2);
+        return l;
+    };
+    LBLARQUIVOV = info(QString(), "LBLARQUIVO");
+    LBLARQUIVOV->hide();
+    LBLUF_XML = info(QStringLiteral("UF"), "LBLUF_XML");
+    LBLMESANO = info(QStringLiteral("AAMM"), "LBLMESANO");
+    LBLCNPJ = info(QStringLiteral("CNPJ"), "LBLCNPJ");
+    LBLNOTAFISCAL = info(QStringLiteral("NOTA FISCAL"), "LBLNOTAFISCAL");
+    LBLCHAVEACESSO = info(QStringLiteral("CHAVE DE ACESSO"), "LBLCHAVEACESSO");
+    LBLTIPORAZAO = info(QStringLiteral("TIPO DE RAZAO"), "LBLTIPORAZAO");
+    LBLRAZAOSOCIAL = info(QStringLiteral("RAZAO SOCIAL DO EMITENTE"), "LBLRAZAOSOCIAL");
+    areaTrabalho()->layout()->addWidget(FRAARQUIVO);
+    FRAVISUALIZAR = new QGroupBox(areaTrabalho());
+    FRAVISUALIZAR->setObjectName(QStringLiteral("FRAVISUALIZAR"));
+    webTarget = new QPlainTextEdit(FRAVISUALIZAR);
+    webTarget->setObjectName(QStringLiteral("webTarget"));
+    webTarget->setReadOnly(true);
+    (new QVBoxLayout(FRAVISUALIZAR))->addWidget(webTarget);
+    areaTrabalho()->layout()->addWidget(FRAVISUALIZAR);
+    FRAARQUIVO->hide();
+    FRAVISUALIZAR->hide();
+    connect(DIRARQUIVONFE, &QPushButton::clicked, this, [this] {
+        rotina("", "", [this] {
+            const QString arq = dialogs().abrirArquivo(QStringLiteral("DIRETORIO"), LBLARQUIVONFE->text(),
+                                                       QStringLiteral("*.XML"));
+            if (!arq.isEmpty()) pastaEscolhida(QFileInfo(arq).absolutePath());
+        });
+    });
+    connect(File1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *i) { rotina("", "", [this, i] { File1_Click(i->text()); }); });
+}
+
+void SIS_FRMCADASTRO_CLIENTE::pastaEscolhida(const QString &pasta) {
+    LBLARQUIVONFE->setText(pasta);
+    File1->clear();
+    const QStringList arqs = QDir(pasta).entryList({QStringLiteral("*.XML"), QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    File1->addItems(arqs);
+    LBLARQUIVO.clear();
+    LBLARQUIVOV->clear();
+    LBLARQUIVOV->hide();
+}
+
+void SIS_FRMCADASTRO_CLIENTE::File1_Click(const QString &arquivo) {
+    LBLARQUIVO = arquivo;
+    LBLARQUIVOV->setText(arquivo);
+    LBLARQUIVOV->show();
+    m_caminho = QDir(LBLARQUIVONFE->text()).filePath(arquivo);
+    // The access key may stand anywhere in the name ("NFe<key>.xml", "<key>-procNFe.xml").
+    const QString chave = chaveDoNome(arquivo);
+    LBLUF_XML->setText(chave.mid(0, 2));
+    LBLMESANO->setText(chave.mid(2, 4));
+    LBLCNPJ->setText(chave.mid(6, 14));
+    LBLNOTAFISCAL->setText(chave.mid(25, 9));
+    LBLCHAVEACESSO->setText(chave);
+    VERIFICAR_RAZAO();
+    BTVER->show();
+}
+
+void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
+    const QString digitos = LBLCNPJ->text();
+    if (!digitos.isEmpty() && digitos == CNPJ_EMPRESA) {
+        LBLTIPORAZAO->setText(QStringLiteral("EMPRESA"));
+        LBLRAZAOSOCIAL->clear();
+        return;
+    }
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    const QString cnpj = formatarDireita(digitos, QStringLiteral("@@.@@@.@@@/@@@@-@@"));
+    // An issuer with a CPF carries it in the key's last eleven places.
+    const QString cpf = digitos.startsWith(QLatin1String("000"))
+                            ? formatarDireita(digitos.mid(3), QStringLiteral("@@@.@@@.@@@-@@"))
+                            : QString();
+    Recordset rs(&c, QStringLiteral("SELECT CRS, CMZ, IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM sis_rs_cliente WHERE CNPJ = ? "
+                                    "OR (CPF = ? AND CPF IS NOT NULL) ORDER BY CRS"),
+                 {cnpj, cpf.isEmpty() ? QVariant() : QVariant(cpf)});
+    if (!rs.EOF_()) {
+        LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
+        LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("IDcRS")) == QLatin1String("4") ? rs.texto(QStringLiteral("NOME_FILIAL"))
+                                                                                      : rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+        LBLCRS = rs.nulo(QStringLiteral("CRS")) ? QStringLiteral("0") : rs.texto(QStringLiteral("CRS"));
+        LBLCMZ = rs.nulo(QStringLiteral("CMZ")) ? QStringLiteral("0") : rs.texto(QStringLiteral("CMZ"));
+        return;
+    }
+    Recordset rf(&c, QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM SIS_RS_FORNECEDOR WHERE CNPJ = ? ORDER BY CRS"), {cnpj});
+    if (!rf.EOF_()) {
+        LBLTIPORAZAO->setText(QStringLiteral("FORNECEDOR"));
+        LBLRAZAOSOCIAL->setText(rf.texto(QStringLiteral("RAZAO_SOCIAL")));
+        LBLCRS = rf.nulo(QStringLiteral("CRS")) ? QStringLiteral("0") : rf.texto(QStringLiteral("CRS"));
+        LBLCMZ = rf.nulo(QStringLiteral("CMZ")) ? QStringLiteral("0") : rf.texto(QStringLiteral("CMZ"));
+        return;
+    }
+    LBLTIPORAZAO->setText(QStringLiteral("NÃO CADASTRADO"));
+    LBLRAZAOSOCIAL->setText(QStringLiteral("NÃO CADASTRADO"));
+    LBLCRS = QStringLiteral("0");
+    LBLCMZ = QStringLiteral("0");
+}
+
+void SIS_FRMCADASTRO_CLIENTE::BTVER_Click() {
+    m_nfe = lerNfe(m_caminho);
+    if (!m_nfe.ok) MsgBox(m_nfe.erro);
+    else {
+        webTarget->setPlainText(m_nfe.texto);
+        webTarget->show();
+    }
+    FRAARQUIVO->hide();
+    FRAVISUALIZAR->show();
+    BTVER->hide();
+    BTCancel->show();
+    if (LBLTIPORAZAO->text() != QLatin1String("CLIENTE")) {
+        if (m_nfe.ok) copiarEmitente();
+        BTCADASTRAR->show();
+    }
+}
+
+void SIS_FRMCADASTRO_CLIENTE::copiarEmitente() {
+    const EmitenteNfe &e = m_nfe.emitente;
+    // Texts are copied up to the width of the field they go into.
+    auto copia = [](QLineEdit *t, const QString &v) {
+        if (!v.isEmpty()) t->setText(v.left(t->maxLength()));
+    };
+    if (!e.CNPJ.isEmpty()) MSKCNPJ->setMaskText(formatarDireita(e.CNPJ, QStringLiteral("@@.@@@.@@@/@@@@-@@")));
+    if (!e.CPF.isEmpty()) MSKCPF->setMaskText(formatarDireita(e.CPF, QStringLiteral("@@@.@@@.@@@-@@")));
+    copia(TXTNOMECLIENTE, e.xNome);
+    copia(TXTFANTASIA, e.xFant);
+    // A house number longer than the field is not copied (a cut number would be another house).
+    if (!e.nro.isEmpty() && e.nro.size() <= endPrincipal->TXTNUMERO->maxLength()) endPrincipal->TXTNUMERO->setText(e.nro);
+    copia(endPrincipal->TXTCOMPLEMENTO, e.xCpl);
+    if (!e.CEP.isEmpty()) {
+        endPrincipal->MSKCEP->setMaskText(formatarDireita(e.CEP, QStringLiteral("@@@@@-@@@")));
+        endPrincipal->LBLIDcep = QString::number(servicos::BUSCAR_CODIGO(endPrincipal->MSKCEP->Text(), QStringLiteral("ZTR_CEP"),
+                                                                         QStringLiteral("CEP"), QStringLiteral("IDcep")));
+        if (endPrincipal->LBLIDcep == QLatin1String("0")) {
+            endPrincipal->LBLIDcep.clear();
+            MsgBox(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
+                                  "ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"));
+        } else {
+            MOSTRAR_CEP();
+        }
+    }
+    copia(TXTIE, e.IE);
+}
+
+void SIS_FRMCADASTRO_CLIENTE::BTCADASTRAR_Click() {
+    LBLPROCESSO = QStringLiteral("CADASTRAR");
+    INICIAR_TELA();
+    const EmitenteNfe &e = m_nfe.emitente;
+    // The layout reset the complement kind; the copied complement text stays.
+    if (!e.xCpl.isEmpty()) {
+        endPrincipal->TXTCOMPLEMENTO->setText(e.xCpl.left(endPrincipal->TXTCOMPLEMENTO->maxLength()));
+        endPrincipal->TXTCOMPLEMENTO->show();
+    }
+    // An issuer with a CPF is a natural person.
+    if (e.CNPJ.isEmpty() && !e.CPF.isEmpty()) {
+        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA FISICA"));
+        CmbClasse_Click();
+    }
+}
+
+}  // namespace korv

@@ -1,0 +1,83 @@
+#include "registers/cliente/cliente_nfe.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace korv {
+
+QString chaveDoNome(const QString &nomeArquivo) {
+    static const QRegularExpression re(QStringLiteral("(\\d{44})"));
+    const auto m = re.match(QFileInfo(nomeArquivo).fileName());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString formatarDireita(const QString &texto, const QString &mascara) {
+    QString r = mascara;
+    int t = texto.size() - 1;
+    for (int i = r.size() - 1; i >= 0; --i) {
+        if (r[i] != QLatin1Char('@')) continue;
+        r[i] = t >= 0 ? texto[t--] : QLatin1Char(' ');
+    }
+    return r.trimmed();
+}
+
+LeituraNfe lerNfe(const QString &caminho) {
+    LeituraNfe r;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.erro = QStringLiteral("O ARQUIVO NÃO PODE SER ABERTO: ") + f.errorString();
+        return r;
+    }
+    if (f.size() > TAMANHO_MAXIMO_NFE) {
+        r.erro = QStringLiteral("O ARQUIVO EXCEDE O TAMANHO MAXIMO DE UMA NFE");
+        return r;
+    }
+    const QByteArray dados = f.readAll();
+    r.texto = QString::fromUtf8(dados);
+    QXmlStreamReader x(dados);
+    int nivelEmit = -1;  // depth of the open "emit" element
+    int nivel = 0;
+    QString elemento;
+    while (!x.atEnd()) {
+        const auto tk = x.readNext();
+        if (tk == QXmlStreamReader::DTD) {
+            r.erro = QStringLiteral("O ARQUIVO CONTEM DECLARACAO DE TIPO DE DOCUMENTO (DTD), NÃO PERMITIDA");
+            return r;
+        }
+        if (tk == QXmlStreamReader::EntityReference) {
+            r.erro = QStringLiteral("O ARQUIVO CONTEM REFERENCIA A ENTIDADE, NÃO PERMITIDA");
+            return r;
+        }
+        if (tk == QXmlStreamReader::StartElement) {
+            ++nivel;
+            elemento = x.name().toString();
+            if (elemento == QLatin1String("emit") && nivelEmit < 0) nivelEmit = nivel;
+        } else if (tk == QXmlStreamReader::EndElement) {
+            if (nivel == nivelEmit) nivelEmit = -2;  // the issuer block is read once
+            --nivel;
+            elemento.clear();
+        } else if (tk == QXmlStreamReader::Characters && !x.isWhitespace() && nivelEmit > 0) {
+            const QString v = x.text().toString();
+            EmitenteNfe &e = r.emitente;
+            if (elemento == QLatin1String("CNPJ")) e.CNPJ = v;
+            else if (elemento == QLatin1String("CPF")) e.CPF = v;
+            else if (elemento == QLatin1String("xNome")) e.xNome = v;
+            else if (elemento == QLatin1String("xFant")) e.xFant = v;
+            else if (elemento == QLatin1String("nro")) e.nro = v;
+            else if (elemento == QLatin1String("xCpl")) e.xCpl = v;
+            else if (elemento == QLatin1String("CEP")) e.CEP = v;
+            else if (elemento == QLatin1String("fone")) e.fone = v;
+            else if (elemento == QLatin1String("IE")) e.IE = v;
+        }
+    }
+    if (x.hasError()) {
+        r.erro = x.errorString();
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace korv

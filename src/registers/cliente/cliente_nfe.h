@@ -1,0 +1,30 @@
+#pragma once
+// Reading the issuer of an NF-e XML file (published layout 4.00). The
+// parser refuses a document type declaration (so no entity is ever
+// expanded or fetched) and files above a size limit, and reads the issuer's
+// fields only inside its own block "emit".
+#include <QString>
+
+namespace korv {
+
+struct EmitenteNfe {
+    QString CNPJ, CPF, xNome, xFant, nro, xCpl, CEP, fone, IE;
+};
+
+struct LeituraNfe {
+    bool ok = false;
+    QString erro;      // the parser's reason text when not ok
+    QString texto;     // the file as plain text, for the preview
+    EmitenteNfe emitente;
+};
+
+// Largest file read (bytes).
+inline constexpr qint64 TAMANHO_MAXIMO_NFE = 4 * 1024 * 1024;
+
+LeituraNfe lerNfe(const QString &caminho);
+// The 44-digit access key found anywhere in a file name ("" when none).
+QString chaveDoNome(const QString &nomeArquivo);
+// Places digits into a mask from the right ('@' takes one character).
+QString formatarDireita(const QString &texto, const QString &mascara);
+
+}  // namespace korv

@@ -1,0 +1,357 @@
+#include "registers/common/cadastro_endereco.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
+#include "ui/registro_telas.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace korv {
+
+QString CHAMADOR_CEP;
+QString CEP_LOCALIZADO;
+QString CEP_INFORMADO;
+bool CEP_TELA_ABERTA = false;
+
+namespace {
+const char *const MSG_CEP_NAO_LOCALIZADO =
+    "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO -PARA "
+    "ACESSAR O CADASTRO TECLE O BOTAO CEP !";
+const char *const TEXTO_AJUDA =
+    "DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER OU TECLE O BOTAO CEP E FAÇA A BUSCA DO "
+    "ENDEREÇO ";
+
+QLabel *rotulo(QWidget *p, const QString &nome) {
+    auto *l = new QLabel(p);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(60);
+    return l;
+}
+
+QString textoCol(const Recordset &rs, const QString &c) { return rs.texto(c); }
+}  // namespace
+
+BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent)
+    : QWidget(parent), m_tipo(tipo), m_chamador(chamador) {
+    const QString s = sufixo();
+    auto *v = new QVBoxLayout(this);
+    auto *linhaCep = new QHBoxLayout;
+    MSKCEP = new MaskEdBox(this);
+    MSKCEP->setMask(QStringLiteral("#####-###"));
+    MSKCEP->setObjectName(tipo == Tipo::Principal ? QStringLiteral("MSKCEP")
+                                                  : (tipo == Tipo::Entrega ? QStringLiteral("MSKCEP_ENTREGA")
+                                                                           : QStringLiteral("MSKCEP_FATURA")));
+    BTCEP = new QPushButton(QStringLiteral("CEP"), this);
+    BTCEP->setObjectName(tipo == Tipo::Principal ? QStringLiteral("BTCEP")
+                                                 : (tipo == Tipo::Entrega ? QStringLiteral("BTCEP_ENTREGA")
+                                                                          : QStringLiteral("BTCEP_FATURA")));
+    if (tipo != Tipo::Fatura) BTCEP->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
+    linhaCep->addWidget(new QLabel(QStringLiteral("CEP"), this));
+    linhaCep->addWidget(MSKCEP);
+    linhaCep->addWidget(BTCEP);
+    linhaCep->addStretch();
+    v->addLayout(linhaCep);
+
+    FRA_AJUDA = new QGroupBox(QStringLiteral("AJUDA"), this);
+    auto *la = new QVBoxLayout(FRA_AJUDA);
+    auto *txt = new QLabel(QString::fromUtf8(TEXTO_AJUDA), FRA_AJUDA);
+    txt->setWordWrap(true);
+    la->addWidget(txt);
+    v->addWidget(FRA_AJUDA);
+
+    FRA_CAD = new QGroupBox(this);
+    auto *g = new QGridLayout(FRA_CAD);
+    LBLPAIS = rotulo(FRA_CAD, QStringLiteral("LBLPAIS") + s);
+    LBLESTADO = rotulo(FRA_CAD, QStringLiteral("LBLESTADO") + s);
+    LBLUF = rotulo(FRA_CAD, QStringLiteral("LBLUF") + s);
+    LBLCIDADE = rotulo(FRA_CAD, QStringLiteral("LBLCIDADE") + s);
+    LBLBAIRRO = rotulo(FRA_CAD, QStringLiteral("LBLBAIRRO") + s);
+    LBLREGIAOCIDADE = rotulo(FRA_CAD, QStringLiteral("LBLREGIAOCIDADE") + s);
+    LBLENDERECO = rotulo(FRA_CAD, QStringLiteral("LBLENDERECO") + s);
+    int r = 0;
+    auto linha = [&](const QString &cap, const QString &dica, QWidget *w, QWidget *w2 = nullptr) {
+        auto *c = new QLabel(cap, FRA_CAD);
+        c->setToolTip(dica);
+        g->addWidget(c, r, 0);
+        g->addWidget(w, r, 1);
+        if (w2) g->addWidget(w2, r, 2);
+        ++r;
+    };
+    linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), LBLPAIS);
+    linha(QStringLiteral("ESTADO"), QStringLiteral("NOME DO ESTADO - UF -UNIDADE FEDERATIVA"), LBLESTADO, LBLUF);
+    linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), LBLCIDADE);
+    linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), LBLBAIRRO);
+    linha(QStringLiteral("REGIAO"), QStringLiteral("REGIÃO DA CIDADE"), LBLREGIAOCIDADE);
+    linha(QStringLiteral("ENDREÇO"),
+          tipo == Tipo::Fatura ? QStringLiteral("LOGRADOURO  ENDEREÇO ") : QStringLiteral("ENDEREÇO"), LBLENDERECO);
+    TXTNUMERO = new QLineEdit(FRA_CAD);
+    TXTNUMERO->setObjectName(QStringLiteral("TXTNUMERO") + s);
+    TXTNUMERO->setMaxLength(6);
+    TXTNUMERO->setToolTip(QStringLiteral("NUMERO DO ENDEREÇO"));
+    linha(QStringLiteral("NUMERO .:"), QStringLiteral("NUMERO DO ENDEREÇO"), TXTNUMERO);
+    CMBCOMPLEMENTO = new QComboBox(FRA_CAD);
+    CMBCOMPLEMENTO->setObjectName(QStringLiteral("CMBCOMPLEMENTO") + s);
+    TXTCOMPLEMENTO = new QLineEdit(FRA_CAD);
+    TXTCOMPLEMENTO->setObjectName(QStringLiteral("TXTCOMPLEMENTO") + s);
+    TXTCOMPLEMENTO->setMaxLength(9);
+    linha(QStringLiteral("COMPLEMENTO"), QString(), CMBCOMPLEMENTO, TXTCOMPLEMENTO);
+    if (tipo != Tipo::Principal) {
+        MSKCNPJ = new MaskEdBox(FRA_CAD);
+        MSKCNPJ->setMask(QStringLiteral("##.###.###/####-##"));
+        MSKCNPJ->setObjectName(QStringLiteral("MSKCNPJ") + s);
+        MSKCNPJ->setToolTip(QStringLiteral("CNPJ-CODIGO NACIONAL DA PESSOA JURIDICA"));
+        linha(QStringLiteral("CNPJ .:"), QStringLiteral("CNPJ-CODIGO NACIONAL DA PESSOA JURIDICA"), MSKCNPJ);
+        TXTIE = new QLineEdit(FRA_CAD);
+        TXTIE->setObjectName(QStringLiteral("TXTIE") + s);
+        TXTIE->setMaxLength(20);
+        OPTIE = new QRadioButton(QStringLiteral("I.ESTADUAL"), FRA_CAD);
+        OPTISENTO = new QRadioButton(QStringLiteral("ISENTO"), FRA_CAD);
+        OPTIE->setChecked(true);
+        auto *opts = new QWidget(FRA_CAD);
+        auto *ho = new QHBoxLayout(opts);
+        ho->setContentsMargins(0, 0, 0, 0);
+        ho->addWidget(TXTIE);
+        ho->addWidget(OPTIE);
+        ho->addWidget(OPTISENTO);
+        OPTIE->hide();
+        OPTISENTO->hide();
+        linha(QStringLiteral("Inscr.Estadual .:"), QStringLiteral("IE-INSCRIÇÃO ESTADUAL"), opts);
+        connect(OPTIE, &QRadioButton::clicked, this, [this] { OPTIE_Click(); });
+        connect(OPTISENTO, &QRadioButton::clicked, this, [this] { OPTISENTO_Click(); });
+    }
+    v->addWidget(FRA_CAD);
+    v->addStretch();
+    mostrarAjuda(true);
+
+    regraTeclas(MSKCEP, [this](int k) {
+        if (k == 13) {
+            enterCep();
+            return k;
+        }
+        return soDigitos(k);
+    });
+    regraTeclas(CMBCOMPLEMENTO, nenhuma);
+    connect(CMBCOMPLEMENTO, &QComboBox::activated, this, [this](int) { CMBCOMPLEMENTO_Click(); });
+    connect(BTCEP, &QPushButton::clicked, this, [this] { BTCEP_Click(); });
+}
+
+QString BlocoEndereco::sufixo() const {
+    switch (m_tipo) {
+    case Tipo::Principal: return {};
+    case Tipo::Entrega: return QStringLiteral("_EE");
+    case Tipo::Fatura: return QStringLiteral("_EF");
+    }
+    return {};
+}
+
+QString BlocoEndereco::palavraBusca() const {
+    switch (m_tipo) {
+    case Tipo::Principal: return QStringLiteral("CEP");
+    case Tipo::Entrega: return QStringLiteral("CEP-ENTREGA");
+    case Tipo::Fatura: return QStringLiteral("CEP-FATURA");
+    }
+    return {};
+}
+
+void BlocoEndereco::mostrarAjuda(bool ajuda) {
+    FRA_AJUDA->setVisible(ajuda);
+    FRA_CAD->setVisible(!ajuda);
+}
+
+bool BlocoEndereco::MOSTRAR_CEP() {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    Recordset rs(&c,
+                 QStringLiteral(
+                     "SELECT C.IDcep, C.CEP, C.ENDERECO, C.IDtCEP, C1.NR_MAIORQ, C1.NR_MENORQ, C1.NR_MAIORQMENORQ, "
+                     "C2.NUMERO, C2.COMPLEMENTO, C3.CEP_LADO, B.cBAIRRO, B.BAIRRO, S.cMun, S.CIDADE, F.cUF, F.UF, "
+                     "F.ESTADO, P.cPAIS, P.PAIS, D.CCE, D.NOME_CCE, R.cREGIAO, R.REGIAO, Z.CLG, Z.LOGRADOURO "
+                     "FROM ZTR_CEP C LEFT JOIN ZTR_CEP_FAIXANR C1 ON C1.IDcep = C.IDcep "
+                     "LEFT JOIN ZTR_CEP_GDUSER C2 ON C2.IDcep = C.IDcep LEFT JOIN ZTR_CEP_LADO C3 ON C3.IDcep = C.IDcep "
+                     "LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+                     "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
+                     "LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = C2.CCE LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
+                     "LEFT JOIN ZTR_LOGRADOURO Z ON Z.CLG = C.CLG WHERE C.IDcep = ?"),
+                 {LBLIDcep.isEmpty() ? QVariant() : QVariant(LBLIDcep.toLongLong())});
+    if (rs.EOF_()) {
+        rs.Close();
+        mostrarAjuda(true);
+        CEP_LOCALIZADO = QStringLiteral("N");
+        // The delivery and billing addresses ask the postal-code screen,
+        // unless that screen is the one asking (it is open already).
+        if (m_tipo != Tipo::Principal && !CEP_TELA_ABERTA) BTCEP_Click();
+        return false;
+    }
+    auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
+    auto nulo = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
+    LBLIDcep = t("IDcep");
+    MSKCEP->setMaskText(t("CEP"));
+    if (nulo("PAIS")) {
+        LBLPAIS->clear();
+        LBLCPAIS.clear();
+    } else {
+        LBLPAIS->setText(t("PAIS"));
+        LBLCPAIS = t("cPAIS");
+    }
+    if (nulo("UF")) {
+        LBLUF->clear();
+        LBLESTADO->clear();
+        LBLCUF.clear();
+    } else {
+        LBLUF->setText(t("UF"));
+        LBLESTADO->setText(t("ESTADO"));
+        LBLCUF = t("cUF");
+    }
+    if (nulo("CIDADE")) {
+        LBLCIDADE->clear();
+        LBLCMUN.clear();
+    } else {
+        LBLCIDADE->setText(t("CIDADE"));
+        LBLCMUN = t("cMun");
+    }
+    LBLBAIRRO->setText(t("BAIRRO"));
+    LBLREGIAOCIDADE->setText(t("REGIAO"));
+    LBLCLG = t("CLG");
+    if (nulo("ENDERECO")) LBLENDERECO->clear();
+    else LBLENDERECO->setText(t("LOGRADOURO") + QLatin1Char(' ') + t("ENDERECO"));
+    if (m_tipo != Tipo::Principal) TXTNUMERO->setText(t("NUMERO"));
+    if (nulo("NOME_CCE")) {
+        CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
+    } else {
+        CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
+        if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);
+        LBLCCE = t("CCE");
+    }
+    if (m_tipo == Tipo::Principal && CMBCOMPLEMENTO->currentText() == QLatin1String("S/COMPLEMENTO"))
+        TXTCOMPLEMENTO->setVisible(false);
+    TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
+    LBLTIPOCEP = t("IDtCEP");
+    mostrarAjuda(false);
+    return true;
+}
+
+void BlocoEndereco::enterCep() {
+    tratar(m_tipo == Tipo::Principal ? "S-0092-00038" : (m_tipo == Tipo::Entrega ? "S-0092-00036" : "S-0092-00037"),
+           m_tipo == Tipo::Principal ? "MSKCEP_KeyPress"
+                                     : (m_tipo == Tipo::Entrega ? "MSKCEP_ENTREGA_KeyPress" : "MSKCEP_FATURA_KeyPress"),
+           [this] {
+               emit cepProcurado(palavraBusca(), MSKCEP->Text());
+               const QString cep = MSKCEP->Text();
+               auto procurar = [&] {
+                   LBLIDcep = QString::number(servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"),
+                                                                      QStringLiteral("CEP"), QStringLiteral("IDcep")));
+               };
+               procurar();
+               if (LBLIDcep == QLatin1String("0")) {
+                   if (!servicos::BUSCAR_CEP(cep)) {
+                       LBLIDcep.clear();
+                       MsgBox(QString::fromUtf8(MSG_CEP_NAO_LOCALIZADO));
+                       return;
+                   }
+                   procurar();
+               }
+               const qint64 tipoCep = servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
+                                                              QStringLiteral("IDtCEP"));
+               if (tipoCep == 4) abrirTela(QStringLiteral("SIS_SUBFRMCEP"));
+               MOSTRAR_CEP();
+           });
+}
+
+void BlocoEndereco::BTCEP_Click() {
+    CHAMADOR_CEP = m_chamador;
+    if (antesDeAbrirCep) antesDeAbrirCep();
+    const bool antes = CEP_TELA_ABERTA;
+    CEP_TELA_ABERTA = true;
+    abrirTela(QStringLiteral("SIS_FRMCEP"));
+    CEP_TELA_ABERTA = antes;
+}
+
+void BlocoEndereco::CMBCOMPLEMENTO_Click() {
+    if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
+    TXTCOMPLEMENTO->clear();
+    TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
+    LBLCCE = QString::number(servicos::BUSCAR_CODIGO(CMBCOMPLEMENTO->currentText(), QStringLiteral("ZTR_COMPLEMENTO"),
+                                                     QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+}
+
+void BlocoEndereco::OPTIE_Click() {
+    if (!TXTIE) return;
+    TXTIE->setEnabled(true);
+    TXTIE->clear();
+}
+
+void BlocoEndereco::OPTISENTO_Click() {
+    if (!TXTIE) return;
+    TXTIE->setText(QStringLiteral("ISENTO"));
+    TXTIE->setEnabled(false);
+}
+
+void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
+    const QString s = sufixo();
+    auto col = [&](const char *c) { return QString::fromLatin1(c) + s; };
+    auto t = [&](const char *c) { return rs.texto(col(c)); };
+    auto nulo = [&](const char *c) { return rs.nulo(col(c)); };
+    if (!nulo("CEP")) {
+        MSKCEP->setMaskText(t("CEP"));
+        if (m_tipo != Tipo::Principal) CEP_INFORMADO = t("CEP");
+    }
+    LBLIDcep = t("IDcep");
+    LBLCPAIS = t("cPAIS");
+    LBLPAIS->setText(t("PAIS"));
+    LBLCUF = t("cUF");
+    LBLUF->setText(t("UF"));
+    LBLESTADO->setText(t("ESTADO"));
+    LBLCMUN = (m_tipo == Tipo::Entrega && nulo("cMun")) ? QStringLiteral("0") : t("cMun");
+    LBLCIDADE->setText(t("CIDADE"));
+    LBLcBAIRRO = t("cBAIRRO");
+    LBLBAIRRO->setText(t("BAIRRO"));
+    if (m_tipo != Tipo::Principal) LBLcRegiao = t("cREGIAO");
+    LBLREGIAOCIDADE->setText(t("REGIAO"));
+    LBLCLG = t("CLG");
+    if (!nulo("LOGRADOURO")) {
+        if (nulo("ENDERECO")) LBLENDERECO->clear();
+        else LBLENDERECO->setText(t("LOGRADOURO") + QLatin1Char(' ') + t("ENDERECO"));
+    }
+    TXTNUMERO->setText(t("NUMERO"));
+    LBLCCE = t("CCE");
+    if (m_tipo == Tipo::Entrega) TXTCOMPLEMENTO->setVisible(!nulo("CCE") && t("CCE") != QLatin1String("1"));
+    CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
+    TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
+    if (m_tipo == Tipo::Entrega && !nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
+    if (MSKCNPJ) {
+        const QString cnpj = t("CNPJ");
+        if (cnpj.isEmpty()) MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
+        else MSKCNPJ->setMaskText(cnpj);
+        const QString ie = t("IE");
+        TXTIE->setText(ie);
+        if (ie == QLatin1String("ISENTO") && m_tipo == Tipo::Entrega) {
+            OPTISENTO->setChecked(true);
+            OPTISENTO_Click();
+        } else if (m_tipo == Tipo::Entrega) {
+            TXTIE->setEnabled(true);
+        }
+    }
+}
+
+void BlocoEndereco::limpar() {
+    MSKCEP->setMaskText(MSKCEP->textoVazio());
+    for (QLabel *l : {LBLPAIS, LBLESTADO, LBLUF, LBLCIDADE, LBLBAIRRO, LBLREGIAOCIDADE, LBLENDERECO}) l->clear();
+    TXTNUMERO->clear();
+    TXTCOMPLEMENTO->clear();
+    for (QString *s : {&LBLIDcep, &LBLCPAIS, &LBLCUF, &LBLCMUN, &LBLcBAIRRO, &LBLcRegiao, &LBLCLG, &LBLCCE}) s->clear();
+    if (MSKCNPJ) {
+        MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
+        TXTIE->clear();
+        TXTIE->setEnabled(true);
+        OPTIE->setChecked(true);
+    }
+}
+
+}  // namespace korv

@@ -1,0 +1,88 @@
+#pragma once
+// The address block of a register: postal-code box and button, the address
+// read from the postal-code chain, number and complement, and (delivery,
+// billing, pickup) the CNPJ and state registration of that establishment.
+// A register holds one block per address of its address model.
+#include "platform/maskedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+namespace korv {
+
+class Recordset;
+
+class BlocoEndereco : public QWidget {
+    Q_OBJECT
+public:
+    enum class Tipo { Principal, Entrega, Fatura };
+    // `sufixo` names the controls ("" main, "_EE" delivery, "_EF" billing);
+    // `chamador` is the caller string handed to the postal-code screen.
+    BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent = nullptr);
+
+    Tipo tipo() const { return m_tipo; }
+    QString sufixo() const;
+    QString palavraBusca() const;  // "CEP", "CEP-ENTREGA", "CEP-FATURA"
+
+    MaskEdBox *MSKCEP;
+    QPushButton *BTCEP;
+    QGroupBox *FRA_CAD;    // the address shown
+    QGroupBox *FRA_AJUDA;  // the help text, in the same place
+    QLabel *LBLPAIS, *LBLESTADO, *LBLUF, *LBLCIDADE, *LBLBAIRRO, *LBLREGIAOCIDADE, *LBLENDERECO;
+    QLineEdit *TXTNUMERO;
+    QComboBox *CMBCOMPLEMENTO;
+    QLineEdit *TXTCOMPLEMENTO;
+    // Delivery and billing: establishment documents.
+    MaskEdBox *MSKCNPJ = nullptr;
+    QLineEdit *TXTIE = nullptr;
+    QRadioButton *OPTIE = nullptr, *OPTISENTO = nullptr;
+
+    // Hidden codes.
+    QString LBLIDcep, LBLCPAIS, LBLCUF, LBLCMUN, LBLcBAIRRO, LBLcRegiao, LBLCLG, LBLCCE;
+
+    // Shows the address of the id in LBLIDcep (MOSTRAR_CEP). False when
+    // the id has no postal-code row.
+    bool MOSTRAR_CEP();
+    // Enter in the postal-code box: local lookup, import, city-wide pick list, display.
+    void enterCep();
+    // The CEP button: opens the postal-code screen for this address.
+    void BTCEP_Click();
+    void CMBCOMPLEMENTO_Click();
+    void OPTIE_Click();
+    void OPTISENTO_Click();
+    // Help state or shown state.
+    void mostrarAjuda(bool ajuda);
+    // Copies this address from a record display row whose columns carry the suffix.
+    void preencherDoRegistro(const Recordset &rs);
+    // Empties every field and code.
+    void limpar();
+
+    // Runs a routine under the owning screen's failure handler.
+    std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;
+    // Opens a screen by name, modally (the postal-code screen, the pick list).
+    std::function<void()> antesDeAbrirCep;  // context globals before the postal-code screen
+    QString LBLTIPOCEP;                      // kind of the last code shown
+
+signals:
+    void cepProcurado(const QString &palavra, const QString &cep);
+
+private:
+    Tipo m_tipo;
+    QString m_chamador;
+};
+
+// Caller string handed to the postal-code screen, and its found flag and
+// typed code.
+extern QString CHAMADOR_CEP;
+extern QString CEP_LOCALIZADO;
+extern QString CEP_INFORMADO;
+// True while the postal-code screen is open over a register.
+extern bool CEP_TELA_ABERTA;
+
+}  // namespace korv

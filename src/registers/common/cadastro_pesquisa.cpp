@@ -1,0 +1,529 @@
+#include "registers/common/cadastro_pesquisa.h"
+
+#include "core/banco.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const char *const CAPT_ENTER = "GRID DIRETO -DIGITE  DADOS -TECLE ENTER";
+const char *const CAPT_DETALHE = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
+
+// Clickable caption label.
+class Rotulo : public QLabel {
+public:
+    Rotulo(const QString &t, QWidget *p, std::function<void()> f) : QLabel(t, p), m_f(std::move(f)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+    void mouseReleaseEvent(QMouseEvent *) override { m_f(); }
+
+private:
+    std::function<void()> m_f;
+};
+
+MaskEdBox *mascara(QWidget *p, const QString &nome, const QString &m) {
+    auto *b = new MaskEdBox(p);
+    b->setObjectName(nome);
+    b->setMask(m);
+    return b;
+}
+
+QComboBox *combo(QWidget *p, const QString &nome) {
+    auto *c = new QComboBox(p);
+    c->setObjectName(nome);
+    return c;
+}
+
+}  // namespace
+
+PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent)
+    : QWidget(parent), m_perfil(perfil), m_grid(grid) {
+    auto *h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    CMBOPCAO = combo(this, QStringLiteral("CMBOPCAO"));
+    h->addWidget(CMBOPCAO);
+
+    FRAGRID = new QGroupBox(QString::fromUtf8(CAPT_ENTER), this);
+    FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
+    auto *g = new QGridLayout(FRAGRID);
+    g->addWidget(new QLabel(QStringLiteral("PESQUISAR POR .:"), FRAGRID), 0, 0);
+    CMBPESQUISARPOR = combo(FRAGRID, QStringLiteral("CMBPESQUISARPOR"));
+    g->addWidget(CMBPESQUISARPOR, 0, 1);
+    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
+    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
+    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
+    OPTQQPARTE->setChecked(true);
+    g->addWidget(OPTCOMECA, 0, 2);
+    g->addWidget(OPTQQPARTE, 0, 3);
+    g->addWidget(OPTFIM, 0, 4);
+    LBLMNOMECLIENTE = new Rotulo(QStringLiteral("RAZÃO SOCIAL"), FRAGRID, [this] { LBLMNOMECLIENTE_Click(); });
+    g->addWidget(LBLMNOMECLIENTE, 1, 0);
+    TXTPESQUISA = new QLineEdit(FRAGRID);
+    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
+    g->addWidget(TXTPESQUISA, 1, 1, 1, 3);
+    LBLLIMPARPESQUISA = new Rotulo(QStringLiteral("LIMPAR PESQUISA"), FRAGRID, [this] { TXTPESQUISA->clear(); });
+    g->addWidget(LBLLIMPARPESQUISA, 1, 4);
+    h->addWidget(FRAGRID);
+
+    FRAPESQUISAR = new QGroupBox(QStringLiteral("PESQUISAR"), this);
+    FRAPESQUISAR->setObjectName(QStringLiteral("FRAPESQUISAR"));
+    auto *hp = new QHBoxLayout(FRAPESQUISAR);
+    CMBSELPESQUISA = combo(FRAPESQUISAR, QStringLiteral("CMBSELPESQUISA"));
+    CMBPESQUISA = combo(FRAPESQUISAR, QStringLiteral("CMBPESQUISA"));
+    TXTOPCAO = new QLineEdit(FRAPESQUISAR);
+    TXTOPCAO->setObjectName(QStringLiteral("TXTOPCAO"));
+    TXTOPCAO->setMaxLength(20);
+    MSKCEP_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCEP_PESQUISA"), QStringLiteral("#####-###"));
+    MSKCPF_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCPF_PESQUISA"), QStringLiteral("###.###.###-##"));
+    MSKCNPJ_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), QStringLiteral("##.###.###/####-##"));
+    MSKFONE_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"), QStringLiteral("####-####"));
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, CMBPESQUISA, TXTOPCAO, MSKCEP_PESQUISA,
+                                                       MSKCPF_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
+        hp->addWidget(w);
+    FRAPESQUISAR->hide();
+    h->addWidget(FRAPESQUISAR);
+
+    FRACIDADEBAIRRO = new QGroupBox(this);
+    FRACIDADEBAIRRO->setObjectName(QStringLiteral("FRACIDADEBAIRRO"));
+    auto *gc = new QGridLayout(FRACIDADEBAIRRO);
+    CMBESTADO_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBESTADO_CST"));
+    CMBCIDADE_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBCIDADE_CST"));
+    CMBBAIRRO_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBBAIRRO_CST"));
+    CMBLOGRADOURO_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBLOGRADOURO_CST"));
+    gc->addWidget(new QLabel(QStringLiteral("ESTADO.:"), FRACIDADEBAIRRO), 0, 0);
+    gc->addWidget(CMBESTADO_CST, 0, 1);
+    gc->addWidget(new QLabel(QStringLiteral("CIDADE.:"), FRACIDADEBAIRRO), 0, 2);
+    gc->addWidget(CMBCIDADE_CST, 0, 3);
+    gc->addWidget(new QLabel(QStringLiteral("BAIRRO.:"), FRACIDADEBAIRRO), 1, 0);
+    gc->addWidget(CMBBAIRRO_CST, 1, 1);
+    gc->addWidget(new QLabel(QStringLiteral("LOGRADOURO.:"), FRACIDADEBAIRRO), 1, 2);
+    gc->addWidget(CMBLOGRADOURO_CST, 1, 3);
+    BTLIMPARPESQUISA = new QPushButton(QStringLiteral("X"), FRACIDADEBAIRRO);
+    BTLIMPARPESQUISA->setObjectName(QStringLiteral("BTLIMPARPESQUISA"));
+    BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
+    gc->addWidget(BTLIMPARPESQUISA, 0, 4);
+    FRACIDADEBAIRRO->hide();
+    h->addWidget(FRACIDADEBAIRRO);
+
+    FRAORDEN = new QGroupBox(QStringLiteral("ORDENAR POR"), this);
+    FRAORDEN->setObjectName(QStringLiteral("FRAORDEN"));
+    auto *ho = new QHBoxLayout(FRAORDEN);
+    CMBORDENAR = combo(FRAORDEN, QStringLiteral("CMBORDENAR"));
+    ho->addWidget(CMBORDENAR);
+    h->addWidget(FRAORDEN);
+
+    auto sob = [this](const char *l, const char *r, std::function<void()> f) {
+        if (tratar) tratar(l, r, std::move(f));
+        else f();
+    };
+    regraTeclas(CMBOPCAO, nenhuma);
+    regraTeclas(CMBPESQUISARPOR, nenhuma);
+    connect(CMBOPCAO, &QComboBox::activated, this, [=](int) { sob("S-0092-00010", "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
+    connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
+        if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
+    });
+    connect(CMBSELPESQUISA, &QComboBox::activated, this,
+            [=](int) { sob("S-0092-00109", "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
+    connect(CMBPESQUISA, &QComboBox::activated, this,
+            [=](int) { sob("S-0092-00108", "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
+    regraTeclas(TXTPESQUISA, [=](int k) {
+        if (k == 13) {
+            if (!TXTPESQUISA->text().isEmpty())
+                sob("S-0092-00084", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); });
+            return k;
+        }
+        return semVirgula(k);
+    });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [=](const QString &t) {
+        if (FRAGRID->title() == QString::fromUtf8(CAPT_DETALHE) && !t.isEmpty())
+            sob("S-0092-00083", "TXTPESQUISA_Change", [this] { CARREGAR_GRIDSELRAZAO(); });
+    });
+    for (QRadioButton *o : {OPTCOMECA, OPTQQPARTE, OPTFIM})
+        connect(o, &QRadioButton::clicked, this, [=] {
+            if (!TXTPESQUISA->text().isEmpty())
+                sob("S-0092-00062", "OPTQQPARTE_Click", [this] { CARREGAR_GRIDSELRAZAO(); });
+        });
+    regraTeclas(TXTOPCAO, [this](int k) {
+        if (k == 13) {
+            emit botaoPesquisar(true);
+            return k;
+        }
+        if (k == 8 || ehDigito(k)) return k;
+        if (k == ',' || k == '.') return 0;
+        const QString c = CMBSELPESQUISA->currentText();
+        if (c == QLatin1String("INSCR.ESTADUAL") || c == QLatin1String("RG")) return 0;
+        return k;
+    });
+    regraTeclas(MSKCEP_PESQUISA, [=](int k) {
+        if (k == 13) {
+            sob("S-0092-00131", "MSKCEP_PESQUISA_KeyPress", [this] { filtroCep(); });
+            return k;
+        }
+        return soDigitos(k);
+    });
+    regraTeclas(MSKCNPJ_PESQUISA, [this](int k) {
+        if (k == 13) emit botaoPesquisar(true);
+        return soDigitos(k);
+    });
+    for (MaskEdBox *m : {MSKCPF_PESQUISA, MSKFONE_PESQUISA})
+        regraTeclas(m, [=](int k) {
+            if (k == 13) {
+                sob("S-0092-00051", "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
+                emit botaoPesquisar(true);
+            }
+            return soDigitos(k);
+        });
+    connect(CMBESTADO_CST, &QComboBox::activated, this, [=](int) {
+        sob("S-0092-00120", "CMBESTADO_CST_Click", [this] {
+            if (CMBESTADO_CST->currentText().isEmpty()) return;
+            Recordset rs(&banco(QStringLiteral("KORVANDE")), QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ?"),
+                         {CMBESTADO_CST->currentText()});
+            if (!rs.EOF_()) {
+                *LBLCUF = rs.texto(QStringLiteral("cUF"));
+                *LBLUF = rs.texto(QStringLiteral("UF"));
+            }
+            servicos::CARREGAR_COMBO_FILTRO(CMBCIDADE_CST, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"),
+                                            QStringLiteral("cUF"), *LBLCUF);
+            CMBCIDADE_CST->setEnabled(true);
+            CMBCIDADE_CST->show();
+            LBLcBAIRRO->clear();
+            LBLCMUN->clear();
+            LBLCLG->clear();
+        });
+    });
+    connect(CMBCIDADE_CST, &QComboBox::activated, this, [=](int) {
+        sob("S-0092-00119", "CMBCIDADE_CST_Click", [this] {
+            if (CMBCIDADE_CST->currentText().isEmpty()) return;
+            // The city is looked up within the chosen state (names repeat across states).
+            const QVariant v = banco(QStringLiteral("KORVANDE"))
+                                   .escalar(QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE CIDADE = ? AND cUF = ?"),
+                                            {CMBCIDADE_CST->currentText(), LBLCUF->toLongLong()});
+            *LBLCMUN = v.isValid() ? v.toString() : QStringLiteral("0");
+            servicos::CARREGAR_COMBO_FILTRO(CMBBAIRRO_CST, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
+                                            QStringLiteral("cMun"), *LBLCMUN);
+            CMBBAIRRO_CST->setEnabled(true);
+            CMBBAIRRO_CST->show();
+            emit botaoPesquisar(true);
+        });
+    });
+    connect(CMBBAIRRO_CST, &QComboBox::activated, this, [=](int) {
+        sob("S-0092-00115", "CMBBAIRRO_CST_Click", [this] {
+            if (CMBBAIRRO_CST->currentText().isEmpty()) return;
+            // The neighbourhood is looked up within the chosen city.
+            const QVariant v = banco(QStringLiteral("KORVANDE"))
+                                   .escalar(QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?"),
+                                            {CMBBAIRRO_CST->currentText(), LBLCMUN->toLongLong()});
+            *LBLcBAIRRO = v.isValid() ? v.toString() : QStringLiteral("0");
+            emit botaoPesquisar(true);
+        });
+    });
+    connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [=](int) {
+        sob("S-0092-00121", "CMBLOGRADOURO_CST_Click", [this] {
+            const QString t = CMBLOGRADOURO_CST->currentText();
+            if (t.isEmpty()) return;
+            if (t == QLatin1String("TODOS")) LBLCLG->clear();
+            else
+                *LBLCLG = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("ZTR_LOGRADOURO"),
+                                                                  QStringLiteral("LOGRADOURO"), QStringLiteral("CLG")));
+        });
+    });
+    connect(BTLIMPARPESQUISA, &QPushButton::clicked, this,
+            [=] { sob("S-0092-00137", "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
+}
+
+void PainelPesquisa::LBLMNOMECLIENTE_Click() {
+    if (FRAGRID->title() == QString::fromUtf8(CAPT_ENTER)) FRAGRID->setTitle(QString::fromUtf8(CAPT_DETALHE));
+    else if (FRAGRID->title() == QString::fromUtf8(CAPT_DETALHE)) FRAGRID->setTitle(QString::fromUtf8(CAPT_ENTER));
+}
+
+void PainelPesquisa::BTLIMPARPESQUISA_Click() {
+    emit botaoPesquisar(false);
+    CMBESTADO_CST->setCurrentText(QString());
+    CMBESTADO_CST->setCurrentIndex(-1);
+    LBLCUF->clear();
+    CMBCIDADE_CST->setCurrentIndex(-1);
+    CMBCIDADE_CST->setEnabled(false);
+    CMBBAIRRO_CST->setCurrentIndex(-1);
+    CMBBAIRRO_CST->setEnabled(false);
+    LBLCMUN->clear();
+    CMBLOGRADOURO_CST->setCurrentText(QStringLiteral("TODOS"));
+}
+
+void PainelPesquisa::CmbOpcao_Click() {
+    const QString op = CMBOPCAO->currentText();
+    if (op.isEmpty()) return;
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, FRAORDEN, FRAPESQUISAR, FRACIDADEBAIRRO, CMBSELPESQUISA,
+                                                       CMBPESQUISA, MSKCEP_PESQUISA, MSKCPF_PESQUISA, MSKCNPJ_PESQUISA,
+                                                       MSKFONE_PESQUISA, TXTOPCAO})
+        w->hide();
+    LBLCODPESQUISA.clear();
+    auto ordem = [this] {
+        CMBORDENAR->clear();
+        CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
+        CMBORDENAR->setCurrentText(QStringLiteral("NOME"));
+    };
+    if (op == QLatin1String("OUTROS")) {
+        FRAPESQUISAR->show();
+        FRAORDEN->show();
+        ordem();
+        CMBSELPESQUISA->show();
+        CMBSELPESQUISA->clear();
+        CMBSELPESQUISA->addItems(m_perfil.criterios);
+        CMBSELPESQUISA->setCurrentText(QStringLiteral("CEP"));
+        CMBSELPESQUISA_Click();
+    } else if (op == QLatin1String("DIRETO GRID")) {
+        FRAGRID->show();
+        FRAORDEN->show();
+        ordem();
+        CMBPESQUISARPOR->clear();
+        CMBPESQUISARPOR->addItems(m_perfil.colunasDiretas);
+        CMBPESQUISARPOR->setCurrentIndex(0);
+        TXTPESQUISA->clear();
+    } else if (op == QLatin1String("CIDADE/BAIRRO")) {
+        FRACIDADEBAIRRO->show();
+        servicos::CARREGAR_COMBO(CMBESTADO_CST, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
+        CMBESTADO_CST->setCurrentIndex(-1);
+        CMBCIDADE_CST->setEnabled(false);
+        CMBBAIRRO_CST->setEnabled(false);
+        servicos::CARREGAR_COMBO_TODOS(CMBLOGRADOURO_CST, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
+        CMBLOGRADOURO_CST->setEnabled(true);
+        CMBESTADO_CST->setEnabled(true);
+    }
+}
+
+void PainelPesquisa::CMBSELPESQUISA_Click() {
+    const QString c = CMBSELPESQUISA->currentText();
+    if (c.isEmpty()) return;
+    AJUSTAR_GRIDSELRAZAO();
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBPESQUISA, MSKCEP_PESQUISA, MSKCPF_PESQUISA, MSKCNPJ_PESQUISA,
+                                                       MSKFONE_PESQUISA, TXTOPCAO})
+        w->hide();
+    auto texto = [&](int limite) {
+        if (limite > 0) TXTOPCAO->setMaxLength(limite);
+        TXTOPCAO->show();
+        TXTOPCAO->setEnabled(true);
+        TXTOPCAO->clear();
+        TXTOPCAO->setFocus();
+    };
+    auto mask = [&](MaskEdBox *m) {
+        m->show();
+        m->setEnabled(true);
+        m->setMaskText(m->textoVazio());
+        m->setFocus();
+    };
+    auto lista = [&](const char *t, const char *col) {
+        CMBPESQUISA->show();
+        CMBPESQUISA->setEnabled(true);
+        servicos::CARREGAR_COMBO(CMBPESQUISA, QString::fromLatin1(t), QString::fromLatin1(col));
+    };
+    if (c == QStringLiteral("ATUAÇÃO")) lista("SIS_RS_ATUA", "NOME_ATUACAO");
+    else if (c == QLatin1String("ATIVIDADE")) lista("SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE");
+    else if (c.startsWith(QLatin1String("CEP"))) mask(MSKCEP_PESQUISA);
+    else if (c.startsWith(QLatin1String("CNPJ"))) mask(MSKCNPJ_PESQUISA);
+    else if (c.startsWith(QLatin1String("CPF"))) mask(MSKCPF_PESQUISA);
+    else if (c == QLatin1String("CODIGO")) texto(20);
+    else if (c == QStringLiteral("ENDEREÇO_RUA")) texto(36);
+    else if (c == QStringLiteral("ENDEREÇO_NR")) texto(6);
+    else if (c == QStringLiteral("ENDEREÇO_COMPL")) texto(9);
+    else if (c == QLatin1String("FONE")) mask(MSKFONE_PESQUISA);
+    else if (c == QStringLiteral("INDICAÇÃO")) lista("sis_rs_cliente_marketing_indicador", "NOME_INDICADOR");
+    else if (c == QLatin1String("INSCR.ESTADUAL") || c.startsWith(QLatin1String("IE END"))) texto(0);
+    else if (c == QLatin1String("PROPAGANDA")) lista("ZTR_PROPAGANDA", "NOME_PROPAGANDA");
+    else if (c == QLatin1String("RG")) texto(20);
+}
+
+void PainelPesquisa::CMBPESQUISA_Click() {
+    const QString v = CMBPESQUISA->currentText();
+    if (v.isEmpty()) return;
+    AJUSTAR_GRIDSELRAZAO();
+    LBLCODPESQUISA.clear();
+    const QString c = CMBSELPESQUISA->currentText();
+    auto busca = [&](const char *t, const char *n, const char *k) {
+        LBLCODPESQUISA = QString::number(
+            servicos::BUSCAR_CODIGO(v, QString::fromLatin1(t), QString::fromLatin1(n), QString::fromLatin1(k)));
+    };
+    if (c == QLatin1String("ATIVIDADE")) busca("SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE", "cATCOM");
+    else if (c == QStringLiteral("ATUAÇÃO")) busca("SIS_RS_ATUA", "NOME_ATUACAO", "cATUA");
+    else if (c == QStringLiteral("INDICAÇÃO")) busca("sis_rs_cliente_marketing_indicador", "NOME_INDICADOR", "cINDICADOR");
+    else if (c == QLatin1String("PROPAGANDA")) busca("ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda");
+    emit botaoPesquisar(true);
+}
+
+void PainelPesquisa::filtroCep() {
+    LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
+                                                             QStringLiteral("CEP"), QStringLiteral("IDcep")));
+    if (LBLCODPESQUISA != QLatin1String("0")) {
+        AJUSTAR_GRIDSELRAZAO();
+        emit botaoPesquisar(true);
+    } else {
+        LBLCODPESQUISA.clear();
+        MsgBox(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"));
+    }
+}
+
+void PainelPesquisa::AJUSTAR_GRIDSELRAZAO() {
+    FlexGrid *g = m_grid;
+    g->setRows(1);
+    g->setCols(8);
+    g->Clear();
+    static const struct {
+        const char *t;
+        int w;
+        Alinhamento a;
+    } cols[] = {{"CODIGO", 900, Alinhamento::Centro},          {"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
+                {"TIPO RAZÃO", 1600, Alinhamento::Centro},     {"TELEFONE", 1100, Alinhamento::Centro},
+                {"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda}, {"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda},
+                {"ESTADO/UF", 2100, Alinhamento::Esquerda},    {"DOCUMENTO", 4000, Alinhamento::Esquerda}};
+    for (int c = 0; c < 8; ++c) {
+        g->setTextMatrix(0, c, QString::fromUtf8(cols[c].t));
+        g->setColWidth(c, cols[c].w);
+        g->setColAlignment(c, cols[c].a);
+    }
+    g->setRow(0);
+    g->setCol(0);
+}
+
+QString PainelPesquisa::montarSql(QVariantList &v) const {
+    const QString t = m_perfil.tabela;
+    QString sql = QStringLiteral(
+        "SELECT A.CRS, CASE WHEN A.RAZAO_SOCIAL IS NULL THEN '' WHEN E.CADASTRO = 'FILIAL' THEN "
+        "COALESCE(A.NOME_FILIAL, '') ELSE A.RAZAO_SOCIAL END, G.TIPO_RS, "
+        "CASE WHEN A.TELEFONE IS NULL THEN '' WHEN S1.DDD IS NOT NULL AND S1.DDD <> '' THEN CONCAT(S1.DDD, '-', "
+        "A.TELEFONE) ELSE A.TELEFONE END, A.CONTATO_PRINCIPAL, "
+        "CASE WHEN S.CIDADE IS NULL THEN '' ELSE CONCAT(S.CIDADE, ' - ', COALESCE(B.BAIRRO, '')) END, "
+        "CASE WHEN F.ESTADO IS NULL THEN '' ELSE CONCAT(F.ESTADO, '-', COALESCE(F.UF, '')) END, "
+        "CASE WHEN A.CLASSE = 'J' THEN (CASE WHEN A.CNPJ IS NULL THEN '' ELSE CONCAT('CNPJ -> ', A.CNPJ, '-', "
+        "'IE -> ', COALESCE(A.IE, '')) END) ELSE (CASE WHEN A.CPF IS NULL THEN '' ELSE CONCAT('CPF -> ', A.CPF, "
+        "'-', 'RG -> ', COALESCE(A.RG, '')) END) END "
+        "FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
+        "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
+        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF")
+                      .arg(t);
+    QString onde = QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    QString juncoes;
+    auto junta = [&](const QString &j) {
+        if (!juncoes.contains(j)) juncoes += j;
+    };
+    const QString K = QStringLiteral(" LEFT JOIN %1_ENTREGA K ON K.CRS = A.CRS").arg(t);
+    const QString L = QStringLiteral(" LEFT JOIN %1_FATURA L ON L.CRS = A.CRS").arg(t);
+    const QString J = QStringLiteral(" LEFT JOIN %1_MARKETING J ON J.CRS = A.CRS").arg(t);
+    auto cond = [&](const QString &c, const QVariant &valor) {
+        onde += QStringLiteral(" AND ") + c + QStringLiteral(" = ?");
+        v << valor;
+    };
+    if (!aplicarCriterio || aplicarCriterio()) {
+        const QString op = CMBOPCAO->currentText();
+        if (op == QLatin1String("DIRETO GRID")) {
+            const QString por = CMBPESQUISARPOR->currentText();
+            QString col;
+            if (por == QLatin1String("RAZAO SOCIAL")) col = QStringLiteral("A.RAZAO_SOCIAL");
+            else if (por == QLatin1String("FANTASIA")) col = QStringLiteral("A.FANTASIA");
+            else if (por == QLatin1String("FILIAL")) col = QStringLiteral("A.NOME_FILIAL");
+            else if (por == QLatin1String("ETIQUETA")) col = QStringLiteral("A.ETIQUETA");
+            const QString txt = TXTPESQUISA->text();
+            QString padrao;
+            bool ha = true;
+            if (OPTQQPARTE->isChecked()) padrao = QLatin1Char('%') + txt + QLatin1Char('%');
+            else if (OPTCOMECA->isChecked()) padrao = txt + QLatin1Char('%');
+            else if (OPTFIM->isChecked()) padrao = QLatin1Char('%') + txt;
+            else ha = false;
+            if (!col.isEmpty() && ha) {
+                onde += QStringLiteral(" AND ") + col + QStringLiteral(" LIKE ?");
+                v << padrao;
+            }
+        } else if (op == QLatin1String("OUTROS")) {
+            const QString c = CMBSELPESQUISA->currentText();
+            const QString cod = LBLCODPESQUISA;
+            const QString txt = TXTOPCAO->text();
+            const bool cepOk = MSKCEP_PESQUISA->Text() != MSKCEP_PESQUISA->textoVazio() && !cod.isEmpty();
+            if (c == QLatin1String("ATIVIDADE") && !cod.isEmpty()) {
+                junta(J);
+                cond(QStringLiteral("J.cATCOM"), cod.toLongLong());
+            } else if (c == QStringLiteral("ATUAÇÃO") && !cod.isEmpty()) {
+                junta(J);
+                cond(QStringLiteral("J.cATUA"), cod.toLongLong());
+            } else if (c == QStringLiteral("INDICAÇÃO") && !cod.isEmpty()) {
+                junta(J);
+                cond(QStringLiteral("J.cINDICADOR"), cod.toLongLong());
+            } else if (c == QLatin1String("PROPAGANDA") && !cod.isEmpty()) {
+                junta(J);
+                cond(QStringLiteral("J.cPpgda"), cod.toLongLong());
+            } else if (c == QLatin1String("CEP") && cepOk) {
+                cond(QStringLiteral("A.IDcep"), cod.toLongLong());
+            } else if (c == QLatin1String("CEP-END.ENTREGA") && cepOk) {
+                junta(K);
+                cond(QStringLiteral("K.IDcep"), cod.toLongLong());
+            } else if (c == QLatin1String("CEP-END.FATURA") && cepOk) {
+                junta(L);
+                cond(QStringLiteral("L.IDcep"), cod.toLongLong());
+            } else if (!txt.isEmpty() && c == QLatin1String("CODIGO")) {
+                cond(QStringLiteral("A.CRS"), txt.toLongLong());
+            } else if (!txt.isEmpty() && c == QLatin1String("INSCR.ESTADUAL")) {
+                cond(QStringLiteral("A.IE"), txt);
+            } else if (!txt.isEmpty() && c == QLatin1String("IE END.ENTREGA")) {
+                junta(K);
+                cond(QStringLiteral("K.IE"), txt);
+            } else if (!txt.isEmpty() && c == QLatin1String("IE END.FATURA")) {
+                junta(L);
+                cond(QStringLiteral("L.IE"), txt);
+            } else if (!txt.isEmpty() && c == QLatin1String("RG")) {
+                cond(QStringLiteral("A.RG"), txt);
+            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_NR")) {
+                cond(QStringLiteral("A.NUMERO"), txt);
+            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_RUA")) {
+                cond(QStringLiteral("C.ENDERECO"), txt);
+            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_COMPL")) {
+                cond(QStringLiteral("A.COMPLEMENTO"), txt);
+            } else if (c.startsWith(QLatin1String("CNPJ")) && MSKCNPJ_PESQUISA->Text() != MSKCNPJ_PESQUISA->textoVazio()) {
+                const QString d = MSKCNPJ_PESQUISA->Text();
+                if (c == QLatin1String("CNPJ")) cond(QStringLiteral("A.CNPJ"), d);
+                else if (c == QLatin1String("CNPJ-END.ENTREGA")) {
+                    junta(K);
+                    cond(QStringLiteral("K.CNPJ"), d);
+                } else {
+                    junta(L);
+                    cond(QStringLiteral("L.CNPJ"), d);
+                }
+            } else if (c == QLatin1String("CPF") && MSKCPF_PESQUISA->Text() != MSKCPF_PESQUISA->textoVazio()) {
+                cond(QStringLiteral("A.CPF"), MSKCPF_PESQUISA->Text());
+            } else if (c == QLatin1String("FONE") && MSKFONE_PESQUISA->Text() != MSKFONE_PESQUISA->textoVazio()) {
+                cond(QStringLiteral("A.TELEFONE"), MSKFONE_PESQUISA->Text());
+            }
+        } else if (op == QLatin1String("CIDADE/BAIRRO")) {
+            if (LBLCMUN && !LBLCMUN->isEmpty()) cond(QStringLiteral("S.cMun"), LBLCMUN->toLongLong());
+            if (LBLcBAIRRO && !LBLcBAIRRO->isEmpty()) cond(QStringLiteral("B.cBAIRRO"), LBLcBAIRRO->toLongLong());
+            if (LBLCLG && !LBLCLG->isEmpty()) cond(QStringLiteral("C.CLG"), LBLCLG->toLongLong());
+        }
+    }
+    sql += juncoes + onde;
+    if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL");
+    else if (CMBORDENAR->currentText() == QLatin1String("CODIGO")) sql += QStringLiteral(" ORDER BY A.CRS");
+    return sql;
+}
+
+void PainelPesquisa::CARREGAR_GRIDSELRAZAO() {
+    AJUSTAR_GRIDSELRAZAO();
+    QVariantList v;
+    const QString sql = montarSql(v);
+    QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(sql, v);
+    q.setForwardOnly(true);
+    m_grid->carregar(q);
+    if (m_grid->Rows() <= 1) {
+        MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        return;
+    }
+    m_grid->setRow(m_grid->Rows() - 1);
+    m_grid->show();
+}
+
+}  // namespace korv

@@ -1,0 +1,65 @@
+#pragma once
+// The search panel of a register, with its three search kinds: direct
+// (a name column with a match mode), by criterion ("OUTROS") and by place
+// (state, city, neighbourhood and street type). It builds one statement
+// over the register's table and fills the result grid from its result set.
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "registers/common/cadastro_perfil.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <functional>
+
+namespace korv {
+
+class PainelPesquisa : public QWidget {
+    Q_OBJECT
+public:
+    PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent = nullptr);
+
+    QComboBox *CMBOPCAO;
+    QGroupBox *FRAGRID, *FRAPESQUISAR, *FRACIDADEBAIRRO, *FRAORDEN;
+    QComboBox *CMBPESQUISARPOR;
+    QLineEdit *TXTPESQUISA;
+    QRadioButton *OPTCOMECA, *OPTQQPARTE, *OPTFIM;
+    QLabel *LBLLIMPARPESQUISA, *LBLMNOMECLIENTE;
+    QComboBox *CMBSELPESQUISA, *CMBPESQUISA;
+    QLineEdit *TXTOPCAO;
+    MaskEdBox *MSKCEP_PESQUISA, *MSKCPF_PESQUISA, *MSKCNPJ_PESQUISA, *MSKFONE_PESQUISA;
+    QComboBox *CMBESTADO_CST, *CMBCIDADE_CST, *CMBBAIRRO_CST, *CMBLOGRADOURO_CST;
+    QPushButton *BTLIMPARPESQUISA;
+    QComboBox *CMBORDENAR;
+    QString LBLCODPESQUISA;
+
+    // The register's place labels (shared with its main address).
+    QString *LBLCUF = nullptr, *LBLUF = nullptr, *LBLCMUN = nullptr, *LBLcBAIRRO = nullptr, *LBLCLG = nullptr;
+    // True while the chosen operation lets the criteria apply.
+    std::function<bool()> aplicarCriterio;
+    // Runs a routine under the owning screen's failure handler.
+    std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;
+
+    void CmbOpcao_Click();
+    void CMBSELPESQUISA_Click();
+    void CMBPESQUISA_Click();
+    void AJUSTAR_GRIDSELRAZAO();
+    void CARREGAR_GRIDSELRAZAO();
+    // The statement and its values for the current inputs (also for the benchmark).
+    QString montarSql(QVariantList &valores) const;
+    void LBLMNOMECLIENTE_Click();
+    void BTLIMPARPESQUISA_Click();
+
+signals:
+    // The search button should be shown (true) or hidden.
+    void botaoPesquisar(bool mostrar);
+
+private:
+    void filtroCep();
+    const PerfilCadastro &m_perfil;
+    FlexGrid *m_grid;
+};
+
+}  // namespace korv

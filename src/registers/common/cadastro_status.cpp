@@ -1,0 +1,80 @@
+#include "registers/common/cadastro_status.h"
+
+#include "registers/common/cadastro_servicos.h"
+
+#include <QGridLayout>
+
+namespace korv {
+
+namespace {
+const int VERMELHO = 255, VERDE = 49152, LARANJA = 33023;
+
+void pintar(QLabel *l, int cor) {
+    l->setProperty("cor", cor);
+    const QColor c(cor & 0xff, (cor >> 8) & 0xff, (cor >> 16) & 0xff);
+    l->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+}
+}  // namespace
+
+PainelStatus::PainelStatus(const QString &titulo, std::function<QString(qint16)> palavra, QWidget *parent)
+    : QGroupBox(titulo, parent), m_palavra(std::move(palavra)) {
+    setObjectName(QStringLiteral("FRAMOSTRA"));
+    auto *g = new QGridLayout(this);
+    const QStringList nomes{"LBLMS_RESTRICAO", "LBLMS_BASICO", "LBLMS_FISCAL", "LBLMS_FIN",
+                            "LBLMS_SERVICO", "LBLMS_COMERCIO", "LBLMS_MARKETING", "LBLMS_RELACIONAMENTO"};
+    const QStringList capt{QStringLiteral("RESTRIÇÃO"), QStringLiteral("CADASTRO BASICO"), QStringLiteral(" FISCAL"),
+                           QStringLiteral(" FINANCEIRO"), QStringLiteral("SERVICO"), QStringLiteral("COMERCIO"),
+                           QStringLiteral(" MARKETING"), QStringLiteral("RELACIONAMENTO")};
+    for (int i = 0; i < 8; ++i) {
+        g->addWidget(new QLabel(capt[i], this), 0, i);
+        auto *b = new QLabel(this);
+        b->setObjectName(nomes[i]);
+        b->setMinimumHeight(19);
+        b->setProperty("cor", 0x8080ff);
+        b->setStyleSheet(QStringLiteral("background-color: #ff8080"));
+        g->addWidget(b, 1, i);
+        caixas << b;
+    }
+    g->addWidget(new QLabel(QStringLiteral("SPS"), this), 2, 0);
+    LBLSTATUSKORVANDE = new QLabel(this);
+    LBLSTATUSKORVANDE->setObjectName(QStringLiteral("LBLSTATUSKORVANDE"));
+    LBLSTATUSKORVANDE->setStyleSheet(QStringLiteral("background-color: yellow"));
+    g->addWidget(LBLSTATUSKORVANDE, 2, 1, 1, 5);
+    LBLSTATUSPARADO = new QLabel(this);
+    LBLSTATUSPARADO->setObjectName(QStringLiteral("LBLSTATUSPARADO"));
+    LBLSTATUSPARADO->setStyleSheet(QStringLiteral("background-color: orange"));
+    g->addWidget(LBLSTATUSPARADO, 2, 6, 1, 2);
+}
+
+int PainelStatus::corDe(const QLabel *l) { return l->property("cor").toInt(); }
+
+void PainelStatus::mostrar(const QString &sps) {
+    if (!sps.isEmpty())
+        LBLSTATUSKORVANDE->setText(servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(sps.toInt())));
+    // The marketing box keeps its colour unless its own letter repaints it.
+    for (int i = 0; i < 8; ++i)
+        if (i != 6) pintar(caixas[i], VERMELHO);
+    if (sps.isEmpty()) {
+        LBLSTATUSPARADO->clear();
+        LBLSTATUSKORVANDE->clear();
+        return;
+    }
+    const QString p = m_palavra(qint16(sps.toInt()));
+    for (int i = 0; i < 8 && i < p.size(); ++i) {
+        const QChar c = p[i];
+        if (c == QLatin1Char('E')) pintar(caixas[i], VERMELHO);
+        else if (c == QLatin1Char('A')) pintar(caixas[i], VERDE);
+        else if (c == QLatin1Char('L')) pintar(caixas[i], LARANJA);
+    }
+    LBLSTATUSPARADO->setText(p.mid(8, 40));
+    QFont f = LBLSTATUSKORVANDE->font();
+    f.setPointSize(LBLSTATUSKORVANDE->text().size() >= 55 ? 8 : 10);
+    LBLSTATUSKORVANDE->setFont(f);
+    if (LBLSTATUSPARADO->text().size() >= 16) {
+        QFont g = LBLSTATUSPARADO->font();
+        g.setPointSize(8);
+        LBLSTATUSPARADO->setFont(g);
+    }
+}
+
+}  // namespace korv

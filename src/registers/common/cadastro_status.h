@@ -1,0 +1,31 @@
+#pragma once
+// The status panel of a register: one coloured box per module area and the
+// two status texts (the status dictionary's text and the register's name).
+#include <QGroupBox>
+#include <QLabel>
+#include <QVector>
+#include <functional>
+
+namespace korv {
+
+class PainelStatus : public QGroupBox {
+    Q_OBJECT
+public:
+    // `palavra` gives, for a status code, the flag letters ("E", "A", "L")
+    // followed by the register's status name.
+    PainelStatus(const QString &titulo, std::function<QString(qint16)> palavra, QWidget *parent = nullptr);
+
+    QVector<QLabel *> caixas;  // LBLMS_RESTRICAO ... LBLMS_RELACIONAMENTO
+    QLabel *LBLSTATUSKORVANDE;
+    QLabel *LBLSTATUSPARADO;
+
+    // Paints the boxes and texts for the code in `sps` (empty: no status).
+    void mostrar(const QString &sps);
+    // Colour of a box as the system's 24-bit value (red in the low byte).
+    static int corDe(const QLabel *l);
+
+private:
+    std::function<QString(qint16)> m_palavra;
+};
+
+}  // namespace korv

@@ -1,0 +1,24 @@
+#pragma once
+// Key rules of the register fields: a rule sees the typed character's code
+// (already upper-cased by the screen) and answers the code to pass on, 0 to
+// drop the key. Enter is 13, Backspace 8.
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace korv {
+
+using RegraTecla = std::function<int(int)>;
+void regraTeclas(QWidget *w, RegraTecla regra);
+
+// Common rules.
+int soDigitos(int k);                          // digits, Backspace, Enter
+int semVirgulaEPonto(int k);                   // everything but comma and full stop
+int semPonto(int k);                           // everything but full stop
+int semVirgula(int k);                         // everything but comma
+int digitosEPonto(int k);                      // digits, full stop, Backspace, Enter
+inline int nenhuma(int) { return 0; }          // list-only combos
+inline bool ehDigito(int k) { return k >= '0' && k <= '9'; }
+
+}  // namespace korv

@@ -1,0 +1,279 @@
+#include "registers/common/cadastro_tela.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_teclas.h"
+#include "ui/registro_telas.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace korv {
+
+TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela(parent), m_perfil(perfil) {
+    setWindowTitle(perfil.tituloDesenho);
+    resize(800, 600);
+    auto *v = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    auto bt = [&](const char *nome, const QString &capt) {
+        auto *b = new QPushButton(capt, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        barra->addWidget(b);
+        return b;
+    };
+    BtExcluir = bt("BtExcluir", QStringLiteral("&Excluir"));
+    BTALTERAR = bt("BTALTERAR", QStringLiteral("&Alterar"));
+    BTCancel = bt("BTCancel", QStringLiteral("&Cancelar"));
+    BTVER = bt("BTVER", QStringLiteral("VER"));
+    BtSalvar = bt("BtSalvar", QStringLiteral("&Salvar"));
+    BTPESQUISAR = bt("BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    BTCADASTRAR = bt("BTCADASTRAR", QStringLiteral("&Cadastrar ") + QString(perfil.substantivo.left(1)) +
+                                        perfil.substantivo.mid(1).toLower());
+    barra->addStretch();
+    BTAJUDA = bt("BTAJUDA", QStringLiteral("AJUDA"));
+    BTSAIR = bt("BTSAIR", QStringLiteral("&Sair"));
+    v->addLayout(barra);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *ho = new QHBoxLayout(FRAOPCAO);
+    auto *esq = new QVBoxLayout;
+    LBLSELECAOVISIVEL = new QLabel(FRAOPCAO);
+    LBLSELECAOVISIVEL->setObjectName(QStringLiteral("LBLSELECAO"));
+    LBLSELECAOVISIVEL->setStyleSheet(QStringLiteral("background-color: #c0ffc0"));
+    esq->addWidget(LBLSELECAOVISIVEL);
+    esq->addWidget(CMBSEL);
+    ho->addLayout(esq);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    LBLAJUDA->setStyleSheet(QStringLiteral("background-color: cyan"));
+    ho->addWidget(LBLAJUDA, 1);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    pesquisa = new PainelPesquisa(perfil, GRIDDADOS, FRAOPCAO);
+    ho->addWidget(pesquisa, 2);
+    FRAOPCAO->hide();
+    v->addWidget(FRAOPCAO);
+
+    m_area = new QWidget(this);
+    auto *va = new QVBoxLayout(m_area);
+    va->setContentsMargins(0, 0, 0, 0);
+    va->addWidget(GRIDDADOS);
+    TABGERAL = new TabStrip(m_area);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    va->addWidget(TABGERAL);
+    v->addWidget(m_area, 1);
+
+    menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("MNU_FRMCADCLIENTE"));
+
+    pesquisa->tratar = [this](const char *l, const char *r, std::function<void()> f) { tratar(l, r, f); };
+    pesquisa->aplicarCriterio = [this] {
+        const QString s = CMBSEL->currentText();
+        return s == m_perfil.operacoes.textoConsultar || s == m_perfil.operacoes.textoManutencao;
+    };
+    connect(pesquisa, &PainelPesquisa::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
+    regraTeclas(CMBSEL, nenhuma);
+
+    connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { BTAJUDA_Click(); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+}
+
+void TelaCadastro::rotina(int codigo, const char *nome, const std::function<void()> &f) {
+    const QByteArray local = m_perfil.localErro(codigo).toUtf8();
+    tratar(local.constData(), nome, f);
+}
+
+void TelaCadastro::rotina(const char *local, const char *nome, const std::function<void()> &f) {
+    tratar(local, nome, f);
+}
+
+bool TelaCadastro::modoEh(std::initializer_list<const char *> modos) const {
+    for (const char *m : modos)
+        if (LBLPROCESSO == QString::fromUtf8(m)) return true;
+    return false;
+}
+
+void TelaCadastro::Form_Load() {
+    rotina(0, "Form_Load", [this] {
+        LBLFORMULARIO = m_perfil.nomeTela;
+        TELA_PRONTA = QStringLiteral("NÃO");
+        TELA_ORIGEM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaCadastro::INICIAR_TELA() {
+    rotina(2, "INICIAR_TELA", [this] {
+        if (modoEh({"INICIAR"})) {
+            LIMPAR_CAMPOS();
+            rotina(1, "IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(m_perfil.cfs); });
+            LBLSELECAOVISIVEL->setText(LBLSELECAO);
+        }
+        rotina(4, "CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
+        if (modoEh({"SEL"})) MOSTRAR_DADOS();
+        rotina(6, "MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
+    });
+}
+
+void TelaCadastro::aoEscolherOperacao(qint32 pse) {
+    rotina(9, "CMBSEL_Click", [&] {
+        const OperacoesCadastro &o = m_perfil.operacoes;
+        const QString texto = CMBSEL->currentText();
+        auto eh = [&](qint32 numero, const QString &t) { return o.porTexto ? (!t.isEmpty() && texto == t) : pse == numero; };
+        if (eh(o.incluir, o.textoIncluir)) LBLPROCESSO = QStringLiteral("INCLUIR");
+        else if (o.importar && pse == o.importar) LBLPROCESSO = QStringLiteral("VISUALIZAR");
+        else if (eh(o.consultar, o.textoConsultar)) LBLPROCESSO = QStringLiteral("CONSULTAR");
+        else if (eh(o.reparar, o.textoManutencao)) LBLPROCESSO = QStringLiteral("REPARAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaCadastro::MOSTRAR_BOTOES() {
+    rotina(5, "MOSTRAR_BOTOES", [this] {
+        for (QPushButton *b : {BTALTERAR, BTCancel, BtExcluir, BTPESQUISAR, BtSalvar, BTSAIR, BTVER, BTCADASTRAR})
+            b->hide();
+        auto mostra = [](std::initializer_list<QPushButton *> l) {
+            for (QPushButton *b : l) b->show();
+        };
+        if (modoEh({"INICIAR"})) mostra({BTSAIR});
+        else if (modoEh({"INCLUIR"})) mostra({BTCancel, BTSAIR, BtSalvar});
+        else if (modoEh({"ALTERAR"})) mostra({BtSalvar, BTCancel, BTSAIR});
+        else if (modoEh({"CONSULTAR", "REPARAR", "VISUALIZAR"})) mostra({BTSAIR, BTCancel});
+        else if (modoEh({"SEL"})) {
+            mostra({BTCancel, BTSAIR});
+            if (CMBSEL->currentText() == m_perfil.operacoes.textoManutencao) mostra({BTALTERAR, BtExcluir});
+        } else if (modoEh({"CADASTRAR"})) mostra({BTSAIR, BtSalvar});
+    });
+}
+
+void TelaCadastro::DEFINIR_FORMULARIO() {
+    rotina(3, "DEFINIR_FORMULARIO", [this] {
+        for (const auto &p : m_perfil.titulos) {
+            const QString origem = p.first.isEmpty() ? LBLFORMULARIO : p.first;
+            if (TELA_ORIGEM == origem) {
+                setWindowTitle(p.second);
+                return;
+            }
+        }
+    });
+}
+
+void TelaCadastro::MOSTRAR_OBJETOS() {
+    MOSTRAR_BOTOES();
+    FRAOPCAO->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{pesquisa->FRAGRID, pesquisa->FRAPESQUISAR, pesquisa->FRAORDEN,
+                                                       pesquisa->FRACIDADEBAIRRO, pesquisa->CMBOPCAO, GRIDDADOS, TABGERAL})
+        w->hide();
+    if (modoEh({"INICIAR"})) {
+        DEFINIR_FORMULARIO();
+        GRIDDADOS->show();
+        CMBSEL->setEnabled(true);
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        rotina(85, "AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
+    } else if (modoEh({"CONSULTAR", "REPARAR"})) {
+        FRAOPCAO->show();
+        LBLAJUDA->hide();
+        pesquisa->CMBOPCAO->show();
+        pesquisa->CMBOPCAO->setCurrentText(QStringLiteral("DIRETO GRID"));
+        rotina(10, "CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
+        GRIDDADOS->show();
+        rotina(85, "AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
+    }
+}
+
+void TelaCadastro::BTCancel_Click() {
+    rotina(101, "BTCancel_Click", [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaCadastro::BTSAIR_Click() {
+    rotina(102, "BTSAIR_Click", [this] {
+        TELA_PRONTA = QStringLiteral("SIM");
+        descarregar();
+    });
+}
+
+void TelaCadastro::BTALTERAR_Click() {
+    rotina(104, "BtAlterar_Click", [this] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaCadastro::BTPESQUISAR_Click() {
+    rotina(15, "BTPESQUISAR_Click", [this] {
+        rotina(86, "CARREGAR_GRIDSELRAZAO", [this] { pesquisa->CARREGAR_GRIDSELRAZAO(); });
+        BTPESQUISAR->hide();
+    });
+}
+
+void TelaCadastro::BTAJUDA_Click() {
+    rotina(100, "BTAJUDA_Click", [this] {
+        TELA_ATUAL = m_perfil.nomeTela;
+        TELA_ORIGEM = TELA_ATUAL;
+        abrirTela(QStringLiteral("SIS_FRMAJUDA"));
+    });
+}
+
+void TelaCadastro::GRIDDADOS_Click() {
+    rotina(33, "GRIDDADOS_Click", [this] {
+        // A click on the header of an empty grid selects nothing.
+        if (GRIDDADOS->Row() < GRIDDADOS->FixedRows()) return;
+        LBLCRS = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        if (LBLCRS.isEmpty()) return;
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void TelaCadastro::BtSalvar_Click() {
+    rotina(103, "BTSALVAR_Click", [this] {
+        TELA_ATUAL = m_perfil.nomeTela;
+        if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL"})) return;
+        const bool incluindo = modoEh({"INCLUIR"});
+        FLAG_CONSISTE.clear();
+        rotina(7, "CONSISTE", [this] { CONSISTE(); });
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        GRAVAR();
+        const QString msg = incluindo ? mensagemAposIncluir() : QString();
+        if (LBLFORMULARIO == TELA_ORIGEM) {
+            LBLPROCESSO = QStringLiteral("INICIAR");
+            INICIAR_TELA();
+        } else {
+            rotina(20, "CARREGAR_DADOS", [this] { BTSAIR_Click(); });
+        }
+        if (!msg.isEmpty()) MsgBox(msg);
+    });
+}
+
+void TelaCadastro::BtExcluir_Click() {
+    rotina(105, "btexcluir_Click", [this] {
+        if (MsgBox(QStringLiteral("Deseja Realmente Excluir esse ") + m_perfil.substantivo.toLower() + QStringLiteral(" ?"),
+                   Botoes::SimNao, Icone::Nenhum, QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+            return;
+        banco(QStringLiteral("KORVANDE"))
+            .executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = ?").arg(m_perfil.tabela),
+                      {LBLCRS.toLongLong()});
+    });
+}
+
+void TelaCadastro::mouseReleaseEvent(QMouseEvent *e) {
+    if (e->button() == Qt::RightButton && !childAt(e->position().toPoint())) menu->popup(e->globalPosition().toPoint());
+}
+
+}  // namespace korv

@@ -1,0 +1,81 @@
+#pragma once
+// The register screen shared by the legal-entity registers: identity from
+// the process catalogue, the mode word and its state machine, the toolbar,
+// the operation frame with the search panel and result grid, the record
+// tab strip, the save and soft-delete road. A register derives from it,
+// gives its profile and fills the record tabs with its blocks.
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "registers/common/cadastro_perfil.h"
+#include "registers/common/cadastro_pesquisa.h"
+#include "ui/tela.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <functional>
+
+namespace korv {
+
+class TelaCadastro : public Tela {
+    Q_OBJECT
+public:
+    explicit TelaCadastro(const PerfilCadastro &perfil, QWidget *parent = nullptr);
+
+    const PerfilCadastro &perfil() const { return m_perfil; }
+
+    // Toolbar.
+    QPushButton *BtExcluir, *BTALTERAR, *BTCancel, *BTVER, *BtSalvar, *BTPESQUISAR, *BTCADASTRAR, *BTAJUDA, *BTSAIR;
+    // Operation frame.
+    QGroupBox *FRAOPCAO;
+    QLabel *LBLSELECAOVISIVEL;  // shows LBLSELECAO
+    QLabel *LBLAJUDA;
+    PainelPesquisa *pesquisa;
+    FlexGrid *GRIDDADOS;
+    TabStrip *TABGERAL;
+    QMenu *menu;
+
+    // Runs a routine of this screen under its failure handler, with the
+    // register's error-location code for `rotina`.
+    void rotina(int codigo, const char *nome, const std::function<void()> &f);
+    void rotina(const char *local, const char *nome, const std::function<void()> &f);
+
+    void Form_Load();
+    void INICIAR_TELA();
+    void MOSTRAR_BOTOES();
+    void DEFINIR_FORMULARIO();
+    void BTCancel_Click();
+    void BTSAIR_Click();
+    void BTALTERAR_Click();
+    void BTPESQUISAR_Click();
+    void BTAJUDA_Click();
+    void GRIDDADOS_Click();
+    void BtSalvar_Click();
+    void BtExcluir_Click();
+
+    // What a register fills in.
+    virtual void LIMPAR_CAMPOS() {}
+    virtual void CARREGAR_COMBO() {}
+    virtual void MOSTRAR_DADOS() {}
+    virtual void MOSTRAR_OBJETOS();
+    virtual void CONSISTE() {}
+    // Writes the record (all its tables, in one transaction).
+    virtual void GRAVAR() {}
+    // The message after an include, if any.
+    virtual QString mensagemAposIncluir() const { return {}; }
+
+    bool modoEh(std::initializer_list<const char *> modos) const;
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    // Places the record tab strip and other work-area widgets.
+    QWidget *areaTrabalho() const { return m_area; }
+
+private:
+    const PerfilCadastro &m_perfil;
+    QWidget *m_area;
+};
+
+}  // namespace korv

@@ -1,0 +1,297 @@
+#include "fixture_cliente.h"
+
+using namespace korv;
+using korv::teste::ClienteTeste;
+using namespace korv::teste;
+
+namespace {
+
+const QString MSG_INCLUIR =
+    u"POR PADRAO O SISTEMA GRAVA O ENDEREÇO DE FATURAMENTO E ENTREGA IGUAL AO ENDEREÇO DO CLIENTE ,CASO OS ENDEREÇOS NÃO "
+    "SEJAM OS MESMO FAVOR ENTRAR EM MANUTENÇÃO E ALTERAR OS DADOS  NA FICHA DE CADASTRO"_s;
+
+class Cliente : public ClienteTeste {};
+
+TEST_P(Cliente, AberturaPeloPainel) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE CLIENTE");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLSELECAO, "CADASTRO CLIENTE");
+    EXPECT_EQ(t.CMBSEL->count(), 4);
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    EXPECT_FALSE(t.BtSalvar->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+    t.BTSAIR->click();
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+}
+
+TEST_P(Cliente, IncluiEmpresaComTresEnderecosNumaTransacao) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "AVENIDA PAULISTA");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "SAO PAULO");
+    t.TXTFANTASIA->setText(QStringLiteral("BOA VISTA METAIS E FERRAGENS"));  // 28 characters: kept whole
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DO METRO"));
+    t.CHKMPE->setChecked(true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(dlg->textos(), QStringList{MSG_INCLUIR});
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");  // opened from the panel: back to the start
+
+    Recordset rs(&db(), "SELECT * FROM sis_rs_cliente WHERE CRS = ?", {crs});
+    ASSERT_FALSE(rs.EOF_());
+    EXPECT_EQ(rs.texto("RAZAO_SOCIAL"), "METALURGICA BOA VISTA LTDA");
+    EXPECT_EQ(rs.texto("FANTASIA"), "BOA VISTA METAIS E FERRAGENS");
+    EXPECT_EQ(rs.texto("CNPJ"), CNPJ_A);
+    EXPECT_TRUE(rs.nulo("CPF"));
+    EXPECT_EQ(rs.texto("CLASSE"), "J");
+    EXPECT_EQ(rs.numero("IDcRS"), 1);
+    EXPECT_EQ(rs.numero("IDtRS"), 1);
+    EXPECT_EQ(rs.numero("CMZ"), 0);
+    EXPECT_EQ(rs.numero("IDcep"), 9001);
+    EXPECT_EQ(rs.texto("CE_E"), "N");
+    EXPECT_EQ(rs.texto("CE_F"), "N");
+    EXPECT_EQ(rs.texto("TELEFONE"), "____-____");
+    EXPECT_TRUE(rs.nulo("EMAIL"));
+    EXPECT_TRUE(rs.nulo("DT_NIVER"));
+    EXPECT_EQ(rs.numero("SPS"), 820);
+    EXPECT_EQ(rs.numero("indIEDest"), 1);
+    EXPECT_EQ(rs.texto("DT_EM"), "2026-12-17");
+    EXPECT_EQ(rs.numero("CUS"), 7);
+    EXPECT_EQ(rs.texto("SIT_REG"), "E");
+    EXPECT_EQ(valor("SELECT IDcep FROM sis_rs_cliente_ENTREGA WHERE CRS = ?", {crs}).toInt(), 9002);
+    EXPECT_EQ(valor("SELECT CNPJ FROM sis_rs_cliente_ENTREGA WHERE CRS = ?", {crs}).toString(), CNPJ_C);
+    EXPECT_EQ(valor("SELECT IE FROM sis_rs_cliente_FATURA WHERE CRS = ?", {crs}).toString(), "ISENTO");
+    EXPECT_EQ(valor("SELECT COMPLEMENTO FROM sis_rs_cliente_FATURA WHERE CRS = ?", {crs}).toString(), "12B");
+    EXPECT_EQ(valor("SELECT MEP FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).toString(), "S");
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_RS_PARTICIPANTE WHERE CRS = ? AND IDtRS = 1", {crs}).toString(),
+              "METALURGICA BOA VISTA LTDA");
+    EXPECT_EQ(valor("SELECT COD_MUN FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toInt(), 3550308);
+    EXPECT_EQ(valor("SELECT `END` FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toString(), "AVENIDA PAULISTA");
+}
+
+TEST_P(Cliente, IncluiPessoaSemLinhasDeEndereco) {
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("JOAO DA SILVA"), CPF_A);
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), QString());  // the name came after the class
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(valor("SELECT CPF FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), CPF_A);
+    EXPECT_TRUE(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {crs}).isNull());
+    EXPECT_EQ(valor("SELECT CLASSE FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "F");
+    EXPECT_EQ(contar("sis_rs_cliente_ENTREGA"), 0);
+    EXPECT_EQ(contar("sis_rs_cliente_FATURA"), 0);
+    EXPECT_EQ(valor("SELECT CPF FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toString(), CPF_A);
+    EXPECT_TRUE(valor("SELECT CNPJ FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).isNull());
+}
+
+TEST_P(Cliente, MatrizApontaParaSiMesma) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("GRUPO MATRIZ SA"), CNPJ_A, false, false);
+    escolher(t.CMBCADASTRO, "MATRIZ");
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_FATIGUAL->setChecked(true);
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(valor("SELECT CMZ FROM sis_rs_cliente WHERE CRS = ?", {crs}).toLongLong(), crs);
+    EXPECT_EQ(valor("SELECT IDcRS FROM sis_rs_cliente WHERE CRS = ?", {crs}).toInt(), 3);
+    EXPECT_EQ(contar("sis_rs_cliente_ENTREGA"), 0);
+}
+
+// The refusals of the check: message, tab and focus, nothing written.
+TEST_P(Cliente, RecusasDaValidacao) {
+    struct Caso {
+        const char *nome;
+        std::function<void(SIS_FRMCADASTRO_CLIENTE &)> estragar;
+        QString mensagem;  // empty: refused without a message
+        const char *foco;
+    };
+    const QList<Caso> casos{
+        {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do Cliente !"_s,
+         "TXTNOMECLIENTE"},
+        {"etiqueta", [](auto &t) { t.TXTETIQUETA->clear(); }, u"É Obrigatório Informar A ETIQUETA DO CLIENTE !"_s,
+         "TXTETIQUETA"},
+        {"cnpj vazio", [](auto &t) { t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio()); }, u"POR FAVOR INFORMAR O CNPJ"_s,
+         "MSKCNPJ"},
+        {"cnpj invalido", [](auto &t) { t.MSKCNPJ->setMaskText("11.222.333/0001-82"); }, QString(), "MSKCNPJ"},
+        {"ie", [](auto &t) { t.TXTIE->clear(); }, u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s, "TXTIE"},
+        {"indicador", [](auto &t) { t.LBLCODIDIE.clear(); }, u"POR FAVOR INFORMAR O INDICADOR DE IE"_s, "CMBINDICADORIE"},
+        {"cep", [](auto &t) { t.endPrincipal->LBLIDcep.clear(); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s, "MSKCEP"},
+        {"complemento", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, "APTO"); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s, "TXTCOMPLEMENTO"},
+        {"cep entrega", [](auto &t) { t.endEntrega->LBLIDcep.clear(); },
+         u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE - ENDEREÇO DE ENTREGA!"_s, "MSKCEP_ENTREGA"},
+        {"ie fatura", [](auto &t) { t.endFatura->OPTIE->click(); },
+         u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENDEREÇO DE FATURAMENTO"_s, "TXTIE_EF"},
+    };
+    auto &t = abrir();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        preencherEmpresa(t, QStringLiteral("EMPRESA RECUSADA LTDA"), CNPJ_B, true, true);
+        dlg->limpar();
+        c.estragar(t);
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        t.BTCancel->click();
+    }
+    EXPECT_EQ(contar("sis_rs_cliente"), 0);
+}
+
+TEST_P(Cliente, RecusaDocumentoDuplicadoETambemNaManutencao) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("PRIMEIRA LTDA"), CNPJ_A, false, false);
+    const qint64 primeiro = salvar(t);
+    ASSERT_GT(primeiro, 0);
+    preencherEmpresa(t, QStringLiteral("SEGUNDA LTDA"), CNPJ_A, false, false);
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                          QString::number(primeiro) + "-PRIMEIRA LTDA"});
+    EXPECT_EQ(t.focusWidget()->objectName(), "MSKCNPJ");
+
+    // A second client, then its CNPJ changed to the first one's in maintenance with the name unchanged.
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    const qint64 segundo = salvar(t);
+    ASSERT_GT(segundo, 0);
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "SEGUNDA");
+    t.BTALTERAR->click();
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {segundo}).toString(), CNPJ_B);
+    // Its own document does not count as a duplicate.
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.TXTNOMECLIENTE->setText("SEGUNDA RENOMEADA LTDA");
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM sis_rs_cliente WHERE CRS = ?", {segundo}).toString(), "SEGUNDA RENOMEADA LTDA");
+}
+
+TEST_P(Cliente, IsentoDeEmpresaSalva) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("ISENTA LTDA"), CNPJ_A, false, false);
+    t.OPTISENTO->click();
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(valor("SELECT IE FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "ISENTO");
+}
+
+TEST_P(Cliente, ManutencaoNaoPerdeDadosNemHerdaDoAnterior) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("ALFA COMERCIO LTDA"), CNPJ_A, true, false);
+    t.TXTREFERENCIALOCALEND->setText("PERTO DA PRACA");
+    t.CHKMPE->setChecked(true);
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    const qint64 alfa = salvar(t);
+    preencherPessoa(t, QStringLiteral("BETA DA SILVA"), CPF_A);
+    const qint64 beta = salvar(t);
+    ASSERT_GT(alfa, 0);
+    ASSERT_GT(beta, 0);
+
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "ALFA");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "PERTO DA PRACA");
+    EXPECT_TRUE(t.CHKMPE->isChecked());
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    EXPECT_EQ(t.endEntrega->LBLENDERECO->text(), "RUA PRIMEIRO DE MARCO");
+    EXPECT_EQ(t.LBLcATCOM, "10");
+    // Now the person: nothing of the company stays on screen.
+    t.BTCancel->click();
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "BETA");
+    EXPECT_EQ(t.endEntrega->LBLIDcep, "");
+    EXPECT_EQ(t.LBLcATCOM, "");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+    t.BTALTERAR->click();
+    t.BtSalvar->click();
+    EXPECT_EQ(contar("sis_rs_cliente_ENTREGA", "CRS = ?", {beta}), 0);
+    EXPECT_TRUE(valor("SELECT cATCOM FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {beta}).isNull());
+
+    // Alter the company: the reference text and the consent stay as stored.
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "ALFA");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText("ALFA NOVA");
+    t.BtSalvar->click();
+    EXPECT_EQ(valor("SELECT FANTASIA FROM sis_rs_cliente WHERE CRS = ?", {alfa}).toString(), "ALFA NOVA");
+    EXPECT_EQ(valor("SELECT LOCAL_REFERENCIA FROM sis_rs_cliente WHERE CRS = ?", {alfa}).toString(), "PERTO DA PRACA");
+    EXPECT_EQ(valor("SELECT MEP FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {alfa}).toString(), "S");
+    EXPECT_EQ(valor("SELECT cATCOM FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {alfa}).toInt(), 10);
+    EXPECT_EQ(valor("SELECT IDcep FROM sis_rs_cliente_ENTREGA WHERE CRS = ?", {alfa}).toInt(), 9002);
+    EXPECT_EQ(valor("SELECT DT_EM FROM sis_rs_cliente WHERE CRS = ?", {alfa}).toString(), "2026-12-17");
+}
+
+TEST_P(Cliente, StatusNaManutencao) {
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("GAMA DA SILVA"), CPF_B);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    struct Caso {
+        int guardado, salvo;
+    };
+    for (const Caso c : {Caso{823, 820}, Caso{832, 832}, Caso{831, 831}}) {
+        sql("UPDATE sis_rs_cliente SET SPS = ? WHERE CRS = ?", {c.guardado, crs});
+        selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "GAMA");
+        t.BTALTERAR->click();
+        t.BtSalvar->click();
+        EXPECT_EQ(valor("SELECT SPS FROM sis_rs_cliente WHERE CRS = ?", {crs}).toInt(), c.salvo) << c.guardado;
+    }
+}
+
+TEST_P(Cliente, ExclusaoSoMarcaORegistro) {
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("DELTA DA SILVA"), CPF_A);
+    const qint64 crs = salvar(t);
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "DELTA");
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(valor("SELECT SIT_REG FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "E");
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->texto, "Deseja Realmente Excluir esse cliente ?");
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO !"_s);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "X");
+    EXPECT_EQ(contar("sis_rs_cliente_MARKETING", "CRS = ?", {crs}), 1);
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+}
+
+TEST_P(Cliente, ConsultaNaoMostraBotoesDeManutencao) {
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("EPSILON DA SILVA"), CPF_A);
+    salvar(t);
+    selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "EPSILON");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+    EXPECT_FALSE(t.BtExcluir->isVisible());
+    EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "EPSILON DA SILVA");
+}
+
+TEST_P(Cliente, AbertoPorOutraTelaFechaAposSalvar) {
+    TELA_CHAMADORA = QStringLiteral("SUPERVISOR");
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE CLIENTE SUPERVISOR");
+    preencherPessoa(t, QStringLiteral("ZETA DA SILVA"), CPF_A);
+    ASSERT_GT(salvar(t), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Global<SIS_FRMCADASTRO_CLIENTE>::existe());
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+}
+
+KORV_NOS_DOIS_MOTORES(Cliente);
+
+}  // namespace
