@@ -89,7 +89,7 @@ SIS_FRMCADASTRO_CLIENTE::SIS_FRMCADASTRO_CLIENTE() : TelaCadastro(perfilCliente(
         rotina(35, "MNU_FRMCACCLI_CONTATO_Click", [] {
             TELA_PRONTA = QStringLiteral("NAO");
             TELA_CHAMADORA = QStringLiteral("CADASTRO CONTATO");
-            abrirTela(QStringLiteral("SIS_FRMCADASTRO_CONTATO"));
+            abrirContatosGeral();
         });
     });
     menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(QStringLiteral("MNU_FRMCACCLI_CONDOMINIO"));
@@ -97,9 +97,39 @@ SIS_FRMCADASTRO_CLIENTE::SIS_FRMCADASTRO_CLIENTE() : TelaCadastro(perfilCliente(
     Form_Load();
 }
 
-SIS_FRMCADASTRO_CLIENTE::~SIS_FRMCADASTRO_CLIENTE() = default;
+SIS_FRMCADASTRO_CLIENTE::~SIS_FRMCADASTRO_CLIENTE() {
+    const QString nome = perfil().nomeTela;
+    Receptores<ListaFones>::remover(nome, this);
+    Receptores<ListaComunicacoes>::remover(nome, this);
+    Receptores<ListaContatos>::remover(nome, this);
+    Receptores<ReceptorFilial>::remover(nome, this);
+}
 
-void SIS_FRMCADASTRO_CLIENTE::receber() {}
+// The sub-screens and the branch selector call back under the display name.
+void SIS_FRMCADASTRO_CLIENTE::receber() {
+    const QString nome = perfil().nomeTela;
+    Receptores<ListaFones>::registrar(nome, this);
+    Receptores<ListaComunicacoes>::registrar(nome, this);
+    Receptores<ListaContatos>::registrar(nome, this);
+    Receptores<ReceptorFilial>::registrar(nome, this);
+}
+
+void SIS_FRMCADASTRO_CLIENTE::receberFilial(const EscolhaFilial &escolha) {
+    rotina(30, "CMBCADASTRO_Click", [&] {
+        if (modoEh({"INCLUIR_FILIAL"})) {
+            LBLMATRIZ = escolha.matriz.isEmpty() ? escolha.nome : escolha.matriz;
+            // The new branch is saved under its head office's key.
+            LBLCMZ = escolha.cmz;
+            CmbClasse_Click();
+            CMBCLASSE->setEnabled(false);
+            OPTIE->setChecked(true);
+            OPTIE_Click();
+        } else {
+            CMBESPECIE->setCurrentIndex(-1);
+            if (modoEh({"REPARAR"})) CMBCADASTRO->setEnabled(false);
+        }
+    });
+}
 
 void SIS_FRMCADASTRO_CLIENTE::montarCliente() {
     FRACLIENTE = new QGroupBox(QStringLiteral("DADOS DO CLIENTE"), TABGERAL);
@@ -216,6 +246,11 @@ void SIS_FRMCADASTRO_CLIENTE::montarEnderecos() {
     TABCADENDERECO->addTab(endEntrega, QStringLiteral("ENTREGA E RETIRA"));
     TABCADENDERECO->addTab(endFatura, QStringLiteral("FATURAMENTO E COBRANÇA"));
     TABGERAL->addTab(TABCADENDERECO, QStringLiteral("Endereço"));
+    // The place search uses the main address's code labels.
+    pesquisa->LBLCUF = &endPrincipal->LBLCUF;
+    pesquisa->LBLCMUN = &endPrincipal->LBLCMUN;
+    pesquisa->LBLcBAIRRO = &endPrincipal->LBLcBAIRRO;
+    pesquisa->LBLCLG = &endPrincipal->LBLCLG;
     for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
         b->tratar = [this](const char *l, const char *n, std::function<void()> f) { tratar(l, n, f); };
         b->antesDeAbrirCep = [] {};
@@ -812,7 +847,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBCADASTRO_Click() {
         TELA_CHAMADORA = LBLFORMULARIO;
         LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
         MODO_TELA_SALVO = LBLPROCESSO;
-        abrirTela(QStringLiteral("SIS_SUBFRMFILIAL"));
+        abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
         FRAMATRIZ->show();
         LBLMATRIZV->setText(LBLMATRIZ);
         LBLCMZV->setText(LBLCMZ);
@@ -843,7 +878,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBRAZAOSOCIAL_Click() {
     if (LBLIDcRSPRI.toInt() == 3) {
         TELA_CHAMADORA = LBLFORMULARIO;
         MODO_TELA_SALVO = LBLPROCESSO;
-        abrirTela(QStringLiteral("SIS_SUBFRMFILIAL"));
+        abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRSPRI, LBLCRS_PRI, LBLRAZAOPRINCIPAL});
     }
 }
 
@@ -969,21 +1004,41 @@ void SIS_FRMCADASTRO_CLIENTE::CARREGAR_GRIDCOM() {
     rotina(99, "CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
 }
 
+namespace {
+// Operation text and first mode handed to the phone and channel screens.
+bool operacaoSub(const QString &sel, const PerfilCadastro &p, const char *inclui, const char *mantem, QString &selecao,
+                 QString &modo) {
+    if (sel == p.operacoes.textoConsultar) return false;
+    if (sel == p.operacoes.textoIncluir) {
+        selecao = QString::fromUtf8(inclui);
+        modo = QStringLiteral("INCLUIR");
+    } else if (sel == p.operacoes.textoManutencao) {
+        selecao = QString::fromUtf8(mantem);
+        modo = QStringLiteral("ALTERAR");
+    }
+    return true;
+}
+}  // namespace
+
 void SIS_FRMCADASTRO_CLIENTE::BTTELEFONE_Click() {
-    if (CMBSEL->currentText() == perfil().operacoes.textoConsultar) return;
+    QString selecao, modo;
+    if (!operacaoSub(CMBSEL->currentText(), perfil(), "IRS96-CADASTRAR IDFONE", "ERS96-MANUTENÇÃO IDFONE", selecao, modo))
+        return;
     TELA_CHAMADORA = LBLFORMULARIO;
-    abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_IDFONE"));
+    abrirTelefones(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
 }
 
 void SIS_FRMCADASTRO_CLIENTE::BTCOMUNICACAO_Click() {
-    if (CMBSEL->currentText() == perfil().operacoes.textoConsultar) return;
+    QString selecao, modo;
+    if (!operacaoSub(CMBSEL->currentText(), perfil(), "CRS97-CADASTRAR IDCOM", "ERS97-MANUTENÇÃO IDCOM", selecao, modo))
+        return;
     TELA_CHAMADORA = LBLFORMULARIO;
-    abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_IDCOM"));
+    abrirComunicacoes(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
 }
 
 void SIS_FRMCADASTRO_CLIENTE::BTCONTATO_Click() {
     TELA_CHAMADORA = LBLFORMULARIO;
-    abrirTela(QStringLiteral("SIS_FRMCADASTRO_CONTATO"));
+    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text(), LBLPROCESSO);
 }
 
 }  // namespace korv

@@ -8,6 +8,7 @@
 #include "registers/common/cadastro_listas.h"
 #include "registers/common/cadastro_status.h"
 #include "registers/common/cadastro_tela.h"
+#include "registers/common/receptores.h"
 #include "registers/cliente/cliente_nfe.h"
 
 #include <QCheckBox>
@@ -23,7 +24,11 @@ class Conexao;
 
 const PerfilCadastro &perfilCliente();
 
-class SIS_FRMCADASTRO_CLIENTE : public TelaCadastro {
+class SIS_FRMCADASTRO_CLIENTE : public TelaCadastro,
+                                public ListaFones,
+                                public ListaComunicacoes,
+                                public ListaContatos,
+                                public ReceptorFilial {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_CLIENTE();
@@ -89,9 +94,10 @@ public:
     void MOSTRAR_CEP_EF();
     void OPTIE_Click();
     void AJUSTAR_GRIDCONTATO();
-    void CARREGAR_GRIDCONTATO();
-    void CARREGAR_GRIDFONE();
-    void CARREGAR_GRIDCOM();
+    void CARREGAR_GRIDCONTATO() override;
+    void CARREGAR_GRIDFONE() override;
+    void CARREGAR_GRIDCOM() override;
+    void receberFilial(const EscolhaFilial &escolha) override;
     void CMBRAZAOSOCIAL_Click();
 
     // Handlers.

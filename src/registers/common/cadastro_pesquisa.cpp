@@ -46,7 +46,8 @@ QComboBox *combo(QWidget *p, const QString &nome) {
 }  // namespace
 
 PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent)
-    : QWidget(parent), m_perfil(perfil), m_grid(grid) {
+    : QWidget(parent), LBLCUF(&m_cuf), LBLUF(&m_uf), LBLCMUN(&m_cmun), LBLcBAIRRO(&m_cbairro), LBLCLG(&m_clg),
+      m_perfil(perfil), m_grid(grid) {
     auto *h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     CMBOPCAO = combo(this, QStringLiteral("CMBOPCAO"));

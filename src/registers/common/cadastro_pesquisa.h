@@ -36,7 +36,8 @@ public:
     QString LBLCODPESQUISA;
 
     // The register's place labels (shared with its main address).
-    QString *LBLCUF = nullptr, *LBLUF = nullptr, *LBLCMUN = nullptr, *LBLcBAIRRO = nullptr, *LBLCLG = nullptr;
+    // By default the panel keeps them itself.
+    QString *LBLCUF, *LBLUF, *LBLCMUN, *LBLcBAIRRO, *LBLCLG;
     // True while the chosen operation lets the criteria apply.
     std::function<bool()> aplicarCriterio;
     // Runs a routine under the owning screen's failure handler.
@@ -60,6 +61,7 @@ private:
     void filtroCep();
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;
+    QString m_cuf, m_uf, m_cmun, m_cbairro, m_clg;
 };
 
 }  // namespace korv

@@ -1,0 +1,196 @@
+// Search modes, the phone, channel and contact lists, a branch under its
+// head office and the status panel.
+#include "fixture_cliente.h"
+#include "registers/common/receptores.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class ClienteListas : public ClienteTeste {
+protected:
+    qint64 empresa(SIS_FRMCADASTRO_CLIENTE &t, const QString &nome, const QString &cnpj) {
+        preencherEmpresa(t, nome, cnpj, true, false);
+        return salvar(t);
+    }
+    QStringList nomesNaGrade(SIS_FRMCADASTRO_CLIENTE &t) {
+        QStringList l;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) l << t.GRIDDADOS->TextMatrix(r, 1);
+        return l;
+    }
+};
+
+TEST_P(ClienteListas, PesquisaPorCadaModo) {
+    auto &t = abrir();
+    const qint64 a = empresa(t, "ACME INDUSTRIA LTDA", CNPJ_A);
+    preencherPessoa(t, "BRUNO ACME SOUZA", CPF_A);
+    t.MSKTELEFONE->setMaskText("3333-4444");
+    const qint64 b = salvar(t);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, CNPJ, CLASSE, SIT_REG) VALUES ('ACME APAGADA', NULL, 'J', 'X')");
+
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+    // Direct search: any part, then beginning, then end.
+    t.pesquisa->TXTPESQUISA->setText("ACME");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(nomesNaGrade(t), (QStringList{"ACME INDUSTRIA LTDA", "BRUNO ACME SOUZA"}));
+    t.pesquisa->OPTCOMECA->click();
+    EXPECT_EQ(nomesNaGrade(t), QStringList{"ACME INDUSTRIA LTDA"});
+    t.pesquisa->TXTPESQUISA->setText("SOUZA");
+    t.pesquisa->OPTFIM->click();
+    EXPECT_EQ(nomesNaGrade(t), QStringList{"BRUNO ACME SOUZA"});
+    // The grid's cells.
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(b));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "CLIENTE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "11-3333-4444");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "SAO PAULO - BELA VISTA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), "SAO PAULO-SP");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 7), "CPF -> " + CPF_A + "-RG -> 123456789");
+    // Nothing found: the message and an empty grid.
+    t.pesquisa->TXTPESQUISA->setText("NINGUEM");
+    dlg->limpar();
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    // A click on the header of the empty grid selects nothing.
+    t.GRIDDADOS->setRow(0);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
+
+    // Criteria: the delivery CNPJ, then the postal code.
+    escolher(t.pesquisa->CMBOPCAO, "OUTROS");
+    escolher(t.pesquisa->CMBSELPESQUISA, "CNPJ-END.ENTREGA");
+    t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_C);
+    QTest::keyClick(t.pesquisa->MSKCNPJ_PESQUISA, Qt::Key_Return);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(nomesNaGrade(t), QStringList{"ACME INDUSTRIA LTDA"});
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    escolher(t.pesquisa->CMBSELPESQUISA, "CEP");
+    t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
+    QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.pesquisa->LBLCODPESQUISA, "9001");
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(nomesNaGrade(t).size(), 2);
+
+    // Place: state, city, neighbourhood.
+    escolher(t.pesquisa->CMBOPCAO, "CIDADE/BAIRRO");
+    escolher(t.pesquisa->CMBESTADO_CST, "SAO PAULO");
+    escolher(t.pesquisa->CMBCIDADE_CST, "SAO PAULO");
+    escolher(t.pesquisa->CMBBAIRRO_CST, "BELA VISTA");
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(nomesNaGrade(t).size(), 2);
+    escolher(t.pesquisa->CMBESTADO_CST, "RIO DE JANEIRO");
+    escolher(t.pesquisa->CMBCIDADE_CST, "RIO DE JANEIRO");
+    dlg->limpar();
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
+TEST_P(ClienteListas, ListasRecarregadasPelasSubtelas) {
+    auto &t = abrir();
+    const qint64 a = empresa(t, "LISTAS LTDA", CNPJ_A);
+    sql("INSERT IGNORE INTO ZTR_IDFONE (cIDFONE, NOME_IDFONE, SIT_REG) VALUES (1, 'COMERCIAL', 'E')");
+    const QString tipo1 = valor("SELECT NOME_IDFONE FROM ZTR_IDFONE WHERE cIDFONE = 1").toString();
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (1, ?, 1, '11', '5555-0002', 'E')", {a});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (1, ?, 1, '11', '5555-0009', 'X')", {a});
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "LISTAS");
+    EXPECT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 1), tipo1);
+    EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
+    EXPECT_FALSE(t.listas->LBLITGMEIOS->isVisible());
+
+    // What the sub-screens do after a save: a new row and the call-back by display name.
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (1, ?, 999, '11', '5555-0001', 'E')", {a});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (1, ?, 'vendas@listas.com', 'E')", {a});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('MARIA', ?, 1, 'E')", {a});
+    ASSERT_NE(Receptores<ListaFones>::buscar("CADASTRO CLIENTE"), nullptr);
+    Receptores<ListaFones>::buscar("CADASTRO CLIENTE")->CARREGAR_GRIDFONE();
+    Receptores<ListaComunicacoes>::buscar("CADASTRO CLIENTE")->CARREGAR_GRIDCOM();
+    Receptores<ListaContatos>::buscar("CADASTRO CLIENTE")->CARREGAR_GRIDCONTATO();
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 3);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");  // by number
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 1), "");            // kind without a row
+    EXPECT_EQ(t.listas->LBLITGFONE->text(), "2 ITENS SELECIONADOS");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "vendas@listas.com");
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "MARIA");
+    EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
+    // Without a client on screen a call-back changes nothing.
+    t.LBLCRS = "CODIGO";
+    t.CARREGAR_GRIDFONE();
+    EXPECT_EQ(t.listas->GRIDFONE->Rows(), 3);
+}
+
+TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
+    auto &t = abrir();
+    preencherEmpresa(t, "MATRIZ DO GRUPO SA", CNPJ_A, false, false);
+    escolher(t.CMBCADASTRO, "MATRIZ");
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_FATIGUAL->setChecked(true);
+    const qint64 matriz = salvar(t);
+    ASSERT_GT(matriz, 0);
+
+    preencherEmpresa(t, "FILIAL CAMPINAS", CNPJ_B, false, false);
+    // The selector hands its choice back while it is open.
+    struct Seletor : ReceptorFilial {
+        void receberFilial(const EscolhaFilial &) override {}
+    };
+    EscolhaFilial e;
+    e.opcao = OpcaoFilial::Matriz;
+    e.crs = e.cmz = QString::number(matriz);
+    e.idtrs = "1";
+    e.matriz = "MATRIZ DO GRUPO SA";
+    e.nome = "MATRIZ DO GRUPO SA - MATRIZ";
+    escolher(t.CMBCADASTRO, "FILIAL");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    Receptores<ReceptorFilial>::buscar("CADASTRO CLIENTE")->receberFilial(e);
+    EXPECT_EQ(t.LBLMATRIZ, "MATRIZ DO GRUPO SA");
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    t.TXTIE->setText("110042490114");
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_FATIGUAL->setChecked(true);
+    const qint64 filial = salvar(t);
+    ASSERT_GT(filial, 0);
+    EXPECT_EQ(valor("SELECT CMZ FROM sis_rs_cliente WHERE CRS = ?", {filial}).toLongLong(), matriz);
+    EXPECT_EQ(valor("SELECT NOME_FILIAL FROM sis_rs_cliente WHERE CRS = ?", {filial}).toString(), "FILIAL CAMPINAS");
+    EXPECT_EQ(valor("SELECT IDcRS FROM sis_rs_cliente WHERE CRS = ?", {filial}).toInt(), 4);
+}
+
+TEST_P(ClienteListas, PainelDeStatus) {
+    auto &t = abrir();
+    preencherPessoa(t, "STATUS DA SILVA", CPF_A);
+    const qint64 crs = salvar(t);
+    const int E = 255, A = 49152, L = 33023;
+    struct Caso {
+        int sps;
+        QVector<int> cores;
+        QString nome;
+    };
+    const QList<Caso> casos{
+        {821, {A, A, A, L, E, E, E, E}, "CADASTRO  NOVO"},
+        {822, {L, E, E, E, E, E, E, E}, u"RESTRIÇÃO FISCAL"_s},
+        {828, {A, A, A, A, A, A, A, E}, "SEM ATIVIDADE"},
+        {832, {A, E, E, E, E, E, E, E}, "EXCLUIDO"},
+    };
+    for (const Caso &c : casos) {
+        sql("UPDATE sis_rs_cliente SET SPS = ? WHERE CRS = ?", {c.sps, crs});
+        t.BTCancel->click();
+        selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "STATUS");
+        QVector<int> cores;
+        for (QLabel *l : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(l);
+        EXPECT_EQ(cores, c.cores) << c.sps;
+        EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), c.nome);
+        EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(),
+                  valor("SELECT STATUS FROM ZTR_STATUS WHERE SPS = ?", {c.sps}).toString());
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ClienteListas);
+
+}  // namespace
