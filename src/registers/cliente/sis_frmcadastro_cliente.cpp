@@ -78,9 +78,7 @@ SIS_FRMCADASTRO_CLIENTE::SIS_FRMCADASTRO_CLIENTE() : TelaCadastro(perfilCliente(
     cep->setObjectName(QStringLiteral("MNU_FRMCACCLI_CEP"));
     connect(cep, &QAction::triggered, this, [this] {
         rotina(34, "MNU_FRMCACCLI_CEP_Click", [] {
-            TELA_PRONTA = QStringLiteral("NAO");
-            CHAMADOR_CEP = QStringLiteral("CAD.CEP");
-            abrirTela(QStringLiteral("SIS_FRMCEP"));
+            abrirCadastroCep();
         });
     });
     auto *ct = menu->addAction(QStringLiteral("CADASTRO CONTATO"));
@@ -103,6 +101,7 @@ SIS_FRMCADASTRO_CLIENTE::~SIS_FRMCADASTRO_CLIENTE() {
     Receptores<ListaComunicacoes>::remover(nome, this);
     Receptores<ListaContatos>::remover(nome, this);
     Receptores<ReceptorFilial>::remover(nome, this);
+    Receptores<ReceptorCep>::remover(nome, this);
 }
 
 // The sub-screens and the branch selector call back under the display name.
@@ -112,6 +111,22 @@ void SIS_FRMCADASTRO_CLIENTE::receber() {
     Receptores<ListaComunicacoes>::registrar(nome, this);
     Receptores<ListaContatos>::registrar(nome, this);
     Receptores<ReceptorFilial>::registrar(nome, this);
+    Receptores<ReceptorCep>::registrar(nome, this);
+}
+
+BlocoEndereco *SIS_FRMCADASTRO_CLIENTE::bloco(EnderecoCep e) const {
+    switch (e) {
+    case EnderecoCep::Principal: return endPrincipal;
+    case EnderecoCep::Entrega: return endEntrega;
+    case EnderecoCep::Fatura: return endFatura;
+    }
+    return endPrincipal;
+}
+
+QString SIS_FRMCADASTRO_CLIENTE::idCep(EnderecoCep endereco) const { return bloco(endereco)->LBLIDcep; }
+
+void SIS_FRMCADASTRO_CLIENTE::definirIdCep(EnderecoCep endereco, const QString &idCep) {
+    bloco(endereco)->LBLIDcep = idCep;
 }
 
 void SIS_FRMCADASTRO_CLIENTE::receberFilial(const EscolhaFilial &escolha) {
@@ -254,6 +269,7 @@ void SIS_FRMCADASTRO_CLIENTE::montarEnderecos() {
     for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
         b->tratar = [this](const char *l, const char *n, std::function<void()> f) { tratar(l, n, f); };
         b->antesDeAbrirCep = [] {};
+        b->nomeTela = p.nomeTela;
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;

@@ -28,7 +28,8 @@ class SIS_FRMCADASTRO_CLIENTE : public TelaCadastro,
                                 public ListaFones,
                                 public ListaComunicacoes,
                                 public ListaContatos,
-                                public ReceptorFilial {
+                                public ReceptorFilial,
+                                public ReceptorCep {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_CLIENTE();
@@ -89,9 +90,13 @@ public:
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void CmbClasse_Click();
-    void MOSTRAR_CEP();
-    void MOSTRAR_CEP_EE();
-    void MOSTRAR_CEP_EF();
+    void MOSTRAR_CEP() override;
+    void MOSTRAR_CEP_EE() override;
+    void MOSTRAR_CEP_EF() override;
+    QString idCep(EnderecoCep endereco) const override;
+    void definirIdCep(EnderecoCep endereco, const QString &idCep) override;
+    QString buscaCep() const override { return LBLBUSCACEP; }
+    QString cepDigitado() const override { return LBLCEP; }
     void OPTIE_Click();
     void AJUSTAR_GRIDCONTATO();
     void CARREGAR_GRIDCONTATO() override;
@@ -150,6 +155,7 @@ private:
     void ATUALIZAR_STATUS_KORVANDE();
     bool falha(QWidget *foco, int aba, int abaEnd = -1);
     void receber();
+    BlocoEndereco *bloco(EnderecoCep e) const;
     QString m_caminho;
     LeituraNfe m_nfe;
     void copiarEmitente();

@@ -1,11 +1,11 @@
 #include "registers/common/cadastro_endereco.h"
 
+#include "address/endereco_cep.h"
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
-#include "ui/registro_telas.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,9 +14,6 @@
 
 namespace korv {
 
-QString CHAMADOR_CEP;
-QString CEP_LOCALIZADO;
-QString CEP_INFORMADO;
 bool CEP_TELA_ABERTA = false;
 
 namespace {
@@ -167,21 +164,8 @@ void BlocoEndereco::mostrarAjuda(bool ajuda) {
 }
 
 bool BlocoEndereco::MOSTRAR_CEP() {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    Recordset rs(&c,
-                 QStringLiteral(
-                     "SELECT C.IDcep, C.CEP, C.ENDERECO, C.IDtCEP, C1.NR_MAIORQ, C1.NR_MENORQ, C1.NR_MAIORQMENORQ, "
-                     "C2.NUMERO, C2.COMPLEMENTO, C3.CEP_LADO, B.cBAIRRO, B.BAIRRO, S.cMun, S.CIDADE, F.cUF, F.UF, "
-                     "F.ESTADO, P.cPAIS, P.PAIS, D.CCE, D.NOME_CCE, R.cREGIAO, R.REGIAO, Z.CLG, Z.LOGRADOURO "
-                     "FROM ZTR_CEP C LEFT JOIN ZTR_CEP_FAIXANR C1 ON C1.IDcep = C.IDcep "
-                     "LEFT JOIN ZTR_CEP_GDUSER C2 ON C2.IDcep = C.IDcep LEFT JOIN ZTR_CEP_LADO C3 ON C3.IDcep = C.IDcep "
-                     "LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
-                     "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
-                     "LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = C2.CCE LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
-                     "LEFT JOIN ZTR_LOGRADOURO Z ON Z.CLG = C.CLG WHERE C.IDcep = ?"),
-                 {LBLIDcep.isEmpty() ? QVariant() : QVariant(LBLIDcep.toLongLong())});
-    if (rs.EOF_()) {
-        rs.Close();
+    const std::optional<EnderecoCepLido> lido = lerEnderecoCep(LBLIDcep);
+    if (!lido) {
         mostrarAjuda(true);
         CEP_LOCALIZADO = QStringLiteral("N");
         // The delivery and billing addresses ask the postal-code screen,
@@ -189,50 +173,49 @@ bool BlocoEndereco::MOSTRAR_CEP() {
         if (m_tipo != Tipo::Principal && !CEP_TELA_ABERTA) BTCEP_Click();
         return false;
     }
-    auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
-    auto nulo = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
-    LBLIDcep = t("IDcep");
-    MSKCEP->setMaskText(t("CEP"));
-    if (nulo("PAIS")) {
+    const EnderecoCepLido &e = *lido;
+    LBLIDcep = e.IDcep;
+    MSKCEP->setMaskText(e.CEP);
+    if (e.PAIS.isEmpty()) {
         LBLPAIS->clear();
         LBLCPAIS.clear();
     } else {
-        LBLPAIS->setText(t("PAIS"));
-        LBLCPAIS = t("cPAIS");
+        LBLPAIS->setText(e.PAIS);
+        LBLCPAIS = e.cPAIS;
     }
-    if (nulo("UF")) {
+    if (e.UF.isEmpty()) {
         LBLUF->clear();
         LBLESTADO->clear();
         LBLCUF.clear();
     } else {
-        LBLUF->setText(t("UF"));
-        LBLESTADO->setText(t("ESTADO"));
-        LBLCUF = t("cUF");
+        LBLUF->setText(e.UF);
+        LBLESTADO->setText(e.ESTADO);
+        LBLCUF = e.cUF;
     }
-    if (nulo("CIDADE")) {
+    if (e.CIDADE.isEmpty()) {
         LBLCIDADE->clear();
         LBLCMUN.clear();
     } else {
-        LBLCIDADE->setText(t("CIDADE"));
-        LBLCMUN = t("cMun");
+        LBLCIDADE->setText(e.CIDADE);
+        LBLCMUN = e.cMun;
     }
-    LBLBAIRRO->setText(t("BAIRRO"));
-    LBLREGIAOCIDADE->setText(t("REGIAO"));
-    LBLCLG = t("CLG");
-    if (nulo("ENDERECO")) LBLENDERECO->clear();
-    else LBLENDERECO->setText(t("LOGRADOURO") + QLatin1Char(' ') + t("ENDERECO"));
-    if (m_tipo != Tipo::Principal) TXTNUMERO->setText(t("NUMERO"));
-    if (nulo("NOME_CCE")) {
+    LBLBAIRRO->setText(e.BAIRRO);
+    LBLREGIAOCIDADE->setText(e.REGIAO);
+    LBLCLG = e.CLG;
+    if (e.ENDERECO.isEmpty()) LBLENDERECO->clear();
+    else LBLENDERECO->setText(e.LOGRADOURO + QLatin1Char(' ') + e.ENDERECO);
+    if (m_tipo != Tipo::Principal) TXTNUMERO->setText(e.NUMERO);
+    if (e.NOME_CCE.isEmpty()) {
         CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
     } else {
-        CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
+        CMBCOMPLEMENTO->setCurrentText(e.NOME_CCE);
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);
-        LBLCCE = t("CCE");
+        LBLCCE = e.CCE;
     }
     if (m_tipo == Tipo::Principal && CMBCOMPLEMENTO->currentText() == QLatin1String("S/COMPLEMENTO"))
         TXTCOMPLEMENTO->setVisible(false);
-    TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
-    LBLTIPOCEP = t("IDtCEP");
+    TXTCOMPLEMENTO->setText(e.COMPLEMENTO);
+    LBLTIPOCEP = e.IDtCEP;
     mostrarAjuda(false);
     return true;
 }
@@ -244,10 +227,7 @@ void BlocoEndereco::enterCep() {
            [this] {
                emit cepProcurado(palavraBusca(), MSKCEP->Text());
                const QString cep = MSKCEP->Text();
-               auto procurar = [&] {
-                   LBLIDcep = QString::number(servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"),
-                                                                      QStringLiteral("CEP"), QStringLiteral("IDcep")));
-               };
+               auto procurar = [&] { LBLIDcep = QString::number(idDoCep(cep)); };
                procurar();
                if (LBLIDcep == QLatin1String("0")) {
                    if (!servicos::BUSCAR_CEP(cep)) {
@@ -259,17 +239,16 @@ void BlocoEndereco::enterCep() {
                }
                const qint64 tipoCep = servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
                                                               QStringLiteral("IDtCEP"));
-               if (tipoCep == 4) abrirTela(QStringLiteral("SIS_SUBFRMCEP"));
+               if (tipoCep == 4) abrirListaCepCidade(nomeTela);
                MOSTRAR_CEP();
            });
 }
 
 void BlocoEndereco::BTCEP_Click() {
-    CHAMADOR_CEP = m_chamador;
     if (antesDeAbrirCep) antesDeAbrirCep();
     const bool antes = CEP_TELA_ABERTA;
     CEP_TELA_ABERTA = true;
-    abrirTela(QStringLiteral("SIS_FRMCEP"));
+    abrirTelaCep(m_chamador);
     CEP_TELA_ABERTA = antes;
 }
 

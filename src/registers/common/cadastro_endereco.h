@@ -3,6 +3,7 @@
 // read from the postal-code chain, number and complement, and (delivery,
 // billing, pickup) the CNPJ and state registration of that establishment.
 // A register holds one block per address of its address model.
+#include "address/receptor_cep.h"
 #include "platform/maskedit.h"
 
 #include <QCheckBox>
@@ -65,8 +66,8 @@ public:
 
     // Runs a routine under the owning screen's failure handler.
     std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;
-    // Opens a screen by name, modally (the postal-code screen, the pick list).
     std::function<void()> antesDeAbrirCep;  // context globals before the postal-code screen
+    QString nomeTela;                        // the register's display name (city pick list)
     QString LBLTIPOCEP;                      // kind of the last code shown
 
 signals:
@@ -77,11 +78,6 @@ private:
     QString m_chamador;
 };
 
-// Caller string handed to the postal-code screen, and its found flag and
-// typed code.
-extern QString CHAMADOR_CEP;
-extern QString CEP_LOCALIZADO;
-extern QString CEP_INFORMADO;
 // True while the postal-code screen is open over a register.
 extern bool CEP_TELA_ABERTA;
 

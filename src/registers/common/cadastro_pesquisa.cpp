@@ -7,7 +7,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,19 +15,19 @@ namespace korv {
 
 namespace {
 
-const char *const CAPT_ENTER = "GRID DIRETO -DIGITE  DADOS -TECLE ENTER";
-const char *const CAPT_DETALHE = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
-
-// Clickable caption label.
-class Rotulo : public QLabel {
+// The direct search of the registers lets the full stop through (only the
+// comma is refused).
+class GradeDireta : public PainelPesquisa {
 public:
-    Rotulo(const QString &t, QWidget *p, std::function<void()> f) : QLabel(t, p), m_f(std::move(f)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-    void mouseReleaseEvent(QMouseEvent *) override { m_f(); }
+    using PainelPesquisa::PainelPesquisa;
 
-private:
-    std::function<void()> m_f;
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == TXTPESQUISA && e->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(e)->text() == QLatin1String("."))
+            return false;
+        return PainelPesquisa::eventFilter(o, e);
+    }
 };
 
 MaskEdBox *mascara(QWidget *p, const QString &nome, const QString &m) {
@@ -45,7 +45,7 @@ QComboBox *combo(QWidget *p, const QString &nome) {
 
 }  // namespace
 
-PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent)
+PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent)
     : QWidget(parent), LBLCUF(&m_cuf), LBLUF(&m_uf), LBLCMUN(&m_cmun), LBLcBAIRRO(&m_cbairro), LBLCLG(&m_clg),
       m_perfil(perfil), m_grid(grid) {
     auto *h = new QHBoxLayout(this);
@@ -53,26 +53,23 @@ PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWi
     CMBOPCAO = combo(this, QStringLiteral("CMBOPCAO"));
     h->addWidget(CMBOPCAO);
 
-    FRAGRID = new QGroupBox(QString::fromUtf8(CAPT_ENTER), this);
-    FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
-    auto *g = new QGridLayout(FRAGRID);
-    g->addWidget(new QLabel(QStringLiteral("PESQUISAR POR .:"), FRAGRID), 0, 0);
+    FRAGRID = new GradeDireta(QStringLiteral("RAZÃO SOCIAL"), true, this);
+    TXTPESQUISA = FRAGRID->TXTPESQUISA;
+    OPTCOMECA = FRAGRID->OPTCOMECA;
+    OPTQQPARTE = FRAGRID->OPTQQPARTE;
+    OPTFIM = FRAGRID->OPTFIM;
+    LBLLIMPARPESQUISA = FRAGRID->LBLLIMPARPESQUISA;
+    LBLMNOMECLIENTE = FRAGRID->LBLMOSTRAR;
+    LBLMNOMECLIENTE->setObjectName(QStringLiteral("LBLMNOMECLIENTE"));
+    // The order lives in its own frame (it serves every search kind).
+    FRAGRID->CMBORDENAR->hide();
+    for (QLabel *l : FRAGRID->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("ORDENAR POR:")) l->hide();
     CMBPESQUISARPOR = combo(FRAGRID, QStringLiteral("CMBPESQUISARPOR"));
-    g->addWidget(CMBPESQUISARPOR, 0, 1);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
-    g->addWidget(OPTCOMECA, 0, 2);
-    g->addWidget(OPTQQPARTE, 0, 3);
-    g->addWidget(OPTFIM, 0, 4);
-    LBLMNOMECLIENTE = new Rotulo(QStringLiteral("RAZÃO SOCIAL"), FRAGRID, [this] { LBLMNOMECLIENTE_Click(); });
-    g->addWidget(LBLMNOMECLIENTE, 1, 0);
-    TXTPESQUISA = new QLineEdit(FRAGRID);
-    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
-    g->addWidget(TXTPESQUISA, 1, 1, 1, 3);
-    LBLLIMPARPESQUISA = new Rotulo(QStringLiteral("LIMPAR PESQUISA"), FRAGRID, [this] { TXTPESQUISA->clear(); });
-    g->addWidget(LBLLIMPARPESQUISA, 1, 4);
+    if (auto *g = qobject_cast<QGridLayout *>(FRAGRID->layout())) {
+        g->addWidget(new QLabel(QStringLiteral("PESQUISAR POR .:"), FRAGRID), 3, 0);
+        g->addWidget(CMBPESQUISARPOR, 3, 1);
+    }
     h->addWidget(FRAGRID);
 
     FRAPESQUISAR = new QGroupBox(QStringLiteral("PESQUISAR"), this);
@@ -136,23 +133,8 @@ PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWi
             [=](int) { sob("S-0092-00109", "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
     connect(CMBPESQUISA, &QComboBox::activated, this,
             [=](int) { sob("S-0092-00108", "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
-    regraTeclas(TXTPESQUISA, [=](int k) {
-        if (k == 13) {
-            if (!TXTPESQUISA->text().isEmpty())
-                sob("S-0092-00084", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); });
-            return k;
-        }
-        return semVirgula(k);
-    });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [=](const QString &t) {
-        if (FRAGRID->title() == QString::fromUtf8(CAPT_DETALHE) && !t.isEmpty())
-            sob("S-0092-00083", "TXTPESQUISA_Change", [this] { CARREGAR_GRIDSELRAZAO(); });
-    });
-    for (QRadioButton *o : {OPTCOMECA, OPTQQPARTE, OPTFIM})
-        connect(o, &QRadioButton::clicked, this, [=] {
-            if (!TXTPESQUISA->text().isEmpty())
-                sob("S-0092-00062", "OPTQQPARTE_Click", [this] { CARREGAR_GRIDSELRAZAO(); });
-        });
+    connect(FRAGRID, &PainelPesquisa::pesquisar, this,
+            [=] { sob("S-0092-00084", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
     regraTeclas(TXTOPCAO, [this](int k) {
         if (k == 13) {
             emit botaoPesquisar(true);
@@ -183,17 +165,13 @@ PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWi
             }
             return soDigitos(k);
         });
-    connect(CMBESTADO_CST, &QComboBox::activated, this, [=](int) {
+    cascata = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
+    connect(cascata, &CascataEndereco::estadoEscolhido, this, [=] {
         sob("S-0092-00120", "CMBESTADO_CST_Click", [this] {
-            if (CMBESTADO_CST->currentText().isEmpty()) return;
-            Recordset rs(&banco(QStringLiteral("KORVANDE")), QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ?"),
-                         {CMBESTADO_CST->currentText()});
-            if (!rs.EOF_()) {
-                *LBLCUF = rs.texto(QStringLiteral("cUF"));
-                *LBLUF = rs.texto(QStringLiteral("UF"));
+            if (!cascata->LBLCUF.isEmpty()) {
+                *LBLCUF = cascata->LBLCUF;
+                *LBLUF = cascata->LBLUF;
             }
-            servicos::CARREGAR_COMBO_FILTRO(CMBCIDADE_CST, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"),
-                                            QStringLiteral("cUF"), *LBLCUF);
             CMBCIDADE_CST->setEnabled(true);
             CMBCIDADE_CST->show();
             LBLcBAIRRO->clear();
@@ -201,29 +179,17 @@ PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWi
             LBLCLG->clear();
         });
     });
-    connect(CMBCIDADE_CST, &QComboBox::activated, this, [=](int) {
+    connect(cascata, &CascataEndereco::cidadeEscolhida, this, [=] {
         sob("S-0092-00119", "CMBCIDADE_CST_Click", [this] {
-            if (CMBCIDADE_CST->currentText().isEmpty()) return;
-            // The city is looked up within the chosen state (names repeat across states).
-            const QVariant v = banco(QStringLiteral("KORVANDE"))
-                                   .escalar(QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE CIDADE = ? AND cUF = ?"),
-                                            {CMBCIDADE_CST->currentText(), LBLCUF->toLongLong()});
-            *LBLCMUN = v.isValid() ? v.toString() : QStringLiteral("0");
-            servicos::CARREGAR_COMBO_FILTRO(CMBBAIRRO_CST, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
-                                            QStringLiteral("cMun"), *LBLCMUN);
+            *LBLCMUN = cascata->LBLCMUN.isEmpty() ? QStringLiteral("0") : cascata->LBLCMUN;
             CMBBAIRRO_CST->setEnabled(true);
             CMBBAIRRO_CST->show();
             emit botaoPesquisar(true);
         });
     });
-    connect(CMBBAIRRO_CST, &QComboBox::activated, this, [=](int) {
+    connect(cascata, &CascataEndereco::bairroEscolhido, this, [=] {
         sob("S-0092-00115", "CMBBAIRRO_CST_Click", [this] {
-            if (CMBBAIRRO_CST->currentText().isEmpty()) return;
-            // The neighbourhood is looked up within the chosen city.
-            const QVariant v = banco(QStringLiteral("KORVANDE"))
-                                   .escalar(QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?"),
-                                            {CMBBAIRRO_CST->currentText(), LBLCMUN->toLongLong()});
-            *LBLcBAIRRO = v.isValid() ? v.toString() : QStringLiteral("0");
+            *LBLcBAIRRO = cascata->LBLCODBAIRRO.isEmpty() ? QStringLiteral("0") : cascata->LBLCODBAIRRO;
             emit botaoPesquisar(true);
         });
     });
@@ -241,14 +207,11 @@ PainelPesquisa::PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWi
             [=] { sob("S-0092-00137", "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
 }
 
-void PainelPesquisa::LBLMNOMECLIENTE_Click() {
-    if (FRAGRID->title() == QString::fromUtf8(CAPT_ENTER)) FRAGRID->setTitle(QString::fromUtf8(CAPT_DETALHE));
-    else if (FRAGRID->title() == QString::fromUtf8(CAPT_DETALHE)) FRAGRID->setTitle(QString::fromUtf8(CAPT_ENTER));
-}
+void PesquisaCadastro::LBLMNOMECLIENTE_Click() { FRAGRID->alternarModo(); }
 
-void PainelPesquisa::BTLIMPARPESQUISA_Click() {
+void PesquisaCadastro::BTLIMPARPESQUISA_Click() {
     emit botaoPesquisar(false);
-    CMBESTADO_CST->setCurrentText(QString());
+    cascata->limpar();
     CMBESTADO_CST->setCurrentIndex(-1);
     LBLCUF->clear();
     CMBCIDADE_CST->setCurrentIndex(-1);
@@ -259,7 +222,7 @@ void PainelPesquisa::BTLIMPARPESQUISA_Click() {
     CMBLOGRADOURO_CST->setCurrentText(QStringLiteral("TODOS"));
 }
 
-void PainelPesquisa::CmbOpcao_Click() {
+void PesquisaCadastro::CmbOpcao_Click() {
     const QString op = CMBOPCAO->currentText();
     if (op.isEmpty()) return;
     for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, FRAORDEN, FRAPESQUISAR, FRACIDADEBAIRRO, CMBSELPESQUISA,
@@ -291,8 +254,7 @@ void PainelPesquisa::CmbOpcao_Click() {
         TXTPESQUISA->clear();
     } else if (op == QLatin1String("CIDADE/BAIRRO")) {
         FRACIDADEBAIRRO->show();
-        servicos::CARREGAR_COMBO(CMBESTADO_CST, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
-        CMBESTADO_CST->setCurrentIndex(-1);
+        cascata->carregarEstados();
         CMBCIDADE_CST->setEnabled(false);
         CMBBAIRRO_CST->setEnabled(false);
         servicos::CARREGAR_COMBO_TODOS(CMBLOGRADOURO_CST, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
@@ -301,7 +263,7 @@ void PainelPesquisa::CmbOpcao_Click() {
     }
 }
 
-void PainelPesquisa::CMBSELPESQUISA_Click() {
+void PesquisaCadastro::CMBSELPESQUISA_Click() {
     const QString c = CMBSELPESQUISA->currentText();
     if (c.isEmpty()) return;
     AJUSTAR_GRIDSELRAZAO();
@@ -342,7 +304,7 @@ void PainelPesquisa::CMBSELPESQUISA_Click() {
     else if (c == QLatin1String("RG")) texto(20);
 }
 
-void PainelPesquisa::CMBPESQUISA_Click() {
+void PesquisaCadastro::CMBPESQUISA_Click() {
     const QString v = CMBPESQUISA->currentText();
     if (v.isEmpty()) return;
     AJUSTAR_GRIDSELRAZAO();
@@ -359,7 +321,7 @@ void PainelPesquisa::CMBPESQUISA_Click() {
     emit botaoPesquisar(true);
 }
 
-void PainelPesquisa::filtroCep() {
+void PesquisaCadastro::filtroCep() {
     LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
                                                              QStringLiteral("CEP"), QStringLiteral("IDcep")));
     if (LBLCODPESQUISA != QLatin1String("0")) {
@@ -371,7 +333,7 @@ void PainelPesquisa::filtroCep() {
     }
 }
 
-void PainelPesquisa::AJUSTAR_GRIDSELRAZAO() {
+void PesquisaCadastro::AJUSTAR_GRIDSELRAZAO() {
     FlexGrid *g = m_grid;
     g->setRows(1);
     g->setCols(8);
@@ -393,7 +355,7 @@ void PainelPesquisa::AJUSTAR_GRIDSELRAZAO() {
     g->setCol(0);
 }
 
-QString PainelPesquisa::montarSql(QVariantList &v) const {
+QString PesquisaCadastro::montarSql(QVariantList &v) const {
     const QString t = m_perfil.tabela;
     QString sql = QStringLiteral(
         "SELECT A.CRS, CASE WHEN A.RAZAO_SOCIAL IS NULL THEN '' WHEN E.CADASTRO = 'FILIAL' THEN "
@@ -431,13 +393,8 @@ QString PainelPesquisa::montarSql(QVariantList &v) const {
             else if (por == QLatin1String("FANTASIA")) col = QStringLiteral("A.FANTASIA");
             else if (por == QLatin1String("FILIAL")) col = QStringLiteral("A.NOME_FILIAL");
             else if (por == QLatin1String("ETIQUETA")) col = QStringLiteral("A.ETIQUETA");
-            const QString txt = TXTPESQUISA->text();
-            QString padrao;
-            bool ha = true;
-            if (OPTQQPARTE->isChecked()) padrao = QLatin1Char('%') + txt + QLatin1Char('%');
-            else if (OPTCOMECA->isChecked()) padrao = txt + QLatin1Char('%');
-            else if (OPTFIM->isChecked()) padrao = QLatin1Char('%') + txt;
-            else ha = false;
+            const bool ha = OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked();
+            const QString padrao = FRAGRID->padrao();
             if (!col.isEmpty() && ha) {
                 onde += QStringLiteral(" AND ") + col + QStringLiteral(" LIKE ?");
                 v << padrao;
@@ -512,7 +469,7 @@ QString PainelPesquisa::montarSql(QVariantList &v) const {
     return sql;
 }
 
-void PainelPesquisa::CARREGAR_GRIDSELRAZAO() {
+void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     AJUSTAR_GRIDSELRAZAO();
     QVariantList v;
     const QString sql = montarSql(v);

@@ -3,6 +3,7 @@
 // (a name column with a match mode), by criterion ("OUTROS") and by place
 // (state, city, neighbourhood and street type). It builds one statement
 // over the register's table and fills the result grid from its result set.
+#include "address/componentes_endereco.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "registers/common/cadastro_perfil.h"
@@ -16,17 +17,19 @@
 
 namespace korv {
 
-class PainelPesquisa : public QWidget {
+class PesquisaCadastro : public QWidget {
     Q_OBJECT
 public:
-    PainelPesquisa(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent = nullptr);
+    PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent = nullptr);
 
     QComboBox *CMBOPCAO;
-    QGroupBox *FRAGRID, *FRAPESQUISAR, *FRACIDADEBAIRRO, *FRAORDEN;
+    PainelPesquisa *FRAGRID;  // the direct search (match mode, Enter or live search)
+    QGroupBox *FRAPESQUISAR, *FRACIDADEBAIRRO, *FRAORDEN;
     QComboBox *CMBPESQUISARPOR;
     QLineEdit *TXTPESQUISA;
     QRadioButton *OPTCOMECA, *OPTQQPARTE, *OPTFIM;
     QLabel *LBLLIMPARPESQUISA, *LBLMNOMECLIENTE;
+    CascataEndereco *cascata;  // state -> city -> neighbourhood
     QComboBox *CMBSELPESQUISA, *CMBPESQUISA;
     QLineEdit *TXTOPCAO;
     MaskEdBox *MSKCEP_PESQUISA, *MSKCPF_PESQUISA, *MSKCNPJ_PESQUISA, *MSKFONE_PESQUISA;

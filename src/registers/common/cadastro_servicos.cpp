@@ -1,10 +1,7 @@
 #include "registers/common/cadastro_servicos.h"
 
 #include "core/banco.h"
-#include "core/catalogo.h"
 #include "platform/dialogs.h"
-
-#include <QComboBox>
 
 namespace korv::servicos {
 
@@ -12,24 +9,10 @@ namespace {
 
 Conexao &principal() { return banco(QStringLiteral("KORVANDE")); }
 
-// Register table of an entity-type name (only names of the program).
-QString tabelaDoTipo(const QString &tipo) {
-    if (tipo == QLatin1String("CLIENTE") || tipo == QLatin1String("SUBCLIENTE")) return QStringLiteral("sis_rs_cliente");
-    if (tipo == QLatin1String("FORNECEDOR")) return QStringLiteral("SIS_RS_FORNECEDOR");
-    return {};
-}
-
+// Register table of an entity type.
 QString tabelaDoIdt(const QString &idt) {
-    const int n = idt.toInt();
-    if (n == 1 || n == 2) return QStringLiteral("sis_rs_cliente");
-    if (n == 4) return QStringLiteral("SIS_RS_FORNECEDOR");
-    return QStringLiteral("sis_rs_cliente");
-}
-
-bool tipoExiste(const QString &tipo) {
-    return principal()
-        .escalar(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ? AND SIT_REG = 'E'"), {tipo})
-        .isValid();
+    const QString t = tabelaRazaoBusca(idt.toInt());
+    return t.isEmpty() ? QStringLiteral("sis_rs_cliente") : t;
 }
 
 QString digitos(const QString &s) {
@@ -39,75 +22,7 @@ QString digitos(const QString &s) {
     return d;
 }
 
-qint64 campoDaRazao(const QString &tipo, const QString &nome, const QString &coluna) {
-    if (!tipoExiste(tipo)) {
-        MsgBox(QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"));
-        return 0;
-    }
-    const QVariant v = principal().escalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE RAZAO_SOCIAL = ?").arg(coluna, tabelaDoTipo(tipo)), {nome});
-    return v.isNull() ? 0 : v.toLongLong();
-}
-
 }  // namespace
-
-qint64 BUSCAR_CODIGO(const QString &texto, const QString &tabela, const QString &chave, const QString &resultado) {
-    Recordset rs(&principal(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(resultado, tabela, chave), {texto});
-    if (rs.EOF_()) return 0;
-    return rs.numero(resultado);
-}
-
-void CARREGAR_COMBO(QComboBox *c, const QString &tabela, const QString &coluna) {
-    c->clear();
-    Recordset rs(&principal(),
-                 QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL ORDER BY %1").arg(coluna, tabela));
-    for (; !rs.EOF_(); rs.MoveNext()) c->addItem(rs.texto(coluna));
-}
-
-void CARREGAR_COMBO_FILTRO(QComboBox *c, const QString &tabela, const QString &coluna, const QString &chave,
-                           const QString &valorChave) {
-    c->clear();
-    Recordset rs(&principal(),
-                 QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL AND %3 = ? ORDER BY %1")
-                     .arg(coluna, tabela, chave),
-                 {valorChave.toLongLong()});
-    for (; !rs.EOF_(); rs.MoveNext()) c->addItem(rs.texto(coluna));
-}
-
-void CARREGAR_COMBO_TODOS(QComboBox *c, const QString &tabela, const QString &coluna) {
-    CARREGAR_COMBO(c, tabela, coluna);
-    c->addItem(QStringLiteral("TODOS"));
-    c->setCurrentText(QStringLiteral("TODOS"));
-}
-
-void CARREGAR_COMBO_RAZAO(QComboBox *c, const QString &tipo) {
-    c->clear();
-    if (!tipoExiste(tipo)) {
-        MsgBox(QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"));
-        return;
-    }
-    Recordset rs(&principal(),
-                 QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE SIT_REG = 'E' AND (IDcRS IS NULL OR IDcRS <> 4) "
-                                "AND RAZAO_SOCIAL IS NOT NULL ORDER BY RAZAO_SOCIAL")
-                     .arg(tabelaDoTipo(tipo)));
-    if (rs.EOF_()) {
-        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
-        return;
-    }
-    for (; !rs.EOF_(); rs.MoveNext()) c->addItem(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
-}
-
-qint64 BUSCAR_CRS_RAZAO(const QString &tipo, const QString &nome) { return campoDaRazao(tipo, nome, QStringLiteral("CRS")); }
-qint64 BUSCAR_CMZ_RAZAO(const QString &tipo, const QString &nome) { return campoDaRazao(tipo, nome, QStringLiteral("CMZ")); }
-qint64 BUSCAR_IDCRS_RAZAO(const QString &tipo, const QString &nome) {
-    return campoDaRazao(tipo, nome, QStringLiteral("IDcRS"));
-}
-
-qint64 BUSCAR_SPS_CLIENTE(qint64 crs) {
-    const QVariant v =
-        principal().escalar(QStringLiteral("SELECT SPS FROM sis_rs_cliente WHERE CRS = ? AND SIT_REG = 'E'"), {crs});
-    return v.isNull() ? 0 : v.toLongLong();
-}
 
 QString BUSCAR_STATUS(const QString &tipo, qint16 sps) {
     if (tipo != QLatin1String("KORVANDE")) return {};
@@ -131,14 +46,6 @@ QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps) {
     case 832: return QStringLiteral("AEEEEEEEEXCLUIDO");
     default: return QStringLiteral("EEEEEEEE");
     }
-}
-
-QString CONFERIR_RAZAO_CRS(const QString &registro, const QString &nome, qint64 crs) {
-    QString tabela = QStringLiteral("sis_rs_cliente");
-    if (registro == QLatin1String("FORNECEDOR")) tabela = QStringLiteral("SIS_RS_FORNECEDOR");
-    const QVariant v = principal().escalar(
-        QStringLiteral("SELECT CRS FROM %1 WHERE CRS = ? AND RAZAO_SOCIAL = ?").arg(tabela), {crs, nome});
-    return v.isValid() ? QStringLiteral("NÃO") : QStringLiteral("SIM");
 }
 
 bool VALIDAR_CNPJ(QString cnpj) {

@@ -1,28 +1,32 @@
 #pragma once
-// The shared lookups and validators that the registers call. Each routine
-// here stands in until the shared one of the core is wired in its place;
-// the registers call them only through this header.
+// The shared lookups and validators that the registers call, gathered in
+// one namespace. The lookups are the core's; the status texts, validators,
+// duplicate-document check and postal-code import stand here until the
+// core provides them, and the registers call them only through this header.
+#include "core/combos.h"
+#include "core/razao.h"
+
 #include <QString>
 
 class QComboBox;
 
 namespace korv::servicos {
 
-// Result column of the first row of `tabela` whose `chave` equals the text; 0 when none.
-qint64 BUSCAR_CODIGO(const QString &texto, const QString &tabela, const QString &chave, const QString &resultado);
-// Empties the combo and adds the non-null values of `coluna` of the active rows, in order.
-void CARREGAR_COMBO(QComboBox *c, const QString &tabela, const QString &coluna);
-void CARREGAR_COMBO_FILTRO(QComboBox *c, const QString &tabela, const QString &coluna, const QString &chave,
-                           const QString &valorChave);
-void CARREGAR_COMBO_TODOS(QComboBox *c, const QString &tabela, const QString &coluna);
-void CARREGAR_COMBO_RAZAO(QComboBox *c, const QString &tipo);
-qint64 BUSCAR_CRS_RAZAO(const QString &tipo, const QString &nome);
-qint64 BUSCAR_CMZ_RAZAO(const QString &tipo, const QString &nome);
-qint64 BUSCAR_IDCRS_RAZAO(const QString &tipo, const QString &nome);
-qint64 BUSCAR_SPS_CLIENTE(qint64 crs);
+using korv::BUSCAR_CMZ_RAZAO;
+using korv::BUSCAR_CODIGO;
+using korv::BUSCAR_CRS_RAZAO;
+using korv::BUSCAR_IDCRS_RAZAO;
+using korv::BUSCAR_SPS_CLIENTE;
+using korv::CARREGAR_COMBO;
+using korv::CARREGAR_COMBO_FILTRO;
+using korv::CARREGAR_COMBO_RAZAO;
+using korv::CARREGAR_COMBO_TODOS;
+using korv::CONFERIR_RAZAO_CRS;
+
+// Text of a status code in the status dictionary (kind "KORVANDE"); "" when none.
 QString BUSCAR_STATUS(const QString &tipo, qint16 sps);
+// The client status word: eight flag letters ("E", "A", "L") and the register status name.
 QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps);
-QString CONFERIR_RAZAO_CRS(const QString &registro, const QString &nome, qint64 crs);
 
 bool VALIDAR_CNPJ(QString cnpj);
 bool VALIDAR_CPF(QString cpf);

@@ -53,7 +53,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     ho->addWidget(LBLAJUDA, 1);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    pesquisa = new PainelPesquisa(perfil, GRIDDADOS, FRAOPCAO);
+    pesquisa = new PesquisaCadastro(perfil, GRIDDADOS, FRAOPCAO);
     ho->addWidget(pesquisa, 2);
     FRAOPCAO->hide();
     v->addWidget(FRAOPCAO);
@@ -75,7 +75,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
         const QString s = CMBSEL->currentText();
         return s == m_perfil.operacoes.textoConsultar || s == m_perfil.operacoes.textoManutencao;
     };
-    connect(pesquisa, &PainelPesquisa::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
+    connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
     regraTeclas(CMBSEL, nenhuma);
 
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });

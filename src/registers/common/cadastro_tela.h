@@ -31,7 +31,7 @@ public:
     QGroupBox *FRAOPCAO;
     QLabel *LBLSELECAOVISIVEL;  // shows LBLSELECAO
     QLabel *LBLAJUDA;
-    PainelPesquisa *pesquisa;
+    PesquisaCadastro *pesquisa;
     FlexGrid *GRIDDADOS;
     TabStrip *TABGERAL;
     QMenu *menu;

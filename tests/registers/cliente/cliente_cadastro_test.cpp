@@ -30,7 +30,7 @@ TEST_P(Cliente, IncluiEmpresaComTresEnderecosNumaTransacao) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);
     EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "AVENIDA PAULISTA");
-    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "SAO PAULO");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "CIDADE ALFA");
     t.TXTFANTASIA->setText(QStringLiteral("BOA VISTA METAIS E FERRAGENS"));  // 28 characters: kept whole
     t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DO METRO"));
     t.CHKMPE->setChecked(true);
@@ -67,7 +67,7 @@ TEST_P(Cliente, IncluiEmpresaComTresEnderecosNumaTransacao) {
     EXPECT_EQ(valor("SELECT MEP FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).toString(), "S");
     EXPECT_EQ(valor("SELECT NOME FROM SIS_RS_PARTICIPANTE WHERE CRS = ? AND IDtRS = 1", {crs}).toString(),
               "METALURGICA BOA VISTA LTDA");
-    EXPECT_EQ(valor("SELECT COD_MUN FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toInt(), 3550308);
+    EXPECT_EQ(valor("SELECT COD_MUN FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toInt(), 9100001);
     EXPECT_EQ(valor("SELECT `END` FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toString(), "AVENIDA PAULISTA");
 }
 

@@ -46,8 +46,8 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(b));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "CLIENTE");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "11-3333-4444");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "SAO PAULO - BELA VISTA");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), "SAO PAULO-SP");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA - BELA VISTA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), "ESTADO ALFA-TA");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 7), "CPF -> " + CPF_A + "-RG -> 123456789");
     // Nothing found: the message and an empty grid.
     t.pesquisa->TXTPESQUISA->setText("NINGUEM");
@@ -78,13 +78,13 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
 
     // Place: state, city, neighbourhood.
     escolher(t.pesquisa->CMBOPCAO, "CIDADE/BAIRRO");
-    escolher(t.pesquisa->CMBESTADO_CST, "SAO PAULO");
-    escolher(t.pesquisa->CMBCIDADE_CST, "SAO PAULO");
+    escolher(t.pesquisa->CMBESTADO_CST, "ESTADO ALFA");
+    escolher(t.pesquisa->CMBCIDADE_CST, "CIDADE ALFA");
     escolher(t.pesquisa->CMBBAIRRO_CST, "BELA VISTA");
     t.BTPESQUISAR->click();
     EXPECT_EQ(nomesNaGrade(t).size(), 2);
-    escolher(t.pesquisa->CMBESTADO_CST, "RIO DE JANEIRO");
-    escolher(t.pesquisa->CMBCIDADE_CST, "RIO DE JANEIRO");
+    escolher(t.pesquisa->CMBESTADO_CST, "ESTADO BETA");
+    escolher(t.pesquisa->CMBCIDADE_CST, "CIDADE BETA");
     dlg->limpar();
     t.BTPESQUISAR->click();
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
