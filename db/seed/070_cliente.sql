@@ -1,11 +1,5 @@
--- Client register: its catalogue rows (form 92), register kinds, species
--- and marketing referral kinds.
-INSERT IGNORE INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (92, 'SIS_FRMCADASTRO_CLIENTE', 1, 'E');
-INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (92, NULL, 'CADASTRO CLIENTE', 92, 'E');
-INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (19, 92, 'IRS01-CADASTRAR CLIENTE', 'E');
-INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (1314, 92, 'IRS01-CADASTRAR CLIENTE XML NFE', 'E');
-INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (32, 92, 'CRS01-CONSULTAR CLIENTE', 'E');
-INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (45, 92, 'ERS01-MANUTENÇÃO CLIENTE', 'E');
+-- Client register: register kinds, species and marketing referral kinds
+-- (its catalogue rows are added by the register's seeder).
 
 INSERT IGNORE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO, SIT_REG) VALUES (1, 'RAZAO', 'E');
 INSERT IGNORE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO, SIT_REG) VALUES (2, 'SUBCLIENTE', 'E');

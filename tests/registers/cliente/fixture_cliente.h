@@ -1,5 +1,6 @@
 #pragma once
 // Reference rows and helpers for driving the client register offscreen.
+#include "app/areas.h"
 #include "core/globais.h"
 #include "registers/cliente/sis_frmcadastro_cliente.h"
 #include "support/banco_teste.h"
@@ -18,6 +19,7 @@ inline const QString CPF_B = QStringLiteral("529.982.247-25");
 class ClienteTeste : public BancoTeste {
 protected:
     void SetUp() override {
+        ligarCliente();  // the register's screen and catalogue seeder
         BancoTeste::SetUp();
         // States and cities of our own beside the reference rows the schema seeds.
         sql("INSERT IGNORE INTO ZTR_PAIS (cPAIS, PAIS, SIT_REG) VALUES (1058, 'BRASIL', 'E')");
