@@ -9,4 +9,11 @@ jobs=${KORV_JOBS:-$(( livre_mb / 1500 ))}
 [ "$jobs" -gt "$nucleos" ] && jobs=$nucleos
 [ "$jobs" -lt 1 ] && jobs=1
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+# A source file added to a globbed library changes its moc settings without
+# re-running moc; make such libraries run moc again.
+find build -path '*CMakeFiles/*_autogen.dir/AutogenInfo.json' 2>/dev/null | while read -r info; do
+  alvo=$(basename "$(dirname "$info")" .dir)
+  marca="$(dirname "$(dirname "$(dirname "$info")")")/$alvo/timestamp"
+  if [ -f "$marca" ] && [ "$info" -nt "$marca" ]; then rm -f "$marca"; fi
+done
 cmake --build build -j "$jobs" -- -l "$nucleos"

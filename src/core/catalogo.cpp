@@ -1,5 +1,7 @@
 #include "core/catalogo.h"
 
+#include "core/combos.h"
+
 #include "core/banco.h"
 #include "core/consulta.h"
 #include "platform/dialogs.h"
@@ -90,18 +92,7 @@ void CARREGAR_COMBO_MODULO(QComboBox *combo) {
     combo->clear();
     TEXTO_SQL = QStringLiteral("SELECT NOME_MODULO FROM korvande18_modulo WHERE SIT_REG = 'E' ORDER BY CMS");
     Recordset rs(&c, TEXTO_SQL);
-    if (rs.EOF_()) {
-        rs.Close();
-        FECHAR_CONEXAO();
-        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
-        return;
-    }
-    QStringList itens;
-    for (; !rs.EOF_(); rs.MoveNext())
-        if (!rs.nulo(QStringLiteral("NOME_MODULO"))) itens << rs.texto(QStringLiteral("NOME_MODULO"));
-    combo->addItems(itens);
-    rs.Close();
-    FECHAR_CONEXAO();
+    encherCombo(rs, combo, QStringLiteral("NOME_MODULO"), true);
 }
 
 void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &coluna,
@@ -112,18 +103,7 @@ void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &
                     .arg(coluna, tabela, colunaChave);
     const qint64 n = numeroDoTexto(chave);
     Recordset rs(&c, TEXTO_SQL, {n});
-    if (rs.EOF_()) {
-        rs.Close();
-        FECHAR_CONEXAO();
-        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
-        return;
-    }
-    QStringList itens;
-    for (; !rs.EOF_(); rs.MoveNext())
-        if (!rs.nulo(coluna)) itens << rs.texto(coluna);
-    combo->addItems(itens);
-    rs.Close();
-    FECHAR_CONEXAO();
+    encherCombo(rs, combo, coluna, true);
 }
 
 IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs) {

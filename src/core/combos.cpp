@@ -44,10 +44,16 @@ void preencher(const QString &chave, QComboBox *combo, const QString &tabela, co
         valores << valorChave;
     }
     Recordset rs(&conexao(), TEXTO_SQL, valores);
+    encherCombo(rs, combo, coluna, semLinha == SemLinha::Mensagem);
+}
+
+}  // namespace
+
+void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool mensagemSemLinha) {
     if (rs.EOF_()) {
         rs.Close();
         FECHAR_CONEXAO();
-        if (semLinha == SemLinha::Mensagem) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
+        if (mensagemSemLinha) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
         return;
     }
     QStringList itens;
@@ -57,8 +63,6 @@ void preencher(const QString &chave, QComboBox *combo, const QString &tabela, co
     rs.Close();
     FECHAR_CONEXAO();
 }
-
-}  // namespace
 
 void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna) {
     preencher(KORVANDE, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
@@ -108,18 +112,7 @@ void CARREGAR_COMBO_RELATORIO_PSE(QComboBox *combo, const QString &pse) {
         "LEFT JOIN korvande_doc_relatorio R ON R.cREL = L.cREL "
         "WHERE L.PSE = ? AND L.SIT_REG = 'E' ORDER BY R.RELATORIO");
     Recordset rs(&conexao(), TEXTO_SQL, {n});
-    if (rs.EOF_()) {
-        rs.Close();
-        FECHAR_CONEXAO();
-        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
-        return;
-    }
-    QStringList itens;
-    for (; !rs.EOF_(); rs.MoveNext())
-        if (!rs.nulo(QStringLiteral("RELATORIO"))) itens << rs.texto(QStringLiteral("RELATORIO"));
-    combo->addItems(itens);
-    rs.Close();
-    FECHAR_CONEXAO();
+    encherCombo(rs, combo, QStringLiteral("RELATORIO"), true);
 }
 
 void CARREGAR_COMBO_FILIAL(QComboBox *combo) {
@@ -128,18 +121,7 @@ void CARREGAR_COMBO_FILIAL(QComboBox *combo) {
     TEXTO_SQL = QStringLiteral(
         "SELECT FANTASIA FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL");
     RS_COMBO.Open(&conexao(), TEXTO_SQL);
-    if (RS_COMBO.EOF_()) {
-        RS_COMBO.Close();
-        FECHAR_CONEXAO();
-        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
-        return;
-    }
-    QStringList itens;
-    for (; !RS_COMBO.EOF_(); RS_COMBO.MoveNext())
-        if (!RS_COMBO.nulo(QStringLiteral("FANTASIA"))) itens << RS_COMBO.texto(QStringLiteral("FANTASIA"));
-    combo->addItems(itens);
-    RS_COMBO.Close();
-    FECHAR_CONEXAO();
+    encherCombo(RS_COMBO, combo, QStringLiteral("FANTASIA"), true);
 }
 
 // ---- Field lookups -------------------------------------------------------------

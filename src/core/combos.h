@@ -19,6 +19,12 @@ QString textoControle(const QObject *controle);
 
 // ---- Combo fillers (the combo is cleared and filled in place) ---------------
 
+class Recordset;
+// The common end of every filler: with no row, closes the recordset and the
+// shared connection and, when asked, shows the not-found message; else adds
+// each value of the column that is not null, in order, then closes both.
+void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool mensagemSemLinha);
+
 // Active rows ('E') of the main database, in order of the column.
 void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna);
 // The same on the database of another logical key.
