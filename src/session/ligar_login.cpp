@@ -1,7 +1,11 @@
 #include "app/areas.h"
 
 #include "platform/dialogs.h"
+#include "session/acesso_supervisor.h"
 #include "session/login_abertura_senha.h"
+#include "session/senha_atualiza.h"
+#include "session/senha_cadastro.h"
+#include "session/usuario_cadastro.h"
 #include "ui/registro_telas.h"
 
 namespace korv {
@@ -12,6 +16,14 @@ void ligarLogin() {
         ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
         dialogs().mostrar(&t);
         t.VERIFICAR_PRIMEIRA_EXECUCAO();
+    });
+    registrarTela(QStringLiteral("SIS_FRMATUALIZA_SENHA"), [] { mostrarModal(&tela<SIS_FRMATUALIZA_SENHA>()); });
+    // Users, passwords and rights are kept by supervisors only.
+    registrarTela(QStringLiteral("SIS_FRMCADASTRO_SENHA"), [] {
+        if (exigirSupervisor()) mostrarModal(&tela<SIS_FRMCADASTRO_SENHA>());
+    });
+    registrarTela(QStringLiteral("SIS_FRMCADASTRO_USUARIO"), [] {
+        if (exigirSupervisor()) mostrarModal(&tela<SIS_FRMCADASTRO_USUARIO>());
     });
 }
 

@@ -1,4 +1,5 @@
 // First run on an empty installation.
+#include "app/areas.h"
 #include "login_fixture.h"
 #include "session/login_abertura_senha.h"
 #include "session/login_primeira_execucao.h"
@@ -66,6 +67,18 @@ TEST_P(PrimeiraExecucao, SemUsuarioInstalaOSupervisorQueEntraComASenhaDigitada) 
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(painelAberto, 1);
     EXPECT_EQ(USUARIO_ATUAL, cus);
+}
+
+TEST_P(PrimeiraExecucao, ProgramaComecaPelaInstalacao) {
+    ligarLogin();
+    preencher({"FIRMA"}, {"chefe"}, {"Forte#1"}, {"Forte#1"});
+    EXPECT_TRUE(abrirTela("ABERTURA_SENHA"));
+    ASSERT_GE(dlg->registros.size(), 2);
+    EXPECT_EQ(dlg->registros[0].tipo, "show");
+    EXPECT_EQ(dlg->registros[0].mensagem.texto, "ABERTURA_SENHA");
+    EXPECT_EQ(dlg->registros[1].tipo, "modal");
+    EXPECT_EQ(dlg->registros[1].mensagem.texto, "SIS_FRMPRIMEIRA_EXECUCAO");
+    EXPECT_EQ(contar("SISINI_ACESSO", "USUARIO = 'chefe' AND NA_SHA = 4"), 1);
 }
 
 TEST_P(PrimeiraExecucao, ComUsuarioAtivoNadaEOferecidoENadaSeReinstala) {

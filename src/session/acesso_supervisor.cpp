@@ -1,0 +1,22 @@
+#include "session/acesso_supervisor.h"
+
+#include "core/contexto.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "session/acesso_rotinas.h"
+
+namespace korv {
+
+qint32 usuarioDaSessao() {
+    if (auto p = contextoPainel(); p && !p->LBLCUS.isEmpty()) return p->LBLCUS.toInt();
+    return qint32(USUARIO_ATUAL);
+}
+
+bool exigirSupervisor() {
+    if (ehSupervisor(usuarioDaSessao())) return true;
+    MsgBox(QStringLiteral("ACESSO PERMITIDO SOMENTE AO SUPERVISOR DO SISTEMA-VERIFIQUE O SEU MODELO DE ACESSO COM O "
+                          "SUPERVISOR DO SISTEMA"));
+    return false;
+}
+
+}  // namespace korv

@@ -1,0 +1,876 @@
+#include "session/senha_cadastro.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "core/texto.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "session/acesso_rotinas.h"
+#include "session/acesso_supervisor.h"
+#include "session/login_teclas.h"
+#include "session/usuario_lista.h"
+#include "ui/registro_telas.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+struct Modulo {
+    const char *coluna;
+    const char *caixa;
+    const char16_t *rotulo;
+    int grupo;  // 0 none, 1 finance, 2 receiving and dispatch, 3 production and quality
+};
+
+// In the order the access row's writer sets them.
+const Modulo MODULOS[] = {
+    {"P_ADM", "CHKADM", u"5-ADM", 0},
+    {"P_FIN", "CHKFIN", u"3-FINANCEIRO", 0},
+    {"P_FIN_CCC", "CHKFIN_CCC", u"CONTA CORRENTE", 1},
+    {"P_FIN_CXA", "CHKFIN_CXA", u"ACESSO CAIXA", 1},
+    {"P_FIN_CBR", "CHKFIN_CBR", u"COBRANÇA", 1},
+    {"P_DER", "CHKDER", u"10-DEREC", 0},
+    {"P_DER_RX", "CHKDER_RX", u"RECPÇÃO", 2},
+    {"P_DER_RTO", "CHKDER_RTO", u"RECEBIMENTO", 2},
+    {"P_DER_EXP", "CHKDER_EXP", u"EXPEDICAO", 2},
+    {"P_DER_EMB", "CHKDER_EMB", u"EMBALAGEM", 2},
+    {"P_DER_FAT", "CHKDER_FAT", u"FATURAMENTO", 2},
+    {"P_DER_NFe", "CHKDER_NFe", u"EMISSAO NF", 2},
+    {"P_DER_GWS", "CHKDER_GWS", u"GWS", 2},
+    {"P_ESTQ", "CHKESTQ", u"2-ESTOQUE", 0},
+    {"P_FISCAL", "CHKFISCAL", u"6-FISCAL", 0},
+    {"P_SGI", "CHKSGI", u"8-SGI", 0},
+    {"P_CPRA", "CHKCPRA", u"9-COMPRA", 0},
+    {"P_SPED", "CHKSPED", u"12-SPED", 0},
+    {"P_CTRLQP", "CHKCTRLQP", u"7-CTRLProducao", 0},
+    {"P_CTRLQP_QL", "CHKCTRLQP_QL", u"CTRL DE QUALIDADE", 3},
+    {"P_CTRLQP_CP", "CHKCTRLQP_CP", u"CTRL DE PRODUÇÃO", 3},
+    {"P_SERV", "CHKSERV", u"11-SERVIÇO", 0},
+    {"P_VDA", "CHKVDA", u"4-COMERCIO", 0},
+    {"P_SIS", "CHKSIS", u"1-SISTEMA", 0},
+    {"P_SRC", "CHKSRC", u"13-SRC-RETAGUARDA", 0},
+    {"P_SFR", "CHKSFR", u"14-SFR-NFCe-PDV", 0},
+    {"P_GWS", "CHKGWS", u"17-GWS-SEFAZ", 0},
+    {"P_WEB", "CHKWEB", u"32-WEB RELATORIO", 0},
+    {"PE_AGDA", "CHKAGDA", u"AGENDA KORVANDE", 4},
+    {"PE_GTAR", "CHKGTAR", u"GERENCIADOR DE TAREFA", 4},
+};
+
+const char16_t *const ESPECIFICOS[] = {u"17  ENSINO",
+                                       u"18  AUTO POSTO",
+                                       u"19  HOSPITAL",
+                                       u"20  CLINICA",
+                                       u"21  PARK -ESTACIONAMENTO",
+                                       u"22  RHCONTABIL",
+                                       u"23  AVDA -IMOB",
+                                       u"24  ADVOGADO",
+                                       u"25  LAVANDERIA & SAPATARIA",
+                                       u"26  AUTO & VEICULO",
+                                       u"27  HAIR Center",
+                                       u"28  FACTORING",
+                                       u"'29  CONSTRUCAO ELETRICA HIDRAULICA",
+                                       u"30  RISTORANTE",
+                                       u"31  ESTETICA & BELEZA"};
+
+QString hoje() {
+    return DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
+}
+
+QPushButton *botao(const QString &texto, QWidget *pai) {
+    auto *b = new QPushButton(texto, pai);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
+    setObjectName(QStringLiteral("SIS_FRMCADASTRO_SENHA"));
+    setWindowTitle(QStringLiteral("CADASTRO DE SENHA -KORVANDE 18"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *linha = new QHBoxLayout;
+    BtExcluir = botao(QStringLiteral("&Excluir"), this);
+    BTBLOQUEAR = botao(QStringLiteral("&Bloquear"), this);
+    BTLIBERAR = botao(QStringLiteral("&LIBERAR"), this);
+    BTALTERAR = botao(QStringLiteral("&Alterar"), this);
+    BTCANCELAR = botao(QStringLiteral("&Cancelar"), this);
+    BtSalvar = botao(QStringLiteral("&Salvar"), this);
+    BtSalvar->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA "));
+    BTAJUDA = botao(QStringLiteral("AJUDA"), this);
+    BTSAIR = botao(QStringLiteral("&Sair"), this);
+    for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTALTERAR, BTCANCELAR, BtSalvar, BTAJUDA, BTSAIR})
+        linha->addWidget(b);
+    raiz->addLayout(linha);
+    BtExcluir->hide();
+    BTALTERAR->hide();
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    auto *lo = new QGridLayout(FRAOPCAO);
+    LBLMSELECAO = new QLabel(FRAOPCAO);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    CMBOPCAO->setEditable(true);
+    CMBOPCAO->hide();
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    lo->addWidget(LBLMSELECAO, 0, 0);
+    lo->addWidget(CMBSEL, 0, 1);
+    lo->addWidget(LBLAJUDA, 1, 0, 1, 2);
+    FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRAOPCAO);
+    auto *lg = new QHBoxLayout(FRAGRID);
+    LBLMNOMECLIENTE = new QPushButton(QStringLiteral("USUARIO"), FRAGRID);
+    LBLMNOMECLIENTE->setFlat(true);
+    LBLMNOMECLIENTE->setAutoDefault(false);
+    TXTPESQUISA = new QLineEdit(FRAGRID);
+    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
+    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
+    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
+    OPTQQPARTE->setChecked(true);
+    CMBORDENAR = new QComboBox(FRAGRID);
+    CMBORDENAR->setEditable(true);
+    lg->addWidget(LBLMNOMECLIENTE);
+    lg->addWidget(TXTPESQUISA);
+    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM}) lg->addWidget(o);
+    lg->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:"), FRAGRID));
+    lg->addWidget(CMBORDENAR);
+    lg->addWidget(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID));
+    lo->addWidget(FRAGRID, 2, 0, 1, 2);
+    raiz->addWidget(FRAOPCAO);
+
+    TABGERAL = new TabStrip(this);
+    FRASENHA = new QGroupBox(QStringLiteral("CADASTRO DE SENHA:"));
+    LBLNOME_USUARIO = new QLabel(FRASENHA);
+    CMBTIPO = new QComboBox(FRASENHA);
+    CMBTIPO->setEditable(true);
+    TXTUSUARIO = new QLineEdit(FRASENHA);
+    TXTUSUARIO->setMaxLength(20);
+    TXTSENHA = new QLineEdit(FRASENHA);
+    TXTSENHA->setEchoMode(QLineEdit::Password);
+    TXTCONFIRMA = new QLineEdit(FRASENHA);
+    TXTCONFIRMA->setEchoMode(QLineEdit::Password);
+    auto *fs = new QFormLayout(FRASENHA);
+    const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
+    fs->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
+    fs->addRow(QStringLiteral("TIPO DE SENHA"), CMBTIPO);
+    fs->addRow(QStringLiteral("USUARIO"), TXTUSUARIO);
+    fs->addRow(QString(), new QLabel(dica, FRASENHA));
+    fs->addRow(QStringLiteral(" SENHA  "), TXTSENHA);
+    fs->addRow(QString(), new QLabel(dica, FRASENHA));
+    fs->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
+    TABGERAL->addTab(FRASENHA, QStringLiteral("SENHA"));
+
+    FRAUSUARIO = new QGroupBox(QStringLiteral("USUARIO"));
+    LBLUSUARIO = new QLabel(FRAUSUARIO);
+    LBLTIPORS = new QLabel(FRAUSUARIO);
+    LBLRAZAOSOCIAL = new QLabel(FRAUSUARIO);
+    auto *fu = new QFormLayout(FRAUSUARIO);
+    fu->addRow(QStringLiteral("USUARIO"), LBLUSUARIO);
+    fu->addRow(QStringLiteral("TIPO RAZAO"), LBLTIPORS);
+    fu->addRow(QStringLiteral("RAZÃO SOCIAL"), LBLRAZAOSOCIAL);
+    TABGERAL->addTab(FRAUSUARIO, QStringLiteral("USUARIO"));
+
+    FRANIVEL = new QGroupBox(QStringLiteral("NIVEL DE ACESSO"));
+    auto *fn = new QGridLayout(FRANIVEL);
+    FRANIVELACESSO = new QGroupBox(QStringLiteral("NIVEL DE ACESSO"), FRANIVEL);
+    auto *fl = new QVBoxLayout(FRANIVELACESSO);
+    OPTNVA_CLIENTE = new QRadioButton(QStringLiteral("0-RESTRITO"), FRANIVELACESSO);
+    OPTNVA_CLIENTE->setToolTip(QStringLiteral("Acesso Permitido a CLIENTES ,FORNECEDORES,CONTABILIDADE,CONVIDADOS"));
+    OPTNVA_FUNCIONARIO = new QRadioButton(QStringLiteral("1-FUNCIONARIO"), FRANIVELACESSO);
+    OPTNVA_FUNCIONARIO->setToolTip(QStringLiteral("ACESSO PERMITIDO A GERENTE OU SUPRVISOR"));
+    OPTNVA_SUPERVISOR = new QRadioButton(QStringLiteral("2-SUPERVISOR"), FRANIVELACESSO);
+    OPTNVA_SUPERVISOR->setToolTip(QStringLiteral("ACESSO PERMITIDO AO SUPERVISOR ,COORDENADOR DE AREA"));
+    OPTNVA_GERENTE = new QRadioButton(QStringLiteral("3-GESTOR"), FRANIVELACESSO);
+    OPTNVA_GERENTE->setToolTip(QStringLiteral("ACESSO PERMITIDO AO GESTOR - GERENTE"));
+    OPTNVA_DIRETORIA = new QRadioButton(QStringLiteral("4-DIRETOR"), FRANIVELACESSO);
+    OPTNVA_DIRETORIA->setToolTip(QStringLiteral("ACESSO PERMITIDO AO DIRETOR"));
+    for (QRadioButton *o : {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE, OPTNVA_DIRETORIA}) {
+        fl->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this, o](bool) { nivelEscolhido(o); });
+    }
+    OPTNVA_FUNCIONARIO->setChecked(true);
+    FRAACESSO = new QGroupBox(QStringLiteral("ACESSOS ESPECIAIS"), FRANIVELACESSO);
+    auto *fa = new QVBoxLayout(FRAACESSO);
+    fl->addWidget(FRAACESSO);
+    fn->addWidget(FRANIVELACESSO, 0, 0, 3, 1);
+
+    auto *principais = new QGroupBox(FRANIVEL);
+    auto *lp = new QGridLayout(principais);
+    FRAFINANCEIRO = new QGroupBox(QStringLiteral("FINANCEIRO"), FRANIVEL);
+    FRADEREC = new QGroupBox(QStringLiteral("DEREC"), FRANIVEL);
+    FRACTRLQP = new QGroupBox(QStringLiteral("CTRL QUALIDADE E PRODUÇÃO"), FRANIVEL);
+    auto *lf = new QVBoxLayout(FRAFINANCEIRO);
+    auto *ld = new QVBoxLayout(FRADEREC);
+    auto *lc = new QVBoxLayout(FRACTRLQP);
+    int n = 0;
+    for (const Modulo &m : MODULOS) {
+        QWidget *pai = m.grupo == 1   ? static_cast<QWidget *>(FRAFINANCEIRO)
+                       : m.grupo == 2 ? static_cast<QWidget *>(FRADEREC)
+                       : m.grupo == 3 ? static_cast<QWidget *>(FRACTRLQP)
+                       : m.grupo == 4 ? static_cast<QWidget *>(FRAACESSO)
+                                      : principais;
+        auto *c = new QCheckBox(QString::fromUtf16(m.rotulo), pai);
+        c->setObjectName(QString::fromLatin1(m.caixa));
+        modulos.insert(QString::fromLatin1(m.coluna), c);
+        switch (m.grupo) {
+        case 1: lf->addWidget(c); break;
+        case 2: ld->addWidget(c); break;
+        case 3: lc->addWidget(c); break;
+        case 4: fa->addWidget(c); break;
+        default: lp->addWidget(c, n / 3, n % 3); ++n;
+        }
+    }
+    CHKCTRLQUALIDADE = new QCheckBox(QStringLiteral("15-CTRLQualidade"), principais);
+    CHKFATLOG = new QCheckBox(QStringLiteral("16-FATLOG"), principais);
+    Check1 = new QCheckBox(QStringLiteral("18-CONTAB"), principais);
+    for (QCheckBox *c : {CHKCTRLQUALIDADE, CHKFATLOG, Check1}) {
+        lp->addWidget(c, n / 3, n % 3);
+        ++n;
+    }
+    fn->addWidget(principais, 0, 1);
+    fn->addWidget(FRAFINANCEIRO, 1, 1);
+    fn->addWidget(FRADEREC, 1, 2);
+    fn->addWidget(FRACTRLQP, 2, 1);
+    FRAPC = new QGroupBox(QStringLiteral("ACESSO A COMPUTADORES"), FRANIVEL);
+    OPTPC_LIVRE = new QRadioButton(QStringLiteral("LIVRE"), FRAPC);
+    OPTPC_PERMITIDO = new QRadioButton(QStringLiteral("SOMENTE PERMITIDO"), FRAPC);
+    OPTPC_LIVRE->setChecked(true);
+    auto *lpc = new QVBoxLayout(FRAPC);
+    lpc->addWidget(OPTPC_LIVRE);
+    lpc->addWidget(OPTPC_PERMITIDO);
+    fn->addWidget(FRAPC, 2, 2);
+    FRAESPECIFICO = new QGroupBox(QStringLiteral("ESPECIFICO"), FRANIVEL);
+    CMBESPECIFICO = new QComboBox(FRAESPECIFICO);
+    CMBESPECIFICO->setEditable(true);
+    (new QVBoxLayout(FRAESPECIFICO))->addWidget(CMBESPECIFICO);
+    CHKESPECIFICO = new QCheckBox(QStringLiteral("ESPECIFICO"), FRANIVEL);
+    fn->addWidget(CHKESPECIFICO, 3, 1);
+    fn->addWidget(FRAESPECIFICO, 3, 2);
+    TABGERAL->addTab(FRANIVEL, QStringLiteral("PERMISSOES"));
+    raiz->addWidget(TABGERAL);
+
+    CHKFIN = modulos.value(QStringLiteral("P_FIN"));
+    CHKDER = modulos.value(QStringLiteral("P_DER"));
+    CHKCTRLQP = modulos.value(QStringLiteral("P_CTRLQP"));
+    // Ticking a group's box shows its frame of sub-rights.
+    struct Dependente {
+        QCheckBox *caixa;
+        QGroupBox *quadro;
+        const char *local, *rotina;
+    };
+    for (const Dependente &d : {Dependente{CHKDER, FRADEREC, "S096005", "CHKDER_Click"},
+                                Dependente{CHKFIN, FRAFINANCEIRO, "S096026", "CHKFINANCEIRO_Click"},
+                                Dependente{CHKCTRLQP, FRACTRLQP, "S096032", "CHKCTRLQ_Click "}}) {
+        connect(d.caixa, &QCheckBox::toggled, this,
+                [this, d](bool v) { tratar(d.local, d.rotina, [&] { d.quadro->setVisible(v); }); });
+    }
+    connect(CHKESPECIFICO, &QCheckBox::toggled, this, [this](bool v) {
+        tratar("S096036", "CHKESPECIFICO_Click", [&] {
+            FRAESPECIFICO->setVisible(v);
+            if (v) {
+                CMBESPECIFICO->clear();
+                CMBESPECIFICO->addItem(QStringLiteral("16-TRANSPORTE"));
+            }
+        });
+    });
+
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    raiz->addWidget(GRIDDADOS);
+
+    MNU_PC = new QMenu(QStringLiteral("MENU"), this);
+    QAction *cadpc = MNU_PC->addAction(QStringLiteral("CADASTRO ACESSO DE COMPUTADORES"));
+    cadpc->setObjectName(QStringLiteral("MNU_CADPC"));
+    connect(cadpc, &QAction::triggered, this, [this] {
+        tratar("S096038", "MNU_CADPC_Click", [&] { abrirTela(QStringLiteral("SIS_FRMCADASTRO_COMPUTADOR")); });
+    });
+
+    // Login, password and confirmation are taken as typed; "." is refused.
+    for (QLineEdit *e : {TXTUSUARIO, TXTSENHA, TXTCONFIRMA}) manterComoDigitado(e);
+    manterComoDigitado(TXTPESQUISA);
+    new FiltroTeclas(TXTUSUARIO, [this](QKeyEvent *k) {
+        if (ehTecla(k, QLatin1Char('.'))) return true;
+        if (!ehEnter(k)) return false;
+        tratar("S096017", "TXTUSUARIO_KeyPress", [&] { TXTSENHA->setFocus(); });
+        return true;
+    });
+    new FiltroTeclas(TXTSENHA, [this](QKeyEvent *k) {
+        if (ehTecla(k, QLatin1Char('.'))) return true;
+        if (!ehEnter(k)) return false;
+        tratar("S096016", "TXTSENHA_KeyPress", [&] { TXTCONFIRMA->setFocus(); });
+        return true;
+    });
+    new FiltroTeclas(TXTCONFIRMA, [](QKeyEvent *k) { return ehTecla(k, QLatin1Char('.')) || ehEnter(k); });
+    connect(TXTCONFIRMA, &QLineEdit::textChanged, this,
+            [this] { tratar("S096014", "TXTCONFIRMA_Change", [&] { BtSalvar->show(); }); });
+    new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
+        if (ehTecla(k, QLatin1Char(','))) return true;
+        if (!ehEnter(k)) return false;
+        tratar("S096022", "TXTPESQUISA_KeyPress", [&] {
+            if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDUSUARIO();
+        });
+        return true;
+    });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        tratar("S096021", "TXTPESQUISA_Change", [&] {
+            if (FRAGRID->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") &&
+                !TXTPESQUISA->text().isEmpty())
+                CARREGAR_GRIDUSUARIO();
+        });
+    });
+    connect(LBLMNOMECLIENTE, &QPushButton::clicked, this, [this] { LBLMNOMECLIENTE_Click(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTBLOQUEAR, &QPushButton::clicked, this, [this] { BTBLOQUEAR_Click(); });
+    connect(BTLIBERAR, &QPushButton::clicked, this, [this] { BTLIBERAR_Click(); });
+    Form_Load();
+}
+
+void SIS_FRMCADASTRO_SENHA::Form_Load() {
+    tratar("S096000", "Form_Load", [&] {
+        TELA_PRONTA = QStringLiteral("NAO");
+        TELA_ORIGEM = TELA_CHAMADORA;
+        TELA_ATUAL = QStringLiteral("CADASTRO SENHA");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::INICIAR_TELA() {
+    tratar("S096006", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO_SENHA();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::IDENTIFICAR_FORMULARIO_SENHA() {
+    tratar("S096001", "IDENTIFICAR_FORMULARIO", [&] {
+        CMBSEL->clear();
+        IDENTIFICAR_FORMULARIO(96);
+        LBLMSELECAO->setText(LBLSELECAO);
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::LIMPAR_CAMPOS() {
+    tratar("S096013", "LIMPAR_CAMPOS", [&] {
+        TXTSENHA->clear();
+        TXTCONFIRMA->clear();
+        TXTUSUARIO->clear();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::CARREGAR_COMBO() {
+    tratar("S096007", "CARREGAR_COMBO", [&] {
+        if (LBLPROCESSO == QStringLiteral("SEL")) {
+            CMBTIPO->clear();
+            CMBTIPO->addItems({QStringLiteral("SENHA DE ACESSO"), QStringLiteral("SENHA DO CRACHA")});
+            CMBTIPO->setCurrentText(QStringLiteral("SENHA DE ACESSO"));
+        } else if (LBLPROCESSO == QStringLiteral("INFORMAR")) {
+            CMBORDENAR->clear();
+            CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
+            CMBORDENAR->setCurrentText(QStringLiteral("NOME"));
+            CMBOPCAO->setCurrentText(QStringLiteral("DIRETO GRID"));
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::aoEscolherOperacao(qint32) {
+    tratar("S096018", "CMBSEL_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::MOSTRAR_DADOS() {
+    tratar("S096010", "MOSTRAR_DADOS", [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = sqlVisaoUsuario(QStringLiteral("T.CUS = ?"));
+        Recordset rs(&c, TEXTO_SQL, {LBLCUS.toInt()});
+        if (!rs.EOF_()) {
+            LBLNOME_USUARIO->setText(rs.texto(QStringLiteral("NOME")));
+            LBLUSUARIO->setText(rs.texto(QStringLiteral("NOME")));
+            if (!rs.nulo(QStringLiteral("IDtRS"))) {
+                LBLIDtRS = rs.texto(QStringLiteral("IDtRS"));
+                LBLTIPORS->setText(rs.texto(QStringLiteral("TIPO_RS")));
+            } else {
+                LBLIDtRS.clear();
+                LBLTIPORS->clear();
+            }
+            if (!rs.nulo(QStringLiteral("CRS"))) {
+                LBLCRS = rs.texto(QStringLiteral("CRS"));
+                LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+            } else {
+                LBLCRS.clear();
+                LBLRAZAOSOCIAL->clear();
+            }
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        // The rights shown are always the picked user's own.
+        if (pse() >= 2031 && pse() != 2032 && pse() != 2033 && pse() <= 2036) MOSTRAR_PERMISSAO();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::MOSTRAR_BOTOES() {
+    tratar("S096011", "MOSTRAR_BOTOES", [&] {
+        for (QPushButton *b : {BtSalvar, BTAJUDA, BTCANCELAR, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR}) b->hide();
+        BTSAIR->show();
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            BTAJUDA->show();
+        } else if (LBLPROCESSO == QStringLiteral("INFORMAR")) {
+            BTCANCELAR->show();
+        } else if (LBLPROCESSO == QStringLiteral("SEL")) {
+            BTCANCELAR->show();
+            if (pse() >= 2031 && pse() <= 2033) BtSalvar->show();
+            if (pse() == 2035) BTBLOQUEAR->show();
+            if (pse() == 2036) BTLIBERAR->show();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
+    tratar("S096012", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRAGRID, TABGERAL, FRASENHA,
+                                                           FRAUSUARIO, FRANIVEL, FRAFINANCEIRO, FRAESPECIFICO,
+                                                           FRADEREC, FRACTRLQP, GRIDDADOS})
+            w->hide();
+        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
+        auto ajuda = [&](const QString &t) {
+            LBLAJUDA->setText(t);
+            LBLAJUDA->show();
+        };
+        auto permissoes = [&](bool habilitado) {
+            TABGERAL->setTabVisible(2, true);
+            FRANIVEL->show();
+            FRANIVEL->setEnabled(habilitado);
+            FRADEREC->setVisible(CHKDER->isChecked());
+            FRAFINANCEIRO->setVisible(CHKFIN->isChecked());
+            FRACTRLQP->setVisible(CHKCTRLQP->isChecked());
+            FRAESPECIFICO->setVisible(CHKESPECIFICO->isChecked());
+        };
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(true);
+            ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES - SIGA O AJUDA"));
+            GRIDDADOS->show();
+            CARREGAR_GRIDFLUXO_TRABALHO();
+        } else if (LBLPROCESSO == QStringLiteral("INFORMAR")) {
+            FRAOPCAO->show();
+            FRAGRID->show();
+            TXTPESQUISA->clear();
+            GRIDDADOS->show();
+            AJUSTAR_GRIDFLUXO_TRABALHO();
+        } else if (LBLPROCESSO == QStringLiteral("SEL")) {
+            FRAOPCAO->show();
+            TABGERAL->show();
+            const int p = pse();
+            if (p == 2030) {
+                ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA SALVA A SENHA ATUAL"));
+                TABGERAL->setTabVisible(0, true);
+                FRASENHA->show();
+                FRASENHA->setEnabled(true);
+                LBLPROCESSO = QStringLiteral("INCLUIR");
+                TABGERAL->setTab(0);
+            } else if (p == 2031) {
+                ajuda(QStringLiteral("SELECIONE AS PERMISSOES E TECLE SALVAR PARA ATUALIZAR"));
+                TABGERAL->setTabVisible(1, true);
+                FRAUSUARIO->show();
+                permissoes(true);
+                LBLPROCESSO = QStringLiteral("INCLUIR");
+                TABGERAL->setTab(1);
+            } else if (p == 2032 || p == 2033) {
+                ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA SALVA A NOVA SENHA"));
+                TABGERAL->setTabVisible(0, true);
+                FRASENHA->show();
+                FRASENHA->setEnabled(true);
+                TABGERAL->setTabVisible(1, true);
+                FRAUSUARIO->show();
+                LBLPROCESSO = QStringLiteral("INCLUIR");
+                TABGERAL->setTab(0);
+            } else if (p >= 2034 && p <= 2036) {
+                ajuda(p == 2034 ? QStringLiteral("A TELA MOSTRA AS PERMISOES DO USUARIO SELECIONADO")
+                                : QStringLiteral(
+                                      "A TELA MOSTRA OS DADOS DO USUARIO E AS PERMISOES DO USUARIO SELECIONADO"));
+                TABGERAL->setTabVisible(1, true);
+                FRAUSUARIO->show();
+                permissoes(false);
+                TABGERAL->setTab(1);
+            }
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::nivelEscolhido(QRadioButton *o) {
+    if (!o->isChecked()) return;
+    // Level codes handed to the password rules: 2 employee, 3 supervisor,
+    // 4 manager, 5 director, 1 restricted.
+    if (o == OPTNVA_CLIENTE)
+        tratar("S096027", "OPTNVA_CLIENTE_Click ", [&] { LBLNA_SHA = QStringLiteral("1"); });
+    else if (o == OPTNVA_FUNCIONARIO)
+        tratar("S096028", "OPTNVA_FUNCIONARIO_Click ", [&] { LBLNA_SHA = QStringLiteral("2"); });
+    else if (o == OPTNVA_SUPERVISOR)
+        tratar("S096031", "OPTNVA_SUPERVISOR_Click ", [&] { LBLNA_SHA = QStringLiteral("3"); });
+    else if (o == OPTNVA_GERENTE)
+        tratar("S096030", "OPTNVA_GERENTE_Click", [&] { LBLNA_SHA = QStringLiteral("4"); });
+    else if (o == OPTNVA_DIRETORIA)
+        tratar("S096029", "OPTNVA_DIRETORIA_Click ", [&] { LBLNA_SHA = QStringLiteral("5"); });
+}
+
+void SIS_FRMCADASTRO_SENHA::LBLMNOMECLIENTE_Click() {
+    tratar("S096039", "LBLMNOMECLIENTE_Click ", [&] {
+        const QString enter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+        const QString detalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+        if (FRAGRID->title() == enter)
+            FRAGRID->setTitle(detalhada);
+        else if (FRAGRID->title() == detalhada)
+            FRAGRID->setTitle(enter);
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
+    tratar("S096024", "CARREGAR_GRIDUSUARIO", [&] {
+        tratar("S096023", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
+        QStringList cond;
+        QVariantList v;
+        if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
+            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
+                cond << QStringLiteral("T.NOME LIKE ?");
+                v << padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
+                                                      : OPTFIM->isChecked()  ? Casamento::Fim
+                                                                             : Casamento::QualquerParte);
+            }
+        }
+        switch (pse()) {
+        case 2030: cond << QStringLiteral("T.SPS BETWEEN 855 AND 855"); break;
+        case 2031:
+        case 2034:
+        case 2035: cond << QStringLiteral("T.SPS = 856"); break;
+        case 2032:
+        case 2033: cond << QStringLiteral("T.SPS BETWEEN 856 AND 857"); break;
+        case 2036: cond << QStringLiteral("T.SPS = 858"); break;
+        default: break;
+        }
+        QString ordem;
+        if (CMBORDENAR->currentText() == QStringLiteral("NOME"))
+            ordem = QStringLiteral("T.NOME");
+        else if (CMBORDENAR->currentText() == QStringLiteral("CODIGO"))
+            ordem = QStringLiteral("T.CUS");
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const int n = preencherGridUsuario(GRIDDADOS, c, sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem), v);
+        FECHAR_CONEXAO();
+        if (n == 0) MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::GRIDDADOS_Click() {
+    tratar("S096025", "GRIDDADOS_Click", [&] {
+        // Only the user list picks a user (the work-flow list of the start
+        // view holds no user codes).
+        if (LBLPROCESSO != QStringLiteral("INFORMAR") || GRIDDADOS->Row() < 1) return;
+        const QString cus = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        if (cus.isEmpty()) return;
+        LBLCUS = cus;
+        LBLPROCESSO = QStringLiteral("SEL");
+        if (pse() == 2031) {
+            QString a = QStringLiteral("A");
+            if (!VALIDAR_SENHA_USUARIO(2031, a, QStringLiteral("A"), LBLCUS.toInt(), 0)) return;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
+    tratar("S096035", "MOSTRAR_PERMISSAO", [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral("SELECT * FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
+        Recordset rs(&c, TEXTO_SQL, {LBLCUS.toInt()});
+        if (!rs.EOF_()) {
+            if (!rs.nulo(QStringLiteral("NA_SHA"))) {
+                QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
+                                          OPTNVA_DIRETORIA};
+                const qint64 n = rs.numero(QStringLiteral("NA_SHA"));
+                if (n >= 0 && n <= 4) niveis[n]->setChecked(true);
+            }
+            if (rs.texto(QStringLiteral("P_PC")) == QStringLiteral("L"))
+                OPTPC_LIVRE->setChecked(true);
+            else
+                OPTPC_PERMITIDO->setChecked(true);
+            for (const Modulo &m : MODULOS)
+                modulos.value(QString::fromLatin1(m.coluna))
+                    ->setChecked(rs.texto(QString::fromLatin1(m.coluna)) == QStringLiteral("S"));
+            const QString esp = rs.texto(QStringLiteral("P_ESPCF"));
+            if (esp.left(1) == QStringLiteral("S")) {
+                CHKESPECIFICO->setChecked(true);
+                FRAESPECIFICO->show();
+                const int cod = esp.mid(1, 2).toInt();
+                if (cod >= 17 && cod <= 31) CMBESPECIFICO->setCurrentText(QString::fromUtf16(ESPECIFICOS[cod - 17]));
+            } else {
+                CHKESPECIFICO->setChecked(false);
+                FRAESPECIFICO->hide();
+            }
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::AJUSTAR_GRIDFLUXO_TRABALHO() {
+    tratar("S096019", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] {
+        GRIDDADOS->setCols(1);
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setCols(8);
+        GRIDDADOS->setRow(0);
+        GRIDDADOS->setCol(0);
+        struct Coluna {
+            const char16_t *titulo;
+            int largura;
+            Alinhamento al;
+        };
+        const Coluna colunas[] = {{u"NR FLUXO", 1000, Alinhamento::Esquerda},
+                                  {u"CTRL", 1000, Alinhamento::Esquerda},
+                                  {u"NR_CTRL", 1200, Alinhamento::Esquerda},
+                                  {u"COMENTARIO", 5000, Alinhamento::Esquerda},
+                                  {u"STATUS", 4000, Alinhamento::Centro},
+                                  {u"PSE-PROCESSO KORVANDE A EXECUTAR", 5000, Alinhamento::Esquerda},
+                                  {u"DADOS DA EMISSÃO ", 4000, Alinhamento::Esquerda},
+                                  {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
+        for (int c = 0; c < 8; ++c) {
+            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf16(colunas[c].titulo));
+            GRIDDADOS->setColWidth(c, colunas[c].largura);
+            GRIDDADOS->setColAlignment(c, colunas[c].al);
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDFLUXO_TRABALHO() {
+    tratar("S096020", "CARREGAR_GRIDFLUXO_TRABALHO", [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        AJUSTAR_GRIDFLUXO_TRABALHO();
+        TEXTO_SQL = QStringLiteral(
+            "SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PSE, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
+            "A.SIT_REG, B.SEL, U.NOME AS USUARIO, Z.STATUS FROM FLUXO_TRABALHO A "
+            "LEFT JOIN korvande_doc_pse_processo B ON B.PSE = A.PSE "
+            "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+            "WHERE A.SIT_REG = 'E' AND A.PSE BETWEEN 2030 AND 2033");
+        Recordset rs(&c, TEXTO_SQL);
+        QVector<QVector<QString>> linhas;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            const QString sel = rs.texto(QStringLiteral("SEL"));
+            QString emissao;
+            if (!rs.nulo(QStringLiteral("CUS")) && !rs.nulo(QStringLiteral("DT_EM")) && !rs.nulo(QStringLiteral("HR_EM")))
+                emissao = rs.texto(QStringLiteral("USUARIO")) + QStringLiteral("-") +
+                          QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
+                              .toString(QStringLiteral("dd/MM/yyyy")) +
+                          QStringLiteral("-") + rs.texto(QStringLiteral("HR_EM")).left(5);
+            linhas.push_back({rs.texto(QStringLiteral("NR_FLUXO")), rs.texto(QStringLiteral("CTRL")),
+                              rs.texto(QStringLiteral("NR_CTRL")), rs.texto(QStringLiteral("COMENTARIO")),
+                              rs.texto(QStringLiteral("STATUS_FLX")),
+                              sel.isEmpty() ? QString() : rs.texto(QStringLiteral("PSE")) + QStringLiteral("-") + sel,
+                              emissao, rs.texto(QStringLiteral("STATUS"))});
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (!linhas.isEmpty()) GRIDDADOS->setLinhas(linhas);
+        GRIDDADOS->show();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::CONSISTE() {
+    tratar("S096008", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        // The password operations are checked; under 2033 as under 2032, so
+        // that no empty password or login is ever stored.
+        if (LBLPROCESSO != QStringLiteral("INCLUIR") || (pse() != 2030 && pse() != 2032 && pse() != 2033)) return;
+        auto falha = [&](QWidget *w, const QString &m) {
+            MsgBox(m, Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
+            w->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        if (TXTSENHA->text().isEmpty()) return falha(TXTSENHA, QStringLiteral("FAVOR INFORMAR A SENHA !"));
+        if (TXTCONFIRMA->text().isEmpty()) return falha(TXTCONFIRMA, QStringLiteral("FAVOR CONFIRMAR A SENHA !"));
+        if (TXTCONFIRMA->text() != TXTSENHA->text())
+            return falha(TXTCONFIRMA, QStringLiteral("A SENHA DIGITADA NAO CONFERE !"));
+        if (CMBTIPO->currentText().isEmpty())
+            return falha(CMBTIPO, QStringLiteral("FAVOR INFORMAR O TIPO DE SENHA !"));
+        if (pse() == 2030 || LBLNA_SHA.isEmpty()) LBLNA_SHA = QStringLiteral("3");
+        QString senha = TXTSENHA->text();
+        if (!VALIDAR_SENHA_USUARIO(qint16(pse()), senha, TXTUSUARIO->text(), LBLCUS.toInt(), qint16(LBLNA_SHA.toInt())))
+            FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::ATUALIZAR_STATUS_KORVANDE() {
+    tratar("S096034", "ATUALIZAR_STATUS_KORVANDE", [&] {
+        const int p = pse();
+        if (p == 2030 || p == 2032 || p == 2036)
+            LBLSPS_NEW = QStringLiteral("856");
+        else if (p == 2035)
+            LBLSPS_NEW = QStringLiteral("858");
+        else
+            LBLSPS_NEW.clear();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
+    tratar("S096009", "GRAVAR_SISINI_ACESSO", [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const int p = pse();
+        bool inserir = false;
+        if (p == 2030 || p == 2031) {
+            TEXTO_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
+            Recordset rs(&c, TEXTO_SQL, {LBLCUS.toInt()});
+            inserir = rs.EOF_();
+            rs.Close();
+        }
+        const QString senha = aparar(TXTSENHA->text());
+        const QVariant hash = senha.isEmpty() ? QVariant() : QVariant(GERAR_HASH_SENHA(senha));
+        const QVariant login = TXTUSUARIO->text().isEmpty() ? QVariant() : QVariant(TXTUSUARIO->text());
+        if (inserir) {
+            // A row left inactive under the same code gives way to the new one.
+            TEXTO_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE CUS = ?");
+            Recordset velho(&c, TEXTO_SQL, {LBLCUS.toInt()});
+            const bool haVelho = !velho.EOF_();
+            velho.Close();
+            if (haVelho) c.executar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = ?"), {LBLCUS.toInt()});
+            const qint32 sessao = usuarioDaSessao();
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO SISINI_ACESSO (CUS, ACESSO, USUARIO, CF_CAD, DT_ATUA, DT_EM, HR_EM, SIT_REG) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, {LBLCUS.isEmpty() ? QVariant() : QVariant(LBLCUS.toInt()), hash, login,
+                                   sessao ? QVariant(sessao) : QVariant(), hoje(), hoje(),
+                                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+        } else if (p == 2031) {
+            QStringList sets;
+            QVariantList v;
+            QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
+                                      OPTNVA_DIRETORIA};
+            for (int i = 0; i < 5; ++i)
+                if (niveis[i]->isChecked()) {
+                    sets << QStringLiteral("NA_SHA = ?");
+                    v << i;
+                }
+            sets << QStringLiteral("P_PC = ?");
+            v << (OPTPC_LIVRE->isChecked() ? QStringLiteral("L") : QStringLiteral("R"));
+            for (const Modulo &m : MODULOS) {
+                bool marcado = modulos.value(QString::fromLatin1(m.coluna))->checkState() == Qt::Checked;
+                // A group's sub-rights go only with the group itself.
+                if ((m.grupo == 1 && !CHKFIN->isChecked()) || (m.grupo == 2 && !CHKDER->isChecked()) ||
+                    (m.grupo == 3 && !CHKCTRLQP->isChecked()))
+                    marcado = false;
+                sets << QString::fromLatin1(m.coluna) + QStringLiteral(" = ?");
+                v << (marcado ? QStringLiteral("S") : QStringLiteral("N"));
+            }
+            v << LBLCUS.toInt();
+            TEXTO_SQL = QStringLiteral("UPDATE SISINI_ACESSO SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE CUS = ?");
+            c.executar(TEXTO_SQL, v);
+        } else {
+            // A new password restarts its validity.
+            TEXTO_SQL = QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? WHERE CUS = ?");
+            c.executar(TEXTO_SQL, {hash, login, hoje(), LBLCUS.toInt()});
+        }
+        TXTSENHA->clear();
+        TXTCONFIRMA->clear();
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::GRAVAR_SIS_SRS_USUARIO() {
+    tratar("S096033", "GRAVAR_SIS_SRS_USUARIO", [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        if (LBLSPS_NEW.isEmpty()) {
+            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'");
+            c.executar(TEXTO_SQL, {LBLCUS.toInt()});
+        } else {
+            // Only a live user is moved: a deleted user is not revived here.
+            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ?, SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'");
+            c.executar(TEXTO_SQL, {LBLSPS_NEW.toInt(), LBLCUS.toInt()});
+        }
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::BtSalvar_Click() {
+    tratar("S096004", "BtSalvar_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+        if (!exigirSupervisor()) return;
+        ATUALIZAR_STATUS_KORVANDE();
+        const int p = pse();
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        {
+            Transacao t(c);
+            if (p >= 2030 && p <= 2033) GRAVAR_SISINI_ACESSO();
+            if (p == 2030 || p == 2032 || p == 2033) GRAVAR_SIS_SRS_USUARIO();
+            t.confirmar();
+        }
+        FECHAR_CONEXAO();
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::bloquearOuLiberar(const QString &pergunta) {
+    if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, QStringLiteral("ATENÇÃO !")) != Resposta::Sim) return;
+    if (!exigirSupervisor()) return;
+    ATUALIZAR_STATUS_KORVANDE();
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    {
+        Transacao t(c);
+        GRAVAR_SIS_SRS_USUARIO();
+        if (pse() == 2036) {
+            // A release restarts the password's validity, so that a user
+            // blocked by its expiry can enter again.
+            c.executar(QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = ? WHERE CUS = ? AND SIT_REG = 'E'"),
+                       {hoje(), LBLCUS.toInt()});
+        }
+        t.confirmar();
+    }
+    FECHAR_CONEXAO();
+    BTCANCELAR_Click();
+}
+
+void SIS_FRMCADASTRO_SENHA::BTBLOQUEAR_Click() {
+    tratar("S096040", "BTBLOQUEAR_Click ",
+           [&] { bloquearOuLiberar(QStringLiteral("DESEJA REALMENTE BLOQUEAR A SENHA DESTE USUARIO  ?")); });
+}
+
+void SIS_FRMCADASTRO_SENHA::BTLIBERAR_Click() {
+    tratar("S096041", "BTLIBERAR_Click ",
+           [&] { bloquearOuLiberar(QStringLiteral("DESEJA REALMENTE LIBERAR A SENHA DESTE USUARIO ?")); });
+}
+
+void SIS_FRMCADASTRO_SENHA::BTCANCELAR_Click() {
+    tratar("S096002", "BTCANCELAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SENHA::BTSAIR_Click() {
+    tratar("S096003", "BtSair_Click", [&] { descarregar(); });
+}
+
+void SIS_FRMCADASTRO_SENHA::contextMenuEvent(QContextMenuEvent *e) { MNU_PC->popup(e->globalPos()); }
+
+}  // namespace korv

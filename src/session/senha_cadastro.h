@@ -1,0 +1,92 @@
+#pragma once
+// The password and permission register: a supervisor gives a user a login
+// name and a password, sets his access level and module rights, shows
+// them, and blocks or releases the user.
+#include "ui/tela.h"
+
+#include <QMap>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace korv {
+
+class FlexGrid;
+class TabStrip;
+
+class SIS_FRMCADASTRO_SENHA : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_SENHA();
+
+    QString LBLCUS, LBLNA_SHA, LBLSPS_NEW;
+
+    QPushButton *BtExcluir, *BTBLOQUEAR, *BTLIBERAR, *BTALTERAR, *BTCANCELAR, *BtSalvar, *BTAJUDA, *BTSAIR;
+    QGroupBox *FRAOPCAO;
+    QLabel *LBLMSELECAO;
+    QComboBox *CMBOPCAO;
+    QLabel *LBLAJUDA;
+    QGroupBox *FRAGRID;
+    QPushButton *LBLMNOMECLIENTE;
+    QLineEdit *TXTPESQUISA;
+    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
+    QComboBox *CMBORDENAR;
+    TabStrip *TABGERAL;
+    QGroupBox *FRASENHA;
+    QLabel *LBLNOME_USUARIO;
+    QComboBox *CMBTIPO;
+    QLineEdit *TXTUSUARIO, *TXTSENHA, *TXTCONFIRMA;
+    QGroupBox *FRAUSUARIO;
+    QLabel *LBLUSUARIO, *LBLTIPORS, *LBLRAZAOSOCIAL;
+    QString LBLIDtRS, LBLCRS;
+    QGroupBox *FRANIVEL, *FRANIVELACESSO, *FRAACESSO, *FRADEREC, *FRAFINANCEIRO, *FRACTRLQP, *FRAPC, *FRAESPECIFICO;
+    QRadioButton *OPTNVA_CLIENTE, *OPTNVA_FUNCIONARIO, *OPTNVA_SUPERVISOR, *OPTNVA_GERENTE, *OPTNVA_DIRETORIA;
+    QRadioButton *OPTPC_LIVRE, *OPTPC_PERMITIDO;
+    QComboBox *CMBESPECIFICO;
+    QCheckBox *CHKESPECIFICO, *CHKCTRLQUALIDADE, *CHKFATLOG, *Check1;
+    // The module boxes by the access-row column they stand for.
+    QMap<QString, QCheckBox *> modulos;
+    QCheckBox *CHKFIN, *CHKDER, *CHKCTRLQP;
+    FlexGrid *GRIDDADOS;
+    QMenu *MNU_PC;
+
+    void BtSalvar_Click();
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+    void BTBLOQUEAR_Click();
+    void BTLIBERAR_Click();
+    void GRIDDADOS_Click();
+    void CARREGAR_GRIDUSUARIO();
+    void LBLMNOMECLIENTE_Click();
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+
+private:
+    void Form_Load();
+    void INICIAR_TELA();
+    void IDENTIFICAR_FORMULARIO_SENHA();
+    void CARREGAR_COMBO();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void LIMPAR_CAMPOS();
+    void CONSISTE();
+    void GRAVAR_SISINI_ACESSO();
+    void ATUALIZAR_STATUS_KORVANDE();
+    void GRAVAR_SIS_SRS_USUARIO();
+    void MOSTRAR_PERMISSAO();
+    void AJUSTAR_GRIDFLUXO_TRABALHO();
+    void CARREGAR_GRIDFLUXO_TRABALHO();
+    void nivelEscolhido(QRadioButton *o);
+    void bloquearOuLiberar(const QString &pergunta);
+    int pse() const { return LBLPSE.toInt(); }
+};
+
+}  // namespace korv

@@ -1,0 +1,615 @@
+#include "session/usuario_cadastro.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/globais.h"
+#include "core/razao.h"
+#include "core/verificacoes.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "session/acesso_supervisor.h"
+#include "session/login_teclas.h"
+#include "session/usuario_lista.h"
+#include "ui/registro_telas.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+struct TipoEntidade {
+    const char *nome;
+    const char *tabela;
+    bool matriz;
+};
+const TipoEntidade TIPOS[] = {{"CLIENTE", "SIS_RS_CLIENTE", true},
+                              {"FUNCIONARIO", "SIS_RS_FUNCIONARIO", false},
+                              {"FORNECEDOR", "SIS_RS_FORNECEDOR", true},
+                              {"TRANSPORTADORA", "SIS_RS_TRANSPORTADORA", true},
+                              {"CONTABILIDADE", "SIS_RS_CONTABILIDADE", false},
+                              {"SOCIO", "SIS_RS_SOCIO", false},
+                              {"CONVIDADO", "SIS_RS_CONVIDADO", false}};
+
+QPushButton *botao(const QString &t, QWidget *p) {
+    auto *b = new QPushButton(t, p);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
+    setObjectName(QStringLiteral("SIS_FRMCADASTRO_USUARIO"));
+    setWindowTitle(QStringLiteral("CADASTRO DE USUARIO"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *linha = new QHBoxLayout;
+    BtSalvar = botao(QStringLiteral("&Salvar"), this);
+    BtSalvar->setToolTip(QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
+    BTCANCELAR = botao(QStringLiteral("&Cancelar"), this);
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
+    BTSAIR = botao(QStringLiteral("&Sair"), this);
+    BTSAIR->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
+    BTALTERAR = botao(QStringLiteral("&Alterar"), this);
+    BtExcluir = botao(QStringLiteral("&Excluir"), this);
+    BTBLOQUEAR = botao(QStringLiteral("&Bloquear"), this);
+    BTLIBERAR = botao(QStringLiteral("&LIBERAR"), this);
+    BtImp = botao(QStringLiteral("Im&primir"), this);
+    BTAJUDA = botao(QStringLiteral("AJUDA"), this);
+    for (QPushButton *b : {BtSalvar, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR, BtImp, BTCANCELAR, BTAJUDA, BTSAIR})
+        linha->addWidget(b);
+    raiz->addLayout(linha);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    auto *lo = new QHBoxLayout(FRAOPCAO);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    lo->addWidget(CMBSEL);
+    lo->addWidget(CMBOPCAO);
+    raiz->addWidget(FRAOPCAO);
+    LBLAJUDA = new QLabel(this);
+    raiz->addWidget(LBLAJUDA);
+
+    FRADADOS = new QGroupBox(this);
+    auto *fd = new QGridLayout(FRADADOS);
+    LBLCODIGO = new QLabel(FRADADOS);
+    TXTNOME = new QLineEdit(FRADADOS);
+    TXTNOME->setMaxLength(30);
+    fd->addWidget(new QLabel(QStringLiteral("CODIGO "), FRADADOS), 0, 0);
+    fd->addWidget(LBLCODIGO, 0, 1);
+    fd->addWidget(new QLabel(QStringLiteral("USUARIO  -30 Caracteres"), FRADADOS), 1, 0);
+    fd->addWidget(TXTNOME, 1, 1);
+    FRARAZAOSOCIAL = new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), FRADADOS);
+    CMBTIPORAZAO = new QComboBox(FRARAZAOSOCIAL);
+    CMBRAZAOSOCIAL = new QComboBox(FRARAZAOSOCIAL);
+    auto *fr = new QFormLayout(FRARAZAOSOCIAL);
+    fr->addRow(QStringLiteral("TIPO RS :"), CMBTIPORAZAO);
+    fr->addRow(CMBRAZAOSOCIAL);
+    fd->addWidget(FRARAZAOSOCIAL, 2, 0, 1, 2);
+    FRAMOSTRARRS = new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), FRADADOS);
+    const QString dica = QStringLiteral(
+        "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+    LBLTIPORS = new QPushButton(FRAMOSTRARRS);
+    LBLRAZAOSOCIAL = new QPushButton(FRAMOSTRARRS);
+    for (QPushButton *b : {LBLTIPORS, LBLRAZAOSOCIAL}) {
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        b->setToolTip(dica);
+    }
+    auto *fm = new QVBoxLayout(FRAMOSTRARRS);
+    fm->addWidget(LBLTIPORS);
+    fm->addWidget(LBLRAZAOSOCIAL);
+    fd->addWidget(FRAMOSTRARRS, 3, 0, 1, 2);
+    FRASTATUS = new QGroupBox(FRADADOS);
+    LBLSPS = new QLabel(FRASTATUS);
+    LBLSTATUS = new QLabel(FRASTATUS);
+    auto *fst = new QHBoxLayout(FRASTATUS);
+    fst->addWidget(new QLabel(QStringLiteral("STATUS DO PROCESSO KORVANDE"), FRASTATUS));
+    fst->addWidget(LBLSPS);
+    fst->addWidget(LBLSTATUS);
+    fd->addWidget(FRASTATUS, 4, 0, 1, 2);
+    raiz->addWidget(FRADADOS);
+
+    FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this);
+    auto *lg = new QHBoxLayout(FRAGRID);
+    TXTPESQUISA = new QLineEdit(FRAGRID);
+    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
+    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
+    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
+    OPTQQPARTE->setChecked(true);
+    // The two orders are offered, so that the list can be ordered at all.
+    CMBORDENAR = new QComboBox(FRAGRID);
+    CMBORDENAR->setEditable(true);
+    CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
+    CMBORDENAR->setCurrentText(QString());
+    lg->addWidget(new QLabel(QStringLiteral("USUARIO"), FRAGRID));
+    lg->addWidget(TXTPESQUISA);
+    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM}) lg->addWidget(o);
+    lg->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID));
+    lg->addWidget(CMBORDENAR);
+    lg->addWidget(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID));
+    raiz->addWidget(FRAGRID);
+    FRAPESQUISAR = new QGroupBox(QStringLiteral("PESQUISAR"), this);
+    CMBSELPESQUISA = new QComboBox(FRAPESQUISAR);
+    TXTOPCAO = new QLineEdit(FRAPESQUISAR);
+    auto *lp = new QHBoxLayout(FRAPESQUISAR);
+    lp->addWidget(CMBSELPESQUISA);
+    lp->addWidget(TXTOPCAO);
+    raiz->addWidget(FRAPESQUISAR);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    raiz->addWidget(GRIDDADOS);
+
+    // The type is only picked from the list.
+    new FiltroTeclas(CMBTIPORAZAO, [](QKeyEvent *) { return true; });
+    new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
+        if (ehTecla(k, QLatin1Char(','))) return true;
+        if (!ehEnter(k)) return false;
+        tratar("S002026", "TXTPESQUISA_KeyPress", [&] {
+            if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDUSUARIO();
+        });
+        return true;
+    });
+    new FiltroTeclas(TXTOPCAO, [this](QKeyEvent *k) {
+        if (!ehEnter(k)) return false;
+        // A code typed in the code box is searched on Enter.
+        tratar("S002026", "TXTPESQUISA_KeyPress", [&] { CARREGAR_GRIDUSUARIO(); });
+        return true;
+    });
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] { CMBRAZAOSOCIAL_Click(); });
+    connect(LBLTIPORS, &QPushButton::clicked, this,
+            [this] { tratar("S002006", "LBLTIPORS_Click", [&] { limparEntidade(); }); });
+    connect(LBLRAZAOSOCIAL, &QPushButton::clicked, this,
+            [this] { tratar("S002008", "LBLRAZAOSOCIAL_Click", [&] { limparEntidade(); }); });
+    connect(TXTNOME, &QLineEdit::textEdited, this,
+            [this] { tratar("S002024", "TXTNOME_Change", [&] { BtSalvar->show(); }); });
+    connect(CMBOPCAO, &QComboBox::activated, this, [this] { CmbOpcao_Click(); });
+    connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
+        tratar("S002003", "CMBSELPESQUISA_Click", [&] {
+            if (CMBSELPESQUISA->currentText() != QStringLiteral("CODIGO")) return;
+            TXTOPCAO->show();
+            TXTOPCAO->setEnabled(true);
+            TXTOPCAO->setMaxLength(20);
+            TXTOPCAO->clear();
+            TXTOPCAO->setFocus();
+        });
+    });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this] { CARREGAR_GRIDUSUARIO(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTBLOQUEAR, &QPushButton::clicked, this, [this] { BTBLOQUEAR_Click(); });
+    connect(BTLIBERAR, &QPushButton::clicked, this, [this] { BTLIBERAR_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    Form_Load();
+}
+
+void SIS_FRMCADASTRO_USUARIO::Form_Load() {
+    tratar("S002000", "Form_Load", [&] {
+        TELA_ATUAL = QStringLiteral("CADASTRO USUARIO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::INICIAR_TELA() {
+    tratar("S002016", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO_USUARIO();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::IDENTIFICAR_FORMULARIO_USUARIO() {
+    tratar("S002001", "IDENTIFICAR_FORMULARIO", [&] {
+        CMBSEL->clear();
+        IDENTIFICAR_FORMULARIO(2);
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::LIMPAR_CAMPOS() {
+    tratar("S002009", "LIMPAR_CAMPOS", [&] {
+        TXTNOME->clear();
+        LBLCODIGO->clear();
+        for (QString *s : {&LBLCMZ, &LBLCODPESQUISA, &LBLESPECIE, &LBLCRS, &LBLIDcRS, &LBLIDtRS}) s->clear();
+        LBLRAZAOSOCIAL->setText(QString());
+        CMBRAZAOSOCIAL->setCurrentText(QString());
+        CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::CARREGAR_COMBO() {
+    tratar("S002017", "CARREGAR_COMBO", [&] {
+        if (LBLPROCESSO == QStringLiteral("SEL") || LBLPROCESSO == QStringLiteral("INCLUIR")) {
+            CMBTIPORAZAO->clear();
+            for (const TipoEntidade &t : TIPOS) CMBTIPORAZAO->addItem(QString::fromLatin1(t.nome));
+            CMBTIPORAZAO->setCurrentText(QStringLiteral("FUNCIONARIO"));
+        } else if (LBLPROCESSO == QStringLiteral("REPARAR") || LBLPROCESSO == QStringLiteral("INFORMAR")) {
+            CMBOPCAO->clear();
+            CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
+            CMBOPCAO->setCurrentText(QStringLiteral("DIRETO GRID"));
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::aoEscolherOperacao(qint32 p) {
+    tratar("S002015", "CMBSEL_Click", [&] {
+        if (p == 81)
+            LBLPROCESSO = QStringLiteral("INCLUIR");
+        else if (p == 89 || p == 97 || p == 105 || p == 106)
+            LBLPROCESSO = QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::MOSTRAR_BOTOES() {
+    tratar("S002023", "MOSTRAR_BOTOES", [&] {
+        for (QPushButton *b : {BTSAIR, BtSalvar, BtExcluir, BTALTERAR, BtImp, BTBLOQUEAR, BTLIBERAR}) b->hide();
+        const QString m = LBLPROCESSO;
+        if (m == QStringLiteral("INICIAR")) {
+            BTSAIR->show();
+            BTCANCELAR->hide();
+        } else if (m == QStringLiteral("INCLUIR") || m == QStringLiteral("INFORMAR")) {
+            BTSAIR->show();
+            BTCANCELAR->show();
+        } else if (m == QStringLiteral("ALTERAR")) {
+            BTCANCELAR->show();
+            BtSalvar->show();
+            BTSAIR->show();
+        } else if (m == QStringLiteral("SEL")) {
+            BTCANCELAR->show();
+            BTSAIR->show();
+            if (pse() == 89) {
+                BTALTERAR->show();
+                BtExcluir->show();
+            } else if (pse() == 105) {
+                BTBLOQUEAR->show();
+            } else if (pse() == 106) {
+                BTLIBERAR->show();
+            }
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::MOSTRAR_OBJETOS() {
+    tratar("S002022", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, FRAGRID, FRAPESQUISAR, FRADADOS,
+                                                           GRIDDADOS, FRAMOSTRARRS, FRARAZAOSOCIAL, FRASTATUS})
+            w->hide();
+        const QString m = LBLPROCESSO;
+        if (m == QStringLiteral("INICIAR")) {
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(true);
+            GRIDDADOS->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+            tratar("S002019", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
+        } else if (m == QStringLiteral("INCLUIR")) {
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(true);
+            FRADADOS->show();
+            FRADADOS->setEnabled(true);
+            FRARAZAOSOCIAL->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO"));
+            CMBTIPORAZAO_Click();
+            LBLCODIGO->setText(QStringLiteral("NOVO"));
+        } else if (m == QStringLiteral("INFORMAR")) {
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(true);
+            FRAGRID->show();
+            GRIDDADOS->show();
+            CMBOPCAO->show();
+            tratar("S002019", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
+            CmbOpcao_Click();
+        } else if (m == QStringLiteral("ALTERAR")) {
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(false);
+            FRADADOS->show();
+            FRADADOS->setEnabled(true);
+            FRAMOSTRARRS->show();
+            FRAMOSTRARRS->setEnabled(false);
+            LBLAJUDA->setText(QStringLiteral(
+                "VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
+                "CANCELAR TODO O PROCESSO"));
+        } else if (m == QStringLiteral("SEL")) {
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(false);
+            FRADADOS->show();
+            FRADADOS->setEnabled(false);
+            FRAMOSTRARRS->show();
+            FRASTATUS->show();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::CMBTIPORAZAO_Click() {
+    if (CMBTIPORAZAO->currentText().isEmpty()) return;
+    CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
+    LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
+                                             QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
+}
+
+void SIS_FRMCADASTRO_USUARIO::CMBRAZAOSOCIAL_Click() {
+    tratar("S002007", "CMBRAZAOSOCIAL_Click", [&] {
+        if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
+            CMBRAZAOSOCIAL->setFocus();
+            return;
+        }
+        const TipoEntidade *tipo = nullptr;
+        for (const TipoEntidade &t : TIPOS)
+            if (CMBTIPORAZAO->currentText() == QString::fromLatin1(t.nome)) tipo = &t;
+        if (!tipo) return;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") +
+                    (tipo->matriz ? QStringLiteral(", CMZ") : QString()) + QStringLiteral(" FROM ") +
+                    QString::fromLatin1(tipo->tabela) +
+                    QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E'");
+        Recordset rs(&c, TEXTO_SQL, {CMBRAZAOSOCIAL->currentText()});
+        if (!rs.EOF_()) {
+            LBLCRS = rs.texto(QStringLiteral("CRS"));
+            LBLIDtRS = rs.texto(QStringLiteral("IDtRS"));
+            LBLIDcRS = rs.texto(QStringLiteral("IDcRS"));
+            if (tipo->matriz && !rs.nulo(QStringLiteral("CMZ"))) LBLCMZ = rs.texto(QStringLiteral("CMZ"));
+            LBLMATRIZ = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+            LBLRAZAOSOCIAL->setText(LBLMATRIZ);
+            LBLTIPORS->setText(CMBTIPORAZAO->currentText());
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (LBLIDcRS == QStringLiteral("3")) {
+            TELA_CHAMADORA = LBLFORMULARIO;
+            MODO_TELA_SALVO = LBLPROCESSO;
+            abrirTela(QStringLiteral("SIS_SUBFRMFILIAL"));
+        }
+        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
+            FRARAZAOSOCIAL->hide();
+            FRAMOSTRARRS->show();
+            BTCANCELAR->show();
+            const int n = LBLRAZAOSOCIAL->text().size();
+            QFont f = LBLRAZAOSOCIAL->font();
+            f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
+            LBLRAZAOSOCIAL->setFont(f);
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::limparEntidade() {
+    FRAMOSTRARRS->hide();
+    FRARAZAOSOCIAL->show();
+    LBLCRS.clear();
+    LBLRAZAOSOCIAL->setText(QString());
+    CMBTIPORAZAO_Click();
+}
+
+void SIS_FRMCADASTRO_USUARIO::CmbOpcao_Click() {
+    tratar("S002002", "CmbOpcao_Click", [&] {
+        if (CMBOPCAO->currentText().isEmpty()) return;
+        FRAGRID->hide();
+        FRAPESQUISAR->hide();
+        CMBSELPESQUISA->hide();
+        TXTOPCAO->hide();
+        LBLCODPESQUISA.clear();
+        if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
+            FRAGRID->show();
+            TXTPESQUISA->clear();
+        } else if (CMBOPCAO->currentText() == QStringLiteral("OUTROS")) {
+            FRAPESQUISAR->show();
+            CMBSELPESQUISA->show();
+            CMBSELPESQUISA->clear();
+            CMBSELPESQUISA->addItem(QStringLiteral("CODIGO"));
+            CMBSELPESQUISA->setCurrentIndex(-1);
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::CARREGAR_GRIDUSUARIO() {
+    tratar("S002020", "CARREGAR_GRIDUSUARIO", [&] {
+        tratar("S002019", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
+        QStringList cond;
+        QVariantList v;
+        if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
+            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
+                cond << QStringLiteral("T.NOME LIKE ?");
+                v << padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
+                                                      : OPTFIM->isChecked()  ? Casamento::Fim
+                                                                             : Casamento::QualquerParte);
+            }
+        } else if (CMBOPCAO->currentText() == QStringLiteral("OUTROS") &&
+                   CMBSELPESQUISA->currentText() == QStringLiteral("CODIGO") && !TXTOPCAO->text().isEmpty()) {
+            cond << QStringLiteral("T.CUS = ?");
+            v << TXTOPCAO->text().toInt();
+        }
+        if (pse() == 89)
+            cond << QStringLiteral("T.SPS BETWEEN 855 AND 858");
+        else if (pse() == 105)
+            cond << QStringLiteral("T.SPS BETWEEN 855 AND 857");
+        else if (pse() == 106)
+            cond << QStringLiteral("T.SPS = 858");
+        QString ordem;
+        if (CMBORDENAR->currentText() == QStringLiteral("NOME"))
+            ordem = QStringLiteral("T.NOME");
+        else if (CMBORDENAR->currentText() == QStringLiteral("CODIGO"))
+            ordem = QStringLiteral("T.CUS");
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        preencherGridUsuario(GRIDDADOS, c, sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem), v);
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::GRIDDADOS_Click() {
+    tratar("S002021", "GRIDDADOS_Click", [&] {
+        if (GRIDDADOS->Row() < 1 || GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0).isEmpty()) return;
+        LBLCODIGO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::MOSTRAR_DADOS() {
+    tratar("S002027", "MOSTRAR_DADOS", [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = sqlVisaoUsuario(QStringLiteral("T.CUS = ?"));
+        Recordset rs(&c, TEXTO_SQL, {LBLCODIGO->text().toInt()});
+        if (!rs.EOF_()) {
+            LBLCODIGO->setText(rs.texto(QStringLiteral("CUS")));
+            TXTNOME->setText(rs.texto(QStringLiteral("NOME")));
+            if (rs.nulo(QStringLiteral("IDtRS"))) {
+                LBLTIPORS->setText(QString());
+                LBLIDtRS.clear();
+            } else {
+                LBLIDtRS = rs.texto(QStringLiteral("IDtRS"));
+                LBLTIPORS->setText(rs.texto(QStringLiteral("TIPO_RS")));
+            }
+            CMBTIPORAZAO->setCurrentText(LBLTIPORS->text());
+            if (rs.nulo(QStringLiteral("CRS"))) {
+                LBLCRS.clear();
+                LBLRAZAOSOCIAL->setText(QString());
+            } else {
+                LBLCRS = rs.texto(QStringLiteral("CRS"));
+                LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+            }
+            CMBRAZAOSOCIAL->setCurrentText(LBLRAZAOSOCIAL->text());
+            if (rs.nulo(QStringLiteral("SPS"))) {
+                LBLSPS->clear();
+                LBLSTATUS->clear();
+            } else {
+                LBLSPS->setText(rs.texto(QStringLiteral("SPS")));
+                LBLSTATUS->setText(rs.texto(QStringLiteral("STATUS")));
+            }
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::CONSISTE() {
+    tratar("S002013", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        if (LBLPROCESSO != QStringLiteral("INCLUIR") && LBLPROCESSO != QStringLiteral("ALTERAR")) return;
+        if (TXTNOME->text().isEmpty()) {
+            MsgBox(QStringLiteral("POR FAVOR INFORME O NOME DO USUARIO!"), Botoes::Ok, Icone::Informacao,
+                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"));
+            FLAG_CONSISTE = QStringLiteral("VER");
+            TXTNOME->setFocus();
+            return;
+        }
+        if (pse() == 81 && !LBLCRS.isEmpty() &&
+            !VERIFICAR_USUARIO_CADASTRADO(qint16(pse()), LBLIDtRS.toInt(), LBLCRS.toInt()))
+            FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::ATUALIZAR_STATUS_KORVANDE() {
+    if (pse() == 81)
+        LBLSPS_NEW = QStringLiteral("855");
+    else if (pse() == 105)
+        LBLSPS_NEW = QStringLiteral("858");
+    else if (pse() == 106)
+        LBLSPS_NEW = QStringLiteral("857");
+}
+
+void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
+    tratar("S002018", "GRAVAR_SIS_SRS_USUARIO", [&] {
+        auto nulo = [](const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); };
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        if (pse() == 81) {
+            const qint32 sessao = usuarioDaSessao();
+            const QString data = DATA_SISTEMA_SQL.isEmpty()
+                                     ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                     : DATA_SISTEMA_SQL;
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO SIS_SRS_USUARIO (NOME, CRS, IDtRS, CF_CAD, DT_EM, HR_EM, SPS, SIT_REG) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, {nulo(TXTNOME->text()), nulo(LBLCRS), nulo(LBLIDtRS),
+                                   sessao ? QVariant(sessao) : QVariant(), data,
+                                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), nulo(LBLSPS_NEW)});
+        } else if (pse() == 105 || pse() == 106) {
+            TEXTO_SQL = LBLSPS_NEW.isEmpty()
+                            ? QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ?")
+                            : QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ?, SIT_REG = 'E' WHERE CUS = ?");
+            QVariantList v;
+            if (!LBLSPS_NEW.isEmpty()) v << LBLSPS_NEW.toInt();
+            v << LBLCODIGO->text().toInt();
+            c.executar(TEXTO_SQL, v);
+        } else {
+            QStringList sets;
+            QVariantList v;
+            if (!LBLCRS.isEmpty()) {
+                sets << QStringLiteral("CRS = ?");
+                v << LBLCRS.toInt();
+            }
+            if (!LBLIDtRS.isEmpty()) {
+                sets << QStringLiteral("IDtRS = ?");
+                v << LBLIDtRS.toInt();
+            }
+            sets << QStringLiteral("NOME = ?") << QStringLiteral("SIT_REG = 'E'");
+            v << nulo(TXTNOME->text()) << LBLCODIGO->text().toInt();
+            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE CUS = ?");
+            c.executar(TEXTO_SQL, v);
+        }
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::BtSalvar_Click() {
+    tratar("S002014", "BtSalvar_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+        if (!exigirSupervisor()) return;
+        ATUALIZAR_STATUS_KORVANDE();
+        GRAVAR_SIS_SRS_USUARIO();
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::BtExcluir_Click() {
+    tratar("S002011", "btexcluir_Click", [&] {
+        if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE USUARIO ?"), Botoes::SimNao, Icone::Nenhum,
+                   QStringLiteral("ATENÇÃO !")) == Resposta::Sim &&
+            exigirSupervisor()) {
+            Conexao &c = banco(QStringLiteral("KORVANDE"));
+            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?");
+            c.executar(TEXTO_SQL, {LBLCODIGO->text().toInt()});
+            FECHAR_CONEXAO();
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::BTALTERAR_Click() {
+    tratar("S002010", "BTALTERAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::BTCANCELAR_Click() {
+    tratar("S002010", "BTCancelar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_USUARIO::BTSAIR_Click() {
+    tratar("S002012", "BtSair_Click", [&] { descarregar(); });
+}
+
+}  // namespace korv

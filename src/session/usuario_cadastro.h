@@ -1,0 +1,77 @@
+#pragma once
+// The register of the system's users: create a user linked to a legal
+// entity, find, show, alter, delete, block and release users.
+#include "ui/tela.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace korv {
+
+class FlexGrid;
+
+class SIS_FRMCADASTRO_USUARIO : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_USUARIO();
+
+    QString LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLSPS_NEW, LBLESPECIE, LBLCODPESQUISA;
+
+    QPushButton *BtSalvar, *BTCANCELAR, *BTSAIR, *BTALTERAR, *BtExcluir, *BTBLOQUEAR, *BTLIBERAR, *BtImp, *BTAJUDA;
+    QGroupBox *FRAOPCAO;
+    QComboBox *CMBOPCAO;
+    QLabel *LBLAJUDA;
+    QGroupBox *FRADADOS;
+    QLabel *LBLCODIGO;
+    QLineEdit *TXTNOME;
+    QGroupBox *FRARAZAOSOCIAL;
+    QComboBox *CMBTIPORAZAO, *CMBRAZAOSOCIAL;
+    QGroupBox *FRAMOSTRARRS;
+    QPushButton *LBLTIPORS, *LBLRAZAOSOCIAL;
+    QGroupBox *FRASTATUS;
+    QLabel *LBLSPS, *LBLSTATUS;
+    QGroupBox *FRAGRID;
+    QLineEdit *TXTPESQUISA;
+    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
+    QComboBox *CMBORDENAR;
+    QGroupBox *FRAPESQUISAR;
+    QComboBox *CMBSELPESQUISA;
+    QLineEdit *TXTOPCAO;
+    FlexGrid *GRIDDADOS;
+
+    void CMBRAZAOSOCIAL_Click();
+    void LIMPAR_CAMPOS();
+    void CMBTIPORAZAO_Click();
+    void BtSalvar_Click();
+    void BtExcluir_Click();
+    void BTALTERAR_Click();
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+    void BTBLOQUEAR_Click() { BtSalvar_Click(); }
+    void BTLIBERAR_Click() { BtSalvar_Click(); }
+    void CARREGAR_GRIDUSUARIO();
+    void GRIDDADOS_Click();
+    void CmbOpcao_Click();
+    void limparEntidade();
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void Form_Load();
+    void INICIAR_TELA();
+    void IDENTIFICAR_FORMULARIO_USUARIO();
+    void CARREGAR_COMBO();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_DADOS();
+    void CONSISTE();
+    void ATUALIZAR_STATUS_KORVANDE();
+    void GRAVAR_SIS_SRS_USUARIO();
+    int pse() const { return LBLPSE.toInt(); }
+};
+
+}  // namespace korv

@@ -1,0 +1,145 @@
+// The password change screen and the session-log release screen.
+#include "login_fixture.h"
+#include "platform/tabstrip.h"
+#include "session/rcfi_log.h"
+#include "session/senha_atualiza.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+using korv::teste::LoginTeste;
+
+namespace {
+
+class AtualizaSenha : public LoginTeste {
+protected:
+    SIS_FRMATUALIZA_SENHA &passo1(const QString &u, const QString &s) {
+        SIS_FRMATUALIZA_SENHA &t = tela<SIS_FRMATUALIZA_SENHA>();
+        t.show();
+        t.TXTUSUARIO->setText(u);
+        t.TXTSENHA->setText(s);
+        dlg->limpar();
+        t.BTOK_Click();
+        return t;
+    }
+};
+
+TEST_P(AtualizaSenha, TrocaDeSenhaReiniciaAValidadeEEncerra) {
+    const qint32 cus = usuario("ana", "abc123", "ANA MARIA");
+    sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
+    SIS_FRMATUALIZA_SENHA &t = passo1("ana", "errada");
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
+    EXPECT_EQ(t.TXTUSUARIO->text(), "ana");
+    EXPECT_TRUE(t.FRASENHATUAL->isVisible());
+
+    passo1("ana", "abc123");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_TRUE(t.FRASENHA->isVisible());
+    EXPECT_FALSE(t.FRASENHATUAL->isVisible());
+    EXPECT_EQ(t.LBLNOME_USUARIO->text(), "ANA MARIA");
+    EXPECT_EQ(t.TXTUSUARIO_NOVO->text(), "ana");
+    EXPECT_EQ(USUARIO_ATUAL, cus);
+    // "." never reaches a box.
+    QTest::keyClicks(t.TXTSENHA_NOVA, "No.va1");
+    EXPECT_EQ(t.TXTSENHA_NOVA->text(), "Nova1");
+
+    struct Caso {
+        const char *nova, *confirma;
+        QString msg;
+    } casos[] = {{"", "x", "FAVOR INFORMAR A SENHA !"},
+                 {"Nova1", "", "FAVOR CONFIRMAR A SENHA !"},
+                 {"Nova1", "nova1", "A SENHA DIGITADA NAO CONFERE !"},
+                 {"abc123", "abc123", u"ESTA SENHA NÃO E PERMITIDA ,UTILIZE OUTRA SENHA"_s}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nova);
+        dlg->limpar();
+        t.TXTSENHA_NOVA->setText(c.nova);
+        t.TXTCONFIRMA->setText(c.confirma);
+        t.BTATUALIZAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{c.msg});
+        EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10), "2020-01-01");
+    }
+    dlg->limpar();
+    t.TXTUSUARIO_NOVO->setText("AnaM");
+    t.TXTSENHA_NOVA->setText("Nova1");
+    t.TXTCONFIRMA->setText("Nova1");
+    EXPECT_THROW(t.BTATUALIZAR_Click(), ProgramaEncerrado);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(valor("SELECT USUARIO FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString(), "AnaM");
+    EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10),
+              QDate::currentDate().toString("yyyy-MM-dd"));
+    QString s = "Nova1";
+    EXPECT_EQ(VALIDAR_ACESSO("AnaM", s, 1), cus);
+}
+
+TEST_P(AtualizaSenha, UsuarioExcluidoNaoRevive) {
+    const qint32 cus = usuario("ana", "abc123");
+    sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {cus});
+    SIS_FRMATUALIZA_SENHA &t = passo1("ana", "abc123");
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(t.FRASENHATUAL->isVisible());
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "X");
+    EXPECT_THROW(t.BTSAIR_Click(), ProgramaEncerrado);
+}
+
+class LiberaLog : public LoginTeste {};
+
+TEST_P(LiberaLog, ConfirmarGravaARcfiFechaTodasAsLinhasEEncerra) {
+    const qint32 cus = usuario("ana", "abc123");
+    for (const char *tipo : {"KORVANDE", "FISCAL"})
+        sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-X', ?, 'E')",
+            {cus, tipo});
+    SIS_FRMRCFI_LOG &t = tela<SIS_FRMRCFI_LOG>();
+    t.LBLCUS = QString::number(cus);
+    t.LBLCMS = "1";
+    t.show();
+    EXPECT_EQ(t.LBLPSE, "2023");
+    EXPECT_EQ(t.LBLCFS, "483");
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    EXPECT_FALSE(t.BTCONFIRMAR->isVisible());
+    EXPECT_EQ(t.LBLAJUDA->text(), "AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO ");
+
+    // Typing the detail opens the declaration; the box shows the confirm button.
+    t.TXTDETALHE_ASSUNTO->setPlainText("ACABOU A ENERGIA");
+    EXPECT_TRUE(t.TABGERAL->TabVisible(2));
+    EXPECT_FALSE(t.BTCONFIRMAR->isVisible());
+    t.CHKVER->click();
+    EXPECT_TRUE(t.BTCONFIRMAR->isVisible());
+    t.CHKVER->click();
+    EXPECT_TRUE(t.BTCONFIRMAR->isVisible());
+
+    EXPECT_THROW(t.BTCONFIRMAR_Click(), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 1);
+    const qint64 rcfi = valor("SELECT RCFI FROM KORVANDE_RCFI WHERE CUS = ?", {cus}).toLongLong();
+    EXPECT_TRUE(dlg->textos()[0].contains(u">>> %1- A SUA SOLICITAÇÃO"_s.arg(rcfi)));
+    EXPECT_EQ(dlg->ultima()->icone, Icone::Informacao);
+    EXPECT_EQ(contar("KORVANDE_RCFI",
+                     "RCFI = ? AND ASSUNTO = 'LOG ABERTO' AND CFS = 483 AND CMS = 1 AND SPS = 970 AND PRI = 'BAIXA' "
+                     "AND DETALHE_ASSUNTO = 'ACABOU A ENERGIA'",
+                     {rcfi}),
+              1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus}), 0);
+}
+
+TEST_P(LiberaLog, SairNaoGravaNada) {
+    const qint32 cus = usuario("ana", "abc123");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-X', 'KORVANDE', 'E')",
+        {cus});
+    SIS_FRMRCFI_LOG &t = tela<SIS_FRMRCFI_LOG>();
+    t.LBLCUS = QString::number(cus);
+    EXPECT_THROW(t.BtSair_Click(), ProgramaEncerrado);
+    EXPECT_EQ(contar("KORVANDE_RCFI", "CUS = ?", {cus}), 0);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus}), 1);
+}
+
+}  // namespace
+
+KORV_NOS_DOIS_MOTORES(AtualizaSenha);
+KORV_NOS_DOIS_MOTORES(LiberaLog);

@@ -1,0 +1,284 @@
+// The password and permission register and the user register.
+#include "app/areas.h"
+#include "login_fixture.h"
+#include "platform/flexgrid.h"
+#include "session/senha_cadastro.h"
+#include "session/usuario_cadastro.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using korv::teste::LoginTeste;
+
+namespace {
+
+template <class T>
+void escolher(T &t, const QString &sel) {
+    const int i = t.CMBSEL->findText(sel);
+    ASSERT_GE(i, 0) << sel.toStdString();
+    t.CMBSEL->setCurrentIndex(i);
+    t.CMBSEL_Click();
+}
+
+template <class T>
+bool escolherUsuario(T &t, qint32 cus) {
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+        if (t.GRIDDADOS->TextMatrix(r, 0) == QString::number(cus)) {
+            t.GRIDDADOS->setRow(r);
+            t.GRIDDADOS_Click();
+            return true;
+        }
+    return false;
+}
+
+class CadastroSenha : public LoginTeste {
+protected:
+    void SetUp() override {
+        LoginTeste::SetUp();
+        if (IsSkipped()) return;
+        ligarLogin();
+        supervisor = usuario("chefe", "Chefe#1", "CHEFE", 4);
+        USUARIO_ATUAL = supervisor;
+    }
+    SIS_FRMCADASTRO_SENHA &abrir(const QString &sel, const QString &busca) {
+        SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
+        t.show();
+        escolher(t, sel);
+        t.TXTPESQUISA->setText(busca);
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        return t;
+    }
+    qint32 supervisor = 0;
+};
+
+TEST_P(CadastroSenha, SoAbreParaSupervisorEConfereDeNovoAoGravar) {
+    const qint32 comum = usuario("comum", "abc123", "COMUM", 1);
+    USUARIO_ATUAL = comum;
+    EXPECT_TRUE(abrirTela("SIS_FRMCADASTRO_SENHA"));
+    EXPECT_TRUE(dlg->textos().value(0).startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
+    EXPECT_FALSE(Global<SIS_FRMCADASTRO_SENHA>::existe());
+    USUARIO_ATUAL = supervisor;
+    dlg->limpar();
+    abrirTela("SIS_FRMCADASTRO_SENHA");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(dlg->registros.last().tipo, "modal");
+
+    // A session that lost its level between opening and saving writes nothing.
+    const qint32 novo = usuario("novo", "abc123", "NOVO", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "NOVO");
+    ASSERT_TRUE(escolherUsuario(t, novo));
+    USUARIO_ATUAL = comum;
+    t.TXTUSUARIO->setText("novo");
+    t.TXTSENHA->setText("Outra9");
+    t.TXTCONFIRMA->setText("Outra9");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().value(0).startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
+    QString s = "Outra9";
+    EXPECT_EQ(VALIDAR_ACESSO("novo", s, 13), 0);
+}
+
+TEST_P(CadastroSenha, CadastrarSenhaDeUsuarioNovo) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('FULANO NOVO', 855, 'E')");
+    const qint32 cus = qint32(db().ultimoId());
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('FULANO VELHO', 857, 'E')");
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"IRS05-CADASTRAR SENHA"_s, "FULANO");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2) << "only users at 855 are offered";
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLNOME_USUARIO->text(), "FULANO NOVO");
+    EXPECT_FALSE(t.BtSalvar->isVisible());
+    t.TXTUSUARIO->setText("fulano");
+    QTest::keyClicks(t.TXTSENHA, "Se.nha1");
+    QTest::keyClicks(t.TXTCONFIRMA, "Senha1");
+    EXPECT_EQ(t.TXTSENHA->text(), "Senha1");
+    EXPECT_TRUE(t.BtSalvar->isVisible());
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND USUARIO = 'fulano' AND SIT_REG = 'E' AND CF_CAD = ? AND DT_ATUA = ?",
+                     {cus, supervisor, QDate::currentDate().toString("yyyy-MM-dd")}),
+              1);
+    EXPECT_FALSE(valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().contains("Senha1"));
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
+    QString s = "Senha1";
+    EXPECT_EQ(VALIDAR_ACESSO("fulano", s, 13), cus);
+}
+
+TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
+    const qint32 a = usuario("aaa", "abc123", "USUARIO A", 1, 856);
+    const qint32 b = usuario("bbb", "abc123", "USUARIO B", 4, 856);
+    sql("UPDATE SISINI_ACESSO SET P_FIN = 'S', P_FIN_CXA = 'S', P_DER_RX = 'S', P_PC = 'R' WHERE CUS = ?", {b});
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-PERMISSOES E NIVEL DE ACESSO"_s, "USUARIO");
+    ASSERT_TRUE(escolherUsuario(t, b));
+    EXPECT_TRUE(t.OPTNVA_DIRETORIA->isChecked());
+    EXPECT_TRUE(t.CHKFIN->isChecked());
+    EXPECT_TRUE(t.modulos["P_FIN_CXA"]->isChecked());
+    EXPECT_TRUE(t.OPTPC_PERMITIDO->isChecked());
+    EXPECT_TRUE(t.FRAFINANCEIRO->isVisible());
+    EXPECT_TRUE(t.FRANIVEL->isEnabled());
+    // Finance unticked: its sub-rights go with it; receiving's sub-right
+    // without its head is not granted either.
+    t.CHKFIN->setChecked(false);
+    t.modulos["P_VDA"]->setChecked(true);
+    t.modulos["P_SIS"]->setCheckState(Qt::PartiallyChecked);
+    t.OPTNVA_SUPERVISOR->setChecked(true);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("SISINI_ACESSO",
+                     "CUS = ? AND NA_SHA = 2 AND P_FIN = 'N' AND P_FIN_CXA = 'N' AND P_DER_RX = 'N' AND P_VDA = 'S' "
+                     "AND P_SIS = 'N' AND P_PC = 'R'",
+                     {b}),
+              1);
+    // The other user's rights are shown as his own, not as the last shown.
+    escolher(t, u"ERS05-PERMISSOES E NIVEL DE ACESSO"_s);
+    t.TXTPESQUISA->setText("USUARIO A");
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    ASSERT_TRUE(escolherUsuario(t, a));
+    EXPECT_TRUE(t.OPTNVA_FUNCIONARIO->isChecked());
+    EXPECT_FALSE(t.modulos["P_VDA"]->isChecked());
+    EXPECT_TRUE(t.modulos["P_SIS"]->isChecked());
+    EXPECT_TRUE(t.OPTPC_LIVRE->isChecked());
+}
+
+TEST_P(CadastroSenha, BloquearELiberarReiniciandoAValidade) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 856);
+    sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-BLOQUEAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    EXPECT_TRUE(t.BTBLOQUEAR->isVisible());
+    EXPECT_FALSE(t.FRANIVEL->isEnabled());
+    dlg->responder(Resposta::Nao);
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"DESEJA REALMENTE BLOQUEAR A SENHA DESTE USUARIO  ?"});
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 858);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+
+    abrir(u"ERS05-LIBERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    dlg->responder(Resposta::Sim);
+    t.BTLIBERAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
+    EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10),
+              QDate::currentDate().toString("yyyy-MM-dd"));
+}
+
+class CadastroUsuario : public CadastroSenha {
+protected:
+    SIS_FRMCADASTRO_USUARIO &procurar(const QString &sel, const QString &busca) {
+        SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+        t.show();
+        escolher(t, sel);
+        t.TXTPESQUISA->setText(busca);
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        return t;
+    }
+};
+
+TEST_P(CadastroUsuario, IncluirComEntidadeUmaVezSo) {
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('JOSE D''AGUA', 1, 3, 'E')");
+    const qint64 crs = db().ultimoId();
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    t.show();
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible());
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 6);
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLCODIGO->text(), "NOVO");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
+    EXPECT_FALSE(t.BtSalvar->isVisible());
+    const int i = t.CMBRAZAOSOCIAL->findText("JOSE D'AGUA");
+    ASSERT_GE(i, 0);
+    t.CMBRAZAOSOCIAL->setCurrentIndex(i);
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+    QTest::keyClicks(t.TXTNOME, "jose");
+    EXPECT_EQ(t.TXTNOME->text(), "JOSE");
+    EXPECT_TRUE(t.BtSalvar->isVisible());
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'JOSE' AND cRS = ? AND IDtRS = 3 AND SPS = 855 AND CF_CAD = ?",
+                     {crs, supervisor}),
+              1);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("JOSE D'AGUA"));
+    t.CMBRAZAOSOCIAL_Click();
+    t.TXTNOME->setText("OUTRO");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"JA EXISTE CADASTRO DESTE USUARIO"});
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'OUTRO'"), 0);
+    // Without a name nothing is saved.
+    t.TXTNOME->clear();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"POR FAVOR INFORME O NOME DO USUARIO!"});
+}
+
+TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
+    const qint32 cus = usuario("mar", "abc123", "MARCOS", 1, 856);
+    usuario("zzz", "abc123", "ZECA", 1, 858);
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-BLOQUEAR USUARIO"_s, "MAR");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "05/03/2020-" + t.GRIDDADOS->TextMatrix(1, 4).mid(11));
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    EXPECT_TRUE(t.BTBLOQUEAR->isVisible());
+    EXPECT_FALSE(t.BtExcluir->isVisible());
+    EXPECT_EQ(t.LBLSPS->text(), "856");
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 858);
+    // A blocked user cannot log in.
+    QString s = "abc123";
+    EXPECT_EQ(VALIDAR_ACESSO("mar", s, 1), 0);
+
+    procurar(u"ERS15-LIBERAR USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.BTLIBERAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 857);
+
+    procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOME->setText("MARCOS D'OESTE");
+    t.BtSalvar_Click();
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "MARCOS D'OESTE");
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 857);
+
+    procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir_Click();
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "E");
+    procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "X");
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND SIT_REG = 'E'", {cus}), 1);
+    s = "abc123";
+    EXPECT_EQ(VALIDAR_ACESSO("mar", s, 1), 0);
+    procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
+}  // namespace
+
+KORV_NOS_DOIS_MOTORES(CadastroSenha);
+KORV_NOS_DOIS_MOTORES(CadastroUsuario);
