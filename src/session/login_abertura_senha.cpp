@@ -120,6 +120,7 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
         tratar("S130005", "TXTSENHA_KeyPress", [&] { BTOK_Click(); });
         return true;
     });
+    new FiltroClique(LBLMSENHA, [this] { LBLMSENHA_Click(); });
     connect(BTOK, &QPushButton::clicked, this, [this] { BTOK_Click(); });
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
 
@@ -305,19 +306,13 @@ void ABERTURA_SENHA::ATUALIZAR_SISTEMA() {
     }
     // Files are copied only from the update folder into the staging folder;
     // of the source row only the file name pattern is used.
-    QString padrao;
-    if (tipo == QStringLiteral("LOCAL"))
-        padrao = padraoDaOrigem(origem);
-    else if (tipo == QStringLiteral("REDE LOCAL") || tipo == QStringLiteral("SERVIDOR"))
-        padrao = QStringLiteral("*.exe");
     QStringList copiados;
-    if (!padrao.isEmpty()) {
-        try {
-            copiados = COPIAR_ATUALIZACAO(padrao);
-        } catch (const std::exception &) {
-            copiados.clear();
-        }
-    }
+    if (tipo == QStringLiteral("FTP"))
+        ATUALIZAR_VIA_FTP();
+    else if (tipo == QStringLiteral("LOCAL"))
+        copiados = CopiaArquivo(origem);
+    else if (tipo == QStringLiteral("REDE LOCAL") || tipo == QStringLiteral("SERVIDOR"))
+        copiados = CopiaArquivo(QStringLiteral("*.exe"));
     if (copiados.isEmpty()) {
         MsgBox(QStringLiteral(
             "NÃO FOI POSSIVEL ATUALIZAR O SISTEMA KORVANDE ,A ORIGEM DA ATUALIZAÇÃO NÃO FOI LOCALIZADA OU A CÓPIA "
@@ -330,6 +325,40 @@ void ABERTURA_SENHA::ATUALIZAR_SISTEMA() {
     LBLREVISION = QString::number(nova.rev);
     GRAVAR_KORVANDE18_COMPUTADOR_ATVERSAO();
     ENCERRAR_PROGRAMA(0);
+}
+
+QStringList ABERTURA_SENHA::CopiaArquivo(const QString &origem) {
+    QStringList copiados;
+    tratar("S130008", "CopiaArquivo", [&] {
+        const QString padrao = padraoDaOrigem(origem);
+        if (padrao.isEmpty()) return;
+        // A missing source folder or a failed copy is told to the user by
+        // the caller; the login then goes on with this program.
+        try {
+            copiados = COPIAR_ATUALIZACAO(padrao);
+        } catch (const std::exception &) {
+            copiados.clear();
+        }
+    });
+    return copiados;
+}
+
+void ABERTURA_SENHA::ATUALIZAR_VIA_FTP() {
+    tratar("S130007", "TXTUSUARIO_KeyPress ", [&] {
+        // The installation's transfer settings are read, but no file is
+        // fetched this way: nothing reaches the staging folder.
+        Conexao &c = banco(QStringLiteral("CONFDRU"));
+        TEXTO_SQL = QStringLiteral(
+            "SELECT DOMINIO, USUARIO, LOCAL_VERSAO, LOCAL_ARQATUA FROM CONFDRU_ARQUIVO_ACESSO WHERE SIT_REG = 'E' "
+            "AND cRSS = ? ORDER BY NR_ACESSO");
+        Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+void ABERTURA_SENHA::LBLMSENHA_Click() {
+    tratar("S130004", "LBLMSENHA_Click", [] {});
 }
 
 void ABERTURA_SENHA::GRAVAR_KORVANDE18_COMPUTADOR_ATVERSAO() {

@@ -38,6 +38,11 @@ public:
 
     void BTOK_Click();
     void BTCANCELAR_Click();
+    // Copies the files of the update folder that match the file-name pattern
+    // of an update source into the staging folder (created when missing),
+    // replacing files of the same name. Returns the names copied; empty
+    // when nothing could be copied.
+    QStringList CopiaArquivo(const QString &origem);
     // On an installation without any active user, offers the first-run
     // set-up (the supervisor, the firm and the installation record).
     void VERIFICAR_PRIMEIRA_EXECUCAO();
@@ -46,6 +51,8 @@ private:
     void Form_Load();
     void IDENTIFICAR_FORMULARIO_LOGIN();
     void ATUALIZAR_SISTEMA();
+    void ATUALIZAR_VIA_FTP();
+    void LBLMSENHA_Click();
     void GRAVAR_KORVANDE18_COMPUTADOR_ATVERSAO();
     void abrirAtualizaSenha();
     void entregarAoPainel();

@@ -2,6 +2,7 @@
 // Per-box key handling of the session screens: a handler sees each key
 // pressed in the box and may swallow it.
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <functional>
 
@@ -21,6 +22,25 @@ protected:
 
 private:
     Tratador m_f;
+};
+
+// A click (left button released) on a widget that has no click of its own,
+// such as a caption.
+class FiltroClique : public QObject {
+public:
+    FiltroClique(QObject *alvo, std::function<void()> f) : QObject(alvo), m_f(std::move(f)) {
+        alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
 };
 
 inline bool ehEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }

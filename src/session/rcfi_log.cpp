@@ -186,16 +186,22 @@ void SIS_FRMRCFI_LOG::CARREGAR_COMBO() {
     });
 }
 
-void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS() {
-    tratar("S-0483-00006", "MOSTRAR_OBJETOS", [&] {
+void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES() {
+    tratar("S-0483-00005", "MOSTRAR_BOTOES", [&] {
         BTSAIR->hide();
         BTCONFIRMAR->hide();
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) BTSAIR->show();
+    });
+}
+
+void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS() {
+    tratar("S-0483-00006", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
         FRAOPCAO->hide();
         LBLAJUDA->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         CHKVER->setChecked(false);
         if (LBLPROCESSO == QStringLiteral("INICIAR")) {
-            BTSAIR->show();
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO "));
             LBLAJUDA->show();

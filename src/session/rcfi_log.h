@@ -57,6 +57,7 @@ private:
     void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO_LOG();
     void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();
     void GRAVAR_RCFI();
     void carregarNivel(QComboBox *cb, const QString &sql, const QVariantList &v, const QString &coluna);

@@ -286,6 +286,8 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
         });
     });
 
+    connect(CMBESPECIFICO, &QComboBox::activated, this, [this] { tratar("S096037", "CMBESPECIFICO_Click", [] {}); });
+
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     raiz->addWidget(GRIDDADOS);
@@ -312,7 +314,13 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
         tratar("S096016", "TXTSENHA_KeyPress", [&] { TXTCONFIRMA->setFocus(); });
         return true;
     });
-    new FiltroTeclas(TXTCONFIRMA, [](QKeyEvent *k) { return ehTecla(k, QLatin1Char('.')) || ehEnter(k); });
+    new FiltroTeclas(TXTCONFIRMA, [this](QKeyEvent *k) {
+        if (ehTecla(k, QLatin1Char('.'))) return true;
+        if (!ehEnter(k)) return false;
+        // Enter in the confirmation box does nothing.
+        tratar("S096015", "TXTCONFIRMA_KeyPress", [] {});
+        return true;
+    });
     connect(TXTCONFIRMA, &QLineEdit::textChanged, this,
             [this] { tratar("S096014", "TXTCONFIRMA_Change", [&] { BtSalvar->show(); }); });
     new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {

@@ -150,7 +150,10 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
     raiz->addWidget(GRIDDADOS);
 
     // The type is only picked from the list.
-    new FiltroTeclas(CMBTIPORAZAO, [](QKeyEvent *) { return true; });
+    new FiltroTeclas(CMBTIPORAZAO, [this](QKeyEvent *) {
+        tratar("S002005", "CMBTIPORAZAO_KeyPress", [] {});
+        return true;
+    });
     new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
         if (ehTecla(k, QLatin1Char(','))) return true;
         if (!ehEnter(k)) return false;
@@ -173,6 +176,15 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
             [this] { tratar("S002008", "LBLRAZAOSOCIAL_Click", [&] { limparEntidade(); }); });
     connect(TXTNOME, &QLineEdit::textEdited, this,
             [this] { tratar("S002024", "TXTNOME_Change", [&] { BtSalvar->show(); }); });
+    // The grid frame's caption stays "search on Enter" on this screen, so a
+    // change of the text loads nothing.
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        tratar("S002025", "TXTPESQUISA_Change", [&] {
+            if (FRAGRID->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") &&
+                !TXTPESQUISA->text().isEmpty())
+                CARREGAR_GRIDUSUARIO();
+        });
+    });
     connect(CMBOPCAO, &QComboBox::activated, this, [this] { CmbOpcao_Click(); });
     connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
         tratar("S002003", "CMBSELPESQUISA_Click", [&] {

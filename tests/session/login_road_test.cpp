@@ -6,6 +6,9 @@
 #include "session/senha_atualiza.h"
 
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <stdexcept>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -303,6 +306,114 @@ TEST_P(Login, PrazoVazioMandaTrocarQuemTrocouHoje) {
     entrar("ana", "abc123");
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 858);
     EXPECT_EQ(painelAberto, 0);
+}
+
+
+TEST_P(Login, VersaoComparadaPorNumeroEmCadaParte) {
+    const qint32 cus = usuario("ana", "abc123");
+    struct Caso {
+        int prog[3], banco[3];
+        const char *resultado;
+    } casos[] = {
+        {{18, 5, 3}, {18, 5, 3}, "ATUALIZADO-OK"}, {{18, 5, 3}, {18, 5, 2}, "ATUALIZAR"},
+        {{18, 5, 3}, {18, 4, 9}, "ATUALIZAR"},     {{18, 5, 3}, {17, 9, 9}, "ATUALIZAR"},
+        {{18, 5, 3}, {18, 5, 4}, "SIM"},           {{18, 5, 3}, {18, 6, 0}, "SIM"},
+        {{18, 5, 3}, {19, 0, 0}, "SIM"},           {{18, 9, 0}, {18, 10, 0}, "SIM"},
+        {{18, 10, 0}, {18, 9, 9}, "ATUALIZAR"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1.%2.%3 x %4.%5.%6")
+                         .arg(c.prog[0]).arg(c.prog[1]).arg(c.prog[2])
+                         .arg(c.banco[0]).arg(c.banco[1]).arg(c.banco[2]).toStdString());
+        setVersaoPrograma({c.prog[0], c.prog[1], c.prog[2]});
+        versaoModulo(c.banco[0], c.banco[1], c.banco[2]);
+        dlg->limpar();
+        EXPECT_EQ(VERIFICAR_VERSAO_MODULO("1", cus), QString::fromLatin1(c.resultado));
+        const bool subiu = QString::fromLatin1(c.resultado) == "ATUALIZAR";
+        EXPECT_EQ(dlg->textos().size(), subiu ? 1 : 0);
+        // Only a newer program raises the row; a newer row is left as it is.
+        const Versao v = versaoDoModulo(1);
+        const int *esperado = subiu ? c.prog : c.banco;
+        EXPECT_EQ(v.texto(), QStringLiteral("%1.%2.%3").arg(esperado[0]).arg(esperado[1]).arg(esperado[2]));
+    }
+    // A module without a version row learns this program's version.
+    setVersaoPrograma({18, 5, 3});
+    dlg->limpar();
+    EXPECT_EQ(VERIFICAR_VERSAO_MODULO("41", cus), "ATUALIZAR");
+    EXPECT_EQ(dlg->textos(), QStringList{u"SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - KORVANDE18 Versão "
+                                         u"Anterior >> 0.0.0 Nova Versao 18.5.3"_s});
+    EXPECT_EQ(contar("korvande18_modulo_atversao", "CMS = 41 AND MAIOR = 18 AND MENOR = 5 AND REV = 3 AND SIT_REG = 'E'"),
+              1);
+    EXPECT_EQ(VERIFICAR_VERSAO_MODULO("41", cus), "ATUALIZADO-OK");
+}
+
+TEST_P(Login, TiposDeOrigemDaAtualizacao) {
+    usuario("ana", "abc123");
+    QTemporaryDir d;
+    const QString origem = d.filePath("ATUALIZA"), destino = d.filePath("NOVO");
+    QDir().mkpath(origem);
+    QFile f(QDir(origem).filePath("KORVANDE18.exe"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("novo");
+    f.close();
+    setPastasAtualizacao(origem, destino);
+    sql("INSERT INTO CONFDRU_ARQUIVO_ACESSO (cRSS, DOMINIO, USUARIO, LOCAL_VERSAO, SIT_REG) "
+        "VALUES (?, 'ftp.exemplo', 'atualiza', '/versao', 'E')",
+        {cRSS});
+    versaoModulo(18, 6, 0);
+    // A transfer source that fetches nothing, or an unknown kind: the user is
+    // told and the login goes on with this program.
+    int painel = 0;
+    for (const char *tipo : {"FTP", "DISQUETE"}) {
+        SCOPED_TRACE(tipo);
+        sql("DELETE FROM korvande18_atversao");
+        sql("INSERT INTO korvande18_atversao (ORIGEM, DESTINO, TipoAT, SIT_REG) VALUES ('*.exe', '', ?, 'E')",
+            {QString::fromLatin1(tipo)});
+        entrar("ana", "abc123");
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[1].startsWith(u"NÃO FOI POSSIVEL ATUALIZAR"_s));
+        EXPECT_EQ(painelAberto, ++painel);
+        EXPECT_FALSE(QDir(destino).exists());
+        descarregarTelas();
+    }
+    // The local network kinds take every program of the update folder,
+    // whatever the row names.
+    sql("DELETE FROM korvande18_atversao");
+    sql("INSERT INTO korvande18_atversao (ORIGEM, DESTINO, TipoAT, SIT_REG) VALUES ('/etc/*', '/tmp', 'REDE LOCAL', "
+        "'E')");
+    ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
+    t.TXTUSUARIO->setText("ana");
+    t.TXTSENHA->setText("abc123");
+    EXPECT_THROW(t.BTOK_Click(), ProgramaEncerrado);
+    EXPECT_TRUE(QFile::exists(QDir(destino).filePath("KORVANDE18.exe")));
+    EXPECT_EQ(contar("korvande_computador_atversao", "MAIOR = 18 AND MENOR = 6 AND REV = 0"), 1);
+}
+
+TEST_P(Login, NenhumaSenhaOuHashNoRegistroDeErroNemNasMensagens) {
+    const QString senha = u"Sigilo#77"_s;
+    const qint32 cus = usuario("ana", senha);
+    const QString hash = valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString();
+    // The hand-over fails after the password was accepted.
+    registrarTela(QStringLiteral("ABERTURA"), [] { throw std::runtime_error("falha ao abrir"); });
+    ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
+    t.TXTUSUARIO->setText("ana");
+    t.TXTSENHA->setText(senha);
+    EXPECT_THROW(t.BTOK_Click(), ProgramaEncerrado);
+    ASSERT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S130003'"), 1);
+    EXPECT_EQ(valor("SELECT CUS FROM KORVANDE_ERRO WHERE COD_ERRO = 'S130003'").toInt(), cus);
+    QStringList vistos = dlg->textos();
+    for (const char *tabela : {"KORVANDE_ERRO", "KORVANDE_ERRO_RELDETALHE"}) {
+        QSqlQuery q = sql(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(tabela)));
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i) vistos << q.value(i).toString();
+    }
+    vistos << TEXTO_SQL << ROTINA_ERRO << LOCAL_ERRO;
+    ASSERT_FALSE(vistos.isEmpty());
+    for (const QString &v : vistos) {
+        EXPECT_FALSE(v.contains(senha)) << v.toStdString();
+        EXPECT_FALSE(v.contains(hash)) << v.toStdString();
+        EXPECT_FALSE(v.contains(u"$argon2"_s)) << v.toStdString();
+    }
 }
 
 }  // namespace

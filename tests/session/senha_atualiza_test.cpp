@@ -5,6 +5,8 @@
 #include "session/senha_atualiza.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +139,42 @@ TEST_P(LiberaLog, SairNaoGravaNada) {
     EXPECT_THROW(t.BtSair_Click(), ProgramaEncerrado);
     EXPECT_EQ(contar("KORVANDE_RCFI", "CUS = ?", {cus}), 0);
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus}), 1);
+}
+
+
+TEST_P(LiberaLog, ArvoreDosProcessosLevaAoDiagnosticoEDetalheApagadoGravaNulo) {
+    const qint32 cus = usuario("ana", "abc123");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-X', 'KORVANDE', 'E')",
+        {cus});
+    SIS_FRMRCFI_LOG &t = tela<SIS_FRMRCFI_LOG>();
+    t.LBLCUS = QString::number(cus);
+    t.LBLCMS = "1";
+    t.show();
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1));
+    auto escolher = [](QComboBox *cb, const QString &texto) {
+        const int i = cb->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+    };
+    escolher(t.CMBASSUNTO, u"LOGIN, USUARIOS E SENHAS"_s);
+    escolher(t.CMBTOPICO, u"ACESSO AO SISTEMA"_s);
+    escolher(t.CMBPROCEDIMENTO, u"LIBERAÇÃO DE LOG DO SISTEMA"_s);
+    EXPECT_TRUE(t.LBLPSE.isEmpty());
+    escolher(t.CMBPROCESSO, u"LOG ABERTO - LIBERAÇÃO DE LOG"_s);
+    EXPECT_EQ(t.LBLPSE, "2023");
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+    EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    // A detail typed and erased again still opens the declaration.
+    t.TXTDETALHE_ASSUNTO->setPlainText("X");
+    t.TXTDETALHE_ASSUNTO->clear();
+    EXPECT_TRUE(t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    t.OPTPRI_ALTA->setChecked(true);
+    t.CHKVER->click();
+    EXPECT_THROW(t.BTCONFIRMAR_Click(), ProgramaEncerrado);
+    EXPECT_EQ(contar("KORVANDE_RCFI", "CUS = ? AND PRI = 'ALTA' AND DETALHE_ASSUNTO IS NULL", {cus}), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus}), 0);
 }
 
 }  // namespace

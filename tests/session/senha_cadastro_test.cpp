@@ -2,6 +2,7 @@
 #include "app/areas.h"
 #include "login_fixture.h"
 #include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
 #include "session/senha_cadastro.h"
 #include "session/usuario_cadastro.h"
 
@@ -174,6 +175,99 @@ TEST_P(CadastroSenha, BloquearELiberarReiniciandoAValidade) {
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
     EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10),
               QDate::currentDate().toString("yyyy-MM-dd"));
+}
+
+TEST_P(CadastroSenha, AlterarSenhaConfereOsCamposEAsRegrasAntesDeGravar) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 857);
+    sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
+    const QString hashAntes = valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString();
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_TRUE(t.BtSalvar->isVisible());
+    const QString curta = u"NIVEL DE SEGURANÇA DA SENHA É MUITO BAIXA ,REDEFINA A SENHA ,PROCURE COMBINAR LETRAS COM "
+                          u"NUMEROS"_s;
+    struct Caso {
+        const char *login, *senha, *confirma;
+        QString mensagem;
+        bool atencao;  // one of the screen's own checks
+    } casos[] = {
+        {"ana", "", "Nova9x", "FAVOR INFORMAR A SENHA !", true},
+        {"ana", "Nova9x", "", "FAVOR CONFIRMAR A SENHA !", true},
+        {"ana", "Nova9x", "nova9x", "A SENHA DIGITADA NAO CONFERE !", true},
+        {"an", "Nova9x", "Nova9x", "USUARIO INVALIDO", false},
+        {"ana", "N9", "N9", "SENHA INVALIDA", false},
+        {"ana", "abc123", "abc123", u"ESTA SENHA NÃO E PERMITIDA ,UTILIZE OUTRA SENHA"_s, false},
+        {"chefe", "Nova9x", "Nova9x", "ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO", false},
+        {"ana", "1234", "1234", curta, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        t.TXTUSUARIO->setText(c.login);
+        t.TXTSENHA->setText(c.senha);
+        t.TXTCONFIRMA->setText(c.confirma);
+        dlg->limpar();
+        t.BtSalvar_Click();
+        ASSERT_EQ(dlg->textos(), QStringList{c.mensagem});
+        if (c.atencao) {
+            EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÂO"_s);
+            EXPECT_EQ(dlg->ultima()->icone, Icone::Exclamacao);
+        }
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString(), hashAntes);
+    }
+    t.TXTUSUARIO->setText("AnaNova");
+    t.TXTSENHA->setText("Nova9x");
+    t.TXTCONFIRMA->setText("Nova9x");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    // The new password opens the panel, the old one no longer; its validity
+    // starts again and the user is back at 856.
+    QString velha = "abc123", nova = "Nova9x";
+    EXPECT_EQ(VALIDAR_ACESSO("ana", velha, 1), 0);
+    EXPECT_EQ(VALIDAR_ACESSO("AnaNova", nova, 1), cus);
+    EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10),
+              QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
+}
+
+TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 2, 856);
+    sql("UPDATE SISINI_ACESSO SET P_DER = 'S', P_DER_NFe = 'S', P_CPRA = 'S', PE_AGDA = 'S' WHERE CUS = ?", {cus});
+    SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
+    t.show();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.BTAJUDA->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES - SIGA O AJUDA"_s);
+    abrir(u"CRS05-CONSULTAR PERMISSOES"_s, "ANA");
+    EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+    EXPECT_TRUE(t.BTCANCELAR->isVisible());
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLUSUARIO->text(), "ANA");
+    for (QPushButton *b : {t.BtSalvar, t.BTBLOQUEAR, t.BTLIBERAR}) EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(t.BTCANCELAR->isVisible());
+    EXPECT_FALSE(t.FRANIVEL->isEnabled());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(0));
+    EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    EXPECT_TRUE(t.OPTNVA_SUPERVISOR->isChecked());
+    EXPECT_TRUE(t.CHKDER->isChecked());
+    EXPECT_TRUE(t.FRADEREC->isVisible());
+    EXPECT_TRUE(t.modulos["P_DER_NFe"]->isChecked());
+    EXPECT_TRUE(t.modulos["P_CPRA"]->isChecked());
+    EXPECT_TRUE(t.modulos["PE_AGDA"]->isChecked());
+    EXPECT_FALSE(t.modulos["P_FIN"]->isChecked());
+    // Cancel returns to the start with the work-flow list.
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_FALSE(t.TABGERAL->isVisible());
 }
 
 class CadastroUsuario : public CadastroSenha {
