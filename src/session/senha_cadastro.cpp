@@ -178,8 +178,12 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     LBLRAZAOSOCIAL = new QLabel(FRAUSUARIO);
     auto *fu = new QFormLayout(FRAUSUARIO);
     fu->addRow(QStringLiteral("USUARIO"), LBLUSUARIO);
-    fu->addRow(QStringLiteral("TIPO RAZAO"), LBLTIPORS);
-    fu->addRow(QStringLiteral("RAZÃO SOCIAL"), LBLRAZAOSOCIAL);
+    for (auto [legenda, rotulo] : {std::pair{QStringLiteral("TIPO RAZAO"), LBLTIPORS},
+                                   std::pair{QStringLiteral("RAZÃO SOCIAL"), LBLRAZAOSOCIAL}}) {
+        auto *l = new QLabel(legenda, FRAUSUARIO);
+        l->setToolTip(QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"));
+        fu->addRow(l, rotulo);
+    }
     TABGERAL->addTab(FRAUSUARIO, QStringLiteral("USUARIO"));
 
     FRANIVEL = new QGroupBox(QStringLiteral("NIVEL DE ACESSO"));

@@ -270,6 +270,42 @@ TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     EXPECT_FALSE(t.TABGERAL->isVisible());
 }
 
+TEST_P(CadastroSenha, FluxoDeTrabalhoListaSoOsProcessosDeSenhaAtivos) {
+    auto fluxo = [&](int pse, const QVariant &cus, const QVariant &dt, const QVariant &hr, const char *sit) {
+        sql("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES ('SENHA', 7, 'TROCAR', 'ABERTO', ?, ?, ?, ?, 856, ?)",
+            {pse, cus, dt, hr, QString::fromLatin1(sit)});
+        return QString::number(db().ultimoId());
+    };
+    const QString completo = fluxo(2030, supervisor, "2024-02-09", "08:15:00", "E");
+    const QString semEmissor = fluxo(2033, 999999, "2024-02-09", "08:15:00", "E");
+    const QString semData = fluxo(2032, supervisor, QVariant(), "08:15:00", "E");
+    const QString permissoes = fluxo(2031, supervisor, "2024-02-09", "08:15:00", "E");
+    fluxo(2029, supervisor, "2024-02-09", "08:15:00", "E");
+    fluxo(2034, supervisor, "2024-02-09", "08:15:00", "E");
+    fluxo(2030, supervisor, "2024-02-09", "08:15:00", "X");
+    SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
+    t.show();
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 8);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), "PSE-PROCESSO KORVANDE A EXECUTAR");
+    QMap<QString, int> linha;
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) linha[t.GRIDDADOS->TextMatrix(r, 0)] = r;
+    EXPECT_EQ(QSet<QString>(linha.keyBegin(), linha.keyEnd()),
+              (QSet<QString>{completo, semEmissor, semData, permissoes}));
+    const int r = linha.value(completo);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 3), "TROCAR");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 4), "ABERTO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 5), "2030-IRS05-CADASTRAR SENHA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 6), "CHEFE-09/02/2024-08:15");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 7), "SENHA CADASTRADA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha.value(semEmissor), 6), "-09/02/2024-08:15");
+    EXPECT_TRUE(t.GRIDDADOS->TextMatrix(linha.value(semData), 6).isEmpty());
+    // An operation chosen: the same headers and no rows until a search.
+    escolher(t, u"IRS05-CADASTRAR SENHA"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "NR FLUXO");
+}
+
 class CadastroUsuario : public CadastroSenha {
 protected:
     SIS_FRMCADASTRO_USUARIO &procurar(const QString &sel, const QString &busca) {
