@@ -306,6 +306,75 @@ TEST_P(CadastroSenha, FluxoDeTrabalhoListaSoOsProcessosDeSenhaAtivos) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "NR FLUXO");
 }
 
+TEST_P(CadastroSenha, ListaDeUsuariosPeloStatusDoProcessoEPelaBusca) {
+    usuario("p855", "abc123", "PAULO ALVES", 1, 855);
+    usuario("p856", "abc123", "PAULO BRAGA", 1, 856);
+    usuario("p857", "abc123", "PAULO CRUZ", 1, 857);
+    usuario("p858", "abc123", "PAULO DIAS", 1, 858);
+    usuario("pav", "abc123", "D'AVILA PAULO", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
+    t.show();
+    auto nomes = [&] {
+        QStringList n;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) n << t.GRIDDADOS->TextMatrix(r, 1);
+        return n;
+    };
+    auto buscar = [&](const QString &texto) {
+        t.TXTPESQUISA->setText(texto);
+        dlg->limpar();
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    };
+    struct Caso {
+        const char16_t *operacao;
+        QStringList esperados;
+    } casos[] = {
+        {u"IRS05-CADASTRAR SENHA", {"PAULO ALVES"}},
+        {u"ERS05-PERMISSOES E NIVEL DE ACESSO", {"D'AVILA PAULO", "PAULO BRAGA"}},
+        {u"ERS05-ALTERAR SENHA", {"D'AVILA PAULO", "PAULO BRAGA", "PAULO CRUZ"}},
+        {u"ERS05-ATUALIZAR SENHA", {"D'AVILA PAULO", "PAULO BRAGA", "PAULO CRUZ"}},
+        {u"CRS05-CONSULTAR PERMISSOES", {"D'AVILA PAULO", "PAULO BRAGA"}},
+        {u"ERS05-BLOQUEAR SENHA", {"D'AVILA PAULO", "PAULO BRAGA"}},
+        {u"ERS05-LIBERAR SENHA", {"PAULO DIAS"}},
+    };
+    for (const Caso &c : casos) {
+        const QString op = QString::fromUtf16(c.operacao);
+        SCOPED_TRACE(op.toStdString());
+        escolher(t, op);
+        EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+        buscar("PAULO");
+        EXPECT_EQ(nomes(), c.esperados);
+    }
+    // The match options, an apostrophe in the text and a search that finds
+    // nobody.
+    escolher(t, u"ERS05-ALTERAR SENHA"_s);
+    t.OPTCOMECA->setChecked(true);
+    buscar("PAULO");
+    EXPECT_EQ(nomes(), (QStringList{"PAULO BRAGA", "PAULO CRUZ"}));
+    t.OPTFIM->setChecked(true);
+    buscar("PAULO");
+    EXPECT_EQ(nomes(), QStringList{"D'AVILA PAULO"});
+    t.OPTQQPARTE->setChecked(true);
+    buscar("D'AVILA");
+    EXPECT_EQ(nomes(), QStringList{"D'AVILA PAULO"});
+    buscar("NINGUEM");
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    t.TXTPESQUISA->clear();
+    QTest::keyClicks(t.TXTPESQUISA, "PAU,LO");
+    EXPECT_EQ(t.TXTPESQUISA->text(), "PAULO");
+
+    // Under 2031 a user without a password is refused at the pick.
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('PAULO SEM SENHA', 856, 'E')");
+    const qint32 semSenha = qint32(db().ultimoId());
+    escolher(t, u"ERS05-PERMISSOES E NIVEL DE ACESSO"_s);
+    buscar("SEM SENHA");
+    ASSERT_TRUE(escolherUsuario(t, semSenha));
+    EXPECT_EQ(dlg->textos(), QStringList{"ESTE USUARIO NAO POSSUI CADASTRO DE SENHA,POR FAVOR PROVIDENCIE O CADASTRO "
+                                         "DA SENHA PARA DEPOIS ATUALIZAR AS PERMISSOES "});
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_FALSE(t.BtSalvar->isVisible());
+}
+
 class CadastroUsuario : public CadastroSenha {
 protected:
     SIS_FRMCADASTRO_USUARIO &procurar(const QString &sel, const QString &busca) {
