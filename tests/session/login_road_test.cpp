@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace korv;
 using korv::teste::LoginTeste;
@@ -43,6 +44,23 @@ TEST_P(Login, CamposVaziosSoPedemOPrimeiroQueFalta) {
     EXPECT_EQ(dlg->textos(), QStringList{"POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA KORVANDE"});
     EXPECT_TRUE(loginAberto());
     EXPECT_EQ(painelAberto, 0);
+}
+
+TEST_P(Login, TeclasDigitadasComoSaoEEnterNaSenhaEntra) {
+    usuario("maria", "Segredo9");
+    ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
+    t.show();
+    dlg->limpar();
+    // Enter in an empty user box does nothing.
+    QTest::keyClick(t.TXTUSUARIO, Qt::Key_Return);
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    QTest::keyClicks(t.TXTUSUARIO, "maria");
+    QTest::keyClicks(t.TXTSENHA, "Se.gre,do9");
+    EXPECT_EQ(t.TXTUSUARIO->text(), "maria");
+    EXPECT_EQ(t.TXTSENHA->text(), "Segredo9");
+    QTest::keyClick(t.TXTSENHA, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(painelAberto, 1);
 }
 
 TEST_P(Login, RecusasDoAcessoTemAMesmaMensagemEEsvaziamASenha) {

@@ -477,6 +477,54 @@ TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
 }
 
+
+TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
+    const qint32 ativo = usuario("mar", "abc123", "MARCOS", 1, 856);
+    const qint32 bloqueado = usuario("mbl", "abc123", "MARIO", 1, 858);
+    struct Caso {
+        const char16_t *operacao;
+        qint32 cus;
+        QPushButton *SIS_FRMCADASTRO_USUARIO::*extra;  // null: none besides cancel and exit
+    } casos[] = {
+        {u"CRS15-CONSULTAR USUARIO", ativo, nullptr},
+        {u"ERS15-MANUTENÇÃO USUARIO", ativo, &SIS_FRMCADASTRO_USUARIO::BTALTERAR},
+        {u"ERS15-BLOQUEAR USUARIO", ativo, &SIS_FRMCADASTRO_USUARIO::BTBLOQUEAR},
+        {u"ERS15-LIBERAR USUARIO", bloqueado, &SIS_FRMCADASTRO_USUARIO::BTLIBERAR},
+    };
+    for (const Caso &c : casos) {
+        const QString op = QString::fromUtf16(c.operacao);
+        SCOPED_TRACE(op.toStdString());
+        SIS_FRMCADASTRO_USUARIO &t = procurar(op, "MAR");
+        ASSERT_TRUE(escolherUsuario(t, c.cus));
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_TRUE(t.BTCANCELAR->isVisible());
+        EXPECT_TRUE(t.BTSAIR->isVisible());
+        QList<QPushButton *> vistos;
+        for (QPushButton *b : {t.BtSalvar, t.BTALTERAR, t.BtExcluir, t.BTBLOQUEAR, t.BTLIBERAR, t.BtImp})
+            if (b->isVisible()) vistos << b;
+        QList<QPushButton *> esperados;
+        if (c.extra) esperados << t.*c.extra;
+        if (c.extra == &SIS_FRMCADASTRO_USUARIO::BTALTERAR) esperados << t.BtExcluir;
+        EXPECT_EQ(vistos, esperados);
+        t.BTCANCELAR_Click();
+    }
+    // Including: the type box takes no typing; a click on the chosen entity's
+    // name returns to the choice with the entity emptied.
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('JOANA', 1, 3, 'E')");
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    QTest::keyClicks(t.CMBTIPORAZAO, "CLI");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
+    t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("JOANA"));
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_FALSE(t.LBLCRS.isEmpty());
+    EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+    t.LBLRAZAOSOCIAL->click();
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    EXPECT_GE(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(CadastroSenha);
