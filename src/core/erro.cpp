@@ -127,7 +127,9 @@ void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
     qint64 nr = 0;
     try {
         Contexto ctx = lerContexto(prc);
-        if (ctx.temUsuario) {
+        // Only the panel's session rows are closed: a failure on the login
+        // road leaves the user's sessions as they are.
+        if (ctx.temUsuario && !ehLogin(prc)) {
             try {
                 FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), ctx.cus);
             } catch (...) {

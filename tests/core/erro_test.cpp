@@ -77,6 +77,14 @@ TEST_P(TratarErro, ContextoDoLoginPelaFaixaDeProcedimentos) {
               "ESTACAO7");
     EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);  // the login context closes no panel session
 
+    // Not even once the login knows its user: the road's failure leaves his sessions open.
+    setContextoLogin([] { return RotulosSessao{"12", "", "3", "ESTACAO7"}; });
+    const QString k = falhar("S-0130-00001", "CMDOK_Click", "9907", "99701");
+    EXPECT_EQ(valor("SELECT CUS FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO = ? ORDER BY NR_ERRO_DET DESC",
+                    {k.toLongLong()}).toInt(),
+              12);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
+
     // "99721" and " 99701" belong to the panel: its user's session is closed.
     const QString m = falhar("S-0130-00001", "CMDOK_Click", "9907", " 99701");
     EXPECT_EQ(valor("SELECT CUS FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO = ? ORDER BY NR_ERRO_DET DESC",
