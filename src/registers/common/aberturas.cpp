@@ -1,6 +1,8 @@
 // How the registers open the phone, channel and contact screens and the
 // branch selector.
 #include "core/globais.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/filial_seletor.h"
 #include "registers/common/receptores.h"
 #include "registers/common/subcadastro_filho.h"
 
@@ -33,8 +35,30 @@ void abrirComunicacoes(const QString &telaChamadora, const DonoSubcadastro &dono
     abrirFilho<SIS_SUBFRMCADASTRO_IDCOM>(telaChamadora, dono, selecao, modo);
 }
 
-void abrirContatos(const QString &, const QString &, const QString &, const QString &, const QString &) {}
-void abrirContatosGeral() {}
-void abrirSeletorFilial(const QString &, const QString &, const MatrizFilial &) {}
+void abrirContatos(const QString &telaChamadora, const QString &idtrs, const QString &crs,
+                   const QString &nomeEntidade, const QString &modo) {
+    TELA_CHAMADORA = telaChamadora;
+    MODO_TELA_SALVO = modo;
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();  // the first touch loads the screen
+    t.definirChamador(idtrs, crs, nomeEntidade);
+    t.LBLPROCESSO = QStringLiteral("INICIAR");
+    t.LBLOUTROFORM = telaChamadora;
+    t.LBLIDtRS = idtrs;
+    t.INICIAR_TELA();
+    if (Global<SIS_FRMCADASTRO_CONTATO>::existe()) mostrarModal(&t);
+}
+
+void abrirContatosGeral() {
+    TELA_PRONTA = QStringLiteral("NAO");
+    TELA_CHAMADORA = QStringLiteral("CADASTRO CONTATO");
+    mostrarModal(&tela<SIS_FRMCADASTRO_CONTATO>());
+}
+
+void abrirSeletorFilial(const QString &telaChamadora, const QString &modo, const MatrizFilial &matriz) {
+    TELA_CHAMADORA = telaChamadora;
+    MODO_TELA_SALVO = modo;
+    SIS_SUBFRMFILIAL::definirEntrada(matriz);  // read by the selector's load
+    mostrarModal(&tela<SIS_SUBFRMFILIAL>());
+}
 
 }  // namespace korv

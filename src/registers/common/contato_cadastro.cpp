@@ -1,0 +1,928 @@
+#include "registers/common/contato_cadastro.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "core/razao.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "registers/common/apoio.h"
+
+#include <QDate>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+const QString KORVANDE = QStringLiteral("KORVANDE");
+const QString CONTATO = QStringLiteral("CADASTRO CONTATO");
+const QString FUNCIONARIO = QStringLiteral("CADASTRO FUNCIONARIO");
+const QString CONSULTAR = QStringLiteral("CRS98-CONSULTAR CONTATO");
+const QString CONSULTAR_GERAL = QStringLiteral("CCT01-CONSULTAR CONTATO - GERAL");
+const QString FONE_VAZIO = QStringLiteral("____.____");
+const QString CEL9_VAZIO = QStringLiteral("_.____.____");
+const QString DATA_VAZIA = QStringLiteral("__/__/____");
+const QString CAPTION_CLIENTE_CADASTRO = QStringLiteral("CONTATOS-CLIENTE CADASTRO");
+const QString CAPTION_CLIENTE_MANUTENCAO = QStringLiteral("CONTATOS-CLIENTE MANUTENÇÃO");
+
+// Window caption of the contact register by the opener's display name.
+QString captionDoChamador(const QString &nome) {
+    static const QHash<QString, QString> t{
+        {QStringLiteral("CADASTRO FUNCIONARIO"), QStringLiteral("CONTATOS-FUNCIONARIO")},
+        {QStringLiteral("CADASTRO FORNECEDOR"), QStringLiteral("CONTATOS-FORNECEDOR")},
+        {QStringLiteral("CADASTRO ORGAO PUBLICO"), QStringLiteral("CONTATOS-ORGÃO PUBLICO")},
+        {QStringLiteral("CADASTRO TRANSPORTADORA"), QStringLiteral("CONTATOS-TRANSPORTADORA")},
+        {QStringLiteral("CADASTRO SOCIO"), QStringLiteral("CONTATOS-SOCIO")},
+        {QStringLiteral("CADASTRO BANCO"), QStringLiteral("CONTATOS-BANCO")},
+        {QStringLiteral("CADASTRO ADMINISTRADORA"), QStringLiteral("CONTATOS-ADMINISTRADORA")},
+        {QStringLiteral("CADASTRO EMPRESA"), QStringLiteral("CONTATOS-EMPRESA")},
+        {QStringLiteral("CADASTRO CONTADOR"), QStringLiteral("CONTATOS-CONTADOR")},
+        {QStringLiteral("RAZAO AUTORIZADA"), QStringLiteral("CONTATOS-RAZAOAUTO")},
+        {QStringLiteral("CADASTRO CONDOMINIO"), QStringLiteral("CONTATOS-CONDOMINIO")},
+        {QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("CONTATOS-PS PUBLICO")},
+        {QStringLiteral("CADASTRO PSSERVIÇO"), QStringLiteral("CONTATOS-PS SERVIÇO")},
+        {QStringLiteral("CADASTRO CONVIDADO"), QStringLiteral("CONTATOS-CONVIDADO")},
+        {QStringLiteral("CADASTRO IGREJA"), QStringLiteral("CONTATOS-IGREJA")},
+        {QStringLiteral("CADASTRO FUNDACAO"), QStringLiteral("CONTATOS-FUNDACAO")},
+        {QStringLiteral("CADASTRO CARTORIO"), QStringLiteral("CONTATOS-CARTORIO")},
+        {QStringLiteral("CADASTRO ONG"), QStringLiteral("CONTATOS-ONG")},
+        {QStringLiteral("CADASTRO SEGURADORA"), QStringLiteral("CONTATOS-SEGURADORA")},
+        {QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), QStringLiteral("CONTATOS-AGENTE IMOBILIARIO")},
+        {QStringLiteral("CADASTRO SINDICATO"), QStringLiteral("CONTATOS-SINDICATO")},
+        {QStringLiteral("CADASTRO ARMAZEM"), QStringLiteral("CONTATOS-ARMAZEM")},
+        {QStringLiteral("CADASTRO FORESTRANGEIRO"), QStringLiteral("CONTATOS-FORESTRANGEIRO")},
+    };
+    return t.value(nome);
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto) {
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+template <class W>
+W *nomear(W *w, const char *nome) {
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+MaskEdBox *mascara(QWidget *pai, const char *nome, const QString &m) {
+    auto *b = nomear(new MaskEdBox(pai), nome);
+    b->setMask(m);
+    return b;
+}
+
+// A combo that takes its value from its list only.
+QComboBox *comboLista(QWidget *pai, const char *nome) {
+    auto *c = nomear(new QComboBox(pai), nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setReadOnly(true);
+    return c;
+}
+
+// Session date for the stamps, today when the session has none.
+QString dataSessaoSql() {
+    return DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
+}
+QString dataSessao() {
+    return DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) : DATA_SISTEMA;
+}
+}  // namespace
+
+QString tabelaDoTipo(int t) {
+    static const char *const tabelas[] = {
+        nullptr,
+        "sis_rs_cliente",                 // 1
+        "sis_rs_cliente",                 // 2
+        "SIS_RS_FUNCIONARIO",             // 3
+        "SIS_RS_FORNECEDOR",              // 4
+        "SIS_RS_ORGAOPUBLICO",            // 5
+        "SIS_RS_TRANSPORTADORA",          // 6
+        "SIS_RS_SOCIO",                   // 7
+        "sis_rs_instituicao_financeira",  // 8 (banks)
+        "SIS_RS_ADMINISTRADORA",          // 9
+        "SIS_RS_EMPRESA",                 // 10
+        "sis_rs_contabilidade",           // 11
+        "sis_rs_razaoauto",               // 12
+        "SIS_RS_CONVIDADO",               // 13
+        "SIS_RS_AGENDA",                  // 14
+        "SIS_RS_CONDOMINIO",              // 15
+        "SIS_RS_ARMAZEM",                 // 16
+        "SIS_RS_PSPUBLICO",               // 17
+        "SIS_RS_CARTORIO",                // 18
+        "SIS_RS_IGREJA",                  // 19
+        "SIS_RS_CONSUMIDOR",              // 20
+        "SIS_RS_FUNDACAO",                // 21
+        "SIS_RS_ONG",                     // 22
+        "SIS_RS_SEGURADORA",              // 23
+        "SIS_RS_AGIMOBILIARIO",           // 24
+        "SIS_RS_SINDICATO",               // 25
+        "SIS_RS_PSSERVICO",               // 26
+        nullptr,                          // 27: everyday suppliers have no table yet
+    };
+    if (t < 1 || t > 27 || !tabelas[t]) return QString();
+    return QString::fromLatin1(tabelas[t]);
+}
+
+SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO() {
+    setObjectName(QStringLiteral("SIS_FRMCADASTRO_CONTATO"));
+    setWindowTitle(QStringLiteral("CADASTRO DE CONTATOS "));
+    montar();
+    Receptores<ListaFones>::registrar(CONTATO, this);
+    Receptores<ListaComunicacoes>::registrar(CONTATO, this);
+    Receptores<ReceptorFilial>::registrar(CONTATO, this);
+    Form_Load();
+}
+
+SIS_FRMCADASTRO_CONTATO::~SIS_FRMCADASTRO_CONTATO() {
+    Receptores<ListaFones>::remover(CONTATO, this);
+    Receptores<ListaComunicacoes>::remover(CONTATO, this);
+    Receptores<ReceptorFilial>::remover(CONTATO, this);
+}
+
+void SIS_FRMCADASTRO_CONTATO::montar() {
+    auto *raiz = new QVBoxLayout(this);
+
+    FRAOPCAO = nomear(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), this), "FRAOPCAO");
+    (new QHBoxLayout(FRAOPCAO))->addWidget(CMBSEL);
+    raiz->addWidget(FRAOPCAO);
+
+    // Owner: shown, or chosen in general mode.
+    FRAMOSTRARRS = nomear(new QGroupBox(QStringLiteral("CONTATO DO CLIENTE"), this), "FRAMOSTRARRS");
+    auto *hm = new QHBoxLayout(FRAMOSTRARRS);
+    LBLNOMERAZAO = nomear(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL");
+    LBLCRSV = nomear(new QLabel(FRAMOSTRARRS), "LBLCRS");
+    hm->addWidget(LBLNOMERAZAO, 1);
+    hm->addWidget(LBLCRSV);
+    raiz->addWidget(FRAMOSTRARRS);
+
+    FRARAZAO = nomear(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRARAZAO");
+    auto *hr = new QHBoxLayout(FRARAZAO);
+    CMBTIPORAZAO = nomear(new QComboBox(FRARAZAO), "CMBTIPORAZAO");
+    CMBRAZAOSOCIAL = nomear(new QComboBox(FRARAZAO), "CMBRAZAOSOCIAL");
+    hr->addWidget(new QLabel(QStringLiteral("TIPO RS :"), FRARAZAO));
+    hr->addWidget(CMBTIPORAZAO);
+    hr->addWidget(CMBRAZAOSOCIAL, 1);
+    raiz->addWidget(FRARAZAO);
+
+    // The record.
+    FRADADOS = nomear(new QGroupBox(this), "FRADADOS");
+    auto *vd = new QVBoxLayout(FRADADOS);
+    TABCONTATO = nomear(new TabStrip(FRADADOS), "TABCONTATO");
+    FRACONTATOS = nomear(new QWidget, "FRACONTATOS");
+    auto *gc = new QGridLayout(FRACONTATOS);
+    int l = 0;
+    TXTCONTATO = nomear(new QLineEdit(FRACONTATOS), "TXTCONTATO");
+    gc->addWidget(new QLabel(QStringLiteral("NOME .:"), FRACONTATOS), l, 0);
+    gc->addWidget(TXTCONTATO, l++, 1, 1, 3);
+    CMBCONTATO = comboLista(FRACONTATOS, "CMBCONTATO");
+    gc->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO .:"), FRACONTATOS), l, 0);
+    gc->addWidget(CMBCONTATO, l++, 1);
+    FRACARGO = nomear(new QWidget(FRACONTATOS), "FRACARGO");
+    auto *hc = new QHBoxLayout(FRACARGO);
+    hc->setContentsMargins(0, 0, 0, 0);
+    CMBCARGO = comboLista(FRACARGO, "CMBCARGO");
+    hc->addWidget(new QLabel(QStringLiteral("CARGO .:"), FRACARGO));
+    hc->addWidget(CMBCARGO, 1);
+    gc->addWidget(FRACARGO, l++, 0, 1, 2);
+    MSKTELEFONE = mascara(FRACONTATOS, "MSKTELEFONE", QStringLiteral("####.####"));
+    gc->addWidget(new QLabel(QStringLiteral("TELEFONE .:"), FRACONTATOS), l, 0);
+    gc->addWidget(MSKTELEFONE, l++, 1);
+    auto *digitos = new QWidget(FRACONTATOS);
+    auto *hd = new QHBoxLayout(digitos);
+    hd->setContentsMargins(0, 0, 0, 0);
+    OPT8 = nomear(new QRadioButton(QStringLiteral("8 DIGITOS"), digitos), "OPT8");
+    OPT9 = nomear(new QRadioButton(QStringLiteral("9 DIGITOS"), digitos), "OPT9");
+    MSKCELULAR8 = mascara(digitos, "MSKCELULAR8", QStringLiteral("####.####"));
+    MSKCELULAR9 = mascara(digitos, "MSKCELULAR9", QStringLiteral("#.####.####"));
+    for (QWidget *w : std::initializer_list<QWidget *>{OPT8, OPT9, MSKCELULAR8, MSKCELULAR9}) hd->addWidget(w);
+    gc->addWidget(new QLabel(QStringLiteral("CELULAR .:"), FRACONTATOS), l, 0);
+    gc->addWidget(digitos, l++, 1, 1, 3);
+    TXTEMAIL = nomear(new QLineEdit(FRACONTATOS), "TXTEMAIL");
+    manterMinusculas(TXTEMAIL);
+    gc->addWidget(new QLabel(QStringLiteral("EMAIL .:"), FRACONTATOS), l, 0);
+    gc->addWidget(TXTEMAIL, l++, 1, 1, 3);
+    FRADATANASC = nomear(new QGroupBox(QStringLiteral("DT NASCIMENTO"), FRACONTATOS), "FRADATANASC");
+    MSKNASCIMENTO = mascara(FRADATANASC, "MSKNASCIMENTO", QStringLiteral("##/##/####"));
+    (new QHBoxLayout(FRADATANASC))->addWidget(MSKNASCIMENTO);
+    gc->addWidget(FRADATANASC, l++, 0, 1, 2);
+    LblDtCadastro = nomear(new QLabel(FRACONTATOS), "LblDtCadastro");
+    LBLDTATUALIZA = nomear(new QLabel(FRACONTATOS), "LBLDTATUALIZA");
+    gc->addWidget(LblDtCadastro, l, 0);
+    gc->addWidget(LBLDTATUALIZA, l++, 1);
+    TABCONTATO->addTab(FRACONTATOS, QStringLiteral("Contato"));
+
+    auto *abaFone = new QWidget;
+    auto *vf = new QVBoxLayout(abaFone);
+    GRIDFONE = nomear(new FlexGrid(abaFone), "GRIDFONE");
+    BTTELEFONE = botao(abaFone, "BTTELEFONE", QStringLiteral("TELEFONE"));
+    vf->addWidget(GRIDFONE);
+    vf->addWidget(BTTELEFONE);
+    TABCONTATO->addTab(abaFone, QStringLiteral("Outros Telefone"));
+    auto *abaCom = new QWidget;
+    auto *vcm = new QVBoxLayout(abaCom);
+    GRIDCOM = nomear(new FlexGrid(abaCom), "GRIDCOM");
+    BTCOMUNICACAO = botao(abaCom, "BTCOMUNICACAO", QStringLiteral("MEIOS CONUNICAÇÃO"));
+    vcm->addWidget(GRIDCOM);
+    vcm->addWidget(BTCOMUNICACAO);
+    TABCONTATO->addTab(abaCom, QStringLiteral("Outros Meios de Comunicação"));
+    vd->addWidget(TABCONTATO);
+    LBLITG = nomear(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), FRADADOS), "LBLITG");
+    vd->addWidget(LBLITG);
+    raiz->addWidget(FRADADOS);
+
+    // The search.
+    FRACONSULTAR = nomear(new QGroupBox(this), "FRACONSULTAR");
+    auto *vcs = new QVBoxLayout(FRACONSULTAR);
+    FRAGRID = nomear(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRACONSULTAR), "FRAGRID");
+    auto *gg = new QGridLayout(FRAGRID);
+    LBLMNOMEPRODUTO = botao(FRAGRID, "LBLMNOMEPRODUTO", QStringLiteral("NOME DO CONTATO"));
+    LBLMNOMEPRODUTO->setFlat(true);
+    TXTPESQUISA = nomear(new QLineEdit(FRAGRID), "TXTPESQUISA");
+    LBLLIMPARPESQUISA = botao(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA"));
+    LBLLIMPARPESQUISA->setFlat(true);
+    gg->addWidget(LBLMNOMEPRODUTO, 0, 0);
+    gg->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+    gg->addWidget(LBLLIMPARPESQUISA, 0, 4);
+    auto *casamento = new QWidget(FRAGRID);
+    auto *hcs = new QHBoxLayout(casamento);
+    hcs->setContentsMargins(0, 0, 0, 0);
+    OPTCOMECA = nomear(new QRadioButton(QStringLiteral("COMEÇO"), casamento), "OPTCOMECA");
+    OPTQQPARTE = nomear(new QRadioButton(QStringLiteral("Q.Q PARTE"), casamento), "OPTQQPARTE");
+    OPTFIM = nomear(new QRadioButton(QStringLiteral("FIM"), casamento), "OPTFIM");
+    OPTQQPARTE->setChecked(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{OPTCOMECA, OPTQQPARTE, OPTFIM}) hcs->addWidget(w);
+    gg->addWidget(casamento, 1, 1, 1, 3);
+    CMBOPCST = nomear(new QComboBox(FRAGRID), "CMBOPCST");
+    CMBOPCST->setEditable(true);
+    CMBOPCST->setInsertPolicy(QComboBox::NoInsert);
+    MSKTEL8 = mascara(FRAGRID, "MSKTEL8", QStringLiteral("####.####"));
+    MSKTEL9 = mascara(FRAGRID, "MSKTEL9", QStringLiteral("#.####.####"));
+    FRACST = nomear(new QGroupBox(FRAGRID), "FRACST");
+    auto *hcst = new QHBoxLayout(FRACST);
+    OPT8CST = nomear(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
+    OPT9CST = nomear(new QRadioButton(QStringLiteral("9 Digitos"), FRACST), "OPT9CST");
+    OPT9CST->setChecked(true);
+    hcst->addWidget(OPT8CST);
+    hcst->addWidget(OPT9CST);
+    gg->addWidget(new QLabel(QStringLiteral("OPÇÃO "), FRAGRID), 2, 0);
+    gg->addWidget(CMBOPCST, 2, 1);
+    gg->addWidget(MSKTEL8, 2, 2);
+    gg->addWidget(MSKTEL9, 2, 3);
+    gg->addWidget(FRACST, 2, 4);
+    CMBCONTATOCST = nomear(new QComboBox(FRAGRID), "CMBCONTATOCST");
+    CMBCONTATOCST->setEditable(true);
+    CMBCONTATOCST->setInsertPolicy(QComboBox::NoInsert);
+    CMBCARGOCST = nomear(new QComboBox(FRAGRID), "CMBCARGOCST");
+    CMBCARGOCST->setEditable(true);
+    CMBCARGOCST->setInsertPolicy(QComboBox::NoInsert);
+    LBLMCARGO = nomear(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
+    gg->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO"), FRAGRID), 3, 0);
+    gg->addWidget(CMBCONTATOCST, 3, 1);
+    gg->addWidget(LBLMCARGO, 3, 2);
+    gg->addWidget(CMBCARGOCST, 3, 3);
+    CMBORDENAR = nomear(new QComboBox(FRAGRID), "CMBORDENAR");
+    CMBORDENAR->setEditable(true);
+    CMBORDENAR->setInsertPolicy(QComboBox::NoInsert);
+    gg->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), 4, 0);
+    gg->addWidget(CMBORDENAR, 4, 1);
+    vcs->addWidget(FRAGRID);
+    GRIDCONTATO = nomear(new FlexGrid(FRACONSULTAR), "GRIDCONTATO");
+    vcs->addWidget(GRIDCONTATO);
+    raiz->addWidget(FRACONSULTAR);
+
+    GRIDDADOS = nomear(new FlexGrid(this), "GRIDDADOS");
+    raiz->addWidget(GRIDDADOS);
+    LBLAJUDA = nomear(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), this), "LBLAJUDA");
+    LBLAJUDA->setWordWrap(true);
+    raiz->addWidget(LBLAJUDA);
+
+    auto *hb = new QHBoxLayout;
+    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtExcluir = botao(this, "BtExcluir", QStringLiteral("Excluir"));
+    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTPESQUISAR = botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    for (auto *b : {BtSalvar, BTALTERAR, BtExcluir, BTCANCELAR, BTPESQUISAR, BTSAIR, BTAJUDA}) hb->addWidget(b);
+    raiz->addLayout(hb);
+
+    // Number boxes take digits only.
+    apoio::soDigitos(MSKTELEFONE, [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
+    apoio::soDigitos(MSKCELULAR8, [] {});
+    apoio::soDigitos(MSKCELULAR9, [] {});
+    apoio::soDigitos(MSKTEL8, [this] { BTPESQUISAR->show(); });
+    apoio::soDigitos(MSKTEL9, [this] { BTPESQUISAR->show(); });
+
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BtAlterar_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
+    connect(BTTELEFONE, &QPushButton::clicked, this, [this] { BTTELEFONE_Click(); });
+    connect(BTCOMUNICACAO, &QPushButton::clicked, this, [this] { BTCOMUNICACAO_Click(); });
+    connect(CMBCARGO, &QComboBox::activated, this, [this](int) { CMBCARGO_Click(); });
+    connect(CMBCONTATO, &QComboBox::activated, this, [this](int) { CMBCONTATO_Click(); });
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
+    connect(OPT8, &QRadioButton::clicked, this, [this] { OPT8_Click(); });
+    connect(OPT9, &QRadioButton::clicked, this, [this] { OPT9_Click(); });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] { TXTPESQUISA_Change(); });
+    connect(LBLMNOMEPRODUTO, &QPushButton::clicked, this, [this] { LBLMNOMEPRODUTO_Click(); });
+    connect(LBLLIMPARPESQUISA, &QPushButton::clicked, this, [this] { LBLLIMPARPESQUISA_Click(); });
+    connect(OPTCOMECA, &QRadioButton::clicked, this, [this] { OPTCOMECA_Click(); });
+    connect(OPTQQPARTE, &QRadioButton::clicked, this, [this] { OPTQQPARTE_Click(); });
+    connect(OPTFIM, &QRadioButton::clicked, this, [this] { OPTFIM_Click(); });
+    connect(CMBOPCST, &QComboBox::activated, this, [this](int) { CMBOPCST_Click(); });
+    connect(OPT8CST, &QRadioButton::clicked, this, [this] { OPT8CST_Click(); });
+    connect(OPT9CST, &QRadioButton::clicked, this, [this] { OPT9CST_Click(); });
+    connect(CMBCONTATOCST, &QComboBox::activated, this, [this](int) { CMBCONTATOCST_Click(); });
+    connect(CMBCARGOCST, &QComboBox::activated, this, [this](int) { CMBCARGOCST_Click(); });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
+    connect(GRIDCONTATO, &FlexGrid::Click, this, [this] { GRIDCONTATO_Click(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+}
+
+bool SIS_FRMCADASTRO_CONTATO::eventFilter(QObject *o, QEvent *e) {
+    if (o == TXTPESQUISA && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        bool consumido = false;
+        tratar("S-0183-00036", "TXTPESQUISA_KeyPress", [&] {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDCONTATO();
+                consumido = true;
+            } else if (k->text() == QLatin1String(",") || k->text() == QLatin1String(".")) {
+                consumido = true;
+            }
+        });
+        if (consumido) return true;
+    }
+    if (o == TXTEMAIL && e->type() == QEvent::FocusOut) {
+        const auto r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible()) TXTEMAIL_LostFocus();
+    }
+    return Tela::eventFilter(o, e);
+}
+
+void SIS_FRMCADASTRO_CONTATO::definirChamador(const QString &idtrs, const QString &crs, const QString &nome) {
+    m_chamador = {idtrs, crs, nome};
+}
+
+void SIS_FRMCADASTRO_CONTATO::Form_Load() {
+    tratar("S-0183-00000", "Form_Load", [&] {
+        LBLFORMULARIO = CONTATO;
+        LBLOUTROFORM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        LBLCODCTATO = QStringLiteral("NOVO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::INICIAR_TELA() {
+    tratar("S-0183-00002", "INICIAR_TELA", [&] {
+        if (modo("INCLUIR") || modo("INICIAR")) {
+            LIMPAR_CAMPOS();
+            if (modo("INICIAR")) IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (modo("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_FORMULARIO() {
+    tratar("S-0183-00001", "IDENTIFICAR_FORMULARIO", [&] {
+        Tela::IDENTIFICAR_FORMULARIO(183);
+        IDENTIFICAR_OUTRO_FORMULARIO();
+    });
+}
+
+// The opener's entity: every register that opens the screen for its current
+// entity is identified by the entity it handed over.
+void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_OUTRO_FORMULARIO() {
+    tratar("S-0183-00061", "IDENTIFICAR_OUTRO_FORMULARIO", [&] {
+        if (LBLOUTROFORM.isEmpty() || modoGeral()) return;
+        if (LBLOUTROFORM == QLatin1String("CADASTRO CLIENTE")) {
+            if (MODO_TELA_ORIGEM == QLatin1String("INCLUIR")) setWindowTitle(CAPTION_CLIENTE_CADASTRO);
+            else if (MODO_TELA_ORIGEM == QLatin1String("ALTERAR")) setWindowTitle(CAPTION_CLIENTE_MANUTENCAO);
+        } else {
+            const QString c = captionDoChamador(LBLOUTROFORM);
+            if (!c.isEmpty()) setWindowTitle(c);
+        }
+        LBLRAZAOSOCIAL = m_chamador.nome;
+        LBLCRS = m_chamador.crs;
+        LBLIDtRS = LBLOUTROFORM == FUNCIONARIO ? QStringLiteral("3") : m_chamador.idtrs;
+        LBLNOMERAZAO->setText(LBLRAZAOSOCIAL);
+        LBLCRSV->setText(LBLCRS);
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::LIMPAR_CAMPOS() {
+    tratar("S-0183-00003", "LIMPAR_CAMPOS", [&] {
+        if (modo("INICIAR")) {
+            CMBSEL->setCurrentIndex(-1);
+            LBLCRS.clear();
+            LBLRAZAOSOCIAL.clear();
+            if (modoGeral()) {
+                // In general mode the owner is chosen again.
+                LBLIDtRS.clear();
+                LBLIDcRS.clear();
+                LBLCMZ.clear();
+                LBLMATRIZ.clear();
+            }
+            LBLNOMERAZAO->clear();
+            LBLCRSV->clear();
+            LBLDTATUALIZA->clear();
+            LblDtCadastro->clear();
+        }
+        TXTPESQUISA->blockSignals(true);
+        TXTPESQUISA->clear();
+        TXTPESQUISA->blockSignals(false);
+        CMBCARGO->setEditText(QString());
+        TXTCONTATO->clear();
+        TXTEMAIL->clear();
+        LBLCODCARGO.clear();
+        LBLCODCONTATO.clear();
+        MSKTELEFONE->setMaskText(FONE_VAZIO);
+        MSKCELULAR8->setMaskText(FONE_VAZIO);
+        MSKCELULAR9->setMaskText(CEL9_VAZIO);
+        MSKNASCIMENTO->setMaskText(DATA_VAZIA);
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::CARREGAR_COMBO() {
+    tratar("S-0183-00004", "CARREGAR_COMBO", [&] {
+        const QString ectato = LBLIDtRS == QLatin1String("3") ? QStringLiteral("P") : QStringLiteral("E");
+        if (modo("INICIAR")) {
+            CMBSEL->clear();
+            CMBSEL->addItems({QStringLiteral("IRS98-CADASTRAR CONTATO"), QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"),
+                              modoGeral() ? CONSULTAR_GERAL : CONSULTAR});
+            CMBSEL->setCurrentIndex(-1);
+        } else if ((modo("SEL") || modo("INCLUIR")) && (pse("76") || pse("77"))) {
+            korv::CARREGAR_COMBO(CMBCARGO, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"));
+            CMBCARGO->setCurrentIndex(-1);
+            CMBCARGO->setEditText(QString());
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBCONTATO, QStringLiteral("SIS_RS_CONTATO_TIPO"), QStringLiteral("TIPO_CONTATO"),
+                                        QStringLiteral("Ectato"), ectato);
+            CMBCONTATO->setCurrentIndex(-1);
+            CMBCONTATO->setEditText(QString());
+            if (modoGeral()) {
+                korv::CARREGAR_COMBO(CMBTIPORAZAO, QStringLiteral("sis_rs_idtipo"), QStringLiteral("TIPO_RS"));
+                CMBTIPORAZAO->setCurrentIndex(-1);
+            }
+        } else if (modo("INFORMAR")) {
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"),
+                                        QStringLiteral("TIPO_CONTATO"), QStringLiteral("Ectato"), ectato);
+            CMBCONTATOCST->setCurrentIndex(-1);
+            CMBCONTATOCST->setEditText(QString());
+            if (LBLIDtRS != QLatin1String("3")) {
+                korv::CARREGAR_COMBO(CMBCARGOCST, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"));
+                CMBCARGOCST->setCurrentIndex(-1);
+                CMBCARGOCST->setEditText(QString());
+            }
+            CMBOPCST->clear();
+            CMBOPCST->addItems({QStringLiteral("FONE"), QStringLiteral("CELULAR")});
+            CMBOPCST->setCurrentIndex(0);
+            CMBORDENAR->clear();
+            CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
+            CMBORDENAR->setCurrentIndex(0);
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::aoEscolherOperacao(qint32 p) {
+    tratar("S-0183-00009", "CMBSEL_Click", [&] {
+        if (p == 76) LBLPROCESSO = QStringLiteral("INCLUIR");
+        else if (p == 77 || p == 78 || p == 79) LBLPROCESSO = QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::MOSTRAR_BOTOES() {
+    tratar("S-0183-00005", "MOSTRAR_BOTOES", [&] {
+        for (auto *b : {BTALTERAR, BtExcluir, BtSalvar, BTCANCELAR, BTSAIR, BTPESQUISAR}) b->hide();
+        BTAJUDA->show();
+        if (modo("INICIAR")) {
+            BTSAIR->show();
+        } else if (modo("INCLUIR") || modo("ALTERAR")) {
+            BtSalvar->show();
+            BTCANCELAR->show();
+            BTSAIR->show();
+        } else if (modo("SEL")) {
+            BTCANCELAR->show();
+            BTSAIR->show();
+            if (pse("77")) {
+                BtExcluir->show();
+                BTALTERAR->show();
+            }
+        } else if (modo("INFORMAR")) {
+            BTSAIR->show();
+            BTCANCELAR->show();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::mostrarCelular() {
+    MSKCELULAR8->setVisible(OPT8->isChecked());
+    MSKCELULAR9->setVisible(!OPT8->isChecked());
+}
+
+void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
+    tratar("S-0183-00006", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->show();
+        for (QWidget *w : std::initializer_list<QWidget *>{GRIDDADOS, FRADADOS, FRARAZAO, FRAMOSTRARRS, FRADATANASC,
+                                                           FRACARGO, FRACONSULTAR, FRAGRID, MSKCELULAR8, MSKCELULAR9})
+            w->hide();
+        if (LBLIDtRS == QLatin1String("3")) {
+            LBLMCARGO->hide();
+            CMBCARGOCST->hide();
+        } else {
+            LBLMCARGO->show();
+            CMBCARGOCST->show();
+        }
+        const bool semCargo = LBLOUTROFORM == FUNCIONARIO;
+        auto registro = [&](bool editavel) {
+            FRADADOS->show();
+            FRADADOS->setEnabled(true);
+            TABCONTATO->show();
+            TABCONTATO->setTabEnabled(0, true);
+            FRACONTATOS->show();
+            FRACONTATOS->setEnabled(editavel);
+            FRADATANASC->setVisible(!semCargo);
+            FRACARGO->setVisible(!semCargo);
+        };
+        if (modo("INICIAR")) {
+            GRIDDADOS->show();
+            CMBSEL->setEnabled(true);
+            AJUSTAR_GRID();
+            setTabOrder(TXTCONTATO, CMBCONTATO);
+        } else if (modo("INFORMAR")) {
+            FRACONSULTAR->show();
+            FRAGRID->show();
+            CMBSEL->setEnabled(false);
+            AJUSTAR_GRIDCONTATO();
+            CMBOPCST->setCurrentIndex(CMBOPCST->findText(QStringLiteral("FONE")));
+            CMBOPCST_Click();
+        } else if (modo("INCLUIR")) {
+            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS ,TECLE SALVAR PARA INCLUIR UM NOVO CONTATO -,EM "
+                                             "MANUTENÇÃO ,VOCE PODE ACRESCENTAR NOVOS TELEFONES E MEIOS DE COMUNICAÇÃO."));
+            registro(true);
+            TABCONTATO->setTabEnabled(1, false);
+            TABCONTATO->setTabEnabled(2, false);
+            LBLDTATUALIZA->setText(dataSessao());
+            LblDtCadastro->setText(dataSessao());
+            CMBSEL->setEnabled(false);
+            (modoGeral() ? FRARAZAO : FRAMOSTRARRS)->show();
+            OPT8->setChecked(true);
+            mostrarCelular();
+            TABCONTATO->setTab(0);
+            TXTCONTATO->setFocus();
+        } else if (modo("SEL")) {
+            LBLAJUDA->setText(pse("77") ? QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR "
+                                                         "PARA ELIMINAR O CONTATO,OU TECLE CANCELAR PARA REINICIAR O "
+                                                         "PROCESSO ,OU SAIR PARA SAIR DA PAGINA.")
+                                        : QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR "
+                                                         "DA PAGINA DE CADASTRO"));
+            registro(false);
+            TABCONTATO->setTabEnabled(1, true);
+            CARREGAR_GRIDFONE();
+            TABCONTATO->setTabEnabled(2, true);
+            CARREGAR_GRIDCOM();
+            FRAMOSTRARRS->show();
+            mostrarCelular();
+        } else if (modo("ALTERAR")) {
+            registro(true);
+            TABCONTATO->setTabEnabled(1, true);
+            TABCONTATO->setTabEnabled(2, true);
+            LBLDTATUALIZA->setText(dataSessao());
+            CMBSEL->setEnabled(false);
+            FRAMOSTRARRS->show();
+            mostrarCelular();
+            TXTCONTATO->setFocus();
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Owner chosen in general mode
+
+void SIS_FRMCADASTRO_CONTATO::CMBTIPORAZAO_Click() {
+    tratar("S-0183-00012", "CMBTIPORAZAO_Click", [&] {
+        if (CMBTIPORAZAO->currentText().isEmpty()) return;
+        CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
+        CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click() {
+    tratar("S-0183-00051", "CMBRAZAOSOCIAL_Click", [&] {
+        const QString nome = CMBRAZAOSOCIAL->currentText();
+        if (nome.isEmpty()) {
+            CMBRAZAOSOCIAL->setFocus();
+            return;
+        }
+        // The table of the chosen type, from the register tables only; the
+        // branches are left out (they are chosen through the selector).
+        const qint32 tipo = BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
+                                          QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
+        const QString tabela = tabelaDoTipo(tipo);
+        if (!tabela.isEmpty()) {
+            const QString colunaNome = tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
+            Recordset rs(&banco(KORVANDE),
+                         QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM %1 WHERE %2 = ? AND IDtRS = ? "
+                                        "AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E' ORDER BY CRS")
+                             .arg(tabela, colunaNome),
+                         {nome, tipo});
+            if (!rs.EOF_()) {
+                LBLCRS = rs.texto(QStringLiteral("CRS"));
+                LBLIDtRS = rs.nulo(QStringLiteral("IDtRS")) ? QString::number(tipo) : rs.texto(QStringLiteral("IDtRS"));
+                LBLIDcRS = rs.texto(QStringLiteral("IDcRS"));
+                LBLCMZ = rs.texto(QStringLiteral("CMZ"));
+                LBLMATRIZ = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+                LBLRAZAOSOCIAL = LBLMATRIZ;
+                LBLNOMERAZAO->setText(LBLRAZAOSOCIAL);
+                LBLCRSV->setText(LBLCRS);
+            }
+        }
+        if (LBLIDcRS == QLatin1String("3")) {
+            TELA_CHAMADORA = LBLFORMULARIO;
+            MODO_TELA_SALVO = LBLPROCESSO;
+            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
+        }
+        FRARAZAO->hide();
+        FRAMOSTRARRS->show();
+        BTCANCELAR->show();
+    });
+}
+
+// The branch selector's choice: the contact is stored under the entity the
+// user chose (the branch, or the head office).
+void SIS_FRMCADASTRO_CONTATO::receberFilial(const EscolhaFilial &e) {
+    LBLRAZAOSOCIAL = e.nome;
+    if (!e.crs.isEmpty()) LBLCRS = e.crs;
+    if (!e.idtrs.isEmpty()) LBLIDtRS = e.idtrs;
+    LBLCMZ = e.cmz;
+    LBLNOMERAZAO->setText(LBLRAZAOSOCIAL);
+    LBLCRSV->setText(LBLCRS);
+    FRARAZAO->hide();
+    FRAMOSTRARRS->show();
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void SIS_FRMCADASTRO_CONTATO::BTCANCELAR_Click() {
+    tratar("S-0183-00101", "BTCANCELAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::BtAlterar_Click() {
+    tratar("S-0183-00104", "BtAlterar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::BTSAIR_Click() {
+    tratar("S-0183-00102", "BTSAIR_Click", [&] {
+        const QString c = windowTitle();
+        if ((c == CAPTION_CLIENTE_MANUTENCAO || c == CAPTION_CLIENTE_CADASTRO) && !m_chamador.crs.isEmpty()) {
+            if (auto *r = Receptores<ListaContatos>::buscar(LBLOUTROFORM)) r->CARREGAR_GRIDCONTATO();
+        }
+        descarregar();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The record
+
+void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS() {
+    tratar("S-0183-00012", "MOSTRAR_DADOS", [&] {
+        Recordset rs(&banco(KORVANDE),
+                     QStringLiteral("SELECT C.NOME_CONTATO, C.FONE, C.CELULAR, C.EMAIL, C.DT_UCTO, C.DT_NIVER, C.DT_EM, "
+                                    "B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO FROM SIS_RS_CONTATO C "
+                                    "LEFT JOIN SIS_RS_CONTATO_TIPO B ON C.IDtipoctato = B.IDtipoctato "
+                                    "LEFT JOIN ZTR_CARGO F ON C.cCARGO = F.cCARGO WHERE C.CTATO = ?"),
+                     {apoio::chaveOuNulo(LBLCODCTATO)});
+        if (rs.EOF_()) return;
+        TXTCONTATO->setText(rs.texto(QStringLiteral("NOME_CONTATO")));
+        if (rs.nulo(QStringLiteral("cCARGO"))) {
+            LBLCODCARGO.clear();
+            CMBCARGO->setEditText(QString());
+        } else {
+            LBLCODCARGO = rs.texto(QStringLiteral("cCARGO"));
+            CMBCARGO->setEditText(rs.texto(QStringLiteral("NOME_CARGO")));
+        }
+        LBLCODCONTATO = rs.texto(QStringLiteral("IDtipoctato"));
+        CMBCONTATO->setEditText(rs.texto(QStringLiteral("TIPO_CONTATO")));
+        if (!rs.nulo(QStringLiteral("FONE"))) MSKTELEFONE->setMaskText(rs.texto(QStringLiteral("FONE")));
+        if (!rs.nulo(QStringLiteral("CELULAR"))) {
+            const QString cel = rs.texto(QStringLiteral("CELULAR"));
+            if (cel.size() == 9) {
+                MSKCELULAR8->setMaskText(cel);
+                OPT8->setChecked(true);
+                OPT8_Click();
+            } else {
+                MSKCELULAR9->setMaskText(cel);
+                OPT9->setChecked(true);
+                OPT9_Click();
+            }
+        }
+        if (!rs.nulo(QStringLiteral("EMAIL"))) TXTEMAIL->setText(rs.texto(QStringLiteral("EMAIL")));
+        if (!rs.nulo(QStringLiteral("DT_EM"))) LblDtCadastro->setText(apoio::dataTela(rs.texto(QStringLiteral("DT_EM"))));
+        if (!rs.nulo(QStringLiteral("DT_UCTO")))
+            LBLDTATUALIZA->setText(apoio::dataTela(rs.texto(QStringLiteral("DT_UCTO"))));
+        if (!rs.nulo(QStringLiteral("DT_NIVER")))
+            MSKNASCIMENTO->setMaskText(apoio::dataTela(rs.texto(QStringLiteral("DT_NIVER"))));
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::CONSISTE() {
+    tratar("S-0183-00007", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        if (!modo("ALTERAR") && !modo("INCLUIR")) return;
+        auto recusar = [&](const QString &texto, QWidget *foco) {
+            MsgBox(texto);
+            if (foco) foco->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        if (LBLCRS.isEmpty())
+            return recusar(
+                QStringLiteral("FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"), nullptr);
+        if (LBLCODCONTATO.isEmpty()) return recusar(QStringLiteral("FAVOR INFORMAR O TIPO DE CONTATO"), nullptr);
+        if (TXTCONTATO->text().isEmpty()) return recusar(QStringLiteral("FAVOR INFORMAR O NOME DO CONTATO"), TXTCONTATO);
+        if (LBLOUTROFORM != FUNCIONARIO && CMBCARGO->currentText().isEmpty())
+            return recusar(QStringLiteral("FAVOR INFORMAR O CARGO CONTATO"), CMBCARGO);
+        if (MSKTELEFONE->Text() == FONE_VAZIO && MSKCELULAR9->Text() == CEL9_VAZIO && MSKCELULAR8->Text() == FONE_VAZIO)
+            return recusar(QStringLiteral("POR FAVOR INFORME O TELEFONE/CELULAR - E EXIGIDO NO MINIMO UMAS DAS "
+                                          "INFORMAÇOES"),
+                           nullptr);
+        // A birth date reaches the statement only as a real calendar date.
+        const QString nasc = MSKNASCIMENTO->Text();
+        if (nasc != DATA_VAZIA && !apoio::dataValida(nasc))
+            return recusar(QStringLiteral("DATA DE NASCIMENTO INVALIDA !"), MSKNASCIMENTO);
+    });
+}
+
+bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
+    bool gravou = false;
+    tratar("S-0183-00020", "GRAVAR_SIS_RAZAO_CONTATO", [&] {
+        auto mascarado = [](MaskEdBox *b) { return b->Text() == b->textoVazio() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(b->Text()); };
+        // The cellphone is stored from the box of the chosen digit count;
+        // when that box is empty, from the other one, where the user typed it.
+        MaskEdBox *cel = OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9;
+        MaskEdBox *outro = cel == MSKCELULAR8 ? MSKCELULAR9 : MSKCELULAR8;
+        if (cel->Text() == cel->textoVazio() && outro->Text() != outro->textoVazio()) cel = outro;
+        const QString nasc = MSKNASCIMENTO->Text();
+        const QVariant niver = nasc == DATA_VAZIA ? QVariant(QMetaType(QMetaType::QString)) : QVariant(apoio::dataSql(nasc));
+        const QVariantList comuns{apoio::nuloSeVazio(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
+                                  apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
+                                  apoio::nuloSeVazio(TXTEMAIL->text()), niver};
+        Conexao &c = banco(KORVANDE);
+        if (pse("76")) {
+            c.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, IDtipoctato, cCARGO, FONE, CELULAR, "
+                                      "EMAIL, DT_NIVER, CRS, IDtRS, DT_UCTO, DT_EM, CUS, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                       comuns + QVariantList{apoio::chaveOuNulo(LBLCRS), apoio::chaveOuNulo(LBLIDtRS), dataSessaoSql(),
+                                             dataSessaoSql(), QVariant::fromValue<qlonglong>(USUARIO_ATUAL)});
+            gravou = true;
+        } else {
+            const QVariant chave = apoio::chaveOuNulo(LBLCODCTATO);
+            if (chave.isNull()) return;
+            if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE CTATO = ?"), {chave}).toInt() == 0)
+                return;
+            // An alteration stamps the date of the last update.
+            c.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
+                                      "CELULAR = ?, EMAIL = ?, DT_NIVER = ?, DT_UCTO = ?, SIT_REG = 'E' WHERE CTATO = ?"),
+                       comuns + QVariantList{dataSessaoSql(), chave});
+            gravou = true;
+        }
+    });
+    return gravou;
+}
+
+// The opener's contact list, by the name the screen was opened with.
+void SIS_FRMCADASTRO_CONTATO::chamarDeVolta() {
+    if (modoGeral()) return;
+    if (auto *r = Receptores<ListaContatos>::buscar(LBLOUTROFORM)) r->CARREGAR_GRIDCONTATO();
+}
+
+void SIS_FRMCADASTRO_CONTATO::BtSalvar_Click() {
+    tratar("S-0183-00103", "BtSalvar_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (!GRAVAR_SIS_RAZAO_CONTATO()) {
+            MsgBox(QStringLiteral("REGISTRO NÃO LOCALIZADO !"));
+            return;
+        }
+        if (!modoGeral()) {
+            chamarDeVolta();
+            LBLPROCESSO = QStringLiteral("INICIAR");
+            INICIAR_TELA();
+        } else {
+            BTSAIR_Click();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click() {
+    tratar("S-0183-00105", "BtExcluir_Click", [&] {
+        LBLPROCESSO = QStringLiteral("EXCLUIR");
+        if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), Botoes::SimNao, Icone::Pergunta,
+                   QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+            return;
+        banco(KORVANDE).executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ?"),
+                                 {apoio::chaveOuNulo(LBLCODCTATO)});
+        chamarDeVolta();
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::CMBCARGO_Click() {
+    tratar("S-0183-00010", "CMBCARGO_Click", [&] {
+        if (CMBCARGO->currentText().isEmpty()) return;
+        LBLCODCARGO = QString::number(
+            BUSCAR_CODIGO(CMBCARGO->currentText(), QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"),
+                          QStringLiteral("cCARGO")));
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::CMBCONTATO_Click() {
+    tratar("S-0183-00011", "CMBCONTATO_Click", [&] {
+        if (CMBCONTATO->currentText().isEmpty()) return;
+        LBLCODCONTATO = QString::number(BUSCAR_CODIGO(CMBCONTATO->currentText(), QStringLiteral("SIS_RS_CONTATO_TIPO"),
+                                                      QStringLiteral("TIPO_CONTATO"), QStringLiteral("IDtipoctato")));
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::BTTELEFONE_Click() {
+    tratar("S-0183-00003", "BTTELEFONE_Click", [&] {
+        if (apoio::chaveOuNulo(LBLCODCTATO).isNull()) return;
+        TELA_CHAMADORA = CONTATO;
+        if (CMBSEL->currentText() == CONSULTAR) return;
+        abrirTelefones(CONTATO, DonoSubcadastro::contato(LBLCODCTATO, TXTCONTATO->text()));
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::BTCOMUNICACAO_Click() {
+    tratar("S-0183-00002", "BTCOMUNICAÇÃO_Click", [&] {
+        TELA_CHAMADORA = CONTATO;
+        if (apoio::chaveOuNulo(LBLCODCTATO).isNull()) return;
+        QString selecao, modoSub;
+        if (pse("76")) {
+            selecao = QStringLiteral("CRS97-CADASTRAR IDCOM");
+            modoSub = QStringLiteral("INCLUIR");
+        } else if (pse("77")) {
+            selecao = QStringLiteral("ERS97-MANUTENÇÃO IDCOM");
+            modoSub = QStringLiteral("ALTERAR");
+        } else {
+            return;
+        }
+        abrirComunicacoes(CONTATO, DonoSubcadastro::contato(LBLCODCTATO, TXTCONTATO->text()), selecao, modoSub);
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::OPT8_Click() {
+    tratar("S-0183-00059", "OPT8_Click", [&] {
+        MSKCELULAR8->show();
+        MSKCELULAR9->hide();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::OPT9_Click() {
+    tratar("S-0183-00032", "OPT9_Click", [&] {
+        MSKCELULAR9->show();
+        MSKCELULAR8->hide();
+    });
+}
+
+void SIS_FRMCADASTRO_CONTATO::TXTEMAIL_LostFocus() {
+    tratar("S-0183-00049", "TXTEMAIL_LostFocus", [&] {
+        if (apoio::emailValido(TXTEMAIL->text())) return;
+        MsgBox(QStringLiteral("O EMAIL INFORMADO NÃO E VALIDO "));
+        TXTEMAIL->clear();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,117 @@
+#include "apoio_teste.h"
+#include "platform/flexgrid.h"
+#include "registers/common/cargo_cadastro.h"
+#include "registers/common/departamento_ramal.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class CargoEDepartamento : public BancoTeste {
+protected:
+    void TearDown() override {
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    template <class T>
+    static void escolher(T &t, const QString &texto) {
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
+        ASSERT_GE(t.CMBSEL->currentIndex(), 0) << texto.toStdString();
+    }
+};
+
+TEST_P(CargoEDepartamento, CargoNovoFicaDisponivelParaOsContatos) {
+    auto &t = tela<SIS_SUBFRMCADCARGO>();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO CARGOS");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_TRUE(t.BtSalvar->isHidden());
+    EXPECT_FALSE(t.FRADADOS->isHidden());
+
+    // A name typed before choosing "CADASTRAR" stays; letters go to upper case.
+    QTest::keyClicks(t.TXTBAIRRO, "supervisor");
+    escolher(t, "CADASTRAR");
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    EXPECT_EQ(t.TXTBAIRRO->text(), "SUPERVISOR");
+
+    struct Caso {
+        QString nome, mensagem;
+    };
+    for (const Caso &c : {Caso{"", "FAVOR INFORMAR O CARGO!"}, Caso{"gerente", "ESSE CARGO JA ESTA CADASTRADO !"}}) {
+        const QString antes = t.TXTBAIRRO->text();
+        t.TXTBAIRRO->setText(c.nome);
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        t.TXTBAIRRO->setText(antes);
+    }
+    EXPECT_EQ(contar("ZTR_CARGO"), 5);
+
+    t.BtSalvar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.TXTBAIRRO->text().isEmpty());
+    EXPECT_EQ(contar("ZTR_CARGO", "NOME_CARGO = 'SUPERVISOR' AND SIT_REG = 'E' AND cCARGO > 5"), 1);
+
+    // Consult after include: the name box goes, the cancel button stays.
+    escolher(t, "CADASTRAR");
+    t.CMBSEL_Click();
+    escolher(t, "CONSULTAR");
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
+    EXPECT_TRUE(t.FRADADOS->isHidden());
+    EXPECT_FALSE(t.BTCancel->isHidden());
+    EXPECT_TRUE(t.BtSalvar->isHidden());
+    EXPECT_EQ(t.CMBPESQUISA->currentText(), "TODOS");
+    t.BTSAIR_Click();
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMCADCARGO>::existe());
+}
+
+TEST_P(CargoEDepartamento, DepartamentoERamalOferecemAsOperacoesDoCatalogo) {
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (4461, 446, 'IDP01-CADASTRAR DEPTO', 'E')");
+    {
+        auto &t = tela<SIS_SUBFRMDEPTO>();
+        EXPECT_EQ(t.windowTitle(), "CADASTRO DE DEPARTAMENTOS DA EMPRESA");
+        EXPECT_EQ(t.LBLFORMULARIO, "DEPTO");
+        EXPECT_EQ(t.LBLCFS, "446");
+        EXPECT_EQ(t.LBLPRC, "446");
+        EXPECT_EQ(t.BTSAIR->text(), "&Sair");
+        EXPECT_FALSE(t.BTSAIR->isHidden());
+        EXPECT_TRUE(t.BtSalvar->isHidden());
+        EXPECT_TRUE(t.CMBOPCAO->isHidden());
+        EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+        ASSERT_EQ(t.CMBSEL->count(), 1);
+        escolher(t, "IDP01-CADASTRAR DEPTO");
+        t.CMBSEL_Click();
+        EXPECT_EQ(t.LBLPSE, "4461");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        t.BTSAIR_Click();
+    }
+    descarregarPendentes();
+
+    // No process of the extension screen in the catalogue: the not-found
+    // message, and an empty operation list.
+    dlg->limpar();
+    auto &r = tela<SIS_SUBFRMRAMAL>();
+    EXPECT_EQ(r.LBLFORMULARIO, "CADASTRO RAMAL");
+    EXPECT_EQ(r.LBLPRC, "445");
+    EXPECT_EQ(r.BTSAIR->text(), "SAIR");
+    EXPECT_EQ(r.CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    r.BTSAIR_Click();
+}
+
+KORV_NOS_DOIS_MOTORES(CargoEDepartamento);
+
+}  // namespace

@@ -1,0 +1,358 @@
+#include "registers/common/contato_cadastro.h"
+
+#include "apoio_teste.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "registers/common/filial_seletor.h"
+#include "registers/common/subcadastro_filho.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QDate>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Contatos : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        DATA_SISTEMA = "01/11/2026";
+        DATA_SISTEMA_SQL = "2026-11-01";
+        USUARIO_ATUAL = 7;
+    }
+    void TearDown() override {
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    static void escolher(QComboBox *cb, const QString &texto, const std::function<void()> &clique) {
+        cb->setCurrentIndex(cb->findText(texto));
+        ASSERT_GE(cb->currentIndex(), 0) << texto.toStdString();
+        clique();
+    }
+    static void operacao(SIS_FRMCADASTRO_CONTATO &t, const QString &texto) {
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
+        ASSERT_GE(t.CMBSEL->currentIndex(), 0) << texto.toStdString();
+        t.CMBSEL_Click();
+    }
+    // Fills a valid new contact.
+    static void preencher(SIS_FRMCADASTRO_CONTATO &t, const QString &nome) {
+        escolher(t.CMBCONTATO, "COMERCIAL", [&] { t.CMBCONTATO_Click(); });
+        escolher(t.CMBCARGO, "GERENTE", [&] { t.CMBCARGO_Click(); });
+        t.TXTCONTATO->setText(nome);
+        t.MSKTELEFONE->setMaskText("3333.4444");
+    }
+    void aoAbrirContato(std::function<void(SIS_FRMCADASTRO_CONTATO &)> f) {
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", f);
+    }
+};
+
+TEST_P(Contatos, IncluiAlteraEExcluiUmContatoComTelefonesECanais) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    int ctato = 0;
+
+    // Include from the supplier register's contact button.
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        EXPECT_EQ(t.windowTitle(), "CONTATOS-FORNECEDOR");
+        EXPECT_EQ(t.LBLCRS, "501");
+        EXPECT_EQ(t.LBLIDtRS, "4");
+        EXPECT_EQ(t.LBLCODCTATO, "NOVO");
+        ASSERT_EQ(t.CMBSEL->count(), 3);
+        EXPECT_EQ(t.CMBSEL->itemText(2), "CRS98-CONSULTAR CONTATO");
+        EXPECT_EQ(t.GRIDDADOS->Cols(), 10);
+        operacao(t, "IRS98-CADASTRAR CONTATO");
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_FALSE(t.FRAMOSTRARRS->isHidden());
+        EXPECT_TRUE(t.FRARAZAO->isHidden());
+        EXPECT_FALSE(t.TABCONTATO->isTabEnabled(1));
+        preencher(t, "MARIA D'AVILA");
+        QTest::keyClicks(t.TXTEMAIL, "Maria@Acme.com");
+        EXPECT_EQ(t.TXTEMAIL->text(), "maria@acme.com");
+        // A birth date that is no calendar date is refused before any statement.
+        t.MSKNASCIMENTO->setMaskText("31/02/1980");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        ASSERT_EQ(dlg->textos().size(), 1);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        t.MSKNASCIMENTO->setMaskText("15/03/1980");
+        t.BtSalvar_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(fornecedor.contatos, 1);
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "501", "ACME LTDA", "ALTERAR");
+    descarregarPendentes();
+    ASSERT_EQ(contar("SIS_RS_CONTATO", "CRS = 501 AND IDtRS = 4 AND SIT_REG = 'E'"), 1);
+    ctato = valor("SELECT CTATO FROM SIS_RS_CONTATO WHERE CRS = 501").toInt();
+    const QString onde = QStringLiteral("CTATO = %1").arg(ctato);
+    EXPECT_EQ(valor("SELECT NOME_CONTATO FROM SIS_RS_CONTATO WHERE " + onde).toString(), "MARIA D'AVILA");
+    EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_CONTATO WHERE " + onde).toString(), "3333.4444");
+    EXPECT_TRUE(valor("SELECT CELULAR FROM SIS_RS_CONTATO WHERE " + onde).isNull());
+    EXPECT_EQ(valor("SELECT EMAIL FROM SIS_RS_CONTATO WHERE " + onde).toString(), "maria@acme.com");
+    EXPECT_EQ(valor("SELECT DT_NIVER FROM SIS_RS_CONTATO WHERE " + onde).toDate(), QDate(1980, 3, 15));
+    EXPECT_EQ(valor("SELECT DT_EM FROM SIS_RS_CONTATO WHERE " + onde).toDate(), QDate(2026, 11, 1));
+    EXPECT_EQ(valor("SELECT cCARGO FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 2);
+    EXPECT_EQ(valor("SELECT IDtipoctato FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 1);
+    EXPECT_EQ(valor("SELECT CUS FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 7);
+
+    // Maintenance: find the contact, add a phone and a channel through the
+    // sub-registers (the contact's lists reload), then alter it.
+    DATA_SISTEMA_SQL = "2026-12-05";
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &f) {
+        EXPECT_TRUE(f.donoContato());
+        EXPECT_EQ(f.LBLCRS, QString::number(ctato));
+        f.BTINCLUIR_Click();
+        escolher(f.CMBTIPO, "CELULAR", [&] { f.CMBTIPO_Click(); });
+        escolher(f.CMBOPERADORA, "TIM", [&] { f.CMBOPERADORA_Click(); });
+        f.MSKFONE->setMaskText("5555.6666");
+        f.BtSalvar_Click();
+    });
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &c) {
+        EXPECT_EQ(c.LBLPROCESSO, "ALTERAR");
+        c.BTINCLUIR_Click();
+        escolher(c.CMBTIPO, "EMAIL", [&] { c.CMBTIPO_Click(); });
+        c.TXTCOMUNICA->setText("maria@casa.com");
+        c.BtSalvar_Click();
+    });
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+        EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 1);
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "MARIA D'AVILA");
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 6), "GERENTE");
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 7), "15/03/1980");
+        t.GRIDCONTATO->setRow(1);
+        t.GRIDCONTATO_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.TXTCONTATO->text(), "MARIA D'AVILA");
+        EXPECT_EQ(t.CMBCARGO->currentText(), "GERENTE");
+        EXPECT_FALSE(t.FRACONTATOS->isEnabled());
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        EXPECT_EQ(t.GRIDFONE->Rows(), 1);
+        t.BTTELEFONE_Click();
+        ASSERT_EQ(t.GRIDFONE->Rows(), 2);
+        EXPECT_EQ(t.GRIDFONE->TextMatrix(1, 4), "5555.6666");
+        EXPECT_EQ(t.GRIDFONE->TextMatrix(1, 2), "TIM");
+        t.BTCOMUNICACAO_Click();
+        ASSERT_EQ(t.GRIDCOM->Rows(), 2);
+        EXPECT_EQ(t.GRIDCOM->TextMatrix(1, 2), "maria@casa.com");
+
+        t.BtAlterar_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_TRUE(t.FRACONTATOS->isEnabled());
+        t.TXTCONTATO->setText("MARIA DE AVILA");
+        t.OPT9->setChecked(true);
+        t.OPT9_Click();
+        t.MSKCELULAR9->setMaskText("9.8888.7777");
+        t.BtSalvar_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "501", "ACME LTDA", "ALTERAR");
+    descarregarPendentes();
+    EXPECT_EQ(fornecedor.contatos, 2);
+    EXPECT_EQ(contar("SIS_RS_CONTATO_IDFONE", QStringLiteral("CTATO = %1 AND FONE = '5555.6666'").arg(ctato)), 1);
+    EXPECT_EQ(contar("SIS_RS_CONTATO_IDCOM", QStringLiteral("CTATO = %1 AND COMUNICACAO = 'maria@casa.com'").arg(ctato)), 1);
+    EXPECT_EQ(contar("SIS_RS_IDFONE") + contar("SIS_RS_IDCOM"), 0);
+    EXPECT_EQ(valor("SELECT NOME_CONTATO FROM SIS_RS_CONTATO WHERE " + onde).toString(), "MARIA DE AVILA");
+    EXPECT_EQ(valor("SELECT CELULAR FROM SIS_RS_CONTATO WHERE " + onde).toString(), "9.8888.7777");
+    // The alteration stamps the last update and keeps the owner and the entry.
+    EXPECT_EQ(valor("SELECT DT_UCTO FROM SIS_RS_CONTATO WHERE " + onde).toDate(), QDate(2026, 12, 5));
+    EXPECT_EQ(valor("SELECT DT_EM FROM SIS_RS_CONTATO WHERE " + onde).toDate(), QDate(2026, 11, 1));
+    EXPECT_EQ(valor("SELECT CRS FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 501);
+
+    // Delete: No keeps it, Yes deletes it softly and reloads the supplier's list.
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+        t.BTPESQUISAR_Click();
+        t.GRIDCONTATO->setRow(1);
+        t.GRIDCONTATO_Click();
+        EXPECT_EQ(t.CMBSEL->currentText(), u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+        EXPECT_EQ(t.MSKCELULAR9->Text(), "9.8888.7777");
+        EXPECT_TRUE(t.OPT9->isChecked());
+        dlg->responder(Resposta::Nao);
+        t.BtExcluir_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO !"_s);
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "501", "ACME LTDA", "ALTERAR");
+    EXPECT_EQ(fornecedor.contatos, 3);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_CONTATO WHERE " + onde).toString(), "X");
+}
+
+TEST_P(Contatos, RecusasDaValidacao) {
+    struct Caso {
+        QString chamador, crs;
+        bool tipo, nome, cargo, fone;
+        QString esperado;
+    };
+    const QString semFone =
+        u"POR FAVOR INFORME O TELEFONE/CELULAR - E EXIGIDO NO MINIMO UMAS DAS INFORMAÇOES"_s;
+    const QList<Caso> casos{
+        {"CADASTRO BANCO", "", true, true, true, true,
+         "FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"},
+        {"CADASTRO BANCO", "8", false, true, true, true, "FAVOR INFORMAR O TIPO DE CONTATO"},
+        {"CADASTRO BANCO", "8", true, false, true, true, "FAVOR INFORMAR O NOME DO CONTATO"},
+        {"CADASTRO BANCO", "8", true, true, false, true, "FAVOR INFORMAR O CARGO CONTATO"},
+        {"CADASTRO BANCO", "8", true, true, true, false, semFone},
+        // An unidentified caller of the past is identified now: its entity is the owner.
+        {"CADASTRO IGREJA", "8", true, true, true, false, semFone},
+    };
+    for (const Caso &c : casos) {
+        aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+            operacao(t, "IRS98-CADASTRAR CONTATO");
+            if (c.tipo) escolher(t.CMBCONTATO, "FISCAL", [&] { t.CMBCONTATO_Click(); });
+            if (c.cargo) escolher(t.CMBCARGO, "DIRETOR", [&] { t.CMBCARGO_Click(); });
+            if (c.nome) t.TXTCONTATO->setText("JOAO");
+            if (c.fone) t.MSKCELULAR8->setMaskText("1111.2222");
+            dlg->limpar();
+            t.BtSalvar_Click();
+            EXPECT_EQ(dlg->textos(), QStringList{c.esperado}) << c.chamador.toStdString();
+            EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+            t.BTSAIR_Click();
+        });
+        abrirContatos(c.chamador, "8", c.crs, "BANCO X", "INCLUIR");
+        descarregarPendentes();
+    }
+    EXPECT_EQ(contar("SIS_RS_CONTATO"), 0);
+
+    // The employee register: kinds of employees, no job title asked.
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        EXPECT_EQ(t.windowTitle(), "CONTATOS-FUNCIONARIO");
+        EXPECT_EQ(t.LBLIDtRS, "3");
+        operacao(t, "IRS98-CADASTRAR CONTATO");
+        EXPECT_TRUE(t.FRACARGO->isHidden());
+        EXPECT_TRUE(t.FRADATANASC->isHidden());
+        EXPECT_GE(t.CMBCONTATO->findText("FAMILIAR"), 0);
+        EXPECT_LT(t.CMBCONTATO->findText("COMERCIAL"), 0);
+        escolher(t.CMBCONTATO, "FAMILIAR", [&] { t.CMBCONTATO_Click(); });
+        t.TXTCONTATO->setText("ESPOSA");
+        // Typed into the 9-digit box while "8 DIGITOS" is chosen: stored all the same.
+        EXPECT_TRUE(t.OPT8->isChecked());
+        t.MSKCELULAR9->setMaskText("9.1234.5678");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO FUNCIONARIO"_s, "3", "12", "FULANO", "INCLUIR");
+    EXPECT_EQ(contar("SIS_RS_CONTATO", "CRS = 12 AND IDtRS = 3 AND CELULAR = '9.1234.5678' AND cCARGO IS NULL"), 1);
+}
+
+TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
+    // A client and a supplier with the same key: each contact finds its own.
+    sql("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (10, 1, 1, 'CLIENTE UM', 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (10, 4, 1, 'FORNECEDOR DOIS', 'E')");
+    const QString ins = "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, FONE, CELULAR, IDtipoctato, cCARGO, SIT_REG) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+    sql(ins, {"ANA", 10, 1, "1111.1111", QVariant(), 1, 2, "E"});
+    sql(ins, {"BRUNO", 10, 4, QVariant(), "9.2222.3333", 3, 3, "E"});
+    sql(ins, {"CARLA", 5, 27, "4444.4444", QVariant(), 1, 1, "E"});  // a type with no register table
+    sql(ins, {"DANIEL", 10, 4, "5555.5555", QVariant(), 1, 1, "X"});
+
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        EXPECT_TRUE(t.modoGeral());
+        EXPECT_EQ(t.CMBSEL->itemText(2), "CCT01-CONSULTAR CONTATO - GERAL");
+        operacao(t, "CCT01-CONSULTAR CONTATO - GERAL");
+        EXPECT_EQ(t.LBLPSE, "79");
+        EXPECT_EQ(t.GRIDCONTATO->Cols(), 12);
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 4);
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(0, 6), "RAZAO SOCIAL");
+        QMap<QString, QStringList> linhas;
+        for (int r = 1; r < t.GRIDCONTATO->Rows(); ++r)
+            linhas[t.GRIDCONTATO->TextMatrix(r, 1)] = {t.GRIDCONTATO->TextMatrix(r, 5), t.GRIDCONTATO->TextMatrix(r, 6)};
+        EXPECT_EQ(linhas["ANA"], (QStringList{"CLIENTE", "CLIENTE UM"}));
+        EXPECT_EQ(linhas["BRUNO"], (QStringList{"FORNECEDOR", "FORNECEDOR DOIS"}));
+        EXPECT_EQ(linhas["CARLA"], (QStringList{"FORDIADIA", ""}));
+
+        // Filters: name from its beginning, then the mobile, then the order by key.
+        t.OPTCOMECA->setChecked(true);
+        t.TXTPESQUISA->setText("b");
+        t.OPTCOMECA_Click();
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
+        t.LBLLIMPARPESQUISA_Click();
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 2);  // the list stays until the next search
+        escolher(t.CMBOPCST, "CELULAR", [&] { t.CMBOPCST_Click(); });
+        EXPECT_FALSE(t.FRACST->isHidden());
+        EXPECT_FALSE(t.MSKTEL9->isHidden());
+        t.MSKTEL9->setMaskText("9.2222.3333");
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
+        escolher(t.CMBOPCST, "FONE", [&] { t.CMBOPCST_Click(); });
+        escolher(t.CMBORDENAR, "CODIGO", [&] { t.CMBORDENAR_Click(); });
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 4);
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "ANA");
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(3, 1), "CARLA");
+
+        // A contact chosen in the general consult shows its record read only.
+        t.GRIDCONTATO->setRow(2);
+        t.GRIDCONTATO_Click();
+        EXPECT_EQ(t.TXTCONTATO->text(), "BRUNO");
+        EXPECT_TRUE(t.BTALTERAR->isHidden());
+        t.BTSAIR_Click();
+    });
+    abrirContatosGeral();
+    descarregarPendentes();
+
+    // The consult of one entity lists only its contacts.
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, "CRS98-CONSULTAR CONTATO");
+        EXPECT_EQ(t.GRIDCONTATO->Cols(), 10);
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "ANA");
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO CLIENTE"_s, "1", "10", "CLIENTE UM", "CONSULTAR");
+}
+
+TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
+    sql("INSERT INTO sis_rs_cliente (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (20, 20, 1, 3, 'MATRIZ SA', 'E')");
+    sql("INSERT INTO sis_rs_cliente (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
+        "VALUES (21, 20, 1, 4, 'MATRIZ SA', 'FILIAL NORTE', '11', 'E')");
+    aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &f) {
+        EXPECT_EQ(f.LBLOUTROFORM, "CADASTRO CONTATO");
+        EXPECT_EQ(f.LBLCMZ, "20");
+        ASSERT_EQ(f.CMBRAZAO->count(), 1);
+        escolher(f.CMBRAZAO, "FILIAL NORTE", [&] { f.CMBRAZAO_Click(); });
+        f.BtConfirma_Click();
+    });
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, "IRS98-CADASTRAR CONTATO");
+        EXPECT_FALSE(t.FRARAZAO->isHidden());
+        escolher(t.CMBTIPORAZAO, "CLIENTE", [&] { t.CMBTIPORAZAO_Click(); });
+        escolher(t.CMBRAZAOSOCIAL, "MATRIZ SA", [&] { t.CMBRAZAOSOCIAL_Click(); });
+        EXPECT_EQ(t.LBLRAZAOSOCIAL, "FILIAL NORTE");
+        EXPECT_EQ(t.LBLCRS, "21");
+        EXPECT_TRUE(t.FRARAZAO->isHidden());
+        EXPECT_FALSE(t.FRAMOSTRARRS->isHidden());
+        preencher(t, "PEDRO");
+        t.BtSalvar_Click();  // general mode: the screen closes
+    });
+    abrirContatosGeral();
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_FRMCADASTRO_CONTATO>::existe());
+    EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(Contatos);
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "registers/common/filial_seletor.h"
+
+#include "apoio_teste.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class SeletorFilial : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        // Head office 20 with a live branch, a deleted one, and a branch of
+        // another head office; a supplier head office with its branch.
+        const QString c = "INSERT INTO sis_rs_cliente (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+        sql(c, {20, 20, 1, 3, "MATRIZ SA", QVariant(), "100", "E"});
+        sql(c, {21, 20, 1, 4, "MATRIZ SA", "FILIAL NORTE", "101", "E"});
+        sql(c, {22, 20, 1, 4, "MATRIZ SA", "FILIAL SUL", "102", "X"});
+        sql(c, {23, 30, 1, 4, "OUTRA SA", "FILIAL OUTRA", "301", "E"});
+        sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) "
+            "VALUES (40, 40, 4, 3, 'FORN MATRIZ', NULL, 'E'), (41, 40, 4, 4, 'FORN MATRIZ', 'FORN FILIAL', 'E')");
+    }
+    void TearDown() override {
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    static QStringList itens(QComboBox *cb) {
+        QStringList l;
+        for (int i = 0; i < cb->count(); ++i) l << cb->itemText(i);
+        return l;
+    }
+    void aoAbrirSeletor(std::function<void(SIS_SUBFRMFILIAL &)> f) {
+        aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", f);
+    }
+};
+
+TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
+    RegistroTeste cliente(u"CADASTRO CLIENTE"_s);
+
+    // A branch picked from the list: its key, its head office and CNPJ.
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        EXPECT_EQ(t.windowTitle(), "FILIAL");
+        EXPECT_EQ(t.LBLCFS, "184");
+        EXPECT_EQ(t.LBLOUTROFORM, "CADASTRO CLIENTE");
+        EXPECT_EQ(MODO_TELA_ORIGEM, "INCLUIR_FILIAL");
+        EXPECT_TRUE(t.OPTFILIAL->isChecked());
+        EXPECT_EQ(t.FRAFILIAL->title(), "SELECIONE A FILIAL");
+        EXPECT_TRUE(t.BtConfirma->isHidden());
+        EXPECT_EQ(itens(t.CMBRAZAO), QStringList{"FILIAL NORTE"});  // live branches of this head office only
+        t.CMBRAZAO->setCurrentIndex(0);
+        t.CMBRAZAO_Click();
+        EXPECT_FALSE(t.BtConfirma->isHidden());
+        EXPECT_EQ(t.LBLCRS, "21");
+        t.BtConfirma_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "20", "MATRIZ SA"});
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMFILIAL>::existe());
+    ASSERT_EQ(cliente.escolhas.size(), 1);
+    EscolhaFilial e = cliente.escolhas.last();
+    EXPECT_EQ(e.opcao, OpcaoFilial::Filial);
+    EXPECT_EQ(e.crs, "21");
+    EXPECT_EQ(e.cmz, "20");
+    EXPECT_EQ(e.idtrs, "1");
+    EXPECT_EQ(e.nome, "FILIAL NORTE");
+    EXPECT_EQ(e.matriz, "MATRIZ SA");
+    EXPECT_EQ(e.cnpj, "101");
+
+    // The head office alone.
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        t.OPTMATRIZ->setChecked(true);
+        t.OPTMATRIZ_Click();
+        EXPECT_FALSE(t.CMBRAZAO->isEnabled());
+        EXPECT_EQ(t.CMBRAZAO->currentText(), "MATRIZ SA - MATRIZ");
+        t.BtConfirma_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "", {"1", "20", "MATRIZ SA"});
+    descarregarPendentes();
+    ASSERT_EQ(cliente.escolhas.size(), 2);
+    e = cliente.escolhas.last();
+    EXPECT_EQ(e.opcao, OpcaoFilial::Matriz);
+    EXPECT_EQ(e.crs, "20");
+    EXPECT_EQ(e.cmz, "20");
+    EXPECT_EQ(e.nome, "MATRIZ SA - MATRIZ");
+    EXPECT_TRUE(e.cnpj.isEmpty());
+
+    // The head office with its branches, its name read from its row.
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        t.OPTMATRIZFILIAL->setChecked(true);
+        t.OPTMATRIZFILIAL_Click();
+        EXPECT_EQ(t.FRAFILIAL->title(), "MATRIZ E SUAS FILIAIS");
+        EXPECT_EQ(t.CMBRAZAO->currentText(), "MATRIZ SA - MATRIZ E FILIAIS");
+        // Back to "FILIAL": the list again, nothing chosen.
+        t.OPTFILIAL->setChecked(true);
+        t.OPTFILIAL_Click();
+        EXPECT_TRUE(t.BtConfirma->isHidden());
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        t.OPTMATRIZFILIAL->setChecked(true);
+        t.OPTMATRIZFILIAL_Click();
+        t.BtConfirma_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "", {"1", "20", ""});
+    descarregarPendentes();
+    ASSERT_EQ(cliente.escolhas.size(), 3);
+    e = cliente.escolhas.last();
+    EXPECT_EQ(e.opcao, OpcaoFilial::MatrizEFiliais);
+    EXPECT_EQ(e.crs, "20");
+    EXPECT_EQ(e.matriz, "MATRIZ SA");
+
+    // Cancel hands nothing back, whatever was picked.
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        t.CMBRAZAO->setCurrentIndex(0);
+        t.CMBRAZAO_Click();
+        t.BtCancela_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "", {"1", "20", "MATRIZ SA"});
+    descarregarPendentes();
+    EXPECT_EQ(cliente.escolhas.size(), 3);
+}
+
+TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    // A record not saved yet ("0"): every live branch of the type; a pick
+    // sets the head office from the branch's row.
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        EXPECT_EQ(itens(t.CMBRAZAO), (QStringList{"FILIAL NORTE", "FILIAL OUTRA"}));
+        t.CMBRAZAO->setCurrentIndex(1);
+        t.CMBRAZAO_Click();
+        EXPECT_EQ(t.LBLCMZ, "30");
+        // The row is gone before the next pick: the user is told, nothing changes.
+        sql("UPDATE sis_rs_cliente SET SIT_REG = 'X' WHERE CRS = 21");
+        t.CMBRAZAO->setCurrentIndex(0);
+        dlg->limpar();
+        t.CMBRAZAO_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"REGISTRO NÃO LOCALIZADO !"_s});
+        EXPECT_EQ(t.LBLCRS, "23");
+        t.BtCancela_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "0", ""});
+    descarregarPendentes();
+
+    // A supplier head office lists the supplier's branches.
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        EXPECT_EQ(itens(t.CMBRAZAO), QStringList{"FORN FILIAL"});
+        t.CMBRAZAO->setCurrentIndex(0);
+        t.CMBRAZAO_Click();
+        t.BtConfirma_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO FORNECEDOR"_s, "", {"4", "40", "FORN MATRIZ"});
+    descarregarPendentes();
+    ASSERT_EQ(fornecedor.escolhas.size(), 1);
+    EXPECT_EQ(fornecedor.escolhas[0].crs, "41");
+    EXPECT_EQ(fornecedor.escolhas[0].cmz, "40");
+
+    // A caller that hands no entity and registered nothing: an empty list,
+    // " - MATRIZ", and no hand-back.
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        EXPECT_EQ(t.CMBRAZAO->count(), 0);
+        EXPECT_TRUE(t.CMBRAZAO->isEnabled());
+        t.OPTMATRIZFILIAL->setChecked(true);
+        t.OPTMATRIZFILIAL_Click();
+        EXPECT_TRUE(t.CMBRAZAO->currentText().isEmpty());
+        t.OPTMATRIZ->setChecked(true);
+        t.OPTMATRIZ_Click();
+        EXPECT_EQ(t.CMBRAZAO->currentText(), " - MATRIZ");
+        t.BtConfirma_Click();
+    });
+    abrirSeletorFilial(u"RELATORIO CADRAZAO"_s, "SEL", {});
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMFILIAL>::existe());
+    EXPECT_EQ(fornecedor.escolhas.size(), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(SeletorFilial);
+
+}  // namespace
