@@ -62,6 +62,7 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() {
     CMBRAZAO = new QComboBox(FRAFILIAL);
     CMBRAZAO->setObjectName(QStringLiteral("CMBRAZAO"));
     CMBRAZAO->setEditable(true);
+    CMBRAZAO->setInsertPolicy(QComboBox::NoInsert);  // typing adds nothing to the list
     vf->addWidget(CMBRAZAO);
     raiz->addWidget(FRAFILIAL);
 

@@ -180,6 +180,7 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     CMBTIPO = new QComboBox(FRADADOS);
     CMBTIPO->setObjectName(p.nomeTipoCombo);
     CMBTIPO->setEditable(true);
+    CMBTIPO->setInsertPolicy(QComboBox::NoInsert);  // a typed text is no choice
     manterComoDigitado(CMBTIPO);
     gd->addWidget(new QLabel(p.telefone ? QStringLiteral("TIPO DE FONE .:") : QStringLiteral("TIPO DE COMUNICAÇÃO .:"),
                              FRADADOS),
@@ -190,6 +191,7 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
         CMBOPERADORA = new QComboBox(FRADADOS);
         CMBOPERADORA->setObjectName(QStringLiteral("CMBOPERADORA"));
         CMBOPERADORA->setEditable(true);
+        CMBOPERADORA->setInsertPolicy(QComboBox::NoInsert);
         manterComoDigitado(CMBOPERADORA);
         connect(CMBOPERADORA, &QComboBox::activated, this, [this](int) { CMBOPERADORA_Click(); });
         gd->addWidget(new QLabel(QStringLiteral("OPERADORA .:"), FRADADOS), linha, 0);

@@ -271,6 +271,24 @@ TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
         operacao(t, "CCT01-CONSULTAR CONTATO - GERAL");
         EXPECT_EQ(t.LBLPSE, "79");
         EXPECT_EQ(t.GRIDCONTATO->Cols(), 12);
+        // Enter mode: typing lists nothing until Enter; "," and "." never get in.
+        QTest::keyClicks(t.TXTPESQUISA, "a,n.");
+        EXPECT_EQ(t.TXTPESQUISA->text(), "AN");
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 1);
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);  // the deleted DANIEL is never listed
+        EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "ANA");
+        // Type-ahead mode: each change searches.
+        t.LBLMNOMEPRODUTO_Click();
+        EXPECT_EQ(t.FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+        t.LBLLIMPARPESQUISA_Click();
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 2);
+        QTest::keyClicks(t.TXTPESQUISA, "r");
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 3);  // BRUNO, CARLA
+        t.LBLMNOMEPRODUTO_Click();
+        t.LBLLIMPARPESQUISA_Click();
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);  // empty: no search
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 3);
         t.BTPESQUISAR_Click();
         ASSERT_EQ(t.GRIDCONTATO->Rows(), 4);
         EXPECT_EQ(t.GRIDCONTATO->TextMatrix(0, 6), "RAZAO SOCIAL");
