@@ -330,16 +330,34 @@ TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
     abrirContatosGeral();
     descarregarPendentes();
 
-    // The consult of one entity lists only its contacts.
+    // The consult of one entity lists only its contacts; its phones are not
+    // opened for editing there. The client's caption follows its mode, and
+    // only then does the exit reload the client's list.
+    RegistroTeste cliente(u"CADASTRO CLIENTE"_s);
     aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        EXPECT_EQ(t.windowTitle(), "CADASTRO DE CONTATOS ");
         operacao(t, "CRS98-CONSULTAR CONTATO");
         EXPECT_EQ(t.GRIDCONTATO->Cols(), 10);
         t.BTPESQUISAR_Click();
         ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
         EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "ANA");
+        t.GRIDCONTATO->setRow(1);
+        t.GRIDCONTATO_Click();
+        dlg->limpar();
+        t.BTTELEFONE_Click();
+        t.BTCOMUNICACAO_Click();
+        EXPECT_TRUE(dlg->registros.isEmpty());
         t.BTSAIR_Click();
     });
     abrirContatos(u"CADASTRO CLIENTE"_s, "1", "10", "CLIENTE UM", "CONSULTAR");
+    descarregarPendentes();
+    EXPECT_EQ(cliente.contatos, 0);
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        EXPECT_EQ(t.windowTitle(), "CONTATOS-CLIENTE CADASTRO");
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO CLIENTE"_s, "1", "10", "CLIENTE UM", "INCLUIR");
+    EXPECT_EQ(cliente.contatos, 1);
 }
 
 TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
