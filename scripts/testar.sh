@@ -31,4 +31,9 @@ fi
 export KORVANDE_TEST_MYSQL_SOCKET="$tmp/sock"
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+rc=0
+ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@" || rc=$?
+if [ "$rc" -ne 0 ]; then
+  echo "--- fim do registro do servidor MariaDB de teste ---"; tail -n 40 "$tmp/server.log" || true
+fi
+exit "$rc"
