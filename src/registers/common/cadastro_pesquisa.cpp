@@ -398,6 +398,15 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
             if (!col.isEmpty() && ha) {
                 onde += QStringLiteral(" AND ") + col + QStringLiteral(" LIKE ?");
                 v << padrao;
+                // A search by the beginning also bounds the column, so the
+                // index on it is read instead of the whole table (our LIKE
+                // of the embedded engine cannot use an index by itself).
+                const QString t = TXTPESQUISA->text();
+                if (!OPTQQPARTE->isChecked() && OPTCOMECA->isChecked() && !t.isEmpty() &&
+                    !t.contains(QLatin1Char('%')) && !t.contains(QLatin1Char('_'))) {
+                    onde += QStringLiteral(" AND ") + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ?");
+                    v << t << t + QChar(0xFFFF);
+                }
             }
         } else if (op == QLatin1String("OUTROS")) {
             const QString c = CMBSELPESQUISA->currentText();

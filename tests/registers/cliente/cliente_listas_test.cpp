@@ -90,6 +90,26 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
 }
 
+// A search by the beginning reads the name index within bounds; letter
+// case and accents still do not count, and typed wildcards still work.
+TEST_P(ClienteListas, PesquisaPeloComecoIgnoraCaixaEAcentos) {
+    for (const char *nome : {"CONSTRUÇÃO ALFA", "CONSTRUTORA BETA", "ALFA CONSTRUÇÃO", "CONSTRUÇÕES"})
+        sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (?, 'J', 'E')", {QString::fromUtf8(nome)});
+    auto &t = abrir();
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    t.pesquisa->OPTCOMECA->setChecked(true);
+    auto busca = [&](const QString &texto) {
+        t.pesquisa->TXTPESQUISA->setText(texto);
+        dlg->limpar();
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        return nomesNaGrade(t);
+    };
+    EXPECT_EQ(busca("CONSTRUCAO"), QStringList{u"CONSTRUÇÃO ALFA"_s});
+    EXPECT_EQ(busca("constru"), (QStringList{u"CONSTRUÇÃO ALFA"_s, u"CONSTRUÇÕES"_s, "CONSTRUTORA BETA"}));
+    EXPECT_EQ(busca("CONSTRU_ORA"), QStringList{"CONSTRUTORA BETA"});
+    EXPECT_EQ(busca("%ALFA"), (QStringList{u"ALFA CONSTRUÇÃO"_s, u"CONSTRUÇÃO ALFA"_s}));
+}
+
 TEST_P(ClienteListas, ListasRecarregadasPelasSubtelas) {
     auto &t = abrir();
     const qint64 a = empresa(t, "LISTAS LTDA", CNPJ_A);

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         ligarCliente();  // the register's screen and catalogue seeder
         BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // States and cities of our own beside the reference rows the schema seeds.
         sql("INSERT IGNORE INTO ZTR_PAIS (cPAIS, PAIS, SIT_REG) VALUES (1058, 'BRASIL', 'E')");
         sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (91, 'TA', 'ESTADO ALFA', 1058, 'E')");

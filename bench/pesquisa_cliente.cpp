@@ -1,0 +1,183 @@
+// Fills a client register of one million clients (or the number given as
+// the first argument) and times a name search through the register screen
+// (Enter in the search box until the grid holds its rows) next to the bare
+// search statement run and read to its end on the same database.
+//
+//   build/bench/bench_pesquisa_cliente [clients] [mariadb]
+//
+// SQLite by default, in a temporary folder; with "mariadb" the server named
+// by KORVANDE_TEST_MYSQL_SOCKET (as scripts/testar.sh starts it) is used,
+// in a database of its own that is dropped at the end.
+#include "app/areas.h"
+#include "core/banco.h"
+#include "core/esquema.h"
+#include "core/globais.h"
+#include "platform/encerrar.h"
+#include "platform/scripted_dialogs.h"
+#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "support/banco_teste.h"
+#include "ui/tela.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+using namespace korv;
+
+namespace {
+
+const char *const SOBRENOMES[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES", "PEREIRA",
+                                  "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO", "ALMEIDA", "LOPES",
+                                  "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA", "DIAS", "NASCIMENTO", "ANDRADE"};
+const char *const RAMOS[] = {"COMERCIO", "INDUSTRIA", "SERVICOS", "TRANSPORTES", "METALURGICA", "PADARIA",
+                             "CONSTRUÇÃO", "AUTO PEÇAS", "FARMACIA", "MERCADO", "CONFECÇÕES", "INFORMATICA"};
+
+void falhar(const QString &m) {
+    std::fprintf(stderr, "%s\n", qPrintable(m));
+    std::exit(1);
+}
+
+// The clients, in one transaction with one prepared statement.
+void encher(Conexao &c, int n) {
+    QSqlQuery q(c.db());
+    if (!q.prepare(c.traduzir(QStringLiteral(
+            "INSERT INTO sis_rs_cliente (IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, CMZ, CLASSE, CNPJ, IE, "
+            "IDcep, NUMERO, TELEFONE, FAX, CE_E, CE_F, DT_EM, DT_ATUA, SPS, SIT_REG) VALUES (1, 1, 1, ?, ?, ?, 0, 'J', ?, "
+            "'ISENTO', 9001, ?, '____-____', '____-____', 'S', 'S', '2026-01-02', '2026-01-02', 820, 'E')"))))
+        falhar(q.lastError().text());
+    c.iniciarTransacao();
+    const int nSob = int(std::size(SOBRENOMES)), nRamo = int(std::size(RAMOS));
+    for (int i = 1; i <= n; ++i) {
+        const QString sob = QString::fromUtf8(SOBRENOMES[i % nSob]);
+        const QString sob2 = QString::fromUtf8(SOBRENOMES[(i / nSob) % nSob]);
+        const QString ramo = QString::fromUtf8(RAMOS[(i / 7) % nRamo]);
+        const QString nome = ramo + QLatin1Char(' ') + sob + QLatin1Char(' ') + sob2 + QStringLiteral(" LTDA ") +
+                             QString::number(i).rightJustified(7, QLatin1Char('0'));
+        q.addBindValue(nome);
+        q.addBindValue(sob + QLatin1Char(' ') + sob2);
+        q.addBindValue(QString::number(i, 36).toUpper());
+        q.addBindValue(QString::number(i).rightJustified(14, QLatin1Char('0')));
+        q.addBindValue(QString::number(i % 9999));
+        if (!q.exec()) falhar(q.lastError().text());
+        if (i % 100000 == 0) {
+            c.confirmar();
+            c.iniciarTransacao();
+            std::printf("  %d clientes\n", i);
+            std::fflush(stdout);
+        }
+    }
+    c.confirmar();
+}
+
+struct Medida {
+    double tela = 0, comando = 0;
+    int linhas = 0;
+};
+
+// One name search: through the screen, then the bare statement.
+Medida medir(SIS_FRMCADASTRO_CLIENTE &t, const QString &texto, QRadioButton *modo) {
+    Medida m;
+    modo->setChecked(true);
+    t.pesquisa->TXTPESQUISA->setText(texto);
+    QElapsedTimer r;
+    r.start();
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    m.tela = r.nsecsElapsed() / 1e6;
+    m.linhas = t.GRIDDADOS->Rows() - 1;
+
+    QVariantList v;
+    const QString sql = t.pesquisa->montarSql(v);
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    r.restart();
+    QSqlQuery q = c.executar(sql, v);
+    q.setForwardOnly(true);
+    int n = 0;
+    while (q.next()) ++n;
+    m.comando = r.nsecsElapsed() / 1e6;
+    if (n != m.linhas) falhar(QStringLiteral("a tela mostrou %1 linhas, o comando leu %2").arg(m.linhas).arg(n));
+    return m;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const bool mariadb = argc > 2 && QByteArray(argv[2]) == "mariadb";
+    setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
+    DialogsRoteirizados dlg;
+    QTemporaryDir pasta;
+    qputenv("KORVANDE_DIR", pasta.path().toLocal8Bit());
+    const QString nomeBanco = QStringLiteral("korv_bench_cliente");
+    const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
+    auto adm = [&](const QString &comando) {
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
+            d.setUserName(QStringLiteral("root"));
+            d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
+            if (!d.open()) falhar(d.lastError().text());
+            QSqlQuery(d).exec(comando.arg(nomeBanco));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("adm"));
+    };
+    if (mariadb) {
+        if (socket.isEmpty()) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
+        adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
+        adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
+        adm(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+        adm(QStringLiteral("CREATE DATABASE %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+    }
+    teste::escreverConfiguracao(pasta.path(), mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
+    ligarCliente();
+    prepararBancos();
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) "
+                              "VALUES (9001, '01310-100', 1, 2, 'PAULISTA', 'E')"));
+
+    std::printf("motor: %s, clientes: %d\n", mariadb ? "MariaDB" : "SQLite", n);
+    QElapsedTimer r;
+    r.start();
+    encher(c, n);
+    std::printf("carga: %.1f s\n", r.elapsed() / 1000.0);
+    if (!mariadb) c.executar(QStringLiteral("ANALYZE"));
+    else c.executar(QStringLiteral("ANALYZE TABLE sis_rs_cliente"));
+
+    TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
+    auto &t = tela<SIS_FRMCADASTRO_CLIENTE>();
+    t.show();
+    t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(QStringLiteral("CRS01-CONSULTAR CLIENTE")));
+    t.CMBSEL_Click();
+
+    const struct {
+        const char *texto;
+        QRadioButton *modo;
+        const char *descricao;
+    } buscas[] = {
+        {"FARMACIA ROCHA LIMA LTDA 00", t.pesquisa->OPTCOMECA, "COMEÇO"},
+        {"ROCHA LIMA LTDA 0012", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
+        {"LTDA 0999999", t.pesquisa->OPTFIM, "FIM"},
+        {"SILVA SANTOS", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
+        {"FARMACIA", t.pesquisa->OPTCOMECA, "COMEÇO"},
+    };
+    // One search first, not reported: the grid's first layout and paint.
+    medir(t, QString::fromUtf8(buscas[0].texto), buscas[0].modo);
+    std::printf("\n| busca | modo | linhas | tela até as linhas (ms) | comando sozinho (ms) |\n|---|---|---|---|---|\n");
+    for (const auto &b : buscas) {
+        const Medida m = medir(t, QString::fromUtf8(b.texto), b.modo);
+        std::printf("| \"%s\" | %s | %d | %.1f | %.1f |\n", b.texto, b.descricao, m.linhas, m.tela, m.comando);
+    }
+    Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+    reiniciarConexoes();
+    if (mariadb) {
+        adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
+        adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
+    }
+    return 0;
+}

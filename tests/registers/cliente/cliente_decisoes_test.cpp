@@ -1,0 +1,91 @@
+// Faults of the old register that must not come back: focus on disabled
+// boxes, empty city codes, the e-mail box's Enter, a postal-code screen
+// reopened by itself.
+#include "fixture_cliente.h"
+#include "address/receptor_cep.h"
+#include "ui/registro_telas.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// What the postal-code screen does while it is open in these tests.
+std::function<void()> &telaCepAberta() {
+    static std::function<void()> f;
+    return f;
+}
+
+class ClienteDecisoes : public ClienteTeste {
+protected:
+    void SetUp() override {
+        ClienteTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        registrarTela(QStringLiteral("SIS_FRMCEP"), [] {
+            ++aberturasCep;
+            if (telaCepAberta()) telaCepAberta()();
+        });
+        aberturasCep = 0;
+    }
+    void TearDown() override {
+        telaCepAberta() = nullptr;
+        ClienteTeste::TearDown();
+    }
+    static inline int aberturasCep = 0;
+};
+
+TEST_P(ClienteDecisoes, EntregaSemLinhaNaoReabreATelaDeCep) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, false, false);
+    // The postal-code screen hands back an id that has no row.
+    telaCepAberta() = [&t] {
+        t.definirIdCep(EnderecoCep::Entrega, QStringLiteral("999999"));
+        t.MOSTRAR_CEP_EE();
+    };
+    t.endEntrega->BTCEP_Click();
+    EXPECT_EQ(aberturasCep, 1);
+    EXPECT_EQ(CHAMADOR_CEP, "CADASTRO CLIENTE-ENTREGA");
+    // Outside the screen an address without a row asks it once.
+    telaCepAberta() = nullptr;
+    t.endFatura->LBLIDcep = QStringLiteral("999999");
+    t.MOSTRAR_CEP_EF();
+    EXPECT_EQ(aberturasCep, 2);
+    EXPECT_EQ(CHAMADOR_CEP, "CADASTRO CLIENTE-FATURA");
+}
+
+TEST_P(ClienteDecisoes, FocoNuncaEmCaixaDesabilitada) {
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("SIGMA DA SILVA"), CPF_A);
+    ASSERT_FALSE(t.CMBINDICADORIE->isEnabled());
+    t.TXTRG->setFocus();
+    t.LBLCODIDIE.clear();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos().last(), "POR FAVOR INFORMAR O INDICADOR DE IE");
+    EXPECT_NE(t.focusWidget(), t.CMBINDICADORIE);
+    EXPECT_EQ(t.focusWidget(), t.TXTRG);
+}
+
+TEST_P(ClienteDecisoes, CodigoDeCidadeVazioNaoQuebraAValidacao) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("TAU LTDA"), CNPJ_A, false, false);
+    t.endPrincipal->LBLCMUN.clear();
+    const qint64 crs = salvar(t);
+    EXPECT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_P(ClienteDecisoes, EnterNoEmailSegueSemTrocarDeAba) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("PI LTDA"), CNPJ_A, false, false);
+    t.TABGERAL->setTab(2);
+    const int aba = t.TABGERAL->Tab();
+    t.TXTEMAIL->setFocus();
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("a,b@c.com"));
+    EXPECT_EQ(t.TXTEMAIL->text().toLower(), "ab@c.com");  // the comma is dropped
+    QTest::keyClick(t.TXTEMAIL, Qt::Key_Return);
+    EXPECT_EQ(t.TABGERAL->Tab(), aba);
+    EXPECT_NE(t.focusWidget(), t.TXTEMAIL);
+}
+
+KORV_NOS_DOIS_MOTORES(ClienteDecisoes);
+
+}  // namespace

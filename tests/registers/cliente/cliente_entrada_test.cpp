@@ -1,0 +1,163 @@
+// Typing into the record: key rules, checks on leaving a field, the
+// marketing choices and a sub-client under its principal client.
+#include "fixture_cliente.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class ClienteEntrada : public ClienteTeste {
+protected:
+    static QString digitar(QWidget *w, const QString &texto) {
+        w->setFocus();
+        if (auto *l = qobject_cast<QLineEdit *>(w)) l->setCursorPosition(0);
+        QTest::keyClicks(w, texto);
+        if (auto *m = qobject_cast<MaskEdBox *>(w)) return m->Text();
+        return qobject_cast<QLineEdit *>(w)->text();
+    }
+};
+
+TEST_P(ClienteEntrada, RegrasDeTecla) {
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    const struct {
+        QWidget *campo;
+        const char *digitado, *fica;
+    } casos[] = {
+        {t.TXTNOMECLIENTE, "ACME, S.A", "ACME, SA"},
+        {t.TXTFANTASIA, "ACME, S.A", "ACME SA"},
+        {t.TXTETIQUETA, "AC,M.E", "AC,ME"},
+        {t.TXTIE, "110.042,49X", "110.04249"},
+        {t.endPrincipal->TXTNUMERO, "12,3.A", "123A"},
+        {t.TXTCONTATOPRINCIPAL, "ANA, M.", "ANA M"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        qobject_cast<QLineEdit *>(c.campo)->clear();
+        EXPECT_EQ(digitar(c.campo, QString::fromUtf8(c.digitado)), QString::fromUtf8(c.fica));
+    }
+    // Only digits reach the masked boxes.
+    EXPECT_EQ(digitar(t.MSKCNPJ, QStringLiteral("11a222.333/0001-81")), CNPJ_A);
+    // Enter moves along the chain; in the state registration it opens the address tab.
+    t.TXTNOMECLIENTE->setFocus();
+    QTest::keyClick(t.TXTNOMECLIENTE, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTFANTASIA);
+    t.TABGERAL->setTab(0);
+    QTest::keyClick(t.TXTIE, Qt::Key_Return);
+    EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    // The list-only combos take no typing.
+    t.CMBCLASSE->setFocus();
+    const QString classe = t.CMBCLASSE->currentText();
+    QTest::keyClicks(t.CMBCLASSE, QStringLiteral("PE"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), classe);
+    // Exempt and back: the box closes with the word, then opens empty.
+    t.OPTISENTO->click();
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    EXPECT_TRUE(t.endEntrega->TXTIE->isEnabled());
+    t.OPTIE->click();
+    EXPECT_TRUE(t.TXTIE->text().isEmpty());
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+}
+
+TEST_P(ClienteEntrada, ChecagensAoSairDoCampo) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("ETA LTDA"), CNPJ_A, false, false);
+    ASSERT_GT(salvar(t), 0);
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    dlg->limpar();
+    // A wrong CNPJ is emptied and refocused.
+    t.MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-82"));
+    t.documentoAoSair(t.MSKCNPJ, true);
+    EXPECT_EQ(dlg->textos(), QStringList{u"O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR "
+                                         "FAVOR VERIFIQUE O NUMERO INFORMADO"_s});
+    EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+    // An untouched box says nothing.
+    dlg->limpar();
+    t.documentoAoSair(t.MSKCPF, false);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // A name another client holds only warns.
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ETA LTDA"));
+    t.duplicadoAoSair(t.TXTNOMECLIENTE, QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("JA EXISTE"));
+    EXPECT_EQ(dlg->textos(), QStringList{"JA EXISTE"});
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ETA LTDA");
+    // Leaving the e-mail box with a malformed address empties it.
+    t.TABGERAL->setTab(2);
+    t.TABINFO->setTab(0);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TXTEMAIL->setFocus();
+    t.TXTEMAIL->setText(QStringLiteral("A@B"));
+    t.MSKTELEFONE->setFocus();
+    EXPECT_TRUE(t.TXTEMAIL->text().isEmpty());
+}
+
+TEST_P(ClienteEntrada, EscolhasDeMarketing) {
+    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'QUEM INDICOU LTDA', 'J', 'E')");
+    const qint64 indicou = valor("SELECT CRS FROM sis_rs_cliente WHERE RAZAO_SOCIAL = 'QUEM INDICOU LTDA'").toLongLong();
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("MARKETING LTDA"), CNPJ_B, false, false);
+    t.TABGERAL->setTab(2);
+    escolher(t.CMBINFOCONHECER, u"INDICAÇÃO DE CLIENTE"_s);
+    EXPECT_FALSE(t.FRAINDICACAO->isHidden());
+    EXPECT_EQ(t.FRAINDICACAO->title(), "INFORME O NOME DO CLIENTE QUE LHE INDICOU");
+    escolher(t.CMBINDICADOR, "QUEM INDICOU LTDA");
+    EXPECT_EQ(t.LBLcRSI, QString::number(indicou));
+    // Switching to advertising keeps the client's key until a medium is picked.
+    escolher(t.CMBINFOCONHECER, "PROPAGANDA");
+    EXPECT_EQ(t.FRAINDICACAO->title(), "INFORME O MEIO DE PROPAGANDA");
+    EXPECT_EQ(t.LBLcRSI, QString::number(indicou));
+    escolher(t.CMBINDICADOR, "RADIO");
+    EXPECT_EQ(t.LBLcPpgda, "3");
+    EXPECT_TRUE(t.LBLcRSI.isEmpty());
+    escolher(t.CMBINFOCONHECER, "VISITA");
+    EXPECT_TRUE(t.FRAINDICACAO->isHidden());
+    EXPECT_EQ(t.LBLcPpgda, "3");
+    escolher(t.CMBINFOCONHECER, "PROPAGANDA");
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    EXPECT_FALSE(t.FRAATIVIDADE->isHidden());
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    Recordset rs(&db(), "SELECT * FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs});
+    ASSERT_FALSE(rs.EOF_());
+    EXPECT_EQ(rs.numero("cINDICADOR"), 6);
+    EXPECT_EQ(rs.numero("cPpgda"), 3);
+    EXPECT_TRUE(rs.nulo("cRSI"));
+    EXPECT_EQ(rs.numero("cATUA"), 1);
+    EXPECT_EQ(rs.numero("cATCOM"), 10);
+    EXPECT_EQ(rs.texto("MEP"), "N");
+    EXPECT_TRUE(rs.nulo("DT_NIVER"));
+}
+
+TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("PRINCIPAL LTDA"), CNPJ_A, false, false);
+    const qint64 principal = salvar(t);
+    ASSERT_GT(principal, 0);
+    preencherPessoa(t, QStringLiteral("SUB DA SILVA"), CPF_A);
+    escolher(t.CMBCADASTRO, "SUBCLIENTE");
+    EXPECT_EQ(t.LBLIDtRS, "2");
+    EXPECT_FALSE(t.FRASELRAZAO->isHidden());
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
+    escolher(t.CMBRAZAOSOCIAL, "PRINCIPAL LTDA");
+    EXPECT_EQ(t.LBLCRS_PRI, QString::number(principal));
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
+    EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+    escolher(t.CMBCLASSE, "PESSOA FISICA");
+    t.MSKCPF->setMaskText(CPF_A);
+    t.TXTRG->setText(QStringLiteral("55"));
+    const qint64 sub = salvar(t);
+    ASSERT_GT(sub, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor("SELECT IDtRS FROM sis_rs_cliente WHERE CRS = ?", {sub}).toInt(), 2);
+    EXPECT_EQ(valor("SELECT IDcRS FROM sis_rs_cliente WHERE CRS = ?", {sub}).toInt(), 2);
+    EXPECT_EQ(valor("SELECT CLISUB FROM sis_rs_cliente WHERE CRS = ?", {sub}).toLongLong(), principal);
+    EXPECT_EQ(valor("SELECT CMZ FROM sis_rs_cliente WHERE CRS = ?", {sub}).toLongLong(), 0);
+    EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {sub}).toInt(), 2);
+}
+
+KORV_NOS_DOIS_MOTORES(ClienteEntrada);
+
+}  // namespace

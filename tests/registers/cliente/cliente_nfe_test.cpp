@@ -1,0 +1,177 @@
+// Clients taken from the issuer of NF-e files of our own (layout 4.00).
+#include "fixture_cliente.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString PASTA = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/nfe");
+const QString NFE_EMPRESA = QStringLiteral("35261211444777000161550010000012341123456784-procNFe.xml");
+const QString NFE_CPF = QStringLiteral("NFe35261200052998224725550010000000771876543211.xml");
+const QString NFE_DTD = QStringLiteral("NFe33261145723174000110550020000005001112233443.xml");
+const QString MSG_CEP = u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O "
+                        "CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s;
+
+class ClienteNfe : public ClienteTeste {
+protected:
+    // Import operation, folder, file, preview.
+    void abrirArquivo(SIS_FRMCADASTRO_CLIENTE &t, const QString &arquivo) {
+        operacao(t, u"IRS01-CADASTRAR CLIENTE XML NFE"_s);
+        ASSERT_EQ(t.LBLPROCESSO, "VISUALIZAR");
+        EXPECT_TRUE(t.FRAARQUIVO->isVisible());
+        dlg->arquivo(PASTA + QLatin1Char('/') + arquivo);
+        t.DIRARQUIVONFE->click();
+        ASSERT_EQ(t.LBLARQUIVONFE->text(), PASTA);
+        const auto achados = t.File1->findItems(arquivo, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1) << arquivo.toStdString();
+        t.File1_Click(arquivo);
+        EXPECT_TRUE(t.BTVER->isVisible());
+        t.BTVER->click();
+        EXPECT_TRUE(t.FRAVISUALIZAR->isVisible());
+        EXPECT_FALSE(t.FRAARQUIVO->isVisible());
+    }
+};
+
+TEST(NfeLeitura, ChaveEmQualquerLugarDoNome) {
+    const QString k = QStringLiteral("35261211444777000161550010000012341123456784");
+    EXPECT_EQ(chaveDoNome(k + QStringLiteral("-procNFe.xml")), k);
+    EXPECT_EQ(chaveDoNome(QStringLiteral("NFe") + k + QStringLiteral(".xml")), k);
+    EXPECT_EQ(chaveDoNome(QStringLiteral("/pasta/123/NFe") + k + QStringLiteral(".XML")), k);
+    EXPECT_EQ(chaveDoNome(QStringLiteral("nota-1234.xml")), QString());
+    EXPECT_EQ(formatarDireita(QStringLiteral("01310100"), QStringLiteral("@@@@@-@@@")), "01310-100");
+}
+
+TEST(NfeLeitura, EmitenteSoDentroDeEmit) {
+    const LeituraNfe r = lerNfe(PASTA + QLatin1Char('/') + NFE_EMPRESA);
+    ASSERT_TRUE(r.ok) << r.erro.toStdString();
+    EXPECT_EQ(r.emitente.CNPJ, "11444777000161");  // not the tax office's of "avulsa", nor the recipient's
+    EXPECT_EQ(r.emitente.CEP, "01310100");
+    EXPECT_EQ(r.emitente.IE, "110042490114");
+    EXPECT_EQ(r.emitente.fone, "1133334444");
+    EXPECT_TRUE(r.texto.contains(QStringLiteral("<avulsa>")));
+}
+
+TEST(NfeLeitura, RecusaDtdEArquivoGrande) {
+    const LeituraNfe r = lerNfe(PASTA + QLatin1Char('/') + NFE_DTD);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("DTD"))) << r.erro.toStdString();
+    EXPECT_TRUE(r.emitente.xNome.isEmpty());
+
+    QTemporaryDir dir;
+    QFile grande(dir.filePath(QStringLiteral("grande.xml")));
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+    grande.write("<NFe><emit><xNome>");
+    grande.write(QByteArray(TAMANHO_MAXIMO_NFE, 'A'));
+    grande.write("</xNome></emit></NFe>");
+    grande.close();
+    const LeituraNfe g = lerNfe(grande.fileName());
+    EXPECT_FALSE(g.ok);
+    EXPECT_TRUE(g.emitente.xNome.isEmpty());
+}
+
+TEST_P(ClienteNfe, IncluiEmpresaDoEmitente) {
+    auto &t = abrir();
+    abrirArquivo(t, NFE_EMPRESA);
+    EXPECT_EQ(t.LBLUF_XML->text(), "35");
+    EXPECT_EQ(t.LBLMESANO->text(), "2612");
+    EXPECT_EQ(t.LBLCNPJ->text(), "11444777000161");
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), u"NÃO CADASTRADO"_s);
+    EXPECT_TRUE(t.webTarget->toPlainText().contains(QStringLiteral("<emit>")));
+    // Issuer fields, cut to the width of their boxes.
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "INDUSTRIA DE ARTEFATOS METALICOS E COMPONENTES ELETRONICOS D");
+    EXPECT_EQ(t.TXTFANTASIA->text(), "ARTEFATOS METALICOS E COMPONENTES ELETRO");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "1500");
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "01310-100");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    ASSERT_TRUE(t.BTCADASTRAR->isVisible());
+
+    t.BTCADASTRAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
+    EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "CONJ 12");
+    t.TXTETIQUETA->setText(QStringLiteral("ARTEF"));
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_FATIGUAL->setChecked(true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    Recordset rs(&db(), "SELECT * FROM sis_rs_cliente WHERE CRS = ?", {crs});
+    ASSERT_FALSE(rs.EOF_());
+    EXPECT_EQ(rs.texto("CNPJ"), "11.444.777/0001-61");
+    EXPECT_EQ(rs.texto("RAZAO_SOCIAL"), "INDUSTRIA DE ARTEFATOS METALICOS E COMPONENTES ELETRONICOS D");
+    EXPECT_EQ(rs.numero("IDcep"), 9001);
+    EXPECT_EQ(rs.texto("NUMERO"), "1500");
+    EXPECT_EQ(rs.numero("SPS"), 820);
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "CRS = ?", {crs}), 1);
+    EXPECT_EQ(contar("sis_rs_cliente_MARKETING", "CRS = ?", {crs}), 1);
+}
+
+TEST_P(ClienteNfe, IncluiPessoaDeEmitenteComCpf) {
+    auto &t = abrir();
+    abrirArquivo(t, NFE_CPF);
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), u"NÃO CADASTRADO"_s);
+    // A postal code we do not hold: one message, the rest is still copied.
+    EXPECT_EQ(dlg->textos(), QStringList{MSG_CEP});
+    EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "09999-999");
+    EXPECT_TRUE(t.endPrincipal->TXTNUMERO->text().isEmpty());  // seven characters: not copied
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "JOAO DA SILVA PRODUTOR RURAL");
+    EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+    EXPECT_EQ(t.MSKCPF->Text(), "529.982.247-25");
+
+    t.BTCADASTRAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.MSKCPF->Text(), "529.982.247-25");
+    t.TXTFANTASIA->setText(QStringLiteral("SITIO SILVA"));
+    t.TXTETIQUETA->setText(QStringLiteral("SILVA"));
+    t.TXTRG->setText(QStringLiteral("998877"));
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("3"));
+    dlg->limpar();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor("SELECT CPF FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "529.982.247-25");
+    EXPECT_TRUE(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {crs}).isNull());
+    EXPECT_EQ(valor("SELECT CLASSE FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "F");
+    EXPECT_EQ(valor("SELECT CPF FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toString(), "529.982.247-25");
+}
+
+TEST_P(ClienteNfe, EmitenteJaClienteSoVisualiza) {
+    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, CNPJ, CLASSE, SIT_REG) "
+        "VALUES (4, 1, 'ARTEFATOS SA', 'ARTEFATOS FILIAL SP', 55, '11.444.777/0001-61', 'J', 'X')");
+    auto &t = abrir();
+    abrirArquivo(t, NFE_EMPRESA);
+    // Also a deleted client counts; a branch shows its branch name.
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), "CLIENTE");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "ARTEFATOS FILIAL SP");
+    EXPECT_EQ(t.LBLCMZ, "55");
+    EXPECT_FALSE(t.BTCADASTRAR->isVisible());
+    EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
+    EXPECT_TRUE(t.BTCancel->isVisible());
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+TEST_P(ClienteNfe, ArquivoComEntidadeExternaNaoECopiado) {
+    auto &t = abrir();
+    abrirArquivo(t, NFE_DTD);
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos().first().contains(QStringLiteral("DTD")));
+    EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
+    EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+    EXPECT_TRUE(t.webTarget->toPlainText().isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(ClienteNfe);
+
+}  // namespace
