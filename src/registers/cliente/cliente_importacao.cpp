@@ -12,8 +12,21 @@
 
 namespace korv {
 
-// The firm's own CNPJ, as the installation records it (digits only).
-QString CNPJ_EMPRESA;
+namespace {
+
+// The firm's own CNPJ (digits only), from the first row of the firm's
+// register on the settings database, as the installation records it; empty
+// while no firm is recorded.
+QString cnpjDaEmpresa() {
+    const QVariant v = banco(QStringLiteral("CONFDRU"))
+                           .escalar(QStringLiteral("SELECT CNPJ FROM SIS_RS_EMPRESA ORDER BY CRS"));
+    QString d;
+    for (QChar c : v.toString())
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+}  // namespace
 
 void SIS_FRMCADASTRO_CLIENTE::montarNfe() {
     FRAARQUIVO = new QGroupBox(QStringLiteral("ARQUIVO DE XMLS PARA VISUALIZAR"), areaTrabalho());
@@ -96,7 +109,8 @@ void SIS_FRMCADASTRO_CLIENTE::File1_Click(const QString &arquivo) {
 
 void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
     const QString digitos = LBLCNPJ->text();
-    if (!digitos.isEmpty() && digitos == CNPJ_EMPRESA) {
+    // A file name without a key does not count as the firm's own invoice.
+    if (!digitos.isEmpty() && digitos == cnpjDaEmpresa()) {
         LBLTIPORAZAO->setText(QStringLiteral("EMPRESA"));
         LBLRAZAOSOCIAL->clear();
         return;

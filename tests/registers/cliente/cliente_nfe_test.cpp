@@ -162,6 +162,14 @@ TEST_P(ClienteNfe, EmitenteJaClienteSoVisualiza) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+TEST_P(ClienteNfe, NotaDaPropriaEmpresa) {
+    sql("INSERT INTO SIS_RS_EMPRESA (RAZAO_SOCIAL, CNPJ, SIT_REG) VALUES ('NOSSA EMPRESA SA', '11.444.777/0001-61', 'E')");
+    auto &t = abrir();
+    abrirArquivo(t, NFE_EMPRESA);
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), "EMPRESA");
+    EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+}
+
 TEST_P(ClienteNfe, ArquivoComEntidadeExternaNaoECopiado) {
     auto &t = abrir();
     abrirArquivo(t, NFE_DTD);
