@@ -560,25 +560,47 @@ void SIS_FRMCADASTRO_CLIENTE::GRAVAR() {
     ATUALIZAR_STATUS_KORVANDE();
     const bool inclusao = perfil().ehInclusao(LBLPSE);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    // The whole save is one transaction; a failure leaves nothing half-written.
     const QString crsAntes = LBLCRS;
-    try {
+    // The writer under way, for the failure report.
+    int codigo = 100;
+    const char *nome = "GRAVAR_SIS_RS_CLIENTE";
+    auto escritor = [&](int cod, const char *n) {
+        codigo = cod;
+        nome = n;
+    };
+    std::exception_ptr falha;
+    {
+        // The whole save is one transaction; a failure leaves nothing half-written.
         Transacao t(c);
-        rotina(100, "GRAVAR_SIS_RS_CLIENTE", [&] { gravarCliente(c, inclusao); });
-        rotina(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING", [&] { gravarMarketing(c, inclusao); });
-        if (inclusao) rotina(112, "GRAVAR_SIS_RS_PARTICIPANTE", [&] { gravarParticipante(c); });
-        if (CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA")) {
-            if (!CHKEND_ENTREGAIGUAL->isChecked())
-                rotina(14, "GRAVAR_SIS_RS_CLIENTE_ENTREGA",
-                       [&] { gravarEndereco(c, endEntrega, QStringLiteral("sis_rs_cliente_ENTREGA"), inclusao); });
-            if (!CHKEND_FATIGUAL->isChecked())
-                rotina(88, "GRAVAR_SIS_RS_CLIENTE_FATURA",
-                       [&] { gravarEndereco(c, endFatura, QStringLiteral("sis_rs_cliente_FATURA"), inclusao); });
+        try {
+            gravarCliente(c, inclusao);
+            escritor(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
+            gravarMarketing(c, inclusao);
+            if (inclusao) {
+                escritor(112, "GRAVAR_SIS_RS_PARTICIPANTE");
+                gravarParticipante(c);
+            }
+            if (CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA")) {
+                if (!CHKEND_ENTREGAIGUAL->isChecked()) {
+                    escritor(14, "GRAVAR_SIS_RS_CLIENTE_ENTREGA");
+                    gravarEndereco(c, endEntrega, QStringLiteral("sis_rs_cliente_ENTREGA"), inclusao);
+                }
+                if (!CHKEND_FATIGUAL->isChecked()) {
+                    escritor(88, "GRAVAR_SIS_RS_CLIENTE_FATURA");
+                    gravarEndereco(c, endFatura, QStringLiteral("sis_rs_cliente_FATURA"), inclusao);
+                }
+            }
+            t.confirmar();
+        } catch (...) {
+            falha = std::current_exception();
         }
-        t.confirmar();
-    } catch (...) {
+    }
+    // Reported only once the transaction is undone: the error record, written
+    // on the same database, must not go with it.
+    if (falha) {
         LBLCRS = crsAntes;
-        throw;
+        LBLCRSVISIVEL->setText(LBLCRS);
+        rotina(codigo, nome, [&] { std::rethrow_exception(falha); });
     }
 }
 

@@ -3,6 +3,7 @@
 // reopened by itself.
 #include "fixture_cliente.h"
 #include "address/receptor_cep.h"
+#include "platform/encerrar.h"
 #include "ui/registro_telas.h"
 
 using namespace korv;
@@ -84,6 +85,25 @@ TEST_P(ClienteDecisoes, EnterNoEmailSegueSemTrocarDeAba) {
     QTest::keyClick(t.TXTEMAIL, Qt::Key_Return);
     EXPECT_EQ(t.TABGERAL->Tab(), aba);
     EXPECT_NE(t.focusWidget(), t.TXTEMAIL);
+}
+
+// A writer that fails undoes the whole save, and the failure's own record
+// is kept.
+TEST_P(ClienteDecisoes, FalhaNumEscritorDesfazOSalvamentoInteiro) {
+    // The next client keys already have a participant row: the include's
+    // participant insert is refused by the key.
+    const qint64 n = 9000000;
+    sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (?, 'OCUPA A CHAVE', 'J', 'X')", {n});
+    for (qint64 k = n + 1; k <= n + 20; ++k)
+        sql("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, SIT_REG) VALUES (1, ?, 'JA EXISTE', 'E')", {k});
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("FALHA LTDA"), CNPJ_A, true, true);
+    EXPECT_THROW(t.BtSalvar_Click(), ProgramaEncerrado);
+    EXPECT_EQ(contar("sis_rs_cliente", "RAZAO_SOCIAL = 'FALHA LTDA'"), 0);
+    EXPECT_EQ(contar("sis_rs_cliente_MARKETING"), 0);
+    EXPECT_EQ(contar("sis_rs_cliente_ENTREGA"), 0);
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S-0092-00112'"), 1);
+    EXPECT_EQ(t.LBLCRS, "0");  // not the key of the undone insert
 }
 
 KORV_NOS_DOIS_MOTORES(ClienteDecisoes);
