@@ -7,14 +7,6 @@ namespace korv::servicos {
 
 namespace {
 
-Conexao &principal() { return banco(QStringLiteral("KORVANDE")); }
-
-// Register table of an entity type.
-QString tabelaDoIdt(const QString &idt) {
-    const QString t = tabelaRazaoBusca(idt.toInt());
-    return t.isEmpty() ? QStringLiteral("sis_rs_cliente") : t;
-}
-
 QString digitos(const QString &s) {
     QString d;
     for (QChar c : s)
@@ -23,11 +15,6 @@ QString digitos(const QString &s) {
 }
 
 }  // namespace
-
-QString BUSCAR_STATUS(const QString &tipo, qint16 sps) {
-    if (tipo != QLatin1String("KORVANDE")) return {};
-    return textoValor(principal().escalar(QStringLiteral("SELECT STATUS FROM ZTR_STATUS WHERE SPS = ?"), {sps}));
-}
 
 QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps) {
     switch (sps) {
@@ -87,26 +74,6 @@ bool VALIDAR_INSCRICAO_ESTADUAL(const QString &uf, QString ie, qint64 cmun) {
 
 bool VALIDAR_EMAIL(const QString &email) {
     return email != QLatin1String("0000") && email.size() >= 6 && email.count(QLatin1Char('@')) == 1;
-}
-
-bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, qint16 idcrs, qint64 cmun,
-                                  const QString &classe, const QString &documento, const QString &documento2,
-                                  const QString &uf) {
-    Q_UNUSED(idcrs);
-    Q_UNUSED(cmun);
-    Q_UNUSED(documento2);
-    Q_UNUSED(uf);
-    const QString coluna = classe == QLatin1String("PESSOA JURIDICA") ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
-    Recordset rs(&principal(),
-                 QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ? ORDER BY CRS").arg(tabelaDoIdt(idtrs), coluna),
-                 {documento});
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        if (pse == 45 && rs.numero(QStringLiteral("CRS")) == crs) continue;
-        MsgBox(QStringLiteral("ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS ") +
-               rs.texto(QStringLiteral("CRS")) + QLatin1Char('-') + rs.texto(QStringLiteral("RAZAO_SOCIAL")));
-        return false;
-    }
-    return true;
 }
 
 bool BUSCAR_CEP(const QString &cep) {

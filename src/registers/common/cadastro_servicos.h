@@ -4,7 +4,9 @@
 // duplicate-document check and postal-code import stand here until the
 // core provides them, and the registers call them only through this header.
 #include "core/combos.h"
+#include "core/duplicidade.h"
 #include "core/razao.h"
+#include "core/textos_status.h"
 
 #include <QString>
 
@@ -17,14 +19,14 @@ using korv::BUSCAR_CODIGO;
 using korv::BUSCAR_CRS_RAZAO;
 using korv::BUSCAR_IDCRS_RAZAO;
 using korv::BUSCAR_SPS_CLIENTE;
+using korv::BUSCAR_STATUS;
 using korv::CARREGAR_COMBO;
 using korv::CARREGAR_COMBO_FILTRO;
 using korv::CARREGAR_COMBO_RAZAO;
 using korv::CARREGAR_COMBO_TODOS;
 using korv::CONFERIR_RAZAO_CRS;
+using korv::VERIFICAR_CNPJ_CPF_DUPLICADO;
 
-// Text of a status code in the status dictionary (kind "KORVANDE"); "" when none.
-QString BUSCAR_STATUS(const QString &tipo, qint16 sps);
 // The client status word: eight flag letters ("E", "A", "L") and the register status name.
 QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps);
 
@@ -32,9 +34,6 @@ bool VALIDAR_CNPJ(QString cnpj);
 bool VALIDAR_CPF(QString cpf);
 bool VALIDAR_INSCRICAO_ESTADUAL(const QString &uf, QString ie, qint64 cmun);
 bool VALIDAR_EMAIL(const QString &email);
-bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, qint16 idcrs, qint64 cmun,
-                                  const QString &classe, const QString &documento, const QString &documento2,
-                                  const QString &uf);
 bool BUSCAR_CEP(const QString &cep);
 
 }  // namespace korv::servicos

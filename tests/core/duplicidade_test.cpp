@@ -1,0 +1,134 @@
+#include "core/banco.h"
+#include "core/duplicidade.h"
+#include "support/banco_teste.h"
+
+using namespace korv;
+using korv::teste::BancoTeste;
+
+namespace {
+
+const QString PJ = "PESSOA JURIDICA";
+const QString PF = "PESSOA FISICA";
+
+class Duplicidade : public BancoTeste {
+protected:
+    qint64 linha(const QString &tabela, const QVariant &cnpj, const QVariant &cpf, const QString &razao,
+                 const char *sit = "E") {
+        sql(QStringLiteral("INSERT INTO %1 (RAZAO_SOCIAL, CNPJ, CPF, SIT_REG) VALUES (?, ?, ?, ?)").arg(tabela),
+            {razao, cnpj, cpf, QString::fromLatin1(sit)});
+        return db().ultimoId();
+    }
+    bool verificar(int tipo, const QString &classe, const QString &doc, qint64 crs = 0, qint16 pse = 44) {
+        return VERIFICAR_CNPJ_CPF_DUPLICADO(pse, crs, QString::number(tipo), 3, 3550308, classe, doc, "ISENTO", "SP");
+    }
+};
+
+TEST_P(Duplicidade, DocumentOfAnotherRowIsRefusedNamingIt) {
+    const qint64 a = linha("SIS_RS_CLIENTE", "11.222.333/0001-81", {}, "ACME LTDA");
+    EXPECT_FALSE(verificar(1, PJ, "11.222.333/0001-81"));
+    EXPECT_EQ(dlg->textos(),
+              QStringList{"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
+                          QString::number(a) + "-ACME LTDA"});
+    EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
+    EXPECT_EQ(dlg->ultima()->titulo, "");
+    EXPECT_EQ(CONEXAO_BANCO, nullptr);
+    // Both client types share the register.
+    EXPECT_FALSE(verificar(2, PJ, "11.222.333/0001-81"));
+}
+
+TEST_P(Duplicidade, DocumentsAreComparedByTheirDigits) {
+    linha("SIS_RS_FORNECEDOR", "11222333000181", "123.456.789-09", "FORNECEDOR SA");
+    EXPECT_FALSE(verificar(4, PJ, "11.222.333/0001-81"));
+    EXPECT_FALSE(verificar(4, PF, "12345678909"));
+    EXPECT_FALSE(verificar(4, PF, "123.456.789-09"));
+    EXPECT_TRUE(verificar(4, PF, "123.456.789-00"));
+    // An empty masked box is no document at all.
+    linha("SIS_RS_FORNECEDOR", {}, "___.___.___-__", "SEM CPF");
+    EXPECT_TRUE(verificar(4, PF, "___.___.___-__"));
+    EXPECT_TRUE(verificar(4, PF, ""));
+    EXPECT_EQ(dlg->textos().size(), 3);
+}
+
+TEST_P(Duplicidade, OwnRowAndDeletedRowsNeverRefuse) {
+    const qint64 proprio = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA PROPRIA");
+    linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA APAGADA", "X");
+    // The record itself, in any operation and of any type.
+    EXPECT_TRUE(verificar(10, PJ, "11.222.333/0001-81", proprio, 46));
+    const qint64 cli = linha("SIS_RS_CLIENTE", {}, "123.456.789-09", "JOSE");
+    EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 45));
+    EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 44));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // A new record with the document of the live row is refused, naming it.
+    EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81"));
+    EXPECT_EQ(dlg->textos().value(0),
+              "ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
+                  QString::number(proprio) + "-EMPRESA PROPRIA");
+    // Repairing a client whose document another live client holds is refused.
+    const qint64 outro = linha("SIS_RS_CLIENTE", {}, "123.456.789-09", "JOSE OUTRO");
+    dlg->limpar();
+    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", cli, 45));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(outro) + "-JOSE OUTRO"));
+    // Only deleted rows hold it: accepted.
+    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?", {outro});
+    EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 45));
+}
+
+TEST_P(Duplicidade, EachTypeSearchesItsRegisterWithItsMessage) {
+    struct Caso {
+        int tipo;
+        const char *tabela;
+        bool juridica;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {3, "SIS_RS_FUNCIONARIO", false, "ESTE FUNCIONARIO"},
+        {5, "SIS_RS_ORGAOPUBLICO", true, u"ESTE ORGÃO PUBLICO"_s},
+        {6, "SIS_RS_TRANSPORTADORA", true, "ESTA TRANSPORTADORA"},
+        {7, "SIS_RS_SOCIO", false, "ESTE SOCIO"},
+        {8, "sis_rs_instituicao_financeira", true, "ESTE BANCO"},
+        {9, "SIS_RS_ADMINISTRADORA", true, "ESTA ADMINISTRADORA"},
+        {11, "SIS_RS_CONTABILIDADE", true, "ESTA CONTABILIDADE"},
+        {12, "SIS_RS_RAZAOAUTO", true, "ESTE CLIENTE AUTORIZADO"},
+        {12, "SIS_RS_RAZAOAUTO", false, "ESTE CLIENTE AUTORIZADO"},
+        {13, "SIS_RS_CONVIDADO", false, "ESTE CONVIDADO"},
+        {14, "SIS_RS_AGENDA", true, "ESTE CONTATO DA AGENDA"},
+        {14, "SIS_RS_AGENDA", false, "ESTE CONTATO DA AGENDA"},
+        {15, "SIS_RS_CONDOMINIO", true, "ESTE CONDOMINIO"},
+        {25, "SIS_RS_SINDICATO", true, "ESTE SINDICATO"},
+        {26, "SIS_RS_PSSERVICO", true, u"ESTE PRESTADOR DE SERVIÇO"_s},
+    };
+    for (const auto &c : casos) {
+        const QString tabela = QString::fromLatin1(c.tabela);
+        sql(QStringLiteral("DELETE FROM %1").arg(tabela));
+        const QString doc = c.juridica ? "11.222.333/0001-81" : "123.456.789-09";
+        const qint64 crs = linha(tabela, c.juridica ? QVariant(doc) : QVariant(), c.juridica ? QVariant() : QVariant(doc),
+                                 "NOME " + QString::number(c.tipo));
+        dlg->limpar();
+        EXPECT_FALSE(verificar(c.tipo, c.juridica ? PJ : PF, doc)) << c.tabela;
+        EXPECT_EQ(dlg->textos().value(0), c.mensagem + " JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O "
+                                                       "CADASTRO >> CRS " +
+                                              QString::number(crs) + "-NOME " + QString::number(c.tipo))
+            << c.tabela;
+    }
+}
+
+TEST_P(Duplicidade, PairsWithoutARegisterAreNeverRefused) {
+    for (const char *t : {"SIS_RS_FUNCIONARIO", "SIS_RS_SOCIO", "SIS_RS_CONVIDADO", "SIS_RS_ORGAOPUBLICO",
+                          "SIS_RS_EMPRESA", "SIS_RS_ARMAZEM"})
+        linha(t, "11.222.333/0001-81", "123.456.789-09", "QUALQUER");
+    EXPECT_TRUE(verificar(3, PJ, "11.222.333/0001-81"));
+    EXPECT_TRUE(verificar(7, PJ, "11.222.333/0001-81"));
+    EXPECT_TRUE(verificar(13, PJ, "11.222.333/0001-81"));
+    EXPECT_TRUE(verificar(5, PF, "123.456.789-09"));
+    EXPECT_TRUE(verificar(10, PF, "123.456.789-09"));
+    EXPECT_TRUE(verificar(16, PJ, "11.222.333/0001-81"));
+    EXPECT_TRUE(verificar(27, PJ, "11.222.333/0001-81"));
+    EXPECT_TRUE(VERIFICAR_CNPJ_CPF_DUPLICADO(44, 0, "", 3, 0, PJ, "11.222.333/0001-81", "", ""));
+    // Any person kind other than the legal one counts as natural.
+    EXPECT_TRUE(verificar(10, "pessoa juridica", "11.222.333/0001-81"));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(Duplicidade);
+
+}  // namespace
