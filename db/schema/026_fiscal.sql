@@ -1,0 +1,66 @@
+-- The suite's fiscal book: document headers, the NF-e issued by the firm
+-- and by others, service invoices, and the link of a receiving protocol to
+-- the fiscal document entered for it. Nothing in this program writes them.
+
+-- Headers: IDF_EM 0 issued by the firm, 1 by another party; tpNf 0 entry,
+-- 1 exit; IDmDF the document model (55 NF-e); IDtRS and CRS the entity;
+-- OFE the nature of operation; PRNF the pre-invoice.
+CREATE TABLE IF NOT EXISTS FISCAL_ARQLF (
+  NR_FISCAL %PK%,
+  IDF_EM SMALLINT,
+  tpNf SMALLINT,
+  IDmDF SMALLINT,
+  IDtRS SMALLINT,
+  CRS INT,
+  OFE INT,
+  SPS INT,
+  PRNF INT,
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_RS ON FISCAL_ARQLF (IDtRS, CRS);
+
+CREATE TABLE IF NOT EXISTS FISCAL_ARQLF_NFe_PROPRIO (
+  IDdDFe %PK%,
+  NR_FISCAL INT,
+  NR_DF INT,
+  DT_DF DATE,
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_NFE_PROPRIO_DF ON FISCAL_ARQLF_NFe_PROPRIO (NR_DF);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_NFE_PROPRIO_LF ON FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL);
+
+CREATE TABLE IF NOT EXISTS FISCAL_ARQLF_NFe_TERCEIRO (
+  IDdDFe %PK%,
+  NR_FISCAL INT,
+  NR_DF INT,
+  DT_DF DATE,
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_NFE_TERCEIRO_DF ON FISCAL_ARQLF_NFe_TERCEIRO (NR_DF);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_NFE_TERCEIRO_LF ON FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL);
+
+-- Service invoices (NFS-e) issued by the firm and by others.
+CREATE TABLE IF NOT EXISTS fiscal_arqlf_nfse_proprio (
+  PR_NFSe %PK%,
+  NR_NFSe INT,
+  DT_NFSe DATE,
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_NFSE_PROPRIO_NR ON fiscal_arqlf_nfse_proprio (NR_NFSe);
+
+CREATE TABLE IF NOT EXISTS fiscal_arqlf_nfse_terceiro (
+  PR_NFSe %PK%,
+  NR_NFSe INT,
+  DT_NFSe DATE,
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_NFSE_TERCEIRO_NR ON fiscal_arqlf_nfse_terceiro (NR_NFSe);
+
+-- The fiscal document entered for a receiving protocol.
+CREATE TABLE IF NOT EXISTS FISCAL_ARQLF_ARQENTRADA (
+  ID %PK%,
+  RMR INT,
+  NR_FISCAL INT,
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_ARQENTRADA_RMR ON FISCAL_ARQLF_ARQENTRADA (RMR);
