@@ -1,0 +1,745 @@
+#include "address/geo_bairro.h"
+
+#include "address/componentes_endereco.h"
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "core/consulta.h"
+#include "core/globais.h"
+#include "core/verificacoes.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "ui/registro_telas.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace korv {
+
+namespace {
+
+const QString INICIAR = QStringLiteral("INICIAR");
+const QString INCLUIR = QStringLiteral("INCLUIR");
+const QString INFORMAR = QStringLiteral("INFORMAR");
+const QString SEL = QStringLiteral("SEL");
+const QString ALTERAR = QStringLiteral("ALTERAR");
+const QString CONSULTAR = QStringLiteral("CONSULTAR");
+const QString REPARAR = QStringLiteral("REPARAR");
+const QString PESQUISAR = QStringLiteral("PESQUISAR");
+
+const QString OPCAO_INCLUIR = QStringLiteral("ICB00-CADASTRAR BAIRRO");
+const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
+const QString LEGENDA_CADASTRAR = QStringLiteral("BAIRRO-CAD.CEP CADASTRAR");
+const QString LEGENDA_MANUTENCAO = QStringLiteral("BAIRRO-CAD.CEP MANUTENÇÃO");
+
+QComboBox *combo(QWidget *pai, const char *nome, bool editavel = true) {
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(editavel);
+    return c;
+}
+
+void apagarTexto(QComboBox *c) {
+    if (!c) return;
+    c->setCurrentIndex(-1);
+    if (c->isEditable()) c->setEditText(QString());
+}
+
+// The text of a combo as the program sets it (not a choice).
+void definirTexto(QComboBox *c, const QString &t) {
+    const int i = c->findText(t);
+    if (i >= 0)
+        c->setCurrentIndex(i);
+    else if (c->isEditable())
+        c->setEditText(t);
+}
+
+}  // namespace
+
+TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.codigos, QString::fromUtf8(p.rotuloPesquisa)), m_p(p) {
+    setObjectName(QString::fromLatin1(p.classe));
+    setWindowTitle(QStringLiteral("CADASTRO DE BAIRRO"));
+    resize(p.tamanho);
+    LBLMSGINFO->setText(QString::fromUtf8(p.tituloInfo));
+
+    // Record frame.
+    FRADADOS->setTitle(QStringLiteral("INCLUIR UM NOVO BAIRRO"));
+    TXTBAIRRO = new QLineEdit(FRADADOS);
+    TXTBAIRRO->setObjectName(QStringLiteral("TXTBAIRRO"));
+    CMBREGIAO = combo(FRADADOS, "CMBREGIAO");
+    CHKHOMOLOGADO = new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"), FRADADOS);
+    CHKHOMOLOGADO->setObjectName(QStringLiteral("CHKHOMOLOGADO"));
+    FRACIDADE = new QGroupBox(FRADADOS);
+    FRACIDADE->setObjectName(QStringLiteral("FRACIDADE"));
+    CMBESTADO = combo(FRACIDADE, "CMBESTADO");
+    LBLUF_ROTULO = new QLabel(FRACIDADE);
+    LBLUF_ROTULO->setObjectName(QStringLiteral("LBLUF"));
+    CMBCIDADE = combo(FRACIDADE, "CMBCIDADE");
+    auto *fc = new QFormLayout(FRACIDADE);
+    auto *linhaUf = new QHBoxLayout;
+    linhaUf->addWidget(CMBESTADO, 1);
+    linhaUf->addWidget(LBLUF_ROTULO);
+    fc->addRow(QStringLiteral("ESTADO/UF.:"), linhaUf);
+    fc->addRow(QStringLiteral("CIDADE.:"), CMBCIDADE);
+    auto *fd = new QFormLayout(FRADADOS);
+    fd->addRow(QStringLiteral("BAIRRO.:"), TXTBAIRRO);
+    fd->addRow(QStringLiteral("REGIÃO.:"), CMBREGIAO);
+    fd->addRow(CHKHOMOLOGADO);
+    fd->addRow(FRACIDADE);
+
+    BtSalvar = new QPushButton(QStringLiteral("&Salvar"), this);
+    BtSalvar->setObjectName(QStringLiteral("BtSalvar"));
+    BTALTERAR = new QPushButton(QStringLiteral("&Alterar"), this);
+    BTALTERAR->setObjectName(QStringLiteral("BTALTERAR"));
+    BtExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
+    BtExcluir->setObjectName(QStringLiteral("BtExcluir"));
+    if (auto *botoes = qobject_cast<QHBoxLayout *>(layout()->itemAt(layout()->count() - 1)->layout()))
+        for (QPushButton *b : {BtSalvar, BTALTERAR, BtExcluir}) botoes->insertWidget(2, b);
+
+    // Search filters.
+    FRACST_UFCIDADE = new QGroupBox(FRACONSULTAR);
+    FRACST_UFCIDADE->setObjectName(QStringLiteral("FRACST_UFCIDADE"));
+    CMBESTADO_CST = combo(FRACST_UFCIDADE, "CMBESTADO_CST");
+    CMBCIDADE_CST = combo(FRACST_UFCIDADE, "CMBCIDADE_CST");
+    auto *fu = new QHBoxLayout(FRACST_UFCIDADE);
+    fu->addWidget(new QLabel(QStringLiteral("ESTADO/UF.:"), FRACST_UFCIDADE));
+    fu->addWidget(CMBESTADO_CST, 1);
+    fu->addWidget(new QLabel(QStringLiteral("CIDADE.:"), FRACST_UFCIDADE));
+    fu->addWidget(CMBCIDADE_CST, 1);
+    auto *lc = static_cast<QVBoxLayout *>(FRACONSULTAR->layout());
+    lc->insertWidget(0, FRACST_UFCIDADE);
+    CMBREGIAOCST = combo(FRAGRID, "CMBREGIAOCST", false);
+    auto *lg = static_cast<QGridLayout *>(FRAGRID->layout());
+    lg->addWidget(new QLabel(p.gerencial ? QStringLiteral("REGIÃO") : QStringLiteral("REGIAO.:"), FRAGRID), 3, 0);
+    lg->addWidget(CMBREGIAOCST, 3, 1);
+    if (p.gerencial) {
+        CMBREGIAO_CST = combo(FRACST_UFCIDADE, "CMBREGIAO_CST", false);
+        fu->addWidget(new QLabel(QStringLiteral("REGIÃO.:"), FRACST_UFCIDADE));
+        fu->addWidget(CMBREGIAO_CST, 1);
+        CMBOPCAO = combo(FRAOPCAO, "CMBOPCAO");
+        FRAOPCAO->layout()->addWidget(CMBOPCAO);
+        // The order and the count serve both kinds of search.
+        FRALOGRADOURO = new QGroupBox(FRACONSULTAR);
+        FRALOGRADOURO->setObjectName(QStringLiteral("FRALOGRADOURO"));
+        auto *fl = new QHBoxLayout(FRALOGRADOURO);
+        fl->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRALOGRADOURO));
+        fl->addWidget(FRAGRID->CMBORDENAR, 1);
+        fl->addWidget(FRAGRID->LBLITG);
+        lc->insertWidget(2, FRALOGRADOURO);
+        connect(CMBREGIAO_CST, &QComboBox::activated, this, [this](int) { CMBREGIAO_CST_Click(); });
+        connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
+    }
+
+    // The state -> city cascades of the record and of the search; their
+    // steps run through this screen's handlers.
+    m_cascRegistro = new CascataEndereco(CMBESTADO, CMBCIDADE, nullptr, this);
+    m_cascPesquisa = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, nullptr, this);
+    for (QComboBox *c : {CMBESTADO, CMBCIDADE, CMBESTADO_CST, CMBCIDADE_CST}) {
+        QObject::disconnect(c, nullptr, m_cascRegistro, nullptr);
+        QObject::disconnect(c, nullptr, m_cascPesquisa, nullptr);
+    }
+    connect(CMBESTADO, &QComboBox::activated, this, [this](int) { CMBESTADO_Click(); });
+    connect(CMBCIDADE, &QComboBox::activated, this, [this](int) { CMBCIDADE_Click(); });
+    connect(CMBREGIAO, &QComboBox::activated, this, [this](int) { CMBREGIAO_Click(); });
+    connect(CMBESTADO_CST, &QComboBox::activated, this, [this](int) { CMBESTADO_CST_Click(); });
+    connect(CMBCIDADE_CST, &QComboBox::activated, this, [this](int) { CMBCIDADE_CST_Click(); });
+    connect(CMBREGIAOCST, &QComboBox::activated, this, [this](int) { CMBREGIAOCST_Click(); });
+    connect(TXTBAIRRO, &QLineEdit::returnPressed, this, [this] { TXTBAIRRO_KeyPress(); });
+
+    connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] { CARREGAR_GRIDDADOS(); });
+    connect(FRAGRID->CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+
+    Form_Load();
+}
+
+bool TelaBairro::avulsa() const { return TELA_ORIGEM == TELA_ATUAL; }
+
+bool TelaBairro::pesquisando() const {
+    return LBLPROCESSO == INFORMAR || LBLPROCESSO == PESQUISAR || LBLPROCESSO == CONSULTAR || LBLPROCESSO == REPARAR;
+}
+
+void TelaBairro::aviso(const QString &texto, QWidget *foco) {
+    MsgBox(texto, Botoes::Ok, Icone::Informacao, TITULO_AVISO);
+    FLAG_CONSISTE = QStringLiteral("VER");
+    if (foco) foco->setFocus();
+}
+
+// ---- Life cycle ------------------------------------------------------------------
+
+void TelaBairro::Form_Load() {
+    rotina(QStringLiteral("Form_Load"), [&] {
+        LBLFORMULARIO = QString::fromUtf8(m_p.nomeTela);
+        LBLPROCESSO = INICIAR;
+        if (!m_p.gerencial) {
+            TELA_ATUAL = LBLFORMULARIO;
+            TELA_ORIGEM = TELA_CHAMADORA;
+            MODO_TELA_ORIGEM = TELA_ATUAL != TELA_ORIGEM ? MODO_TELA_SALVO : INICIAR;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void TelaBairro::INICIAR_TELA() {
+    rotina(QStringLiteral("INICIAR_TELA"), [&] {
+        if (LBLPROCESSO == INICIAR || (m_p.gerencial && LBLPROCESSO == PESQUISAR)) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == SEL) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void TelaBairro::IDENTIFICAR_FORMULARIO() {
+    rotina(QStringLiteral("IDENTIFICAR_FORMULARIO"), [&] {
+        Tela::IDENTIFICAR_FORMULARIO(m_p.cfs);
+        LBLSELECAO_ROTULO->setText(LBLSELECAO);
+        CMBSEL->setCurrentIndex(-1);  // no operation chosen yet
+    });
+}
+
+void TelaBairro::LIMPAR_CAMPOS() {
+    rotina(QStringLiteral("LIMPAR_CAMPOS"), [&] {
+        for (QComboBox *c : {CMBSEL, CMBCIDADE, CMBREGIAO, CMBCIDADE_CST, CMBREGIAOCST, CMBREGIAO_CST}) apagarTexto(c);
+        TXTBAIRRO->clear();
+        if (!m_p.gerencial) FRAGRID->TXTPESQUISA->clear();
+        LBLcBAIRRO.clear();
+        LBLcRegiao.clear();
+        LBLCMUN.clear();
+        LBLCUF.clear();
+        LBLUF.clear();
+        LBLUF_ROTULO->clear();
+        for (CascataEndereco *c : {m_cascRegistro, m_cascPesquisa}) {
+            c->LBLCUF.clear();
+            c->LBLUF.clear();
+            c->LBLCMUN.clear();
+        }
+    });
+}
+
+void TelaBairro::CARREGAR_COMBO() {
+    rotina(QStringLiteral("CARREGAR_COMBO"), [&] {
+        const QString regiao = QStringLiteral("ZTR_REGIAO"), nomeRegiao = QStringLiteral("REGIAO");
+        const QStringList ordens{QStringLiteral("CODIGO"), QStringLiteral("BAIRRO")};
+        if ((LBLPROCESSO == INCLUIR || LBLPROCESSO == SEL) &&
+            (LBLPSE == QLatin1String("1300") || LBLPSE == QLatin1String("1302"))) {
+            // The record's lists: the states, and the cities of the state
+            // chosen (a city is always looked up within its state).
+            m_cascRegistro->carregarEstados();
+            CMBCIDADE->clear();
+            korv::CARREGAR_COMBO(CMBREGIAO, regiao, nomeRegiao);
+            apagarTexto(CMBREGIAO);
+        } else if (!m_p.gerencial && LBLPROCESSO == INFORMAR) {
+            FRAGRID->definirOrdens(ordens, QStringLiteral("BAIRRO"));
+            m_cascPesquisa->carregarEstados();
+            CMBCIDADE_CST->clear();
+            CARREGAR_COMBO_TODOS(CMBREGIAOCST, regiao, nomeRegiao);
+        } else if (m_p.gerencial && (LBLPROCESSO == CONSULTAR || LBLPROCESSO == REPARAR)) {
+            CMBOPCAO->clear();
+            CMBOPCAO->addItems({QString::fromLatin1(OPCAO_ESTADO_CIDADE), QString::fromLatin1(OPCAO_BAIRRO_REGIAO)});
+            CMBOPCAO->setCurrentText(QString::fromLatin1(OPCAO_BAIRRO_REGIAO));
+        } else if (m_p.gerencial && LBLPROCESSO == PESQUISAR) {
+            FRAGRID->definirOrdens(ordens, QStringLiteral("BAIRRO"));
+            if (CMBOPCAO->currentText() == QLatin1String(OPCAO_ESTADO_CIDADE)) {
+                m_cascPesquisa->carregarEstados();
+                CMBCIDADE_CST->clear();
+                CMBCIDADE_CST->show();
+                CMBCIDADE_CST->setEnabled(false);
+                CARREGAR_COMBO_TODOS(CMBREGIAO_CST, regiao, nomeRegiao);
+            } else if (CMBOPCAO->currentText() == QLatin1String(OPCAO_BAIRRO_REGIAO)) {
+                CARREGAR_COMBO_TODOS(CMBREGIAOCST, regiao, nomeRegiao);
+            }
+        }
+    });
+}
+
+void TelaBairro::aoEscolherOperacao(qint32 pse) {
+    rotina(QStringLiteral("CMBSEL_Click"), [&] {
+        if (pse == 1300)
+            LBLPROCESSO = INCLUIR;
+        else if (pse == 1301)
+            LBLPROCESSO = m_p.gerencial ? CONSULTAR : INFORMAR;
+        else if (pse == 1302)
+            LBLPROCESSO = m_p.gerencial ? REPARAR : INFORMAR;
+        INICIAR_TELA();
+    });
+}
+
+void TelaBairro::MOSTRAR_BOTOES() {
+    rotina(QStringLiteral("MOSTRAR_BOTOES"), [&] {
+        for (QPushButton *b : {BTPESQUISAR, BTSAIR, BTALTERAR, BtExcluir, BtImp, BtSalvar, BTCancel}) b->hide();
+        QList<QPushButton *> v;
+        if (LBLPROCESSO == INICIAR)
+            v = {BTSAIR};
+        else if (LBLPROCESSO == INCLUIR || LBLPROCESSO == ALTERAR)
+            v = {BtSalvar, BTCancel, BTSAIR};
+        else if (pesquisando())
+            v = {BTSAIR, BTCancel};
+        else if (LBLPROCESSO == SEL) {
+            v = {BTSAIR, BTCancel};
+            if (LBLPSE == QLatin1String("1302")) v << BTALTERAR << BtExcluir;
+        }
+        for (QPushButton *b : v) b->show();
+        BTAJUDA->show();
+    });
+}
+
+void TelaBairro::MOSTRAR_OBJETOS() {
+    rotina(QStringLiteral("MOSTRAR_OBJETOS"), [&] {
+        MOSTRAR_BOTOES();
+        esconderQuadros();
+        FRACST_UFCIDADE->hide();
+        if (CMBOPCAO) CMBOPCAO->hide();
+        if (LBLPROCESSO == INICIAR) {
+            FRAINFO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES - CADASTRO/CONSULTA/MANUTENÇÃO-SIGA A TELA DE AJUDA"));
+            if (m_p.gerencial || avulsa()) {
+                if (!m_p.gerencial) setWindowTitle(QStringLiteral("CADASTRO DO BAIRRO"));
+                CMBSEL->setEnabled(true);
+            } else {
+                if (TELA_ORIGEM == QLatin1String(CEP_CONTEXTO)) {
+                    if (MODO_TELA_ORIGEM == INCLUIR)
+                        setWindowTitle(LEGENDA_CADASTRAR);
+                    else if (MODO_TELA_ORIGEM == ALTERAR)
+                        setWindowTitle(LEGENDA_MANUTENCAO);
+                }
+                incluirAutomatico();
+            }
+        } else if (LBLPROCESSO == SEL) {
+            FRADADOS->show();
+            FRADADOS->setEnabled(false);
+        } else if (LBLPROCESSO == INCLUIR) {
+            FRADADOS->show();
+            FRADADOS->setEnabled(true);
+            FRACIDADE->show();
+            FRACIDADE->setEnabled(true);
+            CMBSEL->setEnabled(false);
+            if (TELA_ATUAL != TELA_ORIGEM && TELA_ORIGEM == QLatin1String(CEP_CONTEXTO)) localDoCep();
+        } else if (!m_p.gerencial && LBLPROCESSO == INFORMAR) {
+            FRACONSULTAR->show();
+            FRACONSULTAR->setEnabled(true);
+            FRAGRID->show();
+            FRACST_UFCIDADE->show();
+            CMBCIDADE_CST->show();
+            CMBCIDADE_CST->setEnabled(false);
+            CMBSEL->setEnabled(false);
+            AJUSTAR_GRIDDADOS();
+        } else if (m_p.gerencial && (LBLPROCESSO == CONSULTAR || LBLPROCESSO == REPARAR)) {
+            FRACONSULTAR->show();
+            FRACONSULTAR->setEnabled(true);
+            CMBOPCAO->setCurrentText(QString::fromLatin1(OPCAO_BAIRRO_REGIAO));
+            CMBOPCAO_Click();
+            CMBOPCAO->show();
+            CMBSEL->setEnabled(false);
+        } else if (m_p.gerencial && LBLPROCESSO == PESQUISAR) {
+            FRACONSULTAR->show();
+            FRACONSULTAR->setEnabled(true);
+            CMBSEL->setEnabled(false);
+            if (CMBOPCAO->currentText() == QLatin1String(OPCAO_ESTADO_CIDADE)) {
+                FRACST_UFCIDADE->show();
+            } else if (CMBOPCAO->currentText() == QLatin1String(OPCAO_BAIRRO_REGIAO)) {
+                FRAGRID->show();
+                LBLAJUDA->setText(QStringLiteral("DIGITE O BAIRRO E TECLE ENTER PARA CARREGAR A  GRID COM OS DADOS DO "
+                                                 "BAIRRO ,LOGO APOS SELECIONE O ITEM DA GRID E SIGA O AJUDA"));
+                FRAGRID->TXTPESQUISA->clear();
+                FRAGRID->TXTPESQUISA->setFocus();
+            }
+            AJUSTAR_GRIDDADOS();
+            CMBOPCAO->show();
+        }
+    });
+}
+
+// Opened from another screen: the include starts by itself. A catalogue
+// without the include operation stops here with its message.
+void TelaBairro::incluirAutomatico() {
+    if (m_incluindoAuto) return;
+    m_incluindoAuto = true;
+    const int i = CMBSEL->findText(OPCAO_INCLUIR);
+    if (i >= 0) CMBSEL->setCurrentIndex(i);
+    if (i < 0 || BUSCAR_PSE(OPCAO_INCLUIR) != 1300) {
+        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
+        CMBSEL->setEnabled(false);
+        m_incluindoAuto = false;
+        return;
+    }
+    CMBSEL_Click();
+    m_incluindoAuto = false;
+}
+
+void TelaBairro::localDoCep() {
+    OrigemCepBairro *o = Receptores<OrigemCepBairro>::buscar(QString::fromLatin1(CEP_CONTEXTO));
+    if (!o) return;
+    const OrigemCepBairro::Local l = o->localDoCep();
+    mostrarEstadoCidade(l.estado, l.cidade);
+    LBLUF = l.uf;
+    LBLUF_ROTULO->setText(LBLUF);
+    LBLCUF = l.cuf;
+    LBLCMUN = l.cmun;
+    m_cascRegistro->LBLCUF = LBLCUF;
+    m_cascRegistro->LBLUF = LBLUF;
+    m_cascRegistro->LBLCMUN = LBLCMUN;
+}
+
+// Shows a state and city in the record's boxes, with the cities of that
+// state in the city list, without running the boxes' steps.
+void TelaBairro::mostrarEstadoCidade(const QString &estado, const QString &cidade) {
+    CMBCIDADE->clear();
+    if (!estado.isEmpty()) {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        QSqlQuery q = c.executar(QStringLiteral("SELECT S.CIDADE FROM ZTR_CIDADE S JOIN ZTR_UF F ON F.cUF = S.cUF "
+                                                "WHERE F.ESTADO = ? AND S.SIT_REG = 'E' ORDER BY S.CIDADE"),
+                                 {estado});
+        QStringList l;
+        while (q.next()) l << q.value(0).toString();
+        CMBCIDADE->addItems(l);
+    }
+    definirTexto(CMBESTADO, estado);
+    definirTexto(CMBCIDADE, cidade);
+}
+
+// ---- Record ---------------------------------------------------------------------
+
+void TelaBairro::CMBESTADO_Click() {
+    rotina(QStringLiteral("CMBESTADO_Click"), [&] {
+        if (CMBESTADO->currentText().isEmpty()) return;
+        m_cascRegistro->LBLCUF = LBLCUF;
+        m_cascRegistro->LBLUF = LBLUF;
+        m_cascRegistro->escolherEstado(CMBESTADO->currentText());
+        LBLCUF = m_cascRegistro->LBLCUF;
+        LBLUF = m_cascRegistro->LBLUF;
+        LBLUF_ROTULO->setText(LBLUF);
+        LBLUF_ROTULO->show();
+        LBLCMUN.clear();
+    });
+}
+
+void TelaBairro::CMBCIDADE_Click() {
+    rotina(QStringLiteral("CMBCIDADE_Click"), [&] {
+        if (CMBCIDADE->currentText().isEmpty()) return;
+        m_cascRegistro->LBLCUF = LBLCUF;
+        m_cascRegistro->escolherCidade(CMBCIDADE->currentText());
+        // A city that its state does not hold is no city.
+        const QString cmun = m_cascRegistro->LBLCMUN;
+        if (cmun != QLatin1String("0")) LBLCMUN = cmun;
+    });
+}
+
+void TelaBairro::CMBREGIAO_Click() {
+    rotina(QStringLiteral("CMBREGIAO_Click"), [&] {
+        if (CMBREGIAO->currentText().isEmpty()) return;
+        LBLcRegiao = QString::number(BUSCAR_CODIGO(CMBREGIAO, QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
+                                                   QStringLiteral("cRegiao")));
+    });
+}
+
+void TelaBairro::MOSTRAR_DADOS() {
+    rotina(QStringLiteral("MOSTRAR_DADOS"), [&] {
+        if (LBLcBAIRRO.isEmpty()) return;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral(
+            "SELECT B.cBAIRRO, B.BAIRRO, B.cMun, B.cREGIAO, B.RHS, B.SIT_REG, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
+            "R.REGIAO FROM ZTR_BAIRRO B LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+            "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
+            "WHERE B.cBAIRRO = ?");
+        Recordset rs(&c, TEXTO_SQL, {numeroDoTexto(LBLcBAIRRO)});
+        if (rs.EOF_()) return;
+        TXTBAIRRO->setText(rs.texto(QStringLiteral("BAIRRO")));
+        definirTexto(CMBREGIAO, rs.texto(QStringLiteral("REGIAO")));
+        LBLcRegiao = rs.texto(QStringLiteral("cREGIAO"));
+        LBLCMUN = rs.texto(QStringLiteral("cMun"));
+        LBLCUF = rs.texto(QStringLiteral("cUF"));
+        LBLUF = rs.texto(QStringLiteral("UF"));
+        LBLUF_ROTULO->setText(LBLUF);
+        const QString estado = rs.texto(QStringLiteral("ESTADO")), cidade = rs.texto(QStringLiteral("CIDADE"));
+        const QString rhs = rs.texto(QStringLiteral("RHS")), sit = rs.texto(QStringLiteral("SIT_REG"));
+        rs.Close();
+        mostrarEstadoCidade(estado, cidade);
+        m_cascRegistro->LBLCUF = LBLCUF;
+        m_cascRegistro->LBLUF = LBLUF;
+        m_cascRegistro->LBLCMUN = LBLCMUN;
+        // Homologated by the system (its status) or by a user (its flag);
+        // anything else, rows of the postal-code import included, is not.
+        if (sit == QLatin1String("H") || rhs == QLatin1String("H")) {
+            CHKHOMOLOGADO->setText(QStringLiteral("CEP HOMOLOGADO SISTEMA KORVANDE 18.0"));
+            CHKHOMOLOGADO->setChecked(true);
+        } else if (rhs == QLatin1String("U")) {
+            CHKHOMOLOGADO->setText(QStringLiteral("CEP HOMOLOGADO POR USUARIO"));
+            CHKHOMOLOGADO->setChecked(true);
+        } else {
+            CHKHOMOLOGADO->setText(QStringLiteral("CEP CADASTRADO SEM HOMOLOGAÇÃO"));
+            CHKHOMOLOGADO->setChecked(false);
+        }
+    });
+}
+
+void TelaBairro::CONSISTE() {
+    rotina(QStringLiteral("CONSISTE"), [&] {
+        FLAG_CONSISTE.clear();
+        if (LBLPROCESSO != INCLUIR && LBLPROCESSO != ALTERAR) return;
+        if (TXTBAIRRO->text().isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR O BAIRRO!"), TXTBAIRRO);
+        if (CMBCIDADE->currentText().isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR A CIDADE!"), CMBCIDADE);
+        if (CMBREGIAO->currentText().isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR A REGIAO!"), CMBREGIAO);
+        if (LBLCMUN.isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR A CIDADE!"), CMBCIDADE);
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        // Deleted rows count: a name is never used twice in one city.
+        Recordset rs(&c,
+                     QStringLiteral("SELECT cBAIRRO, SIT_REG FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
+                                    "ORDER BY CASE WHEN SIT_REG = 'H' THEN 0 ELSE 1 END, cBAIRRO"),
+                     {TXTBAIRRO->text(), numeroDoTexto(LBLCMUN)});
+        const bool existe = !rs.EOF_();
+        const bool homologado = existe && rs.texto(QStringLiteral("SIT_REG")) == QLatin1String("H");
+        rs.Close();
+        if (LBLPROCESSO == INCLUIR && existe) return aviso(QStringLiteral("ESSE BAIRRO JA ESTA CADASTRADO !"), nullptr);
+        if (LBLPROCESSO == ALTERAR && homologado)
+            return aviso(QStringLiteral("ESSE BAIRRO ESTA HOMOLOGADO PELO SISTEMA KORVANDE - NÃO PODE SER ALTERADO  !"),
+                         nullptr);
+    });
+}
+
+void TelaBairro::GRAVAR_ZTR_BAIRRO() {
+    rotina(QStringLiteral("GRAVAR_ZTR_BAIRRO"), [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        auto numeroOuNulo = [](const QString &t) {
+            return t.isEmpty() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(numeroDoTexto(t));
+        };
+        const QVariant nome = TXTBAIRRO->text().isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                           : QVariant(TXTBAIRRO->text());
+        const QString rhs = CHKHOMOLOGADO->checkState() != Qt::Unchecked ? QStringLiteral("U") : QStringLiteral("N");
+        if (LBLPROCESSO == INCLUIR) {
+            c.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, cREGIAO, RHS, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, 'E')"),
+                       {numeroOuNulo(LBLCMUN), nome, numeroOuNulo(LBLcRegiao), rhs});
+        } else {
+            c.executar(QStringLiteral("UPDATE ZTR_BAIRRO SET BAIRRO = ?, cMun = ?, cREGIAO = ?, RHS = ? "
+                                      "WHERE cBAIRRO = ?"),
+                       {nome, numeroOuNulo(LBLCMUN), numeroOuNulo(LBLcRegiao), rhs, numeroDoTexto(LBLcBAIRRO)});
+        }
+    });
+}
+
+void TelaBairro::TXTBAIRRO_KeyPress() {
+    rotina(QStringLiteral("TXTBAIRRO_KeyPress"), [&] { CONSISTE(); });
+}
+
+void TelaBairro::BtSalvar_Click() {
+    rotina(QStringLiteral("BtSalvar_Click"), [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        GRAVAR_ZTR_BAIRRO();
+        if (!m_p.gerencial && (windowTitle() == LEGENDA_CADASTRAR || windowTitle() == LEGENDA_MANUTENCAO)) {
+            // Back to the postal-code screen with every neighbourhood of its city.
+            if (OrigemCepBairro *o = Receptores<OrigemCepBairro>::buscar(QString::fromLatin1(CEP_CONTEXTO))) {
+                const QString cmun = o->localDoCep().cmun;
+                QStringList bairros;
+                if (!cmun.isEmpty()) {
+                    Conexao &c = banco(QStringLiteral("KORVANDE"));
+                    QSqlQuery q = c.executar(
+                        QStringLiteral("SELECT BAIRRO FROM ZTR_BAIRRO WHERE cMun = ? ORDER BY BAIRRO"),
+                        {numeroDoTexto(cmun)});
+                    while (q.next())
+                        if (!q.value(0).isNull()) bairros << q.value(0).toString();
+                }
+                o->mostrarBairros(bairros);
+            }
+            descarregar();
+            return;
+        }
+        LBLPROCESSO = INICIAR;
+        INICIAR_TELA();
+    });
+}
+
+void TelaBairro::BTALTERAR_Click() {
+    rotina(QStringLiteral("BTALTERAR_Click"), [&] {
+        LBLPROCESSO = ALTERAR;
+        FRADADOS->setEnabled(true);
+        FRACIDADE->setEnabled(true);
+        MOSTRAR_BOTOES();
+    });
+}
+
+void TelaBairro::BtExcluir_Click() {
+    rotina(QStringLiteral("BtExcluir_Click"), [&] {
+        const Resposta r = MsgBox(QStringLiteral("DESEJA REALMENTE EXLUIR ESTE BAIRRO ?"), Botoes::SimNao,
+                                  Icone::Nenhum, QStringLiteral("ATENÇÃO !"));
+        // The key is checked whole (keys pass 32,767 in real data).
+        const qint64 chave = numeroDoTexto(LBLcBAIRRO);
+        if (chave > std::numeric_limits<qint32>::max()) throw ErroBanco(QStringLiteral("chave de bairro fora da faixa"));
+        const bool livre = VERIFICAR_EXCLUSAO_BAIRRO(static_cast<qint32>(chave));
+        if (!livre || r != Resposta::Sim) return;
+        banco(QStringLiteral("KORVANDE"))
+            .executar(QStringLiteral("UPDATE ZTR_BAIRRO SET SIT_REG = 'X' WHERE cBAIRRO = ?"), {chave});
+        BTCancel_Click();
+    });
+}
+
+void TelaBairro::BTCancel_Click() {
+    rotina(QStringLiteral("BTCancel_Click"), [&] {
+        LBLPROCESSO = INICIAR;
+        INICIAR_TELA();
+    });
+}
+
+void TelaBairro::BTSAIR_Click() {
+    rotina(QStringLiteral("BTSAIR_Click"), [&] {
+        TELA_ATUAL = TELA_ORIGEM;
+        descarregar();
+    });
+}
+
+// ---- Search ---------------------------------------------------------------------
+
+void TelaBairro::AJUSTAR_GRIDDADOS() {
+    rotina(QStringLiteral("AJUSTAR_GRIDDADOS"), [&] {
+        ajustarGrid({{"CODIGO", 900, Alinhamento::Centro},
+                     {"NOME DO BAIRRO", 4000, Alinhamento::Esquerda},
+                     {"REGIAO", 1000, Alinhamento::Esquerda},
+                     {"CIDADE", 4000, Alinhamento::Esquerda}});
+    });
+}
+
+void TelaBairro::CARREGAR_GRIDDADOS() {
+    rotina(QStringLiteral("CARREGAR_GRIDDADOS"), [&] {
+        AJUSTAR_GRIDDADOS();
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral("SELECT B.cBAIRRO, B.BAIRRO, R.REGIAO, S.CIDADE FROM ZTR_BAIRRO B "
+                                   "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+                                   "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+                                   "LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
+                                   "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO");
+        QStringList cond;
+        QVariantList v;
+        auto igual = [&](const char *coluna, const QString &valor) {
+            if (valor.isEmpty()) return;
+            cond << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
+            v << numeroDoTexto(valor);
+        };
+        const QString tipo = m_p.gerencial ? CMBOPCAO->currentText() : QString();
+        if (!m_p.gerencial) {
+            // Only active neighbourhoods, by name and every filter chosen.
+            cond << QStringLiteral("B.SIT_REG = 'E'") << QStringLiteral("B.BAIRRO LIKE ?");
+            v << FRAGRID->padrao();
+            igual("S.cUF", LBLCUF);
+            igual("B.cMun", LBLCMUN);
+            igual("B.cREGIAO", LBLcRegiao);
+        } else if (tipo == QLatin1String(OPCAO_BAIRRO_REGIAO)) {
+            cond << QStringLiteral("B.BAIRRO LIKE ?");
+            v << FRAGRID->padrao();
+            igual("B.cREGIAO", LBLcRegiao);
+        } else if (tipo == QLatin1String(OPCAO_ESTADO_CIDADE)) {
+            igual("S.cUF", LBLCUF);
+            igual("B.cMun", LBLCMUN);
+            igual("B.cBAIRRO", LBLcBAIRRO);
+            igual("B.cREGIAO", LBLcRegiao);
+        }
+        if (!cond.isEmpty()) TEXTO_SQL += QStringLiteral(" WHERE ") + cond.join(QStringLiteral(" AND "));
+        const QString ordem = FRAGRID->CMBORDENAR->currentText();
+        if (ordem == QLatin1String("BAIRRO"))
+            TEXTO_SQL += QStringLiteral(" ORDER BY B.BAIRRO");
+        else if (ordem == QLatin1String("CODIGO"))
+            TEXTO_SQL += QStringLiteral(" ORDER BY B.cBAIRRO");
+        QSqlQuery q = c.executar(TEXTO_SQL, v);
+        encherGrid(q, !m_p.gerencial);
+    });
+}
+
+void TelaBairro::GRIDDADOS_Click() {
+    rotina(QStringLiteral("GRIDDADOS_Click"), [&] {
+        if (GRIDDADOS->Row() <= 0 || GRIDDADOS->Row() >= GRIDDADOS->Rows()) return;
+        LBLcBAIRRO = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        if (LBLPSE == QLatin1String("1301") || LBLPSE == QLatin1String("1302")) {
+            LBLPROCESSO = SEL;
+            INICIAR_TELA();
+        }
+    });
+}
+
+void TelaBairro::CMBESTADO_CST_Click() {
+    rotina(QStringLiteral("CMBESTADO_CST_Click"), [&] {
+        if (CMBESTADO_CST->currentText().isEmpty()) return;
+        m_cascPesquisa->LBLCUF = LBLCUF;
+        m_cascPesquisa->LBLUF = LBLUF;
+        m_cascPesquisa->escolherEstado(CMBESTADO_CST->currentText());
+        LBLCUF = m_cascPesquisa->LBLCUF;
+        LBLUF = m_cascPesquisa->LBLUF;
+        CMBCIDADE_CST->show();
+        CMBCIDADE_CST->setEnabled(true);
+        LBLcBAIRRO.clear();
+        LBLCMUN.clear();
+        BTPESQUISAR->show();
+    });
+}
+
+void TelaBairro::CMBCIDADE_CST_Click() {
+    rotina(QStringLiteral("CMBCIDADE_CST_Click"), [&] {
+        if (CMBCIDADE_CST->currentText().isEmpty()) return;
+        // Within the chosen state: "0" (no such city there) finds nothing.
+        m_cascPesquisa->LBLCUF = LBLCUF;
+        m_cascPesquisa->escolherCidade(CMBCIDADE_CST->currentText());
+        LBLCMUN = m_cascPesquisa->LBLCMUN;
+        BTPESQUISAR->show();
+    });
+}
+
+void TelaBairro::CMBREGIAOCST_Click() {
+    rotina(QStringLiteral("CMBREGIAOCST_Click"), [&] {
+        if (CMBREGIAOCST->currentText().isEmpty()) return;
+        LBLcRegiao = codigoRegiao(CMBREGIAOCST->currentText(), QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
+                                  QStringLiteral("cRegiao"));
+        if (!FRAGRID->TXTPESQUISA->text().isEmpty()) BTPESQUISAR_Click();
+    });
+}
+
+void TelaBairro::CMBREGIAO_CST_Click() {
+    rotina(QStringLiteral("CMBREGIAO_CST_Click"), [&] {
+        if (!CMBREGIAO_CST || CMBREGIAO_CST->currentText().isEmpty()) return;
+        LBLcRegiao = codigoRegiao(CMBREGIAO_CST->currentText(), QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
+                                  QStringLiteral("cRegiao"));
+        if (!LBLCMUN.isEmpty()) BTPESQUISAR_Click();
+    });
+}
+
+void TelaBairro::CMBOPCAO_Click() {
+    rotina(QStringLiteral("CMBOPCAO_Click"), [&] {
+        if (!CMBOPCAO || CMBOPCAO->currentText().isEmpty()) return;
+        LBLPROCESSO = PESQUISAR;
+        INICIAR_TELA();
+    });
+}
+
+void TelaBairro::CMBORDENAR_Click() {
+    rotina(QStringLiteral("CMBORDENAR_Click"), [&] {
+        if (FRAGRID->CMBORDENAR->currentText().isEmpty()) return;
+        if (!m_p.gerencial) {
+            // The order chosen reloads a grid that holds rows.
+            if (GRIDDADOS->Rows() > 1) CARREGAR_GRIDDADOS();
+        } else if (CMBOPCAO->currentText() == QLatin1String(OPCAO_BAIRRO_REGIAO)) {
+            CARREGAR_GRIDDADOS();
+        } else if (CMBOPCAO->currentText() == QLatin1String(OPCAO_ESTADO_CIDADE)) {
+            BTPESQUISAR->show();
+        }
+    });
+}
+
+void TelaBairro::BTPESQUISAR_Click() {
+    rotina(QStringLiteral("BTPESQUISAR_Click"), [&] { CARREGAR_GRIDDADOS(); });
+}
+
+}  // namespace korv

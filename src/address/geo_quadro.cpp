@@ -1,0 +1,196 @@
+#include "address/geo_quadro.h"
+
+#include "address/componentes_endereco.h"
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace korv {
+
+QuadroGeografia::QuadroGeografia(const QHash<QString, CodigoRotina> &codigos, const QString &rotuloPesquisa)
+    : m_codigos(codigos) {
+    auto nomear = [](QWidget *w, const char *nome) {
+        w->setObjectName(QString::fromLatin1(nome));
+        return w;
+    };
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    nomear(FRAOPCAO, "FRAOPCAO");
+    LBLSELECAO_ROTULO = new QLabel(FRAOPCAO);
+    nomear(LBLSELECAO_ROTULO, "LBLSELECAO");
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    nomear(LBLAJUDA, "LBLAJUDA");
+    LBLAJUDA->setWordWrap(true);
+    CMBSEL->setParent(FRAOPCAO);
+    auto *lo = new QVBoxLayout(FRAOPCAO);
+    lo->addWidget(LBLSELECAO_ROTULO);
+    lo->addWidget(CMBSEL);
+    lo->addWidget(LBLAJUDA);
+
+    FRAINFO = new QGroupBox(this);
+    nomear(FRAINFO, "FRAINFO");
+    LBLMSGINFO = new QLabel(FRAINFO);
+    nomear(LBLMSGINFO, "LBLMSGINFO");
+    QFont f = LBLMSGINFO->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 6);
+    LBLMSGINFO->setFont(f);
+    LBLNOTAINFO = new QLabel(FRAINFO);
+    LBLNOTAINFO->setWordWrap(true);
+    auto *li = new QVBoxLayout(FRAINFO);
+    li->addWidget(LBLMSGINFO);
+    li->addWidget(LBLNOTAINFO);
+
+    FRACONSULTAR = new QGroupBox(this);
+    nomear(FRACONSULTAR, "FRACONSULTAR");
+    FRAGRID = new PainelPesquisa(rotuloPesquisa, true, FRACONSULTAR);
+    FRAGRID->setPesquisarAoMudarOpcao(false);
+    LBLMNOMEPRODUTO = FRAGRID->LBLMOSTRAR;
+    LBLMNOMEPRODUTO->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
+    GRIDDADOS = new FlexGrid(FRACONSULTAR);
+    nomear(GRIDDADOS, "GRIDDADOS");
+    auto *lc = new QVBoxLayout(FRACONSULTAR);
+    lc->addWidget(FRAGRID);
+    lc->addWidget(GRIDDADOS, 1);
+
+    FRADADOS = new QGroupBox(this);
+    nomear(FRADADOS, "FRADADOS");
+
+    auto botao = [this, &nomear](const QString &texto, const char *nome) {
+        auto *b = new QPushButton(texto, this);
+        nomear(b, nome);
+        return b;
+    };
+    BTPESQUISAR = botao(QStringLiteral("&Pesquisar"), "BTPESQUISAR");
+    BtImp = botao(QStringLiteral("Im&primir"), "BtImp");
+    BTCancel = botao(QStringLiteral("&Cancelar"), "BTCancel");
+    BTSAIR = botao(QStringLiteral("&Sair"), "BTSAIR");
+    BTAJUDA = botao(QStringLiteral("AJUDA"), "BTAJUDA");
+    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"));
+    BtImp->hide();
+
+    m_corpo = new QVBoxLayout;
+    m_corpo->addWidget(FRAOPCAO);
+    m_corpo->addWidget(FRAINFO);
+    m_corpo->addWidget(FRACONSULTAR, 1);
+    m_corpo->addWidget(FRADADOS, 1);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(BTAJUDA);
+    botoes->addStretch();
+    for (QPushButton *b : {BTPESQUISAR, BtImp, BTCancel, BTSAIR}) botoes->addWidget(b);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->addLayout(m_corpo, 1);
+    raiz->addLayout(botoes);
+}
+
+void QuadroGeografia::LBLMNOMEPRODUTO_Click() { rotina(QStringLiteral("LBLMNOMEPRODUTO_Click"), [&] { FRAGRID->alternarModo(); }); }
+
+void QuadroGeografia::LBLLIMPARPESQUISA_Click() {
+    rotina(QStringLiteral("LBLLIMPARPESQUISA_Click"), [&] { FRAGRID->TXTPESQUISA->clear(); });
+}
+
+void QuadroGeografia::ajustarGrid(const QVector<ColunaGeo> &colunas) {
+    QTDE_ITENS = 0;
+    FRAGRID->esconderQuantidade();
+    GRIDDADOS->Clear();
+    GRIDDADOS->setCols(colunas.size());
+    GRIDDADOS->setRows(1);
+    GRIDDADOS->setRow(0);
+    GRIDDADOS->setCol(0);
+    for (int c = 0; c < colunas.size(); ++c) {
+        GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
+        GRIDDADOS->setColWidth(c, colunas[c].largura);
+        GRIDDADOS->setColAlignment(c, colunas[c].alinhamento);
+    }
+}
+
+qint32 QuadroGeografia::encherGrid(QSqlQuery &q, bool mensagemSemLinha) {
+    // One pass over the result, then one replacement of the grid's rows.
+    GRIDDADOS->carregar(q);
+    const qint32 n = GRIDDADOS->Rows() - GRIDDADOS->FixedRows();
+    if (n <= 0) {
+        FRAGRID->esconderQuantidade();
+        if (mensagemSemLinha) MsgBox(QString::fromUtf8(GEO_SEM_RESULTADO), Botoes::Ok, Icone::Informacao);
+        return 0;
+    }
+    QTDE_ITENS = n;
+    GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
+    GRIDDADOS->setVisible(true);
+    GRIDDADOS->setEnabled(true);
+    LBLAJUDA->setText(QString::fromUtf8(GEO_AJUDA_GRID));
+    FRAGRID->mostrarQuantidade(n);
+    return n;
+}
+
+QString QuadroGeografia::chaveDaLinha() const {
+    const int r = GRIDDADOS->Row();
+    if (r <= 0 || r >= GRIDDADOS->Rows()) return QString();
+    return GRIDDADOS->TextMatrix(r, 0);
+}
+
+void QuadroGeografia::mostrarSo(std::initializer_list<QPushButton *> botoes) {
+    for (QPushButton *b : {BTPESQUISAR, BTSAIR, BtImp, BTCancel}) b->hide();
+    for (QPushButton *b : botoes) b->show();
+}
+
+void QuadroGeografia::esconderQuadros() {
+    FRAOPCAO->show();
+    CMBSEL->show();
+    for (QWidget *w : {static_cast<QWidget *>(FRAINFO), static_cast<QWidget *>(FRADADOS),
+                       static_cast<QWidget *>(FRACONSULTAR), static_cast<QWidget *>(FRAGRID)})
+        w->hide();
+}
+
+QString QuadroGeografia::codigoRegiao(const QString &nome, const QString &tabela, const QString &colunaNome,
+                                      const QString &colunaCodigo) {
+    if (nome.isEmpty() || nome == QLatin1String(GEO_TODOS)) return QString();
+    return QString::number(BUSCAR_CODIGO(nome, tabela, colunaNome, colunaCodigo));
+}
+
+// ---- Print ----------------------------------------------------------------------
+
+void QuadroGeografia::IMPRESSAO() {
+    rotina(QStringLiteral("IMPRESSAO"), [&] {
+        if (MsgBox(QStringLiteral("DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?"), Botoes::SimNao, Icone::Nenhum,
+                   QStringLiteral("Atenção")) == Resposta::Sim) {
+            GRAVAR_IMPRSIS();
+        } else {
+            MsgBox(QStringLiteral("NODULO DE RELATORIO ABORTADO"), Botoes::Ok, Icone::Informacao);
+            LBLPROCESSO = QStringLiteral("INICIAR");
+        }
+    });
+}
+
+void QuadroGeografia::GRAVAR_IMPRSIS() {
+    rotina(QStringLiteral("GRAVAR_IMPRSIS"), [&] {
+        // The buffer is kept per user: a copy replaces only the rows of the
+        // user who copies, so two users printing at once keep their lists.
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        Transacao t(c);
+        const qint64 cus = USUARIO_ATUAL;
+        c.executar(QStringLiteral("DELETE FROM IMPRSIS WHERE CUS = ?"), {cus});
+        const QString ins = QStringLiteral(
+            "INSERT INTO IMPRSIS (CUS, ENDERECO, NOME_SISTEMA, SUB_NOME, VALOR) VALUES (?, ?, ?, ?, ?)");
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            QVariantList v{cus};
+            for (int col = 0; col < 4; ++col) {
+                const QString cel = col < GRIDDADOS->Cols() ? GRIDDADOS->TextMatrix(r, col) : QString();
+                v << (cel.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cel));
+            }
+            c.executar(ins, v);
+        }
+        t.confirmar();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,468 @@
+// The neighbourhood register and its managerial profile: include, alter,
+// delete, the duplicate refusal, the search, and the include started from
+// the postal-code screen.
+#include "address/componentes_endereco.h"
+#include "address/geo_bairro.h"
+#include "app/areas.h"
+#include "core/catalogo.h"
+#include "core/globais.h"
+#include "platform/flexgrid.h"
+#include "support/banco_teste.h"
+#include "ui/registro_telas.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+void descarregarPendentes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void escolher(QComboBox *cb, const QString &texto) {
+    const int i = cb->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    cb->setCurrentIndex(i);
+    emit cb->activated(i);
+}
+
+void pesquisar(TelaBairro &t, const QString &texto) {
+    t.FRAGRID->TXTPESQUISA->clear();
+    QTest::keyClicks(t.FRAGRID->TXTPESQUISA, texto);
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+}
+
+QStringList coluna(const FlexGrid *g, int c) {
+    QStringList l;
+    for (int r = 1; r < g->Rows(); ++r) l << g->TextMatrix(r, c);
+    return l;
+}
+
+// The postal-code screen as the neighbourhood register sees it.
+struct CepFalso : OrigemCepBairro {
+    CepFalso() { Receptores<OrigemCepBairro>::registrar(QString::fromLatin1(CEP_CONTEXTO), this); }
+    ~CepFalso() override { Receptores<OrigemCepBairro>::remover(QString::fromLatin1(CEP_CONTEXTO), this); }
+    Local localDoCep() const override { return local; }
+    void mostrarBairros(const QStringList &b) override {
+        bairros = b;
+        ++vezes;
+    }
+    Local local{u"SÃO PAULO"_s, u"SP"_s, u"35"_s, u"CAMPINAS"_s, u"3509502"_s};
+    QStringList bairros;
+    int vezes = 0;
+};
+
+const QString CAMPINAS = u"3509502"_s;
+
+class Bairros : public BancoTeste {
+protected:
+    void SetUp() override {
+        ligarEnderecos();
+        BancoTeste::SetUp();
+        TELA_CHAMADORA = u"CADASTRO BAIRRO"_s;
+    }
+    void TearDown() override {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<TelaBairro *>(w)) t->descarregar();
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    qint64 bairro(const QString &nome, const QString &cmun, const QString &sit, const QString &rhs = u"N"_s,
+                  int regiao = 3) {
+        sql(u"INSERT INTO ZTR_BAIRRO (BAIRRO, cMun, cREGIAO, RHS, SIT_REG) VALUES (?, ?, ?, ?, ?)"_s,
+            {nome, cmun.toLongLong(), regiao, rhs, sit});
+        return db().ultimoId();
+    }
+    // Shows the row of that name through the search of the operation.
+    void mostrar(TelaBairro &t, const QString &operacao, const QString &nome, const QString &cidade = QString()) {
+        escolher(t.CMBSEL, operacao);
+        pesquisar(t, nome);
+        int r = 0;
+        for (int i = 1; i < t.GRIDDADOS->Rows() && !r; ++i)
+            if (t.GRIDDADOS->TextMatrix(i, 1) == nome && (cidade.isEmpty() || t.GRIDDADOS->TextMatrix(i, 3) == cidade))
+                r = i;
+        ASSERT_GT(r, 0) << nome.toStdString();
+        t.GRIDDADOS->setRow(r);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, u"SEL"_s);
+    }
+};
+
+TEST_P(Bairros, IncluiComValidacaoNaOrdemEDentroDaCidadeEscolhida) {
+    bairro(u"JARDIM VELHO"_s, CAMPINAS, u"X"_s);
+    auto &t = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    EXPECT_EQ(TELA_ATUAL, u"CADASTRO BAIRRO"_s);
+    EXPECT_EQ(t.windowTitle(), u"CADASTRO DO BAIRRO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    EXPECT_FALSE(t.FRAINFO->isHidden());
+
+    escolher(t.CMBSEL, u"ICB00-CADASTRAR BAIRRO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_FALSE(t.FRADADOS->isHidden());
+    EXPECT_TRUE(t.FRADADOS->isEnabled());
+    EXPECT_FALSE(t.CMBSEL->isEnabled());
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+
+    struct Passo {
+        std::function<void()> antes;
+        QString mensagem;
+        QWidget *foco;
+    };
+    const QList<Passo> passos{
+        {[] {}, u"FAVOR INFORMAR O BAIRRO!"_s, t.TXTBAIRRO},
+        {[&] { QTest::keyClicks(t.TXTBAIRRO, u"jardim velho"_s); }, u"FAVOR INFORMAR A CIDADE!"_s, t.CMBCIDADE},
+        {[&] {
+             escolher(t.CMBESTADO, u"SÃO PAULO"_s);
+             escolher(t.CMBCIDADE, u"CAMPINAS"_s);
+         },
+         u"FAVOR INFORMAR A REGIAO!"_s, t.CMBREGIAO},
+        // The name exists in this city as a deleted row.
+        {[&] { escolher(t.CMBREGIAO, u"SUDESTE"_s); }, u"ESSE BAIRRO JA ESTA CADASTRADO !"_s, nullptr},
+        // A city typed, not picked from the list.
+        {[&] {
+             escolher(t.CMBESTADO, u"SÃO PAULO"_s);
+             t.CMBCIDADE->setEditText(u"CAMPINAS"_s);
+         },
+         u"FAVOR INFORMAR A CIDADE!"_s, t.CMBCIDADE},
+    };
+    for (const Passo &p : passos) {
+        dlg->limpar();
+        p.antes();
+        t.BtSalvar_Click();
+        ASSERT_EQ(dlg->textos().size(), 1);
+        EXPECT_EQ(dlg->ultima()->texto, p.mensagem);
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    }
+    EXPECT_EQ(t.TXTBAIRRO->text(), u"JARDIM VELHO"_s);
+    EXPECT_EQ(contar(u"ZTR_BAIRRO"_s, u"cMun = 3509502"_s), 1);
+
+    // The state narrows the city list; the city is looked up within it.
+    escolher(t.CMBESTADO, u"PARANÁ"_s);
+    EXPECT_EQ(t.LBLCUF, u"41"_s);
+    EXPECT_EQ(t.LBLUF, u"PR"_s);
+    EXPECT_EQ(t.CMBCIDADE->findText(u"CAMPINAS"_s), -1);
+    escolher(t.CMBCIDADE, u"PALMAS"_s);
+    EXPECT_EQ(t.LBLCMUN, u"4117602"_s);
+    t.CHKHOMOLOGADO->setChecked(true);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    ASSERT_EQ(contar(u"ZTR_BAIRRO"_s, u"cMun = 4117602 AND BAIRRO = 'JARDIM VELHO'"_s), 1);
+    EXPECT_EQ(valor(u"SELECT RHS FROM ZTR_BAIRRO WHERE cMun = 4117602"_s).toString(), u"U"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM ZTR_BAIRRO WHERE cMun = 4117602"_s).toString(), u"E"_s);
+    EXPECT_EQ(valor(u"SELECT cREGIAO FROM ZTR_BAIRRO WHERE cMun = 4117602"_s).toInt(), 3);
+
+    // Enter in the name box validates and saves nothing.
+    escolher(t.CMBSEL, u"ICB00-CADASTRAR BAIRRO"_s);
+    dlg->limpar();
+    QTest::keyClick(t.TXTBAIRRO, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O BAIRRO!"_s});
+
+    t.BTSAIR_Click();
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMCADASTRO_BAIRRO>::existe());
+}
+
+TEST_P(Bairros, PesquisaListaSoAtivosComFiltrosEPermiteAlterarEExcluir) {
+    bairro(u"CENTRO"_s, CAMPINAS, u"E"_s, u"U"_s);
+    bairro(u"CENTRO VELHO"_s, CAMPINAS, u"X"_s);
+    bairro(u"CENTRO"_s, u"3304557"_s, u"E"_s);  // Rio de Janeiro
+    bairro(u"VILA SISTEMA"_s, CAMPINAS, u"H"_s);
+    bairro(u"SEM REGIAO"_s, CAMPINAS, u"E"_s);
+    sql(u"UPDATE ZTR_BAIRRO SET cREGIAO = NULL WHERE BAIRRO = 'SEM REGIAO'"_s);
+
+    auto &t = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    escolher(t.CMBSEL, u"MCB00-MANUTENÇÃO BAIRRO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_FALSE(t.FRACONSULTAR->isHidden());
+    EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    EXPECT_EQ(t.CMBREGIAOCST->currentText(), u"TODOS"_s);
+    EXPECT_EQ(t.FRAGRID->CMBORDENAR->currentText(), u"BAIRRO"_s);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), u"NOME DO BAIRRO"_s);
+
+    pesquisar(t, u"centro"_s);
+    EXPECT_EQ(coluna(t.GRIDDADOS, 1), (QStringList{u"CENTRO"_s, u"CENTRO"_s}));
+    EXPECT_EQ(t.FRAGRID->LBLITG->text(), u"2 ITENS SELECIONADOS"_s);
+
+    // State, then city within it; then the region; "TODOS" drops it again.
+    escolher(t.CMBESTADO_CST, u"SÃO PAULO"_s);
+    EXPECT_TRUE(t.CMBCIDADE_CST->isEnabled());
+    EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"CAMPINAS"_s}));
+    escolher(t.CMBCIDADE_CST, u"CAMPINAS"_s);
+    EXPECT_EQ(t.LBLCMUN, CAMPINAS);
+    pesquisar(t, u"e"_s);
+    EXPECT_EQ(coluna(t.GRIDDADOS, 1), (QStringList{u"CENTRO"_s, u"SEM REGIAO"_s}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 2), QString());
+    escolher(t.CMBREGIAOCST, u"SUDESTE"_s);
+    EXPECT_EQ(coluna(t.GRIDDADOS, 1), (QStringList{u"CENTRO"_s}));
+    escolher(t.CMBREGIAOCST, u"TODOS"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+    escolher(t.FRAGRID->CMBORDENAR, u"CODIGO"_s);
+    EXPECT_EQ(coluna(t.GRIDDADOS, 1), (QStringList{u"CENTRO"_s, u"SEM REGIAO"_s}));
+
+    // No match: the message, titles only.
+    dlg->limpar();
+    pesquisar(t, u"xyz"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(GEO_SEM_RESULTADO)});
+
+    // The picked row, with alter and delete.
+    pesquisar(t, u"centro"_s);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLPROCESSO, u"SEL"_s);
+    EXPECT_FALSE(t.FRADADOS->isEnabled());
+    EXPECT_FALSE(t.BTALTERAR->isHidden());
+    EXPECT_FALSE(t.BtExcluir->isHidden());
+    EXPECT_EQ(t.TXTBAIRRO->text(), u"CENTRO"_s);
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"CAMPINAS"_s);
+    EXPECT_EQ(t.CMBESTADO->currentText(), u"SÃO PAULO"_s);
+    EXPECT_EQ(t.CMBREGIAO->currentText(), u"SUDESTE"_s);
+    EXPECT_EQ(t.LBLUF, u"SP"_s);
+    EXPECT_TRUE(t.CHKHOMOLOGADO->isChecked());
+    EXPECT_EQ(t.CHKHOMOLOGADO->text(), u"CEP HOMOLOGADO POR USUARIO"_s);
+    const QString chave = t.LBLcBAIRRO;
+
+    // Renaming to a name the system homologated in this city is refused.
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"ALTERAR"_s);
+    EXPECT_TRUE(t.FRADADOS->isEnabled());
+    t.TXTBAIRRO->setText(u"VILA SISTEMA"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"ESSE BAIRRO ESTA HOMOLOGADO PELO SISTEMA KORVANDE - NÃO PODE SER ALTERADO  !"_s});
+    // Keeping the name passes; the flag follows the box; the status stays.
+    t.TXTBAIRRO->setText(u"CENTRO"_s);
+    escolher(t.CMBREGIAO, u"SUL"_s);
+    t.CHKHOMOLOGADO->setChecked(false);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(valor(u"SELECT cREGIAO FROM ZTR_BAIRRO WHERE cBAIRRO = ?"_s, {chave.toLongLong()}).toInt(), 4);
+    EXPECT_EQ(valor(u"SELECT RHS FROM ZTR_BAIRRO WHERE cBAIRRO = ?"_s, {chave.toLongLong()}).toString(), u"N"_s);
+    EXPECT_EQ(valor(u"SELECT cMun FROM ZTR_BAIRRO WHERE cBAIRRO = ?"_s, {chave.toLongLong()}).toString(), CAMPINAS);
+
+    // Delete: a postal code in use refuses it, even when answered No.
+    sql(u"INSERT INTO ZTR_CEP (CEP, ENDERECO, IDtCEP, cBAIRRO, SIT_REG) VALUES ('13010-000', 'X', 1, ?, 'E')"_s,
+        {chave.toLongLong()});
+    mostrar(t, u"MCB00-MANUTENÇÃO BAIRRO"_s, u"CENTRO"_s, u"CAMPINAS"_s);
+    ASSERT_EQ(t.LBLcBAIRRO, chave);
+    dlg->limpar();
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir_Click();
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_EQ(dlg->registros[0].mensagem.texto, u"DESEJA REALMENTE EXLUIR ESTE BAIRRO ?"_s);
+    EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"ATENÇÃO !"_s);
+    EXPECT_EQ(dlg->registros[0].mensagem.botoes, Botoes::SimNao);
+    EXPECT_TRUE(dlg->textos()[1].startsWith(u"EXISTE NO SISTEMA CEP CADASTRADO COM ESTE BAIRRO"_s));
+    EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+    sql(u"DELETE FROM ZTR_CEP WHERE cBAIRRO = ?"_s, {chave.toLongLong()});
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM ZTR_BAIRRO WHERE cBAIRRO = ?"_s, {chave.toLongLong()}).toString(), u"X"_s);
+    EXPECT_EQ(valor(u"SELECT BAIRRO FROM ZTR_BAIRRO WHERE cBAIRRO = ?"_s, {chave.toLongLong()}).toString(),
+              u"CENTRO"_s);
+
+    // The consult operation shows a row without alter and delete.
+    mostrar(t, u"CCB00-CONSULTAR BAIRRO"_s, u"SEM REGIAO"_s);
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    EXPECT_TRUE(t.BtExcluir->isHidden());
+    EXPECT_FALSE(t.CHKHOMOLOGADO->isChecked());
+    EXPECT_EQ(t.CHKHOMOLOGADO->text(), u"CEP CADASTRADO SEM HOMOLOGAÇÃO"_s);
+}
+
+TEST_P(Bairros, ChavesAcimaDe32767SaoMostradasEExcluidas) {
+    sql(u"INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, RHS, SIT_REG) "
+        u"VALUES (70000, 'BAIRRO GRANDE', 3509502, 3, 'N', 'E')"_s);
+    auto &t = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    mostrar(t, u"MCB00-MANUTENÇÃO BAIRRO"_s, u"BAIRRO GRANDE"_s);
+    EXPECT_EQ(t.LBLcBAIRRO, u"70000"_s);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM ZTR_BAIRRO WHERE cBAIRRO = 70000"_s).toString(), u"X"_s);
+}
+
+TEST_P(Bairros, AbertoPeloCepIncluiComOLocalDeleEDevolveALista) {
+    CepFalso cep;
+    bairro(u"ANTIGO"_s, CAMPINAS, u"X"_s);
+    TELA_CHAMADORA = QString::fromLatin1(CEP_CONTEXTO);
+    MODO_TELA_SALVO = u"INCLUIR"_s;
+    auto &t = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    EXPECT_EQ(TELA_ORIGEM, u"CAD.CEP"_s);
+    EXPECT_EQ(MODO_TELA_ORIGEM, u"INCLUIR"_s);
+    EXPECT_EQ(t.windowTitle(), u"BAIRRO-CAD.CEP CADASTRAR"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_EQ(t.CMBESTADO->currentText(), u"SÃO PAULO"_s);
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"CAMPINAS"_s);
+    EXPECT_EQ(t.LBLCMUN, CAMPINAS);
+    EXPECT_EQ(t.LBLUF, u"SP"_s);
+    QTest::keyClicks(t.TXTBAIRRO, u"novo"_s);
+    escolher(t.CMBREGIAO, u"SUDESTE"_s);
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+    EXPECT_EQ(cep.vezes, 1);
+    EXPECT_EQ(cep.bairros, (QStringList{u"ANTIGO"_s, u"NOVO"_s}));
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMCADASTRO_BAIRRO>::existe());
+    EXPECT_EQ(TELA_ATUAL, u"CADASTRO BAIRRO"_s);
+
+    // Opened while the postal-code screen neither includes nor alters: the
+    // include starts, a save starts it again and hands nothing back.
+    MODO_TELA_SALVO = u"SEL"_s;
+    auto &u = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    EXPECT_EQ(u.windowTitle(), u"CADASTRO DE BAIRRO"_s);
+    ASSERT_EQ(u.LBLPROCESSO, u"INCLUIR"_s);
+    QTest::keyClicks(u.TXTBAIRRO, u"outro"_s);
+    escolher(u.CMBREGIAO, u"SUDESTE"_s);
+    u.BtSalvar_Click();
+    EXPECT_EQ(u.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_EQ(cep.vezes, 1);
+    EXPECT_EQ(contar(u"ZTR_BAIRRO"_s, u"BAIRRO = 'OUTRO' AND cMun = 3509502"_s), 1);
+    u.BTSAIR_Click();
+    EXPECT_EQ(TELA_ATUAL, u"CAD.CEP"_s);
+}
+
+TEST_P(Bairros, CatalogoSemInclusaoParaEmVezDeRepetir) {
+    CepFalso cep;
+    sql(u"UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 1300"_s);
+    TELA_CHAMADORA = QString::fromLatin1(CEP_CONTEXTO);
+    MODO_TELA_SALVO = u"INCLUIR"_s;
+    auto &t = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(MSG_NAO_LOCALIZADO)});
+    EXPECT_FALSE(t.BTSAIR->isHidden());
+    EXPECT_TRUE(t.BtSalvar->isHidden());
+}
+
+TEST_P(Bairros, GerencialPesquisaPorTipoListaTodosOsEstadosDoRegistro) {
+    bairro(u"CENTRO"_s, CAMPINAS, u"E"_s);
+    bairro(u"CENTRO ANTIGO"_s, CAMPINAS, u"X"_s);
+    bairro(u"CENTRO"_s, u"3304557"_s, u"E"_s, u"N"_s, 3);
+    TELA_ATUAL = u"GESTOR"_s;
+    TELA_ORIGEM = u"PAINEL"_s;
+    auto &t = tela<SIS_SUBFRMCADASTRO_GERENCIAL>();
+    EXPECT_EQ(TELA_ATUAL, u"GESTOR"_s);  // its load sets no context
+    EXPECT_EQ(t.LBLFORMULARIO, u"CADASTRO GERENCIAL"_s);
+    EXPECT_EQ(t.windowTitle(), u"CADASTRO DE BAIRRO"_s);
+    EXPECT_EQ(t.LBLMSGINFO->text(), u"CADASTRO DE FUNÇÃO GERENCIAL"_s);
+    EXPECT_EQ(t.LBLMNOMEPRODUTO->text(), u"NOME "_s);
+    EXPECT_TRUE(t.CMBOPCAO->isHidden());
+    EXPECT_EQ(t.CMBSEL->count(), 3);  // the neighbourhood register's operations
+
+    escolher(t.CMBSEL, u"CCB00-CONSULTAR BAIRRO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"PESQUISAR"_s);
+    EXPECT_EQ(t.LBLPSE, u"1301"_s);
+    EXPECT_FALSE(t.CMBOPCAO->isHidden());
+    EXPECT_EQ(t.CMBOPCAO->currentText(), u"BAIRRO/REGIAO"_s);
+    EXPECT_FALSE(t.CMBSEL->isEnabled());
+    EXPECT_FALSE(t.FRAGRID->isHidden());
+    EXPECT_TRUE(t.FRACST_UFCIDADE->isHidden());
+    EXPECT_EQ(t.FRAGRID->CMBORDENAR->currentText(), u"BAIRRO"_s);
+    EXPECT_EQ(t.CMBREGIAOCST->currentText(), u"TODOS"_s);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O BAIRRO E TECLE ENTER"_s));
+
+    // Every status is listed; nothing found says nothing.
+    pesquisar(t, u"centro"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
+    pesquisar(t, u"xyz"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
+    // By state and city: Pesquisar after the choices, a region then searches at once.
+    escolher(t.CMBOPCAO, u"ESTADO/CIDADE"_s);
+    EXPECT_FALSE(t.FRACST_UFCIDADE->isHidden());
+    EXPECT_TRUE(t.FRAGRID->isHidden());
+    EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    EXPECT_EQ(t.CMBREGIAO_CST->currentText(), u"TODOS"_s);
+    escolher(t.CMBESTADO_CST, u"SÃO PAULO"_s);
+    escolher(t.CMBCIDADE_CST, u"CAMPINAS"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(coluna(t.GRIDDADOS, 1), (QStringList{u"CENTRO"_s, u"CENTRO ANTIGO"_s}));
+    escolher(t.CMBREGIAO_CST, u"SUL"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    escolher(t.CMBREGIAO_CST, u"TODOS"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+
+    // A deleted row can be shown under the maintain operation.
+    t.BTCancel_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    escolher(t.CMBSEL, u"MCB00-MANUTENÇÃO BAIRRO"_s);
+    pesquisar(t, u"antigo"_s);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLPROCESSO, u"SEL"_s);
+    EXPECT_FALSE(t.BTALTERAR->isHidden());
+    EXPECT_EQ(t.TXTBAIRRO->text(), u"CENTRO ANTIGO"_s);
+
+    // Print: the managerial list is copied as well.
+    t.BTCancel_Click();
+    escolher(t.CMBSEL, u"CCB00-CONSULTAR BAIRRO"_s);
+    pesquisar(t, u"centro"_s);
+    USUARIO_ATUAL = 3;
+    dlg->responder(Resposta::Sim);
+    t.IMPRESSAO();
+    EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 3"_s), 3);
+
+    // Include through the same record life cycle; no hand-back.
+    t.BTCancel_Click();
+    escolher(t.CMBSEL, u"ICB00-CADASTRAR BAIRRO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    QTest::keyClicks(t.TXTBAIRRO, u"centro"_s);
+    escolher(t.CMBESTADO, u"SÃO PAULO"_s);
+    escolher(t.CMBCIDADE, u"CAMPINAS"_s);
+    escolher(t.CMBREGIAO, u"SUDESTE"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESSE BAIRRO JA ESTA CADASTRADO !"_s});
+    t.TXTBAIRRO->setText(u"CENTRO NOVO"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar(u"ZTR_BAIRRO"_s, u"BAIRRO = 'CENTRO NOVO' AND SIT_REG = 'E'"_s), 1);
+
+    t.BTSAIR_Click();
+    EXPECT_EQ(TELA_ATUAL, u"PAINEL"_s);
+}
+
+TEST_P(Bairros, AsTelasDeGeografiaAbremPeloNome) {
+    for (const char *nome : {"SIS_SUBFRMCADASTRO_PAIS", "SIS_SUBFRMCADASTRO_ESTADO", "SIS_SUBFRMCADASTRO_CIDADE",
+                             "SIS_SUBFRMCADASTRO_BAIRRO", "SIS_SUBFRMCADASTRO_GERENCIAL"}) {
+        dlg->limpar();
+        EXPECT_TRUE(abrirTela(QString::fromLatin1(nome))) << nome;
+        ASSERT_FALSE(dlg->registros.isEmpty());
+        EXPECT_EQ(dlg->registros.last().mensagem.texto, QString::fromLatin1(nome));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<Tela *>(w)) t->descarregar();
+        descarregarPendentes();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(Bairros);
+
+}  // namespace
