@@ -206,7 +206,9 @@ TEST_P(GeoConsulta, CidadeProcuradaDentroDoEstadoEDaRegiao) {
     // Two states have a Palmas (and Bahia a Palmas de Monte Alto).
     t.FRAGRID->OPTFIM->setChecked(true);
     pesquisar(t, u"palmas"_s);
-    EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"PARANÁ"_s, u"TOCANTINS"_s}));
+    QStringList estados = coluna(t.GRIDDADOS, 3);
+    estados.sort();  // one name: either order
+    EXPECT_EQ(estados, (QStringList{u"PARANÁ"_s, u"TOCANTINS"_s}));
 
     // A state chosen shows Pesquisar; with an empty text it lists every city of it.
     escolher(t.CMBESTADO_CST, u"SÃO PAULO"_s);
