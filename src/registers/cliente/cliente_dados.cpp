@@ -560,48 +560,32 @@ void SIS_FRMCADASTRO_CLIENTE::GRAVAR() {
     ATUALIZAR_STATUS_KORVANDE();
     const bool inclusao = perfil().ehInclusao(LBLPSE);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    const QString crsAntes = LBLCRS;
-    // The writer under way, for the failure report.
-    int codigo = 100;
-    const char *nome = "GRAVAR_SIS_RS_CLIENTE";
-    auto escritor = [&](int cod, const char *n) {
-        codigo = cod;
-        nome = n;
-    };
-    std::exception_ptr falha;
-    {
-        // The whole save is one transaction; a failure leaves nothing half-written.
-        Transacao t(c);
-        try {
-            gravarCliente(c, inclusao);
-            escritor(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
-            gravarMarketing(c, inclusao);
-            if (inclusao) {
-                escritor(112, "GRAVAR_SIS_RS_PARTICIPANTE");
-                gravarParticipante(c);
-            }
-            if (CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA")) {
-                if (!CHKEND_ENTREGAIGUAL->isChecked()) {
-                    escritor(14, "GRAVAR_SIS_RS_CLIENTE_ENTREGA");
-                    gravarEndereco(c, endEntrega, QStringLiteral("sis_rs_cliente_ENTREGA"), inclusao);
-                }
-                if (!CHKEND_FATIGUAL->isChecked()) {
-                    escritor(88, "GRAVAR_SIS_RS_CLIENTE_FATURA");
-                    gravarEndereco(c, endFatura, QStringLiteral("sis_rs_cliente_FATURA"), inclusao);
-                }
-            }
-            t.confirmar();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-    }
-    // Reported only once the transaction is undone: the error record, written
-    // on the same database, must not go with it.
-    if (falha) {
+    const QString crsAntes = LBLCRS, cmzAntes = LBLCMZ;
+    // The whole save is one transaction; a failure leaves nothing half-written.
+    auto desfeito = [&] {
         LBLCRS = crsAntes;
+        LBLCMZ = cmzAntes;
         LBLCRSVISIVEL->setText(LBLCRS);
-        rotina(codigo, nome, [&] { std::rethrow_exception(falha); });
-    }
+    };
+    gravarNumaTransacao(c, 100, "GRAVAR_SIS_RS_CLIENTE", [&](const EtapaGravacao &etapa) {
+        gravarCliente(c, inclusao);
+        etapa(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
+        gravarMarketing(c, inclusao);
+        if (inclusao) {
+            etapa(112, "GRAVAR_SIS_RS_PARTICIPANTE");
+            gravarParticipante(c);
+        }
+        if (CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA")) {
+            if (!CHKEND_ENTREGAIGUAL->isChecked()) {
+                etapa(14, "GRAVAR_SIS_RS_CLIENTE_ENTREGA");
+                gravarEndereco(c, endEntrega, QStringLiteral("sis_rs_cliente_ENTREGA"), inclusao);
+            }
+            if (!CHKEND_FATIGUAL->isChecked()) {
+                etapa(88, "GRAVAR_SIS_RS_CLIENTE_FATURA");
+                gravarEndereco(c, endFatura, QStringLiteral("sis_rs_cliente_FATURA"), inclusao);
+            }
+        }
+    }, desfeito);
 }
 
 QString SIS_FRMCADASTRO_CLIENTE::mensagemAposIncluir() const {

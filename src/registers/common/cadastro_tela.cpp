@@ -97,6 +97,31 @@ void TelaCadastro::rotina(const char *local, const char *nome, const std::functi
     tratar(local, nome, f);
 }
 
+bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char *nomeInicial,
+                                       const std::function<void(const EtapaGravacao &)> &escrever,
+                                       const std::function<void()> &desfeito) {
+    int codigo = rotinaInicial;
+    const char *nome = nomeInicial;
+    const EtapaGravacao etapa = [&](int r, const char *n) {
+        codigo = r;
+        nome = n;
+    };
+    std::exception_ptr falha;
+    {
+        Transacao t(c);
+        try {
+            escrever(etapa);
+            t.confirmar();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    }
+    if (!falha) return true;
+    if (desfeito) desfeito();
+    rotina(codigo, nome, [&] { std::rethrow_exception(falha); });
+    return false;
+}
+
 bool TelaCadastro::modoEh(std::initializer_list<const char *> modos) const {
     for (const char *m : modos)
         if (LBLPROCESSO == QString::fromUtf8(m)) return true;

@@ -18,6 +18,8 @@
 
 namespace korv {
 
+class Conexao;
+
 class TelaCadastro : public Tela {
     Q_OBJECT
 public:
@@ -62,6 +64,17 @@ public:
     virtual void CONSISTE() {}
     // Writes the record (all its tables, in one transaction).
     virtual void GRAVAR() {}
+    // Names the writer under way: its routine number and name.
+    using EtapaGravacao = std::function<void(int rotina, const char *nome)>;
+    // Runs the writers of one save in one transaction on `c`. `escrever`
+    // calls `etapa` before each writer; a failure undoes the transaction and
+    // is then reported under the routine of the writer under way, so the
+    // error record, written on the same database, is kept; `desfeito` runs
+    // between the two (to put back what the writers changed on screen).
+    // Returns true when the save was confirmed.
+    bool gravarNumaTransacao(Conexao &c, int rotinaInicial, const char *nomeInicial,
+                             const std::function<void(const EtapaGravacao &etapa)> &escrever,
+                             const std::function<void()> &desfeito = {});
     // The message after an include, if any.
     virtual QString mensagemAposIncluir() const { return {}; }
 
