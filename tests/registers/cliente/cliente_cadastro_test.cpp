@@ -234,6 +234,39 @@ TEST_P(Cliente, ManutencaoNaoPerdeDadosNemHerdaDoAnterior) {
     EXPECT_EQ(valor("SELECT DT_EM FROM sis_rs_cliente WHERE CRS = ?", {alfa}).toString(), "2026-12-17");
 }
 
+// The delivery and billing state registrations as stored, one client after
+// another: "ISENTO" selects the delivery's exempt option, a number is shown
+// as it is also after an exempt client.
+TEST_P(Cliente, InscricoesDosEnderecosExibidas) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("KAPA LTDA"), CNPJ_A, true, true);  // billing exempt
+    t.endEntrega->OPTISENTO->click();
+    ASSERT_GT(salvar(t), 0);
+    preencherEmpresa(t, QStringLiteral("LAMBDA LTDA"), CNPJ_B, true, true);
+    t.endFatura->OPTIE->click();
+    t.endFatura->TXTIE->setText(QStringLiteral("110042490114"));
+    ASSERT_GT(salvar(t), 0);
+
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "KAPA");
+    t.BTALTERAR->click();
+    EXPECT_EQ(t.endEntrega->TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.endEntrega->OPTISENTO->isChecked());
+    EXPECT_FALSE(t.endEntrega->TXTIE->isEnabled());
+    EXPECT_EQ(t.endFatura->TXTIE->text(), "ISENTO");
+    t.BTCancel->click();
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "LAMBDA");
+    t.BTALTERAR->click();
+    EXPECT_EQ(t.endEntrega->TXTIE->text(), "77452443");
+    EXPECT_TRUE(t.endEntrega->TXTIE->isEnabled());
+    EXPECT_EQ(t.endFatura->TXTIE->text(), "110042490114");
+    // Saved back unchanged.
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_EQ(valor("SELECT IE FROM sis_rs_cliente_ENTREGA WHERE CRS = (SELECT CRS FROM sis_rs_cliente WHERE "
+                    "RAZAO_SOCIAL = 'LAMBDA LTDA')").toString(),
+              "77452443");
+}
+
 TEST_P(Cliente, StatusNaManutencao) {
     auto &t = abrir();
     preencherPessoa(t, QStringLiteral("GAMA DA SILVA"), CPF_B);
