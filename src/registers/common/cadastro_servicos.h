@@ -7,6 +7,7 @@
 #include "core/duplicidade.h"
 #include "core/razao.h"
 #include "core/textos_status.h"
+#include "core/validar.h"
 
 #include <QString>
 
@@ -25,15 +26,15 @@ using korv::CARREGAR_COMBO_FILTRO;
 using korv::CARREGAR_COMBO_RAZAO;
 using korv::CARREGAR_COMBO_TODOS;
 using korv::CONFERIR_RAZAO_CRS;
+using korv::VALIDAR_CNPJ;
+using korv::VALIDAR_CPF;
+using korv::VALIDAR_EMAIL;
+using korv::VALIDAR_INSCRICAO_ESTADUAL;
 using korv::VERIFICAR_CNPJ_CPF_DUPLICADO;
 
 // The client status word: eight flag letters ("E", "A", "L") and the register status name.
 QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps);
 
-bool VALIDAR_CNPJ(QString cnpj);
-bool VALIDAR_CPF(QString cpf);
-bool VALIDAR_INSCRICAO_ESTADUAL(const QString &uf, QString ie, qint64 cmun);
-bool VALIDAR_EMAIL(const QString &email);
 bool BUSCAR_CEP(const QString &cep);
 
 }  // namespace korv::servicos

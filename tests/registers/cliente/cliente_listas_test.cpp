@@ -47,7 +47,7 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "CLIENTE");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "11-3333-4444");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA - BELA VISTA");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), "ESTADO ALFA-TA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), "ESTADO ALFA-SP");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 7), "CPF -> " + CPF_A + "-RG -> 123456789");
     // Nothing found: the message and an empty grid.
     t.pesquisa->TXTPESQUISA->setText("NINGUEM");

@@ -24,8 +24,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         // States and cities of our own beside the reference rows the schema seeds.
         sql("INSERT IGNORE INTO ZTR_PAIS (cPAIS, PAIS, SIT_REG) VALUES (1058, 'BRASIL', 'E')");
-        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (91, 'TA', 'ESTADO ALFA', 1058, 'E')");
-        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (92, 'TB', 'ESTADO BETA', 1058, 'E')");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (91, 'SP', 'ESTADO ALFA', 1058, 'E')");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (92, 'RJ', 'ESTADO BETA', 1058, 'E')");
         sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9100001, 'CIDADE ALFA', 91, 'E')");
         sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9200001, 'CIDADE BETA', 92, 'E')");
         sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (9100001, '11')");
