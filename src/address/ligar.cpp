@@ -1,3 +1,5 @@
+#include "address/cep_cidade.h"
+#include "address/cep_tela.h"
 #include "address/geo_bairro.h"
 #include "address/geo_consulta.h"
 #include "address/semeador_ibge.h"
@@ -17,6 +19,9 @@ void ligarEnderecos() {
     registrarTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"), [] { mostrarModal(&tela<SIS_SUBFRMCADASTRO_BAIRRO>()); });
     registrarTela(QStringLiteral("SIS_SUBFRMCADASTRO_GERENCIAL"),
                   [] { mostrarModal(&tela<SIS_SUBFRMCADASTRO_GERENCIAL>()); });
+    // Postal codes.
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [] { mostrarModal(&tela<SIS_FRMCEP>()); });
+    registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] { mostrarModal(&tela<SIS_SUBFRMCEP>()); });
 }
 
 }  // namespace korv

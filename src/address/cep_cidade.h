@@ -1,0 +1,81 @@
+#pragma once
+// SIS_SUBFRMCEP, the city postal-code pick list: the streets that share a
+// city-wide code (kind 4). The client and supplier registers open it from
+// a postal-code box (abrirListaCepCidade in receptor_cep.h); it lists every
+// row of the typed code, narrows them by the street text, shows the chosen
+// row read-only and on confirmation writes its IDcep into the register's
+// field of the address being looked up. It calls nothing of the register.
+#include "ui/tela.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korv {
+
+class FlexGrid;
+class MaskEdBox;
+class PainelPesquisa;
+class ReceptorCep;
+
+class SIS_SUBFRMCEP : public Tela {
+    Q_OBJECT
+public:
+    explicit SIS_SUBFRMCEP(QWidget *parent = nullptr);
+
+    // Identity and state.
+    QString LBLTPPAST;  // the procedure's number
+    QString LBLIDtCEP;
+    QString LBLCLG, LBLCODBAIRRO;
+    qint32 QTDE_ITENS = 0;  // rows of the last listing
+
+    // Presentation frame.
+    QGroupBox *FRAAPRESENTA;
+    QLabel *LBLCEP;
+    QLabel *LBLCIDADE_ESTADO;
+    QLabel *LBLSELECAO_ROTULO;
+    QLabel *LBLSEL;
+    PainelPesquisa *FRAGRID;
+    FlexGrid *GRIDDADOS;
+    // Data frame.
+    QGroupBox *FRADADOS;
+    MaskEdBox *MSKCEP;
+    QLabel *LBLIDcep;
+    QComboBox *CMBTIPOCEP;
+    QCheckBox *CHKHOMOLOGADO;
+    QComboBox *CMBLOGRADOURO;
+    QLineEdit *TXTENDERECO;
+    QComboBox *CMBBAIRRO;
+    QPushButton *BTBAIRRO;
+    QLabel *LBLREGIAOCID;
+    QComboBox *CMBCIDADE;
+    QComboBox *CMBESTADO;
+    QLabel *LBLUF;
+    QLabel *LBLPAIS;
+    // Buttons.
+    QPushButton *BTCONFIRMAR, *BTCANCELAR, *BTSAIR;
+
+    void Form_Load();
+    void INICIAR_TELA();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_BOTOES();
+    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS();
+    void MOSTRAR_DADOS();
+    void AJUSTAR_GRIDCEP();
+    void CARREGAR_GRIDCEP();
+    void GRIDDADOS_Click();
+    void BTCONFIRMAR_Click();
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+
+private:
+    // The register that opened the list, when it is one the list serves.
+    ReceptorCep *opener() const;
+    void lerOpener();
+};
+
+}  // namespace korv

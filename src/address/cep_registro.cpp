@@ -1,0 +1,578 @@
+// The postal-code record: its frame, display, checks, save and deletion,
+// the postal-code boxes, the address cascade of the record and the kinds
+// with their detail rows.
+#include "address/cep_servicos.h"
+#include "address/cep_tela.h"
+#include "address/componentes_endereco.h"
+#include "address/endereco_cep.h"
+#include "address/receptor_cep.h"
+#include "core/banco.h"
+#include "core/combos.h"
+#include "platform/dialogs.h"
+#include "platform/maskedit.h"
+#include "ui/registro_telas.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const char *const TITULO_ATENCAO = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
+const char *const VAZIO = "_____-___";
+
+QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+
+QVariant numeroOuNulo(const QString &s) {
+    bool ok = false;
+    const qint64 n = s.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+QComboBox *comboEditavel(const char *nome, QWidget *pai) {
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QLineEdit *caixa(const char *nome, QWidget *pai) {
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    return e;
+}
+
+QLabel *rotulo(const char *nome, const QString &texto, QWidget *pai) {
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    return l;
+}
+
+bool ehEnter(QEvent *e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent *>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void SIS_FRMCEP::montarRegistro(QWidget *pai) {
+    FRADADOS = new QGroupBox(QString(), pai);
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    auto *g = new QGridLayout(FRADADOS);
+
+    FRATIPO = new QGroupBox(QStringLiteral("TIPO DE CEP"), FRADADOS);
+    FRATIPO->setObjectName(QStringLiteral("FRATIPO"));
+    CMBTIPOCEP = comboEditavel("CMBTIPOCEP", FRATIPO);
+    MSKCEP = new MaskEdBox(FRATIPO);
+    MSKCEP->setObjectName(QStringLiteral("MSKCEP"));
+    MSKCEP->setMask(QStringLiteral("#####-###"));
+    LBLMIDCEP = rotulo("LBLMIDCEP", QStringLiteral("ID CEP:"), FRATIPO);
+    LBLIDCEP_VALOR = rotulo("LBLIDcep", QString(), FRATIPO);
+    {
+        auto *l = new QGridLayout(FRATIPO);
+        l->addWidget(CMBTIPOCEP, 0, 0, 1, 2);
+        l->addWidget(new QLabel(QStringLiteral("CEP:"), FRATIPO), 1, 0);
+        l->addWidget(MSKCEP, 1, 1);
+        l->addWidget(LBLMIDCEP, 2, 0);
+        l->addWidget(LBLIDCEP_VALOR, 2, 1);
+    }
+    g->addWidget(FRATIPO, 0, 0, 1, 4);
+
+    CHKHOMOLOGADO = new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"), FRADADOS);
+    CHKHOMOLOGADO->setObjectName(QStringLiteral("CHKHOMOLOGADO"));
+    g->addWidget(CHKHOMOLOGADO, 1, 0, 1, 4);
+
+    CMBLOGRADOURO = comboEditavel("CMBLOGRADOURO", FRADADOS);
+    TXTENDERECO = caixa("TXTENDERECO", FRADADOS);
+    TXTENDERECO->setMaxLength(150);
+    g->addWidget(new QLabel(QStringLiteral("LOGRADOURO .:"), FRADADOS), 2, 0);
+    g->addWidget(CMBLOGRADOURO, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("ENDEREÇO .:"), FRADADOS), 2, 2);
+    g->addWidget(TXTENDERECO, 2, 3);
+
+    CMBESTADO = comboEditavel("CMBESTADO", FRADADOS);
+    LBLUF = rotulo("LBLUF", QString(), FRADADOS);
+    g->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:"), FRADADOS), 3, 0);
+    g->addWidget(CMBESTADO, 3, 1);
+    g->addWidget(LBLUF, 3, 2);
+    LBLMCIDADE = rotulo("LBLMCIDADE", QStringLiteral("CIDADE/MUNICIPIO.:"), FRADADOS);
+    CMBCIDADE = comboEditavel("CMBCIDADE", FRADADOS);
+    g->addWidget(LBLMCIDADE, 4, 0);
+    g->addWidget(CMBCIDADE, 4, 1);
+    CMBBAIRRO = comboEditavel("CMBBAIRRO", FRADADOS);
+    BTBAIRRO = new QPushButton(QStringLiteral("BAIRRO"), FRADADOS);
+    BTBAIRRO->setObjectName(QStringLiteral("BTBAIRRO"));
+    BTBAIRRO->setAutoDefault(false);
+    g->addWidget(BTBAIRRO, 5, 0);
+    g->addWidget(CMBBAIRRO, 5, 1);
+    LBLMREGIAO = rotulo("LBLMREGIAO", QStringLiteral("REGIÃO BAIRRO.:"), FRADADOS);
+    LBLREGIAOCID = rotulo("LBLREGIAOCID", QString(), FRADADOS);
+    g->addWidget(LBLMREGIAO, 5, 2);
+    g->addWidget(LBLREGIAOCID, 5, 3);
+    LBLPAIS = rotulo("LBLPAIS", QString(), FRADADOS);
+    g->addWidget(new QLabel(QStringLiteral("PAÍS.:"), FRADADOS), 6, 0);
+    g->addWidget(LBLPAIS, 6, 1);
+
+    // Kind detail frames.
+    FRALADO_PAR = new QGroupBox(QStringLiteral("ESTE CEP SOMENTE ABRANGE NUMEROS PAR"), FRADADOS);
+    FRALADO_PAR->setObjectName(QStringLiteral("FRALADO_PAR"));
+    (new QVBoxLayout(FRALADO_PAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS PAR"), FRALADO_PAR));
+    FRALADO_IMPAR = new QGroupBox(QString(), FRADADOS);
+    FRALADO_IMPAR->setObjectName(QStringLiteral("FRALADO_IMPAR"));
+    (new QVBoxLayout(FRALADO_IMPAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS IMPAR"), FRALADO_IMPAR));
+    FRANUMERO = new QGroupBox(QStringLiteral("NUMERO"), FRADADOS);
+    FRANUMERO->setObjectName(QStringLiteral("FRANUMERO"));
+    TXTNRI = caixa("TXTNRI", FRANUMERO);
+    TXTNRF = caixa("TXTNRF", FRANUMERO);
+    for (QLineEdit *e : {TXTNRI, TXTNRF}) e->setValidator(new QIntValidator(0, 999999, e));
+    LBLMLADO = rotulo("LBLMLADO", QStringLiteral("LADO PAR"), FRANUMERO);
+    {
+        auto *l = new QGridLayout(FRANUMERO);
+        l->addWidget(new QLabel(QStringLiteral("NUMERO INICIAL"), FRANUMERO), 0, 0);
+        l->addWidget(TXTNRI, 0, 1);
+        l->addWidget(new QLabel(QStringLiteral("NUMERO  FINAL"), FRANUMERO), 1, 0);
+        l->addWidget(TXTNRF, 1, 1);
+        l->addWidget(LBLMLADO, 2, 0, 1, 2);
+    }
+    FRACEPESPECIAL = new QGroupBox(QStringLiteral("CODIGO POSTAL ESPECIAL"), FRADADOS);
+    FRACEPESPECIAL->setObjectName(QStringLiteral("FRACEPESPECIAL"));
+    TXTUSUARIO = caixa("TXTUSUARIO", FRACEPESPECIAL);
+    TXTNUMERO = caixa("TXTNUMERO", FRACEPESPECIAL);
+    TXTNUMERO->setMaxLength(20);
+    CMBCOMPLEMENTO = comboEditavel("CMBCOMPLEMENTO", FRACEPESPECIAL);
+    TXTCOMPLEMENTO = caixa("TXTCOMPLEMENTO", FRACEPESPECIAL);
+    TXTCOMPL = caixa("TXTCOMPL", FRACEPESPECIAL);
+    TXTCOMPL->hide();
+    {
+        auto *l = new QGridLayout(FRACEPESPECIAL);
+        l->addWidget(new QLabel(QStringLiteral("USUARIO .:"), FRACEPESPECIAL), 0, 0);
+        l->addWidget(TXTUSUARIO, 0, 1, 1, 3);
+        l->addWidget(new QLabel(QStringLiteral("NUMERO .:"), FRACEPESPECIAL), 1, 0);
+        l->addWidget(TXTNUMERO, 1, 1);
+        l->addWidget(CMBCOMPLEMENTO, 1, 2);
+        l->addWidget(new QLabel(QStringLiteral("COMPLEMENTO .:"), FRACEPESPECIAL), 2, 0);
+        l->addWidget(TXTCOMPLEMENTO, 2, 1, 1, 3);
+    }
+    for (QGroupBox *f : {FRALADO_PAR, FRALADO_IMPAR, FRANUMERO, FRACEPESPECIAL}) f->hide();
+    g->addWidget(FRALADO_PAR, 7, 0, 1, 4);
+    g->addWidget(FRALADO_IMPAR, 8, 0, 1, 4);
+    g->addWidget(FRANUMERO, 9, 0, 1, 4);
+    g->addWidget(FRACEPESPECIAL, 10, 0, 1, 4);
+    static_cast<QVBoxLayout *>(layout())->addWidget(FRADADOS);
+
+    m_cascata = new CascataEndereco(CMBESTADO, CMBCIDADE, CMBBAIRRO, this);
+    // The cascade runs its own step first; the screen then shows the next
+    // box and copies the codes.
+    connect(m_cascata, &CascataEndereco::estadoEscolhido, this, [this] { CMBESTADO_Click(); });
+    connect(m_cascata, &CascataEndereco::cidadeEscolhida, this, [this] { CMBCIDADE_Click(); });
+    connect(m_cascata, &CascataEndereco::bairroEscolhido, this, [this] { CMBBAIRRO_Click(); });
+    connect(CMBLOGRADOURO, &QComboBox::activated, this, [this](int) { CMBLOGRADOURO_Click(); });
+    connect(CMBCOMPLEMENTO, &QComboBox::activated, this, [this](int) { CMBCOMPLEMENTO_Click(); });
+    connect(CMBTIPOCEP, &QComboBox::activated, this, [this](int) { CMBTIPOCEP_Click(); });
+    connect(BTBAIRRO, &QPushButton::clicked, this, [this] { BTBAIRRO_Click(); });
+    // Enter and the loss of focus of the boxes reach eventFilter through
+    // the screen's key preview, which sees every event of the program.
+}
+
+bool SIS_FRMCEP::eventFilter(QObject *o, QEvent *e) {
+    if (o == MSKCEP && ehEnter(e)) {
+        MSKCEP_Enter();
+        return true;
+    }
+    if (o == MSKCEP && e->type() == QEvent::FocusOut) MSKCEP_LostFocus();
+    if (o == MSKCEPCST && ehEnter(e)) {
+        MSKCEPCST_Enter();
+        return true;
+    }
+    if (o == TXTENDERECO && ehEnter(e)) {
+        TXTENDERECO_Enter();
+        return true;
+    }
+    return Tela::eventFilter(o, e);
+}
+
+// ---- Display ------------------------------------------------------------------------
+
+void SIS_FRMCEP::mostrarHomologacao(const QString &sitReg, bool nulo) {
+    if (nulo || sitReg == QLatin1String("E")) {
+        CHKHOMOLOGADO->setText(textoHomologacao(sitReg, nulo));
+        CHKHOMOLOGADO->setChecked(false);
+    } else if (sitReg == QLatin1String("H") || sitReg == QLatin1String("U")) {
+        CHKHOMOLOGADO->setText(textoHomologacao(sitReg));
+        CHKHOMOLOGADO->setChecked(true);
+    }
+}
+
+void SIS_FRMCEP::MOSTRAR_DADOS() {
+    tratar("S-0134-00012", "MOSTRAR_DADOS", [this] {
+        const auto lido = lerEnderecoCep(LBLIDcep);
+        if (!lido) return;
+        const EnderecoCepLido &e = *lido;
+        MSKCEP->setMaskText(e.CEP);
+        CEP_INFORMADO = e.CEP;
+        if (!e.PAIS.isEmpty()) LBLPAIS->setText(e.PAIS);
+        LBLUF->setText(e.UF);
+        CMBESTADO->setEditText(e.ESTADO);
+        CMBCIDADE->setEditText(e.CIDADE);
+        CMBBAIRRO->setEditText(e.BAIRRO);
+        LBLCODBAIRRO = e.cBAIRRO;
+        LBLREGIAOCID->setText(e.REGIAO);
+        LBLCLG = e.CLG;
+        CMBLOGRADOURO->setEditText(e.LOGRADOURO);
+        TXTENDERECO->setText(e.ENDERECO);
+        LBLIDtCEP = e.IDtCEP;
+        CMBTIPOCEP->setEditText(e.IDtCEP.isEmpty() ? QString() : e.TIPO_CEP);
+        // The state and city codes as well, so that a change can choose
+        // another neighbourhood of the same city.
+        LBLCUF = e.cUF;
+        LBLCMUN = e.cMun;
+        LBLCPAIS = e.cPAIS;
+        if (e.IDtCEP == QLatin1String("5")) {
+            TXTUSUARIO->setText(e.USUARIO);
+            TXTNUMERO->setText(e.NUMERO);
+            CMBCOMPLEMENTO->setEditText(e.NOME_CCE);
+            LBLCCE = e.CCE;
+            TXTCOMPLEMENTO->setText(e.COMPLEMENTO);
+        } else if (e.IDtCEP == QLatin1String("6")) {
+            TXTNRI->setText(e.NR_MAIORQ);
+            TXTNRF->setText(e.NR_MENORQ);
+        }
+        SIT_REG_MOSTRADO = e.SIT_REG;
+        mostrarHomologacao(e.SIT_REG, e.SIT_REG.isEmpty());
+        sincronizarCascata();
+    });
+}
+
+// The cascade works on its own copy of the codes: the display and the
+// clearing set them on the screen and hand them over.
+void SIS_FRMCEP::sincronizarCascata() {
+    m_cascata->LBLCUF = LBLCUF;
+    m_cascata->LBLUF = LBLUF->text();
+    m_cascata->LBLCMUN = LBLCMUN;
+    m_cascata->LBLCODBAIRRO = LBLCODBAIRRO;
+}
+
+// ---- Checks --------------------------------------------------------------------------
+
+void SIS_FRMCEP::CONSISTE() {
+    tratar("S-0134-00007", "CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        const QString &m = LBLPROCESSO;
+        const bool incluir = m == QLatin1String("INCLUIR");
+        if (incluir || m == QLatin1String("ALTERAR")) {
+            auto falha = [this](const char *texto, QWidget *foco) {
+                MsgBox(QString::fromUtf8(texto), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_ATENCAO));
+                FLAG_CONSISTE = QStringLiteral("VER");
+                foco->setFocus();
+            };
+            if (incluir && LBLIDtCEP.isEmpty()) {
+                MsgBox(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"));
+                FLAG_CONSISTE = QStringLiteral("VER");
+                CMBTIPOCEP->setFocus();
+                return;
+            }
+            if (MSKCEP->Text() == QLatin1String(VAZIO)) return falha("FAVOR INFORMAR O CEP!", MSKCEP);
+            if (CMBESTADO->currentText().isEmpty() && LBLCUF.isEmpty())
+                return falha("FAVOR INFORMAR O ESTADO!", CMBESTADO);
+            if (LBLCMUN.isEmpty() && (incluir || CMBCIDADE->currentText().isEmpty()))
+                return falha("FAVOR INFORMAR A CIDADE!", CMBCIDADE);
+            if (LBLCODBAIRRO.isEmpty()) return falha("FAVOR INFORMAR O BAIRRO!", CMBBAIRRO);
+            if (LBLCLG.isEmpty() && (incluir || CMBLOGRADOURO->currentText().isEmpty()))
+                return falha("FAVOR INFORMAR O LOGRADOURO!", CMBLOGRADOURO);
+            if (TXTENDERECO->text().isEmpty()) return falha("FAVOR INFORMAR O ENDEREÇO!", TXTENDERECO);
+            if (incluir &&
+                !cep::validarCepCadastro(LBLPSE.toInt(), LBLIDtCEP.toInt(), LBLCMUN.toLongLong(),
+                                         LBLCODBAIRRO.toLongLong(), LBLCLG.toInt(), MSKCEP->Text(), TXTENDERECO->text()))
+                FLAG_CONSISTE = QStringLiteral("VER");
+        } else if (m == QLatin1String("SEL")) {
+            if (!cep::verificarCepExistente(MSKCEPCST->Text(), LBLPSE.toInt())) FLAG_CONSISTE = QStringLiteral("VER");
+        } else if (m == QLatin1String("EXCLUIR")) {
+            if (!cep::verificarExclusaoCep(LBLIDcep.toLongLong())) FLAG_CONSISTE = QStringLiteral("VER");
+        }
+    });
+}
+
+// ---- Save -------------------------------------------------------------------------------
+
+void SIS_FRMCEP::BtSalvar_Click() {
+    tratar("S-0134-00103", "BtSalvar_Click", [this] {
+        if (LBLPROCESSO == QLatin1String("ALTERAR") && homologadoSistema()) return;  // consulted only
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        // The code and its detail row are written together or not at all.
+        Transacao t(c);
+        gravarCep(c);
+        gravarDetalhe(c);
+        t.confirmar();
+        RETORNO_CEP = QStringLiteral("OK");
+        CEP_CONFIRMADO.clear();
+        CEP_LOCALIZADO.clear();
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMCEP::gravarCep(Conexao &c) {
+    tratar("S-0134-00026", "GRAVAR_ZTR_CEP", [&] {
+        const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
+        if (LBLPSE == QLatin1String("16")) {
+            c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDtCEP, CEP, cBAIRRO, CLG, ENDERECO, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {numeroOuNulo(LBLIDtCEP), MSKCEP->Text(), numeroOuNulo(LBLCODBAIRRO), numeroOuNulo(LBLCLG),
+                        textoOuNulo(TXTENDERECO->text()), sit});
+            // The key of this insert, from this connection.
+            LBLIDcep = QString::number(c.ultimoIdDe(QStringLiteral("ZTR_CEP")));
+        } else {
+            c.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, SIT_REG = ? "
+                                      "WHERE IDcep = ?"),
+                       {numeroOuNulo(LBLIDtCEP), numeroOuNulo(LBLCLG), textoOuNulo(TXTENDERECO->text()),
+                        numeroOuNulo(LBLCODBAIRRO), sit, LBLIDcep.toLongLong()});
+        }
+    });
+}
+
+// The detail row of the kind: the rows of the code are written again, so
+// that a change of kind leaves only the new kind's row.
+void SIS_FRMCEP::gravarDetalhe(Conexao &c) {
+    const qint64 id = LBLIDcep.toLongLong();
+    const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
+    const QString &k = LBLIDtCEP;
+    if (LBLPSE != QLatin1String("16")) {
+        for (const char *tabela : {"ztr_cep_gduser", "ztr_cep_faixanr", "ztr_cep_LADO"})
+            c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(QLatin1String(tabela)), {id});
+    }
+    if (k == QLatin1String("2") || k == QLatin1String("3")) {
+        tratar("S-0134-00055", "GRAVAR_CEP_LADO", [&] {
+            // Even side for kind 2, odd side for kind 3, as their frames say.
+            c.executar(QStringLiteral("INSERT INTO ztr_cep_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
+                       {id, k == QLatin1String("2") ? QStringLiteral("P") : QStringLiteral("I"), sit});
+        });
+    } else if (k == QLatin1String("6")) {
+        tratar("S-0134-00054", "GRAVAR_CEPFAIXANR", [&] {
+            c.executar(QStringLiteral("INSERT INTO ztr_cep_faixanr (IDCEP, NR_MAIORQMENORQ, NR_MAIORQ, NR_MENORQ, "
+                                      "SIT_REG) VALUES (?, ?, ?, ?, ?)"),
+                       {id, numeroOuNulo(TXTNRI->text()), numeroOuNulo(TXTNRI->text()), numeroOuNulo(TXTNRF->text()),
+                        sit});
+        });
+    } else if (k == QLatin1String("5")) {
+        tratar("S-0134-00052", "GRAVAR_CEP_GDUSER", [&] {
+            c.executar(QStringLiteral("INSERT INTO ztr_cep_gduser (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {id, textoOuNulo(TXTUSUARIO->text()), textoOuNulo(TXTNUMERO->text()),
+                        textoOuNulo(TXTCOMPLEMENTO->text()), numeroOuNulo(LBLCCE), sit});
+        });
+    }
+}
+
+// ---- Deletion -----------------------------------------------------------------------------
+
+void SIS_FRMCEP::BtExcluir_Click() {
+    tratar("S-0134-00105", "BtExcluir_Click", [this] {
+        LBLPROCESSO = QStringLiteral("EXCLUIR");
+        if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CEP ?"), Botoes::SimNao, Icone::Nenhum,
+                   QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+            return;
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const qint64 id = LBLIDcep.toLongLong();
+        Transacao t(c);
+        c.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {id});
+        // Its detail rows go with it: a later code could otherwise be given
+        // the same key and inherit them.
+        for (const char *tabela : {"ztr_cep_gduser", "ztr_cep_faixanr", "ztr_cep_LADO"})
+            c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(QLatin1String(tabela)), {id});
+        t.confirmar();
+        BTCANCELAR_Click();
+    });
+}
+
+// ---- Postal-code boxes ----------------------------------------------------------------------
+
+void SIS_FRMCEP::esvaziarCep() {
+    FLAG_CONSISTE = QStringLiteral("VER");
+    MSKCEP->setMaskText(QString());
+}
+
+void SIS_FRMCEP::MSKCEP_Enter() {
+    tratar("S-0134-00029", "MSKCEP_KeyPress", [this] {
+        if (LBLIDtCEP.isEmpty()) {
+            MsgBox(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"));
+            esvaziarCep();
+            return;
+        }
+        if (!cep::verificarCepExistente(MSKCEP->Text(), LBLPSE.toInt())) {
+            esvaziarCep();
+            return;
+        }
+        // Enter takes the code on: it is looked up (and imported when the
+        // local tables lack it) as when the box is left.
+        MSKCEP_LostFocus();
+    });
+}
+
+void SIS_FRMCEP::MSKCEP_LostFocus() {
+    tratar("S-0134-00030", "MSKCEP_LostFocus", [this] {
+        if (!MSKCEP->isEnabled() || !FRADADOS->isEnabled() || LBLPROCESSO != QLatin1String("INCLUIR")) return;
+        const QString cepTexto = MSKCEP->Text();
+        if (cepTexto == QLatin1String(VAZIO)) return;
+        if (LBLIDtCEP.isEmpty()) {
+            MsgBox(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"));
+            esvaziarCep();
+            return;
+        }
+        const qint32 id = BUSCAR_CODIGO(cepTexto, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"), QStringLiteral("IDcep"));
+        LBLIDcep = QString::number(id);
+        if (id != 0 && LBLIDtCEP != QLatin1String("4")) {
+            MsgBox(QStringLiteral("ESTE CEP JA POSSUI CADASTRO ,POR FAVOR VERIFICAR O CEP DIGITADO >> ERRO 10 << "
+                                  "-INFORMAÇÃO DE AJUDA-TENTATIVA DE GERAR UM REGISTRO JA EXISTENTE"),
+                   Botoes::Ok, Icone::Informacao);
+            esvaziarCep();
+        } else if (id != 0) {
+            // A city-wide code may repeat.
+            if (!cep::verificarCepExistente(cepTexto, LBLPSE.toInt())) esvaziarCep();
+        } else if (!cep::importarCep(cepTexto)) {
+            LBLIDcep.clear();  // registered by hand
+        } else {
+            LBLIDcep = QString::number(
+                BUSCAR_CODIGO(cepTexto, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"), QStringLiteral("IDcep")));
+            MsgBox(QStringLiteral("O CEP INFORMADO JA FOI TRANSFERIDO DA BASE DE DADOS DO CEP PARA A BASE ATUAL ,POR "
+                                  "FAVOR VERIFIQUE O CEP NA CONSULTA "));
+            esvaziarCep();
+        }
+    });
+}
+
+void SIS_FRMCEP::MSKCEPCST_Enter() {
+    tratar("S-0134-00028", "MSKCEPCST_KeyPress", [this] {
+        LBLPROCESSO = QStringLiteral("SEL");
+        CONSISTE();
+        // The search frame stays on the screen.
+        LBLPROCESSO = QStringLiteral("INFORMAR");
+        if (FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCEP();
+    });
+}
+
+void SIS_FRMCEP::TXTENDERECO_Enter() {
+    tratar("S-0134-00031", "TXTENDERECO_KeyPress", [this] {
+        if (CMBSEL->currentText() != QLatin1String("CCEP-CONSULTAR CEP")) return;
+        if (LBLPROCESSO != QLatin1String("INCLUIR") && LBLPROCESSO != QLatin1String("ALTERAR")) return;
+        if (TXTENDERECO->text().isEmpty()) return;
+        const qint32 id = BUSCAR_CODIGO(TXTENDERECO->text(), QStringLiteral("ZTR_CEP"), QStringLiteral("ENDERECO"),
+                                        QStringLiteral("IDcep"));
+        if (id == 0) return;
+        // The street's code, shown read-only.
+        LBLIDcep = QString::number(id);
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+// ---- Cascade of the record ---------------------------------------------------------------
+
+void SIS_FRMCEP::CMBESTADO_Click() {
+    tratar("S-0134-00014", "CMBESTADO_Click", [this] {
+        LBLCUF = m_cascata->LBLCUF;
+        LBLUF->setText(m_cascata->LBLUF);
+        LBLMCIDADE->show();
+        CMBCIDADE->show();
+        CMBBAIRRO->setEditText(QString());
+        for (QWidget *w : {static_cast<QWidget *>(BTBAIRRO), static_cast<QWidget *>(CMBBAIRRO),
+                           static_cast<QWidget *>(LBLMREGIAO), static_cast<QWidget *>(LBLREGIAOCID)})
+            w->hide();
+        LBLCODBAIRRO.clear();
+        LBLCMUN.clear();
+        LBLREGIAOCID->clear();
+    });
+}
+
+void SIS_FRMCEP::CMBCIDADE_Click() {
+    tratar("S-0134-00013", "CMBCIDADE_Click", [this] {
+        LBLCMUN = m_cascata->LBLCMUN;
+        LBLCUF = m_cascata->LBLCUF;
+        LBLCODBAIRRO.clear();
+        LBLREGIAOCID->clear();
+        LBLMREGIAO->hide();
+        LBLREGIAOCID->hide();
+        CMBBAIRRO->show();
+        BTBAIRRO->show();
+    });
+}
+
+void SIS_FRMCEP::CMBBAIRRO_Click() {
+    tratar("S-0134-00012", "CMBBAIRRO_Click", [this] {
+        LBLCODBAIRRO = m_cascata->LBLCODBAIRRO;
+        LBLREGIAOCID->setText(m_cascata->REGIAO);
+        LBLMREGIAO->show();
+        LBLREGIAOCID->show();
+        TXTENDERECO->setFocus();
+    });
+}
+
+void SIS_FRMCEP::CMBLOGRADOURO_Click() {
+    tratar("S-0134-00016", "CMBLOGRADOURO_Click", [this] {
+        if (CMBLOGRADOURO->currentText().isEmpty()) return;
+        LBLCLG = QString::number(BUSCAR_CODIGO(CMBLOGRADOURO->currentText(), QStringLiteral("ZTR_LOGRADOURO"),
+                                               QStringLiteral("LOGRADOURO"), QStringLiteral("CLG")));
+    });
+}
+
+void SIS_FRMCEP::CMBCOMPLEMENTO_Click() {
+    tratar("S-0134-00038", "CMBCOMPLEMENTO_Click", [this] {
+        if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
+        TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
+        LBLCCE = QString::number(BUSCAR_CODIGO(CMBCOMPLEMENTO->currentText(), QStringLiteral("ZTR_COMPLEMENTO"),
+                                               QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+    });
+}
+
+void SIS_FRMCEP::BTBAIRRO_Click() {
+    tratar("S-0134-00006", "BTBAIRRO_Click", [this] {
+        RESULTADO_CEP.CIDADE = CMBCIDADE->currentText();
+        TELA_CHAMADORA = LBLFORMULARIO;
+        MODO_TELA_SALVO = LBLPROCESSO;
+        abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"));
+        // The neighbourhood just added is in the list, not chosen.
+        if (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("ALTERAR")) RECARREGAR_BAIRROS();
+    });
+}
+
+void SIS_FRMCEP::RECARREGAR_BAIRROS() {
+    if (LBLCMUN.isEmpty()) return;
+    const QString texto = CMBBAIRRO->currentText();
+    m_cascata->LBLCMUN = LBLCMUN;
+    m_cascata->recarregarBairros();
+    CMBBAIRRO->setEditText(texto);
+    CMBBAIRRO->show();
+}
+
+// ---- Kinds ------------------------------------------------------------------------------------
+
+void SIS_FRMCEP::CMBTIPOCEP_Click() {
+    tratar("S-0134-00051", "CMBTIPOCEP_Click", [this] {
+        if (CMBTIPOCEP->currentText().isEmpty()) return;
+        LBLIDtCEP = QString::number(BUSCAR_CODIGO(CMBTIPOCEP->currentText(), QStringLiteral("ZTR_CEP_IDTIPO"),
+                                                  QStringLiteral("TIPO_CEP"), QStringLiteral("IDtCEP")));
+        for (QGroupBox *f : {FRACEPESPECIAL, FRANUMERO, FRALADO_IMPAR, FRALADO_PAR}) f->hide();
+        if (LBLIDtCEP == QLatin1String("2"))
+            FRALADO_PAR->show();
+        else if (LBLIDtCEP == QLatin1String("3"))
+            FRALADO_IMPAR->show();
+        else if (LBLIDtCEP == QLatin1String("5"))
+            FRACEPESPECIAL->show();
+        else if (LBLIDtCEP == QLatin1String("6"))
+            FRANUMERO->show();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,461 @@
+// The postal-code screen: its two ways of opening, the search, the record
+// (include, alter, delete of each kind), the import of a typed code and the
+// hand-back to the opener.
+#include "address/cep_tela.h"
+#include "address/componentes_endereco.h"
+#include "cep_fixture.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "ui/registro_telas.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class TelaCep : public CepTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMCEP>();
+        CepTeste::TearDown();
+    }
+    SIS_FRMCEP &abrir(const QString &requisicao) {
+        fecharTela<SIS_FRMCEP>();
+        CHAMADOR_CEP = requisicao;
+        return tela<SIS_FRMCEP>();
+    }
+    // Maintenance way, one operation chosen.
+    SIS_FRMCEP &operacao(const QString &sel) {
+        SIS_FRMCEP &t = abrir(QStringLiteral("CAD.CEP"));
+        EXPECT_TRUE(escolherItem(t.CMBSEL, sel)) << sel.toStdString();
+        return t;
+    }
+    static QStringList visiveis(SIS_FRMCEP &t) {
+        QStringList l;
+        for (QPushButton *b : {t.BTCARREGAR, t.BTALTERAR, t.BtSalvar, t.BtExcluir, t.BTCANCELAR, t.BTSAIR, t.BTAJUDA,
+                               t.BtImp, t.BTPESQUISAR})
+            if (!b->isHidden()) l << b->objectName();
+        return l;
+    }
+    static QStringList coluna(SIS_FRMCEP &t, int c) {
+        QStringList l;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) l << t.GRIDDADOS->TextMatrix(r, c);
+        return l;
+    }
+    static void pesquisar(SIS_FRMCEP &t, const QString &texto) {
+        t.FRAGRID->TXTPESQUISA->setText(texto);
+        QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    }
+    static bool escolherLinha(SIS_FRMCEP &t, qint64 id) {
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 16) == QString::number(id)) {
+                t.GRIDDADOS->setRow(r);
+                t.GRIDDADOS_Click();
+                return true;
+            }
+        return false;
+    }
+    // Fills the record of an include: kind, code, address.
+    void preencher(SIS_FRMCEP &t, const QString &tipo, const QString &cep, const QString &endereco,
+                   const QString &bairroNome = QStringLiteral("CENTRO")) {
+        ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, tipo)) << tipo.toStdString();
+        t.MSKCEP->setMaskText(cep);
+        ASSERT_TRUE(escolherItem(t.CMBESTADO, u"SÃO PAULO"_s));
+        ASSERT_TRUE(escolherItem(t.CMBCIDADE, u"SÃO PAULO"_s));
+        ASSERT_TRUE(escolherItem(t.CMBBAIRRO, bairroNome));
+        t.TXTENDERECO->setText(endereco);
+    }
+};
+
+TEST_P(TelaCep, AberturaDeManutencaoEDeEscolha) {
+    SIS_FRMCEP &m = abrir(QStringLiteral("CAD.CEP"));
+    EXPECT_EQ(m.windowTitle(), u"CADASTRO CEP"_s);
+    EXPECT_EQ(m.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_FALSE(m.FRAINFO->isHidden());
+    EXPECT_TRUE(m.CMBSEL->isEnabled());
+    EXPECT_EQ(m.CMBSEL->count(), 3);
+    EXPECT_EQ(visiveis(m), (QStringList{u"BTSAIR"_s, u"BTAJUDA"_s}));
+    EXPECT_EQ(m.MSKCEP->Text(), u"_____-___"_s);
+
+    SIS_FRMCEP &e = abrir(QStringLiteral("CADASTRO CLIENTE-PRINCIPAL"));
+    EXPECT_EQ(e.windowTitle(), u"CADASTRO CEP-CADASTRO CLIENTE-PRINCIPAL"_s);
+    EXPECT_EQ(e.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(e.LBLPSE, u"17"_s);
+    EXPECT_FALSE(e.CMBSEL->isEnabled());
+    EXPECT_EQ(e.CMBSEL->currentText(), u"CCEP-CONSULTAR CEP"_s);
+    EXPECT_FALSE(e.FRACONSULTAR->isHidden());
+    EXPECT_EQ(e.FRAGRID->title(), u"GRID DIRETO -DIGITE  DADOS -TECLE ENTER"_s);
+    EXPECT_EQ(e.GRIDDADOS->Cols(), 18);
+    EXPECT_EQ(e.GRIDDADOS->TextMatrix(0, 17), u"SITUAÇÃO DO CADASTRO"_s);
+    // Cancel in the pick way lands in the search again.
+    e.BTCANCELAR_Click();
+    EXPECT_EQ(e.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+TEST_P(TelaCep, CatalogoSemConsultaParaNaTelaInicialComMensagem) {
+    sql(QStringLiteral("DELETE FROM korvande_doc_pse_processo WHERE PSE = 17"));
+    SIS_FRMCEP &t = abrir(QStringLiteral("CADASTRO FORNECEDOR"));
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(visiveis(t), (QStringList{u"BTSAIR"_s, u"BTAJUDA"_s}));
+}
+
+TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
+    const qint64 augusta = codigo("01305-000", "AUGUSTA", centro);
+    const qint64 bela = codigo("01306-000", "BELA AUGUSTA", jardins, 1, 2, "U");
+    const qint64 augusto = codigo("01307-000", "AUGUSTO ALVES", centro, 4, 1, "H");
+    const qint64 rio = codigo("22010-000", "AUGUSTA RIO", copacabana);
+    codigo("01308-000", "PAULISTA", centro);
+    SIS_FRMCEP &t = operacao(u"CCEP-CONSULTAR CEP"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+
+    struct Caso {
+        QRadioButton *opcao;
+        QList<qint64> ids;  // in street order
+    } casos[] = {{t.FRAGRID->OPTQQPARTE, {augusta, rio, augusto, bela}},
+                 {t.FRAGRID->OPTCOMECA, {augusta, rio, augusto}},
+                 {t.FRAGRID->OPTFIM, {augusta, bela}}};
+    for (const Caso &c : casos) {
+        c.opcao->setChecked(true);
+        pesquisar(t, QStringLiteral("AUGUST") + (c.opcao == t.FRAGRID->OPTFIM ? QStringLiteral("A") : QString()));
+        QStringList esperado;
+        for (qint64 id : c.ids) esperado << QString::number(id);
+        EXPECT_EQ(coluna(t, 16), esperado) << c.opcao->text().toStdString();
+        EXPECT_EQ(t.FRAGRID->LBLITG->text(), QString::number(c.ids.size()) + u" ITENS SELECIONADOS"_s);
+    }
+
+    // The row's columns: state, kind, city-wide flag, homologation text.
+    t.FRAGRID->OPTQQPARTE->setChecked(true);
+    pesquisar(t, QStringLiteral("AUGUSTO"));
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), u"SP-SÃO PAULO"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 9), u"4-CEP UNICO DE CIDADE"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 10), u"SIM"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 17), u"CEP HOMOLOGADO SISTEMA KORVANDE 18.0"_s);
+
+    // State, city, neighbourhood and street-kind filters.
+    pesquisar(t, QStringLiteral("AUGUST"));
+    ASSERT_TRUE(escolherItem(t.CMBESTADO_CST, u"SÃO PAULO"_s));
+    EXPECT_TRUE(t.CMBCIDADE_CST->isEnabled());
+    pesquisar(t, QStringLiteral("AUGUST"));
+    EXPECT_EQ(coluna(t, 16).size(), 3);
+    ASSERT_TRUE(escolherItem(t.CMBCIDADE_CST, u"SÃO PAULO"_s));
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO_CST, u"JARDINS"_s));
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(coluna(t, 16), QStringList{QString::number(bela)});
+    t.BTLIMPARPESQUISA_Click();
+    ASSERT_TRUE(escolherItem(t.CMBLOGRADOURO_CST, u"AVENIDA"_s));
+    pesquisar(t, QStringLiteral("AUGUST"));
+    EXPECT_EQ(coluna(t, 16), QStringList{QString::number(bela)});
+    ASSERT_TRUE(escolherItem(t.CMBLOGRADOURO_CST, u"TODOS"_s));
+    t.MSKCEPCST->setMaskText(QStringLiteral("22010-000"));
+    QTest::keyClick(t.MSKCEPCST, Qt::Key_Return);
+    EXPECT_EQ(coluna(t, 16), QStringList{QString::number(rio)});
+    // A code without a live row is refused by the code box.
+    t.MSKCEPCST->setMaskText(QStringLiteral("99999-999"));
+    QTest::keyClick(t.MSKCEPCST, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().last().startsWith(u"O NUMERO DIGITADO NÃO FOI LOCALIZADO"_s));
+
+    // A row click shows the code read-only; in consult there is no change.
+    t.MSKCEPCST->setMaskText(QString());
+    pesquisar(t, QStringLiteral("BELA"));
+    ASSERT_TRUE(escolherLinha(t, bela));
+    EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+    EXPECT_EQ(t.MSKCEP->Text(), u"01306-000"_s);
+    EXPECT_EQ(t.CMBBAIRRO->currentText(), u"JARDINS"_s);
+    EXPECT_EQ(t.LBLUF->text(), u"SP"_s);
+    EXPECT_EQ(t.LBLPAIS->text(), u"BRASIL"_s);
+    EXPECT_EQ(t.CHKHOMOLOGADO->text(), u"CEP HOMOLOGADO POR USUARIO"_s);
+    EXPECT_TRUE(t.CHKHOMOLOGADO->isChecked());
+    EXPECT_FALSE(t.FRADADOS->isEnabled());
+    EXPECT_EQ(visiveis(t), (QStringList{u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
+}
+
+TEST_P(TelaCep, PesquisaParaEm300Linhas) {
+    for (int n : {299, 301}) {
+        sql(QStringLiteral("DELETE FROM ZTR_CEP"));
+        for (int i = 0; i < n; ++i)
+            codigo(QStringLiteral("02%1-000").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("RUA %1").arg(i, 3, 10, QLatin1Char('0')),
+                   centro);
+        SIS_FRMCEP &t = operacao(u"CCEP-CONSULTAR CEP"_s);
+        dlg->limpar();
+        pesquisar(t, QStringLiteral("RUA"));
+        const int listadas = std::min(n, 300);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), listadas + 1);
+        EXPECT_EQ(t.FRAGRID->LBLITG->text(), QString::number(listadas) + u" ITENS SELECIONADOS"_s);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(listadas, 4), QStringLiteral("RUA %1").arg(listadas - 1, 3, 10, QLatin1Char('0')));
+        if (n > 300)
+            EXPECT_TRUE(dlg->textos().value(0).startsWith(u"POR FAVOR ESPECIFIQUE MAIS DETALHADAMENTE A PESQUISA"_s));
+        else
+            EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}
+
+TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
+    struct Caso {
+        const char *tipo;
+        const char *cep;
+        const char *detalhe;  // table that receives a row, or none
+    } casos[] = {{"CEP LOGRADOURO", "01310-100", nullptr},
+                 {"CEP LADO PAR", "01310-200", "ztr_cep_LADO"},
+                 {"CEP LADO IMPAR", "01310-300", "ztr_cep_LADO"},
+                 {"CEP UNICO DE CIDADE", "01310-400", nullptr},
+                 {"CEP GRANDE USUARIO", "01310-901", "ztr_cep_GDUSER"},
+                 {"CEP FAIXA DE NUMERACAO", "01310-600", "ztr_cep_faixanr"}};
+    for (const Caso &c : casos) {
+        SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+        ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+        EXPECT_EQ(t.CMBLOGRADOURO->currentText(), u"RUA"_s);
+        EXPECT_EQ(t.LBLCLG, u"1"_s);
+        preencher(t, QString::fromUtf8(c.tipo), QString::fromLatin1(c.cep), QStringLiteral("NOVA"));
+        if (QByteArray(c.tipo) == "CEP GRANDE USUARIO") {
+            EXPECT_FALSE(t.FRACEPESPECIAL->isHidden());
+            t.TXTUSUARIO->setText(QStringLiteral("BANCO CENTRAL"));
+            t.TXTNUMERO->setText(QStringLiteral("100"));
+            ASSERT_TRUE(escolherItem(t.CMBCOMPLEMENTO, QStringLiteral("ANDAR")));
+            t.TXTCOMPLEMENTO->setText(QStringLiteral("5"));
+            t.CHKHOMOLOGADO->setChecked(true);
+        }
+        if (QByteArray(c.tipo) == "CEP FAIXA DE NUMERACAO") {
+            EXPECT_FALSE(t.FRANUMERO->isHidden());
+            t.TXTNRI->setText(QStringLiteral("10"));
+            t.TXTNRF->setText(QStringLiteral("90"));
+        }
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << c.tipo << ": " << dlg->textos().join('|').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(RETORNO_CEP, u"OK"_s);
+        const QVariant id = valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ?"), {QString::fromLatin1(c.cep)});
+        ASSERT_TRUE(id.isValid()) << c.tipo;
+        EXPECT_EQ(valor(QStringLiteral("SELECT cBAIRRO FROM ZTR_CEP WHERE IDcep = ?"), {id}).toLongLong(), centro);
+        for (const char *tabela : {"ztr_cep_LADO", "ztr_cep_GDUSER", "ztr_cep_faixanr"})
+            EXPECT_EQ(contar(QString::fromLatin1(tabela), QStringLiteral("IDCEP = ?"), {id}),
+                      c.detalhe && QByteArray(c.detalhe) == tabela ? 1 : 0)
+                << c.tipo << " " << tabela;
+    }
+    const auto idDe = [&](const char *cep) {
+        return valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ?"), {QString::fromLatin1(cep)});
+    };
+    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ztr_cep_LADO WHERE IDCEP = ?"), {idDe("01310-200")}).toString(), u"P"_s);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ztr_cep_LADO WHERE IDCEP = ?"), {idDe("01310-300")}).toString(), u"I"_s);
+    QSqlQuery g = sql(QStringLiteral("SELECT USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG FROM ztr_cep_GDUSER WHERE IDCEP = ?"),
+                      {idDe("01310-901")});
+    ASSERT_TRUE(g.next());
+    EXPECT_EQ(g.value(0).toString(), u"BANCO CENTRAL"_s);
+    EXPECT_EQ(g.value(1).toString(), u"100"_s);
+    EXPECT_EQ(g.value(2).toString(), u"5"_s);
+    EXPECT_EQ(g.value(3).toInt(), 6);
+    EXPECT_EQ(g.value(4).toString(), u"U"_s);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE CEP = '01310-901'")).toString(), u"U"_s);
+    QSqlQuery f = sql(QStringLiteral("SELECT NR_MAIORQ, NR_MENORQ, NR_MAIORQMENORQ FROM ztr_cep_faixanr WHERE IDCEP = ?"),
+                      {idDe("01310-600")});
+    ASSERT_TRUE(f.next());
+    EXPECT_EQ(f.value(0).toInt(), 10);
+    EXPECT_EQ(f.value(1).toInt(), 90);
+    EXPECT_EQ(f.value(2).toInt(), 10);
+}
+
+TEST_P(TelaCep, ChecagensDaInclusao) {
+    codigo("01311-000", "EXISTENTE", centro);
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    // Nothing filled: the code first.
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos().value(0), u"POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O CEP!"_s});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+    EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+    // A state choice resets the city and neighbourhood.
+    preencher(t, u"CEP LOGRADOURO"_s, QStringLiteral("01312-000"), QStringLiteral("X"));
+    ASSERT_TRUE(escolherItem(t.CMBCIDADE, u"CAMPINAS"_s));
+    EXPECT_TRUE(t.LBLCODBAIRRO.isEmpty());
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O BAIRRO!"_s});
+    // Kind 1 needs a suffix of 900 or less.
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"CAMBUI"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("13025-950"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"O SUFIXO DO CEP INFORMADO NÃO E VALIDO"_s});
+    // A live kind-1 code is refused on Enter and on leaving the box.
+    t.MSKCEP->setMaskText(QStringLiteral("01311-000"));
+    dlg->limpar();
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO"_s));
+    EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
+    t.MSKCEP->setMaskText(QStringLiteral("01311-000"));
+    dlg->limpar();
+    t.MSKCEP_LostFocus();
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"ESTE CEP JA POSSUI CADASTRO ,POR FAVOR VERIFICAR O CEP DIGITADO"_s));
+    EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
+}
+
+TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
+    QStringList pedidos;
+    cep::definirImportadorCep([&](const QString &c) {
+        pedidos << c;
+        if (c != QLatin1String("01001-000")) return false;
+        codigo(c, QStringLiteral("DA SE"), centro);
+        return true;
+    });
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("01001-000"));
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(pedidos, QStringList{u"01001-000"_s});
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"O CEP INFORMADO JA FOI TRANSFERIDO DA BASE DE DADOS DO CEP PARA A BASE ATUAL ,POR FAVOR VERIFIQUE O CEP NA CONSULTA "_s});
+    EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
+    EXPECT_EQ(valor(QStringLiteral("SELECT IDtCEP FROM ZTR_CEP WHERE CEP = '01001-000'")).toInt(), 1);
+    // A code the national database lacks stays to be registered by hand.
+    dlg->limpar();
+    t.MSKCEP->setMaskText(QStringLiteral("01002-000"));
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.MSKCEP->Text(), u"01002-000"_s);
+    EXPECT_TRUE(t.LBLIDcep.isEmpty());
+}
+
+TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
+    const qint64 id = codigo("01313-901", "GRANDE", centro, 5);
+    sql(QStringLiteral("INSERT INTO ztr_cep_GDUSER (IDCEP, USUARIO, CCE, SIT_REG) VALUES (?, 'ANTIGO', 1, 'E')"), {id});
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("GRANDE"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    EXPECT_EQ(t.TXTUSUARIO->text(), u"ANTIGO"_s);
+    EXPECT_EQ(visiveis(t), (QStringList{u"BTALTERAR"_s, u"BtExcluir"_s, u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"ALTERAR"_s);
+    EXPECT_TRUE(t.FRADADOS->isEnabled());
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP FAIXA DE NUMERACAO"_s));
+    t.TXTNRI->setText(QStringLiteral("1"));
+    t.TXTNRF->setText(QStringLiteral("99"));
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"JARDINS"_s));
+    t.TXTENDERECO->setText(QStringLiteral("GRANDE NOVA"));
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    QSqlQuery q = sql(QStringLiteral("SELECT CEP, IDtCEP, ENDERECO, cBAIRRO, SIT_REG FROM ZTR_CEP WHERE IDcep = ?"), {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), u"01313-901"_s);
+    EXPECT_EQ(q.value(1).toInt(), 6);
+    EXPECT_EQ(q.value(2).toString(), u"GRANDE NOVA"_s);
+    EXPECT_EQ(q.value(3).toLongLong(), jardins);
+    EXPECT_EQ(contar(QStringLiteral("ztr_cep_GDUSER"), QStringLiteral("IDCEP = ?"), {id}), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NR_MENORQ FROM ztr_cep_faixanr WHERE IDCEP = ?"), {id}).toInt(), 99);
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
+}
+
+TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
+    const qint64 usado = codigo("01320-000", "USADO", centro);
+    const qint64 entrega = codigo("01321-000", "ENTREGA", centro);
+    const qint64 sistema = codigo("01322-000", "SISTEMA", centro, 1, 1, "H");
+    const qint64 livre = codigo("01323-000", "LIVRE", centro, 2);
+    sql(QStringLiteral("INSERT INTO ztr_cep_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'P', 'E')"), {livre});
+    sql(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcep, SIT_REG) VALUES ('CLIENTE DO CEP', ?, 'E')"), {usado});
+    sql(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, SIT_REG) VALUES ('CLIENTE DA ENTREGA', 'E')"));
+    const qint64 crs = db().ultimoIdDe(QStringLiteral("SIS_RS_CLIENTE"));
+    sql(QStringLiteral("INSERT INTO sis_rs_cliente_ENTREGA (CRS, IDcep) VALUES (?, ?)"), {crs, entrega});
+
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    struct Caso {
+        qint64 id;
+        QString mensagem;
+    } recusas[] = {
+        {usado, u"O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> CLIENTE DO CEP"_s},
+        {entrega, u"O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> CLIENTE DA ENTREGA"_s},
+    };
+    for (const Caso &c : recusas) {
+        t.BTCANCELAR_Click();
+        ASSERT_TRUE(escolherItem(t.CMBSEL, u"ECEP-MANUTENÇÃO CEP"_s));
+        pesquisar(t, QString());
+        t.BTPESQUISAR_Click();
+        ASSERT_TRUE(escolherLinha(t, c.id));
+        dlg->limpar();
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir_Click();
+        EXPECT_EQ(dlg->textos().value(1), c.mensagem);
+        EXPECT_EQ(t.LBLPROCESSO, u"EXCLUIR"_s);
+        EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("IDcep = ?"), {c.id}), 1);
+    }
+
+    // A code of the system's own data is consulted only.
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ECEP-MANUTENÇÃO CEP"_s));
+    pesquisar(t, QStringLiteral("SISTEMA"));
+    ASSERT_TRUE(escolherLinha(t, sistema));
+    EXPECT_TRUE(t.BtExcluir->isHidden());
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CEP HOMOLOGADO SISTEMA KORVANDE 18.0"_s));
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_TRUE(dlg->textos().value(1).startsWith(u"O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE CEP HOMOLOGADO"_s));
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("IDcep = ?"), {sistema}), 1);
+
+    // Not confirmed: nothing; confirmed: the code and its detail rows go.
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ECEP-MANUTENÇÃO CEP"_s));
+    pesquisar(t, QStringLiteral("LIVRE"));
+    ASSERT_TRUE(escolherLinha(t, livre));
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir_Click();
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("IDcep = ?"), {livre}), 1);
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"DESEJA REALMENTE EXCLUIR ESTE CEP ?"_s});
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("IDcep = ?"), {livre}), 0);
+    EXPECT_EQ(contar(QStringLiteral("ztr_cep_LADO"), QStringLiteral("IDCEP = ?"), {livre}), 0);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+}
+
+TEST_P(TelaCep, CodigoEscolhidoVoltaAoReceptorDaRequisicao) {
+    const qint64 id = codigo("01330-000", "ENTREGUE", centro);
+    ReceptorTeste cliente;
+    Receptores<ReceptorCep>::registrar(QStringLiteral("CADASTRO CLIENTE"), &cliente);
+    ReceptorTeste assistente;
+    Receptores<ReceptorCep>::registrar(QStringLiteral("CONFIGURACAO"), &assistente);
+
+    struct Caso {
+        const char *requisicao;
+        ReceptorTeste *r;
+    } casos[] = {{"CADASTRO CLIENTE-ENTREGA", &cliente}, {"CONFIGURACAO", &assistente}, {"CADASTRO CONDOMINIO", nullptr}};
+    for (const Caso &c : casos) {
+        fecharTela<SIS_FRMCEP>();
+        abrirTelaCep(QString::fromLatin1(c.requisicao));
+        ASSERT_TRUE(Global<SIS_FRMCEP>::existe());
+        SIS_FRMCEP &t = tela<SIS_FRMCEP>();
+        pesquisar(t, QStringLiteral("ENTREGUE"));
+        ASSERT_TRUE(escolherLinha(t, id));
+        EXPECT_EQ(visiveis(t), (QStringList{u"BTCARREGAR"_s, u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
+        t.BTCARREGAR_Click();
+        EXPECT_EQ(RETORNO_CEP, u"O"_s);
+        EXPECT_EQ(TELA_ATUAL, QString::fromLatin1(c.requisicao));
+        EXPECT_TRUE(CEP_LOCALIZADO.isEmpty());
+    }
+    EXPECT_EQ(cliente.LBLIDcep_EE, QString::number(id));
+    EXPECT_TRUE(cliente.LBLIDcep.isEmpty());
+    EXPECT_EQ(cliente.chamadas, QStringList{u"MOSTRAR_CEP_EE"_s});
+    EXPECT_EQ(assistente.MSKCEP, u"01330-000"_s);
+    EXPECT_EQ(assistente.chamadas, QStringList{u"MOSTRAR_CEP"_s});
+    Receptores<ReceptorCep>::remover(QStringLiteral("CADASTRO CLIENTE"), &cliente);
+    Receptores<ReceptorCep>::remover(QStringLiteral("CONFIGURACAO"), &assistente);
+}
+
+KORV_NOS_DOIS_MOTORES(TelaCep);
+
+}  // namespace
