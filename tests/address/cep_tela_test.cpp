@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -454,6 +455,52 @@ TEST_P(TelaCep, CodigoEscolhidoVoltaAoReceptorDaRequisicao) {
     EXPECT_EQ(assistente.chamadas, QStringList{u"MOSTRAR_CEP"_s});
     Receptores<ReceptorCep>::remover(QStringLiteral("CADASTRO CLIENTE"), &cliente);
     Receptores<ReceptorCep>::remover(QStringLiteral("CONFIGURACAO"), &assistente);
+}
+
+TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
+    QStringList abertas;
+    QString contexto;
+    for (const char *nome : {"SIS_SUBFRMCADASTRO_CIDADE", "SIS_SUBFRMCADASTRO_ESTADO", "SIS_SUBFRMCADASTRO_PAIS"})
+        registrarTela(QString::fromLatin1(nome), [&abertas, nome] { abertas << QString::fromLatin1(nome); });
+    // The neighbourhood register adds a neighbourhood of the screen's city.
+    registrarTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"), [&] {
+        abertas << u"SIS_SUBFRMCADASTRO_BAIRRO"_s;
+        contexto = TELA_CHAMADORA;
+        if (TELA_CHAMADORA == QLatin1String("CAD.CEP")) bairro(QStringLiteral("VILA NOVA"), 3550308, 3);
+    });
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    EXPECT_TRUE(t.CMBCIDADE->isHidden());
+    ASSERT_TRUE(escolherItem(t.CMBESTADO, u"SÃO PAULO"_s));
+    EXPECT_FALSE(t.CMBCIDADE->isHidden());
+    EXPECT_TRUE(t.CMBBAIRRO->isHidden());
+    EXPECT_EQ(t.LBLUF->text(), u"SP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBCIDADE, u"SÃO PAULO"_s));
+    EXPECT_FALSE(t.BTBAIRRO->isHidden());
+    EXPECT_EQ(t.CMBBAIRRO->findText(u"VILA NOVA"_s), -1);
+    t.BTBAIRRO_Click();
+    EXPECT_EQ(contexto, u"CAD.CEP"_s);
+    EXPECT_EQ(MODO_TELA_SALVO, u"INCLUIR"_s);
+    EXPECT_EQ(RESULTADO_CEP.CIDADE, u"SÃO PAULO"_s);
+    EXPECT_GE(t.CMBBAIRRO->findText(u"VILA NOVA"_s), 0);
+    EXPECT_TRUE(t.LBLCODBAIRRO.isEmpty());
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"VILA NOVA"_s));
+    EXPECT_EQ(t.LBLREGIAOCID->text(), u"SUDESTE"_s);
+
+    // The reference menu, from a right click in any mode.
+    t.show();
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(t.MNU_FRMCADCEP->isVisible());
+    t.MNU_FRMCADCEP->hide();
+    for (const char *item : {"MNU_CADCEP_BAIRRO", "MNU_CADCEP_CIDADE", "MNU_CADCEPUF", "MNU_CADCEPPAIS",
+                             "MNU_CADCEP_LOGRA", "MNU_CADCEP_COMPLEMENTO", "MNU_CADCEPFAIXACIDADE"}) {
+        QAction *a = t.MNU_FRMCADCEP->findChild<QAction *>(QString::fromLatin1(item));
+        ASSERT_TRUE(a) << item;
+        a->trigger();
+    }
+    EXPECT_EQ(abertas, (QStringList{u"SIS_SUBFRMCADASTRO_BAIRRO"_s, u"SIS_SUBFRMCADASTRO_BAIRRO"_s,
+                                    u"SIS_SUBFRMCADASTRO_CIDADE"_s, u"SIS_SUBFRMCADASTRO_ESTADO"_s,
+                                    u"SIS_SUBFRMCADASTRO_PAIS"_s}));
+    EXPECT_EQ(contexto, u"CADASTRO BAIRRO"_s);
 }
 
 KORV_NOS_DOIS_MOTORES(TelaCep);
