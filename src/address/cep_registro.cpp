@@ -541,18 +541,23 @@ void SIS_FRMCEP::BTBAIRRO_Click() {
         RESULTADO_CEP.CIDADE = CMBCIDADE->currentText();
         TELA_CHAMADORA = LBLFORMULARIO;
         MODO_TELA_SALVO = LBLPROCESSO;
+        // The register includes a neighbourhood in this screen's state and
+        // city (localDoCep) and refills the list after its save (mostrarBairros).
         abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"));
-        // The neighbourhood just added is in the list, not chosen.
-        if (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("ALTERAR")) RECARREGAR_BAIRROS();
     });
 }
 
-void SIS_FRMCEP::RECARREGAR_BAIRROS() {
-    if (LBLCMUN.isEmpty()) return;
-    const QString texto = CMBBAIRRO->currentText();
-    m_cascata->LBLCMUN = LBLCMUN;
-    m_cascata->recarregarBairros();
-    CMBBAIRRO->setEditText(texto);
+OrigemCepBairro::Local SIS_FRMCEP::localDoCep() const {
+    return Local{CMBESTADO->currentText(), LBLUF->text(), LBLCUF, CMBCIDADE->currentText(), LBLCMUN};
+}
+
+void SIS_FRMCEP::mostrarBairros(const QStringList &bairros) {
+    if (LBLPROCESSO != QLatin1String("INCLUIR") && LBLPROCESSO != QLatin1String("ALTERAR")) return;
+    // The new neighbourhood is in the list but not chosen.
+    CMBBAIRRO->clear();
+    CMBBAIRRO->addItems(bairros);
+    CMBBAIRRO->setCurrentIndex(-1);
+    CMBBAIRRO->setEditText(QString());
     CMBBAIRRO->show();
 }
 

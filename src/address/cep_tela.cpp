@@ -84,8 +84,11 @@ SIS_FRMCEP::SIS_FRMCEP(QWidget *parent) : Tela(parent) {
     setObjectName(QStringLiteral("SIS_FRMCEP"));
     setWindowTitle(QStringLiteral("CADASTRO DE CEP - KORVANDE 18"));
     montar();
+    Receptores<OrigemCepBairro>::registrar(QString::fromLatin1(CAD_CEP), this);
     Form_Load();
 }
+
+SIS_FRMCEP::~SIS_FRMCEP() { Receptores<OrigemCepBairro>::remover(QString::fromLatin1(CAD_CEP), this); }
 
 void SIS_FRMCEP::montar() {
     auto *raiz = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 // operations combo) and any other name (pick: straight into the search
 // under process 17, ending in the load button that hands the code back
 // through the request table of receptor_cep.h).
+#include "address/geo_bairro.h"
 #include "ui/tela.h"
 
 #include <QString>
@@ -28,10 +29,15 @@ class FlexGrid;
 class MaskEdBox;
 class PainelPesquisa;
 
-class SIS_FRMCEP : public Tela {
+class SIS_FRMCEP : public Tela, public OrigemCepBairro {
     Q_OBJECT
 public:
     explicit SIS_FRMCEP(QWidget *parent = nullptr);
+    ~SIS_FRMCEP() override;
+
+    // What the neighbourhood register opened by BTBAIRRO reads and refills.
+    Local localDoCep() const override;
+    void mostrarBairros(const QStringList &bairros) override;
 
     // ---- Hidden fields (decimal text; empty: not chosen) ----
     QString LBLIDcep;      // IDcep of the code on the screen
@@ -127,10 +133,6 @@ public:
     void CMBLOGRADOURO_Click();
     void CMBCOMPLEMENTO_Click();
     void BTBAIRRO_Click();
-    // Refills the neighbourhood list with the live neighbourhoods of the
-    // chosen city, keeping the box's text (after the neighbourhood register
-    // added one).
-    void RECARREGAR_BAIRROS();
 
     // ---- Kinds ----
     void CMBTIPOCEP_Click();

@@ -462,11 +462,18 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     QString contexto;
     for (const char *nome : {"SIS_SUBFRMCADASTRO_CIDADE", "SIS_SUBFRMCADASTRO_ESTADO", "SIS_SUBFRMCADASTRO_PAIS"})
         registrarTela(QString::fromLatin1(nome), [&abertas, nome] { abertas << QString::fromLatin1(nome); });
-    // The neighbourhood register adds a neighbourhood of the screen's city.
+    // The neighbourhood register adds a neighbourhood of the screen's city
+    // and hands the city's list back.
+    OrigemCepBairro::Local local;
     registrarTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"), [&] {
         abertas << u"SIS_SUBFRMCADASTRO_BAIRRO"_s;
         contexto = TELA_CHAMADORA;
-        if (TELA_CHAMADORA == QLatin1String("CAD.CEP")) bairro(QStringLiteral("VILA NOVA"), 3550308, 3);
+        if (TELA_CHAMADORA != QLatin1String("CAD.CEP")) return;
+        OrigemCepBairro *o = Receptores<OrigemCepBairro>::buscar(QStringLiteral("CAD.CEP"));
+        ASSERT_TRUE(o);
+        local = o->localDoCep();
+        bairro(QStringLiteral("VILA NOVA"), local.cmun.toLongLong(), 3);
+        o->mostrarBairros({u"CENTRO"_s, u"JARDINS"_s, u"VILA NOVA"_s});
     });
     SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
     EXPECT_TRUE(t.CMBCIDADE->isHidden());
@@ -479,9 +486,15 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     EXPECT_EQ(t.CMBBAIRRO->findText(u"VILA NOVA"_s), -1);
     t.BTBAIRRO_Click();
     EXPECT_EQ(contexto, u"CAD.CEP"_s);
+    EXPECT_EQ(local.estado, u"SÃO PAULO"_s);
+    EXPECT_EQ(local.uf, u"SP"_s);
+    EXPECT_EQ(local.cuf, u"35"_s);
+    EXPECT_EQ(local.cidade, u"SÃO PAULO"_s);
+    EXPECT_EQ(local.cmun, u"3550308"_s);
     EXPECT_EQ(MODO_TELA_SALVO, u"INCLUIR"_s);
     EXPECT_EQ(RESULTADO_CEP.CIDADE, u"SÃO PAULO"_s);
     EXPECT_GE(t.CMBBAIRRO->findText(u"VILA NOVA"_s), 0);
+    EXPECT_TRUE(t.CMBBAIRRO->currentText().isEmpty());
     EXPECT_TRUE(t.LBLCODBAIRRO.isEmpty());
     ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"VILA NOVA"_s));
     EXPECT_EQ(t.LBLREGIAOCID->text(), u"SUDESTE"_s);
