@@ -24,9 +24,4 @@ QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps) {
     }
 }
 
-bool BUSCAR_CEP(const QString &cep) {
-    Q_UNUSED(cep);
-    return false;
-}
-
 }  // namespace korv::servicos

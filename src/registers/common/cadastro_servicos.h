@@ -3,6 +3,7 @@
 // one namespace. The lookups are the core's; the status texts, validators,
 // duplicate-document check and postal-code import stand here until the
 // core provides them, and the registers call them only through this header.
+#include "core/cep_nacional.h"
 #include "core/combos.h"
 #include "core/duplicidade.h"
 #include "core/razao.h"
@@ -15,6 +16,7 @@ class QComboBox;
 
 namespace korv::servicos {
 
+using korv::BUSCAR_CEP;
 using korv::BUSCAR_CMZ_RAZAO;
 using korv::BUSCAR_CODIGO;
 using korv::BUSCAR_CRS_RAZAO;
@@ -35,6 +37,5 @@ using korv::VERIFICAR_CNPJ_CPF_DUPLICADO;
 // The client status word: eight flag letters ("E", "A", "L") and the register status name.
 QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps);
 
-bool BUSCAR_CEP(const QString &cep);
 
 }  // namespace korv::servicos

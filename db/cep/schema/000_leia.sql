@@ -1,1 +1,0 @@
--- The national postal-code database gets its tables from the postal-code import.
