@@ -1,6 +1,7 @@
 #include "address/cep_servicos.h"
 
 #include "core/banco.h"
+#include "core/cep_nacional.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 
@@ -130,9 +131,7 @@ bool verificarExclusaoCep(qint64 idCep) {
 
 bool importarCep(const QString &cep) {
     if (importador()) return importador()(cep);
-    // The import from the national postal-code database is not available
-    // in this build yet: the code is registered by hand.
-    return false;
+    return BUSCAR_CEP(cep);
 }
 
 void definirImportadorCep(std::function<bool(const QString &)> f) { importador() = std::move(f); }

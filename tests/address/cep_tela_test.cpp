@@ -516,6 +516,20 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     EXPECT_EQ(contexto, u"CADASTRO BAIRRO"_s);
 }
 
+TEST_P(TelaCep, ImportacaoDaBaseNacionalDeVerdade) {
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("01310-100"));
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos().value(0),
+              u"O CEP INFORMADO JA FOI TRANSFERIDO DA BASE DE DADOS DO CEP PARA A BASE ATUAL ,POR FAVOR VERIFIQUE O CEP NA CONSULTA "_s);
+    QSqlQuery q = sql(QStringLiteral("SELECT IDtCEP, SIT_REG, cBAIRRO FROM ZTR_CEP WHERE CEP = '01310-100'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), u"E"_s);
+    EXPECT_FALSE(q.value(2).isNull());
+}
+
 KORV_NOS_DOIS_MOTORES(TelaCep);
 
 }  // namespace
