@@ -14,13 +14,19 @@ QString MODO_TELA_ORIGEM;
 QString LOCAL_ERRO;
 QString ROTINA_ERRO;
 QString FLAG_CONSISTE;
+int CFS_ATUAL = 0;
+ConfiguracaoSistema CONFIGURACAO_SISTEMA;
+QString OPCOES_INSTALACAO;
+QString CADASTRO_FORNECEDOR_ATUAL;
 
 void reiniciarGlobais() {
     USUARIO_ATUAL = 0;
+    CFS_ATUAL = 0;
     for (QString *s : {&DATA_SISTEMA, &DATA_SISTEMA_SQL, &TELA_PRONTA, &TELA_CHAMADORA, &TELA_ORIGEM,
                        &TELA_ATUAL, &MODO_TELA_SALVO, &MODO_TELA_ORIGEM, &LOCAL_ERRO, &ROTINA_ERRO,
-                       &FLAG_CONSISTE})
+                       &FLAG_CONSISTE, &OPCOES_INSTALACAO, &CADASTRO_FORNECEDOR_ATUAL})
         s->clear();
+    CONFIGURACAO_SISTEMA = ConfiguracaoSistema{};
 }
 
 }  // namespace korv

@@ -83,7 +83,7 @@ bool VERIFICAR_EXCLUSAO_BAIRRO(qint32 cBairro) {
     return false;
 }
 
-bool VERIFICAR_CORREIO_NOVO(qint16 cus) {
+bool VERIFICAR_CORREIO_NOVO(qint32 cus) {
     return existe(
         QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE cUS_Dest = ? AND SPS = 925 AND SIT_REG = 'E'"), {cus});
 }

@@ -15,7 +15,7 @@ bool VERIFICAR_COMPUTADOR_CADASTRADO(qint16 pse, const QString &computador);
 // False when a live postal code uses the neighbourhood.
 bool VERIFICAR_EXCLUSAO_BAIRRO(qint32 cBairro);
 // True when the user has a new (925) internal message.
-bool VERIFICAR_CORREIO_NOVO(qint16 cus);
+bool VERIFICAR_CORREIO_NOVO(qint32 cus);
 
 // Date of the user's last password change as text, dd/mm/yyyy like the
 // session date DATA_SISTEMA, which it gives when the date is null; empty when the user has no access row or

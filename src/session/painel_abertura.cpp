@@ -1,0 +1,451 @@
+#include "session/painel_abertura.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/configuracoes.h"
+#include "core/contexto.h"
+#include "core/globais.h"
+#include "core/sessao_log.h"
+#include "core/usuario.h"
+#include "core/verificacoes.h"
+#include "platform/dialogs.h"
+#include "platform/encerrar.h"
+#include "platform/sntp.h"
+#include "session/login_abertura_senha.h"
+#include "session/login_primeira_execucao.h"
+#include "session/painel_menus.h"
+#include "ui/registro_telas.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+namespace korv {
+
+namespace {
+
+std::function<QDateTime()> &relogio() {
+    static std::function<QDateTime()> f;
+    return f;
+}
+
+// Twips to pixels (15 twips to a pixel on a 96 dpi screen).
+constexpr int tw(int twips) { return twips / 15; }
+
+void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
+
+QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
+    auto *r = new QLabel(texto, pai);
+    r->setObjectName(QString::fromLatin1(nome));
+    posicionar(r, l, t, lar, alt);
+    return r;
+}
+
+constexpr const char *SEM_INFOSISTEMA = "O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ";
+
+// Default time server when the installation names none.
+constexpr const char *SERVIDOR_HORA_PADRAO = "\\\\pool.ntp.br";
+
+}  // namespace
+
+void setRelogioPainel(std::function<QDateTime()> f) { relogio() = std::move(f); }
+
+QDateTime agoraPainel() { return relogio() ? relogio()() : QDateTime::currentDateTime(); }
+
+ABERTURA::ABERTURA() {
+    setObjectName(QStringLiteral("ABERTURA"));
+    setWindowTitle(QStringLiteral("KORVANDE 18.0 - KORVANDE PAINEL DE CONTROLE"));
+    CMBSEL->hide();
+    montarTela();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(210);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    TIM_A = new QTimer(this);
+    TIM_A->setObjectName(QStringLiteral("TIM_A"));
+    TIM_A->setInterval(60000);
+    connect(TIM_A, &QTimer::timeout, this, [this] { TIM_A_Timer(); });
+
+    setContextoPainel([this] {
+        return RotulosSessao{LBLCUS->text(), LBLCMS, LBLcCUDRU, LBLCOMPUTADOR->text()};
+    });
+    Form_Load();
+}
+
+ABERTURA::~ABERTURA() { setContextoPainel(nullptr); }
+
+void ABERTURA::montarTela() {
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    montarMenus();
+    const int altMenu = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, tw(12000), altMenu);
+
+    PCTLOGO = new QFrame(this);
+    PCTLOGO->setObjectName(QStringLiteral("PCTLOGO"));
+    PCTLOGO->setFrameShape(QFrame::Box);
+    PCTLOGO->setGeometry(0, altMenu, tw(12000) - 8, tw(8400));
+
+    Picture1 = new QFrame(PCTLOGO);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Panel);
+    Picture1->setFrameShadow(QFrame::Raised);
+    posicionar(Picture1, 9720, 120, 1815, 7815);
+
+    FRAESPECIAL = new QFrame(Picture1);
+    FRAESPECIAL->setObjectName(QStringLiteral("FRAESPECIAL"));
+    FRAESPECIAL->setFrameShape(QFrame::StyledPanel);
+    posicionar(FRAESPECIAL, 240, 1560, 1455, 5295);
+
+    rotulo(Picture1, "Label1_0", QStringLiteral("DATA"), 240, 600, 1335, 255);
+    LBLDATA = rotulo(Picture1, "LBLDATA", QString(), 240, 840, 1335, 255);
+    rotulo(Picture1, "Label1_1", QStringLiteral("HORA"), 240, 1080, 1335, 255);
+    LBLHORA = rotulo(Picture1, "LBLHORA", QString(), 240, 1320, 1335, 255);
+
+    PCTFUNCIONARIO = new QFrame(PCTLOGO);
+    PCTFUNCIONARIO->setObjectName(QStringLiteral("PCTFUNCIONARIO"));
+    PCTFUNCIONARIO->setFrameShape(QFrame::StyledPanel);
+    posicionar(PCTFUNCIONARIO, 720, 7440, 4575, 375);
+    LBLCUS = rotulo(PCTFUNCIONARIO, "LBLCUS", QString(), 0, 0, 615, 375);
+    LBLUSUARIO = rotulo(PCTFUNCIONARIO, "LBLUSUARIO", QString(), 600, 0, 3975, 375);
+    LBLCOMPUTADOR = rotulo(PCTLOGO, "LBLCOMPUTADOR", QString(), 5640, 7440, 3975, 375);
+    for (QLabel *l : {LBLCUS, LBLUSUARIO, LBLCOMPUTADOR}) l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+
+    montarBotoes();
+    resize(tw(12000), tw(9000));
+}
+
+void ABERTURA::montarMenus() {
+    QHash<QString, QMenu *> submenus;
+    int nSub = 0;
+    const SubmenuPainel *subs = submenusPainel(&nSub);
+    std::function<QMenu *(const QString &)> submenu = [&](const QString &nome) -> QMenu * {
+        if (QMenu *m = submenus.value(nome)) return m;
+        for (int i = 0; i < nSub; ++i) {
+            if (QString::fromUtf8(subs[i].controle) != nome) continue;
+            const QString pai = QString::fromUtf8(subs[i].pai);
+            QMenu *m = pai.isEmpty() ? menuBar->addMenu(QString::fromUtf8(subs[i].legenda))
+                                     : submenu(pai)->addMenu(QString::fromUtf8(subs[i].legenda));
+            m->setObjectName(nome);
+            m->menuAction()->setObjectName(nome);
+            submenus.insert(nome, m);
+            return m;
+        }
+        return nullptr;
+    };
+
+    int n = 0;
+    const AberturaPainel *abs = aberturasPainel(&n);
+    for (int i = 0; i < n; ++i) {
+        const AberturaPainel &a = abs[i];
+        const QString menu = QString::fromUtf8(a.menu);
+        if (menu == QLatin1String("Picture1")) continue;
+        const QString controle = QString::fromUtf8(a.controle);
+        QAction *acao = menu.isEmpty() ? menuBar->addAction(QString::fromUtf8(a.legenda))
+                                       : submenu(menu)->addAction(QString::fromUtf8(a.legenda));
+        acao->setObjectName(controle);
+        acao->setEnabled(aberturaDisponivel(a));
+        itens.insert(controle, acao);
+        if (a.tela || controle == QLatin1String("Fim"))
+            connect(acao, &QAction::triggered, this, [this, controle] { abrir(controle); });
+    }
+}
+
+void ABERTURA::montarBotoes() {
+    struct Lugar {
+        const char *controle;
+        int l, t, w, h;
+        QStyle::StandardPixmap figura;
+        bool noQuadro;
+    };
+    const Lugar lugares[] = {
+        {"BTVERSAO", 240, 120, 1335, 375, QStyle::SP_CustomBase, false},
+        {"BTFORMULARIOS", 120, 240, 1095, 765, QStyle::SP_FileDialogDetailedView, true},
+        {"BTCALCULADORA", 120, 1080, 1095, 765, QStyle::SP_ComputerIcon, true},
+        {"BTCORREIO", 120, 1920, 1095, 765, QStyle::SP_MessageBoxInformation, true},
+        {"BTGERSERV", 120, 2760, 1095, 765, QStyle::SP_FileDialogListView, true},
+        {"BTRCFI", 120, 3600, 1095, 765, QStyle::SP_MessageBoxQuestion, true},
+        {"BTAGENDA", 120, 4440, 1095, 765, QStyle::SP_FileDialogInfoView, true},
+        {"BtSair", 360, 6960, 1095, 765, QStyle::SP_DialogCloseButton, false},
+    };
+    for (const Lugar &l : lugares) {
+        const AberturaPainel *a = aberturaPainel(QString::fromUtf8(l.controle));
+        QWidget *pai = l.noQuadro ? static_cast<QWidget *>(FRAESPECIAL) : Picture1;
+        QAbstractButton *b;
+        if (l.figura == QStyle::SP_CustomBase) {
+            b = new QPushButton(QString::fromUtf8(a->legenda), pai);
+        } else {
+            auto *t = new QToolButton(pai);
+            t->setText(QString::fromUtf8(a->legenda));
+            t->setIcon(style()->standardIcon(l.figura));
+            t->setIconSize(QSize(24, 24));
+            t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            b = t;
+        }
+        const QString controle = QString::fromUtf8(l.controle);
+        b->setObjectName(controle);
+        posicionar(b, l.l, l.t, l.w, l.h);
+        b->setEnabled(aberturaDisponivel(*a));
+        if (auto *p = qobject_cast<QPushButton *>(b)) p->setAutoDefault(false);
+        botoes.insert(controle, b);
+        connect(b, &QAbstractButton::clicked, this, [this, controle] { abrir(controle); });
+    }
+}
+
+// ---- Load --------------------------------------------------------------------
+
+void ABERTURA::Form_Load() {
+    tratar("S001000", "Form_Load", [&] {
+        LBLPRC = QStringLiteral("98401");
+        LBLPSE = QStringLiteral("9941");
+        move(0, 0);
+        resize(tw(12000), tw(9000));
+        TELA_ATUAL = QStringLiteral("ABERTURA");
+        m_ocioso = 0;
+        Timer1->start();
+        TIM_A->start();
+        IDENTIFICAR_FORMULARIO();
+        if (!ATUALIZAR_INFOSISTEMA()) return;
+        LBLCUS->setText(QString::number(USUARIO_ATUAL));
+        if (!LBLCUS->text().isEmpty()) LBLUSUARIO->setText(BUSCAR_NOME_USUARIO(LBLCUS->text().toInt()));
+        DATA_SESSAO();
+        QString computador;
+        OBTER_NOME_COMPUTADOR(computador);
+        LBLCOMPUTADOR->setText(computador);
+        LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR->text(), QStringLiteral("KORVANDE_COMPUTADOR"),
+                                                  QStringLiteral("COMPUTADOR"), QStringLiteral("cCUDRU")));
+        ATUALIZAR_ABERTURA();
+        ATUALIZAR_TELAABERTA();
+        setWindowTitle(QStringLiteral("KORVANDE 18 - PAINEL CONTROLE -- ") + CONFIGURACAO_SISTEMA.EMPRESA);
+        if (CONFIGURACAO_SISTEMA.SIT_MESGER == QLatin1String("S"))
+            setWindowTitle(QStringLiteral(">>>>>") + agoraPainel().time().toString(QStringLiteral("HH:mm:ss")) +
+                           QStringLiteral(".....") + CONFIGURACAO_SISTEMA.MENSAGER + LBLHORA->text() +
+                           QStringLiteral(">>>>>"));
+        GRAVAR_KORVANDE_LOG();
+        m_carregado = true;
+        if (VERIFICAR_CORREIO_NOVO(LBLCUS->text().toInt())) {
+            TELA_ATUAL = QStringLiteral("ABERTURA");
+            TELA_CHAMADORA = TELA_ATUAL;
+            abrirTela(QStringLiteral("SIS_FRMCORREIO"));
+        }
+        TELA_PRONTA = QStringLiteral("SIM");
+    });
+}
+
+void ABERTURA::IDENTIFICAR_FORMULARIO() {
+    tratar("S001001", "IDENTIFICAR_FORMULARIO", [&] {
+        LBLCMS = QStringLiteral("1");
+        LBLCFS = QStringLiteral("1");
+        LBLPSE = QStringLiteral("9999");
+        LBLPRC = QStringLiteral("9999");
+        CFS_ATUAL = LBLCFS.toInt();
+        LBLcRSS = codigoInstalacao();
+        TELA_ATUAL = QStringLiteral("ABERTURA SISTEMA");
+    });
+}
+
+bool ABERTURA::ATUALIZAR_INFOSISTEMA() {
+    bool achou = false;
+    tratar("S001037", "ATUALIZAR_INFOSISTEMA", [&] {
+        auto ler = [&]() -> bool {
+            Conexao &c = banco(QStringLiteral("KORVANDE"));
+            TEXTO_SQL = QStringLiteral(
+                "SELECT A.REDE, A.SIT_MESGER, A.MENSAGER, B.CE, B.EMPRESA, B.SUPERVISOR, P.PAIS, M.MOEDA, I.IDIOMA "
+                "FROM KORVANDE_INFOSISTEMA A "
+                "LEFT JOIN KORVANDE_REGCLI B ON B.cRSS = A.cRSS "
+                "LEFT JOIN ZTR_PAIS P ON P.cPAIS = B.cPAIS "
+                "LEFT JOIN ZTR_MOEDA M ON M.cMOEDA = B.cMO "
+                "LEFT JOIN ZTR_IDIOMA I ON I.cIDIOMA = B.cIDIOMA "
+                "WHERE B.SIT_REG = 'E' AND A.cRSS = ? ORDER BY A.NR_INFO");
+            Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
+            if (rs.EOF_()) {
+                rs.Close();
+                FECHAR_CONEXAO();
+                return false;
+            }
+            ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
+            auto campo = [&](const char *coluna, const char *nomeCampo, QString &destino) {
+                if (rs.nulo(QString::fromLatin1(coluna))) {
+                    MsgBox(QString::fromLatin1(SEM_INFOSISTEMA) + QString::fromLatin1(nomeCampo));
+                    return false;
+                }
+                destino = rs.texto(QString::fromLatin1(coluna));
+                return true;
+            };
+            [&] {
+                if (!campo("EMPRESA", "EMPRESA", cfg.EMPRESA)) return;
+                LBLEMPRESA = cfg.EMPRESA;
+                if (!campo("CE", "cRSS", cfg.CODIGO_E)) return;
+                if (!campo("SUPERVISOR", "SUPERVISOR", cfg.SUPERVISOR)) return;
+                if (!campo("PAIS", "PAIS", cfg.PAIS)) return;
+                if (!campo("MOEDA", "MOEDAPADRAO", cfg.MOEDAPADRAO)) return;
+                if (!campo("IDIOMA", "IDIOMA", cfg.IDIOMA)) return;
+                if (!campo("SIT_MESGER", "SIT_MENSAGER", cfg.SIT_MESGER)) return;
+                if (cfg.SIT_MESGER == QLatin1String("S") && !campo("MENSAGER", "MENSAGER", cfg.MENSAGER)) return;
+                LBLREDE = rs.nulo(QStringLiteral("REDE")) ? QStringLiteral("N") : rs.texto(QStringLiteral("REDE"));
+                // The access type the information screen shows follows the network flag.
+                cfg.ACESSO = LBLREDE;
+            }();
+            rs.Close();
+            FECHAR_CONEXAO();
+            return true;
+        };
+        achou = ler();
+        if (achou) return;
+        // No installation record: the first-run set-up records one; the
+        // start-up goes on when it did.
+        if (abrirPrimeiraExecucao()) {
+            LBLcRSS = codigoInstalacao();
+            achou = ler();
+        }
+        if (!achou) {
+            m_descarregado = true;
+            descarregar();
+        }
+    });
+    return achou;
+}
+
+void ABERTURA::DATA_SESSAO() {
+    QDateTime momento;
+    if (LBLREDE == QLatin1String("S")) momento = HoraServidor(servidorHora());
+    // A server that did not answer leaves the local clock in its place.
+    if (!momento.isValid()) momento = agoraPainel();
+    DATA_SISTEMA = momento.date().toString(QStringLiteral("dd/MM/yyyy"));
+    DATA_SISTEMA_SQL = momento.date().toString(QStringLiteral("yyyy-MM-dd"));
+    LBLHORA->setText(momento.time().toString(QStringLiteral("HH:mm")));
+    LBLDATA->setText(DATA_SISTEMA);
+}
+
+QString ABERTURA::servidorHora() const {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral(
+        "SELECT SERVIDOR FROM KORVANDE_SERVIDOR_HORA WHERE cRSS = ? AND SIT_REG = 'E' ORDER BY NR_SERVIDOR");
+    Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
+    QString s = rs.EOF_() ? QString() : rs.texto(QStringLiteral("SERVIDOR")).trimmed();
+    rs.Close();
+    FECHAR_CONEXAO();
+    return s.isEmpty() ? QString::fromLatin1(SERVIDOR_HORA_PADRAO) : s;
+}
+
+QDateTime ABERTURA::HoraServidor(const QString &servidor) {
+    QString nome = servidor;
+    if (!nome.startsWith(QLatin1String("\\\\"))) nome.prepend(QLatin1String("\\\\"));
+    const RespostaSntp r = consultarHoraServidor(nome);
+    if (!r.ok) {
+        MsgBox(QStringLiteral("Não foi possivel obter a hora do servidor"));
+        return {};
+    }
+    return r.utc.toLocalTime();
+}
+
+void ABERTURA::ATUALIZAR_ABERTURA() {
+    tratar("S001035", "ATUALIZAR_ABERTURA", [&] {
+        banco(QStringLiteral("KORVANDE_LOG"));
+        if (OPCOES_INSTALACAO == QLatin1String("FULL") && m_estadoInicio == QLatin1String("E"))
+            abrirTela(QStringLiteral("SIS_FRMINICIO"));
+        FECHAR_CONEXAO();
+    });
+}
+
+void ABERTURA::ATUALIZAR_TELAABERTA() {
+    tratar("S001039", "ATUALIZAR_TELAABERTA", [&] {
+        TELA_PRONTA = QStringLiteral("SIM");
+        m_ocioso = 0;
+    });
+}
+
+void ABERTURA::GRAVAR_KORVANDE_LOG() {
+    tratar("S001043", "GRAVAR_KORVANDE_LOG",
+           [&] { korv::GRAVAR_KORVANDE_LOG(LBLCUS->text(), LBLCMS, LBLCOMPUTADOR->text()); });
+}
+
+// ---- Clock, banner, automatic exit and end of run -----------------------------------
+
+QString ABERTURA::ScrollText(QString &texto) {
+    if (!texto.isEmpty()) texto = texto.mid(1) + texto.left(1);
+    return texto;
+}
+
+void ABERTURA::Timer1_Timer() {
+    tratar("S001034", "Timer1_Timer", [&] {
+        if (CONFIGURACAO_SISTEMA.SIT_MESGER == QLatin1String("S")) {
+            QString t = windowTitle();
+            setWindowTitle(ScrollText(t));
+        }
+        LBLHORA->setText(QLocale::system().toString(agoraPainel().time(), QStringLiteral("hh:mm:ss AP")));
+    });
+}
+
+void ABERTURA::TIM_A_Timer() {
+    tratar("S001033", "TIM_A_Timer", [&] {
+        if (TELA_PRONTA != QLatin1String("SIM")) return;
+        m_ocioso = m_ocioso >= 0 && m_ocioso <= 3 ? qint16(m_ocioso + 1) : qint16(99);
+        if (m_ocioso == 99) BTSAIR_Click();
+    });
+}
+
+void ABERTURA::BTSAIR_Click() {
+    tratar("T472008", "BTSAIR_Click", [&] {
+        const qint32 cus = LBLCUS->text().toInt();
+        FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), cus);
+        ENCERRAR_PROGRAMA(0);
+    });
+}
+
+void ABERTURA::Fim_Click() {
+    tratar("S001002", "FIM_Click", [&] { BTSAIR_Click(); });
+}
+
+void ABERTURA::BTCALCULADORA_Click() {
+    tratar("S001009", "BTCALCULADORA_Click", [] {});
+}
+
+void ABERTURA::BTCORREIO_Click() { abrir(QStringLiteral("BTCORREIO")); }
+
+void ABERTURA::abrir(const QString &controle) {
+    if (controle == QLatin1String("Fim")) return Fim_Click();
+    if (controle == QLatin1String("BtSair")) return BTSAIR_Click();
+    if (controle == QLatin1String("BTCALCULADORA")) return BTCALCULADORA_Click();
+    const AberturaPainel *a = aberturaPainel(controle);
+    if (!a || !a->tela) return;
+    tratar(a->local, a->rotina, [&] { executarAbertura(*a); });
+}
+
+void ABERTURA::Form_Unload() {
+    tratar("S001036", "Form_Unload", [&] {
+        if (!LBLCUS->text().isEmpty()) FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), LBLCUS->text().toInt());
+        if (CONEXAO_BANCO) FECHAR_CONEXAO();
+    });
+}
+
+void ABERTURA::closeEvent(QCloseEvent *e) {
+    Timer1->stop();
+    TIM_A->stop();
+    Form_Unload();
+    QDialog::closeEvent(e);
+}
+
+void ABERTURA::keyPressEvent(QKeyEvent *e) {
+    // Escape does not close the panel: only its exit and its window's close box do.
+    if (e->key() == Qt::Key_Escape) return e->ignore();
+    Tela::keyPressEvent(e);
+}
+
+void abrirPainel() {
+    ABERTURA &p = tela<ABERTURA>();
+    if (!p.carregado()) return;
+    mostrarModal(&p);
+}
+
+}  // namespace korv

@@ -1,0 +1,276 @@
+// The main panel: its start-up, clock, banner, automatic exit and end of run.
+#include "core/contexto.h"
+#include "painel_fixture.h"
+#include "session/login_primeira_execucao.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace korv;
+using korv::teste::PainelTeste;
+
+namespace {
+
+class PainelCarga : public PainelTeste {};
+
+TEST_P(PainelCarga, MontaOContextoDaSessaoEGravaALinhaDeSessao) {
+    ABERTURA &p = painel();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    ASSERT_TRUE(p.carregado());
+    EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA");
+    EXPECT_EQ(p.LBLCMS, "1");
+    EXPECT_EQ(p.LBLCFS, "1");
+    EXPECT_EQ(p.LBLPRC, "9999");
+    EXPECT_EQ(p.LBLPSE, "9999");
+    EXPECT_EQ(p.LBLcRSS, QString::number(cRSS));
+    EXPECT_EQ(p.LBLEMPRESA, "FIRMA TESTE LTDA");
+    EXPECT_EQ(p.LBLREDE, "N");
+    EXPECT_EQ(p.LBLCUS->text(), QString::number(cus));
+    EXPECT_EQ(p.LBLUSUARIO->text(), "FULANO DE TAL");
+    EXPECT_EQ(p.LBLCOMPUTADOR->text(), "PC-PAINEL");
+    EXPECT_EQ(p.LBLcCUDRU, "0");
+    EXPECT_EQ(p.LBLDATA->text(), "17/03/2026");
+    EXPECT_EQ(p.LBLHORA->text(), "14:05");
+    EXPECT_EQ(DATA_SISTEMA, "17/03/2026");
+    EXPECT_EQ(DATA_SISTEMA_SQL, "2026-03-17");
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+    EXPECT_EQ(TELA_ATUAL, "ABERTURA SISTEMA");
+    EXPECT_EQ(CFS_ATUAL, 1);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.CODIGO_E, "77");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.SUPERVISOR, "CHEFE");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.PAIS, "BRASIL");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MOEDAPADRAO, "REAL");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.IDIOMA, u"PORTUGUÊS"_s);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND CMS = 1 AND COMPUTADOR = 'PC-PAINEL' AND TIPO_LOG = 'KORVANDE' "
+                                     "AND SIT_REG = 'E' AND DT_ABRE IS NOT NULL AND HR_ABRE IS NOT NULL",
+                     {cus}),
+              1);
+    // The labels reach the error report and the other screens.
+    const auto ctx = contextoPainel();
+    ASSERT_TRUE(ctx.has_value());
+    EXPECT_EQ(ctx->LBLCUS, QString::number(cus));
+    EXPECT_EQ(ctx->LBLCOMPUTADOR, "PC-PAINEL");
+}
+
+TEST_P(PainelCarga, ComputadorCadastradoDaSeuCodigo) {
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, SIT_REG) VALUES ('PC-PAINEL', 'E')");
+    const qint64 codigo = db().ultimoId();
+    EXPECT_EQ(painel().LBLcCUDRU, QString::number(codigo));
+}
+
+TEST_P(PainelCarga, UsuarioSemCadastroNaoIdentificado) {
+    sql("DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus});
+    EXPECT_EQ(painel().LBLUSUARIO->text(), u"NÃO IDENTIFICADO"_s);
+}
+
+// A null column ends the reading with its message; what was read stays.
+TEST_P(PainelCarga, RegistroIncompletoAvisaEContinua) {
+    struct Caso {
+        const char *sql;  // completed by the key of the row
+        QString mensagem;
+        QString titulo;
+    };
+    const QString m = u"O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO "_s;
+    const Caso casos[] = {
+        {"UPDATE KORVANDE_REGCLI SET EMPRESA = NULL WHERE cRSS = ?", m + "EMPRESA",
+         "KORVANDE 18 - PAINEL CONTROLE -- "},
+        {"UPDATE KORVANDE_REGCLI SET cPAIS = NULL WHERE cRSS = ?", m + "PAIS",
+         "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA"},
+        {"UPDATE KORVANDE_INFOSISTEMA SET SIT_MESGER = NULL WHERE NR_INFO = ?", m + "SIT_MENSAGER",
+         "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        sql("UPDATE KORVANDE_REGCLI SET EMPRESA = 'FIRMA TESTE LTDA', cPAIS = 1058 WHERE cRSS = ?", {cRSS});
+        info("SIT_MESGER", "N");
+        info("REDE", "S");
+        sql(c.sql, {QString(c.sql).contains("INFOSISTEMA") ? QVariant(nrInfo) : QVariant(cRSS)});
+        CONFIGURACAO_SISTEMA = ConfiguracaoSistema{};
+        dlg->limpar();
+        ABERTURA &p = painel();
+        EXPECT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(p.windowTitle(), c.titulo);
+        // The network flag was not read: the local clock gives the date.
+        EXPECT_EQ(p.LBLREDE, "");
+        EXPECT_EQ(DATA_SISTEMA, "17/03/2026");
+        EXPECT_EQ(sessoesAbertas(), 1);
+        descarregarTelas();
+    }
+}
+
+TEST_P(PainelCarga, ServidorDeHoraDaADataDaSessao) {
+    info("REDE", "S");
+    sql("INSERT INTO KORVANDE_SERVIDOR_HORA (cRSS, SERVIDOR, SIT_REG) VALUES (?, 'HORA.LOCAL', 'E')", {cRSS});
+    QString pedido;
+    const QDateTime servidor(QDate(2026, 3, 18), QTime(0, 2, 0));
+    setConsultaHora([&](const QString &s) {
+        pedido = s;
+        return RespostaSntp{true, servidor.toUTC(), {}};
+    });
+    ABERTURA &p = painel();
+    EXPECT_EQ(pedido, "\\\\HORA.LOCAL");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // Both session dates name the server's day.
+    EXPECT_EQ(DATA_SISTEMA, "18/03/2026");
+    EXPECT_EQ(DATA_SISTEMA_SQL, "2026-03-18");
+    EXPECT_EQ(p.LBLDATA->text(), "18/03/2026");
+    EXPECT_EQ(p.LBLHORA->text(), "00:02");
+}
+
+TEST_P(PainelCarga, ServidorDeHoraMudoAvisaEUsaORelogioLocal) {
+    info("REDE", "S");
+    setConsultaHora([](const QString &) { return RespostaSntp{false, {}, QStringLiteral("tempo esgotado")}; });
+    ABERTURA &p = painel();
+    EXPECT_EQ(dlg->textos(), QStringList{u"Não foi possivel obter a hora do servidor"_s});
+    EXPECT_EQ(DATA_SISTEMA, "17/03/2026");
+    EXPECT_EQ(DATA_SISTEMA_SQL, "2026-03-17");
+    EXPECT_EQ(p.LBLHORA->text(), "14:05");
+    EXPECT_TRUE(p.carregado());
+}
+
+TEST_P(PainelCarga, MensagensNovasAbremOBlocoDeRecados) {
+    sql("INSERT INTO SIS_CORREIO (cUS_Rem, cUS_Dest, SPS, SIT_REG) VALUES (1, ?, 925, 'E')", {cus});
+    QString chamadora, pronta;
+    qint64 sessoes = -1;
+    registrarTela("SIS_FRMCORREIO", [&] {
+        chamadora = TELA_CHAMADORA;
+        pronta = TELA_PRONTA;
+        sessoes = sessoesAbertas();
+    });
+    painel();
+    EXPECT_EQ(chamadora, "ABERTURA");
+    EXPECT_EQ(pronta, "SIM");
+    EXPECT_EQ(sessoes, 1);
+    EXPECT_EQ(TELA_ATUAL, "ABERTURA");
+}
+
+TEST_P(PainelCarga, SemRegistroDeInstalacaoOfereceAPrimeiraExecucao) {
+    sql("DELETE FROM KORVANDE_INFOSISTEMA WHERE NR_INFO = ?", {nrInfo});
+    ABERTURA &p = painel();
+    ASSERT_FALSE(dlg->registros.isEmpty());
+    EXPECT_EQ(dlg->registros[0].tipo, "modal");
+    EXPECT_EQ(dlg->registros[0].mensagem.texto, "SIS_FRMPRIMEIRA_EXECUCAO");
+    // Nothing recorded: the panel unloads itself and writes no session row.
+    EXPECT_FALSE(p.carregado());
+    EXPECT_EQ(sessoesAbertas(), 0);
+    EXPECT_TRUE(DATA_SISTEMA.isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(PainelCarga);
+
+// An installation with nothing recorded yet.
+class PainelVazio : public PainelTeste {
+protected:
+    bool instalada() const override { return false; }
+};
+
+TEST_P(PainelVazio, PrimeiraExecucaoRegistradaContinuaACarga) {
+    dlg->aoAbrir("SIS_FRMPRIMEIRA_EXECUCAO", [](QDialog *d) {
+        auto *t = static_cast<SIS_FRMPRIMEIRA_EXECUCAO *>(d);
+        t->TXTEMPRESA->setText("NOVA FIRMA");
+        t->TXTUSUARIO->setText("Chefe");
+        t->TXTSENHA->setText("Forte#1");
+        t->TXTCONFIRMA->setText("Forte#1");
+        t->BtSalvar_Click();
+        return 1;
+    });
+    ABERTURA &p = painel();
+    ASSERT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(p.LBLEMPRESA, "NOVA FIRMA");
+    EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- NOVA FIRMA");
+    EXPECT_FALSE(DATA_SISTEMA.isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(PainelVazio);
+
+class PainelRelogio : public PainelTeste {};
+
+TEST_P(PainelRelogio, RelogioDozeHorasComDesignador) {
+    ABERTURA &p = painel();
+    p.Timer1_Timer();
+    EXPECT_EQ(p.LBLHORA->text(), "02:05:33 " + QLocale::system().pmText());
+    // Without the messenger flag the caption does not move.
+    EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA");
+}
+
+TEST_P(PainelRelogio, FaixaDoMensageiroRolaNoTitulo) {
+    info("SIT_MESGER", "S");
+    info("MENSAGER", "BOM DIA");
+    ABERTURA &p = painel();
+    const QString faixa = ">>>>>14:05:33.....BOM DIA14:05>>>>>";
+    ASSERT_EQ(p.windowTitle(), faixa);
+    p.Timer1_Timer();
+    EXPECT_EQ(p.windowTitle(), faixa.mid(1) + faixa.left(1));
+    for (int i = 1; i < faixa.size(); ++i) p.Timer1_Timer();
+    EXPECT_EQ(p.windowTitle(), faixa);
+    QString um = "X";
+    EXPECT_EQ(ABERTURA::ScrollText(um), "X");
+}
+
+TEST_P(PainelRelogio, SaidaAutomaticaNoQuintoTiqueProntoFechaASessao) {
+    ABERTURA &p = painel();
+    ASSERT_EQ(sessoesAbertas(), 1);
+    p.TIM_A_Timer();
+    p.TIM_A_Timer();
+    // Ticks while another screen holds the panel do not count.
+    TELA_PRONTA = "NAO";
+    for (int i = 0; i < 10; ++i) p.TIM_A_Timer();
+    EXPECT_EQ(p.contadorOcioso(), 2);
+    TELA_PRONTA = "SIM";
+    p.TIM_A_Timer();
+    p.TIM_A_Timer();
+    EXPECT_EQ(sessoesAbertas(), 1);
+    esperaFim([&] { p.TIM_A_Timer(); });
+    EXPECT_EQ(p.contadorOcioso(), 99);
+    EXPECT_EQ(sessoesAbertas(), 0);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'F' AND DT_FECHA IS NOT NULL", {cus}), 1);
+}
+
+TEST_P(PainelRelogio, ATUALIZAR_TELAABERTAZeraOContador) {
+    ABERTURA &p = painel();
+    p.TIM_A_Timer();
+    p.TIM_A_Timer();
+    TELA_PRONTA = "NAO";
+    p.ATUALIZAR_TELAABERTA();
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+    EXPECT_EQ(p.contadorOcioso(), 0);
+}
+
+TEST_P(PainelRelogio, SairEFimFecham) {
+    {
+        ABERTURA &p = painel();
+        esperaFim([&] { p.botoes["BtSair"]->click(); });
+        EXPECT_EQ(sessoesAbertas(), 0);
+        descarregarTelas();
+    }
+    {
+        ABERTURA &p = painel();
+        ASSERT_EQ(sessoesAbertas(), 1);
+        ASSERT_TRUE(p.itens["Fim"]->isEnabled());
+        esperaFim([&] { p.itens["Fim"]->trigger(); });
+        EXPECT_EQ(sessoesAbertas(), 0);
+        descarregarTelas();
+    }
+    // Closing the window unloads the panel, which closes the row without
+    // ending the program.
+    ABERTURA &p = painel();
+    ASSERT_EQ(sessoesAbertas(), 1);
+    p.close();
+    EXPECT_EQ(sessoesAbertas(), 0);
+}
+
+TEST_P(PainelRelogio, CalculadoraNaoFazNada) {
+    ABERTURA &p = painel();
+    dlg->limpar();
+    p.botoes["BTCALCULADORA"]->click();
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    EXPECT_EQ(sessoesAbertas(), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(PainelRelogio);
+
+}  // namespace
