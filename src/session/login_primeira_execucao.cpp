@@ -76,7 +76,8 @@ bool INSTALAR_PRIMEIRA_EXECUCAO(const QString &empresa, const QString &usuario, 
         c.executar(TEXTO_SQL, {cus, usuario, hash, cus, hoje, hoje, agora});
 
         TEXTO_SQL = QStringLiteral(
-            "INSERT INTO KORVANDE_REGCLI (EMPRESA, SUPERVISOR, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, 'E')");
+            "INSERT INTO KORVANDE_REGCLI (EMPRESA, SUPERVISOR, cPAIS, cMO, cIDIOMA, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, ?, 1058, 986, 1, ?, ?, 'E')");
         c.executar(TEXTO_SQL, {empresa, usuario.toUpper(), hoje, agora});
         const qint64 cRSS = c.ultimoId();
         c.executar(QStringLiteral("UPDATE KORVANDE_REGCLI SET CE = ? WHERE cRSS = ?"), {QString::number(cRSS), cRSS});

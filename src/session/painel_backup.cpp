@@ -1,0 +1,166 @@
+#include "session/painel_backup.h"
+
+#include "platform/flexgrid.h"
+#include "session/painel_arquivos.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace korv {
+
+namespace {
+
+constexpr int tw(int twips) { return twips / 15; }
+void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
+
+}  // namespace
+
+SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
+    setObjectName(QStringLiteral("SIS_FRMBKPSISTEMA"));
+    setWindowTitle(QStringLiteral("BACK UP DO SISTEMA"));
+    setFixedSize(tw(9000), tw(7200));
+
+    auto botao = [&](const char *nome, const char *texto, int l, QStyle::StandardPixmap figura) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setIcon(style()->standardIcon(figura));
+        b->setAutoDefault(false);
+        posicionar(b, l, 0, 1000, 1000);
+        return b;
+    };
+    BtSalvar = botao("BtSalvar", "Salvar", 5640, QStyle::SP_DialogSaveButton);
+    BTCancel = botao("BTCancel", "&Cancelar", 6720, QStyle::SP_DialogCancelButton);
+    BTSAIR = botao("BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
+
+    FRAOPCAO = new QFrame(this);
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    FRAOPCAO->setFrameShape(QFrame::Box);
+    posicionar(FRAOPCAO, 120, 1080, 8760, 1335);
+    new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
+    LBLSELECAO_ = new QLabel(FRAOPCAO);
+    LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
+    posicionar(LBLSELECAO_, 120, 240, 4500, 315);
+    CMBSEL->setParent(FRAOPCAO);
+    posicionar(CMBSEL, 120, 600, 4500, 315);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    posicionar(LBLAJUDA, 4740, 240, 3900, 1005);
+
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    posicionar(GRIDDADOS, 120, 2520, 8760, 4560);
+
+    FRADADOS = new QFrame(this);
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    FRADADOS->setFrameShape(QFrame::Box);
+    posicionar(FRADADOS, 120, 2520, 8760, 4560);
+    Drive1 = new ListaUnidades(FRADADOS);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    posicionar(Drive1, 120, 120, 4000, 315);
+    Dir1 = new ListaPastas(FRADADOS);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    posicionar(Dir1, 120, 480, 4000, 3900);
+    auto *instrucao = new QLabel(
+        QStringLiteral("SELECIONE AS OPÇOES DE BACKUP ,INFORME O DIRETORIO ONDE O BACKUP SERA ARMAZENADO E TECLE "
+                       "SALVAR PRA DAR INICIO AO PROCESSO"),
+        FRADADOS);
+    instrucao->setWordWrap(true);
+    posicionar(instrucao, 4320, 120, 4300, 1500);
+    LBLBACKUP = new QLabel(FRADADOS);
+    LBLBACKUP->setObjectName(QStringLiteral("LBLBACKUP"));
+    LBLBACKUP->setWordWrap(true);
+    posicionar(LBLBACKUP, 4320, 1800, 4300, 600);
+
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
+    connect(Drive1, &ListaUnidades::Change, this, [this] { Drive1_Change(); });
+    connect(Dir1, &ListaPastas::Change, this, [this] { Dir1_Change(); });
+    Form_Load();
+}
+
+void SIS_FRMBKPSISTEMA::Form_Load() {
+    tratar("S214000", "Form_Load", [&] {
+        LBLFORMULARIO = QStringLiteral("BACKUP KORVANDE");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMBKPSISTEMA::INICIAR_TELA() {
+    tratar("S214002", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) IDENTIFICAR();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMBKPSISTEMA::IDENTIFICAR() {
+    tratar("S214001", "IDENTIFICAR_FORMULARIO", [&] {
+        IDENTIFICAR_FORMULARIO(214);
+        LBLSELECAO_->setText(LBLSELECAO);
+    });
+}
+
+void SIS_FRMBKPSISTEMA::MOSTRAR_BOTOES() {
+    tratar("S214007", "MOSTRAR_BOTOES", [&] {
+        BtSalvar->hide();
+        BTCancel->hide();
+        BTSAIR->hide();
+        if (LBLPROCESSO == QLatin1String("INICIAR")) BTSAIR->show();
+        if (LBLPROCESSO == QLatin1String("INFORMAR")) {
+            BTSAIR->show();
+            BTCancel->show();
+        }
+    });
+}
+
+void SIS_FRMBKPSISTEMA::MOSTRAR_OBJETOS() {
+    tratar("S214006", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->hide();
+        LBLAJUDA->hide();
+        FRADADOS->hide();
+        GRIDDADOS->hide();
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE BACKUP"));
+            GRIDDADOS->show();
+        } else if (LBLPROCESSO == QLatin1String("INFORMAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE A PASTA OU DIRETORIO"));
+            FRADADOS->show();
+        }
+    });
+}
+
+void SIS_FRMBKPSISTEMA::aoEscolherOperacao(qint32) {
+    tratar("S214013", "CMBSEL_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMBKPSISTEMA::Drive1_Change() {
+    tratar("S214010", "Drive1_Change", [&] { Dir1->setPath(Drive1->Drive()); });
+}
+
+void SIS_FRMBKPSISTEMA::Dir1_Change() {
+    tratar("S214009", "Dir1_Change", [&] { LBLBACKUP->setText(Dir1->Path()); });
+}
+
+void SIS_FRMBKPSISTEMA::BTCancel_Click() {
+    tratar("S214012", "BTCancel_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMBKPSISTEMA::BTSAIR_Click() {
+    tratar("S214008", "BTSAIR_Click", [&] { descarregar(); });
+}
+
+}  // namespace korv

@@ -1,0 +1,262 @@
+#include "session/painel_esqueleto.h"
+
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "platform/tabstrip.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace korv {
+
+namespace {
+
+constexpr int tw(int twips) { return twips / 15; }
+void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
+
+enum Rotina {
+    FORM_LOAD, IDENTIFICAR_FORMULARIO_, INICIAR_TELA_, MOSTRAR_BOTOES_, MOSTRAR_OBJETOS_, LIMPAR_CAMPOS_,
+    CARREGAR_COMBO_, CMBSEL_CLICK, BTSAIR_CLICK, MOSTRAR_DADOS_, BTCANCELAR_CLICK, BTAJUDA_CLICK
+};
+
+// clang-format off
+const PerfilEsqueleto ONDEMOND{"SIS_FRMPERIODICO_ONDEMOND", "CONTROLE ON DEMAND", 382, "CONTROLE ON DEMAND",
+    "CONTROLE ON DEMAND", "S382", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1}};
+const PerfilEsqueleto GERENCIADOR{"SIS_FRMGERENCIADOR_SIS", "GERENCIADOR DO SISTEMA", 383, "GERENCIADOR SIS",
+    "GERENCIADOR DO SISTEMA", "S383", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1}};
+const PerfilEsqueleto CONF_INICIO{"SIS_FRMCONF_INICIO", "CONFIGURAÇÃO DO INICIO", 194, "CONFIG_INICIO",
+    "CONFIGURAÇÃO DA TELA DE INICIO", "S194", false, {0, 1, 2, 3, 4, 5, 6, 7, 10, 8, 9, -1}};
+const PerfilEsqueleto CONF_PERIODICO{"SIS_FRMCONF_PERIODICO", "CONFIGURAÇÃO DOS PROCESSOS PERIODICOS DO SISTEMA", 215,
+    "CONFIG_PERIODICO", "CONFIGURAÇÃO DO PAINEL PERIODICO", "S215", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1}};
+const PerfilEsqueleto CONFUSUARIO{"SIS_FRMCONFUSUARIO", "CONFIGURAÇÃO DO USUARIO", 108, "CONFIG_USUARIO",
+    "CONFIGURAÇÃO DE USUARIO", "S98", true, {0, 1, 2, 5, 6, 3, 4, 11, 10, 30, 10, 8}};
+// clang-format on
+
+const char *const ROTINAS[] = {"Form_Load",       "IDENTIFICAR_FORMULARIO", "INICIAR_TELA",      "MOSTRAR_BOTOES",
+                               "MOSTRAR_OBJETOS", "LIMPAR_CAMPOS",          "CARREGAR_COMBO",    "CMBSEL_Click",
+                               "BtSair_Click",    "MOSTRAR_DADOS ",         "BTCANCELAR_Click ", "BTAJUDA_Click"};
+
+QPushButton *botao(QWidget *pai, const char *nome, const char *texto, int l, QStyle::StandardPixmap figura) {
+    auto *b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setIcon(pai->style()->standardIcon(figura));
+    b->setAutoDefault(false);
+    posicionar(b, l, 0, 1000, 1000);
+    return b;
+}
+
+}  // namespace
+
+template <class F>
+void TelaEsqueleto::rotina(int indice, const char *nome, F &&f) {
+    const QByteArray local = QByteArray(perfil.prefixo) + QByteArray::number(perfil.numeros[indice]).rightJustified(3, '0');
+    tratar(local.constData(), nome, std::forward<F>(f));
+}
+
+TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
+    setObjectName(QString::fromLatin1(p.classe));
+    setWindowTitle(QString::fromUtf8(p.titulo));
+    setFixedSize(tw(12150), tw(8535));
+    QFont fonte(QStringLiteral("MS Sans Serif"));
+    setFont(fonte);
+
+    BTCANCELAR = botao(this, "BTCANCELAR", "CANCELAR", 4560, QStyle::SP_DialogCancelButton);
+    BtSalvar = botao(this, "BtSalvar", "SALVAR", 5640, QStyle::SP_DialogSaveButton);
+    BTAJUDA = botao(this, "BTAJUDA", "AJUDA", 9960, QStyle::SP_DialogHelpButton);
+    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    BTSAIR = botao(this, "BTSAIR", "&Sair", 11040, QStyle::SP_DialogCloseButton);
+    auto *linha = new QFrame(this);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setGeometry(0, tw(1080), tw(12120), 2);
+
+    FRAOPCAO = new QFrame(this);
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    FRAOPCAO->setFrameShape(QFrame::Box);
+    posicionar(FRAOPCAO, 120, 1200, 11895, 1335);
+    auto *selecione = new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
+    QFont negrito = fonte;
+    negrito.setBold(true);
+    negrito.setPointSizeF(9.75);
+    selecione->setFont(negrito);
+    selecione->move(tw(120), 0);
+    LBLSELECAO_ = new QLabel(FRAOPCAO);
+    LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
+    negrito.setPointSizeF(8.25);
+    LBLSELECAO_->setFont(negrito);
+    posicionar(LBLSELECAO_, 120, 240, 5655, 315);
+    CMBSEL->setParent(FRAOPCAO);
+    posicionar(CMBSEL, 120, 600, 5655, 315);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
+    posicionar(CMBOPCAO, 120, 960, 2295, 315);
+    CMBOPCAO->hide();
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    posicionar(LBLAJUDA, 5880, 240, 5895, 1005);
+
+    FRADADOS = new QFrame(this);
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    FRADADOS->setFrameShape(QFrame::Box);
+    posicionar(FRADADOS, 120, 2640, 11655, 5655);
+    auto *titulo = new QLabel(QString::fromUtf8(p.tituloPagina), FRADADOS);
+    titulo->setObjectName(QStringLiteral("LBLTITULO"));
+    QFont grande = fonte;
+    grande.setBold(true);
+    grande.setPointSize(24);
+    titulo->setFont(grande);
+    posicionar(titulo, 120, 240, 11415, 615);
+    const char *const itens[] = {"1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
+                                 "2-PERMITE CONFIGURAR DOCUMENTO FISCAL DE SAIDA",
+                                 "3-PERMITE CONFIGURAR DADOS DO SPED",
+                                 "4-PERMITE CONFIGURAR DADOS DA NOTA FISCAL",
+                                 "5-PERMITE CONFIGURAR PARAMETROS DO ACESSO TECNICO",
+                                 "6-PERMITE CONFIGURAÇÃO EXIBIÇÃO E ABERTURAS DE TELA"};
+    for (int i = 0; i < 6; ++i) posicionar(new QLabel(QString::fromUtf8(itens[i]), FRADADOS), 120, 960 + 720 * i, 11415, 615);
+
+    TABGERAL = new TabStrip(this);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    posicionar(TABGERAL, 120, 2640, 11925, 5655);
+    const char *const abas[] = {"SEGURANÇA", "PROCESSOS", "+DETALHES"};
+    const char *const quadros[] = {"FRASEGURANCA", "FRAPROCESSOS", "FRADETALHE"};
+    for (int i = 0; i < 3; ++i) {
+        auto *pagina = new QWidget;
+        TABGERAL->addTab(pagina, QString::fromUtf8(abas[i]));
+        if (p.bancoPrincipal) {
+            auto *q = new QFrame(pagina);
+            q->setObjectName(QString::fromLatin1(quadros[i]));
+            posicionar(q, 120, 360, 11600, 5175);
+            quadrosAbas << q;
+        }
+    }
+
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { BTAJUDA_Click(); });
+    Form_Load();
+}
+
+void TelaEsqueleto::Form_Load() {
+    rotina(FORM_LOAD, ROTINAS[FORM_LOAD], [&] {
+        LBLFORMULARIO = QString::fromUtf8(perfil.formulario);
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaEsqueleto::INICIAR_TELA() {
+    rotina(INICIAR_TELA_, ROTINAS[INICIAR_TELA_], [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void TelaEsqueleto::IDENTIFICAR() {
+    rotina(IDENTIFICAR_FORMULARIO_, ROTINAS[IDENTIFICAR_FORMULARIO_], [&] {
+        if (perfil.bancoPrincipal) {
+            LBLCFS = QString::number(perfil.cfs);
+            LBLSELECAO = BUSCAR_CAMPO_TEXTO(LBLCFS, QStringLiteral("korvande_doc_ast_procedimento"),
+                                            QStringLiteral("CFS"), QStringLiteral("NOME_PROCEDIMENTO"));
+            LBLPRC = QString::number(BUSCAR_CODIGO(LBLSELECAO, QStringLiteral("korvande_doc_ast_procedimento"),
+                                                   QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("PRC")));
+        } else {
+            IDENTIFICAR_FORMULARIO(perfil.cfs);
+        }
+        LBLSELECAO_->setText(LBLSELECAO);
+    });
+}
+
+void TelaEsqueleto::LIMPAR_CAMPOS() { rotina(LIMPAR_CAMPOS_, ROTINAS[LIMPAR_CAMPOS_], [] {}); }
+
+void TelaEsqueleto::CARREGAR_COMBO() {
+    rotina(CARREGAR_COMBO_, ROTINAS[CARREGAR_COMBO_], [&] {
+        if (perfil.bancoPrincipal && LBLPROCESSO == QLatin1String("INICIAR"))
+            CARREGAR_COMBO_FILTRO(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
+                                  QStringLiteral("PRC"), LBLPRC);
+    });
+}
+
+void TelaEsqueleto::MOSTRAR_DADOS() { rotina(MOSTRAR_DADOS_, ROTINAS[MOSTRAR_DADOS_], [] {}); }
+
+void TelaEsqueleto::MOSTRAR_BOTOES() {
+    rotina(MOSTRAR_BOTOES_, ROTINAS[MOSTRAR_BOTOES_], [&] {
+        BTSAIR->hide();
+        BTCANCELAR->hide();
+        BtSalvar->hide();
+        if (LBLPROCESSO == QLatin1String("INICIAR")) BTSAIR->show();
+        if (LBLPROCESSO == QLatin1String("SEL")) {
+            BTSAIR->show();
+            BTCANCELAR->show();
+        }
+    });
+}
+
+void TelaEsqueleto::MOSTRAR_OBJETOS() {
+    rotina(MOSTRAR_OBJETOS_, ROTINAS[MOSTRAR_OBJETOS_], [&] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->hide();
+        FRADADOS->hide();
+        CMBOPCAO->hide();
+        TABGERAL->hide();
+        for (int i = 0; i < 3; ++i) {
+            TABGERAL->setTabVisible(i, false);
+            if (i < quadrosAbas.size()) quadrosAbas[i]->hide();
+        }
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            FRAOPCAO->show();
+            FRADADOS->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE AS OPCOES E SIGA A TELA DE AJUDA"));
+        } else if (LBLPROCESSO == QLatin1String("SEL")) {
+            FRAOPCAO->show();
+            TABGERAL->show();
+            for (int i = 0; i < 3; ++i) {
+                TABGERAL->setTabVisible(i, true);
+                if (i < quadrosAbas.size()) quadrosAbas[i]->show();
+            }
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void TelaEsqueleto::aoEscolherOperacao(qint32) {
+    rotina(CMBSEL_CLICK, ROTINAS[CMBSEL_CLICK], [&] {
+        if (perfil.bancoPrincipal)
+            LBLPSE = QString::number(BUSCAR_CODIGO(CMBSEL->currentText(), QStringLiteral("korvande_doc_pse_processo"),
+                                                   QStringLiteral("SEL"), QStringLiteral("PSE")));
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void TelaEsqueleto::BTCANCELAR_Click() {
+    rotina(BTCANCELAR_CLICK, ROTINAS[BTCANCELAR_CLICK], [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaEsqueleto::BTSAIR_Click() {
+    rotina(BTSAIR_CLICK, ROTINAS[BTSAIR_CLICK], [&] { descarregar(); });
+}
+
+void TelaEsqueleto::BTAJUDA_Click() {
+    if (perfil.numeros[BTAJUDA_CLICK] >= 0) rotina(BTAJUDA_CLICK, ROTINAS[BTAJUDA_CLICK], [] {});
+}
+
+SIS_FRMPERIODICO_ONDEMOND::SIS_FRMPERIODICO_ONDEMOND() : TelaEsqueleto(ONDEMOND) {}
+SIS_FRMGERENCIADOR_SIS::SIS_FRMGERENCIADOR_SIS() : TelaEsqueleto(GERENCIADOR) {}
+SIS_FRMCONF_INICIO::SIS_FRMCONF_INICIO() : TelaEsqueleto(CONF_INICIO) {}
+SIS_FRMCONF_PERIODICO::SIS_FRMCONF_PERIODICO() : TelaEsqueleto(CONF_PERIODICO) {}
+SIS_FRMCONFUSUARIO::SIS_FRMCONFUSUARIO() : TelaEsqueleto(CONFUSUARIO) {}
+
+}  // namespace korv

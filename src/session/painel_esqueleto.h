@@ -1,0 +1,92 @@
+#pragma once
+// Screens laid out on the standard frame for functions still to come: the
+// on-demand control, the system manager, the start settings, the
+// periodic-processes settings and the user settings. One implementation;
+// each screen is a profile (identity, captions, error-location numbering,
+// and whether it reads the catalogue through the main database).
+#include "ui/tela.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace korv {
+
+class TabStrip;
+
+struct PerfilEsqueleto {
+    const char *classe;        // the screen's name
+    const char *titulo;        // title bar
+    int cfs;                   // form number
+    const char *formulario;    // display name (LBLFORMULARIO)
+    const char *tituloPagina;  // title of the introduction page
+    const char *prefixo;       // error-location prefix
+    bool bancoPrincipal;       // reads the catalogue through the main database
+    // Routine numbers of Form_Load, IDENTIFICAR_FORMULARIO, INICIAR_TELA,
+    // MOSTRAR_BOTOES, MOSTRAR_OBJETOS, LIMPAR_CAMPOS, CARREGAR_COMBO,
+    // CMBSEL_Click, BTSAIR_Click, MOSTRAR_DADOS, BTCANCELAR_Click,
+    // BTAJUDA_Click.
+    int numeros[12];
+};
+
+class TelaEsqueleto : public Tela {
+    Q_OBJECT
+public:
+    explicit TelaEsqueleto(const PerfilEsqueleto &perfil);
+
+    const PerfilEsqueleto &perfil;
+    QPushButton *BTCANCELAR;
+    QPushButton *BtSalvar;
+    QPushButton *BTAJUDA;
+    QPushButton *BTSAIR;
+    QFrame *FRAOPCAO;
+    QLabel *LBLSELECAO_;
+    QComboBox *CMBOPCAO;
+    QLabel *LBLAJUDA;
+    QFrame *FRADADOS;
+    TabStrip *TABGERAL;
+    QList<QFrame *> quadrosAbas;  // user settings only
+    QString LBLVCOD_MS;
+
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+    void BTAJUDA_Click();
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    template <class F>
+    void rotina(int indice, const char *nome, F &&f);
+    void Form_Load();
+    void INICIAR_TELA();
+    void IDENTIFICAR();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+};
+
+class SIS_FRMPERIODICO_ONDEMOND : public TelaEsqueleto {
+public:
+    SIS_FRMPERIODICO_ONDEMOND();
+};
+class SIS_FRMGERENCIADOR_SIS : public TelaEsqueleto {
+public:
+    SIS_FRMGERENCIADOR_SIS();
+};
+class SIS_FRMCONF_INICIO : public TelaEsqueleto {
+public:
+    SIS_FRMCONF_INICIO();
+};
+class SIS_FRMCONF_PERIODICO : public TelaEsqueleto {
+public:
+    SIS_FRMCONF_PERIODICO();
+};
+class SIS_FRMCONFUSUARIO : public TelaEsqueleto {
+public:
+    SIS_FRMCONFUSUARIO();
+};
+
+}  // namespace korv

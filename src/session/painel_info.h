@@ -1,0 +1,66 @@
+#pragma once
+// The information screen SIS_FRMINFO: the program's version, the last
+// update of the module and of this computer, the access type, the date and
+// time with its UTC offset and the computer's name.
+#include "ui/tela.h"
+
+class QLabel;
+class QPushButton;
+
+namespace korv {
+
+class TabStrip;
+
+class SIS_FRMINFO : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMINFO();
+
+    TabStrip *TABINFO;
+    QLabel *LBLSELECAO_;
+    QLabel *LBLMAJUDA;
+    QLabel *LBLMAJOR;
+    QLabel *LBLMINOR;
+    QLabel *LBLREVISION;
+    QLabel *LBLDATAKORVANDE;
+    QLabel *LBLINFOSISTEMA;
+    QLabel *LBLTIPO;
+    QLabel *LBLUTC;
+    QLabel *LBLSISTEMAOPERACIONAL;
+    QLabel *LBLVERSAOSIS;
+    QLabel *LBLUSUARIOPC;
+    QLabel *LBLCOMPANY;
+    QLabel *LBLDATAHORA_ATUALIZACAO_SISTEMA;
+    QLabel *LBLDATAHORA_ATUALIZACAO_SISTEMA_PC;
+    QLabel *LBLDATAHORA_ATUALIZACAO_BCO;
+    QLabel *LBLDATAHORA_ATUALIZACAO_BCOPC;
+    QLabel *LBLDATAHORA_ATUALIZACAO_RELATORIO;
+    QLabel *LBLDATAHORA_ATUALIZACAO_RELATORIOPC;
+    QLabel *LBLCOMPUTADOR;
+    QLabel *LBLRAM;
+    QLabel *LBLPcTime;
+    QLabel *LBLSysTime;
+    QLabel *LBLTotalRegs;
+    QLabel *LBLTotalLogs;
+    QLabel *LBLLoadTime;
+    QPushButton *BTOK;
+
+    void BTOK_Click();
+    void LBLMAJUDA_Click();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void Form_Load();
+    void IDENTIFICAR();
+    void INICIAR_TELA();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_OBJETOS();
+    qint64 m_carga = 0;
+};
+
+// The per-user settings the information screen reads (section "Reg").
+void setRegistroPrograma(const QString &progName, const QString &versao);
+
+}  // namespace korv

@@ -1,0 +1,177 @@
+#include "session/painel_inicio.h"
+
+#include "core/globais.h"
+#include "platform/flexgrid.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace korv {
+
+namespace {
+
+constexpr int tw(int twips) { return twips / 15; }
+void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
+
+}  // namespace
+
+SIS_FRMINICIO::SIS_FRMINICIO() {
+    setObjectName(QStringLiteral("SIS_FRMINICIO"));
+    setWindowTitle(QStringLiteral("INICIANDO O SISTEMA"));
+    resize(tw(12000), tw(9000));
+
+    FRAOPCAO = new QFrame(this);
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    posicionar(FRAOPCAO, 120, 1200, 11775, 1335);
+    CMBSEL->setParent(FRAOPCAO);
+    posicionar(CMBSEL, 120, 600, 5655, 315);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    FRAOPCAO->hide();
+
+    auto *picture1 = new QFrame(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setFrameShape(QFrame::Panel);
+    posicionar(picture1, 9720, 120, 1815, 7815);
+    struct B {
+        const char *nome, *texto;
+        QWidget *pai;
+        int l, t, w, h;
+    };
+    const B lista[] = {
+        {"BtEmail", "E-&MAIL", picture1, 240, 1560, 1335, 615},
+        {"BTAGENDA", "AGENDA", picture1, 240, 2280, 1335, 615},
+        {"BTCORREIO", "CORREIO", picture1, 240, 3000, 1335, 615},
+        {"BTCALENDARIO", "Calendario", picture1, 240, 3720, 1335, 615},
+        {"BTTRABALHO", "Trabalho", this, 120, 120, 1000, 1000},
+        {"BTPESSOAL", "Pessoal", this, 1200, 120, 1000, 1000},
+        {"BTFINANCEIRO", "Finança", this, 2280, 120, 1000, 1000},
+        {"BTMANUTENCAO", "SERVIÇOS", this, 3360, 120, 1000, 1000},
+        {"BTFLUXO", "FLUXO CAIXA", this, 4440, 120, 1000, 1000},
+        {"BTrelatorio", "Relatorio", this, 5520, 120, 1000, 1000},
+        {"BtSalvar", "&Salvar", this, 6600, 120, 1000, 1000},
+        {"BtCancelar", "&Cancelar", this, 7680, 120, 1000, 1000},
+        {"BTAJUDA", "AJUDA", this, 8760, 120, 1000, 1000},
+        {"BTExcluir", "&Excluir", this, 120, 7800, 1000, 735},
+        {"BtAlterar", "&Alterar", this, 1200, 7800, 1000, 735},
+        {"BtLocal", "&Localizar", this, 2280, 7800, 1000, 735},
+        {"BTIMPRIMIR", "Im&primir", this, 3360, 7800, 900, 735},
+        {"BtSair", "&Sair", picture1, 360, 6960, 1095, 765},
+    };
+    for (const B &b : lista) {
+        auto *p = new QPushButton(QString::fromUtf8(b.texto), b.pai);
+        p->setObjectName(QString::fromLatin1(b.nome));
+        p->setAutoDefault(false);
+        posicionar(p, b.l, b.t, b.w, b.h);
+        botoes.insert(p->objectName(), p);
+    }
+    auto *data = new QLabel(QStringLiteral("DATA"), picture1);
+    posicionar(data, 240, 600, 1335, 255);
+    posicionar(new QLabel(picture1), 240, 840, 1335, 255);
+    auto *hora = new QLabel(QStringLiteral("HORA"), picture1);
+    posicionar(hora, 240, 1080, 1335, 255);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    posicionar(GRIDDADOS, 120, 1200, 9480, 6480);
+    LBLMSG = new QLabel(this);
+    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
+    LBLMSG->setAlignment(Qt::AlignCenter);
+    posicionar(LBLMSG, 4320, 7800, 7095, 735);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(6000);
+    connect(botoes[QStringLiteral("BtSair")], &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    Form_Load();
+}
+
+void SIS_FRMINICIO::Form_Load() {
+    tratar("S116000", "Form_Load", [&] {
+        TELA_PRONTA = QStringLiteral("NÃO");
+        move(0, 0);
+        resize(tw(12000), tw(9000));
+        TELA_ATUAL = QStringLiteral("INICIO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        TELA_ORIGEM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMINICIO::INICIAR_TELA() {
+    tratar("S116002", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMINICIO::IDENTIFICAR() {
+    tratar("S116001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(116); });
+}
+
+void SIS_FRMINICIO::CARREGAR_COMBO() { tratar("S116003", "CARREGAR_COMBO", [] {}); }
+void SIS_FRMINICIO::LIMPAR_CAMPOS() { tratar("S116005", "LIMPAR_CAMPOS", [] {}); }
+void SIS_FRMINICIO::MOSTRAR_DADOS() { tratar("S116007", "MOSTRAR_DADOS", [] {}); }
+
+void SIS_FRMINICIO::MOSTRAR_BOTOES() {
+    tratar("S116004", "MOSTRAR_BOTOES", [&] {
+        for (const char *b : {"BtSalvar", "BTIMPRIMIR", "BtCancelar", "BTExcluir", "BtLocal", "BtAlterar"})
+            botoes[QString::fromLatin1(b)]->hide();
+    });
+}
+
+void SIS_FRMINICIO::MOSTRAR_OBJETOS() {
+    tratar("S116006", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        ATUALIZAR_SISTEMA();
+    });
+}
+
+void SIS_FRMINICIO::ATUALIZAR_SISTEMA() {
+    tratar("S116008", "ATUALIZAR_SISTEMA", [&] {
+        LBLMSG->setText(QStringLiteral("ATUALIZANDO O SISTEMA"));
+        Timer1->stop();
+        LBLMSG->hide();
+    });
+}
+
+void SIS_FRMINICIO::BTSAIR_Click() {
+    tratar("S116009", "BtSair_Click", [&] { descarregar(); });
+}
+
+SIS_FRMINICIO_PROGRESSBAR::SIS_FRMINICIO_PROGRESSBAR() {
+    setObjectName(QStringLiteral("SIS_FRMINICIO_PROGRESSBAR"));
+    setWindowTitle(QStringLiteral("BARRA DE TAREFA"));
+    setFixedSize(tw(8625), tw(1920));
+    CMBSEL->hide();
+    LBLMSGAJUDA = new QLabel(QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"), this);
+    LBLMSGAJUDA->setObjectName(QStringLiteral("LBLMSGAJUDA"));
+    LBLMSGAJUDA->setAlignment(Qt::AlignCenter);
+    posicionar(LBLMSGAJUDA, 120, 0, 8055, 495);
+    ProgressBar1 = new QFrame(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFrameShape(QFrame::Panel);
+    ProgressBar1->setFrameShadow(QFrame::Sunken);
+    posicionar(ProgressBar1, 120, 480, 8415, 495);
+    LBLMSG = new QLabel(this);
+    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
+    LBLMSG->setAlignment(Qt::AlignCenter);
+    posicionar(LBLMSG, 120, 1080, 8295, 735);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(6000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer1->start();
+}
+
+void SIS_FRMINICIO_PROGRESSBAR::Timer1_Timer() { descarregar(); }
+
+}  // namespace korv

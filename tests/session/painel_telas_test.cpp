@@ -1,0 +1,271 @@
+// The panel's small screens: forms menu, information screen, start banner,
+// progress window, backup screen, file access sub-screen and the skeleton
+// module screens.
+#include "app/areas.h"
+#include "painel_fixture.h"
+#include "session/login_versao.h"
+#include "session/painel_acesso_arquivo.h"
+#include "session/painel_arquivos.h"
+#include "session/painel_backup.h"
+#include "session/painel_esqueleto.h"
+#include "session/painel_formulario.h"
+#include "session/painel_info.h"
+#include "session/painel_inicio.h"
+
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace korv;
+using korv::teste::PainelTeste;
+
+namespace {
+
+class PainelTelas : public PainelTeste {};
+
+// One pass through a skeleton screen: start, choose an option, cancel.
+template <class T>
+void percorrerEsqueleto(const QString &titulo, const QString &procedimento, const QStringList &opcoes,
+                        const QString &pse) {
+    SCOPED_TRACE(titulo.toStdString());
+    T &t = tela<T>();
+    EXPECT_EQ(t.windowTitle(), titulo);
+    EXPECT_EQ(t.LBLSELECAO, procedimento);
+    EXPECT_EQ(t.LBLSELECAO_->text(), procedimento);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    QStringList itens;
+    for (int i = 0; i < t.CMBSEL->count(); ++i) itens << t.CMBSEL->itemText(i);
+    EXPECT_EQ(itens, opcoes);
+    EXPECT_FALSE(t.FRADADOS->isHidden());
+    EXPECT_TRUE(t.TABGERAL->isHidden());
+    EXPECT_FALSE(t.BTSAIR->isHidden());
+    EXPECT_TRUE(t.BTCANCELAR->isHidden());
+    EXPECT_TRUE(t.BtSalvar->isHidden());
+    EXPECT_EQ(t.LBLAJUDA->text(), "SELECIONE AS OPCOES E SIGA A TELA DE AJUDA");
+
+    t.CMBSEL->setCurrentIndex(0);
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLPSE, pse);
+    EXPECT_TRUE(t.FRADADOS->isHidden());
+    EXPECT_FALSE(t.TABGERAL->isHidden());
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.TABGERAL->TabVisible(i));
+    EXPECT_EQ(t.TABGERAL->TabCaption(0), u"SEGURANÇA"_s);
+    EXPECT_FALSE(t.BTCANCELAR->isHidden());
+    EXPECT_TRUE(t.BtSalvar->isHidden());
+
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.CMBSEL->count(), opcoes.size());
+    EXPECT_EQ(t.LBLPSE, pse);
+    EXPECT_FALSE(t.FRADADOS->isHidden());
+    EXPECT_TRUE(t.BTCANCELAR->isHidden());
+    QPointer<T> p(&t);
+    t.BTSAIR_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
+    percorrerEsqueleto<SIS_FRMPERIODICO_ONDEMOND>("CONTROLE ON DEMAND", "CONTROLE ON DEMAND",
+                                                  {"CONTROLE DE PROCESSOS ON DEMAND"}, "3821");
+    percorrerEsqueleto<SIS_FRMGERENCIADOR_SIS>("GERENCIADOR DO SISTEMA", "GERENCIADOR DO SISTEMA",
+                                               {"GERENCIAR PROCESSOS DO SISTEMA"}, "3831");
+    percorrerEsqueleto<SIS_FRMCONF_INICIO>(u"CONFIGURAÇÃO DO INICIO"_s, u"CONFIGURAÇÃO DO INICIO"_s,
+                                           {"CONFIGURAR TELA DE INICIO"}, "1941");
+    percorrerEsqueleto<SIS_FRMCONF_PERIODICO>("CONFIGURAÇÃO DOS PROCESSOS PERIODICOS DO SISTEMA",
+                                              u"CONFIGURAÇÃO DOS PROCESSOS PERIODICOS"_s,
+                                              {"CONFIGURAR PROCESSOS PERIODICOS"}, "2151");
+    percorrerEsqueleto<SIS_FRMCONFUSUARIO>(u"CONFIGURAÇÃO DO USUARIO"_s, u"CONFIGURAÇÃO DO USUARIO E CORREIO"_s,
+                                           {"CONFIGURAR CORREIO INTERNO", "CONFIGURAR USUARIO"}, "1082");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // The user-settings screen carries a frame on each tab.
+    EXPECT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
+    EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
+}
+
+TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {
+    SIS_FRMBKPSISTEMA &t = tela<SIS_FRMBKPSISTEMA>();
+    EXPECT_EQ(t.windowTitle(), "BACK UP DO SISTEMA");
+    EXPECT_EQ(t.LBLFORMULARIO, "BACKUP KORVANDE");
+    ASSERT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE BACKUP"_s);
+    EXPECT_FALSE(t.GRIDDADOS->isHidden());
+    EXPECT_TRUE(t.FRADADOS->isHidden());
+    EXPECT_TRUE(t.BTCancel->isHidden());
+
+    t.CMBSEL->setCurrentIndex(1);
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+    EXPECT_EQ(t.LBLPSE, "2142");
+    EXPECT_EQ(t.LBLAJUDA->text(), "SELECIONE A PASTA OU DIRETORIO");
+    EXPECT_FALSE(t.FRADADOS->isHidden());
+    EXPECT_TRUE(t.GRIDDADOS->isHidden());
+    EXPECT_FALSE(t.BTCancel->isHidden());
+    EXPECT_TRUE(t.BtSalvar->isHidden());
+    EXPECT_EQ(t.LBLBACKUP->text(), "");
+    QTemporaryDir pasta;
+    t.Dir1->setPath(pasta.path());
+    EXPECT_EQ(t.LBLBACKUP->text(), QDir(pasta.path()).absolutePath());
+
+    t.BTCancel_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_TRUE(t.FRADADOS->isHidden());
+}
+
+TEST_P(PainelTelas, AcessoArquivoListaArquivosENotasXml) {
+    QTemporaryDir pasta;
+    for (const char *f : {"nota.xml", "NOTA2.XML", "leia.txt"}) {
+        QFile a(pasta.filePath(f));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    }
+    QDir(pasta.path()).mkdir("sub");
+    SIS_SUBFRMACESSOARQUIVO &t = tela<SIS_SUBFRMACESSOARQUIVO>();
+    QStringList tipos;
+    for (int i = 0; i < t.CMBTIPODEARQUIVO->count(); ++i) tipos << t.CMBTIPODEARQUIVO->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"TODOS", "*.XML", "TODOS"}));
+    EXPECT_EQ(t.LBLDIRETORIO->text(), "");
+
+    t.DIRARQUIVONFE->setPath(pasta.path());
+    EXPECT_EQ(t.LBLDIRETORIO->text(), QDir(pasta.path()).absolutePath());
+    EXPECT_EQ(t.File1->count(), 3);
+    t.DIRARQUIVONFE_Click();
+    ASSERT_EQ(t.File1->count(), 2);
+    t.File1->setCurrentRow(0);
+    t.File1_Click();
+    EXPECT_FALSE(t.LBLARQUIVO->isHidden());
+    EXPECT_EQ(t.LBLARQUIVO->text(), "nota.xml");
+    EXPECT_EQ(t.caminhoArquivo(), QDir(pasta.path()).absoluteFilePath("nota.xml"));
+    // Opening a folder lists all its files again and hides the file label.
+    t.DIRARQUIVONFE->abrir("sub");
+    EXPECT_TRUE(t.LBLARQUIVO->isHidden());
+    EXPECT_EQ(t.File1->count(), 0);
+    EXPECT_TRUE(t.caminhoArquivo().isEmpty());
+    t.BTCANCELAR_PRODSERV_Click();
+    EXPECT_EQ(t.CMBTIPODEARQUIVO->count(), 3);
+    QPointer<SIS_SUBFRMACESSOARQUIVO> p(&t);
+    t.BTCONFIRMAR_PRODSEL_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_P(PainelTelas, InicioEBarraDeProgresso) {
+    TELA_PRONTA = "SIM";
+    TELA_CHAMADORA = "ABERTURA";
+    SIS_FRMINICIO &t = tela<SIS_FRMINICIO>();
+    EXPECT_EQ(t.windowTitle(), "INICIANDO O SISTEMA");
+    EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+    EXPECT_EQ(TELA_ATUAL, "INICIO");
+    EXPECT_EQ(TELA_ORIGEM, "ABERTURA");
+    EXPECT_EQ(t.LBLCFS, "116");
+    EXPECT_EQ(t.CMBSEL->count(), 1);
+    EXPECT_EQ(t.LBLMSG->text(), "ATUALIZANDO O SISTEMA");
+    EXPECT_TRUE(t.LBLMSG->isHidden());
+    for (const char *b : {"BtSalvar", "BTIMPRIMIR", "BtCancelar", "BTExcluir", "BtLocal", "BtAlterar"})
+        EXPECT_TRUE(t.botoes[b]->isHidden()) << b;
+    EXPECT_FALSE(t.botoes["BtSair"]->isHidden());
+    QPointer<SIS_FRMINICIO> p(&t);
+    t.botoes["BtSair"]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+
+    SIS_FRMINICIO_PROGRESSBAR &b = tela<SIS_FRMINICIO_PROGRESSBAR>();
+    EXPECT_EQ(b.LBLMSGAJUDA->text(), "POR FAVOR AGUARDE O TERMINO DO PROCESSO");
+    EXPECT_EQ(b.Timer1->interval(), 6000);
+    EXPECT_TRUE(b.Timer1->isActive());
+    QPointer<SIS_FRMINICIO_PROGRESSBAR> pb(&b);
+    b.Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pb.isNull());
+}
+
+TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
+    setVersaoPrograma({18, 5, 3});
+    setRegistroPrograma(QString(), QString());
+    sql("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) "
+        "VALUES (1, 18, 5, 3, '2026-02-01', '10:20:30', 'E')");
+    int consoles = 0;
+    registrarTela("SIS_FRMAJUDA_PROGRAMADOR", [&] { ++consoles; });
+    painel();
+    SIS_FRMINFO &t = tela<SIS_FRMINFO>();
+    EXPECT_EQ(t.windowTitle(), u"INFORMAÇOES DO SISTEMA KORVANDE"_s);
+    EXPECT_EQ(TELA_ATUAL, "INFO");
+    EXPECT_EQ(t.LBLCFS, "565");
+    EXPECT_EQ(t.LBLSELECAO_->text(), u"INFORMAÇOES DO SISTEMA KORVANDE"_s);
+    EXPECT_EQ(t.LBLMAJOR->text() + "." + t.LBLMINOR->text() + "." + t.LBLREVISION->text(), "18.5.3");
+    EXPECT_EQ(t.LBLDATAHORA_ATUALIZACAO_SISTEMA->text(), "01/02/2026 - 10:20:30");
+    EXPECT_EQ(t.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->text(), "");
+    EXPECT_EQ(t.LBLVERSAOSIS->text(), u"Versão KORVANDE18"_s);
+    EXPECT_EQ(t.LBLCOMPUTADOR->text(), "PC-PAINEL");
+    EXPECT_EQ(t.LBLTIPO->text(), "LOCAL");
+    EXPECT_EQ(t.TABINFO->Tab(), 0);
+    EXPECT_TRUE(t.LBLUTC->text().startsWith(QDate::currentDate().toString("yyyy-MM-dd") + "T"));
+    EXPECT_TRUE(t.LBLPcTime->text().startsWith(u"Computador ligado há: "_s));
+    EXPECT_TRUE(t.LBLLoadTime->text().endsWith("ts"));
+
+    t.LBLMAJUDA_Click();
+    EXPECT_EQ(consoles, 0);
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = 5 WHERE CUS = ?", {cus});
+    t.LBLMAJUDA_Click();
+    EXPECT_EQ(consoles, 1);
+}
+
+TEST_P(PainelTelas, FormulariosEscondemSeEAbremATelaQueVoltaAoPainel) {
+    ligarPainel();
+    QStringList abertas;
+    bool menuVisivel = true;
+    qint64 sessoes = -1;
+    registrarTela("SIS_FRMCADASTRO_CLIENTE", [&] {
+        abertas << "CLIENTE";
+        menuVisivel = Global<SIS_FRMFORMULARIO>::se_existe()->isVisible();
+    });
+    registrarTela("SIS_FRMATUALIZA_SENHA", [&] {
+        abertas << "SENHA";
+        sessoes = sessoesAbertas();
+    });
+    ABERTURA &p = painel();
+    ASSERT_TRUE(p.botoes["BTFORMULARIOS"]->isEnabled());
+    p.botoes["BTFORMULARIOS"]->click();
+    ASSERT_TRUE(Global<SIS_FRMFORMULARIO>::existe());
+    SIS_FRMFORMULARIO &f = tela<SIS_FRMFORMULARIO>();
+    EXPECT_EQ(TELA_ATUAL, "FORMULARIO SISTEMA");
+    EXPECT_EQ(f.windowTitle(), "FORMULARIOS");
+    EXPECT_EQ(f.botoes.size(), 21);
+    EXPECT_FALSE(f.botoes["BTCONFIG_CTRLQ"]->isEnabled());
+    EXPECT_TRUE(f.botoes["BTCADASTRO_CLIENTE"]->isEnabled());
+    EXPECT_EQ(f.botoes["BTSUPERVISOR"]->geometry(), f.botoes["BTLAVANDERIA"]->geometry());
+
+    f.clicar("BTCADASTRO_CLIENTE");
+    EXPECT_EQ(abertas, QStringList{"CLIENTE"});
+    EXPECT_FALSE(menuVisivel);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(sessoesAbertas(), 1);
+
+    // A second opening shows the same screen without loading it again.
+    TELA_ATUAL = "OUTRA";
+    p.botoes["BTFORMULARIOS"]->click();
+    EXPECT_EQ(&tela<SIS_FRMFORMULARIO>(), &f);
+    EXPECT_EQ(TELA_ATUAL, "OUTRA");
+    f.botoes["BTLAVANDERIA"]->click();
+    EXPECT_EQ(abertas, QStringList{"CLIENTE"});
+    // The password change first closes the user's session rows.
+    f.clicar("BTATUALIZAR_SHA");
+    EXPECT_EQ(abertas, (QStringList{"CLIENTE", "SENHA"}));
+    EXPECT_EQ(sessoes, 0);
+    f.clicar("BTSAIR");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Global<SIS_FRMFORMULARIO>::existe());
+}
+
+KORV_NOS_DOIS_MOTORES(PainelTelas);
+
+}  // namespace
