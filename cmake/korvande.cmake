@@ -33,9 +33,19 @@ function(korv_test)
   add_executable(${K_NAME} ${srcs})
   target_link_libraries(${K_NAME} PRIVATE korv_testsupport ${K_DEPS})
   target_precompile_headers(${K_NAME} PRIVATE ${KORV_PCH_HEADERS} <gtest/gtest.h>)
+  # The MariaDB cases of one program share its test database: they run one
+  # at a time (concurrent fixtures inserting the same keys deadlock), while
+  # the programs and the SQLite cases run in parallel.
   gtest_discover_tests(${K_NAME}
+    TEST_FILTER "-*/MariaDB"
+    TEST_LIST ${K_NAME}_GERAIS
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  gtest_discover_tests(${K_NAME}
+    TEST_FILTER "*/MariaDB"
+    TEST_LIST ${K_NAME}_MARIADB
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RESOURCE_LOCK ${K_NAME}_mariadb)
 endfunction()
 
 add_compile_definitions(KORVANDE_VERSAO="${PROJECT_VERSION}")

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSqlDatabase>
@@ -30,12 +31,19 @@ QString bancoDoPrograma() {
     return QStringLiteral("korv_") + n;
 }
 
-// Creates the program's test database once (other processes of the same
-// program wait on a lock file).
+// Creates the program's test database and its schema once per test server
+// (other processes of the same program wait on a lock file, then find the
+// mark the first one left and go straight to their test).
 void garantirBancoMysql(const QString &nome) {
     QLockFile trava(QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".lock"));
     trava.setStaleLockTime(0);
     trava.lock();
+    const QString marca = QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".") +
+                          QString::number(qHash(socketMysql())) + QStringLiteral(".pronto");
+    if (QFileInfo::exists(marca)) {
+        trava.unlock();
+        return;
+    }
     {
         QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_adm"));
         adm.setUserName(QStringLiteral("root"));
@@ -50,6 +58,8 @@ void garantirBancoMysql(const QString &nome) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("korv_adm"));
     prepararBancos();
+    QFile f(marca);
+    f.open(QIODevice::WriteOnly);
     trava.unlock();
 }
 }  // namespace
