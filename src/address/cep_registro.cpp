@@ -8,6 +8,7 @@
 #include "address/receptor_cep.h"
 #include "core/banco.h"
 #include "core/combos.h"
+#include "core/validar_cep.h"
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
 #include "ui/registro_telas.h"
@@ -291,13 +292,13 @@ void SIS_FRMCEP::CONSISTE() {
                 return falha("FAVOR INFORMAR O LOGRADOURO!", CMBLOGRADOURO);
             if (TXTENDERECO->text().isEmpty()) return falha("FAVOR INFORMAR O ENDEREÇO!", TXTENDERECO);
             if (incluir &&
-                !cep::validarCepCadastro(LBLPSE.toInt(), LBLIDtCEP.toInt(), LBLCMUN.toLongLong(),
-                                         LBLCODBAIRRO.toLongLong(), LBLCLG.toInt(), MSKCEP->Text(), TXTENDERECO->text()))
+                !VALIDAR_CEP_CADASTRO(LBLPSE.toInt(), LBLIDtCEP.toInt(), LBLCMUN.toInt(), LBLCODBAIRRO.toInt(),
+                                      LBLCLG.toInt(), MSKCEP->Text(), TXTENDERECO->text()))
                 FLAG_CONSISTE = QStringLiteral("VER");
         } else if (m == QLatin1String("SEL")) {
-            if (!cep::verificarCepExistente(MSKCEPCST->Text(), LBLPSE.toInt())) FLAG_CONSISTE = QStringLiteral("VER");
+            if (!VERIFICAR_CEP_EXISTENTE(MSKCEPCST->Text(), LBLPSE.toInt())) FLAG_CONSISTE = QStringLiteral("VER");
         } else if (m == QLatin1String("EXCLUIR")) {
-            if (!cep::verificarExclusaoCep(LBLIDcep.toLongLong())) FLAG_CONSISTE = QStringLiteral("VER");
+            if (!VERIFICAR_EXCLUSAO_CEP(LBLIDcep.toInt())) FLAG_CONSISTE = QStringLiteral("VER");
         }
     });
 }
@@ -411,7 +412,7 @@ void SIS_FRMCEP::MSKCEP_Enter() {
             esvaziarCep();
             return;
         }
-        if (!cep::verificarCepExistente(MSKCEP->Text(), LBLPSE.toInt())) {
+        if (!VERIFICAR_CEP_EXISTENTE(MSKCEP->Text(), LBLPSE.toInt())) {
             esvaziarCep();
             return;
         }
@@ -440,7 +441,7 @@ void SIS_FRMCEP::MSKCEP_LostFocus() {
             esvaziarCep();
         } else if (id != 0) {
             // A city-wide code may repeat.
-            if (!cep::verificarCepExistente(cepTexto, LBLPSE.toInt())) esvaziarCep();
+            if (!VERIFICAR_CEP_EXISTENTE(cepTexto, LBLPSE.toInt())) esvaziarCep();
         } else if (!cep::importarCep(cepTexto)) {
             LBLIDcep.clear();  // registered by hand
         } else {

@@ -5,6 +5,10 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
 namespace korv {
 
 namespace {
@@ -83,19 +87,45 @@ bool VERIFICAR_CEP_EXISTENTE(const QString &cep, qint16 pse) {
 
 bool VERIFICAR_EXCLUSAO_CEP(qint32 idcep) {
     Conexao &c = banco(KORVANDE);
-    Recordset rs;
-    TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS WHERE IDCEP = ?");
-    rs.Open(&c, TEXTO_SQL, {idcep});
-    if (!rs.EOF_()) {
-        const QString nome = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-        rs.Close();
+    // Every table whose rows keep an address by its IDcep, the postal-code
+    // tables themselves aside: the registers' main, delivery, billing and
+    // pickup addresses alike. The first one found is named.
+    QStringList tabelas = c.db().tables(QSql::Tables);
+    std::sort(tabelas.begin(), tabelas.end(),
+              [](const QString &x, const QString &y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
+    auto temColuna = [&](const QString &t, const char *col) {
+        return c.db().record(t).indexOf(QLatin1String(col)) >= 0;
+    };
+    auto existe = [&](const QString &t) {
+        return std::any_of(tabelas.begin(), tabelas.end(),
+                           [&](const QString &x) { return x.compare(t, Qt::CaseInsensitive) == 0; });
+    };
+    for (const QString &t : std::as_const(tabelas)) {
+        if (t.startsWith(QLatin1String("ZTR_CEP"), Qt::CaseInsensitive) || !temColuna(t, "IDcep")) continue;
+        const bool temNome = temColuna(t, "RAZAO_SOCIAL");
+        const bool temCrs = temColuna(t, "CRS");
+        const QString coluna = temNome ? QStringLiteral("RAZAO_SOCIAL") : temCrs ? QStringLiteral("CRS") : QStringLiteral("1");
+        QSqlQuery q = c.executar(QStringLiteral("SELECT %1 FROM %2 WHERE IDcep = ?").arg(coluna, t), {idcep});
+        if (!q.next()) continue;
+        QString nome;
+        if (temNome) {
+            nome = q.value(0).toString();
+        } else {
+            // An address row of a register (delivery, billing ...): the
+            // register's name from its own table when there is one.
+            const QString dono = t.left(t.lastIndexOf(QLatin1Char('_')));
+            if (temCrs && !dono.isEmpty() && existe(dono) && temColuna(dono, "RAZAO_SOCIAL") && temColuna(dono, "CRS"))
+                nome = c.escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CRS = ?").arg(dono), {q.value(0)})
+                           .toString();
+            if (nome.isEmpty()) nome = t.toUpper();
+        }
         FECHAR_CONEXAO();
         MsgBox(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM "
                               "CADASTRADO DE RAZAO SOCIAL-> ") +
                nome);
         return false;
     }
-    rs.Close();
+    Recordset rs;
     TEXTO_SQL = QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE IDcep = ?");
     rs.Open(&c, TEXTO_SQL, {idcep});
     const bool homologado = !rs.EOF_() && rs.texto(QStringLiteral("SIT_REG")) == QLatin1String("H");
