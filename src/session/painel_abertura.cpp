@@ -88,8 +88,24 @@ void ABERTURA::montarTela() {
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     montarMenus();
-    const int altMenu = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, tw(12000), altMenu);
+    menuBar->setGeometry(0, 0, tw(12000), menuBar->sizeHint().height());
+    // The panel's small face (8 points, smaller when this computer's font is
+    // wider), so that every title, "&FIM" included, stands in the bar itself.
+    auto cabem = [&] {
+        for (QAction *a : menuBar->actions()) {
+            const QRect r = menuBar->actionGeometry(a);
+            if (r.isEmpty() || r.right() > menuBar->width()) return false;
+        }
+        return true;
+    };
+    QFont pequena = menuBar->font();
+    for (int pt = 8; pt >= 6; --pt) {
+        pequena.setPointSize(pt);
+        menuBar->setFont(pequena);
+        menuBar->setGeometry(0, 0, tw(12000), menuBar->sizeHint().height());
+        if (cabem()) break;
+    }
+    const int altMenu = menuBar->height();
 
     PCTLOGO = new QFrame(this);
     PCTLOGO->setObjectName(QStringLiteral("PCTLOGO"));
@@ -195,6 +211,15 @@ void ABERTURA::montarBotoes() {
         const QString controle = QString::fromUtf8(l.controle);
         b->setObjectName(controle);
         posicionar(b, l.l, l.t, l.w, l.h);
+        if (l.figura == QStyle::SP_CustomBase) {
+            // The caption whole on the button, in the panel's small face.
+            QFont f = b->font();
+            for (int pt = 8; pt >= 6; --pt) {
+                f.setPointSize(pt);
+                b->setFont(f);
+                if (b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 8) break;
+            }
+        }
         b->setEnabled(aberturaDisponivel(*a));
         if (auto *p = qobject_cast<QPushButton *>(b)) p->setAutoDefault(false);
         botoes.insert(controle, b);

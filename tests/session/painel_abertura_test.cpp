@@ -3,10 +3,12 @@
 #include "painel_fixture.h"
 #include "session/login_primeira_execucao.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -54,6 +56,20 @@ TEST_P(PainelCarga, MontaOContextoDaSessaoEGravaALinhaDeSessao) {
     ASSERT_TRUE(ctx.has_value());
     EXPECT_EQ(ctx->LBLCUS, QString::number(cus));
     EXPECT_EQ(ctx->LBLCOMPUTADOR, "PC-PAINEL");
+}
+
+TEST_P(PainelCarga, TitulosDosMenusEDoBotaoDeVersaoCabemInteiros) {
+    ABERTURA &p = painel();
+    ASSERT_TRUE(p.carregado());
+    // A title pushed out of the bar would only be reached through its overflow arrow.
+    for (QAction *a : p.menuBar->actions()) {
+        const QRect r = p.menuBar->actionGeometry(a);
+        EXPECT_FALSE(r.isEmpty()) << a->text().toStdString();
+        EXPECT_LE(r.right(), p.menuBar->width()) << a->text().toStdString();
+    }
+    QAbstractButton *versao = p.findChild<QAbstractButton *>(QStringLiteral("BTVERSAO"));
+    ASSERT_NE(versao, nullptr);
+    EXPECT_LE(versao->fontMetrics().horizontalAdvance(versao->text()), versao->width() - 8);
 }
 
 TEST_P(PainelCarga, ComputadorCadastradoDaSeuCodigo) {
