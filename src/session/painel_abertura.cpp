@@ -1,4 +1,5 @@
 #include "session/painel_abertura.h"
+#include "session/painel_medidas.h"
 
 #include "core/banco.h"
 #include "core/combos.h"
@@ -31,6 +32,9 @@
 
 namespace korv {
 
+using painel::posicionar;
+using painel::tw;
+
 namespace {
 
 std::function<QDateTime()> &relogio() {
@@ -38,10 +42,7 @@ std::function<QDateTime()> &relogio() {
     return f;
 }
 
-// Twips to pixels (15 twips to a pixel on a 96 dpi screen).
-constexpr int tw(int twips) { return twips / 15; }
 
-void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
 
 QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
     auto *r = new QLabel(texto, pai);

@@ -1,4 +1,5 @@
 #include "session/painel_acesso_arquivo.h"
+#include "session/painel_medidas.h"
 
 #include "session/painel_arquivos.h"
 
@@ -10,12 +11,9 @@
 
 namespace korv {
 
-namespace {
-
-constexpr int tw(int twips) { return twips / 15; }
-void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
-
-}  // namespace
+using painel::botaoDaBarra;
+using painel::posicionar;
+using painel::tw;
 
 SIS_SUBFRMACESSOARQUIVO::SIS_SUBFRMACESSOARQUIVO() {
     setObjectName(QStringLiteral("SIS_SUBFRMACESSOARQUIVO"));
@@ -23,17 +21,9 @@ SIS_SUBFRMACESSOARQUIVO::SIS_SUBFRMACESSOARQUIVO() {
     setFixedSize(tw(9000), tw(6600));
     CMBSEL->hide();
 
-    auto botao = [&](const char *nome, const char *texto, int l, QStyle::StandardPixmap figura) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setIcon(style()->standardIcon(figura));
-        b->setAutoDefault(false);
-        posicionar(b, l, 0, 1000, 1000);
-        return b;
-    };
-    BTCONFIRMAR_PRODSEL = botao("BTCONFIRMAR_PRODSEL", "CONFIRMAR", 5640, QStyle::SP_DialogApplyButton);
-    BTCANCELAR_PRODSERV = botao("BTCANCELAR_PRODSERV", "CANCELAR", 6720, QStyle::SP_DialogCancelButton);
-    BTSAIR = botao("BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
+    BTCONFIRMAR_PRODSEL = botaoDaBarra(this, "BTCONFIRMAR_PRODSEL", "CONFIRMAR", 5640, QStyle::SP_DialogApplyButton);
+    BTCANCELAR_PRODSERV = botaoDaBarra(this, "BTCANCELAR_PRODSERV", "CANCELAR", 6720, QStyle::SP_DialogCancelButton);
+    BTSAIR = botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
 
     FRAARQUIVO = new QFrame(this);
     FRAARQUIVO->setObjectName(QStringLiteral("FRAARQUIVO"));

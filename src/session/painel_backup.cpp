@@ -1,4 +1,5 @@
 #include "session/painel_backup.h"
+#include "session/painel_medidas.h"
 
 #include "platform/flexgrid.h"
 #include "session/painel_arquivos.h"
@@ -10,29 +11,18 @@
 
 namespace korv {
 
-namespace {
-
-constexpr int tw(int twips) { return twips / 15; }
-void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
-
-}  // namespace
+using painel::botaoDaBarra;
+using painel::posicionar;
+using painel::tw;
 
 SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
     setObjectName(QStringLiteral("SIS_FRMBKPSISTEMA"));
     setWindowTitle(QStringLiteral("BACK UP DO SISTEMA"));
     setFixedSize(tw(9000), tw(7200));
 
-    auto botao = [&](const char *nome, const char *texto, int l, QStyle::StandardPixmap figura) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setIcon(style()->standardIcon(figura));
-        b->setAutoDefault(false);
-        posicionar(b, l, 0, 1000, 1000);
-        return b;
-    };
-    BtSalvar = botao("BtSalvar", "Salvar", 5640, QStyle::SP_DialogSaveButton);
-    BTCancel = botao("BTCancel", "&Cancelar", 6720, QStyle::SP_DialogCancelButton);
-    BTSAIR = botao("BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
+    BtSalvar = botaoDaBarra(this, "BtSalvar", "Salvar", 5640, QStyle::SP_DialogSaveButton);
+    BTCancel = botaoDaBarra(this, "BTCancel", "&Cancelar", 6720, QStyle::SP_DialogCancelButton);
+    BTSAIR = botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
 
     FRAOPCAO = new QFrame(this);
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));

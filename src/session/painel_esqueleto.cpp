@@ -1,4 +1,5 @@
 #include "session/painel_esqueleto.h"
+#include "session/painel_medidas.h"
 
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -13,10 +14,11 @@
 
 namespace korv {
 
+using painel::posicionar;
+using painel::tw;
+
 namespace {
 
-constexpr int tw(int twips) { return twips / 15; }
-void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
 
 enum Rotina {
     FORM_LOAD, IDENTIFICAR_FORMULARIO_, INICIAR_TELA_, MOSTRAR_BOTOES_, MOSTRAR_OBJETOS_, LIMPAR_CAMPOS_,

@@ -1,4 +1,5 @@
 #include "session/painel_formulario.h"
+#include "session/painel_medidas.h"
 
 #include "core/contexto.h"
 #include "core/globais.h"
@@ -10,9 +11,10 @@
 
 namespace korv {
 
+using painel::tw;
+
 namespace {
 
-constexpr int tw(int twips) { return twips / 15; }
 
 constexpr QRgb AMARELO = qRgb(255, 255, 192);
 constexpr QRgb CIANO = qRgb(192, 255, 255);

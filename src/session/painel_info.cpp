@@ -1,4 +1,5 @@
 #include "session/painel_info.h"
+#include "session/painel_medidas.h"
 
 #include "core/banco.h"
 #include "core/catalogo.h"
@@ -23,9 +24,10 @@
 
 namespace korv {
 
+using painel::tw;
+
 namespace {
 
-constexpr int tw(int twips) { return twips / 15; }
 
 QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
     auto *r = new QLabel(texto, pai);

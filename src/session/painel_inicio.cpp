@@ -1,4 +1,5 @@
 #include "session/painel_inicio.h"
+#include "session/painel_medidas.h"
 
 #include "core/globais.h"
 #include "platform/flexgrid.h"
@@ -10,12 +11,8 @@
 
 namespace korv {
 
-namespace {
-
-constexpr int tw(int twips) { return twips / 15; }
-void posicionar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(tw(l), tw(t), tw(lar), tw(alt)); }
-
-}  // namespace
+using painel::posicionar;
+using painel::tw;
 
 SIS_FRMINICIO::SIS_FRMINICIO() {
     setObjectName(QStringLiteral("SIS_FRMINICIO"));
