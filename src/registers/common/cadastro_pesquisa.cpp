@@ -119,22 +119,23 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     ho->addWidget(CMBORDENAR);
     h->addWidget(FRAORDEN);
 
-    auto sob = [this](const char *l, const char *r, std::function<void()> f) {
-        if (tratar) tratar(l, r, std::move(f));
+    auto sob = [this](const QByteArray &l, const char *r, std::function<void()> f) {
+        if (tratar) tratar(l.constData(), r, std::move(f));
         else f();
     };
+    auto local = [this](const char *rotina) { return m_perfil.local(QString::fromLatin1(rotina)).toUtf8(); };
     regraTeclas(CMBOPCAO, nenhuma);
     regraTeclas(CMBPESQUISARPOR, nenhuma);
-    connect(CMBOPCAO, &QComboBox::activated, this, [=](int) { sob("S-0092-00010", "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
+    connect(CMBOPCAO, &QComboBox::activated, this, [=](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
         if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });
     connect(CMBSELPESQUISA, &QComboBox::activated, this,
-            [=](int) { sob("S-0092-00109", "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
+            [=](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
     connect(CMBPESQUISA, &QComboBox::activated, this,
-            [=](int) { sob("S-0092-00108", "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
+            [=](int) { sob(local("CMBPESQUISA_Click"), "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
     connect(FRAGRID, &PainelPesquisa::pesquisar, this,
-            [=] { sob("S-0092-00084", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
+            [=] { sob(local("TXTPESQUISA_KeyPress"), "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
     regraTeclas(TXTOPCAO, [this](int k) {
         if (k == 13) {
             emit botaoPesquisar(true);
@@ -148,7 +149,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     });
     regraTeclas(MSKCEP_PESQUISA, [=](int k) {
         if (k == 13) {
-            sob("S-0092-00131", "MSKCEP_PESQUISA_KeyPress", [this] { filtroCep(); });
+            sob(local("MSKCEP_PESQUISA_KeyPress"), "MSKCEP_PESQUISA_KeyPress", [this] { filtroCep(); });
             return k;
         }
         return soDigitos(k);
@@ -160,14 +161,14 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     for (MaskEdBox *m : {MSKCPF_PESQUISA, MSKFONE_PESQUISA})
         regraTeclas(m, [=](int k) {
             if (k == 13) {
-                sob("S-0092-00051", "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
+                sob(local("MSKCPF_PESQUISA_KeyPress"), "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
                 emit botaoPesquisar(true);
             }
             return soDigitos(k);
         });
     cascata = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
     connect(cascata, &CascataEndereco::estadoEscolhido, this, [=] {
-        sob("S-0092-00120", "CMBESTADO_CST_Click", [this] {
+        sob(local("CMBESTADO_CST_Click"), "CMBESTADO_CST_Click", [this] {
             if (!cascata->LBLCUF.isEmpty()) {
                 *LBLCUF = cascata->LBLCUF;
                 *LBLUF = cascata->LBLUF;
@@ -180,7 +181,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         });
     });
     connect(cascata, &CascataEndereco::cidadeEscolhida, this, [=] {
-        sob("S-0092-00119", "CMBCIDADE_CST_Click", [this] {
+        sob(local("CMBCIDADE_CST_Click"), "CMBCIDADE_CST_Click", [this] {
             *LBLCMUN = cascata->LBLCMUN.isEmpty() ? QStringLiteral("0") : cascata->LBLCMUN;
             CMBBAIRRO_CST->setEnabled(true);
             CMBBAIRRO_CST->show();
@@ -188,13 +189,13 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         });
     });
     connect(cascata, &CascataEndereco::bairroEscolhido, this, [=] {
-        sob("S-0092-00115", "CMBBAIRRO_CST_Click", [this] {
+        sob(local("CMBBAIRRO_CST_Click"), "CMBBAIRRO_CST_Click", [this] {
             *LBLcBAIRRO = cascata->LBLCODBAIRRO.isEmpty() ? QStringLiteral("0") : cascata->LBLCODBAIRRO;
             emit botaoPesquisar(true);
         });
     });
     connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [=](int) {
-        sob("S-0092-00121", "CMBLOGRADOURO_CST_Click", [this] {
+        sob(local("CMBLOGRADOURO_CST_Click"), "CMBLOGRADOURO_CST_Click", [this] {
             const QString t = CMBLOGRADOURO_CST->currentText();
             if (t.isEmpty()) return;
             if (t == QLatin1String("TODOS")) LBLCLG->clear();
@@ -204,7 +205,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         });
     });
     connect(BTLIMPARPESQUISA, &QPushButton::clicked, this,
-            [=] { sob("S-0092-00137", "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
+            [=] { sob(local("BTLIMPARPESQUISA_Click"), "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
 }
 
 void PesquisaCadastro::LBLMNOMECLIENTE_Click() { FRAGRID->alternarModo(); }
@@ -335,21 +336,14 @@ void PesquisaCadastro::filtroCep() {
 
 void PesquisaCadastro::AJUSTAR_GRIDSELRAZAO() {
     FlexGrid *g = m_grid;
+    const auto &cols = m_perfil.grade;
     g->setRows(1);
-    g->setCols(8);
+    g->setCols(int(cols.size()));
     g->Clear();
-    static const struct {
-        const char *t;
-        int w;
-        Alinhamento a;
-    } cols[] = {{"CODIGO", 900, Alinhamento::Centro},          {"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
-                {"TIPO RAZÃO", 1600, Alinhamento::Centro},     {"TELEFONE", 1100, Alinhamento::Centro},
-                {"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda}, {"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda},
-                {"ESTADO/UF", 2100, Alinhamento::Esquerda},    {"DOCUMENTO", 4000, Alinhamento::Esquerda}};
-    for (int c = 0; c < 8; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(cols[c].t));
-        g->setColWidth(c, cols[c].w);
-        g->setColAlignment(c, cols[c].a);
+    for (int c = 0; c < cols.size(); ++c) {
+        g->setTextMatrix(0, c, cols[c].titulo);
+        g->setColWidth(c, cols[c].largura);
+        g->setColAlignment(c, cols[c].alinhamento);
     }
     g->setRow(0);
     g->setCol(0);
@@ -357,17 +351,10 @@ void PesquisaCadastro::AJUSTAR_GRIDSELRAZAO() {
 
 QString PesquisaCadastro::montarSql(QVariantList &v) const {
     const QString t = m_perfil.tabela;
-    QString sql = QStringLiteral(
-        "SELECT A.CRS, CASE WHEN A.RAZAO_SOCIAL IS NULL THEN '' WHEN E.CADASTRO = 'FILIAL' THEN "
-        "COALESCE(A.NOME_FILIAL, '') ELSE A.RAZAO_SOCIAL END, G.TIPO_RS, "
-        "CASE WHEN A.TELEFONE IS NULL THEN '' WHEN S1.DDD IS NOT NULL AND S1.DDD <> '' THEN CONCAT(S1.DDD, '-', "
-        "A.TELEFONE) ELSE A.TELEFONE END, A.CONTATO_PRINCIPAL, "
-        "CASE WHEN S.CIDADE IS NULL THEN '' ELSE CONCAT(S.CIDADE, ' - ', COALESCE(B.BAIRRO, '')) END, "
-        "CASE WHEN F.ESTADO IS NULL THEN '' ELSE CONCAT(F.ESTADO, '-', COALESCE(F.UF, '')) END, "
-        "CASE WHEN A.CLASSE = 'J' THEN (CASE WHEN A.CNPJ IS NULL THEN '' ELSE CONCAT('CNPJ -> ', A.CNPJ, '-', "
-        "'IE -> ', COALESCE(A.IE, '')) END) ELSE (CASE WHEN A.CPF IS NULL THEN '' ELSE CONCAT('CPF -> ', A.CPF, "
-        "'-', 'RG -> ', COALESCE(A.RG, '')) END) END "
-        "FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
+    QStringList expr;
+    for (const ColunaGrade &c : m_perfil.grade) expr << c.expressao;
+    QString sql = QStringLiteral("SELECT ") + expr.join(QStringLiteral(", ")) + QStringLiteral(
+        " FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
         "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
         "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
         "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF")
@@ -377,9 +364,17 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     auto junta = [&](const QString &j) {
         if (!juncoes.contains(j)) juncoes += j;
     };
-    const QString K = QStringLiteral(" LEFT JOIN %1_ENTREGA K ON K.CRS = A.CRS").arg(t);
-    const QString L = QStringLiteral(" LEFT JOIN %1_FATURA L ON L.CRS = A.CRS").arg(t);
-    const QString J = QStringLiteral(" LEFT JOIN %1_MARKETING J ON J.CRS = A.CRS").arg(t);
+    // The extra addresses' joins come from the address model; the activity
+    // and marketing codes from where the member keeps them.
+    auto juncaoExtra = [&](int i, const char *alias) {
+        const EnderecoExtra *e = m_perfil.extra(i);
+        return e ? QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = A.CRS").arg(e->tabela, QLatin1String(alias)) : QString();
+    };
+    const QString K = juncaoExtra(0, "K");
+    const QString L = juncaoExtra(1, "L");
+    const QString J = m_perfil.juncaoMarketing;
+    const QString X = m_perfil.juncaoAtividade;
+    const QString ax = m_perfil.aliasAtividade;
     auto cond = [&](const QString &c, const QVariant &valor) {
         onde += QStringLiteral(" AND ") + c + QStringLiteral(" = ?");
         v << valor;
@@ -414,11 +409,13 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
             const QString txt = TXTOPCAO->text();
             const bool cepOk = MSKCEP_PESQUISA->Text() != MSKCEP_PESQUISA->textoVazio() && !cod.isEmpty();
             if (c == QLatin1String("ATIVIDADE") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cATCOM"), cod.toLongLong());
+                junta(X);
+                cond(ax + QStringLiteral(".cATCOM"), cod.toLongLong());
             } else if (c == QStringLiteral("ATUAÇÃO") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cATUA"), cod.toLongLong());
+                junta(X);
+                cond(ax + QStringLiteral(".cATUA"), cod.toLongLong());
+            } else if (J.isEmpty() && (c == QStringLiteral("INDICAÇÃO") || c == QLatin1String("PROPAGANDA"))) {
+                // A member without a marketing record has nothing to compare.
             } else if (c == QStringLiteral("INDICAÇÃO") && !cod.isEmpty()) {
                 junta(J);
                 cond(QStringLiteral("J.cINDICADOR"), cod.toLongLong());

@@ -26,6 +26,7 @@ using korv::BUSCAR_STATUS;
 using korv::CARREGAR_COMBO;
 using korv::CARREGAR_COMBO_FILTRO;
 using korv::CARREGAR_COMBO_RAZAO;
+using korv::CARREGAR_COMBO_FILTRO_TEXTO;
 using korv::CARREGAR_COMBO_TODOS;
 using korv::CONFERIR_RAZAO_CRS;
 using korv::VALIDAR_CNPJ;

@@ -42,6 +42,8 @@ public:
     // register's error-location code for `rotina`.
     void rotina(int codigo, const char *nome, const std::function<void()> &f);
     void rotina(const char *local, const char *nome, const std::function<void()> &f);
+    // The same by routine name alone: its number comes from the profile's table.
+    void rotina(const char *nome, const std::function<void()> &f);
 
     void Form_Load();
     void INICIAR_TELA();

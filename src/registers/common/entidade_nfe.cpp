@@ -1,7 +1,7 @@
-// A client taken from the issuer of an NF-e XML file.
+// A register taken from the issuer of an NF-e XML file.
 #include "core/banco.h"
 #include "platform/dialogs.h"
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/common/tela_entidade.h"
 #include "registers/common/cadastro_servicos.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ QString cnpjDaEmpresa() {
 
 }  // namespace
 
-void SIS_FRMCADASTRO_CLIENTE::montarNfe() {
+void TelaEntidade::montarNfe() {
     FRAARQUIVO = new QGroupBox(QStringLiteral("ARQUIVO DE XMLS PARA VISUALIZAR"), areaTrabalho());
     FRAARQUIVO->setObjectName(QStringLiteral("FRAARQUIVO"));
     auto *g = new QGridLayout(FRAARQUIVO);
@@ -81,7 +81,7 @@ void SIS_FRMCADASTRO_CLIENTE::montarNfe() {
             [this](QListWidgetItem *i) { rotina("", "", [this, i] { File1_Click(i->text()); }); });
 }
 
-void SIS_FRMCADASTRO_CLIENTE::pastaEscolhida(const QString &pasta) {
+void TelaEntidade::pastaEscolhida(const QString &pasta) {
     LBLARQUIVONFE->setText(pasta);
     File1->clear();
     const QStringList arqs = QDir(pasta).entryList({QStringLiteral("*.XML"), QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
@@ -91,7 +91,7 @@ void SIS_FRMCADASTRO_CLIENTE::pastaEscolhida(const QString &pasta) {
     LBLARQUIVOV->hide();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::File1_Click(const QString &arquivo) {
+void TelaEntidade::File1_Click(const QString &arquivo) {
     LBLARQUIVO = arquivo;
     LBLARQUIVOV->setText(arquivo);
     LBLARQUIVOV->show();
@@ -107,7 +107,7 @@ void SIS_FRMCADASTRO_CLIENTE::File1_Click(const QString &arquivo) {
     BTVER->show();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
+void TelaEntidade::VERIFICAR_RAZAO() {
     const QString digitos = LBLCNPJ->text();
     // A file name without a key does not count as the firm's own invoice.
     if (!digitos.isEmpty() && digitos == cnpjDaEmpresa()) {
@@ -146,7 +146,7 @@ void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
     LBLCMZ = QStringLiteral("0");
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTVER_Click() {
+void TelaEntidade::BTVER_Click() {
     m_nfe = lerNfe(m_caminho);
     if (!m_nfe.ok) MsgBox(m_nfe.erro);
     else {
@@ -157,13 +157,13 @@ void SIS_FRMCADASTRO_CLIENTE::BTVER_Click() {
     FRAVISUALIZAR->show();
     BTVER->hide();
     BTCancel->show();
-    if (LBLTIPORAZAO->text() != QLatin1String("CLIENTE")) {
+    if (LBLTIPORAZAO->text() != perfil().tipoRazao) {
         if (m_nfe.ok) copiarEmitente();
         BTCADASTRAR->show();
     }
 }
 
-void SIS_FRMCADASTRO_CLIENTE::copiarEmitente() {
+void TelaEntidade::copiarEmitente() {
     const EmitenteNfe &e = m_nfe.emitente;
     // Texts are copied up to the width of the field they go into.
     auto copia = [](QLineEdit *t, const QString &v) {
@@ -191,7 +191,7 @@ void SIS_FRMCADASTRO_CLIENTE::copiarEmitente() {
     copia(TXTIE, e.IE);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTCADASTRAR_Click() {
+void TelaEntidade::BTCADASTRAR_Click() {
     LBLPROCESSO = QStringLiteral("CADASTRAR");
     INICIAR_TELA();
     const EmitenteNfe &e = m_nfe.emitente;
