@@ -1,5 +1,6 @@
 #include "app/areas.h"
 #include "app/inicio.h"
+#include "registers/fornecedor/ligar.h"
 
 namespace korv {
 
@@ -9,6 +10,7 @@ void ligarAreas() {
     ligarEnderecos();
     ligarSubcadastros();
     ligarCliente();
+    ligarFornecedor();
 }
 
 }  // namespace korv

@@ -1,0 +1,40 @@
+#include "registers/fornecedor/ligar.h"
+
+#include "core/banco.h"
+#include "core/esquema.h"
+#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "ui/registro_telas.h"
+
+namespace korv {
+
+namespace {
+
+// The supplier register's rows of the process catalogue: form 93, its
+// procedure and the operations the screen switches on (20 include, 1318
+// include from an NF-e file, 33 consult, 46 maintenance).
+void semearCatalogoFornecedor(Conexao &c) {
+    c.executar(QStringLiteral("INSERT IGNORE INTO korvande18_formulario (CFS, FORMULARIO, SIT_REG) "
+                              "VALUES (93, 'SIS_FRMCADASTRO_FORNECEDOR', 'E')"));
+    c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
+                              "VALUES (93, 'CADASTRO FORNECEDOR', 93, 'E')"));
+    const struct {
+        int pse;
+        const char *sel;
+    } processos[] = {{20, "IRS02-CADASTRAR FORNECEDOR"},
+                     {1318, "IRS02-CADASTRAR FORNECEDOR XML NFE"},
+                     {33, "CRS02-CONSULTAR FORNECEDOR"},
+                     {46, "ERS02-MANUTENÇÃO FORNECEDOR"}};
+    for (const auto &p : processos)
+        c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) "
+                                  "VALUES (?, 93, ?, 'E')"),
+                   {p.pse, QString::fromUtf8(p.sel)});
+}
+
+}  // namespace
+
+void ligarFornecedor() {
+    registrarTela(QStringLiteral("SIS_FRMCADASTRO_FORNECEDOR"), [] { mostrarModal(&tela<SIS_FRMCADASTRO_FORNECEDOR>()); });
+    registrarSemeador(QStringLiteral("CATALOGO_FORNECEDOR"), Base::Principal, semearCatalogoFornecedor);
+}
+
+}  // namespace korv
