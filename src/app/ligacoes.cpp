@@ -1,6 +1,5 @@
 #include "app/areas.h"
 #include "app/inicio.h"
-#include "registers/fornecedor/ligar.h"
 
 namespace korv {
 

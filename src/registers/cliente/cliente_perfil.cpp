@@ -1,4 +1,6 @@
 #include "registers/cliente/sis_frmcadastro_cliente.h"
+
+#include "core/entidades.h"
 #include "registers/common/cadastro_servicos.h"
 
 namespace korv {
@@ -6,7 +8,7 @@ namespace korv {
 const PerfilCadastro &perfilCliente() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
-        p.tabela = QStringLiteral("sis_rs_cliente");
+        p.tabela = tabelaDaEntidade(1);
         p.tipoRazao = QStringLiteral("CLIENTE");
         p.idtRS = 1;
         p.cfs = 92;

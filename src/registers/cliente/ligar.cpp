@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "registers/cliente/ligar.h"
 #include "core/banco.h"
 #include "core/esquema.h"
 #include "registers/cliente/sis_frmcadastro_cliente.h"

@@ -2,6 +2,8 @@
 // Small helpers shared by the phone, channel and contact screens and the
 // branch selector: combo fillers, code lookups, field checks, the digit key
 // filter of the number boxes and the grid filler.
+#include "platform/flexgrid.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,6 @@ class QWidget;
 
 namespace korv {
 
-class FlexGrid;
 class Recordset;
 
 namespace apoio {
@@ -55,11 +56,7 @@ int encherGrid(FlexGrid *grid, Recordset &rs, const QStringList &campos);
 
 // Lays a grid out: clears it, one title row, the titles with their widths
 // and alignments ('C' centre, 'E' left).
-struct ColunaGrid {
-    const char *titulo;
-    int largura;
-    char alinhamento;
-};
+using ColunaGrid = ColunaGrade;
 void ajustarGrid(FlexGrid *grid, const QVector<ColunaGrid> &colunas);
 
 }  // namespace apoio

@@ -49,15 +49,6 @@ struct BotoesModo {
     QStringList naManutencao;  // shown too in "SEL" under the maintenance operation
 };
 
-// One column of a search result grid: header, width in twips, alignment
-// and the SQL expression over the aliases of the search statement.
-struct ColunaGrade {
-    QString titulo;
-    int largura = 1000;
-    Alinhamento alinhamento = Alinhamento::Esquerda;
-    QString expressao;
-};
-
 // Texts of the check of one extra address (delivery, billing or pickup).
 struct TextosEndereco {
     QString cep, numero, tipoVazio, tipoSemCodigo, complemento, cnpj, cnpjInvalido, ie;

@@ -335,18 +335,7 @@ void PesquisaCadastro::filtroCep() {
 }
 
 void PesquisaCadastro::AJUSTAR_GRIDSELRAZAO() {
-    FlexGrid *g = m_grid;
-    const auto &cols = m_perfil.grade;
-    g->setRows(1);
-    g->setCols(int(cols.size()));
-    g->Clear();
-    for (int c = 0; c < cols.size(); ++c) {
-        g->setTextMatrix(0, c, cols[c].titulo);
-        g->setColWidth(c, cols[c].largura);
-        g->setColAlignment(c, cols[c].alinhamento);
-    }
-    g->setRow(0);
-    g->setCol(0);
+    m_grid->definirColunas(m_perfil.grade);
 }
 
 QString PesquisaCadastro::montarSql(QVariantList &v) const {

@@ -1,5 +1,6 @@
 // A register taken from the issuer of an NF-e XML file.
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "platform/dialogs.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/common/cadastro_servicos.h"
@@ -121,8 +122,9 @@ void TelaEntidade::VERIFICAR_RAZAO() {
     const QString cpf = digitos.startsWith(QLatin1String("000"))
                             ? formatarDireita(digitos.mid(3), QStringLiteral("@@@.@@@.@@@-@@"))
                             : QString();
-    Recordset rs(&c, QStringLiteral("SELECT CRS, CMZ, IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM sis_rs_cliente WHERE CNPJ = ? "
-                                    "OR (CPF = ? AND CPF IS NOT NULL) ORDER BY CRS"),
+    Recordset rs(&c, QStringLiteral("SELECT CRS, CMZ, IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE CNPJ = ? "
+                                    "OR (CPF = ? AND CPF IS NOT NULL) ORDER BY CRS")
+                         .arg(tabelaDaEntidade(1)),
                  {cnpj, cpf.isEmpty() ? QVariant() : QVariant(cpf)});
     if (!rs.EOF_()) {
         LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
@@ -132,7 +134,8 @@ void TelaEntidade::VERIFICAR_RAZAO() {
         LBLCMZ = rs.nulo(QStringLiteral("CMZ")) ? QStringLiteral("0") : rs.texto(QStringLiteral("CMZ"));
         return;
     }
-    Recordset rf(&c, QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM SIS_RS_FORNECEDOR WHERE CNPJ = ? ORDER BY CRS"), {cnpj});
+    Recordset rf(&c, QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM %1 WHERE CNPJ = ? ORDER BY CRS").arg(tabelaDaEntidade(4)),
+                 {cnpj});
     if (!rf.EOF_()) {
         LBLTIPORAZAO->setText(QStringLiteral("FORNECEDOR"));
         LBLRAZAOSOCIAL->setText(rf.texto(QStringLiteral("RAZAO_SOCIAL")));

@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "registers/common/ligar.h"
 #include "registers/common/cargo_cadastro.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/departamento_ramal.h"

@@ -1,12 +1,14 @@
-#include "core/status_cadastro.h"
 #include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+
+#include "core/entidades.h"
+#include "core/status_cadastro.h"
 
 namespace korv {
 
 const PerfilCadastro &perfilFornecedor() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
-        p.tabela = QStringLiteral("SIS_RS_FORNECEDOR");
+        p.tabela = tabelaDaEntidade(4);
         p.quadroDadosNome = QStringLiteral("FRADADOS");
         p.tipoRazao = QStringLiteral("FORNECEDOR");
         p.idtRS = 4;

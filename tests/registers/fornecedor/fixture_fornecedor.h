@@ -1,23 +1,26 @@
 #pragma once
-// Driving the supplier register offscreen, over the reference rows of the
-// client register's fixture (states, cities, postal codes, activities).
-#include "registers/cliente/fixture_cliente.h"
+// Driving the supplier register offscreen, over the reference rows shared
+// by the legal-entity registers' tests.
+#include "registers/common/fixture_entidade.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
 
 namespace korv::teste {
 
-class FornecedorTeste : public ClienteTeste {
+class FornecedorTeste : public EntidadeTeste {
 protected:
     using Tela = SIS_FRMCADASTRO_FORNECEDOR;
     void SetUp() override {
-        ligarFornecedor();
-        ClienteTeste::SetUp();
+        ligarFornecedor();  // the register's screen and catalogue seeder
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
         TELA_CHAMADORA = QStringLiteral("CADASTRO FORNECEDOR");
     }
     void TearDown() override {
         if (Global<Tela>::existe()) Global<Tela>::descarregar();
-        ClienteTeste::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoTeste::TearDown();
     }
     Tela &abrirFornecedor() {
         auto &t = tela<Tela>();

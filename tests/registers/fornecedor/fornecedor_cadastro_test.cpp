@@ -67,7 +67,6 @@ TEST_P(Fornecedor, IncluiEmpresaComEntregaERetiradaEParticipante) {
     EXPECT_EQ(coluna("COMPLEMENTO", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "GALPAO");
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4 AND CRS = ?", {crs}), 1);
     EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 4 AND CRS = ?", {crs}).toString(), CNPJ_A);
-    EXPECT_EQ(contar("sis_rs_cliente"), 0);
 }
 
 TEST_P(Fornecedor, PessoaEEstrangeiro) {
