@@ -33,7 +33,7 @@ void semearCatalogoCliente(Conexao &c) {
 
 // Screens and seeders of the client register.
 void ligarCliente() {
-    registrarTela(QStringLiteral("SIS_FRMCADASTRO_CLIENTE"), [] { mostrarModal(&tela<SIS_FRMCADASTRO_CLIENTE>()); });
+    registrarModal<SIS_FRMCADASTRO_CLIENTE>(QStringLiteral("SIS_FRMCADASTRO_CLIENTE"));
     registrarSemeador(QStringLiteral("CATALOGO_CLIENTE"), Base::Principal, semearCatalogoCliente);
 }
 

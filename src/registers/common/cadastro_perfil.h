@@ -80,6 +80,7 @@ struct TextosCadastro {
     QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
+    bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too

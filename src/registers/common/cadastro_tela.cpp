@@ -12,7 +12,7 @@
 
 namespace korv {
 
-TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela(parent), m_perfil(perfil) {
+TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : TelaCiclo(parent), m_perfil(perfil) {
     setWindowTitle(perfil.tituloDesenho);
     resize(800, 600);
     auto *v = new QVBoxLayout(this);
@@ -97,12 +97,6 @@ void TelaCadastro::rotina(const char *local, const char *nome, const std::functi
     tratar(local, nome, f);
 }
 
-void TelaCadastro::rotina(const char *nome, const std::function<void()> &f) {
-    const QString n = QString::fromUtf8(nome);
-    const QByteArray local = m_perfil.local(n).toUtf8();
-    const QByteArray recordado = m_perfil.nomeRecordado(n).toUtf8();
-    tratar(local.constData(), recordado.constData(), f);
-}
 
 bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char *nomeInicial,
                                        const std::function<void(const EtapaGravacao &)> &escrever,
@@ -143,19 +137,6 @@ void TelaCadastro::Form_Load() {
         MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
-    });
-}
-
-void TelaCadastro::INICIAR_TELA() {
-    rotina("INICIAR_TELA", [this] {
-        if (modoEh({"INICIAR"})) {
-            LIMPAR_CAMPOS();
-            rotina("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(m_perfil.cfs); });
-            LBLSELECAOVISIVEL->setText(LBLSELECAO);
-        }
-        rotina("CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
-        if (modoEh({"SEL"})) MOSTRAR_DADOS();
-        rotina("MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
     });
 }
 
@@ -284,7 +265,7 @@ void TelaCadastro::BtSalvar_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
-        if (LBLFORMULARIO == TELA_ORIGEM) {
+        if (LBLFORMULARIO == TELA_ORIGEM || !m_perfil.textos.fechaAposSalvarChamado) {
             LBLPROCESSO = QStringLiteral("INICIAR");
             INICIAR_TELA();
         } else {

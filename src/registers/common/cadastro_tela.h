@@ -20,7 +20,7 @@ namespace korv {
 
 class Conexao;
 
-class TelaCadastro : public Tela {
+class TelaCadastro : public TelaCiclo {
     Q_OBJECT
 public:
     explicit TelaCadastro(const PerfilCadastro &perfil, QWidget *parent = nullptr);
@@ -43,10 +43,9 @@ public:
     void rotina(int codigo, const char *nome, const std::function<void()> &f);
     void rotina(const char *local, const char *nome, const std::function<void()> &f);
     // The same by routine name alone: its number comes from the profile's table.
-    void rotina(const char *nome, const std::function<void()> &f);
+    using TelaCiclo::rotina;
 
     void Form_Load();
-    void INICIAR_TELA();
     void MOSTRAR_BOTOES();
     void DEFINIR_FORMULARIO();
     void BTCancel_Click();
@@ -59,10 +58,7 @@ public:
     void BtExcluir_Click();
 
     // What a register fills in.
-    virtual void LIMPAR_CAMPOS() {}
-    virtual void CARREGAR_COMBO() {}
-    virtual void MOSTRAR_DADOS() {}
-    virtual void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     virtual void CONSISTE() {}
     // Writes the record (all its tables, in one transaction).
     virtual void GRAVAR() {}
@@ -83,6 +79,10 @@ public:
     bool modoEh(std::initializer_list<const char *> modos) const;
 
 protected:
+    int numeroFormulario() const override { return m_perfil.cfs; }
+    QString localDe(const QString &rotina) const override { return m_perfil.local(rotina); }
+    QString nomeRecordado(const QString &rotina) const override { return m_perfil.nomeRecordado(rotina); }
+    void aposIdentificar() override { LBLSELECAOVISIVEL->setText(LBLSELECAO); }
     void aoEscolherOperacao(qint32 pse) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     // Places the record tab strip and other work-area widgets.

@@ -91,6 +91,7 @@ const PerfilCadastro &perfilFornecedor() {
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FORNECEDOR DO CADASTRO ?");
         t.excluirReinicia = true;
+        t.fechaAposSalvarChamado = false;
         t.dataUltimoContatoNova = true;
         t.dataAtualizadaNaAlteracao = false;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do FORNECEDOR !");

@@ -33,7 +33,7 @@ void semearCatalogoFornecedor(Conexao &c) {
 }  // namespace
 
 void ligarFornecedor() {
-    registrarTela(QStringLiteral("SIS_FRMCADASTRO_FORNECEDOR"), [] { mostrarModal(&tela<SIS_FRMCADASTRO_FORNECEDOR>()); });
+    registrarModal<SIS_FRMCADASTRO_FORNECEDOR>(QStringLiteral("SIS_FRMCADASTRO_FORNECEDOR"));
     registrarSemeador(QStringLiteral("CATALOGO_FORNECEDOR"), Base::Principal, semearCatalogoFornecedor);
 }
 
