@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/esquema.h"
+#include "registers/common/cadastro_servicos.h"
 #include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
 #include "ui/registro_telas.h"
 
@@ -13,21 +14,11 @@ namespace {
 // procedure and the operations the screen switches on (20 include, 1318
 // include from an NF-e file, 33 consult, 46 maintenance).
 void semearCatalogoFornecedor(Conexao &c) {
-    c.executar(QStringLiteral("INSERT IGNORE INTO korvande18_formulario (CFS, FORMULARIO, SIT_REG) "
-                              "VALUES (93, 'SIS_FRMCADASTRO_FORNECEDOR', 'E')"));
-    c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
-                              "VALUES (93, 'CADASTRO FORNECEDOR', 93, 'E')"));
-    const struct {
-        int pse;
-        const char *sel;
-    } processos[] = {{20, "IRS02-CADASTRAR FORNECEDOR"},
-                     {1318, "IRS02-CADASTRAR FORNECEDOR XML NFE"},
-                     {33, "CRS02-CONSULTAR FORNECEDOR"},
-                     {46, "ERS02-MANUTENÇÃO FORNECEDOR"}};
-    for (const auto &p : processos)
-        c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) "
-                                  "VALUES (?, 93, ?, 'E')"),
-                   {p.pse, QString::fromUtf8(p.sel)});
+    servicos::semearCatalogoRegistro(c, 93, "SIS_FRMCADASTRO_FORNECEDOR", "CADASTRO FORNECEDOR",
+                                     {{20, "IRS02-CADASTRAR FORNECEDOR"},
+                                      {1318, "IRS02-CADASTRAR FORNECEDOR XML NFE"},
+                                      {33, "CRS02-CONSULTAR FORNECEDOR"},
+                                      {46, "ERS02-MANUTENÇÃO FORNECEDOR"}});
 }
 
 }  // namespace

@@ -30,10 +30,6 @@ protected:
         t.show();
         return t;
     }
-    static void operacao(SIS_FRMCADASTRO_CLIENTE &t, const QString &texto) {
-        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
-        t.CMBSEL_Click();
-    }
     // A company with every field the check asks for; addresses as given.
     void preencherEmpresa(SIS_FRMCADASTRO_CLIENTE &t, const QString &nome, const QString &cnpj, bool entregaPropria,
                           bool faturaPropria) {
@@ -73,22 +69,6 @@ protected:
         t.TXTRG->setText(QStringLiteral("123456789"));
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));
-    }
-    // Saves and returns the new key (0 when nothing was saved).
-    qint64 salvar(SIS_FRMCADASTRO_CLIENTE &t) {
-        const qint64 antes = contar(QStringLiteral("sis_rs_cliente"));
-        t.BtSalvar->click();
-        if (contar(QStringLiteral("sis_rs_cliente")) == antes) return 0;
-        return valor(QStringLiteral("SELECT MAX(CRS) FROM sis_rs_cliente")).toLongLong();
-    }
-    // Opens a stored client through the direct search under an operation.
-    void selecionar(SIS_FRMCADASTRO_CLIENTE &t, const QString &op, const QString &nome) {
-        operacao(t, op);
-        t.pesquisa->TXTPESQUISA->setText(nome);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_GE(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
     }
 };
 

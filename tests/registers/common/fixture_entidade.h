@@ -56,6 +56,31 @@ protected:
         b->MSKCEP->setMaskText(codigo);
         QTest::keyClick(b->MSKCEP, Qt::Key_Return);
     }
+    // Chooses an operation of the screen's list.
+    template <class T>
+    static void operacao(T &t, const QString &texto) {
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
+        t.CMBSEL_Click();
+    }
+    // Saves and returns the new key (0 when nothing was saved).
+    template <class T>
+    qint64 salvar(T &t) {
+        const QString tabela = t.perfil().tabela;
+        const qint64 antes = contar(tabela);
+        t.BtSalvar->click();
+        if (contar(tabela) == antes) return 0;
+        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
+    }
+    // Opens a stored record through the direct search under an operation.
+    template <class T>
+    void selecionar(T &t, const QString &op, const QString &nome) {
+        operacao(t, op);
+        t.pesquisa->TXTPESQUISA->setText(nome);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+    }
 };
 
 }  // namespace korv::teste

@@ -27,10 +27,6 @@ protected:
         t.show();
         return t;
     }
-    static void operacao(Tela &t, const QString &texto) {
-        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
-        t.CMBSEL_Click();
-    }
     static void endereco(BlocoEndereco *b, const QString &cepTexto, const QString &numero, const QString &cnpj,
                          const QString &ie) {
         cep(b, cepTexto);
@@ -73,21 +69,6 @@ protected:
         }
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));
-    }
-    // Saves and returns the new key (0 when nothing was saved).
-    qint64 salvar(Tela &t) {
-        const qint64 antes = contar(QStringLiteral("SIS_RS_FORNECEDOR"));
-        t.BtSalvar->click();
-        if (contar(QStringLiteral("SIS_RS_FORNECEDOR")) == antes) return 0;
-        return valor(QStringLiteral("SELECT MAX(CRS) FROM SIS_RS_FORNECEDOR")).toLongLong();
-    }
-    void selecionar(Tela &t, const QString &op, const QString &nome) {
-        operacao(t, op);
-        t.pesquisa->TXTPESQUISA->setText(nome);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_GE(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
     }
     QVariant coluna(const char *col, qint64 crs, const char *tabela = "SIS_RS_FORNECEDOR") {
         return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), QLatin1String(tabela)), {crs});
