@@ -103,17 +103,56 @@ struct StatusCadastro {
     QVector<qint32> mantidos;  // statuses a repair keeps
 };
 
-// The criteria of the "OUTROS" search that the registers share.
-inline QStringList criteriosPadrao() {
-    return {QStringLiteral("ATUAÇÃO"),          QStringLiteral("ATIVIDADE"),        QStringLiteral("CEP"),
-            QStringLiteral("CEP-END.ENTREGA"),  QStringLiteral("CEP-END.FATURA"),   QStringLiteral("CNPJ"),
-            QStringLiteral("CNPJ-END.ENTREGA"), QStringLiteral("CNPJ-END.FATURA"),  QStringLiteral("CPF"),
-            QStringLiteral("CPF-END.ENTREGA"),  QStringLiteral("CPF-END.FATURA"),   QStringLiteral("CODIGO"),
-            QStringLiteral("ENDEREÇO_RUA"),     QStringLiteral("ENDEREÇO_NR"),      QStringLiteral("ENDEREÇO_COMPL"),
-            QStringLiteral("FONE"),             QStringLiteral("INDICAÇÃO"),        QStringLiteral("INSCR.ESTADUAL"),
-            QStringLiteral("IE END.ENTREGA"),   QStringLiteral("IE END.FATURA"),    QStringLiteral("NOME-RAZAO SOCIAL"),
-            QStringLiteral("NOME-FANTASIA"),    QStringLiteral("NOME-ETIQUETA"),    QStringLiteral("PROPAGANDA"),
-            QStringLiteral("RG")};
+// One criterion of the "OUTROS" search: its input, the pick list or the
+// text's length, and the expression it compares (over the aliases of the
+// search statement: A the row, C its postal code, K and L the extra
+// addresses, J the marketing record, X the activity codes' alias); an empty
+// expression compares nothing.
+enum class EntradaCriterio { Texto, Lista, Cep, Cnpj, Cpf, Fone, Nenhuma };
+struct CriterioPesquisa {
+    QString nome;
+    EntradaCriterio entrada = EntradaCriterio::Nenhuma;
+    QString alvo;
+    int limite = 0;                  // text: maximum length (0 keeps the last one)
+    QString tabela, coluna, codigo;  // pick list: table, name column, code column
+    bool numero = false;             // compares a whole number
+};
+
+// The criteria that the registers share, in list order.
+inline QVector<CriterioPesquisa> criteriosPadrao() {
+    using E = EntradaCriterio;
+    auto lista = [](const char *n, const char *alvo, const char *t, const char *col, const char *cod) {
+        return CriterioPesquisa{QString::fromUtf8(n), E::Lista, QString::fromLatin1(alvo), 0, QString::fromLatin1(t),
+                                QString::fromLatin1(col), QString::fromLatin1(cod), true};
+    };
+    auto crit = [](const char *n, E e, const char *alvo, int limite = 0, bool numero = false) {
+        return CriterioPesquisa{QString::fromUtf8(n), e, QString::fromLatin1(alvo), limite, {}, {}, {}, numero};
+    };
+    return {lista("ATUAÇÃO", "X.cATUA", "SIS_RS_ATUA", "NOME_ATUACAO", "cATUA"),
+            lista("ATIVIDADE", "X.cATCOM", "SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE", "cATCOM"),
+            crit("CEP", E::Cep, "A.IDcep", 0, true),
+            crit("CEP-END.ENTREGA", E::Cep, "K.IDcep", 0, true),
+            crit("CEP-END.FATURA", E::Cep, "L.IDcep", 0, true),
+            crit("CNPJ", E::Cnpj, "A.CNPJ"),
+            crit("CNPJ-END.ENTREGA", E::Cnpj, "K.CNPJ"),
+            crit("CNPJ-END.FATURA", E::Cnpj, "L.CNPJ"),
+            crit("CPF", E::Cpf, "A.CPF"),
+            crit("CPF-END.ENTREGA", E::Cpf, ""),  // the extra addresses keep no CPF
+            crit("CPF-END.FATURA", E::Cpf, ""),
+            crit("CODIGO", E::Texto, "A.CRS", 20, true),
+            crit("ENDEREÇO_RUA", E::Texto, "C.ENDERECO", 36),
+            crit("ENDEREÇO_NR", E::Texto, "A.NUMERO", 6),
+            crit("ENDEREÇO_COMPL", E::Texto, "A.COMPLEMENTO", 9),
+            crit("FONE", E::Fone, "A.TELEFONE"),
+            lista("INDICAÇÃO", "J.cINDICADOR", "sis_rs_cliente_marketing_indicador", "NOME_INDICADOR", "cINDICADOR"),
+            crit("INSCR.ESTADUAL", E::Texto, "A.IE"),
+            crit("IE END.ENTREGA", E::Texto, "K.IE"),
+            crit("IE END.FATURA", E::Texto, "L.IE"),
+            crit("NOME-RAZAO SOCIAL", E::Nenhuma, ""),
+            crit("NOME-FANTASIA", E::Nenhuma, ""),
+            crit("NOME-ETIQUETA", E::Nenhuma, ""),
+            lista("PROPAGANDA", "J.cPpgda", "ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda"),
+            crit("RG", E::Texto, "A.RG", 20)};
 }
 
 // One row of a routine table: name, location number, recorded name when it differs.
@@ -162,7 +201,12 @@ struct PerfilCadastro {
     QVector<BotoesModo> botoes;      // then the first matching row applies
     QVector<ColunaGrade> grade;      // search result grid
     QStringList colunasDiretas;      // direct search column names offered
-    QStringList criterios;           // criteria of the "OUTROS" search
+    QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
+    const CriterioPesquisa *criterio(const QString &nome) const {
+        for (const CriterioPesquisa &c : criterios)
+            if (c.nome == nome) return &c;
+        return nullptr;
+    }
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
     // Captions by the window's opener (context text -> caption).

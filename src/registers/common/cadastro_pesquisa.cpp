@@ -242,7 +242,7 @@ void PesquisaCadastro::CmbOpcao_Click() {
         ordem();
         CMBSELPESQUISA->show();
         CMBSELPESQUISA->clear();
-        CMBSELPESQUISA->addItems(m_perfil.criterios);
+        for (const CriterioPesquisa &c : m_perfil.criterios) CMBSELPESQUISA->addItem(c.nome);
         CMBSELPESQUISA->setCurrentText(QStringLiteral("CEP"));
         CMBSELPESQUISA_Click();
     } else if (op == QLatin1String("DIRETO GRID")) {
@@ -271,38 +271,33 @@ void PesquisaCadastro::CMBSELPESQUISA_Click() {
     for (QWidget *w : std::initializer_list<QWidget *>{CMBPESQUISA, MSKCEP_PESQUISA, MSKCPF_PESQUISA, MSKCNPJ_PESQUISA,
                                                        MSKFONE_PESQUISA, TXTOPCAO})
         w->hide();
-    auto texto = [&](int limite) {
-        if (limite > 0) TXTOPCAO->setMaxLength(limite);
-        TXTOPCAO->show();
-        TXTOPCAO->setEnabled(true);
-        TXTOPCAO->clear();
-        TXTOPCAO->setFocus();
-    };
+    const CriterioPesquisa *k = m_perfil.criterio(c);
+    if (!k) return;
     auto mask = [&](MaskEdBox *m) {
         m->show();
         m->setEnabled(true);
         m->setMaskText(m->textoVazio());
         m->setFocus();
     };
-    auto lista = [&](const char *t, const char *col) {
+    switch (k->entrada) {
+    case EntradaCriterio::Texto:
+        if (k->limite > 0) TXTOPCAO->setMaxLength(k->limite);
+        TXTOPCAO->show();
+        TXTOPCAO->setEnabled(true);
+        TXTOPCAO->clear();
+        TXTOPCAO->setFocus();
+        break;
+    case EntradaCriterio::Lista:
         CMBPESQUISA->show();
         CMBPESQUISA->setEnabled(true);
-        servicos::CARREGAR_COMBO(CMBPESQUISA, QString::fromLatin1(t), QString::fromLatin1(col));
-    };
-    if (c == QStringLiteral("ATUAÇÃO")) lista("SIS_RS_ATUA", "NOME_ATUACAO");
-    else if (c == QLatin1String("ATIVIDADE")) lista("SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE");
-    else if (c.startsWith(QLatin1String("CEP"))) mask(MSKCEP_PESQUISA);
-    else if (c.startsWith(QLatin1String("CNPJ"))) mask(MSKCNPJ_PESQUISA);
-    else if (c.startsWith(QLatin1String("CPF"))) mask(MSKCPF_PESQUISA);
-    else if (c == QLatin1String("CODIGO")) texto(20);
-    else if (c == QStringLiteral("ENDEREÇO_RUA")) texto(36);
-    else if (c == QStringLiteral("ENDEREÇO_NR")) texto(6);
-    else if (c == QStringLiteral("ENDEREÇO_COMPL")) texto(9);
-    else if (c == QLatin1String("FONE")) mask(MSKFONE_PESQUISA);
-    else if (c == QStringLiteral("INDICAÇÃO")) lista("sis_rs_cliente_marketing_indicador", "NOME_INDICADOR");
-    else if (c == QLatin1String("INSCR.ESTADUAL") || c.startsWith(QLatin1String("IE END"))) texto(0);
-    else if (c == QLatin1String("PROPAGANDA")) lista("ZTR_PROPAGANDA", "NOME_PROPAGANDA");
-    else if (c == QLatin1String("RG")) texto(20);
+        servicos::CARREGAR_COMBO(CMBPESQUISA, k->tabela, k->coluna);
+        break;
+    case EntradaCriterio::Cep: mask(MSKCEP_PESQUISA); break;
+    case EntradaCriterio::Cnpj: mask(MSKCNPJ_PESQUISA); break;
+    case EntradaCriterio::Cpf: mask(MSKCPF_PESQUISA); break;
+    case EntradaCriterio::Fone: mask(MSKFONE_PESQUISA); break;
+    case EntradaCriterio::Nenhuma: break;
+    }
 }
 
 void PesquisaCadastro::CMBPESQUISA_Click() {
@@ -310,15 +305,9 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     if (v.isEmpty()) return;
     AJUSTAR_GRIDSELRAZAO();
     LBLCODPESQUISA.clear();
-    const QString c = CMBSELPESQUISA->currentText();
-    auto busca = [&](const char *t, const char *n, const char *k) {
-        LBLCODPESQUISA = QString::number(
-            servicos::BUSCAR_CODIGO(v, QString::fromLatin1(t), QString::fromLatin1(n), QString::fromLatin1(k)));
-    };
-    if (c == QLatin1String("ATIVIDADE")) busca("SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE", "cATCOM");
-    else if (c == QStringLiteral("ATUAÇÃO")) busca("SIS_RS_ATUA", "NOME_ATUACAO", "cATUA");
-    else if (c == QStringLiteral("INDICAÇÃO")) busca("sis_rs_cliente_marketing_indicador", "NOME_INDICADOR", "cINDICADOR");
-    else if (c == QLatin1String("PROPAGANDA")) busca("ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda");
+    const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
+    if (k && k->entrada == EntradaCriterio::Lista)
+        LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
     emit botaoPesquisar(true);
 }
 
@@ -393,64 +382,29 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
                 }
             }
         } else if (op == QLatin1String("OUTROS")) {
-            const QString c = CMBSELPESQUISA->currentText();
-            const QString cod = LBLCODPESQUISA;
-            const QString txt = TXTOPCAO->text();
-            const bool cepOk = MSKCEP_PESQUISA->Text() != MSKCEP_PESQUISA->textoVazio() && !cod.isEmpty();
-            if (c == QLatin1String("ATIVIDADE") && !cod.isEmpty()) {
-                junta(X);
-                cond(ax + QStringLiteral(".cATCOM"), cod.toLongLong());
-            } else if (c == QStringLiteral("ATUAÇÃO") && !cod.isEmpty()) {
-                junta(X);
-                cond(ax + QStringLiteral(".cATUA"), cod.toLongLong());
-            } else if (J.isEmpty() && (c == QStringLiteral("INDICAÇÃO") || c == QLatin1String("PROPAGANDA"))) {
-                // A member without a marketing record has nothing to compare.
-            } else if (c == QStringLiteral("INDICAÇÃO") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cINDICADOR"), cod.toLongLong());
-            } else if (c == QLatin1String("PROPAGANDA") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cPpgda"), cod.toLongLong());
-            } else if (c == QLatin1String("CEP") && cepOk) {
-                cond(QStringLiteral("A.IDcep"), cod.toLongLong());
-            } else if (c == QLatin1String("CEP-END.ENTREGA") && cepOk) {
-                junta(K);
-                cond(QStringLiteral("K.IDcep"), cod.toLongLong());
-            } else if (c == QLatin1String("CEP-END.FATURA") && cepOk) {
-                junta(L);
-                cond(QStringLiteral("L.IDcep"), cod.toLongLong());
-            } else if (!txt.isEmpty() && c == QLatin1String("CODIGO")) {
-                cond(QStringLiteral("A.CRS"), txt.toLongLong());
-            } else if (!txt.isEmpty() && c == QLatin1String("INSCR.ESTADUAL")) {
-                cond(QStringLiteral("A.IE"), txt);
-            } else if (!txt.isEmpty() && c == QLatin1String("IE END.ENTREGA")) {
-                junta(K);
-                cond(QStringLiteral("K.IE"), txt);
-            } else if (!txt.isEmpty() && c == QLatin1String("IE END.FATURA")) {
-                junta(L);
-                cond(QStringLiteral("L.IE"), txt);
-            } else if (!txt.isEmpty() && c == QLatin1String("RG")) {
-                cond(QStringLiteral("A.RG"), txt);
-            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_NR")) {
-                cond(QStringLiteral("A.NUMERO"), txt);
-            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_RUA")) {
-                cond(QStringLiteral("C.ENDERECO"), txt);
-            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_COMPL")) {
-                cond(QStringLiteral("A.COMPLEMENTO"), txt);
-            } else if (c.startsWith(QLatin1String("CNPJ")) && MSKCNPJ_PESQUISA->Text() != MSKCNPJ_PESQUISA->textoVazio()) {
-                const QString d = MSKCNPJ_PESQUISA->Text();
-                if (c == QLatin1String("CNPJ")) cond(QStringLiteral("A.CNPJ"), d);
-                else if (c == QLatin1String("CNPJ-END.ENTREGA")) {
-                    junta(K);
-                    cond(QStringLiteral("K.CNPJ"), d);
-                } else {
-                    junta(L);
-                    cond(QStringLiteral("L.CNPJ"), d);
+            const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
+            QVariant valor;
+            if (k) valor = valorCriterio(*k);
+            if (valor.isValid() && !k->alvo.isEmpty()) {
+                // The criterion's alias brings its join: an extra address, the
+                // marketing record or the activity codes.
+                const QChar alias = k->alvo.at(0);
+                QString juncao;
+                QString alvo = k->alvo;
+                if (alias == QLatin1Char('K')) juncao = K;
+                else if (alias == QLatin1Char('L')) juncao = L;
+                else if (alias == QLatin1Char('J')) juncao = J;
+                else if (alias == QLatin1Char('X')) {
+                    juncao = X;
+                    alvo = ax + alvo.mid(1);
                 }
-            } else if (c == QLatin1String("CPF") && MSKCPF_PESQUISA->Text() != MSKCPF_PESQUISA->textoVazio()) {
-                cond(QStringLiteral("A.CPF"), MSKCPF_PESQUISA->Text());
-            } else if (c == QLatin1String("FONE") && MSKFONE_PESQUISA->Text() != MSKFONE_PESQUISA->textoVazio()) {
-                cond(QStringLiteral("A.TELEFONE"), MSKFONE_PESQUISA->Text());
+                // A member without that record has nothing to compare.
+                const bool semRegistro = (alias == QLatin1Char('K') || alias == QLatin1Char('L') ||
+                                          alias == QLatin1Char('J')) && juncao.isEmpty();
+                if (!semRegistro) {
+                    junta(juncao);
+                    cond(alvo, valor);
+                }
             }
         } else if (op == QLatin1String("CIDADE/BAIRRO")) {
             if (LBLCMUN && !LBLCMUN->isEmpty()) cond(QStringLiteral("S.cMun"), LBLCMUN->toLongLong());
@@ -464,8 +418,45 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     return sql;
 }
 
+// The value the chosen criterion compares, invalid when its input is empty
+// (or, for a number, not a whole number).
+QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
+    auto mascara = [](const MaskEdBox *m) { return m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text()); };
+    switch (k.entrada) {
+    case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
+    case EntradaCriterio::Cep:
+        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
+                                                                              : QVariant();
+    case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
+    case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
+    case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);
+    case EntradaCriterio::Texto: {
+        const QString t = TXTOPCAO->text();
+        if (t.isEmpty()) return {};
+        if (!k.numero) return t;
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant();
+    }
+    case EntradaCriterio::Nenhuma: break;
+    }
+    return {};
+}
+
+// A number criterion whose text is not a whole number runs no statement.
+bool PesquisaCadastro::criterioRecusado() const {
+    if (CMBOPCAO->currentText() != QLatin1String("OUTROS")) return false;
+    const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
+    return k && k->entrada == EntradaCriterio::Texto && k->numero && !TXTOPCAO->text().isEmpty() &&
+           !valorCriterio(*k).isValid();
+}
+
 void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     AJUSTAR_GRIDSELRAZAO();
+    if (criterioRecusado()) {
+        MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        return;
+    }
     QVariantList v;
     const QString sql = montarSql(v);
     QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(sql, v);

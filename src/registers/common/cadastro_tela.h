@@ -82,7 +82,11 @@ protected:
     int numeroFormulario() const override { return m_perfil.cfs; }
     QString localDe(const QString &rotina) const override { return m_perfil.local(rotina); }
     QString nomeRecordado(const QString &rotina) const override { return m_perfil.nomeRecordado(rotina); }
-    void aposIdentificar() override { LBLSELECAOVISIVEL->setText(LBLSELECAO); }
+    // The operation box starts empty: an operation is chosen, never preselected.
+    void aposIdentificar() override {
+        LBLSELECAOVISIVEL->setText(LBLSELECAO);
+        CMBSEL->setCurrentIndex(-1);
+    }
     void aoEscolherOperacao(qint32 pse) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     // Places the record tab strip and other work-area widgets.

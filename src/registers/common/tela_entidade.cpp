@@ -176,8 +176,15 @@ void TelaEntidade::montarDados() {
     linha(QStringLiteral("ETIQUETA  10 caracteres"), QString(), TXTETIQUETA);
     MSKCPF = mascara(FRACLIENTE, "MSKCPF", "###.###.###-##");
     MSKCNPJ = mascara(FRACLIENTE, "MSKCNPJ", "##.###.###/####-##");
+    // One of the two documents shows at a time, in the same place.
+    auto *docs = new QWidget(FRACLIENTE);
+    auto *hd = new QHBoxLayout(docs);
+    hd->setContentsMargins(0, 0, 0, 0);
+    hd->addWidget(MSKCPF);
+    hd->addWidget(MSKCNPJ);
+    hd->addStretch();
     LBLMCPFCNPJ = linha(QStringLiteral("CPF"), QStringLiteral("CPF-CADASTRO DE PESSOA FISICA -CNPJ-CADASTRO DE PESSOA JURIDICA"),
-                        MSKCPF, MSKCNPJ);
+                        docs);
     TXTRG = texto(FRACLIENTE, "TXTRG", 20);
     TXTIE = texto(FRACLIENTE, "TXTIE", 20);
     OPTIE = new QRadioButton(QStringLiteral("I.ESTADUAL"), FRACLIENTE);

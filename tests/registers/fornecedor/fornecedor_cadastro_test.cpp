@@ -240,6 +240,14 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
         EXPECT_EQ(nomes, c.achados) << dlg->textos().join(QLatin1Char('|')).toStdString();
         t.BTCancel->click();
     }
+    // A code that is not a whole number finds nothing.
+    operacao(t, CONSULTAR);
+    criterio("CODIGO");
+    p->TXTOPCAO->setText(QString::number(beta) + "A");
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
 }
 
 TEST_P(Fornecedor, AlterarNaoApagaOQueNaoFoiExibidoEExcluir) {
