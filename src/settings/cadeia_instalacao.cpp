@@ -31,7 +31,10 @@ OpcoesInstalacao &opcoesInstalacao() {
 
 QString proximaTelaInstalacao(EtapaInstalacao depois) {
     for (const Passo &p : PASSOS)
-        if (int(p.etapa) > int(depois) && opcoesInstalacao().*p.opcao == QLatin1String("S"))
+        // A settings screen this program does not have yet is passed over,
+        // so that the chain still ends in the main panel.
+        if (int(p.etapa) > int(depois) && opcoesInstalacao().*p.opcao == QLatin1String("S") &&
+            telaRegistrada(QString::fromLatin1(p.tela)))
             return QString::fromLatin1(p.tela);
     return QStringLiteral("ABERTURA");
 }

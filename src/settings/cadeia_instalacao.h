@@ -24,7 +24,8 @@ OpcoesInstalacao &opcoesInstalacao();
 enum class EtapaInstalacao { Inicio, Estoque, Vendas, NotaFiscal, Financeiro, Estatistica, Banco };
 
 // The screen (class name) shown after the step `depois`: the first later
-// step whose option holds "S", else "ABERTURA".
+// step whose option holds "S" and whose screen is registered, else
+// "ABERTURA".
 QString proximaTelaInstalacao(EtapaInstalacao depois);
 // Shows that screen modally (through the screen registry).
 void SEGUIR_CADEIA_INSTALACAO(EtapaInstalacao depois);

@@ -762,29 +762,22 @@ void SIS_FRMCADASTRO_COMPUTADOR::CHKFIN_Click() {
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::BTBLOQUEAR_Click() {
-    tratar("S481033", "BTBLOQUEAR_Click", [&] {
-        if (MsgBox(QStringLiteral("Deseja Realmente BLOQUEAR ESTE COMPUTADOR  ?"), Botoes::SimNao, Icone::Nenhum,
-                   QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
-            return;
-        if (!exigirSupervisor()) return;
-        ATUALIZAR_STATUS_KORVANDE();
-        GRAVAR_KORVANDE_COMPUTADOR(banco(KORVANDE));
-        FECHAR_CONEXAO();
-        BTCANCELAR_Click();
-    });
+    tratar("S481033", "BTBLOQUEAR_Click", [&] { trocarStatus(QStringLiteral("BLOQUEAR")); });
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::BTLIBERAR_Click() {
-    tratar("S481034", "BTLIBERAR_Click", [&] {
-        if (MsgBox(QStringLiteral("Deseja Realmente LIBERAR ESTE COMPUTADOR  ?"), Botoes::SimNao, Icone::Nenhum,
-                   QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
-            return;
-        if (!exigirSupervisor()) return;
-        ATUALIZAR_STATUS_KORVANDE();
-        GRAVAR_KORVANDE_COMPUTADOR(banco(KORVANDE));
-        FECHAR_CONEXAO();
-        BTCANCELAR_Click();
-    });
+    tratar("S481034", "BTLIBERAR_Click", [&] { trocarStatus(QStringLiteral("LIBERAR")); });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::trocarStatus(const QString &verbo) {
+    if (MsgBox(QStringLiteral("Deseja Realmente ") + verbo + QStringLiteral(" ESTE COMPUTADOR  ?"), Botoes::SimNao,
+               Icone::Nenhum, QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+        return;
+    if (!exigirSupervisor()) return;
+    ATUALIZAR_STATUS_KORVANDE();
+    GRAVAR_KORVANDE_COMPUTADOR(banco(KORVANDE));
+    FECHAR_CONEXAO();
+    BTCANCELAR_Click();
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::BtAlterar_Click() {

@@ -90,6 +90,8 @@ private:
     // The permitted user, department or sector of the use kind.
     void GRAVAR_PERMITIDO(Conexao &c, int tipo);
     void mostrarQuadroTipo();
+    // Block and release: asks, then writes the new status.
+    void trocarStatus(const QString &verbo);
     int pse() const { return LBLPSE.toInt(); }
     // The grid holds the computer list (not the workflow list).
     bool m_listaComputadores = false;

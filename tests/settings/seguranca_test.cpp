@@ -205,9 +205,10 @@ TEST_P(ConfSeguranca, SoSupervisorAbreEGrava) {
 }
 
 TEST_P(ConfSeguranca, AvancarDaInstalacaoSegueACadeia) {
-    QStringList abertas;
+    static QStringList abertas;
+    abertas.clear();
     for (const char *n : {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFBANCODADOS"})
-        registrarTela(QString::fromLatin1(n), [&abertas, n] { abertas << QString::fromLatin1(n); });
+        registrarTela(QString::fromLatin1(n), [n] { abertas << QString::fromLatin1(n); });
     OpcoesInstalacao &o = opcoesInstalacao();
     o = OpcoesInstalacao{};
     o.OPCAO_ESTOQUE = "S";
@@ -234,7 +235,9 @@ TEST_P(ConfSeguranca, AvancarDaInstalacaoSegueACadeia) {
         {{"N", "N", "N", "N", "N", "N"}, EtapaInstalacao::Inicio, "ABERTURA"},
         {{"s", "", "N", "N", "N", "N"}, EtapaInstalacao::Inicio, "ABERTURA"},
         {{"N", "N", "N", "N", "N", "S"}, EtapaInstalacao::Inicio, "SIS_FRMCONFBANCODADOS"},
-        {{"S", "S", "S", "N", "N", "N"}, EtapaInstalacao::Vendas, "SIS_FRMCONFIGURACAO_FISCAL"},
+        {{"N", "S", "N", "N", "N", "S"}, EtapaInstalacao::Estoque, "SIS_FRMCONFVENDAS"},
+        // A settings screen the program lacks is passed over.
+        {{"S", "S", "S", "N", "N", "S"}, EtapaInstalacao::Vendas, "SIS_FRMCONFBANCODADOS"},
         {{"S", "S", "S", "S", "S", "N"}, EtapaInstalacao::Estatistica, "ABERTURA"},
     };
     for (const Caso &c : casos) {
