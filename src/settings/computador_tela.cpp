@@ -71,6 +71,13 @@ QString dataSessao() {
     return DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
 }
 QString horaAgora() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+// A pick list filled from its table starts with an empty text, so that
+// nothing shows as chosen before the user picks it.
+void semEscolha(QComboBox *c) {
+    c->setCurrentIndex(-1);
+    c->setCurrentText(QString());
+}
+
 QVariant usuarioSessao() {
     const qint32 cus = usuarioDaSessao();
     return cus ? QVariant(cus) : QVariant();
@@ -361,9 +368,12 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_COMBO() {
         const QString m = LBLPROCESSO;
         if (m == QLatin1String("SEL") && (pse() == ALTERAR || pse() == CONSULTAR)) {
             korv::CARREGAR_COMBO(CMBTIPOUSOPC, QStringLiteral("korvande_computador_idtipo"), QStringLiteral("TIPO_USO"));
+            semEscolha(CMBTIPOUSOPC);
             korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            semEscolha(CMBUSUARIO);
             korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
                                  QStringLiteral("NOME_DEPTO"));
+            semEscolha(CMBDEPTO);
         }
         if (m == QLatin1String("SEL") || m == QLatin1String("INCLUIR")) {
             const QStringList instaladas = impressorasInstaladas();
@@ -374,6 +384,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_COMBO() {
                 c->setCurrentText(QString());
             }
             korv::CARREGAR_COMBO(CMBTIPOUSOPC, QStringLiteral("korvande_computador_idtipo"), QStringLiteral("TIPO_USO"));
+            semEscolha(CMBTIPOUSOPC);
             CMBTIPOUSOPC->setCurrentText(QStringLiteral("4-LIVRE"));
             LBLIDtCUDRU = QStringLiteral("4");
         } else if (m == QLatin1String("INFORMAR")) {
@@ -701,6 +712,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBTIPOUSOPC_Click() {
         if (LBLIDtCUDRU == QLatin1String("1")) {
             FRAUSUARIO->show();
             korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            semEscolha(CMBUSUARIO);
         } else if (LBLIDtCUDRU == QLatin1String("2") || LBLIDtCUDRU == QLatin1String("3")) {
             // The sector list waits for a department.
             FRADEPTO_SETOR->setTitle(LBLIDtCUDRU == QLatin1String("2") ? QStringLiteral("DEPTO")
@@ -708,6 +720,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBTIPOUSOPC_Click() {
             FRADEPTO_SETOR->show();
             korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
                                  QStringLiteral("NOME_DEPTO"));
+            semEscolha(CMBDEPTO);
         } else {
             FRALIVRE->show();
         }
@@ -737,6 +750,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
             LBLMSETOR->show();
             CARREGAR_COMBO_FILTRO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
                                   QStringLiteral("NOME_SETOR"), QStringLiteral("DOE"), LBLDOE);
+            semEscolha(CMBSETOR);
         }
     });
 }

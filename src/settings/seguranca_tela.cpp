@@ -196,6 +196,8 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
 
     FRANIVEL = new QGroupBox(TABGERAL);
     TABGERAL->addTab(FRANIVEL, QStringLiteral("NIVEL"));
+    // Without the tabs, what is shown keeps to the top.
+    raiz->addStretch();
 
     const std::pair<const char *, QAbstractButton *> gerais[] = {
         {"OPTSHGLIVRE", OPTSHGLIVRE}, {"OPTSHGRESTRITO", OPTSHGRESTRITO}, {"OPTSHENTRAS", OPTSHENTRAS},
