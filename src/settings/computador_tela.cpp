@@ -116,6 +116,7 @@ SIS_FRMCADASTRO_COMPUTADOR::SIS_FRMCADASTRO_COMPUTADOR() {
     esquerda->addWidget(ROTULO_SELECAO);
     esquerda->addWidget(CMBSEL);
     esquerda->addWidget(CMBOPCAO);
+    esquerda->addStretch();
     lo->addLayout(esquerda, 1);
     auto *direita = new QGridLayout;
     LBLAJUDA = new QLabel(FRAOPCAO);
@@ -445,6 +446,9 @@ void SIS_FRMCADASTRO_COMPUTADOR::mostrarQuadroTipo() {
 void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
     tratar("S481005", "MOSTRAR_OBJETOS", [&] {
         MOSTRAR_BOTOES();
+        // Hiding a page moves the strip to another; the alteration keeps the
+        // page the user was on.
+        const int paginaAntes = TABGERAL->Tab();
         for (QWidget *w : std::initializer_list<QWidget *>{
                  FRAOPCAO, LBLAJUDA, CMBOPCAO, FRAGRID, TABGERAL, FRAPC_COMPUTADOR, FRACOMPUTADOR_AJUDA, FRAUSUARIO,
                  FRADEPTO_SETOR, FRALIVRE, FRAPC_PERMISSAO, FRAFIN_ACESSO, FRAPC_MODULO, LBLMSETOR, CMBSETOR,
@@ -482,6 +486,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
             TABGERAL->show();
             if (pse() >= ALTERAR && pse() <= LIBERAR) {
                 paginas(false);
+                TABGERAL->setTab(0);
                 LBLAJUDA->show();
                 const char *textos[] = {
                     "A TELA MOSTRA O COMPUTADOR SELECIONADO-REALIZE AS ALTERAÇOES DESEJADA E TECLE SALVAR PARA EFETIVAR",
@@ -494,6 +499,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
             TABGERAL->show();
             if (pse() == ALTERAR) {
                 paginas(true);
+                TABGERAL->setTab(paginaAntes);
                 FRACOMPUTADOR_AJUDA->show();
                 LBLAJUDA->show();
                 LBLAJUDA->setText(QStringLiteral("ALTERE OS DADOS E TECLE SALVAR PARA EFETIVAR "));
