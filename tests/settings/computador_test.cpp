@@ -4,8 +4,10 @@
 #include "core/impressao.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
+#include "session/senha_cadastro.h"
 #include "settings/computador_tela.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -356,8 +358,14 @@ TEST_P(CadastroComputador, SoSupervisorAbreEGrava) {
     EXPECT_TRUE(dlg->textos().value(0).startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
     EXPECT_FALSE(Global<SIS_FRMCADASTRO_COMPUTADOR>::existe());
 
-    // A session that lost its level after opening writes nothing.
+    // The password register's menu item opens it.
     USUARIO_ATUAL = supervisor;
+    QAction *cadpc = tela<SIS_FRMCADASTRO_SENHA>().findChild<QAction *>("MNU_CADPC");
+    ASSERT_NE(cadpc, nullptr);
+    cadpc->trigger();
+    EXPECT_TRUE(Global<SIS_FRMCADASTRO_COMPUTADOR>::existe());
+
+    // A session that lost its level after opening writes nothing.
     SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
     escolher(t, INCLUIR);
     t.TXTDESCRICAO_LOCAL->setText("SALA");
