@@ -7,3 +7,4 @@
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "session/ligar.h"
+#include "settings/ligar.h"
