@@ -65,8 +65,9 @@ bool alterarContato(qint32 usuario, const ContatoAgenda &k) {
         return false;
     }
     TEXTO_SQL = QStringLiteral(
-        "UPDATE SIS_AGENDA SET RAZAO_SOCIAL = ?, APELIDO = ?, TIPO_CONTATO = ?, ENDERECO = ?, CEP = ?, BAIRRO = ?, "
-        "CIDADE = ?, ESTADO = ?, DDD = ?, FAX = ?, teleFONE = ?, CELULAR = ?, BIP = ?, EMAIL = ?, DT_ATUALIZACAO = ? "
+        "UPDATE SIS_AGENDA SET RAZAO_SOCIAL = ?, APELIDO = ?, TIPO_CONTATO = ?, ENDERECO = ?, CEP = COALESCE(?, CEP), "
+        "BAIRRO = ?, CIDADE = ?, ESTADO = ?, DDD = COALESCE(?, DDD), FAX = ?, teleFONE = ?, CELULAR = ?, "
+        "BIP = COALESCE(?, BIP), EMAIL = COALESCE(?, EMAIL), DT_ATUALIZACAO = ? "
         "WHERE NR_CONTATO = ? AND CF = ?");
     c.executar(TEXTO_SQL, valores(k) + QVariantList{dataSql(), k.nrContato, usuario});
     FECHAR_CONEXAO();

@@ -24,7 +24,8 @@ QString textoTipoContato(const QString &codigo);
 
 // Inserts the user's contact; returns its number.
 qint32 incluirContato(qint32 usuario, const ContatoAgenda &c);
-// Alters or deletes the user's own contact; false (nothing written) when
+// Alters or deletes the user's own contact (an empty postal code, area
+// code, pager or e-mail keeps the stored one); false (nothing written) when
 // the contact is not the user's.
 bool alterarContato(qint32 usuario, const ContatoAgenda &c);
 bool excluirContato(qint32 usuario, qint32 nrContato);
