@@ -6,6 +6,7 @@
 #include "core/globais.h"
 #include "messaging/agenda_dados.h"
 #include "messaging/calendario_mes.h"
+#include "messaging/grade.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
@@ -298,32 +299,16 @@ void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
 }
 
 void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS() {
-    GRIDDADOS->Clear();
-    GRIDDADOS->setRows(2);
-    GRIDDADOS->setCols(5);
-    struct Coluna {
-        const char *titulo;
-        int largura;
-        Alinhamento al;
-    };
-    const Coluna cols[] = {{"APELIDO", 4000, Alinhamento::Centro}, {"FONE", 1200, Alinhamento::Esquerda},
-                           {"CELULAR", 1200, Alinhamento::Geral},  {"EMAIL", 2500, Alinhamento::Esquerda},
-                           {"CONTATO", 1000, Alinhamento::Esquerda}};
-    for (int c = 0; c < 5; ++c) {
-        GRIDDADOS->setTextMatrix(0, c, QString::fromLatin1(cols[c].titulo));
-        GRIDDADOS->setColWidth(c, cols[c].largura);
-        GRIDDADOS->setColAlignment(c, cols[c].al);
-    }
+    montarGrade(GRIDDADOS,
+                {{u"APELIDO", 4000, Alinhamento::Centro}, {u"FONE", 1200, Alinhamento::Esquerda},
+                 {u"CELULAR", 1200, Alinhamento::Geral}, {u"EMAIL", 2500, Alinhamento::Esquerda},
+                 {u"CONTATO", 1000, Alinhamento::Esquerda}},
+                2);
 }
 
 void SIS_FRMAGENDA::CARREGAR_GRIDDADOS() {
     AJUSTAR_GRIDDADOS();
-    const auto linhas = listarContatos(usuarioDaSessao(), TXTPESQUISA->text());
-    if (linhas.isEmpty()) return;
-    QVector<QVector<QString>> m;
-    for (const QStringList &l : linhas) m.push_back(QVector<QString>(l.begin(), l.end()));
-    GRIDDADOS->setLinhas(m);
-    GRIDDADOS->setRow(1);
+    encherGrade(GRIDDADOS, listarContatos(usuarioDaSessao(), TXTPESQUISA->text()));
 }
 
 void SIS_FRMAGENDA::GRIDDADOS_Click() {

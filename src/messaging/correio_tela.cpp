@@ -7,6 +7,7 @@
 #include "core/usuario.h"
 #include "core/verificacoes.h"
 #include "messaging/correio_dados.h"
+#include "messaging/grade.h"
 #include "messaging/remetente.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -944,27 +945,16 @@ void SIS_FRMCORREIO::MSKCEP_Enter() {
 
 void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
     BtImp->hide();
-    GRIDCORREIO->Clear();
-    GRIDCORREIO->setCols(8);
-    GRIDCORREIO->setRows(1);
-    GRIDCORREIO->setRow(0);
-    GRIDCORREIO->setCol(0);
-    struct Coluna {
-        const char16_t *titulo;
-        int largura;
-        Alinhamento al;
-    };
     // Column 1 holds the writer and column 6 the stored addressee name:
     // each header names what its column holds.
-    const Coluna cols[] = {{u"STATUS", 1200, Alinhamento::Centro},     {u"EMITENTE", 5000, Alinhamento::Esquerda},
-                           {u"DATA EMISSÃO", 1500, Alinhamento::Centro}, {u"HORA", 1300, Alinhamento::Centro},
-                           {u"ASSUNTO", 10000, Alinhamento::Esquerda},  {u"SITUACÃO", 2500, Alinhamento::Esquerda},
-                           {u"DESTINATARIO", 2500, Alinhamento::Esquerda}, {u"MSG", 1500, Alinhamento::Esquerda}};
-    for (int c = 0; c < 8; ++c) {
-        GRIDCORREIO->setTextMatrix(0, c, QString::fromUtf16(cols[c].titulo));
-        GRIDCORREIO->setColWidth(c, cols[c].largura);
-        GRIDCORREIO->setColAlignment(c, cols[c].al);
-    }
+    montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
+                              {u"EMITENTE", 5000, Alinhamento::Esquerda},
+                              {u"DATA EMISSÃO", 1500, Alinhamento::Centro},
+                              {u"HORA", 1300, Alinhamento::Centro},
+                              {u"ASSUNTO", 10000, Alinhamento::Esquerda},
+                              {u"SITUACÃO", 2500, Alinhamento::Esquerda},
+                              {u"DESTINATARIO", 2500, Alinhamento::Esquerda},
+                              {u"MSG", 1500, Alinhamento::Esquerda}});
     GRIDCORREIO->show();
 }
 
@@ -989,15 +979,11 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
     const Legenda *leg = nullptr;
     for (const Legenda &l : legendas)
         if (filtro == QString::fromUtf8(l.filtro)) leg = &l;
-    if (linhas.isEmpty()) {
+    if (!encherGrade(GRIDCORREIO, linhas)) {
         corDeFundo(LBLAJUDA, QColor(0xFF, 0xC0, 0xC0));
         if (leg) LBLAJUDA->setText(QString::fromUtf8(leg->vazio));
         return;
     }
-    QVector<QVector<QString>> m;
-    for (const QStringList &l : linhas) m.push_back(QVector<QString>(l.begin(), l.end()));
-    GRIDCORREIO->setLinhas(m);
-    GRIDCORREIO->setRow(1);
     GRIDCORREIO->show();
     BtImp->show();
     corDeFundo(LBLAJUDA, QColor(0xC0, 0xFF, 0xC0));
@@ -1089,26 +1075,14 @@ void SIS_FRMCORREIO::CMBDOC_Click() {
 }
 
 void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO() {
-    GRIDRAZAO->Clear();
-    GRIDRAZAO->setCols(8);
-    GRIDRAZAO->setRows(1);
-    GRIDRAZAO->setRow(0);
-    GRIDRAZAO->setCol(0);
-    struct Coluna {
-        const char16_t *titulo;
-        int largura;
-        Alinhamento al;
-    };
-    const Coluna cols[] = {{u"CODIGO", 900, Alinhamento::Centro},         {u"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
-                           {u"TIPO RAZÃO", 1600, Alinhamento::Centro},    {u"TELEFONE", 1100, Alinhamento::Centro},
-                           {u"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda},
-                           {u"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda}, {u"ESTADO/UF", 2100, Alinhamento::Esquerda},
-                           {u"DOCUMENTO", 4000, Alinhamento::Esquerda}};
-    for (int c = 0; c < 8; ++c) {
-        GRIDRAZAO->setTextMatrix(0, c, QString::fromUtf16(cols[c].titulo));
-        GRIDRAZAO->setColWidth(c, cols[c].largura);
-        GRIDRAZAO->setColAlignment(c, cols[c].al);
-    }
+    montarGrade(GRIDRAZAO, {{u"CODIGO", 900, Alinhamento::Centro},
+                            {u"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
+                            {u"TIPO RAZÃO", 1600, Alinhamento::Centro},
+                            {u"TELEFONE", 1100, Alinhamento::Centro},
+                            {u"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda},
+                            {u"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda},
+                            {u"ESTADO/UF", 2100, Alinhamento::Esquerda},
+                            {u"DOCUMENTO", 4000, Alinhamento::Esquerda}});
 }
 
 void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
@@ -1132,13 +1106,10 @@ void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
         f.busca = BuscaRazao::Nenhuma;
     }
     const auto linhas = pesquisarRazao(LBLIDtRS.toInt(), f);
-    if (linhas.isEmpty()) {
+    if (!encherGrade(GRIDRAZAO, linhas)) {
         MsgBox(QString::fromUtf8(NADA_LOCALIZADO));
         return;
     }
-    QVector<QVector<QString>> m;
-    for (const QStringList &l : linhas) m.push_back(QVector<QString>(l.begin(), l.end()));
-    GRIDRAZAO->setLinhas(m);
     GRIDRAZAO->setRow(GRIDRAZAO->Rows() - 1);
     GRIDRAZAO->show();
 }

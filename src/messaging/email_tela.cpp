@@ -4,6 +4,7 @@
 #include "core/combos.h"
 #include "core/globais.h"
 #include "messaging/assinaturas.h"
+#include "messaging/grade.h"
 #include "messaging/remetente.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -458,28 +459,17 @@ void SIS_FRMWEBEMAIL::RECEBER_MSG() {
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
-    struct Col {
-        const char *t;
-        int w;
-        Alinhamento a;
-    };
-    const Col cols[] = {{"MARCAR", 900, Alinhamento::Centro},   {"DE - EMITENTE", 3500, Alinhamento::Esquerda},
-                        {"ASSUNTO", 5000, Alinhamento::Esquerda}, {"RECEBIDO EM", 1500, Alinhamento::Esquerda},
-                        {"ANEXO", 8000, Alinhamento::Esquerda},   {"LIDO", 800, Alinhamento::Esquerda}};
-    GRIDENTRADA->Clear();
-    GRIDENTRADA->setCols(6);
-    GRIDENTRADA->setRows(1);
-    for (int c = 0; c < 6; ++c) {
-        GRIDENTRADA->setTextMatrix(0, c, QString::fromLatin1(cols[c].t));
-        GRIDENTRADA->setColWidth(c, cols[c].w);
-        GRIDENTRADA->setColAlignment(c, cols[c].a);
-    }
-    if (caixa.isEmpty()) return;  // the header row stays
-    QVector<QVector<QString>> m;
+    montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
+                              {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
+                              {u"ASSUNTO", 5000, Alinhamento::Esquerda},
+                              {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
+                              {u"ANEXO", 8000, Alinhamento::Esquerda},
+                              {u"LIDO", 800, Alinhamento::Esquerda}});
+    // An empty mailbox leaves the header row alone.
+    QVector<QStringList> linhas;
     for (const EmailRecebido &r : caixa)
-        m.push_back({QString(), r.de, r.assunto, r.data, r.anexos.join(QStringLiteral(", ")), QStringLiteral("NÃO")});
-    GRIDENTRADA->setLinhas(m);
-    GRIDENTRADA->setRow(1);
+        linhas.push_back({QString(), r.de, r.assunto, r.data, r.anexos.join(QStringLiteral(", ")), QStringLiteral("NÃO")});
+    encherGrade(GRIDENTRADA, linhas);
     GRIDENTRADA->setEnabled(true);
 }
 

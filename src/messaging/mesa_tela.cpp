@@ -3,6 +3,7 @@
 #include "core/catalogo.h"
 #include "core/globais.h"
 #include "messaging/agenda_dados.h"
+#include "messaging/grade.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "session/acesso_supervisor.h"
@@ -314,21 +315,8 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
 }
 
 void TelaTarefa::CARREGAR_GRIDCADASTRO() {
-    GRIDCADASTRO->Clear();
-    GRIDCADASTRO->setCols(2);
-    GRIDCADASTRO->setRows(1);
-    GRIDCADASTRO->setTextMatrix(0, 0, QStringLiteral("CODIGO"));
-    GRIDCADASTRO->setTextMatrix(0, 1, QStringLiteral("NOME DA TAREFA"));
-    GRIDCADASTRO->setColWidth(0, 900);
-    GRIDCADASTRO->setColWidth(1, 5000);
-    GRIDCADASTRO->setColAlignment(0, Alinhamento::Centro);
-    GRIDCADASTRO->setColAlignment(1, Alinhamento::Esquerda);
-    const auto linhas = listarTarefas();
-    if (linhas.isEmpty()) return;
-    QVector<QVector<QString>> m;
-    for (const QStringList &l : linhas) m.push_back(QVector<QString>(l.begin(), l.end()));
-    GRIDCADASTRO->setLinhas(m);
-    GRIDCADASTRO->setRow(GRIDCADASTRO->Rows() - 1);
+    montarGrade(GRIDCADASTRO, {{u"CODIGO", 900, Alinhamento::Centro}, {u"NOME DA TAREFA", 5000, Alinhamento::Esquerda}});
+    if (encherGrade(GRIDCADASTRO, listarTarefas())) GRIDCADASTRO->setRow(GRIDCADASTRO->Rows() - 1);
 }
 
 void TelaTarefa::GRIDCADASTRO_Click() {
