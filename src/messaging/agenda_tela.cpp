@@ -125,17 +125,16 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     cep->addWidget(BTCEP);
     cep->addWidget(LBLTIPOCEP);
     const QPair<const char *, QWidget *> campos[] = {
-        {"Nome:", TXTNOMECLIENTE},       {"APELIDO:", TXTAPELIDO},     {"TIPO DE CONTATO:", CMBOPCONTATO},
-        {"ENDEREÇO:", TXTENDERECO},      {"NUMERO .:", TXTNUMERO},     {"BAIRRO:", TXTBAIRRO},
-        {"CIDADE:", TXTCIDADE},          {"UF:", LBLUF},               {"DDD:", TXTDDD},
-        {"TELEFONE:", MSKTELEFONE},      {"FAX:", MSKFAX},             {"CELULAR:", MSKCELULAR},
-        {"BIP:", TXTBIP},                {"EMAIL:", TXTEMAIL}};
-    d->addWidget(new QLabel(QStringLiteral("CEP:")), 0, 0);
-    d->addLayout(cep, 0, 1);
-    int i = 1;
+        {"Nome:", TXTNOMECLIENTE},  {"APELIDO:", TXTAPELIDO},   {"TIPO DE CONTATO:", CMBOPCONTATO},
+        {"CEP:", nullptr},          {"ENDEREÇO:", TXTENDERECO}, {"NUMERO .:", TXTNUMERO},
+        {"BAIRRO:", TXTBAIRRO},     {"CIDADE:", TXTCIDADE},     {"UF:", LBLUF},
+        {"DDD:", TXTDDD},           {"TELEFONE:", MSKTELEFONE}, {"FAX:", MSKFAX},
+        {"CELULAR:", MSKCELULAR},   {"BIP:", TXTBIP},           {"EMAIL:", TXTEMAIL}};
+    int i = 0;
     for (const auto &c : campos) {
         d->addWidget(new QLabel(QString::fromUtf8(c.first)), (i / 2), (i % 2) * 2);
-        d->addWidget(c.second, (i / 2), (i % 2) * 2 + 1);
+        if (c.second) d->addWidget(c.second, (i / 2), (i % 2) * 2 + 1);
+        else d->addLayout(cep, (i / 2), (i % 2) * 2 + 1);
         ++i;
     }
     d->setRowStretch(9, 1);
@@ -152,6 +151,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     ligar(BtSalvar, "S-0090-00022", "BtSalvar_Click", [this] { BtSalvar_Click(); });
     ligar(BTALTERAR, "S-0090-00023", "BTALTERAR_Click", [this] { BTALTERAR_Click(); });
     ligar(BtExcluir, "S-0090-00024", "BtExcluir_Click", [this] { BtExcluir_Click(); });
+    // Nothing else opens the mail client: the agenda's web mail key does.
+    ligar(BTAGENDA, "S-0090-00032", "BTAGENDA_Click", [] { abrirTela(QStringLiteral("SIS_FRMWEBEMAIL")); });
     ligar(BTCALENDARIO, "S-0090-00025", "BTCALENDARIO_Click", [] { abrirTela(QStringLiteral("SIS_FRMCALENDARIO")); });
     ligar(BTAGCOMPR, "S-0090-00026", "BTAGCOMPR_Click", [] { abrirTela(QStringLiteral("SIS_FRMDIARIO")); });
     ligar(BTCEP, "S-0090-00027", "BTCEP_Click", [this] {
@@ -302,7 +303,7 @@ void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS() {
     montarGrade(GRIDDADOS,
                 {{u"APELIDO", 4000, Alinhamento::Centro}, {u"FONE", 1200, Alinhamento::Esquerda},
                  {u"CELULAR", 1200, Alinhamento::Geral}, {u"EMAIL", 2500, Alinhamento::Esquerda},
-                 {u"CONTATO", 1000, Alinhamento::Esquerda}},
+                 {u"CONTATO", 1300, Alinhamento::Esquerda}},
                 2);
 }
 

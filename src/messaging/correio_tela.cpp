@@ -637,6 +637,8 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
                          FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG, FRACONTATO, FRAMSG_CORREIO})
         g->hide();
     FRAMENSAGEM->setEnabled(true);
+    TXTASSUNTOPRI->setReadOnly(false);
+    TXTASSUNTO->setReadOnly(false);
     const QString &m = LBLPROCESSO;
     if (m == QLatin1String("INICIAR")) {
         FRAOPCAO->show();
@@ -693,7 +695,10 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(2, true);
         FRAMENSAGEM->show();
         FRAREDACAO->show();
-        FRAMENSAGEM->setEnabled(false);
+        // Subject and text can be read, not changed (read-only rather
+        // than greyed out, so they stay legible).
+        TXTASSUNTOPRI->setReadOnly(true);
+        TXTASSUNTO->setReadOnly(true);
         if (LBLIDtREMT == QLatin1String("2") && !LBLCRS.isEmpty()) {
             TABGERAL->setTabVisible(1, true);
             FRARAZAOSOCIAL->show();
@@ -949,7 +954,7 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
     // each header names what its column holds.
     montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
                               {u"EMITENTE", 5000, Alinhamento::Esquerda},
-                              {u"DATA EMISSÃO", 1500, Alinhamento::Centro},
+                              {u"DATA EMISSÃO", 1900, Alinhamento::Centro},
                               {u"HORA", 1300, Alinhamento::Centro},
                               {u"ASSUNTO", 10000, Alinhamento::Esquerda},
                               {u"SITUACÃO", 2500, Alinhamento::Esquerda},

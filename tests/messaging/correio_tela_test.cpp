@@ -109,7 +109,8 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     q.BTLER->click();
     EXPECT_EQ(q.LBLPROCESSO, "LER");
     EXPECT_EQ(q.TXTASSUNTO->toPlainText(), "LIGAR PARA O CLIENTE");
-    EXPECT_FALSE(q.FRAMENSAGEM->isEnabled());
+    EXPECT_TRUE(q.TXTASSUNTO->isReadOnly());
+    EXPECT_TRUE(q.TXTASSUNTOPRI->isReadOnly());
     EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO").toInt(), 926);
     dlg->responder(Resposta::Sim);
     q.BtExcluir->click();
