@@ -63,6 +63,23 @@ TEST_F(Email, EnviaComAnexoERecebeDeVolta) {
     EXPECT_TRUE(caixa[0].bruto.contains(QByteArray("PEDIDO 123\n.linha com ponto\n").toBase64().left(20)));
 }
 
+TEST_F(Email, RecebePorImap) {
+    EmailSaida m;
+    m.para = {"cliente@exemplo.com"};
+    m.assunto = "NOTA";
+    m.texto = "CORPO";
+    QString erro;
+    ASSERT_TRUE(enviarEmail(conta, m, &erro)) << erro.toStdString();
+    conta.protocoloEntrada = "IMAP";
+    conta.portaEntrada = servidor.portaImap;
+    QVector<EmailRecebido> caixa;
+    ASSERT_TRUE(receberEmails(conta, &caixa, &erro)) << erro.toStdString();
+    ASSERT_EQ(caixa.size(), 1);
+    EXPECT_EQ(caixa[0].assunto, "NOTA");
+    EXPECT_EQ(caixa[0].texto, "CORPO");
+    EXPECT_EQ(servidor.senhaImap(), "s3gredo");
+}
+
 TEST_F(Email, RecusasAntesDeEnviar) {
     struct Caso {
         QStringList para;

@@ -1,6 +1,6 @@
 #pragma once
-// A tiny SMTP and POP3 responder on 127.0.0.1 for the mail tests: what the
-// SMTP side receives goes into the mailbox that the POP3 side serves. Each
+// A tiny SMTP, POP3 and IMAP responder on 127.0.0.1 for the mail tests: what
+// the SMTP side receives goes into the mailbox that the other two serve. Each
 // side serves a bounded number of sessions with read time-outs and stops
 // with the test; nothing leaves the loopback address.
 #include <QByteArray>
@@ -22,20 +22,25 @@ public:
     ServidorCorreio() {
         m_smtp = escutar(&portaSmtp);
         m_pop = escutar(&portaPop3);
-        m_tSmtp = std::thread([this] { servir(m_smtp, true); });
-        m_tPop = std::thread([this] { servir(m_pop, false); });
+        m_imap = escutar(&portaImap);
+        m_tSmtp = std::thread([this] { servir(m_smtp, 0); });
+        m_tPop = std::thread([this] { servir(m_pop, 1); });
+        m_tImap = std::thread([this] { servir(m_imap, 2); });
     }
     ~ServidorCorreio() {
         m_parar = true;
         ::shutdown(m_smtp, SHUT_RDWR);
         ::shutdown(m_pop, SHUT_RDWR);
+        ::shutdown(m_imap, SHUT_RDWR);
         ::close(m_smtp);
         ::close(m_pop);
+        ::close(m_imap);
         m_tSmtp.join();
         m_tPop.join();
+        m_tImap.join();
     }
 
-    int portaSmtp = 0, portaPop3 = 0;
+    int portaSmtp = 0, portaPop3 = 0, portaImap = 0;
 
     QList<QByteArray> caixa() {
         std::lock_guard<std::mutex> g(m_mutex);
@@ -52,6 +57,10 @@ public:
     QByteArray senhaPop() {
         std::lock_guard<std::mutex> g(m_mutex);
         return m_senhaPop;
+    }
+    QByteArray senhaImap() {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_senhaImap;
     }
 
 private:
@@ -90,14 +99,15 @@ private:
         }
     }
 
-    void servir(int s, bool smtp) {
+    void servir(int s, int protocolo) {
         for (int sessao = 0; sessao < 16 && !m_parar; ++sessao) {
             const int c = ::accept(s, nullptr, nullptr);
             if (c < 0) return;
             timeval tv{10, 0};
             ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-            if (smtp) sessaoSmtp(c);
-            else sessaoPop(c);
+            if (protocolo == 0) sessaoSmtp(c);
+            else if (protocolo == 1) sessaoPop(c);
+            else sessaoImap(c);
             ::close(c);
         }
     }
@@ -187,12 +197,53 @@ private:
         }
     }
 
-    int m_smtp = -1, m_pop = -1;
-    std::thread m_tSmtp, m_tPop;
+    // IMAP: capability, LOGIN, SELECT, UID SEARCH ALL and UID FETCH n BODY[].
+    void sessaoImap(int c) {
+        QByteArray buf, l;
+        enviar(c, "* OK teste IMAP4rev1\r\n");
+        while (linha(c, buf, &l)) {
+            const QList<QByteArray> p = l.split(' ');
+            const QByteArray tag = p.value(0);
+            const QByteArray cmd = p.value(1).toUpper();
+            const QList<QByteArray> caixa = this->caixa();
+            if (cmd == "CAPABILITY") {
+                enviar(c, "* CAPABILITY IMAP4rev1\r\n" + tag + " OK\r\n");
+            } else if (cmd == "LOGIN") {
+                {
+                    std::lock_guard<std::mutex> g(m_mutex);
+                    m_senhaImap = p.value(3);
+                }
+                enviar(c, tag + " OK\r\n");
+            } else if (cmd == "SELECT" || cmd == "EXAMINE") {
+                enviar(c, "* FLAGS (\\Seen)\r\n* " + QByteArray::number(caixa.size()) +
+                              " EXISTS\r\n* OK [UIDVALIDITY 1]\r\n" + tag + " OK [READ-WRITE]\r\n");
+            } else if (cmd == "UID" && p.value(2).toUpper() == "SEARCH") {
+                QByteArray r = "* SEARCH";
+                for (int i = 0; i < caixa.size(); ++i) r += " " + QByteArray::number(i + 1);
+                enviar(c, r + "\r\n" + tag + " OK\r\n");
+            } else if (cmd == "UID" && p.value(2).toUpper() == "FETCH") {
+                const int i = p.value(3).toInt() - 1;
+                if (i < 0 || i >= caixa.size()) {
+                    enviar(c, tag + " NO\r\n");
+                    continue;
+                }
+                enviar(c, "* " + QByteArray::number(i + 1) + " FETCH (UID " + QByteArray::number(i + 1) + " BODY[] {" +
+                              QByteArray::number(caixa[i].size()) + "}\r\n" + caixa[i] + ")\r\n" + tag + " OK\r\n");
+            } else if (cmd == "LOGOUT") {
+                enviar(c, "* BYE\r\n" + tag + " OK\r\n");
+                return;
+            } else {
+                enviar(c, tag + " BAD\r\n");
+            }
+        }
+    }
+
+    int m_smtp = -1, m_pop = -1, m_imap = -1;
+    std::thread m_tSmtp, m_tPop, m_tImap;
     std::atomic<bool> m_parar{false};
     std::mutex m_mutex;
     QList<QByteArray> m_caixa, m_rcpt;
-    QByteArray m_auth, m_senhaPop;
+    QByteArray m_auth, m_senhaPop, m_senhaImap;
 };
 
 }  // namespace korv::teste
