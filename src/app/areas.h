@@ -10,5 +10,6 @@ void ligarEnderecos();
 void ligarSubcadastros();
 void ligarCliente();
 void ligarMensagens();
+void ligarComputadorSeguranca();
 
 }  // namespace korv

@@ -1,6 +1,7 @@
 #include "session/login_primeira_execucao.h"
 
 #include "core/banco.h"
+#include "core/configuracoes.h"
 #include "core/texto.h"
 #include "platform/dialogs.h"
 #include "session/acesso_rotinas.h"
@@ -46,6 +47,7 @@ bool INSTALAR_PRIMEIRA_EXECUCAO(const QString &empresa, const QString &usuario, 
     const QString agora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     const Versao v = versaoPrograma();
     qint64 cus = 0;
+    qint64 cRSS = 0;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     {
         Transacao t(c);
@@ -79,7 +81,7 @@ bool INSTALAR_PRIMEIRA_EXECUCAO(const QString &empresa, const QString &usuario, 
             "INSERT INTO KORVANDE_REGCLI (EMPRESA, SUPERVISOR, cPAIS, cMO, cIDIOMA, DT_EM, HR_EM, SIT_REG) "
             "VALUES (?, ?, 1058, 986, 1, ?, ?, 'E')");
         c.executar(TEXTO_SQL, {empresa, usuario.toUpper(), hoje, agora});
-        const qint64 cRSS = c.ultimoId();
+        cRSS = c.ultimoId();
         c.executar(QStringLiteral("UPDATE KORVANDE_REGCLI SET CE = ? WHERE cRSS = ?"), {QString::number(cRSS), cRSS});
 
         TEXTO_SQL = QStringLiteral(
@@ -89,6 +91,8 @@ bool INSTALAR_PRIMEIRA_EXECUCAO(const QString &empresa, const QString &usuario, 
         t.confirmar();
     }
     FECHAR_CONEXAO();
+    // The installation's security row, which the login reads.
+    CRIAR_LINHA_SEGURANCA(qint32(cRSS));
 
     // The module's version row, when the catalogue has none yet.
     Conexao &d = banco(QStringLiteral("KORVANDE_DOC"));
