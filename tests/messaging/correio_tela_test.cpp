@@ -5,6 +5,7 @@
 #include "messaging/correio_dados.h"
 #include "messaging/correio_tela.h"
 #include "platform/flexgrid.h"
+#include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 
 #include <QLabel>
@@ -115,6 +116,45 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     dlg->responder(Resposta::Sim);
     q.BtExcluir->click();
     EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_CORREIO").toString(), "X");
+}
+
+TEST_P(CorreioTela, NovoContatoComoRemetente) {
+    const qint32 ana = usuario("ANA");
+    usuario("BETO");
+    SIS_FRMCORREIO &p = abrir(ana);
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "NOVO CONTATO");
+    p.CMBTIPO_REMETENTE_Click();
+    EXPECT_TRUE(p.TABGERAL->TabVisible(4));
+    EXPECT_TRUE(p.TABGERAL->TabVisible(2));
+    p.TXTASSUNTOPRI->setText("RETORNAR");
+    p.TXTASSUNTO->setPlainText("LIGAR");
+    struct Caso {
+        const char *contato, *fone, *mensagem;
+    } casos[] = {{"", "____.____", "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+                 {"JOAO", "____.____", "FAVOR INFORMAR O TELEFONE PARA CONTATO"}};
+    for (const Caso &c : casos) {
+        p.TXTCONTATO->setText(c.contato);
+        p.MSKTEL->setMaskText(c.fone);
+        dlg->limpar();
+        p.BTENVIAR->click();
+        EXPECT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(p.LBLPROCESSO, "INCLUIR");
+    }
+    p.MSKTEL->setMaskText("3333.4444");
+    p.TXTNUMERO->setText("12");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(contar("SIS_CORREIO", "IDtREMT = 3 AND NUMERO = '12' AND IDcep IS NULL AND COMPLEMENTO IS NULL"), 1);
+    // Cancel after writing again discards what was typed.
+    operacao(p, 4891);
+    p.TXTASSUNTOPRI->setText("X");
+    p.BTCANCELAR->click();
+    EXPECT_EQ(p.TXTASSUNTOPRI->text(), "");
+    EXPECT_NE(p.LBLPROCESSO, "ANOTAR");
 }
 
 TEST_P(CorreioTela, OutroUsuarioNaoMexeNaMensagem) {
