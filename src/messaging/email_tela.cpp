@@ -245,6 +245,7 @@ SIS_FRMCONFEMAIL::SIS_FRMCONFEMAIL() {
     CMBPROTOCOLO = criar<QComboBox>("CMBPROTOCOLO");
     CMBPROTOCOLO->addItems({QStringLiteral("POP3"), QStringLiteral("IMAP")});
     CMBPROTOCOLO->setCurrentText(c.protocoloEntrada);
+    TXTUSUARIO->setMinimumWidth(320);
     f->addRow(QStringLiteral("USUARIO"), TXTUSUARIO);
     f->addRow(QStringLiteral("SENHA"), SENHA);
     f->addRow(QStringLiteral("SERVIDOR DE SAIDA (SMTP)"), TXTSMTP);
@@ -285,6 +286,7 @@ void SIS_FRMCONFEMAIL::BtSalvar_Click() {
 SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     setObjectName(QStringLiteral("SIS_FRMWEBEMAIL"));
     setWindowTitle(QStringLiteral("WEB EMAIL"));
+    CMBSEL->hide();  // the client offers no catalogue operations
     auto *raiz = new QVBoxLayout(this);
     FRABOTAO = new QGroupBox;
     FRABOTAO->setObjectName(QStringLiteral("FRABOTAO"));
@@ -459,7 +461,7 @@ void SIS_FRMWEBEMAIL::RECEBER_MSG() {
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
-    montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
+    montarGrade(GRIDENTRADA, {{u"MARCAR", 1100, Alinhamento::Centro},
                               {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
                               {u"ASSUNTO", 5000, Alinhamento::Esquerda},
                               {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
