@@ -172,8 +172,6 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
             }
         });
     });
-    TXTPESQUISA->installEventFilter(this);
-    MSKCEP->installEventFilter(this);
 
     tratar("S-0090-00001", "Form_Load", [this] {
         LBLFORMULARIO = QStringLiteral("AGENDA");

@@ -420,12 +420,8 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
             if (FRAGRID->title() == QLatin1String(CAPTION_DIGITANDO) && !t.isEmpty()) CARREGAR_GRIDSELRAZAO();
         });
     });
-    for (QObject *o : {static_cast<QObject *>(LBLDESTINATARIO), static_cast<QObject *>(LBLRAZAOSOCIAL),
-                       static_cast<QObject *>(LBLMNOMECLIENTE), static_cast<QObject *>(LBLLIMPARPESQUISA),
-                       static_cast<QObject *>(TXTPESQUISA), static_cast<QObject *>(MSKTELPESQ),
-                       static_cast<QObject *>(MSKCPF), static_cast<QObject *>(MSKCNPJ), static_cast<QObject *>(TXTDOC),
-                       static_cast<QObject *>(MSKCEP)})
-        o->installEventFilter(this);
+    // Clicks on labels and keys in the search boxes reach eventFilter
+    // through the screen's application-wide key preview.
 
     // Form_Load.
     tratar("S-0111-00001", "Form_Load", [this] {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace korv;
 
@@ -80,8 +81,14 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     p.BTENVIAR->click();
     EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"});
 
+    // A click on the name caption switches the search to as-you-type and back.
+    const QString enter = p.FRAGRID->title();
+    QTest::mouseClick(p.LBLMNOMECLIENTE, Qt::LeftButton);
+    EXPECT_EQ(p.FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    QTest::mouseClick(p.LBLMNOMECLIENTE, Qt::LeftButton);
+    EXPECT_EQ(p.FRAGRID->title(), enter);
     p.TXTPESQUISA->setText("SILVA");
-    p.CARREGAR_GRIDSELRAZAO();
+    QTest::keyClick(p.TXTPESQUISA, Qt::Key_Return);
     ASSERT_EQ(p.GRIDRAZAO->Rows(), 2);
     p.GRIDRAZAO->setRow(1);
     p.GRIDRAZAO_Click();
