@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace korv;
 
@@ -87,6 +88,33 @@ TEST_P(TelasMesa, AgendaDoDono) {
     dlg->responder(Resposta::Sim);
     a2.BtExcluir->click();
     EXPECT_EQ(contar("SIS_AGENDA"), 0);
+}
+
+TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
+    const qint32 ana = usuario("ANA");
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
+    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
+    sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
+    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
+        "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    operacao(a, 2002, "IAGE");
+    a.MSKCEP->setFocus();
+    a.MSKCEP->setCursorPosition(0);
+    QTest::keyClicks(a.MSKCEP, "a9876.5432");  // letters and points are dropped
+    EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
+    QTest::keyClick(a.MSKCEP, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
+    EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
+    EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    // A code without a row: the not-found message.
+    a.MSKCEP->setMaskText("11111-111");
+    QTest::keyClick(a.MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos()[0].startsWith(u"CEP ,NÃO LOCALIZADO"_s));
 }
 
 TEST_P(TelasMesa, CalendarioDoMes) {
