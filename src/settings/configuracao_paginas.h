@@ -1,0 +1,88 @@
+#pragma once
+// Pages of the settings family that keep no data of their own: the
+// statistics settings, the database utility page and the register
+// statistics screen.
+#include "ui/tela.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace korv {
+
+class FlexGrid;
+class TabStrip;
+
+// The six-button strip, description panel and tab strip of a settings page.
+class PaginaConfiguracao : public Tela {
+    Q_OBJECT
+public:
+    QFrame *FRAOPCAO, *FRADADOS;
+    QPushButton *BTCancel, *BTAPLICAR, *BTABORTAR, *BTSAIR, *BTALTERAR, *BTAVANCAR;
+    TabStrip *TABGERAL;
+
+    void BTSAIR_Click();
+    void BtAbortar_Click();
+    virtual void BTAVANCAR_Click() = 0;
+
+protected:
+    PaginaConfiguracao(const char *classe, const char *titulo, const char *titulo_dados);
+    // Mode of the page: "INICIAR", or the chain's mode word when it is a page
+    // of the installation chain.
+    QString modoInicial() const;
+    QString m_classe;
+};
+
+class SIS_FRMCONFESTATISTICA : public PaginaConfiguracao {
+    Q_OBJECT
+public:
+    SIS_FRMCONFESTATISTICA();
+    QWidget *FRAGERAL;
+    QCheckBox *CHKESTATISTICAUSERDEF, *CHKESTATISTICADEFAULT;
+    QCheckBox *CHKGASTO[8], *CHKARRECAD[5], *CHKCCUSTO[8];
+
+    void BTALTERAR_Click();
+    void BTAPLICAR_Click();
+    void BTAVANCAR_Click() override;
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void INICIAR_TELA();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_BOTOES();
+};
+
+class SIS_FRMCONFBANCODADOS : public PaginaConfiguracao {
+    Q_OBJECT
+public:
+    SIS_FRMCONFBANCODADOS();
+    void BTAVANCAR_Click() override;
+
+private:
+    void INICIAR_TELA();
+};
+
+class SIS_FRMESTATISTICA_CADASTRO : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMESTATISTICA_CADASTRO();
+    QPushButton *BTCANCELAR, *BTAJUDA, *BTSAIR;
+    QGroupBox *FRAOPCAO;
+    QComboBox *CMBOPCAO;
+    QLabel *LBLAJUDA;
+    FlexGrid *GRIDDADOS;
+
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+
+private:
+    void INICIAR_TELA();
+    void MOSTRAR_OBJETOS();
+    void AJUSTAR_GRIDDADOS();
+};
+
+}  // namespace korv
