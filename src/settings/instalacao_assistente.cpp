@@ -266,16 +266,17 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
         CHKFINANCEIRO = marca(FRAFINANCEIRO, "CHKFINANCEIRO", "FINANCEIRO");
         CHKNOTAFISCAL = marca(FRAFISCAL, "CHKNOTAFISCAL", "NOTA FISCAL");
         CHKESTATISTICA = marca(FRAESTATISTICA, "CHKESTATISTICA", "ESTATISTICA");
-        for (auto [q, cs] : std::initializer_list<std::pair<QGroupBox *, std::initializer_list<QCheckBox *>>>{
-                 {FRAESTQVENDA, {CHKESTOQUE, CHKVENDAS}},
-                 {FRAFINANCEIRO, {CHKFINANCEIRO}},
-                 {FRAFISCAL, {CHKNOTAFISCAL}},
-                 {FRAESTATISTICA, {CHKESTATISTICA}}}) {
+        auto coluna = [&](QGroupBox *q, QCheckBox *a, QCheckBox *b) {
             auto *v = new QVBoxLayout(q);
-            for (QCheckBox *c : cs) v->addWidget(c);
+            v->addWidget(a);
+            if (b) v->addWidget(b);
             v->addStretch(1);
             h->addWidget(q);
-        }
+        };
+        coluna(FRAESTQVENDA, CHKESTOQUE, CHKVENDAS);
+        coluna(FRAFINANCEIRO, CHKFINANCEIRO, nullptr);
+        coluna(FRAFISCAL, CHKNOTAFISCAL, nullptr);
+        coluna(FRAESTATISTICA, CHKESTATISTICA, nullptr);
     }
     raiz->addWidget(FRASELINSTALA, 1);
     FRAESPECIAL = quadro(this, "FRAESPECIAL", "APLICATIVOS");
