@@ -1,5 +1,6 @@
 #include "settings/instalacao_assistente.h"
 
+#include "address/endereco_cep.h"
 #include "core/banco.h"
 #include "core/combos.h"
 #include "core/globais.h"
@@ -89,7 +90,8 @@ QCheckBox *marca(QWidget *pai, const char *nome, const char *texto) {
 }
 
 QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo) {
-    auto *g = new QGroupBox(QString::fromUtf8(titulo), pai);
+    // A title's "&" is a letter, not a shortcut mark.
+    auto *g = new QGroupBox(QString::fromUtf8(titulo).replace(QLatin1Char('&'), QStringLiteral("&&")), pai);
     g->setObjectName(QLatin1String(nome));
     return g;
 }
@@ -189,6 +191,7 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
         TXTMSG = caixa(FRAEMPRESA, "TXTMSG", 255);
         TXTHRAT = caixa(FRAEMPRESA, "TXTHRAT", 60);
         TXTSAC = caixa(FRAEMPRESA, "TXTSAC", 60);
+        MSKCEP->setMinimumWidth(painel::tw(1800));
         auto *cep = new QHBoxLayout;
         cep->addWidget(MSKCEP);
         cep->addWidget(BTCEP);
@@ -196,6 +199,7 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
         cidade->addWidget(CMBCIDADE, 1);
         cidade->addWidget(LBLUF);
         auto par = [&](int l, int c, const char *rotulo, QWidget *w) {
+            w->setMinimumWidth(painel::tw(2900));
             g->addWidget(new QLabel(QString::fromUtf8(rotulo), FRAEMPRESA), l, c);
             g->addWidget(w, l, c + 1);
         };
@@ -316,7 +320,8 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
     raiz->addLayout(barra);
 
     // Only the e-mail changes case, to lower case; the rest stays as typed.
-    for (QLineEdit *e : findChildren<QLineEdit *>()) manterComoDigitado(e);
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (e != TXTEMAIL) manterComoDigitado(e);
     for (QComboBox *c : findChildren<QComboBox *>()) manterComoDigitado(c);
     manterMinusculas(TXTEMAIL);
 
@@ -325,6 +330,8 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
     connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(CMBCIDADE, &QComboBox::activated, this, [this](int) { CMBCIDADE_Click(); });
+    // A city typed in full gives its state as a chosen one does.
+    connect(CMBCIDADE->lineEdit(), &QLineEdit::editingFinished, this, [this] { CMBCIDADE_Click(); });
     new EnterFiltro(MSKCEP, [this] { MSKCEP_Enter(); });
 
     Receptores<ReceptorCep>::registrar(QStringLiteral("CONFIGURACAO"), this);
@@ -624,6 +631,17 @@ void SIS_FRMCONFIGURACAO::CMBCIDADE_Click() {
 }
 
 void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
+    // The code's address, when the postal-code table knows it: the result
+    // record alone is left empty by the postal-code screen.
+    if (const qint64 id = idDoCep(CEP_INFORMADO); id > 0)
+        if (const auto e = lerEnderecoCep(QString::number(id))) {
+            RESULTADO_CEP.ENDERECO = (e->LOGRADOURO.isEmpty() ? QString() : e->LOGRADOURO + QLatin1Char(' ')) + e->ENDERECO;
+            RESULTADO_CEP.BAIRRO = e->BAIRRO;
+            RESULTADO_CEP.CIDADE = e->CIDADE;
+            RESULTADO_CEP.UF = e->UF;
+            RESULTADO_CEP.DDD = e->DDD;
+        }
+    FECHAR_CONEXAO();
     TXTENDERECO->setText(RESULTADO_CEP.ENDERECO);
     TXTBAIRRO->setText(RESULTADO_CEP.BAIRRO);
     CMBCIDADE->setCurrentText(RESULTADO_CEP.CIDADE);

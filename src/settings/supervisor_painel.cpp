@@ -15,6 +15,7 @@
 #include "ui/registro_telas.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -132,6 +133,16 @@ const std::pair<const char *, const char *> ESPECIFICOS[] = {
     {"BTATVERSAO", "99-ATVERSAO"},
 };
 
+// The caption stands whole on a button of fixed size: a long one gets a
+// smaller face.
+void ajustarLegenda(QPushButton *b) {
+    QFont f = b->font();
+    const int icone = b->icon().isNull() ? 0 : b->iconSize().width() + 6;
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(b->text()) + icone > b->width() - 8)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    b->setFont(f);
+}
+
 QPushButton *botaoSimples(QWidget *pai, const char *nome, const QString &texto) {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -162,6 +173,8 @@ SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
     BTIMPRIMIR = botaoDaBarra(this, "BTIMPRIMIR", "Im&primir", 8640, QStyle::SP_FileDialogListView);
     BTAJUDA = botaoDaBarra(this, "BTAJUDA", "AJUDA", 9720, QStyle::SP_DialogHelpButton);
     BTSAIR = botaoDaBarra(this, "BTSAIR", "SAIR", 10800, QStyle::SP_DialogCloseButton);
+    for (QPushButton *b : {BTCANCELAR, BTALTERAR, BTSALVAR, BTFECHARLOG, BTIMPRIMIR, BTAJUDA, BTSAIR})
+        ajustarLegenda(b);
     BTFECHARLOG->hide();
     BTIMPRIMIR->hide();
 
@@ -225,11 +238,13 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
                 colunaGeral->addWidget(b);
             }
             break;
-        case 1:
-            b->setMinimumSize(tw(1335), tw(1215));
+        case 1: {
+            b->setFixedSize(tw(1335), tw(1215));
+            ajustarLegenda(b);
             basicos->addWidget(b, nBasico / 8, nBasico % 8);
             ++nBasico;
             break;
+        }
         case 3: senhas->addWidget(b); break;
         case 4:
             if (grupo.isEmpty()) {
@@ -273,6 +288,7 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
     gd->setColumnStretch(2, 1);
     basicos->setRowStretch(3, 1);
     senhas->addStretch(1);
+    for (QVBoxLayout *g : std::as_const(grupos)) g->addStretch(1);
     vc->addLayout(gruposCad, 1);
 
     // Modulos Especificos: buttons without an action.
@@ -280,7 +296,10 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
     auto *ge = new QGridLayout(esp);
     int i = 0;
     for (const auto &[nome, texto] : ESPECIFICOS) {
-        auto *b = botaoSimples(esp, nome, QString::fromUtf8(texto) + QStringLiteral("  "));
+        // Their "&" is a letter of the caption, not a shortcut mark.
+        auto *b = botaoSimples(esp, nome,
+                               QString::fromUtf8(texto).replace(QLatin1Char('&'), QStringLiteral("&&")) +
+                                   QStringLiteral("  "));
         m_botoes.insert(QLatin1String(nome), b);
         if (i < 12) ge->addWidget(b, i, 0);
         else if (i < 21) ge->addWidget(b, i - 12, 1);
@@ -341,19 +360,23 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     LBLMUSSUARIO = botaoSimples(FRAERRO, "LBLMUSSUARIO", QStringLiteral("USUARIO"));
     LBLMUSSUARIO->setFlat(true);
     BTPESQUISAR = botaoSimples(FRAERRO, "BTPESQUISAR", QStringLiteral("PESQUISAR"));
+    for (QComboBox *c : {CMBCONSUTA, CMBORDENAR, CMBSTATUS, CMBUSUARIO, CMBCOMPUTADOR})
+        c->setMinimumWidth(tw(1900));
     filtros->addWidget(rotulo("CONSULTA"), 0, 0);
     filtros->addWidget(CMBCONSUTA, 0, 1);
     filtros->addWidget(rotulo("ORDERNAR POR"), 0, 2);
     filtros->addWidget(CMBORDENAR, 0, 3);
-    filtros->addWidget(rotulo("SPS"), 0, 4);
-    filtros->addWidget(CMBSTATUS, 0, 5);
     filtros->addWidget(LBLMUSSUARIO, 1, 0);
     filtros->addWidget(CMBUSUARIO, 1, 1);
     filtros->addWidget(rotulo("COMPUTADOR"), 1, 2);
     filtros->addWidget(CMBCOMPUTADOR, 1, 3);
-    filtros->addWidget(rotulo("EMISSAO"), 1, 4);
-    filtros->addWidget(MSKDATAEMISSAO, 1, 5);
-    filtros->addWidget(BTPESQUISAR, 0, 6, 2, 1);
+    filtros->addWidget(rotulo("SPS"), 2, 0);
+    filtros->addWidget(CMBSTATUS, 2, 1);
+    filtros->addWidget(rotulo("EMISSAO"), 2, 2);
+    filtros->addWidget(MSKDATAEMISSAO, 2, 3);
+    filtros->addWidget(BTPESQUISAR, 0, 4, 3, 1);
+    filtros->setColumnStretch(1, 1);
+    filtros->setColumnStretch(3, 1);
     v->addLayout(filtros);
 
     FRAPESQUISA_ERROS = new QGroupBox(FRAERRO);
@@ -371,6 +394,10 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
         TXTCODIGOERRO->setObjectName(QStringLiteral("TXTCODIGOERRO"));
         BTAPAGADOR = botaoSimples(FRAPESQUISA_ERROS, "BTAPAGADOR", QString());
         BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+        CMBMODULOKORVANDE->setMinimumWidth(tw(1900));
+        CMBFORMULARIO->setMinimumWidth(tw(1900));
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
         g->addWidget(LBLMMODKORVANDE, 0, 0);
         g->addWidget(CMBMODULOKORVANDE, 0, 1);
         g->addWidget(LBLMFORMULARIOKORVA, 0, 2);
@@ -383,7 +410,7 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     FRAPESQUISA_LOG = new QGroupBox(FRAERRO);
     FRAPESQUISA_LOG->setObjectName(QStringLiteral("FRAPESQUISA_LOG"));
     {
-        auto *g = new QHBoxLayout(FRAPESQUISA_LOG);
+        auto *g = new QGridLayout(FRAPESQUISA_LOG);
         OPTABERTO = new QRadioButton(QStringLiteral("SOMENTE ARQUIVOS ABERTOS"), FRAPESQUISA_LOG);
         OPTABERTO->setObjectName(QStringLiteral("OPTABERTO"));
         OPTFECHADO = new QRadioButton(QStringLiteral("SOMENTE ARQUIVOS FECHADOS"), FRAPESQUISA_LOG);
@@ -392,10 +419,13 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
         OPTTODOS->setObjectName(QStringLiteral("OPTTODOS"));
         OPTABERTO->setChecked(true);
         CMBTIPOLOG = comboEditavel(FRAPESQUISA_LOG, "CMBTIPOLOG");
-        for (QWidget *w : {(QWidget *)OPTABERTO, (QWidget *)OPTFECHADO, (QWidget *)OPTTODOS})
-            g->addWidget(w);
-        g->addWidget(new QLabel(QStringLiteral("TIPO DE LOG"), FRAPESQUISA_LOG));
-        g->addWidget(CMBTIPOLOG, 1);
+        g->addWidget(OPTABERTO, 0, 0);
+        g->addWidget(OPTFECHADO, 0, 1);
+        g->addWidget(OPTTODOS, 1, 0);
+        auto *tipo = new QHBoxLayout;
+        tipo->addWidget(new QLabel(QStringLiteral("TIPO DE LOG"), FRAPESQUISA_LOG));
+        tipo->addWidget(CMBTIPOLOG, 1);
+        g->addLayout(tipo, 1, 1);
     }
     v->addWidget(FRAPESQUISA_LOG);
     FRAPESQUISA_LOG->hide();
