@@ -24,10 +24,14 @@ namespace korv {
 
 namespace {
 
-const char *const CLASSE = "SIS_FRMCONFGERAL";
-const char *const MSG_ABANDONAR =
-    "DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI INFORMADOS DEVERÃO SER INFORMADOS "
-    "NOVAMENTE ?";
+const PerfilPagina PERFIL_GERAL{"SIS_FRMCONFGERAL",
+                                "CONFIGURAÇÃO GERAL",
+                                "PAINEL DE CONTROLE-GERAL",
+                                "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
+                                "1870",
+                                "S104012",
+                                "BTSAIR_Click",
+                                "S104019"};
 
 template <class W>
 W *nomeado(W *w, const char *nome) {
@@ -85,50 +89,8 @@ void ATUALIZAR_CONSFAT() {
     FECHAR_CONEXAO();
 }
 
-SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() {
-    setObjectName(QLatin1String(CLASSE));
-    setWindowTitle(QStringLiteral("CONFIGURAÇÃO GERAL"));
-    auto *raiz = new QVBoxLayout(this);
+SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() : PaginaConfiguracao(PERFIL_GERAL) {
 
-    FRAOPCAO = nomeado(new QFrame(this), "FRAOPCAO");
-    FRAOPCAO->setFrameShape(QFrame::Box);
-    {
-        auto *h = new QHBoxLayout(FRAOPCAO);
-        CMBSEL->setParent(FRAOPCAO);
-        CMBSEL->setMinimumWidth(painel::tw(4000));
-        h->addWidget(CMBSEL);
-        h->addStretch(1);
-        auto botao = [&](const char *nome, const char *texto) {
-            auto *b = nomeado(new QPushButton(QString::fromUtf8(texto), FRAOPCAO), nome);
-            b->setAutoDefault(false);
-            b->setMinimumSize(painel::tw(1100), painel::tw(700));
-            h->addWidget(b);
-            return b;
-        };
-        BTAVANCAR = botao("BTAVANCAR", "AVANÇAR");
-        BTALTERAR = botao("BTALTERAR", "ALTERAR");
-        BTSAIR = botao("BTSAIR", "SAIR");
-        BTABORTAR = botao("BTABORTAR", "ABORTAR");
-        BTCancel = botao("BTCancel", "&Cancelar");
-        BTAPLICAR = botao("BTAPLICAR", "APLICAR");
-    }
-    raiz->addWidget(FRAOPCAO);
-
-    FRADADOS = nomeado(new QFrame(this), "FRADADOS");
-    FRADADOS->setFrameShape(QFrame::Box);
-    {
-        auto *v = new QVBoxLayout(FRADADOS);
-        for (const char *t : {"PAINEL DE CONTROLE-GERAL", "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
-                              "2-PERMITE CONFIGURAR DOCUMENTO FISCAL DE SAIDA", "3-PERMITE CONFIGURAR DADOS DO SPED",
-                              "4-PERMITE CONFIGURAR DADOS DA NOTA FISCAL",
-                              "5-PERMITE CONFIGURAR PARAMETROS DO ACESSO TECNICO",
-                              "6-PERMITE CONFIGURAÇÃO EXIBIÇÃO E ABERTURAS DE TELA", "6-PERMITE PERSONIFICAR RELATORIOS "})
-            v->addWidget(new QLabel(QString::fromUtf8(t), FRADADOS));
-        v->addStretch(1);
-    }
-    raiz->addWidget(FRADADOS, 1);
-
-    TABGERAL = nomeado(new TabStrip(this), "TABGERAL");
     // Tab 0 "GERAL": the register frame and the philosophy tabs.
     TABREG = nomeado(new TabStrip(TABGERAL), "TABREG");
     FRAGERAL = nomeado(new QWidget, "FRAGERAL");
@@ -247,7 +209,6 @@ SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() {
         v->addStretch(1);
     }
     TABGERAL->addTab(FRAOUTROS, QStringLiteral("OUTROS"));
-    raiz->addWidget(TABGERAL, 1);
 
     // Each pair of options is one choice.
     for (auto [a, b] : {std::pair{OPTLOCAL, OPTREDE}, std::pair{OPTFILIALS, OPTFILIALN},
@@ -259,12 +220,8 @@ SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() {
 
     connect(BTALTERAR, &QPushButton::clicked, this, [this] { BtAlterar_Click(); });
     connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
-    connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
-    connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
-    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(OPTMENSAGERS, &QRadioButton::clicked, this, [this] { OPTMENSAGERS_Click(); });
     connect(OPTMENSAGERN, &QRadioButton::clicked, this, [this] { OPTMENSAGERN_Click(); });
-    resize(painel::tw(12000), painel::tw(9000));
     Form_Load();
 }
 
@@ -274,8 +231,7 @@ void SIS_FRMCONFGERAL::Form_Load() {
         LBLREGISTRO->setText(CONFIGURACAO_SISTEMA.EMPRESA);
         TELA_PRONTA = QStringLiteral("NAO");
         // A page of the installation chain shows its settings at once.
-        LBLPROCESSO = CadeiaInstalacao::ehPagina(QLatin1String(CLASSE)) ? CadeiaInstalacao::modo()
-                                                                         : QStringLiteral("INICIAR");
+        LBLPROCESSO = modoInicial();
         if (LBLPROCESSO != QLatin1String("INICIAR"))
             tratar("S104001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(104); });
         INICIAR_TELA();
@@ -336,47 +292,12 @@ void SIS_FRMCONFGERAL::MOSTRAR_DADOS() {
 void SIS_FRMCONFGERAL::MOSTRAR_OBJETOS() {
     tratar("S104008", "MOSTRAR_OBJETOS", [&] {
         MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        FRADADOS->hide();
-        TABGERAL->hide();
-        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
-        const QString &m = LBLPROCESSO;
-        if (m == QLatin1String("INICIAR")) {
-            FRAOPCAO->show();
-            FRADADOS->show();
-        } else if (m == QLatin1String("SEL") || m == QLatin1String("ALTERAR") || m == CadeiaInstalacao::modo()) {
-            // In the installation chain the settings are shown ready to change.
-            FRAOPCAO->show();
-            TABGERAL->show();
-            const bool editar = m != QLatin1String("SEL");
-            for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, true);
-            for (QWidget *f : {FRAGERAL, FRAINICIO, FRAOUTROS}) {
-                f->show();
-                f->setEnabled(editar);
-            }
-            TABGERAL->setTab(0);
-        }
+        objetosDoModo({FRAGERAL, FRAINICIO, FRAOUTROS});
     });
 }
 
 void SIS_FRMCONFGERAL::MOSTRAR_BOTOES() {
-    tratar("S104007", "MOSTRAR_BOTOES", [&] {
-        for (QPushButton *b : {BTABORTAR, BTAPLICAR, BTCancel, BTALTERAR, BTAVANCAR, BTSAIR}) b->hide();
-        const QString &m = LBLPROCESSO;
-        if (m == QLatin1String("INICIAR")) {
-            BTSAIR->show();
-        } else if (m == QLatin1String("SEL")) {
-            BTSAIR->show();
-            BTCancel->show();
-            if (LBLPSE == QLatin1String("1870")) BTALTERAR->show();
-        } else if (m == QLatin1String("ALTERAR")) {
-            BTAPLICAR->show();
-            BTSAIR->show();
-        } else {
-            BTABORTAR->show();
-            BTAVANCAR->show();
-        }
-    });
+    tratar("S104007", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
 }
 
 void SIS_FRMCONFGERAL::CONSISTE() {
@@ -470,20 +391,6 @@ void SIS_FRMCONFGERAL::BTAVANCAR_Click() {
         CadeiaInstalacao::avancar(1, CHKSSEG->isChecked());
         descarregar();
     });
-}
-
-void SIS_FRMCONFGERAL::BtAbortar_Click() {
-    tratar("S104019", "BtAbortar_Click", [&] {
-        if (MsgBox(QString::fromUtf8(MSG_ABANDONAR), Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) !=
-            Resposta::Sim)
-            return;
-        CadeiaInstalacao::abortar();
-        descarregar();
-    });
-}
-
-void SIS_FRMCONFGERAL::BTSAIR_Click() {
-    tratar("S104012", "BTSAIR_Click", [&] { descarregar(); });
 }
 
 void SIS_FRMCONFGERAL::OPTMENSAGERS_Click() {

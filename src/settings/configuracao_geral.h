@@ -1,7 +1,7 @@
 #pragma once
 // General settings of the installation (CONFDRU_GERAL) and the first page of
 // the installation chain.
-#include "ui/tela.h"
+#include "settings/pagina_configuracao.h"
 
 class QCheckBox;
 class QFrame;
@@ -20,15 +20,13 @@ class TabStrip;
 // column shows its message and stops the load.
 void ATUALIZAR_CONSFAT();
 
-class SIS_FRMCONFGERAL : public Tela {
+class SIS_FRMCONFGERAL : public PaginaConfiguracao {
     Q_OBJECT
 public:
     SIS_FRMCONFGERAL();
 
     QLabel *LBLREGISTRO, *LBLATIVIDADE, *LBLSISTEMA, *LBLBANCO;
-    QFrame *FRAOPCAO, *FRADADOS;
-    QPushButton *BTAVANCAR, *BTALTERAR, *BTSAIR, *BTABORTAR, *BTCancel, *BTAPLICAR;
-    TabStrip *TABGERAL, *TABREG, *TABFILOSOFIA;
+    TabStrip *TABREG, *TABFILOSOFIA;
     QWidget *FRAGERAL, *FRAINICIO, *FRAOUTROS;
     QComboBox *CMBFLENTRADA, *CMBFLSAIDA, *CMBHORATECNICA;
     QCheckBox *CHKSSEG, *CHKRME, *CHKRMR, *CHKINFOSERV, *CHKCSTE_QTDE, *CHKCSTE_DIA, *CHKCSTE_TEMPO;
@@ -37,9 +35,7 @@ public:
 
     void BtAlterar_Click();
     void BTAPLICAR_Click();
-    void BTAVANCAR_Click();
-    void BtAbortar_Click();
-    void BTSAIR_Click();
+    void BTAVANCAR_Click() override;
     void OPTMENSAGERS_Click();
     void OPTMENSAGERN_Click();
 

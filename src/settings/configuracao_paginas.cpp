@@ -21,89 +21,19 @@ namespace korv {
 
 namespace {
 
-const char *const MSG_ABANDONAR =
-    "DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI INFORMADOS DEVERÃO SER INFORMADOS "
-    "NOVAMENTE ?";
-
-const char *const LINHAS_DADOS[] = {"1-PERMITE CONFIGURAR DADOS DE COMPRA",
-                                    "2-PERMITE CONFIGURAR DOCUMENTO FISCAL DE SAIDA",
-                                    "3-PERMITE CONFIGURAR DADOS DO SPED",
-                                    "4-PERMITE CONFIGURAR DADOS DA NOTA FISCAL",
-                                    "5-PERMITE CONFIGURAR PARAMETROS DO ACESSO TECNICO",
-                                    "6-PERMITE CONFIGURAÇÃO EXIBIÇÃO E ABERTURAS DE TELA",
-                                    "6-PERMITE PERSONIFICAR RELATORIOS "};
+const PerfilPagina PERFIL_ESTATISTICA{"SIS_FRMCONFESTATISTICA", "CONFIGURANDO ESTATISTICA",
+                                      "PAINEL DE CONTROLE-ESTATISTICA", "1-PERMITE CONFIGURAR DADOS DE COMPRA",
+                                      "1830", "S100014", "BTSAIR_Click", "S100009"};
+const PerfilPagina PERFIL_BANCO{"SIS_FRMCONFBANCODADOS", "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
+                                "UTILITARIO DO BANCO DE DADOS", "1-PERMITE CONFIGURAR DADOS DE COMPRA", "",
+                                "S099010", "BtSair_Click", "S099008"};
 
 }  // namespace
-
-PaginaConfiguracao::PaginaConfiguracao(const char *classe, const char *titulo, const char *tituloDados)
-    : m_classe(QLatin1String(classe)) {
-    setObjectName(m_classe);
-    setWindowTitle(QString::fromUtf8(titulo));
-    auto *raiz = new QVBoxLayout(this);
-    FRAOPCAO = new QFrame(this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    FRAOPCAO->setFrameShape(QFrame::Box);
-    auto *h = new QHBoxLayout(FRAOPCAO);
-    CMBSEL->setParent(FRAOPCAO);
-    CMBSEL->setMinimumWidth(painel::tw(4000));
-    h->addWidget(CMBSEL);
-    h->addStretch(1);
-    auto botao = [&](const char *nome, const char *texto) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), FRAOPCAO);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        b->setMinimumSize(painel::tw(1100), painel::tw(700));
-        h->addWidget(b);
-        return b;
-    };
-    BTCancel = botao("BTCancel", "&Cancelar");
-    BTAPLICAR = botao("BTAPLICAR", "APLICAR");
-    BTABORTAR = botao("BTABORTAR", "ABORTAR");
-    BTSAIR = botao("BTSAIR", "SAIR");
-    BTALTERAR = botao("BTALTERAR", "ALTERAR");
-    BTAVANCAR = botao("BTAVANCAR", "AVANÇAR");
-    raiz->addWidget(FRAOPCAO);
-    FRADADOS = new QFrame(this);
-    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    FRADADOS->setFrameShape(QFrame::Box);
-    auto *v = new QVBoxLayout(FRADADOS);
-    v->addWidget(new QLabel(QString::fromUtf8(tituloDados), FRADADOS));
-    for (const char *l : LINHAS_DADOS) v->addWidget(new QLabel(QString::fromUtf8(l), FRADADOS));
-    v->addStretch(1);
-    raiz->addWidget(FRADADOS, 1);
-    TABGERAL = new TabStrip(this);
-    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    raiz->addWidget(TABGERAL, 1);
-    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
-    connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
-    connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
-    resize(painel::tw(12000), painel::tw(9000));
-}
-
-QString PaginaConfiguracao::modoInicial() const {
-    return CadeiaInstalacao::ehPagina(m_classe) ? CadeiaInstalacao::modo() : QStringLiteral("INICIAR");
-}
-
-void PaginaConfiguracao::BTSAIR_Click() {
-    tratar(m_classe == QLatin1String("SIS_FRMCONFBANCODADOS") ? "S099010" : "S100014",
-           m_classe == QLatin1String("SIS_FRMCONFBANCODADOS") ? "BtSair_Click" : "BTSAIR_Click",
-           [&] { descarregar(); });
-}
-
-void PaginaConfiguracao::BtAbortar_Click() {
-    tratar(m_classe == QLatin1String("SIS_FRMCONFBANCODADOS") ? "S099008" : "S100009", "BtAbortar_Click", [&] {
-        if (MsgBox(QString::fromUtf8(MSG_ABANDONAR), Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) !=
-            Resposta::Sim)
-            return;
-        CadeiaInstalacao::abortar();
-        descarregar();
-    });
-}
 
 // ---- Statistics settings ------------------------------------------------------------
 
 SIS_FRMCONFESTATISTICA::SIS_FRMCONFESTATISTICA()
-    : PaginaConfiguracao("SIS_FRMCONFESTATISTICA", "CONFIGURANDO ESTATISTICA", "PAINEL DE CONTROLE-ESTATISTICA") {
+    : PaginaConfiguracao(PERFIL_ESTATISTICA) {
     FRAGERAL = new QGroupBox(QStringLiteral("ESTATISTICA DO SISTEMA"));
     FRAGERAL->setObjectName(QStringLiteral("FRAGERAL"));
     auto *g = new QGridLayout(FRAGERAL);
@@ -163,46 +93,8 @@ void SIS_FRMCONFESTATISTICA::INICIAR_TELA() {
 
 void SIS_FRMCONFESTATISTICA::MOSTRAR_OBJETOS() {
     tratar("S100004", "MOSTRAR_OBJETOS", [&] {
-        MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        FRADADOS->hide();
-        TABGERAL->hide();
-        for (int i = 0; i < 3; ++i) {
-            TABGERAL->setTabVisible(i, false);
-            TABGERAL->widget(i)->hide();
-        }
-        FRAOPCAO->show();
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            FRADADOS->show();
-            return;
-        }
-        TABGERAL->show();
-        for (int i = 0; i < 3; ++i) {
-            TABGERAL->setTabVisible(i, true);
-            TABGERAL->widget(i)->setEnabled(LBLPROCESSO != QLatin1String("SEL"));
-        }
-        TABGERAL->setTab(0);
-        TABGERAL->widget(0)->show();
-    });
-}
-
-void SIS_FRMCONFESTATISTICA::MOSTRAR_BOTOES() {
-    tratar("S100003", "MOSTRAR_BOTOES", [&] {
-        for (QPushButton *b : {BTABORTAR, BTAPLICAR, BTCancel, BTALTERAR, BTAVANCAR, BTSAIR}) b->hide();
-        const QString &m = LBLPROCESSO;
-        if (m == QLatin1String("INICIAR")) {
-            BTSAIR->show();
-        } else if (m == QLatin1String("SEL")) {
-            BTSAIR->show();
-            BTCancel->show();
-            if (LBLPSE == QLatin1String("1830")) BTALTERAR->show();
-        } else if (m == QLatin1String("ALTERAR")) {
-            BTAPLICAR->show();
-            BTSAIR->show();
-        } else {
-            BTABORTAR->show();
-            BTAVANCAR->show();
-        }
+        tratar("S100003", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+        objetosDoModo({TABGERAL->widget(0), TABGERAL->widget(1), TABGERAL->widget(2)});
     });
 }
 
@@ -237,8 +129,7 @@ void SIS_FRMCONFESTATISTICA::BTAVANCAR_Click() {
 // ---- Database utility page ---------------------------------------------------------
 
 SIS_FRMCONFBANCODADOS::SIS_FRMCONFBANCODADOS()
-    : PaginaConfiguracao("SIS_FRMCONFBANCODADOS", "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
-                         "UTILITARIO DO BANCO DE DADOS") {
+    : PaginaConfiguracao(PERFIL_BANCO) {
     for (const char *t : {"Tab 0", "Tab 1", "Tab 2"}) TABGERAL->addTab(new QWidget, QLatin1String(t));
     tratar("S099000", "Form_Load", [&] {
         LBLFORMULARIO = QStringLiteral("CONFIG_BCODADOS");
@@ -250,16 +141,11 @@ SIS_FRMCONFBANCODADOS::SIS_FRMCONFBANCODADOS()
 
 void SIS_FRMCONFBANCODADOS::INICIAR_TELA() {
     tratar("S099003", "INICIAR_TELA", [&] {
-        for (QPushButton *b : {BTABORTAR, BTAPLICAR, BTCancel, BTALTERAR, BTAVANCAR, BTSAIR}) b->hide();
+        // The page holds no setting: its description panel in every mode.
+        tratar("S099005", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
         TABGERAL->hide();
         FRAOPCAO->show();
         FRADADOS->show();
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            BTSAIR->show();
-        } else {
-            BTABORTAR->show();
-            BTAVANCAR->show();
-        }
     });
 }
 

@@ -2,7 +2,7 @@
 // Pages of the settings family that keep no data of their own: the
 // statistics settings, the database utility page and the register
 // statistics screen.
-#include "ui/tela.h"
+#include "settings/pagina_configuracao.h"
 
 class QCheckBox;
 class QFrame;
@@ -14,26 +14,6 @@ namespace korv {
 
 class FlexGrid;
 class TabStrip;
-
-// The six-button strip, description panel and tab strip of a settings page.
-class PaginaConfiguracao : public Tela {
-    Q_OBJECT
-public:
-    QFrame *FRAOPCAO, *FRADADOS;
-    QPushButton *BTCancel, *BTAPLICAR, *BTABORTAR, *BTSAIR, *BTALTERAR, *BTAVANCAR;
-    TabStrip *TABGERAL;
-
-    void BTSAIR_Click();
-    void BtAbortar_Click();
-    virtual void BTAVANCAR_Click() = 0;
-
-protected:
-    PaginaConfiguracao(const char *classe, const char *titulo, const char *titulo_dados);
-    // Mode of the page: "INICIAR", or the chain's mode word when it is a page
-    // of the installation chain.
-    QString modoInicial() const;
-    QString m_classe;
-};
 
 class SIS_FRMCONFESTATISTICA : public PaginaConfiguracao {
     Q_OBJECT
@@ -53,7 +33,6 @@ protected:
 private:
     void INICIAR_TELA();
     void MOSTRAR_OBJETOS();
-    void MOSTRAR_BOTOES();
 };
 
 class SIS_FRMCONFBANCODADOS : public PaginaConfiguracao {

@@ -143,6 +143,29 @@ void ajustarLegenda(QPushButton *b) {
     b->setFont(f);
 }
 
+// One column of a list: header, width in twips, alignment.
+struct ColunaLista {
+    const char *titulo;
+    int largura;
+    Alinhamento alinhamento;
+};
+
+// Empties the grid and lays out its header row (the grid stays disabled
+// while it loads).
+void montarLista(FlexGrid *g, const ColunaLista *colunas, int n) {
+    g->Clear();
+    g->setRows(1);
+    g->setEnabled(false);
+    g->setCols(n);
+    g->setRow(0);
+    g->setCol(0);
+    for (int c = 0; c < n; ++c) {
+        g->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
+        g->setColWidth(c, colunas[c].largura);
+        g->setColAlignment(c, colunas[c].alinhamento);
+    }
+}
+
 QPushButton *botaoSimples(QWidget *pai, const char *nome, const QString &texto) {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -517,26 +540,25 @@ void SIS_FRMSUPERVISOR::CARREGAR_FILTROS() {
     });
 }
 
+void SIS_FRMSUPERVISOR::mostrarModo(const QString &operacao, const QString &mensagem, bool erros) {
+    LBLOPERACAO->setText(operacao);
+    FRAPESQUISA_ERROS->setVisible(erros);
+    FRAPESQUISA_LOG->setVisible(!erros);
+    GRIDERRO->show();
+    BTFECHAR->show();
+    LBLMENSAGEM->setText(mensagem);
+}
+
 void SIS_FRMSUPERVISOR::BTERRO_Click() {
     tratar("S113016", "BTERRO_Click", [&] {
-        LBLOPERACAO->setText(QString::fromUtf8(MODO_ERROS));
-        FRAPESQUISA_ERROS->show();
-        FRAPESQUISA_LOG->hide();
-        GRIDERRO->show();
-        BTFECHAR->show();
-        LBLMENSAGEM->setText(QStringLiteral("ERROS APRESENTADOS SISTEMA KORVANDE"));
+        mostrarModo(QString::fromUtf8(MODO_ERROS), QStringLiteral("ERROS APRESENTADOS SISTEMA KORVANDE"), true);
         CARREGAR_GRIDERRO_DETALHADO();
     });
 }
 
 void SIS_FRMSUPERVISOR::BTCORRECAO_Click() {
     tratar("S113011", "BTCORRECAO_Click", [&] {
-        LBLOPERACAO->setText(QString::fromUtf8(MODO_CORRECOES));
-        FRAPESQUISA_ERROS->show();
-        FRAPESQUISA_LOG->hide();
-        GRIDERRO->show();
-        BTFECHAR->show();
-        LBLMENSAGEM->setText(QString::fromUtf8(MSG_CORRECOES));
+        mostrarModo(QString::fromUtf8(MODO_CORRECOES), QString::fromUtf8(MSG_CORRECOES), true);
         CARREGAR_GRIDERRO();
     });
 }
@@ -553,11 +575,7 @@ void SIS_FRMSUPERVISOR::BTLOGADO_Click() {
         FECHAR_CONEXAO();
         CMBTIPOLOG->addItem(QString::fromUtf8(TODOS_TIPOS));
         CMBTIPOLOG->setCurrentText(QString::fromUtf8(TODOS_TIPOS));
-        FRAPESQUISA_ERROS->hide();
-        FRAPESQUISA_LOG->show();
-        GRIDERRO->show();
-        BTFECHAR->show();
-        LBLMENSAGEM->setText(QStringLiteral("USUARIOS LOGADOS NO SISTEMA KORVANDE"));
+        mostrarModo(QString::fromUtf8(MODO_LOG), QStringLiteral("USUARIOS LOGADOS NO SISTEMA KORVANDE"), false);
         CARREGAR_GRIDLOG();
     });
 }
@@ -682,27 +700,12 @@ bool SIS_FRMSUPERVISOR::lerDataEmissao(QString &dataSql) {
 void SIS_FRMSUPERVISOR::AJUSTAR_GRIDLOG() {
     tratar("S113054", "AJUSTAR_GRIDLOG", [&] {
         BTIMPRIMIR->hide();
-        GRIDERRO->Clear();
-        GRIDERRO->setRows(1);
-        GRIDERRO->setEnabled(false);
-        GRIDERRO->setCols(8);
-        GRIDERRO->setRow(0);
-        GRIDERRO->setCol(0);
-        struct Coluna {
-            const char *t;
-            int l;
-            Alinhamento a;
-        };
-        static const Coluna colunas[] = {
-            {"USUARIO", 2500, Alinhamento::Centro},    {"DT.ABERTURA", 1300, Alinhamento::Geral},
-            {"HR.ABERTURA", 1300, Alinhamento::Esquerda}, {"COMPUTADOR", 3000, Alinhamento::Esquerda},
-            {"TIPO DE LOG", 2000, Alinhamento::Esquerda}, {"STATUS", 1000, Alinhamento::Esquerda},
-            {"DT.FECHTO", 1300, Alinhamento::Geral},   {"HR.FECHTO", 1300, Alinhamento::Esquerda}};
-        for (int c = 0; c < 8; ++c) {
-            GRIDERRO->setTextMatrix(0, c, QString::fromUtf8(colunas[c].t));
-            GRIDERRO->setColWidth(c, colunas[c].l);
-            GRIDERRO->setColAlignment(c, colunas[c].a);
-        }
+        const auto E = Alinhamento::Esquerda, C = Alinhamento::Centro, G = Alinhamento::Geral;
+        static const ColunaLista colunas[] = {{"USUARIO", 2500, C},     {"DT.ABERTURA", 1300, G},
+                                              {"HR.ABERTURA", 1300, E}, {"COMPUTADOR", 3000, E},
+                                              {"TIPO DE LOG", 2000, E}, {"STATUS", 1000, E},
+                                              {"DT.FECHTO", 1300, G},   {"HR.FECHTO", 1300, E}};
+        montarLista(GRIDERRO, colunas, 8);
         usuariosDasLinhas.clear();
     });
 }
@@ -783,34 +786,18 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
 void SIS_FRMSUPERVISOR::AJUSTAR_GRIDERRO(bool detalhado) {
     tratar(detalhado ? "S113057" : "S113053", "AJUSTAR_GRIDERRO", [&] {
         BTIMPRIMIR->hide();
-        GRIDERRO->Clear();
-        GRIDERRO->setRows(1);
-        GRIDERRO->setEnabled(false);
-        GRIDERRO->setCols(13);
-        GRIDERRO->setRow(0);
-        GRIDERRO->setCol(0);
-        struct Coluna {
-            const char *t;
-            int l;
-            Alinhamento a;
-        };
         const auto E = Alinhamento::Esquerda, C = Alinhamento::Centro;
-        const Coluna geral[] = {{"NR ERRO", 1000, C},      {"CODIGO", 1000, E},       {"ERRO", 5000, E},
-                                {"EMISSAO", 1100, C},      {"HORA", 900, C},          {"QTDE", 1000, E},
-                                {"MODULO", 2500, E},       {"FORMULARIO", 2500, E},   {"PROCESSO", 5000, E},
-                                {"PROCEDIMENTO", 5000, E}, {"TOPICO", 5000, E},       {"AST", 5000, E},
-                                {"SPS", 5000, E}};
-        const Coluna detalhe[] = {{"NR ERRO", 1000, C},      {"DATA EMISSÃO", 1500, E}, {"HORA", 800, E},
-                                  {"FORMULARIO", 2500, E},   {"ERRO", 3000, E},         {"CODIGO", 1000, E},
-                                  {"USUARIO", 2000, E},      {"COMPUTADOR", 3000, E},   {"PROCESSO", 5000, E},
-                                  {"PROCEDIMENTO", 5000, E}, {"TOPICO", 5000, E},       {"AST", 5000, E},
-                                  {"STATUS", 10000, E}};
-        const Coluna *t = detalhado ? detalhe : geral;
-        for (int c = 0; c < 13; ++c) {
-            GRIDERRO->setTextMatrix(0, c, QString::fromUtf8(t[c].t));
-            GRIDERRO->setColWidth(c, t[c].l);
-            GRIDERRO->setColAlignment(c, t[c].a);
-        }
+        static const ColunaLista geral[] = {{"NR ERRO", 1000, C},      {"CODIGO", 1000, E},     {"ERRO", 5000, E},
+                                            {"EMISSAO", 1100, C},      {"HORA", 900, C},        {"QTDE", 1000, E},
+                                            {"MODULO", 2500, E},       {"FORMULARIO", 2500, E}, {"PROCESSO", 5000, E},
+                                            {"PROCEDIMENTO", 5000, E}, {"TOPICO", 5000, E},     {"AST", 5000, E},
+                                            {"SPS", 5000, E}};
+        static const ColunaLista detalhe[] = {
+            {"NR ERRO", 1000, C},    {"DATA EMISSÃO", 1500, E}, {"HORA", 800, E},          {"FORMULARIO", 2500, E},
+            {"ERRO", 3000, E},       {"CODIGO", 1000, E},       {"USUARIO", 2000, E},      {"COMPUTADOR", 3000, E},
+            {"PROCESSO", 5000, E},   {"PROCEDIMENTO", 5000, E}, {"TOPICO", 5000, E},       {"AST", 5000, E},
+            {"STATUS", 10000, E}};
+        montarLista(GRIDERRO, detalhado ? detalhe : geral, 13);
     });
 }
 

@@ -95,6 +95,7 @@ private:
     void AJUSTAR_GRIDLOG();
     void AJUSTAR_GRIDERRO(bool detalhado);
     void carregarErros(bool detalhado);
+    void mostrarModo(const QString &operacao, const QString &mensagem, bool erros);
     bool lerDataEmissao(QString &dataSql);
     void liberar(const char *codigo, const char *rotina, const char *tipo, const char *pergunta);
     void montarConsole(QWidget *aba);

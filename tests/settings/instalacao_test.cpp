@@ -8,7 +8,7 @@
 #include "settings/configuracao_geral.h"
 #include "settings/configuracao_paginas.h"
 #include "settings/instalacao_assistente.h"
-#include "support/banco_teste.h"
+#include "configuracao_fixture.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
@@ -17,32 +17,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include "platform/flexgrid.h"
 
 using namespace korv;
 
 namespace {
 
-class Instalacao : public teste::BancoTeste {
+class Instalacao : public teste::ConfiguracaoTeste {
 protected:
     void SetUp() override {
-        BancoTeste::SetUp();
+        ConfiguracaoTeste::SetUp();
         if (IsSkipped()) return;
-        reiniciarGlobais();
         setVersaoPrograma({18, 5, 3});
         ligarLogin();
-        ligarInstalacao();
         painel = 0;
         registrarTela(QStringLiteral("ABERTURA"), [this] { ++painel; });
-    }
-    void TearDown() override {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<QDialog *>(w)) {
-                d->close();
-                d->deleteLater();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        reiniciarGlobais();
-        BancoTeste::TearDown();
     }
     // Fills every step of the wizard and advances through them.
     static void preencher(SIS_FRMCONFIGURACAO *t, const QString &senha2 = QStringLiteral("Forte#1")) {
@@ -206,7 +196,7 @@ TEST_P(Instalacao, CadeiaPulaPassosSemTelaEParaNoAbortar) {
     EXPECT_FALSE(CadeiaInstalacao::executar(1, false));
     EXPECT_EQ(banco, 0);
     // Outside the chain the pages show only their exit.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    descarregarTelas();
     SIS_FRMCONFESTATISTICA &e = tela<SIS_FRMCONFESTATISTICA>();
     EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
     EXPECT_FALSE(e.BTAVANCAR->isVisibleTo(&e));
@@ -263,6 +253,31 @@ TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
     EXPECT_EQ(contar("CONFDRU_GERAL"), 1);
     EXPECT_EQ(contar("CONFDRU_GERAL", "SIT_MESGER = 'N' AND MENSAGER = 'PROMOÇÃO' AND TIPO_E = 'S'"), 1);
     EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
+}
+
+TEST_P(Instalacao, SoOEmailMudaDeCaixa) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    QTest::keyClicks(t.TXTEMPRESA, "Firma");
+    QTest::keyClicks(t.TXTEMAIL, "Contato@Firma.com");
+    EXPECT_EQ(t.TXTEMPRESA->text(), "Firma");
+    EXPECT_EQ(t.TXTEMAIL->text(), "contato@firma.com");
+}
+
+TEST_P(Instalacao, EstatisticaDeCadastroMostraSoOCabecalho) {
+    EXPECT_TRUE(abrirTela("SIS_FRMESTATISTICA_CADASTRO"));
+    SIS_FRMESTATISTICA_CADASTRO &e = tela<SIS_FRMESTATISTICA_CADASTRO>();
+    EXPECT_EQ(e.windowTitle(), "ESTATISTICA DE CADASTRO");
+    EXPECT_EQ(e.LBLFORMULARIO, "ESTATISTICA DE VENDA");
+    EXPECT_EQ(e.LBLCFS, "734");
+    EXPECT_EQ(e.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(e.GRIDDADOS->Cols(), 6);
+    EXPECT_EQ(e.GRIDDADOS->TextMatrix(0, 1), u"DESCRIÇÃO DA PEÇA"_s);
+    EXPECT_FALSE(e.BTCANCELAR->isVisibleTo(&e));
+    EXPECT_TRUE(e.BTSAIR->isVisibleTo(&e));
+    e.CMBSEL->setCurrentIndex(0);
+    e.CMBSEL_Click();
+    EXPECT_EQ(e.LBLPSE, "7341");
+    EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
 }
 
 }  // namespace

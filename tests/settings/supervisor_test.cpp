@@ -8,7 +8,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "settings/supervisor_painel.h"
-#include "support/banco_teste.h"
+#include "configuracao_fixture.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
@@ -21,13 +21,11 @@ using namespace korv;
 
 namespace {
 
-class Supervisor : public teste::BancoTeste {
+class Supervisor : public teste::ConfiguracaoTeste {
 protected:
     void SetUp() override {
-        BancoTeste::SetUp();
+        ConfiguracaoTeste::SetUp();
         if (IsSkipped()) return;
-        reiniciarGlobais();
-        ligarInstalacao();
         sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('CHEFE', 856, 'E')");
         sup = qint32(db().ultimoId());
         sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'chefe', 'x', 4, 'E')", {sup});
@@ -40,15 +38,8 @@ protected:
         setImpressoraAtual(std::move(gravadora));
     }
     void TearDown() override {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<QDialog *>(w)) {
-                d->close();
-                d->deleteLater();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setImpressoraAtual(nullptr);
-        reiniciarGlobais();
-        BancoTeste::TearDown();
+        ConfiguracaoTeste::TearDown();
     }
     qint64 erro(const QString &cod, const QString &rotina, const QString &data) {
         sql("INSERT INTO KORVANDE_ERRO (COD_ERRO, ERRO, QTDE, CUS, DT_EM, HR_EM, PSE, CMS, SPS, SIT_REG) "
@@ -166,6 +157,29 @@ TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
     EXPECT_EQ(contar("KORVANDE_ERRO"), 0);
     EXPECT_EQ(contar("KORVANDE_ERRO_RELDETALHE"), 1);
     EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
+}
+
+TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 39; ++i)
+        linhas.append({QString::number(i), "S00" + QString::number(i), "ROTINA_" + QString::number(i), "", "", "",
+                       "", "", "", "", "", "", ""});
+    s.GRIDERRO->setCols(13);
+    s.GRIDERRO->setLinhas(linhas);
+    s.BTIMPRIMIR_Click();
+    EXPECT_EQ(s.CHAVE_RELATORIO, "GERAL");
+    auto pagina = [&](int p) {
+        QStringList l;
+        for (int i = 1; i <= 60; ++i) l << impressora->linhaImpressa(p, i);
+        return l.join('\n');
+    };
+    // 38 rows on the first page, its footer, then the heading and row 39.
+    EXPECT_TRUE(pagina(1).contains("ROTINA_38"));
+    EXPECT_FALSE(pagina(1).contains("ROTINA_39"));
+    EXPECT_TRUE(pagina(1).contains(u"Pág .: 1"_s) || pagina(1).contains(u"Pág .:1"_s)) << pagina(1).toStdString();
+    EXPECT_TRUE(pagina(2).contains("ROTINA_39"));
+    EXPECT_TRUE(pagina(2).contains("PROCESSO"));
 }
 
 }  // namespace
