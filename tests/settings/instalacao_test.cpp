@@ -255,6 +255,23 @@ TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
 }
 
+TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR) "
+        "VALUES ('F', 'AUTO', 1, 'S', 'S', NULL, 'S', 'N')");
+    CONFIGURACAO_SISTEMA.RME = "X";
+    ATUALIZAR_CONSFAT();
+    EXPECT_EQ(dlg->textos(), QStringList({"O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO MENSAGER"}));
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.ATIVIDADE, "AUTO");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.SIT_MESGER, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RME, "X");
+    // With the advert off the message is not needed.
+    sql("UPDATE CONFDRU_GERAL SET SIT_MESGER = 'N'");
+    dlg->limpar();
+    ATUALIZAR_CONSFAT();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
+}
+
 TEST_P(Instalacao, SoOEmailMudaDeCaixa) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     QTest::keyClicks(t.TXTEMPRESA, "Firma");
