@@ -3,6 +3,7 @@
 #include "core/globais.h"
 #include "platform/maskedit.h"
 #include "session/login_abertura_senha.h"
+#include "session/painel_abertura.h"
 #include "session/login_versao.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/configuracao_geral.h"
@@ -126,13 +127,16 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
     login.BTOK_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(painel, 1);
-    // The panel's lookup finds the installation record with its firm.
-    EXPECT_EQ(valor("SELECT B.EMPRESA FROM KORVANDE_INFOSISTEMA A JOIN KORVANDE_REGCLI B ON B.cRSS = A.cRSS "
-                    "JOIN ZTR_PAIS P ON P.cPAIS = B.cPAIS JOIN ZTR_MOEDA M ON M.cMOEDA = B.cMO "
-                    "JOIN ZTR_IDIOMA I ON I.cIDIOMA = B.cIDIOMA WHERE B.SIT_REG = 'E' AND A.cRSS = ?",
-                    {codigoInstalacao().toInt()})
-                  .toString(),
-              "MINHA FIRMA");
+    // The main panel finds the installation record with its firm and opens
+    // without the wizard.
+    dlg->limpar();
+    ABERTURA &p = tela<ABERTURA>();
+    EXPECT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(p.LBLEMPRESA, "MINHA FIRMA");
+    EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- MINHA FIRMA");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.PAIS, "BRASIL");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MOEDAPADRAO, "REAL");
+    for (const auto &r : dlg->registros) EXPECT_NE(r.mensagem.texto, "SIS_FRMCONFIGURACAO");
     // A second start offers no wizard.
     dlg->limpar();
     login.VERIFICAR_PRIMEIRA_EXECUCAO();
