@@ -15,6 +15,7 @@
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -609,8 +610,48 @@ void SIS_FRMCONFIGURACAO::BTAVANCAR_Click() {
 
 void SIS_FRMCONFIGURACAO::BtAbortar_Click() {
     tratar("S003002", "BtAbortar_Click", [&] {
-        MsgBox(QString::fromUtf8(MSG_ABANDONAR), Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção"));
+        if (MsgBox(QString::fromUtf8(MSG_ABANDONAR), Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) !=
+            Resposta::Sim)
+            return;
+        // The installation is abandoned: what its steps recorded goes, so that
+        // the next start offers the wizard again instead of leaving a
+        // supervisor without an installation.
+        DESFAZER_INSTALACAO();
+        descarregar();
     });
+}
+
+void SIS_FRMCONFIGURACAO::DESFAZER_INSTALACAO() {
+    if (m_cus != 0) {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        Transacao t(c);
+        c.executar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = ?"), {m_cus});
+        c.executar(QStringLiteral("DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?"), {m_cus});
+        c.executar(QStringLiteral("DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = ?"), {m_funcionario});
+        t.confirmar();
+        FECHAR_CONEXAO();
+    }
+    if (m_empresa != 0) {
+        Conexao &c = banco(QString::fromLatin1(CONFDRU));
+        c.executar(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(QLatin1String(TABELA_EMPRESA_CONFDRU)),
+                   {m_empresa});
+        FECHAR_CONEXAO();
+    }
+    m_cus = 0;
+    m_funcionario = 0;
+    m_empresa = 0;
+}
+
+void SIS_FRMCONFIGURACAO::closeEvent(QCloseEvent *e) {
+    // Closing the window in the middle of the steps is the abort question.
+    if (!m_instalado && m_cus != 0) {
+        BtAbortar_Click();
+        if (m_cus != 0) {
+            e->ignore();
+            return;
+        }
+    }
+    Tela::closeEvent(e);
 }
 
 void SIS_FRMCONFIGURACAO::BTSAIR_Click() {
@@ -734,6 +775,7 @@ bool SIS_FRMCONFIGURACAO::ACESSO() {
                 "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDtRS, CUS, DT_EM, "
                 "HR_EM, SIT_REG) VALUES (1, ?, ?, 'A', 3, ?, ?, ?, 'E')");
             c.executar(TEXTO_SQL, {nome, nome, cus, hoje, agora});
+            m_funcionario = c.ultimoId();
             t.confirmar();
             m_cus = qint32(cus);
         }
@@ -764,6 +806,7 @@ void SIS_FRMCONFIGURACAO::GRAVAR_EMPRESA() {
                                    seTiver(TXTEMAIL->text()), seTiver(TXTSITE->text()), seTiver(TXTMSG->text()),
                                    MSKCNPJ->Text(), TXTIE->text(), seTiver(TXTCCM->text()), seTiver(TXTSAC->text()),
                                    seTiver(TXTHRAT->text()), seTiver(CMBLOCAL->currentText())});
+            m_empresa = c.ultimoId();
         }
         FECHAR_CONEXAO();
     });

@@ -93,8 +93,14 @@ private:
     void GRAVAR_PARAMETROS();
     void GRAVAR_INFOSISTEMA();
 
+    // Removes the rows this run recorded (abandoned installation).
+    void DESFAZER_INSTALACAO();
+    void closeEvent(QCloseEvent *e) override;
+
     bool m_instalado = false;
     qint32 m_cus = 0;
+    qint64 m_funcionario = 0;  // the supervisor's employee row
+    qint64 m_empresa = 0;      // the company row added at the company step
 };
 
 // The wizard as its openers run it: shows it modally and, when it recorded

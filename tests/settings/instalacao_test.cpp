@@ -168,6 +168,28 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     EXPECT_EQ(t.CMBLOCAL->currentText(), "MATRIZ");
 }
 
+TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.TXTEMPRESA->setText("F");
+    t.TXTSUPERVISOR->setText("Chefe");
+    t.TXTSHASUPERVISOR->setText("Forte#1");
+    t.TXTSHASUPERVISOR1->setText("Forte#1");
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    // No keeps the step; Yes abandons the installation.
+    dlg->responder(Resposta::Nao);
+    t.BtAbortar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    dlg->responder(Resposta::Sim);
+    t.BtAbortar_Click();
+    EXPECT_EQ(contar("SISINI_ACESSO"), 0);
+    EXPECT_EQ(contar("SIS_SRS_USUARIO"), 0);
+    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO"), 0);
+    EXPECT_FALSE(t.instalado());
+}
+
 TEST_P(Instalacao, RecusadoNumaInstalacaoComUsuarios) {
     sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (77, 'ana', 'x', 1, 'E')");
     EXPECT_TRUE(abrirTela("SIS_FRMCONFIGURACAO"));
