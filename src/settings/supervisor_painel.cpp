@@ -200,6 +200,7 @@ SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
         ajustarLegenda(b);
     BTFECHARLOG->hide();
     BTIMPRIMIR->hide();
+    BTAJUDA->setEnabled(telaRegistrada(QStringLiteral("SIS_FRMAJUDA")));
 
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
