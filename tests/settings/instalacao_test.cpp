@@ -221,6 +221,20 @@ TEST_P(Instalacao, CadeiaPulaPassosSemTelaEParaNoAbortar) {
     dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *) { return ++banco; });
     EXPECT_FALSE(CadeiaInstalacao::executar(1, false));
     EXPECT_EQ(banco, 0);
+    // A page that knows nothing of the chain (closes without advancing) lets
+    // it go on at the step after its own.
+    int seguranca = 0;
+    registrarTela("SIS_FRMCONFSEGURANCA", [&] { ++seguranca; });
+    int estatistica = 0;
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        ++estatistica;
+        static_cast<SIS_FRMCONFESTATISTICA *>(d)->BTAVANCAR_Click();
+        return 1;
+    });
+    EXPECT_TRUE(CadeiaInstalacao::executar(1, true));
+    EXPECT_EQ(seguranca, 1);
+    EXPECT_EQ(estatistica, 1);
+    registrarTela("SIS_FRMCONFSEGURANCA", [] {});
     // Outside the chain the pages show only their exit.
     descarregarTelas();
     SIS_FRMCONFESTATISTICA &e = tela<SIS_FRMCONFESTATISTICA>();
