@@ -10,5 +10,6 @@ void ligarEnderecos();
 void ligarSubcadastros();
 void ligarCliente();
 void ligarInstalacao();
+void ligarComputadorSeguranca();
 
 }  // namespace korv

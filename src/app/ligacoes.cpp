@@ -10,6 +10,7 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarInstalacao();
+    ligarComputadorSeguranca();
 }
 
 }  // namespace korv

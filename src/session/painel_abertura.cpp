@@ -248,8 +248,7 @@ void ABERTURA::Form_Load() {
         QString computador;
         OBTER_NOME_COMPUTADOR(computador);
         LBLCOMPUTADOR->setText(computador);
-        LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR->text(), QStringLiteral("KORVANDE_COMPUTADOR"),
-                                                  QStringLiteral("COMPUTADOR"), QStringLiteral("cCUDRU")));
+        LBLcCUDRU = QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR->text()));
         ATUALIZAR_ABERTURA();
         ATUALIZAR_TELAABERTA();
         setWindowTitle(QStringLiteral("KORVANDE 18 - PAINEL CONTROLE -- ") + CONFIGURACAO_SISTEMA.EMPRESA);

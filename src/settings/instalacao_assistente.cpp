@@ -3,6 +3,7 @@
 #include "address/endereco_cep.h"
 #include "core/banco.h"
 #include "core/combos.h"
+#include "core/configuracoes.h"
 #include "core/globais.h"
 #include "core/texto.h"
 #include "platform/dialogs.h"
@@ -901,6 +902,8 @@ void SIS_FRMCONFIGURACAO::GRAVAR_INFOSISTEMA() {
             c.executar(QStringLiteral("UPDATE CONFDRU_GERAL SET cRSS = ? WHERE cRSS IS NULL"), {cRSS});
             FECHAR_CONEXAO();
         }
+        // The installation's security row, which the login reads.
+        CRIAR_LINHA_SEGURANCA(qint32(cRSS));
         {
             // The module's version row, when the catalogue has none yet, so the
             // login's version check finds the running version.

@@ -119,6 +119,10 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.EMPRESA, "MINHA FIRMA LTDA");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.SIGLA, "R$");
     EXPECT_EQ(OPCOES_INSTALACAO.SISTEMA, "AUTO");
+    // The installation's security row, which the login reads, with its defaults.
+    EXPECT_EQ(contar("CONFDRU_SEGURANCA", "cRSS = (SELECT cRSS FROM KORVANDE_REGCLI) AND SIT_REG = 'E' AND "
+                                          "CTRL_PC = 'N' AND CTRL_VS = 'N' AND PRZ_VS = 90"),
+              1);
 
     // The supervisor logs in with the typed password; the panel opens.
     dlg->limpar();
