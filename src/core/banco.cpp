@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -387,8 +388,10 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
 }
 
 bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // Written aside and then put in place whole: a station starting at the
+    // same moment never reads a file half written.
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly)) return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QString t;
     t += QStringLiteral("[KORVANDE]\r\n");
@@ -401,8 +404,7 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     if (!v.opcoes.isEmpty()) t += QStringLiteral("Opcoes = ") + v.opcoes + QStringLiteral("\r\n");
     if (v.porta > 0) t += QStringLiteral("Porta = ") + QString::number(v.porta) + QStringLiteral("\r\n");
     f.write(t.toUtf8());
-    f.close();
-    return f.error() == QFile::NoError;
+    return f.commit();
 }
 
 bool garantirPadraoEmbutido() {
@@ -450,6 +452,7 @@ void CONECTAR_BANCO(const QString &chave) {
         const QString nome = arquivoDaChave(chave);
         if (nome.isEmpty()) {
             motivoFalha() = QStringLiteral("CHAVE DE BANCO DESCONHECIDA: ") + chave;
+            CONEXAO_BANCO = nullptr;
             CONEXAO_ABERTA = false;
             return;
         }
@@ -463,6 +466,8 @@ void CONECTAR_BANCO(const QString &chave) {
         }
         ValoresConexao &v = valoresDaExecucao();
         if (!lerArquivoConfiguracao(caminho, v, &motivoFalha())) {
+            // No statement may run on the connection a previous call left.
+            CONEXAO_BANCO = nullptr;
             CONEXAO_ABERTA = false;
             return;
         }
@@ -489,6 +494,7 @@ void CONECTAR_BANCO(const QString &chave) {
         }
         pid[ident] = c;
     } catch (...) {
+        CONEXAO_BANCO = nullptr;
         CONEXAO_ABERTA = false;
     }
 }
