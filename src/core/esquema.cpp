@@ -139,6 +139,12 @@ void registrarSemeador(const QString &nome, Base base, std::function<void(Conexa
     semeadores().append({nome, base, std::move(f)});
 }
 
+QStringList nomesSemeadores() {
+    QStringList r;
+    for (const auto &s : semeadores()) r << s.nome;
+    return r;
+}
+
 void aplicarEsquema(Conexao &c, Base base) {
     // Stations that start together on an empty database take turns: on
     // SQLite the whole schema is one transaction (its write lock is taken
