@@ -47,12 +47,17 @@ public:
     // table (name compared ignoring case); 0 when it inserted none there.
     qint64 ultimoIdDe(const QString &tabela) const;
 
+    // On SQLite a transaction takes the write lock at its start (BEGIN
+    // IMMEDIATE), waiting up to the busy time-out for another station's;
+    // one inside another is a savepoint.
     void iniciarTransacao();
     void confirmar();
     void desfazer();
     bool emTransacao() const { return m_transacao > 0; }
 
-    // The statement in this engine's dialect.
+    // The statement in this engine's dialect; on both engines a "LIKE ?"
+    // that states no escape character gets one no one types, so that a
+    // backslash in a searched text is plain text.
     QString traduzir(const QString &sql) const;
 
 private:
