@@ -128,6 +128,12 @@ void ImpressoraQt::setFonte(const QFont &f) {
     if (d->painter.isActive()) d->painter.setFont(f);
 }
 
+void ImpressoraQt::setPaisagem(bool paisagem) {
+    Impressora::setPaisagem(paisagem);
+    // The page being drawn keeps its orientation; the next page takes it.
+    d->printer.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     iniciar();
     const QFontMetricsF fm(m_fonte, &d->printer);
