@@ -158,7 +158,7 @@ ImpressoraGravadora::ImpressoraGravadora(int colunas, int linhas, const QString 
     : m_colunas(colunas), m_linhas(linhas), m_nome(nome) {}
 
 void ImpressoraGravadora::desenhar(double x, double y, const QString &texto) {
-    itens.append({Page(), x, y, texto});
+    itens.append({Page(), x, y, texto, m_fonte.pointSize(), m_fonte.bold()});
 }
 
 QString ImpressoraGravadora::linhaImpressa(int pagina, int linha) const {

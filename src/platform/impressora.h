@@ -111,6 +111,8 @@ public:
         int pagina;
         double x, y;
         QString texto;
+        int pontos = 0;  // size of the font in force
+        bool negrito = false;
         // Column (from 1) and line (from 1) of the item.
         int coluna() const { return int(x) + 1; }
         int linha() const { return int(y) + 1; }
