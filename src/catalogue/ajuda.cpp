@@ -48,9 +48,8 @@ qint16 nivelDoUsuario() {
 
 }  // namespace
 
-SIS_FRMAJUDA::SIS_FRMAJUDA() {
-    setObjectName(QStringLiteral("SIS_FRMAJUDA"));
-    setWindowTitle(QStringLiteral("AJUDA SISTEMA KORVANDE 18.0"));
+SIS_FRMAJUDA::SIS_FRMAJUDA()
+    : TelaAjuda({"SIS_FRMAJUDA", "AJUDA SISTEMA KORVANDE 18.0", 12, "AJUDA KORVANDE", false, "S-0012-"}) {
     BTMANUALOPERACAO = botaoBarra(this, "BTMANUALOPERACAO", QStringLiteral("Manual Operaçâo"), 0);
     BTMANUALCONSULTARAPIDA = botaoBarra(this, "BTMANUALCONSULTARAPIDA", QStringLiteral("Consulta Rapida"), 1080);
     BTSUPORTETECNICO = botaoBarra(this, "BTSUPORTETECNICO", QStringLiteral("Suporte Técnico"), 2160);
@@ -61,12 +60,7 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() {
     BTFALECONOSCO = botaoBarra(this, "BTFALECONOSCO", QStringLiteral("Fale Conosco"), 9720);
     BTSAIR = botaoBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800);
 
-    FRAOPCAO = quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1200, 11655, 1335);
-    CMBSEL->setParent(FRAOPCAO);
-    CMBSEL->setEditable(true);
-    CMBSEL->setInsertPolicy(QComboBox::NoInsert);
-    colocar(CMBSEL, 120, 600, 5175, 315);
-    LBLAJUDA = rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5400, 240, 6135, 885);
+    colocar(LBLAJUDA, 5400, 240, 6135, 885);
 
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
@@ -102,8 +96,6 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() {
 
     for (QWidget *w : {static_cast<QWidget *>(BTSUGESTAO), static_cast<QWidget *>(BTOQISTO)}) w->hide();
 
-    // The hub maps its option itself (the base class's mapping stays out).
-    disconnect(CMBSEL, nullptr, this, nullptr);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
     connect(CMBTIPODESPS, &QComboBox::activated, this, [this](int) { CMBTIPODESPS_Click(); });
     connect(CMBSTATUS, &QComboBox::activated, this, [this](int) { CMBSTATUS_Click(); });
@@ -112,41 +104,14 @@ SIS_FRMAJUDA::SIS_FRMAJUDA() {
     connect(BTMANUALOPERACAO, &QPushButton::clicked, this, [this] { BTMANUALOPERACAO_Click(); });
     connect(BTSUPORTETECNICO, &QPushButton::clicked, this, [this] { BTSUPORTETECNICO_Click(); });
     connect(BTDSIC, &QPushButton::clicked, this, [this] { BTDSIC_Click(); });
-    resize(px(12000), px(9000));
-    Form_Load();
-}
-
-void SIS_FRMAJUDA::Form_Load() {
-    tratar("S-0012-00000", "Form_Load", [this] {
-        move(0, 0);
-        TELA_CHAMADORA = TELA_ORIGEM;
-        TELA_ATUAL = QStringLiteral("AJUDA KORVANDE");
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMAJUDA::INICIAR_TELA() {
-    tratar("S-0012-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+    carregar();
 }
 
 void SIS_FRMAJUDA::LIMPAR_CAMPOS() {
     tratar("S-0012-00003", "LIMPAR_CAMPOS", [this] { LBLSPS->clear(); });
 }
 
-void SIS_FRMAJUDA::IDENTIFICAR_FORMULARIO() {
-    tratar("S-0012-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        encher(CMBSEL, [this] { Tela::IDENTIFICAR_FORMULARIO(12); });
-        LBLSHNA = QString::number(nivelDoUsuario());
-    });
-}
+void SIS_FRMAJUDA::aposIdentificar() { LBLSHNA = QString::number(nivelDoUsuario()); }
 
 void SIS_FRMAJUDA::CARREGAR_COMBO() {
     tratar("S-0012-00004", "CARREGAR_COMBO", [this] {

@@ -2,8 +2,8 @@
 // The help hub: the help caption of the screen that opened it, the doors to
 // the user manual, the process query and the service screens, and the
 // status-code lookup of the status dictionary.
+#include "catalogue/tela_ajuda.h"
 #include "platform/flexgrid.h"
-#include "ui/tela.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 namespace korv {
 
-class SIS_FRMAJUDA : public Tela {
+class SIS_FRMAJUDA : public TelaAjuda {
     Q_OBJECT
 public:
     SIS_FRMAJUDA();
@@ -22,20 +22,16 @@ public:
 
     QPushButton *BTMANUALOPERACAO, *BTMANUALCONSULTARAPIDA, *BTSUPORTETECNICO, *BTDSIC, *BTCANCELAR, *BTSUGESTAO,
         *BTOQISTO, *BTFALECONOSCO, *BTSAIR;
-    QGroupBox *FRAOPCAO, *FRADADOS, *FRASPS, *FRAMOSTRAR;
-    QLabel *LBLAJUDA;
+    QGroupBox *FRADADOS, *FRASPS, *FRAMOSTRAR;
     FlexGrid *GRIDDADOS;
     QComboBox *CMBTIPODESPS, *CMBSTATUS;
     QLineEdit *TXTNUMERO;
     QLabel *LBLSPS, *LBLSTATUS, *LBLDETALHE, *LBLOUTPSE, *LBLPROCESSOPSE;
 
-    void Form_Load();
-    void INICIAR_TELA();
-    void LIMPAR_CAMPOS();
-    void IDENTIFICAR_FORMULARIO();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DADOS();
     void CMBSEL_Click();
     void CMBTIPODESPS_Click();
@@ -49,6 +45,7 @@ public:
     void BTDSIC_Click();
 
 protected:
+    void aposIdentificar() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 };
 

@@ -67,9 +67,12 @@ QString dataRevisao(const QVariant &v) {
 
 }  // namespace
 
-SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC() {
-    setObjectName(QStringLiteral("SIS_FRMAJUDA_CSTA_PSEPRC"));
-    setWindowTitle(QStringLiteral("CONSULTA DOS PROCESSOS -SISTEMA KORVANDE"));
+const char *const ABAS_CONSULTA[3] = {"PROCESSOS", "FILTRAR DETALHES", "RESULTADO PESQUISA"};
+
+SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC()
+    : TelaArvore({"SIS_FRMAJUDA_CSTA_PSEPRC", "CONSULTA DOS PROCESSOS -SISTEMA KORVANDE", 679, "AJUDA M.PROCESSO", true,
+                  "S-0679-"},
+                 ABAS_CONSULTA, "FRADADOS_GERAIS", 1215, "LBLPSE_CSTA") {
     BTCANCELAR = botaoBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 3720);
     BTPESQUISAR = botaoBarra(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), 7560);
     BTEXCEL = botaoBarra(this, "BTEXCEL", QStringLiteral("&Exportar"), 8640);
@@ -79,44 +82,20 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC() {
     regua->setFrameShape(QFrame::HLine);
     colocar(regua, 0, 1080, 11880, 30);
 
-    FRAOPCAO = quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1200, 11655, 1335);
     LBLSELECAO_ = rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5055, 315);
     QFont negrito = LBLSELECAO_->font();
     negrito.setBold(true);
     LBLSELECAO_->setFont(negrito);
-    CMBSEL->setParent(FRAOPCAO);
-    CMBSEL->setEditable(true);
-    CMBSEL->setInsertPolicy(QComboBox::NoInsert);
     colocar(CMBSEL, 120, 600, 5055, 315);
-    LBLAJUDA = rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5400, 240, 6135, 1005);
 
     FRADADOS = quadro(this, "FRADADOS", QString(), 120, 2640, 11655, 5895);
     for (int i = 0; i < 7; ++i) rotulo(FRADADOS, nullptr, QString::fromUtf8(TEXTOS_INICIO[i]), 240, 360 + 600 * i, 11175, 500);
 
-    TABGERAL = new TabStrip(this);
-    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    colocar(TABGERAL, 120, 2640, 11655, 5775);
-    auto *tab0 = new QWidget;
-    auto *tab1 = new QWidget;
-    auto *tab2 = new QWidget;
-    TABGERAL->addTab(tab0, QStringLiteral("PROCESSOS"));
-    TABGERAL->addTab(tab1, QStringLiteral("FILTRAR DETALHES"));
-    TABGERAL->addTab(tab2, QStringLiteral("RESULTADO PESQUISA"));
-
-    FRADADOS_GERAIS = quadro(tab0, "FRADADOS_GERAIS", QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), 60, 60, 11415, 5295);
-    rotulo(FRADADOS_GERAIS, nullptr, QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), 120, 240, 5895, 300);
-    CMBDOC_AST = combo(FRADADOS_GERAIS, "CMBDOC_AST", 120, 480, 5895, 315);
-    LBLLAST = rotulo(FRADADOS_GERAIS, "LBLLAST", QString(), 6120, 480, 615, 315);
+    FRADADOS_GERAIS = FRADADOS_ARVORE;
+    LBLPSE_CSTA = LBLPSE_ARVORE;
     BTAPAGAR_AST = botao(FRADADOS_GERAIS, "BTAPAGAR_AST", QStringLiteral("LIMPAR"), 6840, 480, 975, 315);
-    FRATOPICO = quadro(FRADADOS_GERAIS, "FRATOPICO", QStringLiteral("TOPICOS -TOP"), 120, 840, 11055, 975);
-    CMBDOC_TOPICO = combo(FRATOPICO, "CMBDOC_TOPICO", 120, 360, 6615, 315);
-    LBLTOP = rotulo(FRATOPICO, "LBLTOP", QString(), 6840, 360, 1335, 315);
-    FRAPROCEDIMENTO = quadro(FRADADOS_GERAIS, "FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"), 120, 1920, 11055, 855);
-    CMBDOC_PROCEDIMENTO = combo(FRAPROCEDIMENTO, "CMBDOC_PROCEDIMENTO", 120, 240, 6615, 315);
-    LBLPRC_ = rotulo(FRAPROCEDIMENTO, "LBLPRC", QString(), 6840, 240, 1455, 315);
-    FRAPROCESSOS = quadro(FRADADOS_GERAIS, "FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), 120, 2880, 11055, 1215);
-    CMBPROCESSOS = combo(FRAPROCESSOS, "CMBPROCESSOS", 120, 360, 6615, 315);
-    LBLPSE_CSTA = rotulo(FRAPROCESSOS, "LBLPSE_CSTA", QString(), 6840, 360, 1455, 315);
+    QWidget *tab1 = TABGERAL->widget(1);
+    QWidget *tab2 = TABGERAL->widget(2);
     FRARELATORIO = quadro(FRADADOS_GERAIS, "FRARELATORIO", QStringLiteral("OPÇOES RELATORIO"), 120, 4200, 11055, 975);
     CMBRELATORIO = combo(FRARELATORIO, "CMBRELATORIO", 120, 480, 2400, 315);
     rotulo(FRARELATORIO, nullptr, QStringLiteral("ORDENAR POR"), 2640, 240, 2000, 240);
@@ -168,12 +147,7 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC() {
         rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"), 120, 4900, 6000, 300);
     LBLITENSELECIONADOS->hide();
 
-    disconnect(CMBSEL, nullptr, this, nullptr);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
-    connect(CMBDOC_AST, &QComboBox::activated, this, [this](int) { CMBDOC_AST_Click(); });
-    connect(CMBDOC_TOPICO, &QComboBox::activated, this, [this](int) { CMBDOC_TOPICO_Click(); });
-    connect(CMBDOC_PROCEDIMENTO, &QComboBox::activated, this, [this](int) { CMBDOC_PROCEDIMENTO_Click(); });
-    connect(CMBPROCESSOS, &QComboBox::activated, this, [this](int) { CMBPROCESSOS_Click(); });
     connect(CMBMODULOKORVANDE, &QComboBox::activated, this, [this](int) { CMBMODULOKORVANDE_Click(); });
     connect(CMBFORMULARIO, &QComboBox::activated, this, [this](int) { CMBFORMULARIO_Click(); });
     connect(CMBSTATUS_PROCESSO, &QComboBox::activated, this, [this](int) { CMBSTATUS_PROCESSO_Click(); });
@@ -185,35 +159,7 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC() {
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BtImp, &QPushButton::clicked, this, [this] { BtImp_Click(); });
-    resize(px(12000), px(9000));
-    Form_Load();
-}
-
-void SIS_FRMAJUDA_CSTA_PSEPRC::definirPrc(const QString &prc) {
-    LBLPRC = prc;
-    LBLPRC_->setText(prc);
-}
-
-void SIS_FRMAJUDA_CSTA_PSEPRC::Form_Load() {
-    tratar("S-0679-00000", "Form_Load", [this] {
-        move(0, 0);
-        TELA_CHAMADORA = TELA_ORIGEM;
-        TELA_ATUAL = QStringLiteral("AJUDA M.PROCESSO");
-        TELA_PRONTA = QStringLiteral("NAO");
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMAJUDA_CSTA_PSEPRC::INICIAR_TELA() {
-    tratar("S-0679-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+    carregar();
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::LIMPAR_CAMPOS() {
@@ -223,20 +169,15 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::LIMPAR_CAMPOS() {
     });
 }
 
-void SIS_FRMAJUDA_CSTA_PSEPRC::IDENTIFICAR_FORMULARIO() {
-    tratar("S-0679-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        encher(CMBSEL, [this] { Tela::IDENTIFICAR_FORMULARIO(679); });
-        LBLSELECAO_->setText(LBLSELECAO);
-        LBLPRC_->setText(LBLPRC);
-    });
+void SIS_FRMAJUDA_CSTA_PSEPRC::aposIdentificar() {
+    LBLSELECAO_->setText(LBLSELECAO);
+    LBLPRC_->setText(LBLPRC);
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO() {
     tratar("S-0679-00004", "CARREGAR_COMBO", [this] {
         if (LBLPROCESSO != QLatin1String("INFORMAR")) return;
-        encher(CMBDOC_AST, [this] {
-            CARREGAR_COMBO_DOC_TABELA(CMBDOC_AST, QStringLiteral("korvande_doc_ast"), QStringLiteral("ASSUNTO"));
-        });
+        encherAssuntos();
         encher(CMBMODULOKORVANDE, [this] { CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE); });
         encher(CMBSTATUS_PROCESSO, [this] { CARREGAR_COMBO_STATUS_PROCESSO(CMBSTATUS_PROCESSO); });
         CMBRELATORIO->clear();
@@ -297,59 +238,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBSEL_Click() {
     });
 }
 
-void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_AST_Click() {
-    tratar("S-0679-00005", "CMBDOC_AST_Click", [this] {
-        if (CMBDOC_AST->currentText().isEmpty()) return;
-        LBLLAST->setText(QString::number(BUSCAR_AST(CMBDOC_AST->currentText())));
-        LBLLAST->show();
-        FRATOPICO->show();
-        CMBDOC_TOPICO->show();
-        for (QWidget *w : std::initializer_list<QWidget *>{LBLPRC_, LBLTOP, FRAPROCEDIMENTO, FRAPROCESSOS}) w->hide();
-        encher(CMBDOC_TOPICO, [this] {
-            CARREGAR_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("korvande_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
-                               QStringLiteral("AST"), LBLLAST->text());
-        });
-        CONSISTE_TEMPO();
-    });
-}
-
-void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_TOPICO_Click() {
-    tratar("S-0679-00004", "CMBDOC_TOPICO_Click", [this] {
-        if (CMBDOC_TOPICO->currentText().isEmpty()) return;
-        LBLTOP->setText(QString::number(BUSCAR_TOP(CMBDOC_TOPICO->currentText())));
-        for (QWidget *w : std::initializer_list<QWidget *>{LBLTOP, CMBDOC_PROCEDIMENTO, FRAPROCEDIMENTO}) w->show();
-        LBLPRC_->hide();
-        FRAPROCESSOS->hide();
-        encher(CMBDOC_PROCEDIMENTO, [this] {
-            CARREGAR_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("korvande_doc_ast_procedimento"),
-                               QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
-        });
-        CONSISTE_TEMPO();
-    });
-}
-
-void SIS_FRMAJUDA_CSTA_PSEPRC::CMBDOC_PROCEDIMENTO_Click() {
-    tratar("S-0679-00003", "CMBDOC_PROCEDIMENTO_Click", [this] {
-        if (CMBDOC_PROCEDIMENTO->currentText().isEmpty()) return;
-        definirPrc(QString::number(BUSCAR_PRC(CMBDOC_PROCEDIMENTO->currentText())));
-        LBLPSE.clear();
-        for (QWidget *w : std::initializer_list<QWidget *>{LBLPRC_, LBLTOP, FRAPROCESSOS, CMBPROCESSOS}) w->show();
-        encher(CMBPROCESSOS, [this] {
-            CARREGAR_COMBO_DOC(CMBPROCESSOS, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
-                               QStringLiteral("PRC"), LBLPRC);
-        });
-        CONSISTE_TEMPO();
-    });
-}
-
-void SIS_FRMAJUDA_CSTA_PSEPRC::CMBPROCESSOS_Click() {
-    tratar("S-0679-00012", "CMBPROCESSOS_Click", [this] {
-        if (CMBPROCESSOS->currentText().isEmpty()) return;
-        LBLPSE_CSTA->setText(QString::number(BUSCAR_PSE(CMBPROCESSOS->currentText())));
-        LBLPSE_CSTA->show();
-        CONSISTE_TEMPO();
-    });
-}
+// Every pick in the tree asks for a new search.
+void SIS_FRMAJUDA_CSTA_PSEPRC::aposEscolher(int) { CONSISTE_TEMPO(); }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBMODULOKORVANDE_Click() {
     tratar("S113043", "CMBMODULOKORVANDE_Click", [this] {

@@ -3,9 +3,8 @@
 // status as filters, the matching processes in a grid with their status
 // statistics, printed lists in several layouts and the export of the grid.
 #include "catalogue/comum.h"
+#include "catalogue/tela_ajuda.h"
 #include "platform/flexgrid.h"
-#include "platform/tabstrip.h"
-#include "ui/tela.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,19 +14,18 @@
 
 namespace korv {
 
-class SIS_FRMAJUDA_CSTA_PSEPRC : public Tela {
+class SIS_FRMAJUDA_CSTA_PSEPRC : public TelaArvore {
     Q_OBJECT
 public:
     SIS_FRMAJUDA_CSTA_PSEPRC();
 
     QPushButton *BTCANCELAR, *BTPESQUISAR, *BTEXCEL, *BtImp, *BTSAIR, *BTAPAGAR_AST, *BTAPAGADOR, *BTAPAGASTUSPSE;
-    QGroupBox *FRAOPCAO, *FRADADOS, *FRADADOS_GERAIS, *FRATOPICO, *FRAPROCEDIMENTO, *FRAPROCESSOS, *FRARELATORIO,
-        *FRAFILTRAR_DETALHES, *FRAPESQUISA_ERROS, *FRASTATUS_PSE, *FRARESULTADO;
-    QLabel *LBLSELECAO_, *LBLAJUDA, *LBLLAST, *LBLTOP, *LBLPRC_, *LBLPSE_CSTA, *LBLMMODKORVANDE, *LBLCODCMS,
-        *LBLMFORMULARIOKORVA, *LBLCODCFS, *LBLSTATUS_PSE, *LBLITENSELECIONADOS;
-    QComboBox *CMBDOC_AST, *CMBDOC_TOPICO, *CMBDOC_PROCEDIMENTO, *CMBPROCESSOS, *CMBMODULOKORVANDE, *CMBFORMULARIO,
-        *CMBSTATUS_PROCESSO, *CMBRELATORIO, *CMBORDENAR, *CMBGRID, *CMBAGRUPAR;
-    TabStrip *TABGERAL;
+    // FRADADOS: the start mode's texts; FRADADOS_GERAIS: the tree's frame.
+    QGroupBox *FRADADOS, *FRADADOS_GERAIS, *FRARELATORIO, *FRAFILTRAR_DETALHES, *FRAPESQUISA_ERROS, *FRASTATUS_PSE,
+        *FRARESULTADO;
+    QLabel *LBLSELECAO_, *LBLPSE_CSTA, *LBLMMODKORVANDE, *LBLCODCMS, *LBLMFORMULARIOKORVA, *LBLCODCFS, *LBLSTATUS_PSE,
+        *LBLITENSELECIONADOS;
+    QComboBox *CMBMODULOKORVANDE, *CMBFORMULARIO, *CMBSTATUS_PROCESSO, *CMBRELATORIO, *CMBORDENAR, *CMBGRID, *CMBAGRUPAR;
     FlexGrid *GRIDDADOS;
     // Statistics panel: total, statuses 1 to 11, no status.
     QLabel *LBLTOTAL_PSE, *LBLTOTAL_SS, *LBLPER_SS;
@@ -36,19 +34,12 @@ public:
     int QTDE_ITENS = 0;
     qint16 PAGINA = 0;  // page counter of the printed lists
 
-    void Form_Load();
-    void INICIAR_TELA();
-    void LIMPAR_CAMPOS();
-    void IDENTIFICAR_FORMULARIO();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
     void CMBSEL_Click();
-    void CMBDOC_AST_Click();
-    void CMBDOC_TOPICO_Click();
-    void CMBDOC_PROCEDIMENTO_Click();
-    void CMBPROCESSOS_Click();
     void CMBMODULOKORVANDE_Click();
     void CARREGAR_FORMULARIO();
     void CMBFORMULARIO_Click();
@@ -77,8 +68,9 @@ public:
     bool IMPRESSAO();
     void CONSISTE_TEMPO();
 
-    // The procedure code, kept in LBLPRC and shown in the procedure frame.
-    void definirPrc(const QString &prc);
+protected:
+    void aposIdentificar() override;
+    void aposEscolher(int nivel) override;
 
 private:
     void escreverEstatistica(const catalogo::ContagemStatus &c);

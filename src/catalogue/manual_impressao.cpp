@@ -79,6 +79,21 @@ int tamanhoTexto(const QString &t) { return t.size() > 50 ? 14 : 16; }
 
 }  // namespace
 
+void SIS_FRMAJUDA_MANUAL_PROCESSO::imprimirCaminho(int niveis, const std::array<int, 4> &vazias, int tamanhoPrc) {
+    const struct {
+        const char *nivel;
+        QString codigo, nome;
+    } b[4] = {{"AST", LBLLAST->text(), CMBDOC_AST->currentText()},
+              {"TOP", LBLTOP->text(), CMBDOC_TOPICO->currentText()},
+              {"PRC", LBLPRC, CMBDOC_PROCEDIMENTO->currentText()},
+              {"PSE", LBLPSE, CMBPROCESSOS->currentText()}};
+    for (int i = 0; i < niveis; ++i) {
+        fonte(i == 0 ? 18 : 16);
+        bloco(b[i].nivel, b[i].codigo, b[i].nome, i == 2 ? tamanhoPrc : 0);
+        if (vazias[size_t(i)] >= 0) depois(vazias[size_t(i)]);
+    }
+}
+
 void SIS_FRMAJUDA_MANUAL_PROCESSO::escolherImpressora(const char *tipo) {
     const auto ctx = contextoPainel();
     const qint16 cCUDRU = ctx ? ctx->LBLcCUDRU.toShort() : 0;
@@ -153,15 +168,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::BTETQASF_Click() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_PSE() {
     tratar("S-0145-00024", "RELATORIO_PSE", [this] {
         cabeca(" DPSE-PROCESSOS DO SISTEMA KORVANDE", true);
-        fonte(18);
-        bloco("AST", LBLLAST->text(), CMBDOC_AST->currentText());
-        depois(4);
-        fonte(16);
-        bloco("TOP", LBLTOP->text(), CMBDOC_TOPICO->currentText());
-        depois(4);
-        bloco("PRC", LBLPRC, CMBDOC_PROCEDIMENTO->currentText());
-        depois(5);
-        bloco("PSE", LBLPSE, CMBPROCESSOS->currentText());
+        imprimirCaminho(4, {4, 4, 5, -1});
         p().EndDoc();
     });
 }
@@ -169,13 +176,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_PSE() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_PRC() {
     tratar("S-0145-00025", "RELATORIO_PRC", [this] {
         cabeca(" DPRC-PROCEDIMENTOS DO SISTEMA KORVANDE", true);
-        fonte(18);
-        bloco("AST", LBLLAST->text(), CMBDOC_AST->currentText());
-        depois(1);
-        fonte(16);
-        bloco("TOP", LBLTOP->text(), CMBDOC_TOPICO->currentText());
-        depois(1);
-        bloco("PRC", LBLPRC, CMBDOC_PROCEDIMENTO->currentText(), tamanhoTexto(CMBDOC_PROCEDIMENTO->currentText()));
+        imprimirCaminho(3, {1, 1, -1, -1}, tamanhoTexto(CMBDOC_PROCEDIMENTO->currentText()));
         p().NovaLinha();
         separador();
         fonte(16);
@@ -203,12 +204,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_PRC() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_TOP() {
     tratar("S-0145-00026", "RELATORIO_TOP", [this] {
         cabeca(" DTO-TOPICOS DO SISTEMA KORVANDE", true);
-        fonte(18);
-        bloco("AST", LBLLAST->text(), CMBDOC_AST->currentText());
-        depois(2);
-        fonte(16);
-        bloco("TOP", LBLTOP->text(), CMBDOC_TOPICO->currentText());
-        depois(4);
+        imprimirCaminho(2, {2, 4, -1, -1});
         separador();
         CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
         Recordset rs(CONEXAO_BANCO,
@@ -232,9 +228,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_TOP() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_AST() {
     tratar("S-0145-00027", "RELATORIO_AST", [this] {
         cabeca(" AST-ASSUNTOS DO SISTEMA KORVANDE", true);
-        fonte(18);
-        bloco("AST", LBLLAST->text(), CMBDOC_AST->currentText());
-        depois(1);
+        imprimirCaminho(1, {1, -1, -1, -1});
         separador();
         fonte(14);
         p().Tab(0);
@@ -312,15 +306,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_TABELA_AST() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_RELATORIOS_PSE() {
     tratar("S-0145-00024", "IMPRIMIR_RELATORIOS_PSE", [this] {
         cabeca(" RELATORIOS KORVANDE", true);
-        fonte(18);
-        bloco("AST", LBLLAST->text(), CMBDOC_AST->currentText());
-        depois(1);
-        fonte(16);
-        bloco("TOP", LBLTOP->text(), CMBDOC_TOPICO->currentText());
-        depois(1);
-        bloco("PRC", LBLPRC, CMBDOC_PROCEDIMENTO->currentText());
-        depois(1);
-        bloco("PSE", LBLPSE, CMBPROCESSOS->currentText());
+        imprimirCaminho(4, {1, 1, 1, -1});
         p().NovaLinha();
         separador();
         CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
@@ -347,16 +333,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_RELATORIOS_PSE() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_RPS_RELATORIO() {
     tratar("S-0145-00024", "IMPRIMIR_RPS_RELATORIO", [this] {
         cabeca(" RPS-RELATORIOS KORVANDE", false);
-        fonte(18);
-        bloco("AST", LBLLAST->text(), CMBDOC_AST->currentText());
-        p().NovaLinha();
-        fonte(16);
-        bloco("TOP", LBLTOP->text(), CMBDOC_TOPICO->currentText());
-        p().NovaLinha();
-        bloco("PRC", LBLPRC, CMBDOC_PROCEDIMENTO->currentText());
-        p().NovaLinha();
-        bloco("PSE", LBLPSE, CMBPROCESSOS->currentText());
-        p().NovaLinha();
+        imprimirCaminho(4, {0, 0, 0, 0});
         linha(QStringLiteral("RELATORIO - ") + LBLcREL->text() + QStringLiteral(" - ") + CMBRELATORIO->currentText());
         separador();
         fonte(10);

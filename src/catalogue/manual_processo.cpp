@@ -52,53 +52,30 @@ QLabel *destaque(QWidget *pai, const char *texto, int l, int t, int lar, int alt
 
 }  // namespace
 
-SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() {
-    setObjectName(QStringLiteral("SIS_FRMAJUDA_MANUAL_PROCESSO"));
-    setWindowTitle(QStringLiteral("MANUAL DO USUARIO DO SISTEMA KORVANDE VERSÃO 18.0"));
+const char *const ABAS_MANUAL[3] = {"PROCESSOS", "FORMULARIOS", "CADASTRO"};
+
+SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
+    : TelaArvore({"SIS_FRMAJUDA_MANUAL_PROCESSO", "MANUAL DO USUARIO DO SISTEMA KORVANDE VERSÃO 18.0", 145,
+                  "AJUDA M.PROCESSO", true, "S-0145-"},
+                 ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE") {
     BTCANCELAR = botaoBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760);
     BTSAIR = botaoBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800);
-
-    FRAOPCAO = quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1200, 11655, 1335);
-    CMBSEL->setParent(FRAOPCAO);
-    CMBSEL->setEditable(true);
-    CMBSEL->setInsertPolicy(QComboBox::NoInsert);
-    colocar(CMBSEL, 120, 600, 5175, 315);
-    LBLAJUDA = rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5640, 240, 5895, 1005);
-
+    colocar(LBLAJUDA, 5640, 240, 5895, 1005);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     colocar(GRIDDADOS, 120, 2520, 11655, 5775);
 
-    TABGERAL = new TabStrip(this);
-    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    colocar(TABGERAL, 120, 2640, 11655, 5775);
-    auto *pag0 = new QWidget;
-    auto *pag1 = new QWidget;
-    auto *pag2 = new QWidget;
-    TABGERAL->addTab(pag0, QStringLiteral("PROCESSOS"));
-    TABGERAL->addTab(pag1, QStringLiteral("FORMULARIOS"));
-    TABGERAL->addTab(pag2, QStringLiteral("CADASTRO"));
+    QWidget *pag1 = TABGERAL->widget(1);
+    QWidget *pag2 = TABGERAL->widget(2);
 
-    // Page "PROCESSOS": the tree.
-    FRADADOS = quadro(pag0, "FRADADOS", QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), 60, 60, 11295, 5295);
-    rotulo(FRADADOS, nullptr, QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), 120, 240, 5895, 300);
-    CMBDOC_AST = combo(FRADADOS, "CMBDOC_AST", 120, 480, 5895, 315);
-    LBLLAST = rotulo(FRADADOS, "LBLLAST", QString(), 6120, 480, 615, 360);
+    // Page "PROCESSOS": the print buttons of the tree and the reports of a process.
+    FRADADOS = FRADADOS_ARVORE;
     BTimprAST = botao(FRADADOS, "BTimprAST", QStringLiteral("AST"), 6840, 360, 855, 375);
     BTimprTABAST = botao(FRADADOS, "BTimprTABAST", QStringLiteral("----"), 7920, 360, 855, 375);
-    FRATOPICO = quadro(FRADADOS, "FRATOPICO", QStringLiteral("TOPICOS -TOP"), 120, 840, 11055, 975);
-    CMBDOC_TOPICO = combo(FRATOPICO, "CMBDOC_TOPICO", 120, 360, 6615, 315);
-    LBLTOP = rotulo(FRATOPICO, "LBLTOP", QString(), 6840, 360, 1335, 360);
     BTimprTOP = botao(FRATOPICO, "BTimprTOP", QStringLiteral("TOP"), 8880, 360, 975, 375);
     BTimprTABTOP = botao(FRATOPICO, "BTimprTABTOP", QStringLiteral("----"), 10080, 360, 735, 375);
-    FRAPROCEDIMENTO = quadro(FRADADOS, "FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"), 120, 1920, 11055, 855);
-    CMBDOC_PROCEDIMENTO = combo(FRAPROCEDIMENTO, "CMBDOC_PROCEDIMENTO", 120, 240, 6615, 315);
-    LBLPRC_ = rotulo(FRAPROCEDIMENTO, "LBLPRC", QString(), 6840, 240, 1455, 360);
     BTimprPRC = botao(FRAPROCEDIMENTO, "BTimprPRC", QStringLiteral("PRC"), 8880, 240, 975, 375);
     BTimprTABPRC = botao(FRAPROCEDIMENTO, "BTimprTABPRC", QStringLiteral("----"), 9960, 240, 735, 375);
-    FRAPROCESSOS = quadro(FRADADOS, "FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), 120, 2880, 11055, 2295);
-    CMBPROCESSOS = combo(FRAPROCESSOS, "CMBPROCESSOS", 120, 360, 6615, 315);
-    LBLPSE_ = rotulo(FRAPROCESSOS, "LBLPSE", QString(), 6840, 360, 1455, 360);
     BTimprPSE = botao(FRAPROCESSOS, "BTimprPSE", QStringLiteral("PSE"), 9000, 240, 975, 375);
     BTimprTABPSE = botao(FRAPROCESSOS, "BTimprTABPSE", QStringLiteral("----"), 10080, 240, 735, 375);
     LBLDETALHE_PSE = rotulo(FRAPROCESSOS, "LBLDETALHE_PSE", QString(), 120, 720, 10815, 525);
@@ -213,12 +190,7 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() {
     combo(atualizacao, "CMBMODULOATUALIZACAO", 240, 840, 2655, 315);
     combo(atualizacao, "CMBFORMULARIOATUALIZACAO", 240, 1320, 2655, 315);
 
-    disconnect(CMBSEL, nullptr, this, nullptr);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
-    connect(CMBDOC_AST, &QComboBox::activated, this, [this](int) { CMBDOC_AST_Click(); });
-    connect(CMBDOC_TOPICO, &QComboBox::activated, this, [this](int) { CMBDOC_TOPICO_Click(); });
-    connect(CMBDOC_PROCEDIMENTO, &QComboBox::activated, this, [this](int) { CMBDOC_PROCEDIMENTO_Click(); });
-    connect(CMBPROCESSOS, &QComboBox::activated, this, [this](int) { CMBPROCESSOS_Click(); });
     connect(CMBRELATORIO, &QComboBox::activated, this, [this](int) { CMBRELATORIO_Click(); });
     connect(CMBRPS, &QComboBox::activated, this, [this](int) { CMBRPS_Click(); });
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
@@ -239,52 +211,19 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO() {
                   {BTETIQUETA, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTETIQUETA_Click},
                   {BTETQASF, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTETQASF_Click}};
     for (const auto &p : prints) connect(p.b, &QPushButton::clicked, this, [this, f = p.f] { (this->*f)(); });
-    resize(px(12000), px(9000));
-    Form_Load();
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::definirPrc(const QString &v) {
-    LBLPRC = v;
-    LBLPRC_->setText(v);
+    carregar();
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::definirPse(const QString &v) {
     LBLPSE = v;
-    LBLPSE_->setText(v);
+    LBLPSE_ARVORE->setText(v);
 }
 
-void SIS_FRMAJUDA_MANUAL_PROCESSO::Form_Load() {
-    tratar("S-0145-00000", "Form_Load", [this] {
-        move(0, 0);
-        TELA_CHAMADORA = TELA_ORIGEM;
-        TELA_ATUAL = QStringLiteral("AJUDA M.PROCESSO");
-        TELA_PRONTA = QStringLiteral("NAO");
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::INICIAR_TELA() {
-    tratar("S-0145-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO();
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::IDENTIFICAR_FORMULARIO() {
-    tratar("S-0145-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        encher(CMBSEL, [this] { Tela::IDENTIFICAR_FORMULARIO(145); });
-        LBLPRC_->setText(LBLPRC);
-    });
-}
+void SIS_FRMAJUDA_MANUAL_PROCESSO::aposIdentificar() { LBLPRC_->setText(LBLPRC); }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CARREGAR_COMBO() {
     tratar("S-0145-00004", "CARREGAR_COMBO", [this] {
-        if (LBLPROCESSO != QLatin1String("IDENTIFICAR")) return;
-        encher(CMBDOC_AST, [this] {
-            CARREGAR_COMBO_DOC_TABELA(CMBDOC_AST, QStringLiteral("korvande_doc_ast"), QStringLiteral("ASSUNTO"));
-        });
+        if (LBLPROCESSO == QLatin1String("IDENTIFICAR")) encherAssuntos();
     });
 }
 
@@ -371,73 +310,33 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::BTSAIR_Click() {
 
 // ---- The tree -------------------------------------------------------------------
 
-void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_AST_Click() {
-    tratar("S-0145-00005", "CMBDOC_AST_Click", [this] {
-        if (CMBDOC_AST->currentText().isEmpty()) return;
-        LBLPRC_->hide();
-        LBLTOP->hide();
-        LBLLAST->setText(QString::number(BUSCAR_AST(CMBDOC_AST->currentText())));
-        LBLLAST->show();
-        FRATOPICO->show();
-        CMBDOC_TOPICO->show();
-        FRAPROCEDIMENTO->hide();
-        FRAPROCESSOS->hide();
-        encher(CMBDOC_TOPICO, [this] {
-            CARREGAR_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("korvande_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
-                               QStringLiteral("AST"), LBLLAST->text());
-        });
+void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolher(int nivel) {
+    FRARELATORIO->hide();
+    switch (nivel) {
+    case 1:
         BTimprAST->show();
         BTimprTABAST->show();
-        FRARELATORIO->hide();
-    });
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_TOPICO_Click() {
-    tratar("S-0145-00004", "CMBDOC_TOPICO_Click", [this] {
-        if (CMBDOC_TOPICO->currentText().isEmpty()) return;
-        LBLPRC_->hide();
-        LBLTOP->show();
-        LBLTOP->setText(QString::number(BUSCAR_TOP(CMBDOC_TOPICO->currentText())));
-        CMBDOC_PROCEDIMENTO->show();
-        FRAPROCEDIMENTO->show();
-        FRAPROCESSOS->hide();
-        encher(CMBDOC_PROCEDIMENTO, [this] {
-            CARREGAR_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("korvande_doc_ast_procedimento"),
-                               QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
-        });
+        break;
+    case 2:
         BTimprTOP->show();
         BTimprTABTOP->show();
-        FRARELATORIO->hide();
-    });
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_PROCEDIMENTO_Click() {
-    tratar("S-0145-00003", "CMBDOC_PROCEDIMENTO_Click", [this] {
-        if (CMBDOC_PROCEDIMENTO->currentText().isEmpty()) return;
-        LBLPRC_->show();
-        LBLTOP->show();
-        definirPrc(QString::number(BUSCAR_PRC(CMBDOC_PROCEDIMENTO->currentText())));
-        FRAPROCESSOS->show();
-        CMBPROCESSOS->show();
-        definirPse(QString());
-        encher(CMBPROCESSOS, [this] {
-            CARREGAR_COMBO_DOC(CMBPROCESSOS, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
-                               QStringLiteral("PRC"), LBLPRC);
-        });
+        break;
+    case 3:
+        LBLPSE_ARVORE->clear();
         BTimprPRC->show();
         BTimprTABPRC->show();
-        FRARELATORIO->hide();
-    });
-}
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBPROCESSOS_Click() {
-    tratar("S-0145-00012", "CMBPROCESSOS_Click", [this] {
-        if (CMBPROCESSOS->currentText().isEmpty()) return;
-        FRARELATORIO->hide();
-        definirPse(QString::number(BUSCAR_PSE(CMBPROCESSOS->currentText())));
-        LBLPSE_->show();
+        break;
+    default:
+        LBLPSE = LBLPSE_ARVORE->text();
         BTimprPSE->show();
         BTimprTABPSE->show();
+        mostrarRelatorios();
+    }
+}
+
+// The reports attached to the chosen process.
+void SIS_FRMAJUDA_MANUAL_PROCESSO::mostrarRelatorios() {
+    {
         CMBRELATORIO->hide();
         CMBRPS->hide();
         CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
@@ -463,7 +362,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBPROCESSOS_Click() {
         rs.Close();
         FECHAR_CONEXAO();
         encher(CMBRELATORIO, [&] { CMBRELATORIO->addItems(nomes); });
-    });
+    }
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click() {

@@ -2,9 +2,8 @@
 // The user manual: the process tree with the covers and lists printed from
 // it, the reports of a process and their printed lists, folder and ASF
 // labels, and the revision level of the forms of each module.
+#include "catalogue/tela_ajuda.h"
 #include "platform/flexgrid.h"
-#include "platform/tabstrip.h"
-#include "ui/tela.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,19 +14,19 @@
 
 namespace korv {
 
-class SIS_FRMAJUDA_MANUAL_PROCESSO : public Tela {
+class SIS_FRMAJUDA_MANUAL_PROCESSO : public TelaArvore {
     Q_OBJECT
 public:
     SIS_FRMAJUDA_MANUAL_PROCESSO();
 
     QPushButton *BTCANCELAR, *BTSAIR;
-    QGroupBox *FRAOPCAO, *FRADADOS, *FRATOPICO, *FRAPROCEDIMENTO, *FRAPROCESSOS, *FRARELATORIO;
-    QLabel *LBLAJUDA, *LBLLAST, *LBLTOP, *LBLPRC_, *LBLPSE_, *LBLDETALHE_PSE, *LBLcREL, *LBLIDprint;
+    QGroupBox *FRADADOS, *FRARELATORIO;  // FRADADOS: the tree's frame
+    QLabel *LBLDETALHE_PSE, *LBLcREL, *LBLIDprint;
     QString LBLPRINT;  // device name of the last print
     FlexGrid *GRIDDADOS;
-    TabStrip *TABGERAL, *TABFORMULARIO;
+    TabStrip *TABFORMULARIO;
     QGroupBox *FRAFORMULARIO_STATUS, *FRAFORMULARIO_STATUS110, *FRAFORMULARIO_STATUS1120;
-    QComboBox *CMBDOC_AST, *CMBDOC_TOPICO, *CMBDOC_PROCEDIMENTO, *CMBPROCESSOS, *CMBRELATORIO, *CMBRPS;
+    QComboBox *CMBRELATORIO, *CMBRPS;
     QPushButton *BTimprAST, *BTimprTABAST, *BTimprTOP, *BTimprTABTOP, *BTimprPRC, *BTimprTABPRC, *BTimprPSE,
         *BTimprTABPSE, *BTRELATORIO, *BTRPS;
     // Labels page.
@@ -40,19 +39,12 @@ public:
 
     qint16 PAGINA = 0;  // page counter of the subjects table
 
-    void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR_FORMULARIO();
-    void CARREGAR_COMBO();
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void BTCANCELAR_Click();
     void BTSAIR_Click();
-    void CMBDOC_AST_Click();
-    void CMBDOC_TOPICO_Click();
-    void CMBDOC_PROCEDIMENTO_Click();
-    void CMBPROCESSOS_Click();
     void CMBRELATORIO_Click();
     void CMBRPS_Click();
 
@@ -86,10 +78,17 @@ public:
     void IMPRIMIR_ETIQUETA_PASTA();
     void IMPRIMIR_ETIQUETA_ASF();
 
-    void definirPrc(const QString &v);
     void definirPse(const QString &v);
 
+protected:
+    void aposIdentificar() override;
+    void aposEscolher(int nivel) override;
+
 private:
+    void mostrarRelatorios();
+    // The blocks of the tree from the subject down to a level, each followed
+    // by its empty lines (-1: its closing separator stays open).
+    void imprimirCaminho(int niveis, const std::array<int, 4> &vazias, int tamanhoPrc = 0);
     // Chooses this computer's printer for the kind of output, prints and
     // shows the message.
     void imprimir(const char *local, const char *rotina, const char *tipo, void (SIS_FRMAJUDA_MANUAL_PROCESSO::*doc)(),

@@ -94,7 +94,14 @@ protected:
             "VALUES ('R01', 7, 'CLIENTES POR NOME', 'LST-NOME', NULL, 'E')");
         sql("INSERT INTO korvande_doc_relatorio_rps (dRS, cREL, NOME_REL, PRINT, AGRUPADA_POR, SIT_REG) "
             "VALUES ('R02', 7, 'CLIENTES POR CIDADE', 'LST-CIDADE', 'CIDADE', 'E')");
+        // Implementation statuses.
+        sql("INSERT INTO korvande_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) "
+            "VALUES (1, 'IT-PROCESSO NOVO-AGUARDA IMPLANTAR', 'E')");
+        sql("INSERT INTO korvande_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) "
+            "VALUES (11, 'HD-HOMOLOGADO-DOCUMENTADO-OK', 'E')");
         // Status dictionary.
+        sql("INSERT INTO ztr_status_IDTIPO (IDsps, NOME_TIPO, SIT_REG) VALUES (2, 'COMPRA', 'E')");
+        sql("INSERT INTO ztr_status_IDTIPO (IDsps, NOME_TIPO, SIT_REG) VALUES (3, 'SISTEMA', 'E')");
         sql("INSERT INTO ZTR_STATUS (SPS, STATUS, IDsps, DETALHE, OUT_PSE, SIT_REG) "
             "VALUES (975, 'AGUARDANDO POSICIONAMENTO', 3, 'ERRO REGISTRADO AGUARDA O SUPORTE', 9989, 'E')");
         sql("INSERT INTO ZTR_STATUS (SPS, STATUS, IDsps, DETALHE, OUT_PSE, SIT_REG) "
