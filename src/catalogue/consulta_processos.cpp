@@ -238,8 +238,18 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CMBSEL_Click() {
     });
 }
 
-// Every pick in the tree asks for a new search.
-void SIS_FRMAJUDA_CSTA_PSEPRC::aposEscolher(int) { CONSISTE_TEMPO(); }
+// A pick in the tree drops the choices below it, so that a search never
+// filters by a topic, procedure or process of another subject; and asks for
+// a new search.
+void SIS_FRMAJUDA_CSTA_PSEPRC::aposEscolher(int nivel) {
+    QComboBox *const abaixo[] = {CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS};
+    QLabel *const codigos[] = {LBLTOP, nullptr, LBLPSE_CSTA};
+    for (int i = nivel - 1; i < 3; ++i) {
+        abaixo[i]->setEditText(QString());
+        if (codigos[i]) codigos[i]->clear();
+    }
+    CONSISTE_TEMPO();
+}
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CMBMODULOKORVANDE_Click() {
     tratar("S113043", "CMBMODULOKORVANDE_Click", [this] {

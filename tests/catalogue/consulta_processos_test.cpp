@@ -5,6 +5,10 @@
 #include "catalogue/relatorios_processos.h"
 #include "catalogo_fixture.h"
 
+#include "platform/area_trabalho.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace korv;
@@ -117,6 +121,22 @@ TEST_P(Consulta, EachFilterNarrowsTheSearch) {
         EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible());
         EXPECT_EQ(t.LBLTOTAL_PSE->text(), QString::number(c.esperados.size()));
     }
+}
+
+TEST_P(Consulta, ANewSubjectDropsTheChoicesOfTheOldOne) {
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    escolher(t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+    escolher(t.CMBDOC_AST, u"FINANÇAS"_s);
+    EXPECT_EQ(t.CMBDOC_PROCEDIMENTO->currentText(), u""_s);
+    EXPECT_EQ(t.CMBPROCESSOS->currentText(), u""_s);
+    EXPECT_EQ(t.LBLPSE_CSTA->text(), u""_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_EQ(pses(t), QStringList{u"50"_s});
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(catalogo::TEXTO_AUX, u"AST"_s);
 }
 
 TEST_P(Consulta, GridColumnsAndTheStatisticsOfTheResult) {
@@ -274,6 +294,25 @@ TEST_P(Consulta, PrinterDialogCopiesCancelAndAKindThatPrintsNothing) {
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
     EXPECT_EQ(impressora->documentos, 4);
     EXPECT_TRUE(paginas().join('\n').contains(u"CSTAPRC"_s));
+}
+
+TEST_P(Consulta, ExportOfTheResultOpensTheWorkbookOnce) {
+    QTemporaryDir docs;
+    QStringList abertos;
+    setPastaDocumentos(docs.path());
+    setAbridorArquivos([&](const QString &f) {
+        abertos << f;
+        return true;
+    });
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(abertos[0]).size() > 0);
+    EXPECT_FALSE(t.BTEXCEL->isVisible());
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
 }
 
 KORV_NOS_DOIS_MOTORES(Consulta);
