@@ -1,14 +1,25 @@
 #include "catalogue/comum.h"
 
 #include <QLocale>
-#include <QStyle>
 #include <QVariant>
 
 namespace korv::catalogo {
 
 QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, int l) {
     auto *b = botao(pai, nome, texto, l, 0, 1000, 1000);
-    b->setIcon(pai->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    // A caption wider than the button goes on two lines, broken at the
+    // blank nearest its middle.
+    QString t = texto;
+    if (b->fontMetrics().horizontalAdvance(QString(t).remove(QLatin1Char('&'))) > b->width() - 8) {
+        int melhor = -1;
+        for (int i = 0; i < t.size(); ++i)
+            if (t[i] == QLatin1Char(' ') && (melhor < 0 || qAbs(i - t.size() / 2) < qAbs(melhor - t.size() / 2))) melhor = i;
+        if (melhor > 0) {
+            t[melhor] = QLatin1Char('\n');
+            t.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+            b->setText(t);
+        }
+    }
     return b;
 }
 

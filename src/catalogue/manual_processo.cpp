@@ -36,6 +36,7 @@ QLabel *caixa(QWidget *pai, const QString &nome, const QString &texto, int l, in
     r->setWordWrap(false);
     QFont f = r->font();
     f.setBold(true);
+    f.setPointSizeF(qMin(f.pointSizeF(), 8.0));  // the boxes are measured for a narrow face
     r->setFont(f);
     if (fundo.isValid()) {
         r->setAutoFillBackground(true);
@@ -98,7 +99,11 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
                  {BTimprTABPRC, "IMPRIME A TABELA DE PROCEDIMENTOS"},
                  {BTimprPSE, "IMPRIME A CAPA DO PROCESSO SELECIONADO"},
                  {BTimprTABPSE, "IMPRIME A TABELA DE PROCESSO"}};
-    for (const auto &d : dicas) d.b->setToolTip(QString::fromUtf8(d.dica));
+    // Each level's print buttons show once that level is chosen.
+    for (const auto &d : dicas) {
+        d.b->setToolTip(QString::fromUtf8(d.dica));
+        d.b->hide();
+    }
 
     // Page "FORMULARIOS": the revision dashboard.
     TABFORMULARIO = new TabStrip(pag1);
