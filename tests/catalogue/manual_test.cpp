@@ -188,6 +188,30 @@ TEST_P(Manual, CoversPrintThePathAndTheLevelBelow) {
     EXPECT_TRUE(paginas().join('|').contains(u"100    CADASTRO CLIENTE"_s));
 }
 
+TEST_P(Manual, LongNamesPrintSmallerOnTheProcedureCover) {
+    const QString cinquenta(50, QLatin1Char('P')), cinquentaEUm(51, QLatin1Char('Q'));
+    sql("UPDATE korvande_doc_ast_procedimento SET NOME_PROCEDIMENTO = ? WHERE PRC = 100", {cinquentaEUm});
+    sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = 19", {cinquenta});
+    sql("UPDATE korvande_doc_pse_processo SET SEL = NULL WHERE PSE = 32");
+    auto &t = abrir();
+    escolher(t.CMBSEL, u"DPSE-ARVORE DOS PROCESSOS"_s);
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, cinquentaEUm);
+    QTest::mouseClick(t.BTimprPRC, Qt::LeftButton);
+    int nome = 0, processo = 0, pse19 = 0, pse32 = 0;
+    for (const auto &i : impressora->itens) {
+        if (i.texto == cinquentaEUm) nome = i.pontos;
+        if (i.texto == cinquenta) processo = i.pontos;
+        if (i.texto == u"19"_s) pse19 = i.pontos;
+        if (i.texto == u"32"_s) ++pse32;
+    }
+    EXPECT_EQ(nome, 14);
+    EXPECT_EQ(processo, 16);
+    EXPECT_EQ(pse19, 16);
+    EXPECT_EQ(pse32, 0);  // a process without option text prints nothing
+}
+
 TEST_P(Manual, SubjectsTableBreaksAfterNinetyFiveRows) {
     sql("DELETE FROM korvande_doc_ast");
     for (int i = 1; i <= 97; ++i)
