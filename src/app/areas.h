@@ -10,5 +10,7 @@ void ligarEnderecos();
 void ligarSubcadastros();
 void ligarCliente();
 void ligarCatalogo();
+void ligarInstalacao();
+void ligarComputadorSeguranca();
 
 }  // namespace korv

@@ -10,6 +10,8 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarCatalogo();
+    ligarInstalacao();
+    ligarComputadorSeguranca();
 }
 
 }  // namespace korv

@@ -1,0 +1,15 @@
+#pragma once
+// The workflow list of the open items of the password processes (2030 to
+// 2033), shown by the password register and the computer register.
+namespace korv {
+
+class FlexGrid;
+
+// Eight columns and the header row, no rows.
+void AJUSTAR_GRIDFLUXO_TRABALHO(FlexGrid *g);
+// The live items, with the process's option text, the user who entered
+// each and its status; the grid keeps its layout (AJUSTAR_GRIDFLUXO_TRABALHO
+// first). The grid is made visible.
+void CARREGAR_GRIDFLUXO_TRABALHO(FlexGrid *g);
+
+}  // namespace korv
