@@ -50,8 +50,19 @@ protected:
         setContextoPainel([this] { return RotulosSessao{cus, QStringLiteral("1"), cudru, QStringLiteral("PC01")}; });
         CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("MUREN LTDA");
 
-        sql("DELETE FROM korvande_doc_pse_processo");
-        sql("DELETE FROM korvande18_formulario");
+        // The fixture owns the catalogue: whatever the seed brought goes.
+        for (const char *t : {"korvande_doc_ast", "korvande_doc_ast_topico", "korvande_doc_ast_procedimento",
+                              "korvande_doc_pse_processo", "korvande_doc_pse_processo_status", "korvande18_formulario",
+                              "korvande_doc_relatorio", "korvande_doc_relatorio_pse", "korvande_doc_relatorio_rps",
+                              "ztr_status_IDTIPO"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        sql("DELETE FROM ZTR_STATUS WHERE SPS IN (975, 976)");
+        sql("DELETE FROM SISINI_ACESSO WHERE CUS IN (7, 8)");
+        sql("DELETE FROM korvande_computador_printer WHERE cCUDRU IN (3, 4)");
+        // The help screens' own procedures.
+        sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (12, 'AJUDA SISTEMA KORVANDE', 12, 'E')");
+        sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (145, 'MANUAL DO USUARIO', 145, 'E')");
+        sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (679, 'CONSULTA DOS PROCESSOS', 679, 'E')");
         // Subjects, topics and procedures.
         sql("INSERT INTO korvande_doc_ast (AST, LAST, ASSUNTO, FAIXA, PASTA, SIT_REG) VALUES (1, 'A1', 'CADASTROS', '1-99', 'P1', 'E')");
         sql(u"INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (2, 'FINANÇAS', 'E')"_s);
