@@ -10,6 +10,7 @@ void ligarEnderecos();
 void ligarSubcadastros();
 void ligarCliente();
 void ligarMensagens();
+void ligarCatalogo();
 void ligarInstalacao();
 void ligarComputadorSeguranca();
 

@@ -10,6 +10,7 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarMensagens();
+    ligarCatalogo();
     ligarInstalacao();
     ligarComputadorSeguranca();
 }
