@@ -3,6 +3,8 @@
 // per area registers its screens (registrarTela) and seeders
 // (registrarSemeador).
 #include "address/ligar.h"
+#include "catalogue/ligar.h"
+#include "messaging/ligar.h"
 #include "registers/cliente/ligar.h"
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"

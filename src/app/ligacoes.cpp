@@ -10,6 +10,9 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarFornecedor();
+    ligarMensagens();
+    ligarCatalogo();
+    ligarInstalacao();
     ligarComputadorSeguranca();
 }
 

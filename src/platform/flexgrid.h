@@ -24,6 +24,7 @@ struct ColunaGrade {
     ColunaGrade(const QString &t, int l, Alinhamento a, const QString &e = QString())
         : titulo(t), largura(l), alinhamento(a), expressao(e) {}
     ColunaGrade(const char *t, int l, Alinhamento a) : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a) {}
+    ColunaGrade(const char16_t *t, int l, Alinhamento a) : titulo(QString::fromUtf16(t)), largura(l), alinhamento(a) {}
     // 'C' centre, any other letter left.
     ColunaGrade(const char *t, int l, char a)
         : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a == 'C' ? Alinhamento::Centro : Alinhamento::Esquerda) {}

@@ -377,7 +377,7 @@ QDateTime ABERTURA::HoraServidor(const QString &servidor) {
 void ABERTURA::ATUALIZAR_ABERTURA() {
     tratar("S001035", "ATUALIZAR_ABERTURA", [&] {
         banco(QStringLiteral("KORVANDE_LOG"));
-        if (OPCOES_INSTALACAO == QLatin1String("FULL") && m_estadoInicio == QLatin1String("E"))
+        if (OPCOES_INSTALACAO.ESTOQUE == QLatin1String("FULL") && m_estadoInicio == QLatin1String("E"))
             abrirTela(QStringLiteral("SIS_FRMINICIO"));
         FECHAR_CONEXAO();
     });

@@ -1,8 +1,10 @@
 #pragma once
-// Wiring of the settings area: the computers and the security settings.
+// Wiring of the settings area: the installation wizard, the computers and
+// the security settings.
 
 namespace korv {
 
+void ligarInstalacao();
 void ligarComputadorSeguranca();
 
 }  // namespace korv

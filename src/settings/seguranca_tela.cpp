@@ -452,16 +452,18 @@ void SIS_FRMCONFSEGURANCA::BtAbortar_Click() {
     tratar("S107024", "BtAbortar_Click", [&] {
         if (MsgBox(QStringLiteral("DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI INFORMADOS "
                                   "DEVERÃO SER INFORMADOS NOVAMENTE ?"),
-                   Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) == Resposta::Sim)
+                   Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) == Resposta::Sim) {
+            CadeiaInstalacao::abortar();
             descarregar();
+        }
     });
 }
 
 void SIS_FRMCONFSEGURANCA::BTAVANCAR_Click() {
     tratar("S107025", "BTAVANÇAR_Click", [&] {
         if (!GRAVAR_CONFIGURACAO()) return;
+        CadeiaInstalacao::avancar(2);
         descarregar();
-        SEGUIR_CADEIA_INSTALACAO(EtapaInstalacao::Inicio);
     });
 }
 
@@ -470,13 +472,6 @@ void SIS_FRMCONFSEGURANCA::BtAlterar_Click() {
         LBLPROCESSO = QStringLiteral("ALTERAR");
         INICIAR_TELA();
     });
-}
-
-void abrirSegurancaNaInstalacao() {
-    if (!exigirSupervisor()) return;
-    SIS_FRMCONFSEGURANCA &t = tela<SIS_FRMCONFSEGURANCA>();
-    t.INICIAR_INSTALACAO();
-    mostrarModal(&t);
 }
 
 }  // namespace korv

@@ -2,7 +2,9 @@
 
 #include "core/catalogo.h"
 #include "platform/dialogs.h"
+#include "ui/registro_telas.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,13 +44,39 @@ void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
 
 void Tela::CMBSEL_Click() {
     if (CMBSEL->currentText().isEmpty()) return;
-    const qint32 pse = BUSCAR_PSE(CMBSEL->currentText());
+    qint32 pse = 0;
+    tratar(localDaRotina(QStringLiteral("CMBSEL_Click")), QStringLiteral("CMBSEL_Click"),
+           [&] { pse = BUSCAR_PSE(CMBSEL->currentText()); });
     LBLPSE = QString::number(pse);
     aoEscolherOperacao(pse);
     emit operacaoEscolhida(pse);
 }
 
+void Tela::abrirAjuda() {
+    const QString nome = LBLFORMULARIO.isEmpty() ? QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1)
+                                                 : LBLFORMULARIO;
+    TELA_ATUAL = nome;
+    TELA_ORIGEM = nome;
+    abrirTela(QStringLiteral("SIS_FRMAJUDA"));
+}
+
+void Tela::ligarAjuda() {
+    m_ajudaLigada = true;
+    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+        if (b->objectName().compare(QLatin1String("BTAJUDA"), Qt::CaseInsensitive) != 0) continue;
+        // A help button that belongs to a screen nested in this one is wired by that screen.
+        QWidget *dono = b->parentWidget();
+        while (dono && !qobject_cast<Tela *>(dono)) dono = dono->parentWidget();
+        if (dono != this || b->property("semAjuda").toBool()) continue;
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            const QByteArray local = QStringLiteral("S-%1-00100").arg(LBLCFS, 4, QLatin1Char('0')).toLatin1();
+            tratar(local.constData(), "BTAJUDA_Click", [this] { abrirAjuda(); });
+        });
+    }
+}
+
 bool Tela::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::Show && o == this && !m_ajudaLigada) ligarAjuda();
     if (e->type() != QEvent::KeyPress || m_preenchendo) return false;
     auto *w = qobject_cast<QWidget *>(o);
     if (!w || (w != this && !isAncestorOf(w))) return false;
@@ -74,6 +102,40 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
 }
 
 int mostrarModal(QDialog *t) { return dialogs().mostrarModal(t); }
+
+QString rotinaDoSinal(const QObject *emissor, const QMetaMethod &sinal) {
+    static const QHash<QByteArray, QString> eventos{
+        {"clicked", QStringLiteral("Click")},         {"activated", QStringLiteral("Click")},
+        {"triggered", QStringLiteral("Click")},       {"itemClicked", QStringLiteral("Click")},
+        {"clicado", QStringLiteral("Click")},         {"toggled", QStringLiteral("Click")},
+        {"itemDoubleClicked", QStringLiteral("DblClick")}, {"textChanged", QStringLiteral("Change")},
+        {"textEdited", QStringLiteral("Change")},     {"currentIndexChanged", QStringLiteral("Change")},
+        {"stateChanged", QStringLiteral("Click")},    {"returnPressed", QStringLiteral("KeyPress")},
+        {"timeout", QStringLiteral("Timer")},
+    };
+    const QByteArray nome = sinal.name();
+    const QString evento = eventos.value(nome, QString::fromLatin1(nome));
+    const QString controle = emissor ? emissor->objectName() : QString();
+    return controle.isEmpty() ? evento : controle + QLatin1Char('_') + evento;
+}
+
+void executarProtegido(QObject *dono, const QString &rotina, const std::function<void()> &f) {
+    Tela *tela = nullptr;
+    for (QObject *o = dono; o && !tela; o = o->parent()) tela = qobject_cast<Tela *>(o);
+    if (tela) {
+        tela->tratar(tela->localDaRotina(rotina), rotina, f);
+        return;
+    }
+    try {
+        f();
+    } catch (const ProgramaEncerrado &) {
+        throw;
+    } catch (...) {
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO = rotina;
+        TRATAR_ERRO(QString(), QString());
+    }
+}
 
 void TelaCiclo::rotina(const char *nome, const std::function<void()> &f) {
     const QString n = QString::fromUtf8(nome);

@@ -1,6 +1,7 @@
 // The security settings: modes, the row bound to the controls through its
 // table, the free-mode warning, the installation chain and the row every
 // installation gets.
+#include "app/areas.h"
 #include "configuracoes_fixture.h"
 #include "core/configuracoes.h"
 #include "platform/tabstrip.h"
@@ -205,46 +206,40 @@ TEST_P(ConfSeguranca, SoSupervisorAbreEGrava) {
 }
 
 TEST_P(ConfSeguranca, AvancarDaInstalacaoSegueACadeia) {
-    static QStringList abertas;
-    abertas.clear();
-    for (const char *n : {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFBANCODADOS"})
-        registrarTela(QString::fromLatin1(n), [n] { abertas << QString::fromLatin1(n); });
-    OpcoesInstalacao &o = opcoesInstalacao();
-    o = OpcoesInstalacao{};
-    o.OPCAO_ESTOQUE = "S";
-    o.OPCAO_VENDAS = "S";
-    abrirSegurancaNaInstalacao();
-    SIS_FRMCONFSEGURANCA &t = tela<SIS_FRMCONFSEGURANCA>();
-    EXPECT_TRUE(t.BTABORTAR->isVisibleTo(&t) && t.BTAVANCAR->isVisibleTo(&t));
-    EXPECT_FALSE(t.BTSAIR->isVisibleTo(&t));
-    // ABORTAR answered No stays.
-    dlg->responder(Resposta::Nao);
-    t.BtAbortar_Click();
-    EXPECT_TRUE(Global<SIS_FRMCONFSEGURANCA>::existe());
-    t.CHKDEDODURO->setChecked(true);
-    t.BTAVANCAR_Click();
-    EXPECT_EQ(abertas, QStringList{"SIS_FRMCONFESTOQUE"});
+    // Stock has no settings screen yet; statistics and the database page have.
+    ligarInstalacao();
+    OPCOES_INSTALACAO = OpcoesInstalacao{};
+    OPCOES_INSTALACAO.ESTOQUE = "S";
+    OPCOES_INSTALACAO.BANCO = "S";
+    int seguranca = 0, banco = 0;
+    dlg->aoAbrir("SIS_FRMCONFSEGURANCA", [&](QDialog *d) {
+        auto &t = *static_cast<SIS_FRMCONFSEGURANCA *>(d);
+        ++seguranca;
+        EXPECT_TRUE(t.BTABORTAR->isVisibleTo(&t) && t.BTAVANCAR->isVisibleTo(&t));
+        EXPECT_FALSE(t.BTSAIR->isVisibleTo(&t));
+        // ABORTAR answered No stays.
+        dlg->responder(Resposta::Nao);
+        t.BtAbortar_Click();
+        EXPECT_TRUE(Global<SIS_FRMCONFSEGURANCA>::existe());
+        t.CHKDEDODURO->setChecked(true);
+        t.BTAVANCAR_Click();
+        return 1;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *) { return ++banco; });
+    EXPECT_TRUE(CadeiaInstalacao::executar(1, true));
+    EXPECT_EQ(seguranca, 1);
+    EXPECT_EQ(banco, 1);
     EXPECT_EQ(coluna("DEDODURO"), "S");
 
-    struct Caso {
-        OpcoesInstalacao opcoes;
-        EtapaInstalacao depois;
-        const char *tela;
-    };
-    const Caso casos[] = {
-        {{"N", "N", "N", "N", "N", "N"}, EtapaInstalacao::Inicio, "ABERTURA"},
-        {{"s", "", "N", "N", "N", "N"}, EtapaInstalacao::Inicio, "ABERTURA"},
-        {{"N", "N", "N", "N", "N", "S"}, EtapaInstalacao::Inicio, "SIS_FRMCONFBANCODADOS"},
-        {{"N", "S", "N", "N", "N", "S"}, EtapaInstalacao::Estoque, "SIS_FRMCONFVENDAS"},
-        // A settings screen the program lacks is passed over.
-        {{"S", "S", "S", "N", "N", "S"}, EtapaInstalacao::Vendas, "SIS_FRMCONFBANCODADOS"},
-        {{"S", "S", "S", "S", "S", "N"}, EtapaInstalacao::Estatistica, "ABERTURA"},
-    };
-    for (const Caso &c : casos) {
-        o = c.opcoes;
-        EXPECT_EQ(proximaTelaInstalacao(c.depois), QString::fromLatin1(c.tela));
-    }
-    o = OpcoesInstalacao{};
+    // ABORTAR answered Yes ends the chain there.
+    dlg->aoAbrir("SIS_FRMCONFSEGURANCA", [&](QDialog *d) {
+        dlg->responder(Resposta::Sim);
+        static_cast<SIS_FRMCONFSEGURANCA *>(d)->BtAbortar_Click();
+        return 0;
+    });
+    EXPECT_FALSE(CadeiaInstalacao::executar(1, true));
+    EXPECT_EQ(banco, 1);
+    OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
 KORV_NOS_DOIS_MOTORES(ConfSeguranca);
@@ -255,9 +250,11 @@ protected:
     bool instalada() const override { return false; }
 };
 
-TEST_P(LinhaSeguranca, PrimeiraExecucaoEInstalacoesAntigasGanhamALinha) {
-    ASSERT_TRUE(INSTALAR_PRIMEIRA_EXECUCAO("FIRMA NOVA", "sup", "Senha#1"));
-    const qint64 nova = valor("SELECT cRSS FROM KORVANDE_REGCLI WHERE EMPRESA = 'FIRMA NOVA'").toLongLong();
+TEST_P(LinhaSeguranca, InstalacaoNovaEAntigasGanhamALinha) {
+    // A new installation's row (the installation wizard writes it) holds the defaults.
+    sql("INSERT INTO KORVANDE_REGCLI (EMPRESA, SIT_REG) VALUES ('FIRMA NOVA', 'E')");
+    const qint64 nova = db().ultimoId();
+    CRIAR_LINHA_SEGURANCA(qint32(nova));
     EXPECT_EQ(contar("CONFDRU_SEGURANCA", "cRSS = ? AND SIT_REG = 'E' AND CTRL_PC = 'N' AND CTRL_VS = 'N' AND "
                                           "PRZ_VS = 90 AND ACESSO_GERAL = 'C/SHA' AND CTRLGER = 'S'",
                      {nova}),

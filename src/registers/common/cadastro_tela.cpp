@@ -1,6 +1,7 @@
 #include "registers/common/cadastro_tela.h"
 
 #include "core/banco.h"
+#include "core/duplicidade.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
@@ -108,14 +109,24 @@ bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char
         nome = n;
     };
     std::exception_ptr falha;
-    {
+    QString duplicado;
+    try {
+        GuardaDocumento guarda(c);
         Transacao t(c);
-        try {
+        duplicado = guarda.conferir();
+        if (duplicado.isEmpty()) {
             escrever(etapa);
             t.confirmar();
-        } catch (...) {
-            falha = std::current_exception();
         }
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!falha && !duplicado.isEmpty()) {
+        // Another station saved the document since the check: nothing written.
+        if (desfeito) desfeito();
+        MsgBox(duplicado);
+        FLAG_CONSISTE = QStringLiteral("VER");
+        return false;
     }
     if (!falha) return true;
     if (desfeito) desfeito();
@@ -237,11 +248,8 @@ void TelaCadastro::BTPESQUISAR_Click() {
 }
 
 void TelaCadastro::BTAJUDA_Click() {
-    rotina("BTAJUDA_Click", [this] {
-        TELA_ATUAL = m_perfil.nomeTela;
-        TELA_ORIGEM = TELA_ATUAL;
-        abrirTela(QStringLiteral("SIS_FRMAJUDA"));
-    });
+    // The screen framework shows the help hub under this screen's display name.
+    rotina("BTAJUDA_Click", [] {});
 }
 
 void TelaCadastro::GRIDDADOS_Click() {
@@ -261,9 +269,11 @@ void TelaCadastro::BtSalvar_Click() {
         if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL"})) return;
         const bool incluindo = modoEh({"INCLUIR"});
         FLAG_CONSISTE.clear();
+        esquecerDocumentoVerificado();
         rotina("CONSISTE", [this] { CONSISTE(); });
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
         if (LBLFORMULARIO == TELA_ORIGEM || !m_perfil.textos.fechaAposSalvarChamado) {
             LBLPROCESSO = QStringLiteral("INICIAR");
