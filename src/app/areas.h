@@ -6,6 +6,7 @@
 #include "catalogue/ligar.h"
 #include "messaging/ligar.h"
 #include "registers/cliente/ligar.h"
+#include "registers/empresa/ligar.h"
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "session/ligar.h"

@@ -10,6 +10,7 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarFornecedor();
+    ligarEmpresa();
     ligarMensagens();
     ligarCatalogo();
     ligarInstalacao();

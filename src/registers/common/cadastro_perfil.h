@@ -189,6 +189,12 @@ struct PerfilCadastro {
     QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order
     QVector<int> complementosSemTexto{1};  // complement kinds that need no text
     QString filtroCadastro;          // column of SIS_RS_IDCADASTRO that offers a kind ("" all)
+    QStringList cadastrosFixos;      // the kinds offered, when fixed ("" : from the table)
+    QString cadastroNovo = QStringLiteral("RAZAO");  // kind a new record starts with
+    // Head-office key of every branch of a member whose branches all hang on
+    // one head office (0: the branch selector chooses it). The branch takes
+    // that head office's name.
+    qint64 matrizFixa = 0;
     QString tabelaEspecie;           // species table ("" none)
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.

@@ -555,6 +555,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
                              TXTREFERENCIALOCALEND})
             t->clear();
         TXTIE->setEnabled(true);
+        TXTNOMECLIENTE->setEnabled(true);
         OPTIE->setChecked(true);
         CMBCLASSE->setCurrentIndex(-1);
         CMBESPECIE->setCurrentIndex(-1);
@@ -581,7 +582,10 @@ void TelaEntidade::CARREGAR_COMBO() {
             using servicos::CARREGAR_COMBO;
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
-            if (p.filtroCadastro.isEmpty())
+            if (!p.cadastrosFixos.isEmpty()) {
+                CMBCADASTRO->clear();
+                CMBCADASTRO->addItems(p.cadastrosFixos);
+            } else if (p.filtroCadastro.isEmpty())
                 CARREGAR_COMBO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"));
             else
                 servicos::CARREGAR_COMBO_FILTRO_TEXTO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"),
@@ -645,7 +649,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
         FRACLIENTE->setEnabled(true);
-        CMBCADASTRO->setCurrentText(QStringLiteral("RAZAO"));
+        CMBCADASTRO->setCurrentText(p.cadastroNovo);
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
@@ -821,6 +825,25 @@ void TelaEntidade::CMBCADASTRO_Click() {
         LBLCMZ = QStringLiteral("0");
     } else if (k == QLatin1String("MATRIZ")) {
         LBLIDtRS = idt;
+        LBLCRS_PRI = QStringLiteral("0");
+    } else if (k == QLatin1String("FILIAL") && perfil().matrizFixa > 0) {
+        // Every branch hangs on the one head office and carries its name;
+        // with no head office stored yet the name is typed.
+        LBLIDtRS = idt;
+        if (!perfil().textos.rotuloFilial.isEmpty()) LBLMRAZAO->setText(perfil().textos.rotuloFilial);
+        TELA_CHAMADORA = LBLFORMULARIO;
+        LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
+        MODO_TELA_SALVO = LBLPROCESSO;
+        LBLCMZ = QString::number(perfil().matrizFixa);
+        LBLMATRIZ = banco(QStringLiteral("KORVANDE"))
+                        .escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CMZ = ? ORDER BY CRS").arg(perfil().tabela),
+                                 {perfil().matrizFixa})
+                        .toString();
+        FRAMATRIZ->show();
+        LBLMATRIZV->setText(LBLMATRIZ);
+        LBLCMZV->setText(LBLCMZ);
+        TXTNOMECLIENTE->setText(LBLMATRIZ);
+        TXTNOMECLIENTE->setEnabled(LBLMATRIZ.isEmpty());
         LBLCRS_PRI = QStringLiteral("0");
     } else if (k == QLatin1String("FILIAL")) {
         LBLIDtRS = idt;
