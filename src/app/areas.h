@@ -9,5 +9,6 @@
 #include "registers/empresa/ligar.h"
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
+#include "registers/funcionario/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"

@@ -11,6 +11,7 @@ void ligarAreas() {
     ligarCliente();
     ligarFornecedor();
     ligarEmpresa();
+    ligarFuncionario();
     ligarMensagens();
     ligarCatalogo();
     ligarInstalacao();

@@ -610,7 +610,7 @@ void TelaEntidade::CARREGAR_COMBO() {
         LBLARQUIVONFE->clear();
         File1->clear();
     }
-    if (modoEh({"REPARAR", "CONSULTAR"})) {
+    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR"})) {
         pesquisa->CMBOPCAO->clear();
         pesquisa->CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
@@ -651,7 +651,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         FRACLIENTE->setEnabled(true);
         CMBCADASTRO->setCurrentText(p.cadastroNovo);
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
-        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+        CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         TABGERAL->setTabVisible(1, true);
         TABCADENDERECO->setTabVisible(0, true);
@@ -683,11 +683,13 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         LblDtCadastro->setText(DATA_SISTEMA);
         LblDtAtualizacao->setText(DATA_SISTEMA);
         if (p.textos.dataUltimoContatoNova) LBLDTULTIMOCONTATO->setText(DATA_SISTEMA);
+        aplicarModeloDocumento();
         for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
         if (modoEh({"CADASTRAR"})) LBLPROCESSO = QStringLiteral("INCLUIR");
         return;
-    } else if (modoEh({"SEL", "ALTERAR"})) {
-        const bool sel = modoEh({"SEL"});
+    } else if (modoEh({"SEL", "ALTERAR", "ENCERRAR_DESLIGAR"})) {
+        // The record being ended is shown locked, as when it was chosen.
+        const bool sel = !modoEh({"ALTERAR"});
         FRAOPCAO->show();
         LBLAJUDA->hide();
         CMBSEL->setEnabled(!sel);
@@ -729,7 +731,21 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (!LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
         FRAOUTROS->setEnabled(!sel);
     }
+    aplicarModeloDocumento();
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
+}
+
+// A member of persons only offers no kind, class or state-registration
+// indicator: those rows keep the values the include gave them, unseen.
+void TelaEntidade::aplicarModeloDocumento() {
+    if (perfil().documentos != ModeloDocumento::Pessoa) return;
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBCADASTRO, CMBCLASSE, CMBINDICADORIE}) {
+        w->hide();
+        int linha, coluna, linhas, colunas;
+        gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
+        if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
+            if (rotulo->widget()) rotulo->widget()->hide();
+    }
 }
 
 // ---- Classification -----------------------------------------------------
