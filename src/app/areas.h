@@ -9,5 +9,6 @@ void ligarPainel();
 void ligarEnderecos();
 void ligarSubcadastros();
 void ligarCliente();
+void ligarServicedesk();
 
 }  // namespace korv

@@ -9,6 +9,7 @@ void ligarAreas() {
     ligarEnderecos();
     ligarSubcadastros();
     ligarCliente();
+    ligarServicedesk();
 }
 
 }  // namespace korv

@@ -1,0 +1,61 @@
+#include "servicedesk/grade.h"
+
+#include "core/banco.h"
+#include "session/acesso_supervisor.h"
+#include "ui/tela.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTime>
+
+namespace korv {
+
+void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas) {
+    g->setCols(1);
+    g->setRows(1);
+    g->Clear();
+    g->setCols(int(colunas.size()));
+    g->setRows(1);
+    int c = 0;
+    for (const ColunaGrade &col : colunas) {
+        g->setTextMatrix(0, c, QString::fromUtf8(col.titulo));
+        g->setColWidth(c, col.largura);
+        g->setColAlignment(c, col.alinhamento);
+        ++c;
+    }
+    g->setRow(0);
+    g->setCol(0);
+}
+
+void preencherGrade(FlexGrid *g, QVector<QVector<QString>> linhas) { g->setLinhas(std::move(linhas)); }
+
+qint32 usuarioSessao() { return usuarioDaSessao(); }
+
+QString nomeUsuario(qint32 cus) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'");
+    Recordset rs(&c, TEXTO_SQL, {cus});
+    const QString r = rs.EOF_() ? QString() : rs.texto(QStringLiteral("NOME"));
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+void manterCaixaDigitada(Tela *t, QWidget *w) {
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) t->manterComoDigitado(e);
+    for (QPlainTextEdit *e : w->findChildren<QPlainTextEdit *>()) t->manterComoDigitado(e);
+    for (QComboBox *e : w->findChildren<QComboBox *>()) t->manterComoDigitado(e);
+}
+
+QString horaAtual() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+QVariant numeroOuNulo(const QString &t) {
+    bool ok = false;
+    const qint64 n = t.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+QVariant textoOuNulo(const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+}  // namespace korv

@@ -1,0 +1,37 @@
+#pragma once
+// Column layouts of the service-desk grids and the small helpers the
+// screens of this area share (session user, typed-case fields, time).
+#include "platform/flexgrid.h"
+
+#include <QString>
+#include <QVector>
+#include <initializer_list>
+
+class QWidget;
+
+namespace korv {
+
+struct ColunaGrade {
+    const char *titulo;
+    int largura;  // twips
+    Alinhamento alinhamento;
+};
+
+// Clears the grid to its header row and writes the headers, widths and
+// alignments of the columns.
+void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas);
+// Replaces the data rows (below the header) with the rows given.
+void preencherGrade(FlexGrid *g, QVector<QVector<QString>> linhas);
+
+// Code of the session's user (the panel's, else the login's) and his name.
+qint32 usuarioSessao();
+QString nomeUsuario(qint32 cus);
+// Every text box and combo under w keeps the case the user types.
+void manterCaixaDigitada(class Tela *t, QWidget *w);
+// Time of day as "HH:MM:SS".
+QString horaAtual();
+// A number typed as text, or null when it is empty.
+QVariant numeroOuNulo(const QString &t);
+QVariant textoOuNulo(const QString &t);
+
+}  // namespace korv
