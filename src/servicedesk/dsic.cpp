@@ -293,7 +293,7 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     connect(TXTDETALHE_DSIC, &QPlainTextEdit::textChanged, this, [this] {
         if (TXTDETALHE_DSIC->toPlainText().size() > 255)
             TXTDETALHE_DSIC->setPlainText(TXTDETALHE_DSIC->toPlainText().left(255));
-        if (!m_escrevendo) CHKFIN->show();
+        CHKFIN->show();
     });
     connect(TXTPOSICAO_DSIC, &QPlainTextEdit::textChanged, this, [this] {
         if (TXTPOSICAO_DSIC->toPlainText().size() > 255)
