@@ -74,12 +74,7 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     resize(800, 600);
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *texto) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setAutoDefault(false);
-        barra->addWidget(b);
-        return b;
-    };
+    auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
     BTGERARDSIC = botao("Gerar DSIC");
     BTPDS = botao("PDS");
     btconcluir = botao("Conclui&r");

@@ -115,6 +115,9 @@ private:
     void CARREGAR_GRIDERRO();
     void CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido);
     void ATUALIZAR_PESQUISA();
+    // The filters of tab 0 (user of the alias given) and the chosen order.
+    void filtrosPesquisa(QString &sql, QVariantList &v, const QString &usuario) const;
+    void ordemPesquisa(QString &sql, const QString &data, const QString &usuario) const;
     void MOSTRAR_DADOS();
     void MOSTRAR_ERRO();
     void mostrarEmissor();

@@ -25,6 +25,18 @@ namespace {
 
 const QString DOC = QStringLiteral("KORVANDE_DOC");
 
+// The catalogue around an error row E: module, process, the procedure whose
+// key is `procedimento`, its form, topic and subject, and the status text.
+QString juncoesCatalogo(const QString &procedimento) {
+    return QStringLiteral(
+               " LEFT JOIN korvande18_modulo M ON M.CMS = E.CMS LEFT JOIN korvande_doc_pse_processo P ON P.PSE = E.PSE "
+               "LEFT JOIN korvande_doc_ast_procedimento R ON R.PRC = %1 "
+               "LEFT JOIN korvande18_formulario F ON F.CFS = R.CFS "
+               "LEFT JOIN korvande_doc_ast_topico T ON T.TOP = R.TOP LEFT JOIN korvande_doc_ast A ON A.AST = T.AST "
+               "LEFT JOIN ZTR_STATUS S ON S.SPS = E.SPS")
+        .arg(procedimento);
+}
+
 QString dataTela(const QString &iso) {
     const QDate d = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -40,6 +52,37 @@ QString codigoNome(const Recordset &rs, const char *chave, const char *nome, boo
 }
 
 }  // namespace
+
+void SIS_FRMDSIC::filtrosPesquisa(QString &sql, QVariantList &v, const QString &usuario) const {
+    if (!LBLCODUSUARIO->text().isEmpty()) {
+        sql += QStringLiteral(" AND %1.CUS = ?").arg(usuario);
+        v << numeroOuNulo(LBLCODUSUARIO->text());
+    }
+    if (!TXTCODIGOERRO->text().isEmpty()) {
+        sql += QStringLiteral(" AND E.ERRO = ?");
+        v << TXTCODIGOERRO->text();
+    }
+    if (!LBLCODCMS->text().isEmpty()) {
+        sql += QStringLiteral(" AND E.CMS = ?");
+        v << numeroOuNulo(LBLCODCMS->text());
+    }
+    if (!LBLCODCFS->text().isEmpty()) {
+        sql += QStringLiteral(" AND R.CFS = ?");
+        v << numeroOuNulo(LBLCODCFS->text());
+    }
+}
+
+void SIS_FRMDSIC::ordemPesquisa(QString &sql, const QString &data, const QString &usuario) const {
+    const QString ord = CMBORDENAR->currentText();
+    if (ord == QStringLiteral("DATA EMISSAO"))
+        sql += QStringLiteral(" ORDER BY ") + data;
+    else if (ord == QStringLiteral("ERRO"))
+        sql += QStringLiteral(" ORDER BY E.COD_ERRO");
+    else if (ord == QStringLiteral("USUARIO"))
+        sql += QStringLiteral(" ORDER BY ") + usuario;
+    else if (ord == QStringLiteral("FORMULARIO"))
+        sql += QStringLiteral(" ORDER BY F.FORMULARIO");
+}
 
 void SIS_FRMDSIC::AJUSTAR_GRIDERRO(FlexGrid *g, bool ocorrencias) {
     tratar(ocorrencias ? "S-0113-00057" : "S-0113-00053", "AJUSTAR_GRIDERRO", [&] {
@@ -66,38 +109,12 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
         QString sql = QStringLiteral(
             "SELECT E.NR_ERRO, E.COD_ERRO, E.ERRO, E.QTDE, E.CUS, E.DT_EM, E.HR_EM, E.PSE, E.SPS, M.CMS, M.NOME_MODULO, "
             "P.SEL, R.PRC, R.NOME_PROCEDIMENTO, F.FORMULARIO, T.TOP, T.NOME_TOPICO, A.AST, A.ASSUNTO, S.STATUS "
-            "FROM KORVANDE_ERRO E LEFT JOIN korvande18_modulo M ON M.CMS = E.CMS "
-            "LEFT JOIN korvande_doc_pse_processo P ON P.PSE = E.PSE "
-            "LEFT JOIN korvande_doc_ast_procedimento R ON R.PRC = P.PRC "
-            "LEFT JOIN korvande18_formulario F ON F.CFS = R.CFS "
-            "LEFT JOIN korvande_doc_ast_topico T ON T.TOP = R.TOP LEFT JOIN korvande_doc_ast A ON A.AST = T.AST "
-            "LEFT JOIN ZTR_STATUS S ON S.SPS = E.SPS WHERE E.SIT_REG = 'E' AND (E.SPS IS NULL OR E.SPS <> 999)");
+            "FROM KORVANDE_ERRO E") + juncoesCatalogo(QStringLiteral("P.PRC")) +
+                      QStringLiteral(" WHERE E.SIT_REG = 'E' AND (E.SPS IS NULL OR E.SPS <> 999)");
         QVariantList v;
-        if (!LBLCODUSUARIO->text().isEmpty()) {
-            sql += QStringLiteral(" AND E.CUS = ?");
-            v << numeroOuNulo(LBLCODUSUARIO->text());
-        }
-        if (!TXTCODIGOERRO->text().isEmpty()) {
-            sql += QStringLiteral(" AND E.ERRO = ?");
-            v << TXTCODIGOERRO->text();
-        }
-        if (!LBLCODCMS->text().isEmpty()) {
-            sql += QStringLiteral(" AND E.CMS = ?");
-            v << numeroOuNulo(LBLCODCMS->text());
-        }
-        if (!LBLCODCFS->text().isEmpty()) {
-            sql += QStringLiteral(" AND R.CFS = ?");
-            v << numeroOuNulo(LBLCODCFS->text());
-        }
-        const QString ord = CMBORDENAR->currentText();
-        if (ord == QStringLiteral("DATA EMISSAO"))
-            sql += QStringLiteral(" ORDER BY E.DT_EM");
-        else if (ord == QStringLiteral("ERRO"))
-            sql += QStringLiteral(" ORDER BY E.COD_ERRO");
-        else if (ord == QStringLiteral("USUARIO"))
-            sql += QStringLiteral(" ORDER BY E.CUS");
-        else if (ord == QStringLiteral("FORMULARIO"))
-            sql += QStringLiteral(" ORDER BY F.FORMULARIO");
+        filtrosPesquisa(sql, v, QStringLiteral("E"));
+        // The error rows carry the user only as a code: "USUARIO" orders by it.
+        ordemPesquisa(sql, QStringLiteral("E.DT_EM"), QStringLiteral("E.CUS"));
         Conexao &c = banco(DOC);
         TEXTO_SQL = sql;
         Recordset rs(&c, TEXTO_SQL, v);
@@ -148,12 +165,8 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
         QString sql = QStringLiteral(
             "SELECT D.NR_ERRO, D.COMPUTADOR, D.CUS, D.USUARIO, D.DT_EM, D.HR_EM, E.COD_ERRO, E.ERRO, E.SPS, E.PSE, "
             "E.PRC, M.CMS, M.NOME_MODULO, P.SEL, R.NOME_PROCEDIMENTO, F.FORMULARIO, T.TOP, T.NOME_TOPICO, A.AST, "
-            "A.ASSUNTO, S.STATUS FROM KORVANDE_ERRO_RELDETALHE D LEFT JOIN KORVANDE_ERRO E ON E.NR_ERRO = D.NR_ERRO "
-            "LEFT JOIN korvande18_modulo M ON M.CMS = E.CMS LEFT JOIN korvande_doc_pse_processo P ON P.PSE = E.PSE "
-            "LEFT JOIN korvande_doc_ast_procedimento R ON R.PRC = E.PRC "
-            "LEFT JOIN korvande18_formulario F ON F.CFS = R.CFS "
-            "LEFT JOIN korvande_doc_ast_topico T ON T.TOP = R.TOP LEFT JOIN korvande_doc_ast A ON A.AST = T.AST "
-            "LEFT JOIN ZTR_STATUS S ON S.SPS = E.SPS WHERE D.SIT_REG = 'E'");
+            "A.ASSUNTO, S.STATUS FROM KORVANDE_ERRO_RELDETALHE D LEFT JOIN KORVANDE_ERRO E ON E.NR_ERRO = D.NR_ERRO") +
+                      juncoesCatalogo(QStringLiteral("E.PRC")) + QStringLiteral(" WHERE D.SIT_REG = 'E'");
         QVariantList v;
         if (doErroEscolhido) {
             if (!LBLNR_ERRO.isEmpty()) {
@@ -161,36 +174,14 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
                 v << numeroOuNulo(LBLNR_ERRO);
             }
         } else {
-            if (!LBLCODUSUARIO->text().isEmpty()) {
-                sql += QStringLiteral(" AND D.CUS = ?");
-                v << numeroOuNulo(LBLCODUSUARIO->text());
-            }
+            filtrosPesquisa(sql, v, QStringLiteral("D"));
+            // The emission day counts only here, and only a whole, valid day.
             const QDate dia = QDate::fromString(MSKDATAEMISSAO->Text(), QStringLiteral("dd/MM/yyyy"));
             if (MSKDATAEMISSAO->Text() != QStringLiteral("__/__/____") && dia.isValid()) {
                 sql += QStringLiteral(" AND D.DT_EM = ?");
                 v << dia.toString(QStringLiteral("yyyy-MM-dd"));
             }
-            if (!TXTCODIGOERRO->text().isEmpty()) {
-                sql += QStringLiteral(" AND E.ERRO = ?");
-                v << TXTCODIGOERRO->text();
-            }
-            if (!LBLCODCMS->text().isEmpty()) {
-                sql += QStringLiteral(" AND E.CMS = ?");
-                v << numeroOuNulo(LBLCODCMS->text());
-            }
-            if (!LBLCODCFS->text().isEmpty()) {
-                sql += QStringLiteral(" AND R.CFS = ?");
-                v << numeroOuNulo(LBLCODCFS->text());
-            }
-            const QString ord = CMBORDENAR->currentText();
-            if (ord == QStringLiteral("DATA EMISSAO"))
-                sql += QStringLiteral(" ORDER BY D.DT_EM");
-            else if (ord == QStringLiteral("ERRO"))
-                sql += QStringLiteral(" ORDER BY E.COD_ERRO");
-            else if (ord == QStringLiteral("USUARIO"))
-                sql += QStringLiteral(" ORDER BY D.USUARIO");
-            else if (ord == QStringLiteral("FORMULARIO"))
-                sql += QStringLiteral(" ORDER BY F.FORMULARIO");
+            ordemPesquisa(sql, QStringLiteral("D.DT_EM"), QStringLiteral("D.USUARIO"));
         }
         Conexao &c = banco(DOC);
         TEXTO_SQL = sql;

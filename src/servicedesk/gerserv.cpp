@@ -46,12 +46,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     resize(800, 600);
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *texto) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setAutoDefault(false);
-        barra->addWidget(b);
-        return b;
-    };
+    auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
     BTGERENTE = botao("GERENTE");
     BTANOTAR = botao("ANOTAR");
     BTALTERAR = botao("ALTERAR");

@@ -3,6 +3,7 @@
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 #include "servicedesk/fluxo_trabalho.h"
+#include "servicedesk/grade.h"
 #include "ui/registro_telas.h"
 
 #include <QGroupBox>
@@ -23,11 +24,8 @@ SIS_FRMGESTOR::SIS_FRMGESTOR() {
     auto *barra = new QHBoxLayout;
     barra->addStretch();
     auto botao = [&](const char *nome, const char *texto, const char *dica) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
+        QPushButton *b = botaoBarra(this, barra, texto, dica);
         b->setObjectName(QString::fromUtf8(nome));
-        b->setToolTip(QString::fromUtf8(dica));
-        b->setAutoDefault(false);
-        barra->addWidget(b);
         return b;
     };
     BtSalvar = botao("BtSalvar", "&Salvar", "PERMITI GRAVAR OS DADOS CADASTRADOS");

@@ -4,7 +4,9 @@
 #include "session/acesso_supervisor.h"
 #include "ui/tela.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTime>
@@ -46,6 +48,14 @@ void manterCaixaDigitada(Tela *t, QWidget *w) {
     for (QLineEdit *e : w->findChildren<QLineEdit *>()) t->manterComoDigitado(e);
     for (QPlainTextEdit *e : w->findChildren<QPlainTextEdit *>()) t->manterComoDigitado(e);
     for (QComboBox *e : w->findChildren<QComboBox *>()) t->manterComoDigitado(e);
+}
+
+QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, const char *dica) {
+    auto *b = new QPushButton(QString::fromUtf8(texto), tela);
+    b->setAutoDefault(false);
+    if (dica) b->setToolTip(QString::fromUtf8(dica));
+    barra->addWidget(b);
+    return b;
 }
 
 QString horaAtual() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }

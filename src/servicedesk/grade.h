@@ -7,6 +7,8 @@
 #include <QVector>
 #include <initializer_list>
 
+class QBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace korv {
@@ -28,6 +30,8 @@ qint32 usuarioSessao();
 QString nomeUsuario(qint32 cus);
 // Every text box and combo under w keeps the case the user types.
 void manterCaixaDigitada(class Tela *t, QWidget *w);
+// A toolbar button of a screen, added to its bar.
+QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, const char *dica = nullptr);
 // Time of day as "HH:MM:SS".
 QString horaAtual();
 // A number typed as text, or null when it is empty.

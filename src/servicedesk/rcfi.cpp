@@ -10,6 +10,7 @@
 #include "servicedesk/arvore_processos.h"
 #include "servicedesk/fluxo_trabalho.h"
 #include "servicedesk/grade.h"
+#include "session/rcfi_log.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -444,26 +445,11 @@ void SIS_FRMRCFI::MOSTRAR_STATUS() {
 
 void SIS_FRMRCFI::GRAVAR_RCFI() {
     tratar("S-0224-00004", "GRAVAR_RCFI", [&] {
-        QString pri = QStringLiteral("BAIXA");
-        if (OPTPRI_SUPERALTA->isChecked())
-            pri = QStringLiteral("SUPER ALTA");
-        else if (OPTPRI_ALTA->isChecked())
-            pri = QStringLiteral("ALTA");
-        else if (OPTPRI_MEDIA->isChecked())
-            pri = QStringLiteral("MEDIA");
         const qint32 cus = usuarioSessao();
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO KORVANDE_RCFI (CMS, CFS, PRI, ASSUNTO, DETALHE_ASSUNTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')");
-        c.executar(TEXTO_SQL, {numeroOuNulo(LBLCMS), numeroOuNulo(LBLCFS), pri, textoOuNulo(TXTASSUNTO->text()),
-                               textoOuNulo(TXTDETALHE_ASSUNTO->toPlainText()),
-                               cus > 0 ? QVariant(cus) : QVariant(),
-                               DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                          : DATA_SISTEMA_SQL,
-                               horaAtual()});
-        LBLRCFI->setText(QString::number(c.ultimoIdDe(QStringLiteral("KORVANDE_RCFI"))));
-        FECHAR_CONEXAO();
+        LBLRCFI->setText(QString::number(gravarPedidoRcfi(
+            {LBLCMS, LBLCFS, prioridadeRcfi(OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA), TXTASSUNTO->text(),
+             TXTDETALHE_ASSUNTO->toPlainText(), cus > 0 ? QString::number(cus) : QString(),
+             DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL})));
     });
 }
 
