@@ -1,6 +1,14 @@
 # Shared build helpers of the project.
 
-set(KORV_PCH_HEADERS <QtCore/QtCore> <QtWidgets/QtWidgets> <QtSql/QtSql>)
+# One precompiled header for the whole build: every library reuses the one
+# built for korv_pch, every test program the one built for korv_pch_teste
+# (the same headers plus the test framework's, defined in tests/). Both carry
+# the compile definitions and options that every target gets from Qt, so the
+# header stays valid wherever it is reused.
+add_library(korv_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(korv_pch PUBLIC Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::Network)
+target_precompile_headers(korv_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
 
 # korv_library(NAME <target> DIR <dir> DEPS <targets...>)
 # A static library made of every source in DIR (not recursive).
@@ -10,7 +18,7 @@ function(korv_library)
   add_library(${K_NAME} STATIC ${srcs} ${K_EXTRA})
   target_include_directories(${K_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${K_NAME} PUBLIC ${K_DEPS})
-  target_precompile_headers(${K_NAME} PRIVATE ${KORV_PCH_HEADERS})
+  target_precompile_headers(${K_NAME} REUSE_FROM korv_pch)
   target_compile_options(${K_NAME} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
@@ -23,7 +31,10 @@ function(korv_area)
 endfunction()
 
 # korv_test(NAME <target> DIR <dir> DEPS <libs...>)
-# One test program per folder of tests/, each test case its own ctest entry.
+# One test program per folder of tests/. ctest runs it one suite per entry
+# (the SQLite and plain cases of a suite in one entry, its MariaDB cases in
+# another), so a process starts per suite, not per case, and a failing case
+# is still named in the entry's output.
 function(korv_test)
   cmake_parse_arguments(K "" "NAME;DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${K_DIR}/*.cpp ${K_DIR}/*.h)
@@ -32,20 +43,21 @@ function(korv_test)
   endif()
   add_executable(${K_NAME} ${srcs})
   target_link_libraries(${K_NAME} PRIVATE korv_testsupport ${K_DEPS})
-  target_precompile_headers(${K_NAME} PRIVATE ${KORV_PCH_HEADERS} <gtest/gtest.h>)
-  # The MariaDB cases of one program share its test database: they run one
-  # at a time (concurrent fixtures inserting the same keys deadlock), while
-  # the programs and the SQLite cases run in parallel.
-  gtest_discover_tests(${K_NAME}
-    TEST_FILTER "-*/MariaDB"
-    TEST_LIST ${K_NAME}_GERAIS
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
-  gtest_discover_tests(${K_NAME}
-    TEST_FILTER "*/MariaDB"
-    TEST_LIST ${K_NAME}_MARIADB
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RESOURCE_LOCK ${K_NAME}_mariadb)
+  target_precompile_headers(${K_NAME} REUSE_FROM korv_pch_teste)
+  set(lista ${CMAKE_CURRENT_BINARY_DIR}/${K_NAME}_entradas.cmake)
+  add_custom_command(TARGET ${K_NAME} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAMA=$<TARGET_FILE:${K_NAME}> -D NOME=${K_NAME} -D SAIDA=${lista}
+            -D PASTA=${CMAKE_BINARY_DIR}
+            -P ${CMAKE_SOURCE_DIR}/cmake/korv_entradas.cmake
+    BYPRODUCTS ${lista}
+    VERBATIM)
+  # ctest reads the list through a wrapper, so a program not built yet shows
+  # as one failing entry instead of breaking ctest.
+  set(incluir ${CMAKE_CURRENT_BINARY_DIR}/${K_NAME}_incluir.cmake)
+  file(WRITE ${incluir}
+    "if(EXISTS \"${lista}\")\n  include(\"${lista}\")\nelse()\n"
+    "  add_test(${K_NAME}_NAO_COMPILADO ${K_NAME}_NAO_COMPILADO)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${incluir})
 endfunction()
 
 add_compile_definitions(KORVANDE_VERSAO="${PROJECT_VERSION}")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Ninja, ccache when present). The number
-# of parallel jobs follows the cores and the free memory (KORV_JOBS sets it).
+# Configures and builds into build/ (Ninja, ccache when present) the targets
+# named as arguments, or everything without them. The number of parallel
+# jobs follows the cores and the free memory (KORV_JOBS sets it). Under CI
+# the build carries no debug information and a lighter optimisation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 nucleos=$(nproc)
@@ -8,7 +10,11 @@ livre_mb=$(awk '/MemAvailable/ {print int($2/1024)}' /proc/meminfo)
 jobs=${KORV_JOBS:-$(( livre_mb / 1500 ))}
 [ "$jobs" -gt "$nucleos" ] && jobs=$nucleos
 [ "$jobs" -lt 1 ] && jobs=1
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+opcoes=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
+if [ -n "${CI:-}" ] && [ -z "${BUILD_TYPE:-}" ]; then
+  opcoes=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG")
+fi
+cmake -S . -B build -G Ninja "${opcoes[@]}" >/dev/null
 # A source file added to a globbed library changes its moc settings without
 # re-running moc; make such libraries run moc again.
 find build -path '*CMakeFiles/*_autogen.dir/AutogenInfo.json' 2>/dev/null | while read -r info; do
@@ -16,4 +22,6 @@ find build -path '*CMakeFiles/*_autogen.dir/AutogenInfo.json' 2>/dev/null | whil
   marca="$(dirname "$(dirname "$(dirname "$info")")")/$alvo/timestamp"
   if [ -f "$marca" ] && [ "$info" -nt "$marca" ]; then rm -f "$marca"; fi
 done
-cmake --build build -j "$jobs" -- -l "$nucleos"
+alvos=()
+for a in "$@"; do alvos+=(--target "$a"); done
+cmake --build build -j "$jobs" "${alvos[@]}"

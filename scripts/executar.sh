@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh
-scripts/compilar.sh
+scripts/compilar.sh korvande
 exec build/src/app/korvande "$@"

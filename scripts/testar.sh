@@ -29,6 +29,9 @@ if ! mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1; 
   echo "o servidor MariaDB de teste não iniciou:"; cat "$tmp/server.log"; exit 1
 fi
 export KORVANDE_TEST_MYSQL_SOCKET="$tmp/sock"
+# The tests' ready databases and marks live in this run's folder and go with it.
+mkdir -p "$tmp/t"
+export TMPDIR="$tmp/t"
 export QT_QPA_PLATFORM=offscreen
 cd build
 rc=0

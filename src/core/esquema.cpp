@@ -138,6 +138,12 @@ void registrarSemeador(const QString &nome, Base base, std::function<void(Conexa
     semeadores().append({nome, base, std::move(f)});
 }
 
+QStringList nomesSemeadores() {
+    QStringList r;
+    for (const auto &s : semeadores()) r << s.nome;
+    return r;
+}
+
 void aplicarEsquema(Conexao &c, Base base) {
     const QString raiz = base == Base::Principal ? QStringLiteral(":/db") : QStringLiteral(":/db/cep");
     for (const QString &arq : arquivos(raiz + QStringLiteral("/schema")))

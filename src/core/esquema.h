@@ -24,6 +24,8 @@ enum class Base { Principal, Cep };
 // Seeder run after the seed files, each time the databases are prepared;
 // it must add only what is missing.
 void registrarSemeador(const QString &nome, Base base, std::function<void(Conexao &)> f);
+// Names of the registered seeders, in the order they run.
+QStringList nomesSemeadores();
 
 // Creates what is missing of the schema on a connection and adds the
 // missing seed rows. Throws ErroBanco on failure.

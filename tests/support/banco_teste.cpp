@@ -6,6 +6,8 @@
 #include "platform/encerrar.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +64,57 @@ void garantirBancoMysql(const QString &nome) {
     f.open(QIODevice::WriteOnly);
     trava.unlock();
 }
+// The SQLite databases with the whole schema, built once for this build of
+// the program and its set of seeders, in a folder of the temporary
+// directory that every process of the program shares (one builds it while
+// the others wait on its lock); each case starts from a copy.
+QString modeloSqlite() {
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(exe.absoluteFilePath().toUtf8());
+    h.addData(QByteArray::number(exe.lastModified().toMSecsSinceEpoch()));
+    h.addData(QByteArray::number(exe.size()));
+    h.addData(nomesSemeadores().join(QLatin1Char('|')).toUtf8());
+    const QString nome = QStringLiteral("korv_modelo_") + QString::fromLatin1(h.result().toHex().left(16));
+    static QHash<QString, QString> prontos;
+    if (prontos.contains(nome)) return prontos.value(nome);
+
+    const QString pasta = QDir::temp().filePath(nome);
+    QLockFile trava(pasta + QStringLiteral(".lock"));
+    trava.setStaleLockTime(0);
+    trava.lock();
+    const QString marca = QDir(pasta).filePath(QStringLiteral("pronto"));
+    if (!QFileInfo::exists(marca)) {
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        const QByteArray antes = qgetenv("KORVANDE_DIR");
+        qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
+        escreverConfiguracao(pasta, Motor::SQLite, QString());
+        reiniciarConexoes();
+        prepararBancos();
+        // Everything into the database files, so that copying them is enough.
+        for (const char *k : {"KORVANDE", "KORVANDE18_CEP"})
+            banco(QString::fromLatin1(k)).executar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        reiniciarConexoes();
+        qputenv("KORVANDE_DIR", antes);
+        QFile f(marca);
+        f.open(QIODevice::WriteOnly);
+    }
+    trava.unlock();
+    prontos.insert(nome, pasta);
+    return pasta;
+}
+
+void copiarModeloSqlite(const QString &destino) {
+    const QDir modelo(modeloSqlite());
+    for (const char *arq : {"principal.db", "cep.db"}) {
+        const QString alvo = QDir(destino).filePath(QString::fromLatin1(arq));
+        QFile::remove(alvo);
+        if (!QFile::copy(modelo.filePath(QString::fromLatin1(arq)), alvo))
+            throw std::runtime_error("cópia do banco modelo falhou: " + alvo.toStdString());
+        QFile::setPermissions(alvo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
 }  // namespace
 
 bool mysqlDisponivel() { return !socketMysql().isEmpty(); }
@@ -109,8 +162,8 @@ void BancoTeste::SetUp() {
     ASSERT_TRUE(pasta.isValid());
     qputenv("KORVANDE_DIR", pasta.path().toLocal8Bit());
     if (motor() == Motor::SQLite) {
+        copiarModeloSqlite(pasta.path());
         escreverConfiguracao(pasta.path(), Motor::SQLite, QString());
-        prepararBancos();
     } else {
         const QString nome = bancoDoPrograma();
         escreverConfiguracao(pasta.path(), Motor::MySQL, nome);

@@ -1,0 +1,1 @@
+// Unit that gives the shared precompiled header a target of its own.
