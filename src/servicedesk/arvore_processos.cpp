@@ -22,6 +22,7 @@ QGroupBox *nivel(const QString &titulo, QComboBox *&combo, QLabel *&chave, QWidg
     chave = new QLabel(f);
     chave->setMinimumWidth(60);
     auto *l = new QHBoxLayout(f);
+    l->setContentsMargins(6, 2, 6, 2);
     l->addWidget(combo, 1);
     l->addWidget(chave);
     return f;
@@ -36,6 +37,7 @@ ArvoreProcessos::ArvoreProcessos(Tela *tela, const Perfil &perfil, QWidget *pare
     FRAPROCEDIMENTO = nivel(QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO, LBLPRC, this);
     FRAPROCESSOS = nivel(QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, LBLPSE, this);
     auto *l = new QVBoxLayout(this);
+    l->setSpacing(2);
     for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS}) l->addWidget(f);
     l->addStretch();
     connect(CMBDOC_AST, &QComboBox::activated, this, [this] { CMBDOC_AST_Click(); });

@@ -71,7 +71,7 @@ bool SIS_FRMDSIC::acessoPermitido() {
 SIS_FRMDSIC::SIS_FRMDSIC() {
     setObjectName(QStringLiteral("SIS_FRMDSIC"));
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
-    resize(800, 600);
+    resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
@@ -173,7 +173,7 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     lp->addWidget(CMBORDENAR, 6, 1);
     lp->addWidget(BTAPAGADOR, 6, 2);
     lp->setRowStretch(7, 1);
-    TABGERAL->addTab(FRAPESQUISA, QStringLiteral("Pesquisar"));
+    TABGERAL->addTab(paginaDaAba(FRAPESQUISA), QStringLiteral("Pesquisar"));
     // Tab 1.
     FRADADOS_GERAIS = new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"));
     ARVORE = new ArvoreProcessos(this, PERFIL_DSIC, FRADADOS_GERAIS);
@@ -191,7 +191,7 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     CMBDOC_TOPICO = ARVORE->CMBDOC_TOPICO;
     CMBDOC_PROCEDIMENTO = ARVORE->CMBDOC_PROCEDIMENTO;
     CMBPROCESSOS = ARVORE->CMBPROCESSOS;
-    TABGERAL->addTab(FRADADOS_GERAIS, QStringLiteral("AST---PSE"));
+    TABGERAL->addTab(paginaDaAba(FRADADOS_GERAIS), QStringLiteral("AST---PSE"));
     // Tab 2.
     FRAERROS = new QGroupBox;
     LBLMENSAGEM = new QLabel(FRAERROS);
@@ -201,7 +201,7 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     le->addWidget(LBLMENSAGEM);
     le->addWidget(GRIDERRO, 1);
     le->addWidget(LBLITENSELECIONADOS);
-    TABGERAL->addTab(FRAERROS, QStringLiteral("Erros Sistema"));
+    TABGERAL->addTab(paginaDaAba(FRAERROS), QStringLiteral("Erros Sistema"));
     // Tab 3.
     FRAPRC_DSIC = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     LBLNR_DSIC = new QLabel(QStringLiteral("NOVO"), FRAPRC_DSIC);
@@ -230,7 +230,7 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     ld->addRow(pri);
     ld->addRow(FRAPDS);
     ld->addRow(CHKFIN);
-    TABGERAL->addTab(FRAPRC_DSIC, QStringLiteral("DSIC"));
+    TABGERAL->addTab(paginaDaAba(FRAPRC_DSIC), QStringLiteral("DSIC"));
     // Tab 4.
     auto *p4 = new QWidget;
     FRACES = new QGroupBox(p4);
@@ -257,14 +257,14 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     TABGERAL->addTab(p4, QStringLiteral("CES-SISTEMA"));
     // Tab 5 and 6.
     FRARCFI = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
-    TABGERAL->addTab(FRARCFI, QStringLiteral("RCFI"));
+    TABGERAL->addTab(paginaDaAba(FRARCFI), QStringLiteral("RCFI"));
     FRAPOSICAO = new QGroupBox;
     CMBPOSICAO_DSIC = comboEditavel(FRAPOSICAO);
     TXTPOSICAO_DSIC = new QPlainTextEdit(FRAPOSICAO);
     auto *lpo = new QFormLayout(FRAPOSICAO);
     lpo->addRow(QStringLiteral("POSICAO DO DSIC"), CMBPOSICAO_DSIC);
     lpo->addRow(QStringLiteral("DETALHES DA POSIÇÃO DO DSIC"), TXTPOSICAO_DSIC);
-    TABGERAL->addTab(FRAPOSICAO, QStringLiteral("POSICAO"));
+    TABGERAL->addTab(paginaDaAba(FRAPOSICAO), QStringLiteral("POSICAO"));
     manterCaixaDigitada(this, this);
 
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });

@@ -43,7 +43,7 @@ QComboBox *combo(QWidget *pai, bool editavel = false) {
 SIS_FRMGERSERV::SIS_FRMGERSERV() {
     setObjectName(QStringLiteral("SIS_FRMGERSERV"));
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
-    resize(800, 600);
+    resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };

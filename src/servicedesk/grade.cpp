@@ -58,6 +58,14 @@ QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, con
     return b;
 }
 
+QWidget *paginaDaAba(QWidget *frame) {
+    auto *p = new QWidget;
+    auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(frame);
+    return p;
+}
+
 QString horaAtual() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
 QVariant numeroOuNulo(const QString &t) {

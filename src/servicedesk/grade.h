@@ -32,6 +32,9 @@ QString nomeUsuario(qint32 cus);
 void manterCaixaDigitada(class Tela *t, QWidget *w);
 // A toolbar button of a screen, added to its bar.
 QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, const char *dica = nullptr);
+// A tab page holding one frame, so that the frame can be shown and hidden
+// inside its page without standing over the other pages.
+QWidget *paginaDaAba(QWidget *frame);
 // Time of day as "HH:MM:SS".
 QString horaAtual();
 // A number typed as text, or null when it is empty.

@@ -72,7 +72,7 @@ void pintar(QLabel *l, const QColor &c) {
 SIS_FRMRCFI::SIS_FRMRCFI() {
     setObjectName(QStringLiteral("SIS_FRMRCFI"));
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
-    resize(800, 600);
+    resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
 
     auto *barra = new QHBoxLayout;
@@ -130,6 +130,8 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
         ex->setWordWrap(true);
         tipos->addWidget(ex, i, 1);
     }
+    tipos->setColumnStretch(1, 1);
+    tipos->setVerticalSpacing(2);
     ld->addLayout(tipos);
     FRAPESQUISA_RCFI = new QGroupBox(FRADADOS);
     auto *lp = new QVBoxLayout(FRAPESQUISA_RCFI);
@@ -144,12 +146,13 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     ARVORE->setTitle(QString());
     ARVORE->setFlat(true);
     lp->addWidget(ARVORE);
-    ld->addWidget(FRAPESQUISA_RCFI, 1);
+    ld->addWidget(FRAPESQUISA_RCFI);
+    ld->addStretch(1);
     LBLAST = ARVORE->LBLAST;
     LBLTOP = ARVORE->LBLTOP;
     LBLTPPAST = ARVORE->LBLPRC;
     LBLPSE_RCFI = ARVORE->LBLPSE;
-    TABGERAL->addTab(FRADADOS, QStringLiteral("RCFI"));
+    TABGERAL->addTab(paginaDaAba(FRADADOS), QStringLiteral("RCFI"));
 
     FRASOLICITA = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     TXTASSUNTO = new QLineEdit(FRASOLICITA);
@@ -169,11 +172,11 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     fs->addRow(QStringLiteral("DETALHES DO ASSUNTO 256caracters"), TXTDETALHE_ASSUNTO);
     fs->addRow(QStringLiteral("PROTOCOLO"), LBLRCFI);
     fs->addRow(pri);
-    TABGERAL->addTab(FRASOLICITA, QStringLiteral("DIAGNOSTICO"));
+    TABGERAL->addTab(paginaDaAba(FRASOLICITA), QStringLiteral("DIAGNOSTICO"));
     FRASOLUCAO = new QGroupBox;
     TXTSOLUCAO = new QPlainTextEdit(FRASOLUCAO);
     (new QVBoxLayout(FRASOLUCAO))->addWidget(TXTSOLUCAO);
-    TABGERAL->addTab(FRASOLUCAO, QStringLiteral("SOLUÇÃO"));
+    TABGERAL->addTab(paginaDaAba(FRASOLUCAO), QStringLiteral("SOLUÇÃO"));
     raiz->addWidget(TABGERAL, 1);
 
     FRAMOSTRA = new QGroupBox(this);
