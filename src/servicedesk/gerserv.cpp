@@ -645,8 +645,8 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
             QVector<QString> l(8);
             l[0] = rs.texto(QStringLiteral("STATUS"));
             l[1] = rs.texto(QStringLiteral("NOME_EMITENTE"));
-            l[2] = QLocale().toString(QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd")),
-                                      QLocale::ShortFormat);
+            l[2] = QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
+                       .toString(QStringLiteral("dd/MM/yyyy"));
             l[3] = rs.texto(QStringLiteral("HORA"));
             l[4] = rs.texto(QStringLiteral("ACAO"));
             const QString sps = rs.texto(QStringLiteral("SPS"));
@@ -886,6 +886,8 @@ void SIS_FRMGERSERV::CMBACAO_Click() {
             LBLINTERNO->setText(QString::fromUtf8(INSTRUCAO));
             FRAASSUNTO->show();
         }
+        // A task fixed by an earlier service item is free again for a task of this action.
+        if (!FRAASSUNTO->isHidden()) CMBTAREFA->setEnabled(true);
         FRAREDACAO->show();
         LBLTELA->setText(QStringLiteral("SELECIONE A TAREFA A EXECUTAR"));
     });
@@ -907,6 +909,8 @@ void SIS_FRMGERSERV::CMBSERVSEL_Click() {
         if ((a == QStringLiteral("RETIRAR PEDIDO DE COMPRA") && item == QStringLiteral("PEDIDO COMPRA")) ||
             (a == QStringLiteral("ENTREGAR/RETIRAR RMA") && item == QStringLiteral("RMA"))) {
             FRAPEDIDO->show();
+            // The message text stays at hand: a message is not saved without it.
+            FRAASSUNTO->show();
             TXTPEDIDO->setFocus();
         } else if (pedidoOuRma && (item == QStringLiteral("FORNECEDOR") || item == QStringLiteral("FABRICANTE"))) {
             FRARAZAOSOCIAL->show();
