@@ -101,12 +101,12 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     lc->addWidget(TXTNUMERO);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    lo->addWidget(LBLSELECAO_, 0, 0, 1, 2);
+    lo->addWidget(LBLSELECAO_, 0, 0);
     lo->addWidget(CMBSEL, 1, 0);
     lo->addWidget(CMBOPCAO, 2, 0);
-    lo->addWidget(LBLAJUDA, 1, 1, 2, 1);
-    lo->addWidget(FRACONTROLE, 3, 0, 1, 2);
-    topo->addWidget(FRAOPCAO, 3);
+    lo->addWidget(LBLAJUDA, 3, 0);
+    lo->addWidget(FRACONTROLE, 4, 0);
+    topo->addWidget(FRAOPCAO, 3, Qt::AlignTop);
     FRADADOS = new QGroupBox(this);
     auto *ll = new QVBoxLayout(FRADADOS);
     for (const char *t : {"PROTOCOLO DSIC", "946-DSIC-NORMAL AGUARDANDO POSIÇÃO", "947-DSIC-URGENTE AGUARDANDO POSIÇÃO",
@@ -115,11 +115,14 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
                           "CORREÇOES DE ERRO DO SISTEMA KORVANDE", "975-ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA ",
                           "976-ERRO DO SISTEMA -AGUARDA DIAGNOSTICO TECNICO", "977-ERRO DO SISTEMA -CORRIGIDO"})
         ll->addWidget(new QLabel(QString::fromUtf8(t), FRADADOS));
-    topo->addWidget(FRADADOS, 2);
+    topo->addWidget(FRADADOS, 2, Qt::AlignTop);
+    FRAOPCAO->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    FRADADOS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     raiz->addLayout(topo);
 
     TABGERAL = new TabStrip(this);
     raiz->addWidget(TABGERAL, 1);
+    raiz->addStretch(0);
     // Tab 0.
     FRAPESQUISA = new QGroupBox;
     auto *lp = new QGridLayout(FRAPESQUISA);

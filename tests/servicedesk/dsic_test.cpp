@@ -253,6 +253,35 @@ TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
     EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
 }
 
+TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (3, 7001, 12, 2, 'ABC', 'EM TESTE', ?, '2026-03-01', '11:12:13', 947, 'E')",
+        {chefe});
+    const qint64 nr = db().ultimoId();
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5456);
+    EXPECT_EQ(d.LBLPROCESSO, "INFORMAR");
+    d.TXTNUMERO->setText(QString::number(nr));
+    d.TXTNUMERO_Enter();
+    ASSERT_EQ(d.LBLPROCESSO, "SEL");
+    EXPECT_EQ(d.LBLIDtDSIC, "3");
+    EXPECT_EQ(d.CMBPROCESSOS->currentText(), "ABC");
+    EXPECT_EQ(d.CMBPOSICAO_PDS->currentText(), "PROCESSO IMPLANTADO");
+    EXPECT_EQ(d.LBLFCEMISSAO->text(), "CHEFE DO SUPORTE-01/03/2026-11:12:13");
+    ASSERT_FALSE(d.BTREIMPRIMIR->isHidden());
+    d.BTREIMPRIMIR_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO REIMPRESSO COM SUCESSO!!!");
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_TRUE(impressoContem(u"IMPLANTAÇÃO DO SISTEMA KORVANDE - NR DSIC >> "_s + QString::number(nr)));
+    EXPECT_TRUE(impressoContem(QStringLiteral("PDS >> ABC")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("STATUS PROCESSO >> PROCESSO IMPLANTADO")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("PROCESSO .:7001-ABC")));
+    EXPECT_TRUE(impressoContem(u"DETALHES DA IMPLANTAÇÃO"_s));
+    EXPECT_TRUE(impressoContem(QStringLiteral("EM TESTE")));
+    EXPECT_FALSE(impressoContem(u"REIMPRESSÃO"_s));
+}
+
 TEST_P(Desk, OnlyTheHighestLevelWorksTheDesk) {
     EXPECT_TRUE(SIS_FRMDSIC::acessoPermitido());
     entrar(ana);
