@@ -128,6 +128,13 @@ void ImpressoraQt::setFonte(const QFont &f) {
     if (d->painter.isActive()) d->painter.setFont(f);
 }
 
+void ImpressoraQt::setOrientation(int orientacao) {
+    Impressora::setOrientation(orientacao);
+    // A document already begun keeps its pages.
+    if (!d->painter.isActive())
+        d->printer.setPageOrientation(orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     iniciar();
     const QFontMetricsF fm(m_fonte, &d->printer);

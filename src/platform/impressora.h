@@ -53,6 +53,10 @@ public:
     void NewPage();
     // Ends the document and sends it; the next item starts a new one.
     void EndDoc();
+    // Page orientation of the next document (1 portrait, 2 landscape), set
+    // before its first item.
+    virtual void setOrientation(int orientacao) { m_orientacao = orientacao; }
+    int Orientation() const { return m_orientacao; }
 
 protected:
     virtual void desenhar(double x, double y, const QString &texto) = 0;
@@ -63,6 +67,7 @@ protected:
 private:
     void quebrarSePreciso();
     int m_pagina = 1;
+    int m_orientacao = 1;
 };
 
 // Prints through QPrinter and QPainter.
@@ -81,6 +86,7 @@ public:
     QFont fonte() const override { return m_fonte; }
     void setFonte(const QFont &f) override;
     QString DeviceName() const override { return m_dispositivo; }
+    void setOrientation(int orientacao) override;
     // The PDF file of the last document printed to PDF.
     QString arquivoPdf() const { return m_arquivoPdf; }
 

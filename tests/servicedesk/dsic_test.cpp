@@ -124,6 +124,7 @@ TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     EXPECT_TRUE(impressoContem(QStringLiteral("Foram selecionados >> 2 Items")));
     EXPECT_TRUE(impressoContem(QStringLiteral("0051-RDPDFISCALRSNF")));
     EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_EQ(impressora->Orientation(), 2);  // landscape
 }
 
 TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
@@ -280,6 +281,7 @@ TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
     EXPECT_TRUE(impressoContem(u"DETALHES DA IMPLANTAÇÃO"_s));
     EXPECT_TRUE(impressoContem(QStringLiteral("EM TESTE")));
     EXPECT_FALSE(impressoContem(u"REIMPRESSÃO"_s));
+    EXPECT_EQ(impressora->Orientation(), 1);  // portrait
 }
 
 TEST_P(Desk, OnlyTheHighestLevelWorksTheDesk) {
