@@ -51,6 +51,15 @@ QString codigoNome(const Recordset &rs, const char *chave, const char *nome, boo
     return k + QLatin1Char('-') + rs.texto(QString::fromUtf8(nome));
 }
 
+// Cells 8 to 12 of both layouts: process, procedure, topic, subject, status.
+void celulasCatalogo(const Recordset &rs, QVector<QString> &l, bool quatro) {
+    l[8] = codigoNome(rs, "PSE", "SEL", quatro);
+    l[9] = codigoNome(rs, "PRC", "NOME_PROCEDIMENTO", quatro);
+    l[10] = codigoNome(rs, "TOP", "NOME_TOPICO", quatro);
+    l[11] = codigoNome(rs, "AST", "ASSUNTO", quatro);
+    l[12] = rs.texto(QStringLiteral("STATUS"));
+}
+
 }  // namespace
 
 void SIS_FRMDSIC::filtrosPesquisa(QString &sql, QVariantList &v, const QString &usuario) const {
@@ -129,11 +138,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
             l[5] = rs.texto(QStringLiteral("QTDE"));
             l[6] = rs.texto(QStringLiteral("NOME_MODULO"));
             l[7] = rs.texto(QStringLiteral("FORMULARIO"));
-            l[8] = codigoNome(rs, "PSE", "SEL", true);
-            l[9] = codigoNome(rs, "PRC", "NOME_PROCEDIMENTO", true);
-            l[10] = codigoNome(rs, "TOP", "NOME_TOPICO", true);
-            l[11] = codigoNome(rs, "AST", "ASSUNTO", true);
-            l[12] = rs.texto(QStringLiteral("STATUS"));
+            celulasCatalogo(rs, l, true);
             linhas.append(l);
         }
         rs.Close();
@@ -198,11 +203,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
             if (!rs.nulo(QStringLiteral("CUS")))
                 l[6] = rs.texto(QStringLiteral("CUS")) + QLatin1Char('-') + rs.texto(QStringLiteral("USUARIO"));
             l[7] = rs.texto(QStringLiteral("COMPUTADOR"));
-            l[8] = codigoNome(rs, "PSE", "SEL", false);
-            l[9] = codigoNome(rs, "PRC", "NOME_PROCEDIMENTO", false);
-            l[10] = codigoNome(rs, "TOP", "NOME_TOPICO", false);
-            l[11] = codigoNome(rs, "AST", "ASSUNTO", false);
-            l[12] = rs.texto(QStringLiteral("STATUS"));
+            celulasCatalogo(rs, l, false);
             linhas.append(l);
         }
         rs.Close();
