@@ -21,6 +21,10 @@ protected:
         ana = usuario("ANA", 2);
         beto = usuario("BETO", 2);
         entrar(chefe);
+        sql("INSERT INTO korvande_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) "
+            "VALUES (1, 'PROCESSO IMPLANTADO', 'E')");
+        sql("INSERT INTO korvande_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) "
+            "VALUES (2, 'PROCESSO EM DESENVOLVIMENTO', 'E')");
         DATA_SISTEMA = QStringLiteral("17/03/2026");
         DATA_SISTEMA_SQL = QStringLiteral("2026-03-17");
         CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("FIRMA TESTE LTDA");
