@@ -546,10 +546,19 @@ CREATE TABLE IF NOT EXISTS SIS_RS_FUNCIONARIO_SETOR (
 );
 CREATE INDEX IF NOT EXISTS IX_FUNCIONARIO_SETOR_CRS ON SIS_RS_FUNCIONARIO_SETOR (cRS, SIT_REG);
 
--- The company's sectors and the department of each.
+-- The company's departments, and their sectors with the department of each.
+CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto (
+  ID %PK%,
+  DOE SMALLINT,
+  NOME_DEPTO VARCHAR(100),
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_DEPTO_DOE ON sis_rs_empresa_diretoria_depto (DOE);
+
 CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto_setor (
   ID %PK%,
   SETOR SMALLINT,
+  NOME_SETOR VARCHAR(100),
   DOE SMALLINT,
   SIT_REG CHAR(1)
 );

@@ -1,8 +1,12 @@
 -- Computers allowed to run the suite, and their printers per kind of output.
+-- IDtCUDRU is the use kind (korvande_computador_idtipo); SPS 862 in use,
+-- 863 blocked; SIT_REG 'X' once removed.
 CREATE TABLE IF NOT EXISTS KORVANDE_COMPUTADOR (
   cCUDRU %PK%,
   COMPUTADOR VARCHAR(60),
+  DESCRICAO_LOCAL VARCHAR(255),
   IDtCUDRU INT,
+  DESCRICAO_TECNICA VARCHAR(255),
   SPS INT,
   CUS INT,
   DT_EM DATE,

@@ -1,6 +1,7 @@
 #include "address/componentes_endereco.h"
 
 #include "core/banco.h"
+#include "ui/tela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,10 +114,11 @@ bool PainelPesquisa::eventFilter(QObject *o, QEvent *e) {
 
 CascataEndereco::CascataEndereco(QComboBox *estado, QComboBox *cidade, QComboBox *bairro, QObject *parent)
     : QObject(parent), m_estado(estado), m_cidade(cidade), m_bairro(bairro) {
-    connect(m_estado, &QComboBox::activated, this, [this](int) { escolherEstado(m_estado->currentText()); });
-    connect(m_cidade, &QComboBox::activated, this, [this](int) { escolherCidade(m_cidade->currentText()); });
+    // The lists are read on a pick: a failure goes to the screen's report.
+    ligar(this, m_estado, &QComboBox::activated, this, [this](int) { escolherEstado(m_estado->currentText()); });
+    ligar(this, m_cidade, &QComboBox::activated, this, [this](int) { escolherCidade(m_cidade->currentText()); });
     if (m_bairro)
-        connect(m_bairro, &QComboBox::activated, this, [this](int) { escolherBairro(m_bairro->currentText()); });
+        ligar(this, m_bairro, &QComboBox::activated, this, [this](int) { escolherBairro(m_bairro->currentText()); });
 }
 
 static void encher(QComboBox *cmb, QSqlQuery q) {

@@ -68,6 +68,11 @@ public:
     void LBLMNOMEPRODUTO_Click();
     void LBLLIMPARPESQUISA_Click();
 
+    QString localDaRotina(const QString &nome) const override {
+        const auto it = m_codigos.constFind(nome);
+        return it == m_codigos.constEnd() ? QString() : QString::fromUtf8(it.value().local);
+    }
+
 protected:
     // Runs a routine under its error code.
     template <class F>

@@ -10,5 +10,8 @@ void ligarEnderecos();
 void ligarSubcadastros();
 void ligarCliente();
 void ligarServicedesk();
+void ligarMensagens();
+void ligarInstalacao();
+void ligarComputadorSeguranca();
 
 }  // namespace korv

@@ -10,6 +10,9 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarServicedesk();
+    ligarMensagens();
+    ligarInstalacao();
+    ligarComputadorSeguranca();
 }
 
 }  // namespace korv

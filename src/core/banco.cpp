@@ -4,11 +4,13 @@
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -68,8 +70,15 @@ Conexao &conexaoFechada() {
     return c;
 }
 
+bool ehSqlite(const ValoresConexao &v) { return v.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0; }
+
+QString &motivoFalha() {
+    static QString m;
+    return m;
+}
+
 QString identidadeDe(const ValoresConexao &v) {
-    if (v.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0)
+    if (ehSqlite(v))
         return QStringLiteral("sqlite:") + QFileInfo(v.arquivo).absoluteFilePath();
     return QStringLiteral("mysql:%1:%2:%3:%4:%5").arg(v.servidor).arg(v.porta).arg(v.opcoes, v.usuario, v.banco);
 }
@@ -118,8 +127,14 @@ Conexao::~Conexao() {
 bool Conexao::aberta() const { return m_db.isValid() && m_db.isOpen(); }
 
 QString Conexao::traduzir(const QString &sql) const {
-    if (m_motor == Motor::MySQL) return sql;
     QString s = sql;
+    // One rule for a searched text on both engines: the backslash is plain
+    // text (MariaDB would take it as the escape character of LIKE, SQLite
+    // would not). The escape character is stated as one no one can type.
+    static const QRegularExpression semEscape(QStringLiteral("\\bLIKE\\s+\\?(?!\\s*ESCAPE\\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    s.replace(semEscape, QStringLiteral("LIKE ? ESCAPE CHAR(1)"));
+    if (m_motor == Motor::MySQL) return s;
     static const QRegularExpression insertIgnore(QStringLiteral("^\\s*INSERT\\s+IGNORE\\s+"),
                                                  QRegularExpression::CaseInsensitiveOption);
     s.replace(insertIgnore, QStringLiteral("INSERT OR IGNORE "));
@@ -163,7 +178,13 @@ qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabel
 
 void Conexao::iniciarTransacao() {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta"));
-    if (m_transacao == 0) {
+    if (m_transacao == 0 && m_motor == Motor::SQLite) {
+        // The write lock is taken at the start, waiting (busy time-out) for
+        // another station's: a transaction that reads and then writes would
+        // otherwise fail at its first write when another one wrote meanwhile.
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw ErroBanco(q.lastError().text());
+    } else if (m_transacao == 0) {
         if (!m_db.transaction()) throw ErroBanco(m_db.lastError().text());
     } else {
         // A transaction inside another: a savepoint, so that undoing it
@@ -196,6 +217,26 @@ void Conexao::desfazer() {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT korv_%1").arg(m_transacao));
         q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao));
+    }
+}
+
+// ---- TravaNomeada -------------------------------------------------------------
+
+TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(c) {
+    if (m_c.motor() != Motor::MySQL) return;
+    // Lock names are at most 64 characters long.
+    m_nome = nome.size() <= 64 ? nome
+                               : nome.left(23) + QLatin1Char(':') +
+                                     QString::fromLatin1(QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha1).toHex());
+    const QVariant r = m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, ?)"), {m_nome, segundos});
+    if (r.isNull() || r.toInt() != 1) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
+}
+
+TravaNomeada::~TravaNomeada() {
+    if (m_nome.isEmpty()) return;
+    try {
+        m_c.executar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {m_nome});
+    } catch (...) {
     }
 }
 
@@ -298,9 +339,13 @@ bool linhaExtra(const QString &linha, const char *nome, QString &valor) {
 }
 }  // namespace
 
-bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v) {
+bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *motivo) {
+    const auto falha = [&](const QString &m) {
+        if (motivo) *motivo = QStringLiteral("O ARQUIVO DE CONFIGURAÇÃO ") + QDir::toNativeSeparators(caminho) + m;
+        return false;
+    };
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly)) return falha(QStringLiteral(" NÃO PÔDE SER LIDO."));
     const QByteArray tudo = f.readAll();
     f.close();
     v.driver.clear();
@@ -318,12 +363,12 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v) {
         // fixed position. Mid() past the end of a short line fails for the
         // two lines whose value starts at position 8.
         if (linha.startsWith(QLatin1String("Senha"))) {
-            if (linha.size() < 7) return false;
+            if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Senha\" INCOMPLETA."));
             v.senha = EMBARALHAR_SENHA(aparar(linha.mid(7)));
         } else if (linha.startsWith(QLatin1String("usuario"))) {
             v.usuario = aparar(linha.mid(8));
         } else if (linha.startsWith(QLatin1String("Banco"))) {
-            if (linha.size() < 7) return false;
+            if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Banco\" INCOMPLETA."));
             v.banco = aparar(linha.mid(7));
         } else if (linha.startsWith(QLatin1String("Servidor"))) {
             v.servidor = aparar(linha.mid(11));
@@ -335,12 +380,18 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v) {
             else if (linhaExtra(linha, "Porta", valor)) v.porta = valor.toInt();
         }
     }
+    // Without its file the embedded engine would open a database in memory
+    // and lose everything typed at the end of the run.
+    if (ehSqlite(v) && v.arquivo.isEmpty())
+        return falha(QStringLiteral(" INDICA \"Driver = QSQLITE\" SEM A LINHA \"Arquivo = <caminho do banco>\"."));
     return true;
 }
 
 bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // Written aside and then put in place whole: a station starting at the
+    // same moment never reads a file half written.
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly)) return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QString t;
     t += QStringLiteral("[KORVANDE]\r\n");
@@ -353,8 +404,7 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     if (!v.opcoes.isEmpty()) t += QStringLiteral("Opcoes = ") + v.opcoes + QStringLiteral("\r\n");
     if (v.porta > 0) t += QStringLiteral("Porta = ") + QString::number(v.porta) + QStringLiteral("\r\n");
     f.write(t.toUtf8());
-    f.close();
-    return f.error() == QFile::NoError;
+    return f.commit();
 }
 
 bool garantirPadraoEmbutido() {
@@ -397,9 +447,12 @@ QStringList arquivosExpostos() {
 // ---- CONECTAR_BANCO -------------------------------------------------------------
 
 void CONECTAR_BANCO(const QString &chave) {
+    motivoFalha().clear();
     try {
         const QString nome = arquivoDaChave(chave);
         if (nome.isEmpty()) {
+            motivoFalha() = QStringLiteral("CHAVE DE BANCO DESCONHECIDA: ") + chave;
+            CONEXAO_BANCO = nullptr;
             CONEXAO_ABERTA = false;
             return;
         }
@@ -412,7 +465,9 @@ void CONECTAR_BANCO(const QString &chave) {
             return;
         }
         ValoresConexao &v = valoresDaExecucao();
-        if (!lerArquivoConfiguracao(caminho, v)) {
+        if (!lerArquivoConfiguracao(caminho, v, &motivoFalha())) {
+            // No statement may run on the connection a previous call left.
+            CONEXAO_BANCO = nullptr;
             CONEXAO_ABERTA = false;
             return;
         }
@@ -425,22 +480,26 @@ void CONECTAR_BANCO(const QString &chave) {
             CONEXAO_ABERTA = true;
             return;
         }
-        const Motor motor = v.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0 ? Motor::SQLite
-                                                                                                  : Motor::MySQL;
+        const Motor motor = ehSqlite(v) ? Motor::SQLite : Motor::MySQL;
         auto c = std::make_shared<Conexao>(QStringLiteral("korv_%1").arg(++g_sequencia), motor);
         CONEXAO_ABERTA = true;
         const bool ok = abrirConexao(*c, v);
         cache[caminho] = c;
         CONEXAO_BANCO = c.get();
         if (!ok) {
+            motivoFalha() = QStringLiteral("NÃO FOI POSSÍVEL ABRIR O BANCO INDICADO NO ARQUIVO DE CONFIGURAÇÃO ") +
+                            QDir::toNativeSeparators(caminho) + QStringLiteral(": ") + c->db().lastError().text();
             CONEXAO_ABERTA = false;
             return;
         }
         pid[ident] = c;
     } catch (...) {
+        CONEXAO_BANCO = nullptr;
         CONEXAO_ABERTA = false;
     }
 }
+
+QString motivoUltimaFalhaConexao() { return motivoFalha(); }
 
 void FECHAR_CONEXAO() { CONEXAO_BANCO = nullptr; }
 
@@ -451,7 +510,10 @@ Conexao &conexao() {
 
 Conexao &banco(const QString &chave) {
     CONECTAR_BANCO(chave);
-    if (!CONEXAO_ABERTA || !CONEXAO_BANCO) throw ErroBanco(QStringLiteral("banco não conectado: ") + chave);
+    if (!CONEXAO_ABERTA || !CONEXAO_BANCO) {
+        const QString motivo = motivoUltimaFalhaConexao();
+        throw ErroBanco(QStringLiteral("banco não conectado: ") + chave + (motivo.isEmpty() ? QString() : QStringLiteral(" -- ") + motivo));
+    }
     return *CONEXAO_BANCO;
 }
 

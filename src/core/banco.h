@@ -47,12 +47,17 @@ public:
     // table (name compared ignoring case); 0 when it inserted none there.
     qint64 ultimoIdDe(const QString &tabela) const;
 
+    // On SQLite a transaction takes the write lock at its start (BEGIN
+    // IMMEDIATE), waiting up to the busy time-out for another station's;
+    // one inside another is a savepoint.
     void iniciarTransacao();
     void confirmar();
     void desfazer();
     bool emTransacao() const { return m_transacao > 0; }
 
-    // The statement in this engine's dialect.
+    // The statement in this engine's dialect; on both engines a "LIKE ?"
+    // that states no escape character gets one no one types, so that a
+    // backslash in a searched text is plain text.
     QString traduzir(const QString &sql) const;
 
 private:
@@ -83,6 +88,24 @@ public:
 private:
     Conexao &m_c;
     bool m_feita = false;
+};
+
+// A lock by name, held until destruction, that another station's lock of
+// the same name waits for (up to `segundos`; ErroBanco past that). On
+// MariaDB a named lock of the server, taken before the transaction it
+// guards starts so that the transaction reads what the previous holder
+// committed; on SQLite nothing: the write lock that every transaction takes
+// at its start already orders them.
+class TravaNomeada {
+public:
+    TravaNomeada(Conexao &c, const QString &nome, int segundos = 60);
+    ~TravaNomeada();
+    TravaNomeada(const TravaNomeada &) = delete;
+    TravaNomeada &operator=(const TravaNomeada &) = delete;
+
+private:
+    Conexao &m_c;
+    QString m_nome;
 };
 
 // A forward recordset over one statement, positioned on its first row.
@@ -118,6 +141,9 @@ QString textoValor(const QVariant &v);
 // Opens (or reuses) the connection of a logical database key. Never throws
 // and never shows anything: on failure CONEXAO_ABERTA becomes false.
 void CONECTAR_BANCO(const QString &chave);
+// Why the last CONECTAR_BANCO failed, naming its settings file ("" when it
+// did not fail), for the messages of the routines that must stop.
+QString motivoUltimaFalhaConexao();
 // Releases the shared connection (the connection itself stays open for reuse).
 void FECHAR_CONEXAO();
 
@@ -151,8 +177,10 @@ QString arquivoDaChave(const QString &chave);
 QString pastaConfiguracao();
 // Reads one settings file into the run's connection values, with the
 // system's line rules. False when the file cannot be read or has a short
-// "Senha"/"Banco" line (values read before that line stay).
-bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &valores);
+// "Senha"/"Banco" line (values read before that line stay), or names the
+// embedded engine without its "Arquivo" line; `motivo` then gets a message
+// that names the file and what is wrong with it.
+bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &valores, QString *motivo = nullptr);
 // The run's connection values (they carry over from file to file).
 ValoresConexao &valoresDaExecucao();
 

@@ -63,6 +63,34 @@ QString BUSCAR_CONFDRU_TEXTO(const QString &tabela, const QString &coluna, qint3
     return r;
 }
 
+namespace {
+
+const char *const COLUNAS_SEGURANCA = "cRSS, CTRL_PC, CTRL_VS, PRZ_VS, ACESSO_GERAL, SIN, SOUT, CTRLGER, CTRLUSER, SIT_REG";
+const char *const VALORES_SEGURANCA = "'N', 'N', 90, 'C/SHA', 'N', 'N', 'S', 'S', 'E'";
+
+}  // namespace
+
+void CRIAR_LINHA_SEGURANCA(qint32 cRSS) {
+    Conexao &c = banco(CONFDRU);
+    TEXTO_SQL = QStringLiteral("SELECT ID FROM CONFDRU_SEGURANCA WHERE cRSS = ? AND SIT_REG = 'E'");
+    Recordset rs(&c, TEXTO_SQL, {cRSS});
+    const bool existe = !rs.EOF_();
+    rs.Close();
+    if (!existe) {
+        TEXTO_SQL = QStringLiteral("INSERT INTO CONFDRU_SEGURANCA (%1) VALUES (?, %2)")
+                        .arg(QLatin1String(COLUNAS_SEGURANCA), QLatin1String(VALORES_SEGURANCA));
+        c.executar(TEXTO_SQL, {cRSS});
+    }
+    FECHAR_CONEXAO();
+}
+
+void COMPLETAR_LINHAS_SEGURANCA(Conexao &c) {
+    c.executar(QStringLiteral("INSERT INTO CONFDRU_SEGURANCA (%1) SELECT R.cRSS, %2 FROM KORVANDE_REGCLI R "
+                              "WHERE R.SIT_REG = 'E' AND NOT EXISTS (SELECT 1 FROM CONFDRU_SEGURANCA S "
+                              "WHERE S.cRSS = R.cRSS AND S.SIT_REG = 'E')")
+                   .arg(QLatin1String(COLUNAS_SEGURANCA), QLatin1String(VALORES_SEGURANCA)));
+}
+
 QString FORMATAR_DATAHORA_UTC(const QString &data, const QString &hora) {
     Conexao &c = banco(CONFDRU);
     TEXTO_SQL = QStringLiteral("SELECT UTC FROM CONFDRU_GERAL ORDER BY ID");

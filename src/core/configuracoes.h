@@ -7,12 +7,25 @@ class QSqlRecord;
 
 namespace korv {
 
+class Conexao;
+
 // One column of the active settings row of the company code `cRSS` in a
 // settings table ("CONFDRU" database): 0 when there is no row or the value
 // is null.
 qint32 BUSCAR_CONFDRU_NUMERO(const QString &tabela, const QString &coluna, qint16 cRSS);
 // The same as text: "N" when there is no row or the value is null.
 QString BUSCAR_CONFDRU_TEXTO(const QString &tabela, const QString &coluna, qint32 cRSS);
+
+// The security row a new installation starts with: the computer check and
+// the password expiry off (CTRL_PC and CTRL_VS "N", PRZ_VS 90 days), the
+// restricted access mode with the manager's and the user's control on, as
+// the security settings screen opens; the other switches stay null (off).
+// Adds the row for the company code `cRSS` on the settings database
+// ("CONFDRU") when it has no live one.
+void CRIAR_LINHA_SEGURANCA(qint32 cRSS);
+// The same, on a connection, for every live installation of its database
+// that has no live security row (databases made before the row existed).
+void COMPLETAR_LINHAS_SEGURANCA(Conexao &c);
 
 // "yyyy-mm-ddThh:mm:ss" from a date "dd/mm/yyyy" and a time "hh:mm:ss",
 // followed by the offset from UTC of the installation's time zone at that

@@ -3,6 +3,8 @@
 #include "core/banco.h"
 #include "platform/dialogs.h"
 
+#include <optional>
+
 namespace korv {
 
 namespace {
@@ -52,6 +54,36 @@ QString digitos(const QString &s) {
 
 }  // namespace
 
+namespace {
+
+struct Documento {
+    QString tabela, coluna, digitos, mensagem;
+    qint64 crs = 0;
+};
+
+// The document that the last check let pass: the save that follows checks
+// it again, under its lock, in the transaction that writes it.
+std::optional<Documento> &verificado() {
+    static std::optional<Documento> d;
+    return d;
+}
+
+// The text of the type's message naming the row that holds the document,
+// or "" when no other live row does.
+QString procurar(Conexao &c, const Documento &d) {
+    TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ? AND CRS <> ? "
+                               "AND (SIT_REG IS NULL OR SIT_REG <> 'X') ORDER BY CRS")
+                    .arg(d.tabela, semPontuacao(d.coluna));
+    Recordset rs(&c, TEXTO_SQL, {d.digitos, d.crs});
+    if (rs.EOF_()) return {};
+    const QString texto =
+        d.mensagem + rs.texto(QStringLiteral("CRS")) + QLatin1Char('-') + rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+    rs.Close();
+    return texto;
+}
+
+}  // namespace
+
 bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, qint16 idcrs, qint64 cmun,
                                   const QString &classe, const QString &documento, const QString &documento2,
                                   const QString &uf) {
@@ -60,6 +92,7 @@ bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, 
     Q_UNUSED(cmun);
     Q_UNUSED(documento2);
     Q_UNUSED(uf);
+    verificado().reset();
     const bool juridica = classe == QLatin1String("PESSOA JURIDICA");
     const int tipo = idtrs.trimmed().toInt();
     const Registro *r = nullptr;
@@ -69,22 +102,35 @@ bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, 
     const QString doc = digitos(documento);
     if (!tabela || doc.isEmpty()) return true;
 
+    const Documento d{QLatin1String(tabela), juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), doc,
+                      QString::fromUtf8(r->mensagem), crs};
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ? AND CRS <> ? "
-                               "AND (SIT_REG IS NULL OR SIT_REG <> 'X') ORDER BY CRS")
-                    .arg(QLatin1String(tabela), semPontuacao(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF")));
-    Recordset rs(&c, TEXTO_SQL, {doc, crs});
-    if (rs.EOF_()) {
-        rs.Close();
-        FECHAR_CONEXAO();
+    const QString texto = procurar(c, d);
+    FECHAR_CONEXAO();
+    if (texto.isEmpty()) {
+        verificado() = d;
         return true;
     }
-    const QString texto = QString::fromUtf8(r->mensagem) + rs.texto(QStringLiteral("CRS")) + QLatin1Char('-') +
-                          rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-    rs.Close();
-    FECHAR_CONEXAO();
     MsgBox(texto);
     return false;
+}
+
+void esquecerDocumentoVerificado() { verificado().reset(); }
+
+GuardaDocumento::GuardaDocumento(Conexao &c) : m_c(c) {
+    if (!verificado()) return;
+    const Documento &d = *verificado();
+    m_trava = std::make_unique<TravaNomeada>(c, QStringLiteral("korvande_doc:%1:%2:%3")
+                                                    .arg(d.tabela.toLower(), d.coluna, d.digitos));
+}
+
+GuardaDocumento::~GuardaDocumento() = default;
+
+QString GuardaDocumento::conferir() {
+    if (!verificado()) return {};
+    const Documento d = *verificado();
+    verificado().reset();
+    return procurar(m_c, d);
 }
 
 }  // namespace korv

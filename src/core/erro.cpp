@@ -70,6 +70,10 @@ qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
     const QDateTime agora = QDateTime::currentDateTime();
     const QString data = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
     const QString hora = agora.time().toString(QStringLiteral("HH:mm:ss"));
+    // Finding the open row and counting on it is one step: stations that
+    // report the same code at once take turns (a named lock on MariaDB, the
+    // transaction's write lock on SQLite), so they count on one row.
+    TravaNomeada vez(c, QStringLiteral("korvande_erro:") + LOCAL_ERRO);
     Transacao t(c);
     qint64 nr = 0;
     if (LOCAL_ERRO != QLatin1String("999999")) {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <optional>
 
 namespace korv {
 
@@ -145,6 +146,13 @@ QStringList nomesSemeadores() {
 }
 
 void aplicarEsquema(Conexao &c, Base base) {
+    // Stations that start together on an empty database take turns: on
+    // SQLite the whole schema is one transaction (its write lock is taken
+    // at the start, so the next station waits and then finds every table
+    // made); on MariaDB, where each table commits by itself, a named lock.
+    TravaNomeada vez(c, QStringLiteral("korvande_esquema:") + c.identidade(), 600);
+    std::optional<Transacao> tudo;
+    if (c.motor() == Motor::SQLite) tudo.emplace(c);
     const QString raiz = base == Base::Principal ? QStringLiteral(":/db") : QStringLiteral(":/db/cep");
     for (const QString &arq : arquivos(raiz + QStringLiteral("/schema")))
         for (const QString &cmd : separarComandos(lerRecurso(arq))) {
@@ -165,6 +173,7 @@ void aplicarEsquema(Conexao &c, Base base) {
         s.f(c);
         t.confirmar();
     }
+    if (tudo) tudo->confirmar();
 }
 
 void prepararBancos() {
@@ -176,8 +185,10 @@ void prepararBancos() {
             // Keys the system never passes may lack their file.
             if (chave == QLatin1String("KORVANDE") || chave == QLatin1String("KORVANDE_DOC") ||
                 chave == QLatin1String("KORVANDE_LOG") || chave == QLatin1String("CONFDRU") ||
-                chave == QLatin1String("KORVANDE18_CEP"))
-                throw ErroBanco(QStringLiteral("banco não conectado: ") + chave);
+                chave == QLatin1String("KORVANDE18_CEP")) {
+                const QString motivo = motivoUltimaFalhaConexao();
+                throw ErroBanco(motivo.isEmpty() ? QStringLiteral("banco não conectado: ") + chave : motivo);
+            }
             continue;
         }
         const QString marca = CONEXAO_BANCO->identidade() + (cep ? QStringLiteral("#cep") : QStringLiteral("#principal"));

@@ -16,7 +16,7 @@ QString ROTINA_ERRO;
 QString FLAG_CONSISTE;
 int CFS_ATUAL = 0;
 ConfiguracaoSistema CONFIGURACAO_SISTEMA;
-QString OPCOES_INSTALACAO;
+OpcoesInstalacao OPCOES_INSTALACAO;
 QString CADASTRO_FORNECEDOR_ATUAL;
 
 void reiniciarGlobais() {
@@ -24,9 +24,10 @@ void reiniciarGlobais() {
     CFS_ATUAL = 0;
     for (QString *s : {&DATA_SISTEMA, &DATA_SISTEMA_SQL, &TELA_PRONTA, &TELA_CHAMADORA, &TELA_ORIGEM,
                        &TELA_ATUAL, &MODO_TELA_SALVO, &MODO_TELA_ORIGEM, &LOCAL_ERRO, &ROTINA_ERRO,
-                       &FLAG_CONSISTE, &OPCOES_INSTALACAO, &CADASTRO_FORNECEDOR_ATUAL})
+                       &FLAG_CONSISTE, &CADASTRO_FORNECEDOR_ATUAL})
         s->clear();
     CONFIGURACAO_SISTEMA = ConfiguracaoSistema{};
+    OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
 }  // namespace korv

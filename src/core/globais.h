@@ -1,6 +1,7 @@
 #pragma once
 // Session globals shared by every screen and routine.
 #include <QString>
+#include <QtGlobal>
 
 namespace korv {
 
@@ -18,23 +19,56 @@ extern QString ROTINA_ERRO;
 extern QString FLAG_CONSISTE;
 extern int CFS_ATUAL;             // form number of the panel
 
-// The installation's settings record: filled by the panel's start-up from
-// the installation record and the registered firm, and by the settings
-// loaders from the settings tables.
+// The global settings record: one copy of selected settings columns, each
+// field named as its column. Filled by the panel's start-up from the
+// installation record and the registered firm, by the installation wizard
+// and by the settings screens' loaders from the settings tables; read
+// wherever a setting is needed. Empty (or zero) at the start of a run.
 struct ConfiguracaoSistema {
-    QString EMPRESA;      // firm name
+    // Installation and general block.
+    QString RME;          // RME protocol active ("S"/"N")
+    QString RMR;          // RMR protocol active ("S"/"N")
     QString CODIGO_E;     // the firm's company code (key CRS of the module settings)
-    QString SUPERVISOR;   // supervisor's name
+    QString TIPO_E;       // "S": the firm has no branches
+    QString SIT_MESGER;   // messenger flag: "S" shows MENSAGER in the panel's caption
+    QString MENSAGER;     // messenger text
+    QString ATIVIDADE;    // the firm's activity word
+    QString CODAREA;      // international dialling code
+    QString SIGLA;        // currency symbol
+    QString EMPRESA;      // firm name
+    QString SUPERVISOR;   // supervisor's login name
     QString PAIS;         // country name
     QString MOEDAPADRAO;  // currency name
     QString IDIOMA;       // language name
-    QString SIT_MESGER;   // messenger flag: "S" shows MENSAGER in the panel's caption
-    QString MENSAGER;     // messenger text
     QString ACESSO;       // access type: "S" a networked installation
+    // Sales block (CONFDRU_VENDAS).
+    QString CONFVDA, VENDA_SELORDEM, FORMVENDA, MOEDA_VENDA, VENDA_TIPOPRECO, VENDA_PRODUCAO, VENDA_ESTOQUE,
+        VENDA_TIPOGARANTIA, VENDA_PEDIDOCLIENTE, VENDA_PRAZOENTREGA, VENDA_ENTREGA, VENDA_RELATORIO, VENDA_TPFORMREL,
+        VENDA_IMPRAUTO, SELVDAAUTO;
+    double DVLP = 0;
+    qint32 QTPEDIDOCONSULTA = 0;
+    QString CTRLCP, CTRLFIN, CVDA_DFT, MODOVENDA;
+    // Billing block (CONFDRU_FINANCEIRO).
+    QString TCC, CONSISTE_CH, LANCA_CH, CXCTRAL, CXCTRAL_TP, FATCX, TELAMOEDA, NFCBR, SELFATCLI;
+    // Fiscal block (CONFDRU_FISCAL).
+    double pSN = 0, pISS = 0, pCOFINS = 0, pCS = 0, pPIS = 0, pIRV = 0;
+    QString LOCAL_NFE, MDF;
+    qint16 tpImp = 0, CRT = 0;
 };
 extern ConfiguracaoSistema CONFIGURACAO_SISTEMA;
-// Installation option the installation wizard sets ("S" or empty).
-extern QString OPCOES_INSTALACAO;
+
+// The choices of the installation wizard, held only in the run in which the
+// wizard runs: the activity word and one "S"/"N" per module.
+struct OpcoesInstalacao {
+    QString SISTEMA;
+    QString VENDAS;
+    QString ESTOQUE;
+    QString NOTA;
+    QString FINANCEIRO;
+    QString ESTATISTICA;
+    QString BANCO;
+};
+extern OpcoesInstalacao OPCOES_INSTALACAO;
 // Which supplier-type register is in use.
 extern QString CADASTRO_FORNECEDOR_ATUAL;
 

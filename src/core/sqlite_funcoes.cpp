@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QVariant>
+#include <QVarLengthArray>
 #include <array>
 #include <sqlite3.h>
 
@@ -116,30 +117,56 @@ void fnNow(sqlite3_context *ctx, int, sqlite3_value **) {
     resultado(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
-bool likeRec(const QString &t, int i, const QString &p, int j, QChar esc) {
-    while (j < p.size()) {
-        QChar c = p[j];
+// One element of a pattern: a literal (already folded), '_' or '%'.
+struct Elemento {
+    enum Tipo : char { Literal, Um, Qualquer } tipo;
+    char16_t c;
+};
+
+// '%' and '_' are wildcards; the escape character makes the next one
+// literal (an escape at the very end stands for itself).
+QVarLengthArray<Elemento, 64> compilar(const QString &p, QChar esc) {
+    QVarLengthArray<Elemento, 64> r;
+    for (int j = 0; j < p.size(); ++j) {
+        const QChar c = p[j];
         if (!esc.isNull() && c == esc && j + 1 < p.size()) {
-            if (i >= t.size() || dobrarChar(t[i].unicode()) != dobrarChar(p[j + 1].unicode())) return false;
-            ++i;
-            j += 2;
+            r.append({Elemento::Literal, dobrarChar(p[++j].unicode())});
         } else if (c == QLatin1Char('%')) {
-            while (j < p.size() && p[j] == QLatin1Char('%')) ++j;
-            if (j == p.size()) return true;
-            for (int k = i; k <= t.size(); ++k)
-                if (likeRec(t, k, p, j, esc)) return true;
-            return false;
+            if (r.isEmpty() || r.last().tipo != Elemento::Qualquer) r.append({Elemento::Qualquer, 0});
         } else if (c == QLatin1Char('_')) {
-            if (i >= t.size()) return false;
-            ++i;
-            ++j;
+            r.append({Elemento::Um, 0});
         } else {
-            if (i >= t.size() || dobrarChar(t[i].unicode()) != dobrarChar(c.unicode())) return false;
-            ++i;
-            ++j;
+            r.append({Elemento::Literal, dobrarChar(c.unicode())});
         }
     }
-    return i == t.size();
+    return r;
+}
+
+// Greedy match that, on a mismatch, goes back only to the last '%' seen
+// and lets it take one more character: what lies before that '%' is
+// already matched and never tried again, so the work is bounded by the
+// product of the two lengths, never exponential.
+bool casar(const QString &texto, const QVarLengthArray<Elemento, 64> &p) {
+    QVarLengthArray<char16_t, 256> t(texto.size());
+    for (int i = 0; i < texto.size(); ++i) t[i] = dobrarChar(texto[i].unicode());
+    const qsizetype n = t.size(), m = p.size();
+    qsizetype i = 0, j = 0, estrela = -1, desde = 0;
+    while (i < n) {
+        if (j < m && p[j].tipo == Elemento::Qualquer) {
+            estrela = ++j;
+            desde = i;
+        } else if (j < m && (p[j].tipo == Elemento::Um || p[j].c == t[i])) {
+            ++i;
+            ++j;
+        } else if (estrela >= 0) {
+            j = estrela;
+            i = ++desde;
+        } else {
+            return false;
+        }
+    }
+    while (j < m && p[j].tipo == Elemento::Qualquer) ++j;
+    return j == m;
 }
 
 }  // namespace
@@ -150,7 +177,7 @@ QString dobrar(const QString &s) {
     return r;
 }
 
-bool likeDobrado(const QString &t, const QString &p, QChar esc) { return likeRec(t, 0, p, 0, esc); }
+bool likeDobrado(const QString &t, const QString &p, QChar esc) { return casar(t, compilar(p, esc)); }
 
 void registrarFuncoesSqlite(QSqlDatabase &db) {
     QVariant h = db.driver()->handle();

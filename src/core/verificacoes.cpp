@@ -75,6 +75,16 @@ bool VERIFICAR_COMPUTADOR_CADASTRADO(qint16 pse, const QString &computador) {
     return false;
 }
 
+qint32 BUSCAR_CODIGO_COMPUTADOR(const QString &computador) {
+    Conexao &c = banco(KORVANDE);
+    const qint32 r = numero(c,
+                            QStringLiteral("SELECT cCUDRU FROM KORVANDE_COMPUTADOR WHERE COMPUTADOR = ? AND "
+                                           "SIT_REG = 'E' ORDER BY cCUDRU DESC"),
+                            {computador}, QStringLiteral("cCUDRU"));
+    FECHAR_CONEXAO();
+    return r;
+}
+
 bool VERIFICAR_EXCLUSAO_BAIRRO(qint32 cBairro) {
     if (!existe(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE cBAIRRO = ? AND SIT_REG = 'E'"), {cBairro}))
         return true;

@@ -299,7 +299,15 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
             FECHAR_CONEXAO();
         });
     });
+    Receptores<ReceptorTarefas>::registrar(QStringLiteral("SIS_FRMGERSERV"), this);
     Form_Load();
+}
+
+SIS_FRMGERSERV::~SIS_FRMGERSERV() { Receptores<ReceptorTarefas>::remover(QStringLiteral("SIS_FRMGERSERV"), this); }
+
+void SIS_FRMGERSERV::recarregarTarefas(const QStringList &nomes) {
+    CMBTAREFA->clear();
+    CMBTAREFA->addItems(nomes);
 }
 
 void SIS_FRMGERSERV::Form_Load() {
@@ -819,8 +827,8 @@ void SIS_FRMGERSERV::BtSair_Click() {
 }
 
 void SIS_FRMGERSERV::BTTAREFA_Click() {
+    // The register refills CMBTAREFA when it closes.
     abrirTela(QStringLiteral("SIS_FRMCADASTRO_TAREFA"));
-    CARREGAR_TAREFAS();
 }
 
 void SIS_FRMGERSERV::CMBDESTINATARIO_Click() {

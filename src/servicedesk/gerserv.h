@@ -2,6 +2,7 @@
 // Service messages: one user hands a task to another with an urgency, a
 // service type and action, a task and a text; the addressee lists, reads,
 // archives, deletes and prints his messages.
+#include "messaging/mesa_tela.h"
 #include "ui/tela.h"
 
 class QGroupBox;
@@ -17,10 +18,14 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
-class SIS_FRMGERSERV : public Tela {
+class SIS_FRMGERSERV : public Tela, public ReceptorTarefas {
     Q_OBJECT
 public:
     SIS_FRMGERSERV();
+    ~SIS_FRMGERSERV() override;
+
+    // The task registers hand the current task names back when they close.
+    void recarregarTarefas(const QStringList &nomes) override;
 
     qint64 NR_GERSERV_ATUAL = 0;
 

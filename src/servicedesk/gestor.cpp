@@ -2,7 +2,7 @@
 
 #include "core/globais.h"
 #include "platform/flexgrid.h"
-#include "servicedesk/fluxo_trabalho.h"
+#include "session/fluxo_trabalho.h"
 #include "servicedesk/grade.h"
 #include "ui/registro_telas.h"
 
@@ -105,7 +105,8 @@ void SIS_FRMGESTOR::MOSTRAR_OBJETOS() {
             LBLAJUDA->setText(QStringLiteral("SELECIONE AS OPCOES E SIGA A TELA DE AJUDA"));
             LBLAJUDA->show();
             GRIDDADOS->show();
-            tratar("S223010", "CARREGAR_GRIDFLUXO_TRABALHO", [&] { CARREGAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            tratar("S223009", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            tratar("S223010", "CARREGAR_GRIDFLUXO_TRABALHO", [&] { CARREGAR_GRIDFLUXO_TRABALHO(GRIDDADOS, 100, 110); });
         }
     });
 }

@@ -8,7 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "servicedesk/arvore_processos.h"
-#include "servicedesk/fluxo_trabalho.h"
+#include "session/fluxo_trabalho.h"
 #include "servicedesk/grade.h"
 #include "session/rcfi_log.h"
 

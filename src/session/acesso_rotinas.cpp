@@ -167,7 +167,9 @@ bool ehSupervisor(qint32 cus) {
 
 bool VERIFICAR_PERMISSAO_COMPUTADOR(qint32 cus, qint32 cCUDRU, qint32 setor, qint32 depto) {
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT IDtCUDRU FROM KORVANDE_COMPUTADOR WHERE SIT_REG = 'E' AND cCUDRU = ?");
+    // A blocked computer counts as one that is not registered.
+    TEXTO_SQL = QStringLiteral(
+        "SELECT IDtCUDRU FROM KORVANDE_COMPUTADOR WHERE SIT_REG = 'E' AND cCUDRU = ? AND (SPS IS NULL OR SPS <> 863)");
     Recordset rs(&c, TEXTO_SQL, {cCUDRU});
     if (rs.EOF_()) {
         rs.Close();

@@ -146,8 +146,7 @@ void ABERTURA_SENHA::Form_Load() {
         LBLUSUARIO = QStringLiteral("USUARIO");
         IDENTIFICAR_FORMULARIO_LOGIN();
         LBLCOMPUTADOR = NOME_COMPUTADOR();
-        LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR, QStringLiteral("KORVANDE_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
-                                                   QStringLiteral("cCUDRU")));
+        LBLcCUDRU = QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR));
         LBLSENHA->setText(QStringLiteral("INFORME A SENHA DO SUPERVISOR"));
     });
 }
@@ -201,8 +200,7 @@ void ABERTURA_SENHA::BTOK_Click() {
         // Computer check.
         if (BUSCAR_CONFDRU_TEXTO(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("CTRL_PC"), LBLcRSS.toInt()) ==
             QStringLiteral("S")) {
-            LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR, QStringLiteral("KORVANDE_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
-                                                   QStringLiteral("cCUDRU")));
+            LBLcCUDRU = QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR));
             LBLSETOR = QString::number(BUSCAR_SETOR_USUARIO(cus));
             LBLDOE = LBLSETOR != QStringLiteral("0") ? QString::number(BUSCAR_DEPTO_SETOR(LBLSETOR.toInt()))
                                                      : QStringLiteral("0");

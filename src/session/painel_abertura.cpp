@@ -248,8 +248,7 @@ void ABERTURA::Form_Load() {
         QString computador;
         OBTER_NOME_COMPUTADOR(computador);
         LBLCOMPUTADOR->setText(computador);
-        LBLcCUDRU = QString::number(BUSCAR_CODIGO(LBLCOMPUTADOR->text(), QStringLiteral("KORVANDE_COMPUTADOR"),
-                                                  QStringLiteral("COMPUTADOR"), QStringLiteral("cCUDRU")));
+        LBLcCUDRU = QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR->text()));
         ATUALIZAR_ABERTURA();
         ATUALIZAR_TELAABERTA();
         setWindowTitle(QStringLiteral("KORVANDE 18 - PAINEL CONTROLE -- ") + CONFIGURACAO_SISTEMA.EMPRESA);
@@ -378,7 +377,7 @@ QDateTime ABERTURA::HoraServidor(const QString &servidor) {
 void ABERTURA::ATUALIZAR_ABERTURA() {
     tratar("S001035", "ATUALIZAR_ABERTURA", [&] {
         banco(QStringLiteral("KORVANDE_LOG"));
-        if (OPCOES_INSTALACAO == QLatin1String("FULL") && m_estadoInicio == QLatin1String("E"))
+        if (OPCOES_INSTALACAO.ESTOQUE == QLatin1String("FULL") && m_estadoInicio == QLatin1String("E"))
             abrirTela(QStringLiteral("SIS_FRMINICIO"));
         FECHAR_CONEXAO();
     });

@@ -9,6 +9,7 @@
 #include "session/acesso_rotinas.h"
 #include "session/acesso_supervisor.h"
 #include "session/login_teclas.h"
+#include "session/fluxo_trabalho.h"
 #include "session/usuario_lista.h"
 #include "ui/registro_telas.h"
 
@@ -647,63 +648,13 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
 }
 
 void SIS_FRMCADASTRO_SENHA::AJUSTAR_GRIDFLUXO_TRABALHO() {
-    tratar("S096019", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] {
-        GRIDDADOS->setCols(1);
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setCols(8);
-        GRIDDADOS->setRow(0);
-        GRIDDADOS->setCol(0);
-        struct Coluna {
-            const char16_t *titulo;
-            int largura;
-            Alinhamento al;
-        };
-        const Coluna colunas[] = {{u"NR FLUXO", 1000, Alinhamento::Esquerda},
-                                  {u"CTRL", 1000, Alinhamento::Esquerda},
-                                  {u"NR_CTRL", 1200, Alinhamento::Esquerda},
-                                  {u"COMENTARIO", 5000, Alinhamento::Esquerda},
-                                  {u"STATUS", 4000, Alinhamento::Centro},
-                                  {u"PSE-PROCESSO KORVANDE A EXECUTAR", 5000, Alinhamento::Esquerda},
-                                  {u"DADOS DA EMISSÃO ", 4000, Alinhamento::Esquerda},
-                                  {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
-        for (int c = 0; c < 8; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf16(colunas[c].titulo));
-            GRIDDADOS->setColWidth(c, colunas[c].largura);
-            GRIDDADOS->setColAlignment(c, colunas[c].al);
-        }
-    });
+    tratar("S096019", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { korv::AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
 }
 
 void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDFLUXO_TRABALHO() {
     tratar("S096020", "CARREGAR_GRIDFLUXO_TRABALHO", [&] {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        AJUSTAR_GRIDFLUXO_TRABALHO();
-        TEXTO_SQL = QStringLiteral(
-            "SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PSE, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
-            "A.SIT_REG, B.SEL, U.NOME AS USUARIO, Z.STATUS FROM FLUXO_TRABALHO A "
-            "LEFT JOIN korvande_doc_pse_processo B ON B.PSE = A.PSE "
-            "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-            "WHERE A.SIT_REG = 'E' AND A.PSE BETWEEN 2030 AND 2033");
-        Recordset rs(&c, TEXTO_SQL);
-        QVector<QVector<QString>> linhas;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            const QString sel = rs.texto(QStringLiteral("SEL"));
-            QString emissao;
-            if (!rs.nulo(QStringLiteral("CUS")) && !rs.nulo(QStringLiteral("DT_EM")) && !rs.nulo(QStringLiteral("HR_EM")))
-                emissao = rs.texto(QStringLiteral("USUARIO")) + QStringLiteral("-") +
-                          QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
-                              .toString(QStringLiteral("dd/MM/yyyy")) +
-                          QStringLiteral("-") + rs.texto(QStringLiteral("HR_EM")).left(5);
-            linhas.push_back({rs.texto(QStringLiteral("NR_FLUXO")), rs.texto(QStringLiteral("CTRL")),
-                              rs.texto(QStringLiteral("NR_CTRL")), rs.texto(QStringLiteral("COMENTARIO")),
-                              rs.texto(QStringLiteral("STATUS_FLX")),
-                              sel.isEmpty() ? QString() : rs.texto(QStringLiteral("PSE")) + QStringLiteral("-") + sel,
-                              emissao, rs.texto(QStringLiteral("STATUS"))});
-        }
-        rs.Close();
-        FECHAR_CONEXAO();
-        if (!linhas.isEmpty()) GRIDDADOS->setLinhas(linhas);
-        GRIDDADOS->show();
+        tratar("S096019", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { korv::AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+        korv::CARREGAR_GRIDFLUXO_TRABALHO(GRIDDADOS);
     });
 }
 

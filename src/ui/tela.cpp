@@ -42,7 +42,9 @@ void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
 
 void Tela::CMBSEL_Click() {
     if (CMBSEL->currentText().isEmpty()) return;
-    const qint32 pse = BUSCAR_PSE(CMBSEL->currentText());
+    qint32 pse = 0;
+    tratar(localDaRotina(QStringLiteral("CMBSEL_Click")), QStringLiteral("CMBSEL_Click"),
+           [&] { pse = BUSCAR_PSE(CMBSEL->currentText()); });
     LBLPSE = QString::number(pse);
     aoEscolherOperacao(pse);
     emit operacaoEscolhida(pse);
@@ -74,5 +76,39 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
 }
 
 int mostrarModal(QDialog *t) { return dialogs().mostrarModal(t); }
+
+QString rotinaDoSinal(const QObject *emissor, const QMetaMethod &sinal) {
+    static const QHash<QByteArray, QString> eventos{
+        {"clicked", QStringLiteral("Click")},         {"activated", QStringLiteral("Click")},
+        {"triggered", QStringLiteral("Click")},       {"itemClicked", QStringLiteral("Click")},
+        {"clicado", QStringLiteral("Click")},         {"toggled", QStringLiteral("Click")},
+        {"itemDoubleClicked", QStringLiteral("DblClick")}, {"textChanged", QStringLiteral("Change")},
+        {"textEdited", QStringLiteral("Change")},     {"currentIndexChanged", QStringLiteral("Change")},
+        {"stateChanged", QStringLiteral("Click")},    {"returnPressed", QStringLiteral("KeyPress")},
+        {"timeout", QStringLiteral("Timer")},
+    };
+    const QByteArray nome = sinal.name();
+    const QString evento = eventos.value(nome, QString::fromLatin1(nome));
+    const QString controle = emissor ? emissor->objectName() : QString();
+    return controle.isEmpty() ? evento : controle + QLatin1Char('_') + evento;
+}
+
+void executarProtegido(QObject *dono, const QString &rotina, const std::function<void()> &f) {
+    Tela *tela = nullptr;
+    for (QObject *o = dono; o && !tela; o = o->parent()) tela = qobject_cast<Tela *>(o);
+    if (tela) {
+        tela->tratar(tela->localDaRotina(rotina), rotina, f);
+        return;
+    }
+    try {
+        f();
+    } catch (const ProgramaEncerrado &) {
+        throw;
+    } catch (...) {
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO = rotina;
+        TRATAR_ERRO(QString(), QString());
+    }
+}
 
 }  // namespace korv

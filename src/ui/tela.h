@@ -9,11 +9,67 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSet>
+#include <concepts>
 #include <exception>
+#include <functional>
+#include <type_traits>
 
 namespace korv {
+
+// ---- Slots under the failure handler ------------------------------------------
+
+// The routine name of a control's event: the control's name, "_" and the
+// event ("CMBSEL_Click", "TXTPESQUISA_Change", "Timer1_Timer").
+QString rotinaDoSinal(const QObject *emissor, const QMetaMethod &sinal);
+// Runs a slot under the failure handler of the screen that holds `dono`
+// (the nearest screen among it and its parents): a failure that the slot
+// did not handle itself is reported by TRATAR_ERRO as the routine `rotina`,
+// under the screen's location code for it.
+void executarProtegido(QObject *dono, const QString &rotina, const std::function<void()> &f);
+
+// A functor slot wrapped so that it runs through executarProtegido.
+template <class Emissor, class Sinal, class F>
+auto slotProtegido(QObject *dono, const Emissor *emissor, Sinal sinal, F &&f) {
+    const QString rotina = rotinaDoSinal(emissor, QMetaMethod::fromSignal(sinal));
+    return [dono = QPointer<QObject>(dono), rotina, f = std::decay_t<F>(std::forward<F>(f))]<class... X>(X &&...x)
+               requires std::invocable<const std::decay_t<F> &, X...>
+    { executarProtegido(dono.data(), rotina, [&] { std::invoke(f, std::forward<X>(x)...); }); };
+}
+
+// connect() of a functor slot, run under the failure handler of the screen
+// that holds `dono`: for the blocks of a screen that are not screens
+// themselves (inside a screen, plain connect() already does this).
+template <class Emissor, class Sinal, class Contexto, class F>
+QMetaObject::Connection ligar(QObject *dono, Emissor *emissor, Sinal sinal, Contexto *contexto, F &&f,
+                              Qt::ConnectionType tipo = Qt::AutoConnection) {
+    return QObject::connect(emissor, sinal, contexto, slotProtegido(dono, emissor, sinal, std::forward<F>(f)), tipo);
+}
+template <class Emissor, class Sinal, class F>
+QMetaObject::Connection ligar(QObject *dono, Emissor *emissor, Sinal sinal, F &&f) {
+    return QObject::connect(emissor, sinal, slotProtegido(dono, emissor, sinal, std::forward<F>(f)));
+}
+
+namespace detalhe {
+template <class T>
+constexpr bool ehObjeto = std::is_pointer_v<std::decay_t<T>> &&
+                          std::derived_from<std::remove_cv_t<std::remove_pointer_t<std::decay_t<T>>>, QObject>;
+template <class S>
+constexpr bool ehSinal = std::is_member_function_pointer_v<std::decay_t<S>>;
+template <class F>
+constexpr bool ehFuncao = !std::is_member_function_pointer_v<std::decay_t<F>> && !std::is_pointer_v<std::decay_t<F>>;
+// connect(emissor, &sinal, contexto, functor [, tipo]) and connect(emissor, &sinal, functor).
+template <class... A>
+struct SlotFuncional : std::false_type {};
+template <class E, class S, class C, class F>
+struct SlotFuncional<E, S, C, F> : std::bool_constant<ehObjeto<E> && ehSinal<S> && ehObjeto<C> && ehFuncao<F>> {};
+template <class E, class S, class C, class F>
+struct SlotFuncional<E, S, C, F, Qt::ConnectionType> : SlotFuncional<E, S, C, F> {};
+template <class E, class S, class F>
+struct SlotFuncional<E, S, F> : std::bool_constant<ehObjeto<E> && ehSinal<S> && ehFuncao<F>> {};
+}  // namespace detalhe
 
 class Tela : public QDialog {
     Q_OBJECT
@@ -48,17 +104,37 @@ public:
     // this screen's labels. Returns false when the routine failed (only
     // reached when the end of the program is a test hook).
     template <class F>
-    bool tratar(const char *localErro, const char *rotina, F &&f) {
+    bool tratar(const QString &localErro, const QString &rotina, F &&f) {
         try {
             f();
             return true;
         } catch (const ProgramaEncerrado &) {
             throw;
         } catch (...) {
-            LOCAL_ERRO = QString::fromUtf8(localErro);
-            ROTINA_ERRO = QString::fromUtf8(rotina);
+            LOCAL_ERRO = localErro;
+            ROTINA_ERRO = rotina;
             TRATAR_ERRO(LBLPSE, LBLPRC);
         }
+    }
+    template <class F>
+    bool tratar(const char *localErro, const char *rotina, F &&f) {
+        return tratar(QString::fromUtf8(localErro), QString::fromUtf8(rotina), std::forward<F>(f));
+    }
+
+    // The screen's error-location code of one of its routines, for the
+    // failures that reach the generic handler of a slot or of the
+    // operations combo ("" when the screen names none).
+    virtual QString localDaRotina(const QString &rotina) const {
+        Q_UNUSED(rotina);
+        return {};
+    }
+
+    // Every functor slot connected in a screen runs under its failure
+    // handler (executarProtegido); the other forms of connect are Qt's own.
+    template <class... A>
+    QMetaObject::Connection connect(A &&...a) {
+        if constexpr (detalhe::SlotFuncional<A...>::value) return ligar(this, std::forward<A>(a)...);
+        else return QObject::connect(std::forward<A>(a)...);
     }
 
     // Fields whose typed letters go to lower case (e-mail) or stay as typed.

@@ -30,3 +30,29 @@ TEST(Instalacao, PrimeiroInicioCriaPadraoEmbutidoComEsquema) {
     reiniciarConexoes();
     qunsetenv("KORVANDE_DIR");
 }
+
+// A settings file naming the embedded engine without its database file
+// would open a throwaway database in memory: the start refuses it, naming
+// the file and the missing line.
+TEST(Instalacao, ArquivoSqliteSemLinhaArquivoERecusadoNaPartida) {
+    korv::DialogsRoteirizados dlg;
+    QTemporaryDir tmp;
+    const QString pasta = tmp.path() + "/conf";
+    qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
+    reiniciarConexoes();
+    ligarAreas();
+    ASSERT_TRUE(garantirPadraoEmbutido());
+    const QString ini = QDir(pasta).filePath("KORVANDE18.INI");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[KORVANDE]\r\nServidor = localhost\r\nBanco = korvande\r\nusuario=\r\nSenha = \r\nDriver = QSQLITE\r\n");
+    f.close();
+    EXPECT_FALSE(prepararInstalacao());
+    ASSERT_EQ(dlg.textos().size(), 1);
+    const QString m = dlg.textos()[0];
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(ini))) << m.toStdString();
+    EXPECT_TRUE(m.contains("SEM A LINHA \"Arquivo")) << m.toStdString();
+    EXPECT_EQ(dlg.ultima()->icone, Icone::Critico);
+    reiniciarConexoes();
+    qunsetenv("KORVANDE_DIR");
+}

@@ -121,6 +121,98 @@ TEST_F(Configuracao, PadraoEmbutidoCriaNoveArquivosSoDoDono) {
     EXPECT_NE(v.arquivo, cep.arquivo);
 }
 
+// The scramble as files were written before: the position mask alone.
+QString embaralharAntigo(const QString &senha) {
+    QString r;
+    for (int i = 0; i < senha.size(); ++i) {
+        const char16_t c = senha[i].unicode();
+        r += c > 255 ? senha[i] : QChar(char16_t(c ^ (unsigned((i + 1) * 11 + 7) % 31 + 1)));
+    }
+    return r;
+}
+
+// Every character a user can type (printable ASCII and the printable half
+// of Latin-1), at every position of passwords of one to nine characters.
+TEST_F(Configuracao, SenhaVoltaComoDigitadaEmQualquerPosicao) {
+    QList<QChar> tipaveis;
+    for (char16_t c = 0x20; c <= 0x7E; ++c) tipaveis << QChar(c);
+    for (char16_t c = 0xA0; c <= 0xFF; ++c) tipaveis << QChar(c);
+    const QString caminho = QDir(dir.path()).filePath("KORVANDE18.INI");
+    int falhas = 0;
+    for (int tamanho = 1; tamanho <= 9; ++tamanho)
+        for (int pos = 0; pos < tamanho; ++pos)
+            for (QChar c : tipaveis) {
+                const bool ponta = pos == 0 || pos == tamanho - 1;
+                if (c == QLatin1Char(' ') && ponta) continue;  // the routine trims the ends
+                QString senha(tamanho, QLatin1Char('k'));
+                senha[pos] = c;
+                const QString e = EMBARALHAR_SENHA(senha);
+                if (e.startsWith(' ') || e.endsWith(' ') || EMBARALHAR_SENHA(e) != senha) ++falhas;
+            }
+    EXPECT_EQ(falhas, 0);
+
+    // Through the file: passwords that start with "3" or end with "0".
+    for (const QString senha : {u"3segredo"_s, u"abc30"_s, u"3"_s, u"ª º§ 3"_s, u"\"'=;#3"_s}) {
+        ValoresConexao v, lido;
+        v.servidor = "localhost";
+        v.senha = senha;
+        ASSERT_TRUE(gravarArquivoConfiguracao(caminho, v));
+        ASSERT_TRUE(lerArquivoConfiguracao(caminho, lido));
+        EXPECT_EQ(lido.senha, senha);
+    }
+}
+
+TEST_F(Configuracao, ArquivosGravadosAntesLemComoAntes) {
+    // Every password whose old scramble has no blank at its ends read back
+    // right before; it must still read the same.
+    int falhas = 0, lidos = 0;
+    for (int tamanho = 1; tamanho <= 9; ++tamanho)
+        for (int pos = 0; pos < tamanho; ++pos)
+            for (char16_t c = 0x21; c <= 0xFF; ++c) {
+                if (c >= 0x7F && c < 0xA0) continue;
+                QString senha(tamanho, QLatin1Char('k'));
+                senha[pos] = QChar(c);
+                const QString antigo = embaralharAntigo(senha);
+                if (antigo.startsWith(' ') || antigo.endsWith(' ')) continue;
+                ++lidos;
+                if (EMBARALHAR_SENHA(antigo) != senha) ++falhas;
+            }
+    EXPECT_EQ(falhas, 0);
+    EXPECT_GT(lidos, 8000);
+    const QString caminho = escrever("KORVANDE18.INI", ("[KORVANDE]\r\nServidor = h\r\nSenha = " +
+                                                        embaralharAntigo(u"ação9"_s) + "\r\n").toUtf8());
+    ValoresConexao lido;
+    ASSERT_TRUE(lerArquivoConfiguracao(caminho, lido));
+    EXPECT_EQ(lido.senha, u"ação9"_s);
+}
+
+TEST_F(Configuracao, SqliteSemArquivoERecusadoComMensagemQueNomeiaOArquivo) {
+    const QString caminho =
+        escrever("KORVANDE18.INI", "[KORVANDE]\r\nServidor = localhost\r\nBanco = korvande\r\nusuario=\r\n"
+                                   "Senha = \r\nDriver = QSQLITE\r\n");
+    ValoresConexao v;
+    QString motivo;
+    EXPECT_FALSE(lerArquivoConfiguracao(caminho, v, &motivo));
+    EXPECT_TRUE(motivo.contains(QDir::toNativeSeparators(caminho))) << motivo.toStdString();
+    EXPECT_TRUE(motivo.contains("\"Arquivo")) << motivo.toStdString();
+    // No throwaway database in memory: the key does not connect.
+    CONECTAR_BANCO("KORVANDE");
+    EXPECT_FALSE(CONEXAO_ABERTA);
+    EXPECT_EQ(motivoUltimaFalhaConexao(), motivo);
+    try {
+        banco("KORVANDE");
+        ADD_FAILURE() << "conectou sem arquivo";
+    } catch (const ErroBanco &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(caminho)));
+    }
+    // The other unreadable files are named too.
+    EXPECT_FALSE(lerArquivoConfiguracao(QDir(dir.path()).filePath("NADA.INI"), v, &motivo));
+    EXPECT_TRUE(motivo.contains("NADA.INI")) << motivo.toStdString();
+    escrever("KORVANDE18.INI", "Banco\r\n");
+    EXPECT_FALSE(lerArquivoConfiguracao(caminho, v, &motivo));
+    EXPECT_TRUE(motivo.contains("KORVANDE18.INI") && motivo.contains("Banco")) << motivo.toStdString();
+}
+
 TEST(Embaralhar, ReversivelAparaEDiferenciaCaixa) {
     for (const QString s : {QStringLiteral("abc123"), QStringLiteral("SENHA FORTE"), QStringLiteral("çãõ!#")}) {
         const QString e = EMBARALHAR_SENHA(s);

@@ -117,7 +117,7 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
 }
 
 TEST_P(Mensagens, MessageBelongsToItsAddressee) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, SIT_REG) VALUES ('LIGAR PARA CLIENTE', 'E')");
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
     entrar(ana);
     escrever(beto, QStringLiteral("LIGAR PARA O CLIENTE X"));
     QSqlQuery q = sql("SELECT NR_GERSERV, CF, CUS, NOME_EMITENTE, NOME_USUARIO, STATUS, TP_SERV, ACAO, TEXTO, SPS, "
@@ -199,7 +199,7 @@ TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
 }
 
 TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, SIT_REG) VALUES ('LIGAR PARA CLIENTE', 'E')");
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
     entrar(chefe);
     escrever(ana, QStringLiteral("UM"));
     escrever(ana, QStringLiteral("DOIS"));

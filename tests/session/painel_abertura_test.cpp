@@ -1,7 +1,6 @@
 // The main panel: its start-up, clock, banner, automatic exit and end of run.
 #include "core/contexto.h"
 #include "painel_fixture.h"
-#include "session/login_primeira_execucao.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -149,7 +148,7 @@ TEST_P(PainelCarga, ServidorDeHoraMudoAvisaEUsaORelogioLocal) {
 }
 
 TEST_P(PainelCarga, MensagensNovasAbremOBlocoDeRecados) {
-    sql("INSERT INTO SIS_CORREIO (cUS_Rem, cUS_Dest, SPS, SIT_REG) VALUES (1, ?, 925, 'E')", {cus});
+    sql("INSERT INTO SIS_CORREIO (CUS, cUS_Dest, SPS, SIT_REG) VALUES (1, ?, 925, 'E')", {cus});
     QString chamadora, pronta;
     qint64 sessoes = -1;
     registrarTela("SIS_FRMCORREIO", [&] {
@@ -166,10 +165,11 @@ TEST_P(PainelCarga, MensagensNovasAbremOBlocoDeRecados) {
 
 TEST_P(PainelCarga, SemRegistroDeInstalacaoOfereceAPrimeiraExecucao) {
     sql("DELETE FROM KORVANDE_INFOSISTEMA WHERE NR_INFO = ?", {nrInfo});
+    int assistente = 0;
+    registrarTela("SIS_FRMCONFIGURACAO", [&] { ++assistente; });
     ABERTURA &p = painel();
-    ASSERT_FALSE(dlg->registros.isEmpty());
-    EXPECT_EQ(dlg->registros[0].tipo, "modal");
-    EXPECT_EQ(dlg->registros[0].mensagem.texto, "SIS_FRMPRIMEIRA_EXECUCAO");
+    registrarTela("SIS_FRMCONFIGURACAO", [] {});
+    EXPECT_EQ(assistente, 1);
     // Nothing recorded: the panel unloads itself and writes no session row.
     EXPECT_FALSE(p.carregado());
     EXPECT_EQ(sessoesAbertas(), 0);
@@ -177,31 +177,6 @@ TEST_P(PainelCarga, SemRegistroDeInstalacaoOfereceAPrimeiraExecucao) {
 }
 
 KORV_NOS_DOIS_MOTORES(PainelCarga);
-
-// An installation with nothing recorded yet.
-class PainelVazio : public PainelTeste {
-protected:
-    bool instalada() const override { return false; }
-};
-
-TEST_P(PainelVazio, PrimeiraExecucaoRegistradaContinuaACarga) {
-    dlg->aoAbrir("SIS_FRMPRIMEIRA_EXECUCAO", [](QDialog *d) {
-        auto *t = static_cast<SIS_FRMPRIMEIRA_EXECUCAO *>(d);
-        t->TXTEMPRESA->setText("NOVA FIRMA");
-        t->TXTUSUARIO->setText("Chefe");
-        t->TXTSENHA->setText("Forte#1");
-        t->TXTCONFIRMA->setText("Forte#1");
-        t->BtSalvar_Click();
-        return 1;
-    });
-    ABERTURA &p = painel();
-    ASSERT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
-    EXPECT_EQ(p.LBLEMPRESA, "NOVA FIRMA");
-    EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- NOVA FIRMA");
-    EXPECT_FALSE(DATA_SISTEMA.isEmpty());
-}
-
-KORV_NOS_DOIS_MOTORES(PainelVazio);
 
 class PainelRelogio : public PainelTeste {};
 

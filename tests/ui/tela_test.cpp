@@ -1,10 +1,12 @@
 #include "core/contexto.h"
+#include "core/globais.h"
 #include "ui/registro_telas.h"
 #include "ui/tela.h"
 #include "support/banco_teste.h"
 
 #include <QLineEdit>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -32,6 +34,10 @@ public:
     QLineEdit *TXTNOME;
     QLineEdit *TXTEMAIL;
     qint32 escolhida = -1;
+
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S777009") : QString();
+    }
 
 protected:
     void aoEscolherOperacao(qint32 pse) override {
@@ -134,5 +140,62 @@ TEST_P(TelaComBanco, FalhaDeRotinaTerminaNoRelatorioDeErro) {
 }
 
 KORV_NOS_DOIS_MOTORES(TelaComBanco);
+
+// A connection dropped under a screen: every slot's failure ends in the
+// error report, also where the routine has no handler of its own.
+class ConexaoCaida : public BancoTeste {
+protected:
+    // The shared connection closes and can no longer be opened again.
+    void derrubar() {
+        CONECTAR_BANCO("KORVANDE_DOC");
+        ASSERT_TRUE(CONEXAO_ABERTA);
+        CONEXAO_BANCO->db().close();
+        FECHAR_CONEXAO();
+        QFile::remove(pasta.filePath("KORVANDE18_DOC.INI"));
+        QFile::remove(pasta.filePath("KORVANDE18.INI"));
+    }
+    // The two boxes of the report, for the code and routine given.
+    void relatado(const QString &codigo, const QString &rotina) {
+        const QStringList t = dlg->textos();
+        ASSERT_EQ(t.size(), 2) << t.join('\n').toStdString();
+        EXPECT_TRUE(t[0].contains(" CODIGO " + codigo + " -" + rotina + "#")) << t[0].toStdString();
+        EXPECT_EQ(LOCAL_ERRO, codigo);
+        EXPECT_EQ(ROTINA_ERRO, rotina);
+        dlg->limpar();
+    }
+};
+
+TEST_P(ConexaoCaida, EscolhaDeOperacaoEOutrosSlotsVaoAoRelatorio) {
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (5, 'CADASTRO "
+        "TESTE', 777, 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (19, 5, 'IRS01-CADASTRAR TESTE', 'E')");
+    auto &t = tela<SIS_FRMTESTE>();
+    t.IDENTIFICAR_FORMULARIO(777);
+    ASSERT_EQ(t.CMBSEL->count(), 1);
+    // A slot with no handler of its own, on the screen and on a block of it.
+    t.TXTNOME->setObjectName("TXTNOME");
+    t.connect(t.TXTNOME, &QLineEdit::returnPressed, &t, [] { banco("KORVANDE").executar("SELECT 1"); });
+    auto *bloco = new QWidget(&t);
+    auto *caixa = new QComboBox(bloco);
+    caixa->setObjectName("CMBCOMPLEMENTO_EE");
+    caixa->addItem("APTO");
+    ligar(bloco, caixa, &QComboBox::activated, bloco, [](int) { banco("KORVANDE").executar("SELECT 1"); });
+    derrubar();
+
+    t.CMBSEL->setCurrentIndex(0);
+    EXPECT_THROW(emit t.CMBSEL->activated(0), ProgramaEncerrado);
+    relatado("S777009", "CMBSEL_Click");
+    EXPECT_EQ(t.escolhida, -1);
+    EXPECT_THROW(emit t.TXTNOME->returnPressed(), ProgramaEncerrado);
+    relatado("999999", "TXTNOME_KeyPress");
+    EXPECT_THROW(emit caixa->activated(0), ProgramaEncerrado);
+    relatado("999999", "CMBCOMPLEMENTO_EE_Click");
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closing a file database is an SQLite matter; the server's dropped
+// connection ends in the same failure of the statement.
+INSTANTIATE_TEST_SUITE_P(Motores, ConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace

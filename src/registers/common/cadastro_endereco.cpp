@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/tela.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -121,8 +122,8 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         OPTIE->hide();
         OPTISENTO->hide();
         linha(QStringLiteral("Inscr.Estadual .:"), QStringLiteral("IE-INSCRIÇÃO ESTADUAL"), opts);
-        connect(OPTIE, &QRadioButton::clicked, this, [this] { OPTIE_Click(); });
-        connect(OPTISENTO, &QRadioButton::clicked, this, [this] { OPTISENTO_Click(); });
+        ligar(this, OPTIE, &QRadioButton::clicked, this, [this] { OPTIE_Click(); });
+        ligar(this, OPTISENTO, &QRadioButton::clicked, this, [this] { OPTISENTO_Click(); });
     }
     v->addWidget(FRA_CAD);
     v->addStretch();
@@ -136,8 +137,8 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         return soDigitos(k);
     });
     regraTeclas(CMBCOMPLEMENTO, nenhuma);
-    connect(CMBCOMPLEMENTO, &QComboBox::activated, this, [this](int) { CMBCOMPLEMENTO_Click(); });
-    connect(BTCEP, &QPushButton::clicked, this, [this] { BTCEP_Click(); });
+    ligar(this, CMBCOMPLEMENTO, &QComboBox::activated, this, [this](int) { CMBCOMPLEMENTO_Click(); });
+    ligar(this, BTCEP, &QPushButton::clicked, this, [this] { BTCEP_Click(); });
 }
 
 QString BlocoEndereco::sufixo() const {
@@ -253,11 +254,15 @@ void BlocoEndereco::BTCEP_Click() {
 }
 
 void BlocoEndereco::CMBCOMPLEMENTO_Click() {
-    if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
-    TXTCOMPLEMENTO->clear();
-    TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
-    LBLCCE = QString::number(servicos::BUSCAR_CODIGO(CMBCOMPLEMENTO->currentText(), QStringLiteral("ZTR_COMPLEMENTO"),
-                                                     QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+    tratar(m_tipo == Tipo::Principal ? "S-0092-00022" : (m_tipo == Tipo::Entrega ? "S-0092-00105" : "S-0092-00106"),
+           "CMBCOMPLEMENTO_Click", [this] {
+               if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
+               TXTCOMPLEMENTO->clear();
+               TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
+               LBLCCE = QString::number(servicos::BUSCAR_CODIGO(CMBCOMPLEMENTO->currentText(),
+                                                                QStringLiteral("ZTR_COMPLEMENTO"),
+                                                                QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+           });
 }
 
 void BlocoEndereco::OPTIE_Click() {

@@ -1,6 +1,7 @@
 #include "registers/common/cadastro_tela.h"
 
 #include "core/banco.h"
+#include "core/duplicidade.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
@@ -107,14 +108,24 @@ bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char
         nome = n;
     };
     std::exception_ptr falha;
-    {
+    QString duplicado;
+    try {
+        GuardaDocumento guarda(c);
         Transacao t(c);
-        try {
+        duplicado = guarda.conferir();
+        if (duplicado.isEmpty()) {
             escrever(etapa);
             t.confirmar();
-        } catch (...) {
-            falha = std::current_exception();
         }
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!falha && !duplicado.isEmpty()) {
+        // Another station saved the document since the check: nothing written.
+        if (desfeito) desfeito();
+        MsgBox(duplicado);
+        FLAG_CONSISTE = QStringLiteral("VER");
+        return false;
     }
     if (!falha) return true;
     if (desfeito) desfeito();
@@ -272,9 +283,11 @@ void TelaCadastro::BtSalvar_Click() {
         if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL"})) return;
         const bool incluindo = modoEh({"INCLUIR"});
         FLAG_CONSISTE.clear();
+        esquecerDocumentoVerificado();
         rotina(7, "CONSISTE", [this] { CONSISTE(); });
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
         if (LBLFORMULARIO == TELA_ORIGEM) {
             LBLPROCESSO = QStringLiteral("INICIAR");

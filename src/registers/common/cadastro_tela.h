@@ -66,7 +66,10 @@ public:
     virtual void GRAVAR() {}
     // Names the writer under way: its routine number and name.
     using EtapaGravacao = std::function<void(int rotina, const char *nome)>;
-    // Runs the writers of one save in one transaction on `c`. `escrever`
+    // Runs the writers of one save in one transaction on `c`, after the
+    // document that CONSISTE let pass is checked again in it under its lock
+    // (a duplicate saved meanwhile by another station: its message, nothing
+    // written, FLAG_CONSISTE "VER", false). `escrever`
     // calls `etapa` before each writer; a failure undoes the transaction and
     // is then reported under the routine of the writer under way, so the
     // error record, written on the same database, is kept; `desfeito` runs
@@ -79,6 +82,10 @@ public:
     virtual QString mensagemAposIncluir() const { return {}; }
 
     bool modoEh(std::initializer_list<const char *> modos) const;
+
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? m_perfil.localErro(9) : QString();
+    }
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;

@@ -1,0 +1,107 @@
+#include "settings/cadeia_instalacao.h"
+
+#include "core/globais.h"
+#include "ui/registro_telas.h"
+
+namespace korv {
+
+namespace {
+
+struct Estado {
+    QString pagina;      // class name of the page being shown
+    int seguinte = 0;    // step the page asked to go on from; 0: none said
+    bool abortada = false;
+    bool seguranca = false;
+};
+
+Estado &estado() {
+    static Estado e;
+    return e;
+}
+
+bool sim(const QString &opcao) { return opcao == QLatin1String("S"); }
+
+}  // namespace
+
+bool CadeiaInstalacao::ehPagina(const QString &classe) {
+    return !estado().pagina.isEmpty() && estado().pagina == classe;
+}
+
+void CadeiaInstalacao::avancar(int passo, bool seguranca) {
+    estado().seguinte = passo;
+    estado().seguranca = seguranca;
+}
+
+void CadeiaInstalacao::abortar() { estado().abortada = true; }
+
+QString CadeiaInstalacao::telaDoPasso(int passo) {
+    switch (passo) {
+    case 1: return QStringLiteral("SIS_FRMCONFSEGURANCA");
+    case 2: return QStringLiteral("SIS_FRMCONFESTOQUE");
+    case 3: return QStringLiteral("SIS_FRMCONFVENDAS");
+    case 5: return QStringLiteral("SIS_FRMCONFFINANCEIRO");
+    case 6: return QStringLiteral("SIS_FRMCONFESTATISTICA");
+    case 7: return QStringLiteral("SIS_FRMCONFBANCODADOS");
+    default: return QString();  // step 4 names no screen; 8 is the end
+    }
+}
+
+bool CadeiaInstalacao::condicao(int passo, bool seguranca) {
+    const OpcoesInstalacao &o = OPCOES_INSTALACAO;
+    switch (passo) {
+    case 1: return seguranca;
+    case 2: return sim(o.ESTOQUE);
+    case 3: return sim(o.VENDAS);
+    case 4: return sim(o.NOTA);
+    case 5: return sim(o.FINANCEIRO);
+    case 6: return sim(o.ESTATISTICA);
+    case 7: return sim(o.BANCO);
+    default: return false;
+    }
+}
+
+int CadeiaInstalacao::proximoPasso(int passo, bool seguranca) {
+    for (int p = qMax(passo, 1); p <= 7; ++p) {
+        if (!condicao(p, seguranca)) continue;
+        const QString t = telaDoPasso(p);
+        if (!t.isEmpty() && telaRegistrada(t)) return p;
+    }
+    return 8;
+}
+
+namespace {
+
+// Shows one page of the chain and gives what it said when it closed.
+Estado mostrarPagina(const QString &classe) {
+    Estado &e = estado();
+    e = Estado{};
+    e.pagina = classe;
+    abrirTela(classe);
+    const Estado fim = e;
+    e = Estado{};
+    return fim;
+}
+
+}  // namespace
+
+bool CadeiaInstalacao::iniciar() {
+    const Estado fim = mostrarPagina(QStringLiteral("SIS_FRMCONFGERAL"));
+    if (fim.abortada) return false;
+    // Closed without advancing: the chain ends with this page.
+    if (fim.seguinte == 0) return true;
+    return executar(fim.seguinte, fim.seguranca);
+}
+
+bool CadeiaInstalacao::executar(int passo, bool seguranca) {
+    int p = proximoPasso(passo, seguranca);
+    while (p <= 7) {
+        const Estado fim = mostrarPagina(telaDoPasso(p));
+        if (fim.abortada) return false;
+        // A page that closes without saying where to go on (one that knows
+        // nothing of the chain) continues at the step after its own.
+        p = proximoPasso(fim.seguinte > 0 ? fim.seguinte : p + 1, seguranca);
+    }
+    return true;
+}
+
+}  // namespace korv

@@ -1,0 +1,987 @@
+#include "settings/computador_tela.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/contexto.h"
+#include "core/globais.h"
+#include "core/verificacoes.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/impressora.h"
+#include "platform/sistema.h"
+#include "platform/tabstrip.h"
+#include "session/acesso_supervisor.h"
+#include "session/fluxo_trabalho.h"
+#include "session/login_teclas.h"
+#include "session/usuario_lista.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const QString KORVANDE = QStringLiteral("KORVANDE");
+
+enum Processo { INCLUIR = 2025, ALTERAR = 2026, CONSULTAR = 2027, BLOQUEAR = 2028, LIBERAR = 2029 };
+constexpr int EM_USO = 862;
+constexpr int BLOQUEADO = 863;
+
+const char *const MODULOS_PC[18] = {"1-SISTEMA",  "2-ESTOQUE",        "3-FINANCEIRO",     "4-COMERCIO",
+                                    "5-ADM",      "6-FISCAL",         "7-CTRLProdução",   "8-SGI",
+                                    "9-COMPRA",   "10-DEREC",         "11-SERVIÇO",       "12-SPED",
+                                    "13-SRC-RETAGUARDA", "14-SFR-NFCe-PDV", "15-CTRLQualidade", "16-FATLOG",
+                                    "17-GWS-SEFAZ", "18-CONTAB"};
+
+// The permitted-people table of each use kind: the chosen-code column and
+// the further column the insert writes (SPS of the new status, or CUS of
+// the user who registers the row).
+struct Permitido {
+    int tipo;
+    const char *tabela;
+    const char *coluna;
+    const char *extra;
+};
+const Permitido PERMITIDOS[] = {{1, "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", "SPS"},
+                                {2, "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "DOE", "CUS"},
+                                {3, "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR", "CUS"}};
+
+QPushButton *botao(const char *nome, const QString &t, QWidget *p) {
+    auto *b = new QPushButton(t, p);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QVariant nuloOuNumero(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s.toLongLong()); }
+QVariant nuloOuTexto(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QString sn(const QCheckBox *c) { return c->checkState() == Qt::Checked ? QStringLiteral("S") : QStringLiteral("N"); }
+QString dataSessao() {
+    return DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
+}
+QString horaAgora() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+// A pick list filled from its table starts with an empty text, so that
+// nothing shows as chosen before the user picks it.
+void semEscolha(QComboBox *c) {
+    c->setCurrentIndex(-1);
+    c->setCurrentText(QString());
+}
+
+QVariant usuarioSessao() {
+    const qint32 cus = usuarioDaSessao();
+    return cus ? QVariant(cus) : QVariant();
+}
+
+}  // namespace
+
+SIS_FRMCADASTRO_COMPUTADOR::SIS_FRMCADASTRO_COMPUTADOR() {
+    setObjectName(QStringLiteral("SIS_FRMCADASTRO_COMPUTADOR"));
+    setWindowTitle(QStringLiteral("CADASTRO DE COMPUTADORES -KORVANDE 18"));
+    auto *raiz = new QVBoxLayout(this);
+
+    auto *barra = new QHBoxLayout;
+    BtExcluir = botao("BtExcluir", QStringLiteral("&Excluir"), this);
+    BTBLOQUEAR = botao("BTBLOQUEAR", QStringLiteral("&Bloquear"), this);
+    BTLIBERAR = botao("BTLIBERAR", QStringLiteral("&LIBERAR"), this);
+    BTALTERAR = botao("BTALTERAR", QStringLiteral("&Alterar"), this);
+    BTCANCELAR = botao("BTCANCELAR", QStringLiteral("&Cancelar"), this);
+    BtSalvar = botao("BtSalvar", QStringLiteral("&Salvar"), this);
+    BTAJUDA = botao("BTAJUDA", QStringLiteral("AJUDA"), this);
+    BTSAIR = botao("BTSAIR", QStringLiteral("&Sair"), this);
+    for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTALTERAR, BTCANCELAR, BtSalvar, BTAJUDA, BTSAIR})
+        barra->addWidget(b);
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    // Options frame: the operations on the left; the instruction or the
+    // search on the right, in one place.
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    auto *lo = new QHBoxLayout(FRAOPCAO);
+    auto *esquerda = new QVBoxLayout;
+    ROTULO_SELECAO = new QLabel(FRAOPCAO);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
+    CMBOPCAO->hide();
+    esquerda->addWidget(ROTULO_SELECAO);
+    esquerda->addWidget(CMBSEL);
+    esquerda->addWidget(CMBOPCAO);
+    esquerda->addStretch();
+    lo->addLayout(esquerda, 1);
+    auto *direita = new QGridLayout;
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
+    FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRAOPCAO);
+    auto *lgr = new QGridLayout(FRAGRID);
+    LBLMNOMECLIENTE = new QLabel(QStringLiteral("COMPUTADOR"), FRAGRID);
+    LBLMNOMECLIENTE->setCursor(Qt::PointingHandCursor);
+    TXTPESQUISA = new QLineEdit(FRAGRID);
+    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
+    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
+    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
+    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
+    OPTQQPARTE->setChecked(true);
+    CMBORDENAR = new QComboBox(FRAGRID);
+    CMBORDENAR->setEditable(true);
+    LBLLIMPARPESQUISA = new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID);
+    lgr->addWidget(LBLMNOMECLIENTE, 0, 0);
+    lgr->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+    lgr->addWidget(LBLLIMPARPESQUISA, 0, 4);
+    lgr->addWidget(OPTQQPARTE, 1, 0);
+    lgr->addWidget(OPTCOMECA, 1, 1);
+    lgr->addWidget(OPTFIM, 1, 2);
+    lgr->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:"), FRAGRID), 1, 3);
+    lgr->addWidget(CMBORDENAR, 1, 4);
+    direita->addWidget(LBLAJUDA, 0, 0);
+    direita->addWidget(FRAGRID, 0, 0);
+    lo->addLayout(direita, 2);
+    raiz->addWidget(FRAOPCAO);
+
+    // The grid and the tab strip share the place below the options.
+    auto *lugar = new QGridLayout;
+    raiz->addLayout(lugar, 1);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    lugar->addWidget(GRIDDADOS, 0, 0);
+    TABGERAL = new TabStrip(this);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    lugar->addWidget(TABGERAL, 0, 0);
+
+    // Page 0: the computer.
+    auto *pagina0 = new QWidget(TABGERAL);
+    auto *l0 = new QHBoxLayout(pagina0);
+    FRAPC_COMPUTADOR = new QGroupBox(pagina0);
+    auto *fc = new QFormLayout(FRAPC_COMPUTADOR);
+    LBLCOMPUTADOR = new QLabel(FRAPC_COMPUTADOR);
+    LBLCOMPUTADOR->setObjectName(QStringLiteral("LBLCOMPUTADOR"));
+    TXTDESCRICAO_LOCAL = new QLineEdit(FRAPC_COMPUTADOR);
+    TXTDESCRICAO_LOCAL->setObjectName(QStringLiteral("TXTDESCRICAO_LOCAL"));
+    TXTDESCRICAO_TECNICA = new QLineEdit(FRAPC_COMPUTADOR);
+    TXTDESCRICAO_TECNICA->setObjectName(QStringLiteral("TXTDESCRICAO_TECNICA"));
+    for (QLineEdit *e : {TXTDESCRICAO_LOCAL, TXTDESCRICAO_TECNICA}) e->setMaxLength(255);
+    CMBTIPOUSOPC = new QComboBox(FRAPC_COMPUTADOR);
+    fc->addRow(QStringLiteral("COMPUTADOR"), LBLCOMPUTADOR);
+    fc->addRow(QStringLiteral("DESCRICAO DO LOCAL"), TXTDESCRICAO_LOCAL);
+    fc->addRow(QStringLiteral("DESCRICAO_TECNICA"), TXTDESCRICAO_TECNICA);
+    fc->addRow(QStringLiteral("TIPO DE USO"), CMBTIPOUSOPC);
+    auto *tipos = new QGridLayout;
+    FRAUSUARIO = new QGroupBox(QStringLiteral("USUARIO"), FRAPC_COMPUTADOR);
+    CMBUSUARIO = new QComboBox(FRAUSUARIO);
+    (new QVBoxLayout(FRAUSUARIO))->addWidget(CMBUSUARIO);
+    FRADEPTO_SETOR = new QGroupBox(QStringLiteral("DEPTO/SETOR"), FRAPC_COMPUTADOR);
+    auto *fds = new QGridLayout(FRADEPTO_SETOR);
+    CMBDEPTO = new QComboBox(FRADEPTO_SETOR);
+    CMBSETOR = new QComboBox(FRADEPTO_SETOR);
+    LBLMSETOR = new QLabel(QStringLiteral("SETOR.:"), FRADEPTO_SETOR);
+    fds->addWidget(new QLabel(QStringLiteral("DEPTO.:"), FRADEPTO_SETOR), 0, 0);
+    fds->addWidget(CMBDEPTO, 0, 1);
+    fds->addWidget(LBLMSETOR, 1, 0);
+    fds->addWidget(CMBSETOR, 1, 1);
+    FRALIVRE = new QGroupBox(QStringLiteral("ACESSO LIVRE"), FRAPC_COMPUTADOR);
+    LBLMSGLIVRE = new QLabel(
+        QStringLiteral("ACESSO LIVRE - TODOS OS USUARIOS TERÃO ACESSO A ESTE COMPUTADOR PARA ACESSAR O SISTEMA"),
+        FRALIVRE);
+    LBLMSGLIVRE->setWordWrap(true);
+    (new QVBoxLayout(FRALIVRE))->addWidget(LBLMSGLIVRE);
+    for (QGroupBox *q : {FRAUSUARIO, FRADEPTO_SETOR, FRALIVRE}) tipos->addWidget(q, 0, 0);
+    fc->addRow(tipos);
+    for (QComboBox *c : {CMBTIPOUSOPC, CMBUSUARIO, CMBDEPTO, CMBSETOR}) c->setEditable(true);
+    FRACOMPUTADOR_AJUDA = new QGroupBox(QStringLiteral("CADASTRO DE COMPUTADOR"), pagina0);
+    auto *la = new QVBoxLayout(FRACOMPUTADOR_AJUDA);
+    for (const char *t :
+         {"PARA CADASTRAR O COMPUTADOR VOCE DEVERA ENTRAR COM O LOGIN DE NIVEL SUPERVISOR OU DESABILITAR O CTRLPC-NA "
+          "CONFIGURAÇÃO DE SEGURANÇA DO SISTEMA",
+          "O SISTEMA KORVANDE ,PARA O USUARIO TER ACESSO ELE PRECISA TER SEU NOME ATRELADO AO COMPUTADOR QUE ELE VAI "
+          "TRABALHA ,TODOS OS COMPUTADORES QUE IRAO UTILIZAR O SISTEMA PRECISAM SER  IDENTIFICADOS, PARA CADASTRAR "
+          ",VOCE DEVE ENTRAR COM A OPÇÃO DE CADASTRO ,NO COMPUTADOR QUE VOCE IRA UTILIZAR ,POIS O SISTEMA IRA "
+          "RECONHECER O COMPUTADOR AUTOMATICAMENTE E IRA GERAR UM CODIGO PARA ESTE .ATRAVES DESTE CADASTRO O SISTEMA "
+          "IRA CONTROLAR O ACESSO AO SISTEMA."}) {
+        auto *r = new QLabel(QString::fromUtf8(t), FRACOMPUTADOR_AJUDA);
+        r->setWordWrap(true);
+        la->addWidget(r);
+    }
+    la->addStretch();
+    l0->addWidget(FRAPC_COMPUTADOR, 1);
+    l0->addWidget(FRACOMPUTADOR_AJUDA, 1);
+    TABGERAL->addTab(pagina0, QStringLiteral("COMPUTADOR"));
+
+    // Page 1: the printers.
+    auto *pagina1 = new QWidget(TABGERAL);
+    auto *l1 = new QVBoxLayout(pagina1);
+    FRAIMPRESSORA = new QGroupBox(QStringLiteral("IMPRESSORAS"), pagina1);
+    auto *fi = new QGridLayout(FRAIMPRESSORA);
+    struct Impr {
+        const char *quadro, *legenda, *rotulo;
+        QComboBox **combo;
+    };
+    const Impr impressoras[] = {
+        {"FRAIMPRESSORA_DANFE", "DANFE", "IMPRESSORA UTILIZADA PARA IMPRIMIR O DANFE", &CMBIMPR_DANFE},
+        {"FRAIMPRESSORA_CUPOM", "CUPOM FISCAL", "IMPRESSORA UTILIZADA PARA IMPRIMIR O CUPOM FISCAL", &CMBIMPR_CUPOM},
+        {"FRAIMPRESSORA_ETIQUETA", "ETIQUETA", "IMPRESSORA UTILIZADA PARA IMPRIMIR AS ETIQUETAS", &CMBIMPR_ETIQUETA},
+        {"FRAIMPRESSORA_RELATORIO", "RELATORIO", "IMPRESSORA UTILIZADA PARA IMPRIMIR OS DOCUMENTOS MODELO A4 E OFICIO",
+         &CMBIMPR_RELATORIO}};
+    int n = 0;
+    for (const Impr &i : impressoras) {
+        auto *q = new QGroupBox(QString::fromUtf8(i.legenda), FRAIMPRESSORA);
+        q->setObjectName(QString::fromLatin1(i.quadro));
+        auto *lq = new QVBoxLayout(q);
+        *i.combo = new QComboBox(q);
+        (*i.combo)->setEditable(true);
+        lq->addWidget(*i.combo);
+        lq->addWidget(new QLabel(QString::fromUtf8(i.rotulo), q));
+        fi->addWidget(q, n / 2, n % 2);
+        ++n;
+    }
+    l1->addWidget(FRAIMPRESSORA);
+    l1->addStretch();
+    TABGERAL->addTab(pagina1, QStringLiteral("IMPRESSORAS"));
+
+    // Page 2: the operations allowed.
+    auto *pagina2 = new QWidget(TABGERAL);
+    auto *l2 = new QVBoxLayout(pagina2);
+    FRAPC_PERMISSAO = new QGroupBox(pagina2);
+    auto *fp = new QGridLayout(FRAPC_PERMISSAO);
+    CHKINCLUIR = new QCheckBox(QStringLiteral("PERMITI INCLUIR PROCESSOS"), FRAPC_PERMISSAO);
+    CHKEDITAR = new QCheckBox(QStringLiteral("PERMITI EDITAR REGISTROS"), FRAPC_PERMISSAO);
+    CHKEXCLUIR = new QCheckBox(QStringLiteral("PERMITI EXCLUIR REGISTROS"), FRAPC_PERMISSAO);
+    CHKCONSULTAR = new QCheckBox(QStringLiteral("PERMITI CONSULTAR OPERACOES"), FRAPC_PERMISSAO);
+    CHKESTORNAR = new QCheckBox(QStringLiteral("PERMITI OPERAÇOES DE ESTORNO"), FRAPC_PERMISSAO);
+    CHKFISCAL = new QCheckBox(QStringLiteral("PERMITI ACESSO AO FISCAL"), FRAPC_PERMISSAO);
+    CHKFIN = new QCheckBox(QStringLiteral("PERMITI ACESSO AO FINANCEIRO"), FRAPC_PERMISSAO);
+    FRAFIN_ACESSO = new QGroupBox(FRAPC_PERMISSAO);
+    auto *ff = new QVBoxLayout(FRAFIN_ACESSO);
+    CHKFIN_OP = new QCheckBox(QStringLiteral("ACESSO AS OPERAÇOES FINANCEIRAS"), FRAFIN_ACESSO);
+    CHKFIN_CST = new QCheckBox(QStringLiteral("ACESSO AS INFORMAÇOES FINANCEIRAS"), FRAFIN_ACESSO);
+    CHKFIN_AT = new QCheckBox(QStringLiteral("ACESSO AS ATUALIZAÇOES FINANCEIRAS"), FRAFIN_ACESSO);
+    for (QCheckBox *c : {CHKFIN_OP, CHKFIN_CST, CHKFIN_AT}) ff->addWidget(c);
+    int linha = 0;
+    for (QCheckBox *c : {CHKINCLUIR, CHKEDITAR, CHKEXCLUIR, CHKCONSULTAR, CHKESTORNAR, CHKFISCAL, CHKFIN})
+        fp->addWidget(c, linha++, 0);
+    fp->addWidget(FRAFIN_ACESSO, 0, 1, 7, 1, Qt::AlignTop);
+    l2->addWidget(FRAPC_PERMISSAO);
+    l2->addStretch();
+    TABGERAL->addTab(pagina2, QStringLiteral("PERMISSOES DE ACESSO"));
+
+    // Page 3: the modules allowed.
+    auto *pagina3 = new QWidget(TABGERAL);
+    auto *l3 = new QVBoxLayout(pagina3);
+    FRAPC_MODULO = new QGroupBox(QStringLiteral("CADASTRO DEMODULOS DO SISTEMA"), pagina3);
+    auto *fm = new QGridLayout(FRAPC_MODULO);
+    for (int i = 0; i < 18; ++i) {
+        CHKCMS[i] = new QCheckBox(QString::fromUtf8(MODULOS_PC[i]), FRAPC_MODULO);
+        CHKCMS[i]->setObjectName(QStringLiteral("CHKCMS%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        fm->addWidget(CHKCMS[i], i % 6, i / 6);
+    }
+    l3->addWidget(FRAPC_MODULO);
+    l3->addStretch();
+    TABGERAL->addTab(pagina3, QStringLiteral("MODULOS DE ACESSO"));
+
+    // The boxes as the screen loads; nothing resets them afterwards.
+    for (QCheckBox *c : CHKCMS) c->setChecked(true);
+    for (QCheckBox *c : {CHKINCLUIR, CHKEDITAR, CHKEXCLUIR, CHKCONSULTAR, CHKESTORNAR, CHKFISCAL}) c->setChecked(true);
+
+    // The search box takes letters as typed and refuses the comma.
+    manterComoDigitado(TXTPESQUISA);
+    new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
+        if (ehTecla(k, QLatin1Char(','))) return true;
+        if (!ehEnter(k)) return false;
+        tratar("S481016", "TXTPESQUISA_KeyPress", [&] {
+            if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDUSUARIO();
+        });
+        return true;
+    });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        tratar("S481015", "TXTPESQUISA_Change", [&] {
+            if (FRAGRID->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") &&
+                !TXTPESQUISA->text().isEmpty())
+                CARREGAR_GRIDUSUARIO();
+        });
+    });
+    new FiltroClique(LBLMNOMECLIENTE, [this] { LBLMNOMECLIENTE_Click(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+    connect(CMBTIPOUSOPC, &QComboBox::activated, this, [this] { CMBTIPOUSOPC_Click(); });
+    connect(CMBUSUARIO, &QComboBox::activated, this, [this] { CMBUSUARIO_Click(); });
+    connect(CMBDEPTO, &QComboBox::activated, this, [this] { CMBDEPTO_Click(); });
+    connect(CMBSETOR, &QComboBox::activated, this, [this] { CMBSETOR_Click(); });
+    connect(CHKFIN, &QCheckBox::toggled, this, [this] { CHKFIN_Click(); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BtSair_Click(); });
+    connect(BTBLOQUEAR, &QPushButton::clicked, this, [this] { BTBLOQUEAR_Click(); });
+    connect(BTLIBERAR, &QPushButton::clicked, this, [this] { BTLIBERAR_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BtAlterar_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    Form_Load();
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::Form_Load() {
+    tratar("S481000", "Form_Load", [&] {
+        setGeometry(0, 0, 12000 / 15, 9000 / 15);
+        TELA_PRONTA = QStringLiteral("NAO");
+        TELA_ATUAL = QStringLiteral("CADASTRO COMPUTADOR");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::INICIAR_TELA() {
+    tratar("S481001", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO_COMPUTADOR();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::IDENTIFICAR_FORMULARIO_COMPUTADOR() {
+    tratar("S481002", "IDENTIFICAR_FORMULARIO", [&] {
+        CMBSEL->clear();
+        IDENTIFICAR_FORMULARIO(481);
+        ROTULO_SELECAO->setText(LBLSELECAO);
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::aoEscolherOperacao(qint32 p) {
+    tratar("S481012", "CMBSEL_Click", [&] {
+        if (p == ALTERAR || p == CONSULTAR || p == BLOQUEAR || p == LIBERAR)
+            LBLPROCESSO = QStringLiteral("INFORMAR");
+        else if (p == INCLUIR)
+            LBLPROCESSO = QStringLiteral("INCLUIR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_COMBO() {
+    tratar("S481003", "CARREGAR_COMBO", [&] {
+        const QString m = LBLPROCESSO;
+        if (m == QLatin1String("SEL") && (pse() == ALTERAR || pse() == CONSULTAR)) {
+            korv::CARREGAR_COMBO(CMBTIPOUSOPC, QStringLiteral("korvande_computador_idtipo"), QStringLiteral("TIPO_USO"));
+            semEscolha(CMBTIPOUSOPC);
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            semEscolha(CMBUSUARIO);
+            korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                 QStringLiteral("NOME_DEPTO"));
+            semEscolha(CMBDEPTO);
+        }
+        if (m == QLatin1String("SEL") || m == QLatin1String("INCLUIR")) {
+            const QStringList instaladas = impressorasInstaladas();
+            for (QComboBox *c : {CMBIMPR_ETIQUETA, CMBIMPR_RELATORIO, CMBIMPR_CUPOM, CMBIMPR_DANFE}) {
+                c->clear();
+                c->addItems(instaladas);
+                c->setCurrentIndex(-1);
+                c->setCurrentText(QString());
+            }
+            korv::CARREGAR_COMBO(CMBTIPOUSOPC, QStringLiteral("korvande_computador_idtipo"), QStringLiteral("TIPO_USO"));
+            semEscolha(CMBTIPOUSOPC);
+            CMBTIPOUSOPC->setCurrentText(QStringLiteral("4-LIVRE"));
+            LBLIDtCUDRU = QStringLiteral("4");
+        } else if (m == QLatin1String("INFORMAR")) {
+            CMBORDENAR->clear();
+            CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
+            CMBORDENAR->setCurrentText(QStringLiteral("NOME"));
+            CMBOPCAO->clear();
+            CMBOPCAO->addItem(QStringLiteral("DIRETO GRID"));
+            CMBOPCAO->setCurrentText(QStringLiteral("DIRETO GRID"));
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_BOTOES() {
+    tratar("S481004", "MOSTRAR_BOTOES", [&] {
+        for (QPushButton *b : {BtSalvar, BTAJUDA, BTCANCELAR, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR}) b->hide();
+        BTSAIR->show();
+        const QString m = LBLPROCESSO;
+        if (m == QLatin1String("INICIAR")) {
+            BTAJUDA->show();
+        } else if (m == QLatin1String("INFORMAR")) {
+            BTCANCELAR->show();
+        } else if (m == QLatin1String("INCLUIR") || m == QLatin1String("ALTERAR")) {
+            BtSalvar->show();
+            BTCANCELAR->show();
+        } else if (m == QLatin1String("SEL")) {
+            BTCANCELAR->show();
+            if (pse() == ALTERAR) {
+                BTALTERAR->show();
+                BtExcluir->show();
+            } else if (pse() == BLOQUEAR) {
+                BTBLOQUEAR->show();
+            } else if (pse() == LIBERAR) {
+                BTLIBERAR->show();
+            }
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::mostrarQuadroTipo() {
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAUSUARIO, FRADEPTO_SETOR, FRALIVRE, LBLMSETOR, CMBSETOR})
+        w->hide();
+    if (LBLIDtCUDRU == QLatin1String("1")) {
+        FRAUSUARIO->show();
+    } else if (LBLIDtCUDRU == QLatin1String("2")) {
+        FRADEPTO_SETOR->setTitle(QStringLiteral("DEPTO"));
+        FRADEPTO_SETOR->show();
+    } else if (LBLIDtCUDRU == QLatin1String("3")) {
+        FRADEPTO_SETOR->setTitle(QStringLiteral("DEPTO/SETOR"));
+        FRADEPTO_SETOR->show();
+        LBLMSETOR->show();
+        CMBSETOR->show();
+    } else if (LBLIDtCUDRU == QLatin1String("4")) {
+        FRALIVRE->show();
+    }
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
+    tratar("S481005", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        // Hiding a page moves the strip to another; the alteration keeps the
+        // page the user was on.
+        const int paginaAntes = TABGERAL->Tab();
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 FRAOPCAO, LBLAJUDA, CMBOPCAO, FRAGRID, TABGERAL, FRAPC_COMPUTADOR, FRACOMPUTADOR_AJUDA, FRAUSUARIO,
+                 FRADEPTO_SETOR, FRALIVRE, FRAPC_PERMISSAO, FRAFIN_ACESSO, FRAPC_MODULO, LBLMSETOR, CMBSETOR,
+                 GRIDDADOS})
+            w->hide();
+        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
+        auto paginas = [&](bool habilitadas) {
+            for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, true);
+            for (QGroupBox *q : {FRAPC_COMPUTADOR, FRAPC_PERMISSAO, FRAPC_MODULO}) {
+                q->show();
+                q->setEnabled(habilitadas);
+            }
+            mostrarQuadroTipo();
+            if (CHKFIN->isChecked()) FRAFIN_ACESSO->show();
+        };
+        const QString m = LBLPROCESSO;
+        FRAOPCAO->show();
+        FRAOPCAO->setEnabled(true);
+        if (m == QLatin1String("INICIAR")) {
+            GRIDDADOS->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES - SIGA O AJUDA"));
+            m_listaComputadores = false;
+            tratar("S481014", "CARREGAR_GRIDFLUXO_TRABALHO", [&] {
+                tratar("S481013", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+                CARREGAR_GRIDFLUXO_TRABALHO(GRIDDADOS);
+            });
+        } else if (m == QLatin1String("INFORMAR")) {
+            FRAGRID->show();
+            TXTPESQUISA->clear();
+            GRIDDADOS->show();
+            m_listaComputadores = false;
+            tratar("S481013", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+        } else if (m == QLatin1String("SEL")) {
+            TABGERAL->show();
+            if (pse() >= ALTERAR && pse() <= LIBERAR) {
+                paginas(false);
+                TABGERAL->setTab(0);
+                LBLAJUDA->show();
+                const char *textos[] = {
+                    "A TELA MOSTRA O COMPUTADOR SELECIONADO-REALIZE AS ALTERAÇOES DESEJADA E TECLE SALVAR PARA EFETIVAR",
+                    "A TELA MOSTRA O COMPUTADOR SELECIONADO",
+                    "A TELA MOSTRA O COMPUTADOR SELECIONADO TECLE BLOQUEAR PARA BLOQUEAR O ACESSO DESTE PC AO SISTEMA",
+                    "A TELA MOSTRA O COMPUTADOR SELECIONADO TECLE LIBERAR PARA LIBERAR ESTE PC AO USO NO SISTEMA"};
+                LBLAJUDA->setText(QString::fromUtf8(textos[pse() - ALTERAR]));
+            }
+        } else if (m == QLatin1String("ALTERAR")) {
+            TABGERAL->show();
+            if (pse() == ALTERAR) {
+                paginas(true);
+                TABGERAL->setTab(paginaAntes);
+                FRACOMPUTADOR_AJUDA->show();
+                LBLAJUDA->show();
+                LBLAJUDA->setText(QStringLiteral("ALTERE OS DADOS E TECLE SALVAR PARA EFETIVAR "));
+            }
+        } else if (m == QLatin1String("INCLUIR")) {
+            TABGERAL->show();
+            paginas(true);
+            TABGERAL->setTab(2);
+            FRACOMPUTADOR_AJUDA->show();
+            auto painel = contextoPainel();
+            LBLCOMPUTADOR->setText(painel ? painel->LBLCOMPUTADOR : NOME_COMPUTADOR());
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "CADASTRO DO PC-ESTA OPÇÃO E PARA CADASTRAR UNICA E EXCLUSIVAMENTE O COMPUTADOR A QUAL O SISTEMA ESTA "
+                "CONECTADO"));
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::LIMPAR_CAMPOS() {
+    tratar("S481006", "LIMPAR_CAMPOS", [&] {
+        LBLCOMPUTADOR->clear();
+        TXTDESCRICAO_LOCAL->clear();
+        TXTDESCRICAO_TECNICA->clear();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CONSISTE() {
+    tratar("S481007", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        if (LBLPROCESSO != QLatin1String("INCLUIR") && LBLPROCESSO != QLatin1String("ALTERAR")) return;
+        if (pse() != INCLUIR && pse() != ALTERAR) return;
+        auto falha = [&](QWidget *w, const QString &texto) {
+            MsgBox(texto, Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
+            w->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        if (TXTDESCRICAO_LOCAL->text().isEmpty())
+            return falha(TXTDESCRICAO_LOCAL, QStringLiteral("FAVOR INFORMAR DESCRIÇÃO DO LOCAL DO COMPUTADOR !"));
+        if (TXTDESCRICAO_TECNICA->text().isEmpty())
+            return falha(TXTDESCRICAO_TECNICA, QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO TECNICA DO COMPUTADOR !"));
+        if (!VERIFICAR_COMPUTADOR_CADASTRADO(qint16(pse()), LBLCOMPUTADOR->text()))
+            FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::BtSalvar_Click() {
+    tratar("S481009", "BtSalvar_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (!exigirSupervisor()) return;
+        ATUALIZAR_STATUS_KORVANDE();
+        // The computer and its child rows are saved together or not at all.
+        Conexao &c = banco(KORVANDE);
+        {
+            Transacao t(c);
+            GRAVAR_KORVANDE_COMPUTADOR(c);
+            GRAVAR_KORVANDE_COMPUTADOR_PRINTER(c);
+            if (pse() == INCLUIR || pse() == ALTERAR) {
+                GRAVAR_KORVANDE_COMPUTADOR_MODULO(c);
+                GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(c);
+                GRAVAR_PERMITIDO(c, LBLIDtCUDRU.toInt());
+            }
+            t.confirmar();
+        }
+        FECHAR_CONEXAO();
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::BTCANCELAR_Click() {
+    tratar("S481010", "BTCANCELAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::BtSair_Click() {
+    tratar("S481011", "BtSair_Click", [&] { descarregar(); });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::ATUALIZAR_STATUS_KORVANDE() {
+    tratar("S481020", "ATUALIZAR_STATUS_KORVANDE", [&] {
+        if (pse() == INCLUIR || pse() == LIBERAR)
+            LBLSPS_NEW = QString::number(EM_USO);
+        else if (pse() == BLOQUEAR)
+            LBLSPS_NEW = QString::number(BLOQUEADO);
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR(Conexao &c) {
+    tratar("S481021", "GRAVAR_KORVANDE_COMPUTADOR", [&] {
+        if (pse() == INCLUIR) {
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, DESCRICAO_LOCAL, IDtCUDRU, DESCRICAO_TECNICA, CUS, DT_EM, "
+                "HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, {nuloOuTexto(LBLCOMPUTADOR->text().left(255)),
+                                   nuloOuTexto(TXTDESCRICAO_LOCAL->text().left(255)), nuloOuNumero(LBLIDtCUDRU),
+                                   nuloOuTexto(TXTDESCRICAO_TECNICA->text().left(255)), usuarioSessao(), dataSessao(),
+                                   horaAgora(), nuloOuNumero(LBLSPS_NEW)});
+            // The key of this connection's own insert.
+            LBLcCUDRU = QString::number(c.ultimoId());
+        } else if (pse() == BLOQUEAR || pse() == LIBERAR) {
+            TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_COMPUTADOR SET SPS = ? WHERE cCUDRU = ?");
+            c.executar(TEXTO_SQL, {nuloOuNumero(LBLSPS_NEW), LBLcCUDRU.toLongLong()});
+        } else {
+            TEXTO_SQL = QStringLiteral(
+                "UPDATE KORVANDE_COMPUTADOR SET COMPUTADOR = ?, DESCRICAO_LOCAL = ?, IDtCUDRU = ?, DESCRICAO_TECNICA = ? "
+                "WHERE cCUDRU = ?");
+            c.executar(TEXTO_SQL, {nuloOuTexto(LBLCOMPUTADOR->text()), nuloOuTexto(TXTDESCRICAO_LOCAL->text()),
+                                   nuloOuNumero(LBLIDtCUDRU), nuloOuTexto(TXTDESCRICAO_TECNICA->text()),
+                                   LBLcCUDRU.toLongLong()});
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(Conexao &c) {
+    tratar("S481019", "GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO", [&] {
+        const QString fin = sn(CHKFIN);
+        auto sub = [&](QCheckBox *b) { return fin == QLatin1String("S") ? sn(b) : QStringLiteral("N"); };
+        const QVariantList flags{sn(CHKINCLUIR), sn(CHKEDITAR),    sn(CHKEXCLUIR),     sn(CHKCONSULTAR),
+                                 sn(CHKESTORNAR), fin,             sub(CHKFIN_OP),     sub(CHKFIN_CST),
+                                 sub(CHKFIN_AT),  sn(CHKFISCAL)};
+        if (pse() == INCLUIR) {
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO (cCUDRU, INCLUIR, EDITAR, EXCLUIR, CONSULTAR, ESTORNAR, FIN, "
+                "FIN_OP, FIN_CST, FIN_AT, FISCAL, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + flags);
+        } else {
+            TEXTO_SQL = QStringLiteral(
+                "UPDATE KORVANDE_COMPUTADOR_PERMISSAO SET INCLUIR = ?, EDITAR = ?, EXCLUIR = ?, CONSULTAR = ?, "
+                "ESTORNAR = ?, FIN = ?, FIN_OP = ?, FIN_CST = ?, FIN_AT = ?, FISCAL = ?, SIT_REG = 'E' WHERE cCUDRU = ?");
+            c.executar(TEXTO_SQL, flags + QVariantList{LBLcCUDRU.toLongLong()});
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_MODULO(Conexao &c) {
+    tratar("S481022", "GRAVAR_KORVANDE_COMPUTADOR_MODULO", [&] {
+        QStringList colunas;
+        QVariantList v;
+        for (int i = 0; i < 18; ++i) {
+            colunas << QStringLiteral("CMS%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            v << sn(CHKCMS[i]);
+        }
+        if (pse() == INCLUIR) {
+            TEXTO_SQL = QStringLiteral("INSERT INTO KORVANDE_COMPUTADOR_MODULO (cCUDRU, ") +
+                        colunas.join(QStringLiteral(", ")) + QStringLiteral(", SIT_REG) VALUES (?") +
+                        QStringLiteral(", ?").repeated(18) + QStringLiteral(", 'E')");
+            c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + v);
+        } else {
+            TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_COMPUTADOR_MODULO SET ") +
+                        colunas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE cCUDRU = ?");
+            c.executar(TEXTO_SQL, v + QVariantList{LBLcCUDRU.toLongLong()});
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PRINTER(Conexao &c) {
+    tratar("S481023", "GRAVAR_KORVANDE_COMPUTADOR_PRINTER", [&] {
+        const QVariantList devices{nuloOuTexto(CMBIMPR_ETIQUETA->currentText()),
+                                   nuloOuTexto(CMBIMPR_RELATORIO->currentText()),
+                                   nuloOuTexto(CMBIMPR_CUPOM->currentText()), nuloOuTexto(CMBIMPR_DANFE->currentText())};
+        if (pse() == INCLUIR) {
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO korvande_computador_printer (cCUDRU, DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, "
+                "DEVICE_DANFE, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + devices);
+        } else {
+            TEXTO_SQL = QStringLiteral(
+                "UPDATE korvande_computador_printer SET DEVICE_ETIQUETA = ?, DEVICE_RELATORIO = ?, DEVICE_CUPOM = ?, "
+                "DEVICE_DANFE = ? WHERE cCUDRU = ?");
+            c.executar(TEXTO_SQL, devices + QVariantList{LBLcCUDRU.toLongLong()});
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_PERMITIDO(Conexao &c, int tipo) {
+    const Permitido *p = nullptr;
+    for (const Permitido &x : PERMITIDOS)
+        if (x.tipo == tipo) p = &x;
+    if (!p) return;  // free access: nobody to record
+    static const char *const ROTINAS[] = {"GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO_USUARIO",
+                                          "GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO_DEPTO",
+                                          "GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR"};
+    static const char *const LOCAIS[] = {"S481024", "S481025", "S481026"};
+    tratar(LOCAIS[tipo - 1], ROTINAS[tipo - 1], [&] {
+        const QString tabela = QString::fromLatin1(p->tabela);
+        const QString coluna = QString::fromLatin1(p->coluna);
+        const QString &escolhido = tipo == 1 ? LBLCUS : tipo == 2 ? LBLDOE : LBLSETOR;
+        TEXTO_SQL = QStringLiteral("SELECT cCUDRU FROM %1 WHERE SIT_REG = 'E' AND cCUDRU = ?").arg(tabela);
+        Recordset rs(&c, TEXTO_SQL, {LBLcCUDRU.toLongLong()});
+        const bool existe = !rs.EOF_();
+        rs.Close();
+        if (!existe) {
+            const QVariant extra = tipo == 1 ? nuloOuNumero(LBLSPS_NEW) : usuarioSessao();
+            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (cCUDRU, %2, DT_EM, HR_EM, %3, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')")
+                            .arg(tabela, coluna, QString::fromLatin1(p->extra));
+            c.executar(TEXTO_SQL, {nuloOuNumero(LBLcCUDRU), nuloOuNumero(escolhido), dataSessao(), horaAgora(), extra});
+        } else {
+            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 = ? WHERE cCUDRU = ?").arg(tabela, coluna);
+            c.executar(TEXTO_SQL, {nuloOuNumero(escolhido), LBLcCUDRU.toLongLong()});
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CMBTIPOUSOPC_Click() {
+    tratar("S481018", "CMBTIPOUSOPC_Click", [&] {
+        if (CMBTIPOUSOPC->currentText().isEmpty()) return;
+        for (QWidget *w : std::initializer_list<QWidget *>{FRALIVRE, FRADEPTO_SETOR, FRAUSUARIO, CMBSETOR, LBLMSETOR})
+            w->hide();
+        LBLIDtCUDRU = QString::number(BUSCAR_CODIGO(CMBTIPOUSOPC->currentText(),
+                                                    QStringLiteral("korvande_computador_idtipo"),
+                                                    QStringLiteral("TIPO_USO"), QStringLiteral("IDtCUDRU")));
+        if (LBLIDtCUDRU == QLatin1String("1")) {
+            FRAUSUARIO->show();
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            semEscolha(CMBUSUARIO);
+        } else if (LBLIDtCUDRU == QLatin1String("2") || LBLIDtCUDRU == QLatin1String("3")) {
+            // The sector list waits for a department.
+            FRADEPTO_SETOR->setTitle(LBLIDtCUDRU == QLatin1String("2") ? QStringLiteral("DEPTO")
+                                                                       : QStringLiteral("DEPTO/SETOR"));
+            FRADEPTO_SETOR->show();
+            korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                 QStringLiteral("NOME_DEPTO"));
+            semEscolha(CMBDEPTO);
+        } else {
+            FRALIVRE->show();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CMBUSUARIO_Click() {
+    tratar("S481027", "CMBUSUARIO_Click", [&] {
+        if (CMBUSUARIO->currentText().isEmpty()) {
+            CMBUSUARIO->setFocus();
+            return;
+        }
+        LBLCUS = QString::number(BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"),
+                                               QStringLiteral("NOME"), QStringLiteral("CUS")));
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
+    tratar("S481028", "CMBDEPTO_Click", [&] {
+        if (CMBDEPTO->currentText().isEmpty()) return;
+        CMBSETOR->hide();
+        LBLMSETOR->hide();
+        LBLDOE = QString::number(BUSCAR_CODIGO(CMBDEPTO->currentText(), QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                               QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE")));
+        if (LBLIDtCUDRU == QLatin1String("3")) {
+            CMBSETOR->show();
+            LBLMSETOR->show();
+            CARREGAR_COMBO_FILTRO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
+                                  QStringLiteral("NOME_SETOR"), QStringLiteral("DOE"), LBLDOE);
+            semEscolha(CMBSETOR);
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CMBSETOR_Click() {
+    tratar("S481029", "CMBSETOR_Click", [&] {
+        if (CMBSETOR->currentText().isEmpty()) return;
+        LBLSETOR = QString::number(BUSCAR_CODIGO(CMBSETOR->currentText(),
+                                                 QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
+                                                 QStringLiteral("NOME_SETOR"), QStringLiteral("SETOR")));
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CHKFIN_Click() {
+    tratar("S481032", "CHKFIN_Click", [&] {
+        if (CHKFIN->isChecked()) {
+            FRAFIN_ACESSO->show();
+            for (QCheckBox *c : {CHKFIN_OP, CHKFIN_AT, CHKFIN_CST}) c->setChecked(false);
+        } else {
+            FRAFIN_ACESSO->hide();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::BTBLOQUEAR_Click() {
+    tratar("S481033", "BTBLOQUEAR_Click", [&] { trocarStatus(QStringLiteral("BLOQUEAR")); });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::BTLIBERAR_Click() {
+    tratar("S481034", "BTLIBERAR_Click", [&] { trocarStatus(QStringLiteral("LIBERAR")); });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::trocarStatus(const QString &verbo) {
+    if (MsgBox(QStringLiteral("Deseja Realmente ") + verbo + QStringLiteral(" ESTE COMPUTADOR  ?"), Botoes::SimNao,
+               Icone::Nenhum, QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+        return;
+    if (!exigirSupervisor()) return;
+    ATUALIZAR_STATUS_KORVANDE();
+    GRAVAR_KORVANDE_COMPUTADOR(banco(KORVANDE));
+    FECHAR_CONEXAO();
+    BTCANCELAR_Click();
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::BtAlterar_Click() {
+    tratar("S481035", "BtAlterar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::BtExcluir_Click() {
+    tratar("S481036", "BtExcluir_Click", [&] {
+        if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE COMPUTADOR ?"), Botoes::SimNao, Icone::Nenhum,
+                   QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+            return;
+        if (!exigirSupervisor()) return;
+        Conexao &c = banco(KORVANDE);
+        TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_COMPUTADOR SET SIT_REG = 'X' WHERE cCUDRU = ?");
+        c.executar(TEXTO_SQL, {LBLcCUDRU.toLongLong()});
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_DADOS() {
+    tratar("S481008", "MOSTRAR_DADOS", [&] {
+        Conexao &c = banco(KORVANDE);
+        TEXTO_SQL = QStringLiteral(
+            "SELECT A.COMPUTADOR, A.IDtCUDRU, B.TIPO_USO, E.CUS, E1.NOME, F.DOE, F1.NOME_DEPTO, G1D.DOE AS DOE1, "
+            "G1D.NOME_DEPTO AS DEPTO, G.SETOR, G1.NOME_SETOR, A.DESCRICAO_LOCAL, A.DESCRICAO_TECNICA, "
+            "C.CMS01, C.CMS02, C.CMS03, C.CMS04, C.CMS05, C.CMS06, C.CMS07, C.CMS08, C.CMS09, C.CMS10, C.CMS11, "
+            "C.CMS12, C.CMS13, C.CMS14, C.CMS15, C.CMS16, C.CMS17, C.CMS18, D.INCLUIR, D.EDITAR, D.EXCLUIR, "
+            "D.CONSULTAR, D.ESTORNAR, D.FIN, D.FIN_OP, D.FIN_CST, D.FIN_AT, D.FISCAL, P.DEVICE_ETIQUETA, "
+            "P.DEVICE_RELATORIO, P.DEVICE_CUPOM, P.DEVICE_DANFE FROM KORVANDE_COMPUTADOR A "
+            "LEFT JOIN korvande_computador_idtipo B ON B.IDtCUDRU = A.IDtCUDRU "
+            "LEFT JOIN KORVANDE_COMPUTADOR_MODULO C ON C.cCUDRU = A.cCUDRU "
+            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO D ON D.cCUDRU = A.cCUDRU "
+            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO_USUARIO E ON E.cCUDRU = A.cCUDRU "
+            "LEFT JOIN SIS_SRS_USUARIO E1 ON E1.CUS = E.CUS "
+            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO_DEPTO F ON F.cCUDRU = A.cCUDRU "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto F1 ON F1.DOE = F.DOE "
+            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR G ON G.cCUDRU = A.cCUDRU "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor G1 ON G1.SETOR = G.SETOR "
+            "LEFT JOIN sis_rs_empresa_diretoria_depto G1D ON G1D.DOE = G1.DOE "
+            "LEFT JOIN korvande_computador_printer P ON P.cCUDRU = A.cCUDRU "
+            "WHERE A.SIT_REG = 'E' AND A.cCUDRU = ?");
+        Recordset rs(&c, TEXTO_SQL, {LBLcCUDRU.toLongLong()});
+        if (!rs.EOF_()) {
+            auto t = [&](const char *col) { return rs.texto(QString::fromLatin1(col)); };
+            auto marcar = [&](QCheckBox *b, const char *col) {
+                b->setChecked(t(col) == QLatin1String("S"));
+            };
+            LBLCOMPUTADOR->setText(t("COMPUTADOR"));
+            if (rs.nulo(QStringLiteral("IDtCUDRU"))) {
+                CMBTIPOUSOPC->setCurrentText(QString());
+                LBLIDtCUDRU.clear();
+            } else {
+                LBLIDtCUDRU = t("IDtCUDRU");
+                CMBTIPOUSOPC->setCurrentText(t("TIPO_USO"));
+            }
+            if (LBLIDtCUDRU == QLatin1String("1")) {
+                LBLCUS = t("CUS");
+                CMBUSUARIO->setCurrentText(t("NOME"));
+            } else if (LBLIDtCUDRU == QLatin1String("2")) {
+                LBLDOE = t("DOE");
+                CMBDEPTO->setCurrentText(t("NOME_DEPTO"));
+            } else if (LBLIDtCUDRU == QLatin1String("3")) {
+                LBLDOE = t("DOE1");
+                CMBDEPTO->setCurrentText(t("DEPTO"));
+                LBLSETOR = t("SETOR");
+                CMBSETOR->setCurrentText(t("NOME_SETOR"));
+            }
+            TXTDESCRICAO_LOCAL->setText(t("DESCRICAO_LOCAL"));
+            TXTDESCRICAO_TECNICA->setText(t("DESCRICAO_TECNICA"));
+            for (int i = 0; i < 18; ++i)
+                marcar(CHKCMS[i], QStringLiteral("CMS%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
+            marcar(CHKINCLUIR, "INCLUIR");
+            marcar(CHKEDITAR, "EDITAR");
+            marcar(CHKEXCLUIR, "EXCLUIR");
+            marcar(CHKCONSULTAR, "CONSULTAR");
+            marcar(CHKESTORNAR, "ESTORNAR");
+            // The financial box first: ticking it clears the three below.
+            marcar(CHKFIN, "FIN");
+            marcar(CHKFIN_OP, "FIN_OP");
+            marcar(CHKFIN_CST, "FIN_CST");
+            marcar(CHKFIN_AT, "FIN_AT");
+            marcar(CHKFISCAL, "FISCAL");
+            CMBIMPR_ETIQUETA->setCurrentText(t("DEVICE_ETIQUETA"));
+            CMBIMPR_RELATORIO->setCurrentText(t("DEVICE_RELATORIO"));
+            CMBIMPR_CUPOM->setCurrentText(t("DEVICE_CUPOM"));
+            CMBIMPR_DANFE->setCurrentText(t("DEVICE_DANFE"));
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::AJUSTAR_GRIDUSUARIO() {
+    tratar("S481031", "AJUSTAR_GRIDUSUARIO", [&] {
+        GRIDDADOS->Clear();
+        GRIDDADOS->setCols(1);
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setCols(6);
+        GRIDDADOS->setRow(0);
+        struct Coluna {
+            const char16_t *titulo;
+            int largura;
+            Alinhamento al;
+        };
+        const Coluna colunas[] = {{u"CODIGO", 1200, Alinhamento::Centro},
+                                  {u"NOME DO COMPUTADOR", 4000, Alinhamento::Esquerda},
+                                  {u"TIPO DE ACESSO", 3000, Alinhamento::Esquerda},
+                                  {u"DESCRIÇÃO DO LOCAL", 4000, Alinhamento::Esquerda},
+                                  {u"DESCRIÇÃO TECNICA", 4000, Alinhamento::Esquerda},
+                                  {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
+        for (int col = 0; col < 6; ++col) {
+            GRIDDADOS->setTextMatrix(0, col, QString::fromUtf16(colunas[col].titulo));
+            GRIDDADOS->setColWidth(col, colunas[col].largura);
+            GRIDDADOS->setColAlignment(col, colunas[col].al);
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
+    tratar("S481030", "CARREGAR_GRIDUSUARIO", [&] {
+        AJUSTAR_GRIDUSUARIO();
+        m_listaComputadores = true;
+        QString sql = QStringLiteral(
+            "SELECT A.cCUDRU, A.COMPUTADOR, B.TIPO_USO, A.DESCRICAO_LOCAL, A.DESCRICAO_TECNICA, Z.STATUS "
+            "FROM KORVANDE_COMPUTADOR A LEFT JOIN korvande_computador_idtipo B ON B.IDtCUDRU = A.IDtCUDRU "
+            "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.SPS = ?");
+        QVariantList v{pse() == LIBERAR ? BLOQUEADO : EM_USO};
+        if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID")) {
+            sql += QStringLiteral(" AND A.COMPUTADOR LIKE ?");
+            v << padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
+                                                  : OPTFIM->isChecked()  ? Casamento::Fim
+                                                                         : Casamento::QualquerParte);
+        }
+        if (CMBORDENAR->currentText() == QLatin1String("NOME"))
+            sql += QStringLiteral(" ORDER BY A.COMPUTADOR");
+        else if (CMBORDENAR->currentText() == QLatin1String("CODIGO"))
+            sql += QStringLiteral(" ORDER BY A.cCUDRU");
+        Conexao &c = banco(KORVANDE);
+        TEXTO_SQL = sql;
+        Recordset rs(&c, TEXTO_SQL, v);
+        QVector<QVector<QString>> linhas;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            QVector<QString> l;
+            for (const char *col : {"cCUDRU", "COMPUTADOR", "TIPO_USO", "DESCRICAO_LOCAL", "DESCRICAO_TECNICA", "STATUS"})
+                l << rs.texto(QString::fromLatin1(col));
+            linhas << l;
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (linhas.isEmpty()) {
+            MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+            return;
+        }
+        GRIDDADOS->setLinhas(linhas);
+        GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
+        GRIDDADOS->show();
+        GRIDDADOS->setEnabled(true);
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::LBLMNOMECLIENTE_Click() {
+    tratar("S481037", "LBLMNOMECLIENTE_Click", [&] {
+        const QString enter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+        const QString detalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+        if (FRAGRID->title() == enter)
+            FRAGRID->setTitle(detalhada);
+        else if (FRAGRID->title() == detalhada)
+            FRAGRID->setTitle(enter);
+    });
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::GRIDDADOS_Click() {
+    tratar("S481017", "GRIDDADOS_Click", [&] {
+        // Only a row of the computer list opens a computer.
+        if (!m_listaComputadores || GRIDDADOS->Row() < 1 || GRIDDADOS->Row() >= GRIDDADOS->Rows()) return;
+        const QString codigo = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        if (codigo.isEmpty()) return;
+        LBLcCUDRU = codigo;
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,100 @@
+#pragma once
+// The computer register: the workstations allowed to run the suite, with
+// their use kind (one user, one department, one sector, everybody), the
+// operations and modules allowed on them, their printer per kind of output,
+// and their blocking, release and removal.
+#include "ui/tela.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace korv {
+
+class Conexao;
+class FlexGrid;
+class TabStrip;
+
+class SIS_FRMCADASTRO_COMPUTADOR : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_COMPUTADOR();
+
+    // Hidden labels.
+    QString LBLcCUDRU, LBLIDtCUDRU, LBLSPS_NEW, LBLCUS, LBLDOE, LBLSETOR;
+
+    QPushButton *BtExcluir, *BTBLOQUEAR, *BTLIBERAR, *BTALTERAR, *BTCANCELAR, *BtSalvar, *BTAJUDA, *BTSAIR;
+    QGroupBox *FRAOPCAO;
+    QLabel *ROTULO_SELECAO;  // shows LBLSELECAO above the operations
+    QComboBox *CMBOPCAO;
+    QLabel *LBLAJUDA;
+    QGroupBox *FRAGRID;
+    QLineEdit *TXTPESQUISA;
+    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
+    QComboBox *CMBORDENAR;
+    QLabel *LBLMNOMECLIENTE, *LBLLIMPARPESQUISA;
+    FlexGrid *GRIDDADOS;
+    TabStrip *TABGERAL;
+    QGroupBox *FRAPC_COMPUTADOR, *FRACOMPUTADOR_AJUDA, *FRAUSUARIO, *FRADEPTO_SETOR, *FRALIVRE;
+    QLabel *LBLCOMPUTADOR, *LBLMSETOR, *LBLMSGLIVRE;
+    QLineEdit *TXTDESCRICAO_LOCAL, *TXTDESCRICAO_TECNICA;
+    QComboBox *CMBTIPOUSOPC, *CMBUSUARIO, *CMBDEPTO, *CMBSETOR;
+    QGroupBox *FRAIMPRESSORA;
+    QComboBox *CMBIMPR_ETIQUETA, *CMBIMPR_RELATORIO, *CMBIMPR_CUPOM, *CMBIMPR_DANFE;
+    QGroupBox *FRAPC_PERMISSAO, *FRAFIN_ACESSO, *FRAPC_MODULO;
+    QCheckBox *CHKINCLUIR, *CHKEDITAR, *CHKEXCLUIR, *CHKCONSULTAR, *CHKESTORNAR, *CHKFIN, *CHKFIN_OP, *CHKFIN_CST,
+        *CHKFIN_AT, *CHKFISCAL;
+    QCheckBox *CHKCMS[18];  // CHKCMS01 to CHKCMS18
+
+    void CMBSEL_Click() { Tela::CMBSEL_Click(); }
+    void BtSalvar_Click();
+    void BTCANCELAR_Click();
+    void BtSair_Click();
+    void BTBLOQUEAR_Click();
+    void BTLIBERAR_Click();
+    void BtAlterar_Click();
+    void BtExcluir_Click();
+    void CMBTIPOUSOPC_Click();
+    void CMBUSUARIO_Click();
+    void CMBDEPTO_Click();
+    void CMBSETOR_Click();
+    void CHKFIN_Click();
+    void LBLMNOMECLIENTE_Click();
+    void GRIDDADOS_Click();
+    void CARREGAR_GRIDUSUARIO();
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void Form_Load();
+    void INICIAR_TELA();
+    void IDENTIFICAR_FORMULARIO_COMPUTADOR();
+    void CARREGAR_COMBO();
+    void CONSISTE();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void LIMPAR_CAMPOS();
+    void MOSTRAR_DADOS();
+    void AJUSTAR_GRIDUSUARIO();
+    void ATUALIZAR_STATUS_KORVANDE();
+    void GRAVAR_KORVANDE_COMPUTADOR(Conexao &c);
+    void GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(Conexao &c);
+    void GRAVAR_KORVANDE_COMPUTADOR_MODULO(Conexao &c);
+    void GRAVAR_KORVANDE_COMPUTADOR_PRINTER(Conexao &c);
+    // The permitted user, department or sector of the use kind.
+    void GRAVAR_PERMITIDO(Conexao &c, int tipo);
+    void mostrarQuadroTipo();
+    // Block and release: asks, then writes the new status.
+    void trocarStatus(const QString &verbo);
+    int pse() const { return LBLPSE.toInt(); }
+    // The grid holds the computer list (not the workflow list).
+    bool m_listaComputadores = false;
+};
+
+}  // namespace korv

@@ -1,0 +1,407 @@
+#include "settings/configuracao_geral.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/tabstrip.h"
+#include "session/acesso_supervisor.h"
+#include "session/painel_medidas.h"
+#include "settings/cadeia_instalacao.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const PerfilPagina PERFIL_GERAL{"SIS_FRMCONFGERAL",
+                                "CONFIGURAÇÃO GERAL",
+                                "PAINEL DE CONTROLE-GERAL",
+                                "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
+                                "1870",
+                                "S104012",
+                                "BTSAIR_Click",
+                                "S104019"};
+
+template <class W>
+W *nomeado(W *w, const char *nome) {
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QGroupBox *grupo(QWidget *pai, const char *titulo, std::initializer_list<QWidget *> filhos) {
+    auto *g = new QGroupBox(QString::fromUtf8(titulo), pai);
+    auto *v = new QVBoxLayout(g);
+    for (QWidget *w : filhos) {
+        w->setParent(g);
+        v->addWidget(w);
+    }
+    return g;
+}
+
+// The row of the firm: the one keyed by its name, else the first row (the one
+// the loaders read); 0 when the table has none.
+qint64 linhaDaEmpresa(Conexao &c, const QString &empresa) {
+    QVariant id = c.escalar(QStringLiteral("SELECT ID FROM CONFDRU_GERAL WHERE EMPRESA = ? ORDER BY ID"), {empresa});
+    if (!id.isValid()) id = c.escalar(QStringLiteral("SELECT ID FROM CONFDRU_GERAL ORDER BY ID"));
+    return id.isValid() ? id.toLongLong() : 0;
+}
+
+}  // namespace
+
+void ATUALIZAR_CONSFAT() {
+    Conexao &c = banco(QStringLiteral("CONFDRU"));
+    TEXTO_SQL = QStringLiteral(
+        "SELECT ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR FROM CONFDRU_GERAL ORDER BY ID");
+    Recordset rs(&c, TEXTO_SQL);
+    if (!rs.EOF_()) {
+        ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
+        cfg.ATIVIDADE = rs.texto(QStringLiteral("ATIVIDADE"));
+        auto campo = [&](const char *coluna, const char *nomeMsg, QString &destino) {
+            if (rs.nulo(QLatin1String(coluna))) {
+                MsgBox(QStringLiteral("O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ") +
+                       QLatin1String(nomeMsg));
+                return false;
+            }
+            destino = rs.texto(QLatin1String(coluna));
+            return true;
+        };
+        [&] {
+            if (!campo("CODIGO_E", "COD_E", cfg.CODIGO_E)) return;
+            if (!campo("TIPO_E", "TIPO_E", cfg.TIPO_E)) return;
+            if (!campo("SIT_MESGER", "SIT_MENSAGER", cfg.SIT_MESGER)) return;
+            if (cfg.SIT_MESGER == QLatin1String("S") && !campo("MENSAGER", "MENSAGER", cfg.MENSAGER)) return;
+            if (!campo("RME", "RME", cfg.RME)) return;
+            campo("RMR", "RMR", cfg.RMR);
+        }();
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+}
+
+SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() : PaginaConfiguracao(PERFIL_GERAL) {
+
+    // Tab 0 "GERAL": the register frame and the philosophy tabs.
+    TABREG = nomeado(new TabStrip(TABGERAL), "TABREG");
+    FRAGERAL = nomeado(new QWidget, "FRAGERAL");
+    {
+        auto *g = new QGridLayout(FRAGERAL);
+        CHKRME = nomeado(new QCheckBox(QStringLiteral("ATIVAR PROTOCOLO RME")), "CHKRME");
+        CHKRMR = nomeado(new QCheckBox(QStringLiteral("ATIVAR PROTOCOLO RMR")), "CHKRMR");
+        CHKSSEG = nomeado(new QCheckBox(QStringLiteral("ATIVAR SISTEMA DE SEGURANÇA")), "CHKSSEG");
+        OPTLOCAL = nomeado(new QRadioButton(QStringLiteral("SISTEMA LOCAL")), "OPTLOCAL");
+        OPTREDE = nomeado(new QRadioButton(QStringLiteral("SISTEMA EM REDE")), "OPTREDE");
+        OPTFILIALS = nomeado(new QRadioButton(QStringLiteral("EMPRESA NÃO POSSUI FILIAIS")), "OPTFILIALS");
+        OPTFILIALN = nomeado(new QRadioButton(QStringLiteral("EMPRESA POSSUI FILIAIS")), "OPTFILIALN");
+        LBLREGISTRO = nomeado(new QLabel, "LBLREGISTRO");
+        LBLSISTEMA = nomeado(new QLabel, "LBLSISTEMA");
+        LBLBANCO = nomeado(new QLabel, "LBLBANCO");
+        for (QCheckBox *c : {CHKRME, CHKRMR, CHKSSEG}) c->setChecked(true);
+        OPTLOCAL->setChecked(true);
+        OPTFILIALS->setChecked(true);
+        auto *registro = new QWidget;
+        auto *hr = new QHBoxLayout(registro);
+        hr->setContentsMargins(0, 0, 0, 0);
+        hr->addWidget(new QLabel(QStringLiteral("REGISTRADO PARA:")));
+        hr->addWidget(LBLREGISTRO, 1);
+        auto *versoes = new QWidget;
+        auto *gv = new QGridLayout(versoes);
+        gv->setContentsMargins(0, 0, 0, 0);
+        gv->addWidget(new QLabel(QStringLiteral("VERSÃO DO SISTEMA :")), 0, 0);
+        gv->addWidget(LBLSISTEMA, 0, 1);
+        gv->addWidget(new QLabel(QStringLiteral("VERSÃO BANCO DADOS:")), 1, 0);
+        gv->addWidget(LBLBANCO, 1, 1);
+        g->addWidget(grupo(FRAGERAL, "PROTOCOLOS SISTEMA", {CHKRME, CHKRMR}), 0, 0);
+        g->addWidget(grupo(FRAGERAL, "SEGURANÇA", {CHKSSEG}), 0, 1);
+        auto *rede = grupo(FRAGERAL, "REDE", {OPTLOCAL, OPTREDE});
+        auto *tipo = grupo(FRAGERAL, "TIPO DE EMPRESA", {OPTFILIALS, OPTFILIALN});
+        g->addWidget(rede, 1, 0);
+        g->addWidget(tipo, 1, 1);
+        g->addWidget(grupo(FRAGERAL, "REGISTRO", {registro}), 2, 0, 1, 2);
+        g->addWidget(grupo(FRAGERAL, "SISTEMA", {versoes}), 3, 0, 1, 2);
+        g->setRowStretch(4, 1);
+    }
+    TABREG->addTab(FRAGERAL, QStringLiteral("REGISTRO"));
+    TABFILOSOFIA = nomeado(new TabStrip, "TABFILOSOFIA");
+    {
+        auto *fiscal = nomeado(new QWidget, "FRAFISCAL");
+        auto *g = new QGridLayout(fiscal);
+        CMBFLENTRADA = nomeado(new QComboBox(fiscal), "CMBFLENTRADA");
+        CMBFLSAIDA = nomeado(new QComboBox(fiscal), "CMBFLSAIDA");
+        g->addWidget(new QLabel(QStringLiteral("FILOSOFIA FISCAL ENTRADA :"), fiscal), 0, 0);
+        g->addWidget(CMBFLENTRADA, 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("FILOSOFIA FISCAL SAIDA :"), fiscal), 1, 0);
+        g->addWidget(CMBFLSAIDA, 1, 1);
+        g->setRowStretch(2, 1);
+        TABFILOSOFIA->addTab(fiscal, QStringLiteral("FISCAL"));
+        TABFILOSOFIA->addTab(new QWidget, QStringLiteral("ATENDIMENTO"));
+        TABFILOSOFIA->addTab(new QWidget, QStringLiteral("ESTOQUE"));
+    }
+    TABREG->addTab(TABFILOSOFIA, QStringLiteral("FILOSOFIA"));
+    TABREG->addTab(new QWidget, QStringLiteral("OUTROS"));
+    TABGERAL->addTab(TABREG, QStringLiteral("GERAL"));
+    // Tab 1 "TELA INICIO".
+    FRAINICIO = nomeado(new QWidget, "FRAINICIO");
+    {
+        auto *v = new QVBoxLayout(FRAINICIO);
+        OPTMENSAGERS = nomeado(new QRadioButton(QStringLiteral("SIM")), "OPTMENSAGERS");
+        OPTMENSAGERN = nomeado(new QRadioButton(QStringLiteral("NÃO")), "OPTMENSAGERN");
+        TXTMENSAGER = nomeado(new QLineEdit, "TXTMENSAGER");
+        TXTMENSAGER->setMaxLength(255);
+        OPTMENSAGERS->setChecked(true);
+        auto *msg = new QGroupBox(QStringLiteral("MENSAGEM DE PROPAGANDA"), FRAINICIO);
+        auto *hm = new QHBoxLayout(msg);
+        hm->addWidget(OPTMENSAGERS);
+        hm->addWidget(OPTMENSAGERN);
+        hm->addWidget(TXTMENSAGER, 1);
+        v->addWidget(msg);
+        auto *conf = new QGroupBox(QStringLiteral("CONFIGURAÇÃO"), FRAINICIO);
+        auto *vc = new QVBoxLayout(conf);
+        for (const char *t : {"HABILITA  AGENDA DE COMPROMISSO ", "HABILITA RELATORIO DE CONTAS A PAGAR",
+                              "HABILITA RELATORIO DAS RECEITAS DIARIAS", "HABILITA RELATORIO DE VENDAS ",
+                              "HABILITA LEITURA DE MENSAGEM ", "HABILITA  CORREIO INTERNO ", "HABILITA  INTERNET"})
+            vc->addWidget(new QCheckBox(QString::fromUtf8(t), conf));
+        v->addWidget(conf);
+        v->addStretch(1);
+    }
+    TABGERAL->addTab(FRAINICIO, QStringLiteral("TELA INICIO"));
+    // Tab 2 "OUTROS".
+    FRAOUTROS = nomeado(new QWidget, "FRAOUTROS");
+    {
+        auto *v = new QVBoxLayout(FRAOUTROS);
+        LBLATIVIDADE = nomeado(new QLabel, "LBLATIVIDADE");
+        v->addWidget(grupo(FRAOUTROS, "ATIVIDADE DA EMPRESA", {LBLATIVIDADE}));
+        CHKINFOSERV = nomeado(new QCheckBox(QStringLiteral("GERAR DADOS DE INFORMAÇÃO DO SISTEMA-INFOSERVICE")),
+                              "CHKINFOSERV");
+        v->addWidget(nomeado(grupo(FRAOUTROS, "SUPERVISOR", {CHKINFOSERV}), "FRASUPERVISOR"));
+        auto *tecnico = nomeado(new QGroupBox(QStringLiteral("TECNICO"), FRAOUTROS), "FRATECNICO");
+        auto *g = new QGridLayout(tecnico);
+        TXTQTDE_OS = nomeado(new QLineEdit(tecnico), "TXTQTDE_OS");
+        CHKCSTE_QTDE = nomeado(
+            new QCheckBox(QStringLiteral("CONSISTE A QTDE DE ITEMS(ORDEM DE SERVIÇO) EM ABERTOS NO SISTEMA"), tecnico),
+            "CHKCSTE_QTDE");
+        CHKCSTE_DIA = nomeado(
+            new QCheckBox(QStringLiteral("CONSISTE SE NÃO TEM SERVIÇO DO DIA ANTERIOR PARADO "), tecnico), "CHKCSTE_DIA");
+        CHKCSTE_TEMPO = nomeado(new QCheckBox(QStringLiteral("CONSISTE TEMPO DE LANÇAMENTO TÉCNICO"), tecnico),
+                                "CHKCSTE_TEMPO");
+        CMBHORATECNICA = nomeado(new QComboBox(tecnico), "CMBHORATECNICA");
+        TXTVLHORATECNICA = nomeado(new QLineEdit(tecnico), "TXTVLHORATECNICA");
+        g->addWidget(new QLabel(QStringLiteral("QTDE DE OS"), tecnico), 0, 0);
+        g->addWidget(TXTQTDE_OS, 0, 1);
+        g->addWidget(CHKCSTE_QTDE, 1, 0, 1, 2);
+        g->addWidget(CHKCSTE_DIA, 2, 0, 1, 2);
+        g->addWidget(CHKCSTE_TEMPO, 3, 0, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("HORA TECNICA"), tecnico), 4, 0);
+        g->addWidget(CMBHORATECNICA, 4, 1);
+        g->addWidget(new QLabel(QStringLiteral("VALOR DA HORA TECNICA"), tecnico), 5, 0);
+        g->addWidget(TXTVLHORATECNICA, 5, 1);
+        v->addWidget(tecnico);
+        v->addStretch(1);
+    }
+    TABGERAL->addTab(FRAOUTROS, QStringLiteral("OUTROS"));
+
+    // Each pair of options is one choice.
+    for (auto [a, b] : {std::pair{OPTLOCAL, OPTREDE}, std::pair{OPTFILIALS, OPTFILIALN},
+                        std::pair{OPTMENSAGERS, OPTMENSAGERN}}) {
+        auto *grupoOpcoes = new QButtonGroup(this);
+        grupoOpcoes->addButton(a);
+        grupoOpcoes->addButton(b);
+    }
+
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BtAlterar_Click(); });
+    connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
+    connect(OPTMENSAGERS, &QRadioButton::clicked, this, [this] { OPTMENSAGERS_Click(); });
+    connect(OPTMENSAGERN, &QRadioButton::clicked, this, [this] { OPTMENSAGERN_Click(); });
+    Form_Load();
+}
+
+void SIS_FRMCONFGERAL::Form_Load() {
+    tratar("S104000", "Form_Load", [&] {
+        LBLFORMULARIO = QStringLiteral("CONFIG_GERAL");
+        LBLREGISTRO->setText(CONFIGURACAO_SISTEMA.EMPRESA);
+        TELA_PRONTA = QStringLiteral("NAO");
+        // A page of the installation chain shows its settings at once.
+        LBLPROCESSO = modoInicial();
+        if (LBLPROCESSO != QLatin1String("INICIAR"))
+            tratar("S104001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(104); });
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFGERAL::INICIAR_TELA() {
+    tratar("S104006", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR"))
+            tratar("S104001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(104); });
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QLatin1String("SEL") || LBLPROCESSO == QLatin1String("REPARAR") ||
+            LBLPROCESSO == CadeiaInstalacao::modo())
+            MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMCONFGERAL::CARREGAR_COMBO() {
+    tratar("S104010", "CARREGAR_COMBO", [&] {
+        if (LBLPROCESSO != QLatin1String("SEL") && LBLPROCESSO != QLatin1String("REPARAR")) return;
+        CMBFLENTRADA->clear();
+        CMBFLENTRADA->addItems({QStringLiteral("BASICA"), QStringLiteral("NORMAL"), QStringLiteral("AVANÇADA")});
+    });
+}
+
+void SIS_FRMCONFGERAL::MOSTRAR_DADOS() {
+    tratar("S104013", "MOSTRAR_DADOS", [&] {
+        Conexao &c = banco(QStringLiteral("CONFDRU"));
+        const qint64 id = linhaDaEmpresa(c, LBLREGISTRO->text());
+        TEXTO_SQL = QStringLiteral(
+            "SELECT ACESSO_GERAL, RME, RMR, REDE, ATIVIDADE, SIT_MESGER, MENSAGER, TIPO_E FROM CONFDRU_GERAL "
+            "WHERE ID = ?");
+        Recordset rs(&c, TEXTO_SQL, {id});
+        if (!rs.EOF_()) {
+            auto caixa = [&](const char *coluna, QCheckBox *chk, const char *desligado) {
+                const QString v = rs.texto(QLatin1String(coluna));
+                if (v == QLatin1String(desligado)) chk->setChecked(false);
+                else if (v == QLatin1String("S")) chk->setChecked(true);
+            };
+            caixa("ACESSO_GERAL", CHKSSEG, "L");
+            caixa("RME", CHKRME, "N");
+            caixa("RMR", CHKRMR, "N");
+            (rs.texto(QStringLiteral("REDE")) == QLatin1String("N") ? OPTLOCAL : OPTREDE)->setChecked(true);
+            if (!rs.texto(QStringLiteral("ATIVIDADE")).isEmpty())
+                LBLATIVIDADE->setText(rs.texto(QStringLiteral("ATIVIDADE")));
+            const bool semMensagem = rs.texto(QStringLiteral("SIT_MESGER")) == QLatin1String("N");
+            (semMensagem ? OPTMENSAGERN : OPTMENSAGERS)->setChecked(true);
+            TXTMENSAGER->setVisible(!semMensagem);
+            if (!rs.nulo(QStringLiteral("MENSAGER"))) TXTMENSAGER->setText(rs.texto(QStringLiteral("MENSAGER")));
+            (rs.texto(QStringLiteral("TIPO_E")) == QLatin1String("S") ? OPTFILIALS : OPTFILIALN)->setChecked(true);
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCONFGERAL::MOSTRAR_OBJETOS() {
+    tratar("S104008", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        objetosDoModo({FRAGERAL, FRAINICIO, FRAOUTROS});
+    });
+}
+
+void SIS_FRMCONFGERAL::MOSTRAR_BOTOES() {
+    tratar("S104007", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+}
+
+void SIS_FRMCONFGERAL::CONSISTE() {
+    tratar("S104011", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        if (OPTMENSAGERS->isChecked() && TXTMENSAGER->text().isEmpty()) {
+            MsgBox(QStringLiteral("FAVOR INFORMAR A MENSAGEM!"), Botoes::Ok, Icone::Exclamacao,
+                   QStringLiteral("ATENÇÂO"));
+            TXTMENSAGER->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        }
+    });
+}
+
+void SIS_FRMCONFGERAL::GRAVAR_CONFIGURACAO() {
+    tratar("S104002", "GRAVAR_CONFIGURACAO", [&] {
+        // Security settings are changed by the supervisor only.
+        if (!exigirSupervisor()) {
+            FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
+        const bool mensagem = OPTMENSAGERS->isChecked();
+        CONFIGURACAO_SISTEMA.SIT_MESGER = mensagem ? QStringLiteral("S") : QStringLiteral("N");
+        const QVariant atividade = LBLATIVIDADE->text().isEmpty() ? QVariant() : QVariant(LBLATIVIDADE->text());
+        const QVariant texto =
+            mensagem && !TXTMENSAGER->text().isEmpty() ? QVariant(TXTMENSAGER->text()) : QVariant();
+        const QVariantList valores{CHKSSEG->isChecked() ? QStringLiteral("S") : QStringLiteral("L"),
+                                   CHKRME->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
+                                   CHKRMR->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
+                                   OPTLOCAL->isChecked() ? QStringLiteral("N") : QStringLiteral("S"),
+                                   CONFIGURACAO_SISTEMA.SIT_MESGER,
+                                   OPTFILIALS->isChecked() ? QStringLiteral("S") : QStringLiteral("N")};
+        Conexao &c = banco(QStringLiteral("CONFDRU"));
+        Transacao t(c);
+        const qint64 id = linhaDaEmpresa(c, LBLREGISTRO->text());
+        if (id == 0) {
+            // No row for the firm yet: the save adds it.
+            QVariantList v{LBLREGISTRO->text()};
+            v << valores << atividade << texto;
+            c.executar(QStringLiteral("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER, "
+                                      "TIPO_E, ATIVIDADE, MENSAGER, CODIGO_E, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'E')"),
+                       v);
+        } else {
+            QVariantList v = valores;
+            v << atividade << texto << id;
+            // ATIVIDADE and MENSAGER keep their value when the screen has none to give.
+            c.executar(QStringLiteral("UPDATE CONFDRU_GERAL SET ACESSO_GERAL = ?, RME = ?, RMR = ?, REDE = ?, "
+                                      "SIT_MESGER = ?, TIPO_E = ?, CODIGO_E = 1, "
+                                      "ATIVIDADE = COALESCE(?, ATIVIDADE), MENSAGER = COALESCE(?, MENSAGER) "
+                                      "WHERE ID = ?"),
+                       v);
+        }
+        t.confirmar();
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCONFGERAL::aoEscolherOperacao(qint32) {
+    tratar("S104018", "CMBSEL_Click", [&] {
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFGERAL::BtAlterar_Click() {
+    tratar("S104021", "BtAlterar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFGERAL::BTAPLICAR_Click() {
+    tratar("S104004", "BTAPLICAR_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        GRAVAR_CONFIGURACAO();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        tratar("S104014", "ATUALIZAR_CONSFAT", [&] { ATUALIZAR_CONSFAT(); });
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFGERAL::BTAVANCAR_Click() {
+    tratar("S104005", "BTAVANÇAR_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        GRAVAR_CONFIGURACAO();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        CadeiaInstalacao::avancar(1, CHKSSEG->isChecked());
+        descarregar();
+    });
+}
+
+void SIS_FRMCONFGERAL::OPTMENSAGERS_Click() {
+    tratar("S104016", "OPTMENSAGERS_Click", [&] {
+        TXTMENSAGER->show();
+        TXTMENSAGER->setFocus();
+    });
+}
+
+void SIS_FRMCONFGERAL::OPTMENSAGERN_Click() {
+    tratar("S104015", "OPTMENSAGERN_Click ", [&] { TXTMENSAGER->hide(); });
+}
+
+}  // namespace korv

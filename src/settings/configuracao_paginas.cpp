@@ -1,0 +1,255 @@
+#include "settings/configuracao_paginas.h"
+
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "session/painel_medidas.h"
+#include "settings/cadeia_instalacao.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const PerfilPagina PERFIL_ESTATISTICA{"SIS_FRMCONFESTATISTICA", "CONFIGURANDO ESTATISTICA",
+                                      "PAINEL DE CONTROLE-ESTATISTICA", "1-PERMITE CONFIGURAR DADOS DE COMPRA",
+                                      "1830", "S100014", "BTSAIR_Click", "S100009"};
+const PerfilPagina PERFIL_BANCO{"SIS_FRMCONFBANCODADOS", "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
+                                "UTILITARIO DO BANCO DE DADOS", "1-PERMITE CONFIGURAR DADOS DE COMPRA", "",
+                                "S099010", "BtSair_Click", "S099008"};
+
+}  // namespace
+
+// ---- Statistics settings ------------------------------------------------------------
+
+SIS_FRMCONFESTATISTICA::SIS_FRMCONFESTATISTICA()
+    : PaginaConfiguracao(PERFIL_ESTATISTICA) {
+    FRAGERAL = new QGroupBox(QStringLiteral("ESTATISTICA DO SISTEMA"));
+    FRAGERAL->setObjectName(QStringLiteral("FRAGERAL"));
+    auto *g = new QGridLayout(FRAGERAL);
+    CHKESTATISTICAUSERDEF = new QCheckBox(QStringLiteral("ESTATISTICA ESPECIFICA AO USUARIO"), FRAGERAL);
+    CHKESTATISTICAUSERDEF->setObjectName(QStringLiteral("CHKESTATISTICAUSERDEF"));
+    CHKESTATISTICADEFAULT = new QCheckBox(QStringLiteral("ESTATISTICA PADRÃO DO SISTEMA"), FRAGERAL);
+    CHKESTATISTICADEFAULT->setObjectName(QStringLiteral("CHKESTATISTICADEFAULT"));
+    CHKESTATISTICADEFAULT->setChecked(true);
+    g->addWidget(CHKESTATISTICAUSERDEF, 0, 0);
+    g->addWidget(CHKESTATISTICADEFAULT, 0, 1);
+    auto tabela = [&](int coluna, const char *frame, const char *titulo, const char *cabeca, const char *prefixo,
+                      QCheckBox **caixas, std::initializer_list<const char *> textos) {
+        auto *q = new QGroupBox(QString::fromUtf8(titulo), FRAGERAL);
+        q->setObjectName(QLatin1String(frame));
+        auto *v = new QVBoxLayout(q);
+        v->addWidget(new QLabel(QString::fromUtf8(cabeca), q));
+        int i = 0;
+        for (const char *t : textos) {
+            caixas[i] = new QCheckBox(QString::fromUtf8(t), q);
+            caixas[i]->setObjectName(QLatin1String(prefixo) + QString::number(i + 1));
+            caixas[i]->setChecked(true);
+            v->addWidget(caixas[i++]);
+        }
+        v->addStretch(1);
+        g->addWidget(q, 1, coluna);
+    };
+    tabela(0, "FRAGASTO", "ESTATISTICA DESPESA", "TABELA GASTO", "CHKGASTO", CHKGASTO,
+           {"CODIGO 01  VENDA", "CODIGO 02 SERVIÇO", "CODIGO 03 DIRETORIA", "CODIGO 04 INVESTIMENTO",
+            "CODIGO 05 MANUTENÇÃO", "CODIGO 06 OUTROS", "CODIGO 07 COMPRAS", "CODIGO 08 ADMINISTRATIVO"});
+    tabela(1, "FRAARRECADACAO", "ESTATISTICA RECEITA", "TABELA ARRECADAÇÃO", "CHKARRECAD", CHKARRECAD,
+           {"CODIGO 01  VENDA", "CODIGO 02 SERVIÇO", "CODIGO 03 SERVIÇO INTERNO", "CODIGO 04 INVESTIMENTO",
+            "CODIGO 05 MANUTENÇÃO"});
+    tabela(2, "FRACCUSTO", "CENTRO DE CUSTO", "TABELA CENTRO DE CUSTO", "CHKCCUSTO", CHKCCUSTO,
+           {"CODIGO 01  VENDA", "CODIGO 02 SERVIÇO", "CODIGO 03 DIRETORIA", "CODIGO 04 INVESTIMENTO",
+            "CODIGO 05 MANUTENÇÃO", "CODIGO 06 ADMINISTRAÇÃO", "CODIGO 07 COMPRAS", "CODIGO 08 OUTROS"});
+    TABGERAL->addTab(FRAGERAL, QStringLiteral("GERAL"));
+    TABGERAL->addTab(new QWidget, QStringLiteral("ADM"));
+    TABGERAL->addTab(new QWidget, QStringLiteral("OUTRAS"));
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
+    tratar("S100000", "Form_Load", [&] {
+        LBLFORMULARIO = QStringLiteral("CONFIG_ESTATISTICA");
+        LBLPROCESSO = modoInicial();
+        if (LBLPROCESSO != QLatin1String("INICIAR"))
+            tratar("S100001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(100); });
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFESTATISTICA::INICIAR_TELA() {
+    tratar("S100002", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR"))
+            tratar("S100001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(100); });
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMCONFESTATISTICA::MOSTRAR_OBJETOS() {
+    tratar("S100004", "MOSTRAR_OBJETOS", [&] {
+        tratar("S100003", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+        objetosDoModo({TABGERAL->widget(0), TABGERAL->widget(1), TABGERAL->widget(2)});
+    });
+}
+
+void SIS_FRMCONFESTATISTICA::aoEscolherOperacao(qint32) {
+    tratar("S100013", "CMBSEL_Click", [&] {
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFESTATISTICA::BTALTERAR_Click() {
+    tratar("S100006", "BtAlterar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFESTATISTICA::BTAPLICAR_Click() {
+    tratar("S100007", "BTAPLICAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFESTATISTICA::BTAVANCAR_Click() {
+    tratar("S100008", "BTAVANÇAR_Click", [&] {
+        CadeiaInstalacao::avancar(7);
+        descarregar();
+    });
+}
+
+// ---- Database utility page ---------------------------------------------------------
+
+SIS_FRMCONFBANCODADOS::SIS_FRMCONFBANCODADOS()
+    : PaginaConfiguracao(PERFIL_BANCO) {
+    for (const char *t : {"Tab 0", "Tab 1", "Tab 2"}) TABGERAL->addTab(new QWidget, QLatin1String(t));
+    tratar("S099000", "Form_Load", [&] {
+        LBLFORMULARIO = QStringLiteral("CONFIG_BCODADOS");
+        LBLPROCESSO = modoInicial();
+        tratar("S099001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(99); });
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFBANCODADOS::INICIAR_TELA() {
+    tratar("S099003", "INICIAR_TELA", [&] {
+        // The page holds no setting: its description panel in every mode.
+        tratar("S099005", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+        TABGERAL->hide();
+        FRAOPCAO->show();
+        FRADADOS->show();
+    });
+}
+
+void SIS_FRMCONFBANCODADOS::BTAVANCAR_Click() {
+    tratar("S099002", "BTAVANÇAR_Click", [&] {
+        // The last step of the chain.
+        CadeiaInstalacao::avancar(8);
+        descarregar();
+    });
+}
+
+// ---- Register statistics ------------------------------------------------------------
+
+SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
+    setObjectName(QStringLiteral("SIS_FRMESTATISTICA_CADASTRO"));
+    setWindowTitle(QStringLiteral("ESTATISTICA DE CADASTRO"));
+    setFixedSize(painel::tw(12000), painel::tw(9000));
+    BTCANCELAR = painel::botaoDaBarra(this, "BTCANCELAR", "&Cancelar", 5400, QStyle::SP_DialogCancelButton);
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
+    BTAJUDA = painel::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9840, QStyle::SP_DialogHelpButton);
+    BTSAIR = painel::botaoDaBarra(this, "BTSAIR", "&Sair", 10920, QStyle::SP_DialogCloseButton);
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    painel::posicionar(FRAOPCAO, 120, 1200, 11655, 1335);
+    CMBSEL->setParent(FRAOPCAO);
+    painel::posicionar(CMBSEL, 120, 600, 3855, 315);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
+    painel::posicionar(CMBOPCAO, 120, 960, 2775, 315);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    painel::posicionar(LBLAJUDA, 4080, 240, 7455, 1005);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    painel::posicionar(GRIDDADOS, 120, 2640, 11655, 5655);
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    tratar("S734000", "Form_Load", [&] {
+        move(0, 0);
+        LBLFORMULARIO = QStringLiteral("ESTATISTICA DE VENDA");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMESTATISTICA_CADASTRO::INICIAR_TELA() {
+    tratar("S734002", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR"))
+            tratar("S734001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(734); });
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMESTATISTICA_CADASTRO::MOSTRAR_OBJETOS() {
+    tratar("S734006", "MOSTRAR_OBJETOS", [&] {
+        BTCANCELAR->setVisible(LBLPROCESSO != QLatin1String("INICIAR"));
+        BTSAIR->show();
+        FRAOPCAO->hide();
+        CMBOPCAO->hide();
+        LBLAJUDA->hide();
+        GRIDDADOS->hide();
+        if (LBLPROCESSO != QLatin1String("INICIAR")) return;
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        AJUSTAR_GRIDDADOS();
+        GRIDDADOS->show();
+    });
+}
+
+void SIS_FRMESTATISTICA_CADASTRO::AJUSTAR_GRIDDADOS() {
+    tratar("S734013", "AJUSTAR_GRIDDADOS", [&] {
+        GRIDDADOS->Clear();
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setCols(6);
+        struct Coluna {
+            const char *titulo;
+            int largura;
+            Alinhamento a;
+        };
+        static const Coluna colunas[] = {{"CÓDIGO", 900, Alinhamento::Centro},
+                                         {"DESCRIÇÃO DA PEÇA", 5500, Alinhamento::Esquerda},
+                                         {"uCOM", 900, Alinhamento::Centro},
+                                         {"VALOR VENDA", 1500, Alinhamento::Esquerda},
+                                         {"VALOR REVENDA", 1500, Alinhamento::Esquerda},
+                                         {"MOEDA", 1500, Alinhamento::Centro}};
+        for (int c = 0; c < 6; ++c) {
+            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
+            GRIDDADOS->setColWidth(c, colunas[c].largura);
+            GRIDDADOS->setColAlignment(c, colunas[c].a);
+        }
+    });
+}
+
+void SIS_FRMESTATISTICA_CADASTRO::BTCANCELAR_Click() {
+    tratar("S734009", "BTCancelar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMESTATISTICA_CADASTRO::BTSAIR_Click() {
+    tratar("S734010", "BTSAIR_Click", [&] { descarregar(); });
+}
+
+}  // namespace korv

@@ -1,0 +1,111 @@
+#pragma once
+// The installation wizard: runs on an installation with no active user,
+// records the supervisor (who then logs in with the typed password), the
+// firm, the regional settings and the chosen modules, and hands over to the
+// general settings screen, the first page of the installation chain.
+#include "address/receptor_cep.h"
+#include "ui/tela.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korv {
+
+class MaskEdBox;
+
+// Name of the settings database's own company table. The company register
+// keeps a table called SIS_RS_EMPRESA in the main database; the wizard's
+// company record of the settings database is kept apart under this name so
+// that both can live in one physical database.
+inline const char *const TABELA_EMPRESA_CONFDRU = "CONFDRU_SIS_RS_EMPRESA";
+
+// The company code that marks the installation's own company row.
+constexpr int CE_INSTALACAO = 1;
+
+class SIS_FRMCONFIGURACAO : public Tela, public ReceptorCep {
+    Q_OBJECT
+public:
+    SIS_FRMCONFIGURACAO();
+    ~SIS_FRMCONFIGURACAO() override;
+
+    // Step frame FRASENHA.
+    QGroupBox *FRASENHA;
+    QLineEdit *TXTEMPRESA, *TXTSUPERVISOR, *TXTSHASUPERVISOR, *TXTSHASUPERVISOR1;
+    QComboBox *CMBATIVIDADE;
+    // Step frame FRAEMPRESA.
+    QGroupBox *FRAEMPRESA;
+    QLineEdit *TXTNOME, *TXTFANTASIA, *TXTENDERECO, *TXTNUMERO, *TXTCOMPLEMENTO, *TXTBAIRRO, *TXTDDD, *TXTEMAIL,
+        *TXTSITE, *TXTCCM, *TXTIE, *TXTMSG, *TXTHRAT, *TXTSAC;
+    MaskEdBox *MSKCEP, *MSKTEL, *MSKFAX, *MSKCNPJ;
+    QPushButton *BTCEP;
+    QComboBox *CMBREGIAO, *CMBCIDADE, *CMBLOCAL, *CMBLOGRADOURO;
+    QLabel *LBLUF;
+    // Step frame FRACOFREGIONAL.
+    QGroupBox *FRACOFREGIONAL;
+    QComboBox *CMBPAIS, *CMBCODAREA, *CMBIDIOMA, *CMBMOEDA, *CMBSIGLA;
+    // Step frames FRASELINSTALA, FRAESPECIAL, FRAGESTAOEMPRESARIAL.
+    QGroupBox *FRASELINSTALA, *FRAESTQVENDA, *FRAFINANCEIRO, *FRAFISCAL, *FRAESTATISTICA;
+    QCheckBox *CHKESTOQUE, *CHKVENDAS, *CHKFINANCEIRO, *CHKNOTAFISCAL, *CHKESTATISTICA;
+    QGroupBox *FRAESPECIAL;
+    QCheckBox *CHKBANCO, *CHKCOMUNICACAO, *CHKACESSORIA, *CHKFOLHAPAG;
+    QGroupBox *FRAGESTAOEMPRESARIAL;
+    QLabel *LBLATIVIDADE;
+    // Message line and button bar.
+    QLabel *LBLMSG;
+    QPushButton *BTABORTAR, *BTVOLTAR, *BTAVANCAR, *BTSAIR;
+
+    // Events.
+    void BTAVANCAR_Click();
+    void BTCEP_Click();
+    void BtAbortar_Click();
+    void BTSAIR_Click();
+    void CMBCIDADE_Click();
+    void MSKCEP_Enter();
+
+    // The postal-code hand-back (caller name "CONFIGURACAO").
+    void MOSTRAR_CEP() override;
+    QString idCep(EnderecoCep) const override { return {}; }
+    void definirIdCep(EnderecoCep, const QString &) override {}
+    void definirTextoCep(const QString &cep) override;
+
+    // True once the last step has recorded the installation.
+    bool instalado() const { return m_instalado; }
+    // Code of the supervisor the first step recorded (0 before).
+    qint32 supervisor() const { return m_cus; }
+
+private:
+    void Form_Load();
+    void INICIAR_TELA();
+    void MOSTRAR_BOTOES();
+    void LIMPA_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_ATIVIDADE();
+    void CONSISTE();
+    void preencherEndereco(bool ddd);
+    // Writers.
+    bool ACESSO();
+    void GRAVAR_EMPRESA();
+    void GRAVAR_CONFIGURACAO();
+    void ATUALIZAR_CONFDRU();
+    void GRAVAR_PARAMETROS();
+    void GRAVAR_INFOSISTEMA();
+
+    // Removes the rows this run recorded (abandoned installation).
+    void DESFAZER_INSTALACAO();
+    void closeEvent(QCloseEvent *e) override;
+
+    bool m_instalado = false;
+    qint32 m_cus = 0;
+    qint64 m_funcionario = 0;  // the supervisor's employee row
+    qint64 m_empresa = 0;      // the company row added at the company step
+};
+
+// The wizard as its openers run it: shows it modally and, when it recorded
+// the installation, runs the general settings screen and the chain under
+// the new supervisor. True when the installation was recorded.
+bool executarInstalacao();
+
+}  // namespace korv

@@ -1,0 +1,137 @@
+#include "settings/pagina_configuracao.h"
+
+#include "platform/dialogs.h"
+#include "platform/tabstrip.h"
+#include "session/painel_medidas.h"
+#include "settings/cadeia_instalacao.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const char *const MSG_ABANDONAR =
+    "DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI INFORMADOS DEVERÃO SER INFORMADOS "
+    "NOVAMENTE ?";
+
+const char *const LINHAS_DADOS[] = {"2-PERMITE CONFIGURAR DOCUMENTO FISCAL DE SAIDA",
+                                    "3-PERMITE CONFIGURAR DADOS DO SPED",
+                                    "4-PERMITE CONFIGURAR DADOS DA NOTA FISCAL",
+                                    "5-PERMITE CONFIGURAR PARAMETROS DO ACESSO TECNICO",
+                                    "6-PERMITE CONFIGURAÇÃO EXIBIÇÃO E ABERTURAS DE TELA",
+                                    "6-PERMITE PERSONIFICAR RELATORIOS "};
+
+}  // namespace
+
+PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(perfil) {
+    setObjectName(QLatin1String(perfil.classe));
+    setWindowTitle(QString::fromUtf8(perfil.titulo));
+    auto *raiz = new QVBoxLayout(this);
+    FRAOPCAO = new QFrame(this);
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    FRAOPCAO->setFrameShape(QFrame::Box);
+    auto *h = new QHBoxLayout(FRAOPCAO);
+    CMBSEL->setParent(FRAOPCAO);
+    CMBSEL->setMinimumWidth(painel::tw(4000));
+    h->addWidget(CMBSEL);
+    h->addStretch(1);
+    auto botao = [&](const char *nome, const char *texto) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), FRAOPCAO);
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        b->setMinimumSize(painel::tw(1100), painel::tw(700));
+        h->addWidget(b);
+        return b;
+    };
+    BTCancel = botao("BTCancel", "&Cancelar");
+    BTAPLICAR = botao("BTAPLICAR", "APLICAR");
+    BTABORTAR = botao("BTABORTAR", "ABORTAR");
+    BTSAIR = botao("BTSAIR", "SAIR");
+    BTALTERAR = botao("BTALTERAR", "ALTERAR");
+    BTAVANCAR = botao("BTAVANCAR", "AVANÇAR");
+    raiz->addWidget(FRAOPCAO);
+    FRADADOS = new QFrame(this);
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    FRADADOS->setFrameShape(QFrame::Box);
+    auto *v = new QVBoxLayout(FRADADOS);
+    v->addWidget(new QLabel(QString::fromUtf8(perfil.tituloDados), FRADADOS));
+    v->addWidget(new QLabel(QString::fromUtf8(perfil.primeiraLinha), FRADADOS));
+    for (const char *l : LINHAS_DADOS) v->addWidget(new QLabel(QString::fromUtf8(l), FRADADOS));
+    v->addStretch(1);
+    raiz->addWidget(FRADADOS, 1);
+    TABGERAL = new TabStrip(this);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    raiz->addWidget(TABGERAL, 1);
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
+    connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
+    resize(painel::tw(12000), painel::tw(9000));
+}
+
+bool PaginaConfiguracao::emCadeia() const { return CadeiaInstalacao::ehPagina(QLatin1String(m_perfil.classe)); }
+
+QString PaginaConfiguracao::modoInicial() const {
+    return emCadeia() ? CadeiaInstalacao::modo() : QStringLiteral("INICIAR");
+}
+
+void PaginaConfiguracao::botoesDoModo() {
+    for (QPushButton *b : {BTABORTAR, BTAPLICAR, BTCancel, BTALTERAR, BTAVANCAR, BTSAIR}) b->hide();
+    const QString &m = LBLPROCESSO;
+    if (m == QLatin1String("INICIAR")) {
+        BTSAIR->show();
+    } else if (m == QLatin1String("SEL")) {
+        BTSAIR->show();
+        BTCancel->show();
+        if (*m_perfil.pseAlterar && LBLPSE == QLatin1String(m_perfil.pseAlterar)) BTALTERAR->show();
+    } else if (m == QLatin1String("ALTERAR")) {
+        BTAPLICAR->show();
+        BTSAIR->show();
+    } else {
+        BTABORTAR->show();
+        BTAVANCAR->show();
+    }
+}
+
+void PaginaConfiguracao::objetosDoModo(const QList<QWidget *> &quadros) {
+    FRAOPCAO->hide();
+    FRADADOS->hide();
+    TABGERAL->hide();
+    for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+    for (QWidget *q : quadros) q->hide();
+    const QString &m = LBLPROCESSO;
+    if (m == QLatin1String("INICIAR")) {
+        FRAOPCAO->show();
+        FRADADOS->show();
+    } else if (m == QLatin1String("SEL") || m == QLatin1String("ALTERAR") || m == CadeiaInstalacao::modo()) {
+        // In the installation chain the settings are shown ready to change.
+        FRAOPCAO->show();
+        TABGERAL->show();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, true);
+        for (QWidget *q : quadros) {
+            q->show();
+            q->setEnabled(m != QLatin1String("SEL"));
+        }
+        TABGERAL->setTab(0);
+    }
+}
+
+void PaginaConfiguracao::BTSAIR_Click() {
+    tratar(m_perfil.codigoSair, m_perfil.rotinaSair, [&] { descarregar(); });
+}
+
+void PaginaConfiguracao::BtAbortar_Click() {
+    tratar(m_perfil.codigoAbortar, "BtAbortar_Click", [&] {
+        if (MsgBox(QString::fromUtf8(MSG_ABANDONAR), Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) !=
+            Resposta::Sim)
+            return;
+        CadeiaInstalacao::abortar();
+        descarregar();
+    });
+}
+
+}  // namespace korv

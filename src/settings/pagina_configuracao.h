@@ -1,0 +1,52 @@
+#pragma once
+// The settings screens' family: the operation combo with its six-button
+// strip, the description panel and the tab strip, the buttons shown per
+// mode, and the advance and abort buttons of the installation chain.
+#include "ui/tela.h"
+
+class QFrame;
+class QPushButton;
+
+namespace korv {
+
+class TabStrip;
+
+// What sets one settings screen apart.
+struct PerfilPagina {
+    const char *classe;         // class name (screen registry, chain)
+    const char *titulo;         // window caption
+    const char *tituloDados;    // first line of the description panel
+    const char *primeiraLinha;  // its "1-..." line
+    const char *pseAlterar;     // process that offers ALTERAR in mode "SEL" ("": none)
+    const char *codigoSair, *rotinaSair, *codigoAbortar;
+};
+
+class PaginaConfiguracao : public Tela {
+    Q_OBJECT
+public:
+    QFrame *FRAOPCAO, *FRADADOS;
+    QPushButton *BTCancel, *BTAPLICAR, *BTABORTAR, *BTSAIR, *BTALTERAR, *BTAVANCAR;
+    TabStrip *TABGERAL;
+
+    void BTSAIR_Click();
+    void BtAbortar_Click();
+    virtual void BTAVANCAR_Click() = 0;
+
+protected:
+    explicit PaginaConfiguracao(const PerfilPagina &perfil);
+    // Mode of the page: "INICIAR", or the chain's mode word when it is a page
+    // of the installation chain.
+    QString modoInicial() const;
+    bool emCadeia() const;
+    // The buttons of the mode: "INICIAR" exit; "SEL" exit, cancel and, for
+    // the edit process, alter; "ALTERAR" apply and exit; the chain's mode
+    // abort and advance.
+    void botoesDoModo();
+    // The description panel in "INICIAR"; the tabs, their frames disabled
+    // in "SEL", enabled in "ALTERAR" and in the chain.
+    void objetosDoModo(const QList<QWidget *> &quadros);
+
+    const PerfilPagina &m_perfil;
+};
+
+}  // namespace korv

@@ -1,0 +1,72 @@
+#pragma once
+// The security settings screen: the installation's one row of security
+// switches (CONFDRU_SEGURANCA), each column bound to its control through
+// the table of seguranca_tabelas.h; a step of the installation chain.
+#include "ui/tela.h"
+
+#include <QHash>
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace korv {
+
+class TabStrip;
+
+class SIS_FRMCONFSEGURANCA : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMCONFSEGURANCA();
+
+    QWidget *PICTBOTOES;
+    QPushButton *BTCancel, *BTAPLICAR, *BTABORTAR, *BTSAIR, *BTALTERAR, *BTAVANCAR;
+    QGroupBox *FRAOPCAO, *FRADADOS;
+    TabStrip *TABGERAL;
+    QGroupBox *FRAGERAL, *FRAACESSOGER, *FRASEGURANCA, *FRAACESSO, *FRAENTRAR, *FRASAIR, *FRAREGISTRO, *FRANIVEL;
+    QRadioButton *OPTSHGLIVRE, *OPTSHGRESTRITO, *OPTSHENTRAS, *OPTSHAENTRAN, *OPTSHSAIRN, *OPTSHSAIRS;
+    QCheckBox *CHKGER, *CHKUSER, *CHKDEDODURO;
+    QLabel *LBLREGISTRO;
+    QWidget *PICBTACESSO1;
+    // Module buttons and frames, and every option and box, by control name.
+    QHash<QString, QPushButton *> botoes;
+    QHash<QString, QGroupBox *> quadros;
+    QHash<QString, QAbstractButton *> controles;
+
+    void CMBSEL_Click() { Tela::CMBSEL_Click(); }
+    void BTAPLICAR_Click();
+    void BTCancel_Click();
+    void BTSAIR_Click();
+    void BtAbortar_Click();
+    void BTAVANCAR_Click();
+    void BtAlterar_Click();
+    // The module button of that control name.
+    void botaoModulo_Click(const QString &botao);
+    // Starts the installation visit: ABORTAR and AVANÇAR are offered.
+    void INICIAR_INSTALACAO();
+
+    // False when the session may not change the settings (nothing written).
+    bool GRAVAR_CONFIGURACAO();
+    void MOSTRAR_CONFIGURACAO();
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void Form_Load();
+    void INICIAR_TELA();
+    void IDENTIFICAR_FORMULARIO_SEGURANCA();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_BOTOES();
+    void OPTSHGLIVRE_Click();
+    void OPTSHGRESTRITO_Click();
+    // Key of the installation's live security row, created when missing.
+    qint64 linhaSeguranca();
+};
+
+}  // namespace korv

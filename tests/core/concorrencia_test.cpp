@@ -1,0 +1,231 @@
+// Several stations at once, as real processes on one database: copies of
+// this test program started with KORV_FILHO set run the disabled case
+// Filho.DISABLED_Estacao, each a station that starts on an empty database
+// and then does its part. The stations meet at barriers (files in a shared
+// folder) so that their steps overlap. Counts and times are bounded.
+#include "core/banco.h"
+#include "core/duplicidade.h"
+#include "core/erro.h"
+#include "core/esquema.h"
+#include "core/globais.h"
+#include "platform/encerrar.h"
+#include "support/banco_teste.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QThread>
+
+using namespace korv;
+
+namespace {
+
+constexpr int ESTACOES = 6;
+constexpr int FALHAS_POR_ESTACAO = 15;
+const QString CNPJ = QStringLiteral("11.222.333/0001-81");
+
+QString ambiente(const char *nome) { return QString::fromLocal8Bit(qgetenv(nome)); }
+
+// Waits until every station reached the barrier `etapa`.
+void barreira(const QString &etapa) {
+    const QDir d(ambiente("KORV_BARREIRA"));
+    QFile marca(d.filePath(etapa + QLatin1Char('.') + ambiente("KORV_FILHO")));
+    marca.open(QIODevice::WriteOnly);
+    marca.close();
+    const int n = ambiente("KORV_FILHOS").toInt();
+    QDeadlineTimer prazo(60000);
+    while (d.entryList({etapa + QStringLiteral(".*")}, QDir::Files).size() < n && !prazo.hasExpired())
+        QThread::msleep(5);
+}
+
+void resultado(const QString &texto) {
+    QFile f(QDir(ambiente("KORV_BARREIRA")).filePath(QStringLiteral("resultado.") + ambiente("KORV_FILHO")));
+    f.open(QIODevice::WriteOnly);
+    f.write(texto.toUtf8());
+}
+
+// One station: starts on the database of the settings folder and does the
+// part named in KORV_PAPEL. Its outcome goes to a result file.
+TEST(Filho, DISABLED_Estacao) {
+    if (ambiente("KORV_FILHO").isEmpty()) GTEST_SKIP();
+    DialogsRoteirizados dlg;
+    setEncerrarHook([](int c) { throw ProgramaEncerrado(c); });
+    reiniciarGlobais();
+    reiniciarConexoes();
+    barreira(QStringLiteral("inicio"));
+    // A first start: the embedded default where the folder has no settings.
+    ASSERT_TRUE(garantirPadraoEmbutido());
+    prepararBancos();
+    const QString papel = ambiente("KORV_PAPEL");
+    if (papel == QLatin1String("erro")) {
+        barreira(QStringLiteral("esquema"));
+        QStringList numeros;
+        for (int i = 0; i < FALHAS_POR_ESTACAO; ++i) {
+            LOCAL_ERRO = ambiente("KORV_CODIGO");
+            ROTINA_ERRO = QStringLiteral("BtSalvar_Click");
+            dlg.limpar();
+            EXPECT_THROW(TRATAR_ERRO(QStringLiteral("19"), QStringLiteral("5")), ProgramaEncerrado);
+            const QString t = dlg.textos().value(0);
+            const int ini = t.indexOf(QStringLiteral(">> ")) + 3;
+            numeros << t.mid(ini, t.indexOf(QLatin1Char(' '), ini) - ini);
+        }
+        numeros.removeDuplicates();
+        resultado(numeros.join(QLatin1Char(',')));
+    } else if (papel == QLatin1String("cnpj")) {
+        // The record's checks, then its save, as a register does them.
+        const bool livre = VERIFICAR_CNPJ_CPF_DUPLICADO(0, 0, QStringLiteral("1"), 1, 0,
+                                                        QStringLiteral("PESSOA JURIDICA"), CNPJ, QString(), QString());
+        barreira(QStringLiteral("verificado"));
+        if (!livre) {
+            resultado(QStringLiteral("recusado na verificação"));
+            return;
+        }
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        QString duplicado;
+        {
+            GuardaDocumento guarda(c);
+            Transacao t(c);
+            duplicado = guarda.conferir();
+            if (duplicado.isEmpty()) {
+                c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, CNPJ, IDtRS, SIT_REG) "
+                                          "VALUES (?, ?, 1, 'E')"),
+                           {QStringLiteral("ESTACAO ") + ambiente("KORV_FILHO"), CNPJ});
+                QThread::msleep(100);  // the save's other tables
+                t.confirmar();
+            }
+        }
+        resultado(duplicado.isEmpty() ? QStringLiteral("salvo") : QStringLiteral("recusado: ") + duplicado);
+    } else {
+        resultado(QStringLiteral("pronto"));
+    }
+}
+
+// A fresh, empty database of the engine for each case; the stations create
+// its schema themselves.
+class Estacoes : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override {
+        reiniciarConexoes();
+        if (GetParam() == Motor::MySQL && !teste::mysqlDisponivel()) GTEST_SKIP() << "sem servidor MariaDB de teste";
+        ASSERT_TRUE(pasta.isValid());
+        ASSERT_TRUE(QDir().mkpath(barreiras()));
+        if (GetParam() == Motor::MySQL) {
+            nome = QStringLiteral("korv_estacoes_%1").arg(QCoreApplication::applicationPid());
+            administrar({QStringLiteral("DROP DATABASE IF EXISTS %1"), QStringLiteral("DROP DATABASE IF EXISTS %1_cep"),
+                         QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"),
+                         QStringLiteral("CREATE DATABASE %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")});
+        }
+        // The stations of the embedded engine start on an empty folder.
+        if (GetParam() == Motor::MySQL) {
+            ASSERT_TRUE(QDir().mkpath(configuracao()));
+            teste::escreverConfiguracao(configuracao(), GetParam(), nome);
+        }
+    }
+    void TearDown() override {
+        reiniciarConexoes();
+        qunsetenv("KORVANDE_DIR");
+        if (!nome.isEmpty())
+            administrar({QStringLiteral("DROP DATABASE IF EXISTS %1"), QStringLiteral("DROP DATABASE IF EXISTS %1_cep")});
+    }
+    QString barreiras() const { return pasta.filePath(QStringLiteral("barreiras")); }
+    QString configuracao() const { return pasta.filePath(QStringLiteral("conf")); }
+
+    void administrar(const QStringList &comandos) {
+        {
+            QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_estacoes_adm"));
+            adm.setUserName(QStringLiteral("root"));
+            adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + ambiente("KORVANDE_TEST_MYSQL_SOCKET"));
+            ASSERT_TRUE(adm.open()) << adm.lastError().text().toStdString();
+            QSqlQuery q(adm);
+            for (const QString &c : comandos) ASSERT_TRUE(q.exec(c.arg(nome))) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("korv_estacoes_adm"));
+    }
+
+    // Starts the stations together and returns their results, in order.
+    QStringList rodar(const QString &papel, const QString &codigo = QString()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVANDE_DIR"), configuracao());
+        env.insert(QStringLiteral("KORV_BARREIRA"), barreiras());
+        env.insert(QStringLiteral("KORV_FILHOS"), QString::number(ESTACOES));
+        env.insert(QStringLiteral("KORV_PAPEL"), papel);
+        env.insert(QStringLiteral("KORV_CODIGO"), codigo);
+        std::vector<std::unique_ptr<QProcess>> ps;
+        for (int i = 0; i < ESTACOES; ++i) {
+            auto p = std::make_unique<QProcess>();
+            env.insert(QStringLiteral("KORV_FILHO"), QString::number(i));
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=Filho.DISABLED_Estacao"), QStringLiteral("--gtest_also_run_disabled_tests")});
+            ps.push_back(std::move(p));
+        }
+        QStringList r;
+        QDeadlineTimer prazo(180000);
+        for (int i = 0; i < ESTACOES; ++i) {
+            QProcess &p = *ps[i];
+            if (!p.waitForFinished(int(std::max<qint64>(prazo.remainingTime(), 1)))) {
+                p.kill();
+                p.waitForFinished(5000);
+                ADD_FAILURE() << "estação " << i << " não terminou a tempo";
+            }
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "estação " << i;
+            EXPECT_EQ(p.exitCode(), 0) << "estação " << i << ":\n" << p.readAll().right(3000).toStdString();
+            QFile f(QDir(barreiras()).filePath(QStringLiteral("resultado.%1").arg(i)));
+            r << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("sem resultado"));
+        }
+        qputenv("KORVANDE_DIR", configuracao().toLocal8Bit());
+        reiniciarConexoes();
+        return r;
+    }
+
+    QTemporaryDir pasta;
+    QString nome;  // MariaDB database of the case
+};
+
+TEST_P(Estacoes, PartidaSimultaneaNumBancoVazio) {
+    const QStringList r = rodar(QStringLiteral("partida"));
+    EXPECT_EQ(r, QStringList(ESTACOES, QStringLiteral("pronto")));
+    // One copy of the seed rows, whoever made them.
+    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM KORVANDE_ERRO")).toInt(), 0);
+    const int seed = c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_IDTIPO")).toInt();
+    reiniciarConexoes();
+    prepararBancos();
+    EXPECT_EQ(banco(QStringLiteral("KORVANDE")).escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_IDTIPO")).toInt(), seed);
+}
+
+TEST_P(Estacoes, MesmoErroDeVariasEstacoesContaNumaLinha) {
+    const QStringList r = rodar(QStringLiteral("erro"), QStringLiteral("S186048"));
+    // Every station was told one number, the same one, never 0.
+    ASSERT_EQ(r.size(), ESTACOES);
+    for (const QString &n : r) {
+        EXPECT_EQ(n, r[0]);
+        EXPECT_GT(n.toLongLong(), 0) << n.toStdString();
+    }
+    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM KORVANDE_ERRO WHERE COD_ERRO = 'S186048'")).toInt(), 1);
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT QTDE FROM KORVANDE_ERRO WHERE COD_ERRO = 'S186048'")).toInt(),
+              ESTACOES * FALHAS_POR_ESTACAO);
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM KORVANDE_ERRO_RELDETALHE")).toInt(),
+              ESTACOES * FALHAS_POR_ESTACAO);
+}
+
+TEST_P(Estacoes, MesmoCnpjSalvoAoMesmoTempoFicaUmaVez) {
+    const QStringList r = rodar(QStringLiteral("cnpj"));
+    EXPECT_EQ(r.count(QStringLiteral("salvo")), 1) << r.join(QLatin1Char('\n')).toStdString();
+    for (const QString &x : r)
+        if (x != QLatin1String("salvo"))
+            EXPECT_TRUE(x.startsWith(QStringLiteral("recusado: ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA"))) << x.toStdString();
+    EXPECT_EQ(banco(QStringLiteral("KORVANDE"))
+                  .escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE WHERE CNPJ = ?"), {CNPJ})
+                  .toInt(),
+              1);
+}
+
+KORV_NOS_DOIS_MOTORES(Estacoes);
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Searches by pattern (LIKE) on both engines: the same rows, in time that
+// does not grow exponentially with the pattern, and the backslash as plain
+// text.
+#include "core/sqlite_funcoes.h"
+#include "support/banco_teste.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+using namespace korv;
+using korv::teste::BancoTeste;
+
+namespace {
+
+// The matcher as it was: plain recursion over every split, the reference
+// for what a pattern means.
+bool referencia(const QString &t, int i, const QString &p, int j, QChar esc) {
+    while (j < p.size()) {
+        const QChar c = p[j];
+        if (!esc.isNull() && c == esc && j + 1 < p.size()) {
+            if (i >= t.size() || dobrar(t.mid(i, 1)) != dobrar(p.mid(j + 1, 1))) return false;
+            ++i;
+            j += 2;
+        } else if (c == QLatin1Char('%')) {
+            while (j < p.size() && p[j] == QLatin1Char('%')) ++j;
+            if (j == p.size()) return true;
+            for (int k = i; k <= t.size(); ++k)
+                if (referencia(t, k, p, j, esc)) return true;
+            return false;
+        } else if (c == QLatin1Char('_')) {
+            if (i >= t.size()) return false;
+            ++i;
+            ++j;
+        } else {
+            if (i >= t.size() || dobrar(t.mid(i, 1)) != dobrar(QString(c))) return false;
+            ++i;
+            ++j;
+        }
+    }
+    return i == t.size();
+}
+
+TEST(Like, MesmoResultadoQueABuscaCompletaSemCaixaNemAcento) {
+    struct Caso {
+        QString texto, padrao;
+        bool casa;
+    };
+    const Caso casos[] = {
+        {u"CONSTRUÇÃO"_s, u"construcao"_s, true},   {u"Construção Ltda"_s, u"%ÇÃO%"_s, true},
+        {u"ABC"_s, u"a_c"_s, true},                 {u"ABC"_s, u"a_"_s, false},
+        {u"ABC"_s, u"%"_s, true},                   {u""_s, u"%"_s, true},
+        {u""_s, u"_"_s, false},                     {u"AAB"_s, u"%A%B"_s, true},
+        {u"ABAB"_s, u"%AB"_s, true},                {u"ABABX"_s, u"%AB"_s, false},
+        {u"MISSISSIPPI"_s, u"M%SS%PI"_s, true},     {u"MISSISSIPPI"_s, u"M%SS%SS%SS%"_s, false},
+        {u"straße"_s, u"STRASE"_s, true},           {u"ÉÀÕ"_s, u"eao"_s, true},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(likeDobrado(c.texto, c.padrao), c.casa) << c.texto.toStdString() << " LIKE " << c.padrao.toStdString();
+        EXPECT_EQ(referencia(c.texto, 0, c.padrao, 0, QChar()), c.casa) << c.padrao.toStdString();
+    }
+    // Random texts and patterns over a small alphabet, with an escape
+    // character, against the reference.
+    const QString alfabeto = u"aAáB%_\\"_s;
+    QRandomGenerator r(20261217);
+    for (int n = 0; n < 20000; ++n) {
+        QString t, p;
+        for (int i = int(r.bounded(9)); i > 0; --i) t += alfabeto[int(r.bounded(4))];
+        for (int i = int(r.bounded(8)); i > 0; --i) p += alfabeto[int(r.bounded(alfabeto.size()))];
+        const QChar esc = n % 2 ? QChar(u'\\') : QChar();
+        ASSERT_EQ(likeDobrado(t, p, esc), referencia(t, 0, p, 0, esc))
+            << t.toStdString() << " LIKE " << p.toStdString() << (esc.isNull() ? "" : " ESCAPE \\");
+    }
+}
+
+class PesquisaLike : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (IsSkipped()) return;
+        for (const QString &nome : nomes())
+            sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (?, 1, 'E')", {nome});
+    }
+    static QStringList nomes() {
+        return {QString(60, u'A'), u"Q.Q PARTE "_s + QString(50, u'X'), u"QUALQUER PARTE B"_s, u"A\\B"_s, u"A%B"_s,
+                u"AXB"_s, u"a\\\\b"_s};
+    }
+    // The names found by a pattern, in order, and the time it took.
+    QStringList buscar(const QString &padrao, qint64 *ms = nullptr) {
+        QElapsedTimer t;
+        t.start();
+        QSqlQuery q = sql("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL LIKE ? ORDER BY CRS", {padrao});
+        QStringList r;
+        while (q.next()) r << q.value(0).toString();
+        if (ms) *ms = t.elapsed();
+        return r;
+    }
+};
+
+TEST_P(PesquisaLike, PadroesDeRetrocessoRespondemLogo) {
+    qint64 ms = 0;
+    EXPECT_EQ(buscar(u"A%A%A%A%A%A%A%A%B"_s, &ms), QStringList{});
+    EXPECT_LT(ms, 500);
+    EXPECT_EQ(buscar(u"_%_%_%_%_%_%_%B"_s, &ms), QStringList{u"QUALQUER PARTE B"_s});
+    EXPECT_LT(ms, 500);
+    EXPECT_EQ(buscar(u"%Q.Q PARTE%"_s), QStringList{nomes()[1]});
+    EXPECT_EQ(buscar(u"a%a"_s), QStringList{QString(60, u'A')});
+}
+
+TEST_P(PesquisaLike, ContraBarraEhTextoComumNosDoisMotores) {
+    EXPECT_EQ(buscar(u"A\\%B"_s), (QStringList{u"A\\B"_s, u"a\\\\b"_s}));
+    EXPECT_EQ(buscar(u"A\\B"_s), QStringList{u"A\\B"_s});
+    EXPECT_EQ(buscar(u"A\\\\B"_s), QStringList{u"a\\\\b"_s});
+    EXPECT_EQ(buscar(u"A_B"_s), (QStringList{u"A\\B"_s, u"A%B"_s, u"AXB"_s}));
+    // A statement that states its own escape character keeps it.
+    QSqlQuery q = sql("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL LIKE ? ESCAPE '!' ORDER BY CRS",
+                      {u"A!%B"_s});
+    QStringList r;
+    while (q.next()) r << q.value(0).toString();
+    EXPECT_EQ(r, QStringList{u"A%B"_s});
+}
+
+KORV_NOS_DOIS_MOTORES(PesquisaLike);
+
+}  // namespace

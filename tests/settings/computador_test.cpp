@@ -1,0 +1,383 @@
+// The computer register: include, display, alteration, block, release,
+// removal, the list and its search, and what the login makes of them.
+#include "configuracoes_fixture.h"
+#include "core/impressao.h"
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "session/senha_cadastro.h"
+#include "settings/computador_tela.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using korv::teste::ConfiguracoesTeste;
+
+namespace {
+
+const QString INCLUIR = u"IRS95-CADASTRAR COMPUTADOR"_s;
+const QString ALTERAR = u"ERS95-MANUTENÇÃO COMPUTADOR"_s;
+const QString CONSULTAR = u"CRS95-CONSULTAR COMPUTADOR"_s;
+const QString BLOQUEAR = u"ERS95-BLOQUEAR COMPUTADOR"_s;
+const QString LIBERAR = u"ERS95-LIBERAR COMPUTADOR"_s;
+
+class CadastroComputador : public ConfiguracoesTeste {
+protected:
+    void SetUp() override {
+        ConfiguracoesTeste::SetUp();
+        if (IsSkipped()) return;
+        sql("INSERT INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (11, 'COMPRAS', 'E')");
+        sql("INSERT INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (12, 'VENDAS', 'E')");
+        sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) "
+            "VALUES (7, 'BALCAO', 12, 'E')");
+        sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) "
+            "VALUES (8, 'COTACAO', 11, 'E')");
+    }
+    SIS_FRMCADASTRO_COMPUTADOR &abrir() {
+        EXPECT_TRUE(abrirTela("SIS_FRMCADASTRO_COMPUTADOR"));
+        SIS_FRMCADASTRO_COMPUTADOR &t = tela<SIS_FRMCADASTRO_COMPUTADOR>();
+        t.show();
+        return t;
+    }
+    void escolher(SIS_FRMCADASTRO_COMPUTADOR &t, const QString &sel) {
+        ASSERT_TRUE(escolherItem(t.CMBSEL, sel)) << sel.toStdString();
+        t.CMBSEL_Click();
+    }
+    void tipo(SIS_FRMCADASTRO_COMPUTADOR &t, const QString &texto) {
+        ASSERT_TRUE(escolherItem(t.CMBTIPOUSOPC, texto)) << texto.toStdString();
+        t.CMBTIPOUSOPC_Click();
+    }
+    // Searches the list of the chosen operation and opens the computer.
+    bool abrirComputador(SIS_FRMCADASTRO_COMPUTADOR &t, const QString &sel, const QString &busca, qint64 codigo) {
+        escolher(t, sel);
+        t.TXTPESQUISA->setText(busca);
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 0) == QString::number(codigo)) {
+                t.GRIDDADOS->setRow(r);
+                t.GRIDDADOS_Click();
+                return true;
+            }
+        return false;
+    }
+    // Registers this workstation through the screen with the given use kind.
+    qint64 incluir(SIS_FRMCADASTRO_COMPUTADOR &t, const QString &local = "SALA 1") {
+        escolher(t, INCLUIR);
+        t.TXTDESCRICAO_LOCAL->setText(local);
+        t.TXTDESCRICAO_TECNICA->setText("I5 8GB");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        return valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+    }
+};
+
+TEST_P(CadastroComputador, IncluiEstaEstacaoComModulosUsuarioImpressorasELoginConfere) {
+    const qint32 ana = usuario("ana", "abc123", "ANA");
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.BTAJUDA->isVisible());
+    EXPECT_TRUE(t.GRIDDADOS->isVisible());
+    escolher(t, INCLUIR);
+    // The include: this workstation, free use, everything allowed but finance.
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLCOMPUTADOR->text(), "PC-TESTE");
+    EXPECT_EQ(t.CMBTIPOUSOPC->currentText(), "4-LIVRE");
+    EXPECT_FALSE(t.FRALIVRE->isHidden());
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+    EXPECT_TRUE(t.BtSalvar->isVisible() && t.BTCANCELAR->isVisible() && t.BTSAIR->isVisible());
+    EXPECT_FALSE(t.BtExcluir->isVisible() || t.BTALTERAR->isVisible());
+    EXPECT_FALSE(t.FRAFIN_ACESSO->isVisible());
+    EXPECT_EQ(t.CMBIMPR_RELATORIO->count(), 2);
+
+    // Validation: the location first, then the technical description.
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR DESCRIÇÃO DO LOCAL DO COMPUTADOR !"_s});
+    t.TXTDESCRICAO_LOCAL->setText(QString(300, 'L'));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR A DESCRIÇÃO TECNICA DO COMPUTADOR !"_s});
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR"), 0);
+
+    t.TXTDESCRICAO_TECNICA->setText("I7 16GB SSD");
+    tipo(t, "1-USUARIO");
+    EXPECT_FALSE(t.FRAUSUARIO->isHidden());
+    ASSERT_TRUE(escolherItem(t.CMBUSUARIO, "ANA"));
+    t.CMBUSUARIO_Click();
+    EXPECT_EQ(t.LBLCUS, QString::number(ana));
+    for (QCheckBox *c : t.CHKCMS) c->setChecked(false);
+    t.CHKCMS[1]->setChecked(true);
+    t.CHKCMS[16]->setCheckState(Qt::PartiallyChecked);
+    t.CHKFIN->setChecked(true);
+    EXPECT_TRUE(t.FRAFIN_ACESSO->isVisible());
+    t.CHKFIN_OP->setChecked(true);
+    t.CHKFISCAL->setChecked(false);
+    ASSERT_TRUE(escolherItem(t.CMBIMPR_RELATORIO, "HP LASER"));
+    ASSERT_TRUE(escolherItem(t.CMBIMPR_ETIQUETA, "ZEBRA ETQ"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.TXTDESCRICAO_LOCAL->text().isEmpty());
+
+    const qint64 pc = valor("SELECT cCUDRU FROM KORVANDE_COMPUTADOR WHERE COMPUTADOR = 'PC-TESTE'").toLongLong();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND SPS = 862 AND SIT_REG = 'E' AND IDtCUDRU = 1 AND CUS = ? "
+                                            "AND DESCRICAO_TECNICA = 'I7 16GB SSD'",
+                     {pc, supervisor}),
+              1);
+    EXPECT_EQ(valor("SELECT DESCRICAO_LOCAL FROM KORVANDE_COMPUTADOR WHERE cCUDRU = ?", {pc}).toString().size(), 255);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_MODULO", "cCUDRU = ? AND CMS01 = 'N' AND CMS02 = 'S' AND CMS17 = 'N' AND "
+                                                   "CMS18 = 'N' AND SIT_REG = 'E'",
+                     {pc}),
+              1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO", "cCUDRU = ? AND INCLUIR = 'S' AND FIN = 'S' AND FIN_OP = 'S' AND "
+                                                      "FIN_CST = 'N' AND FIN_AT = 'N' AND FISCAL = 'N'",
+                     {pc}),
+              1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cCUDRU = ? AND CUS = ? AND SPS = 862 AND SIT_REG = 'E'",
+                     {pc, ana}),
+              1);
+    EXPECT_EQ(contar("korvande_computador_printer", "cCUDRU = ? AND DEVICE_RELATORIO = 'HP LASER' AND "
+                                                    "DEVICE_ETIQUETA = 'ZEBRA ETQ' AND DEVICE_CUPOM IS NULL",
+                     {pc}),
+              1);
+    // The printing helpers take the printer chosen for each kind of output.
+    EXPECT_EQ(BUSCAR_IMPRESSORA("RELATORIO", qint16(pc)), "HP LASER");
+    EXPECT_EQ(BUSCAR_IMPRESSORA("CUPOM", qint16(pc)), "INDISPONIVEL");
+
+    // The same workstation cannot be included twice.
+    escolher(t, INCLUIR);
+    t.TXTDESCRICAO_LOCAL->setText("OUTRA");
+    t.TXTDESCRICAO_TECNICA->setText("OUTRA");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTE COMPUTADOR JA ESTA CADASTRO ,DESEJANDO FAZER ALTERAÇOES UTILIZE O "
+                                         u"PROCESSO DE MANUTENÇÃO"_s});
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR"), 1);
+    t.BtSair_Click();
+
+    // The login with the computer check on: this computer lets Ana in and
+    // nobody else; another computer is refused.
+    seguranca("S", "N", 0);
+    usuario("bia", "abc123", "BIA");
+    EXPECT_TRUE(entrar("ana", "abc123"));
+    EXPECT_FALSE(entrar("bia", "abc123"));
+    EXPECT_TRUE(dlg->textos().value(0).contains("-USUARIO-"));
+    setNomeComputador("PC-OUTRO");
+    EXPECT_FALSE(entrar("ana", "abc123"));
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"Este Computador Não Foi Localizado"_s));
+}
+
+TEST_P(CadastroComputador, AlteracaoMostraOGuardadoETrocaParaSetor) {
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    escolher(t, INCLUIR);
+    t.TXTDESCRICAO_LOCAL->setText("SALA 2");
+    t.TXTDESCRICAO_TECNICA->setText("I3");
+    tipo(t, "2-DEPARTAMENTO");
+    EXPECT_FALSE(t.FRADEPTO_SETOR->isHidden());
+    EXPECT_TRUE(t.CMBSETOR->isHidden());
+    ASSERT_TRUE(escolherItem(t.CMBDEPTO, "COMPRAS"));
+    t.CMBDEPTO_Click();
+    EXPECT_TRUE(t.CMBSETOR->isHidden()) << "no sector list for a department computer";
+    EXPECT_EQ(t.LBLDOE, "11");
+    t.CHKFIN->setChecked(true);
+    t.CHKFIN_CST->setChecked(true);
+    t.CHKCMS[17]->setChecked(false);
+    t.BtSalvar_Click();
+    const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "cCUDRU = ? AND DOE = 11 AND CUS = ?", {pc, supervisor}), 1);
+
+    // The display of the alter operation: every stored value in its place.
+    t.CHKCMS[17]->setChecked(true);
+    t.CHKFIN->setChecked(false);
+    ASSERT_TRUE(abrirComputador(t, ALTERAR, "PC", pc));
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.TXTDESCRICAO_LOCAL->text(), "SALA 2");
+    EXPECT_EQ(t.CMBDEPTO->currentText(), "COMPRAS");
+    EXPECT_EQ(t.LBLIDtCUDRU, "2");
+    EXPECT_FALSE(t.CHKCMS[17]->isChecked());
+    EXPECT_TRUE(t.CHKFIN->isChecked());
+    EXPECT_TRUE(t.CHKFIN_CST->isChecked()) << "the sub-boxes are shown after the financial box";
+    EXPECT_FALSE(t.FRAPC_COMPUTADOR->isEnabled());
+    EXPECT_TRUE(t.BTALTERAR->isVisible() && t.BtExcluir->isVisible());
+    EXPECT_FALSE(t.BtSalvar->isVisible());
+
+    t.BtAlterar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(t.FRAPC_COMPUTADOR->isEnabled() && t.BtSalvar->isVisible());
+    tipo(t, "3-SETOR");
+    ASSERT_TRUE(escolherItem(t.CMBDEPTO, "VENDAS"));
+    t.CMBDEPTO_Click();
+    EXPECT_FALSE(t.CMBSETOR->isHidden());
+    EXPECT_EQ(t.CMBSETOR->count(), 1) << "only the sectors of the chosen department";
+    ASSERT_TRUE(escolherItem(t.CMBSETOR, "BALCAO"));
+    t.CMBSETOR_Click();
+    t.TXTDESCRICAO_LOCAL->setText("SALA 3");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND IDtCUDRU = 3 AND DESCRICAO_LOCAL = 'SALA 3' AND SPS = 862",
+                     {pc}),
+              1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "cCUDRU = ? AND SETOR = 7", {pc}), 1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "cCUDRU = ? AND DOE = 11", {pc}), 1)
+        << "the former kind's row stays";
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_MODULO", "cCUDRU = ? AND CMS18 = 'N'", {pc}), 1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_MODULO"), 1);
+
+    // Kind 3 shows the sector's department and the sector.
+    ASSERT_TRUE(abrirComputador(t, CONSULTAR, "PC", pc));
+    EXPECT_EQ(t.CMBDEPTO->currentText(), "VENDAS");
+    EXPECT_EQ(t.CMBSETOR->currentText(), "BALCAO");
+    EXPECT_EQ(t.LBLDOE, "12");
+    EXPECT_FALSE(t.CMBSETOR->isHidden());
+    EXPECT_FALSE(t.BTALTERAR->isVisible() || t.BTBLOQUEAR->isVisible());
+}
+
+TEST_P(CadastroComputador, BloqueioLiberacaoERemocao) {
+    usuario("ana", "abc123", "ANA");
+    seguranca("S", "N", 0);
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    const qint64 pc = incluir(t);
+    ASSERT_GT(pc, 0);
+
+    // Block: No changes nothing; Yes blocks and the screen starts again.
+    ASSERT_TRUE(abrirComputador(t, BLOQUEAR, "TESTE", pc));
+    EXPECT_TRUE(t.BTBLOQUEAR->isVisible());
+    dlg->responder(Resposta::Nao);
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_COMPUTADOR WHERE cCUDRU = ?", {pc}).toInt(), 862);
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    dlg->limpar();
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(dlg->registros.value(0).mensagem.texto, "Deseja Realmente BLOQUEAR ESTE COMPUTADOR  ?");
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_COMPUTADOR WHERE cCUDRU = ?", {pc}).toInt(), 863);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+
+    // A blocked computer: listed for the release only, refused at login,
+    // and named as blocked when included again.
+    escolher(t, CONSULTAR);
+    t.TXTPESQUISA->setText("TESTE");
+    dlg->limpar();
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    escolher(t, INCLUIR);
+    t.TXTDESCRICAO_LOCAL->setText("X");
+    t.TXTDESCRICAO_TECNICA->setText("X");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTE COMPUTADOR JA ESTA CADASTRO ,ENCONTRA SE BLOQUEADO ,DESEJANDO UTILIZAR O "
+                                         u"MESMO ,LIBERE O ACESSO"_s});
+    ASSERT_TRUE(abrirComputador(t, LIBERAR, "TESTE", pc));
+    EXPECT_TRUE(t.BTLIBERAR->isVisible());
+    t.BtSair_Click();
+    EXPECT_FALSE(entrar("ana", "abc123"));
+
+    SIS_FRMCADASTRO_COMPUTADOR &u = abrir();
+    ASSERT_TRUE(abrirComputador(u, LIBERAR, "TESTE", pc));
+    u.BTLIBERAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_COMPUTADOR WHERE cCUDRU = ?", {pc}).toInt(), 862);
+
+    // Removal: the screen keeps showing it; the list no longer has it; the
+    // workstation is included again under a new code, which the login finds.
+    ASSERT_TRUE(abrirComputador(u, ALTERAR, "TESTE", pc));
+    dlg->responder(Resposta::Nao);
+    u.BtExcluir_Click();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "SIT_REG = 'E'"), 1);
+    u.BtExcluir_Click();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND SIT_REG = 'X'", {pc}), 1);
+    EXPECT_EQ(u.LBLPROCESSO, "SEL");
+    EXPECT_EQ(u.LBLCOMPUTADOR->text(), "PC-TESTE");
+    EXPECT_EQ(contar("korvande_computador_printer", "cCUDRU = ?", {pc}), 1);
+    const qint64 novo = incluir(u, "SALA NOVA");
+    EXPECT_GT(novo, pc);
+    EXPECT_EQ(contar("korvande_computador_printer"), 2);
+    u.BtSair_Click();
+    EXPECT_TRUE(entrar("ana", "abc123"));
+}
+
+TEST_P(CadastroComputador, PesquisaPorNomeModoEOrdem) {
+    for (const char *nome : {"CAIXA-01", "ESTOQUE-CAIXA", "GERENCIA"}) {
+        sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, IDtCUDRU, SPS, SIT_REG) VALUES (?, 4, 862, 'E')", {nome});
+    }
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, SPS, SIT_REG) VALUES ('CAIXA-VELHO', 862, 'X')");
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    escolher(t, CONSULTAR);
+    EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+    EXPECT_EQ(t.CMBORDENAR->currentText(), "NOME");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1) << "headers until the first search";
+    // A click on the headers opens nothing.
+    t.GRIDDADOS->setRow(0);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+
+    auto buscar = [&](QRadioButton *modo, const QString &texto) {
+        modo->setChecked(true);
+        t.TXTPESQUISA->setText(texto);
+        dlg->limpar();
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        QStringList nomes;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) nomes << t.GRIDDADOS->TextMatrix(r, 1);
+        return nomes;
+    };
+    EXPECT_EQ(buscar(t.OPTQQPARTE, "CAIXA"), (QStringList{"CAIXA-01", "ESTOQUE-CAIXA"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "4-LIVRE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "COMPUTADOR EM USO");
+    EXPECT_EQ(buscar(t.OPTCOMECA, "CAIXA"), QStringList{"CAIXA-01"});
+    EXPECT_EQ(buscar(t.OPTFIM, "CAIXA"), QStringList{"ESTOQUE-CAIXA"});
+    EXPECT_EQ(buscar(t.OPTCOMECA, "XYZ"), QStringList{});
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    t.CMBORDENAR->setCurrentText("CODIGO");
+    EXPECT_EQ(buscar(t.OPTQQPARTE, "E"), (QStringList{"ESTOQUE-CAIXA", "GERENCIA"}));
+
+    // Typed as it is, the comma refused; Enter searches, or every change
+    // after a click on "COMPUTADOR".
+    t.TXTPESQUISA->clear();
+    QTest::keyClicks(t.TXTPESQUISA, "ge,r");
+    EXPECT_EQ(t.TXTPESQUISA->text(), "ger");
+    t.CMBORDENAR->setCurrentText("NOME");
+    t.LBLMNOMECLIENTE_Click();
+    EXPECT_EQ(t.FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    QTest::keyClicks(t.TXTPESQUISA, "E");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.LBLMNOMECLIENTE_Click();
+    EXPECT_EQ(t.FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+}
+
+TEST_P(CadastroComputador, SoSupervisorAbreEGrava) {
+    const qint32 comum = usuario("comum", "abc123", "COMUM", 1);
+    USUARIO_ATUAL = comum;
+    dlg->limpar();
+    EXPECT_TRUE(abrirTela("SIS_FRMCADASTRO_COMPUTADOR"));
+    EXPECT_TRUE(dlg->textos().value(0).startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
+    EXPECT_FALSE(Global<SIS_FRMCADASTRO_COMPUTADOR>::existe());
+
+    // The password register's menu item opens it.
+    USUARIO_ATUAL = supervisor;
+    QAction *cadpc = tela<SIS_FRMCADASTRO_SENHA>().findChild<QAction *>("MNU_CADPC");
+    ASSERT_NE(cadpc, nullptr);
+    cadpc->trigger();
+    EXPECT_TRUE(Global<SIS_FRMCADASTRO_COMPUTADOR>::existe());
+
+    // A session that lost its level after opening writes nothing.
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    escolher(t, INCLUIR);
+    t.TXTDESCRICAO_LOCAL->setText("SALA");
+    t.TXTDESCRICAO_TECNICA->setText("I5");
+    USUARIO_ATUAL = comum;
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().value(0).startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR"), 0);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+}
+
+KORV_NOS_DOIS_MOTORES(CadastroComputador);
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The installation wizard, the general settings and the installation chain.
+#include "app/areas.h"
+#include "core/globais.h"
+#include "platform/maskedit.h"
+#include "session/login_abertura_senha.h"
+#include "session/painel_abertura.h"
+#include "session/login_versao.h"
+#include "settings/cadeia_instalacao.h"
+#include "settings/configuracao_geral.h"
+#include "settings/configuracao_paginas.h"
+#include "settings/instalacao_assistente.h"
+#include "configuracao_fixture.h"
+#include "ui/registro_telas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include "platform/flexgrid.h"
+
+using namespace korv;
+
+namespace {
+
+class Instalacao : public teste::ConfiguracaoTeste {
+protected:
+    void SetUp() override {
+        ConfiguracaoTeste::SetUp();
+        if (IsSkipped()) return;
+        setVersaoPrograma({18, 5, 3});
+        ligarLogin();
+        painel = 0;
+        registrarTela(QStringLiteral("ABERTURA"), [this] { ++painel; });
+    }
+    // Fills every step of the wizard and advances through them.
+    static void preencher(SIS_FRMCONFIGURACAO *t, const QString &senha2 = QStringLiteral("Forte#1")) {
+        t->TXTEMPRESA->setText("MINHA FIRMA");
+        t->TXTSUPERVISOR->setText("Chefe");
+        t->TXTSHASUPERVISOR->setText("Forte#1");
+        t->TXTSHASUPERVISOR1->setText(senha2);
+        t->CMBATIVIDADE->setCurrentText("MULTI AUTO");
+        t->BTAVANCAR_Click();
+        if (t->LBLPROCESSO != "GRAVAR_EMPRESA") return;
+        t->TXTNOME->setText("MINHA FIRMA LTDA");
+        t->TXTFANTASIA->setText("MINHA");
+        t->MSKCEP->setMaskText("01001000");
+        t->TXTENDERECO->setText("PRAÇA DA SÉ");
+        t->TXTNUMERO->setText("1");
+        t->CMBCIDADE->setCurrentText("SÃO PAULO");
+        t->LBLUF->setText("SP");
+        t->TXTDDD->setText("11");
+        t->MSKTEL->setMaskText("12345678");
+        t->MSKFAX->setMaskText("87654321");
+        t->MSKCNPJ->setMaskText("11222333000181");
+        t->TXTIE->setText("ISENTO");
+        t->BTAVANCAR_Click();
+        t->BTAVANCAR_Click();  // regional defaults
+        t->CHKFINANCEIRO->setChecked(false);
+        t->CHKBANCO->setChecked(true);
+        t->BTAVANCAR_Click();
+    }
+    int painel = 0;
+};
+
+TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
+    QStringList paginas;
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO", [](QDialog *d) {
+        preencher(static_cast<SIS_FRMCONFIGURACAO *>(d));
+        return 1;
+    });
+    // The chain: the general page advances with security off; the pages of the
+    // modules chosen follow while they exist.
+    dlg->aoAbrir("SIS_FRMCONFGERAL", [&](QDialog *d) {
+        auto *g = static_cast<SIS_FRMCONFGERAL *>(d);
+        paginas << "GERAL";
+        EXPECT_EQ(g->LBLPROCESSO, CadeiaInstalacao::modo());
+        EXPECT_TRUE(g->BTAVANCAR->isVisibleTo(g));
+        EXPECT_FALSE(g->BTSAIR->isVisibleTo(g));
+        g->CHKSSEG->setChecked(false);
+        g->OPTMENSAGERN->setChecked(true);
+        g->OPTREDE->setChecked(true);
+        g->BTAVANCAR_Click();
+        return 1;
+    });
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        paginas << "ESTATISTICA";
+        static_cast<SIS_FRMCONFESTATISTICA *>(d)->BTAVANCAR_Click();
+        return 1;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+        paginas << "BANCO";
+        static_cast<SIS_FRMCONFBANCODADOS *>(d)->BTAVANCAR_Click();
+        return 1;
+    });
+    ABERTURA_SENHA &login = tela<ABERTURA_SENHA>();
+    login.VERIFICAR_PRIMEIRA_EXECUCAO();
+    // Stock and sales have no settings screen yet, finance was not chosen.
+    EXPECT_EQ(paginas, QStringList({"GERAL", "ESTATISTICA", "BANCO"}));
+    EXPECT_EQ(USUARIO_ATUAL, 0);
+
+    EXPECT_EQ(contar("SISINI_ACESSO", "USUARIO = 'Chefe' AND NA_SHA = 4 AND SIT_REG = 'E' AND STATUS = 'A' "
+                                      "AND N_SUP = 'S' AND P_SIS = 'S' AND CF = 1"),
+              1);
+    EXPECT_TRUE(valor("SELECT ACESSO FROM SISINI_ACESSO").toString().startsWith("$argon2id$"));
+    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO", "CF = 1 AND NOME_FUNCIONARIO = 'Chefe' AND STATUS = 'A'"), 1);
+    EXPECT_EQ(contar("CONFDRU_SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'MINHA FIRMA LTDA' AND FONE = '1234.5678' "
+                                               "AND EMAIL IS NULL AND LOCAL = 'MATRIZ'"),
+              1);
+    EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'MINHA FIRMA LTDA' AND ATIVIDADE = 'AUTO' AND PAIS = 'BRASIL' "
+                                      "AND ACESSO_GERAL = 'L' AND REDE = 'S' AND SIT_MESGER = 'N' AND CODIGO_E = 1"),
+              1);
+    EXPECT_EQ(contar("KORVANDE_PARAMETROS", "EMPRESA = 'MINHA FIRMA'"), 1);
+    EXPECT_EQ(contar("KORVANDE_INFOSISTEMA", "ESTOQUE = 'S' AND FINANCEIRO = 'N' AND BANCO = 'S' AND SISTEMA = 'AUTO' "
+                                             "AND VERSAO_SIS = '6.0'"),
+              1);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.EMPRESA, "MINHA FIRMA LTDA");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.SIGLA, "R$");
+    EXPECT_EQ(OPCOES_INSTALACAO.SISTEMA, "AUTO");
+    // The installation's security row, which the login reads, with its defaults.
+    EXPECT_EQ(contar("CONFDRU_SEGURANCA", "cRSS = (SELECT cRSS FROM KORVANDE_REGCLI) AND SIT_REG = 'E' AND "
+                                          "CTRL_PC = 'N' AND CTRL_VS = 'N' AND PRZ_VS = 90"),
+              1);
+
+    // The supervisor logs in with the typed password; the panel opens.
+    dlg->limpar();
+    login.TXTUSUARIO->setText("Chefe");
+    login.TXTSENHA->setText("Forte#1");
+    login.BTOK_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(painel, 1);
+    // The main panel finds the installation record with its firm and opens
+    // without the wizard.
+    dlg->limpar();
+    ABERTURA &p = tela<ABERTURA>();
+    EXPECT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(p.LBLEMPRESA, "MINHA FIRMA");
+    EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- MINHA FIRMA");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.PAIS, "BRASIL");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MOEDAPADRAO, "REAL");
+    for (const auto &r : dlg->registros) EXPECT_NE(r.mensagem.texto, "SIS_FRMCONFIGURACAO");
+    // A second start offers no wizard.
+    dlg->limpar();
+    login.VERIFICAR_PRIMEIRA_EXECUCAO();
+    EXPECT_TRUE(dlg->registros.isEmpty());
+}
+
+TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    EXPECT_EQ(t.LBLMSG->text(), "BENVINDO AO SISTEMA KORVANDE VERSAO 18.0 ");
+    EXPECT_TRUE(t.FRASENHA->isVisibleTo(&t));
+    EXPECT_FALSE(t.FRAEMPRESA->isVisibleTo(&t));
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->textos()[0], "FAVOR INFORMAR O  NOME DA EMPRESA !");
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÂO"_s);
+    preencher(&t, "outra");
+    EXPECT_EQ(dlg->textos().last(), "A SENHA DIGITADA NAO CONFERE !");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SISINI_ACESSO"), 0);
+    // A company form left untouched fails first on the firm's name.
+    t.TXTSHASUPERVISOR1->setText("Forte#1");
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    t.BTAVANCAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR A EMPRESA !");
+    t.TXTNOME->setText("X");
+    t.BTAVANCAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR O CEP DA EMPRESA !");
+    EXPECT_EQ(t.CMBLOCAL->currentText(), "MATRIZ");
+}
+
+TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.TXTEMPRESA->setText("F");
+    t.TXTSUPERVISOR->setText("Chefe");
+    t.TXTSHASUPERVISOR->setText("Forte#1");
+    t.TXTSHASUPERVISOR1->setText("Forte#1");
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    // No keeps the step; Yes abandons the installation.
+    dlg->responder(Resposta::Nao);
+    t.BtAbortar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    dlg->responder(Resposta::Sim);
+    t.BtAbortar_Click();
+    EXPECT_EQ(contar("SISINI_ACESSO"), 0);
+    EXPECT_EQ(contar("SIS_SRS_USUARIO"), 0);
+    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO"), 0);
+    EXPECT_FALSE(t.instalado());
+}
+
+TEST_P(Instalacao, RecusadoNumaInstalacaoComUsuarios) {
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (77, 'ana', 'x', 1, 'E')");
+    EXPECT_TRUE(abrirTela("SIS_FRMCONFIGURACAO"));
+    EXPECT_EQ(dlg->textos(), QStringList({u"ESTA INSTALAÇÃO JA POSSUI USUARIO CADASTRADO ,ACESSE O SISTEMA COM O "
+                                          "SEU USUARIO E SENHA"_s}));
+    EXPECT_FALSE(Global<SIS_FRMCONFIGURACAO>::existe());
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    EXPECT_EQ(contar("KORVANDE_INFOSISTEMA"), 0);
+}
+
+TEST_P(Instalacao, CadeiaPulaPassosSemTelaEParaNoAbortar) {
+    OPCOES_INSTALACAO.ESTOQUE = "S";
+    OPCOES_INSTALACAO.ESTATISTICA = "S";
+    OPCOES_INSTALACAO.BANCO = "S";
+    // Step 1 (security) without its screen, step 2 (stock) without its screen.
+    EXPECT_EQ(CadeiaInstalacao::proximoPasso(1, true), 6);
+    EXPECT_EQ(CadeiaInstalacao::proximoPasso(7, true), 7);
+    OPCOES_INSTALACAO.BANCO = "N";
+    EXPECT_EQ(CadeiaInstalacao::proximoPasso(7, true), 8);
+    // A page that aborts ends the chain.
+    int banco = 0;
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        auto *p = static_cast<SIS_FRMCONFESTATISTICA *>(d);
+        EXPECT_TRUE(p->BTABORTAR->isVisibleTo(p));
+        dlg->responder(Resposta::Sim);
+        p->BtAbortar_Click();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *) { return ++banco; });
+    EXPECT_FALSE(CadeiaInstalacao::executar(1, false));
+    EXPECT_EQ(banco, 0);
+    // A page that knows nothing of the chain (closes without advancing) lets
+    // it go on at the step after its own.
+    int seguranca = 0;
+    registrarTela("SIS_FRMCONFSEGURANCA", [&] { ++seguranca; });
+    int estatistica = 0;
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        ++estatistica;
+        static_cast<SIS_FRMCONFESTATISTICA *>(d)->BTAVANCAR_Click();
+        return 1;
+    });
+    EXPECT_TRUE(CadeiaInstalacao::executar(1, true));
+    EXPECT_EQ(seguranca, 1);
+    EXPECT_EQ(estatistica, 1);
+    registrarTela("SIS_FRMCONFSEGURANCA", [] {});
+    // Outside the chain the pages show only their exit.
+    descarregarTelas();
+    SIS_FRMCONFESTATISTICA &e = tela<SIS_FRMCONFESTATISTICA>();
+    EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
+    EXPECT_FALSE(e.BTAVANCAR->isVisibleTo(&e));
+    EXPECT_TRUE(e.BTSAIR->isVisibleTo(&e));
+}
+
+TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('OPERADOR', 856, 'E')");
+    const qint64 op = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'op', 'x', 1, 'E')", {op});
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA G";
+    // An operator cannot open the screen.
+    USUARIO_ATUAL = op;
+    EXPECT_TRUE(abrirTela("SIS_FRMCONFGERAL"));
+    EXPECT_FALSE(Global<SIS_FRMCONFGERAL>::existe());
+    EXPECT_EQ(dlg->textos().size(), 1);
+
+    USUARIO_ATUAL = sup;
+    SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
+    EXPECT_EQ(g.LBLREGISTRO->text(), "FIRMA G");
+    g.LBLPSE = "1870";
+    g.LBLPROCESSO = "ALTERAR";
+    g.BtAlterar_Click();
+    g.CHKSSEG->setChecked(false);
+    g.CHKRMR->setChecked(false);
+    g.OPTFILIALN->setChecked(true);
+    g.OPTMENSAGERS->setChecked(true);
+    g.TXTMENSAGER->clear();
+    dlg->limpar();
+    g.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList({"FAVOR INFORMAR A MENSAGEM!"}));
+    EXPECT_EQ(contar("CONFDRU_GERAL"), 0);
+    g.TXTMENSAGER->setText("PROMOÇÃO");
+    g.BTAPLICAR_Click();
+    // No row yet: the save adds it; the loader reads it back.
+    EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'FIRMA G' AND ACESSO_GERAL = 'L' AND RMR = 'N' AND TIPO_E = 'N' "
+                                      "AND SIT_MESGER = 'S' AND CODIGO_E = 1"),
+              1);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "N");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MENSAGER, u"PROMOÇÃO"_s);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.CODIGO_E, "1");
+    EXPECT_EQ(g.LBLPROCESSO, "INICIAR");
+    // Advert off keeps the stored text; a second save updates the same row.
+    g.LBLPROCESSO = "ALTERAR";
+    g.BtAlterar_Click();
+    g.OPTMENSAGERN->setChecked(true);
+    g.OPTFILIALS->setChecked(true);
+    g.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_GERAL"), 1);
+    EXPECT_EQ(contar("CONFDRU_GERAL", "SIT_MESGER = 'N' AND MENSAGER = 'PROMOÇÃO' AND TIPO_E = 'S'"), 1);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
+}
+
+TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR) "
+        "VALUES ('F', 'AUTO', 1, 'S', 'S', NULL, 'S', 'N')");
+    CONFIGURACAO_SISTEMA.RME = "X";
+    ATUALIZAR_CONSFAT();
+    EXPECT_EQ(dlg->textos(), QStringList({"O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO MENSAGER"}));
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.ATIVIDADE, "AUTO");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.SIT_MESGER, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RME, "X");
+    // With the advert off the message is not needed.
+    sql("UPDATE CONFDRU_GERAL SET SIT_MESGER = 'N'");
+    dlg->limpar();
+    ATUALIZAR_CONSFAT();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
+}
+
+TEST_P(Instalacao, SoOEmailMudaDeCaixa) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    QTest::keyClicks(t.TXTEMPRESA, "Firma");
+    QTest::keyClicks(t.TXTEMAIL, "Contato@Firma.com");
+    EXPECT_EQ(t.TXTEMPRESA->text(), "Firma");
+    EXPECT_EQ(t.TXTEMAIL->text(), "contato@firma.com");
+}
+
+TEST_P(Instalacao, EstatisticaDeCadastroMostraSoOCabecalho) {
+    EXPECT_TRUE(abrirTela("SIS_FRMESTATISTICA_CADASTRO"));
+    SIS_FRMESTATISTICA_CADASTRO &e = tela<SIS_FRMESTATISTICA_CADASTRO>();
+    EXPECT_EQ(e.windowTitle(), "ESTATISTICA DE CADASTRO");
+    EXPECT_EQ(e.LBLFORMULARIO, "ESTATISTICA DE VENDA");
+    EXPECT_EQ(e.LBLCFS, "734");
+    EXPECT_EQ(e.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(e.GRIDDADOS->Cols(), 6);
+    EXPECT_EQ(e.GRIDDADOS->TextMatrix(0, 1), u"DESCRIÇÃO DA PEÇA"_s);
+    EXPECT_FALSE(e.BTCANCELAR->isVisibleTo(&e));
+    EXPECT_TRUE(e.BTSAIR->isVisibleTo(&e));
+    e.CMBSEL->setCurrentIndex(0);
+    e.CMBSEL_Click();
+    EXPECT_EQ(e.LBLPSE, "7341");
+    EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
+}
+
+}  // namespace
+
+KORV_NOS_DOIS_MOTORES(Instalacao);

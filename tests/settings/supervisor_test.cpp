@@ -1,0 +1,187 @@
+// The supervisor panel: launcher, error and session-log console, releases,
+// purge and the printed list.
+#include "app/areas.h"
+#include "core/globais.h"
+#include "core/impressao.h"
+#include "platform/flexgrid.h"
+#include "platform/impressora.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "settings/supervisor_painel.h"
+#include "configuracao_fixture.h"
+#include "ui/registro_telas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace korv;
+
+namespace {
+
+class Supervisor : public teste::ConfiguracaoTeste {
+protected:
+    void SetUp() override {
+        ConfiguracaoTeste::SetUp();
+        if (IsSkipped()) return;
+        sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('CHEFE', 856, 'E')");
+        sup = qint32(db().ultimoId());
+        sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'chefe', 'x', 4, 'E')", {sup});
+        sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('ANA', 856, 'E')");
+        ana = qint32(db().ultimoId());
+        sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'ana', 'x', 1, 'E')", {ana});
+        USUARIO_ATUAL = sup;
+        auto gravadora = std::make_unique<ImpressoraGravadora>(240, 60);
+        impressora = gravadora.get();
+        setImpressoraAtual(std::move(gravadora));
+    }
+    void TearDown() override {
+        setImpressoraAtual(nullptr);
+        ConfiguracaoTeste::TearDown();
+    }
+    qint64 erro(const QString &cod, const QString &rotina, const QString &data) {
+        sql("INSERT INTO KORVANDE_ERRO (COD_ERRO, ERRO, QTDE, CUS, DT_EM, HR_EM, PSE, CMS, SPS, SIT_REG) "
+            "VALUES (?, ?, 1, ?, ?, '10:00:00', 1870, 1, 975, 'E')",
+            {cod, rotina, ana, data});
+        const qint64 nr = db().ultimoId();
+        sql("INSERT INTO KORVANDE_ERRO_RELDETALHE (NR_ERRO, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, 'PC1', ?, 'ANA', ?, '10:00:00', 'E')",
+            {nr, ana, data});
+        return nr;
+    }
+    void sessao(qint32 cus, const QString &tipo) {
+        sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+            "VALUES (?, 1, 'PC1', ?, '2026-03-01', '08:00:00', 'E')",
+            {cus, tipo});
+    }
+    qint32 sup = 0, ana = 0;
+    ImpressoraGravadora *impressora = nullptr;
+};
+
+TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
+    USUARIO_ATUAL = ana;
+    EXPECT_TRUE(abrirTela("SIS_FRMSUPERVISOR"));
+    EXPECT_FALSE(Global<SIS_FRMSUPERVISOR>::existe());
+    USUARIO_ATUAL = sup;
+    dlg->limpar();
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    EXPECT_EQ(s.LBLCFS, "113");
+    EXPECT_EQ(s.LBLSELECAO, "SUPERVISOR GERAL DO SISTEMA");
+    EXPECT_EQ(s.TABGERAL->Tab(), 1);
+    EXPECT_EQ(TELA_ATUAL, "SUPERVISOR");
+    // Built screens are offered; the others stay disabled.
+    EXPECT_TRUE(s.botao("BTGERAL")->isEnabled());
+    EXPECT_TRUE(s.botao("BTSISTEMA")->isEnabled());
+    EXPECT_FALSE(s.botao("BTESTOQUE")->isEnabled());
+    EXPECT_FALSE(s.botao("BTBANCO")->isVisibleTo(&s));
+    s.botao("BTBAIRRO")->click();
+    EXPECT_EQ(TELA_CHAMADORA, "CADASTRO BAIRRO");
+    // With no error recorded the start says so.
+    EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
+}
+
+TEST_P(Supervisor, ListasDeErroFiltramOrdenamEImprimem) {
+    erro("S003004", "BTAVANÇAR_Click", "2026-03-02");
+    erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 3);
+    EXPECT_EQ(s.LBLITG->text(), "2");
+    // By day of first occurrence; the process padded with its catalogue text.
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 2), "GRAVAR_CONFIGURACAO");
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 3), "01/03/2026");
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 8), u"1870-ALTERAR CONFIGURAÇÃO GERAL"_s);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 7), "SIS_FRMCONFGERAL");
+    // The error-text filter compares the routine's name.
+    s.TXTCODIGOERRO->setText("S104002");
+    dlg->limpar();
+    s.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
+    s.TXTCODIGOERRO->setText("GRAVAR_CONFIGURACAO");
+    s.CMBUSUARIO->setCurrentText("ANA");
+    s.CMBUSUARIO_Click();
+    s.BTERRO_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 6), QString::number(ana) + "-ANA");
+    // Printed on the recording device.
+    s.BTIMPRIMIR_Click();
+    EXPECT_EQ(s.CHAVE_RELATORIO, "+USUARIO");
+    EXPECT_EQ(impressora->documentos, 1);
+    QStringList linhas;
+    for (int l = 1; l <= 60; ++l) linhas << impressora->linhaImpressa(1, l);
+    EXPECT_TRUE(linhas.join('\n').contains("CONSULTA DE ERROS -SISTEMA KORVANDE"));
+    EXPECT_TRUE(linhas.join('\n').contains("GRAVAR_CONFIGURACAO"));
+    EXPECT_TRUE(linhas.join('\n').contains("0051-RDPDFISCALRSNF"));
+    EXPECT_EQ(dlg->textos().last(), "DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!");
+    EXPECT_FALSE(s.BTIMPRIMIR->isVisibleTo(&s));
+    // An impossible date is refused before any query.
+    s.MSKDATAEMISSAO->setMaskText("31022026");
+    s.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "DATA INVALIDA !");
+}
+
+TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
+    sessao(ana, "KORVANDE");
+    sessao(9999, "FISCAL");
+    sessao(ana, "FISCAL");
+    erro("S003004", "BTAVANÇAR_Click", "2026-03-02");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 4);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 0), "ANA");
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 5), "LOGADO");
+    // The fixed release closes the rows of user 9999 only.
+    dlg->responder(Resposta::Sim);
+    s.BTLIBERARFISCAL_Click();
+    EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'FISCAL' AND SIT_REG = 'E'"), 1);
+    // A row click releases that row's user and kind.
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    EXPECT_EQ(s.CMBTIPOLOG->currentText(), "KORVANDE");
+    dlg->responder(Resposta::Sim);
+    s.BTFECHARLOG_Click();
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND TIPO_LOG = 'KORVANDE' AND SIT_REG = 'F'", {ana}), 1);
+    // A user who is no longer supervisor is refused at the purge and the reset.
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = 1 WHERE CUS = ?", {sup});
+    dlg->limpar();
+    s.BTDELETAR_Click();
+    s.BTRESET_Click();
+    EXPECT_EQ(dlg->textos().size(), 2);
+    EXPECT_EQ(contar("KORVANDE_ERRO"), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = 4 WHERE CUS = ?", {sup});
+    s.BTRESET_Click();
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 0);
+    s.BTDELETAR_Click();
+    EXPECT_EQ(contar("KORVANDE_ERRO"), 0);
+    EXPECT_EQ(contar("KORVANDE_ERRO_RELDETALHE"), 1);
+    EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
+}
+
+TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 39; ++i)
+        linhas.append({QString::number(i), "S00" + QString::number(i), "ROTINA_" + QString::number(i), "", "", "",
+                       "", "", "", "", "", "", ""});
+    s.GRIDERRO->setCols(13);
+    s.GRIDERRO->setLinhas(linhas);
+    s.BTIMPRIMIR_Click();
+    EXPECT_EQ(s.CHAVE_RELATORIO, "GERAL");
+    auto pagina = [&](int p) {
+        QStringList l;
+        for (int i = 1; i <= 60; ++i) l << impressora->linhaImpressa(p, i);
+        return l.join('\n');
+    };
+    // 38 rows on the first page, its footer, then the heading and row 39.
+    EXPECT_TRUE(pagina(1).contains("ROTINA_38"));
+    EXPECT_FALSE(pagina(1).contains("ROTINA_39"));
+    EXPECT_TRUE(pagina(1).contains(u"Pág .: 1"_s) || pagina(1).contains(u"Pág .:1"_s)) << pagina(1).toStdString();
+    EXPECT_TRUE(pagina(2).contains("ROTINA_39"));
+    EXPECT_TRUE(pagina(2).contains("PROCESSO"));
+}
+
+}  // namespace
+
+KORV_NOS_DOIS_MOTORES(Supervisor);
