@@ -11,6 +11,7 @@ void ligarSubcadastros();
 void ligarCliente();
 void ligarServicedesk();
 void ligarMensagens();
+void ligarCatalogo();
 void ligarInstalacao();
 void ligarComputadorSeguranca();
 

@@ -11,6 +11,7 @@ void ligarAreas() {
     ligarCliente();
     ligarServicedesk();
     ligarMensagens();
+    ligarCatalogo();
     ligarInstalacao();
     ligarComputadorSeguranca();
 }

@@ -128,11 +128,10 @@ void ImpressoraQt::setFonte(const QFont &f) {
     if (d->painter.isActive()) d->painter.setFont(f);
 }
 
-void ImpressoraQt::setOrientation(int orientacao) {
-    Impressora::setOrientation(orientacao);
-    // A document already begun keeps its pages.
-    if (!d->painter.isActive())
-        d->printer.setPageOrientation(orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+void ImpressoraQt::setPaisagem(bool paisagem) {
+    Impressora::setPaisagem(paisagem);
+    // The page being drawn keeps its orientation; the next page takes it.
+    d->printer.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
@@ -159,7 +158,7 @@ ImpressoraGravadora::ImpressoraGravadora(int colunas, int linhas, const QString 
     : m_colunas(colunas), m_linhas(linhas), m_nome(nome) {}
 
 void ImpressoraGravadora::desenhar(double x, double y, const QString &texto) {
-    itens.append({Page(), x, y, texto});
+    itens.append({Page(), x, y, texto, m_fonte.pointSize(), m_fonte.bold()});
 }
 
 QString ImpressoraGravadora::linhaImpressa(int pagina, int linha) const {

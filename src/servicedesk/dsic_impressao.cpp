@@ -39,7 +39,7 @@ void linha(Impressora &p, int coluna, const QString &t) {
 void SIS_FRMDSIC::IMPRIMIR_DSIC() {
     tratar("S713173", "RELATORIO_PDCIAFISCALSAIDA_RSNF", [&] {
         Impressora &p = impressoraAtual();
-        p.setOrientation(1);
+        p.setPaisagem(false);
         fonte(p, 10, false);
         IMPRIMIR_TITULO_DATAHORA_B(CONFIGURACAO_SISTEMA.EMPRESA);
         p.NovaLinha();
@@ -120,7 +120,7 @@ void SIS_FRMDSIC::IMPRIMIR_CONSULTA_ERROS() {
     tratar("S209083", "PROCESSO", [&] {
         Impressora &p = impressoraAtual();
         qint16 pagina = 0;
-        p.setOrientation(2);
+        p.setPaisagem(true);
         fonte(p, 10, false);
         IMPRIMIR_TITULO_DATAHORA(CONFIGURACAO_SISTEMA.EMPRESA);
         p.NovaLinha();

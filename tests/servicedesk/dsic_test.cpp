@@ -23,12 +23,12 @@ protected:
         DeskTeste::SetUp();
         if (IsSkipped()) return;
         // A small catalogue branch and three recorded errors, one closed.
-        sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (12, 'ASSUNTO S', 'E')");
-        sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (1201, 12, 'TOPICO T', 'E')");
+        sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (77, 'ASSUNTO S', 'E')");
+        sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (7701, 77, 'TOPICO T', 'E')");
         sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (700, 'SIS_FRMTESTE', 2, 'E')");
         sql("INSERT INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) "
-            "VALUES (12, 1201, 'XYZ', 700, 'E')");
-        sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (7001, 12, 'ABC', 1, 'E')");
+            "VALUES (77, 7701, 'XYZ', 700, 'E')");
+        sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (7001, 77, 'ABC', 1, 'E')");
         e1 = erro("S-0700-00001", "CARREGAR_GRIDERRO", 7001, 975, "2026-03-10");
         e2 = erro("S-0700-00002", "MOSTRAR_DADOS", 99999, 975, "2026-03-11");
         e3 = erro("S-0700-00003", "GRAVAR", 7001, 999, "2026-03-12");
@@ -38,7 +38,7 @@ protected:
     }
     qint64 erro(const char *cod, const char *rotina, int pse, int sps, const char *dia) {
         sql("INSERT INTO KORVANDE_ERRO (COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-            "VALUES (?, ?, 12, 2, ?, 1, ?, ?, '10:00:00', ?, 'E')",
+            "VALUES (?, ?, 77, 2, ?, 1, ?, ?, '10:00:00', ?, 'E')",
             {QString::fromUtf8(cod), pse, QString::fromUtf8(rotina), ana, QString::fromUtf8(dia), sps});
         return db().ultimoId();
     }
@@ -81,9 +81,9 @@ TEST_P(Desk, ErrorSearchListsOpenErrorsWithTheirCatalogueCells) {
     EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 6), "ESTOQUE");
     EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 7), "SIS_FRMTESTE");
     EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 8), "7001-ABC");
-    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 9), "0012-XYZ");
-    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 10), "1201-TOPICO T");
-    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 11), "0012-ASSUNTO S");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 9), "0077-XYZ");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 10), "7701-TOPICO T");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 11), "0077-ASSUNTO S");
     EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 12), u"ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA"_s);
     // An error whose process is not in the catalogue has empty catalogue cells.
     const int r2 = linhaDoErro(d, e2);
@@ -108,7 +108,7 @@ TEST_P(Desk, ErrorSearchListsOpenErrorsWithTheirCatalogueCells) {
     EXPECT_EQ(d.LBLCOD_ERRO->text(), "S-0700-00001");
     ASSERT_EQ(d.GRIDDETALHE_ERRO->Rows(), 3);
     EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 8), "7001-ABC");
-    EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 9), "12-XYZ");
+    EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 9), "77-XYZ");
     EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 6).section(QLatin1Char('-'), 1), "ALGUEM");
 }
 
@@ -124,7 +124,7 @@ TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     EXPECT_TRUE(impressoContem(QStringLiteral("Foram selecionados >> 2 Items")));
     EXPECT_TRUE(impressoContem(QStringLiteral("0051-RDPDFISCALRSNF")));
     EXPECT_EQ(impressora->documentos, 1);
-    EXPECT_EQ(impressora->Orientation(), 2);  // landscape
+    EXPECT_TRUE(impressora->paisagem());
 }
 
 TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
@@ -153,7 +153,7 @@ TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toInt(), 7001);
-    EXPECT_EQ(q.value(2).toInt(), 12);
+    EXPECT_EQ(q.value(2).toInt(), 77);
     EXPECT_EQ(q.value(3).toInt(), 2);
     EXPECT_EQ(q.value(4).toString(), "S-0700-00001-CARREGAR_GRIDERRO");
     EXPECT_EQ(q.value(5).toString(), "falha ao carregar a grade");  // the case typed is kept
@@ -167,7 +167,7 @@ TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
     EXPECT_TRUE(impressoContem(QString::number(nr)));
     EXPECT_TRUE(impressoContem(u"CORREÇOES DE ERROS DO SISTEMA KORVANDE - NR ERRO >> "_s + QString::number(e1)));
     EXPECT_TRUE(impressoContem(QStringLiteral("PRIORIDADE-> ALTA")));
-    EXPECT_TRUE(impressoContem(QStringLiteral("PROCEDIMENTO .:12 - XYZ")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("PROCEDIMENTO .:77 - XYZ")));
     EXPECT_TRUE(impressoContem(QStringLiteral("MODULO DO SISTEMA .:2-ESTOQUE")));
 
     // Looked up by its number, the protocol shows its error.
@@ -222,12 +222,12 @@ TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
         EXPECT_EQ(d.LBLPROCESSO, "PDS");
         d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
         d.ARVORE->CMBDOC_AST_Click();
-        EXPECT_EQ(d.LBLAST->text(), "12");
+        EXPECT_EQ(d.LBLAST->text(), "77");
         d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
         d.ARVORE->CMBDOC_TOPICO_Click();
         d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
         d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
-        EXPECT_EQ(d.LBLPRC_CSTA->text(), "12");
+        EXPECT_EQ(d.LBLPRC_CSTA->text(), "77");
         d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
         d.ARVORE->CMBPROCESSOS_Click();
         EXPECT_EQ(d.LBLPSE_CSTA->text(), "7001");
@@ -256,7 +256,7 @@ TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
 
 TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
     sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-        "VALUES (3, 7001, 12, 2, 'ABC', 'EM TESTE', ?, '2026-03-01', '11:12:13', 947, 'E')",
+        "VALUES (3, 7001, 77, 2, 'ABC', 'EM TESTE', ?, '2026-03-01', '11:12:13', 947, 'E')",
         {chefe});
     const qint64 nr = db().ultimoId();
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
@@ -281,7 +281,7 @@ TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
     EXPECT_TRUE(impressoContem(u"DETALHES DA IMPLANTAÇÃO"_s));
     EXPECT_TRUE(impressoContem(QStringLiteral("EM TESTE")));
     EXPECT_FALSE(impressoContem(u"REIMPRESSÃO"_s));
-    EXPECT_EQ(impressora->Orientation(), 1);  // portrait
+    EXPECT_FALSE(impressora->paisagem());
 }
 
 TEST_P(Desk, OnlyTheHighestLevelWorksTheDesk) {
