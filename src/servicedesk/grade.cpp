@@ -14,20 +14,7 @@
 namespace korv {
 
 void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas) {
-    g->setCols(1);
-    g->setRows(1);
-    g->Clear();
-    g->setCols(int(colunas.size()));
-    g->setRows(1);
-    int c = 0;
-    for (const ColunaGrade &col : colunas) {
-        g->setTextMatrix(0, c, QString::fromUtf8(col.titulo));
-        g->setColWidth(c, col.largura);
-        g->setColAlignment(c, col.alinhamento);
-        ++c;
-    }
-    g->setRow(0);
-    g->setCol(0);
+    g->definirColunas(QVector<ColunaGrade>(colunas));
 }
 
 void preencherGrade(FlexGrid *g, QVector<QVector<QString>> linhas) { g->setLinhas(std::move(linhas)); }
@@ -67,13 +54,5 @@ QWidget *paginaDaAba(QWidget *frame) {
 }
 
 QString horaAtual() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
-
-QVariant numeroOuNulo(const QString &t) {
-    bool ok = false;
-    const qint64 n = t.trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
-QVariant textoOuNulo(const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 
 }  // namespace korv

@@ -1,6 +1,7 @@
 #pragma once
 // Column layouts of the service-desk grids and the small helpers the
 // screens of this area share (session user, typed-case fields, time).
+#include "core/texto.h"
 #include "platform/flexgrid.h"
 
 #include <QString>
@@ -13,14 +14,8 @@ class QWidget;
 
 namespace korv {
 
-struct ColunaGrade {
-    const char *titulo;
-    int largura;  // twips
-    Alinhamento alinhamento;
-};
-
 // Clears the grid to its header row and writes the headers, widths and
-// alignments of the columns.
+// alignments of the columns (the grid's own column description).
 void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas);
 // Replaces the data rows (below the header) with the rows given.
 void preencherGrade(FlexGrid *g, QVector<QVector<QString>> linhas);
@@ -37,8 +32,5 @@ QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, con
 QWidget *paginaDaAba(QWidget *frame);
 // Time of day as "HH:MM:SS".
 QString horaAtual();
-// A number typed as text, or null when it is empty.
-QVariant numeroOuNulo(const QString &t);
-QVariant textoOuNulo(const QString &t);
 
 }  // namespace korv
