@@ -10,5 +10,6 @@
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/funcionario/ligar.h"
+#include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"
