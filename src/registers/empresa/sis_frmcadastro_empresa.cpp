@@ -46,9 +46,9 @@ void SIS_FRMCADASTRO_EMPRESA::blocoMostrarDados(const Recordset &rs) {
 // Written by the include and by an alteration alike, so a change typed
 // into them is kept.
 void SIS_FRMCADASTRO_EMPRESA::blocoColunas(QVector<ColunaGravada> &cols, bool) {
-    cols.append({QStringLiteral("CCM"), nuloSeVazio(TXTCCM->text())});
-    cols.append({QStringLiteral("SUFRAMA"), nuloSeVazio(TXTSUFRAMA->text())});
-    cols.append({QStringLiteral("SITE"), nuloSeVazio(TXTSITE->text())});
+    cols.append({QStringLiteral("CCM"), textoOuNulo(TXTCCM->text())});
+    cols.append({QStringLiteral("SUFRAMA"), textoOuNulo(TXTSUFRAMA->text())});
+    cols.append({QStringLiteral("SITE"), textoOuNulo(TXTSITE->text())});
 }
 
 }  // namespace korv

@@ -199,8 +199,8 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoColunas(QVector<ColunaGravada> &cols, boo
     // The e-mail address is kept in lower case.
     for (ColunaGravada &k : cols)
         if (k.coluna == QLatin1String("EMAIL") && k.valor.isValid()) k.valor = k.valor.toString().toLower();
-    cols.append({QStringLiteral("CARTEIRA_PROF"), nuloSeVazio(TXTCPROF->text())});
-    cols.append({QStringLiteral("PIS_PASEP"), nuloSeVazio(TXTPIS->text())});
+    cols.append({QStringLiteral("CARTEIRA_PROF"), textoOuNulo(TXTCPROF->text())});
+    cols.append({QStringLiteral("PIS_PASEP"), textoOuNulo(TXTPIS->text())});
     cols.append({QStringLiteral("DT_INICIO"), dataOuNulo(MSKDTADM)});
     cols.append({QStringLiteral("cPROF"), numeroOuNulo(LBLcPROF)});
 }
