@@ -5,6 +5,7 @@
 #include "core/globais.h"
 #include "registers/common/cadastro_endereco.h"
 #include "support/banco_teste.h"
+#include "ui/tela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,6 +82,53 @@ protected:
         t.GRIDDADOS->setRow(1);
         t.GRIDDADOS_Click();
     }
+};
+
+// One column of a stored row and the value it must hold (null: must be null).
+struct ColunaEsperada {
+    const char *coluna;
+    QVariant esperado;
+};
+
+// A member's screen of type T over the shared reference rows: its wiring
+// runs before the database is made, the screen is unloaded after each case.
+template <class T>
+class MembroTeste : public EntidadeTeste {
+protected:
+    using Tela = T;
+    MembroTeste(void (*ligar)(), const char *tabela) : m_ligar(ligar), m_tabela(QString::fromLatin1(tabela)) {}
+    void SetUp() override {
+        m_ligar();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    void TearDown() override {
+        if (Global<Tela>::existe()) Global<Tela>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoTeste::TearDown();
+    }
+    Tela &abrir() {
+        auto &t = tela<Tela>();
+        t.show();
+        return t;
+    }
+    // A column of the row `crs` of the member's table (or of `tabela`).
+    QVariant coluna(const char *col, qint64 crs, const char *tabela = nullptr) {
+        const QString t = tabela ? QString::fromLatin1(tabela) : m_tabela;
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t), {crs});
+    }
+    void conferirLinha(qint64 crs, std::initializer_list<ColunaEsperada> linha) {
+        for (const ColunaEsperada &c : linha) {
+            const QVariant v = coluna(c.coluna, crs);
+            if (c.esperado.isNull()) EXPECT_TRUE(v.isNull()) << c.coluna;
+            else EXPECT_EQ(v.toString(), c.esperado.toString()) << c.coluna;
+        }
+    }
+
+private:
+    void (*m_ligar)();
+    QString m_tabela;
 };
 
 }  // namespace korv::teste

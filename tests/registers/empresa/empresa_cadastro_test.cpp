@@ -14,25 +14,9 @@ const QString INCLUIR = u"IRS07-CADASTRAR EMPRESA"_s;
 const QString MANUTENCAO = u"ERS07-MANUTENÇÃO EMPRESA"_s;
 const QString CONSULTAR = u"CRS07-CONSULTAR EMPRESA"_s;
 
-class Empresa : public EntidadeTeste {
+class Empresa : public MembroTeste<SIS_FRMCADASTRO_EMPRESA> {
 protected:
-    using Tela = SIS_FRMCADASTRO_EMPRESA;
-    void SetUp() override {
-        ligarEmpresa();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
-    }
-    void TearDown() override {
-        if (Global<Tela>::existe()) Global<Tela>::descarregar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BancoTeste::TearDown();
-    }
-    Tela &abrir() {
-        auto &t = tela<Tela>();
-        t.show();
-        return t;
-    }
+    Empresa() : MembroTeste(ligarEmpresa, "SIS_RS_EMPRESA") {}
     // The head office, key 1, as the installation records it.
     void matriz() {
         sql("INSERT INTO SIS_RS_EMPRESA (CRS, CMZ, IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, SIT_REG) "
@@ -70,9 +54,6 @@ protected:
             t.endFatura->TXTCOMPLEMENTO->setText(QStringLiteral("SALA 2"));
         }
     }
-    QVariant coluna(const char *col, qint64 crs, const char *tabela = "SIS_RS_EMPRESA") {
-        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), QLatin1String(tabela)), {crs});
-    }
 };
 
 TEST_P(Empresa, AberturaEInclusaoDeFilial) {
@@ -107,22 +88,14 @@ TEST_P(Empresa, FilialComTresEnderecos) {
     ASSERT_GT(crs, 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    const struct {
-        const char *coluna;
-        QVariant esperado;
-    } linha[] = {{"IDcRS", 4},         {"IDtRS", 10},           {"CMZ", 1},
+    conferirLinha(crs, {{"IDcRS", 4},         {"IDtRS", 10},           {"CMZ", 1},
                  {"RAZAO_SOCIAL", "KORV INDUSTRIA SA"},          {"NOME_FILIAL", "KORV INDUSTRIA SA"},
                  {"FANTASIA", "KORV NORTE"},                     {"CLASSE", "J"},
                  {"CNPJ", CNPJ_A},     {"IE", "110042490114"},  {"indIEDest", 1},
                  {"CCM", "CCM123"},    {"SUFRAMA", "SUF9"},     {"SITE", "www.korv.com"},
                  {"TELEFONE", "5555-1234"}, {"FAX", "____-____"}, {"EMAIL", QVariant()},
                  {"CE_E", "N"},        {"CE_F", "N"},           {"SPS", 820},
-                 {"SIT_REG", "E"},     {"CUS", 7},              {"IDcep", 9001}};
-    for (const auto &c : linha) {
-        const QVariant v = coluna(c.coluna, crs);
-        if (c.esperado.isNull()) EXPECT_TRUE(v.isNull()) << c.coluna;
-        else EXPECT_EQ(v.toString(), c.esperado.toString()) << c.coluna;
-    }
+                 {"SIT_REG", "E"},     {"CUS", 7},              {"IDcep", 9001}});
     // The entry date is stamped.
     EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_ENTREGA").toInt(), 9002);

@@ -16,25 +16,13 @@ const QString MANUTENCAO = u"ERS04-MANUTENÇÃO FUNCIONARIO"_s;
 const QString CONSULTAR = u"CRS04-CONSULTAR FUNCIONARIO"_s;
 const QString DESLIGAR = u"DRS04-DESLIGAR FUNCIONARIO"_s;
 
-class Funcionario : public EntidadeTeste {
+class Funcionario : public MembroTeste<SIS_FRMCADASTRO_FUNCIONARIO> {
 protected:
-    using Tela = SIS_FRMCADASTRO_FUNCIONARIO;
+    Funcionario() : MembroTeste(ligarFuncionario, "SIS_RS_FUNCIONARIO") {}
     void SetUp() override {
-        ligarFuncionario();
-        BancoTeste::SetUp();
+        MembroTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
         sql("INSERT INTO ZTR_PROFISSAO (cPROF, NOME_PROFISSAO, SIT_REG) VALUES (5, 'TORNEIRO', 'E')");
-    }
-    void TearDown() override {
-        if (Global<Tela>::existe()) Global<Tela>::descarregar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BancoTeste::TearDown();
-    }
-    Tela &abrir() {
-        auto &t = tela<Tela>();
-        t.show();
-        return t;
     }
     void preencher(Tela &t, const QString &nome, const QString &cpf) {
         operacao(t, INCLUIR);
@@ -61,9 +49,6 @@ protected:
         t.GRIDDADOS_Click();
         ASSERT_EQ(t.LBLCRS, QString::number(crs));
     }
-    QVariant coluna(const char *col, qint64 crs) {
-        return valor(QStringLiteral("SELECT %1 FROM SIS_RS_FUNCIONARIO WHERE CRS = ?").arg(QLatin1String(col)), {crs});
-    }
 };
 
 TEST_P(Funcionario, IncluiPessoaComCpfValido) {
@@ -83,19 +68,11 @@ TEST_P(Funcionario, IncluiPessoaComCpfValido) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    const struct {
-        const char *coluna;
-        QVariant esperado;
-    } linha[] = {{"IDtRS", 3},          {"IDcRS", 1},           {"CLASSE", "F"},        {"CPF", CPF_A},
+    conferirLinha(crs, {{"IDtRS", 3},          {"IDcRS", 1},           {"CLASSE", "F"},        {"CPF", CPF_A},
                  {"RG", "123456"},      {"CARTEIRA_PROF", "CP77"}, {"PIS_PASEP", "PIS88"}, {"cPROF", 5},
                  {"SPS", 860},          {"SIT_REG", "E"},       {"CUS", 7},             {"EMAIL", "ana@korv.com"},
                  {"TELEFONE", "____-____"}, {"FAX", "____-____"}, {"DT_NIVER", QVariant()}, {"DT_FIM", QVariant()},
-                 {"FANTASIA", "ANA"},   {"IDcep", 9001}};
-    for (const auto &c : linha) {
-        const QVariant v = coluna(c.coluna, crs);
-        if (c.esperado.isNull()) EXPECT_TRUE(v.isNull()) << c.coluna;
-        else EXPECT_EQ(v.toString(), c.esperado.toString()) << c.coluna;
-    }
+                 {"FANTASIA", "ANA"},   {"IDcep", 9001}});
     EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(coluna("DT_INICIO", crs).toDate(), QDate(2020, 3, 1));
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
