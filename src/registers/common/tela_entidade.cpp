@@ -83,6 +83,10 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
 }
 
 void TelaEntidade::iniciar() {
+    // A member that does not place the field of activity or the species
+    // leaves them off the screen.
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBATUACAO, CMBESPECIE})
+        if (w->parentWidget() == this) w->hide();
     montarRelacionamento();
     ligarRegras();
     receber();
@@ -622,7 +626,6 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     FRASELRAZAO->hide();
     FRAMATRIZ->hide();
     FRACLIENTEPRINCIPAL->hide();
-    TABINFO->show();
     TABINFO->setTabVisible(0, false);
     TABINFO->setTabVisible(1, false);
     FRAATIVIDADE->hide();
