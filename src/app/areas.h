@@ -11,5 +11,6 @@ void ligarSubcadastros();
 void ligarCliente();
 void ligarInstalacao();
 void ligarComputadorSeguranca();
+void ligarModulos();
 
 }  // namespace korv

@@ -11,6 +11,7 @@ void ligarAreas() {
     ligarCliente();
     ligarInstalacao();
     ligarComputadorSeguranca();
+    ligarModulos();
 }
 
 }  // namespace korv

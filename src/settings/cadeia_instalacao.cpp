@@ -1,6 +1,9 @@
 #include "settings/cadeia_instalacao.h"
 
+#include "core/banco.h"
 #include "core/globais.h"
+
+#include <QList>
 #include "ui/registro_telas.h"
 
 namespace korv {
@@ -19,6 +22,16 @@ Estado &estado() {
     return e;
 }
 
+struct LinhaAnotada {
+    QString banco, tabela, coluna;
+    QVariant chave;
+};
+
+QList<LinhaAnotada> &linhas() {
+    static QList<LinhaAnotada> l;
+    return l;
+}
+
 bool sim(const QString &opcao) { return opcao == QLatin1String("S"); }
 
 }  // namespace
@@ -33,6 +46,34 @@ void CadeiaInstalacao::avancar(int passo, bool seguranca) {
 }
 
 void CadeiaInstalacao::abortar() { estado().abortada = true; }
+
+void CadeiaInstalacao::anotarLinha(const QString &chaveBanco, const QString &tabela, const QString &coluna,
+                                   const QVariant &chave) {
+    linhas().append({chaveBanco, tabela, coluna, chave});
+}
+
+void CadeiaInstalacao::desfazerLinhas() {
+    // Table and column names are the program's own constants.
+    QStringList bancos;
+    for (const LinhaAnotada &l : linhas())
+        if (!bancos.contains(l.banco)) bancos << l.banco;
+    for (const QString &b : bancos) {
+        Conexao &c = banco(b);
+        Transacao t(c);
+        for (int i = linhas().size() - 1; i >= 0; --i) {
+            const LinhaAnotada &l = linhas().at(i);
+            if (l.banco != b) continue;
+            c.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(l.tabela, l.coluna), {l.chave});
+        }
+        t.confirmar();
+        FECHAR_CONEXAO();
+    }
+    linhas().clear();
+}
+
+void CadeiaInstalacao::limparLinhas() { linhas().clear(); }
+
+int CadeiaInstalacao::linhasAnotadas() { return int(linhas().size()); }
 
 QString CadeiaInstalacao::telaDoPasso(int passo) {
     switch (passo) {
@@ -84,7 +125,12 @@ Estado mostrarPagina(const QString &classe) {
 
 }  // namespace
 
+bool CadeiaInstalacao::mostrar(const QString &classe) { return !mostrarPagina(classe).abortada; }
+
 bool CadeiaInstalacao::iniciar() {
+    struct Fim {
+        ~Fim() { limparLinhas(); }
+    } fimDaExecucao;
     const Estado fim = mostrarPagina(QStringLiteral("SIS_FRMCONFGERAL"));
     if (fim.abortada) return false;
     // Closed without advancing: the chain ends with this page.

@@ -6,6 +6,7 @@
 // Screens are opened by class name: a step whose screen is not part of the
 // program is skipped.
 #include <QString>
+#include <QVariant>
 
 namespace korv {
 
@@ -22,6 +23,21 @@ public:
     static void avancar(int passo, bool seguranca = false);
     // The page abandoned the installation: the chain ends here.
     static void abortar();
+
+    // Rows this installation run added (the wizard's and its pages'), so
+    // that abandoning it can take back exactly those and nothing else.
+    static void anotarLinha(const QString &chaveBanco, const QString &tabela, const QString &coluna,
+                            const QVariant &chave);
+    // Deletes the rows noted in this run, newest first, in one transaction
+    // per database, and forgets them.
+    static void desfazerLinhas();
+    // Forgets the rows noted (a new run, or the run ended).
+    static void limparLinhas();
+    static int linhasAnotadas();
+
+    // Shows one screen as a page of the chain; false when it abandoned the
+    // installation.
+    static bool mostrar(const QString &classe);
 
     // Shows the general settings screen as the first page of the chain, then
     // the steps it leads to. False when a page aborted.
