@@ -334,11 +334,12 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             if (m_modulo.ligacoes[i].tipo != Liga::Fixo && m_modulo.ligacoes[i].coluna)
                 colunas << txt(m_modulo.ligacoes[i].coluna);
         if (!colunas.isEmpty()) {
+            const int chave = codigoInstalacao().toInt();
             Conexao &con = banco(txt(m_modulo.banco));
             // The installation's own row, the one the save writes.
             TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                             .arg(colunas.join(QStringLiteral(", ")), txt(m_modulo.tabela), txt(m_modulo.chave));
-            Recordset rs(&con, TEXTO_SQL, {codigoInstalacao().toInt()});
+            Recordset rs(&con, TEXTO_SQL, {chave});
             QHash<QString, QVariant> linha;
             const bool achou = !rs.EOF_();
             if (achou)

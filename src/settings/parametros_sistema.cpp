@@ -20,9 +20,10 @@ bool sim(const QString &opcao) { return opcao == QLatin1String("S"); }
 }  // namespace
 
 void ATUALIZAR_CONFVENDAS() {
+    const int chave = codigoInstalacao().toInt();
     Conexao &c = banco(QStringLiteral("CONFDRU"));
     TEXTO_SQL = QStringLiteral("SELECT * FROM CONFDRU_VENDAS WHERE CRS = ?");
-    Recordset rs(&c, TEXTO_SQL, {codigoInstalacao().toInt()});
+    Recordset rs(&c, TEXTO_SQL, {chave});
     if (!rs.EOF_()) {
         ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
         const struct {
@@ -56,9 +57,10 @@ void ATUALIZAR_CONFVENDAS() {
 }
 
 void ATUALIZAR_CONFDRU() {
+    const int chave = codigoInstalacao().toInt();
     Conexao &c = banco(QStringLiteral("CONFDRU"));
     TEXTO_SQL = QStringLiteral("SELECT * FROM CONFDRU_FINANCEIRO WHERE cRSS = ?");
-    Recordset rs(&c, TEXTO_SQL, {codigoInstalacao().toInt()});
+    Recordset rs(&c, TEXTO_SQL, {chave});
     if (!rs.EOF_()) {
         ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
         const struct {

@@ -60,6 +60,10 @@ protected:
     static QWidget *w(ModuloConfiguracao &t, const QString &nome) { return t.controles.value(nome); }
     static QWidget *w(ModuloConfiguracao &t, const char *nome) { return t.controles.value(QString::fromUtf8(nome)); }
 
+    // The control of the first binding.
+    static QWidget *primeiro(ModuloConfiguracao &t, const PerfilModulo &p) {
+        return w(t, QString::fromUtf8(p.ligacoes[0].controle).section(u'|', 0, 0).section(u'=', 0, 0));
+    }
     // The state of every bound control, as text.
     static QStringList retrato(ModuloConfiguracao &t, const PerfilModulo &p) {
         QStringList r;
@@ -172,15 +176,14 @@ TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
         EXPECT_FALSE(t.BTALTERAR->isVisible());
         EXPECT_TRUE(t.BTCancel->isVisible());
         if (p.nLigacoes > 0) {
-            QWidget *campo = w(t, p.ligacoes[0].controle);
-            EXPECT_FALSE(campo->isEnabled());
+            EXPECT_FALSE(primeiro(t, p)->isEnabled());
         }
         escolher(t, alterar);
         EXPECT_TRUE(t.BTALTERAR->isVisible());
         t.BTALTERAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
         EXPECT_TRUE(t.BTAPLICAR->isVisible());
-        if (p.nLigacoes > 0) EXPECT_TRUE(w(t, p.ligacoes[0].controle)->isEnabled());
+        if (p.nLigacoes > 0) EXPECT_TRUE(primeiro(t, p)->isEnabled());
 
         preencher(t, p);
         const QStringList antes = retrato(t, p);
@@ -529,19 +532,17 @@ TEST_P(Modulos, CompraAbandonoDesfazSoALinhasDaExecucao) {
     const qint32 comum = usuario("comum", "Comum#1", "COMUM", 1);
     auto abandonar = [&](qint32 quem) {
         USUARIO_ATUAL = quem;
-        bool abortou = false;
         dlg->aoAbrir("SIS_FRMCONFCOMPRA", [&](QDialog *d) {
             auto &t = *static_cast<ModuloConfiguracao *>(d);
             EXPECT_TRUE(t.BTABORTAR->isVisibleTo(&t) && t.BTAVANCAR->isVisibleTo(&t));
             dlg->responder(Resposta::Sim);
             t.BtAbortar_Click();
-            abortou = !Global<SIS_FRMCONFCOMPRA>::existe();
             return 0;
         });
         dlg->limpar();
-        CadeiaInstalacao::mostrar(QStringLiteral("SIS_FRMCONFCOMPRA"));
+        const bool seguiu = CadeiaInstalacao::mostrar(QStringLiteral("SIS_FRMCONFCOMPRA"));
         descarregarTelas();
-        return abortou;
+        return !seguiu;
     };
     EXPECT_FALSE(abandonar(comum));
     EXPECT_TRUE(dlg->textos().filter("ACESSO PERMITIDO SOMENTE AO SUPERVISOR").size() == 1) << dlg->textos().join(u'|').toStdString();
