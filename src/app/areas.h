@@ -9,6 +9,8 @@ void ligarPainel();
 void ligarEnderecos();
 void ligarSubcadastros();
 void ligarCliente();
+void ligarMensagens();
+void ligarCatalogo();
 void ligarInstalacao();
 void ligarComputadorSeguranca();
 void ligarModulos();

@@ -9,6 +9,8 @@ void ligarAreas() {
     ligarEnderecos();
     ligarSubcadastros();
     ligarCliente();
+    ligarMensagens();
+    ligarCatalogo();
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();

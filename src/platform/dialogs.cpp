@@ -74,11 +74,12 @@ QString DialogsReais::salvarArquivo(const QString &titulo, const QString &pasta,
     return QFileDialog::getSaveFileName(nullptr, titulo, pasta, filtro);
 }
 
-QString DialogsReais::escolherImpressora(const QString &atual) {
+QString DialogsReais::escolherImpressora(const QString &atual, int *copias) {
     QPrinter printer;
     if (!atual.isEmpty()) printer.setPrinterName(atual);
     QPrintDialog dlg(&printer);
     if (dlg.exec() != QDialog::Accepted) return QString();
+    if (copias) *copias = printer.copyCount();
     return printer.printerName();
 }
 

@@ -36,8 +36,9 @@ public:
                                  const QString &filtro) = 0;
     virtual QString salvarArquivo(const QString &titulo, const QString &pasta,
                                   const QString &filtro) = 0;
-    // Printer dialog: the chosen device name, empty when cancelled.
-    virtual QString escolherImpressora(const QString &atual) = 0;
+    // Printer dialog: the chosen device name, empty when cancelled; the
+    // number of copies chosen goes to *copias when given.
+    virtual QString escolherImpressora(const QString &atual, int *copias = nullptr) = 0;
     // Shows a screen modally; returns its result code.
     virtual int mostrarModal(QDialog *tela) = 0;
     // Shows a screen without waiting for it.
@@ -64,7 +65,7 @@ public:
                          const QString &filtro) override;
     QString salvarArquivo(const QString &titulo, const QString &pasta,
                           const QString &filtro) override;
-    QString escolherImpressora(const QString &atual) override;
+    QString escolherImpressora(const QString &atual, int *copias = nullptr) override;
     int mostrarModal(QDialog *tela) override;
     void mostrar(QDialog *tela) override;
 };

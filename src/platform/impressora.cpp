@@ -128,6 +128,12 @@ void ImpressoraQt::setFonte(const QFont &f) {
     if (d->painter.isActive()) d->painter.setFont(f);
 }
 
+void ImpressoraQt::setPaisagem(bool paisagem) {
+    Impressora::setPaisagem(paisagem);
+    // The page being drawn keeps its orientation; the next page takes it.
+    d->printer.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     iniciar();
     const QFontMetricsF fm(m_fonte, &d->printer);
@@ -152,7 +158,7 @@ ImpressoraGravadora::ImpressoraGravadora(int colunas, int linhas, const QString 
     : m_colunas(colunas), m_linhas(linhas), m_nome(nome) {}
 
 void ImpressoraGravadora::desenhar(double x, double y, const QString &texto) {
-    itens.append({Page(), x, y, texto});
+    itens.append({Page(), x, y, texto, m_fonte.pointSize(), m_fonte.bold()});
 }
 
 QString ImpressoraGravadora::linhaImpressa(int pagina, int linha) const {

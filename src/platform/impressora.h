@@ -36,6 +36,9 @@ public:
     virtual double larguraColuna() const = 0;  // average character width
     virtual QFont fonte() const = 0;
     virtual void setFonte(const QFont &f) = 0;
+    // Paper orientation of the next page (Orientation: landscape or portrait).
+    virtual void setPaisagem(bool paisagem) { m_paisagem = paisagem; }
+    bool paisagem() const { return m_paisagem; }
     // Device name of the printer that prints (empty: a PDF file).
     virtual QString DeviceName() const = 0;
 
@@ -59,6 +62,7 @@ protected:
     virtual void paginaNova() = 0;
     virtual void terminar() = 0;
     bool m_emDocumento = false;
+    bool m_paisagem = false;
 
 private:
     void quebrarSePreciso();
@@ -80,6 +84,7 @@ public:
     double larguraColuna() const override;
     QFont fonte() const override { return m_fonte; }
     void setFonte(const QFont &f) override;
+    void setPaisagem(bool paisagem) override;
     QString DeviceName() const override { return m_dispositivo; }
     // The PDF file of the last document printed to PDF.
     QString arquivoPdf() const { return m_arquivoPdf; }
@@ -106,6 +111,8 @@ public:
         int pagina;
         double x, y;
         QString texto;
+        int pontos = 0;  // size of the font in force
+        bool negrito = false;
         // Column (from 1) and line (from 1) of the item.
         int coluna() const { return int(x) + 1; }
         int linha() const { return int(y) + 1; }

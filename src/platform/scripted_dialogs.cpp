@@ -62,8 +62,9 @@ QString DialogsRoteirizados::salvarArquivo(const QString &titulo, const QString 
     return abrirArquivo(titulo, p, f);
 }
 
-QString DialogsRoteirizados::escolherImpressora(const QString &atual) {
+QString DialogsRoteirizados::escolherImpressora(const QString &atual, int *c) {
     registros.append({QStringLiteral("printer"), Mensagem{atual}});
+    if (c) *c = copias;
     return impressora;
 }
 

@@ -41,7 +41,7 @@ public:
                          const QString &filtro) override;
     QString salvarArquivo(const QString &titulo, const QString &pasta,
                           const QString &filtro) override;
-    QString escolherImpressora(const QString &atual) override;
+    QString escolherImpressora(const QString &atual, int *copias = nullptr) override;
     int mostrarModal(QDialog *tela) override;
     void mostrar(QDialog *tela) override;
 
@@ -49,6 +49,7 @@ public:
     std::deque<QString> entradas;
     std::deque<QString> arquivos;
     QString impressora;
+    int copias = 1;  // copies answered by the printer dialog
     QMap<QString, std::function<int(QDialog *)>> modais;
 };
 

@@ -2,7 +2,9 @@
 
 #include "core/catalogo.h"
 #include "platform/dialogs.h"
+#include "ui/registro_telas.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,7 +52,31 @@ void Tela::CMBSEL_Click() {
     emit operacaoEscolhida(pse);
 }
 
+void Tela::abrirAjuda() {
+    const QString nome = LBLFORMULARIO.isEmpty() ? QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1)
+                                                 : LBLFORMULARIO;
+    TELA_ATUAL = nome;
+    TELA_ORIGEM = nome;
+    abrirTela(QStringLiteral("SIS_FRMAJUDA"));
+}
+
+void Tela::ligarAjuda() {
+    m_ajudaLigada = true;
+    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+        if (b->objectName().compare(QLatin1String("BTAJUDA"), Qt::CaseInsensitive) != 0) continue;
+        // A help button that belongs to a screen nested in this one is wired by that screen.
+        QWidget *dono = b->parentWidget();
+        while (dono && !qobject_cast<Tela *>(dono)) dono = dono->parentWidget();
+        if (dono != this || b->property("semAjuda").toBool()) continue;
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            const QByteArray local = QStringLiteral("S-%1-00100").arg(LBLCFS, 4, QLatin1Char('0')).toLatin1();
+            tratar(local.constData(), "BTAJUDA_Click", [this] { abrirAjuda(); });
+        });
+    }
+}
+
 bool Tela::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::Show && o == this && !m_ajudaLigada) ligarAjuda();
     if (e->type() != QEvent::KeyPress || m_preenchendo) return false;
     auto *w = qobject_cast<QWidget *>(o);
     if (!w || (w != this && !isAncestorOf(w))) return false;

@@ -144,6 +144,12 @@ public:
     // Closes and destroys the screen (Unload).
     void descarregar();
 
+    // The help button: puts the screen's display name (LBLFORMULARIO, or its
+    // class name when it has none) into TELA_ATUAL and TELA_ORIGEM and shows
+    // the help hub. Every button of the screen named "BTAJUDA" is wired to it
+    // when the screen is first shown, but one whose "semAjuda" property is true.
+    void abrirAjuda();
+
 signals:
     void operacaoEscolhida(qint32 pse);
 
@@ -155,6 +161,8 @@ private:
     QSet<QWidget *> m_minusculas;
     QSet<QWidget *> m_livres;
     bool m_preenchendo = false;
+    bool m_ajudaLigada = false;
+    void ligarAjuda();
 };
 
 // One global instance per screen class, created on first use and gone when

@@ -148,7 +148,7 @@ TEST_P(PainelCarga, ServidorDeHoraMudoAvisaEUsaORelogioLocal) {
 }
 
 TEST_P(PainelCarga, MensagensNovasAbremOBlocoDeRecados) {
-    sql("INSERT INTO SIS_CORREIO (cUS_Rem, cUS_Dest, SPS, SIT_REG) VALUES (1, ?, 925, 'E')", {cus});
+    sql("INSERT INTO SIS_CORREIO (CUS, cUS_Dest, SPS, SIT_REG) VALUES (1, ?, 925, 'E')", {cus});
     QString chamadora, pronta;
     qint64 sessoes = -1;
     registrarTela("SIS_FRMCORREIO", [&] {

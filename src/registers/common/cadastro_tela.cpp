@@ -259,11 +259,8 @@ void TelaCadastro::BTPESQUISAR_Click() {
 }
 
 void TelaCadastro::BTAJUDA_Click() {
-    rotina(100, "BTAJUDA_Click", [this] {
-        TELA_ATUAL = m_perfil.nomeTela;
-        TELA_ORIGEM = TELA_ATUAL;
-        abrirTela(QStringLiteral("SIS_FRMAJUDA"));
-    });
+    // The screen framework shows the help hub under this screen's display name.
+    rotina(100, "BTAJUDA_Click", [] {});
 }
 
 void TelaCadastro::GRIDDADOS_Click() {

@@ -260,6 +260,7 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO"));
     BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
     BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    if (m_p.telefone) BTAJUDA->setProperty("semAjuda", true);
     for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTSAIR, BTAJUDA}) hb->addWidget(b);
     raiz->addLayout(hb);
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
@@ -646,8 +647,9 @@ void SubcadastroFilho::BTSAIR_Click() {
 }
 
 void SubcadastroFilho::BTAJUDA_Click() {
-    if (m_p.telefone) return;  // the phone screen's help button has no action
-    rotina("BtAJUDA", [&] { abrirTela(QStringLiteral("SIS_FRMAJUDA")); });
+    // The screen framework shows the help hub; the phone screen's help button has no action.
+    if (m_p.telefone) return;
+    rotina("BtAJUDA", [] {});
 }
 
 SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE() : SubcadastroFilho(perfilFone()) {}

@@ -91,9 +91,10 @@ TEST_P(ClienteDecisoes, EnterNoEmailSegueSemTrocarDeAba) {
 // is kept.
 TEST_P(ClienteDecisoes, FalhaNumEscritorDesfazOSalvamentoInteiro) {
     // The next client keys already have a participant row: the include's
-    // participant insert is refused by the key.
-    const qint64 n = 9000000;
-    sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (?, 'OCUPA A CHAVE', 'J', 'X')", {n});
+    // participant insert is refused by the key. The keys follow the last one
+    // the table gave (on MariaDB the counter runs past keys of undone inserts).
+    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES ('OCUPA A CHAVE', 'J', 'X')");
+    const qint64 n = db().ultimoId();
     for (qint64 k = n + 1; k <= n + 20; ++k)
         sql("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, SIT_REG) VALUES (1, ?, 'JA EXISTE', 'E')", {k});
     auto &t = abrir();

@@ -1,0 +1,57 @@
+#pragma once
+// What the help screens share: placing in twips, the top-bar buttons, the
+// combo boxes that keep an empty text after a fill, the percentage format
+// and the counting of processes by implementation status.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QVariant;
+
+namespace korv::catalogo {
+
+// Twips to pixels (15 twips to a pixel on a 96 dpi screen).
+constexpr int px(int twips) { return twips / 15; }
+inline void colocar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(px(l), px(t), px(lar), px(alt)); }
+
+QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, int l);
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt);
+QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt);
+QGroupBox *quadro(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt);
+// An editable drop-down combo: only a pick from its list runs its routine.
+QComboBox *combo(QWidget *pai, const char *nome, int l, int t, int lar, int alt);
+
+// Runs a combo filler and leaves the combo's text empty, as a list filled
+// item by item leaves it.
+void encher(QComboBox *c, const std::function<void()> &filler);
+
+// A share as the pattern "###,##0.00" shows it under the desktop's regional
+// settings (12.5 reads 12,50 under Brazilian settings).
+QString percentual(double v);
+// A share of a total; a zero total shows zero.
+QString percentual(qint64 parte, qint64 total);
+
+// Processes counted by implementation status: the total, one count per
+// status 1 to 11 and one for a status that is none of them (null included).
+struct ContagemStatus {
+    qint64 total = 0;
+    std::array<qint64, 11> porStatus{};
+    qint64 semStatus = 0;
+    void contar(const QVariant &idpse);
+};
+
+// The legend of the implementation statuses, status 1 first.
+extern const char *const LEGENDA_STATUS[11];
+inline const char *const LEGENDA_SEM_STATUS = "SEM STATUS DO PROCESSO DEFINIDO";
+
+}  // namespace korv::catalogo
+
+namespace korv::catalogo {
+// The grouping key of the process query's filters, which its printed lists print.
+extern QString TEXTO_AUX;
+}  // namespace korv::catalogo

@@ -1,0 +1,532 @@
+#include "catalogue/consulta_processos.h"
+
+#include "catalogue/relatorios_processos.h"
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "core/exportar_grid.h"
+#include "platform/dialogs.h"
+#include "platform/impressora.h"
+#include "core/impressao.h"
+
+namespace korv {
+
+using namespace catalogo;
+
+namespace {
+
+const char *const TEXTOS_INICIO[] = {
+    "CONSULTAS -PSE-PRC-DETALHADO",
+    "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+    "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE",
+    "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
+    "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+    "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
+    "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO PROCESSO",
+};
+
+struct ColunaGrid {
+    const char *titulo;
+    int largura;
+    Alinhamento alinhamento;
+    const char *campo;
+};
+const ColunaGrid COLUNAS[16] = {
+    {"PSE", 1000, Alinhamento::Centro, "PSE"},
+    {"PROCESSO", 6000, Alinhamento::Esquerda, "SEL"},
+    {"PRC", 1000, Alinhamento::Esquerda, "PRC"},
+    {"PROCEDIMENTO", 6000, Alinhamento::Esquerda, "NOME_PROCEDIMENTO"},
+    {"TOP", 1000, Alinhamento::Esquerda, "TOP"},
+    {"TOPICO", 6000, Alinhamento::Esquerda, "NOME_TOPICO"},
+    {"AST", 1000, Alinhamento::Centro, "AST"},
+    {"ASSUNTO", 6000, Alinhamento::Esquerda, "ASSUNTO"},
+    {"CFS", 1000, Alinhamento::Centro, "CFS"},
+    {"FORMULARIO", 6000, Alinhamento::Esquerda, "FORMULARIO"},
+    {"REVISÃO", 1500, Alinhamento::Centro, "DATA_REVISAO"},
+    {"CMS", 1000, Alinhamento::Centro, "CMS"},
+    {"MODULO", 6000, Alinhamento::Esquerda, "NOME_MODULO"},
+    {"SPSE", 1000, Alinhamento::Esquerda, "IDPSE"},
+    {"DSIC", 1000, Alinhamento::Esquerda, "NR_DSIC"},
+    {"STATUS DO PROCESSO", 8000, Alinhamento::Esquerda, "STATUS_PROCESSO"},
+};
+
+// The statement's values are numbers; a code caption that is not one
+// matches nothing.
+QVariant codigo(const QString &texto) {
+    bool ok = false;
+    const qlonglong v = texto.trimmed().toLongLong(&ok);
+    return ok ? QVariant(v) : QVariant(QStringLiteral("-"));
+}
+
+QString dataRevisao(const QVariant &v) {
+    if (v.isNull()) return QString();
+    QDate d = v.toDate();
+    if (!d.isValid()) d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+}
+
+}  // namespace
+
+const char *const ABAS_CONSULTA[3] = {"PROCESSOS", "FILTRAR DETALHES", "RESULTADO PESQUISA"};
+
+SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC()
+    : TelaArvore({"SIS_FRMAJUDA_CSTA_PSEPRC", "CONSULTA DOS PROCESSOS -SISTEMA KORVANDE", 679, "AJUDA M.PROCESSO", true,
+                  "S-0679-"},
+                 ABAS_CONSULTA, "FRADADOS_GERAIS", 1215, "LBLPSE_CSTA") {
+    BTCANCELAR = botaoBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 3720);
+    BTPESQUISAR = botaoBarra(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), 7560);
+    BTEXCEL = botaoBarra(this, "BTEXCEL", QStringLiteral("&Exportar"), 8640);
+    BtImp = botaoBarra(this, "BtImp", QStringLiteral("&Imprimir"), 9720);
+    BTSAIR = botaoBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800);
+    auto *regua = new QFrame(this);
+    regua->setFrameShape(QFrame::HLine);
+    colocar(regua, 0, 1080, 11880, 30);
+
+    LBLSELECAO_ = rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5055, 315);
+    QFont negrito = LBLSELECAO_->font();
+    negrito.setBold(true);
+    LBLSELECAO_->setFont(negrito);
+    colocar(CMBSEL, 120, 600, 5055, 315);
+
+    FRADADOS = quadro(this, "FRADADOS", QString(), 120, 2640, 11655, 5895);
+    for (int i = 0; i < 7; ++i) rotulo(FRADADOS, nullptr, QString::fromUtf8(TEXTOS_INICIO[i]), 240, 360 + 600 * i, 11175, 500);
+
+    FRADADOS_GERAIS = FRADADOS_ARVORE;
+    LBLPSE_CSTA = LBLPSE_ARVORE;
+    BTAPAGAR_AST = botao(FRADADOS_GERAIS, "BTAPAGAR_AST", QStringLiteral("LIMPAR"), 6840, 480, 975, 315);
+    QWidget *tab1 = TABGERAL->widget(1);
+    QWidget *tab2 = TABGERAL->widget(2);
+    FRARELATORIO = quadro(FRADADOS_GERAIS, "FRARELATORIO", QStringLiteral("OPÇOES RELATORIO"), 120, 4200, 11055, 975);
+    CMBRELATORIO = combo(FRARELATORIO, "CMBRELATORIO", 120, 480, 2400, 315);
+    rotulo(FRARELATORIO, nullptr, QStringLiteral("ORDENAR POR"), 2640, 240, 2000, 240);
+    CMBORDENAR = combo(FRARELATORIO, "CMBORDENAR", 2640, 480, 2000, 315);
+    rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"), 4800, 240, 1500, 240);
+    CMBGRID = combo(FRARELATORIO, "CMBGRID", 4800, 480, 1500, 315);
+    auto *agrupar = quadro(FRARELATORIO, "FRAAGRUPAR", QStringLiteral("AGRUPAR"), 6420, 120, 2000, 780);
+    CMBAGRUPAR = combo(agrupar, "CMBAGRUPAR", 120, 360, 1760, 315);
+    auto *analitico = new QRadioButton(QStringLiteral("RELATORIO ANALITICO"), FRARELATORIO);
+    colocar(analitico, 8520, 240, 2400, 300);
+    auto *sintetico = new QRadioButton(QStringLiteral("RELATORIO SINTETICO"), FRARELATORIO);
+    colocar(sintetico, 8520, 600, 2400, 300);
+
+    FRAFILTRAR_DETALHES = quadro(tab1, "FRAFILTRAR_DETALHES", QString(), 60, 60, 11415, 5295);
+    FRAPESQUISA_ERROS = quadro(FRAFILTRAR_DETALHES, "FRAPESQUISA_ERROS", QString(), 120, 120, 11175, 1095);
+    LBLMMODKORVANDE = rotulo(FRAPESQUISA_ERROS, "LBLMMODKORVANDE", QStringLiteral("MODULO KORVANDE"), 120, 120, 3600, 240);
+    CMBMODULOKORVANDE = combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", 120, 360, 3600, 315);
+    LBLCODCMS = rotulo(FRAPESQUISA_ERROS, "LBLCODCMS", QString(), 3840, 360, 615, 315);
+    LBLMFORMULARIOKORVA =
+        rotulo(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"), 4560, 120, 4200, 240);
+    CMBFORMULARIO = combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", 4560, 360, 4200, 315);
+    LBLCODCFS = rotulo(FRAPESQUISA_ERROS, "LBLCODCFS", QString(), 8880, 360, 735, 315);
+    BTAPAGADOR = botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QStringLiteral("LIMPAR"), 9720, 360, 1335, 375);
+
+    FRASTATUS_PSE = quadro(FRAFILTRAR_DETALHES, "FRASTATUS_PSE", QStringLiteral("STATUS DO PROCESSOS-SPSE- ESTATISTICA GERAL"),
+                           120, 1260, 11175, 3960);
+    CMBSTATUS_PROCESSO = combo(FRASTATUS_PSE, "CMBSTATUS_PROCESSO", 120, 240, 6000, 315);
+    LBLSTATUS_PSE = rotulo(FRASTATUS_PSE, "LBLSTATUS_PSE", QString(), 6240, 240, 615, 315);
+    BTAPAGASTUSPSE = botao(FRASTATUS_PSE, "BTAPAGASTUSPSE", QStringLiteral("LIMPAR"), 6960, 240, 1335, 315);
+    LBLTOTAL_PSE = rotulo(FRASTATUS_PSE, "LBLTOTAL_PSE", QString(), 8400, 240, 975, 360);
+    rotulo(FRASTATUS_PSE, "LBLpTOTALFORN", QStringLiteral("100 %"), 9360, 240, 735, 360);
+    for (int i = 0; i < 11; ++i) {
+        const int topo = 600 + 240 * i;
+        rotulo(FRASTATUS_PSE, "LBLAJUDAPSE", QString::fromUtf8(LEGENDA_STATUS[i]), 120, topo, 8295, 255);
+        LBLTOTAL[i] = rotulo(FRASTATUS_PSE, nullptr, QString(), 8400, topo, 975, 240);
+        LBLTOTAL[i]->setObjectName(QStringLiteral("LBLTOTAL_%1").arg(i + 1));
+        LBLPER[i] = rotulo(FRASTATUS_PSE, nullptr, QString(), 9360, topo, 735, 240);
+        LBLPER[i]->setObjectName(QStringLiteral("LBLPER_%1").arg(i + 1));
+    }
+    rotulo(FRASTATUS_PSE, "LBLAJUDAPSE", QString::fromUtf8(LEGENDA_SEM_STATUS), 120, 3480, 8295, 255);
+    LBLTOTAL_SS = rotulo(FRASTATUS_PSE, "LBLTOTAL_SS", QString(), 8400, 3480, 975, 240);
+    LBLPER_SS = rotulo(FRASTATUS_PSE, "LBLPER_SS", QString(), 9360, 3480, 735, 240);
+
+    FRARESULTADO = quadro(tab2, "FRARESULTADO", QString(), 60, 60, 11415, 5295);
+    GRIDDADOS = new FlexGrid(FRARESULTADO);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    colocar(GRIDDADOS, 120, 240, 11175, 4575);
+    LBLITENSELECIONADOS =
+        rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"), 120, 4900, 6000, 300);
+    LBLITENSELECIONADOS->hide();
+
+    connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
+    connect(CMBMODULOKORVANDE, &QComboBox::activated, this, [this](int) { CMBMODULOKORVANDE_Click(); });
+    connect(CMBFORMULARIO, &QComboBox::activated, this, [this](int) { CMBFORMULARIO_Click(); });
+    connect(CMBSTATUS_PROCESSO, &QComboBox::activated, this, [this](int) { CMBSTATUS_PROCESSO_Click(); });
+    connect(BTAPAGADOR, &QPushButton::clicked, this, [this] { BTAPAGADOR_Click(); });
+    connect(BTAPAGASTUSPSE, &QPushButton::clicked, this, [this] { BTAPAGASTUSPSE_Click(); });
+    connect(BTAPAGAR_AST, &QPushButton::clicked, this, [this] { BTAPAGAR_AST_Click(); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
+    connect(BTEXCEL, &QPushButton::clicked, this, [this] { BTEXCEL_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BtImp, &QPushButton::clicked, this, [this] { BtImp_Click(); });
+    carregar();
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::LIMPAR_CAMPOS() {
+    tratar("S-0679-00003", "LIMPAR_CAMPOS", [this] {
+        CMBSTATUS_PROCESSO->setEditText(QString());
+        LBLSTATUS_PSE->clear();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::aposIdentificar() {
+    LBLSELECAO_->setText(LBLSELECAO);
+    LBLPRC_->setText(LBLPRC);
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO() {
+    tratar("S-0679-00004", "CARREGAR_COMBO", [this] {
+        if (LBLPROCESSO != QLatin1String("INFORMAR")) return;
+        encherAssuntos();
+        encher(CMBMODULOKORVANDE, [this] { CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE); });
+        encher(CMBSTATUS_PROCESSO, [this] { CARREGAR_COMBO_STATUS_PROCESSO(CMBSTATUS_PROCESSO); });
+        CMBRELATORIO->clear();
+        CMBRELATORIO->addItems({QStringLiteral("PADRÃO"), QStringLiteral("ESTATISTICA")});
+        CMBRELATORIO->setCurrentIndex(0);
+        CMBORDENAR->clear();
+        CMBORDENAR->addItems({QStringLiteral("CODIGO"), QStringLiteral("NOME")});
+        CMBORDENAR->setCurrentIndex(0);
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_BOTOES() {
+    tratar("S-0679-00005", "MOSTRAR_BOTOES", [this] {
+        for (QPushButton *b : {BTSAIR, BTCANCELAR, BTPESQUISAR, BtImp, BTEXCEL}) b->hide();
+        BTSAIR->show();
+        BTCANCELAR->setVisible(LBLPROCESSO != QLatin1String("INICIAR"));
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS() {
+    tratar("S-0679-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, FRADADOS, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS,
+                                                           CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, TABGERAL, FRADADOS_GERAIS,
+                                                           FRAFILTRAR_DETALHES, LBLMFORMULARIOKORVA, LBLCODCFS, CMBFORMULARIO})
+            w->hide();
+        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
+            FRADADOS->show();
+            CMBSEL->setEnabled(true);
+        } else if (LBLPROCESSO == QLatin1String("INFORMAR")) {
+            FRAOPCAO->show();
+            CMBSEL->show();
+            TABGERAL->show();
+            TABGERAL->setTabVisible(0, true);
+            FRADADOS_GERAIS->show();
+            CMBDOC_AST->show();
+            TABGERAL->setTabVisible(1, true);
+            FRAFILTRAR_DETALHES->show();
+            CARREGAR_ESTATISTICA_PSE();
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CONSISTE() {
+    tratar("S-0679-00007", "CONSISTE", [] { FLAG_CONSISTE.clear(); });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CMBSEL_Click() {
+    tratar("S-0679-00006", "CMBSEL_Click", [this] {
+        if (CMBSEL->currentText().isEmpty()) return;
+        LBLPSE = QString::number(BUSCAR_PSE(CMBSEL->currentText()));
+        LBLPROCESSO = QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+// A pick in the tree drops the choices below it, so that a search never
+// filters by a topic, procedure or process of another subject; and asks for
+// a new search.
+void SIS_FRMAJUDA_CSTA_PSEPRC::aposEscolher(int nivel) {
+    QComboBox *const abaixo[] = {CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS};
+    QLabel *const codigos[] = {LBLTOP, nullptr, LBLPSE_CSTA};
+    for (int i = nivel - 1; i < 3; ++i) {
+        abaixo[i]->setEditText(QString());
+        if (codigos[i]) codigos[i]->clear();
+    }
+    CONSISTE_TEMPO();
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CMBMODULOKORVANDE_Click() {
+    tratar("S113043", "CMBMODULOKORVANDE_Click", [this] {
+        if (CMBMODULOKORVANDE->currentText().isEmpty()) return;
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMFORMULARIOKORVA, LBLCODCFS, CMBFORMULARIO}) w->show();
+        LBLCODCFS->clear();
+        LBLCODCMS->setText(BUSCAR_CMS_MODULO(CMBMODULOKORVANDE->currentText()).toString());
+        CARREGAR_FORMULARIO();
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_FORMULARIO() {
+    tratar("S113050", "CARREGAR_FORMULARIO", [this] {
+        encher(CMBFORMULARIO, [this] {
+            if (!LBLCODCMS->text().isEmpty())
+                CARREGAR_COMBO_DOC(CMBFORMULARIO, QStringLiteral("KORVANDE18_FORMULARIO"), QStringLiteral("FORMULARIO"),
+                                   QStringLiteral("CMS"), LBLCODCMS->text());
+            else
+                korv::CARREGAR_COMBO(CMBFORMULARIO, QStringLiteral("KORVANDE18_FORMULARIO"), QStringLiteral("FORMULARIO"));
+        });
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CMBFORMULARIO_Click() {
+    tratar("S113042", "CMBFORMULARIO_Click", [this] {
+        if (CMBFORMULARIO->currentText().isEmpty()) return;
+        LBLCODCFS->setText(BUSCAR_CFS_FORMULARIO(CMBFORMULARIO->currentText()).toString());
+        CONSISTE_TEMPO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CMBSTATUS_PROCESSO_Click() {
+    tratar("S113044", "CMBSTATUS_PROCESSO_Click", [this] {
+        if (CMBSTATUS_PROCESSO->currentText().isEmpty()) return;
+        LBLSTATUS_PSE->setText(QString::number(BUSCAR_IDPSE(CMBSTATUS_PROCESSO->currentText())));
+        BTPESQUISAR->show();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BTAPAGADOR_Click() {
+    tratar("S113043", "BTAPAGADOR_Click ", [this] {
+        CMBFORMULARIO->setEditText(QString());
+        CMBMODULOKORVANDE->setEditText(QString());
+        LBLCODCFS->clear();
+        LBLCODCMS->clear();
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMFORMULARIOKORVA, LBLCODCFS, CMBFORMULARIO}) w->show();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BTAPAGASTUSPSE_Click() {
+    tratar("S113044", "BTAPAGASTUSPSE_Click ", [this] {
+        CMBSTATUS_PROCESSO->setEditText(QString());
+        LBLSTATUS_PSE->clear();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BTAPAGAR_AST_Click() {
+    tratar("D147145", "BTAPAGAR_AST_Click", [this] {
+        for (QWidget *w : std::initializer_list<QWidget *>{FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS}) w->hide();
+        LBLLAST->clear();
+        CMBDOC_AST->setEditText(QString());
+        LBLTOP->clear();
+        CMBDOC_TOPICO->setEditText(QString());
+        CMBDOC_PROCEDIMENTO->setEditText(QString());
+        LBLPSE_CSTA->clear();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BTPESQUISAR_Click() {
+    tratar("S113044", "BTPESQUISAR_Click", [this] {
+        CONSISTE();
+        if (FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDPROCESSO();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BTEXCEL_Click() {
+    tratar("D147153", "BTEXCEL_Click", [this] {
+        EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO DEREC"), QString());
+        BTEXCEL->hide();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BTCANCELAR_Click() {
+    tratar("S-0679-00101", "BTCANCELAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BTSAIR_Click() {
+    tratar("S-0679-00102", "BtSair_Click", [this] { descarregar(); });
+}
+
+// ---- Statistics ---------------------------------------------------------------
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::escreverEstatistica(const ContagemStatus &c) {
+    LBLTOTAL_PSE->setText(QString::number(c.total));
+    LBLTOTAL_SS->setText(QString::number(c.semStatus));
+    for (int i = 0; i < 11; ++i) LBLTOTAL[i]->setText(QString::number(c.porStatus[i]));
+    for (int i = 0; i < 11; ++i) LBLPER[i]->setText(percentual(c.porStatus[i], c.total));
+    LBLPER_SS->setText(percentual(c.semStatus, c.total));
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_ESTATISTICA_PSE() {
+    ContagemStatus c;
+    CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
+    TEXTO_SQL = QStringLiteral("SELECT IDPSE from korvande_doc_pse_processo  WHERE SIT_REG='E'");
+    Recordset rs(CONEXAO_BANCO, TEXTO_SQL);
+    for (; !rs.EOF_(); rs.MoveNext()) c.contar(rs.Fields(QStringLiteral("IDPSE")));
+    rs.Close();
+    FECHAR_CONEXAO();
+    escreverEstatistica(c);
+}
+
+// ---- Search -------------------------------------------------------------------
+
+QString SIS_FRMAJUDA_CSTA_PSEPRC::textoPesquisa(QVariantList &valores) const {
+    QString sql = QStringLiteral(
+        "select A.PSE,A.IDPSE,A.PROCESSO,A.PRC,A.SEL,A.NR_DSIC,A.DATA,B.NOME_PROCEDIMENTO,B.TOP,B.CFS,"
+        "C.NOME_TOPICO,C.AST,D.ASSUNTO,F.CMS,F.FORMULARIO,F.DATA_REVISAO,M.NOME_MODULO,E.STATUS_PROCESSO "
+        " from korvande_doc_pse_processo AS A"
+        " LEFT JOIN korvande_doc_ast_procedimento AS B ON B.PRC=A.PRC"
+        " LEFT JOIN korvande_doc_ast_topico  AS C ON C.TOP=B.TOP"
+        " LEFT JOIN korvande_doc_ast  AS D ON D.AST=C.AST"
+        " LEFT JOIN korvande18_formulario  AS F ON F.CFS=B.CFS"
+        " LEFT JOIN korvande18_modulo  AS M ON M.CMS=F.CMS"
+        " LEFT JOIN korvande_doc_pse_processo_status  AS E ON E.IDPSE=A.IDPSE"
+        " WHERE A.SIT_REG ='E'");
+    const struct {
+        const QComboBox *combo;
+        QString codigo;
+        const char *condicao;
+    } filtros[] = {
+        {CMBDOC_AST, LBLLAST->text(), " and C.AST = ?"},
+        {CMBDOC_TOPICO, LBLTOP->text(), " and C.TOP = ?"},
+        {CMBDOC_PROCEDIMENTO, LBLPRC, " and A.PRC = ?"},
+        {CMBPROCESSOS, LBLPSE_CSTA->text(), " and A.PSE = ?"},
+        {CMBFORMULARIO, LBLCODCFS->text(), " and B.CFS = ?"},
+        {CMBMODULOKORVANDE, LBLCODCMS->text(), " and F.CMS = ?"},
+        {CMBSTATUS_PROCESSO, LBLSTATUS_PSE->text(), " and A.IDPSE = ?"},
+    };
+    for (const auto &f : filtros) {
+        if (f.combo->currentText().isEmpty() || f.codigo.isEmpty()) continue;
+        sql += QLatin1String(f.condicao);
+        valores << codigo(f.codigo);
+    }
+    sql += CMBORDENAR->currentText() == QLatin1String("NOME") ? QStringLiteral(" Order by A.SEL")
+                                                              : QStringLiteral(" Order by A.PSE");
+    return sql;
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO() {
+    tratar("D147062", "AJUSTAR_GRIDPROCESSO", [this] {
+        QTDE_ITENS = 0;
+        LBLITENSELECIONADOS->hide();
+        GRIDDADOS->Clear();
+        BtImp->hide();
+        GRIDDADOS->setCols(16);
+        GRIDDADOS->setRows(1);
+        for (int c = 0; c < 16; ++c) {
+            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
+            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
+            GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
+        }
+        GRIDDADOS->setRow(0);
+        GRIDDADOS->setCol(0);
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO() {
+    tratar("D147061", "CARREGAR_GRIDPROCESSO", [this] {
+        AJUSTAR_GRIDPROCESSO();
+        ContagemStatus c;
+        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
+        QVariantList valores;
+        TEXTO_SQL = textoPesquisa(valores);
+        Recordset rs(CONEXAO_BANCO, TEXTO_SQL, valores);
+        if (rs.EOF_()) {
+            rs.Close();
+            FECHAR_CONEXAO();
+            MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), Botoes::Ok,
+                   Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
+            BtImp->hide();
+            BTEXCEL->hide();
+            LBLITENSELECIONADOS->hide();
+            AJUSTAR_GRIDPROCESSO();
+            TABGERAL->setTabVisible(2, false);
+            FRARESULTADO->hide();
+            GRIDDADOS->hide();
+            return;
+        }
+        QVector<QVector<QString>> linhas;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            c.contar(rs.Fields(QStringLiteral("IDPSE")));
+            if (QTDE_ITENS == 32767) throw ErroBanco(QStringLiteral("QTDE_ITENS"));
+            ++QTDE_ITENS;
+            QVector<QString> linha(16);
+            for (int col = 0; col < 16; ++col) {
+                const QString campo = QString::fromLatin1(COLUNAS[col].campo);
+                linha[col] = col == 10 ? dataRevisao(rs.Fields(campo)) : rs.texto(campo);
+            }
+            linhas << linha;
+        }
+        GRIDDADOS->setLinhas(linhas);
+        BtImp->show();
+        BTEXCEL->show();
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(QTDE_ITENS));
+        LBLITENSELECIONADOS->show();
+        TABGERAL->setTabVisible(2, true);
+        FRARESULTADO->show();
+        GRIDDADOS->show();
+        TABGERAL->setTab(2);
+        rs.Close();
+        FECHAR_CONEXAO();
+        escreverEstatistica(c);
+    });
+}
+
+// ---- Print selection ------------------------------------------------------------
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::IDENTIFICAR_RELATORIO() {
+    tratar("C326020", "IDENTIFICAR_RELATORIO", [this] {
+        TEXTO_AUX.clear();
+        if (!LBLLAST->text().isEmpty()) {
+            TEXTO_AUX = QStringLiteral("AST");
+            if (!CMBDOC_TOPICO->currentText().isEmpty()) {
+                TEXTO_AUX = QStringLiteral("AST+TOP");
+                if (!CMBDOC_PROCEDIMENTO->currentText().isEmpty()) {
+                    TEXTO_AUX = QStringLiteral("AST+TOP+PRC");
+                    if (!CMBPROCESSOS->currentText().isEmpty()) TEXTO_AUX = QStringLiteral("AST+TOP+PRC+PSE");
+                }
+            }
+        }
+        if (!LBLCODCMS->text().isEmpty()) {
+            TEXTO_AUX += QStringLiteral("+CMS");
+            if (!LBLCODCFS->text().isEmpty()) TEXTO_AUX += QStringLiteral("+CFS");
+        }
+        if (!LBLSTATUS_PSE->text().isEmpty()) TEXTO_AUX += QStringLiteral("+SPSE");
+    });
+}
+
+bool SIS_FRMAJUDA_CSTA_PSEPRC::IMPRESSAO() {
+    bool impresso = false;
+    tratar("C326019", "IMPRESSAO", [&] {
+        const bool padrao = CMBRELATORIO->currentText() == QStringLiteral("PADRÃO");
+        const ListaProcessos lista = listaDaChave(TEXTO_AUX);
+        if (lista != ListaProcessos::Geral && lista != ListaProcessos::GeralEstreita && !padrao) return;
+        imprimirListaProcessos(*this, lista);
+        impresso = true;
+    });
+    return impresso;
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::BtImp_Click() {
+    tratar("C326018", "BtImp_Click", [this] {
+        IDENTIFICAR_RELATORIO();
+        int copias = 1;
+        const QString escolhida = dialogs().escolherImpressora(dispositivoEscolhido(), &copias);
+        // Cancelling the printer dialog cancels the print.
+        if (escolhida.isEmpty()) return;
+        SELECIONAR_IMPRESSORA(escolhida);
+        bool impresso = false;
+        for (int i = 1; i <= copias; ++i) impresso = IMPRESSAO() || impresso;
+        if (!impresso) return;
+        MsgBox(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+        BtImp->hide();
+    });
+}
+
+void SIS_FRMAJUDA_CSTA_PSEPRC::CONSISTE_TEMPO() {
+    tratar("C326061", "CONSISTE_TEMPO", [this] {
+        BTPESQUISAR->show();
+        BtImp->hide();
+        BTEXCEL->hide();
+        TABGERAL->setTabVisible(2, false);
+    });
+}
+
+}  // namespace korv

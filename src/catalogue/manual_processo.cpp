@@ -1,0 +1,492 @@
+#include "catalogue/manual_processo.h"
+
+#include "catalogue/comum.h"
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "core/numeros.h"
+
+namespace korv {
+
+using namespace catalogo;
+
+namespace {
+
+const char *const MODULOS[18] = {"1-SISTEMA", "2-ESTOQUE",   "3-FINANCEIRO", "4-COMERCIO",   "5-ADM",
+                                 "6-FISCAL",  "7-CTRLQP",    "8-SGI",        "9-COMPRA",     "10-DEREC",
+                                 "11-SERVINFO", "12-SPED",   "13-SRC-RETAG", "14-SFR-NFCe",  "15-CTRLQ",
+                                 "16-FAT-LOG", "17-GWS-SEFAZ", "18-CONTAB"};
+
+struct ColunaFluxo {
+    const char *titulo;
+    int largura;
+    Alinhamento alinhamento;
+};
+const ColunaFluxo FLUXO[10] = {
+    {"NR OS", 900, Alinhamento::Esquerda},       {"PN CLIENTE", 1800, Alinhamento::Esquerda},
+    {"PRODUTO", 5000, Alinhamento::Esquerda},    {"CTRLI", 850, Alinhamento::Esquerda},
+    {"SERIE/MATRICULA", 1600, Alinhamento::Centro}, {"TECNICO", 3500, Alinhamento::Esquerda},
+    {"COMENTARIO", 5000, Alinhamento::Esquerda}, {"RAZAO SOCIAL", 5000, Alinhamento::Esquerda},
+    {"NOTA ENTRADA", 2000, Alinhamento::Esquerda}, {"STATUS DO PROCESSO KORVANDE", 7000, Alinhamento::Esquerda},
+};
+
+QLabel *caixa(QWidget *pai, const QString &nome, const QString &texto, int l, int t, int lar, int alt, QColor fundo) {
+    auto *r = rotulo(pai, nullptr, texto, l, t, lar, alt);
+    if (!nome.isEmpty()) r->setObjectName(nome);
+    r->setWordWrap(false);
+    QFont f = r->font();
+    f.setBold(true);
+    f.setPointSizeF(qMin(f.pointSizeF(), 8.0));  // the boxes are measured for a narrow face
+    r->setFont(f);
+    if (fundo.isValid()) {
+        r->setAutoFillBackground(true);
+        r->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray").arg(fundo.name()));
+    }
+    return r;
+}
+
+QLabel *destaque(QWidget *pai, const char *texto, int l, int t, int lar, int alt) {
+    auto *r = caixa(pai, QString(), QString::fromUtf8(texto), l, t, lar, alt, QColor());
+    r->setStyleSheet(QStringLiteral("color: palette(highlighted-text); background-color: palette(highlight)"));
+    return r;
+}
+
+}  // namespace
+
+const char *const ABAS_MANUAL[3] = {"PROCESSOS", "FORMULARIOS", "CADASTRO"};
+
+SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
+    : TelaArvore({"SIS_FRMAJUDA_MANUAL_PROCESSO", "MANUAL DO USUARIO DO SISTEMA KORVANDE VERSÃO 18.0", 145,
+                  "AJUDA M.PROCESSO", true, "S-0145-"},
+                 ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE") {
+    BTCANCELAR = botaoBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760);
+    BTSAIR = botaoBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800);
+    colocar(LBLAJUDA, 5640, 240, 5895, 1005);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    colocar(GRIDDADOS, 120, 2520, 11655, 5775);
+
+    QWidget *pag1 = TABGERAL->widget(1);
+    QWidget *pag2 = TABGERAL->widget(2);
+
+    // Page "PROCESSOS": the print buttons of the tree and the reports of a process.
+    FRADADOS = FRADADOS_ARVORE;
+    BTimprAST = botao(FRADADOS, "BTimprAST", QStringLiteral("AST"), 6840, 360, 855, 375);
+    BTimprTABAST = botao(FRADADOS, "BTimprTABAST", QStringLiteral("----"), 7920, 360, 855, 375);
+    BTimprTOP = botao(FRATOPICO, "BTimprTOP", QStringLiteral("TOP"), 8880, 360, 975, 375);
+    BTimprTABTOP = botao(FRATOPICO, "BTimprTABTOP", QStringLiteral("----"), 10080, 360, 735, 375);
+    BTimprPRC = botao(FRAPROCEDIMENTO, "BTimprPRC", QStringLiteral("PRC"), 8880, 240, 975, 375);
+    BTimprTABPRC = botao(FRAPROCEDIMENTO, "BTimprTABPRC", QStringLiteral("----"), 9960, 240, 735, 375);
+    BTimprPSE = botao(FRAPROCESSOS, "BTimprPSE", QStringLiteral("PSE"), 9000, 240, 975, 375);
+    BTimprTABPSE = botao(FRAPROCESSOS, "BTimprTABPSE", QStringLiteral("----"), 10080, 240, 735, 375);
+    LBLDETALHE_PSE = rotulo(FRAPROCESSOS, "LBLDETALHE_PSE", QString(), 120, 720, 10815, 525);
+    FRARELATORIO = quadro(FRAPROCESSOS, "FRARELATORIO", QStringLiteral("RELATORIOS"), 120, 1200, 10695, 975);
+    CMBRELATORIO = combo(FRARELATORIO, "CMBRELATORIO", 120, 240, 8895, 315);
+    LBLcREL = rotulo(FRARELATORIO, "LBLcREL", QString(), 9000, 240, 615, 360);
+    BTRELATORIO = botao(FRARELATORIO, "BTRELATORIO", QStringLiteral("Relatorios"), 9600, 240, 975, 375);
+    CMBRPS = combo(FRARELATORIO, "CMBRPS", 120, 600, 8895, 315);
+    LBLIDprint = rotulo(FRARELATORIO, "LBLIDprint", QString(), 9000, 600, 615, 360);
+    BTRPS = botao(FRARELATORIO, "BTRPS", QStringLiteral("RPS"), 9600, 600, 975, 375);
+    for (QWidget *w : std::initializer_list<QWidget *>{FRARELATORIO, LBLcREL, BTRELATORIO, LBLIDprint, BTRPS}) w->hide();
+    const struct {
+        QPushButton *b;
+        const char *dica;
+    } dicas[] = {{BTimprAST, "IMPRIME A CAPA DO ASSUNTO SELECIONADO"},
+                 {BTimprTABAST, "IMPRIME A TABELA ASSUNTO"},
+                 {BTimprTOP, "IMPRIME A CAPA DO TOPICO SELECIONADO"},
+                 {BTimprTABTOP, "IMPRIME A TABELA DE TOPICOS"},
+                 {BTimprPRC, "IMPRIME A CAPA DO PROCEDIMENTO SELECIONADO"},
+                 {BTimprTABPRC, "IMPRIME A TABELA DE PROCEDIMENTOS"},
+                 {BTimprPSE, "IMPRIME A CAPA DO PROCESSO SELECIONADO"},
+                 {BTimprTABPSE, "IMPRIME A TABELA DE PROCESSO"}};
+    // Each level's print buttons show once that level is chosen.
+    for (const auto &d : dicas) {
+        d.b->setToolTip(QString::fromUtf8(d.dica));
+        d.b->hide();
+    }
+
+    // Page "FORMULARIOS": the revision dashboard.
+    TABFORMULARIO = new TabStrip(pag1);
+    TABFORMULARIO->setObjectName(QStringLiteral("TABFORMULARIO"));
+    colocar(TABFORMULARIO, 120, 480, 11415, 4935);
+    auto *f0 = new QWidget;
+    auto *f1 = new QWidget;
+    auto *f2 = new QWidget;
+    TABFORMULARIO->addTab(f0, QStringLiteral("STATUS"));
+    TABFORMULARIO->addTab(f1, QStringLiteral("1-10"));
+    TABFORMULARIO->addTab(f2, QStringLiteral("11-20"));
+    FRAFORMULARIO_STATUS = quadro(f0, "FRAFORMULARIO_STATUS", QString(), 120, 360, 11175, 4455);
+    FRAFORMULARIO_STATUS110 =
+        quadro(f1, "FRAFORMULARIO_STATUS110", QStringLiteral("NIVEL DE ATUALIZAÇÃO DO KORVANDE 18"), 60, 60, 11175, 4455);
+    FRAFORMULARIO_STATUS1120 = quadro(f2, "FRAFORMULARIO_STATUS1120", QString(), 60, 60, 11175, 4455);
+    // Totals line.
+    destaque(FRAFORMULARIO_STATUS, "MODULO TOTAL FORMULARIO       ", 360, 600, 3495, 240);
+    destaque(FRAFORMULARIO_STATUS, "REV19OK      ", 3840, 600, 1815, 240);
+    destaque(FRAFORMULARIO_STATUS, "REV20OK      ", 5640, 600, 1815, 240);
+    const QColor amarelo(255, 255, 0), oliva(192, 192, 0);
+    caixa(FRAFORMULARIO_STATUS, QString(), QStringLiteral("TOTAL>>>>>>>"), 360, 840, 1695, 300, amarelo);
+    LBLTOTALFORMULARIO = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALFORMULARIO"), QString(), 2040, 840, 735, 300, amarelo);
+    LBLpTOTALFORN = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALFORN"), QStringLiteral("100 %"), 2760, 840, 1095, 300, amarelo);
+    LBLTOTALREV18 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALREV18"), QString(), 3840, 840, 735, 300, oliva);
+    LBLpTOTALREV18 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALREV18"), QString(), 4560, 840, 1095, 300, oliva);
+    LBLTOTALREV20 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALREV20"), QString(), 5640, 840, 735, 300, oliva);
+    LBLpTOTALREV20 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALREV20"), QString(), 6360, 840, 1095, 300, oliva);
+    destaque(FRAFORMULARIO_STATUS, "MODULO %    ", 7440, 840, 1095, 300);
+    // Module lines.
+    for (QGroupBox *q : {FRAFORMULARIO_STATUS110, FRAFORMULARIO_STATUS1120}) {
+        const int topo = q == FRAFORMULARIO_STATUS110 ? 360 : 600;
+        destaque(q, "MODULO TOTAL FORMULARIO       ", 120, topo, 3495, 240);
+        destaque(q, "REV19OK      ", 3600, topo, 1815, 240);
+        destaque(q, "REV20OK      ", 5400, topo, 1815, 240);
+        destaque(q, "MODULO %    ", 7200, topo, 1095, 240);
+    }
+    for (int m = 1; m <= 18; ++m) {
+        QGroupBox *q = m <= 10 ? FRAFORMULARIO_STATUS110 : FRAFORMULARIO_STATUS1120;
+        const int topo = m <= 10 ? 600 + 360 * (m - 1) : 840 + 360 * (m - 11);
+        const bool impar = m % 2 == 1;
+        const QColor c23 = impar ? QColor(192, 255, 192) : QColor(255, 255, 128);
+        const QColor c47 = impar ? QColor(128, 255, 128) : QColor(255, 255, 0);
+        const QColor c8 = impar ? QColor(0, 255, 0) : QColor(192, 192, 0);
+        const int i = m - 1;
+        caixa(q, QString(), QString::fromUtf8(MODULOS[i]), 120, topo, 1695, 300, QColor());
+        LBLFORN[i] = caixa(q, QStringLiteral("LBLFORN_%1").arg(m), QString(), 1800, topo, 735, 315, c23);
+        LBLpFORN[i] = caixa(q, QStringLiteral("LBLpFORN_%1").arg(m), QString(), 2520, topo, 1095, 315, c23);
+        LBLREV18[i] = caixa(q, QStringLiteral("LBLREV18_%1").arg(m), QString(), 3600, topo, 735, 315, c47);
+        LBLpREV18[i] = caixa(q, QStringLiteral("LBLpREV18_%1").arg(m), QString(), 4320, topo, 1095, 315, c47);
+        LBLREV19[i] = caixa(q, QStringLiteral("LBLREV19_%1").arg(m), QString(), 5400, topo, 735, 315, c47);
+        LBLpREV19[i] = caixa(q, QStringLiteral("LBLpREV19_%1").arg(m), QString(), 6120, topo, 1095, 315, c47);
+        LBLpMODULO[i] = caixa(q, QStringLiteral("LBLpMODULO%1").arg(m), QString(), 7200, topo, 1095, 315, c8);
+    }
+
+    // Page "CADASTRO": labels and the update frame.
+    auto *frame1 = quadro(pag2, "Frame1", QStringLiteral("ETIQUETAS DE PASTA"), 3360, 480, 2415, 4095);
+    BTETIQUETA = botao(frame1, "BTETIQUETA", QStringLiteral("ETQ PASTA"), 360, 240, 1815, 375);
+    rotulo(frame1, nullptr, QStringLiteral("PASTA"), 360, 720, 1815, 300);
+    QFont grande = font();
+    grande.setPointSizeF(13.5);
+    grande.setBold(true);
+    auto texto = [&](QWidget *pai, const char *nome, int l, int t, int lar, int alt, int max) {
+        auto *e = new QLineEdit(pai);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setFont(grande);
+        if (max) e->setMaxLength(max);
+        colocar(e, l, t, lar, alt);
+        manterComoDigitado(e);
+        return e;
+    };
+    TXTPASTA = texto(frame1, "TXTPASTA", 360, 960, 1815, 495, 4);
+    OPTQTDE = new QRadioButton(QStringLiteral("QTDE"), frame1);
+    colocar(OPTQTDE, 360, 1680, 1815, 255);
+    OPTQTDE->setChecked(true);
+    OPTUNICA = new QRadioButton(QStringLiteral("INDIVIDUAL"), frame1);
+    colocar(OPTUNICA, 360, 2040, 1695, 255);
+    rotulo(frame1, nullptr, QStringLiteral("QTD/SEQ  "), 360, 2520, 1695, 300);
+    TXTQTDPASTA = texto(frame1, "TXTQTDPASTA", 360, 2760, 1695, 495, 0);
+    auto *frame2 = quadro(pag2, "Frame2", QStringLiteral("ETIQUETAS DE ASF"), 5880, 480, 5535, 4095);
+    BTETQASF = botao(frame2, "BTETQASF", QStringLiteral("ETQ ASF"), 360, 240, 1815, 375);
+    rotulo(frame2, nullptr, QStringLiteral("ASF"), 360, 720, 3375, 300);
+    TXTASF = texto(frame2, "TXTASF", 360, 960, 3375, 495, 10);
+    rotulo(frame2, nullptr, QStringLiteral("NOME ASF "), 240, 1680, 5175, 300);
+    TXTNOME_ASF = texto(frame2, "TXTNOME_ASF", 240, 1920, 5175, 495, 0);
+    rotulo(frame2, nullptr, QStringLiteral("DETALHE"), 240, 2520, 5175, 300);
+    TXTDETALHEAFS = texto(frame2, "TXTDETALHEAFS", 240, 2760, 5175, 495, 0);
+    auto *atualizacao = quadro(pag2, "FRAATUALIZACAO", QStringLiteral("CADASTRO DE ATUALIZAÇÃO"), 120, 480, 3135, 4095);
+    BTREV18OK = botao(atualizacao, "BTREV18OK", QStringLiteral("&REV18OK"), 240, 240, 1815, 375);
+    combo(atualizacao, "CMBMODULOATUALIZACAO", 240, 840, 2655, 315);
+    combo(atualizacao, "CMBFORMULARIOATUALIZACAO", 240, 1320, 2655, 315);
+
+    connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
+    connect(CMBRELATORIO, &QComboBox::activated, this, [this](int) { CMBRELATORIO_Click(); });
+    connect(CMBRPS, &QComboBox::activated, this, [this](int) { CMBRPS_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    const struct {
+        QPushButton *b;
+        void (SIS_FRMAJUDA_MANUAL_PROCESSO::*f)();
+    } prints[] = {{BTimprAST, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprAST_Click},
+                  {BTimprTOP, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTOP_Click},
+                  {BTimprPRC, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprPRC_Click},
+                  {BTimprPSE, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprPSE_Click},
+                  {BTimprTABAST, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTABAST_Click},
+                  {BTimprTABTOP, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTABTOP_Click},
+                  {BTimprTABPRC, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTABPRC_Click},
+                  {BTimprTABPSE, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTimprTABPSE_Click},
+                  {BTRELATORIO, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTRELATORIO_Click},
+                  {BTRPS, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTRPS_Click},
+                  {BTETIQUETA, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTETIQUETA_Click},
+                  {BTETQASF, &SIS_FRMAJUDA_MANUAL_PROCESSO::BTETQASF_Click}};
+    for (const auto &p : prints) connect(p.b, &QPushButton::clicked, this, [this, f = p.f] { (this->*f)(); });
+    carregar();
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::definirPse(const QString &v) {
+    LBLPSE = v;
+    LBLPSE_ARVORE->setText(v);
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::aposIdentificar() { LBLPRC_->setText(LBLPRC); }
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::CARREGAR_COMBO() {
+    tratar("S-0145-00004", "CARREGAR_COMBO", [this] {
+        if (LBLPROCESSO == QLatin1String("IDENTIFICAR")) encherAssuntos();
+    });
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_BOTOES() {
+    tratar("S-0145-00005", "MOSTRAR_BOTOES", [this] {
+        BTSAIR->show();
+        BTCANCELAR->show();
+    });
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_OBJETOS() {
+    tratar("S-0145-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, FRADADOS, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS,
+                                                           CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, GRIDDADOS, FRARELATORIO,
+                                                           TABGERAL, TABFORMULARIO, FRAFORMULARIO_STATUS,
+                                                           FRAFORMULARIO_STATUS110, FRAFORMULARIO_STATUS1120})
+            w->hide();
+        for (int i = 0; i < 3; ++i) {
+            TABGERAL->setTabVisible(i, false);
+            TABFORMULARIO->setTabVisible(i, false);
+        }
+        const QString &modo = LBLPROCESSO;
+        if (modo == QLatin1String("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
+            colocar(GRIDDADOS, 120, 2640, 11655, 5655);
+            GRIDDADOS->show();
+            CMBSEL->setEnabled(true);
+            AJUSTAR_GRIDFLUXO_TRABALHO();
+        } else if (modo == QLatin1String("IDENTIFICAR")) {
+            FRAOPCAO->show();
+            CMBSEL->show();
+            TABGERAL->show();
+            TABGERAL->setTabVisible(0, true);
+            FRADADOS->show();
+            CMBDOC_AST->show();
+            TABGERAL->setTab(0);
+        } else if (modo == QLatin1String("VERDRU18")) {
+            FRAOPCAO->show();
+            CMBSEL->show();
+            MOSTRAR_KORVANDE18();
+            TABGERAL->show();
+            TABGERAL->setTabVisible(1, true);
+            TABFORMULARIO->show();
+            for (int i = 0; i < 3; ++i) TABFORMULARIO->setTabVisible(i, true);
+            for (QWidget *w : {FRAFORMULARIO_STATUS, FRAFORMULARIO_STATUS110, FRAFORMULARIO_STATUS1120}) w->show();
+            TABGERAL->setTab(1);
+            TABFORMULARIO->setTab(0);
+        } else if (modo == QLatin1String("SUPORTE")) {
+            FRAOPCAO->show();
+            CMBSEL->show();
+            TABGERAL->show();
+            TABGERAL->setTabVisible(2, true);
+            TABGERAL->setTab(2);
+        }
+    });
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBSEL_Click() {
+    tratar("S-0145-00006", "CMBSEL_Click", [this] {
+        if (CMBSEL->currentText().isEmpty()) return;
+        definirPse(QString::number(BUSCAR_PSE(CMBSEL->currentText())));
+        if (LBLPSE == QLatin1String("9991"))
+            LBLPROCESSO = QStringLiteral("IDENTIFICAR");
+        else if (LBLPSE == QLatin1String("9992"))
+            LBLPROCESSO = QStringLiteral("VERDRU18");
+        else if (LBLPSE == QLatin1String("9990"))
+            LBLPROCESSO = QStringLiteral("SUPORTE");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::BTCANCELAR_Click() {
+    tratar("S-0145-00002", "BTCANCELAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::BTSAIR_Click() {
+    tratar("S-0145-00023", "BtSair_Click", [this] { descarregar(); });
+}
+
+// ---- The tree -------------------------------------------------------------------
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolher(int nivel) {
+    FRARELATORIO->hide();
+    switch (nivel) {
+    case 1:
+        BTimprAST->show();
+        BTimprTABAST->show();
+        break;
+    case 2:
+        BTimprTOP->show();
+        BTimprTABTOP->show();
+        break;
+    case 3:
+        LBLPSE_ARVORE->clear();
+        BTimprPRC->show();
+        BTimprTABPRC->show();
+        break;
+    default:
+        LBLPSE = LBLPSE_ARVORE->text();
+        BTimprPSE->show();
+        BTimprTABPSE->show();
+        mostrarRelatorios();
+    }
+}
+
+// The reports attached to the chosen process.
+void SIS_FRMAJUDA_MANUAL_PROCESSO::mostrarRelatorios() {
+    {
+        CMBRELATORIO->hide();
+        CMBRPS->hide();
+        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
+        TEXTO_SQL = QStringLiteral(
+            "Select A.PSE,A.cREL,B.RELATORIO from korvande_doc_relatorio_pse AS A "
+            " LEFT JOIN korvande_doc_relatorio AS B ON B.cREL =A.cREL where A.SIT_REG ='E' AND A.PSE =?");
+        Recordset rs(CONEXAO_BANCO, TEXTO_SQL, {LBLPSE.toLongLong()});
+        if (rs.EOF_()) {
+            rs.Close();
+            FECHAR_CONEXAO();
+            for (QWidget *w : std::initializer_list<QWidget *>{FRARELATORIO, CMBRELATORIO, CMBRPS, BTRELATORIO, BTRPS})
+                w->hide();
+            return;
+        }
+        FRARELATORIO->show();
+        CMBRELATORIO->show();
+        BTRELATORIO->show();
+        CMBRPS->hide();
+        BTRPS->hide();
+        QStringList nomes;
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (!rs.nulo(QStringLiteral("RELATORIO"))) nomes << rs.texto(QStringLiteral("RELATORIO"));
+        rs.Close();
+        FECHAR_CONEXAO();
+        encher(CMBRELATORIO, [&] { CMBRELATORIO->addItems(nomes); });
+    }
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click() {
+    tratar("S-0145-00027", "CMBRELATORIO_Click", [this] {
+        if (CMBRELATORIO->currentText().isEmpty()) return;
+        LBLIDprint->clear();
+        LBLIDprint->hide();
+        BTRPS->hide();
+        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
+        Conexao *c = CONEXAO_BANCO;
+        Recordset rs(c, QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE RELATORIO = ?"),
+                     {CMBRELATORIO->currentText()});
+        if (rs.EOF_()) {
+            LBLcREL->setText(QStringLiteral("0"));
+            LBLcREL->hide();
+            CMBRPS->hide();
+        } else {
+            LBLcREL->setText(rs.texto(QStringLiteral("cREL")));
+            LBLcREL->show();
+            CMBRPS->show();
+            BTRPS->show();
+        }
+        rs.Close();
+        if (LBLcREL->text().toLongLong() != 0) {
+            CMBRPS->clear();
+            Recordset l(c, QStringLiteral("SELECT NOME_REL, PRINT FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ?"),
+                        {LBLcREL->text().toLongLong()});
+            if (l.EOF_()) {
+                CMBRPS->hide();
+                BTRPS->hide();
+            } else {
+                CMBRPS->show();
+                BTRPS->show();
+                QStringList codigos;
+                for (; !l.EOF_(); l.MoveNext()) codigos << l.texto(QStringLiteral("PRINT"));
+                encher(CMBRPS, [&] { CMBRPS->addItems(codigos); });
+            }
+            l.Close();
+        }
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click() {
+    tratar("S-0145-00027", "CMBRPS_Click", [this] {
+        if (CMBRELATORIO->currentText().isEmpty()) return;
+        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
+        Recordset rs(CONEXAO_BANCO, QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ?"),
+                     {CMBRPS->currentText()});
+        if (rs.EOF_()) {
+            LBLIDprint->setText(QStringLiteral("0"));
+            LBLIDprint->hide();
+        } else {
+            LBLIDprint->setText(rs.texto(QStringLiteral("dRS")));
+            LBLIDprint->show();
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+// ---- Revision dashboard -------------------------------------------------------------
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_KORVANDE18() {
+    tratar("S-0145-00010", "MOSTRAR_KORVANDE18", [this] {
+        std::array<qint64, 18> formularios{}, marcados{};
+        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
+        TEXTO_SQL = QStringLiteral("SELECT  CMS, REV19 from korvande18_formulario WHERE SIT_REG='E'");
+        Recordset rs(CONEXAO_BANCO, TEXTO_SQL);
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            if (rs.nulo(QStringLiteral("CMS"))) continue;
+            const QString cms = rs.texto(QStringLiteral("CMS"));
+            for (int m = 1; m <= 18; ++m) {
+                if (cms != QString::number(m)) continue;
+                ++formularios[m - 1];
+                if (!rs.nulo(QStringLiteral("REV19")) && rs.texto(QStringLiteral("REV19")) == QLatin1String("OK"))
+                    ++marcados[m - 1];
+                break;
+            }
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        qint64 total = 0, totalMarcados = 0;
+        for (int i = 0; i < 18; ++i) {
+            total += formularios[i];
+            totalMarcados += marcados[i];
+        }
+        LBLTOTALFORMULARIO->setText(QString::number(total));
+        for (int i = 0; i < 18; ++i) LBLFORN[i]->setText(QString::number(formularios[i]));
+        LBLTOTALREV18->setText(QString::number(totalMarcados));
+        for (int i = 0; i < 18; ++i) LBLREV18[i]->setText(QString::number(marcados[i]));
+        // Shares of all counted forms (none counted: zero); the update level
+        // is taken within the module. Module 18 shows whole numbers.
+        auto parte = [](qint64 n, qint64 d) { return d == 0 ? 0.0 : double(n) * 100.0 / double(d); };
+        auto texto = [](int i, double v) { return percentual(i == 17 ? double(arredondarPar(v)) : v); };
+        for (int i = 0; i < 18; ++i) LBLpFORN[i]->setText(texto(i, parte(formularios[i], total)));
+        LBLpTOTALREV18->setText(percentual(parte(totalMarcados, total)));
+        for (int i = 0; i < 18; ++i) LBLpREV18[i]->setText(texto(i, parte(marcados[i], total)));
+        for (int i = 0; i < 18; ++i)
+            LBLpMODULO[i]->setText(texto(i, parte(marcados[i], formularios[i] == 0 ? 1 : formularios[i])));
+    });
+}
+
+// ---- Workflow grid ------------------------------------------------------------------
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::AJUSTAR_GRIDFLUXO_TRABALHO() {
+    tratar("S-0145-00013", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        GRIDDADOS->setCols(1);
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setCols(10);
+        GRIDDADOS->setRows(1);
+        for (int c = 0; c < 10; ++c) {
+            GRIDDADOS->setTextMatrix(0, c, QString::fromLatin1(FLUXO[c].titulo));
+            GRIDDADOS->setColWidth(c, FLUXO[c].largura);
+            GRIDDADOS->setColAlignment(c, FLUXO[c].alinhamento);
+        }
+        GRIDDADOS->setRow(0);
+        GRIDDADOS->setCol(0);
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,158 @@
+#include "catalogue/tela_ajuda.h"
+
+#include "catalogue/comum.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+
+namespace korv {
+
+using namespace catalogo;
+
+TelaAjuda::TelaAjuda(const Perfil &p) : m_p(p) {
+    setObjectName(QString::fromLatin1(p.nome));
+    setWindowTitle(QString::fromUtf8(p.titulo));
+    FRAOPCAO = quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1200, 11655, 1335);
+    CMBSEL->setParent(FRAOPCAO);
+    CMBSEL->setEditable(true);
+    CMBSEL->setInsertPolicy(QComboBox::NoInsert);
+    colocar(CMBSEL, 120, 600, 5175, 315);
+    LBLAJUDA = rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5400, 240, 6135, 1005);
+    // Each screen maps its option itself.
+    disconnect(CMBSEL, nullptr, this, nullptr);
+    resize(px(12000), px(9000));
+}
+
+void TelaAjuda::carregar() { Form_Load(); }
+
+void TelaAjuda::Form_Load() {
+    rotina(0, "Form_Load", [this] {
+        move(0, 0);
+        TELA_CHAMADORA = TELA_ORIGEM;
+        TELA_ATUAL = QString::fromUtf8(m_p.telaAtual);
+        if (m_p.prontaNao) TELA_PRONTA = QStringLiteral("NAO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaAjuda::INICIAR_TELA() {
+    rotina(2, "INICIAR_TELA", [this] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void TelaAjuda::IDENTIFICAR_FORMULARIO() {
+    rotina(1, "IDENTIFICAR_FORMULARIO", [this] {
+        encher(CMBSEL, [this] { Tela::IDENTIFICAR_FORMULARIO(m_p.cfs); });
+        aposIdentificar();
+    });
+}
+
+// ---- The catalogue tree ---------------------------------------------------------
+
+TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *nomeQuadro, int alturaProcessos,
+                       const char *nomeLblPse)
+    : TelaAjuda(p) {
+    TABGERAL = new TabStrip(this);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    colocar(TABGERAL, 120, 2640, 11655, 5775);
+    for (int i = 0; i < 3; ++i) TABGERAL->addTab(new QWidget, QString::fromLatin1(abas[i]));
+    QWidget *pagina = TABGERAL->widget(0);
+    FRADADOS_ARVORE = quadro(pagina, nomeQuadro, QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), 60, 60, 11295, 5295);
+    rotulo(FRADADOS_ARVORE, nullptr, QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), 120, 240, 5895, 300);
+    CMBDOC_AST = combo(FRADADOS_ARVORE, "CMBDOC_AST", 120, 480, 5895, 315);
+    LBLLAST = rotulo(FRADADOS_ARVORE, "LBLLAST", QString(), 6120, 480, 615, 360);
+    FRATOPICO = quadro(FRADADOS_ARVORE, "FRATOPICO", QStringLiteral("TOPICOS -TOP"), 120, 840, 11055, 975);
+    CMBDOC_TOPICO = combo(FRATOPICO, "CMBDOC_TOPICO", 120, 360, 6615, 315);
+    LBLTOP = rotulo(FRATOPICO, "LBLTOP", QString(), 6840, 360, 1335, 360);
+    FRAPROCEDIMENTO = quadro(FRADADOS_ARVORE, "FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"), 120, 1920, 11055, 855);
+    CMBDOC_PROCEDIMENTO = combo(FRAPROCEDIMENTO, "CMBDOC_PROCEDIMENTO", 120, 240, 6615, 315);
+    LBLPRC_ = rotulo(FRAPROCEDIMENTO, "LBLPRC", QString(), 6840, 240, 1455, 360);
+    FRAPROCESSOS = quadro(FRADADOS_ARVORE, "FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), 120, 2880, 11055, alturaProcessos);
+    CMBPROCESSOS = combo(FRAPROCESSOS, "CMBPROCESSOS", 120, 360, 6615, 315);
+    LBLPSE_ARVORE = rotulo(FRAPROCESSOS, nomeLblPse, QString(), 6840, 360, 1455, 360);
+    connect(CMBDOC_AST, &QComboBox::activated, this, [this](int) { CMBDOC_AST_Click(); });
+    connect(CMBDOC_TOPICO, &QComboBox::activated, this, [this](int) { CMBDOC_TOPICO_Click(); });
+    connect(CMBDOC_PROCEDIMENTO, &QComboBox::activated, this, [this](int) { CMBDOC_PROCEDIMENTO_Click(); });
+    connect(CMBPROCESSOS, &QComboBox::activated, this, [this](int) { CMBPROCESSOS_Click(); });
+}
+
+void TelaArvore::definirPrc(const QString &prc) {
+    LBLPRC = prc;
+    LBLPRC_->setText(prc);
+}
+
+void TelaArvore::encherAssuntos() {
+    encher(CMBDOC_AST, [this] {
+        CARREGAR_COMBO_DOC_TABELA(CMBDOC_AST, QStringLiteral("korvande_doc_ast"), QStringLiteral("ASSUNTO"));
+    });
+}
+
+void TelaArvore::CMBDOC_AST_Click() {
+    rotina(5, "CMBDOC_AST_Click", [this] {
+        if (CMBDOC_AST->currentText().isEmpty()) return;
+        LBLPRC_->hide();
+        LBLTOP->hide();
+        LBLLAST->setText(QString::number(BUSCAR_AST(CMBDOC_AST->currentText())));
+        LBLLAST->show();
+        FRATOPICO->show();
+        CMBDOC_TOPICO->show();
+        FRAPROCEDIMENTO->hide();
+        FRAPROCESSOS->hide();
+        encher(CMBDOC_TOPICO, [this] {
+            CARREGAR_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("korvande_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
+                               QStringLiteral("AST"), LBLLAST->text());
+        });
+        aposEscolher(1);
+    });
+}
+
+void TelaArvore::CMBDOC_TOPICO_Click() {
+    rotina(4, "CMBDOC_TOPICO_Click", [this] {
+        if (CMBDOC_TOPICO->currentText().isEmpty()) return;
+        LBLPRC_->hide();
+        LBLTOP->show();
+        LBLTOP->setText(QString::number(BUSCAR_TOP(CMBDOC_TOPICO->currentText())));
+        CMBDOC_PROCEDIMENTO->show();
+        FRAPROCEDIMENTO->show();
+        FRAPROCESSOS->hide();
+        encher(CMBDOC_PROCEDIMENTO, [this] {
+            CARREGAR_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("korvande_doc_ast_procedimento"),
+                               QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
+        });
+        aposEscolher(2);
+    });
+}
+
+void TelaArvore::CMBDOC_PROCEDIMENTO_Click() {
+    rotina(3, "CMBDOC_PROCEDIMENTO_Click", [this] {
+        if (CMBDOC_PROCEDIMENTO->currentText().isEmpty()) return;
+        LBLPRC_->show();
+        LBLTOP->show();
+        definirPrc(QString::number(BUSCAR_PRC(CMBDOC_PROCEDIMENTO->currentText())));
+        FRAPROCESSOS->show();
+        CMBPROCESSOS->show();
+        LBLPSE.clear();
+        encher(CMBPROCESSOS, [this] {
+            CARREGAR_COMBO_DOC(CMBPROCESSOS, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
+                               QStringLiteral("PRC"), LBLPRC);
+        });
+        aposEscolher(3);
+    });
+}
+
+void TelaArvore::CMBPROCESSOS_Click() {
+    rotina(12, "CMBPROCESSOS_Click", [this] {
+        if (CMBPROCESSOS->currentText().isEmpty()) return;
+        LBLPSE_ARVORE->setText(QString::number(BUSCAR_PSE(CMBPROCESSOS->currentText())));
+        LBLPSE_ARVORE->show();
+        aposEscolher(4);
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,82 @@
+#pragma once
+// What the help screens share: their load (top left, 12000 by 9000 twips,
+// the opener's context kept, the screen's own name in TELA_ATUAL, start
+// mode), the start routine, the option frame with the operations combo and
+// the instruction; and, for the manual and the process query, the
+// catalogue tree of four cascading combos with their code labels.
+#include "platform/tabstrip.h"
+#include "ui/tela.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace korv {
+
+class TelaAjuda : public Tela {
+    Q_OBJECT
+public:
+    struct Perfil {
+        const char *nome;       // class name
+        const char *titulo;     // caption
+        int cfs;                // form number
+        const char *telaAtual;  // TELA_ATUAL while it acts
+        bool prontaNao;         // sets TELA_PRONTA to "NAO" at load
+        const char *local;      // error-location prefix, as "S-0145-"
+    };
+    explicit TelaAjuda(const Perfil &p);
+
+    QGroupBox *FRAOPCAO;
+    QLabel *LBLAJUDA;
+
+    void Form_Load();
+    void INICIAR_TELA();
+    void IDENTIFICAR_FORMULARIO();
+    virtual void LIMPAR_CAMPOS() {}
+    virtual void CARREGAR_COMBO() = 0;
+    virtual void MOSTRAR_OBJETOS() = 0;
+
+    // A routine under the handler with the screen's location prefix and a
+    // five-digit routine number.
+    template <class F>
+    void rotina(int numero, const char *nome, F &&f) {
+        const QByteArray local = (QLatin1String(m_p.local) + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'))).toLatin1();
+        tratar(local.constData(), nome, std::forward<F>(f));
+    }
+
+protected:
+    // Runs after the operations combo was filled.
+    virtual void aposIdentificar() {}
+    // Starts the screen (the constructor of the final class calls it).
+    void carregar();
+    const Perfil m_p;
+};
+
+// The manual and the process query: the catalogue tree.
+class TelaArvore : public TelaAjuda {
+    Q_OBJECT
+public:
+    // The tab strip of three pages (captions given) holds the tree on its first page.
+    TelaArvore(const Perfil &p, const char *const abas[3], const char *nomeQuadro, int alturaProcessos,
+               const char *nomeLblPse);
+
+    TabStrip *TABGERAL;
+    QGroupBox *FRADADOS_ARVORE, *FRATOPICO, *FRAPROCEDIMENTO, *FRAPROCESSOS;
+    QComboBox *CMBDOC_AST, *CMBDOC_TOPICO, *CMBDOC_PROCEDIMENTO, *CMBPROCESSOS;
+    QLabel *LBLLAST, *LBLTOP, *LBLPRC_, *LBLPSE_ARVORE;
+
+    void CMBDOC_AST_Click();
+    void CMBDOC_TOPICO_Click();
+    void CMBDOC_PROCEDIMENTO_Click();
+    void CMBPROCESSOS_Click();
+    // The subjects into their combo.
+    void encherAssuntos();
+    // The procedure code, kept in LBLPRC and shown in the procedure frame.
+    void definirPrc(const QString &prc);
+
+protected:
+    // After a pick at a level (1 subject, 2 topic, 3 procedure, 4 process).
+    virtual void aposEscolher(int nivel) = 0;
+};
+
+}  // namespace korv

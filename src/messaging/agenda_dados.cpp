@@ -1,0 +1,198 @@
+#include "messaging/agenda_dados.h"
+
+#include "core/banco.h"
+#include "messaging/correio_dados.h"
+
+namespace korv {
+
+namespace {
+
+const QString KORVANDE = QStringLiteral("KORVANDE");
+
+QVariant nulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
+
+// True when the row of the key in the table belongs to the user.
+bool doUsuario(Conexao &c, const char *tabela, const char *chave, const char *dono, qint32 codigo, qint32 usuario) {
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(QLatin1String(dono), QLatin1String(tabela), QLatin1String(chave));
+    const QVariant v = c.escalar(TEXTO_SQL, {codigo});
+    return usuario > 0 && v.isValid() && !v.isNull() && v.toLongLong() == usuario;
+}
+
+QVariantList valores(const ContatoAgenda &k) {
+    return {nulo(k.razaoSocial), nulo(k.apelido),  nulo(k.tipoContato), nulo(k.endereco),
+            nulo(k.cep == QLatin1String("_____-___") ? QString() : k.cep),
+            nulo(k.bairro),      nulo(k.cidade),   nulo(k.estado),      nulo(k.ddd),
+            nulo(k.fax == QLatin1String("____.____") ? QString() : k.fax),
+            nulo(k.telefone == QLatin1String("____.____") ? QString() : k.telefone),
+            nulo(k.celular == QLatin1String("____.____") ? QString() : k.celular),
+            nulo(k.bip.left(15)), nulo(k.email)};
+}
+
+const char *const COLUNAS_CONTATO =
+    "RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, ENDERECO, CEP, BAIRRO, CIDADE, ESTADO, DDD, FAX, teleFONE, CELULAR, BIP, EMAIL";
+
+}  // namespace
+
+QString codigoTipoContato(const QString &texto) {
+    if (texto == QLatin1String("FAMILIAR")) return QStringLiteral("F");
+    if (texto == QLatin1String("PESSOAL")) return QStringLiteral("P");
+    if (texto == QLatin1String("PROFISSIONAL")) return QStringLiteral("T");
+    return QString();
+}
+
+QString textoTipoContato(const QString &codigo) {
+    if (codigo == QLatin1String("F")) return QStringLiteral("FAMILIAR");
+    if (codigo == QLatin1String("P")) return QStringLiteral("PESSOAL");
+    if (codigo == QLatin1String("T")) return QStringLiteral("PROFISSIONAL");
+    return QString();
+}
+
+qint32 incluirContato(qint32 usuario, const ContatoAgenda &k) {
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("INSERT INTO SIS_AGENDA (CF, DT_CADE, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(QLatin1String(COLUNAS_CONTATO));
+    c.executar(TEXTO_SQL, QVariantList{usuario, dataSql()} + valores(k));
+    const qint32 nr = qint32(c.ultimoIdDe(QStringLiteral("SIS_AGENDA")));
+    FECHAR_CONEXAO();
+    return nr;
+}
+
+bool alterarContato(qint32 usuario, const ContatoAgenda &k) {
+    Conexao &c = banco(KORVANDE);
+    if (!doUsuario(c, "SIS_AGENDA", "NR_CONTATO", "CF", k.nrContato, usuario)) {
+        FECHAR_CONEXAO();
+        return false;
+    }
+    TEXTO_SQL = QStringLiteral(
+        "UPDATE SIS_AGENDA SET RAZAO_SOCIAL = ?, APELIDO = ?, TIPO_CONTATO = ?, ENDERECO = ?, CEP = COALESCE(?, CEP), "
+        "BAIRRO = ?, CIDADE = ?, ESTADO = ?, DDD = COALESCE(?, DDD), FAX = ?, teleFONE = ?, CELULAR = ?, "
+        "BIP = COALESCE(?, BIP), EMAIL = COALESCE(?, EMAIL), DT_ATUALIZACAO = ? "
+        "WHERE NR_CONTATO = ? AND CF = ?");
+    c.executar(TEXTO_SQL, valores(k) + QVariantList{dataSql(), k.nrContato, usuario});
+    FECHAR_CONEXAO();
+    return true;
+}
+
+bool excluirContato(qint32 usuario, qint32 nr) {
+    Conexao &c = banco(KORVANDE);
+    if (!doUsuario(c, "SIS_AGENDA", "NR_CONTATO", "CF", nr, usuario)) {
+        FECHAR_CONEXAO();
+        return false;
+    }
+    TEXTO_SQL = QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?");
+    c.executar(TEXTO_SQL, {nr, usuario});
+    FECHAR_CONEXAO();
+    return true;
+}
+
+std::optional<ContatoAgenda> lerContato(qint32 usuario, qint32 nr) {
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT * FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?");
+    Recordset rs(&c, TEXTO_SQL, {nr, usuario});
+    std::optional<ContatoAgenda> r;
+    if (!rs.EOF_()) {
+        auto t = [&](const char *n) { return rs.texto(QString::fromLatin1(n)); };
+        ContatoAgenda k;
+        k.nrContato = nr;
+        k.razaoSocial = t("RAZAO_SOCIAL");
+        k.apelido = t("APELIDO");
+        k.tipoContato = t("TIPO_CONTATO");
+        k.endereco = t("ENDERECO");
+        k.cep = t("CEP");
+        k.bairro = t("BAIRRO");
+        k.cidade = t("CIDADE");
+        k.estado = t("ESTADO");
+        k.ddd = t("DDD");
+        k.fax = t("FAX");
+        k.telefone = t("teleFONE");
+        k.celular = t("CELULAR");
+        k.bip = t("BIP");
+        k.email = t("EMAIL");
+        r = k;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int casamento) {
+    QVector<QStringList> l;
+    Conexao &c = banco(KORVANDE);
+    QString sql = QStringLiteral("SELECT NR_CONTATO, APELIDO, teleFONE, CELULAR, EMAIL FROM SIS_AGENDA WHERE CF = ?");
+    QVariantList v{usuario};
+    if (!texto.isEmpty()) {
+        const QString p = casamento == 1 ? texto + QLatin1Char('%')
+                          : casamento == 2 ? QLatin1Char('%') + texto
+                                           : QLatin1Char('%') + texto + QLatin1Char('%');
+        sql += QStringLiteral(" AND (APELIDO LIKE ? OR RAZAO_SOCIAL LIKE ?)");
+        v << p << p;
+    }
+    TEXTO_SQL = sql + QStringLiteral(" ORDER BY APELIDO, NR_CONTATO");
+    Recordset rs(&c, TEXTO_SQL, v);
+    for (; !rs.EOF_(); rs.MoveNext())
+        l.push_back({rs.texto(QStringLiteral("APELIDO")), rs.texto(QStringLiteral("teleFONE")),
+                     rs.texto(QStringLiteral("CELULAR")), rs.texto(QStringLiteral("EMAIL")),
+                     rs.texto(QStringLiteral("NR_CONTATO"))});
+    rs.Close();
+    FECHAR_CONEXAO();
+    return l;
+}
+
+qint32 incluirTarefa(qint32 usuario, const QString &nome) {
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES (?, ?)");
+    c.executar(TEXTO_SQL, {nome.left(60), usuario});
+    const qint32 cod = qint32(c.ultimoIdDe(QStringLiteral("SIS_TAREFA")));
+    FECHAR_CONEXAO();
+    return cod;
+}
+
+bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome) {
+    Conexao &c = banco(KORVANDE);
+    if (!doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
+        FECHAR_CONEXAO();
+        return false;
+    }
+    TEXTO_SQL = QStringLiteral("UPDATE SIS_TAREFA SET NOME_TAREFA = ? WHERE CODIGO_TAREFA = ? AND CUS = ?");
+    c.executar(TEXTO_SQL, {nome.left(60), codigo, usuario});
+    FECHAR_CONEXAO();
+    return true;
+}
+
+bool excluirTarefa(qint32 usuario, qint32 codigo) {
+    Conexao &c = banco(KORVANDE);
+    if (!doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
+        FECHAR_CONEXAO();
+        return false;
+    }
+    TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ? AND CUS = ?");
+    c.executar(TEXTO_SQL, {codigo, usuario});
+    FECHAR_CONEXAO();
+    return true;
+}
+
+QVector<QStringList> listarTarefas() {
+    QVector<QStringList> l;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT CODIGO_TAREFA, NOME_TAREFA FROM SIS_TAREFA");
+    Recordset rs(&c, TEXTO_SQL);
+    for (; !rs.EOF_(); rs.MoveNext())
+        l.push_back({rs.texto(QStringLiteral("CODIGO_TAREFA")), rs.texto(QStringLiteral("NOME_TAREFA"))});
+    rs.Close();
+    FECHAR_CONEXAO();
+    return l;
+}
+
+QStringList nomesTarefas() {
+    QStringList l;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE NOME_TAREFA IS NOT NULL ORDER BY NOME_TAREFA");
+    Recordset rs(&c, TEXTO_SQL);
+    for (; !rs.EOF_(); rs.MoveNext()) l << rs.texto(QStringLiteral("NOME_TAREFA"));
+    rs.Close();
+    FECHAR_CONEXAO();
+    return l;
+}
+
+}  // namespace korv

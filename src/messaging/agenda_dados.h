@@ -1,0 +1,46 @@
+#pragma once
+// The personal contact book (SIS_AGENDA) and the task names (SIS_TAREFA):
+// rows belong to the user who entered them; only that user may change or
+// delete them.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace korv {
+
+inline const char *const MSG_REGISTRO_DE_OUTRO_USUARIO =
+    "ESTE REGISTRO PERTENCE A OUTRO USUARIO, OPERAÇÃO NÃO PERMITIDA !";
+
+struct ContatoAgenda {
+    qint32 nrContato = 0;
+    QString razaoSocial, apelido, tipoContato;  // kind "F", "P" or "T"
+    QString endereco, cep, bairro, cidade, estado, ddd, fax, telefone, celular, bip, email;
+};
+
+// "F" FAMILIAR, "P" PESSOAL, "T" PROFISSIONAL.
+QString codigoTipoContato(const QString &texto);
+QString textoTipoContato(const QString &codigo);
+
+// Inserts the user's contact; returns its number.
+qint32 incluirContato(qint32 usuario, const ContatoAgenda &c);
+// Alters or deletes the user's own contact (an empty postal code, area
+// code, pager or e-mail keeps the stored one); false (nothing written) when
+// the contact is not the user's.
+bool alterarContato(qint32 usuario, const ContatoAgenda &c);
+bool excluirContato(qint32 usuario, qint32 nrContato);
+std::optional<ContatoAgenda> lerContato(qint32 usuario, qint32 nrContato);
+// The user's contacts whose nickname or name holds the text (all when
+// empty): cells nickname, phone, mobile, e-mail, number.
+QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int casamento = 0);
+
+// Tasks.
+qint32 incluirTarefa(qint32 usuario, const QString &nome);
+bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome);
+bool excluirTarefa(qint32 usuario, qint32 codigo);
+// Every task: code and name, in the database's order.
+QVector<QStringList> listarTarefas();
+// Task names in name order (the service messages' task list).
+QStringList nomesTarefas();
+
+}  // namespace korv

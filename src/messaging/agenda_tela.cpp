@@ -1,0 +1,667 @@
+#include "messaging/agenda_tela.h"
+
+#include "address/receptor_cep.h"
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/globais.h"
+#include "messaging/agenda_dados.h"
+#include "messaging/calendario_mes.h"
+#include "messaging/grade.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "session/acesso_supervisor.h"
+#include "ui/registro_telas.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
+
+template <class W>
+W *criar(const char *nome) {
+    auto *w = new W;
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QPushButton *botao(QBoxLayout *l, const char *nome, const QString &texto) {
+    auto *b = new QPushButton(texto);
+    b->setObjectName(QString::fromLatin1(nome));
+    l->addWidget(b);
+    return b;
+}
+
+MaskEdBox *mascara(const char *nome, const char *m) {
+    auto *w = criar<MaskEdBox>(nome);
+    w->setMask(QString::fromLatin1(m));
+    return w;
+}
+
+}  // namespace
+
+// ---- Agenda ------------------------------------------------------------------
+
+SIS_FRMAGENDA::SIS_FRMAGENDA() {
+    setObjectName(QStringLiteral("SIS_FRMAGENDA"));
+    setWindowTitle(QStringLiteral("AGENDA ELETRONICA"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    BTALTERAR = botao(barra, "BTALTERAR", QStringLiteral("Alterar"));
+    BtExcluir = botao(barra, "BtExcluir", QStringLiteral("Excluir"));
+    BtSalvar = botao(barra, "BtSalvar", QStringLiteral("Salvar"));
+    BTCANCELAR = botao(barra, "BTCANCELAR", QStringLiteral("Cancelar"));
+    BTAGCOMPR = botao(barra, "BTAGCOMPR", QStringLiteral("AG.DIARIA"));
+    BTAGENDA = botao(barra, "BTAGENDA", QStringLiteral("WEB MAIL"));
+    BTCALENDARIO = botao(barra, "BTCALENDARIO", QStringLiteral("Calendario"));
+    BTAJUDA = botao(barra, "BTAJUDA", QStringLiteral("A&JUDA"));
+    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("Sair"));
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *o = new QGridLayout(FRAOPCAO);
+    CMBOPCAO = criar<QComboBox>("CMBOPCAO");
+    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    CMBSEL->setMinimumWidth(260);
+    o->addWidget(CMBSEL, 0, 0);
+    o->addWidget(CMBOPCAO, 1, 0);
+    o->addWidget(LBLAJUDA, 0, 1);
+    FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+    FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
+    auto *g = new QHBoxLayout(FRAGRID);
+    TXTPESQUISA = criar<QLineEdit>("TXTPESQUISA");
+    g->addWidget(new QLabel(QStringLiteral("RAZÃO SOCIAL")));
+    g->addWidget(TXTPESQUISA, 1);
+    o->addWidget(FRAGRID, 1, 1);
+    o->setColumnStretch(1, 1);
+    raiz->addWidget(FRAOPCAO);
+
+    GRIDDADOS = criar<FlexGrid>("GRIDDADOS");
+    raiz->addWidget(GRIDDADOS, 1);
+
+    TABGERAL = criar<TabStrip>("TABGERAL");
+    FRACLIENTE = new QGroupBox(QStringLiteral("DADOS "));
+    FRACLIENTE->setObjectName(QStringLiteral("FRACLIENTE"));
+    auto *d = new QGridLayout(FRACLIENTE);
+    TXTNOMECLIENTE = criar<QLineEdit>("TXTNOMECLIENTE");
+    TXTAPELIDO = criar<QLineEdit>("TXTAPELIDO");
+    CMBOPCONTATO = criar<QComboBox>("CMBOPCONTATO");
+    CMBOPCONTATO->addItems({QStringLiteral("FAMILIAR"), QStringLiteral("PESSOAL"), QStringLiteral("PROFISSIONAL")});
+    MSKCEP = mascara("MSKCEP", "#####-###");
+    BTCEP = new QPushButton(QStringLiteral("CEP"));
+    BTCEP->setObjectName(QStringLiteral("BTCEP"));
+    LBLTIPOCEP = criar<QLabel>("LBLTIPOCEP");
+    TXTENDERECO = criar<QLineEdit>("TXTENDERECO");
+    TXTNUMERO = criar<QLineEdit>("TXTNUMERO");
+    TXTBAIRRO = criar<QLineEdit>("TXTBAIRRO");
+    TXTCIDADE = criar<QLineEdit>("TXTCIDADE");
+    LBLUF = criar<QLabel>("LBLUF");
+    LBLUF->setFrameShape(QFrame::Panel);
+    TXTDDD = criar<QLineEdit>("TXTDDD");
+    TXTDDD->setMaxLength(4);
+    MSKTELEFONE = mascara("MSKTELEFONE", "####.####");
+    MSKFAX = mascara("MSKFAX", "####.####");
+    MSKCELULAR = mascara("MSKCELULAR", "####.####");
+    TXTBIP = criar<QLineEdit>("TXTBIP");
+    TXTEMAIL = criar<QLineEdit>("TXTEMAIL");
+    manterMinusculas(TXTEMAIL);
+    auto *cep = new QHBoxLayout;
+    cep->addWidget(MSKCEP);
+    cep->addWidget(BTCEP);
+    cep->addWidget(LBLTIPOCEP);
+    const QPair<const char *, QWidget *> campos[] = {
+        {"Nome:", TXTNOMECLIENTE},  {"APELIDO:", TXTAPELIDO},   {"TIPO DE CONTATO:", CMBOPCONTATO},
+        {"CEP:", nullptr},          {"ENDEREÇO:", TXTENDERECO}, {"NUMERO .:", TXTNUMERO},
+        {"BAIRRO:", TXTBAIRRO},     {"CIDADE:", TXTCIDADE},     {"UF:", LBLUF},
+        {"DDD:", TXTDDD},           {"TELEFONE:", MSKTELEFONE}, {"FAX:", MSKFAX},
+        {"CELULAR:", MSKCELULAR},   {"BIP:", TXTBIP},           {"EMAIL:", TXTEMAIL}};
+    int i = 0;
+    for (const auto &c : campos) {
+        d->addWidget(new QLabel(QString::fromUtf8(c.first)), (i / 2), (i % 2) * 2);
+        if (c.second) d->addWidget(c.second, (i / 2), (i % 2) * 2 + 1);
+        else d->addLayout(cep, (i / 2), (i % 2) * 2 + 1);
+        ++i;
+    }
+    d->setRowStretch(9, 1);
+    TABGERAL->addTab(FRACLIENTE, QStringLiteral("DADOS"));
+    raiz->addWidget(TABGERAL, 1);
+    resize(1000, 640);
+    move(0, 0);
+
+    auto ligar = [this](QPushButton *b, const char *local, const char *rotina, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [=, this] { tratar(local, rotina, f); });
+    };
+    ligar(BTSAIR, "S-0090-00020", "BTSAIR_Click", [this] { descarregar(); });
+    ligar(BTCANCELAR, "S-0090-00021", "BTCANCELAR_Click", [this] { BTCANCELAR_Click(); });
+    ligar(BtSalvar, "S-0090-00022", "BtSalvar_Click", [this] { BtSalvar_Click(); });
+    ligar(BTALTERAR, "S-0090-00023", "BTALTERAR_Click", [this] { BTALTERAR_Click(); });
+    ligar(BtExcluir, "S-0090-00024", "BtExcluir_Click", [this] { BtExcluir_Click(); });
+    // Nothing else opens the mail client: the agenda's web mail key does.
+    ligar(BTAGENDA, "S-0090-00032", "BTAGENDA_Click", [] { abrirTela(QStringLiteral("SIS_FRMWEBEMAIL")); });
+    ligar(BTCALENDARIO, "S-0090-00025", "BTCALENDARIO_Click", [] { abrirTela(QStringLiteral("SIS_FRMCALENDARIO")); });
+    ligar(BTAGCOMPR, "S-0090-00026", "BTAGCOMPR_Click", [] { abrirTela(QStringLiteral("SIS_FRMDIARIO")); });
+    ligar(BTCEP, "S-0090-00027", "BTCEP_Click", [this] {
+        TELA_ATUAL = QStringLiteral("AGENDA");
+        MODO_TELA_SALVO = LBLPROCESSO;
+        TELA_CHAMADORA = TELA_ATUAL;
+        abrirTela(QStringLiteral("SIS_FRMCEP"));
+    });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { tratar("S-0090-00028", "GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
+    connect(CMBOPCAO, &QComboBox::activated, this, [this] {
+        tratar("S-0090-00029", "CMBOPCAO_Click", [this] {
+            if (CMBOPCAO->currentText().isEmpty()) return;
+            FRAGRID->hide();
+            if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID")) {
+                TXTPESQUISA->show();
+                FRAGRID->show();
+            }
+        });
+    });
+
+    tratar("S-0090-00001", "Form_Load", [this] {
+        LBLFORMULARIO = QStringLiteral("AGENDA");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+bool SIS_FRMAGENDA::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::KeyPress && (o == TXTPESQUISA || o == MSKCEP)) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == TXTPESQUISA) {
+            if (k->text() == QLatin1String(",")) return true;
+            if (enter && !TXTPESQUISA->text().isEmpty()) {
+                tratar("S-0090-00030", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDDADOS(); });
+                return true;
+            }
+        } else {
+            if (enter) {
+                tratar("S-0090-00031", "MSKCEP_KeyPress", [this] { MSKCEP_Enter(); });
+                return true;
+            }
+            const QString t = k->text();
+            if (!t.isEmpty() && t[0].isPrint() && !t[0].isDigit()) return true;
+        }
+    }
+    return Tela::eventFilter(o, e);
+}
+
+void SIS_FRMAGENDA::INICIAR_TELA() {
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO(90);
+    }
+    if (LBLPROCESSO == QLatin1String("INFORMAR")) {
+        CMBOPCAO->clear();
+        CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"),
+                            QStringLiteral("ESTADO/CIDADE"), QStringLiteral("TELEFONE"), QStringLiteral("DATAS")});
+        CMBOPCAO->setCurrentIndex(0);
+        TXTPESQUISA->show();
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void SIS_FRMAGENDA::aoEscolherOperacao(qint32 pse) {
+    tratar("S-0090-00002", "CMBSEL_Click", [&] {
+        // 2001 searches the book; the include, list and maintenance
+        // operations give the modes that the screen lays out.
+        if (pse == 2001) LBLPROCESSO = QStringLiteral("INFORMAR");
+        else if (pse == 2002) LBLPROCESSO = QStringLiteral("INCLUIR");
+        else if (pse == 2003) LBLPROCESSO = QStringLiteral("CONSULTAR");
+        else if (pse == 2004) LBLPROCESSO = QStringLiteral("ALTERAR");
+        if (LBLPROCESSO == QLatin1String("INCLUIR")) {
+            LIMPAR_CAMPOS();
+            contatoAtual = 0;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMAGENDA::LIMPAR_CAMPOS() {
+    for (QLineEdit *t : {TXTNOMECLIENTE, TXTPESQUISA, TXTAPELIDO, TXTENDERECO, TXTNUMERO, TXTBAIRRO, TXTCIDADE, TXTDDD,
+                         TXTBIP, TXTEMAIL})
+        t->clear();
+    LBLUF->clear();
+    LBLTIPOCEP->clear();
+    LBLIDcep.clear();
+    CMBOPCONTATO->setCurrentIndex(-1);
+    MSKCEP->setMaskText(QStringLiteral("_____-___"));
+    for (MaskEdBox *m : {MSKTELEFONE, MSKFAX, MSKCELULAR}) m->setMaskText(QStringLiteral("____.____"));
+}
+
+void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
+    for (QPushButton *b : {BTALTERAR, BtExcluir, BTSAIR, BtSalvar, BTAGCOMPR, BTAGENDA, BTCALENDARIO}) b->hide();
+    const QString &m = LBLPROCESSO;
+    if (m == QLatin1String("INICIAR")) {
+        for (QPushButton *b : {BTSAIR, BTAJUDA, BTAGCOMPR, BTAGENDA, BTCALENDARIO}) b->show();
+        BTCANCELAR->hide();
+    } else if (m == QLatin1String("INFORMAR")) {
+        BTSAIR->show();
+        BTCANCELAR->show();
+    } else if (m == QLatin1String("CONSULTAR") || m == QLatin1String("ALTERAR")) {
+        for (QPushButton *b : {BTSAIR, BTAJUDA, BTCANCELAR}) b->show();
+    } else if (m == QLatin1String("INCLUIR")) {
+        for (QPushButton *b : {BTSAIR, BTAJUDA, BtSalvar, BTCANCELAR}) b->show();
+    }
+}
+
+void SIS_FRMAGENDA::editavel(bool sim) { FRACLIENTE->setEnabled(sim); }
+
+void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
+    MOSTRAR_BOTOES();
+    for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(LBLAJUDA),
+                       static_cast<QWidget *>(FRAGRID), static_cast<QWidget *>(CMBOPCAO),
+                       static_cast<QWidget *>(GRIDDADOS), static_cast<QWidget *>(TABGERAL)})
+        w->hide();
+    const QString &m = LBLPROCESSO;
+    if (m == QLatin1String("INICIAR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        GRIDDADOS->show();
+        AJUSTAR_GRIDDADOS();
+    } else if (m == QLatin1String("INFORMAR")) {
+        FRAOPCAO->show();
+        FRAGRID->show();
+        FRAOPCAO->setEnabled(true);
+        CMBOPCAO->show();
+        AJUSTAR_GRIDDADOS();
+        GRIDDADOS->show();
+    } else if (m == QLatin1String("CONSULTAR") || m == QLatin1String("ALTERAR")) {
+        FRAOPCAO->show();
+        GRIDDADOS->show();
+        CMBOPCAO->show();
+        CARREGAR_GRIDDADOS();
+    } else if (m == QLatin1String("INCLUIR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        TABGERAL->show();
+        editavel(true);
+        BtSalvar->show();
+    }
+}
+
+void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS() {
+    montarGrade(GRIDDADOS,
+                {{u"APELIDO", 4000, Alinhamento::Centro}, {u"FONE", 1200, Alinhamento::Esquerda},
+                 {u"CELULAR", 1200, Alinhamento::Geral}, {u"EMAIL", 2500, Alinhamento::Esquerda},
+                 {u"CONTATO", 1300, Alinhamento::Esquerda}},
+                2);
+}
+
+void SIS_FRMAGENDA::CARREGAR_GRIDDADOS() {
+    AJUSTAR_GRIDDADOS();
+    encherGrade(GRIDDADOS, listarContatos(usuarioDaSessao(), TXTPESQUISA->text()));
+}
+
+void SIS_FRMAGENDA::GRIDDADOS_Click() {
+    if (GRIDDADOS->Rows() < 2 || GRIDDADOS->Row() < 1) return;
+    const QString nr = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 4);
+    if (nr.isEmpty()) return;
+    contatoAtual = nr.toInt();
+    MOSTRAR_DADOS();
+    GRIDDADOS->hide();
+    TABGERAL->show();
+    editavel(false);
+    if (LBLPROCESSO == QLatin1String("ALTERAR")) {
+        BtExcluir->show();
+        BTALTERAR->show();
+    }
+}
+
+void SIS_FRMAGENDA::MOSTRAR_DADOS() {
+    const auto k = lerContato(usuarioDaSessao(), contatoAtual);
+    if (!k) {
+        MsgBox(QStringLiteral("NÃO FOI ENCONTRADO NEHUM ARQUIVO "));
+        return;
+    }
+    TXTAPELIDO->setText(k->apelido);
+    TXTNOMECLIENTE->setText(k->razaoSocial);
+    TXTENDERECO->setText(k->endereco);
+    MSKCEP->setMaskText(k->cep.isEmpty() ? QStringLiteral("_____-___") : k->cep);
+    TXTBAIRRO->setText(k->bairro);
+    TXTCIDADE->setText(k->cidade);
+    LBLUF->setText(k->estado);
+    TXTDDD->setText(k->ddd);
+    MSKFAX->setMaskText(k->fax.isEmpty() ? QStringLiteral("____.____") : k->fax);
+    const QString tipo = textoTipoContato(k->tipoContato);
+    if (!tipo.isEmpty()) CMBOPCONTATO->setCurrentIndex(CMBOPCONTATO->findText(tipo));
+    MSKTELEFONE->setMaskText(k->telefone.isEmpty() ? QStringLiteral("____.____") : k->telefone);
+    MSKCELULAR->setMaskText(k->celular.isEmpty() ? QStringLiteral("____.____") : k->celular);
+    TXTBIP->setText(k->bip);
+    TXTEMAIL->setText(k->email);
+}
+
+void SIS_FRMAGENDA::CONSISTE() {
+    FLAG_CONSISTE.clear();
+    const QPair<QWidget *, const char *> checks[] = {
+        {CMBOPCONTATO, "FAVOR INFORMAR O TIPO DE CONTATO !"},
+        {TXTAPELIDO, "FAVOR INFORMAR O APELIDO !"},
+        {TXTNOMECLIENTE, "É Obrigatório Informar o Nome do Cliente !"},
+        {TXTENDERECO, "FAVOR INFORMAR O ENDEREÇO DO CONTATO !"},
+        {TXTBAIRRO, "FAVOR INFORMAR O BAIRRO!"},
+        {TXTCIDADE, "FAVOR INFORMAR A CIDADE !"}};
+    for (const auto &c : checks) {
+        const QString t = c.first == CMBOPCONTATO ? CMBOPCONTATO->currentText()
+                                                   : static_cast<QLineEdit *>(c.first)->text();
+        if (t.isEmpty()) {
+            MsgBox(QString::fromUtf8(c.second), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
+            c.first->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
+    }
+}
+
+void SIS_FRMAGENDA::BtSalvar_Click() {
+    CONSISTE();
+    if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    ContatoAgenda k;
+    k.nrContato = contatoAtual;
+    k.razaoSocial = TXTNOMECLIENTE->text();
+    k.apelido = TXTAPELIDO->text();
+    k.tipoContato = codigoTipoContato(CMBOPCONTATO->currentText());
+    k.endereco = TXTENDERECO->text();
+    k.cep = MSKCEP->Text();
+    k.bairro = TXTBAIRRO->text();
+    k.cidade = TXTCIDADE->text();
+    k.estado = LBLUF->text();
+    k.ddd = TXTDDD->text();
+    k.fax = MSKFAX->Text();
+    k.telefone = MSKTELEFONE->Text();
+    k.celular = MSKCELULAR->Text();
+    k.bip = TXTBIP->text();
+    k.email = TXTEMAIL->text();
+    const qint32 cus = usuarioDaSessao();
+    if (LBLPROCESSO == QLatin1String("INCLUIR")) {
+        contatoAtual = incluirContato(cus, k);
+    } else if (!alterarContato(cus, k)) {
+        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
+               QString::fromUtf8(TITULO_KORVANDE));
+    }
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void SIS_FRMAGENDA::BTALTERAR_Click() {
+    editavel(true);
+    BtSalvar->show();
+    BtExcluir->hide();
+    BTALTERAR->hide();
+}
+
+void SIS_FRMAGENDA::BtExcluir_Click() {
+    if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), Botoes::SimNao, Icone::Nenhum,
+               QStringLiteral("ATENÇÃO !")) == Resposta::Sim &&
+        !excluirContato(usuarioDaSessao(), contatoAtual))
+        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
+               QString::fromUtf8(TITULO_KORVANDE));
+    BTCANCELAR_Click();
+}
+
+void SIS_FRMAGENDA::BTCANCELAR_Click() {
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void SIS_FRMAGENDA::MSKCEP_Enter() {
+    MODO_TELA_SALVO = LBLPROCESSO;
+    TELA_CHAMADORA = LBLFORMULARIO;
+    CEP_INFORMADO = MSKCEP->Text();
+    const qint32 id = BUSCAR_CODIGO(MSKCEP->Text(), QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"), QStringLiteral("IDcep"));
+    if (id != 0) {
+        LBLIDcep = QString::number(id);
+        MOSTRAR_CEP();
+    } else {
+        LBLIDcep.clear();
+        MsgBox(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
+                              "ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"));
+    }
+}
+
+void SIS_FRMAGENDA::MOSTRAR_CEP() {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral(
+        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.TIPO_CEP, C.NUMERO, W.LOGRADOURO, B.BAIRRO, S.CIDADE, F.UF "
+        "FROM ZTR_CEP C LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_UF F ON F.cUF = S.cUF WHERE C.IDcep = ?");
+    Recordset rs(&c, TEXTO_SQL, {LBLIDcep.toInt()});
+    if (rs.EOF_()) {
+        rs.Close();
+        FECHAR_CONEXAO();
+        CEP_LOCALIZADO = QStringLiteral("N");
+        abrirTela(QStringLiteral("SIS_FRMCEP"));
+        return;
+    }
+    MSKCEP->setMaskText(rs.texto(QStringLiteral("CEP")));
+    LBLUF->setText(rs.texto(QStringLiteral("UF")));
+    TXTCIDADE->setText(rs.texto(QStringLiteral("CIDADE")));
+    TXTBAIRRO->setText(rs.texto(QStringLiteral("BAIRRO")));
+    const QString end = rs.texto(QStringLiteral("ENDERECO"));
+    TXTENDERECO->setText(end.isEmpty() ? QString()
+                                       : (rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + end).trimmed());
+    LBLTIPOCEP->setText(rs.texto(QStringLiteral("TIPO_CEP")));
+    TXTNUMERO->setText(LBLTIPOCEP->text() == QLatin1String("ESPECIAL") ? rs.texto(QStringLiteral("NUMERO")) : QString());
+    rs.Close();
+    FECHAR_CONEXAO();
+    TXTNUMERO->setFocus();
+}
+
+// ---- Calendar ----------------------------------------------------------------
+
+SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
+    setObjectName(QStringLiteral("SIS_FRMCALENDARIO"));
+    setWindowTitle(QStringLiteral("CALENDARIO"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    BTCANCELAR = botao(barra, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
+    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    auto *topo = new QHBoxLayout;
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *o = new QGridLayout(FRAOPCAO);
+    CMBMES = criar<QComboBox>("CMBMES");
+    CMBANO = criar<QComboBox>("CMBANO");
+    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    CMBSEL->setMinimumWidth(240);
+    o->addWidget(CMBSEL, 0, 0, 1, 2);
+    o->addWidget(CMBMES, 1, 0);
+    o->addWidget(CMBANO, 1, 1);
+    o->addWidget(LBLAJUDA, 0, 2, 2, 1);
+    topo->addWidget(FRAOPCAO, 1);
+    auto *fraData = new QGroupBox(QStringLiteral("DATA ATUAL"));
+    fraData->setObjectName(QStringLiteral("FRADATA"));
+    auto *fd = new QGridLayout(fraData);
+    auto digitos = [&](QLabel **l, int n, const char *prefixo, const char *titulo, int col) {
+        fd->addWidget(new QLabel(QString::fromLatin1(titulo)), 0, col, 1, n, Qt::AlignCenter);
+        for (int i = 0; i < n; ++i) {
+            l[i] = new QLabel;
+            l[i]->setObjectName(QString::fromLatin1(prefixo) + QString::number(i));
+            l[i]->setFrameShape(QFrame::Panel);
+            l[i]->setAlignment(Qt::AlignCenter);
+            l[i]->setMinimumWidth(22);
+            fd->addWidget(l[i], 1, col + i);
+        }
+    };
+    digitos(LBLDIA, 2, "LBLDIA", "DIA", 0);
+    digitos(LBLMES, 2, "LBLMES", "MES", 2);
+    digitos(LBLANO, 4, "LBLANO", "ANO", 4);
+    topo->addWidget(fraData);
+    raiz->addLayout(topo);
+
+    FRADADOS = new QGroupBox;
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    auto *folha = new QGridLayout(FRADADOS);
+    const char *colunas[] = {"SE", "TE", "QT", "QI", "SX", "SB", "DO"};
+    for (int c = 0; c < 7; ++c) {
+        auto *h = new QLabel(QString::fromLatin1(colunas[c]));
+        h->setAlignment(Qt::AlignCenter);
+        QFont f = h->font();
+        f.setBold(true);
+        h->setFont(f);
+        folha->addWidget(h, 0, c);
+        for (int r = 0; r < 5; ++r) {
+            dia[r][c] = new QLabel;
+            dia[r][c]->setObjectName(QStringLiteral("LBL%1%2").arg(QLatin1String(colunas[c])).arg(r));
+            dia[r][c]->setAlignment(Qt::AlignCenter);
+            dia[r][c]->setFrameShape(QFrame::Panel);
+            dia[r][c]->setMinimumSize(48, 32);
+            folha->addWidget(dia[r][c], r + 1, c);
+        }
+    }
+    raiz->addWidget(FRADADOS, 1);
+    resize(700, 480);
+    move(0, 0);
+
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S-0098-00010", "BTSAIR_Click", [this] { descarregar(); }); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] {
+        tratar("S-0098-00009", "BTCANCELAR_Click", [this] {
+            LBLPROCESSO = QStringLiteral("INICIAR");
+            INICIAR_TELA();
+        });
+    });
+    connect(CMBMES, &QComboBox::activated, this, [this] { tratar("S-0098-00007", "CMBMES_Click", [this] { CMBMES_Click(); }); });
+    connect(CMBANO, &QComboBox::activated, this, [this] { tratar("S-0098-00008", "CMBANO_Click", [this] { CMBANO_Click(); }); });
+    tratar("S-0098-00001", "Form_Load", [this] {
+        TELA_ATUAL = QStringLiteral("CALENDARIO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCALENDARIO::INICIAR_TELA() {
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        for (auto &l : dia)
+            for (QLabel *c : l) c->clear();
+        for (QLabel *l : LBLDIA) l->clear();
+        for (QLabel *l : LBLMES) l->clear();
+        for (QLabel *l : LBLANO) l->clear();
+        IDENTIFICAR_FORMULARIO(98);
+    }
+    if (LBLPROCESSO == QLatin1String("INFORMAR") && LBLPSE == QLatin1String("2153")) {
+        CMBMES->clear();
+        CMBMES->addItems(nomesMeses());
+        CMBMES->setCurrentIndex(-1);
+        CMBANO->clear();
+        CMBANO->addItems(anosCalendario(DATA_SISTEMA));
+        CMBANO->setCurrentIndex(-1);
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void SIS_FRMCALENDARIO::aoEscolherOperacao(qint32 pse) {
+    tratar("S-0098-00006", "CMBSEL_Click", [&] {
+        LBLPROCESSO = pse == 2153 ? QStringLiteral("INFORMAR") : QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCALENDARIO::MOSTRAR_OBJETOS() {
+    BTSAIR->hide();
+    BTCANCELAR->hide();
+    if (LBLPROCESSO == QLatin1String("INICIAR")) BTSAIR->show();
+    else BTSAIR->show(), BTCANCELAR->show();
+    for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(CMBMES),
+                       static_cast<QWidget *>(CMBANO), static_cast<QWidget *>(FRADADOS)})
+        w->hide();
+    const QString d = DATA_SISTEMA.size() >= 10 ? DATA_SISTEMA
+                                                : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    LBLDIA[0]->setText(d.mid(0, 1));
+    LBLDIA[1]->setText(d.mid(1, 1));
+    LBLMES[0]->setText(d.mid(3, 1));
+    LBLMES[1]->setText(d.mid(4, 1));
+    for (int i = 0; i < 4; ++i) LBLANO[i]->setText(d.mid(6 + i, 1));
+    FRAOPCAO->show();
+    FRADADOS->show();
+    LBLAJUDA->setText(LBLPROCESSO == QLatin1String("INICIAR") ? QStringLiteral("SELECIONE A OPÇÃO E SIGA A TELA DE AJUDA")
+                                                               : QStringLiteral("CALENDARIO KORVANDE"));
+    if (LBLPROCESSO == QLatin1String("INFORMAR")) {
+        CMBMES->show();
+        CMBANO->show();
+    }
+    // The sheet opens on the month of the session date.
+    if (mesDoNome(CMBMES->currentText()) == 0 || CMBANO->currentText().isEmpty())
+        MOSTRAR_MES(d.mid(3, 2).toInt(), d.mid(6, 4).toInt());
+}
+
+void SIS_FRMCALENDARIO::CMBMES_Click() {
+    if (CMBMES->currentText().isEmpty()) return;
+    CMBANO->setCurrentIndex(-1);
+}
+
+void SIS_FRMCALENDARIO::CMBANO_Click() {
+    const int mes = mesDoNome(CMBMES->currentText());
+    if (mes > 0 && !CMBANO->currentText().isEmpty()) MOSTRAR_MES(mes, CMBANO->currentText().toInt());
+}
+
+void SIS_FRMCALENDARIO::MOSTRAR_MES(int mes, int ano) {
+    const FolhaMes f = folhaDoMes(mes, ano);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 7; ++c) dia[r][c]->setText(f[r][c] ? QString::number(f[r][c]) : QString());
+}
+
+// ---- Diary and scheduling ---------------------------------------------------
+
+SIS_FRMDIARIO::SIS_FRMDIARIO() {
+    setObjectName(QStringLiteral("SIS_FRMDIARIO"));
+    setWindowTitle(QStringLiteral("AGENDA DE COMPROMISSO"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    BTAJUDA = botao(barra, "BTAJUDA", QStringLiteral("AJUDA"));
+    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    barra->addStretch();
+    raiz->addLayout(barra);
+    auto *fra = new QGroupBox(QStringLiteral("SELECIONE"));
+    fra->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *o = new QHBoxLayout(fra);
+    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    o->addWidget(CMBSEL);
+    o->addWidget(LBLAJUDA, 1);
+    raiz->addWidget(fra);
+    auto *grid = criar<FlexGrid>("GRIDDADOS");
+    grid->setCols(5);
+    grid->setRows(2);
+    raiz->addWidget(grid, 1);
+    resize(800, 500);
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S220002", "BTSAIR_Click", [this] { descarregar(); }); });
+    tratar("S220001", "Form_Load", [this] {
+        TELA_ATUAL = QStringLiteral("DIARIO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        IDENTIFICAR_FORMULARIO(220);
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+    });
+}
+
+SIS_SUBFRMAGENDAMENTO::SIS_SUBFRMAGENDAMENTO() {
+    setObjectName(QStringLiteral("SIS_SUBFRMAGENDAMENTO"));
+    setWindowTitle(QStringLiteral("AGENDAR SERVIÇO"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *l = new QVBoxLayout(this);
+    CALEND = new QCalendarWidget;
+    CALEND->setObjectName(QStringLiteral("CALEND"));
+    CALEND->setFirstDayOfWeek(Qt::Monday);
+    l->addWidget(CALEND);
+}
+
+}  // namespace korv

@@ -1,0 +1,101 @@
+#pragma once
+// The contact agenda SIS_FRMAGENDA, the month calendar SIS_FRMCALENDARIO,
+// the appointment diary SIS_FRMDIARIO and the scheduling sub-screen
+// SIS_SUBFRMAGENDAMENTO.
+#include "ui/tela.h"
+
+class QCalendarWidget;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korv {
+
+class FlexGrid;
+class MaskEdBox;
+class TabStrip;
+
+class SIS_FRMAGENDA : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMAGENDA();
+
+    QString LBLIDcep;
+    qint32 contatoAtual = 0;
+
+    void INICIAR_TELA();
+    void MOSTRAR_CEP();
+    void CARREGAR_GRIDDADOS();
+    void GRIDDADOS_Click();
+    void BtSalvar_Click();
+    void BTALTERAR_Click();
+    void BtExcluir_Click();
+    void BTCANCELAR_Click();
+    void MSKCEP_Enter();
+
+    QGroupBox *FRAOPCAO, *FRAGRID, *FRACLIENTE;
+    QComboBox *CMBOPCAO, *CMBOPCONTATO;
+    QLabel *LBLAJUDA, *LBLUF, *LBLTIPOCEP;
+    QLineEdit *TXTPESQUISA, *TXTNOMECLIENTE, *TXTAPELIDO, *TXTENDERECO, *TXTNUMERO, *TXTBAIRRO, *TXTCIDADE, *TXTDDD;
+    QLineEdit *TXTBIP, *TXTEMAIL;
+    MaskEdBox *MSKCEP, *MSKTELEFONE, *MSKFAX, *MSKCELULAR;
+    FlexGrid *GRIDDADOS;
+    TabStrip *TABGERAL;
+    QPushButton *BTSAIR, *BTCANCELAR, *BtSalvar, *BTALTERAR, *BtExcluir, *BTCEP, *BTCALENDARIO, *BTAGCOMPR, *BTAJUDA,
+        *BTAGENDA;
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void LIMPAR_CAMPOS();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_DADOS();
+    void CONSISTE();
+    void AJUSTAR_GRIDDADOS();
+    void editavel(bool sim);
+};
+
+class SIS_FRMCALENDARIO : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMCALENDARIO();
+    void INICIAR_TELA();
+    void CMBMES_Click();
+    void CMBANO_Click();
+    // Fills the month sheet (day cells by row and column, Monday first).
+    void MOSTRAR_MES(int mes, int ano);
+
+    QComboBox *CMBMES, *CMBANO;
+    QLabel *LBLAJUDA;
+    QLabel *LBLDIA[2], *LBLMES[2], *LBLANO[4];
+    QLabel *dia[5][7];  // LBLSE0 .. LBLDO4
+    QGroupBox *FRAOPCAO, *FRADADOS;
+    QPushButton *BTSAIR, *BTCANCELAR;
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void MOSTRAR_OBJETOS();
+};
+
+class SIS_FRMDIARIO : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMDIARIO();
+    QLabel *LBLAJUDA;
+    QPushButton *BTSAIR, *BTAJUDA;
+};
+
+class SIS_SUBFRMAGENDAMENTO : public QDialog {
+    Q_OBJECT
+public:
+    SIS_SUBFRMAGENDAMENTO();
+    QCalendarWidget *CALEND;
+};
+
+}  // namespace korv

@@ -1,0 +1,30 @@
+#include "messaging/assinaturas.h"
+
+#include "core/banco.h"
+#include "session/acesso_supervisor.h"
+
+namespace korv {
+
+const QList<int> &eventosAssinaveis() {
+    static const QList<int> e = {1, 2, 8, 9, 10};
+    return e;
+}
+
+bool gravarAssinaturas(qint32 cusDestino, const QString &nome, const QList<int> &eventos) {
+    if (!exigirSupervisor()) return false;
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    Transacao t(c);
+    for (int e : eventos) {
+        if (!eventosAssinaveis().contains(e)) continue;
+        TEXTO_SQL = QStringLiteral(
+            "INSERT INTO sis_correio_sistema_usuario (IDtAS, cUS_Dest, DESTINATARIO, SIT_REG) VALUES (?, ?, ?, 'E')");
+        c.executar(TEXTO_SQL, {QString::number(e),
+                               cusDestino > 0 ? QVariant(QString::number(cusDestino)) : QVariant(QMetaType::fromType<QString>()),
+                               nome.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(nome)});
+    }
+    t.confirmar();
+    FECHAR_CONEXAO();
+    return true;
+}
+
+}  // namespace korv

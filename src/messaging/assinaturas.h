@@ -1,0 +1,17 @@
+#pragma once
+// Subscriptions of users to the messages that the suite's other programs
+// send on events (sis_correio_sistema_usuario). Only a supervisor changes
+// them.
+#include <QList>
+#include <QString>
+
+namespace korv {
+
+// Events that the subscription screen saves.
+const QList<int> &eventosAssinaveis();
+
+// Adds one row per event for the user; checks again that the session's
+// user is a supervisor (false, nothing written, otherwise).
+bool gravarAssinaturas(qint32 cusDestino, const QString &nome, const QList<int> &eventos);
+
+}  // namespace korv

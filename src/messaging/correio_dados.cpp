@@ -1,0 +1,176 @@
+#include "messaging/correio_dados.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace korv {
+
+namespace {
+
+const QString KORVANDE = QStringLiteral("KORVANDE");
+
+QVariant nuloSeZero(qint64 v) { return v == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(v); }
+QVariant nuloSeVazio(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
+
+QString dataBr(const QString &iso) {
+    const QDate d = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso;
+}
+
+}  // namespace
+
+QString dataSql() {
+    if (!DATA_SISTEMA_SQL.isEmpty()) return DATA_SISTEMA_SQL;
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString horaAgora() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+int codigoTipoRemetente(const QString &texto) {
+    if (texto == QStringLiteral("USUARIO SELECIONADO")) return 1;
+    if (texto == QStringLiteral("RAZÃO SOCIAL")) return 2;
+    if (texto == QStringLiteral("NOVO CONTATO")) return 3;
+    return 0;
+}
+
+qint32 gravarMensagemNova(const NovaMensagem &m) {
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "INSERT INTO SIS_CORREIO (cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, NUMERO, "
+        "COMPLEMENTO, sMSG, IDtRS_REMT, CRS_REMT, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    const bool entidade = m.idtRemetente == 2 && m.crsRemetente > 0;
+    c.executar(TEXTO_SQL, {m.cusDestino, nuloSeZero(m.idtRemetente), nuloSeVazio(m.nomeRedator),
+                           nuloSeVazio(m.nomeDestino), nuloSeVazio(m.assunto), nuloSeVazio(m.texto),
+                           nuloSeZero(m.idCep), nuloSeVazio(m.numero), nuloSeVazio(m.complemento),
+                           nuloSeZero(m.sMsg), entidade ? QVariant(m.idtRsRemetente) : nuloSeZero(0),
+                           entidade ? QVariant(m.crsRemetente) : nuloSeZero(0), m.cusRedator, dataSql(),
+                           horaAgora(), SPS_MSG_NOVA});
+    const qint32 nr = static_cast<qint32>(c.ultimoIdDe(QStringLiteral("SIS_CORREIO")));
+    FECHAR_CONEXAO();
+    return nr;
+}
+
+bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao) {
+    if (nrMsg <= 0 || usuario <= 0) return false;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG = ? AND SIT_REG = 'E'");
+    const QVariant dono = c.escalar(TEXTO_SQL, {nrMsg});
+    if (!dono.isValid() || dono.isNull() || dono.toLongLong() != usuario) {
+        FECHAR_CONEXAO();
+        return false;
+    }
+    Transacao t(c);
+    if (acao == AcaoMensagem::Excluir) {
+        TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO SET SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
+        c.executar(TEXTO_SQL, {nrMsg, usuario});
+    } else {
+        const int sps = acao == AcaoMensagem::Ler ? SPS_MSG_LIDA : SPS_MSG_ARQUIVADA;
+        TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO SET SPS = ? WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
+        c.executar(TEXTO_SQL, {sps, nrMsg, usuario});
+        // Read log: the first read (or archive) once, the archive each time.
+        TEXTO_SQL = QStringLiteral("SELECT ID_POSICAO FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = ? AND SIT_REG = 'E'");
+        const QVariant pos = c.escalar(TEXTO_SQL, {nrMsg});
+        if (!pos.isValid()) {
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO SIS_CORREIO_ARQPOSICAO (NR_MSG, DT_LER, HR_LER, SIT_REG) VALUES (?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, {nrMsg, dataSql(), horaAgora()});
+        } else if (acao == AcaoMensagem::Arquivar) {
+            TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO_ARQPOSICAO SET DT_ARQ = ?, HR_ARQ = ? WHERE ID_POSICAO = ?");
+            c.executar(TEXTO_SQL, {dataSql(), horaAgora(), pos});
+        }
+    }
+    t.confirmar();
+    FECHAR_CONEXAO();
+    return true;
+}
+
+QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg) {
+    QVector<QStringList> linhas;
+    if (usuario <= 0) return linhas;
+    QString sql = QStringLiteral(
+        "SELECT A.NR_MSG, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.DT_EM, A.HR_EM, A.SPS, M.STATUS_MSG "
+        "FROM SIS_CORREIO A LEFT JOIN sis_correio_idremetente R ON R.IDtREMT = A.IDtREMT "
+        "LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.cUS_Dest = ?");
+    QVariantList v{usuario};
+    if (nrMsg > 0) {
+        sql += QStringLiteral(" AND A.NR_MSG = ?");
+        v << nrMsg;
+    }
+    if (filtro == QStringLiteral("MENSAGEM MOVAS")) sql += QStringLiteral(" AND A.SPS = 925");
+    else if (filtro == QStringLiteral("MENSAGEM LIDAS")) sql += QStringLiteral(" AND A.SPS = 926");
+    else if (filtro == QStringLiteral("MENSAGEM ARQUIVADAS")) sql += QStringLiteral(" AND A.SPS = 928");
+    else if (filtro == QStringLiteral("MENSAGEM PENDENTE")) sql += QStringLiteral(" AND A.SPS <> 928");
+    // "NOME" orders by the addressee's stored name, "EMITENTE" by the
+    // writer's, "EMISSÃO" by the date of entry.
+    if (ordem == QStringLiteral("NOME")) sql += QStringLiteral(" ORDER BY A.NOME_EMITENTE, A.NR_MSG");
+    else if (ordem == QStringLiteral("EMITENTE")) sql += QStringLiteral(" ORDER BY A.NOME_REDATOR, A.NR_MSG");
+    else if (ordem == QStringLiteral("EMISSÃO")) sql += QStringLiteral(" ORDER BY A.DT_EM, A.HR_EM, A.NR_MSG");
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = sql;
+    Recordset rs(&c, TEXTO_SQL, v);
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        QString situacao;
+        if (!rs.nulo(QStringLiteral("SPS")))
+            situacao = rs.numero(QStringLiteral("SPS")) == SPS_MSG_NOVA ? QStringLiteral("MSG NOVA")
+                                                                        : QStringLiteral("MSG LIDA");
+        const QString redator = rs.texto(QStringLiteral("NOME_REDATOR"));
+        linhas.push_back({rs.texto(QStringLiteral("STATUS_MSG")), redator,
+                          rs.nulo(QStringLiteral("DT_EM")) ? QString() : dataBr(rs.texto(QStringLiteral("DT_EM"))),
+                          rs.texto(QStringLiteral("HR_EM")).left(8), rs.texto(QStringLiteral("ASSUNTO")), situacao,
+                          rs.texto(QStringLiteral("NOME_EMITENTE")), rs.texto(QStringLiteral("NR_MSG"))});
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return linhas;
+}
+
+std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario) {
+    if (nrMsg <= 0 || usuario <= 0) return std::nullopt;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "SELECT A.*, R.TIPO_REMETENTE, M.STATUS_MSG, U.NOME AS NOME_USUARIO FROM SIS_CORREIO A "
+        "LEFT JOIN sis_correio_idremetente R ON R.IDtREMT = A.IDtREMT "
+        "LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+        "WHERE A.NR_MSG = ? AND A.SIT_REG = 'E' AND A.cUS_Dest = ?");
+    Recordset rs(&c, TEXTO_SQL, {nrMsg, usuario});
+    std::optional<MensagemMostrada> r;
+    if (!rs.EOF_()) {
+        MensagemMostrada m;
+        auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
+        m.nrMsg = nrMsg;
+        m.cusDestino = rs.nulo(QStringLiteral("cUS_Dest")) ? QStringLiteral("0") : t("cUS_Dest");
+        m.idtRemetente = rs.nulo(QStringLiteral("IDtREMT")) ? QStringLiteral("0") : t("IDtREMT");
+        m.tipoRemetente = t("TIPO_REMETENTE");
+        m.nomeRedator = t("NOME_REDATOR");
+        m.nomeDestino = t("NOME_EMITENTE");
+        m.assunto = t("ASSUNTO");
+        m.texto = t("TEXTO");
+        m.idCep = t("IDcep");
+        m.numero = t("NUMERO");
+        m.complemento = t("COMPLEMENTO");
+        m.sMsg = rs.nulo(QStringLiteral("sMSG")) ? QStringLiteral("0") : t("sMSG");
+        m.statusMsg = t("STATUS_MSG");
+        m.idtRsRemetente = rs.nulo(QStringLiteral("IDtRS_REMT")) ? 0 : int(rs.numero(QStringLiteral("IDtRS_REMT")));
+        m.crsRemetente = rs.nulo(QStringLiteral("CRS_REMT")) ? 0 : qint32(rs.numero(QStringLiteral("CRS_REMT")));
+        m.sps = rs.nulo(QStringLiteral("SPS")) ? 0 : int(rs.numero(QStringLiteral("SPS")));
+        if (!rs.nulo(QStringLiteral("NOME_USUARIO"))) {
+            m.emissao = t("NOME_USUARIO");
+            if (!rs.nulo(QStringLiteral("DT_EM"))) {
+                m.emissao += QStringLiteral("-") + dataBr(t("DT_EM"));
+                if (!rs.nulo(QStringLiteral("HR_EM"))) m.emissao += QStringLiteral("-") + t("HR_EM").left(8);
+            }
+        }
+        r = m;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+}  // namespace korv

@@ -1,0 +1,65 @@
+#pragma once
+// The internal message store: SIS_CORREIO and its read log
+// SIS_CORREIO_ARQPOSICAO on the main database. Reading, archiving and
+// deleting act only on a live message addressed to the acting user.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace korv {
+
+inline constexpr int SPS_MSG_NOVA = 925;
+inline constexpr int SPS_MSG_LIDA = 926;
+inline constexpr int SPS_MSG_ARQUIVADA = 928;
+
+inline const char *const MSG_NAO_E_SUA =
+    "ESTA MENSAGEM NÃO ESTÁ ENDEREÇADA AO USUARIO ATUAL, OPERAÇÃO NÃO PERMITIDA !";
+
+struct NovaMensagem {
+    qint32 cusDestino = 0;     // addressee's user code
+    QString nomeDestino;       // stored as NOME_EMITENTE
+    QString nomeRedator;       // the writer's name
+    qint32 cusRedator = 0;     // the writer's user code (CUS)
+    int idtRemetente = 0;      // 1 user, 2 register entity, 3 new contact; 0 null
+    int idtRsRemetente = 0;    // the register entity that sends it (type 2)
+    qint32 crsRemetente = 0;
+    QString assunto, texto;
+    int idCep = 0;             // new contact's postal code id; 0 null
+    QString numero, complemento;
+    int sMsg = 0;              // priority; 0 null
+};
+
+// Sender type of the text offered in the sender combo (0 for any other).
+int codigoTipoRemetente(const QString &texto);
+
+// Inserts a new message (status 925) and returns its number.
+qint32 gravarMensagemNova(const NovaMensagem &m);
+
+enum class AcaoMensagem { Ler, Arquivar, Excluir };
+// Reads (926), archives (928) or deletes (SIT_REG 'X') a live message of
+// the user, writing the read log for a read or an archive, all in one
+// transaction. False, with nothing written, when there is no such live
+// message addressed to the user.
+bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao);
+
+// Cells of the message list (eight columns) for the user under the filter and order texts
+// of the pad; nrMsg > 0 narrows to that message.
+QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg = 0);
+
+// One live message of the user, for the header of the pad.
+struct MensagemMostrada {
+    qint32 nrMsg = 0;
+    QString cusDestino, idtRemetente, tipoRemetente, nomeRedator, nomeDestino, assunto, texto;
+    QString idCep, numero, complemento, sMsg, statusMsg, emissao;
+    int idtRsRemetente = 0;
+    qint32 crsRemetente = 0;
+    int sps = 0;
+};
+std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario);
+
+// The date and time stamps of a save: the session date when set.
+QString dataSql();
+QString horaAgora();
+
+}  // namespace korv

@@ -1,0 +1,1199 @@
+#include "messaging/correio_tela.h"
+
+#include "address/receptor_cep.h"
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "core/usuario.h"
+#include "core/verificacoes.h"
+#include "messaging/correio_dados.h"
+#include "messaging/grade.h"
+#include "messaging/remetente.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "session/acesso_supervisor.h"
+#include "ui/registro_telas.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
+const char *const CAPTION_ENTER = "GRID DIRETO -DIGITE  DADOS -TECLE ENTER";
+const char *const CAPTION_DIGITANDO = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
+const char *const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA";
+
+QGroupBox *quadro(const QString &nome, const QString &titulo) {
+    auto *g = new QGroupBox(titulo);
+    g->setObjectName(nome);
+    return g;
+}
+
+QLabel *rotulo(const QString &nome, const QString &texto = QString()) {
+    auto *l = new QLabel(texto);
+    l->setObjectName(nome);
+    return l;
+}
+
+template <class W>
+W *controle(const QString &nome) {
+    auto *w = new W;
+    w->setObjectName(nome);
+    return w;
+}
+
+MaskEdBox *mascara(const QString &nome, const QString &m) {
+    auto *w = controle<MaskEdBox>(nome);
+    w->setMask(m);
+    return w;
+}
+
+// The header of one field of the message: caption above its value.
+void campo(QGridLayout *g, int linha, int coluna, const QString &titulo, QWidget *valor) {
+    g->addWidget(new QLabel(titulo), linha * 2, coluna);
+    valor->setMinimumWidth(120);
+    if (auto *l = qobject_cast<QLabel *>(valor)) l->setFrameShape(QFrame::Panel), l->setFrameShadow(QFrame::Sunken);
+    g->addWidget(valor, linha * 2 + 1, coluna);
+}
+
+void corDeFundo(QLabel *l, const QColor &c) {
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, c);
+    l->setPalette(p);
+}
+
+qint32 usuarioAtual() { return usuarioDaSessao(); }
+
+}  // namespace
+
+SIS_FRMCORREIO::SIS_FRMCORREIO() {
+    setObjectName(QStringLiteral("SIS_FRMCORREIO"));
+    setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA KORVANDE"));
+    auto *raiz = new QVBoxLayout(this);
+
+    // Buttons.
+    auto *barra = new QHBoxLayout;
+    auto botao = [&](QPushButton *&b, const char *nome, const QString &texto) {
+        b = new QPushButton(texto);
+        b->setObjectName(QString::fromLatin1(nome));
+        barra->addWidget(b);
+    };
+    botao(BTENVIAR, "BTENVIAR", QStringLiteral("SALVAR"));
+    botao(BTLER, "BTLER", QStringLiteral("Ler Msg"));
+    botao(BTARQUIVAR, "BTARQUIVAR", QStringLiteral("Arquivar"));
+    botao(BtExcluir, "BtExcluir", QStringLiteral("Excluir"));
+    botao(BtImp, "BtImp", QStringLiteral("Im&primir"));
+    botao(BTCANCELAR, "BTCANCELAR", QStringLiteral("Cancelar"));
+    botao(BTAJUDA, "BTAJUDA", QStringLiteral("Ajuda"));
+    botao(BTSAIR, "BTSAIR", QStringLiteral("&Sair"));
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    // Operation frame.
+    FRAOPCAO = quadro(QStringLiteral("FRAOPCAO"), QStringLiteral("CORREIO INTERNO"));
+    auto *lo = new QHBoxLayout(FRAOPCAO);
+    CMBOPCAO = controle<QComboBox>(QStringLiteral("CMBOPCAO"));
+    LBLAJUDA = rotulo(QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    CMBSEL->setMinimumWidth(260);
+    CMBOPCAO->setMinimumWidth(200);
+    lo->addWidget(CMBSEL);
+    lo->addWidget(CMBOPCAO);
+    lo->addWidget(LBLAJUDA, 1);
+    raiz->addWidget(FRAOPCAO);
+
+    FRADADOS = quadro(QStringLiteral("FRADADOS"), QString());
+    auto *ld = new QVBoxLayout(FRADADOS);
+    auto *tit = new QLabel(QStringLiteral("CORREIO INTERNO KORVANDE"));
+    QFont f = tit->font();
+    f.setPointSize(f.pointSize() * 2);
+    f.setBold(true);
+    tit->setFont(f);
+    tit->setAlignment(Qt::AlignCenter);
+    ld->addWidget(tit);
+    raiz->addWidget(FRADADOS, 1);
+
+    TABGERAL = new TabStrip;
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    raiz->addWidget(TABGERAL, 1);
+
+    // Tab 0: the selected message.
+    FRACORREIO = quadro(QStringLiteral("FRACORREIO"), QStringLiteral("MENSAGEM SELECIONADA"));
+    {
+        auto *g = new QGridLayout(FRACORREIO);
+        LBLNR_MSG_V = rotulo(QStringLiteral("LBLNR_MSG"));
+        LBLPOSICAO_MSG_V = rotulo(QStringLiteral("LBLPOSICAO_MSG"));
+        LBLTIPO_REMETENTE = rotulo(QStringLiteral("LBLTIPO_REMETENTE"));
+        LBLSTATUS_MSG = rotulo(QStringLiteral("LBLSTATUS_MSG"));
+        LBLFCEMISSAO_CORREIO = rotulo(QStringLiteral("LBLFCEMISSAO_CORREIO"));
+        LBLNOME_EMITENTE = rotulo(QStringLiteral("LBLNOME_EMITENTE"));
+        LBLNOME_REDATOR = rotulo(QStringLiteral("LBLNOME_REDATOR"));
+        LBLASSUNTO = rotulo(QStringLiteral("LBLASSUNTO"));
+        campo(g, 0, 0, QStringLiteral("NR MSG"), LBLNR_MSG_V);
+        campo(g, 0, 1, QStringLiteral(" POSIÇÃO MSG"), LBLPOSICAO_MSG_V);
+        campo(g, 0, 2, QStringLiteral("TIPO DE REMETENTE"), LBLTIPO_REMETENTE);
+        campo(g, 0, 3, QStringLiteral("STATUS DA MENSAGEM"), LBLSTATUS_MSG);
+        campo(g, 1, 0, QStringLiteral("EMITIDO POR - DATA E HORA"), LBLFCEMISSAO_CORREIO);
+        // Each caption names what its label holds: the writer is the
+        // message's sender, the stored addressee's name its addressee.
+        campo(g, 1, 1, QStringLiteral("EMITENTE"), LBLNOME_REDATOR);
+        campo(g, 1, 2, QStringLiteral("DESTINATARIO"), LBLNOME_EMITENTE);
+        g->addWidget(new QLabel(QStringLiteral("ASSUNTO DA MENSAGEM")), 4, 0, 1, 4);
+        LBLASSUNTO->setFrameShape(QFrame::Panel);
+        g->addWidget(LBLASSUNTO, 5, 0, 1, 4);
+        g->setRowStretch(6, 1);
+    }
+    TABGERAL->addTab(FRACORREIO, QStringLiteral("CORREIO INTERNO"));
+
+    // Tab 1: a register entity as sender.
+    FRARAZAOSOCIAL = quadro(QStringLiteral("FRARAZAOSOCIAL"), QString());
+    {
+        auto *v = new QVBoxLayout(FRARAZAOSOCIAL);
+        FRAOPCSTRAZAO = quadro(QStringLiteral("FRAOPCSTRAZAO"), QStringLiteral("OPÇOES  CONSUTA"));
+        auto *o = new QGridLayout(FRAOPCSTRAZAO);
+        CMBTIPORAZAO = controle<QComboBox>(QStringLiteral("CMBTIPORAZAO"));
+        OPTPESQ_NOME = new QRadioButton(QStringLiteral("NOME"));
+        OPTPESQ_NOME->setObjectName(QStringLiteral("OPTPESQ_NOME"));
+        OPTPESQFONE = new QRadioButton(QStringLiteral("FONE"));
+        OPTPESQFONE->setObjectName(QStringLiteral("OPTPESQFONE"));
+        OPTPESQ_DOCUMENTO = new QRadioButton(QStringLiteral("DOCUMENTO"));
+        OPTPESQ_DOCUMENTO->setObjectName(QStringLiteral("OPTPESQ_DOCUMENTO"));
+        OPTPESQ_NOME->setChecked(true);
+        o->addWidget(CMBTIPORAZAO, 0, 0);
+        o->addWidget(OPTPESQ_NOME, 0, 1);
+        o->addWidget(OPTPESQFONE, 0, 2);
+        o->addWidget(OPTPESQ_DOCUMENTO, 0, 3);
+        FRAGRID = quadro(QStringLiteral("FRAGRID"), QString::fromUtf8(CAPTION_ENTER));
+        auto *gg = new QHBoxLayout(FRAGRID);
+        LBLMNOMECLIENTE = rotulo(QStringLiteral("LBLMNOMECLIENTE"), QStringLiteral("RAZÃO SOCIAL"));
+        TXTPESQUISA = controle<QLineEdit>(QStringLiteral("TXTPESQUISA"));
+        auto *grupoCasamento = new QWidget;
+        auto *gc = new QHBoxLayout(grupoCasamento);
+        gc->setContentsMargins(0, 0, 0, 0);
+        OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"));
+        OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
+        OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"));
+        OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
+        OPTFIM = new QRadioButton(QStringLiteral("FIM"));
+        OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
+        OPTQQPARTE->setChecked(true);
+        gc->addWidget(OPTQQPARTE);
+        gc->addWidget(OPTCOMECA);
+        gc->addWidget(OPTFIM);
+        LBLLIMPARPESQUISA = rotulo(QStringLiteral("LBLLIMPARPESQUISA"), QStringLiteral("LIMPAR PESQUISA"));
+        gg->addWidget(LBLMNOMECLIENTE);
+        gg->addWidget(TXTPESQUISA, 1);
+        gg->addWidget(grupoCasamento);
+        gg->addWidget(LBLLIMPARPESQUISA);
+        FRATELEFONE = quadro(QStringLiteral("FRATELEFONE"), QString());
+        auto *gt = new QHBoxLayout(FRATELEFONE);
+        CMBFONE = controle<QComboBox>(QStringLiteral("CMBFONE"));
+        CMBFONE->setEditable(true);
+        LBLMTEL = rotulo(QStringLiteral("LBLMTEL"), QStringLiteral("INFORME O TELEFONE E TECLE ENTER"));
+        // The phone searched for is typed beside its prompt.
+        MSKTELPESQ = mascara(QStringLiteral("MaskEdBox1"), QStringLiteral("####.####"));
+        gt->addWidget(CMBFONE);
+        gt->addWidget(LBLMTEL);
+        gt->addWidget(MSKTELPESQ);
+        FRADOC = quadro(QStringLiteral("FRADOC"), QString());
+        auto *gd = new QHBoxLayout(FRADOC);
+        CMBDOC = controle<QComboBox>(QStringLiteral("CMBDOC"));
+        LBLMDOC = rotulo(QStringLiteral("LBLMDOC"), QStringLiteral("INFORME O DOCUMENTO"));
+        TXTDOC = controle<QLineEdit>(QStringLiteral("TXTDOC"));
+        MSKCPF = mascara(QStringLiteral("MSKCPF"), QStringLiteral("###.###.###-##"));
+        MSKCNPJ = mascara(QStringLiteral("MSKCNPJ"), QStringLiteral("##.###.###/####-##"));
+        gd->addWidget(CMBDOC);
+        gd->addWidget(LBLMDOC);
+        gd->addWidget(TXTDOC);
+        gd->addWidget(MSKCPF);
+        gd->addWidget(MSKCNPJ);
+        o->addWidget(FRAGRID, 1, 0, 1, 4);
+        o->addWidget(FRATELEFONE, 2, 0, 1, 4);
+        o->addWidget(FRADOC, 3, 0, 1, 4);
+        v->addWidget(FRAOPCSTRAZAO);
+        GRIDRAZAO = controle<FlexGrid>(QStringLiteral("GRIDRAZAO"));
+        v->addWidget(GRIDRAZAO, 1);
+        auto *dados = new QGridLayout;
+        LBLRAZAOSOCIAL = rotulo(QStringLiteral("LBLRAZAOSOCIAL"));
+        LBLRAZAOSOCIAL->setToolTip(
+            QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+        LBLTIPORAZAO = rotulo(QStringLiteral("LBLTIPORAZAO"));
+        LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
+        LBLENDERECO = rotulo(QStringLiteral("LBLENDERECO"));
+        LBLNUMERO = rotulo(QStringLiteral("LBLNUMERO"));
+        LBLCOMPLEMENTO = rotulo(QStringLiteral("LBLCOMPLEMENTO"));
+        LBLBAIRRO = rotulo(QStringLiteral("LBLBAIRRO"));
+        LBLCIDADE = rotulo(QStringLiteral("LBLCIDADE"));
+        LBLCEP = rotulo(QStringLiteral("LBLCEP"));
+        LBLDDD = rotulo(QStringLiteral("LBLDDD"));
+        LBLTELEFONE = rotulo(QStringLiteral("LBLTELEFONE"));
+        LBLEMAIL = rotulo(QStringLiteral("LBLEMAIL"));
+        LBLCONTATO_PRINCIPAL = rotulo(QStringLiteral("LBLCONTATO_PRINCIPAL"));
+        LBLCNPJCPF = rotulo(QStringLiteral("LBLCNPJCPF"));
+        LBLIERG = rotulo(QStringLiteral("LBLIERG"));
+        QLabel *par[][2] = {{new QLabel(QStringLiteral("RAZÃO SOCIAL")), LBLRAZAOSOCIAL},
+                            {new QLabel(QStringLiteral("TIPO")), LBLTIPORAZAO},
+                            {new QLabel(QStringLiteral("ENDEREÇO")), LBLENDERECO},
+                            {new QLabel(QStringLiteral("NUMERO")), LBLNUMERO},
+                            {new QLabel(QStringLiteral("COMPL.")), LBLCOMPLEMENTO},
+                            {new QLabel(QStringLiteral("BAIRRO")), LBLBAIRRO},
+                            {new QLabel(QStringLiteral("CIDADE")), LBLCIDADE},
+                            {new QLabel(QStringLiteral("CEP")), LBLCEP},
+                            {new QLabel(QStringLiteral("DDD")), LBLDDD},
+                            {new QLabel(QStringLiteral("TELEFONE")), LBLTELEFONE},
+                            {new QLabel(QStringLiteral("EMAIL")), LBLEMAIL},
+                            {new QLabel(QStringLiteral("CONTATO")), LBLCONTATO_PRINCIPAL},
+                            {rotulo(QStringLiteral("LBLMOSTRACPF"), QStringLiteral("CNPJ")), LBLCNPJCPF},
+                            {rotulo(QStringLiteral("LBLMOSTRARG"), QStringLiteral("I. E:")), LBLIERG}};
+        for (int i = 0; i < 14; ++i) {
+            dados->addWidget(par[i][0], i / 2, (i % 2) * 2);
+            dados->addWidget(par[i][1], i / 2, (i % 2) * 2 + 1);
+            par[i][1]->setFrameShape(QFrame::Panel);
+            par[i][1]->setFrameShadow(QFrame::Sunken);
+        }
+        dados->setColumnStretch(1, 1);
+        dados->setColumnStretch(3, 1);
+        v->addLayout(dados);
+    }
+    TABGERAL->addTab(FRARAZAOSOCIAL, QStringLiteral("RAZAO SOCIAL"));
+
+    // Tab 2: subject and text.
+    FRAMENSAGEM = quadro(QStringLiteral("FRAMENSAGEM"), QString());
+    {
+        auto *v = new QVBoxLayout(FRAMENSAGEM);
+        FRAREDACAO = quadro(QStringLiteral("FRAREDACAO"), QStringLiteral("REDIGIR MENSAGEM"));
+        auto *r = new QGridLayout(FRAREDACAO);
+        TXTASSUNTOPRI = controle<QLineEdit>(QStringLiteral("TXTASSUNTOPRI"));
+        TXTASSUNTOPRI->setMaxLength(150);
+        FRAMSGPRONTA = quadro(QStringLiteral("FRAMSGPRONTA"), QStringLiteral("PRINCIPAIS MENSAGENS"));
+        auto *mp = new QHBoxLayout(FRAMSGPRONTA);
+        CMBMSGPRONTA = controle<QComboBox>(QStringLiteral("CMBMSGPRONTA"));
+        mp->addWidget(CMBMSGPRONTA);
+        r->addWidget(new QLabel(QStringLiteral("ASSUNTO PRINCIPAL")), 0, 0);
+        r->addWidget(TXTASSUNTOPRI, 0, 1);
+        r->addWidget(FRAMSGPRONTA, 0, 2);
+        TXTASSUNTO = controle<QPlainTextEdit>(QStringLiteral("TXTASSUNTO"));
+        v->addWidget(FRAREDACAO);
+        v->addWidget(TXTASSUNTO, 1);
+    }
+    TABGERAL->addTab(FRAMENSAGEM, QStringLiteral("MENSAGEM"));
+
+    // Tab 3: a new message's addressee, priority and sender type.
+    FRAANOTAR = quadro(QStringLiteral("FRAANOTAR"), QStringLiteral("NOVA MENSAGEM"));
+    {
+        auto *v = new QVBoxLayout(FRAANOTAR);
+        CMBSTATUS_MSG = controle<QComboBox>(QStringLiteral("CMBSTATUS_MSG"));
+        auto *instr = new QLabel(QStringLiteral(
+            "INFORME O NOME DO DESTINATARIO (USUARIO DO SISTEMA ) A QUAL VOCE DESEJA ENVIAR A MENSAGEM E DEFINA O "
+            "STATUS DA MENSAGEM"));
+        instr->setWordWrap(true);
+        v->addWidget(instr);
+        v->addWidget(CMBSTATUS_MSG);
+        FRAUSUARIO = quadro(QStringLiteral("FRAUSUARIO"), QStringLiteral("USUARIO-DESTINATARIO"));
+        auto *u = new QHBoxLayout(FRAUSUARIO);
+        CMBDESTINATARIO = controle<QComboBox>(QStringLiteral("CMBDESTINATARIO"));
+        CMBDESTINATARIO->setEditable(true);
+        u->addWidget(CMBDESTINATARIO);
+        FRAUSUARIO_SEL = quadro(QStringLiteral("FRAUSUARIO_SEL"), QStringLiteral("USUARIO-DESTINATARIO"));
+        auto *us = new QHBoxLayout(FRAUSUARIO_SEL);
+        LBLDESTINATARIO = rotulo(QStringLiteral("LBLDESTINATARIO"));
+        LBLDESTINATARIO->setCursor(Qt::PointingHandCursor);
+        us->addWidget(LBLDESTINATARIO);
+        FRAANOTAR_MSG = quadro(QStringLiteral("FRAANOTAR_MSG"), QStringLiteral("MENSAGEM"));
+        auto *am = new QHBoxLayout(FRAANOTAR_MSG);
+        CMBTIPO_REMETENTE = controle<QComboBox>(QStringLiteral("CMBTIPO_REMETENTE"));
+        am->addWidget(CMBTIPO_REMETENTE);
+        am->addWidget(new QLabel(QStringLiteral("INFORME O REMENTE DA MENSAGEM")));
+        v->addWidget(FRAUSUARIO);
+        v->addWidget(FRAUSUARIO_SEL);
+        v->addWidget(FRAANOTAR_MSG);
+        v->addStretch();
+    }
+    TABGERAL->addTab(FRAANOTAR, QStringLiteral(" Nova Msg Correio"));
+
+    // Tab 4: a new contact as sender.
+    FRACONTATO = quadro(QStringLiteral("FRACONTATO"), QStringLiteral("NOVO CONTATO"));
+    {
+        auto *g = new QGridLayout(FRACONTATO);
+        TXTCONTATO = controle<QLineEdit>(QStringLiteral("TXTCONTATO"));
+        TXTENDERECO = controle<QLineEdit>(QStringLiteral("TXTENDERECO"));
+        TXTNUMERO = controle<QLineEdit>(QStringLiteral("TXTNUMERO"));
+        TXTNUMERO->setMaxLength(10);
+        TXTCOMPLEMENTO = controle<QLineEdit>(QStringLiteral("TXTCOMPLEMENTO"));
+        TXTCOMPLEMENTO->setMaxLength(30);
+        TXTBAIRRO = controle<QLineEdit>(QStringLiteral("TXTBAIRRO"));
+        CMBCIDADE = controle<QComboBox>(QStringLiteral("CMBCIDADE"));
+        LBLUF = rotulo(QStringLiteral("LBLUF"));
+        MSKCEP = mascara(QStringLiteral("MSKCEP"), QStringLiteral("#####-###"));
+        TXTDDD = controle<QLineEdit>(QStringLiteral("TXTDDD"));
+        MSKTEL = mascara(QStringLiteral("MSKTEL"), QStringLiteral("####.####"));
+        MSKFAX = mascara(QStringLiteral("MSKFAX"), QStringLiteral("####.####"));
+        MSKCEL = mascara(QStringLiteral("MSKCEL"), QStringLiteral("####.####"));
+        TXTEMAIL = controle<QLineEdit>(QStringLiteral("TXTEMAIL"));
+        manterMinusculas(TXTEMAIL);
+        const QPair<QString, QWidget *> campos[] = {
+            {QStringLiteral("CONTATO"), TXTCONTATO}, {QStringLiteral("CEP"), MSKCEP},
+            {QStringLiteral("ENDEREÇO"), TXTENDERECO}, {QStringLiteral("NUMERO"), TXTNUMERO},
+            {QStringLiteral("COMPLEMENTO"), TXTCOMPLEMENTO}, {QStringLiteral("BAIRRO"), TXTBAIRRO},
+            {QStringLiteral("CIDADE"), CMBCIDADE}, {QStringLiteral("UF"), LBLUF},
+            {QStringLiteral("DDD"), TXTDDD}, {QStringLiteral("TELEFONE"), MSKTEL},
+            {QStringLiteral("FAX"), MSKFAX}, {QStringLiteral("CELULAR"), MSKCEL},
+            {QStringLiteral("EMAIL"), TXTEMAIL}};
+        int i = 0;
+        for (const auto &c : campos) {
+            g->addWidget(new QLabel(c.first), i / 2, (i % 2) * 2);
+            g->addWidget(c.second, i / 2, (i % 2) * 2 + 1);
+            ++i;
+        }
+        g->setRowStretch(7, 1);
+    }
+    TABGERAL->addTab(FRACONTATO, QStringLiteral("CONTATO NOVO"));
+
+    // Tab 5: the message list.
+    FRAMSG_CORREIO = quadro(QStringLiteral("FRAMSG_CORREIO"), QString());
+    {
+        auto *v = new QVBoxLayout(FRAMSG_CORREIO);
+        auto *h = new QHBoxLayout;
+        CMBORDENAR = controle<QComboBox>(QStringLiteral("CMBORDENAR"));
+        h->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:")));
+        h->addWidget(CMBORDENAR);
+        h->addStretch();
+        v->addLayout(h);
+        GRIDCORREIO = controle<FlexGrid>(QStringLiteral("GRIDCORREIO"));
+        v->addWidget(GRIDCORREIO, 1);
+    }
+    TABGERAL->addTab(FRAMSG_CORREIO, QStringLiteral("Mensagem(s)"));
+
+    resize(1000, 640);
+    move(0, 0);
+
+    // Connections: every handler under the screen's failure handler.
+    auto ligar = [this](auto *obj, auto sinal, const char *local, const char *rotina, void (SIS_FRMCORREIO::*f)()) {
+        connect(obj, sinal, this, [=, this] { tratar(local, rotina, [&] { (this->*f)(); }); });
+    };
+    ligar(CMBOPCAO, &QComboBox::activated, "S-0111-00005", "CMBOPCAO_Click", &SIS_FRMCORREIO::CMBOPCAO_Click);
+    ligar(CMBMSGPRONTA, &QComboBox::activated, "S-0111-00006", "CMBMSGPRONTA_Click",
+          &SIS_FRMCORREIO::CMBMSGPRONTA_Click);
+    ligar(CMBDESTINATARIO, &QComboBox::activated, "S-0111-00007", "CMBDESTINATARIO_Click",
+          &SIS_FRMCORREIO::CMBDESTINATARIO_Click);
+    ligar(CMBSTATUS_MSG, &QComboBox::activated, "P029068", "CMBSTATUS_MSG_Click",
+          &SIS_FRMCORREIO::CMBSTATUS_MSG_Click);
+    ligar(CMBTIPO_REMETENTE, &QComboBox::activated, "S-0111-00008", "CMBTIPO_REMETENTE_Click",
+          &SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click);
+    ligar(CMBCIDADE, &QComboBox::activated, "S-0111-00009", "CMBCIDADE_Click", &SIS_FRMCORREIO::CMBCIDADE_Click);
+    ligar(CMBTIPORAZAO, &QComboBox::activated, "P029043", "CMBTIPORAZAO_Click",
+          &SIS_FRMCORREIO::CMBTIPORAZAO_Click);
+    ligar(CMBDOC, &QComboBox::activated, "P029044", "CMBDOC_Click", &SIS_FRMCORREIO::CMBDOC_Click);
+    ligar(GRIDCORREIO, &FlexGrid::DblClick, "S-0111-00010", "GRIDCORREIO_DblClick",
+          &SIS_FRMCORREIO::GRIDCORREIO_DblClick);
+    ligar(GRIDRAZAO, &FlexGrid::Click, "P029045", "GRIDRAZAO_Click", &SIS_FRMCORREIO::GRIDRAZAO_Click);
+    ligar(BTENVIAR, &QPushButton::clicked, "S-0111-00011", "BTENVIAR_Click", &SIS_FRMCORREIO::BTENVIAR_Click);
+    ligar(BTLER, &QPushButton::clicked, "S-0111-00012", "BTLER_Click", &SIS_FRMCORREIO::BTLER_Click);
+    ligar(BTARQUIVAR, &QPushButton::clicked, "S-0111-00013", "BTARQUIVAR_Click", &SIS_FRMCORREIO::BTARQUIVAR_Click);
+    ligar(BtExcluir, &QPushButton::clicked, "S-0111-00014", "BtExcluir_Click", &SIS_FRMCORREIO::BtExcluir_Click);
+    ligar(BtImp, &QPushButton::clicked, "S-0111-00015", "BtImp_Click", &SIS_FRMCORREIO::BtImp_Click);
+    ligar(BTCANCELAR, &QPushButton::clicked, "S-0111-00016", "BTCANCELAR_Click", &SIS_FRMCORREIO::BTCANCELAR_Click);
+    ligar(BTAJUDA, &QPushButton::clicked, "S-0111-00017", "BTAJUDA_Click", &SIS_FRMCORREIO::BTAJUDA_Click);
+    ligar(BTSAIR, &QPushButton::clicked, "S-0111-00018", "BTSAIR_Click", &SIS_FRMCORREIO::BTSAIR_Click);
+    ligar(OPTPESQ_NOME, &QRadioButton::clicked, "P029046", "OPTPESQ_NOME_Click",
+          &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
+    ligar(OPTPESQFONE, &QRadioButton::clicked, "P029047", "OPTPESQFONE_Click",
+          &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
+    ligar(OPTPESQ_DOCUMENTO, &QRadioButton::clicked, "P029048", "OPTPESQ_DOCUMENTO_Click",
+          &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this](const QString &t) {
+        tratar("P029049", "TXTPESQUISA_Change", [&] {
+            if (FRAGRID->title() == QLatin1String(CAPTION_DIGITANDO) && !t.isEmpty()) CARREGAR_GRIDSELRAZAO();
+        });
+    });
+    // Clicks on labels and keys in the search boxes reach eventFilter
+    // through the screen's application-wide key preview.
+
+    // Form_Load.
+    tratar("S-0111-00001", "Form_Load", [this] {
+        TELA_ORIGEM = TELA_CHAMADORA;
+        LBLOUTROFORN = TELA_ORIGEM;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        TELA_ATUAL = QStringLiteral("CORREIO");
+        LBLFORMULARIO = TELA_ATUAL;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+bool SIS_FRMCORREIO::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == LBLDESTINATARIO) tratar("S-0111-00019", "LBLDESTINATARIO_Click", [this] { LBLDESTINATARIO_Click(); });
+        else if (o == LBLRAZAOSOCIAL) tratar("P029050", "LBLRAZAOSOCIAL_Click", [this] { LBLRAZAOSOCIAL_Click(); });
+        else if (o == LBLLIMPARPESQUISA) TXTPESQUISA->clear();
+        else if (o == LBLMNOMECLIENTE) {
+            if (FRAGRID->title() == QLatin1String(CAPTION_ENTER)) FRAGRID->setTitle(QString::fromUtf8(CAPTION_DIGITANDO));
+            else if (FRAGRID->title() == QLatin1String(CAPTION_DIGITANDO)) FRAGRID->setTitle(QString::fromUtf8(CAPTION_ENTER));
+        }
+    } else if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == TXTPESQUISA) {
+            if (k->text() == QLatin1String(",")) return true;
+            if (enter && !TXTPESQUISA->text().isEmpty()) {
+                tratar("P029051", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); });
+                return true;
+            }
+        } else if (o == MSKTELPESQ || o == MSKCPF || o == MSKCNPJ || o == TXTDOC) {
+            if (enter) {
+                tratar("P029052", "KeyPress", [this] {
+                    CONSISTE_CADASTRO();
+                    if (FLAG_CONSISTE != QLatin1String("VER")) {
+                        LIMPAR_CLIENTE();
+                        CARREGAR_GRIDSELRAZAO();
+                    }
+                });
+                return true;
+            }
+            const QString t = k->text();
+            if (!t.isEmpty() && !t[0].isDigit() && k->key() != Qt::Key_Backspace && t[0].isPrint()) return true;
+        } else if (o == MSKCEP && enter) {
+            tratar("S-0111-00020", "MSKCEP_KeyPress", [this] { MSKCEP_Enter(); });
+            return true;
+        }
+    }
+    return Tela::eventFilter(o, e);
+}
+
+void SIS_FRMCORREIO::INICIAR_TELA() {
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO(111);
+        IDENTIFICAR_OUTROFORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+    MOSTRAR_OBJETOS();
+}
+
+void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
+    if (m_identificando) return;
+    if (LBLOUTROFORN != LBLFORMULARIO) {
+        const QString sel = BUSCAR_SEL_PROCESSO(4890);
+        if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO") || sel.isEmpty()) return;
+        LBLPSE = QStringLiteral("4890");
+        int i = CMBSEL->findText(sel);
+        if (i < 0) {
+            CMBSEL->addItem(sel);
+            i = CMBSEL->count() - 1;
+        }
+        CMBSEL->setCurrentIndex(i);
+        // The choice lays the pad out itself; it never starts the
+        // identification again from here.
+        m_identificando = true;
+        const QString antes = LBLPROCESSO;
+        aoEscolherOperacao(4890);
+        m_identificando = false;
+        if (LBLPROCESSO != QLatin1String("CONSULTAR")) LBLPROCESSO = antes;
+    } else {
+        LBLPROCESSO = VERIFICAR_CORREIO_NOVO(usuarioAtual()) ? QStringLiteral("CONSULTAR") : QStringLiteral("INICIAR");
+    }
+}
+
+void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
+    tratar("S-0111-00002", "CMBSEL_Click", [&] {
+        if (pse == 4891) LBLPROCESSO = QStringLiteral("ANOTAR");
+        else if (pse == 4890) LBLPROCESSO = QStringLiteral("CONSULTAR");
+        else if (pse == 45) LBLPROCESSO = QStringLiteral("REPARAR");
+        if (m_identificando) {
+            // Inside the opening: only the lists and the layout.
+            CARREGAR_COMBO();
+            MOSTRAR_OBJETOS();
+            return;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCORREIO::LIMPAR_CAMPOS() {
+    for (QLineEdit *t : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTASSUNTOPRI})
+        t->clear();
+    TXTASSUNTO->clear();
+    for (QComboBox *c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBSEL}) c->setCurrentIndex(-1);
+    CMBDESTINATARIO->setEditText(QString());
+    LBLAJUDA->clear();
+    LBLcUS_Dest.clear();
+    LBLNR_MSG.clear();
+    LBLPOSICAO_MSG.clear();
+    for (QLabel *l : {LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG_V, LBLPOSICAO_MSG_V}) l->clear();
+    MSKCEP->setMaskText(QStringLiteral("_____-___"));
+    for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskText(QStringLiteral("____.____"));
+    // A new message never carries the postal code of one shown before it,
+    // nor a sender entity of an earlier message.
+    LBLIDcep.clear();
+    CMBTIPO_REMETENTE->setCurrentIndex(-1);
+    LBLIDtREMT.clear();
+    LBLCRS.clear();
+    LBLRAZAOSOCIAL->clear();
+    LBLTIPORAZAO->clear();
+    LIMPAR_CLIENTE();
+}
+
+void SIS_FRMCORREIO::CARREGAR_COMBO() {
+    auto encher = [](QComboBox *c, const QStringList &itens) {
+        c->clear();
+        c->addItems(itens);
+    };
+    const QStringList prontas{QStringLiteral("RETORNAR A LIGAÇAO"), QStringLiteral("CLIENTE COBRA POSICAO OS")};
+    if (LBLPROCESSO == QLatin1String("CONSULTAR")) {
+        encher(CMBOPCAO, {QStringLiteral("MENSAGEM MOVAS"), QStringLiteral("MENSAGEM LIDAS"),
+                          QStringLiteral("MENSAGEM ARQUIVADAS"), QStringLiteral("MENSAGEM PENDENTE"),
+                          QStringLiteral("TODAS MENSAGEM"), QStringLiteral("SELECIONAR MENSAGEM")});
+        CMBOPCAO->setCurrentIndex(0);
+        encher(CMBMSGPRONTA, prontas);
+        CMBMSGPRONTA->setCurrentIndex(-1);
+        encher(CMBORDENAR, {QStringLiteral("NOME"), QStringLiteral("EMITENTE"), QStringLiteral("EMISSÃO")});
+        CMBORDENAR->setCurrentIndex(0);
+    } else if (LBLPROCESSO == QLatin1String("ANOTAR")) {
+        korv::CARREGAR_COMBO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        CMBDESTINATARIO->setCurrentIndex(-1);
+        korv::CARREGAR_COMBO(CMBSTATUS_MSG, QStringLiteral("sis_correio_statusmsg"), QStringLiteral("STATUS_MSG"));
+        CMBSTATUS_MSG->setCurrentIndex(CMBSTATUS_MSG->findText(QStringLiteral("1-NORMAL")));
+        CMBSTATUS_MSG_Click();
+        CARREGAR_COMBO_FILTRO_TEXTO(CMBTIPO_REMETENTE, QStringLiteral("sis_correio_idremetente"),
+                                    QStringLiteral("TIPO_REMETENTE"), QStringLiteral("SEL"), QStringLiteral("S"));
+        CMBTIPO_REMETENTE->setCurrentIndex(-1);
+        // The ready-made messages are offered whenever a message is written.
+        encher(CMBMSGPRONTA, prontas);
+        CMBMSGPRONTA->setCurrentIndex(-1);
+    }
+}
+
+void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
+    for (QPushButton *b : {BTENVIAR, BTLER, BTARQUIVAR, BtExcluir, BtImp, BTCANCELAR}) b->hide();
+    BTAJUDA->show();
+    BTSAIR->show();
+    const QString &m = LBLPROCESSO;
+    if (m == QLatin1String("INICIAR")) return;
+    if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR")) {
+        BTENVIAR->show();
+        BTCANCELAR->show();
+    } else if (m == QLatin1String("SEL")) {
+        for (QPushButton *b : {BtImp, BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
+        if (LBLPOSICAO_MSG == QLatin1String("MSG NOVA")) BtExcluir->show();
+    } else if (m == QLatin1String("LER")) {
+        for (QPushButton *b : {BtExcluir, BtImp, BTARQUIVAR, BTCANCELAR}) b->show();
+    } else if (m == QLatin1String("SELECIONANDO RAZAO")) {
+        // Still writing the message: it can be saved once the sender is picked.
+        BTENVIAR->show();
+        BTCANCELAR->show();
+    } else {
+        BTCANCELAR->show();
+    }
+}
+
+void SIS_FRMCORREIO::mostrarAbaRemetente() {
+    // The sender type decides which of the writing tabs are in view; the
+    // subject and text are written for every kind of sender.
+    const QString t = LBLIDtREMT;
+    if (t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3")) {
+        TABGERAL->setTabVisible(2, true);
+        FRAMENSAGEM->show();
+        FRAREDACAO->show();
+        FRAMSGPRONTA->show();
+    }
+    if (t == QLatin1String("2")) {
+        TABGERAL->setTabVisible(1, true);
+        FRARAZAOSOCIAL->show();
+    }
+    if (t == QLatin1String("3")) {
+        TABGERAL->setTabVisible(4, true);
+        FRACONTATO->show();
+    }
+}
+
+void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
+    MOSTRAR_BOTOES();
+    FRADADOS->hide();
+    FRAOPCAO->hide();
+    CMBOPCAO->hide();
+    LBLAJUDA->hide();
+    TABGERAL->hide();
+    for (int i = 0; i < 6; ++i) TABGERAL->setTabVisible(i, false);
+    for (QGroupBox *g : {FRACORREIO, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA, FRAANOTAR,
+                         FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG, FRACONTATO, FRAMSG_CORREIO})
+        g->hide();
+    FRAMENSAGEM->setEnabled(true);
+    TXTASSUNTOPRI->setReadOnly(false);
+    TXTASSUNTO->setReadOnly(false);
+    const QString &m = LBLPROCESSO;
+    if (m == QLatin1String("INICIAR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"));
+        FRADADOS->show();
+    } else if (m == QLatin1String("CONSULTAR")) {
+        FRAOPCAO->show();
+        CMBOPCAO->show();
+        LBLAJUDA->show();
+        TABGERAL->show();
+        TABGERAL->setTabVisible(5, true);
+        FRAMSG_CORREIO->show();
+        TABGERAL->setTab(5);
+        CARREGAR_GRIDCORREIO();
+        LBLDESTINATARIO->clear();
+    } else if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR") ||
+               m == QLatin1String("SELECIONANDO RAZAO")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
+        TABGERAL->show();
+        TABGERAL->setTabVisible(3, true);
+        FRAANOTAR->show();
+        FRAANOTAR->setEnabled(true);
+        const bool escolhido = !LBLcUS_Dest.isEmpty();
+        FRAUSUARIO->setVisible(!escolhido);
+        FRAUSUARIO_SEL->setVisible(escolhido);
+        FRAANOTAR_MSG->setVisible(escolhido);
+        mostrarAbaRemetente();
+        if (m == QLatin1String("SELECIONANDO RAZAO")) {
+            TABGERAL->setTabVisible(1, true);
+            FRARAZAOSOCIAL->show();
+            FRAOPCSTRAZAO->show();
+            TABGERAL->setTab(1);
+        } else if (m == QLatin1String("ANOTAR")) {
+            TABGERAL->setTab(3);
+        }
+    } else if (m == QLatin1String("SEL")) {
+        FRAOPCAO->show();
+        TABGERAL->show();
+        TABGERAL->setTabVisible(0, true);
+        FRACORREIO->show();
+        if (LBLIDtREMT == QLatin1String("2") && !LBLCRS.isEmpty()) {
+            TABGERAL->setTabVisible(1, true);
+            FRARAZAOSOCIAL->show();
+        }
+        TABGERAL->setTab(0);
+    } else if (m == QLatin1String("LER")) {
+        FRAOPCAO->show();
+        TABGERAL->show();
+        TABGERAL->setTabVisible(0, true);
+        FRACORREIO->show();
+        TABGERAL->setTabVisible(2, true);
+        FRAMENSAGEM->show();
+        FRAREDACAO->show();
+        // Subject and text can be read, not changed (read-only rather
+        // than greyed out, so they stay legible).
+        TXTASSUNTOPRI->setReadOnly(true);
+        TXTASSUNTO->setReadOnly(true);
+        if (LBLIDtREMT == QLatin1String("2") && !LBLCRS.isEmpty()) {
+            TABGERAL->setTabVisible(1, true);
+            FRARAZAOSOCIAL->show();
+        }
+        TABGERAL->setTab(2);
+    }
+}
+
+void SIS_FRMCORREIO::MOSTRAR_DADOS() {
+    if (LBLNR_MSG.isEmpty()) return;
+    const auto m = lerMensagem(LBLNR_MSG.toInt(), usuarioAtual());
+    if (!m) return;
+    LBLcUS_Dest = m->cusDestino;
+    LBLIDtREMT = m->idtRemetente;
+    LBLTIPO_REMETENTE->setText(m->tipoRemetente);
+    LBLNOME_REDATOR->setText(m->nomeRedator);
+    LBLNOME_EMITENTE->setText(m->nomeDestino);
+    LBLASSUNTO->setText(m->assunto);
+    TXTASSUNTOPRI->setText(m->assunto);
+    TXTASSUNTO->setPlainText(m->texto);
+    LBLIDcep = m->idCep;
+    TXTNUMERO->setText(m->numero);
+    TXTCOMPLEMENTO->setText(m->complemento);
+    LBLsMSG = m->sMsg;
+    LBLSTATUS_MSG->setText(m->statusMsg);
+    LBLFCEMISSAO_CORREIO->setText(m->emissao);
+    LBLNR_MSG_V->setText(LBLNR_MSG);
+    LBLPOSICAO_MSG_V->setText(LBLPOSICAO_MSG);
+    if (LBLIDtREMT == QLatin1String("2")) {
+        // The sender entity is the one stored with the message.
+        LBLIDtRS = m->idtRsRemetente ? QString::number(m->idtRsRemetente) : QString();
+        LBLCRS = m->crsRemetente ? QString::number(m->crsRemetente) : QString();
+        if (!LBLCRS.isEmpty()) MOSTRAR_RAZAO();
+    }
+}
+
+void SIS_FRMCORREIO::CONSISTE() {
+    FLAG_CONSISTE.clear();
+    auto falha = [](const QString &texto, QWidget *foco, bool titulo) {
+        if (titulo) MsgBox(texto, Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
+        else MsgBox(texto);
+        if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
+        FLAG_CONSISTE = QStringLiteral("VER");
+    };
+    const QString tipo = CMBTIPO_REMETENTE->currentText().isEmpty() ? QString() : LBLIDtREMT;
+    if (CMBDESTINATARIO->currentText().isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, false);
+    if (LBLcUS_Dest.isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO,
+                     false);
+    if (tipo == QLatin1String("2") && CMBTIPORAZAO->currentText().isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), CMBTIPORAZAO, false);
+    if (tipo == QLatin1String("2") && LBLCRS.isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTPESQUISA, false);
+    if (tipo == QLatin1String("3") && TXTCONTATO->text().isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTCONTATO, false);
+    if (tipo == QLatin1String("3") && MSKTEL->Text() == QLatin1String("____.____"))
+        return falha(QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, false);
+    if (TXTASSUNTOPRI->text().isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), TXTASSUNTOPRI, true);
+    if (TXTASSUNTO->toPlainText().isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, true);
+}
+
+void SIS_FRMCORREIO::BTENVIAR_Click() {
+    LBLPROCESSO = QStringLiteral("INCLUIR");
+    CONSISTE();
+    if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    LBLSPS_NEW = QString::number(SPS_MSG_NOVA);
+    const qint32 cus = usuarioAtual();
+    NovaMensagem m;
+    m.cusDestino = LBLcUS_Dest.toInt();
+    m.nomeDestino = LBLDESTINATARIO->text();
+    m.nomeRedator = BUSCAR_NOME_USUARIO(cus);
+    m.cusRedator = cus;
+    m.idtRemetente = codigoTipoRemetente(CMBTIPO_REMETENTE->currentText());
+    if (m.idtRemetente == 2) {
+        m.idtRsRemetente = LBLIDtRS.toInt();
+        m.crsRemetente = LBLCRS.toInt();
+    }
+    m.assunto = TXTASSUNTOPRI->text();
+    m.texto = TXTASSUNTO->toPlainText();
+    if (m.idtRemetente == 3) {
+        m.idCep = LBLIDcep.toInt();
+        m.numero = TXTNUMERO->text();
+        m.complemento = TXTCOMPLEMENTO->text();
+    }
+    m.sMsg = LBLsMSG.toInt();
+    gravarMensagemNova(m);
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void SIS_FRMCORREIO::acaoMensagem(int acao) {
+    const auto a = static_cast<AcaoMensagem>(acao);
+    if (!mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a)) {
+        MsgBox(QString::fromUtf8(MSG_NAO_E_SUA), Botoes::Ok, Icone::Exclamacao, QString::fromUtf8(TITULO_KORVANDE));
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+        return;
+    }
+}
+
+void SIS_FRMCORREIO::BTLER_Click() {
+    LBLPROCESSO = QStringLiteral("LER");
+    LBLSPS_NEW = QString::number(SPS_MSG_LIDA);
+    acaoMensagem(int(AcaoMensagem::Ler));
+    if (LBLPROCESSO == QLatin1String("LER")) INICIAR_TELA();
+}
+
+void SIS_FRMCORREIO::BTARQUIVAR_Click() {
+    LBLPROCESSO = QStringLiteral("ARQUIVAR");
+    LBLSPS_NEW = QString::number(SPS_MSG_ARQUIVADA);
+    acaoMensagem(int(AcaoMensagem::Arquivar));
+    if (LBLPROCESSO != QLatin1String("ARQUIVAR")) return;
+    LBLNR_MSG.clear();
+    LBLPOSICAO_MSG.clear();
+    CARREGAR_GRIDCORREIO();
+    BTCANCELAR_Click();
+}
+
+void SIS_FRMCORREIO::BtExcluir_Click() {
+    if (MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), Botoes::SimNao, Icone::Nenhum,
+               QStringLiteral("ATENÇÃO")) == Resposta::Sim) {
+        LBLPROCESSO = QStringLiteral("EXCLUIR");
+        acaoMensagem(int(AcaoMensagem::Excluir));
+        if (LBLPROCESSO != QLatin1String("EXCLUIR")) return;
+    }
+    CARREGAR_GRIDCORREIO();
+    BTCANCELAR_Click();
+}
+
+void SIS_FRMCORREIO::BtImp_Click() { MsgBox(QStringLiteral("AGUARDE EM BREVE -PROXIMAS VERSOES")); }
+
+void SIS_FRMCORREIO::BTCANCELAR_Click() {
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void SIS_FRMCORREIO::BTAJUDA_Click() { abrirTela(QStringLiteral("SIS_FRMAJUDA")); }
+
+void SIS_FRMCORREIO::BTSAIR_Click() { descarregar(); }
+
+void SIS_FRMCORREIO::CMBOPCAO_Click() {
+    if (CMBOPCAO->currentText().isEmpty()) return;
+    LBLNR_MSG.clear();
+    CARREGAR_GRIDCORREIO();
+}
+
+void SIS_FRMCORREIO::CMBMSGPRONTA_Click() {
+    if (!CMBMSGPRONTA->currentText().isEmpty()) TXTASSUNTOPRI->setText(CMBMSGPRONTA->currentText());
+}
+
+void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
+    const QString nome = CMBDESTINATARIO->currentText();
+    if (nome.isEmpty()) return;
+    LBLcUS_Dest = QString::number(BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                                                QStringLiteral("CUS")));
+    LBLDESTINATARIO->setText(nome);
+    FRAUSUARIO_SEL->show();
+    FRAANOTAR_MSG->show();
+    FRAUSUARIO->hide();
+}
+
+void SIS_FRMCORREIO::LBLDESTINATARIO_Click() {
+    LBLDESTINATARIO->clear();
+    CMBDESTINATARIO->setCurrentIndex(-1);
+    CMBDESTINATARIO->setEditText(QString());
+    LBLcUS_Dest.clear();
+    FRAUSUARIO_SEL->hide();
+    FRAANOTAR_MSG->hide();
+    FRAUSUARIO->show();
+}
+
+void SIS_FRMCORREIO::CMBSTATUS_MSG_Click() {
+    if (CMBSTATUS_MSG->currentText().isEmpty()) return;
+    LBLsMSG = QString::number(BUSCAR_CODIGO(CMBSTATUS_MSG->currentText(), QStringLiteral("sis_correio_statusmsg"),
+                                            QStringLiteral("STATUS_MSG"), QStringLiteral("sMSG")));
+}
+
+void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
+    if (CMBTIPO_REMETENTE->currentText().isEmpty()) return;
+    LBLIDtREMT = QString::number(BUSCAR_CODIGO(CMBTIPO_REMETENTE->currentText(),
+                                               QStringLiteral("sis_correio_idremetente"),
+                                               QStringLiteral("TIPO_REMETENTE"), QStringLiteral("IDtREMT")));
+    mostrarAbaRemetente();
+    if (LBLIDtREMT == QLatin1String("1")) {
+        TABGERAL->setTab(2);
+    } else if (LBLIDtREMT == QLatin1String("2")) {
+        FRAOPCSTRAZAO->show();
+        GRIDRAZAO->show();
+        // The four named kinds first, then every other entity type that
+        // has a register table.
+        CMBTIPORAZAO->clear();
+        QStringList tipos{QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
+                          QStringLiteral("FUNCIONARIO")};
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral("SELECT IDtRS, TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' ORDER BY IDtRS");
+        Recordset rs(&c, TEXTO_SQL);
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            const QString t = rs.texto(QStringLiteral("TIPO_RS"));
+            if (!t.isEmpty() && !tipos.contains(t) && !tabelaRemetente(int(rs.numero(QStringLiteral("IDtRS")))).isEmpty())
+                tipos << t;
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        CMBTIPORAZAO->addItems(tipos);
+        CMBTIPORAZAO->setCurrentIndex(-1);
+        SELECIONAR_OPCAO_PESQUISA();
+        TABGERAL->setTab(1);
+    } else if (LBLIDtREMT == QLatin1String("3")) {
+        korv::CARREGAR_COMBO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"));
+        CMBCIDADE->setCurrentIndex(-1);
+        TABGERAL->setTab(4);
+    }
+}
+
+void SIS_FRMCORREIO::CMBCIDADE_Click() {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral(
+        "SELECT F.UF, D.DDD FROM ZTR_CIDADE S LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = S.cMun WHERE S.CIDADE = ? ORDER BY S.CIDADE");
+    Recordset rs(&c, TEXTO_SQL, {CMBCIDADE->currentText()});
+    if (!rs.EOF_()) {
+        if (!rs.nulo(QStringLiteral("UF"))) LBLUF->setText(rs.texto(QStringLiteral("UF")));
+        if (!rs.nulo(QStringLiteral("DDD"))) TXTDDD->setText(rs.texto(QStringLiteral("DDD")));
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+}
+
+void SIS_FRMCORREIO::MSKCEP_Enter() {
+    TELA_CHAMADORA = QStringLiteral("CORREIO");
+    CEP_INFORMADO = MSKCEP->Text();
+    if (CEP_INFORMADO == QLatin1String("_____-___")) {
+        abrirTela(QStringLiteral("SIS_FRMCEP"));
+        TXTENDERECO->setText(RESULTADO_CEP.ENDERECO);
+        TXTBAIRRO->setText(RESULTADO_CEP.BAIRRO);
+        if (!RESULTADO_CEP.CIDADE.isEmpty()) CMBCIDADE->setEditText(RESULTADO_CEP.CIDADE);
+        LBLUF->setText(RESULTADO_CEP.UF);
+        TXTDDD->setText(RESULTADO_CEP.DDD);
+    }
+    MSKCEP->setMaskText(CEP_INFORMADO);
+    TXTNUMERO->setEnabled(true);
+    TXTNUMERO->setFocus();
+}
+
+// ---- Message list -------------------------------------------------------------
+
+void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
+    BtImp->hide();
+    // Column 1 holds the writer and column 6 the stored addressee name:
+    // each header names what its column holds.
+    montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
+                              {u"EMITENTE", 5000, Alinhamento::Esquerda},
+                              {u"DATA EMISSÃO", 1900, Alinhamento::Centro},
+                              {u"HORA", 1300, Alinhamento::Centro},
+                              {u"ASSUNTO", 10000, Alinhamento::Esquerda},
+                              {u"SITUACÃO", 2500, Alinhamento::Esquerda},
+                              {u"DESTINATARIO", 2500, Alinhamento::Esquerda},
+                              {u"MSG", 1500, Alinhamento::Esquerda}});
+    GRIDCORREIO->show();
+}
+
+void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
+    AJUSTAR_GRIDCORREIO();
+    const QString filtro = CMBOPCAO->currentText();
+    const auto linhas = listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt());
+    struct Legenda {
+        const char *filtro, *vazio, *cheio;
+    };
+    static const Legenda legendas[] = {
+        {"MENSAGEM MOVAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO",
+         "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+        {"MENSAGEM LIDAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO",
+         "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+        {"MENSAGEM ARQUIVADAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO",
+         "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+        {"MENSAGEM PENDENTE", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO",
+         "TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+        {"SELECIONAR MENSAGEM", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO",
+         "TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"}};
+    const Legenda *leg = nullptr;
+    for (const Legenda &l : legendas)
+        if (filtro == QString::fromUtf8(l.filtro)) leg = &l;
+    if (!encherGrade(GRIDCORREIO, linhas)) {
+        corDeFundo(LBLAJUDA, QColor(0xFF, 0xC0, 0xC0));
+        if (leg) LBLAJUDA->setText(QString::fromUtf8(leg->vazio));
+        return;
+    }
+    GRIDCORREIO->show();
+    BtImp->show();
+    corDeFundo(LBLAJUDA, QColor(0xC0, 0xFF, 0xC0));
+    if (leg) LBLAJUDA->setText(QString::fromUtf8(leg->cheio));
+    for (int r = 1; r < GRIDCORREIO->Rows(); ++r) {
+        const QString s = GRIDCORREIO->TextMatrix(r, 0);
+        const QColor cor = s == QLatin1String("1-NORMAL")           ? QColor(0x00, 0xFF, 0x00)
+                           : s == QLatin1String("2-URGENTE")        ? QColor(0x80, 0xFF, 0xFF)
+                           : s == QLatin1String("3-SUPER URGENTE") ? QColor(0xFF, 0x80, 0x80)
+                                                                    : QColor(0xFF, 0xC0, 0xC0);
+        for (int c = 0; c < 8; ++c) GRIDCORREIO->setCellBackColor(r, c, cor);
+    }
+}
+
+void SIS_FRMCORREIO::GRIDCORREIO_DblClick() {
+    if (GRIDCORREIO->Rows() < 2 || GRIDCORREIO->Row() < 1) return;
+    LBLNR_MSG = GRIDCORREIO->TextMatrix(GRIDCORREIO->Row(), 7);
+    LBLPOSICAO_MSG = GRIDCORREIO->TextMatrix(GRIDCORREIO->Row(), 5);
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+// ---- Sender from the registers -------------------------------------------------
+
+void SIS_FRMCORREIO::CMBTIPORAZAO_Click() {
+    if (CMBTIPORAZAO->currentText().isEmpty()) return;
+    LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("sis_rs_idtipo"),
+                                             QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
+}
+
+void SIS_FRMCORREIO::LBLRAZAOSOCIAL_Click() {
+    OPTPESQ_NOME->setChecked(true);
+    SELECIONAR_OPCAO_PESQUISA();
+    LIMPAR_CLIENTE();
+    TXTPESQUISA->clear();
+    LBLPROCESSO = QStringLiteral("SELECIONANDO RAZAO");
+    INICIAR_TELA();
+}
+
+void SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA() {
+    FRAOPCSTRAZAO->show();
+    FRADOC->hide();
+    FRAGRID->hide();
+    FRATELEFONE->hide();
+    GRIDRAZAO->show();
+    AJUSTAR_GRIDSELRAZAO();
+    if (OPTPESQ_NOME->isChecked()) {
+        FRAGRID->show();
+    } else if (OPTPESQFONE->isChecked()) {
+        FRATELEFONE->show();
+        CMBFONE->setEditText(QStringLiteral("COMERCIAL"));
+        MSKTELPESQ->setMaskText(QStringLiteral("____.____"));
+        LBLMTEL->setText(QStringLiteral("INFORME O FONE COMERCIAL E TECLE ENTER"));
+        CMBFONE->setEnabled(false);
+        MSKTELPESQ->setFocus();
+    } else if (OPTPESQ_DOCUMENTO->isChecked()) {
+        CMBDOC->clear();
+        CMBDOC->addItems({QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("RG"), QStringLiteral("IE")});
+        CMBDOC->setCurrentIndex(1);
+        CMBDOC_Click();
+        FRADOC->show();
+    }
+}
+
+void SIS_FRMCORREIO::CMBDOC_Click() {
+    const QString k = CMBDOC->currentText();
+    if (k.isEmpty()) return;
+    MSKCNPJ->hide();
+    MSKCPF->hide();
+    TXTDOC->hide();
+    LIMPAR_CLIENTE();
+    if (k == QLatin1String("CNPJ")) {
+        LBLMDOC->setText(QStringLiteral("INFORME O CNPJ E TECLE ENTER"));
+        MSKCNPJ->show();
+        MSKCNPJ->setMaskText(QStringLiteral("__.___.___/____-__"));
+        MSKCNPJ->setFocus();
+    } else if (k == QLatin1String("CPF")) {
+        LBLMDOC->setText(QStringLiteral("INFORME O CPF E TECLE ENTER"));
+        MSKCPF->show();
+        MSKCPF->setEnabled(true);
+        MSKCPF->setMaskText(QStringLiteral("___.___.___-__"));
+    } else {
+        LBLMDOC->setText(k == QLatin1String("RG") ? QStringLiteral("INFORME O RG E TECLE ENTER")
+                                                   : QStringLiteral("INFORME O IE E TECLE ENTER"));
+        TXTDOC->clear();
+        TXTDOC->show();
+        TXTDOC->setFocus();
+    }
+}
+
+void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO() {
+    montarGrade(GRIDRAZAO, {{u"CODIGO", 900, Alinhamento::Centro},
+                            {u"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
+                            {u"TIPO RAZÃO", 1600, Alinhamento::Centro},
+                            {u"TELEFONE", 1100, Alinhamento::Centro},
+                            {u"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda},
+                            {u"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda},
+                            {u"ESTADO/UF", 2100, Alinhamento::Esquerda},
+                            {u"DOCUMENTO", 4000, Alinhamento::Esquerda}});
+}
+
+void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
+    AJUSTAR_GRIDSELRAZAO();
+    FiltroRazao f;
+    if (OPTPESQ_NOME->isChecked()) {
+        f.busca = BuscaRazao::Nome;
+        f.texto = TXTPESQUISA->text();
+        f.casamento = OPTQQPARTE->isChecked() ? 0 : OPTCOMECA->isChecked() ? 1 : OPTFIM->isChecked() ? 2 : -1;
+        if (f.casamento < 0) f.busca = BuscaRazao::Nenhuma;
+    } else if (OPTPESQFONE->isChecked()) {
+        f.busca = BuscaRazao::Fone;
+        f.texto = MSKTELPESQ->Text();
+    } else if (OPTPESQ_DOCUMENTO->isChecked()) {
+        f.busca = BuscaRazao::Documento;
+        f.documento = CMBDOC->currentText();
+        f.texto = f.documento == QLatin1String("CNPJ") ? MSKCNPJ->Text()
+                  : f.documento == QLatin1String("CPF") ? MSKCPF->Text()
+                                                         : TXTDOC->text();
+    } else {
+        f.busca = BuscaRazao::Nenhuma;
+    }
+    const auto linhas = pesquisarRazao(LBLIDtRS.toInt(), f);
+    if (!encherGrade(GRIDRAZAO, linhas)) {
+        MsgBox(QString::fromUtf8(NADA_LOCALIZADO));
+        return;
+    }
+    GRIDRAZAO->setRow(GRIDRAZAO->Rows() - 1);
+    GRIDRAZAO->show();
+}
+
+void SIS_FRMCORREIO::GRIDRAZAO_Click() {
+    if (GRIDRAZAO->Rows() < 2 || GRIDRAZAO->Row() < 1) return;
+    if (OPTPESQ_NOME->isChecked() && TXTPESQUISA->text().isEmpty()) return;
+    LBLCRS = GRIDRAZAO->TextMatrix(GRIDRAZAO->Row(), 0);
+    MOSTRAR_RAZAO();
+    BTCANCELAR->show();
+}
+
+void SIS_FRMCORREIO::MOSTRAR_RAZAO() {
+    const auto r = mostrarRazao(LBLIDtRS.toInt(), LBLCRS.toInt());
+    if (!r) {
+        MsgBox(QStringLiteral("NAO HA DADOS NA TABELA !"));
+    } else {
+        LBLTIPORAZAO->show();
+        if (!r->tipoRazao.isEmpty()) LBLTIPORAZAO->setText(r->tipoRazao);
+        LBLRAZAOSOCIAL->setText(r->razaoSocial);
+        LBLENDERECO->setText(r->endereco);
+        LBLNUMERO->setText(r->numero);
+        LBLCOMPLEMENTO->setText(r->complemento);
+        LBLBAIRRO->setText(r->bairro);
+        LBLCIDADE->setText(r->cidade);
+        LBLTELEFONE->setText(r->telefone);
+        LBLUF->setText(r->uf);
+        LBLEMAIL->setText(r->email);
+        LBLDDD->setText(r->ddd);
+        LBLCEP->setText(r->cep);
+        LBLCLASSE = r->classe;
+        if (r->classe.isEmpty()) {
+            LBLIERG->hide();
+            LBLCNPJCPF->hide();
+        } else if (r->classe == QLatin1String("F") || r->classe == QLatin1String("J")) {
+            LBLIERG->show();
+            LBLCNPJCPF->show();
+            LBLIERG->setText(r->ieRg);
+            LBLCNPJCPF->setText(r->cnpjCpf);
+        }
+        LBLCONTATO_PRINCIPAL->setText(r->contatoPrincipal);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(GRIDRAZAO), static_cast<QWidget *>(FRADOC),
+                       static_cast<QWidget *>(FRAGRID), static_cast<QWidget *>(FRATELEFONE),
+                       static_cast<QWidget *>(FRAOPCSTRAZAO)})
+        w->hide();
+}
+
+void SIS_FRMCORREIO::LIMPAR_CLIENTE() {
+    LBLCRS.clear();
+    for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLEMAIL, LBLNUMERO,
+                      LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLDDD})
+        l->clear();
+}
+
+void SIS_FRMCORREIO::CONSISTE_CADASTRO() {
+    FLAG_CONSISTE.clear();
+    auto falha = [](const QString &t, QWidget *foco) {
+        MsgBox(t);
+        FLAG_CONSISTE = QStringLiteral("VER");
+        if (foco->isVisible()) foco->setFocus();
+    };
+    const QString sufixo = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
+    if (OPTPESQFONE->isChecked()) {
+        if (MSKTELPESQ->Text() == QLatin1String("____.____"))
+            falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO TELEFONE") + sufixo, MSKTELPESQ);
+    } else if (OPTPESQ_DOCUMENTO->isChecked()) {
+        const QString k = CMBDOC->currentText();
+        if (k == QLatin1String("CPF")) {
+            if (MSKCPF->Text() == QLatin1String("___.___.___-__"))
+                falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO CPF") + sufixo, MSKCPF);
+        } else if (k == QLatin1String("CNPJ")) {
+            if (MSKCNPJ->Text() == QLatin1String("__.___.___/____-__"))
+                falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO CNPJ") + sufixo, MSKCNPJ);
+        } else if (TXTDOC->text().isEmpty()) {
+            falha(k == QLatin1String("RG") ? QStringLiteral("FAVOR INFORMAR O NUMERO DO RG") + sufixo
+                                          : QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + sufixo,
+                  TXTDOC);
+        }
+    } else if (!OPTPESQ_NOME->isChecked()) {
+        MsgBox(QStringLiteral("NÃO FOI SELECIONADO O TIPO DE CONSULTA"));
+        FLAG_CONSISTE = QStringLiteral("VER");
+    }
+}
+
+}  // namespace korv

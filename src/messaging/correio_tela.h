@@ -1,0 +1,99 @@
+#pragma once
+// The internal message pad SIS_FRMCORREIO: the user's messages, reading,
+// archiving and deleting them, and writing a message to another user with
+// a user, a register entity or a new contact as its sender.
+#include "ui/tela.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace korv {
+
+class FlexGrid;
+class MaskEdBox;
+class TabStrip;
+
+class SIS_FRMCORREIO : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMCORREIO();
+
+    // Hidden labels.
+    QString LBLOUTROFORN, LBLNR_MSG, LBLPOSICAO_MSG, LBLcUS_Dest, LBLIDtREMT, LBLsMSG, LBLIDcep, LBLSPS_NEW;
+    QString LBLCLASSE, LBLTIPOCONSULTA, LBLCMZ;
+
+    void INICIAR_TELA();
+    void CARREGAR_GRIDCORREIO();
+    void MOSTRAR_RAZAO();
+
+    // Handlers.
+    void CMBOPCAO_Click();
+    void CMBMSGPRONTA_Click();
+    void CMBDESTINATARIO_Click();
+    void CMBSTATUS_MSG_Click();
+    void CMBTIPO_REMETENTE_Click();
+    void CMBCIDADE_Click();
+    void CMBTIPORAZAO_Click();
+    void LBLDESTINATARIO_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void GRIDCORREIO_DblClick();
+    void GRIDRAZAO_Click();
+    void CARREGAR_GRIDSELRAZAO();
+    void BTENVIAR_Click();
+    void BTLER_Click();
+    void BTARQUIVAR_Click();
+    void BtExcluir_Click();
+    void BtImp_Click();
+    void BTCANCELAR_Click();
+    void BTAJUDA_Click();
+    void BTSAIR_Click();
+
+    // Controls.
+    QGroupBox *FRAOPCAO, *FRADADOS, *FRACORREIO, *FRARAZAOSOCIAL, *FRAOPCSTRAZAO, *FRAGRID, *FRATELEFONE, *FRADOC;
+    QGroupBox *FRAMENSAGEM, *FRAREDACAO, *FRAMSGPRONTA, *FRAANOTAR, *FRAUSUARIO, *FRAUSUARIO_SEL, *FRAANOTAR_MSG;
+    QGroupBox *FRACONTATO, *FRAMSG_CORREIO;
+    QComboBox *CMBOPCAO, *CMBORDENAR, *CMBMSGPRONTA, *CMBDESTINATARIO, *CMBSTATUS_MSG, *CMBTIPO_REMETENTE;
+    QComboBox *CMBCIDADE, *CMBTIPORAZAO, *CMBFONE, *CMBDOC;
+    QLabel *LBLAJUDA, *LBLNR_MSG_V, *LBLPOSICAO_MSG_V, *LBLTIPO_REMETENTE, *LBLSTATUS_MSG, *LBLFCEMISSAO_CORREIO;
+    QLabel *LBLNOME_EMITENTE, *LBLNOME_REDATOR, *LBLASSUNTO, *LBLDESTINATARIO, *LBLUF, *LBLMTEL, *LBLMDOC;
+    QLabel *LBLRAZAOSOCIAL, *LBLTIPORAZAO, *LBLENDERECO, *LBLNUMERO, *LBLCOMPLEMENTO, *LBLBAIRRO, *LBLCIDADE, *LBLCEP;
+    QLabel *LBLDDD, *LBLTELEFONE, *LBLEMAIL, *LBLCONTATO_PRINCIPAL, *LBLCNPJCPF, *LBLIERG, *LBLMNOMECLIENTE;
+    QLabel *LBLLIMPARPESQUISA;
+    QLineEdit *TXTASSUNTOPRI, *TXTCONTATO, *TXTENDERECO, *TXTNUMERO, *TXTCOMPLEMENTO, *TXTBAIRRO, *TXTDDD, *TXTEMAIL;
+    QLineEdit *TXTPESQUISA, *TXTDOC;
+    QPlainTextEdit *TXTASSUNTO;
+    MaskEdBox *MSKCEP, *MSKTEL, *MSKFAX, *MSKCEL, *MSKTELPESQ, *MSKCPF, *MSKCNPJ;
+    QRadioButton *OPTPESQ_NOME, *OPTPESQFONE, *OPTPESQ_DOCUMENTO, *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
+    TabStrip *TABGERAL;
+    FlexGrid *GRIDCORREIO, *GRIDRAZAO;
+    QPushButton *BTENVIAR, *BTLER, *BTARQUIVAR, *BtExcluir, *BtImp, *BTCANCELAR, *BTAJUDA, *BTSAIR;
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void LIMPAR_CAMPOS();
+    void IDENTIFICAR_OUTROFORMULARIO();
+    void CARREGAR_COMBO();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_DADOS();
+    void CONSISTE();
+    void SELECIONAR_OPCAO_PESQUISA();
+    void AJUSTAR_GRIDCORREIO();
+    void AJUSTAR_GRIDSELRAZAO();
+    void LIMPAR_CLIENTE();
+    void CONSISTE_CADASTRO();
+    void CMBDOC_Click();
+    void MSKCEP_Enter();
+    void acaoMensagem(int acao);
+    void mostrarAbaRemetente();
+    bool m_identificando = false;
+};
+
+}  // namespace korv

@@ -1,0 +1,700 @@
+#include "messaging/email_tela.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/globais.h"
+#include "messaging/assinaturas.h"
+#include "messaging/grade.h"
+#include "messaging/remetente.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "session/acesso_supervisor.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
+
+QPushButton *botao(QBoxLayout *l, const char *nome, const QString &texto) {
+    auto *b = new QPushButton(texto);
+    b->setObjectName(QString::fromLatin1(nome));
+    l->addWidget(b);
+    return b;
+}
+
+template <class W>
+W *criar(const char *nome) {
+    auto *w = new W;
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+}  // namespace
+
+// ---- Event-message subscriptions ----------------------------------------------
+
+SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
+    setObjectName(QStringLiteral("SIS_FRMCONFCORREIO"));
+    setWindowTitle(QStringLiteral("CONFIGURAÇÃO DO CORREIO-MSG DO SISTEMA"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    BtSalvar = botao(barra, "BtSalvar", QStringLiteral("SALVAR"));
+    BTCANCELAR = botao(barra, "BTCANCELAR", QStringLiteral("CANCELAR"));
+    BTAJUDA = botao(barra, "BTAJUDA", QStringLiteral("AJUDA"));
+    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    barra->addStretch();
+    raiz->addLayout(barra);
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *o = new QHBoxLayout(FRAOPCAO);
+    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    CMBSEL->setMinimumWidth(260);
+    o->addWidget(CMBSEL);
+    o->addWidget(LBLAJUDA, 1);
+    raiz->addWidget(FRAOPCAO);
+    FRADADOS = new QGroupBox;
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    auto *d = new QVBoxLayout(FRADADOS);
+    auto *tit = new QLabel(QStringLiteral("CONFIGURAÇÃO DO CORREIO-SISTEMA KORVANDE"));
+    QFont f = tit->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    tit->setFont(f);
+    d->addWidget(tit);
+    for (const char *l : {"1-PERMITE HABILITAR O USUARIO A MENSAGEM ESPECIFICAS DO SISTEMA ",
+                          "2-O SISTEMA APARTIR DE UM EVENTO REALIZADO ,INFORMA AO USUARIO ",
+                          "3-DADOS DE SAIDA DE MERCADORIA", "4-INFORMAÇOES DO FINANCEIRO", "5-NOVIDADES DO SISTEMA",
+                          "6-MUITO MAIS INFORMAÇÃO EM TEMPO REAL"})
+        d->addWidget(new QLabel(QString::fromUtf8(l)));
+    d->addStretch();
+    raiz->addWidget(FRADADOS, 1);
+    TABGERAL = criar<TabStrip>("TABGERAL");
+    raiz->addWidget(TABGERAL, 1);
+    const char *abas[15][2] = {{"Correio", "FRACADASTRO"}, {"CTRLS", "FRACTRLS"},   {"CTRLR", "FRACTRLR"},
+                               {"RH", "FRARH"},            {"Fiscal", "FRAFISCAL"}, {"Com", "FRACOM"},
+                               {"Estq", "FRAESTQ"},        {"Fat Log", "FRAFATLOG"}, {"Comprador", "FRACPRA"},
+                               {"Ctrlepf", "FRACTRLEPF"},  {"Ctrlq", "FRACTRLQ"},   {"Ctrlp", "FRACTRLP"},
+                               {"Tab 12", "FRAFIN"},       {"Sgi", "FRASGI"},       {"Outros", "FRAOUTROS"}};
+    for (auto &a : abas) {
+        auto *q = new QGroupBox;
+        q->setObjectName(QString::fromLatin1(a[1]));
+        new QVBoxLayout(q);
+        m_quadros << q;
+        TABGERAL->addTab(q, QString::fromLatin1(a[0]));
+    }
+    auto *c0 = static_cast<QVBoxLayout *>(m_quadros[0]->layout());
+    c0->addWidget(new QLabel(QStringLiteral("USUARIO DO SISTEMA")));
+    CMBUSUARIO = criar<QComboBox>("CMBUSUARIO");
+    CMBUSUARIO->setEditable(true);
+    c0->addWidget(CMBUSUARIO);
+    c0->addStretch();
+    auto caixa = [&](int aba, const char *nome, const QString &texto) {
+        auto *c = new QCheckBox(texto);
+        c->setObjectName(QString::fromLatin1(nome));
+        static_cast<QVBoxLayout *>(m_quadros[aba]->layout())->addWidget(c);
+        return c;
+    };
+    CHK1 = caixa(1, "CHK1", QStringLiteral("1-CTRLS - AVISO DE SAIDA DE MATERIAL"));
+    CHK2 = caixa(4, "CHK2", QStringLiteral("2-REGISTRO DE NFe de Entrada -ENVIAR RMR/ESTOQUE"));
+    CHK3 = caixa(12, "CHK3", QStringLiteral("3-COMPRA - SOLICITAÇÃO DE COMPRA APROVADA"));
+    Check5 = caixa(6, "Check5", QStringLiteral("4-ENTRADA DE COMPRA-AVISO AO SOLICITANTE -PRODUTO NO ESTOQUE"));
+    CHK8 = caixa(8, "CHK8", QStringLiteral("8-COMPRADOR - FINANCEIRO-APROVOU OCF"));
+    CHK9 = caixa(8, "CHK9", QStringLiteral("9-COMPRADOR - RMERC-DF AQUISIÇÃO OCF"));
+    CHK10 = caixa(8, "CHK10", QStringLiteral("10-COMPRADOR - ESTOQUE-ENTROU COM MATERIAL  OCF"));
+    for (QWidget *q : m_quadros) static_cast<QVBoxLayout *>(q->layout())->addStretch();
+    resize(820, 520);
+
+    connect(CMBUSUARIO, &QComboBox::activated, this,
+            [this] { tratar("S108006", "CMBUSUARIO_Click", [this] { CMBUSUARIO_Click(); }); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { tratar("S108007", "BtSalvar_Click", [this] { BtSalvar_Click(); }); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] {
+        tratar("S108008", "BTCANCELAR_Click", [this] {
+            LBLPROCESSO = QStringLiteral("INICIAR");
+            INICIAR_TELA();
+        });
+    });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S108009", "BTSAIR_Click", [this] { descarregar(); }); });
+    tratar("S108000", "Form_Load", [this] {
+        LBLFORMULARIO = QStringLiteral("CONFIG_CORREIO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFCORREIO::INICIAR_TELA() {
+    if (LBLPROCESSO == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO(788);
+    if (LBLPROCESSO == QLatin1String("INCLUIR")) {
+        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("sis_srs_usuario"), QStringLiteral("NOME"));
+        CMBUSUARIO->setCurrentIndex(-1);
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void SIS_FRMCONFCORREIO::aoEscolherOperacao(qint32 pse) {
+    tratar("S108004", "CMBSEL_Click", [&] {
+        if (pse == 132) LBLPROCESSO = QStringLiteral("INCLUIR");
+        else if (pse == 133) LBLPROCESSO = QStringLiteral("EXCLUIR");
+        else if (pse == 134) LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCONFCORREIO::MOSTRAR_OBJETOS() {
+    BTSAIR->hide();
+    BTCANCELAR->hide();
+    BtSalvar->hide();
+    BTSAIR->show();
+    if (LBLPROCESSO != QLatin1String("INICIAR")) BTCANCELAR->show();
+    FRAOPCAO->hide();
+    FRADADOS->hide();
+    TABGERAL->hide();
+    for (int i = 0; i < 15; ++i) {
+        TABGERAL->setTabVisible(i, false);
+        m_quadros[i]->hide();
+    }
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        FRAOPCAO->show();
+        FRADADOS->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE AS OPCOES E SIGA A TELA DE AJUDA"));
+    } else if (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("SEL")) {
+        FRAOPCAO->show();
+        TABGERAL->show();
+        TABGERAL->setTabVisible(0, true);
+        m_quadros[0]->show();
+        TABGERAL->setTab(0);
+    }
+}
+
+void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
+    if (CMBUSUARIO->currentText().isEmpty()) return;
+    LBLcUS_Dest = QString::number(BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"),
+                                                QStringLiteral("NOME"), QStringLiteral("CUS")));
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral("SELECT P_CPRA, P_DER FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
+    Recordset rs(&c, TEXTO_SQL, {LBLcUS_Dest.toInt()});
+    auto so = [this](int aba) {
+        for (int i = 1; i < 15; ++i) {
+            TABGERAL->setTabVisible(i, i == aba);
+            m_quadros[i]->setVisible(i == aba);
+        }
+        TABGERAL->setTab(aba);
+    };
+    if (!rs.EOF_()) {
+        if (rs.texto(QStringLiteral("P_CPRA")) == QLatin1String("S")) so(8);
+        if (rs.texto(QStringLiteral("P_DER")) == QLatin1String("S")) so(4);
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    BtSalvar->show();
+}
+
+void SIS_FRMCONFCORREIO::BtSalvar_Click() {
+    FLAG_CONSISTE.clear();
+    if (CMBUSUARIO->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("FAVOR INFORMAR O USUARIO !"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
+        CMBUSUARIO->setFocus();
+        FLAG_CONSISTE = QStringLiteral("VER");
+        return;
+    }
+    QList<int> eventos;
+    const QPair<QCheckBox *, int> caixas[] = {{CHK1, 1}, {CHK2, 2}, {CHK8, 8}, {CHK9, 9}, {CHK10, 10}};
+    for (const auto &c : caixas)
+        if (c.first->isChecked()) eventos << c.second;
+    // The save checks again that a supervisor is at the keyboard.
+    if (!gravarAssinaturas(LBLcUS_Dest.toInt(), CMBUSUARIO->currentText(), eventos)) return;
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+// ---- Mail account settings ----------------------------------------------------
+
+SIS_FRMCONFEMAIL::SIS_FRMCONFEMAIL() {
+    setObjectName(QStringLiteral("SIS_FRMCONFEMAIL"));
+    setWindowTitle(QStringLiteral("CONFIGURAÇOES"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *f = new QFormLayout(this);
+    const ContaEmail c = lerContaEmail();
+    TXTUSUARIO = criar<QLineEdit>("TXTUSUARIO");
+    TXTUSUARIO->setText(c.usuario);
+    SENHA = criar<QLineEdit>("SENHA");
+    SENHA->setEchoMode(QLineEdit::Password);
+    SENHA->setPlaceholderText(c.senha.isEmpty() ? QString() : QStringLiteral("********"));
+    TXTSMTP = criar<QLineEdit>("TXTSMTP");
+    TXTSMTP->setText(c.servidorSmtp);
+    TXTPORTASMTP = criar<QLineEdit>("TXTPORTASMTP");
+    TXTPORTASMTP->setText(QString::number(c.portaSmtp));
+    TXTENTRADA = criar<QLineEdit>("TXTENTRADA");
+    TXTENTRADA->setText(c.servidorEntrada);
+    TXTPORTAENTRADA = criar<QLineEdit>("TXTPORTAENTRADA");
+    TXTPORTAENTRADA->setText(QString::number(c.portaEntrada));
+    CMBPROTOCOLO = criar<QComboBox>("CMBPROTOCOLO");
+    CMBPROTOCOLO->addItems({QStringLiteral("POP3"), QStringLiteral("IMAP")});
+    CMBPROTOCOLO->setCurrentText(c.protocoloEntrada);
+    TXTUSUARIO->setMinimumWidth(320);
+    f->addRow(QStringLiteral("USUARIO"), TXTUSUARIO);
+    f->addRow(QStringLiteral("SENHA"), SENHA);
+    f->addRow(QStringLiteral("SERVIDOR DE SAIDA (SMTP)"), TXTSMTP);
+    f->addRow(QStringLiteral("PORTA DE SAIDA"), TXTPORTASMTP);
+    f->addRow(QStringLiteral("SERVIDOR DE ENTRADA"), TXTENTRADA);
+    f->addRow(QStringLiteral("PORTA DE ENTRADA"), TXTPORTAENTRADA);
+    f->addRow(QStringLiteral("PROTOCOLO"), CMBPROTOCOLO);
+    auto *b = new QHBoxLayout;
+    BtSalvar = botao(b, "BtSalvar", QStringLiteral("SALVAR"));
+    BTCANCELAR = botao(b, "BTCANCELAR", QStringLiteral("CANCELAR"));
+    f->addRow(b);
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SIS_FRMCONFEMAIL::BtSalvar_Click() {
+    if (!enderecoEmailValido(TXTUSUARIO->text())) {
+        MsgBox(QStringLiteral("ENDEREÇO DE EMAIL INVALIDO: ") + TXTUSUARIO->text(), Botoes::Ok, Icone::Informacao,
+               QString::fromUtf8(TITULO_KORVANDE));
+        return;
+    }
+    ContaEmail c = lerContaEmail();
+    c.usuario = TXTUSUARIO->text();
+    // An empty password box keeps the password already kept.
+    if (!SENHA->text().isEmpty()) c.senha = SENHA->text();
+    c.servidorSmtp = TXTSMTP->text().trimmed();
+    c.portaSmtp = TXTPORTASMTP->text().toInt();
+    c.servidorEntrada = TXTENTRADA->text().trimmed();
+    c.portaEntrada = TXTPORTAENTRADA->text().toInt();
+    c.protocoloEntrada = CMBPROTOCOLO->currentText();
+    gravarContaEmail(c);
+    SENHA->clear();
+    accept();
+}
+
+// ---- Mail client ---------------------------------------------------------------
+
+SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
+    setObjectName(QStringLiteral("SIS_FRMWEBEMAIL"));
+    setWindowTitle(QStringLiteral("WEB EMAIL"));
+    CMBSEL->hide();  // the client offers no catalogue operations
+    auto *raiz = new QVBoxLayout(this);
+    FRABOTAO = new QGroupBox;
+    FRABOTAO->setObjectName(QStringLiteral("FRABOTAO"));
+    auto *barra = new QHBoxLayout(FRABOTAO);
+    CMBSELECAO = criar<QComboBox>("CMBSELEÇÃO");
+    barra->addWidget(CMBSELECAO);
+    BTESCREVER = botao(barra, "BTESCREVER", QStringLiteral("Escrever"));
+    BTENVIAR = botao(barra, "BTENVIAR", QStringLiteral("ENVIAR "));
+    BTVERMESSAGEM = botao(barra, "BTVERMESSAGEM", QStringLiteral("ENVIAR RECEBER"));
+    BTMAILMKT = botao(barra, "BTMAILMKT", QStringLiteral("Mail Marketing"));
+    BTCONFIGURAR = botao(barra, "BTCONFIGURAR", QStringLiteral("Configurar"));
+    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    barra->addStretch();
+    raiz->addWidget(FRABOTAO);
+
+    FRACAIXAENTRADA = new QGroupBox(QStringLiteral("CAIXA DE ENTRADA"));
+    FRACAIXAENTRADA->setObjectName(QStringLiteral("FRACAIXAENTRADA"));
+    auto *e = new QVBoxLayout(FRACAIXAENTRADA);
+    auto *eo = new QHBoxLayout;
+    CMBOPCAOENTRADA = criar<QComboBox>("CMBOPCAOENTRADA");
+    CMBORDERNARENTRADA = criar<QComboBox>("CMBORDERNARENTRADA");
+    eo->addWidget(new QLabel(QStringLiteral("OPÇÃO LEITURA .:")));
+    eo->addWidget(CMBOPCAOENTRADA);
+    eo->addWidget(new QLabel(QStringLiteral("ORDERNAR POR .:")));
+    eo->addWidget(CMBORDERNARENTRADA);
+    eo->addStretch();
+    e->addLayout(eo);
+    GRIDENTRADA = criar<FlexGrid>("GRIDENTRADA");
+    e->addWidget(GRIDENTRADA, 3);
+    LSTBOXCXENTRADA = criar<QListWidget>("LSTBOXCXENTRADA");
+    e->addWidget(LSTBOXCXENTRADA, 1);
+    raiz->addWidget(FRACAIXAENTRADA, 1);
+
+    FRACAIXASAIDA = new QGroupBox(QStringLiteral("CAIXA DE SAIDA"));
+    FRACAIXASAIDA->setObjectName(QStringLiteral("FRACAIXASAIDA"));
+    GRIDSAIDA = criar<FlexGrid>("GRIDSAIDA");
+    (new QVBoxLayout(FRACAIXASAIDA))->addWidget(GRIDSAIDA);
+    raiz->addWidget(FRACAIXASAIDA, 1);
+
+    FRAENVIO = new QGroupBox(QStringLiteral("CAIXA DE SAIDA"));
+    FRAENVIO->setObjectName(QStringLiteral("FRAENVIO"));
+    auto *v = new QFormLayout(FRAENVIO);
+    LBLEMITENTE = criar<QLabel>("LBLEMITENTE");
+    TXTDESTINATARIO = criar<QLineEdit>("TXTDESTINATARIO");
+    TXTCOPIADESTINO = criar<QLineEdit>("TXTCOPIADESTINO");
+    TXTASSUNTO = criar<QLineEdit>("TXTASSUNTO");
+    TXTMSGEMAIL = criar<QPlainTextEdit>("TXTMSGEMAIL");
+    TXTASSINATURA = criar<QPlainTextEdit>("TXTASSINATURA");
+    TXTASSINATURA->setMaximumHeight(60);
+    TXTANEXO = criar<QLineEdit>("TXTANEXO");
+    TXTANEXO->setReadOnly(true);
+    auto *anexo = new QHBoxLayout;
+    anexo->addWidget(TXTANEXO, 1);
+    BTANEXAR = botao(anexo, "BTANEXAR", QStringLiteral("Anexar"));
+    for (QWidget *w : {static_cast<QWidget *>(TXTDESTINATARIO), static_cast<QWidget *>(TXTCOPIADESTINO)})
+        manterMinusculas(w);
+    manterComoDigitado(TXTASSUNTO);
+    manterComoDigitado(TXTMSGEMAIL);
+    manterComoDigitado(TXTASSINATURA);
+    v->addRow(QStringLiteral("EMITENTE"), LBLEMITENTE);
+    v->addRow(QStringLiteral("DESTINATARIO"), TXTDESTINATARIO);
+    v->addRow(QStringLiteral("COM COPIA PARA :"), TXTCOPIADESTINO);
+    v->addRow(QStringLiteral("ASSUNTO :"), TXTASSUNTO);
+    v->addRow(QStringLiteral("MENSAGEM"), TXTMSGEMAIL);
+    v->addRow(QString(), TXTASSINATURA);
+    v->addRow(QStringLiteral("ANEXO"), anexo);
+    raiz->addWidget(FRAENVIO, 1);
+    resize(1000, 640);
+    move(0, 0);
+
+    connect(CMBSELECAO, &QComboBox::activated, this,
+            [this] { tratar("S225010", "CMBSELEÇÃO_Click", [this] { CMBSELECAO_Click(); }); });
+    connect(BTESCREVER, &QPushButton::clicked, this, [this] {
+        tratar("S225011", "BTESCREVER_Click", [this] {
+            LBLPROCESSO = QStringLiteral("ENVIAR");
+            INICIAR_TELA();
+        });
+    });
+    connect(BTENVIAR, &QPushButton::clicked, this, [this] {
+        tratar("S225012", "BTENVIAR_Click", [this] {
+            ENVIAR_MSG();
+            CMBSELECAO->setCurrentText(QStringLiteral("CAIXA ENTRADA"));
+            CMBSELECAO_Click();
+        });
+    });
+    connect(BTVERMESSAGEM, &QPushButton::clicked, this,
+            [this] { tratar("S225013", "BTVERMESSAGEM_Click", [this] { BTVERMESSAGEM_Click(); }); });
+    connect(BTANEXAR, &QPushButton::clicked, this, [this] { tratar("S225014", "BTANEXAR_Click", [this] { BTANEXAR_Click(); }); });
+    connect(BTCONFIGURAR, &QPushButton::clicked, this, [this] {
+        tratar("S225015", "BTCONFIGURAR_Click", [this] {
+            mostrarModal(new SIS_FRMCONFEMAIL);
+            LBLEMITENTE->setText(lerContaEmail().usuario);
+        });
+    });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S225016", "BTSAIR_Click", [this] { descarregar(); }); });
+    tratar("S225000", " ", [this] {
+        TELA_ATUAL = QStringLiteral("DEVEDEZ");
+        TELA_ORIGEM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        LBLEMITENTE->setText(lerContaEmail().usuario);
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMWEBEMAIL::INICIAR_TELA() {
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        LBLCFS = QStringLiteral("225");
+        CMBSELECAO->clear();
+        CMBSELECAO->addItems({QStringLiteral("CAIXA ENTRADA"), QStringLiteral("CAIXA DE SAIDA"), QStringLiteral("ENVIAR EMAIL")});
+    } else if (LBLPROCESSO == QLatin1String("ENTRADA")) {
+        CMBOPCAOENTRADA->clear();
+        CMBOPCAOENTRADA->addItems({QStringLiteral("NÃO LIDOS"), QStringLiteral("TODOS"), QStringLiteral("LIDOS")});
+        CMBOPCAOENTRADA->setCurrentText(QStringLiteral("TODOS"));
+        CMBORDERNARENTRADA->clear();
+        CMBORDERNARENTRADA->addItems({QStringLiteral("DATA"), QStringLiteral("NOME")});
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void SIS_FRMWEBEMAIL::MOSTRAR_OBJETOS() {
+    for (QPushButton *b : {BTESCREVER, BTENVIAR, BTVERMESSAGEM, BTMAILMKT}) b->hide();
+    const QString &m = LBLPROCESSO;
+    if (m == QLatin1String("INICIAR")) for (QPushButton *b : {BTESCREVER, BTVERMESSAGEM, BTMAILMKT, BTCONFIGURAR}) b->show();
+    else if (m == QLatin1String("ENVIAR")) BTENVIAR->show();
+    else if (m == QLatin1String("ENTRADA")) BTESCREVER->show(), BTVERMESSAGEM->show();
+    // The account is set from any view.
+    BTCONFIGURAR->show();
+    BTSAIR->show();
+    FRACAIXAENTRADA->hide();
+    FRACAIXASAIDA->hide();
+    FRAENVIO->hide();
+    if (m == QLatin1String("INICIAR")) {
+        FRACAIXAENTRADA->show();
+        CMBSELECAO->setCurrentText(QStringLiteral("CAIXA ENTRADA"));
+        CMBSELECAO_Click();
+    } else if (m == QLatin1String("ENTRADA")) {
+        FRACAIXAENTRADA->show();
+        RECEBER_MSG();
+    } else if (m == QLatin1String("ENVIAR")) {
+        FRAENVIO->show();
+    } else if (m == QLatin1String("SAIDA")) {
+        FRACAIXASAIDA->show();
+    }
+}
+
+void SIS_FRMWEBEMAIL::CMBSELECAO_Click() {
+    const QString t = CMBSELECAO->currentText();
+    if (t.isEmpty()) return;
+    if (t == QLatin1String("CAIXA ENTRADA")) LBLPROCESSO = QStringLiteral("ENTRADA");
+    else if (t == QLatin1String("CAIXA DE SAIDA")) LBLPROCESSO = QStringLiteral("SAIDA");
+    else if (t == QLatin1String("ENVIAR EMAIL")) LBLPROCESSO = QStringLiteral("ENVIAR");
+    INICIAR_TELA();
+}
+
+bool SIS_FRMWEBEMAIL::falhou(bool ok, const QString &erro) {
+    if (ok) return false;
+    MsgBox(QStringLiteral("NÃO FOI POSSIVEL COMPLETAR A OPERAÇÃO DE EMAIL: ") + erro, Botoes::Ok, Icone::Informacao,
+           QString::fromUtf8(TITULO_KORVANDE));
+    return true;
+}
+
+void SIS_FRMWEBEMAIL::RECEBER_MSG() {
+    const ContaEmail conta = lerContaEmail();
+    caixa.clear();
+    // An account not set up yet has nothing to fetch.
+    if (!conta.servidorEntrada.isEmpty()) {
+        QString erro;
+        falhou(receberEmails(conta, &caixa, &erro), erro);
+    }
+    CARREGAR_GRIDENTRADA();
+}
+
+void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
+    montarGrade(GRIDENTRADA, {{u"MARCAR", 1100, Alinhamento::Centro},
+                              {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
+                              {u"ASSUNTO", 5000, Alinhamento::Esquerda},
+                              {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
+                              {u"ANEXO", 8000, Alinhamento::Esquerda},
+                              {u"LIDO", 800, Alinhamento::Esquerda}});
+    // An empty mailbox leaves the header row alone.
+    QVector<QStringList> linhas;
+    for (const EmailRecebido &r : caixa)
+        linhas.push_back({QString(), r.de, r.assunto, r.data, r.anexos.join(QStringLiteral(", ")), QStringLiteral("NÃO")});
+    encherGrade(GRIDENTRADA, linhas);
+    GRIDENTRADA->setEnabled(true);
+}
+
+void SIS_FRMWEBEMAIL::BTVERMESSAGEM_Click() {
+    QVector<EmailRecebido> lidos;
+    QString erro;
+    if (falhou(receberEmails(lerContaEmail(), &lidos, &erro), erro)) return;
+    MsgBox(QStringLiteral("VOCE TEM %1 MENSAGENS...").arg(lidos.size()));
+    for (const EmailRecebido &r : lidos) LSTBOXCXENTRADA->addItem(QStringLiteral("De: ") + r.de + QStringLiteral("Assunto: ") + r.assunto);
+}
+
+void SIS_FRMWEBEMAIL::ENVIAR_MSG() {
+    EmailSaida m;
+    m.para = {TXTDESTINATARIO->text().trimmed()};
+    if (!TXTCOPIADESTINO->text().trimmed().isEmpty()) m.copia = {TXTCOPIADESTINO->text().trimmed()};
+    m.assunto = TXTASSUNTO->text();
+    m.texto = TXTMSGEMAIL->toPlainText() + TXTASSINATURA->toPlainText();
+    m.anexo = TXTANEXO->text();
+    QString erro;
+    falhou(enviarEmail(lerContaEmail(), m, &erro), erro);
+}
+
+void SIS_FRMWEBEMAIL::BTANEXAR_Click() {
+    const QString f = dialogs().abrirArquivo(QStringLiteral("Anexar"), QString(), QString());
+    if (!f.isEmpty()) TXTANEXO->setText(f);
+}
+
+// ---- Document e-mail sub-screen --------------------------------------------------
+
+SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
+    setObjectName(QStringLiteral("SIS_SUBFRMEMAIL"));
+    setWindowTitle(QStringLiteral("SIS_FRMEMAIL"));
+    CMBSEL->hide();
+    auto *raiz = new QVBoxLayout(this);
+    auto *f = new QFormLayout;
+    TXTEMITENTE = criar<QLineEdit>("TXTEMITENTE");
+    TXTDESTINATARIO = criar<QLineEdit>("TXTDESTINATARIO");
+    TXTCOPIADESTINO = criar<QLineEdit>("TXTCOPIADESTINO");
+    TXTASSUNTO = criar<QLineEdit>("TXTASSUNTO");
+    TXTMSGEMAIL = criar<QPlainTextEdit>("TXTMSGEMAIL");
+    TXTASSINATURA = criar<QLineEdit>("TXTASSINATURA");
+    for (QWidget *w : {static_cast<QWidget *>(TXTEMITENTE), static_cast<QWidget *>(TXTDESTINATARIO),
+                       static_cast<QWidget *>(TXTCOPIADESTINO)})
+        manterMinusculas(w);
+    FRARAZAO = new QGroupBox(QStringLiteral("RAZÃO SOCIAL"));
+    FRARAZAO->setObjectName(QStringLiteral("FRARAZAO"));
+    CMBRAZAOSOCIAL = criar<QComboBox>("CMBRAZAOSOCIAL");
+    CMBRAZAOSOCIAL->setEditable(true);
+    (new QHBoxLayout(FRARAZAO))->addWidget(CMBRAZAOSOCIAL);
+    f->addRow(QStringLiteral("EMITENTE"), TXTEMITENTE);
+    f->addRow(QStringLiteral("DESTINATARIO"), TXTDESTINATARIO);
+    f->addRow(QStringLiteral("COPIA PARA "), TXTCOPIADESTINO);
+    f->addRow(QStringLiteral("ASSUNTO"), TXTASSUNTO);
+    f->addRow(QStringLiteral("MENSAGEM"), TXTMSGEMAIL);
+    f->addRow(QStringLiteral("ASSINATURA"), TXTASSINATURA);
+    raiz->addWidget(FRARAZAO);
+    raiz->addLayout(f);
+    auto *b = new QHBoxLayout;
+    BTENVIAR = botao(b, "BTENVIAR", QStringLiteral("ENVIAR"));
+    BTCANCELAR = botao(b, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTANEXAR = botao(b, "BTANEXAR", QStringLiteral("Anexar"));
+    BTCONTATO = botao(b, "BTCONTATO", QStringLiteral("Contatos"));
+    BTCONTATO->hide();
+    b->addStretch();
+    raiz->addLayout(b);
+    resize(760, 520);
+    connect(BTENVIAR, &QPushButton::clicked, this, [this] { tratar("S477001", "BTENVIAR_Click", [this] { BTENVIAR_Click(); }); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { tratar("S477002", "BTCANCELAR_Click", [this] { descarregar(); }); });
+    tratar("S477000", "Form_Load", [this] {
+        TELA_ORIGEM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        TELA_ATUAL = QStringLiteral("EMAIL");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        MOSTRAR_DADOS(m_pedido);
+    });
+}
+
+void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
+    const QString &ctx = p.contexto;
+    QString caption = windowTitle();
+    LBLCODRAZAO = p.crs;
+    if (ctx == QLatin1String("PEDIDO VENDA")) {
+        const QString t = p.tipoVenda == QLatin1String("MANUTENÇÃO") ? p.selOperacao : p.tipoVenda;
+        if (t == QLatin1String("COTAÇÃO VENDA")) caption = QStringLiteral("COTAÇÃO DE VENDA");
+        else if (t == QLatin1String("PEDIDO DE VENDA")) caption = QStringLiteral("PEDIDO DE VENDA");
+    } else if (ctx == QLatin1String("CONFERIR PEDIDO")) {
+        caption = QStringLiteral("CONFERIR PEDIDO");
+    } else if (ctx == QLatin1String("COTAÇÃO COMPRA -ORDEM DE COMPRA")) {
+        LBLTIPORAZAO = QStringLiteral("FORNECEDOR");
+        caption = QStringLiteral("ORDEM DE COMPRA");
+    } else if (ctx == QLatin1String("COTAÇÃO COMPRA -SOLICITAÇÃO COTAÇÃO COMPRA")) {
+        LBLTIPORAZAO = QStringLiteral("FORNECEDOR");
+        caption = QStringLiteral("COTAÇÃO DE COMPRA");
+    } else if (ctx == QLatin1String("CENTRAL RSTR")) {
+        if (p.situacaoItem == QLatin1String("DIVERGENTE")) caption = QStringLiteral("DIVERGENTE");
+        else if (p.situacaoItem == QLatin1String("S/C REPARO")) caption = QStringLiteral("SCRAPP");
+    } else if (ctx == QLatin1String("SCRAPP") || ctx == QLatin1String("DIVERGENTE") || ctx == QLatin1String("COLETA") ||
+               ctx == QLatin1String("VEM QVT")) {
+        caption = ctx;
+    } else if (ctx == QLatin1String("CTRLSAIDA")) {
+        LBLTIPORAZAO = p.tipoRazao;
+        caption = QStringLiteral("CTRL SAIDA");
+    } else if (ctx == QLatin1String("LASTRO")) {
+        LBLCODRAZAO = QStringLiteral("4");
+        caption = QStringLiteral("LASTRO QVT");
+    } else {
+        LBLCODRAZAO.clear();
+    }
+    setWindowTitle(caption);
+    const ContaEmail conta = lerContaEmail();
+    if (!LBLCODRAZAO.isEmpty()) {
+        const bool fornecedor = LBLTIPORAZAO == QLatin1String("FORNECEDOR");
+        const QString tabela = tabelaRemetente(fornecedor ? 4 : 1);
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(tabela);
+        Recordset rs(&c, TEXTO_SQL, {LBLCODRAZAO.toInt()});
+        if (rs.EOF_()) {
+            rs.Close();
+            FECHAR_CONEXAO();
+            MsgBox(QStringLiteral("Cliente não Encontrado !"));
+            return;
+        }
+        CMBRAZAOSOCIAL->setEditText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+        QString email;
+        try {
+            email = rs.texto(QStringLiteral("EMAIL"));
+        } catch (...) {
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (!email.isEmpty()) TXTDESTINATARIO->setText(email);
+        else if (ctx == QLatin1String("SCRAPP") || ctx == QLatin1String("DIVERGENTE") || ctx == QLatin1String("VEM QVT") ||
+                 ctx.startsWith(QLatin1String("COTAÇÃO COMPRA -")))
+            TXTDESTINATARIO->setText(p.destinatario);
+        else if (ctx == QLatin1String("COLETA")) {
+            TXTDESTINATARIO->setText(p.email);
+            TXTCOPIADESTINO->setText(p.emailCopia);
+        }
+        // The firm's sending address is the mail account's.
+        TXTEMITENTE->setText(conta.usuario);
+        TXTEMITENTE->setEnabled(false);
+        struct Texto {
+            const char *caption, *msg, *assunto;
+        };
+        static const Texto textos[] = {
+            {"PEDIDO DE VENDA", "SEGUE EM ANEXO A COPIA DO PEDIDO DE VENDA", "PEDIDO DE VENDA"},
+            {"COTAÇÃO DE VENDA", "SEGUE EM ANEXO A COTAÇÃO DE VENDA", "COTAÇÃO DE VENDA"},
+            {"COTAÇÃO DE COMPRA", "SEGUE EM ANEXO A SOLICITAÇÃO COTAÇÃO DE COMPRA", "COTAÇÃO DE COMPRA"},
+            {"CONFERIR PEDIDO", "SEGUE EM ANEXO A O RELATORIO DE GARANTIA", "RELATORIO DE GARANTIA"},
+            {"COLETA", "SEGUE EM ANEXO O RELATORIO DE COLETA DO MATERIAL MIROL", "COLETA DE MATERIAL MIROL"},
+            {"LASTRO QVT", "SEGUE EM ANEXO O RELATORIO , RECEBIMENTO DE MATERIAL QVT", "ANALISE DE RECEBIMENTO"},
+            {"ORDEM DE COMPRA", " SEGUE EM ANEXO ORDEM DE COMPRA - PARA AQUISIÇÃO ", "ORDEM DE COMPRA "}};
+        for (const Texto &t : textos)
+            if (caption == QString::fromUtf8(t.caption)) {
+                TXTMSGEMAIL->setPlainText(QString::fromUtf8(t.msg));
+                TXTASSUNTO->setText(QString::fromUtf8(t.assunto));
+            }
+        if (caption == QLatin1String("SCRAPP")) {
+            TXTMSGEMAIL->setPlainText(p.mensagem);
+            TXTASSUNTO->setText(QStringLiteral("MATERIAL SCRAPP"));
+            TXTDESTINATARIO->setText(p.destinatario);
+        } else if (caption == QLatin1String("DIVERGENTE")) {
+            TXTMSGEMAIL->setPlainText(p.mensagem);
+            TXTASSUNTO->setText(p.assunto);
+            TXTDESTINATARIO->setText(p.destinatario);
+        } else if (caption == QLatin1String("CTRL SAIDA")) {
+            TXTASSUNTO->setText(QStringLiteral("CTRL SAIDA"));
+        } else if (caption == QLatin1String("LASTRO QVT")) {
+            TXTDESTINATARIO->setText(conta.destinoAnaliseRecebimento);
+        } else if (caption == QLatin1String("VEM QVT")) {
+            TXTMSGEMAIL->setPlainText(p.mensagemVem + QStringLiteral(" SEGUE EM ANEXO RELATORIO "));
+            TXTASSUNTO->setText(p.assunto);
+            TXTASSINATURA->setText(conta.enderecoExpedicao);
+        } else if (caption == QLatin1String("ORDEM DE COMPRA")) {
+            TXTASSINATURA->setText(conta.enderecoCompras);
+        }
+    }
+    const QStringList comQuadro{QStringLiteral("COTAÇÃO DE VENDA"), QStringLiteral("ORDEM DE COMPRA"),
+                                QStringLiteral("COTAÇÃO DE COMPRA"), QStringLiteral("CONFERIR PEDIDO"),
+                                QStringLiteral("COLETA"), QStringLiteral("LASTRO QVT")};
+    FRARAZAO->setVisible(comQuadro.contains(caption));
+    FRARAZAO->setEnabled(false);
+}
+
+void SIS_SUBFRMEMAIL::CONSISTE() {
+    FLAG_CONSISTE.clear();
+    const QPair<QWidget *, const char *> checks[] = {
+        {TXTEMITENTE, "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"},
+        {TXTDESTINATARIO, "FAVOR INFORMAR O DESTINATARIO QUE DESEJA ENVIAR O EMAIL!"},
+        {TXTASSUNTO, "FAVOR INFORMAR O ASSUNTO DO EMAIL!"},
+        {TXTMSGEMAIL, "FAVOR INFORMAR A MENSAGEM DO EMAIL!"}};
+    for (const auto &c : checks) {
+        const QString t = c.first == TXTMSGEMAIL ? TXTMSGEMAIL->toPlainText() : static_cast<QLineEdit *>(c.first)->text();
+        if (t.isEmpty()) {
+            MsgBox(QString::fromUtf8(c.second), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
+            FLAG_CONSISTE = QStringLiteral("VER");
+            c.first->setFocus();
+            return;
+        }
+    }
+}
+
+void SIS_SUBFRMEMAIL::BTENVIAR_Click() {
+    CONSISTE();
+    if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    EmailSaida m;
+    m.de = TXTEMITENTE->text();
+    m.para = {TXTDESTINATARIO->text().trimmed()};
+    m.assunto = TXTASSUNTO->text();
+    m.texto = TXTMSGEMAIL->toPlainText();
+    m.anexo = m_pedido.anexo;
+    QString erro;
+    if (!enviarEmail(lerContaEmail(), m, &erro)) {
+        MsgBox(QStringLiteral("NÃO FOI POSSIVEL ENVIAR O EMAIL: ") + erro, Botoes::Ok, Icone::Informacao,
+               QString::fromUtf8(TITULO_KORVANDE));
+        return;
+    }
+    MsgBox(QStringLiteral("EMAIL TRANSMITIDO COM SUCESSO !\rVERIFIQUE SEU EMAIL !"), Botoes::Ok, Icone::Informacao);
+    descarregar();
+}
+
+void abrirEmailDocumento(const PedidoEmailDocumento &p) {
+    mostrarModal(new SIS_SUBFRMEMAIL(p));
+}
+
+}  // namespace korv

@@ -1,0 +1,373 @@
+#include "messaging/mesa_tela.h"
+
+#include "core/catalogo.h"
+#include "core/globais.h"
+#include "messaging/agenda_dados.h"
+#include "messaging/grade.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "session/acesso_supervisor.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+// ---- Calculator ----------------------------------------------------------------
+
+SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
+    setObjectName(QStringLiteral("SIS_FRMCALCULADORA"));
+    setWindowTitle(QStringLiteral("CALCULADORA"));
+    CMBSEL->hide();
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    auto botao = [&](QBoxLayout *l, const char *nome, const QString &texto) {
+        auto *b = new QPushButton(texto);
+        b->setObjectName(QString::fromLatin1(nome));
+        l->addWidget(b);
+        m_teclas << b;
+        return b;
+    };
+    auto *cient = botao(barra, "BTCIENTIFICA", QStringLiteral("Cientifica"));
+    auto *finan = botao(barra, "BTFINANCEIRA", QStringLiteral("Financeira"));
+    barra->addStretch();
+    BtImp = botao(barra, "BtImp", QStringLiteral("Im&primir"));
+    botao(barra, "BTAJUDA", QStringLiteral("A&JUDA"));
+    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("Sair"));
+    raiz->addLayout(barra);
+
+    QFont grande = font();
+    grande.setPointSize(grande.pointSize() * 2 + 4);
+    grande.setBold(true);
+    auto *visor = new QHBoxLayout;
+    FRA1 = new QGroupBox;
+    FRA1->setObjectName(QStringLiteral("FRA1"));
+    LBLT = new QLabel;
+    LBLT->setObjectName(QStringLiteral("LBLT"));
+    LBLT->setFont(grande);
+    LBLT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    (new QVBoxLayout(FRA1))->addWidget(LBLT);
+    FRASUBTOTAL = new QGroupBox;
+    FRASUBTOTAL->setObjectName(QStringLiteral("FRASUBTOTAL"));
+    auto *st = new QVBoxLayout(FRASUBTOTAL);
+    LBLOPERACAO = new QLabel;
+    LBLOPERACAO->setObjectName(QStringLiteral("LBLOPERACAO"));
+    LBLSUBTOTAL = new QLabel;
+    LBLSUBTOTAL->setObjectName(QStringLiteral("LBLSUBTOTAL"));
+    LBLSUBTOTAL->setFont(grande);
+    LBLSUBTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    st->addWidget(LBLOPERACAO);
+    st->addWidget(new QLabel(QStringLiteral("SUBTOTAL")));
+    st->addWidget(LBLSUBTOTAL);
+    FRATOTAL = new QGroupBox(QStringLiteral("TOTAL"));
+    FRATOTAL->setObjectName(QStringLiteral("FRATOTAL"));
+    auto *tt = new QHBoxLayout(FRATOTAL);
+    LBLTOTAL = new QLabel;
+    LBLTOTAL->setObjectName(QStringLiteral("LBLTOTAL"));
+    LBLTOTAL->setFont(grande);
+    LBLTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tt->addWidget(new QLabel(QStringLiteral("TOTAL")));
+    tt->addWidget(LBLTOTAL, 1);
+    visor->addWidget(FRA1, 2);
+    visor->addWidget(FRATOTAL, 3);
+    visor->addWidget(FRASUBTOTAL, 1);
+    raiz->addLayout(visor);
+
+    auto *baixo = new QHBoxLayout;
+    auto *lado = new QVBoxLayout;
+    BTVOZ = botao(lado, "BTVOZ", QStringLiteral("VOZ"));
+    BTSOM = botao(lado, "BTSOM", QStringLiteral("SOM"));
+    auto *mudar = botao(lado, "BTMUDAR", QStringLiteral("+/_"));
+    botao(lado, "BTPORCENTAGEM", QStringLiteral("%"));
+    botao(lado, "BTLIMPA", QStringLiteral("LIMPA"));
+    botao(lado, "BTCE", QStringLiteral("CE"));
+    baixo->addLayout(lado);
+    auto *teclado = new QGridLayout;
+    const char *const linhas[4][4][2] = {{{"BT7", "7"}, {"BT8", "8"}, {"BT9", "9"}, {"BTDIVIDIR", "/"}},
+                                         {{"BT4", "4"}, {"BT5", "5"}, {"BT6", "6"}, {"BTMULTIPLICAR", "X"}},
+                                         {{"BT1", "1"}, {"BT2", "2"}, {"BT3", "3"}, {"BTSUBTRAIR", "---"}},
+                                         {{"BT0", "0"}, {"BTPONTO", "."}, {"BTIGUAL", "="}, {"BTSOMAR", "+"}}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto *b = new QPushButton(QString::fromLatin1(linhas[r][c][1]));
+            b->setObjectName(QString::fromLatin1(linhas[r][c][0]));
+            b->setFont(grande);
+            b->setMinimumSize(72, 56);
+            teclado->addWidget(b, r, c);
+            m_teclas << b;
+        }
+    baixo->addLayout(teclado);
+    LSTBOX1 = new QListWidget;
+    LSTBOX1->setObjectName(QStringLiteral("LSTBOX1"));
+    QFont fita = font();
+    fita.setPointSize(fita.pointSize() + 8);
+    fita.setBold(true);
+    LSTBOX1->setFont(fita);
+    baixo->addWidget(LSTBOX1, 1);
+    raiz->addLayout(baixo, 1);
+    resize(900, 560);
+    move(0, 0);
+
+    const QColor vermelho(255, 192, 192), verde(192, 255, 192);
+    auto pintar = [](QPushButton *b, const QColor &c) {
+        b->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+        b->setProperty("cor", c);
+    };
+    pintar(BTSOM, vermelho);
+    pintar(BTVOZ, vermelho);
+    int n = 0;
+    for (QPushButton *b : m_teclas) {
+        ++n;
+        const QString leg = b->text();
+        connect(b, &QPushButton::clicked, this, [=, this] {
+            tratar(QStringLiteral("S-0097-%1").arg(n + 10, 5, 10, QLatin1Char('0')).toUtf8().constData(),
+                   (b->objectName() + QStringLiteral("_Click")).toUtf8().constData(), [&] {
+                       if (leg.size() == 1 && leg[0].isDigit()) {
+                           if (!maquina.digito(leg.toInt())) MsgBox(QStringLiteral("PARA INICIAR UM NOVO CALCULO TECLE LIMPAR"));
+                       } else if (leg == QLatin1String("+")) maquina.operacao(u'+');
+                       else if (leg == QLatin1String("---")) maquina.operacao(u'-');
+                       else if (leg == QLatin1String("X")) maquina.operacao(u'*');
+                       else if (leg == QLatin1String("/")) maquina.operacao(u'/');
+                       else if (leg == QLatin1String("%")) maquina.operacao(u'%');
+                       else if (leg == QLatin1String("=")) maquina.igual();
+                       else if (leg == QLatin1String("LIMPA")) maquina.limpa();
+                       else if (leg == QLatin1String("CE")) maquina.ce();
+                       else if (b == BTSOM || b == BTVOZ)
+                           pintar(b, b->property("cor").value<QColor>() == verde ? vermelho : verde);
+                       else if (b == cient || b == finan)
+                           MsgBox(QStringLiteral("EM BREVE EM DESENVOLVIMENTO AGUARDE NAS PROXIMAS VERSOES !!!!!"));
+                       else if (b == mudar) MsgBox(QStringLiteral("EM CONSTRUCAO ,NA PROXIMA VERSAO"));
+                       else if (b == BTSAIR) {
+                           descarregar();
+                           return;
+                       }
+                       mostrar();
+                   });
+        });
+    }
+    tratar("S-0097-00001", "Form_Load", [this] {
+        TELA_ATUAL = QStringLiteral("CALCULADORA");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        // Its identity only: the calculator offers no operations.
+        LBLCFS = QStringLiteral("97");
+        LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(97);
+        LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+        mostrar();
+    });
+}
+
+QPushButton *SIS_FRMCALCULADORA::tecla(const QString &legenda) const {
+    for (QPushButton *b : m_teclas)
+        if (b->text() == legenda) return b;
+    return nullptr;
+}
+
+void SIS_FRMCALCULADORA::mostrar() {
+    LBLT->setText(maquina.entrada());
+    LBLOPERACAO->setText(maquina.operacaoPendente());
+    LBLSUBTOTAL->setText(maquina.textoSubtotal());
+    LBLTOTAL->setText(maquina.textoTotal());
+    FRA1->setTitle(maquina.legendaEntrada());
+    FRA1->setVisible(!maquina.totalVisivel());
+    FRATOTAL->setVisible(maquina.totalVisivel());
+    BtImp->setVisible(maquina.imprimirVisivel());
+    if (LSTBOX1->count() != maquina.fita().size() ||
+        (LSTBOX1->count() && LSTBOX1->item(LSTBOX1->count() - 1)->text() != maquina.fita().last())) {
+        LSTBOX1->clear();
+        LSTBOX1->addItems(maquina.fita());
+        LSTBOX1->scrollToBottom();
+    }
+}
+
+// ---- Task register -------------------------------------------------------------
+
+namespace {
+
+const PerfilTarefa TAREFA{"SIS_FRMCADASTRO_TAREFA", 216, "CADASTRO DE TAREFAS", "CADASTRO TAREFA",
+                          "CADASTRO DE TAREFA", "S-0216-"};
+const PerfilTarefa RAZAO_AGENDA{"SIS_FRMCADASTRO_RAZAO_AGENDA", 436, "CADASTRO DERAZAO SOCIAL AGENDA",
+                                "CADASTRO RAZAO AGENDA", "CADASTRO DE RAZAO AGENDA", "S436"};
+
+QByteArray local(const PerfilTarefa &p, int n) {
+    const QString pre = QString::fromLatin1(p.prefixoErro);
+    return (pre.endsWith(QLatin1Char('-')) ? pre + QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'))
+                                           : pre + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')))
+        .toLatin1();
+}
+
+}  // namespace
+
+TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
+    setObjectName(QString::fromLatin1(p.classe));
+    setWindowTitle(QString::fromUtf8(p.caption));
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    auto botao = [&](const char *nome, const QString &texto) {
+        auto *b = new QPushButton(texto);
+        b->setObjectName(QString::fromLatin1(nome));
+        barra->addWidget(b);
+        return b;
+    };
+    BTALTERAR = botao("BTALTERAR", QStringLiteral("&Alterar"));
+    BtSalvar = botao("BtSalvar", QStringLiteral("&Salvar"));
+    BtExcluir = botao("BtExcluir", QStringLiteral("&Excluir"));
+    BTCancel = botao("BTCancel", QStringLiteral("&Cancelar"));
+    BTAJUDA = botao("BTAJUDA", QStringLiteral("AJUDA"));
+    BTSAIR = botao("BTSAIR", QStringLiteral("&Sair"));
+    barra->addStretch();
+    raiz->addLayout(barra);
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *o = new QHBoxLayout(FRAOPCAO);
+    LBLAJUDA = new QLabel;
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    CMBSEL->setMinimumWidth(240);
+    o->addWidget(CMBSEL);
+    o->addWidget(LBLAJUDA, 1);
+    raiz->addWidget(FRAOPCAO);
+    FRACADASTRO = new QGroupBox(QString::fromUtf8(p.quadro));
+    FRACADASTRO->setObjectName(QStringLiteral("FRACADASTRO"));
+    auto *c = new QHBoxLayout(FRACADASTRO);
+    TXTNOME = new QLineEdit;
+    TXTNOME->setObjectName(QStringLiteral("TXTNOME"));
+    TXTNOME->setMaxLength(50);
+    c->addWidget(new QLabel(QStringLiteral("NOME")));
+    c->addWidget(TXTNOME, 1);
+    raiz->addWidget(FRACADASTRO);
+    GRIDCADASTRO = new FlexGrid;
+    GRIDCADASTRO->setObjectName(QStringLiteral("GRIDCADASTRO"));
+    raiz->addWidget(GRIDCADASTRO, 1);
+    resize(640, 520);
+
+    auto ligar = [this](QPushButton *b, int n, const char *rotina, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [=, this] { tratar(local(m_perfil, n).constData(), rotina, f); });
+    };
+    ligar(BTALTERAR, 5, "BtAlterar_Click", [this] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+    ligar(BtSalvar, 6, "BTSALVAR_Click", [this] { BtSalvar_Click(); });
+    ligar(BtExcluir, 7, "btexcluir_Click", [this] { btexcluir_Click(); });
+    ligar(BTCancel, 8, "BTCancel_Click", [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+    ligar(BTSAIR, 9, "BTSAIR_Click", [this] { BTSAIR_Click(); });
+    connect(GRIDCADASTRO, &FlexGrid::Click, this,
+            [this] { tratar(local(m_perfil, 10).constData(), "GRIDCADASTRO_Click", [this] { GRIDCADASTRO_Click(); }); });
+    tratar(local(p, 0).constData(), "Form_Load", [this] {
+        TELA_ATUAL = QString::fromUtf8(m_perfil.nomeTela);
+        LBLFORMULARIO = TELA_ATUAL;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaTarefa::INICIAR_TELA() {
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        LBLCODIGO.clear();
+        TXTNOME->clear();
+        IDENTIFICAR_FORMULARIO(m_perfil.cfs);
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void TelaTarefa::aoEscolherOperacao(qint32 pse) {
+    tratar(local(m_perfil, 2).constData(), "CMBSEL_Click", [&] {
+        // The include operation opens an empty name; the others are
+        // still to come.
+        if (pse == 2161) {
+            LBLPROCESSO = QStringLiteral("INCLUIR");
+            LBLCODIGO.clear();
+            TXTNOME->clear();
+        } else {
+            MsgBox(QStringLiteral("IMPLANTAR JUNTO COM O RAVID"));
+        }
+        INICIAR_TELA();
+    });
+}
+
+void TelaTarefa::MOSTRAR_OBJETOS() {
+    for (QPushButton *b : {BTCancel, BtSalvar, BTALTERAR, BtExcluir}) b->hide();
+    FRAOPCAO->hide();
+    LBLAJUDA->hide();
+    FRACADASTRO->hide();
+    BTSAIR->show();
+    BTAJUDA->show();
+    FRAOPCAO->show();
+    LBLAJUDA->show();
+    LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        CARREGAR_GRIDCADASTRO();
+        GRIDCADASTRO->show();
+    } else if (LBLPROCESSO == QLatin1String("ALTERAR") || LBLPROCESSO == QLatin1String("INCLUIR")) {
+        BtSalvar->show();
+        BTCancel->show();
+        FRACADASTRO->show();
+        TXTNOME->setFocus();
+    }
+}
+
+void TelaTarefa::CARREGAR_GRIDCADASTRO() {
+    montarGrade(GRIDCADASTRO, {{u"CODIGO", 900, Alinhamento::Centro}, {u"NOME DA TAREFA", 5000, Alinhamento::Esquerda}});
+    if (encherGrade(GRIDCADASTRO, listarTarefas())) GRIDCADASTRO->setRow(GRIDCADASTRO->Rows() - 1);
+}
+
+void TelaTarefa::GRIDCADASTRO_Click() {
+    if (GRIDCADASTRO->Rows() < 2 || GRIDCADASTRO->Row() < 1) return;
+    LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO ,ALTERAR OU EXCLUIR"));
+    TXTNOME->setText(GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 1));
+    LBLCODIGO = GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 0);
+    BtExcluir->show();
+    BTALTERAR->show();
+    BTCancel->show();
+}
+
+void TelaTarefa::BtSalvar_Click() {
+    FLAG_CONSISTE.clear();
+    if (TXTNOME->text().isEmpty()) {
+        MsgBox(QStringLiteral("FAVOR INFORMAR O  NOME DO TAREFA !"), Botoes::Ok, Icone::Exclamacao,
+               QStringLiteral("ATENÇÂO"));
+        TXTNOME->setFocus();
+        FLAG_CONSISTE = QStringLiteral("VER");
+        return;
+    }
+    const qint32 cus = usuarioDaSessao();
+    if (LBLPROCESSO == QLatin1String("INCLUIR")) {
+        incluirTarefa(cus, TXTNOME->text());
+    } else if (!alterarTarefa(cus, LBLCODIGO.toInt(), TXTNOME->text())) {
+        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
+               QStringLiteral("ATENÇÂO"));
+    }
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void TelaTarefa::btexcluir_Click() {
+    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    if (MsgBox(QStringLiteral("Deseja Realmente Excluir esta TAREFA ?"), Botoes::SimNao, Icone::Nenhum,
+               QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+        return;
+    if (!excluirTarefa(usuarioDaSessao(), LBLCODIGO.toInt()))
+        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
+               QStringLiteral("ATENÇÂO"));
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void TelaTarefa::BTSAIR_Click() {
+    if (ReceptorTarefas *r = Receptores<ReceptorTarefas>::buscar(QStringLiteral("SIS_FRMGERSERV")))
+        r->recarregarTarefas(nomesTarefas());
+    descarregar();
+}
+
+SIS_FRMCADASTRO_TAREFA::SIS_FRMCADASTRO_TAREFA() : TelaTarefa(TAREFA) {}
+SIS_FRMCADASTRO_RAZAO_AGENDA::SIS_FRMCADASTRO_RAZAO_AGENDA() : TelaTarefa(RAZAO_AGENDA) {}
+
+}  // namespace korv

@@ -1,0 +1,93 @@
+#pragma once
+// Desk tools: the calculator SIS_FRMCALCULADORA and the task register
+// SIS_FRMCADASTRO_TAREFA with its twin SIS_FRMCADASTRO_RAZAO_AGENDA.
+#include "messaging/calculadora.h"
+#include "ui/registro_telas.h"
+#include "ui/tela.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace korv {
+
+class FlexGrid;
+
+class SIS_FRMCALCULADORA : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMCALCULADORA();
+    // The key of a caption ("0".."9", "+", "---", "X", "/", "%", "=",
+    // "LIMPA", "CE", "SOM", "VOZ", ...), as a click would press it.
+    QPushButton *tecla(const QString &legenda) const;
+
+    QGroupBox *FRA1, *FRASUBTOTAL, *FRATOTAL;
+    QLabel *LBLT, *LBLOPERACAO, *LBLSUBTOTAL, *LBLTOTAL;
+    QListWidget *LSTBOX1;
+    QPushButton *BtImp, *BTSOM, *BTVOZ, *BTSAIR;
+    MaquinaSomar maquina;
+
+private:
+    void mostrar();
+    QList<QPushButton *> m_teclas;
+};
+
+// The service-message screen's task list, refilled when the task register
+// closes; that screen registers itself under its display name.
+class ReceptorTarefas {
+public:
+    virtual ~ReceptorTarefas() = default;
+    virtual void recarregarTarefas(const QStringList &nomes) = 0;
+};
+
+// Profile of the task register and of its twin on the same table.
+struct PerfilTarefa {
+    const char *classe;
+    int cfs;
+    const char *caption;
+    const char *nomeTela;
+    const char *quadro;
+    const char *prefixoErro;
+};
+
+class TelaTarefa : public Tela {
+    Q_OBJECT
+public:
+    explicit TelaTarefa(const PerfilTarefa &p);
+    void INICIAR_TELA();
+    void GRIDCADASTRO_Click();
+    void BtSalvar_Click();
+    void btexcluir_Click();
+    void BTSAIR_Click();
+
+    QString LBLCODIGO;
+    QGroupBox *FRAOPCAO, *FRACADASTRO;
+    QLabel *LBLAJUDA;
+    QLineEdit *TXTNOME;
+    FlexGrid *GRIDCADASTRO;
+    QPushButton *BTAJUDA, *BTCancel, *BTSAIR, *BTALTERAR, *BtSalvar, *BtExcluir;
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void MOSTRAR_OBJETOS();
+    void CARREGAR_GRIDCADASTRO();
+    const PerfilTarefa &m_perfil;
+};
+
+class SIS_FRMCADASTRO_TAREFA : public TelaTarefa {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_TAREFA();
+};
+
+class SIS_FRMCADASTRO_RAZAO_AGENDA : public TelaTarefa {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_RAZAO_AGENDA();
+};
+
+}  // namespace korv

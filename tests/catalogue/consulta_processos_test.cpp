@@ -1,0 +1,320 @@
+// The process query: statistics of the catalogue, every filter of the
+// search with the statistics of its result, the grouping key and the
+// printed lists, and the printer dialog.
+#include "catalogue/consulta_processos.h"
+#include "catalogue/relatorios_processos.h"
+#include "catalogo_fixture.h"
+
+#include "platform/area_trabalho.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Consulta : public CatalogoTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+        CatalogoTeste::TearDown();
+    }
+    SIS_FRMAJUDA_CSTA_PSEPRC &abrir() {
+        fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+        auto &t = tela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+        t.show();
+        escolher(t.CMBSEL, u"CPSE-CONSULTAR PROCESSOS"_s);
+        return t;
+    }
+    static QStringList pses(SIS_FRMAJUDA_CSTA_PSEPRC &t) {
+        QStringList l;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) l << t.GRIDDADOS->TextMatrix(r, 0);
+        return l;
+    }
+    static QStringList contagens(SIS_FRMAJUDA_CSTA_PSEPRC &t) {
+        QStringList l{t.LBLTOTAL_PSE->text()};
+        for (QLabel *x : t.LBLTOTAL) l << x->text();
+        l << t.LBLTOTAL_SS->text();
+        return l;
+    }
+};
+
+TEST_P(Consulta, StatisticsOfTheWholeCatalogueOnEnteringTheQuery) {
+    fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    auto &t = tela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    t.show();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.FRADADOS->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible());
+    escolher(t.CMBSEL, u"CPSE-CONSULTAR PROCESSOS"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0) && t.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"CODIGO"_s);
+    // 10 active processes: 6 of status 11, 2 of status 1, one null and one 12.
+    EXPECT_EQ(contagens(t), (QStringList{"10", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "6", "2"}));
+    EXPECT_EQ(t.LBLPER[0]->text(), u"20,00"_s);
+    EXPECT_EQ(t.LBLPER[10]->text(), u"60,00"_s);
+    EXPECT_EQ(t.LBLPER[5]->text(), u"0,00"_s);
+    EXPECT_EQ(t.LBLPER_SS->text(), u"20,00"_s);
+}
+
+TEST_P(Consulta, EachFilterNarrowsTheSearch) {
+    const struct {
+        const char *nome;
+        std::function<void(SIS_FRMAJUDA_CSTA_PSEPRC &)> filtrar;
+        QStringList esperados;
+    } casos[] = {
+        {"none", [](auto &) {}, {"19", "32", "45", "50", "6791", "9989", "9990", "9991", "9992", "9993"}},
+        {"subject", [](auto &t) { escolher(t.CMBDOC_AST, u"CADASTROS"_s); }, {"19", "32", "45"}},
+        {"topic",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"FINANÇAS"_s);
+             escolher(t.CMBDOC_TOPICO, u"CONTAS"_s);
+         },
+         {"50"}},
+        {"procedure",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+             escolher(t.CMBDOC_PROCEDIMENTO, u"CONSULTA CLIENTE"_s);
+         },
+         {"45"}},
+        {"process",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+             escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+             escolher(t.CMBPROCESSOS, u"CRS01-CONSULTAR CLIENTE"_s);
+         },
+         {"32"}},
+        {"module", [](auto &t) { escolher(t.CMBMODULOKORVANDE, u"VENDAS"_s); }, {"50"}},
+        {"form",
+         [](auto &t) {
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+             escolher(t.CMBFORMULARIO, u"SIS_FRMCSTA_CLIENTE"_s);
+         },
+         {"45"}},
+        {"status", [](auto &t) { escolher(t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s); }, {"19", "32"}},
+        {"order by name",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBORDENAR, u"NOME"_s);
+         },
+         {"32", "45", "19"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto &t = abrir();
+        c.filtrar(t);
+        QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+        EXPECT_EQ(pses(t), c.esperados);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(c.esperados.size()));
+        EXPECT_TRUE(t.TABGERAL->TabVisible(2));
+        EXPECT_EQ(t.TABGERAL->Tab(), 2);
+        EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible());
+        EXPECT_EQ(t.LBLTOTAL_PSE->text(), QString::number(c.esperados.size()));
+    }
+}
+
+TEST_P(Consulta, ANewSubjectDropsTheChoicesOfTheOldOne) {
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    escolher(t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+    escolher(t.CMBDOC_AST, u"FINANÇAS"_s);
+    EXPECT_EQ(t.CMBDOC_PROCEDIMENTO->currentText(), u""_s);
+    EXPECT_EQ(t.CMBPROCESSOS->currentText(), u""_s);
+    EXPECT_EQ(t.LBLPSE_CSTA->text(), u""_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_EQ(pses(t), QStringList{u"50"_s});
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(catalogo::TEXTO_AUX, u"AST"_s);
+}
+
+TEST_P(Consulta, GridColumnsAndTheStatisticsOfTheResult) {
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 16);
+    const QStringList linha19 = {"19", "IRS01-CADASTRAR CLIENTE", "100", "CADASTRO CLIENTE", "10", "CLIENTES", "1",
+                                 "CADASTROS", "92", "SIS_FRMCADASTRO_CLIENTE", "05/03/2019", "1", "PAINEL CONTROLE", "1",
+                                 "77", "IT-PROCESSO NOVO-AGUARDA IMPLANTAR"};
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, c), linha19[c]) << c;
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 13), u""_s);  // null status
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 10), u"REVISÃO"_s);
+    EXPECT_EQ(contagens(t), (QStringList{"3", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(t.LBLPER[0]->text(), u"66,67"_s);
+    EXPECT_EQ(t.LBLPER_SS->text(), u"33,33"_s);
+
+    // A search without match: the message, the panel keeps the last figures.
+    escolher(t.CMBSTATUS_PROCESSO, u"HD-HOMOLOGADO-DOCUMENTADO-OK"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos().last(), u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s);
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_FALSE(t.BtImp->isVisible());
+    EXPECT_EQ(t.LBLTOTAL_PSE->text(), u"3"_s);
+
+    // A new subject hides the result and the print button.
+    QTest::mouseClick(t.BTAPAGASTUSPSE, Qt::LeftButton);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_TRUE(t.BtImp->isVisible());
+    escolher(t.CMBDOC_AST, u"FINANÇAS"_s);
+    EXPECT_FALSE(t.BtImp->isVisible());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+}
+
+TEST_P(Consulta, GroupingKeyChoosesTheLayout) {
+    const struct {
+        const char *nome;
+        std::function<void(SIS_FRMAJUDA_CSTA_PSEPRC &)> filtrar;
+        const char *chave;
+        ListaProcessos lista;
+    } casos[] = {
+        {"none", [](auto &) {}, "", ListaProcessos::Geral},
+        {"subject", [](auto &t) { escolher(t.CMBDOC_AST, u"CADASTROS"_s); }, "AST", ListaProcessos::Assunto},
+        {"subject and topic",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+         },
+         "AST+TOP", ListaProcessos::AssuntoTopico},
+        {"subject and module",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+         },
+         "AST+CMS", ListaProcessos::Geral},
+        {"module and status",
+         [](auto &t) {
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+             escolher(t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s);
+         },
+         "+CMS+SPSE", ListaProcessos::GeralEstreita},
+        {"module, form and status",
+         [](auto &t) {
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+             escolher(t.CMBFORMULARIO, u"SIS_FRMCADASTRO_CLIENTE"_s);
+             escolher(t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s);
+         },
+         "+CMS+CFS+SPSE", ListaProcessos::Geral},
+        {"subject and status",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s);
+         },
+         "AST+SPSE", ListaProcessos::AssuntoStatus},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto &t = abrir();
+        c.filtrar(t);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(catalogo::TEXTO_AUX, QString::fromLatin1(c.chave));
+        EXPECT_EQ(listaDaChave(catalogo::TEXTO_AUX), c.lista);
+    }
+}
+
+TEST_P(Consulta, PrintedListPagesAndFooters) {
+    // 45 more processes of the client register: 48 rows with the subject.
+    for (int i = 0; i < 45; ++i)
+        sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (?, 100, ?, 1, 'E')",
+            {1000 + i, QStringLiteral("EXTRA %1").arg(i)});
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    dlg->impressora = QStringLiteral("HP");
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_TRUE(impressora->paisagem());
+    EXPECT_EQ(dlg->textos().last(), u"Relatorios Impressos Com Sucesso !!!!"_s);
+    EXPECT_FALSE(t.BtImp->isVisible());
+    EXPECT_EQ(t.PAGINA, 2);
+    const QString texto = paginas().join('\n');
+    EXPECT_TRUE(texto.startsWith(u"MUREN LTDA"_s));
+    EXPECT_TRUE(texto.contains(u"ASSUNTO .:1-CADASTROS"_s));
+    EXPECT_TRUE(texto.contains(u"TOPICO .:10-CLIENTES"_s));
+    EXPECT_TRUE(texto.contains(u"CPSE-CONSULTAR PROCESSOS    Relatorio .: PADRÃO-AST+TOP - Ordenadas Por .: CODIGO"_s));
+    EXPECT_TRUE(texto.contains(u"Foram selecionados >> 48 Items"_s));
+    // Threshold 55: rows 1 to 40 on the first page, the rest on the second.
+    int paginaDa41 = 0, paginaDa40 = 0;
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) {
+        const QString sel = t.GRIDDADOS->TextMatrix(r, 1);
+        for (const auto &i : impressora->itens) {
+            if (i.texto != sel) continue;
+            if (r == 40) paginaDa40 = i.pagina;
+            if (r == 41) paginaDa41 = i.pagina;
+        }
+    }
+    EXPECT_EQ(paginaDa40, 1);
+    EXPECT_EQ(paginaDa41, 2);
+    EXPECT_TRUE(texto.contains(u"RELPSE"_s));
+    EXPECT_TRUE(texto.contains(u"Pág .: 1"_s));
+    EXPECT_TRUE(texto.contains(u"Pág .: 2"_s));
+}
+
+TEST_P(Consulta, PrinterDialogCopiesCancelAndAKindThatPrintsNothing) {
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    // Cancelled: nothing printed, the program goes on and the button stays.
+    dlg->impressora.clear();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(impressora->documentos, 0);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_TRUE(t.BtImp->isVisible());
+    // Three copies: three documents, one message.
+    dlg->impressora = QStringLiteral("HP");
+    dlg->copias = 3;
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(impressora->documentos, 3);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    // "ESTATISTICA" with a subject prints nothing and reports nothing.
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    escolher(t.CMBRELATORIO, u"ESTATISTICA"_s);
+    dlg->copias = 1;
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(impressora->documentos, 3);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // The general list prints whatever the kind.
+    QTest::mouseClick(t.BTAPAGAR_AST, Qt::LeftButton);
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(impressora->documentos, 4);
+    EXPECT_TRUE(paginas().join('\n').contains(u"CSTAPRC"_s));
+}
+
+TEST_P(Consulta, ExportOfTheResultOpensTheWorkbookOnce) {
+    QTemporaryDir docs;
+    QStringList abertos;
+    setPastaDocumentos(docs.path());
+    setAbridorArquivos([&](const QString &f) {
+        abertos << f;
+        return true;
+    });
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(abertos[0]).size() > 0);
+    EXPECT_FALSE(t.BTEXCEL->isVisible());
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
+KORV_NOS_DOIS_MOTORES(Consulta);
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The user manual: its modes, the catalogue tree with the reports of a
+// process, the revision dashboard, and every print on the recording printer.
+#include "catalogue/manual_processo.h"
+#include "catalogo_fixture.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Manual : public CatalogoTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMAJUDA_MANUAL_PROCESSO>();
+        CatalogoTeste::TearDown();
+    }
+    SIS_FRMAJUDA_MANUAL_PROCESSO &abrir() {
+        fecharTela<SIS_FRMAJUDA_MANUAL_PROCESSO>();
+        auto &t = tela<SIS_FRMAJUDA_MANUAL_PROCESSO>();
+        t.show();
+        return t;
+    }
+    // Walks the tree down to the client include process.
+    SIS_FRMAJUDA_MANUAL_PROCESSO &arvore() {
+        auto &t = abrir();
+        escolher(t.CMBSEL, u"DPSE-ARVORE DOS PROCESSOS"_s);
+        escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+        escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+        escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+        escolher(t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+        return t;
+    }
+};
+
+TEST_P(Manual, StartModeTreeAndCancel) {
+    auto &t = abrir();
+    EXPECT_EQ(TELA_ATUAL, u"AJUDA M.PROCESSO"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E TECLE ENTER"_s);
+    EXPECT_TRUE(t.GRIDDADOS->isVisible());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 10);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 9), u"STATUS DO PROCESSO KORVANDE"_s);
+    EXPECT_TRUE(t.BTSAIR->isVisible() && t.BTCANCELAR->isVisible());
+    EXPECT_EQ(t.LBLPRC, u"145"_s);
+
+    escolher(t.CMBSEL, u"DPSE-ARVORE DOS PROCESSOS"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"IDENTIFICAR"_s);
+    EXPECT_TRUE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_FALSE(t.GRIDDADOS->isVisible());
+    EXPECT_TRUE(itens(t.CMBDOC_AST).contains(u"FINANÇAS"_s));
+    EXPECT_FALSE(itens(t.CMBDOC_AST).contains(u"VELHO"_s));
+
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    EXPECT_EQ(t.LBLLAST->text(), u"1"_s);
+    EXPECT_EQ(itens(t.CMBDOC_TOPICO), (QStringList{u"CLIENTES"_s, u"FORNECEDORES"_s}));
+    EXPECT_TRUE(t.FRATOPICO->isVisible());
+    EXPECT_FALSE(t.FRAPROCEDIMENTO->isVisible());
+    escolher(t.CMBDOC_TOPICO, u"FORNECEDORES"_s);  // a topic without procedures
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(t.CMBDOC_PROCEDIMENTO->count(), 0);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    EXPECT_EQ(t.LBLPRC, u"100"_s);
+    EXPECT_EQ(t.LBLPSE, u""_s);
+    EXPECT_EQ(itens(t.CMBPROCESSOS), (QStringList{u"CRS01-CONSULTAR CLIENTE"_s, u"IRS01-CADASTRAR CLIENTE"_s}));
+
+    // A process with two reports shows them; one with none hides the frame.
+    escolher(t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+    EXPECT_EQ(t.LBLPSE, u"19"_s);
+    EXPECT_TRUE(t.FRARELATORIO->isVisible());
+    EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"LISTA DE CLIENTES"_s, u"ETIQUETAS DE CLIENTES"_s}));
+    escolher(t.CMBPROCESSOS, u"CRS01-CONSULTAR CLIENTE"_s);
+    EXPECT_FALSE(t.FRARELATORIO->isVisible());
+
+    // Another option keeps the mode; cancel restores the screen's own procedure.
+    escolher(t.CMBSEL, u"OUTRA OPCAO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"IDENTIFICAR"_s);
+    EXPECT_EQ(t.LBLPRC, u"100"_s);
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(t.LBLPRC, u"145"_s);
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+
+    escolher(t.CMBSEL, u"DCAD-ETIQUETAS"_s);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(2));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(0));
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+}
+
+TEST_P(Manual, RevisionDashboardByModule) {
+    sql("DELETE FROM korvande18_formulario");
+    // Module 1: 3 forms, 1 marked; module 18: 8 forms, 1 marked; module 3:
+    // 1 form, marked only in lower case; rows that count nowhere.
+    int cfs = 1;
+    auto forma = [&](const char *cms, const char *rev, const char *sit = "E") {
+        sql(QStringLiteral("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, REV19, SIT_REG) VALUES (?, ?, %1, ?, ?)")
+                .arg(QLatin1String(cms)),
+            {cfs, QStringLiteral("F%1").arg(cfs), rev ? QVariant(QString::fromLatin1(rev)) : QVariant(), QString::fromLatin1(sit)});
+        ++cfs;
+    };
+    forma("1", "OK");
+    forma("1", "ok");
+    forma("1", nullptr);
+    forma("3", " OK");
+    for (int i = 0; i < 8; ++i) forma("18", i == 0 ? "OK" : "OK ");
+    forma("19", "OK");
+    forma("NULL", "OK");
+    forma("1", "OK", "X");
+    auto &t = abrir();
+    escolher(t.CMBSEL, u"DFRM-NIVEL DOS FORMULARIOS"_s);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+    EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    EXPECT_EQ(t.TABFORMULARIO->Tab(), 0);
+    EXPECT_EQ(t.LBLTOTALFORMULARIO->text(), u"12"_s);
+    EXPECT_EQ(t.LBLTOTALREV18->text(), u"2"_s);
+    EXPECT_EQ(t.LBLpTOTALREV18->text(), u"16,67"_s);
+    EXPECT_EQ(t.LBLpTOTALFORN->text(), u"100 %"_s);
+    EXPECT_EQ(t.LBLTOTALREV20->text(), u""_s);
+    EXPECT_EQ(t.LBLFORN[0]->text(), u"3"_s);
+    EXPECT_EQ(t.LBLREV18[0]->text(), u"1"_s);
+    EXPECT_EQ(t.LBLpFORN[0]->text(), u"25,00"_s);
+    EXPECT_EQ(t.LBLpREV18[0]->text(), u"8,33"_s);
+    EXPECT_EQ(t.LBLpMODULO[0]->text(), u"33,33"_s);
+    EXPECT_EQ(t.LBLFORN[2]->text(), u"1"_s);
+    EXPECT_EQ(t.LBLREV18[2]->text(), u"0"_s);
+    EXPECT_EQ(t.LBLFORN[17]->text(), u"8"_s);
+    EXPECT_EQ(t.LBLREV18[17]->text(), u"1"_s);
+    EXPECT_EQ(t.LBLpMODULO[17]->text(), u"12,00"_s);  // 12.5 goes to the even 12
+    EXPECT_EQ(t.LBLpFORN[17]->text(), u"67,00"_s);    // 66.67
+    EXPECT_EQ(t.LBLFORN[1]->text(), u"0"_s);
+    EXPECT_EQ(t.LBLpMODULO[1]->text(), u"0,00"_s);
+    EXPECT_EQ(t.LBLREV19[0]->text(), u""_s);
+
+    // No counted form: every share shows zero.
+    sql("DELETE FROM korvande18_formulario");
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    escolher(t.CMBSEL, u"DFRM-NIVEL DOS FORMULARIOS"_s);
+    EXPECT_EQ(t.LBLTOTALFORMULARIO->text(), u"0"_s);
+    EXPECT_EQ(t.LBLpFORN[0]->text(), u"0,00"_s);
+    EXPECT_EQ(t.LBLpTOTALREV18->text(), u"0,00"_s);
+}
+
+TEST_P(Manual, CoversPrintThePathAndTheLevelBelow) {
+    auto &t = arvore();
+    QTest::mouseClick(t.BTimprPRC, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPRINT, u"HP"_s);
+    EXPECT_EQ(dispositivoEscolhido(), u"HP"_s);
+    EXPECT_EQ(dlg->textos().last(), u"RELATORIO IMPRESSO COM SUCESSO"_s);
+    EXPECT_EQ(impressora->documentos, 1);
+    const QStringList l = paginas();
+    EXPECT_EQ(l[1], u"KORVANDE 18"_s);
+    EXPECT_TRUE(l.contains(u"DPRC-PROCEDIMENTOS DO SISTEMA KORVANDE"_s));
+    EXPECT_TRUE(l.contains(u"AST  1"_s));
+    EXPECT_TRUE(l.contains(u"CADASTROS"_s));
+    EXPECT_TRUE(l.contains(u"PRC  100"_s));
+    EXPECT_TRUE(l.contains(u"19     IRS01-CADASTRAR CLIENTE"_s));
+    EXPECT_TRUE(l.contains(u"32     CRS01-CONSULTAR CLIENTE"_s));
+    EXPECT_FALSE(impressora->paisagem());
+
+    // The process cover reads nothing and ends with the process block.
+    impressora->itens.clear();
+    QTest::mouseClick(t.BTimprPSE, Qt::LeftButton);
+    const QStringList p = paginas();
+    EXPECT_TRUE(p.contains(u"PSE  19"_s));
+    EXPECT_TRUE(p.last().startsWith(u"---"_s));
+    EXPECT_EQ(p[p.size() - 2], u"IRS01-CADASTRAR CLIENTE"_s);
+
+    // The subject cover lists the topics.
+    impressora->itens.clear();
+    QTest::mouseClick(t.BTimprAST, Qt::LeftButton);
+    EXPECT_TRUE(paginas().contains(u"10   CLIENTES"_s));
+    EXPECT_TRUE(paginas().contains(u"TOPICOS"_s) || paginas().join('|').contains(u"TOPICOS"_s));
+
+    // The topic table button prints nothing; a computer without printers
+    // prints anyway and still reports.
+    const int docs = impressora->documentos;
+    QTest::mouseClick(t.BTimprTABTOP, Qt::LeftButton);
+    EXPECT_EQ(impressora->documentos, docs);
+    cudru = QStringLiteral("4");
+    QTest::mouseClick(t.BTimprTOP, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
+    EXPECT_EQ(impressora->documentos, docs + 1);
+    EXPECT_TRUE(paginas().join('|').contains(u"100    CADASTRO CLIENTE"_s));
+}
+
+TEST_P(Manual, LongNamesPrintSmallerOnTheProcedureCover) {
+    const QString cinquenta(50, QLatin1Char('P')), cinquentaEUm(51, QLatin1Char('Q'));
+    sql("UPDATE korvande_doc_ast_procedimento SET NOME_PROCEDIMENTO = ? WHERE PRC = 100", {cinquentaEUm});
+    sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = 19", {cinquenta});
+    sql("UPDATE korvande_doc_pse_processo SET SEL = NULL WHERE PSE = 32");
+    auto &t = abrir();
+    escolher(t.CMBSEL, u"DPSE-ARVORE DOS PROCESSOS"_s);
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, cinquentaEUm);
+    QTest::mouseClick(t.BTimprPRC, Qt::LeftButton);
+    int nome = 0, processo = 0, pse19 = 0, pse32 = 0;
+    for (const auto &i : impressora->itens) {
+        if (i.texto == cinquentaEUm) nome = i.pontos;
+        if (i.texto == cinquenta) processo = i.pontos;
+        if (i.texto == u"19"_s) pse19 = i.pontos;
+        if (i.texto == u"32"_s) ++pse32;
+    }
+    EXPECT_EQ(nome, 14);
+    EXPECT_EQ(processo, 16);
+    EXPECT_EQ(pse19, 16);
+    EXPECT_EQ(pse32, 0);  // a process without option text prints nothing
+}
+
+TEST_P(Manual, SubjectsTableBreaksAfterNinetyFiveRows) {
+    sql("DELETE FROM korvande_doc_ast");
+    for (int i = 1; i <= 97; ++i)
+        sql("INSERT INTO korvande_doc_ast (AST, LAST, ASSUNTO, SIT_REG) VALUES (?, ?, ?, 'E')",
+            {i, QStringLiteral("L%1").arg(i), QStringLiteral("ASSUNTO %1").arg(i)});
+    auto &t = abrir();
+    escolher(t.CMBSEL, u"DPSE-ARVORE DOS PROCESSOS"_s);
+    QTest::mouseClick(t.BTimprTABAST, Qt::LeftButton);
+    EXPECT_EQ(impressora->paginasTerminadas, 1);
+    EXPECT_EQ(t.PAGINA, 2);
+    int ultimaPagina = 0;
+    for (const auto &i : impressora->itens)
+        if (i.texto == u"ASSUNTO 96"_s) ultimaPagina = i.pagina;
+    EXPECT_EQ(ultimaPagina, 2);
+    const QString texto = paginas().join('\n');
+    EXPECT_TRUE(texto.contains(u"DPS-001-AST-GERAL"_s));
+    EXPECT_TRUE(texto.contains(u"Pág .: 2"_s));
+}
+
+TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
+    auto &t = arvore();
+    escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
+    EXPECT_EQ(t.LBLcREL->text(), u"7"_s);
+    EXPECT_TRUE(t.LBLcREL->isVisible());
+    EXPECT_EQ(itens(t.CMBRPS), (QStringList{u"LST-NOME"_s, u"LST-CIDADE"_s}));
+    EXPECT_TRUE(t.BTRPS->isVisible());
+    escolher(t.CMBRPS, u"LST-CIDADE"_s);
+    EXPECT_EQ(t.LBLIDprint->text(), u"R02"_s);
+    // A report without printed lists keeps its key and hides the lists.
+    escolher(t.CMBRELATORIO, u"ETIQUETAS DE CLIENTES"_s);
+    EXPECT_EQ(t.LBLcREL->text(), u"8"_s);
+    EXPECT_FALSE(t.CMBRPS->isVisible());
+    EXPECT_FALSE(t.BTRPS->isVisible());
+    EXPECT_FALSE(t.LBLIDprint->isVisible());
+
+    QTest::mouseClick(t.BTRELATORIO, Qt::LeftButton);
+    QString texto = paginas().join('\n');
+    EXPECT_TRUE(texto.contains(u"RELATORIOS KORVANDE"_s));
+    EXPECT_TRUE(texto.contains(u"7      LISTA DE CLIENTES"_s));
+    EXPECT_TRUE(texto.contains(u"8      ETIQUETAS DE CLIENTES"_s));
+
+    escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
+    impressora->itens.clear();
+    QTest::mouseClick(t.BTRPS, Qt::LeftButton);
+    texto = paginas().join('\n');
+    EXPECT_TRUE(texto.contains(u"RELATORIO - 7 - LISTA DE CLIENTES"_s));
+    EXPECT_TRUE(texto.contains(u"R01    LST-NOME-  CLIENTES POR NOME\n"_s));
+    EXPECT_TRUE(texto.contains(u"R02    LST-CIDADE-  CLIENTES POR CIDADE-  CIDADE"_s));
+    EXPECT_EQ(dlg->textos().last(), u"RELATORIO IMPRESSO COM SUCESSO"_s);
+
+    // Labels go to the label printer; the ASF name's size follows its length.
+    const struct {
+        int tamanho;
+        int pontos;
+    } casos[] = {{40, 12}, {41, 10}, {46, 10}, {47, 9}};
+    for (const auto &c : casos) {
+        t.TXTASF->setText(QStringLiteral("ASF-01"));
+        t.TXTNOME_ASF->setText(QString(c.tamanho, QLatin1Char('N')));
+        impressora->itens.clear();
+        QTest::mouseClick(t.BTETQASF, Qt::LeftButton);
+        EXPECT_EQ(dispositivoEscolhido(), u"ZEBRA"_s);
+        EXPECT_EQ(dlg->textos().last(), u"ETIQUETA IMPRESSO COM SUCESSO"_s);
+        for (const auto &i : impressora->itens) {
+            if (i.texto == u"ASF-01"_s) EXPECT_EQ(i.pontos, 48);
+            if (i.texto.startsWith(u'N')) EXPECT_EQ(i.pontos, c.pontos) << c.tamanho;
+        }
+    }
+    t.TXTPASTA->setText(QStringLiteral("ab12"));
+    t.TXTQTDPASTA->setText(QStringLiteral("3"));
+    impressora->itens.clear();
+    QTest::mouseClick(t.BTETIQUETA, Qt::LeftButton);
+    EXPECT_EQ(paginas(), (QStringList{u""_s, u"ab12"_s, u""_s, u"3"_s}));
+}
+
+KORV_NOS_DOIS_MOTORES(Manual);
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The message store: written, listed, read, archived and deleted by its
+// addressee only; the read log; the sender entity kept with its key.
+#include "core/verificacoes.h"
+#include "mensagens_fixture.h"
+#include "messaging/correio_dados.h"
+
+using namespace korv;
+
+namespace {
+
+class CorreioDados : public teste::MensagensTeste {
+protected:
+    qint32 enviar(qint32 de, qint32 para, const QString &assunto, int sMsg = 1) {
+        NovaMensagem m;
+        m.cusDestino = para;
+        m.nomeDestino = "BETO";
+        m.nomeRedator = "ANA";
+        m.cusRedator = de;
+        m.idtRemetente = 1;
+        m.assunto = assunto;
+        m.texto = "TEXTO D'AGUA";
+        m.sMsg = sMsg;
+        return gravarMensagemNova(m);
+    }
+};
+
+TEST_P(CorreioDados, CicloDaMensagemSoDoDestinatario) {
+    DATA_SISTEMA_SQL = "2026-12-17";
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    const qint32 nr = enviar(ana, beto, "REUNIAO");
+    ASSERT_GT(nr, 0);
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = ?", {nr}).toInt(), 925);
+    EXPECT_EQ(valor("SELECT TEXTO FROM SIS_CORREIO WHERE NR_MSG = ?", {nr}).toString(), "TEXTO D'AGUA");
+    EXPECT_TRUE(VERIFICAR_CORREIO_NOVO(beto));
+    EXPECT_FALSE(VERIFICAR_CORREIO_NOVO(ana));
+
+    // Listed for the addressee only.
+    auto lista = listarMensagens(beto, "MENSAGEM MOVAS", "NOME");
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_EQ(lista[0], (QStringList{"1-NORMAL", "ANA", "17/12/2026", lista[0][3], "REUNIAO", "MSG NOVA", "BETO",
+                                     QString::number(nr)}));
+    EXPECT_TRUE(listarMensagens(ana, "TODAS MENSAGEM", "NOME").isEmpty());
+    EXPECT_FALSE(lerMensagem(nr, ana).has_value());
+    ASSERT_TRUE(lerMensagem(nr, beto).has_value());
+    EXPECT_TRUE(lerMensagem(nr, beto)->emissao.startsWith("ANA-17/12/2026-"));
+
+    // Another user can neither read, archive nor delete it.
+    for (AcaoMensagem a : {AcaoMensagem::Ler, AcaoMensagem::Arquivar, AcaoMensagem::Excluir})
+        EXPECT_FALSE(mudarMensagem(nr, ana, a));
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = ?", {nr}).toInt(), 925);
+    EXPECT_EQ(contar("SIS_CORREIO_ARQPOSICAO"), 0);
+
+    // Read twice: one log row with the first read.
+    ASSERT_TRUE(mudarMensagem(nr, beto, AcaoMensagem::Ler));
+    ASSERT_TRUE(mudarMensagem(nr, beto, AcaoMensagem::Ler));
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = ?", {nr}).toInt(), 926);
+    EXPECT_EQ(contar("SIS_CORREIO_ARQPOSICAO", "NR_MSG = ? AND DT_ARQ IS NULL", {nr}), 1);
+    EXPECT_EQ(listarMensagens(beto, "MENSAGEM LIDAS", "NOME").value(0).value(5), "MSG LIDA");
+    EXPECT_FALSE(VERIFICAR_CORREIO_NOVO(beto));
+
+    // Archive: status and archive date on the same log row.
+    ASSERT_TRUE(mudarMensagem(nr, beto, AcaoMensagem::Arquivar));
+    EXPECT_EQ(listarMensagens(beto, "MENSAGEM ARQUIVADAS", "NOME").size(), 1);
+    EXPECT_TRUE(listarMensagens(beto, "MENSAGEM PENDENTE", "NOME").isEmpty());
+    EXPECT_EQ(contar("SIS_CORREIO_ARQPOSICAO", "NR_MSG = ? AND DT_ARQ = '2026-12-17'", {nr}), 1);
+
+    // Delete: gone from every list; a second delete changes nothing.
+    ASSERT_TRUE(mudarMensagem(nr, beto, AcaoMensagem::Excluir));
+    EXPECT_TRUE(listarMensagens(beto, "TODAS MENSAGEM", "NOME").isEmpty());
+    EXPECT_FALSE(mudarMensagem(nr, beto, AcaoMensagem::Excluir));
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_CORREIO WHERE NR_MSG = ?", {nr}).toString(), "X");
+}
+
+TEST_P(CorreioDados, FiltrosEOrdens) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, DT_EM, SPS, SIT_REG) VALUES "
+        "(?, 'ZECA', 'AAA', 'A', '2026-01-03', 925, 'E'), (?, 'ANA', 'CCC', 'B', '2026-01-01', 926, 'E'), "
+        "(?, 'MARIA', 'BBB', 'C', '2026-01-02', 928, 'E'), (?, 'X', 'X', 'D', '2026-01-02', 925, 'E')",
+        {beto, beto, beto, ana});
+    auto assuntos = [&](const QString &filtro, const QString &ordem) {
+        QStringList r;
+        for (const QStringList &l : listarMensagens(beto, filtro, ordem)) r << l[4];
+        return r;
+    };
+    EXPECT_EQ(assuntos("TODAS MENSAGEM", "NOME"), (QStringList{"A", "C", "B"}));
+    EXPECT_EQ(assuntos("TODAS MENSAGEM", "EMITENTE"), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(assuntos(u"SELECIONAR MENSAGEM"_s, u"EMISSÃO"_s), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(assuntos("MENSAGEM PENDENTE", "NOME"), (QStringList{"A", "B"}));
+    EXPECT_EQ(assuntos("MENSAGEM MOVAS", "NOME"), (QStringList{"A"}));
+}
+
+TEST_P(CorreioDados, RemetenteDoCadastroGuardadoComAChave) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    NovaMensagem m;
+    m.cusDestino = beto;
+    m.cusRedator = ana;
+    m.idtRemetente = codigoTipoRemetente(u"RAZÃO SOCIAL"_s);
+    m.idtRsRemetente = 4;
+    m.crsRemetente = 77;
+    m.assunto = "COBRANCA";
+    m.texto = "T";
+    const qint32 nr = gravarMensagemNova(m);
+    const auto lida = lerMensagem(nr, beto);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->idtRemetente, "2");
+    EXPECT_EQ(lida->idtRsRemetente, 4);
+    EXPECT_EQ(lida->crsRemetente, 77);
+    EXPECT_EQ(codigoTipoRemetente("OUTRO"), 0);
+}
+
+KORV_NOS_DOIS_MOTORES(CorreioDados);
+
+}  // namespace

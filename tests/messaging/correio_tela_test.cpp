@@ -1,0 +1,187 @@
+// The message pad driven through its widgets: a message written with a
+// register entity as sender, then listed, read, shown again with that
+// sender and deleted by its addressee; refused to another user.
+#include "mensagens_fixture.h"
+#include "messaging/correio_dados.h"
+#include "messaging/correio_tela.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+
+namespace {
+
+class CorreioTela : public teste::MensagensTeste {
+protected:
+    SIS_FRMCORREIO &abrir(qint32 cus) {
+        entrar(cus);
+        if (Global<SIS_FRMCORREIO>::existe()) {
+            Global<SIS_FRMCORREIO>::descarregar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        TELA_CHAMADORA = "ABERTURA";
+        return tela<SIS_FRMCORREIO>();
+    }
+    static void escolher(QComboBox *c, const QString &t) {
+        const int i = c->findText(t);
+        ASSERT_GE(i, 0) << t.toStdString();
+        c->setCurrentIndex(i);
+    }
+    static void operacao(SIS_FRMCORREIO &p, int pse) {
+        for (int i = 0; i < p.CMBSEL->count(); ++i)
+            if (valorPse(p.CMBSEL->itemText(i)) == pse) {
+                p.CMBSEL->setCurrentIndex(i);
+                p.CMBSEL_Click();
+                return;
+            }
+        FAIL() << "operation " << pse;
+    }
+    static int valorPse(const QString &sel) { return sel.startsWith("ICOR") ? 4891 : sel.startsWith("CCOR") ? 4890 : 0; }
+};
+
+TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, CLASSE, CNPJ, SIT_REG) VALUES "
+        "('SILVA E FILHOS', 1, 'J', '11.222.333/0001-81', 'E')");
+    const qint32 crs = qint32(db().ultimoId());
+
+    SIS_FRMCORREIO &p = abrir(ana);
+    // Opened by the panel: the consult operation is chosen by itself.
+    EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");
+    EXPECT_EQ(p.LBLAJUDA->text(), u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"_s);
+    operacao(p, 4891);
+    ASSERT_EQ(p.LBLPROCESSO, "ANOTAR");
+    EXPECT_EQ(p.CMBSTATUS_MSG->currentText(), "1-NORMAL");
+
+    // Saving without an addressee is refused.
+    p.BTENVIAR->click();
+    EXPECT_EQ(dlg->textos().value(0), "FAVOR INFORMAR O DESTINATARIO");
+    EXPECT_EQ(contar("SIS_CORREIO"), 0);
+
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    EXPECT_TRUE(p.TABGERAL->TabVisible(1));
+    EXPECT_TRUE(p.TABGERAL->TabVisible(2));
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    EXPECT_EQ(p.LBLIDtRS, "1");
+    // Check 4: no entity picked yet.
+    p.TXTASSUNTOPRI->setText("COBRANCA");
+    p.TXTASSUNTO->setPlainText("LIGAR PARA O CLIENTE");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"});
+
+    // A click on the name caption switches the search to as-you-type and back.
+    const QString enter = p.FRAGRID->title();
+    QTest::mouseClick(p.LBLMNOMECLIENTE, Qt::LeftButton);
+    EXPECT_EQ(p.FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    QTest::mouseClick(p.LBLMNOMECLIENTE, Qt::LeftButton);
+    EXPECT_EQ(p.FRAGRID->title(), enter);
+    p.TXTPESQUISA->setText("SILVA");
+    QTest::keyClick(p.TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(p.GRIDRAZAO->Rows(), 2);
+    p.GRIDRAZAO->setRow(1);
+    p.GRIDRAZAO_Click();
+    EXPECT_EQ(p.LBLCRS, QString::number(crs));
+    EXPECT_EQ(p.LBLRAZAOSOCIAL->text(), "SILVA E FILHOS");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    ASSERT_EQ(contar("SIS_CORREIO", "cUS_Dest = ? AND CUS = ? AND IDtREMT = 2 AND IDtRS_REMT = 1 AND CRS_REMT = ?",
+                     {beto, ana, crs}),
+              1);
+    EXPECT_EQ(valor("SELECT NOME_REDATOR FROM SIS_CORREIO").toString(), "ANA");
+
+    // The addressee lists, reads and sees the sender again.
+    SIS_FRMCORREIO &q = abrir(beto);
+    ASSERT_EQ(q.LBLPROCESSO, "CONSULTAR");
+    ASSERT_EQ(q.GRIDCORREIO->Rows(), 2);
+    EXPECT_EQ(q.GRIDCORREIO->TextMatrix(1, 1), "ANA");
+    EXPECT_EQ(q.GRIDCORREIO->TextMatrix(1, 5), "MSG NOVA");
+    q.GRIDCORREIO->setRow(1);
+    q.GRIDCORREIO_DblClick();
+    EXPECT_EQ(q.LBLPROCESSO, "SEL");
+    EXPECT_EQ(q.LBLNOME_REDATOR->text(), "ANA");
+    EXPECT_EQ(q.LBLRAZAOSOCIAL->text(), "SILVA E FILHOS");
+    EXPECT_TRUE(q.BtExcluir->isVisibleTo(&q));
+    q.BTLER->click();
+    EXPECT_EQ(q.LBLPROCESSO, "LER");
+    EXPECT_EQ(q.TXTASSUNTO->toPlainText(), "LIGAR PARA O CLIENTE");
+    EXPECT_TRUE(q.TXTASSUNTO->isReadOnly());
+    EXPECT_TRUE(q.TXTASSUNTOPRI->isReadOnly());
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO").toInt(), 926);
+    dlg->responder(Resposta::Sim);
+    q.BtExcluir->click();
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_CORREIO").toString(), "X");
+}
+
+TEST_P(CorreioTela, NovoContatoComoRemetente) {
+    const qint32 ana = usuario("ANA");
+    usuario("BETO");
+    SIS_FRMCORREIO &p = abrir(ana);
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "NOVO CONTATO");
+    p.CMBTIPO_REMETENTE_Click();
+    EXPECT_TRUE(p.TABGERAL->TabVisible(4));
+    EXPECT_TRUE(p.TABGERAL->TabVisible(2));
+    p.TXTASSUNTOPRI->setText("RETORNAR");
+    p.TXTASSUNTO->setPlainText("LIGAR");
+    struct Caso {
+        const char *contato, *fone, *mensagem;
+    } casos[] = {{"", "____.____", "FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"},
+                 {"JOAO", "____.____", "FAVOR INFORMAR O TELEFONE PARA CONTATO"}};
+    for (const Caso &c : casos) {
+        p.TXTCONTATO->setText(c.contato);
+        p.MSKTEL->setMaskText(c.fone);
+        dlg->limpar();
+        p.BTENVIAR->click();
+        EXPECT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(p.LBLPROCESSO, "INCLUIR");
+    }
+    p.MSKTEL->setMaskText("3333.4444");
+    p.TXTNUMERO->setText("12");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(contar("SIS_CORREIO", "IDtREMT = 3 AND NUMERO = '12' AND IDcep IS NULL AND COMPLEMENTO IS NULL"), 1);
+    // Cancel after writing again discards what was typed.
+    operacao(p, 4891);
+    p.TXTASSUNTOPRI->setText("X");
+    p.BTCANCELAR->click();
+    EXPECT_EQ(p.TXTASSUNTOPRI->text(), "");
+    EXPECT_NE(p.LBLPROCESSO, "ANOTAR");
+}
+
+TEST_P(CorreioTela, OutroUsuarioNaoMexeNaMensagem) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, ASSUNTO, SPS, SIT_REG) VALUES (?, ?, 'X', 925, 'E')", {beto, ana});
+    const QString nr = valor("SELECT MAX(NR_MSG) FROM SIS_CORREIO").toString();
+    SIS_FRMCORREIO &p = abrir(ana);
+    // The message number forced into the pad of another user.
+    p.LBLNR_MSG = nr;
+    p.LBLPROCESSO = "SEL";
+    p.INICIAR_TELA();
+    EXPECT_EQ(p.LBLASSUNTO->text(), "");  // not shown
+    dlg->limpar();
+    p.LBLNR_MSG = nr;
+    p.BTARQUIVAR_Click();
+    EXPECT_EQ(dlg->textos().value(0), QString::fromUtf8(MSG_NAO_E_SUA));
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO").toInt(), 925);
+    EXPECT_EQ(contar("SIS_CORREIO_ARQPOSICAO"), 0);
+}
+
+KORV_NOS_DOIS_MOTORES(CorreioTela);
+
+}  // namespace

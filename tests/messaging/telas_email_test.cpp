@@ -1,0 +1,146 @@
+// The subscription screen for supervisors, and the mail client and the
+// document mail sub-screen against the local test server.
+#include "app/areas.h"
+#include "mensagens_fixture.h"
+#include "messaging/email_tela.h"
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "servidor_correio.h"
+#include "ui/registro_telas.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace korv;
+
+namespace {
+
+class TelasEmail : public teste::MensagensTeste {
+protected:
+    void SetUp() override {
+        MensagensTeste::SetUp();
+        if (IsSkipped()) return;
+        ContaEmail c;
+        c.usuario = "loja@exemplo.com.br";
+        c.senha = "s3gredo";
+        c.servidorSmtp = "127.0.0.1";
+        c.portaSmtp = servidor.portaSmtp;
+        c.servidorEntrada = "127.0.0.1";
+        c.portaEntrada = servidor.portaPop3;
+        c.destinoAnaliseRecebimento = "analise@exemplo.com";
+        gravarContaEmail(c);
+    }
+    QTemporaryDir pastaConta;
+    teste::ServidorCorreio servidor;
+};
+
+TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
+    const qint32 chefe = usuario("CHEFE", 3), ana = usuario("ANA", 1);
+    usuario("COMPRADOR", 1, "S", "N");
+    ligarMensagens();
+    entrar(ana);
+    EXPECT_TRUE(abrirTela("SIS_FRMCONFCORREIO"));
+    EXPECT_FALSE(Global<SIS_FRMCONFCORREIO>::existe());
+    ASSERT_EQ(dlg->textos().size(), 1);
+
+    entrar(chefe);
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    s.CMBSEL_Click();
+    ASSERT_EQ(s.LBLPROCESSO, "INCLUIR");
+    s.CMBUSUARIO->setCurrentText("COMPRADOR");
+    s.CMBUSUARIO_Click();
+    EXPECT_TRUE(s.TABGERAL->TabVisible(8));
+    EXPECT_FALSE(s.TABGERAL->TabVisible(4));
+    s.CHK8->setChecked(true);
+    s.CHK9->setChecked(true);
+    s.CHK3->setChecked(true);  // never saved
+    s.BtSalvar->click();
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'COMPRADOR'"), 2);
+    EXPECT_EQ(s.LBLPROCESSO, "INICIAR");
+    s.descarregar();
+}
+
+TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
+    entrar(usuario("ANA"));
+    const QString anexo = pastaConta.filePath("nota.txt");
+    {
+        QFile f(anexo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("NOTA");
+    }
+    SIS_FRMWEBEMAIL &w = tela<SIS_FRMWEBEMAIL>();
+    EXPECT_EQ(w.LBLPROCESSO, "ENTRADA");
+    EXPECT_EQ(w.GRIDENTRADA->Rows(), 1);  // empty mailbox: the header stays
+    w.BTESCREVER->click();
+    ASSERT_EQ(w.LBLPROCESSO, "ENVIAR");
+    w.TXTDESTINATARIO->setText("cliente@exemplo.com");
+    w.TXTASSUNTO->setText("Orçamento");
+    w.TXTMSGEMAIL->setPlainText("Segue o orçamento.");
+    w.TXTASSINATURA->setPlainText("Loja");
+    dlg->arquivo(anexo);
+    w.BTANEXAR->click();
+    EXPECT_EQ(w.TXTANEXO->text(), anexo);
+    w.BTENVIAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    ASSERT_EQ(servidor.caixa().size(), 1);
+    // Back in the inbox, which fetched the mail just sent.
+    EXPECT_EQ(w.LBLPROCESSO, "ENTRADA");
+    ASSERT_EQ(w.GRIDENTRADA->Rows(), 2);
+    EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 2), u"Orçamento"_s);
+    EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 4), "nota.txt");
+    EXPECT_EQ(w.caixa.value(0).texto, "Segue o orçamento.Loja");
+    // A bad address is refused before anything is sent.
+    w.BTESCREVER->click();
+    w.TXTDESTINATARIO->setText("x@y.com\r\nBcc: z@w.com");
+    dlg->limpar();
+    w.BTENVIAR->click();
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(servidor.caixa().size(), 1);
+    w.descarregar();
+}
+
+TEST_P(TelasEmail, DocumentoPorEmail) {
+    entrar(usuario("ANA"));
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, NULL, 'E')");
+    const QString crs = QString::number(db().ultimoId());
+    PedidoEmailDocumento p;
+    p.contexto = "COLETA";
+    p.crs = crs;
+    p.email = "coleta@mirol.com";
+    p.emailCopia = "copia@mirol.com";
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        EXPECT_EQ(s->windowTitle(), "COLETA");
+        EXPECT_EQ(s->TXTDESTINATARIO->text(), "coleta@mirol.com");
+        EXPECT_EQ(s->TXTCOPIADESTINO->text(), "copia@mirol.com");
+        EXPECT_EQ(s->TXTASSUNTO->text(), "COLETA DE MATERIAL MIROL");
+        EXPECT_EQ(s->TXTEMITENTE->text(), "loja@exemplo.com.br");
+        EXPECT_FALSE(s->TXTEMITENTE->isEnabled());
+        EXPECT_TRUE(s->FRARAZAO->isVisibleTo(s));
+        s->BTENVIAR->click();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_EQ(dlg->textos(), QStringList{u"EMAIL TRANSMITIDO COM SUCESSO !\rVERIFIQUE SEU EMAIL !"_s});
+    ASSERT_EQ(servidor.caixa().size(), 1);
+    EXPECT_EQ(servidor.destinatarios(), QList<QByteArray>{"<coleta@mirol.com>"});
+    // A key without a register row.
+    p.crs = "999999";
+    dlg->limpar();
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        static_cast<SIS_SUBFRMEMAIL *>(d)->BTENVIAR->click();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_EQ(dlg->textos(), (QStringList{u"Cliente não Encontrado !"_s,
+                                          "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"}));
+}
+
+KORV_NOS_DOIS_MOTORES(TelasEmail);
+
+}  // namespace

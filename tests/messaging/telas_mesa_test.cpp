@@ -1,0 +1,208 @@
+// The agenda, calendar, calculator and task register driven through their
+// widgets.
+#include "mensagens_fixture.h"
+#include "messaging/agenda_dados.h"
+#include "messaging/agenda_tela.h"
+#include "messaging/mesa_tela.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+
+namespace {
+
+class TelasMesa : public teste::MensagensTeste {
+protected:
+    template <class T>
+    T &abrir(qint32 cus) {
+        entrar(cus);
+        if (Global<T>::existe()) {
+            Global<T>::descarregar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return tela<T>();
+    }
+    static void operacao(Tela &t, int pse, const char *prefixo) {
+        for (int i = 0; i < t.CMBSEL->count(); ++i)
+            if (t.CMBSEL->itemText(i).startsWith(QLatin1String(prefixo))) {
+                t.CMBSEL->setCurrentIndex(i);
+                t.CMBSEL_Click();
+                EXPECT_EQ(t.LBLPSE, QString::number(pse));
+                return;
+            }
+        ADD_FAILURE() << prefixo;
+    }
+};
+
+TEST_P(TelasMesa, AgendaDoDono) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    operacao(a, 2002, "IAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
+    a.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O TIPO DE CONTATO !"});
+    a.CMBOPCONTATO->setCurrentText("PROFISSIONAL");
+    a.TXTAPELIDO->setText("ZE");
+    a.TXTNOMECLIENTE->setText("JOSE");
+    a.TXTENDERECO->setText("RUA A");
+    a.TXTBAIRRO->setText("CENTRO");
+    a.TXTCIDADE->setText("SANTOS");
+    a.MSKTELEFONE->setMaskText("3333.4444");
+    a.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_AGENDA", "CF = ? AND TIPO_CONTATO = 'T' AND teleFONE = '3333.4444'", {ana}), 1);
+    EXPECT_EQ(a.LBLPROCESSO, "INICIAR");
+
+    // Maintenance: pick, alter, save.
+    operacao(a, 2004, "EAGE");
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    EXPECT_EQ(a.TXTNOMECLIENTE->text(), "JOSE");
+    EXPECT_FALSE(a.FRACLIENTE->isEnabled());
+    a.BTALTERAR->click();
+    a.TXTAPELIDO->setText("ZEZE");
+    a.BtSalvar->click();
+    EXPECT_EQ(valor("SELECT APELIDO FROM SIS_AGENDA").toString(), "ZEZE");
+
+    // Another user sees nothing of it and cannot delete it.
+    SIS_FRMAGENDA &b = abrir<SIS_FRMAGENDA>(beto);
+    operacao(b, 2004, "EAGE");
+    EXPECT_EQ(b.GRIDDADOS->TextMatrix(1, 4), "");
+    b.contatoAtual = valor("SELECT NR_CONTATO FROM SIS_AGENDA").toInt();
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    b.BtExcluir_Click();
+    EXPECT_EQ(dlg->textos().value(1), QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO));
+    EXPECT_EQ(contar("SIS_AGENDA"), 1);
+
+    SIS_FRMAGENDA &a2 = abrir<SIS_FRMAGENDA>(ana);
+    operacao(a2, 2004, "EAGE");
+    a2.GRIDDADOS->setRow(1);
+    a2.GRIDDADOS_Click();
+    dlg->responder(Resposta::Sim);
+    a2.BtExcluir->click();
+    EXPECT_EQ(contar("SIS_AGENDA"), 0);
+}
+
+TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
+    const qint32 ana = usuario("ANA");
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
+    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
+    sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
+    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
+        "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    operacao(a, 2002, "IAGE");
+    a.MSKCEP->setFocus();
+    a.MSKCEP->setCursorPosition(0);
+    QTest::keyClicks(a.MSKCEP, "a9876.5432");  // letters and points are dropped
+    EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
+    QTest::keyClick(a.MSKCEP, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
+    EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
+    EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    // A code without a row: the not-found message.
+    a.MSKCEP->setMaskText("11111-111");
+    QTest::keyClick(a.MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos()[0].startsWith(u"CEP ,NÃO LOCALIZADO"_s));
+}
+
+TEST_P(TelasMesa, CalendarioDoMes) {
+    const qint32 ana = usuario("ANA");
+    DATA_SISTEMA = "05/03/2021";
+    SIS_FRMCALENDARIO &c = abrir<SIS_FRMCALENDARIO>(ana);
+    QString digitos;
+    for (QLabel *l : c.LBLDIA) digitos += l->text();
+    for (QLabel *l : c.LBLMES) digitos += l->text();
+    for (QLabel *l : c.LBLANO) digitos += l->text();
+    EXPECT_EQ(digitos, "05032021");
+    // The session month: March 2021 begins on a Monday.
+    EXPECT_EQ(c.dia[0][0]->text(), "1");
+    EXPECT_EQ(c.dia[4][2]->text(), "31");
+    operacao(c, 2153, "CCAL");
+    ASSERT_EQ(c.LBLPROCESSO, "INFORMAR");
+    c.CMBANO->setCurrentText("2026");
+    c.CMBMES->setCurrentText("DEZEMBRO");
+    c.CMBMES_Click();
+    EXPECT_EQ(c.CMBANO->currentText(), "");  // the year is chosen after the month
+    c.CMBANO->setCurrentText("2026");
+    c.CMBANO_Click();
+    EXPECT_EQ(c.dia[0][0]->text(), "");
+    EXPECT_EQ(c.dia[0][1]->text(), "1");
+    EXPECT_EQ(c.dia[4][3]->text(), "31");
+    EXPECT_EQ(c.findChild<QLabel *>("LBLDO0")->text(), "6");
+}
+
+TEST_P(TelasMesa, CalculadoraPelasTeclas) {
+    SIS_FRMCALCULADORA &c = abrir<SIS_FRMCALCULADORA>(usuario("ANA"));
+    for (const char *t : {"1", "2", "/", "4", "="}) c.tecla(QString::fromLatin1(t))->click();
+    EXPECT_EQ(c.LBLTOTAL->text(), "3");
+    EXPECT_TRUE(c.FRATOTAL->isVisibleTo(&c));
+    EXPECT_FALSE(c.FRA1->isVisibleTo(&c));
+    EXPECT_EQ(c.LSTBOX1->count(), 5);
+    c.tecla("5")->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"PARA INICIAR UM NOVO CALCULO TECLE LIMPAR"});
+    c.tecla("LIMPA")->click();
+    EXPECT_EQ(c.LSTBOX1->count(), 0);
+    c.tecla("SOM")->click();
+    c.tecla("SOM")->click();
+    EXPECT_EQ(c.BTSOM->property("cor").value<QColor>(), QColor(255, 192, 192));
+}
+
+TEST_P(TelasMesa, TarefaDoDono) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+    operacao(t, 2161, "ITAR");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O  NOME DO TAREFA !"});
+    t.TXTNOME->setText("VISITAR CLIENTE");
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_TAREFA", "CUS = ?", {ana}), 1);
+    ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
+    t.GRIDCADASTRO->setRow(1);
+    t.GRIDCADASTRO_Click();
+    t.BTALTERAR->click();
+    t.TXTNOME->setText("VISITAR FORNECEDOR");
+    t.BtSalvar->click();
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "VISITAR FORNECEDOR");
+
+    SIS_FRMCADASTRO_TAREFA &b = abrir<SIS_FRMCADASTRO_TAREFA>(beto);
+    b.GRIDCADASTRO->setRow(1);
+    b.GRIDCADASTRO_Click();
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    b.BtExcluir->click();
+    EXPECT_EQ(dlg->textos().value(1), QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO));
+    EXPECT_EQ(contar("SIS_TAREFA"), 1);
+
+    // The exit refills the service messages' task list.
+    struct Gerserv : ReceptorTarefas {
+        QStringList nomes;
+        void recarregarTarefas(const QStringList &n) override { nomes = n; }
+    } gerserv;
+    Receptores<ReceptorTarefas>::registrar("SIS_FRMGERSERV", &gerserv);
+    SIS_FRMCADASTRO_TAREFA &a = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+    a.GRIDCADASTRO->setRow(1);
+    a.GRIDCADASTRO_Click();
+    dlg->responder(Resposta::Sim);
+    a.BtExcluir->click();
+    EXPECT_EQ(contar("SIS_TAREFA"), 0);
+    a.BTSAIR->click();
+    Receptores<ReceptorTarefas>::remover("SIS_FRMGERSERV", &gerserv);
+    EXPECT_TRUE(gerserv.nomes.isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(TelasMesa);
+
+}  // namespace
