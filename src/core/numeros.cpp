@@ -121,6 +121,4 @@ bool lerDecimalBR(const QString &texto, double *v) {
     return true;
 }
 
-QString decimalSql(double v) { return QString::number(v, 'g', 15); }
-
 }  // namespace korv

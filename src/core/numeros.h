@@ -23,9 +23,6 @@ QString formatarDecimalBR(double v);
 // without thousands points (groups of three), an optional sign. False for
 // an empty text or any text that is not such a number.
 bool lerDecimalBR(const QString &texto, double *v);
-// The number as plain decimal text with a point and no needless zeros
-// (12.5, 15, 1234.5), as amounts are written to the database.
-QString decimalSql(double v);
 
 // Rounds half to even, as the platform's conversions to whole numbers do.
 qint64 arredondarPar(double v);
