@@ -4,6 +4,8 @@
 #include "core/globais.h"
 #include "session/login_abertura_senha.h"
 
+#include <functional>
+
 namespace korv {
 
 namespace {
@@ -17,64 +19,70 @@ double numero(const Recordset &rs, const char *coluna) {
 
 bool sim(const QString &opcao) { return opcao == QLatin1String("S"); }
 
-}  // namespace
+struct CampoTexto {
+    const char *coluna;
+    QString *campo;
+};
 
-void ATUALIZAR_CONFVENDAS() {
-    const int chave = codigoInstalacao().toInt();
+// Copies the text columns of the installation's row of a settings table;
+// `numeros` then reads the row's other fields.
+void copiarLinha(const char *tabela, const char *chave, std::initializer_list<CampoTexto> textos,
+                 const std::function<void(const Recordset &)> &numeros = {}) {
+    const int cRSS = codigoInstalacao().toInt();
     Conexao &c = banco(QStringLiteral("CONFDRU"));
-    TEXTO_SQL = QStringLiteral("SELECT * FROM CONFDRU_VENDAS WHERE CRS = ?");
-    Recordset rs(&c, TEXTO_SQL, {chave});
+    TEXTO_SQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QLatin1String(tabela), QLatin1String(chave));
+    Recordset rs(&c, TEXTO_SQL, {cRSS});
     if (!rs.EOF_()) {
-        ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
-        const struct {
-            const char *coluna;
-            QString *campo;
-        } textos[] = {{"MODOVENDA", &cfg.MODOVENDA},
-                      {"FORMVENDA", &cfg.FORMVENDA},
-                      {"CONFVDA", &cfg.CONFVDA},
-                      {"SELVDAAUTO", &cfg.SELVDAAUTO},
-                      {"VENDA_TIPOPRECO", &cfg.VENDA_TIPOPRECO},
-                      {"VENDA_TIPOGARANTIA", &cfg.VENDA_TIPOGARANTIA},
-                      {"VENDA_PEDIDOCLIENTE", &cfg.VENDA_PEDIDOCLIENTE},
-                      {"VENDA_PRAZOENTREGA", &cfg.VENDA_PRAZOENTREGA},
-                      {"VENDA_PRODUCAO", &cfg.VENDA_PRODUCAO},
-                      {"VENDA_ESTOQUE", &cfg.VENDA_ESTOQUE},
-                      {"VENDA_ENTREGA", &cfg.VENDA_ENTREGA},
-                      {"VENDA_RELATORIO", &cfg.VENDA_RELATORIO},
-                      {"VENDA_TPFORMREL", &cfg.VENDA_TPFORMREL},
-                      {"VENDA_IMPRAUTO", &cfg.VENDA_IMPRAUTO},
-                      {"MOEDA_VENDA", &cfg.MOEDA_VENDA},
-                      {"VENDA_SELORDEM", &cfg.VENDA_SELORDEM},
-                      {"CTRLCP", &cfg.CTRLCP},
-                      {"CTRLFIN", &cfg.CTRLFIN},
-                      {"CVDA_DFT", &cfg.CVDA_DFT}};
-        for (const auto &t : textos) *t.campo = texto(rs, t.coluna);
-        cfg.QTPEDIDOCONSULTA = qint32(numero(rs, "QTPEDIDOCONSULTA"));
-        cfg.DVLP = numero(rs, "DVLP");
+        for (const CampoTexto &t : textos) *t.campo = texto(rs, t.coluna);
+        if (numeros) numeros(rs);
     }
     rs.Close();
     FECHAR_CONEXAO();
 }
 
+}  // namespace
+
+void ATUALIZAR_CONFVENDAS() {
+    ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
+    copiarLinha("CONFDRU_VENDAS", "CRS",
+                {{"MODOVENDA", &cfg.MODOVENDA},
+                 {"FORMVENDA", &cfg.FORMVENDA},
+                 {"CONFVDA", &cfg.CONFVDA},
+                 {"SELVDAAUTO", &cfg.SELVDAAUTO},
+                 {"VENDA_TIPOPRECO", &cfg.VENDA_TIPOPRECO},
+                 {"VENDA_TIPOGARANTIA", &cfg.VENDA_TIPOGARANTIA},
+                 {"VENDA_PEDIDOCLIENTE", &cfg.VENDA_PEDIDOCLIENTE},
+                 {"VENDA_PRAZOENTREGA", &cfg.VENDA_PRAZOENTREGA},
+                 {"VENDA_PRODUCAO", &cfg.VENDA_PRODUCAO},
+                 {"VENDA_ESTOQUE", &cfg.VENDA_ESTOQUE},
+                 {"VENDA_ENTREGA", &cfg.VENDA_ENTREGA},
+                 {"VENDA_RELATORIO", &cfg.VENDA_RELATORIO},
+                 {"VENDA_TPFORMREL", &cfg.VENDA_TPFORMREL},
+                 {"VENDA_IMPRAUTO", &cfg.VENDA_IMPRAUTO},
+                 {"MOEDA_VENDA", &cfg.MOEDA_VENDA},
+                 {"VENDA_SELORDEM", &cfg.VENDA_SELORDEM},
+                 {"CTRLCP", &cfg.CTRLCP},
+                 {"CTRLFIN", &cfg.CTRLFIN},
+                 {"CVDA_DFT", &cfg.CVDA_DFT}},
+                [&](const Recordset &rs) {
+                    cfg.QTPEDIDOCONSULTA = qint32(numero(rs, "QTPEDIDOCONSULTA"));
+                    cfg.DVLP = numero(rs, "DVLP");
+                });
+}
+
 void ATUALIZAR_CONFDRU() {
-    const int chave = codigoInstalacao().toInt();
-    Conexao &c = banco(QStringLiteral("CONFDRU"));
-    TEXTO_SQL = QStringLiteral("SELECT * FROM CONFDRU_FINANCEIRO WHERE cRSS = ?");
-    Recordset rs(&c, TEXTO_SQL, {chave});
-    if (!rs.EOF_()) {
-        ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
-        const struct {
-            const char *coluna;
-            QString *campo;
-        } textos[] = {{"TELAMOEDA", &cfg.TELAMOEDA},   {"NFCBR", &cfg.NFCBR},
-                      {"SELFATCLI", &cfg.SELFATCLI},   {"TCC", &cfg.TCC},
-                      {"CONSISTE_CH", &cfg.CONSISTE_CH}, {"LANCA_CH", &cfg.LANCA_CH},
-                      {"LANCA_CC", &cfg.LANCA_CC},     {"CXCTRAL", &cfg.CXCTRAL},
-                      {"CXCTRAL_TP", &cfg.CXCTRAL_TP}, {"FATCX", &cfg.FATCX}};
-        for (const auto &t : textos) *t.campo = texto(rs, t.coluna);
-    }
-    rs.Close();
-    FECHAR_CONEXAO();
+    ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
+    copiarLinha("CONFDRU_FINANCEIRO", "cRSS",
+                {{"TELAMOEDA", &cfg.TELAMOEDA},
+                 {"NFCBR", &cfg.NFCBR},
+                 {"SELFATCLI", &cfg.SELFATCLI},
+                 {"TCC", &cfg.TCC},
+                 {"CONSISTE_CH", &cfg.CONSISTE_CH},
+                 {"LANCA_CH", &cfg.LANCA_CH},
+                 {"LANCA_CC", &cfg.LANCA_CC},
+                 {"CXCTRAL", &cfg.CXCTRAL},
+                 {"CXCTRAL_TP", &cfg.CXCTRAL_TP},
+                 {"FATCX", &cfg.FATCX}});
 }
 
 void CARREGAR_PARAMETROS(bool soFinanceiro) {
