@@ -156,6 +156,7 @@ void ModuloConfiguracao::montar() {
             QWidget *campo;
             if (e.tipo == Elem::Texto) {
                 campo = new QLineEdit;
+                campo->setMinimumWidth(160);
             } else {
                 auto *cb = new QComboBox;
                 cb->setEditable(true);
@@ -206,9 +207,6 @@ void ModuloConfiguracao::montar() {
         if (destino) destino->addWidget(w);
         if (e.tipo == Elem::Oculto) w->setVisible(false);
     }
-    for (auto it = layouts.begin(); it != layouts.end(); ++it)
-        if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
-    LBLREGISTRO = c<QLabel>("LBLREGISTRO");
     // The operation kinds switched per row, in two columns.
     if (const CaixasLinhas *cl = m_modulo.linhas) {
         QLayout *destino = layouts.value(txt(cl->pai));
@@ -230,6 +228,9 @@ void ModuloConfiguracao::montar() {
         col[1]->addStretch(1);
         if (destino) destino->addWidget(grade);
     }
+    for (auto it = layouts.begin(); it != layouts.end(); ++it)
+        if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
+    LBLREGISTRO = c<QLabel>("LBLREGISTRO");
     // Binding behaviour of the controls.
     for (int i = 0; i < m_modulo.nLigacoes; ++i) {
         const Ligacao &l = m_modulo.ligacoes[i];
