@@ -7,7 +7,9 @@
 #include "platform/tabstrip.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/modulo_telas.h"
+#include "session/painel_formulario.h"
 #include "settings/parametros_sistema.h"
+#include "settings/supervisor_painel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -591,6 +593,30 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
     EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO"}));
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 8", {cRSS}), 1);
     OPCOES_INSTALACAO = OpcoesInstalacao{};
+}
+
+// ---- Openers ----------------------------------------------------------------------------------
+
+TEST_P(Modulos, PainelDoSupervisorEMenuDeFormulariosAbremAsTelas) {
+    ligarInstalacao();
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    for (const char *b : {"BTESTOQUE", "BTFINANCEIRO", "BTVENDAS", "BTADM", "BTCTRLP", "BTCOMPRA", "BTDEREC",
+                          "BTSERVICO", "BTCTRLQ", "BTFATLOG"})
+        EXPECT_TRUE(s.botao(QLatin1String(b))->isEnabled()) << b;
+    s.descarregar();
+    QStringList abertas;
+    for (const char *t : {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFCOMPRA", "SIS_FRMCONFVENDAS", "SIS_FRMCONFDEREC",
+                          "SIS_FRMCONFCTRLP", "SIS_FRMCONFCTRLQ"})
+        dlg->aoAbrir(t, [&](QDialog *d) {
+            abertas << d->objectName();
+            return 0;
+        });
+    for (const char *b : {"BTCONFIG_ESTOQUE", "BTCONFIG_COMPRA", "BTCONFIG_COMERCIO", "BTCONFIG_DEREC",
+                          "BTCONFIG_CTRLP", "BTCONFIG_CTRLQ"}) {
+        tela<SIS_FRMFORMULARIO>().clicar(QLatin1String(b));
+        descarregarTelas();
+    }
+    EXPECT_EQ(abertas.size(), 6) << abertas.join(u',').toStdString();
 }
 
 KORV_NOS_DOIS_MOTORES(Modulos);
