@@ -82,7 +82,12 @@ QString CadeiaInstalacao::telaDoPasso(int passo) {
     case 3: return QStringLiteral("SIS_FRMCONFVENDAS");
     case 5: return QStringLiteral("SIS_FRMCONFFINANCEIRO");
     case 6: return QStringLiteral("SIS_FRMCONFESTATISTICA");
-    case 7: return QStringLiteral("SIS_FRMCONFBANCODADOS");
+    case 7:
+        // The last page: the database page, else, for a resale and technical
+        // service firm, the technical-service settings.
+        return sim(OPCOES_INSTALACAO.BANCO) || OPCOES_INSTALACAO.SISTEMA != QLatin1String("REVSERVINFO")
+                   ? QStringLiteral("SIS_FRMCONFBANCODADOS")
+                   : QStringLiteral("SIS_FRMCONFIGURACAO_SERVAT");
     default: return QString();  // step 4 names no screen; 8 is the end
     }
 }
@@ -96,7 +101,7 @@ bool CadeiaInstalacao::condicao(int passo, bool seguranca) {
     case 4: return sim(o.NOTA);
     case 5: return sim(o.FINANCEIRO);
     case 6: return sim(o.ESTATISTICA);
-    case 7: return sim(o.BANCO);
+    case 7: return sim(o.BANCO) || o.SISTEMA == QLatin1String("REVSERVINFO");
     default: return false;
     }
 }

@@ -563,6 +563,7 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
     OPCOES_INSTALACAO.ESTOQUE = "S";
     OPCOES_INSTALACAO.VENDAS = "S";
     OPCOES_INSTALACAO.FINANCEIRO = "S";
+    OPCOES_INSTALACAO.SISTEMA = "REVSERVINFO";  // no database page: the technical service ends it
     QStringList vistas;
     dlg->aoAbrir("SIS_FRMCONFESTOQUE", [&](QDialog *d) {
         auto &t = *static_cast<ModuloConfiguracao *>(d);
@@ -589,8 +590,14 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
         vistas << d->objectName();
         return 0;
     });
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO_SERVAT", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<ModuloConfiguracao *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
     EXPECT_TRUE(CadeiaInstalacao::executar(2, false));
-    EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO"}));
+    EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO",
+                                   "SIS_FRMCONFIGURACAO_SERVAT"}));
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 8", {cRSS}), 1);
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
