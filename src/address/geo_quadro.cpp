@@ -102,16 +102,7 @@ void QuadroGeografia::LBLLIMPARPESQUISA_Click() {
 void QuadroGeografia::ajustarGrid(const QVector<ColunaGeo> &colunas) {
     QTDE_ITENS = 0;
     FRAGRID->esconderQuantidade();
-    GRIDDADOS->Clear();
-    GRIDDADOS->setCols(colunas.size());
-    GRIDDADOS->setRows(1);
-    GRIDDADOS->setRow(0);
-    GRIDDADOS->setCol(0);
-    for (int c = 0; c < colunas.size(); ++c) {
-        GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-        GRIDDADOS->setColWidth(c, colunas[c].largura);
-        GRIDDADOS->setColAlignment(c, colunas[c].alinhamento);
-    }
+    GRIDDADOS->definirColunas(colunas);
 }
 
 qint32 QuadroGeografia::encherGrid(QSqlQuery &q, bool mensagemSemLinha) {

@@ -4,6 +4,7 @@
 // information frame of the start mode, the search frame with its result
 // grid, the record frame, the buttons, the error codes of each routine and
 // the print routine that copies the result grid into the print buffer.
+#include "platform/flexgrid.h"
 #include "ui/tela.h"
 
 #include <QHash>
@@ -28,11 +29,7 @@ struct CodigoRotina {
 };
 
 // One column of the result grid.
-struct ColunaGeo {
-    const char *titulo;
-    int largura;  // twips
-    Alinhamento alinhamento;
-};
+using ColunaGeo = ColunaGrade;
 
 // Messages and texts shared by the family.
 inline const char *const GEO_SEM_RESULTADO = "NÃO FOI SELECIONADO NEHUM REGISTRO,ATRAVES DESTA PESQUISA";

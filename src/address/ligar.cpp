@@ -3,7 +3,7 @@
 #include "address/geo_bairro.h"
 #include "address/geo_consulta.h"
 #include "address/semeador_ibge.h"
-#include "app/areas.h"
+#include "address/ligar.h"
 #include "core/esquema.h"
 #include "ui/registro_telas.h"
 

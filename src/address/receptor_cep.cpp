@@ -30,6 +30,8 @@ std::optional<PedidoCep> pedidoCep(const QString &requisicao) {
         {"CADASTRO CLIENTE-ENTREGA", "CADASTRO CLIENTE", EnderecoCep::Entrega, false},
         {"CADASTRO CLIENTE-FATURA", "CADASTRO CLIENTE", EnderecoCep::Fatura, false},
         {"CADASTRO FORNECEDOR", "CADASTRO FORNECEDOR", EnderecoCep::Principal, false},
+        {"CADASTRO FORNECEDOR-ENTREGA", "CADASTRO FORNECEDOR", EnderecoCep::Entrega, false},
+        {"CADASTRO FORNECEDOR-RETIRA", "CADASTRO FORNECEDOR", EnderecoCep::Fatura, false},
         {"CADASTRO ADMINISTRADORA", "CADASTRO ADMINISTRADORA", EnderecoCep::Principal, false},
         {"CADASTRO BANCO", "CADASTRO BANCO", EnderecoCep::Principal, false},
         {"CADASTRO PS PUBLICO", "CADASTRO PS PUBLICO", EnderecoCep::Principal, false},

@@ -1,18 +1,13 @@
 #pragma once
-// One registration routine per area: it registers the area's screens
-// (registrarTela) and seeders (registrarSemeador). Each lives in its area.
-
-namespace korv {
-
-void ligarLogin();
-void ligarPainel();
-void ligarEnderecos();
-void ligarSubcadastros();
-void ligarCliente();
-void ligarMensagens();
-void ligarCatalogo();
-void ligarInstalacao();
-void ligarComputadorSeguranca();
-void ligarModulos();
-
-}  // namespace korv
+// The areas' wiring, each published by its area: one registration routine
+// per area registers its screens (registrarTela) and seeders
+// (registrarSemeador).
+#include "address/ligar.h"
+#include "catalogue/ligar.h"
+#include "messaging/ligar.h"
+#include "registers/cliente/ligar.h"
+#include "registers/common/ligar.h"
+#include "registers/fornecedor/ligar.h"
+#include "servicedesk/ligar.h"
+#include "session/ligar.h"
+#include "settings/ligar.h"

@@ -9,6 +9,8 @@ void ligarAreas() {
     ligarEnderecos();
     ligarSubcadastros();
     ligarCliente();
+    ligarFornecedor();
+    ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
     ligarInstalacao();

@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "catalogue/ligar.h"
 #include "catalogue/ajuda.h"
 #include "catalogue/consulta_processos.h"
 #include "catalogue/manual_processo.h"

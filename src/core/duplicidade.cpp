@@ -1,6 +1,7 @@
 #include "core/duplicidade.h"
 
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "platform/dialogs.h"
 
 #include <optional>
@@ -8,33 +9,6 @@
 namespace korv {
 
 namespace {
-
-struct Registro {
-    int tipo;
-    const char *tabelaCnpj;  // nullptr: legal persons are not searched
-    const char *tabelaCpf;   // nullptr: natural persons are not searched
-    const char *mensagem;
-};
-
-const Registro REGISTROS[] = {
-    {1, "sis_rs_cliente", "sis_rs_cliente", "ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {2, "sis_rs_cliente", "sis_rs_cliente", "ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {3, nullptr, "SIS_RS_FUNCIONARIO", "ESTE FUNCIONARIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {4, "SIS_RS_FORNECEDOR", "SIS_RS_FORNECEDOR", "ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {5, "SIS_RS_ORGAOPUBLICO", nullptr, "ESTE ORGÃO PUBLICO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {6, "SIS_RS_TRANSPORTADORA", nullptr, "ESTA TRANSPORTADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {7, nullptr, "SIS_RS_SOCIO", "ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {8, "sis_rs_instituicao_financeira", nullptr, "ESTE BANCO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {9, "SIS_RS_ADMINISTRADORA", nullptr, "ESTA ADMINISTRADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {10, "SIS_RS_EMPRESA", nullptr, "ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {11, "SIS_RS_CONTABILIDADE", nullptr, "ESTA CONTABILIDADE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {12, "SIS_RS_RAZAOAUTO", "SIS_RS_RAZAOAUTO", "ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {13, nullptr, "SIS_RS_CONVIDADO", "ESTE CONVIDADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {14, "SIS_RS_AGENDA", "SIS_RS_AGENDA", "ESTE CONTATO DA AGENDA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {15, "SIS_RS_CONDOMINIO", nullptr, "ESTE CONDOMINIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {25, "SIS_RS_SINDICATO", nullptr, "ESTE SINDICATO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {26, "SIS_RS_PSSERVICO", nullptr, "ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-};
 
 // The stored document with the mask's punctuation (and a masked box's
 // prompt characters) taken out, in SQL both engines speak.
@@ -95,15 +69,14 @@ bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, 
     verificado().reset();
     const bool juridica = classe == QLatin1String("PESSOA JURIDICA");
     const int tipo = idtrs.trimmed().toInt();
-    const Registro *r = nullptr;
-    for (const auto &x : REGISTROS)
-        if (x.tipo == tipo) r = &x;
-    const char *tabela = r ? (juridica ? r->tabelaCnpj : r->tabelaCpf) : nullptr;
+    // The registry says which documents each type's table is searched for.
+    const EntidadeTipo *r = entidade(tipo);
+    const bool procura = r && !r->mensagemDuplicado.isEmpty() && (juridica ? r->cnpj : r->cpf);
     const QString doc = digitos(documento);
-    if (!tabela || doc.isEmpty()) return true;
+    if (!procura || doc.isEmpty()) return true;
 
-    const Documento d{QLatin1String(tabela), juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), doc,
-                      QString::fromUtf8(r->mensagem), crs};
+    const Documento d{r->tabela, juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), doc, r->mensagemDuplicado,
+                      crs};
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     const QString texto = procurar(c, d);
     FECHAR_CONEXAO();

@@ -1,6 +1,7 @@
 #include "core/razao.h"
 
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/consulta.h"
@@ -13,54 +14,6 @@ namespace korv {
 namespace {
 
 const QString KORVANDE = QStringLiteral("KORVANDE");
-
-struct TabelasTipo {
-    const char *busca;   // name lookups
-    const char *combo;   // combo filler
-    const char *filial;  // name by key
-};
-
-// Index = entity type number. The partner-shareholders (7) and the
-// authorised entities (12) are read, in every routine, from the tables
-// their registers write.
-const TabelasTipo TABELAS[] = {
-    {nullptr, nullptr, nullptr},
-    {"sis_rs_cliente", "sis_rs_cliente", "sis_rs_cliente"},
-    {"sis_rs_cliente", "sis_rs_cliente", "sis_rs_cliente"},
-    {"SIS_RS_FUNCIONARIO", "SIS_RS_FUNCIONARIO", "SIS_RS_FUNCIONARIO"},
-    {"SIS_RS_FORNECEDOR", "SIS_RS_FORNECEDOR", "SIS_RS_FORNECEDOR"},
-    {"SIS_RS_ORGAOPUBLICO", "sis_rs_orgaopublico", "SIS_RS_ORGAOPUBLICO"},
-    {"SIS_RS_TRANSPORTADORA", "SIS_RS_TRANSPORTADORA", "SIS_RS_TRANSPORTADORA"},
-    {"SIS_RS_SOCIO", "SIS_RS_SOCIO", "SIS_RS_SOCIO"},
-    {"sis_rs_instituicao_financeira", "sis_rs_instituicao_financeira", "sis_rs_instituicao_financeira"},
-    {"SIS_RS_ADMINISTRADORA", "SIS_RS_ADMINISTRADORA", "SIS_RS_ADMINISTRADORA"},
-    {"SIS_RS_EMPRESA", "SIS_RS_EMPRESA", "SIS_RS_EMPRESA"},
-    {"SIS_RS_CONTABILIDADE", "SIS_RS_CONTABILIDADE", "SIS_RS_CONTABILIDADE"},
-    {"SIS_RS_RAZAOAUTO", "SIS_RS_RAZAOAUTO", "SIS_RS_RAZAOAUTO"},
-    {"SIS_RS_CONVIDADO", "SIS_RS_CONVIDADO", "SIS_RS_CONVIDADO"},
-    {"SIS_RS_AGENDA", "SIS_RS_AGENDA", "SIS_RS_AGENDA"},
-    {"SIS_RS_CONDOMINIO", "SIS_RS_CONDOMINIO", "SIS_RS_CONDOMINIO"},
-    {nullptr, "SIS_RS_ARMAZEM", "SIS_RS_ARMAZEM"},
-    {nullptr, "SIS_RS_PSPUBLICO", "SIS_RS_PSPUBLICO"},
-    {nullptr, "SIS_RS_CARTORIO", "SIS_RS_CARTORIO"},
-    {nullptr, nullptr, "SIS_RS_IGREJA"},
-    {nullptr, "SIS_RS_CONSUMIDOR", "SIS_RS_CONSUMIDOR"},
-    {nullptr, nullptr, "SIS_RS_FUNDACAO"},
-    {nullptr, nullptr, "SIS_RS_ONG"},
-    {nullptr, nullptr, "SIS_RS_SEGURADORA"},
-    {nullptr, "sis_rs_agimobiliario", "SIS_RS_AGIMOBILIARIO"},
-    {nullptr, "SIS_RS_SINDICATO", "SIS_RS_SINDICATO"},
-    {nullptr, "SIS_RS_PSSERVICO", nullptr},
-    {nullptr, nullptr, nullptr},
-};
-constexpr int ULTIMO_TIPO = 27;
-
-QString nomeTabela(const char *t) { return t ? QString::fromLatin1(t) : QString(); }
-
-const TabelasTipo *tabelas(int idTipo) {
-    if (idTipo < 1 || idTipo > ULTIMO_TIPO) return nullptr;
-    return &TABELAS[idTipo];
-}
 
 // One of the three name lookups: the type number from its name, then the
 // column of the first row of the type's table that carries the name.
@@ -79,8 +32,7 @@ qint32 buscarPorNome(const QString &tipoRazao, const QString &nome, const char *
     const QString tabela = tabelaRazaoBusca(tipo);
     qint32 r = 0;
     if (!tabela.isEmpty()) {
-        // Companies are chosen by the trade name their combo shows.
-        const QString colunaNome = tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
+        const QString colunaNome = entidade(tipo)->colunaNome;
         TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                         .arg(QLatin1String(coluna), tabela, colunaNome);
         rs.Open(&c, TEXTO_SQL, {nome});
@@ -93,17 +45,18 @@ qint32 buscarPorNome(const QString &tipoRazao, const QString &nome, const char *
 
 }  // namespace
 
+// The table of a type, when the registry offers it to that kind of lookup.
 QString tabelaRazaoBusca(int idTipo) {
-    auto *t = tabelas(idTipo);
-    return t ? nomeTabela(t->busca) : QString();
+    const EntidadeTipo *e = entidade(idTipo);
+    return e && e->busca ? e->tabela : QString();
 }
 QString tabelaRazaoCombo(int idTipo) {
-    auto *t = tabelas(idTipo);
-    return t ? nomeTabela(t->combo) : QString();
+    const EntidadeTipo *e = entidade(idTipo);
+    return e && e->combo ? e->tabela : QString();
 }
 QString tabelaRazaoFilial(int idTipo) {
-    auto *t = tabelas(idTipo);
-    return t ? nomeTabela(t->filial) : QString();
+    const EntidadeTipo *e = entidade(idTipo);
+    return e && e->filial ? e->tabela : QString();
 }
 
 qint32 BUSCAR_CRS_RAZAO(const QString &tipo, const QString &nome) { return buscarPorNome(tipo, nome, "CRS"); }
@@ -190,19 +143,14 @@ qint32 BUSCAR_SPS_CLIENTE(qint32 crs) {
 }
 
 QString CONFERIR_RAZAO_CRS(const QString &tipo, const QString &nome, qint32 crs) {
+    // The register names this check knows, and their entity types.
     static const struct {
         const char *tipo;
-        const char *tabela;
-    } MAPA[] = {
-        {"CLIENTE", "sis_rs_cliente"},
-        {"FORNECEDOR", "SIS_RS_FORNECEDOR"},
-        {"FUNCIONARIO", "SIS_RS_FUNCIONARIO"},
-        {"ARMAZEM", "SIS_RS_ARMAZEM"},
-        {"PSSERVICO", "SIS_RS_PSSERVICO"},
-    };
+        int idtRS;
+    } MAPA[] = {{"CLIENTE", 1}, {"FORNECEDOR", 4}, {"FUNCIONARIO", 3}, {"ARMAZEM", 16}, {"PSSERVICO", 26}};
     QString tabela;
     for (const auto &m : MAPA)
-        if (tipo == QLatin1String(m.tipo)) tabela = QLatin1String(m.tabela);
+        if (tipo == QLatin1String(m.tipo)) tabela = tabelaDaEntidade(m.idtRS);
     Conexao &c = banco(KORVANDE);
     QString r = QStringLiteral("SIM");
     if (!tabela.isEmpty()) {

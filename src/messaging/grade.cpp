@@ -10,7 +10,7 @@ void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas, int li
     g->setCol(0);
     int c = 0;
     for (const ColunaGrade &k : colunas) {
-        g->setTextMatrix(0, c, QString::fromUtf16(k.titulo));
+        g->setTextMatrix(0, c, k.titulo);
         g->setColWidth(c, k.largura);
         g->setColAlignment(c, k.alinhamento);
         ++c;

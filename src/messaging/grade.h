@@ -9,12 +9,6 @@
 
 namespace korv {
 
-struct ColunaGrade {
-    const char16_t *titulo;
-    int largura;  // twips
-    Alinhamento alinhamento;
-};
-
 // Clears the grid and leaves the header row (and `linhas` rows in all).
 void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas, int linhas = 1);
 // Puts one row per entry under the header; false, the header alone, when

@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "messaging/ligar.h"
 #include "messaging/agenda_tela.h"
 #include "messaging/correio_tela.h"
 #include "messaging/email_tela.h"

@@ -172,6 +172,19 @@ void FlexGrid::RemoveItem(int r) {
     m_model->endRemoveRows();
 }
 
+void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
+    Clear();
+    setCols(int(colunas.size()));
+    setRows(1);
+    setRow(0);
+    setCol(0);
+    for (int c = 0; c < colunas.size(); ++c) {
+        setTextMatrix(0, c, colunas[c].titulo);
+        setColWidth(c, colunas[c].largura);
+        setColAlignment(c, colunas[c].alinhamento);
+    }
+}
+
 void FlexGrid::Clear() {
     m_model->beginResetModel();
     for (auto &r : m_model->m_rows)

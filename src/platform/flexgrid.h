@@ -13,6 +13,23 @@ namespace korv {
 
 enum class Alinhamento { Esquerda, Centro, Direita, Geral };
 
+// One column of a grid as the screens describe it: header, width in twips,
+// alignment, and for a result grid the SQL expression that fills it.
+struct ColunaGrade {
+    QString titulo;
+    int largura = 1000;
+    Alinhamento alinhamento = Alinhamento::Esquerda;
+    QString expressao;
+    ColunaGrade() = default;
+    ColunaGrade(const QString &t, int l, Alinhamento a, const QString &e = QString())
+        : titulo(t), largura(l), alinhamento(a), expressao(e) {}
+    ColunaGrade(const char *t, int l, Alinhamento a) : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a) {}
+    ColunaGrade(const char16_t *t, int l, Alinhamento a) : titulo(QString::fromUtf16(t)), largura(l), alinhamento(a) {}
+    // 'C' centre, any other letter left.
+    ColunaGrade(const char *t, int l, char a)
+        : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a == 'C' ? Alinhamento::Centro : Alinhamento::Esquerda) {}
+};
+
 class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -34,6 +51,9 @@ class FlexGrid : public QTableView {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget *parent = nullptr);
+
+    // Clears the grid to its title row and lays the columns out.
+    void definirColunas(const QVector<ColunaGrade> &colunas);
 
     int Rows() const { return m_model->m_rows.size(); }
     void setRows(int n);

@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "session/ligar.h"
 
 #include "platform/dialogs.h"
 #include "session/acesso_supervisor.h"

@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "session/ligar.h"
 
 #include "session/painel_abertura.h"
 #include "session/painel_acesso_arquivo.h"

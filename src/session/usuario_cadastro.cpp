@@ -1,6 +1,7 @@
 #include "session/usuario_cadastro.h"
 
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "core/combos.h"
 #include "core/globais.h"
 #include "core/razao.h"
@@ -28,18 +29,16 @@ namespace korv {
 
 namespace {
 
+// The entity types a user can belong to (their tables come from the
+// registry) and whether their table keeps a head office.
 struct TipoEntidade {
     const char *nome;
-    const char *tabela;
+    int idtRS;
     bool matriz;
 };
-const TipoEntidade TIPOS[] = {{"CLIENTE", "SIS_RS_CLIENTE", true},
-                              {"FUNCIONARIO", "SIS_RS_FUNCIONARIO", false},
-                              {"FORNECEDOR", "SIS_RS_FORNECEDOR", true},
-                              {"TRANSPORTADORA", "SIS_RS_TRANSPORTADORA", true},
-                              {"CONTABILIDADE", "SIS_RS_CONTABILIDADE", false},
-                              {"SOCIO", "SIS_RS_SOCIO", false},
-                              {"CONVIDADO", "SIS_RS_CONVIDADO", false}};
+const TipoEntidade TIPOS[] = {{"CLIENTE", 1, true},        {"FUNCIONARIO", 3, false},   {"FORNECEDOR", 4, true},
+                              {"TRANSPORTADORA", 6, true}, {"CONTABILIDADE", 11, false}, {"SOCIO", 7, false},
+                              {"CONVIDADO", 13, false}};
 
 QPushButton *botao(const QString &t, QWidget *p) {
     auto *b = new QPushButton(t, p);
@@ -371,7 +370,7 @@ void SIS_FRMCADASTRO_USUARIO::CMBRAZAOSOCIAL_Click() {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") +
                     (tipo->matriz ? QStringLiteral(", CMZ") : QString()) + QStringLiteral(" FROM ") +
-                    QString::fromLatin1(tipo->tabela) +
+                    tabelaDaEntidade(tipo->idtRS) +
                     QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E'");
         Recordset rs(&c, TEXTO_SQL, {CMBRAZAOSOCIAL->currentText()});
         if (!rs.EOF_()) {

@@ -1,6 +1,7 @@
 #include "session/usuario_lista.h"
 
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "platform/flexgrid.h"
 
 #include <QDate>
@@ -10,24 +11,18 @@ namespace korv {
 
 namespace {
 
-struct Entidade {
-    int tipo;
-    const char *tabela;
-    const char *alias;
-};
-const Entidade ENTIDADES[] = {{1, "SIS_RS_CLIENTE", "E1"},        {3, "SIS_RS_FUNCIONARIO", "E3"},
-                              {4, "SIS_RS_FORNECEDOR", "E4"},     {6, "SIS_RS_TRANSPORTADORA", "E6"},
-                              {11, "SIS_RS_CONTABILIDADE", "E11"}, {13, "SIS_RS_CONVIDADO", "E13"}};
+// The entity types a user can belong to; their tables come from the registry.
+const int ENTIDADES[] = {1, 3, 4, 6, 11, 13};
 
 }  // namespace
 
 QString sqlVisaoUsuario(const QString &condicao, const QString &ordem) {
     QString caso = QStringLiteral("CASE T.IDtRS");
     QString juncoes;
-    for (const Entidade &e : ENTIDADES) {
-        const QString a = QString::fromLatin1(e.alias);
-        caso += QStringLiteral(" WHEN %1 THEN %2.RAZAO_SOCIAL").arg(e.tipo).arg(a);
-        juncoes += QStringLiteral(" LEFT JOIN ") + QString::fromLatin1(e.tabela) + QLatin1Char(' ') + a +
+    for (const int tipo : ENTIDADES) {
+        const QString a = QStringLiteral("E%1").arg(tipo);
+        caso += QStringLiteral(" WHEN %1 THEN %2.RAZAO_SOCIAL").arg(tipo).arg(a);
+        juncoes += QStringLiteral(" LEFT JOIN ") + tabelaDaEntidade(tipo) + QLatin1Char(' ') + a +
                    QStringLiteral(" ON ") + a + QStringLiteral(".CRS = T.CRS");
     }
     caso += QStringLiteral(" ELSE NULL END AS RAZAO_SOCIAL");

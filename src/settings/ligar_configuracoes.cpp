@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "settings/ligar.h"
 
 #include "core/configuracoes.h"
 #include "core/esquema.h"

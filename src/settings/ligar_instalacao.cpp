@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "settings/ligar.h"
 
 #include "session/acesso_supervisor.h"
 #include "settings/configuracao_geral.h"

@@ -1,4 +1,4 @@
-#include "app/areas.h"
+#include "settings/ligar.h"
 
 #include "settings/modulo_telas.h"
 #include "ui/registro_telas.h"

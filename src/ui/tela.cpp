@@ -137,4 +137,24 @@ void executarProtegido(QObject *dono, const QString &rotina, const std::function
     }
 }
 
+void TelaCiclo::rotina(const char *nome, const std::function<void()> &f) {
+    const QString n = QString::fromUtf8(nome);
+    const QByteArray local = localDe(n).toUtf8();
+    const QByteArray recordado = nomeRecordado(n).toUtf8();
+    tratar(local.constData(), recordado.constData(), f);
+}
+
+void TelaCiclo::INICIAR_TELA() {
+    rotina("INICIAR_TELA", [this] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            rotina("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(numeroFormulario()); });
+            aposIdentificar();
+        }
+        rotina("CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
+        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+        rotina("MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
+    });
+}
+
 }  // namespace korv

@@ -192,4 +192,44 @@ T &tela() {
 // Shows a screen modally through the dialogs seam.
 int mostrarModal(QDialog *t);
 
+// Registers a screen class under its name: opening it shows its global
+// instance modally.
+template <class T>
+void registrarModal(const QString &nome);
+
+// The life cycle of a screen, written once for every family: the start
+// (clear, identify, fill the lists, show the record, lay the screen out for
+// the mode) and the wrapper that runs a routine under the location code of
+// its name.
+class TelaCiclo : public Tela {
+    Q_OBJECT
+public:
+    using Tela::Tela;
+
+    virtual void LIMPAR_CAMPOS() {}
+    virtual void CARREGAR_COMBO() {}
+    virtual void MOSTRAR_DADOS() {}
+    virtual void MOSTRAR_OBJETOS() {}
+    // "INICIAR": clear and identify; then the lists; in "SEL" the record;
+    // last the layout of the mode.
+    void INICIAR_TELA();
+    // Runs a routine under the failure handler, with the location code and
+    // recorded name that the screen's table gives its name.
+    void rotina(const char *nome, const std::function<void()> &f);
+
+protected:
+    virtual int numeroFormulario() const = 0;
+    virtual QString localDe(const QString &rotina) const = 0;
+    virtual QString nomeRecordado(const QString &rotina) const { return rotina; }
+    // After the identity was read (the screen shows it).
+    virtual void aposIdentificar() {}
+};
+
 }  // namespace korv
+
+#include "ui/registro_telas.h"
+
+template <class T>
+void korv::registrarModal(const QString &nome) {
+    registrarTela(nome, [] { mostrarModal(&tela<T>()); });
+}

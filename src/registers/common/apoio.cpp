@@ -77,7 +77,7 @@ qint32 buscarCodigo(const QString &texto, const QString &tabela, const QString &
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 
-QVariant nuloSeVazio(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 
 QVariant chaveOuNulo(const QString &s) {
     bool ok = false;
@@ -124,16 +124,8 @@ int encherGrid(FlexGrid *grid, Recordset &rs, const QStringList &campos) {
 }
 
 void ajustarGrid(FlexGrid *grid, const QVector<ColunaGrid> &colunas) {
-    grid->Clear();
-    grid->setCols(1);
-    grid->setRows(1);
     grid->setFixedRows(1);
-    grid->setCols(colunas.size());
-    for (int i = 0; i < colunas.size(); ++i) {
-        grid->setTextMatrix(0, i, QString::fromUtf8(colunas[i].titulo));
-        grid->setColWidth(i, colunas[i].largura);
-        grid->setColAlignment(i, colunas[i].alinhamento == 'C' ? Alinhamento::Centro : Alinhamento::Esquerda);
-    }
+    grid->definirColunas(colunas);
 }
 
 }  // namespace korv::apoio

@@ -2,6 +2,8 @@
 // Small helpers shared by the phone, channel and contact screens and the
 // branch selector: combo fillers, code lookups, field checks, the digit key
 // filter of the number boxes and the grid filler.
+#include "platform/flexgrid.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,6 @@ class QWidget;
 
 namespace korv {
 
-class FlexGrid;
 class Recordset;
 
 namespace apoio {
@@ -31,7 +32,7 @@ qint32 buscarCodigo(const QString &texto, const QString &tabela, const QString &
                     const QString &colunaCodigo);
 
 // Null for an empty text, the text otherwise (values written to the database).
-QVariant nuloSeVazio(const QString &s);
+QVariant textoOuNulo(const QString &s);
 // A key text (digits) as a number, null when empty or not a number.
 QVariant chaveOuNulo(const QString &s);
 
@@ -55,11 +56,7 @@ int encherGrid(FlexGrid *grid, Recordset &rs, const QStringList &campos);
 
 // Lays a grid out: clears it, one title row, the titles with their widths
 // and alignments ('C' centre, 'E' left).
-struct ColunaGrid {
-    const char *titulo;
-    int largura;
-    char alinhamento;
-};
+using ColunaGrid = ColunaGrade;
 void ajustarGrid(FlexGrid *grid, const QVector<ColunaGrid> &colunas);
 
 }  // namespace apoio

@@ -222,9 +222,10 @@ bool BlocoEndereco::MOSTRAR_CEP() {
 }
 
 void BlocoEndereco::enterCep() {
-    tratar(m_tipo == Tipo::Principal ? "S-0092-00038" : (m_tipo == Tipo::Entrega ? "S-0092-00036" : "S-0092-00037"),
-           m_tipo == Tipo::Principal ? "MSKCEP_KeyPress"
-                                     : (m_tipo == Tipo::Entrega ? "MSKCEP_ENTREGA_KeyPress" : "MSKCEP_FATURA_KeyPress"),
+    const char *rotina = m_tipo == Tipo::Principal ? "MSKCEP_KeyPress"
+                                                   : (m_tipo == Tipo::Entrega ? "MSKCEP_ENTREGA_KeyPress" : "MSKCEP_FATURA_KeyPress");
+    const QByteArray codigo = local ? local(rotina).toUtf8() : QByteArray();
+    tratar(codigo.constData(), rotina,
            [this] {
                emit cepProcurado(palavraBusca(), MSKCEP->Text());
                const QString cep = MSKCEP->Text();

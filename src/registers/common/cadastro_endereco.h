@@ -68,6 +68,8 @@ public:
     std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;
     std::function<void()> antesDeAbrirCep;  // context globals before the postal-code screen
     QString nomeTela;                        // the register's display name (city pick list)
+    // The register's error-location code of a routine of the block.
+    std::function<QString(const char *rotina)> local;
     QString LBLTIPOCEP;                      // kind of the last code shown
 
 signals:

@@ -10,26 +10,9 @@ int ListasContato::QTDE_ITENS = 0;
 
 namespace {
 
-struct Coluna {
-    const char *titulo;
-    int largura;
-    Alinhamento alin;
-};
-
-void ajustar(FlexGrid *g, std::initializer_list<Coluna> cols) {
-    g->Clear();
-    g->setCols(1);
-    g->setRows(1);
+void ajustar(FlexGrid *g, std::initializer_list<ColunaGrade> cols) {
     ListasContato::QTDE_ITENS = 0;
-    g->setCols(int(cols.size()));
-    g->setRow(0);
-    int c = 0;
-    for (const Coluna &k : cols) {
-        g->setTextMatrix(0, c, QString::fromUtf8(k.titulo));
-        g->setColWidth(c, k.largura);
-        g->setColAlignment(c, k.alin);
-        ++c;
-    }
+    g->definirColunas(QVector<ColunaGrade>(cols));
 }
 
 QWidget *aba(FlexGrid *&g, QLabel *&l, QPushButton *&b, const QString &nomeGrid, const QString &nomeLbl,

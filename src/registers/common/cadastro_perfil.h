@@ -2,9 +2,13 @@
 // What one member of the legal-entity register family is: the profile
 // that the shared register screen, its blocks and its search read. A new
 // register declares one of these and adds only its own blocks.
+#include "platform/flexgrid.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace korv {
 
@@ -12,6 +16,11 @@ namespace korv {
 enum class ModeloDocumento { PorClasse, Empresa, Pessoa, Estrangeiro, Nenhum };
 // Which addresses a record has.
 enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaRetirada, TextoLivreComPais };
+// How the state registration is entered: the exempt option beside the box,
+// an option pair, or driven by the IE indicator alone.
+enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador };
+// How an error-location code is written: "S-0092-00085" or "S497085".
+enum class FormatoLocal { Hifenizado, Compacto };
 
 struct OperacoesCadastro {
     // Process numbers that switch the mode.
@@ -19,6 +28,7 @@ struct OperacoesCadastro {
     qint32 importar = 0;  // 0: no import from a file
     qint32 consultar = 32;
     qint32 reparar = 45;
+    qint32 informar = 0;  // 0: no "INFORMAR" mode
     // Option texts compared by the screens that recognise an operation by its text.
     QString textoIncluir, textoManutencao, textoConsultar;
     // True when the operation is recognised by its option text, not its number.
@@ -28,36 +38,196 @@ struct OperacoesCadastro {
     QVector<qint32> inclusao{19};
     // Process numbers under which the duplicate-document check runs.
     QVector<qint32> verificarDuplicado{19, 45};
+    // Process numbers that insert the fiscal participant row.
+    QVector<qint32> participante{19};
 };
 
-// One search list offered in the search kind combo.
-enum class ListaPesquisa { Direta, Criterios, CidadeBairro };
+// Buttons shown in one mode (object names), after every button was hidden.
+struct BotoesModo {
+    QStringList modos;
+    QStringList botoes;
+    QStringList naManutencao;  // shown too in "SEL" under the maintenance operation
+};
+
+// Texts of the check of one extra address (delivery, billing or pickup).
+struct TextosEndereco {
+    QString cep, numero, tipoVazio, tipoSemCodigo, complemento, cnpj, cnpjInvalido, ie;
+};
+
+// One extra address: its table, its flag column in the main row, its tab
+// caption, the check box that makes it equal to the main address, the
+// caller name of the postal-code screen and the check texts.
+struct EnderecoExtra {
+    QString tabela;       // e.g. "sis_rs_cliente_ENTREGA"
+    QString colunaFlag;   // "CE_E", "CE_F", "CE_R"
+    QString aba;          // tab caption
+    QString caixaIgual;   // object name of the check box
+    QString textoIgual;   // its caption
+    QString chamadorCep;  // postal-code hand-back name
+    QString criterio;     // the search criteria suffix ("ENTREGA", "FATURA")
+    TextosEndereco textos;
+    QString rotina;       // writer name for the error record
+    int codigoRotina = 0;
+    bool complementoComoTexto = false;  // compares the complement code as the text "1"
+};
+
+// Texts of one member: captions, messages and help.
+struct TextosCadastro {
+    QString ajudaIniciar, ajudaVisualizar;
+    QString abaDados, abaEndereco, abaInfo, abaPrincipal;
+    QString quadroDados, quadroContato, quadroStatus, quadroOutros;
+    QString rotuloClasse, rotuloNome, rotuloReferencia;
+    QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
+    QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
+    bool excluirReinicia = false;  // the delete starts the screen again
+    bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
+    QString aposIncluir;   // message after an include (empty: none)
+    QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
+    bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
+    QString abaRelacionamento;
+    bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
+    // Check chain.
+    QString nome, etiqueta, classe, cep, numero;
+    QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
+    // Leave checks: name, trade name, label, phone, fax, e-mail already used.
+    QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
+};
+
+// Status flags: the areas' boxes (object name, caption) and the function
+// that turns a code into flag letters followed by the status name.
+struct StatusCadastro {
+    QVector<QPair<QString, QString>> areas;
+    std::function<QString(qint16)> palavra;
+    int caixaPreservada = -1;  // the box the reset does not paint
+    qint32 novo = 0;           // status of a new or repaired record
+    QVector<qint32> mantidos;  // statuses a repair keeps
+};
+
+// One criterion of the "OUTROS" search: its input, the pick list or the
+// text's length, and the expression it compares (over the aliases of the
+// search statement: A the row, C its postal code, K and L the extra
+// addresses, J the marketing record, X the activity codes' alias); an empty
+// expression compares nothing.
+enum class EntradaCriterio { Texto, Lista, Cep, Cnpj, Cpf, Fone, Nenhuma };
+struct CriterioPesquisa {
+    QString nome;
+    EntradaCriterio entrada = EntradaCriterio::Nenhuma;
+    QString alvo;
+    int limite = 0;                  // text: maximum length (0 keeps the last one)
+    QString tabela, coluna, codigo;  // pick list: table, name column, code column
+    bool numero = false;             // compares a whole number
+};
+
+// The criteria that the registers share, in list order.
+inline QVector<CriterioPesquisa> criteriosPadrao() {
+    using E = EntradaCriterio;
+    auto lista = [](const char *n, const char *alvo, const char *t, const char *col, const char *cod) {
+        return CriterioPesquisa{QString::fromUtf8(n), E::Lista, QString::fromLatin1(alvo), 0, QString::fromLatin1(t),
+                                QString::fromLatin1(col), QString::fromLatin1(cod), true};
+    };
+    auto crit = [](const char *n, E e, const char *alvo, int limite = 0, bool numero = false) {
+        return CriterioPesquisa{QString::fromUtf8(n), e, QString::fromLatin1(alvo), limite, {}, {}, {}, numero};
+    };
+    return {lista("ATUAÇÃO", "X.cATUA", "SIS_RS_ATUA", "NOME_ATUACAO", "cATUA"),
+            lista("ATIVIDADE", "X.cATCOM", "SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE", "cATCOM"),
+            crit("CEP", E::Cep, "A.IDcep", 0, true),
+            crit("CEP-END.ENTREGA", E::Cep, "K.IDcep", 0, true),
+            crit("CEP-END.FATURA", E::Cep, "L.IDcep", 0, true),
+            crit("CNPJ", E::Cnpj, "A.CNPJ"),
+            crit("CNPJ-END.ENTREGA", E::Cnpj, "K.CNPJ"),
+            crit("CNPJ-END.FATURA", E::Cnpj, "L.CNPJ"),
+            crit("CPF", E::Cpf, "A.CPF"),
+            crit("CPF-END.ENTREGA", E::Cpf, ""),  // the extra addresses keep no CPF
+            crit("CPF-END.FATURA", E::Cpf, ""),
+            crit("CODIGO", E::Texto, "A.CRS", 20, true),
+            crit("ENDEREÇO_RUA", E::Texto, "C.ENDERECO", 36),
+            crit("ENDEREÇO_NR", E::Texto, "A.NUMERO", 6),
+            crit("ENDEREÇO_COMPL", E::Texto, "A.COMPLEMENTO", 9),
+            crit("FONE", E::Fone, "A.TELEFONE"),
+            lista("INDICAÇÃO", "J.cINDICADOR", "sis_rs_cliente_marketing_indicador", "NOME_INDICADOR", "cINDICADOR"),
+            crit("INSCR.ESTADUAL", E::Texto, "A.IE"),
+            crit("IE END.ENTREGA", E::Texto, "K.IE"),
+            crit("IE END.FATURA", E::Texto, "L.IE"),
+            crit("NOME-RAZAO SOCIAL", E::Nenhuma, ""),
+            crit("NOME-FANTASIA", E::Nenhuma, ""),
+            crit("NOME-ETIQUETA", E::Nenhuma, ""),
+            lista("PROPAGANDA", "J.cPpgda", "ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda"),
+            crit("RG", E::Texto, "A.RG", 20)};
+}
+
+// One row of a routine table: name, location number, recorded name when it differs.
+struct RotinaLocal {
+    const char *nome;
+    int numero;
+    const char *recordado = nullptr;
+};
+inline QHash<QString, QPair<int, QString>> tabelaRotinas(std::initializer_list<RotinaLocal> linhas) {
+    QHash<QString, QPair<int, QString>> h;
+    for (const RotinaLocal &l : linhas)
+        h.insert(QString::fromUtf8(l.nome), {l.numero, l.recordado ? QString::fromUtf8(l.recordado) : QString()});
+    return h;
+}
 
 struct PerfilCadastro {
     QString tabela;            // main table, e.g. "sis_rs_cliente"
+    QString quadroDadosNome = QStringLiteral("FRACLIENTE");  // object name of the identity frame
     QString tipoRazao;         // entity-type name of SIS_RS_IDTIPO, e.g. "CLIENTE"
     int idtRS = 0;             // entity type of a plain record
     int cfs = 0;               // form number
+    QString classeTela;        // class name, e.g. "SIS_FRMCADASTRO_CLIENTE"
     QString nomeTela;          // display name (LBLFORMULARIO)
     QString tituloDesenho;     // window caption at design time
     QString prefixoErro;       // error-location prefix, e.g. "S-0092-"
+    FormatoLocal formatoLocal = FormatoLocal::Hifenizado;
     QString substantivo;       // entity noun in messages, e.g. "CLIENTE"
+    QString menu;              // object name of the popup menu
     OperacoesCadastro operacoes;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
-    bool inscricaoComIsento = true;  // state registration with the exempt option
+    PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
+    QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
     ModeloEndereco enderecos = ModeloEndereco::Principal;
-    bool painelStatus = false;       // per-module status flags
-    bool participante = false;       // fiscal participant row on include
-    QVector<ListaPesquisa> listas{ListaPesquisa::Direta, ListaPesquisa::Criterios, ListaPesquisa::CidadeBairro};
+    QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order
+    QVector<int> complementosSemTexto{1};  // complement kinds that need no text
+    QString filtroCadastro;          // column of SIS_RS_IDCADASTRO that offers a kind ("" all)
+    QString tabelaEspecie;           // species table ("" none)
+    QString especiePadrao;           // species of a new record
+    // Where the activity codes are kept: "A" the main row, or the alias of a joined table.
+    QString aliasAtividade = QStringLiteral("A");
+    QString juncaoAtividade;         // the join that brings that alias
+    QString juncaoMarketing;         // join of the marketing record as alias J ("" none)
+    StatusCadastro status;
+    TextosCadastro textos;
+    QStringList botoesOcultos;       // the buttons the button step hides first
+    QVector<BotoesModo> botoes;      // then the first matching row applies
+    QVector<ColunaGrade> grade;      // search result grid
     QStringList colunasDiretas;      // direct search column names offered
-    QStringList criterios;           // criteria of the "OUTROS" search
-    // Caller strings that the postal-code screen hands back to, per address.
-    QString chamadorCep, chamadorCepEntrega, chamadorCepFatura;
+    QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
+    const CriterioPesquisa *criterio(const QString &nome) const {
+        for (const CriterioPesquisa &c : criterios)
+            if (c.nome == nome) return &c;
+        return nullptr;
+    }
+    // Caller string that the postal-code screen hands back to, for the main address.
+    QString chamadorCep;
     // Captions by the window's opener (context text -> caption).
     QVector<QPair<QString, QString>> titulos;
+    // Routine name -> location number (and recorded name when it differs).
+    QHash<QString, QPair<int, QString>> rotinas;
 
-    QString localErro(int rotina) const { return prefixoErro + QString::number(rotina).rightJustified(5, QLatin1Char('0')); }
+    QString localErro(int rotina) const {
+        if (formatoLocal == FormatoLocal::Compacto)
+            return prefixoErro + QString::number(rotina).rightJustified(3, QLatin1Char('0'));
+        return prefixoErro + QString::number(rotina).rightJustified(5, QLatin1Char('0'));
+    }
+    // Location code and recorded name of a routine (the name itself when the table has none).
+    int numero(const QString &rotina) const { return rotinas.value(rotina, {0, QString()}).first; }
+    QString local(const QString &rotina) const { return localErro(numero(rotina)); }
+    QString nomeRecordado(const QString &rotina) const {
+        const QString n = rotinas.value(rotina).second;
+        return n.isEmpty() ? rotina : n;
+    }
     bool ehInclusao(const QString &pse) const { return operacoes.inclusao.contains(pse.toInt()) && !pse.isEmpty(); }
+    const EnderecoExtra *extra(int i) const { return i < extras.size() ? &extras[i] : nullptr; }
 };
 
 }  // namespace korv

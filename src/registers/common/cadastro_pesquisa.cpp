@@ -119,22 +119,23 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     ho->addWidget(CMBORDENAR);
     h->addWidget(FRAORDEN);
 
-    auto sob = [this](const char *l, const char *r, std::function<void()> f) {
-        if (tratar) tratar(l, r, std::move(f));
+    auto sob = [this](const QByteArray &l, const char *r, std::function<void()> f) {
+        if (tratar) tratar(l.constData(), r, std::move(f));
         else f();
     };
+    auto local = [this](const char *rotina) { return m_perfil.local(QString::fromLatin1(rotina)).toUtf8(); };
     regraTeclas(CMBOPCAO, nenhuma);
     regraTeclas(CMBPESQUISARPOR, nenhuma);
-    connect(CMBOPCAO, &QComboBox::activated, this, [=](int) { sob("S-0092-00010", "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
+    connect(CMBOPCAO, &QComboBox::activated, this, [=](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
         if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });
     connect(CMBSELPESQUISA, &QComboBox::activated, this,
-            [=](int) { sob("S-0092-00109", "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
+            [=](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
     connect(CMBPESQUISA, &QComboBox::activated, this,
-            [=](int) { sob("S-0092-00108", "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
+            [=](int) { sob(local("CMBPESQUISA_Click"), "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
     connect(FRAGRID, &PainelPesquisa::pesquisar, this,
-            [=] { sob("S-0092-00084", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
+            [=] { sob(local("TXTPESQUISA_KeyPress"), "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
     regraTeclas(TXTOPCAO, [this](int k) {
         if (k == 13) {
             emit botaoPesquisar(true);
@@ -148,7 +149,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     });
     regraTeclas(MSKCEP_PESQUISA, [=](int k) {
         if (k == 13) {
-            sob("S-0092-00131", "MSKCEP_PESQUISA_KeyPress", [this] { filtroCep(); });
+            sob(local("MSKCEP_PESQUISA_KeyPress"), "MSKCEP_PESQUISA_KeyPress", [this] { filtroCep(); });
             return k;
         }
         return soDigitos(k);
@@ -160,14 +161,14 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     for (MaskEdBox *m : {MSKCPF_PESQUISA, MSKFONE_PESQUISA})
         regraTeclas(m, [=](int k) {
             if (k == 13) {
-                sob("S-0092-00051", "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
+                sob(local("MSKCPF_PESQUISA_KeyPress"), "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
                 emit botaoPesquisar(true);
             }
             return soDigitos(k);
         });
     cascata = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
     connect(cascata, &CascataEndereco::estadoEscolhido, this, [=] {
-        sob("S-0092-00120", "CMBESTADO_CST_Click", [this] {
+        sob(local("CMBESTADO_CST_Click"), "CMBESTADO_CST_Click", [this] {
             if (!cascata->LBLCUF.isEmpty()) {
                 *LBLCUF = cascata->LBLCUF;
                 *LBLUF = cascata->LBLUF;
@@ -180,7 +181,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         });
     });
     connect(cascata, &CascataEndereco::cidadeEscolhida, this, [=] {
-        sob("S-0092-00119", "CMBCIDADE_CST_Click", [this] {
+        sob(local("CMBCIDADE_CST_Click"), "CMBCIDADE_CST_Click", [this] {
             *LBLCMUN = cascata->LBLCMUN.isEmpty() ? QStringLiteral("0") : cascata->LBLCMUN;
             CMBBAIRRO_CST->setEnabled(true);
             CMBBAIRRO_CST->show();
@@ -188,13 +189,13 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         });
     });
     connect(cascata, &CascataEndereco::bairroEscolhido, this, [=] {
-        sob("S-0092-00115", "CMBBAIRRO_CST_Click", [this] {
+        sob(local("CMBBAIRRO_CST_Click"), "CMBBAIRRO_CST_Click", [this] {
             *LBLcBAIRRO = cascata->LBLCODBAIRRO.isEmpty() ? QStringLiteral("0") : cascata->LBLCODBAIRRO;
             emit botaoPesquisar(true);
         });
     });
     connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [=](int) {
-        sob("S-0092-00121", "CMBLOGRADOURO_CST_Click", [this] {
+        sob(local("CMBLOGRADOURO_CST_Click"), "CMBLOGRADOURO_CST_Click", [this] {
             const QString t = CMBLOGRADOURO_CST->currentText();
             if (t.isEmpty()) return;
             if (t == QLatin1String("TODOS")) LBLCLG->clear();
@@ -204,7 +205,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         });
     });
     connect(BTLIMPARPESQUISA, &QPushButton::clicked, this,
-            [=] { sob("S-0092-00137", "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
+            [=] { sob(local("BTLIMPARPESQUISA_Click"), "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
 }
 
 void PesquisaCadastro::LBLMNOMECLIENTE_Click() { FRAGRID->alternarModo(); }
@@ -241,7 +242,7 @@ void PesquisaCadastro::CmbOpcao_Click() {
         ordem();
         CMBSELPESQUISA->show();
         CMBSELPESQUISA->clear();
-        CMBSELPESQUISA->addItems(m_perfil.criterios);
+        for (const CriterioPesquisa &c : m_perfil.criterios) CMBSELPESQUISA->addItem(c.nome);
         CMBSELPESQUISA->setCurrentText(QStringLiteral("CEP"));
         CMBSELPESQUISA_Click();
     } else if (op == QLatin1String("DIRETO GRID")) {
@@ -270,38 +271,33 @@ void PesquisaCadastro::CMBSELPESQUISA_Click() {
     for (QWidget *w : std::initializer_list<QWidget *>{CMBPESQUISA, MSKCEP_PESQUISA, MSKCPF_PESQUISA, MSKCNPJ_PESQUISA,
                                                        MSKFONE_PESQUISA, TXTOPCAO})
         w->hide();
-    auto texto = [&](int limite) {
-        if (limite > 0) TXTOPCAO->setMaxLength(limite);
-        TXTOPCAO->show();
-        TXTOPCAO->setEnabled(true);
-        TXTOPCAO->clear();
-        TXTOPCAO->setFocus();
-    };
+    const CriterioPesquisa *k = m_perfil.criterio(c);
+    if (!k) return;
     auto mask = [&](MaskEdBox *m) {
         m->show();
         m->setEnabled(true);
         m->setMaskText(m->textoVazio());
         m->setFocus();
     };
-    auto lista = [&](const char *t, const char *col) {
+    switch (k->entrada) {
+    case EntradaCriterio::Texto:
+        if (k->limite > 0) TXTOPCAO->setMaxLength(k->limite);
+        TXTOPCAO->show();
+        TXTOPCAO->setEnabled(true);
+        TXTOPCAO->clear();
+        TXTOPCAO->setFocus();
+        break;
+    case EntradaCriterio::Lista:
         CMBPESQUISA->show();
         CMBPESQUISA->setEnabled(true);
-        servicos::CARREGAR_COMBO(CMBPESQUISA, QString::fromLatin1(t), QString::fromLatin1(col));
-    };
-    if (c == QStringLiteral("ATUAÇÃO")) lista("SIS_RS_ATUA", "NOME_ATUACAO");
-    else if (c == QLatin1String("ATIVIDADE")) lista("SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE");
-    else if (c.startsWith(QLatin1String("CEP"))) mask(MSKCEP_PESQUISA);
-    else if (c.startsWith(QLatin1String("CNPJ"))) mask(MSKCNPJ_PESQUISA);
-    else if (c.startsWith(QLatin1String("CPF"))) mask(MSKCPF_PESQUISA);
-    else if (c == QLatin1String("CODIGO")) texto(20);
-    else if (c == QStringLiteral("ENDEREÇO_RUA")) texto(36);
-    else if (c == QStringLiteral("ENDEREÇO_NR")) texto(6);
-    else if (c == QStringLiteral("ENDEREÇO_COMPL")) texto(9);
-    else if (c == QLatin1String("FONE")) mask(MSKFONE_PESQUISA);
-    else if (c == QStringLiteral("INDICAÇÃO")) lista("sis_rs_cliente_marketing_indicador", "NOME_INDICADOR");
-    else if (c == QLatin1String("INSCR.ESTADUAL") || c.startsWith(QLatin1String("IE END"))) texto(0);
-    else if (c == QLatin1String("PROPAGANDA")) lista("ZTR_PROPAGANDA", "NOME_PROPAGANDA");
-    else if (c == QLatin1String("RG")) texto(20);
+        servicos::CARREGAR_COMBO(CMBPESQUISA, k->tabela, k->coluna);
+        break;
+    case EntradaCriterio::Cep: mask(MSKCEP_PESQUISA); break;
+    case EntradaCriterio::Cnpj: mask(MSKCNPJ_PESQUISA); break;
+    case EntradaCriterio::Cpf: mask(MSKCPF_PESQUISA); break;
+    case EntradaCriterio::Fone: mask(MSKFONE_PESQUISA); break;
+    case EntradaCriterio::Nenhuma: break;
+    }
 }
 
 void PesquisaCadastro::CMBPESQUISA_Click() {
@@ -309,15 +305,9 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     if (v.isEmpty()) return;
     AJUSTAR_GRIDSELRAZAO();
     LBLCODPESQUISA.clear();
-    const QString c = CMBSELPESQUISA->currentText();
-    auto busca = [&](const char *t, const char *n, const char *k) {
-        LBLCODPESQUISA = QString::number(
-            servicos::BUSCAR_CODIGO(v, QString::fromLatin1(t), QString::fromLatin1(n), QString::fromLatin1(k)));
-    };
-    if (c == QLatin1String("ATIVIDADE")) busca("SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE", "cATCOM");
-    else if (c == QStringLiteral("ATUAÇÃO")) busca("SIS_RS_ATUA", "NOME_ATUACAO", "cATUA");
-    else if (c == QStringLiteral("INDICAÇÃO")) busca("sis_rs_cliente_marketing_indicador", "NOME_INDICADOR", "cINDICADOR");
-    else if (c == QLatin1String("PROPAGANDA")) busca("ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda");
+    const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
+    if (k && k->entrada == EntradaCriterio::Lista)
+        LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
     emit botaoPesquisar(true);
 }
 
@@ -334,40 +324,15 @@ void PesquisaCadastro::filtroCep() {
 }
 
 void PesquisaCadastro::AJUSTAR_GRIDSELRAZAO() {
-    FlexGrid *g = m_grid;
-    g->setRows(1);
-    g->setCols(8);
-    g->Clear();
-    static const struct {
-        const char *t;
-        int w;
-        Alinhamento a;
-    } cols[] = {{"CODIGO", 900, Alinhamento::Centro},          {"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
-                {"TIPO RAZÃO", 1600, Alinhamento::Centro},     {"TELEFONE", 1100, Alinhamento::Centro},
-                {"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda}, {"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda},
-                {"ESTADO/UF", 2100, Alinhamento::Esquerda},    {"DOCUMENTO", 4000, Alinhamento::Esquerda}};
-    for (int c = 0; c < 8; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(cols[c].t));
-        g->setColWidth(c, cols[c].w);
-        g->setColAlignment(c, cols[c].a);
-    }
-    g->setRow(0);
-    g->setCol(0);
+    m_grid->definirColunas(m_perfil.grade);
 }
 
 QString PesquisaCadastro::montarSql(QVariantList &v) const {
     const QString t = m_perfil.tabela;
-    QString sql = QStringLiteral(
-        "SELECT A.CRS, CASE WHEN A.RAZAO_SOCIAL IS NULL THEN '' WHEN E.CADASTRO = 'FILIAL' THEN "
-        "COALESCE(A.NOME_FILIAL, '') ELSE A.RAZAO_SOCIAL END, G.TIPO_RS, "
-        "CASE WHEN A.TELEFONE IS NULL THEN '' WHEN S1.DDD IS NOT NULL AND S1.DDD <> '' THEN CONCAT(S1.DDD, '-', "
-        "A.TELEFONE) ELSE A.TELEFONE END, A.CONTATO_PRINCIPAL, "
-        "CASE WHEN S.CIDADE IS NULL THEN '' ELSE CONCAT(S.CIDADE, ' - ', COALESCE(B.BAIRRO, '')) END, "
-        "CASE WHEN F.ESTADO IS NULL THEN '' ELSE CONCAT(F.ESTADO, '-', COALESCE(F.UF, '')) END, "
-        "CASE WHEN A.CLASSE = 'J' THEN (CASE WHEN A.CNPJ IS NULL THEN '' ELSE CONCAT('CNPJ -> ', A.CNPJ, '-', "
-        "'IE -> ', COALESCE(A.IE, '')) END) ELSE (CASE WHEN A.CPF IS NULL THEN '' ELSE CONCAT('CPF -> ', A.CPF, "
-        "'-', 'RG -> ', COALESCE(A.RG, '')) END) END "
-        "FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
+    QStringList expr;
+    for (const ColunaGrade &c : m_perfil.grade) expr << c.expressao;
+    QString sql = QStringLiteral("SELECT ") + expr.join(QStringLiteral(", ")) + QStringLiteral(
+        " FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
         "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
         "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
         "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF")
@@ -377,9 +342,17 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     auto junta = [&](const QString &j) {
         if (!juncoes.contains(j)) juncoes += j;
     };
-    const QString K = QStringLiteral(" LEFT JOIN %1_ENTREGA K ON K.CRS = A.CRS").arg(t);
-    const QString L = QStringLiteral(" LEFT JOIN %1_FATURA L ON L.CRS = A.CRS").arg(t);
-    const QString J = QStringLiteral(" LEFT JOIN %1_MARKETING J ON J.CRS = A.CRS").arg(t);
+    // The extra addresses' joins come from the address model; the activity
+    // and marketing codes from where the member keeps them.
+    auto juncaoExtra = [&](int i, const char *alias) {
+        const EnderecoExtra *e = m_perfil.extra(i);
+        return e ? QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = A.CRS").arg(e->tabela, QLatin1String(alias)) : QString();
+    };
+    const QString K = juncaoExtra(0, "K");
+    const QString L = juncaoExtra(1, "L");
+    const QString J = m_perfil.juncaoMarketing;
+    const QString X = m_perfil.juncaoAtividade;
+    const QString ax = m_perfil.aliasAtividade;
     auto cond = [&](const QString &c, const QVariant &valor) {
         onde += QStringLiteral(" AND ") + c + QStringLiteral(" = ?");
         v << valor;
@@ -409,62 +382,29 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
                 }
             }
         } else if (op == QLatin1String("OUTROS")) {
-            const QString c = CMBSELPESQUISA->currentText();
-            const QString cod = LBLCODPESQUISA;
-            const QString txt = TXTOPCAO->text();
-            const bool cepOk = MSKCEP_PESQUISA->Text() != MSKCEP_PESQUISA->textoVazio() && !cod.isEmpty();
-            if (c == QLatin1String("ATIVIDADE") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cATCOM"), cod.toLongLong());
-            } else if (c == QStringLiteral("ATUAÇÃO") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cATUA"), cod.toLongLong());
-            } else if (c == QStringLiteral("INDICAÇÃO") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cINDICADOR"), cod.toLongLong());
-            } else if (c == QLatin1String("PROPAGANDA") && !cod.isEmpty()) {
-                junta(J);
-                cond(QStringLiteral("J.cPpgda"), cod.toLongLong());
-            } else if (c == QLatin1String("CEP") && cepOk) {
-                cond(QStringLiteral("A.IDcep"), cod.toLongLong());
-            } else if (c == QLatin1String("CEP-END.ENTREGA") && cepOk) {
-                junta(K);
-                cond(QStringLiteral("K.IDcep"), cod.toLongLong());
-            } else if (c == QLatin1String("CEP-END.FATURA") && cepOk) {
-                junta(L);
-                cond(QStringLiteral("L.IDcep"), cod.toLongLong());
-            } else if (!txt.isEmpty() && c == QLatin1String("CODIGO")) {
-                cond(QStringLiteral("A.CRS"), txt.toLongLong());
-            } else if (!txt.isEmpty() && c == QLatin1String("INSCR.ESTADUAL")) {
-                cond(QStringLiteral("A.IE"), txt);
-            } else if (!txt.isEmpty() && c == QLatin1String("IE END.ENTREGA")) {
-                junta(K);
-                cond(QStringLiteral("K.IE"), txt);
-            } else if (!txt.isEmpty() && c == QLatin1String("IE END.FATURA")) {
-                junta(L);
-                cond(QStringLiteral("L.IE"), txt);
-            } else if (!txt.isEmpty() && c == QLatin1String("RG")) {
-                cond(QStringLiteral("A.RG"), txt);
-            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_NR")) {
-                cond(QStringLiteral("A.NUMERO"), txt);
-            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_RUA")) {
-                cond(QStringLiteral("C.ENDERECO"), txt);
-            } else if (!txt.isEmpty() && c == QStringLiteral("ENDEREÇO_COMPL")) {
-                cond(QStringLiteral("A.COMPLEMENTO"), txt);
-            } else if (c.startsWith(QLatin1String("CNPJ")) && MSKCNPJ_PESQUISA->Text() != MSKCNPJ_PESQUISA->textoVazio()) {
-                const QString d = MSKCNPJ_PESQUISA->Text();
-                if (c == QLatin1String("CNPJ")) cond(QStringLiteral("A.CNPJ"), d);
-                else if (c == QLatin1String("CNPJ-END.ENTREGA")) {
-                    junta(K);
-                    cond(QStringLiteral("K.CNPJ"), d);
-                } else {
-                    junta(L);
-                    cond(QStringLiteral("L.CNPJ"), d);
+            const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
+            QVariant valor;
+            if (k) valor = valorCriterio(*k);
+            if (valor.isValid() && !k->alvo.isEmpty()) {
+                // The criterion's alias brings its join: an extra address, the
+                // marketing record or the activity codes.
+                const QChar alias = k->alvo.at(0);
+                QString juncao;
+                QString alvo = k->alvo;
+                if (alias == QLatin1Char('K')) juncao = K;
+                else if (alias == QLatin1Char('L')) juncao = L;
+                else if (alias == QLatin1Char('J')) juncao = J;
+                else if (alias == QLatin1Char('X')) {
+                    juncao = X;
+                    alvo = ax + alvo.mid(1);
                 }
-            } else if (c == QLatin1String("CPF") && MSKCPF_PESQUISA->Text() != MSKCPF_PESQUISA->textoVazio()) {
-                cond(QStringLiteral("A.CPF"), MSKCPF_PESQUISA->Text());
-            } else if (c == QLatin1String("FONE") && MSKFONE_PESQUISA->Text() != MSKFONE_PESQUISA->textoVazio()) {
-                cond(QStringLiteral("A.TELEFONE"), MSKFONE_PESQUISA->Text());
+                // A member without that record has nothing to compare.
+                const bool semRegistro = (alias == QLatin1Char('K') || alias == QLatin1Char('L') ||
+                                          alias == QLatin1Char('J')) && juncao.isEmpty();
+                if (!semRegistro) {
+                    junta(juncao);
+                    cond(alvo, valor);
+                }
             }
         } else if (op == QLatin1String("CIDADE/BAIRRO")) {
             if (LBLCMUN && !LBLCMUN->isEmpty()) cond(QStringLiteral("S.cMun"), LBLCMUN->toLongLong());
@@ -478,8 +418,45 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     return sql;
 }
 
+// The value the chosen criterion compares, invalid when its input is empty
+// (or, for a number, not a whole number).
+QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
+    auto mascara = [](const MaskEdBox *m) { return m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text()); };
+    switch (k.entrada) {
+    case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
+    case EntradaCriterio::Cep:
+        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
+                                                                              : QVariant();
+    case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
+    case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
+    case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);
+    case EntradaCriterio::Texto: {
+        const QString t = TXTOPCAO->text();
+        if (t.isEmpty()) return {};
+        if (!k.numero) return t;
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant();
+    }
+    case EntradaCriterio::Nenhuma: break;
+    }
+    return {};
+}
+
+// A number criterion whose text is not a whole number runs no statement.
+bool PesquisaCadastro::criterioRecusado() const {
+    if (CMBOPCAO->currentText() != QLatin1String("OUTROS")) return false;
+    const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
+    return k && k->entrada == EntradaCriterio::Texto && k->numero && !TXTOPCAO->text().isEmpty() &&
+           !valorCriterio(*k).isValid();
+}
+
 void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     AJUSTAR_GRIDSELRAZAO();
+    if (criterioRecusado()) {
+        MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        return;
+    }
     QVariantList v;
     const QString sql = montarSql(v);
     QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(sql, v);

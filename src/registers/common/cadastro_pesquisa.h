@@ -54,6 +54,9 @@ public:
     // The statement and its values for the current inputs (also for the benchmark).
     QString montarSql(QVariantList &valores) const;
     void LBLMNOMECLIENTE_Click();
+    // The value the chosen criterion compares (invalid: no condition).
+    QVariant valorCriterio(const CriterioPesquisa &k) const;
+    bool criterioRecusado() const;
     void BTLIMPARPESQUISA_Click();
 
 signals:

@@ -24,4 +24,16 @@ QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps) {
     }
 }
 
+void semearCatalogoRegistro(Conexao &c, int cfs, const char *formulario, const char *procedimento,
+                            std::initializer_list<ProcessoCatalogo> processos) {
+    c.executar(QStringLiteral("INSERT IGNORE INTO korvande18_formulario (CFS, FORMULARIO, SIT_REG) VALUES (?, ?, 'E')"),
+               {cfs, QString::fromLatin1(formulario)});
+    c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
+                              "VALUES (?, ?, ?, 'E')"),
+               {cfs, QString::fromUtf8(procedimento), cfs});
+    for (const ProcessoCatalogo &p : processos)
+        c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (?, ?, ?, 'E')"),
+                   {p.pse, cfs, QString::fromUtf8(p.sel)});
+}
+
 }  // namespace korv::servicos

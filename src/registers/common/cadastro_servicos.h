@@ -14,6 +14,10 @@
 
 class QComboBox;
 
+namespace korv {
+class Conexao;
+}
+
 namespace korv::servicos {
 
 using korv::BUSCAR_CEP;
@@ -26,6 +30,7 @@ using korv::BUSCAR_STATUS;
 using korv::CARREGAR_COMBO;
 using korv::CARREGAR_COMBO_FILTRO;
 using korv::CARREGAR_COMBO_RAZAO;
+using korv::CARREGAR_COMBO_FILTRO_TEXTO;
 using korv::CARREGAR_COMBO_TODOS;
 using korv::CONFERIR_RAZAO_CRS;
 using korv::VALIDAR_CNPJ;
@@ -37,5 +42,14 @@ using korv::VERIFICAR_CNPJ_CPF_DUPLICADO;
 // The client status word: eight flag letters ("E", "A", "L") and the register status name.
 QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps);
 
+
+// The process catalogue rows of a register: its form, its procedure
+// (numbered as the form) and its operations.
+struct ProcessoCatalogo {
+    int pse;
+    const char *sel;
+};
+void semearCatalogoRegistro(Conexao &c, int cfs, const char *formulario, const char *procedimento,
+                            std::initializer_list<ProcessoCatalogo> processos);
 
 }  // namespace korv::servicos

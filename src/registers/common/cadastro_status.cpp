@@ -16,19 +16,15 @@ void pintar(QLabel *l, int cor) {
 }
 }  // namespace
 
-PainelStatus::PainelStatus(const QString &titulo, std::function<QString(qint16)> palavra, QWidget *parent)
-    : QGroupBox(titulo, parent), m_palavra(std::move(palavra)) {
+PainelStatus::PainelStatus(const QString &titulo, const StatusCadastro &status, QWidget *parent)
+    : QGroupBox(titulo, parent), m_status(status) {
     setObjectName(QStringLiteral("FRAMOSTRA"));
     auto *g = new QGridLayout(this);
-    const QStringList nomes{"LBLMS_RESTRICAO", "LBLMS_BASICO", "LBLMS_FISCAL", "LBLMS_FIN",
-                            "LBLMS_SERVICO", "LBLMS_COMERCIO", "LBLMS_MARKETING", "LBLMS_RELACIONAMENTO"};
-    const QStringList capt{QStringLiteral("RESTRIÇÃO"), QStringLiteral("CADASTRO BASICO"), QStringLiteral(" FISCAL"),
-                           QStringLiteral(" FINANCEIRO"), QStringLiteral("SERVICO"), QStringLiteral("COMERCIO"),
-                           QStringLiteral(" MARKETING"), QStringLiteral("RELACIONAMENTO")};
-    for (int i = 0; i < 8; ++i) {
-        g->addWidget(new QLabel(capt[i], this), 0, i);
+    const int n = int(status.areas.size());
+    for (int i = 0; i < n; ++i) {
+        g->addWidget(new QLabel(status.areas[i].second, this), 0, i);
         auto *b = new QLabel(this);
-        b->setObjectName(nomes[i]);
+        b->setObjectName(status.areas[i].first);
         b->setMinimumHeight(19);
         b->setProperty("cor", 0x8080ff);
         b->setStyleSheet(QStringLiteral("background-color: #ff8080"));
@@ -39,11 +35,11 @@ PainelStatus::PainelStatus(const QString &titulo, std::function<QString(qint16)>
     LBLSTATUSKORVANDE = new QLabel(this);
     LBLSTATUSKORVANDE->setObjectName(QStringLiteral("LBLSTATUSKORVANDE"));
     LBLSTATUSKORVANDE->setStyleSheet(QStringLiteral("background-color: yellow"));
-    g->addWidget(LBLSTATUSKORVANDE, 2, 1, 1, 5);
+    g->addWidget(LBLSTATUSKORVANDE, 2, 1, 1, qMax(1, n - 3));
     LBLSTATUSPARADO = new QLabel(this);
     LBLSTATUSPARADO->setObjectName(QStringLiteral("LBLSTATUSPARADO"));
     LBLSTATUSPARADO->setStyleSheet(QStringLiteral("background-color: orange"));
-    g->addWidget(LBLSTATUSPARADO, 2, 6, 1, 2);
+    g->addWidget(LBLSTATUSPARADO, 2, qMax(2, n - 2), 1, 2);
 }
 
 int PainelStatus::corDe(const QLabel *l) { return l->property("cor").toInt(); }
@@ -51,22 +47,23 @@ int PainelStatus::corDe(const QLabel *l) { return l->property("cor").toInt(); }
 void PainelStatus::mostrar(const QString &sps) {
     if (!sps.isEmpty())
         LBLSTATUSKORVANDE->setText(servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(sps.toInt())));
-    // The marketing box keeps its colour unless its own letter repaints it.
-    for (int i = 0; i < 8; ++i)
-        if (i != 6) pintar(caixas[i], VERMELHO);
+    // One box (marketing, relationship) keeps its colour unless its own letter repaints it.
+    const int n = int(caixas.size());
+    for (int i = 0; i < n; ++i)
+        if (i != m_status.caixaPreservada) pintar(caixas[i], VERMELHO);
     if (sps.isEmpty()) {
         LBLSTATUSPARADO->clear();
         LBLSTATUSKORVANDE->clear();
         return;
     }
-    const QString p = m_palavra(qint16(sps.toInt()));
-    for (int i = 0; i < 8 && i < p.size(); ++i) {
+    const QString p = m_status.palavra(qint16(sps.toInt()));
+    for (int i = 0; i < n && i < p.size(); ++i) {
         const QChar c = p[i];
         if (c == QLatin1Char('E')) pintar(caixas[i], VERMELHO);
         else if (c == QLatin1Char('A')) pintar(caixas[i], VERDE);
         else if (c == QLatin1Char('L')) pintar(caixas[i], LARANJA);
     }
-    LBLSTATUSPARADO->setText(p.mid(8, 40));
+    LBLSTATUSPARADO->setText(p.mid(n, 40));
     QFont f = LBLSTATUSKORVANDE->font();
     f.setPointSize(LBLSTATUSKORVANDE->text().size() >= 55 ? 8 : 10);
     LBLSTATUSKORVANDE->setFont(f);

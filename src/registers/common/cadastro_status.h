@@ -6,16 +6,18 @@
 #include <QVector>
 #include <functional>
 
+#include "registers/common/cadastro_perfil.h"
+
 namespace korv {
 
 class PainelStatus : public QGroupBox {
     Q_OBJECT
 public:
-    // `palavra` gives, for a status code, the flag letters ("E", "A", "L")
-    // followed by the register's status name.
-    PainelStatus(const QString &titulo, std::function<QString(qint16)> palavra, QWidget *parent = nullptr);
+    // The member's areas, and the function that gives, for a status code,
+    // the flag letters ("E", "A", "L") followed by the register's status name.
+    PainelStatus(const QString &titulo, const StatusCadastro &status, QWidget *parent = nullptr);
 
-    QVector<QLabel *> caixas;  // LBLMS_RESTRICAO ... LBLMS_RELACIONAMENTO
+    QVector<QLabel *> caixas;  // one per area, e.g. LBLMS_RESTRICAO ... LBLMS_RELACIONAMENTO
     QLabel *LBLSTATUSKORVANDE;
     QLabel *LBLSTATUSPARADO;
 
@@ -25,7 +27,7 @@ public:
     static int corDe(const QLabel *l);
 
 private:
-    std::function<QString(qint16)> m_palavra;
+    const StatusCadastro &m_status;
 };
 
 }  // namespace korv

@@ -13,7 +13,7 @@
 
 namespace korv {
 
-TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela(parent), m_perfil(perfil) {
+TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : TelaCiclo(parent), m_perfil(perfil) {
     setWindowTitle(perfil.tituloDesenho);
     resize(800, 600);
     auto *v = new QVBoxLayout(this);
@@ -69,7 +69,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     v->addWidget(m_area, 1);
 
     menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("MNU_FRMCADCLIENTE"));
+    menu->setObjectName(perfil.menu);
 
     pesquisa->tratar = [this](const char *l, const char *r, std::function<void()> f) { tratar(l, r, f); };
     pesquisa->aplicarCriterio = [this] {
@@ -97,6 +97,7 @@ void TelaCadastro::rotina(int codigo, const char *nome, const std::function<void
 void TelaCadastro::rotina(const char *local, const char *nome, const std::function<void()> &f) {
     tratar(local, nome, f);
 }
+
 
 bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char *nomeInicial,
                                        const std::function<void(const EtapaGravacao &)> &escrever,
@@ -140,7 +141,7 @@ bool TelaCadastro::modoEh(std::initializer_list<const char *> modos) const {
 }
 
 void TelaCadastro::Form_Load() {
-    rotina(0, "Form_Load", [this] {
+    rotina("Form_Load", [this] {
         LBLFORMULARIO = m_perfil.nomeTela;
         TELA_PRONTA = QStringLiteral("NÃO");
         TELA_ORIGEM = TELA_CHAMADORA;
@@ -150,21 +151,8 @@ void TelaCadastro::Form_Load() {
     });
 }
 
-void TelaCadastro::INICIAR_TELA() {
-    rotina(2, "INICIAR_TELA", [this] {
-        if (modoEh({"INICIAR"})) {
-            LIMPAR_CAMPOS();
-            rotina(1, "IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(m_perfil.cfs); });
-            LBLSELECAOVISIVEL->setText(LBLSELECAO);
-        }
-        rotina(4, "CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
-        if (modoEh({"SEL"})) MOSTRAR_DADOS();
-        rotina(6, "MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
-    });
-}
-
 void TelaCadastro::aoEscolherOperacao(qint32 pse) {
-    rotina(9, "CMBSEL_Click", [&] {
+    rotina("CMBSEL_Click", [&] {
         const OperacoesCadastro &o = m_perfil.operacoes;
         const QString texto = CMBSEL->currentText();
         auto eh = [&](qint32 numero, const QString &t) { return o.porTexto ? (!t.isEmpty() && texto == t) : pse == numero; };
@@ -172,30 +160,31 @@ void TelaCadastro::aoEscolherOperacao(qint32 pse) {
         else if (o.importar && pse == o.importar) LBLPROCESSO = QStringLiteral("VISUALIZAR");
         else if (eh(o.consultar, o.textoConsultar)) LBLPROCESSO = QStringLiteral("CONSULTAR");
         else if (eh(o.reparar, o.textoManutencao)) LBLPROCESSO = QStringLiteral("REPARAR");
+        else if (o.informar && pse == o.informar) LBLPROCESSO = QStringLiteral("INFORMAR");
         INICIAR_TELA();
     });
 }
 
 void TelaCadastro::MOSTRAR_BOTOES() {
-    rotina(5, "MOSTRAR_BOTOES", [this] {
-        for (QPushButton *b : {BTALTERAR, BTCancel, BtExcluir, BTPESQUISAR, BtSalvar, BTSAIR, BTVER, BTCADASTRAR})
-            b->hide();
-        auto mostra = [](std::initializer_list<QPushButton *> l) {
-            for (QPushButton *b : l) b->show();
+    rotina("MOSTRAR_BOTOES", [this] {
+        const QList<QPushButton *> todos = findChildren<QPushButton *>();
+        auto mostra = [&](const QStringList &nomes) {
+            for (QPushButton *b : todos)
+                if (nomes.contains(b->objectName())) b->show();
         };
-        if (modoEh({"INICIAR"})) mostra({BTSAIR});
-        else if (modoEh({"INCLUIR"})) mostra({BTCancel, BTSAIR, BtSalvar});
-        else if (modoEh({"ALTERAR"})) mostra({BtSalvar, BTCancel, BTSAIR});
-        else if (modoEh({"CONSULTAR", "REPARAR", "VISUALIZAR"})) mostra({BTSAIR, BTCancel});
-        else if (modoEh({"SEL"})) {
-            mostra({BTCancel, BTSAIR});
-            if (CMBSEL->currentText() == m_perfil.operacoes.textoManutencao) mostra({BTALTERAR, BtExcluir});
-        } else if (modoEh({"CADASTRAR"})) mostra({BTSAIR, BtSalvar});
+        for (QPushButton *b : todos)
+            if (m_perfil.botoesOcultos.contains(b->objectName())) b->hide();
+        for (const BotoesModo &m : m_perfil.botoes) {
+            if (!m.modos.contains(LBLPROCESSO)) continue;
+            mostra(m.botoes);
+            if (CMBSEL->currentText() == m_perfil.operacoes.textoManutencao) mostra(m.naManutencao);
+            return;
+        }
     });
 }
 
 void TelaCadastro::DEFINIR_FORMULARIO() {
-    rotina(3, "DEFINIR_FORMULARIO", [this] {
+    rotina("DEFINIR_FORMULARIO", [this] {
         for (const auto &p : m_perfil.titulos) {
             const QString origem = p.first.isEmpty() ? LBLFORMULARIO : p.first;
             if (TELA_ORIGEM == origem) {
@@ -218,53 +207,53 @@ void TelaCadastro::MOSTRAR_OBJETOS() {
         CMBSEL->setEnabled(true);
         FRAOPCAO->show();
         LBLAJUDA->show();
-        rotina(85, "AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
+        rotina("AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
     } else if (modoEh({"CONSULTAR", "REPARAR"})) {
         FRAOPCAO->show();
         LBLAJUDA->hide();
         pesquisa->CMBOPCAO->show();
         pesquisa->CMBOPCAO->setCurrentText(QStringLiteral("DIRETO GRID"));
-        rotina(10, "CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
+        rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
         GRIDDADOS->show();
-        rotina(85, "AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
+        rotina("AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
     }
 }
 
 void TelaCadastro::BTCancel_Click() {
-    rotina(101, "BTCancel_Click", [this] {
+    rotina("BTCancel_Click", [this] {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
 }
 
 void TelaCadastro::BTSAIR_Click() {
-    rotina(102, "BTSAIR_Click", [this] {
+    rotina("BTSAIR_Click", [this] {
         TELA_PRONTA = QStringLiteral("SIM");
         descarregar();
     });
 }
 
 void TelaCadastro::BTALTERAR_Click() {
-    rotina(104, "BtAlterar_Click", [this] {
+    rotina("BtAlterar_Click", [this] {
         LBLPROCESSO = QStringLiteral("ALTERAR");
         INICIAR_TELA();
     });
 }
 
 void TelaCadastro::BTPESQUISAR_Click() {
-    rotina(15, "BTPESQUISAR_Click", [this] {
-        rotina(86, "CARREGAR_GRIDSELRAZAO", [this] { pesquisa->CARREGAR_GRIDSELRAZAO(); });
+    rotina("BTPESQUISAR_Click", [this] {
+        rotina("CARREGAR_GRIDSELRAZAO", [this] { pesquisa->CARREGAR_GRIDSELRAZAO(); });
         BTPESQUISAR->hide();
     });
 }
 
 void TelaCadastro::BTAJUDA_Click() {
     // The screen framework shows the help hub under this screen's display name.
-    rotina(100, "BTAJUDA_Click", [] {});
+    rotina("BTAJUDA_Click", [] {});
 }
 
 void TelaCadastro::GRIDDADOS_Click() {
-    rotina(33, "GRIDDADOS_Click", [this] {
+    rotina("GRIDDADOS_Click", [this] {
         // A click on the header of an empty grid selects nothing.
         if (GRIDDADOS->Row() < GRIDDADOS->FixedRows()) return;
         LBLCRS = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
@@ -275,35 +264,36 @@ void TelaCadastro::GRIDDADOS_Click() {
 }
 
 void TelaCadastro::BtSalvar_Click() {
-    rotina(103, "BTSALVAR_Click", [this] {
+    rotina("BTSALVAR_Click", [this] {
         TELA_ATUAL = m_perfil.nomeTela;
         if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL"})) return;
         const bool incluindo = modoEh({"INCLUIR"});
         FLAG_CONSISTE.clear();
         esquecerDocumentoVerificado();
-        rotina(7, "CONSISTE", [this] { CONSISTE(); });
+        rotina("CONSISTE", [this] { CONSISTE(); });
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
-        if (LBLFORMULARIO == TELA_ORIGEM) {
+        if (LBLFORMULARIO == TELA_ORIGEM || !m_perfil.textos.fechaAposSalvarChamado) {
             LBLPROCESSO = QStringLiteral("INICIAR");
             INICIAR_TELA();
         } else {
-            rotina(20, "CARREGAR_DADOS", [this] { BTSAIR_Click(); });
+            rotina("CARREGAR_DADOS", [this] { BTSAIR_Click(); });
         }
         if (!msg.isEmpty()) MsgBox(msg);
     });
 }
 
 void TelaCadastro::BtExcluir_Click() {
-    rotina(105, "btexcluir_Click", [this] {
-        if (MsgBox(QStringLiteral("Deseja Realmente Excluir esse ") + m_perfil.substantivo.toLower() + QStringLiteral(" ?"),
-                   Botoes::SimNao, Icone::Nenhum, QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
-            return;
+    rotina("btexcluir_Click", [this] {
+        const TextosCadastro &t = m_perfil.textos;
+        if (t.excluirReinicia) LBLPROCESSO = QStringLiteral("EXCLUIR");
+        if (MsgBox(t.perguntaExcluir, Botoes::SimNao, Icone::Nenhum, t.tituloExcluir) != Resposta::Sim) return;
         banco(QStringLiteral("KORVANDE"))
             .executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = ?").arg(m_perfil.tabela),
                       {LBLCRS.toLongLong()});
+        if (t.excluirReinicia) BTCancel_Click();
     });
 }
 

@@ -20,7 +20,7 @@ namespace korv {
 
 class Conexao;
 
-class TelaCadastro : public Tela {
+class TelaCadastro : public TelaCiclo {
     Q_OBJECT
 public:
     explicit TelaCadastro(const PerfilCadastro &perfil, QWidget *parent = nullptr);
@@ -42,9 +42,10 @@ public:
     // register's error-location code for `rotina`.
     void rotina(int codigo, const char *nome, const std::function<void()> &f);
     void rotina(const char *local, const char *nome, const std::function<void()> &f);
+    // The same by routine name alone: its number comes from the profile's table.
+    using TelaCiclo::rotina;
 
     void Form_Load();
-    void INICIAR_TELA();
     void MOSTRAR_BOTOES();
     void DEFINIR_FORMULARIO();
     void BTCancel_Click();
@@ -57,10 +58,7 @@ public:
     void BtExcluir_Click();
 
     // What a register fills in.
-    virtual void LIMPAR_CAMPOS() {}
-    virtual void CARREGAR_COMBO() {}
-    virtual void MOSTRAR_DADOS() {}
-    virtual void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     virtual void CONSISTE() {}
     // Writes the record (all its tables, in one transaction).
     virtual void GRAVAR() {}
@@ -83,11 +81,20 @@ public:
 
     bool modoEh(std::initializer_list<const char *> modos) const;
 
+    // The generic handler of a slot records the profile's code of the routine, when it has one.
     QString localDaRotina(const QString &rotina) const override {
-        return rotina == QLatin1String("CMBSEL_Click") ? m_perfil.localErro(9) : QString();
+        return m_perfil.rotinas.contains(rotina) ? m_perfil.local(rotina) : QString();
     }
 
 protected:
+    int numeroFormulario() const override { return m_perfil.cfs; }
+    QString localDe(const QString &rotina) const override { return m_perfil.local(rotina); }
+    QString nomeRecordado(const QString &rotina) const override { return m_perfil.nomeRecordado(rotina); }
+    // The operation box starts empty: an operation is chosen, never preselected.
+    void aposIdentificar() override {
+        LBLSELECAOVISIVEL->setText(LBLSELECAO);
+        CMBSEL->setCurrentIndex(-1);
+    }
     void aoEscolherOperacao(qint32 pse) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     // Places the record tab strip and other work-area widgets.

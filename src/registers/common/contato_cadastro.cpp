@@ -1,6 +1,7 @@
 #include "registers/common/contato_cadastro.h"
 
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/razao.h"
@@ -104,40 +105,7 @@ QString dataSessao() {
 }
 }  // namespace
 
-QString tabelaDoTipo(int t) {
-    static const char *const tabelas[] = {
-        nullptr,
-        "sis_rs_cliente",                 // 1
-        "sis_rs_cliente",                 // 2
-        "SIS_RS_FUNCIONARIO",             // 3
-        "SIS_RS_FORNECEDOR",              // 4
-        "SIS_RS_ORGAOPUBLICO",            // 5
-        "SIS_RS_TRANSPORTADORA",          // 6
-        "SIS_RS_SOCIO",                   // 7
-        "sis_rs_instituicao_financeira",  // 8 (banks)
-        "SIS_RS_ADMINISTRADORA",          // 9
-        "SIS_RS_EMPRESA",                 // 10
-        "sis_rs_contabilidade",           // 11
-        "sis_rs_razaoauto",               // 12
-        "SIS_RS_CONVIDADO",               // 13
-        "SIS_RS_AGENDA",                  // 14
-        "SIS_RS_CONDOMINIO",              // 15
-        "SIS_RS_ARMAZEM",                 // 16
-        "SIS_RS_PSPUBLICO",               // 17
-        "SIS_RS_CARTORIO",                // 18
-        "SIS_RS_IGREJA",                  // 19
-        "SIS_RS_CONSUMIDOR",              // 20
-        "SIS_RS_FUNDACAO",                // 21
-        "SIS_RS_ONG",                     // 22
-        "SIS_RS_SEGURADORA",              // 23
-        "SIS_RS_AGIMOBILIARIO",           // 24
-        "SIS_RS_SINDICATO",               // 25
-        "SIS_RS_PSSERVICO",               // 26
-        nullptr,                          // 27: everyday suppliers have no table yet
-    };
-    if (t < 1 || t > 27 || !tabelas[t]) return QString();
-    return QString::fromLatin1(tabelas[t]);
-}
+QString tabelaDoTipo(int t) { return tabelaDaEntidade(t); }
 
 SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO() {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_CONTATO"));
@@ -796,9 +764,9 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
         if (cel->Text() == cel->textoVazio() && outro->Text() != outro->textoVazio()) cel = outro;
         const QString nasc = MSKNASCIMENTO->Text();
         const QVariant niver = nasc == DATA_VAZIA ? QVariant(QMetaType(QMetaType::QString)) : QVariant(apoio::dataSql(nasc));
-        const QVariantList comuns{apoio::nuloSeVazio(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
+        const QVariantList comuns{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
                                   apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
-                                  apoio::nuloSeVazio(TXTEMAIL->text()), niver};
+                                  apoio::textoOuNulo(TXTEMAIL->text()), niver};
         Conexao &c = banco(KORVANDE);
         if (pse("76")) {
             c.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, IDtipoctato, cCARGO, FONE, CELULAR, "

@@ -1,6 +1,7 @@
 #include "registers/common/filial_seletor.h"
 
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "core/catalogo.h"
 #include "platform/dialogs.h"
 #include "registers/common/apoio.h"
@@ -146,11 +147,8 @@ void SIS_SUBFRMFILIAL::MOSTRAR_BOTOES() {
 
 // Table of the list and of the branch lookup.
 QString SIS_SUBFRMFILIAL::tabelaLista() const {
-    const QString &t = LBLIDtRS;
-    if (t == QLatin1String("1") || t == QLatin1String("2")) return QStringLiteral("sis_rs_cliente");
-    if (t == QLatin1String("4")) return QStringLiteral("SIS_RS_FORNECEDOR");
-    if (t == QLatin1String("10")) return QStringLiteral("SIS_RS_EMPRESA");
-    return QString();
+    const EntidadeTipo *e = entidade(LBLIDtRS.toInt());
+    return e && e->filiais ? e->tabela : QString();
 }
 
 // Table of "MATRIZ E FILIAIS".

@@ -1,4 +1,4 @@
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/common/tela_entidade.h"
 
 #include "core/banco.h"
 #include "core/globais.h"
@@ -16,11 +16,6 @@
 namespace korv {
 
 namespace {
-
-const char *const AJUDA_INICIAR =
-    "CADASTRO DO CLIENTE - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
-    "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "
-    "NOVO CLIENTE NO CADASTRO ";
 
 // Runs `f` when the widget loses the focus.
 class AoSair : public QObject {
@@ -66,36 +61,35 @@ QLabel *rotulo(QWidget *p, const char *nome) {
 
 }  // namespace
 
-SIS_FRMCADASTRO_CLIENTE::SIS_FRMCADASTRO_CLIENTE() : TelaCadastro(perfilCliente()) {
-    setObjectName(QStringLiteral("SIS_FRMCADASTRO_CLIENTE"));
-    montarCliente();
+
+TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) {
+    setObjectName(perfil.classeTela);
+    montarDados();
     montarEnderecos();
     montarOutros();
     montarNfe();
-    ligarRegras();
-    BTCADASTRAR->setText(QStringLiteral("&Cadastrar Cliente"));
     auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
-    cep->setObjectName(QStringLiteral("MNU_FRMCACCLI_CEP"));
-    connect(cep, &QAction::triggered, this, [this] {
-        rotina(34, "MNU_FRMCACCLI_CEP_Click", [] {
-            abrirCadastroCep();
-        });
-    });
+    cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
+    connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
     auto *ct = menu->addAction(QStringLiteral("CADASTRO CONTATO"));
-    ct->setObjectName(QStringLiteral("MNU_FRMCACCLI_CONTATO"));
+    ct->setObjectName(perfil.menu + QStringLiteral("_CONTATO"));
     connect(ct, &QAction::triggered, this, [this] {
-        rotina(35, "MNU_FRMCACCLI_CONTATO_Click", [] {
+        rotina("MNU_CONTATO_Click", [] {
             TELA_PRONTA = QStringLiteral("NAO");
             TELA_CHAMADORA = QStringLiteral("CADASTRO CONTATO");
             abrirContatosGeral();
         });
     });
-    menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(QStringLiteral("MNU_FRMCACCLI_CONDOMINIO"));
+}
+
+void TelaEntidade::iniciar() {
+    montarRelacionamento();
+    ligarRegras();
     receber();
     Form_Load();
 }
 
-SIS_FRMCADASTRO_CLIENTE::~SIS_FRMCADASTRO_CLIENTE() {
+TelaEntidade::~TelaEntidade() {
     const QString nome = perfil().nomeTela;
     Receptores<ListaFones>::remover(nome, this);
     Receptores<ListaComunicacoes>::remover(nome, this);
@@ -105,7 +99,7 @@ SIS_FRMCADASTRO_CLIENTE::~SIS_FRMCADASTRO_CLIENTE() {
 }
 
 // The sub-screens and the branch selector call back under the display name.
-void SIS_FRMCADASTRO_CLIENTE::receber() {
+void TelaEntidade::receber() {
     const QString nome = perfil().nomeTela;
     Receptores<ListaFones>::registrar(nome, this);
     Receptores<ListaComunicacoes>::registrar(nome, this);
@@ -114,7 +108,7 @@ void SIS_FRMCADASTRO_CLIENTE::receber() {
     Receptores<ReceptorCep>::registrar(nome, this);
 }
 
-BlocoEndereco *SIS_FRMCADASTRO_CLIENTE::bloco(EnderecoCep e) const {
+BlocoEndereco *TelaEntidade::bloco(EnderecoCep e) const {
     switch (e) {
     case EnderecoCep::Principal: return endPrincipal;
     case EnderecoCep::Entrega: return endEntrega;
@@ -123,14 +117,14 @@ BlocoEndereco *SIS_FRMCADASTRO_CLIENTE::bloco(EnderecoCep e) const {
     return endPrincipal;
 }
 
-QString SIS_FRMCADASTRO_CLIENTE::idCep(EnderecoCep endereco) const { return bloco(endereco)->LBLIDcep; }
+QString TelaEntidade::idCep(EnderecoCep endereco) const { return bloco(endereco)->LBLIDcep; }
 
-void SIS_FRMCADASTRO_CLIENTE::definirIdCep(EnderecoCep endereco, const QString &idCep) {
+void TelaEntidade::definirIdCep(EnderecoCep endereco, const QString &idCep) {
     bloco(endereco)->LBLIDcep = idCep;
 }
 
-void SIS_FRMCADASTRO_CLIENTE::receberFilial(const EscolhaFilial &escolha) {
-    rotina(30, "CMBCADASTRO_Click", [&] {
+void TelaEntidade::receberFilial(const EscolhaFilial &escolha) {
+    rotina("CMBCADASTRO_Click", [&] {
         if (modoEh({"INCLUIR_FILIAL"})) {
             LBLMATRIZ = escolha.matriz.isEmpty() ? escolha.nome : escolha.matriz;
             // The new branch is saved under its head office's key.
@@ -146,10 +140,11 @@ void SIS_FRMCADASTRO_CLIENTE::receberFilial(const EscolhaFilial &escolha) {
     });
 }
 
-void SIS_FRMCADASTRO_CLIENTE::montarCliente() {
-    FRACLIENTE = new QGroupBox(QStringLiteral("DADOS DO CLIENTE"), TABGERAL);
-    FRACLIENTE->setObjectName(QStringLiteral("FRACLIENTE"));
-    auto *g = new QGridLayout(FRACLIENTE);
+void TelaEntidade::montarDados() {
+    const TextosCadastro &tx = perfil().textos;
+    FRACLIENTE = new QGroupBox(tx.quadroDados, TABGERAL);
+    FRACLIENTE->setObjectName(perfil().quadroDadosNome);
+    auto *g = gradeDados = new QGridLayout(FRACLIENTE);
     int r = 0;
     auto linha = [&](const QString &cap, const QString &dica, QWidget *w, QWidget *w2 = nullptr, QWidget *w3 = nullptr) {
         auto *c = new QLabel(cap, FRACLIENTE);
@@ -169,19 +164,25 @@ void SIS_FRMCADASTRO_CLIENTE::montarCliente() {
                          "FILIAL "),
           CMBCADASTRO);
     CMBCLASSE = combo(FRACLIENTE, "CMBCLASSE");
-    linha(QStringLiteral("CLASSE CLIENTE .:"), QStringLiteral("CLASSE DA RAZAO SOCIAL -PESSOA FISICA OU PESSOA JURIDICA"),
-          CMBCLASSE);
+    linha(tx.rotuloClasse, QStringLiteral("CLASSE DA RAZAO SOCIAL -PESSOA FISICA OU PESSOA JURIDICA"), CMBCLASSE);
     TXTNOMECLIENTE = texto(FRACLIENTE, "TXTNOMECLIENTE", 60);
-    linha(QStringLiteral("RAZAO SOCIAL-NOME DO CLIENTE - 60 caracteres"), QStringLiteral("RAZAO SOCIAL - NOME DA RAZAO SOCIAL"),
-          TXTNOMECLIENTE);
+    LBLMRAZAO = linha(tx.rotuloNome, QStringLiteral("RAZAO SOCIAL - NOME DA RAZAO SOCIAL"), TXTNOMECLIENTE);
+    LBLMRAZAO->setObjectName(QStringLiteral("LBLMRAZAO"));
     TXTFANTASIA = texto(FRACLIENTE, "TXTFANTASIA", 40);
     linha(QStringLiteral("NOME FANTASIA-40 caracteres"), QStringLiteral("NOME FANTASIA DA RAZAO SOCIAL"), TXTFANTASIA);
     TXTETIQUETA = texto(FRACLIENTE, "TXTETIQUETA", 10);
     linha(QStringLiteral("ETIQUETA  10 caracteres"), QString(), TXTETIQUETA);
     MSKCPF = mascara(FRACLIENTE, "MSKCPF", "###.###.###-##");
     MSKCNPJ = mascara(FRACLIENTE, "MSKCNPJ", "##.###.###/####-##");
+    // One of the two documents shows at a time, in the same place.
+    auto *docs = new QWidget(FRACLIENTE);
+    auto *hd = new QHBoxLayout(docs);
+    hd->setContentsMargins(0, 0, 0, 0);
+    hd->addWidget(MSKCPF);
+    hd->addWidget(MSKCNPJ);
+    hd->addStretch();
     LBLMCPFCNPJ = linha(QStringLiteral("CPF"), QStringLiteral("CPF-CADASTRO DE PESSOA FISICA -CNPJ-CADASTRO DE PESSOA JURIDICA"),
-                        MSKCPF, MSKCNPJ);
+                        docs);
     TXTRG = texto(FRACLIENTE, "TXTRG", 20);
     TXTIE = texto(FRACLIENTE, "TXTIE", 20);
     OPTIE = new QRadioButton(QStringLiteral("I.ESTADUAL"), FRACLIENTE);
@@ -235,39 +236,42 @@ void SIS_FRMCADASTRO_CLIENTE::montarCliente() {
     FRASELRAZAO->hide();
     FRACLIENTEPRINCIPAL->hide();
     FRAMATRIZ->hide();
-    g->setRowStretch(r, 1);
-    TABGERAL->addTab(FRACLIENTE, QStringLiteral("Dados do Cliente"));
+    TABGERAL->addTab(FRACLIENTE, tx.abaDados);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::montarEnderecos() {
+void TelaEntidade::montarEnderecos() {
+    const PerfilCadastro &p = perfil();
     TABCADENDERECO = new TabStrip(TABGERAL);
     TABCADENDERECO->setObjectName(QStringLiteral("TABCADENDERECO"));
     TABCADENDERECO->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
-    const PerfilCadastro &p = perfil();
     endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO);
-    endEntrega = new BlocoEndereco(BlocoEndereco::Tipo::Entrega, p.chamadorCepEntrega, TABCADENDERECO);
-    endFatura = new BlocoEndereco(BlocoEndereco::Tipo::Fatura, p.chamadorCepFatura, TABCADENDERECO);
     auto *principal = new QWidget(TABCADENDERECO);
     principal->setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL"));
     auto *vp = new QVBoxLayout(principal);
-    CHKEND_ENTREGAIGUAL = new QCheckBox(QStringLiteral("ENDEREÇO DE ENTREGA IGUAL AO ENDEREÇO PRINCIPAL"), principal);
-    CHKEND_ENTREGAIGUAL->setObjectName(QStringLiteral("CHKEND_ENTREGAIGUAL"));
-    CHKEND_FATIGUAL = new QCheckBox(QStringLiteral("ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL"), principal);
-    CHKEND_FATIGUAL->setObjectName(QStringLiteral("CHKEND_FATIGUAL"));
-    vp->addWidget(CHKEND_ENTREGAIGUAL);
-    vp->addWidget(CHKEND_FATIGUAL);
+    // The extra addresses of the address model, each with its box "equal to the main address".
+    for (int i = 0; i < p.extras.size() && i < 2; ++i) {
+        const EnderecoExtra &x = p.extras[i];
+        auto *b = new BlocoEndereco(i == 0 ? BlocoEndereco::Tipo::Entrega : BlocoEndereco::Tipo::Fatura, x.chamadorCep,
+                                    TABCADENDERECO);
+        auto *c = new QCheckBox(x.textoIgual, principal);
+        c->setObjectName(x.caixaIgual);
+        vp->addWidget(c);
+        (i == 0 ? endEntrega : endFatura) = b;
+        (i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL) = c;
+    }
     vp->addWidget(endPrincipal);
-    TABCADENDERECO->addTab(principal, QStringLiteral("PRINCIPAL"));
-    TABCADENDERECO->addTab(endEntrega, QStringLiteral("ENTREGA E RETIRA"));
-    TABCADENDERECO->addTab(endFatura, QStringLiteral("FATURAMENTO E COBRANÇA"));
-    TABGERAL->addTab(TABCADENDERECO, QStringLiteral("Endereço"));
+    TABCADENDERECO->addTab(principal, p.textos.abaPrincipal);
+    for (int i = 0; i < p.extras.size() && i < 2; ++i) TABCADENDERECO->addTab(extra(i), p.extras[i].aba);
+    TABGERAL->addTab(TABCADENDERECO, p.textos.abaEndereco);
     // The place search uses the main address's code labels.
     pesquisa->LBLCUF = &endPrincipal->LBLCUF;
     pesquisa->LBLCMUN = &endPrincipal->LBLCMUN;
     pesquisa->LBLcBAIRRO = &endPrincipal->LBLcBAIRRO;
     pesquisa->LBLCLG = &endPrincipal->LBLCLG;
     for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
+        if (!b) continue;
         b->tratar = [this](const char *l, const char *n, std::function<void()> f) { tratar(l, n, f); };
+        b->local = [this](const char *rotina) { return perfil().local(QString::fromUtf8(rotina)); };
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
@@ -279,12 +283,13 @@ void SIS_FRMCADASTRO_CLIENTE::montarEnderecos() {
     }
 }
 
-void SIS_FRMCADASTRO_CLIENTE::montarOutros() {
+void TelaEntidade::montarOutros() {
+    const TextosCadastro &tx = perfil().textos;
     TABINFO = new TabStrip(TABGERAL);
     TABINFO->setObjectName(QStringLiteral("TABINFO"));
     auto *contatos = new QWidget(TABINFO);
     auto *vc = new QVBoxLayout(contatos);
-    FRACONTATOS_PRINCIPAL = new QGroupBox(QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE"), contatos);
+    FRACONTATOS_PRINCIPAL = new QGroupBox(tx.quadroContato, contatos);
     FRACONTATOS_PRINCIPAL->setObjectName(QStringLiteral("FRACONTATOS_PRINCIPAL"));
     auto *f = new QFormLayout(FRACONTATOS_PRINCIPAL);
     TXTCONTATOPRINCIPAL = texto(FRACONTATOS_PRINCIPAL, "TXTCONTATOPRINCIPAL", 30);
@@ -318,51 +323,24 @@ void SIS_FRMCADASTRO_CLIENTE::montarOutros() {
     vc->addWidget(FRACONTATOS_MSGCAD);
     TABINFO->addTab(contatos, QStringLiteral("Contatos"));
 
-    TABOUTROS = new TabStrip(TABINFO);
-    TABOUTROS->setObjectName(QStringLiteral("TABOUTROS"));
-    FRAINDICADO = new QGroupBox(QStringLiteral("COMO VOCE NOS CONHECEU"), TABOUTROS);
-    FRAINDICADO->setObjectName(QStringLiteral("FRAINDICADO"));
-    auto *gi = new QGridLayout(FRAINDICADO);
-    CMBINFOCONHECER = combo(FRAINDICADO, "CMBINFOCONHECER");
-    gi->addWidget(CMBINFOCONHECER, 0, 0, 1, 2);
-    FRAATIVIDADE = new QGroupBox(QStringLiteral("ATIVIDADE DO CLIENTE"), FRAINDICADO);
+    // Activity and species: the members place them.
+    FRAATIVIDADE = new QGroupBox(QStringLiteral("ATIVIDADE DO CLIENTE"), this);
     FRAATIVIDADE->setObjectName(QStringLiteral("FRAATIVIDADE"));
     CMBATIVIDADE = combo(FRAATIVIDADE, "CMBATIVIDADE");
     (new QHBoxLayout(FRAATIVIDADE))->addWidget(CMBATIVIDADE);
-    CMBATUACAO = combo(FRAINDICADO, "CMBATUACAO");
+    CMBATUACAO = combo(this, "CMBATUACAO");
     CMBATUACAO->setToolTip(QStringLiteral("ATUAÇÃO -DEFINE A AREA DE ATUAÇÃO DA EMPRESA"));
-    gi->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), FRAINDICADO), 1, 0);
-    gi->addWidget(CMBATUACAO, 1, 1);
-    gi->addWidget(FRAATIVIDADE, 2, 0, 1, 2);
-    gi->addWidget(new QLabel(QStringLiteral("INDICAÇÃO"), FRAINDICADO), 3, 0);
-    FRAINDICACAO = new QGroupBox(FRAINDICADO);
-    FRAINDICACAO->setObjectName(QStringLiteral("FRAINDICACAO"));
-    auto *hind = new QHBoxLayout(FRAINDICACAO);
-    CMBINDICADOR = combo(FRAINDICACAO, "CMBINDICADOR");
-    TXTINDICADOR = texto(FRAINDICACAO, "TXTINDICADOR", 6);
-    hind->addWidget(CMBINDICADOR);
-    hind->addWidget(TXTINDICADOR);
-    gi->addWidget(FRAINDICACAO, 4, 0, 1, 2);
-    CHKMPE = new QCheckBox(QStringLiteral("PERMITE EMAIL MARKETING"), FRAINDICADO);
-    CHKMPE->setObjectName(QStringLiteral("CHKMPE"));
-    gi->addWidget(CHKMPE, 5, 0, 1, 2);
-    FRAINDICADO->hide();
-    FRAINDICACAO->hide();
-    TABOUTROS->addTab(FRAINDICADO, QStringLiteral("Pesquisa - Marketing"));
+    CMBESPECIE = combo(this, "CMBESPECIE");
+    CMBESPECIE->setToolTip(QStringLiteral("DEFINE O TIPO DE RELACIONAMENTO DO CLIENTE COM A EMPRESA"));
 
-    FRAOUTROS = new QGroupBox(QStringLiteral("OUTROS"), TABOUTROS);
+    FRAOUTROS = new QGroupBox(tx.quadroOutros, TABINFO);
     FRAOUTROS->setObjectName(QStringLiteral("FRAOUTROS"));
     auto *go = new QGridLayout(FRAOUTROS);
-    FRAMOSTRA = new PainelStatus(QStringLiteral("STATUS DO CLIENTE"),
-                                 [](qint16 s) { return servicos::BUSCAR_STATUS_CADASTRO_CLIENTE(s); }, FRAOUTROS);
+    FRAMOSTRA = new PainelStatus(tx.quadroStatus, perfil().status, FRAOUTROS);
     go->addWidget(FRAMOSTRA, 0, 0, 1, 4);
-    CMBESPECIE = combo(FRAOUTROS, "CMBESPECIE");
-    CMBESPECIE->setToolTip(QStringLiteral("DEFINE O TIPO DE RELACIONAMENTO DO CLIENTE COM A EMPRESA"));
-    go->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAOUTROS), 1, 0);
-    go->addWidget(CMBESPECIE, 1, 1);
     TXTREFERENCIALOCALEND = texto(FRAOUTROS, "TXTREFERENCIALOCALEND", 255);
     TXTREFERENCIALOCALEND->setToolTip(QStringLiteral("MOSTRA O LOCAL DE REFERENCIA DO ENDEREÇO DA RAZAO SOCIAL"));
-    go->addWidget(new QLabel(QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO CLIENTE"), FRAOUTROS), 2, 0);
+    go->addWidget(new QLabel(tx.rotuloReferencia, FRAOUTROS), 2, 0);
     go->addWidget(TXTREFERENCIALOCALEND, 2, 1, 1, 3);
     MSKNIVER = mascara(FRAOUTROS, "MSKNIVER", "##/##/####");
     go->addWidget(new QLabel(QStringLiteral("ANIVERSARIO .:"), FRAOUTROS), 3, 0);
@@ -376,12 +354,12 @@ void SIS_FRMCADASTRO_CLIENTE::montarOutros() {
     go->addWidget(LblDtAtualizacao, 4, 3);
     go->addWidget(new QLabel(QStringLiteral("ULTIMO CONTATO"), FRAOUTROS), 5, 0);
     go->addWidget(LBLDTULTIMOCONTATO, 5, 1);
-    TABOUTROS->addTab(FRAOUTROS, QStringLiteral("Outras Informaçoes"));
-    TABINFO->addTab(TABOUTROS, QStringLiteral("Relacionamento"));
-    TABGERAL->addTab(TABINFO, QStringLiteral("Outras Informaçoes"));
+    TABGERAL->addTab(TABINFO, tx.abaInfo);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::ligarRegras() {
+void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().textos.abaRelacionamento); }
+
+void TelaEntidade::ligarRegras() {
     manterMinusculas(TXTEMAIL);
     auto enter = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
@@ -411,6 +389,7 @@ void SIS_FRMCADASTRO_CLIENTE::ligarRegras() {
     regraTeclas(endPrincipal->TXTNUMERO, enter(endPrincipal->CMBCOMPLEMENTO, semVirgulaEPonto));
     regraTeclas(endPrincipal->TXTCOMPLEMENTO, [](int k) { return k == 13 ? k : semVirgulaEPonto(k); });
     for (BlocoEndereco *b : {endEntrega, endFatura}) {
+        if (!b) continue;
         regraTeclas(b->TXTNUMERO, [b](int k) {
             if (k == 13) {
                 (b->CMBCOMPLEMENTO->currentText().isEmpty() ? static_cast<QWidget *>(b->CMBCOMPLEMENTO)
@@ -422,7 +401,7 @@ void SIS_FRMCADASTRO_CLIENTE::ligarRegras() {
         });
         regraTeclas(b->MSKCNPJ, enter(b->TXTIE, soDigitos));
     }
-    regraTeclas(endFatura->TXTIE, [](int k) { return k == 13 ? k : digitosEPonto(k); });
+    if (endFatura) regraTeclas(endFatura->TXTIE, [](int k) { return k == 13 ? k : digitosEPonto(k); });
     regraTeclas(TXTCONTATOPRINCIPAL, enter(MSKTELEFONE, semVirgulaEPonto));
     regraTeclas(MSKTELEFONE, enter(MSKFAX, soDigitos));
     regraTeclas(MSKFAX, enter(TXTEMAIL, soDigitos));
@@ -435,107 +414,94 @@ void SIS_FRMCADASTRO_CLIENTE::ligarRegras() {
         return semVirgula(k);
     });
     regraTeclas(MSKNIVER, [](int k) { return k == 13 ? k : soDigitos(k); });
-    for (QComboBox *c : {CMBCLASSE, endPrincipal->CMBCOMPLEMENTO, endEntrega->CMBCOMPLEMENTO, endFatura->CMBCOMPLEMENTO,
-                         CMBINFOCONHECER})
-        regraTeclas(c, nenhuma);
+    regraTeclas(CMBCLASSE, nenhuma);
+    regraTeclas(CMBINDICADORIE, nenhuma);
+    for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
+        if (b) regraTeclas(b->CMBCOMPLEMENTO, nenhuma);
 
-    auto clique = [this](QComboBox *c, int cod, const char *nome, void (SIS_FRMCADASTRO_CLIENTE::*m)()) {
-        connect(c, &QComboBox::activated, this, [=, this](int) { rotina(cod, nome, [=, this] { (this->*m)(); }); });
+    auto clique = [this](QComboBox *c, const char *nome, void (TelaEntidade::*m)()) {
+        connect(c, &QComboBox::activated, this, [=, this](int) { rotina(nome, [=, this] { (this->*m)(); }); });
     };
-    clique(CMBCADASTRO, 30, "CMBCADASTRO_Click", &SIS_FRMCADASTRO_CLIENTE::CMBCADASTRO_Click);
-    clique(CMBCLASSE, 23, "CmbClasse_Click", &SIS_FRMCADASTRO_CLIENTE::CmbClasse_Click);
-    clique(CMBINDICADORIE, 93, "CMBINDICADORIE_Click", &SIS_FRMCADASTRO_CLIENTE::CMBINDICADORIE_Click);
-    clique(CMBTIPORAZAO, 21, "CMBTIPORAZAO_Click", &SIS_FRMCADASTRO_CLIENTE::CMBTIPORAZAO_Click);
-    clique(CMBRAZAOSOCIAL, 127, "CMBRAZAOSOCIAL_Click", &SIS_FRMCADASTRO_CLIENTE::CMBRAZAOSOCIAL_Click);
-    clique(CMBESPECIE, 107, "CMBESPECIE_Click", &SIS_FRMCADASTRO_CLIENTE::CMBESPECIE_Click);
-    clique(CMBINFOCONHECER, 122, "CMBINFOCONHECER_Click", &SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click);
-    clique(CMBINDICADOR, 26, "CMBINDICADOR_Click", &SIS_FRMCADASTRO_CLIENTE::CMBINDICADOR_Click);
-    clique(CMBATUACAO, 111, "CMBATUACAO_Click", &SIS_FRMCADASTRO_CLIENTE::CMBATUACAO_Click);
-    clique(CMBATIVIDADE, 27, "CMBATIVIDADE_Click", &SIS_FRMCADASTRO_CLIENTE::CMBATIVIDADE_Click);
-    connect(OPTIE, &QRadioButton::clicked, this, [this] { rotina(55, "OPTIE_Click", [this] { OPTIE_Click(); }); });
-    connect(OPTISENTO, &QRadioButton::clicked, this, [this] { rotina(58, "OPTISENTO_Click", [this] { OPTISENTO_Click(); }); });
-    connect(CHKEND_ENTREGAIGUAL, &QCheckBox::stateChanged, this,
-            [this](int) { rotina(90, "CHKEND_ENTREGAIGUAL_Click", [this] { CHKEND_ENTREGAIGUAL_Click(); }); });
-    connect(CHKEND_FATIGUAL, &QCheckBox::stateChanged, this,
-            [this](int) { rotina(91, "CHKEND_FATIGUAL_Click", [this] { CHKEND_FATIGUAL_Click(); }); });
+    clique(CMBCADASTRO, "CMBCADASTRO_Click", &TelaEntidade::CMBCADASTRO_Click);
+    clique(CMBCLASSE, "CmbClasse_Click", &TelaEntidade::CmbClasse_Click);
+    clique(CMBINDICADORIE, "CMBINDICADORIE_Click", &TelaEntidade::CMBINDICADORIE_Click);
+    clique(CMBTIPORAZAO, "CMBTIPORAZAO_Click", &TelaEntidade::CMBTIPORAZAO_Click);
+    clique(CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL_Click", &TelaEntidade::CMBRAZAOSOCIAL_Click);
+    clique(CMBESPECIE, "CMBESPECIE_Click", &TelaEntidade::CMBESPECIE_Click);
+    clique(CMBATUACAO, "CMBATUACAO_Click", &TelaEntidade::CMBATUACAO_Click);
+    clique(CMBATIVIDADE, "CMBATIVIDADE_Click", &TelaEntidade::CMBATIVIDADE_Click);
+    connect(OPTIE, &QRadioButton::clicked, this, [this] { rotina("OPTIE_Click", [this] { OPTIE_Click(); }); });
+    connect(OPTISENTO, &QRadioButton::clicked, this, [this] { rotina("OPTISENTO_Click", [this] { OPTISENTO_Click(); }); });
+    if (CHKEND_ENTREGAIGUAL)
+        connect(CHKEND_ENTREGAIGUAL, &QCheckBox::stateChanged, this,
+                [this](int) { rotina("CHKEND_ENTREGAIGUAL_Click", [this] { CHKEND_ENTREGAIGUAL_Click(); }); });
+    if (CHKEND_FATIGUAL)
+        connect(CHKEND_FATIGUAL, &QCheckBox::stateChanged, this,
+                [this](int) { rotina("CHKEND_FATIGUAL_Click", [this] { CHKEND_FATIGUAL_Click(); }); });
     connect(BTCONFIRMAR_RS, &QPushButton::clicked, this,
-            [this] { rotina(114, "BTCONFIRMAR_RS_Click", [this] { BTCONFIRMAR_RS_Click(); }); });
+            [this] { rotina("BTCONFIRMAR_RS_Click", [this] { BTCONFIRMAR_RS_Click(); }); });
     connect(BTCANCELAR_RS, &QPushButton::clicked, this,
-            [this] { rotina(113, "BTCANCELAR_RS_Click", [this] { BTCANCELAR_RS_Click(); }); });
+            [this] { rotina("BTCANCELAR_RS_Click", [this] { BTCANCELAR_RS_Click(); }); });
     connect(listas->BTTELEFONE, &QPushButton::clicked, this,
-            [this] { rotina(104, "BTTELEFONE_Click", [this] { BTTELEFONE_Click(); }); });
+            [this] { rotina("BTTELEFONE_Click", [this] { BTTELEFONE_Click(); }); });
     connect(listas->BTCOMUNICACAO, &QPushButton::clicked, this,
-            [this] { rotina(103, "BTCOMUNICAÇÃO_Click", [this] { BTCOMUNICACAO_Click(); }); });
+            [this] { rotina("BTCOMUNICAÇÃO_Click", [this] { BTCOMUNICACAO_Click(); }); });
     connect(listas->BTCONTATO, &QPushButton::clicked, this,
-            [this] { rotina(12, "BTCONTATO_Click", [this] { BTCONTATO_Click(); }); });
+            [this] { rotina("BTCONTATO_Click", [this] { BTCONTATO_Click(); }); });
     connect(BTCADASTRAR, &QPushButton::clicked, this, [this] { rotina("", "", [this] { BTCADASTRAR_Click(); }); });
     connect(BTVER, &QPushButton::clicked, this, [this] { rotina("", "", [this] { BTVER_Click(); }); });
 
     // Checks on leaving a field.
-    new AoSair(MSKCNPJ, [this] { rotina(78, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); }); });
-    new AoSair(endEntrega->MSKCNPJ,
-               [this] { rotina(43, "MSKCNPJ_EE_LostFocus", [this] { documentoAoSair(endEntrega->MSKCNPJ, true); }); });
-    new AoSair(endFatura->MSKCNPJ,
-               [this] { rotina(45, "MSKCNPJ_EF_LostFocus", [this] { documentoAoSair(endFatura->MSKCNPJ, true); }); });
-    new AoSair(MSKCPF, [this] { rotina(48, "MSKCPF_LostFocus", [this] { documentoAoSair(MSKCPF, false); }); });
-    new AoSair(TXTIE, [this] {
-        rotina(76, "TXTIE_LostFocus", [this] { inscricaoAoSair(TXTIE, endPrincipal->LBLUF->text(), endPrincipal->LBLCMUN); });
-    });
-    new AoSair(endEntrega->TXTIE, [this] {
-        rotina(72, "TXTIE_EE_LostFocus",
+    aoSair(MSKCNPJ, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });
+    aoSair(MSKCPF, "MSKCPF_LostFocus", [this] { documentoAoSair(MSKCPF, false); });
+    aoSair(TXTIE, "TXTIE_LostFocus", [this] { inscricaoAoSair(TXTIE, endPrincipal->LBLUF->text(), endPrincipal->LBLCMUN); });
+    if (endEntrega) {
+        aoSair(endEntrega->MSKCNPJ, "MSKCNPJ_EE_LostFocus", [this] { documentoAoSair(endEntrega->MSKCNPJ, true); });
+        aoSair(endEntrega->TXTIE, "TXTIE_EE_LostFocus",
                [this] { inscricaoAoSair(endEntrega->TXTIE, endEntrega->LBLUF->text(), endEntrega->LBLCMUN); });
-    });
-    new AoSair(endFatura->TXTIE, [this] {
-        rotina(74, "TXTIE_EF_LostFocus",
+    }
+    if (endFatura) {
+        aoSair(endFatura->MSKCNPJ, "MSKCNPJ_EF_LostFocus", [this] { documentoAoSair(endFatura->MSKCNPJ, true); });
+        aoSair(endFatura->TXTIE, "TXTIE_EF_LostFocus",
                [this] { inscricaoAoSair(endFatura->TXTIE, endFatura->LBLUF->text(), endFatura->LBLCMUN); });
-    });
-    new AoSair(TXTNOMECLIENTE, [this] {
-        rotina(132, "TXTNOMECLIENTE_LostFocus", [this] {
-            if (!TXTNOMECLIENTE->text().isEmpty())
-                duplicadoAoSair(TXTNOMECLIENTE, QStringLiteral("RAZAO_SOCIAL"),
-                                QStringLiteral("O NOME DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
+    }
+    // Values another record of the table already carries: a warning only.
+    const TextosCadastro &tx = perfil().textos;
+    const struct {
+        QWidget *w;
+        const char *rotina, *coluna;
+        const QString &mensagem;
+        bool vazioTambem;  // an empty value is looked up too
+    } repetidos[] = {{TXTNOMECLIENTE, "TXTNOMECLIENTE_LostFocus", "RAZAO_SOCIAL", tx.dupNome, false},
+                     {TXTFANTASIA, "TXTFANTASIA_LostFocus", "FANTASIA", tx.dupFantasia, false},
+                     {TXTETIQUETA, "TXTETIQUETA_LostFocus", "ETIQUETA", tx.dupEtiqueta, true},
+                     {MSKTELEFONE, "MSKTELEFONE_LostFocus", "TELEFONE", tx.dupTelefone, false},
+                     {MSKFAX, "MSKFAX_LostFocus", "FAX", tx.dupFax, false}};
+    for (const auto &r : repetidos) {
+        if (r.mensagem.isEmpty()) continue;
+        QWidget *w = r.w;
+        const QString coluna = QString::fromLatin1(r.coluna), mensagem = r.mensagem;
+        const bool vazio = r.vazioTambem;
+        aoSair(w, r.rotina, [=, this] {
+            auto *m = qobject_cast<MaskEdBox *>(w);
+            const bool emBranco = m ? m->Text() == m->textoVazio() : static_cast<QLineEdit *>(w)->text().isEmpty();
+            if (vazio || !emBranco) duplicadoAoSair(w, coluna, mensagem);
         });
-    });
-    new AoSair(TXTFANTASIA, [this] {
-        rotina(71, "TXTFANTASIA_LostFocus", [this] {
-            if (!TXTFANTASIA->text().isEmpty())
-                duplicadoAoSair(TXTFANTASIA, QStringLiteral("FANTASIA"),
-                                QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
-        });
-    });
-    new AoSair(TXTETIQUETA, [this] {
-        rotina(71, "TXTETIQUETA_LostFocus", [this] {
-            duplicadoAoSair(TXTETIQUETA, QStringLiteral("ETIQUETA"),
-                            QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
-        });
-    });
-    new AoSair(MSKTELEFONE, [this] {
-        rotina(54, "MSKTELEFONE_LostFocus", [this] {
-            if (MSKTELEFONE->Text() != MSKTELEFONE->textoVazio())
-                duplicadoAoSair(MSKTELEFONE, QStringLiteral("TELEFONE"),
-                                QStringLiteral("O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
-        });
-    });
-    new AoSair(MSKFAX, [this] {
-        rotina(50, "MSKFAX_LostFocus", [this] {
-            if (MSKFAX->Text() != MSKFAX->textoVazio())
-                duplicadoAoSair(MSKFAX, QStringLiteral("FAX"),
-                                QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
-        });
-    });
-    new AoSair(TXTEMAIL, [this] {
-        rotina(69, "TXTEMAIL_LostFocus", [this] {
-            if (!servicos::VALIDAR_EMAIL(TXTEMAIL->text())) {
-                TXTEMAIL->clear();
-                return;
-            }
-            duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"),
-                            QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
-        });
+    }
+    aoSair(TXTEMAIL, "TXTEMAIL_LostFocus", [this] {
+        if (!servicos::VALIDAR_EMAIL(TXTEMAIL->text())) {
+            TXTEMAIL->clear();
+            return;
+        }
+        duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
     });
 }
 
-void SIS_FRMCADASTRO_CLIENTE::documentoAoSair(MaskEdBox *m, bool cnpj) {
+void TelaEntidade::aoSair(QWidget *w, const char *rotina, std::function<void()> f) {
+    new AoSair(w, [this, rotina, f] { this->rotina(rotina, f); });
+}
+
+void TelaEntidade::documentoAoSair(MaskEdBox *m, bool cnpj) {
     if (m->Text() == m->textoVazio()) return;
     const bool ok = cnpj ? servicos::VALIDAR_CNPJ(m->Text()) : servicos::VALIDAR_CPF(m->Text());
     if (ok) return;
@@ -547,7 +513,7 @@ void SIS_FRMCADASTRO_CLIENTE::documentoAoSair(MaskEdBox *m, bool cnpj) {
     m->setFocus();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::inscricaoAoSair(QLineEdit *ie, const QString &uf, const QString &cmun) {
+void TelaEntidade::inscricaoAoSair(QLineEdit *ie, const QString &uf, const QString &cmun) {
     if (CMBCLASSE->currentText() != QLatin1String("PESSOA JURIDICA") || uf.isEmpty() || cmun.isEmpty() ||
         ie->text().isEmpty())
         return;
@@ -556,11 +522,11 @@ void SIS_FRMCADASTRO_CLIENTE::inscricaoAoSair(QLineEdit *ie, const QString &uf, 
     if (ie->isEnabled()) ie->setFocus();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::duplicadoAoSair(QWidget *w, const QString &coluna, const QString &mensagem) {
+void TelaEntidade::duplicadoAoSair(QWidget *w, const QString &coluna, const QString &mensagem) {
     QString valor;
     if (auto *m = qobject_cast<MaskEdBox *>(w)) valor = m->Text();
     else if (auto *t = qobject_cast<QLineEdit *>(w)) valor = t->text();
-    QString sql = QStringLiteral("SELECT CRS FROM sis_rs_cliente WHERE %1 = ?").arg(coluna);
+    QString sql = QStringLiteral("SELECT CRS FROM %1 WHERE %2 = ?").arg(perfil().tabela, coluna);
     QVariantList v{valor};
     if (modoEh({"ALTERAR"})) {
         sql += QStringLiteral(" AND CRS <> ?");
@@ -569,8 +535,8 @@ void SIS_FRMCADASTRO_CLIENTE::duplicadoAoSair(QWidget *w, const QString &coluna,
     if (banco(QStringLiteral("KORVANDE")).escalar(sql, v).isValid()) MsgBox(mensagem);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::LIMPAR_CAMPOS() {
-    rotina(3, "LIMPAR_CAMPOS", [this] {
+void TelaEntidade::LIMPAR_CAMPOS() {
+    rotina("LIMPAR_CAMPOS", [this] {
         if (modoEh({"INICIAR"})) {
             LBLCRS.clear();
             LBLCRSVISIVEL->clear();
@@ -584,48 +550,55 @@ void SIS_FRMCADASTRO_CLIENTE::LIMPAR_CAMPOS() {
         MSKTELEFONE->setMaskText(MSKTELEFONE->textoVazio());
         MSKFAX->setMaskText(MSKFAX->textoVazio());
         for (QLineEdit *t : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTIE, TXTRG, TXTCONTATOPRINCIPAL, TXTEMAIL,
-                             TXTREFERENCIALOCALEND, TXTINDICADOR})
+                             TXTREFERENCIALOCALEND})
             t->clear();
         TXTIE->setEnabled(true);
         OPTIE->setChecked(true);
         CMBCLASSE->setCurrentIndex(-1);
         CMBESPECIE->setCurrentIndex(-1);
         CMBINDICADORIE->setCurrentIndex(-1);
-        CMBINFOCONHECER->setCurrentIndex(-1);
-        CMBINDICADOR->setCurrentIndex(-1);
         CMBATUACAO->setCurrentIndex(-1);
         CMBATIVIDADE->setCurrentIndex(-1);
-        CHKMPE->setChecked(false);
         for (QLabel *l : {LblDtCadastro, LblDtAtualizacao, LBLDTULTIMOCONTATO, LBLMATRIZV, LBLCMZV, LBLRAZAOPRINCIPALV})
             l->clear();
         // Every value of the record on screen goes, so none is saved onto the next record.
-        for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) b->limpar();
+        for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
+            if (b) b->limpar();
         for (QString *s : {&LBLIDcRS, &LBLCMZ, &LBLMATRIZ, &LBLRAZAOPRINCIPAL, &LBLCRS_PRI, &LBLIDtRSPRI, &LBLIDcRSPRI,
                            &LBLCMZPRI, &LBLCLISUB, &LBLIDeRS, &LBLCODIDIE, &LBLSPS, &LBLSPS_NEW, &LBLCODCONDOMINIO,
-                           &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM, &LBLcINDICADOR, &LBLcRSI,
-                           &LBLcPpgda, &docGuardado, &docGuardado2, &ieEntregaGuardada, &ieFaturaGuardada})
+                           &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM, &docGuardado, &docGuardado2, &ieEntregaGuardada, &ieFaturaGuardada})
             s->clear();
         if (modoEh({"INICIAR"})) LBLIDtRS.clear();
+        for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
     });
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CARREGAR_COMBO() {
+void TelaEntidade::CARREGAR_COMBO() {
     if (!modoEh({"VISUALIZAR"})) {
         if (modoEh({"CADASTRAR", "SEL", "INCLUIR"})) {
             using servicos::CARREGAR_COMBO;
-            CARREGAR_COMBO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"));
+            const PerfilCadastro &p = perfil();
+            // The register kinds this member offers.
+            if (p.filtroCadastro.isEmpty())
+                CARREGAR_COMBO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"));
+            else
+                servicos::CARREGAR_COMBO_FILTRO_TEXTO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"),
+                                                      QStringLiteral("CADASTRO"), p.filtroCadastro, QStringLiteral("S"));
             for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
+                if (!b) continue;
                 CARREGAR_COMBO(b->CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
                 b->CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
-                const char *cod = b == endPrincipal ? "S-0092-00022" : (b == endEntrega ? "S-0092-00105" : "S-0092-00106");
-                tratar(cod, "CMBCOMPLEMENTO_Click", [b] { b->CMBCOMPLEMENTO_Click(); });
+                const char *nome = b == endPrincipal ? "CMBCOMPLEMENTO_Click"
+                                                     : (b == endEntrega ? "CMBCOMPLEMENTO_EE_Click" : "CMBCOMPLEMENTO_EF_Click");
+                rotina(nome, [b] { b->CMBCOMPLEMENTO_Click(); });
             }
-            CARREGAR_COMBO(CMBESPECIE, QStringLiteral("sis_rs_cliente_ESPECIE"), QStringLiteral("ESPECIE_RS"));
+            if (!p.tabelaEspecie.isEmpty())
+                CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
             CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"));
-            CMBESPECIE->setCurrentText(QStringLiteral("USUARIO"));
-            CARREGAR_COMBO(CMBINFOCONHECER, QStringLiteral("sis_rs_cliente_marketing_indicador"),
-                           QStringLiteral("NOME_INDICADOR"));
-            for (QComboBox *c : {CMBCADASTRO, CMBATUACAO, CMBINFOCONHECER}) c->setCurrentIndex(-1);
+            if (p.especiePadrao.isEmpty()) CMBESPECIE->setCurrentIndex(-1);
+            else CMBESPECIE->setCurrentText(p.especiePadrao);
+            for (QComboBox *c : {CMBCADASTRO, CMBATUACAO}) c->setCurrentIndex(-1);
+            for (BlocoCadastro *b : m_blocos) b->blocoCarregarCombos();
         }
     } else {
         LBLARQUIVONFE->clear();
@@ -634,12 +607,13 @@ void SIS_FRMCADASTRO_CLIENTE::CARREGAR_COMBO() {
     if (modoEh({"REPARAR", "CONSULTAR"})) {
         pesquisa->CMBOPCAO->clear();
         pesquisa->CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
-        rotina(10, "CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
+        rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
     }
 }
 
-void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_OBJETOS() {
+void TelaEntidade::MOSTRAR_OBJETOS() {
     TelaCadastro::MOSTRAR_OBJETOS();
+    const PerfilCadastro &p = perfil();
     for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
     FRASELRAZAO->hide();
     FRAMATRIZ->hide();
@@ -655,12 +629,11 @@ void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_OBJETOS() {
     listas->BTTELEFONE->hide();
     listas->BTCOMUNICACAO->hide();
     if (modoEh({"INICIAR"})) {
-        LBLAJUDA->setText(QString::fromUtf8(AJUDA_INICIAR));
+        LBLAJUDA->setText(p.textos.ajudaIniciar);
     } else if (modoEh({"VISUALIZAR"})) {
         FRAOPCAO->show();
         LBLAJUDA->show();
-        LBLAJUDA->setText(
-            QStringLiteral("SELECIONE O ARQUIVO XML DA NOTA FISCAL ELETRONICA ,QUE VOCE DESEJA IMPORTAR O CLIENTE"));
+        LBLAJUDA->setText(p.textos.ajudaVisualizar);
         FRAARQUIVO->show();
     } else if (modoEh({"INCLUIR", "CADASTRAR"})) {
         FRAOPCAO->show();
@@ -671,9 +644,9 @@ void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(0, true);
         FRACLIENTE->setEnabled(true);
         CMBCADASTRO->setCurrentText(QStringLiteral("RAZAO"));
-        rotina(30, "CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
+        rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
-        rotina(23, "CmbClasse_Click", [this] { CmbClasse_Click(); });
+        rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         TABGERAL->setTabVisible(1, true);
         TABCADENDERECO->setTabVisible(0, true);
         const bool comCep = modoEh({"CADASTRAR"}) && !endPrincipal->LBLIDcep.isEmpty() &&
@@ -681,6 +654,7 @@ void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_OBJETOS() {
         endPrincipal->setEnabled(true);
         endPrincipal->mostrarAjuda(!comCep);
         for (BlocoEndereco *b : {endEntrega, endFatura}) {
+            if (!b) continue;
             b->setEnabled(true);
             b->mostrarAjuda(true);
         }
@@ -691,19 +665,21 @@ void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_OBJETOS() {
         listas->BTCONTATO->show();
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
-        FRAINDICADO->show();
-        FRAINDICADO->setEnabled(true);
-        FRAINDICACAO->hide();
         FRAOUTROS->setEnabled(true);
-        LBLSPS = QStringLiteral("820");
-        FRAMOSTRA->LBLSTATUSKORVANDE->setText(servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), 820));
-        FRAMOSTRA->LBLSTATUSPARADO->setText(QStringLiteral("CADASTRO DE CLIENTE NOVO"));
-        CMBESPECIE->setCurrentText(QStringLiteral("USUARIO"));
-        LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(QStringLiteral("USUARIO"), QStringLiteral("sis_rs_cliente_ESPECIE"),
-                                                           QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+        LBLSPS = QString::number(p.status.novo);
+        FRAMOSTRA->LBLSTATUSKORVANDE->setText(servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(p.status.novo)));
+        if (!p.textos.statusNovo.isEmpty()) FRAMOSTRA->LBLSTATUSPARADO->setText(p.textos.statusNovo);
+        if (!p.especiePadrao.isEmpty()) {
+            CMBESPECIE->setCurrentText(p.especiePadrao);
+            LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                                               QStringLiteral("IDeRS")));
+        }
         LblDtCadastro->setText(DATA_SISTEMA);
         LblDtAtualizacao->setText(DATA_SISTEMA);
+        if (p.textos.dataUltimoContatoNova) LBLDTULTIMOCONTATO->setText(DATA_SISTEMA);
+        for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
         if (modoEh({"CADASTRAR"})) LBLPROCESSO = QStringLiteral("INCLUIR");
+        return;
     } else if (modoEh({"SEL", "ALTERAR"})) {
         const bool sel = modoEh({"SEL"});
         FRAOPCAO->show();
@@ -716,66 +692,52 @@ void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_OBJETOS() {
         TABCADENDERECO->setTabVisible(0, true);
         endPrincipal->setEnabled(!sel);
         endPrincipal->mostrarAjuda(false);
-        if (CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA")) {
-            CHKEND_ENTREGAIGUAL->show();
-            CHKEND_FATIGUAL->show();
-            CHKEND_ENTREGAIGUAL->setChecked(LBLCADASTROENTREGA != QLatin1String("N"));
-            if (LBLCADASTROENTREGA == QLatin1String("N")) {
-                TABCADENDERECO->setTabVisible(1, true);
-                endEntrega->mostrarAjuda(false);
-            }
-            CHKEND_FATIGUAL->setChecked(LBLCADASTROFATURA != QLatin1String("N"));
-            if (LBLCADASTROFATURA == QLatin1String("N")) {
-                TABCADENDERECO->setTabVisible(2, true);
-                endFatura->mostrarAjuda(false);
+        if (empresa()) {
+            const QString *flags[] = {&LBLCADASTROENTREGA, &LBLCADASTROFATURA};
+            for (int i = 0; i < 2; ++i) {
+                QCheckBox *c = caixaIgual(i);
+                if (!c) continue;
+                c->show();
+                c->setChecked(*flags[i] != QLatin1String("N"));
+                if (*flags[i] == QLatin1String("N")) {
+                    TABCADENDERECO->setTabVisible(i + 1, true);
+                    extra(i)->mostrarAjuda(false);
+                }
             }
         }
-        endEntrega->setEnabled(!sel);
-        endFatura->setEnabled(!sel);
+        for (BlocoEndereco *b : {endEntrega, endFatura})
+            if (b) b->setEnabled(!sel);
         TABGERAL->setTabVisible(2, true);
         FRACONTATOS_PRINCIPAL->setEnabled(!sel);
         FRACONTATOS_MSGCAD->hide();
         FRACONTATOS_OUTROS->show();
         if (sel) {
-            rotina(99, "CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
-            rotina(95, "CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
-            rotina(97, "CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
+            rotina("CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
+            rotina("CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
+            rotina("CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
         } else {
             for (QPushButton *b : {listas->BTCONTATO, listas->BTTELEFONE, listas->BTCOMUNICACAO}) b->show();
         }
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
-        FRAINDICADO->show();
-        FRAINDICADO->setEnabled(!sel);
-        if (sel) {
-            const int k = LBLcINDICADOR.toInt();
-            const char *titulo = k == 2   ? "NOME DO CLIENTE QUE LHE INDICOU"
-                                 : k == 3 ? "NOME DO FABRICANTE QUE LHE INDICOU "
-                                 : k == 4 ? "NOME DO FORNECEDOR QUE LHE INDICOU "
-                                 : k == 6 ? "MEIO DE PROPAGANDA"
-                                          : nullptr;
-            if (titulo) {
-                FRAINDICACAO->show();
-                FRAINDICACAO->setTitle(QString::fromUtf8(titulo));
-                FRAINDICACAO->setEnabled(k == 6);
-            }
-        }
         if (!LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
         FRAOUTROS->setEnabled(!sel);
     }
+    for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
 }
 
 // ---- Classification -----------------------------------------------------
 
-void SIS_FRMCADASTRO_CLIENTE::CmbClasse_Click() {
+void TelaEntidade::CmbClasse_Click() {
     const QString classe = CMBCLASSE->currentText();
     if (classe.isEmpty()) return;
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
                                                        OPTIE, CHKEND_ENTREGAIGUAL, CHKEND_FATIGUAL})
-        w->hide();
+        if (w) w->hide();
     CMBINDICADORIE->setEnabled(true);
     TABCADENDERECO->setTabVisible(1, false);
     TABCADENDERECO->setTabVisible(2, false);
+    // Any other class (a foreign entity) shows no document at all.
     if (classe == QLatin1String("PESSOA FISICA")) {
         LBLMRGIE->show();
         LBLMCPFCNPJ->show();
@@ -787,15 +749,15 @@ void SIS_FRMCADASTRO_CLIENTE::CmbClasse_Click() {
         if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
             CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
         CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
-        rotina(93, "CMBINDICADORIE_Click", [this] { CMBINDICADORIE_Click(); });
+        rotina("CMBINDICADORIE_Click", [this] { CMBINDICADORIE_Click(); });
         CMBINDICADORIE->setEnabled(false);
     } else if (classe == QLatin1String("PESSOA JURIDICA")) {
-        CHKEND_ENTREGAIGUAL->show();
-        CHKEND_FATIGUAL->show();
-        TABCADENDERECO->setTabVisible(1, true);
-        TABCADENDERECO->setTabVisible(2, true);
-        CHKEND_ENTREGAIGUAL->setChecked(false);
-        CHKEND_FATIGUAL->setChecked(false);
+        for (int i = 0; i < 2; ++i) {
+            if (!caixaIgual(i)) continue;
+            caixaIgual(i)->show();
+            TABCADENDERECO->setTabVisible(i + 1, true);
+            caixaIgual(i)->setChecked(false);
+        }
         CMBINDICADORIE->clear();
         CMBINDICADORIE->addItems({QStringLiteral("1-CONTRIBUINTE DO ICMS"), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"),
                                   QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")});
@@ -811,7 +773,7 @@ void SIS_FRMCADASTRO_CLIENTE::CmbClasse_Click() {
     }
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CMBINDICADORIE_Click() {
+void TelaEntidade::CMBINDICADORIE_Click() {
     const QString t = CMBINDICADORIE->currentText();
     if (t.isEmpty()) return;
     if (t == QLatin1String("1-CONTRIBUINTE DO ICMS")) LBLCODIDIE = QStringLiteral("1");
@@ -820,23 +782,23 @@ void SIS_FRMCADASTRO_CLIENTE::CMBINDICADORIE_Click() {
     if (CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled()) MSKCNPJ->setFocus();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CMBCADASTRO_Click() {
+void TelaEntidade::CMBCADASTRO_Click() {
     const QString k = CMBCADASTRO->currentText();
     if (k.isEmpty()) return;
     FRACLIENTEPRINCIPAL->hide();
     FRAMATRIZ->hide();
     LBLIDcRS = QString::number(servicos::BUSCAR_CODIGO(k, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"),
                                                        QStringLiteral("IDcRS")));
+    const QString idt = QString::number(perfil().idtRS);
     if (k == QLatin1String("SUBCLIENTE") || k == QLatin1String("RAZAO")) {
         CMBCLASSE->clear();
-        CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")});
+        CMBCLASSE->addItems(perfil().classes);
         CMBCLASSE->setCurrentIndex(-1);
         CMBCLASSE->setEnabled(true);
     } else {
-        if (CMBCLASSE->findText(QStringLiteral("PESSOA JURIDICA")) < 0)
-            CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")});
+        if (CMBCLASSE->findText(QStringLiteral("PESSOA JURIDICA")) < 0) CMBCLASSE->addItems(perfil().classes);
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
-        rotina(23, "CmbClasse_Click", [this] { CmbClasse_Click(); });
+        rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         CMBCLASSE->setEnabled(false);
     }
     if (k == QLatin1String("SUBCLIENTE")) {
@@ -844,7 +806,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBCADASTRO_Click() {
         CMBTIPORAZAO->clear();
         CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"));
         CMBTIPORAZAO->setCurrentText(QStringLiteral("CLIENTE"));
-        rotina(21, "CMBTIPORAZAO_Click", [this] { CMBTIPORAZAO_Click(); });
+        rotina("CMBTIPORAZAO_Click", [this] { CMBTIPORAZAO_Click(); });
         CMBTIPORAZAO->setEnabled(false);
         FRACLIENTE->setEnabled(true);
         FRASELRAZAO->show();
@@ -852,14 +814,15 @@ void SIS_FRMCADASTRO_CLIENTE::CMBCADASTRO_Click() {
         CMBRAZAOSOCIAL->setEnabled(true);
         LBLCMZ = QStringLiteral("0");
     } else if (k == QLatin1String("RAZAO")) {
-        LBLIDtRS = QStringLiteral("1");
+        LBLIDtRS = idt;
         LBLCRS_PRI = QStringLiteral("0");
         LBLCMZ = QStringLiteral("0");
     } else if (k == QLatin1String("MATRIZ")) {
-        LBLIDtRS = QStringLiteral("1");
+        LBLIDtRS = idt;
         LBLCRS_PRI = QStringLiteral("0");
     } else if (k == QLatin1String("FILIAL")) {
-        LBLIDtRS = QStringLiteral("1");
+        LBLIDtRS = idt;
+        if (!perfil().textos.rotuloFilial.isEmpty()) LBLMRAZAO->setText(perfil().textos.rotuloFilial);
         TELA_CHAMADORA = LBLFORMULARIO;
         LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
         MODO_TELA_SALVO = LBLPROCESSO;
@@ -872,7 +835,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBCADASTRO_Click() {
     LBLCRSVISIVEL->setText(LBLCRS);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CMBTIPORAZAO_Click() {
+void TelaEntidade::CMBTIPORAZAO_Click() {
     if (CMBTIPORAZAO->currentText().isEmpty()) return;
     LBLIDtRSPRI = QString::number(servicos::BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                                           QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
@@ -880,7 +843,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBTIPORAZAO_Click() {
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CMBRAZAOSOCIAL_Click() {
+void TelaEntidade::CMBRAZAOSOCIAL_Click() {
     const QString nome = CMBRAZAOSOCIAL->currentText();
     if (nome.isEmpty()) {
         CMBRAZAOSOCIAL->setFocus();
@@ -898,92 +861,44 @@ void SIS_FRMCADASTRO_CLIENTE::CMBRAZAOSOCIAL_Click() {
     }
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CMBESPECIE_Click() {
+void TelaEntidade::CMBESPECIE_Click() {
     if (CMBESPECIE->currentText().isEmpty()) return;
-    LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), QStringLiteral("sis_rs_cliente_ESPECIE"),
+    LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), perfil().tabelaEspecie,
                                                        QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTCONFIRMAR_RS_Click() {
+void TelaEntidade::BTCONFIRMAR_RS_Click() {
     FRACLIENTEPRINCIPAL->show();
     FRASELRAZAO->hide();
     LBLRAZAOPRINCIPAL = CMBRAZAOSOCIAL->currentText();
     LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTCANCELAR_RS_Click() {
+void TelaEntidade::BTCANCELAR_RS_Click() {
     FRASELRAZAO->hide();
     FRACLIENTEPRINCIPAL->hide();
     FRACLIENTE->setEnabled(true);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::OPTIE_Click() {
+void TelaEntidade::OPTIE_Click() {
     TXTIE->setEnabled(true);
     TXTIE->clear();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::OPTISENTO_Click() {
+void TelaEntidade::OPTISENTO_Click() {
     TXTIE->setText(QStringLiteral("ISENTO"));
     TXTIE->setEnabled(false);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CHKEND_ENTREGAIGUAL_Click() {
+void TelaEntidade::CHKEND_ENTREGAIGUAL_Click() {
+    if (!CHKEND_ENTREGAIGUAL) return;
     TABCADENDERECO->setTabVisible(1, !CHKEND_ENTREGAIGUAL->isChecked());
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CHKEND_FATIGUAL_Click() { TABCADENDERECO->setTabVisible(2, !CHKEND_FATIGUAL->isChecked()); }
+void TelaEntidade::CHKEND_FATIGUAL_Click() {
+    if (CHKEND_FATIGUAL) TABCADENDERECO->setTabVisible(2, !CHKEND_FATIGUAL->isChecked()); }
 
-// ---- Marketing ----------------------------------------------------------
-
-void SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click() {
-    const QString t = CMBINFOCONHECER->currentText();
-    if (t.isEmpty()) return;
-    LBLcINDICADOR = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("sis_rs_cliente_marketing_indicador"),
-                                                            QStringLiteral("NOME_INDICADOR"), QStringLiteral("cINDICADOR")));
-    FRAINDICACAO->hide();
-    switch (LBLcINDICADOR.toInt()) {
-    case 2:
-        FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO CLIENTE QUE LHE INDICOU"));
-        servicos::CARREGAR_COMBO_RAZAO(CMBINDICADOR, QStringLiteral("CLIENTE"));
-        break;
-    case 3:
-        FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO FABRICANTE QUE LHE INDICOU "));
-        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"));
-        break;
-    case 4:
-        FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO FORNECEDOR QUE LHE INDICOU "));
-        servicos::CARREGAR_COMBO_RAZAO(CMBINDICADOR, QStringLiteral("FORNECEDOR"));
-        break;
-    case 6:
-        FRAINDICACAO->setTitle(QStringLiteral("INFORME O MEIO DE PROPAGANDA"));
-        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("ZTR_PROPAGANDA"), QStringLiteral("NOME_PROPAGANDA"));
-        break;
-    default: return;
-    }
-    CMBINDICADOR->setCurrentIndex(-1);
-    FRAINDICACAO->show();
-    FRAINDICACAO->setEnabled(true);
-}
-
-void SIS_FRMCADASTRO_CLIENTE::CMBINDICADOR_Click() {
-    const QString t = CMBINDICADOR->currentText();
-    if (t.isEmpty()) return;
-    LBLcPpgda.clear();
-    LBLcRSI.clear();
-    auto cod = [&](const char *tab, const char *nome, const char *k) {
-        return QString::number(
-            servicos::BUSCAR_CODIGO(t, QString::fromLatin1(tab), QString::fromLatin1(nome), QString::fromLatin1(k)));
-    };
-    switch (LBLcINDICADOR.toInt()) {
-    case 2: LBLcRSI = cod("sis_rs_cliente", "RAZAO_SOCIAL", "CRS"); break;
-    case 3: LBLcRSI = cod("SIS_PRODUTO_FABR", "FABRICANTE", "cFABR"); break;
-    case 4: LBLcRSI = cod("SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CRS"); break;
-    case 6: LBLcPpgda = cod("ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda"); break;
-    default: break;
-    }
-}
-
-void SIS_FRMCADASTRO_CLIENTE::CMBATUACAO_Click() {
+void TelaEntidade::CMBATUACAO_Click() {
     const QString t = CMBATUACAO->currentText();
     if (t.isEmpty()) return;
     LBLcATUA = QString::number(
@@ -994,7 +909,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBATUACAO_Click() {
     FRAATIVIDADE->show();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::CMBATIVIDADE_Click() {
+void TelaEntidade::CMBATIVIDADE_Click() {
     const QString t = CMBATIVIDADE->currentText();
     if (t.isEmpty()) return;
     LBLcATCOM = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
@@ -1003,21 +918,21 @@ void SIS_FRMCADASTRO_CLIENTE::CMBATIVIDADE_Click() {
 
 // ---- Addresses, lists and sub-screens -----------------------------------
 
-void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_CEP() { rotina(39, "MOSTRAR_CEP", [this] { endPrincipal->MOSTRAR_CEP(); }); }
-void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_CEP_EE() { rotina(40, "MOSTRAR_CEP_EE", [this] { endEntrega->MOSTRAR_CEP(); }); }
-void SIS_FRMCADASTRO_CLIENTE::MOSTRAR_CEP_EF() { rotina(41, "MOSTRAR_CEP_EF", [this] { endFatura->MOSTRAR_CEP(); }); }
+void TelaEntidade::MOSTRAR_CEP() { rotina("MOSTRAR_CEP", [this] { endPrincipal->MOSTRAR_CEP(); }); }
+void TelaEntidade::MOSTRAR_CEP_EE() { rotina("MOSTRAR_CEP_EE", [this] { endEntrega->MOSTRAR_CEP(); }); }
+void TelaEntidade::MOSTRAR_CEP_EF() { rotina("MOSTRAR_CEP_EF", [this] { endFatura->MOSTRAR_CEP(); }); }
 
-void SIS_FRMCADASTRO_CLIENTE::AJUSTAR_GRIDCONTATO() {
-    rotina(94, "AJUSTAR_GRIDCONTATO", [this] { listas->AJUSTAR_GRIDCONTATO(); });
+void TelaEntidade::AJUSTAR_GRIDCONTATO() {
+    rotina("AJUSTAR_GRIDCONTATO", [this] { listas->AJUSTAR_GRIDCONTATO(); });
 }
-void SIS_FRMCADASTRO_CLIENTE::CARREGAR_GRIDCONTATO() {
-    rotina(95, "CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
+void TelaEntidade::CARREGAR_GRIDCONTATO() {
+    rotina("CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
 }
-void SIS_FRMCADASTRO_CLIENTE::CARREGAR_GRIDFONE() {
-    rotina(97, "CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
+void TelaEntidade::CARREGAR_GRIDFONE() {
+    rotina("CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
 }
-void SIS_FRMCADASTRO_CLIENTE::CARREGAR_GRIDCOM() {
-    rotina(99, "CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
+void TelaEntidade::CARREGAR_GRIDCOM() {
+    rotina("CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
 }
 
 namespace {
@@ -1036,7 +951,7 @@ bool operacaoSub(const QString &sel, const PerfilCadastro &p, const char *inclui
 }
 }  // namespace
 
-void SIS_FRMCADASTRO_CLIENTE::BTTELEFONE_Click() {
+void TelaEntidade::BTTELEFONE_Click() {
     QString selecao, modo;
     if (!operacaoSub(CMBSEL->currentText(), perfil(), "IRS96-CADASTRAR IDFONE", "ERS96-MANUTENÇÃO IDFONE", selecao, modo))
         return;
@@ -1044,7 +959,7 @@ void SIS_FRMCADASTRO_CLIENTE::BTTELEFONE_Click() {
     abrirTelefones(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTCOMUNICACAO_Click() {
+void TelaEntidade::BTCOMUNICACAO_Click() {
     QString selecao, modo;
     if (!operacaoSub(CMBSEL->currentText(), perfil(), "CRS97-CADASTRAR IDCOM", "ERS97-MANUTENÇÃO IDCOM", selecao, modo))
         return;
@@ -1052,7 +967,7 @@ void SIS_FRMCADASTRO_CLIENTE::BTCOMUNICACAO_Click() {
     abrirComunicacoes(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTCONTATO_Click() {
+void TelaEntidade::BTCONTATO_Click() {
     TELA_CHAMADORA = LBLFORMULARIO;
     abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text(), LBLPROCESSO);
 }

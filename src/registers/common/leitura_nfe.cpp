@@ -1,4 +1,4 @@
-#include "registers/cliente/cliente_nfe.h"
+#include "registers/common/leitura_nfe.h"
 
 #include <QFile>
 #include <QFileInfo>

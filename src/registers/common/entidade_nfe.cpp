@@ -1,7 +1,8 @@
-// A client taken from the issuer of an NF-e XML file.
+// A register taken from the issuer of an NF-e XML file.
 #include "core/banco.h"
+#include "core/entidades.h"
 #include "platform/dialogs.h"
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/common/tela_entidade.h"
 #include "registers/common/cadastro_servicos.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ QString cnpjDaEmpresa() {
 
 }  // namespace
 
-void SIS_FRMCADASTRO_CLIENTE::montarNfe() {
+void TelaEntidade::montarNfe() {
     FRAARQUIVO = new QGroupBox(QStringLiteral("ARQUIVO DE XMLS PARA VISUALIZAR"), areaTrabalho());
     FRAARQUIVO->setObjectName(QStringLiteral("FRAARQUIVO"));
     auto *g = new QGridLayout(FRAARQUIVO);
@@ -81,7 +82,7 @@ void SIS_FRMCADASTRO_CLIENTE::montarNfe() {
             [this](QListWidgetItem *i) { rotina("", "", [this, i] { File1_Click(i->text()); }); });
 }
 
-void SIS_FRMCADASTRO_CLIENTE::pastaEscolhida(const QString &pasta) {
+void TelaEntidade::pastaEscolhida(const QString &pasta) {
     LBLARQUIVONFE->setText(pasta);
     File1->clear();
     const QStringList arqs = QDir(pasta).entryList({QStringLiteral("*.XML"), QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
@@ -91,7 +92,7 @@ void SIS_FRMCADASTRO_CLIENTE::pastaEscolhida(const QString &pasta) {
     LBLARQUIVOV->hide();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::File1_Click(const QString &arquivo) {
+void TelaEntidade::File1_Click(const QString &arquivo) {
     LBLARQUIVO = arquivo;
     LBLARQUIVOV->setText(arquivo);
     LBLARQUIVOV->show();
@@ -107,7 +108,7 @@ void SIS_FRMCADASTRO_CLIENTE::File1_Click(const QString &arquivo) {
     BTVER->show();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
+void TelaEntidade::VERIFICAR_RAZAO() {
     const QString digitos = LBLCNPJ->text();
     // A file name without a key does not count as the firm's own invoice.
     if (!digitos.isEmpty() && digitos == cnpjDaEmpresa()) {
@@ -121,8 +122,9 @@ void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
     const QString cpf = digitos.startsWith(QLatin1String("000"))
                             ? formatarDireita(digitos.mid(3), QStringLiteral("@@@.@@@.@@@-@@"))
                             : QString();
-    Recordset rs(&c, QStringLiteral("SELECT CRS, CMZ, IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM sis_rs_cliente WHERE CNPJ = ? "
-                                    "OR (CPF = ? AND CPF IS NOT NULL) ORDER BY CRS"),
+    Recordset rs(&c, QStringLiteral("SELECT CRS, CMZ, IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE CNPJ = ? "
+                                    "OR (CPF = ? AND CPF IS NOT NULL) ORDER BY CRS")
+                         .arg(tabelaDaEntidade(1)),
                  {cnpj, cpf.isEmpty() ? QVariant() : QVariant(cpf)});
     if (!rs.EOF_()) {
         LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
@@ -132,7 +134,8 @@ void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
         LBLCMZ = rs.nulo(QStringLiteral("CMZ")) ? QStringLiteral("0") : rs.texto(QStringLiteral("CMZ"));
         return;
     }
-    Recordset rf(&c, QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM SIS_RS_FORNECEDOR WHERE CNPJ = ? ORDER BY CRS"), {cnpj});
+    Recordset rf(&c, QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM %1 WHERE CNPJ = ? ORDER BY CRS").arg(tabelaDaEntidade(4)),
+                 {cnpj});
     if (!rf.EOF_()) {
         LBLTIPORAZAO->setText(QStringLiteral("FORNECEDOR"));
         LBLRAZAOSOCIAL->setText(rf.texto(QStringLiteral("RAZAO_SOCIAL")));
@@ -146,7 +149,7 @@ void SIS_FRMCADASTRO_CLIENTE::VERIFICAR_RAZAO() {
     LBLCMZ = QStringLiteral("0");
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTVER_Click() {
+void TelaEntidade::BTVER_Click() {
     m_nfe = lerNfe(m_caminho);
     if (!m_nfe.ok) MsgBox(m_nfe.erro);
     else {
@@ -157,13 +160,13 @@ void SIS_FRMCADASTRO_CLIENTE::BTVER_Click() {
     FRAVISUALIZAR->show();
     BTVER->hide();
     BTCancel->show();
-    if (LBLTIPORAZAO->text() != QLatin1String("CLIENTE")) {
+    if (LBLTIPORAZAO->text() != perfil().tipoRazao) {
         if (m_nfe.ok) copiarEmitente();
         BTCADASTRAR->show();
     }
 }
 
-void SIS_FRMCADASTRO_CLIENTE::copiarEmitente() {
+void TelaEntidade::copiarEmitente() {
     const EmitenteNfe &e = m_nfe.emitente;
     // Texts are copied up to the width of the field they go into.
     auto copia = [](QLineEdit *t, const QString &v) {
@@ -191,7 +194,7 @@ void SIS_FRMCADASTRO_CLIENTE::copiarEmitente() {
     copia(TXTIE, e.IE);
 }
 
-void SIS_FRMCADASTRO_CLIENTE::BTCADASTRAR_Click() {
+void TelaEntidade::BTCADASTRAR_Click() {
     LBLPROCESSO = QStringLiteral("CADASTRAR");
     INICIAR_TELA();
     const EmitenteNfe &e = m_nfe.emitente;

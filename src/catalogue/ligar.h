@@ -1,0 +1,8 @@
+#pragma once
+// Wiring of the process catalogue area.
+
+namespace korv {
+
+void ligarCatalogo();
+
+}  // namespace korv

@@ -1,0 +1,8 @@
+#pragma once
+// Wiring of the messaging area.
+
+namespace korv {
+
+void ligarMensagens();
+
+}  // namespace korv

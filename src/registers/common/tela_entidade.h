@@ -1,0 +1,213 @@
+#pragma once
+// The legal-entity register screen shared by every member of the family:
+// register kind, class and documents, the main address and the extra
+// addresses of the address model, the principal contact, the phone, channel
+// and contact lists, the status flags, the NF-e import, the checks before
+// saving and the save of the main row, the extra addresses and the fiscal
+// participant. A member gives its profile and adds its own blocks through
+// BlocoCadastro.
+#include "core/texto.h"
+#include "platform/maskedit.h"
+#include "registers/common/cadastro_endereco.h"
+#include "registers/common/cadastro_listas.h"
+#include "registers/common/cadastro_status.h"
+#include "registers/common/cadastro_tela.h"
+#include "registers/common/leitura_nfe.h"
+#include "registers/common/receptores.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace korv {
+
+class Conexao;
+class Recordset;
+
+// One column of the main row as a save writes it.
+struct ColunaGravada {
+    QString coluna;
+    QVariant valor;
+    bool naAlteracao = true;  // also written by an update
+};
+
+// What truly belongs to one member: a page or section with its own load,
+// save and checks. The shared screen calls every block at each step.
+class BlocoCadastro {
+public:
+    virtual ~BlocoCadastro() = default;
+    virtual void blocoLimpar() {}
+    // List fills of the include and display modes.
+    virtual void blocoCarregarCombos() {}
+    // After the shared layout of the mode in LBLPROCESSO.
+    virtual void blocoMostrarObjetos() {}
+    // Extra columns (", X.COL AS NAME") and joins of the display statement.
+    virtual QString blocoSelecao() const { return {}; }
+    virtual QString blocoJuncoes() const { return {}; }
+    virtual void blocoMostrarDados(const Recordset &) {}
+    // Runs after the shared checks of the documents and addresses; false
+    // when it refused (it has shown its message and set FLAG_CONSISTE).
+    virtual bool blocoConsistir() { return true; }
+    // Extra columns of the main row.
+    virtual void blocoColunas(QVector<ColunaGravada> &, bool inclusao) {}
+    // Its own tables, inside the save's transaction.
+    virtual void blocoGravar(Conexao &, bool inclusao, const std::function<void(int, const char *)> &etapa) {}
+};
+
+class TelaEntidade : public TelaCadastro,
+                     public ListaFones,
+                     public ListaComunicacoes,
+                     public ListaContatos,
+                     public ReceptorFilial,
+                     public ReceptorCep {
+    Q_OBJECT
+public:
+    explicit TelaEntidade(const PerfilCadastro &perfil);
+    ~TelaEntidade() override;
+
+    // Identity and documents frame.
+    QGroupBox *FRACLIENTE;
+    QLabel *LBLCRSVISIVEL;
+    QComboBox *CMBCADASTRO, *CMBCLASSE, *CMBINDICADORIE;
+    QLineEdit *TXTNOMECLIENTE, *TXTFANTASIA, *TXTETIQUETA, *TXTRG, *TXTIE;
+    MaskEdBox *MSKCPF, *MSKCNPJ;
+    QLabel *LBLMCPFCNPJ, *LBLMRGIE, *LBLMRAZAO;
+    QRadioButton *OPTIE, *OPTISENTO;
+    QGroupBox *FRASELRAZAO, *FRACLIENTEPRINCIPAL, *FRAMATRIZ;
+    QComboBox *CMBTIPORAZAO, *CMBRAZAOSOCIAL;
+    QPushButton *BTCANCELAR_RS, *BTCONFIRMAR_RS;
+    QLabel *LBLRAZAOPRINCIPALV, *LBLMATRIZV, *LBLCMZV;
+    QGridLayout *gradeDados;  // where the members add their own rows
+    // Addresses: the main one and the extras of the address model (the
+    // second and third tabs, delivery and billing or pickup).
+    TabStrip *TABCADENDERECO;
+    BlocoEndereco *endPrincipal, *endEntrega = nullptr, *endFatura = nullptr;
+    QCheckBox *CHKEND_ENTREGAIGUAL = nullptr, *CHKEND_FATIGUAL = nullptr;
+    // Other information.
+    TabStrip *TABINFO;
+    QGroupBox *FRACONTATOS_PRINCIPAL, *FRACONTATOS_OUTROS, *FRACONTATOS_MSGCAD;
+    QLineEdit *TXTCONTATOPRINCIPAL, *TXTEMAIL;
+    MaskEdBox *MSKTELEFONE, *MSKFAX;
+    ListasContato *listas;
+    QGroupBox *FRAATIVIDADE, *FRAOUTROS;
+    QComboBox *CMBATIVIDADE, *CMBATUACAO;
+    PainelStatus *FRAMOSTRA;
+    QComboBox *CMBESPECIE;
+    QLineEdit *TXTREFERENCIALOCALEND;
+    MaskEdBox *MSKNIVER;
+    QLabel *LblDtCadastro, *LblDtAtualizacao, *LBLDTULTIMOCONTATO;
+    // NF-e import.
+    QGroupBox *FRAARQUIVO, *FRAVISUALIZAR;
+    QLineEdit *LBLARQUIVONFE;  // chosen folder
+    QPushButton *DIRARQUIVONFE;
+    QListWidget *File1;
+    QLabel *LBLARQUIVOV, *LBLUF_XML, *LBLMESANO, *LBLCNPJ, *LBLNOTAFISCAL, *LBLCHAVEACESSO, *LBLTIPORAZAO,
+        *LBLRAZAOSOCIAL;
+    QPlainTextEdit *webTarget;
+
+    // Hidden labels.
+    QString LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOPRINCIPAL, LBLCRS_PRI, LBLIDtRSPRI, LBLIDcRSPRI, LBLCMZPRI, LBLCLISUB;
+    QString LBLIDeRS, LBLCODIDIE, LBLSPS, LBLSPS_NEW, LBLCODCONDOMINIO;
+    QString LBLCADASTROENTREGA, LBLCADASTROFATURA;
+    QString LBLcATUA, LBLcATCOM;
+    QString LBLBUSCACEP, LBLCEP, LBLTIPOCEP;
+    QString LBLARQUIVO;
+    // What the displayed record held, for the maintenance check of documents.
+    QString docGuardado, docGuardado2, ieEntregaGuardada, ieFaturaGuardada;
+
+    // Public routines called by other screens.
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void CmbClasse_Click();
+    void MOSTRAR_CEP() override;
+    void MOSTRAR_CEP_EE() override;
+    void MOSTRAR_CEP_EF() override;
+    QString idCep(EnderecoCep endereco) const override;
+    void definirIdCep(EnderecoCep endereco, const QString &idCep) override;
+    QString buscaCep() const override { return LBLBUSCACEP; }
+    QString cepDigitado() const override { return LBLCEP; }
+    void OPTIE_Click();
+    void AJUSTAR_GRIDCONTATO();
+    void CARREGAR_GRIDCONTATO() override;
+    void CARREGAR_GRIDFONE() override;
+    void CARREGAR_GRIDCOM() override;
+    void receberFilial(const EscolhaFilial &escolha) override;
+    void CMBRAZAOSOCIAL_Click();
+
+    // Handlers.
+    void CMBCADASTRO_Click();
+    void CMBINDICADORIE_Click();
+    void CMBTIPORAZAO_Click();
+    void CMBESPECIE_Click();
+    void OPTISENTO_Click();
+    void CHKEND_ENTREGAIGUAL_Click();
+    void CHKEND_FATIGUAL_Click();
+    void CMBATUACAO_Click();
+    void CMBATIVIDADE_Click();
+    void BTCONFIRMAR_RS_Click();
+    void BTCANCELAR_RS_Click();
+    void BTTELEFONE_Click();
+    void BTCOMUNICACAO_Click();
+    void BTCONTATO_Click();
+    void MOSTRAR_STATUS_CLIENTE();
+    void ATUALIZAR_STATUS_KORVANDE();
+
+    void MOSTRAR_OBJETOS() override;
+    void CONSISTE() override;
+    void GRAVAR() override;
+    QString mensagemAposIncluir() const override { return perfil().textos.aposIncluir; }
+
+    // Field checks on leaving a field.
+    void documentoAoSair(MaskEdBox *m, bool cnpj);
+    void inscricaoAoSair(QLineEdit *ie, const QString &uf, const QString &cmun);
+    void duplicadoAoSair(QWidget *w, const QString &coluna, const QString &mensagem);
+
+    // NF-e import.
+    void pastaEscolhida(const QString &pasta);
+    void File1_Click(const QString &arquivo);
+    void VERIFICAR_RAZAO();
+    void BTVER_Click();
+    void BTCADASTRAR_Click();
+    QString caminhoArquivo() const { return m_caminho; }
+
+    // A failed check: page, sub-page and focus; sets FLAG_CONSISTE.
+    bool falha(QWidget *foco, int aba, int abaEnd = -1);
+    bool empresa() const { return CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA"); }
+
+protected:
+    // A member's own blocks, called at each step in the order added.
+    void adicionarBloco(BlocoCadastro *b) { m_blocos << b; }
+    // Places the relationship page (FRAOUTROS) on TABINFO; a member may
+    // add pages of its own around it.
+    virtual void montarRelacionamento();
+    // Finishes the construction: key rules, handlers, call-backs, load.
+    void iniciar();
+    // Runs `f` on leaving the widget.
+    void aoSair(QWidget *w, const char *rotina, std::function<void()> f);
+
+private:
+    void montarDados();
+    void montarEnderecos();
+    void montarOutros();
+    void montarNfe();
+    void ligarRegras();
+    void gravarPrincipal(Conexao &c, bool inclusao);
+    void gravarParticipante(Conexao &c);
+    void gravarEndereco(Conexao &c, BlocoEndereco *e, const QString &tabela, bool inclusao);
+    bool consistirEndereco(BlocoEndereco *e, int aba, const EnderecoExtra &x);
+    void receber();
+    BlocoEndereco *bloco(EnderecoCep e) const;
+    QCheckBox *caixaIgual(int i) const { return i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL; }
+    BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }
+    void copiarEmitente();
+    QVector<BlocoCadastro *> m_blocos;
+    QString m_caminho;
+    LeituraNfe m_nfe;
+};
+
+}  // namespace korv

@@ -1,0 +1,157 @@
+#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+
+#include "core/entidades.h"
+#include "core/status_cadastro.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilFornecedor() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p;
+        p.tabela = tabelaDaEntidade(4);
+        p.quadroDadosNome = QStringLiteral("FRADADOS");
+        p.tipoRazao = QStringLiteral("FORNECEDOR");
+        p.idtRS = 4;
+        p.cfs = 93;
+        p.classeTela = QStringLiteral("SIS_FRMCADASTRO_FORNECEDOR");
+        p.nomeTela = QStringLiteral("CADASTRO FORNECEDOR");
+        p.tituloDesenho = QStringLiteral("CADASTRO DE FORNECEDORES");
+        p.prefixoErro = QStringLiteral("S-0093-");
+        p.substantivo = QStringLiteral("FORNECEDOR");
+        p.menu = QStringLiteral("MNU_FRMCADFOR");
+        OperacoesCadastro &o = p.operacoes;
+        o.incluir = 20;
+        o.importar = 1318;
+        o.consultar = 33;
+        o.reparar = 46;
+        o.textoIncluir = QStringLiteral("IRS02-CADASTRAR FORNECEDOR");
+        o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO FORNECEDOR");
+        o.textoConsultar = QStringLiteral("CRS02-CONSULTAR FORNECEDOR");
+        o.validar = {20, 1318, 46};
+        o.inclusao = {20, 1318};
+        o.verificarDuplicado = {20, 1318, 46};
+        o.participante = {20, 1318, 1319};
+        p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
+        p.extras = {
+            {QStringLiteral("SIS_RS_FORNECEDOR_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega"),
+             QStringLiteral("CHKEND_ENTREGAIGUAL"), QStringLiteral("ENDEREÇO DE ENTREGA IGUAL AO ENDEREÇO PRINCIPAL"),
+             QStringLiteral("CADASTRO FORNECEDOR-ENTREGA"), QStringLiteral("ENTREGA"),
+             {QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR-ENDEREÇO DE ENTREGA !"),
+              QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR -ENDEREÇO DE ENTREGA !"),
+              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO -ENDEREÇO DE ENTREGA!"),
+              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO- ENDEREÇO DE ENTREGA  !"),
+              QStringLiteral("ENDEREÇO DE ENTREGA !!!!"), QStringLiteral("POR FAVOR INFORMAR O CNPJ DO ENDEREÇO DE ENTREGA"),
+              QStringLiteral("O CNPJ DO ENDEREÇO DE ENTREGA - INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA "
+                             "FEDERAL"),
+              QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENDEREÇO DE ENTREGA")},
+             QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_ENTREGA"), 84, false},
+            {QStringLiteral("SIS_RS_FORNECEDOR_RETIRA"), QStringLiteral("CE_R"), QStringLiteral("Retira"),
+             QStringLiteral("CHKEND_RETIGUAL"), QStringLiteral("ENDEREÇO DE RETIRADA  IGUAL AO ENDEREÇO PRINCIPAL"),
+             QStringLiteral("CADASTRO FORNECEDOR-RETIRA"), QStringLiteral("FATURA"),
+             {QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR - ENEDEREÇO DE RETIRA!"),
+              QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR - ENEDEREÇO DE RETIRA!"),
+              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO - ENEDEREÇO DE RETIRA!"),
+              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO- ENEDEREÇO DE RETIRA !"),
+              QStringLiteral("- ENEDEREÇO DE RETIRA!!!!"), QStringLiteral("POR FAVOR INFORMAR O CNPJ - ENEDEREÇO DE RETIRA"),
+              QStringLiteral("O CNPJ - ENEDEREÇO DE RETIRA -NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL"),
+              QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENEDEREÇO DE RETIRA")},
+             QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_RETIRA"), 85, true},
+        };
+        p.filtroCadastro = QStringLiteral("CAD_FOR");
+        p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
+        p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
+                          {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
+                          {QStringLiteral("LBLMS_FISCAL"), QStringLiteral(" FISCAL")},
+                          {QStringLiteral("LBLMS_FIN"), QStringLiteral(" FINANCEIRO")},
+                          {QStringLiteral("LBLMS_COMPRA"), QStringLiteral("COMPRAS")},
+                          {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
+        p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
+        p.status.caixaPreservada = 5;
+        p.status.novo = 833;
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO FORNECEDOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO FORNECEDOR ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO FORNECEDOR OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "
+            "UM NOVO FORNECEDOR NO CADASTRO ");
+        t.ajudaVisualizar =
+            QStringLiteral("SELECIONE O ARQUIVO XML DA NOTA FISCAL ELETRONICA ,QUE VOCE DESEJA IMPORTAR O CLIENTE");
+        t.abaDados = QStringLiteral("Dados do Fornecedor");
+        t.abaEndereco = QStringLiteral("Endereço");
+        t.abaInfo = QStringLiteral("Informaçoes");
+        t.abaPrincipal = QStringLiteral("Principal");
+        t.abaRelacionamento = QStringLiteral("Relacionamentos");
+        t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
+        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
+        t.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
+        t.quadroOutros = QStringLiteral("OUTROS");
+        t.rotuloClasse = QStringLiteral("CLASSE FORNECEDOR.:");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
+        t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FORNECEDOR DO CADASTRO ?");
+        t.excluirReinicia = true;
+        t.fechaAposSalvarChamado = false;
+        t.dataUltimoContatoNova = true;
+        t.dataAtualizadaNaAlteracao = false;
+        t.nome = QStringLiteral("É Obrigatório Informar o Nome do FORNECEDOR !");
+        t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO FORNECEDOR !");
+        t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO FORNECEDOR !");
+        t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR !");
+        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR !");
+        t.ieInvalida = QStringLiteral("Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se "
+                                      "O cep esta correto ,por favor verifique");
+        t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+        t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+        t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+        const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
+        p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
+                           salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
+        p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
+                    {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
+                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar}, {}},
+                    {{QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),
+                      QStringLiteral("VISUALIZAR")},
+                     {sair, cancelar}, {}},
+                    {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}},
+                    {{QStringLiteral("CADASTRAR")}, {sair, salvar}, {}}};
+        p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
+                   {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
+                   {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
+                   {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
+                   {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
+                   {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("S.CIDADE")}};
+        p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+        p.criterios = criteriosPadrao();
+        p.chamadorCep = QStringLiteral("CADASTRO FORNECEDOR");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"BTCONTATO_Click", 8, "BTCONTATO_Click "}, {"CMBSEL_Click", 9}, {"BTPESQUISAR_Click", 10},
+            {"BTTELEFONE_Click", 11}, {"MOSTRAR_DADOS", 12}, {"CHKEND_ENTREGAIGUAL_Click", 12},
+            {"CHKEND_FATIGUAL_Click", 13, "CHKEND_RETIGUAL_Click"}, {"CHKPRODUTO_Click", 14}, {"CMBATIVIDADE_Click", 15},
+            {"CMBATUACAO_Click", 16}, {"CMBBAIRRO_CST_Click", 17}, {"CMBCADASTRO_Click", 18}, {"CmbClasse_Click", 19},
+            {"CMBCOMPLEMENTO_Click", 24}, {"CMBCOMPLEMENTO_EE_Click", 25}, {"CMBCOMPLEMENTO_EF_Click", 27},
+            {"CMBESPECIE_Click", 31}, {"CMBESTADO_CST_Click", 32}, {"CMBLOGRADOURO_CST_Click", 33},
+            {"CMBINDICADORIE_Click", 34}, {"CMBPESQUISA_Click", 37}, {"CMBSELPESQUISA_Click", 40},
+            {"GRIDDADOS_Click", 41}, {"LBLMNOMEPRODUTO_Click", 42}, {"MNU_FRMCADFORRELCATEG_Click", 43},
+            {"MSKCEP_ENTREGA_KeyPress", 44}, {"MSKCEP_FATURA_KeyPress", 46}, {"MSKCEP_KeyPress", 47},
+            {"CmbOpcao_Click", 51}, {"TXTEMAIL_LostFocus", 57}, {"TXTETIQUETA_LostFocus", 59},
+            {"TXTFANTASIA_LostFocus", 61}, {"MSKCPF_LostFocus", 62}, {"MSKCNPJ_LostFocus", 63},
+            {"CARREGAR_DADOS", 65, "MOSTRAR_BOTOES"}, {"AJUSTAR_GRIDSELRAZAO", 68, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 69, "CARREGAR_GRIDDADOS"}, {"TXTPESQUISA_KeyPress", 72},
+            {"GRAVAR_PARTICIPANTE", 74, "GRAVAR_SIS_RS_FORNECEDOR"}, {"CARREGAR_GRIDFONE", 78},
+            {"CARREGAR_GRIDCOM", 80}, {"GRAVAR", 81, "GRAVAR_SIS_RS_FORNECEDOR"}, {"AJUSTAR_GRIDCONTATO", 82},
+            {"CARREGAR_GRIDCONTATO", 83, "CARREGA_GRIDCONTATO"}, {"MSKCPF_PESQUISA_KeyPress", 90},
+            {"MSKCEP_PESQUISA_KeyPress", 93}, {"BTLIMPARPESQUISA_Click", 92}, {"BTAJUDA_Click", 100},
+            {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103}, {"BtAlterar_Click", 104},
+            {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTCOMUNICAÇÃO_Click", 6},
+            {"MOSTRAR_STATUS_CLIENTE", 109}, {"ATUALIZAR_STATUS_KORVANDE", 110, "MOSTRAR_STATUS_CLIENTE"},
+            {"MNU_FRMFORMARCAFABR_Click", 112, "MNU_FRMFORMARCAFABR_Click "},
+            {"MNU_FRMFORMARCADISTR_Click", 112, "MNU_FRMFORMARCADISTR_Click  "}});
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

@@ -1,0 +1,28 @@
+#pragma once
+// The supplier register: the legal-entity register with a delivery and a
+// pickup address, its kinds of supply, its field of activity on the data
+// page, and a menu into the purchasing relations.
+#include "registers/common/tela_entidade.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilFornecedor();
+
+class SIS_FRMCADASTRO_FORNECEDOR : public TelaEntidade, public BlocoCadastro {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_FORNECEDOR();
+
+    QGroupBox *FRAATUA;
+    QCheckBox *CHKCONSUMO, *CHKSERVICO, *CHKPRODUTO;
+    QCheckBox *&CHKEND_RETIGUAL = CHKEND_FATIGUAL;  // the pickup address equal to the main one
+    QAction *MNU_FRMCADFORRELCATEG, *MNU_FRMFORMARCAFABR, *MNU_FRMFORMARCADISTR;
+
+    // The classification block.
+    void blocoLimpar() override;
+    QString blocoSelecao() const override;
+    void blocoMostrarDados(const Recordset &rs) override;
+    void blocoColunas(QVector<ColunaGravada> &cols, bool inclusao) override;
+};
+
+}  // namespace korv

@@ -1,0 +1,9 @@
+#pragma once
+// Wiring of the session area: the login and the main panel.
+
+namespace korv {
+
+void ligarLogin();
+void ligarPainel();
+
+}  // namespace korv

@@ -1,0 +1,86 @@
+#pragma once
+// Reference rows and helpers shared by the tests of the legal-entity
+// registers: states, cities, neighbourhoods and postal codes of our own,
+// activities, valid documents, the run's date and user.
+#include "core/globais.h"
+#include "registers/common/cadastro_endereco.h"
+#include "support/banco_teste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+namespace korv::teste {
+
+inline const QString CNPJ_A = QStringLiteral("11.222.333/0001-81");
+inline const QString CNPJ_B = QStringLiteral("11.444.777/0001-61");
+inline const QString CNPJ_C = QStringLiteral("45.723.174/0001-10");
+inline const QString CPF_A = QStringLiteral("111.444.777-35");
+inline const QString CPF_B = QStringLiteral("529.982.247-25");
+
+class EntidadeTeste : public BancoTeste {
+protected:
+    // Call after BancoTeste::SetUp.
+    void semearReferencias() {
+        // States and cities of our own beside the reference rows the schema seeds.
+        sql("INSERT IGNORE INTO ZTR_PAIS (cPAIS, PAIS, SIT_REG) VALUES (1058, 'BRASIL', 'E')");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (91, 'SP', 'ESTADO ALFA', 1058, 'E')");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (92, 'RJ', 'ESTADO BETA', 1058, 'E')");
+        sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9100001, 'CIDADE ALFA', 91, 'E')");
+        sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9200001, 'CIDADE BETA', 92, 'E')");
+        sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (9100001, '11')");
+        sql("INSERT INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (90, 'CENTRO EXPANDIDO', 'E')");
+        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (90501, 'BELA VISTA', 9100001, 90, 'E')");
+        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (90502, 'CENTRO', 9200001, 90, 'E')");
+        // Street kinds 1 RUA and 2 AVENIDA, complement kinds 1 S/COMPLEMENTO, 2 APTO are seeded.
+        sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+            "VALUES (9001, '01310-100', 1, 2, 'PAULISTA', 90501, 'E')");
+        sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+            "VALUES (9002, '20040-002', 1, 1, 'PRIMEIRO DE MARCO', 90502, 'E')");
+        sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+            "VALUES (9003, '01001-000', 1, 1, 'DIREITA', 90501, 'E')");
+        sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (1, 'INDUSTRIA', 'E')");
+        sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (10, 1, 'METALURGICA', 'E')");
+        sql("INSERT INTO ZTR_PROPAGANDA (cPpgda, NOME_PROPAGANDA, SIT_REG) VALUES (3, 'RADIO', 'E')");
+        DATA_SISTEMA = QStringLiteral("17/12/2026");
+        DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
+        USUARIO_ATUAL = 7;
+    }
+    static void escolher(QComboBox *c, const QString &texto) {
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static void cep(BlocoEndereco *b, const QString &codigo) {
+        b->MSKCEP->setMaskText(codigo);
+        QTest::keyClick(b->MSKCEP, Qt::Key_Return);
+    }
+    // Chooses an operation of the screen's list.
+    template <class T>
+    static void operacao(T &t, const QString &texto) {
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
+        t.CMBSEL_Click();
+    }
+    // Saves and returns the new key (0 when nothing was saved).
+    template <class T>
+    qint64 salvar(T &t) {
+        const QString tabela = t.perfil().tabela;
+        const qint64 antes = contar(tabela);
+        t.BtSalvar->click();
+        if (contar(tabela) == antes) return 0;
+        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
+    }
+    // Opens a stored record through the direct search under an operation.
+    template <class T>
+    void selecionar(T &t, const QString &op, const QString &nome) {
+        operacao(t, op);
+        t.pesquisa->TXTPESQUISA->setText(nome);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+    }
+};
+
+}  // namespace korv::teste

@@ -1,0 +1,430 @@
+#include "fixture_fornecedor.h"
+
+#include <QFileInfo>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString INCLUIR = u"IRS02-CADASTRAR FORNECEDOR"_s;
+const QString MANUTENCAO = u"ERS02-MANUTENÇÃO FORNECEDOR"_s;
+const QString CONSULTAR = u"CRS02-CONSULTAR FORNECEDOR"_s;
+const QString PASTA = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/nfe");
+
+class Fornecedor : public FornecedorTeste {};
+
+TEST_P(Fornecedor, AberturaComSuasOperacoes) {
+    auto &t = abrirFornecedor();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORNECEDORES");
+    EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FORNECEDOR");
+    EXPECT_EQ(t.CMBSEL->count(), 4);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO FORNECEDOR - SELECIONE OPÇÃO DESEJADA"_s));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 6);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), "CIDADE");
+    operacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // Only the supplier kinds, and the foreign class beside the two others.
+    EXPECT_EQ(t.CMBCADASTRO->findText("SUBCLIENTE"), -1);
+    EXPECT_GE(t.CMBCADASTRO->findText("FILIAL"), 0);
+    EXPECT_EQ(t.CMBCLASSE->count(), 3);
+    EXPECT_EQ(t.LBLIDtRS, "4");
+    EXPECT_EQ(t.LBLSPS, "833");
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
+    EXPECT_EQ(t.TABCADENDERECO->tabText(2), "Retira");
+    EXPECT_EQ(t.CHKEND_RETIGUAL->objectName(), "CHKEND_RETIGUAL");
+}
+
+TEST_P(Fornecedor, IncluiEmpresaComEntregaERetiradaEParticipante) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("PARAFUSOS DO SUL LTDA"), CNPJ_A, true, true);
+    t.CHKPRODUTO->setChecked(true);
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    escolher(t.CMBESPECIE, "DISTRIBUIDOR");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty());  // no message confirms the save
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO FORNECEDOR");
+    const struct {
+        const char *coluna;
+        QVariant esperado;
+    } linha[] = {{"CLASSE", "J"},     {"CNPJ", CNPJ_A},  {"IE", "110042490114"}, {"CPF", QVariant()},
+                 {"CE_E", "N"},       {"CE_R", "N"},     {"TF_P", "S"},          {"TF_S", "N"},
+                 {"SPS", 833},        {"IDtRS", 4},      {"IDcRS", 1},           {"cATUA", 1},
+                 {"cATCOM", 10},      {"IDeRS", 2},      {"CUS", 7},             {"SIT_REG", "E"},
+                 {"FANTASIA", "PARAFUSOS DO"}, {"IDcep", 9001}};
+    for (const auto &c : linha) {
+        const QVariant v = coluna(c.coluna, crs);
+        if (c.esperado.isNull()) EXPECT_TRUE(v.isNull()) << c.coluna;
+        else EXPECT_EQ(v.toString(), c.esperado.toString()) << c.coluna;
+    }
+    EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_FORNECEDOR_ENTREGA").toInt(), 9002);
+    EXPECT_EQ(coluna("IE", crs, "SIS_RS_FORNECEDOR_ENTREGA").toString(), "77452443");
+    EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_FORNECEDOR_RETIRA").toInt(), 9003);
+    EXPECT_EQ(coluna("IE", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "ISENTO");
+    EXPECT_EQ(coluna("COMPLEMENTO", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "GALPAO");
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4 AND CRS = ?", {crs}), 1);
+    EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 4 AND CRS = ?", {crs}).toString(), CNPJ_A);
+}
+
+TEST_P(Fornecedor, PessoaEEstrangeiro) {
+    auto &t = abrirFornecedor();
+    preencherPessoa(t, QStringLiteral("JOAO FERREIRO"), u"PESSOA FISICA"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    const qint64 pessoa = salvar(t);
+    ASSERT_GT(pessoa, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CLASSE", pessoa).toString(), "F");
+    EXPECT_EQ(coluna("CPF", pessoa).toString(), CPF_A);
+    EXPECT_EQ(coluna("RG", pessoa).toString(), "998877");
+    EXPECT_TRUE(coluna("CNPJ", pessoa).isNull());
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_ENTREGA"), 0);
+
+    // A foreign supplier shows no document and needs none.
+    preencherPessoa(t, QStringLiteral("ACME EXPORT INC"), u"ESTRANGEIRO"_s);
+    EXPECT_FALSE(t.MSKCNPJ->isVisible());
+    EXPECT_FALSE(t.MSKCPF->isVisible());
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isVisible());
+    const qint64 fora = salvar(t);
+    ASSERT_GT(fora, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CLASSE", fora).toString(), "E");
+    for (const char *c : {"CNPJ", "CPF", "IE", "RG"}) EXPECT_TRUE(coluna(c, fora).isNull()) << c;
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4"), 2);
+}
+
+// The refusals of the check: message, page and focus, nothing written.
+TEST_P(Fornecedor, RecusasDaValidacao) {
+    struct Caso {
+        const char *nome;
+        std::function<void(Tela &)> estragar;
+        QString mensagem;  // empty: refused without a message
+        const char *foco;
+        int aba, subAba;
+    };
+    const QList<Caso> casos{
+        {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do FORNECEDOR !"_s,
+         "TXTNOMECLIENTE", 0, -1},
+        {"etiqueta", [](auto &t) { t.TXTETIQUETA->clear(); }, u"É Obrigatório Informar A ETIQUETA DO FORNECEDOR !"_s,
+         "TXTETIQUETA", 0, -1},
+        {"cnpj invalido", [](auto &t) { t.MSKCNPJ->setMaskText("11.222.333/0001-82"); }, QString(), "MSKCNPJ", 0, -1},
+        {"cep", [](auto &t) { t.endPrincipal->LBLIDcep.clear(); }, u"É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR !"_s,
+         "MSKCEP", -1, -1},
+        {"numero", [](auto &t) { t.endPrincipal->TXTNUMERO->clear(); },
+         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR !"_s, "TXTNUMERO", -1, -1},
+        {"cep entrega", [](auto &t) { t.endEntrega->LBLIDcep.clear(); },
+         u"É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR-ENDEREÇO DE ENTREGA !"_s, "MSKCEP_ENTREGA", 1, 1},
+        {"cnpj entrega", [](auto &t) { t.endEntrega->MSKCNPJ->setMaskText("11.222.333/0001-82"); },
+         u"O CNPJ DO ENDEREÇO DE ENTREGA - INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL"_s,
+         "MSKCNPJ_EE", 1, 1},
+        {"complemento retira", [](auto &t) { t.endFatura->TXTCOMPLEMENTO->clear(); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO- ENEDEREÇO DE RETIRA!!!!"_s, "TXTCOMPLEMENTO_EF", 1, 2},
+        {"ie retira", [](auto &t) { t.endFatura->OPTIE->click(); },
+         u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENEDEREÇO DE RETIRA"_s, "TXTIE_EF", 1, 2},
+    };
+    auto &t = abrirFornecedor();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        preencherEmpresa(t, QStringLiteral("RECUSADO LTDA"), CNPJ_B, true, true);
+        t.TABGERAL->setTab(2);
+        dlg->limpar();
+        c.estragar(t);
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        if (c.aba >= 0) EXPECT_EQ(t.TABGERAL->currentIndex(), c.aba);
+        if (c.subAba >= 0) EXPECT_EQ(t.TABCADENDERECO->currentIndex(), c.subAba);
+        t.BTCancel->click();
+    }
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 0);
+}
+
+TEST_P(Fornecedor, DocumentoDuplicadoRecusadoNaInclusaoENaManutencao) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("PRIMEIRO LTDA"), CNPJ_A, false, false);
+    const qint64 primeiro = salvar(t);
+    ASSERT_GT(primeiro, 0);
+    preencherEmpresa(t, QStringLiteral("SEGUNDO LTDA"), CNPJ_A, false, false);
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                          QString::number(primeiro) + "-PRIMEIRO LTDA"});
+    EXPECT_EQ(t.LBLCRS, "0");
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    const qint64 segundo = salvar(t);
+    ASSERT_GT(segundo, 0);
+    // In maintenance, the second's CNPJ changed to the first's is refused too.
+    selecionar(t, MANUTENCAO, "SEGUNDO");
+    t.BTALTERAR->click();
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(coluna("CNPJ", segundo).toString(), CNPJ_B);
+}
+
+// Every search list finds the supplier it should.
+TEST_P(Fornecedor, CadaListaDePesquisa) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ALFA PECAS LTDA"), CNPJ_A, true, true);
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    const qint64 alfa = salvar(t);
+    preencherEmpresa(t, QStringLiteral("BETA SERVICOS LTDA"), CNPJ_B, false, false);
+    const qint64 beta = salvar(t);
+    ASSERT_GT(alfa, 0);
+    ASSERT_GT(beta, 0);
+    auto *p = t.pesquisa;
+    struct Caso {
+        const char *nome;
+        std::function<void()> preparar;
+        QStringList achados;
+    };
+    auto criterio = [&](const QString &c) {
+        escolher(p->CMBOPCAO, "OUTROS");
+        escolher(p->CMBSELPESQUISA, c);
+    };
+    const QList<Caso> casos{
+        {"nome", [&] {
+             escolher(p->CMBOPCAO, "DIRETO GRID");
+             p->TXTPESQUISA->setText("BETA");
+             QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+         }, {"BETA SERVICOS LTDA"}},
+        {"fantasia pelo comeco", [&] {
+             escolher(p->CMBOPCAO, "DIRETO GRID");
+             escolher(p->CMBPESQUISARPOR, "FANTASIA");
+             p->OPTCOMECA->setChecked(true);
+             p->TXTPESQUISA->setText("ALFA");
+             QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+         }, {"ALFA PECAS LTDA"}},
+        {"cnpj", [&] {
+             criterio("CNPJ");
+             p->MSKCNPJ_PESQUISA->setMaskText(CNPJ_B);
+             t.BTPESQUISAR_Click();
+         }, {"BETA SERVICOS LTDA"}},
+        {"cnpj da retirada", [&] {
+             criterio("CNPJ-END.FATURA");
+             p->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA"}},
+        {"ie da entrega", [&] {
+             criterio("IE END.ENTREGA");
+             p->TXTOPCAO->setText("77452443");
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA"}},
+        {"codigo", [&] {
+             criterio("CODIGO");
+             p->TXTOPCAO->setText(QString::number(beta));
+             t.BTPESQUISAR_Click();
+         }, {"BETA SERVICOS LTDA"}},
+        {"atuacao na linha do fornecedor", [&] {
+             criterio(u"ATUAÇÃO"_s);
+             escolher(p->CMBPESQUISA, "INDUSTRIA");
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA"}},
+        {"cidade", [&] {
+             escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+             escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+             escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        operacao(t, CONSULTAR);
+        dlg->limpar();
+        c.preparar();
+        QStringList nomes;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) nomes << t.GRIDDADOS->TextMatrix(r, 1);
+        EXPECT_EQ(nomes, c.achados) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        t.BTCancel->click();
+    }
+    // A code that is not a whole number finds nothing.
+    operacao(t, CONSULTAR);
+    criterio("CODIGO");
+    p->TXTOPCAO->setText(QString::number(beta) + "A");
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+}
+
+TEST_P(Fornecedor, AlterarNaoApagaOQueNaoFoiExibidoEExcluir) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("GAMA FERRAGENS LTDA"), CNPJ_A, true, true);
+    t.CHKSERVICO->setChecked(true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    sql("UPDATE SIS_RS_FORNECEDOR SET LOCAL_REFERENCIA = 'AO LADO DO PORTO', DT_EM = '2020-01-02' WHERE CRS = ?", {crs});
+    selecionar(t, MANUTENCAO, "GAMA");
+    EXPECT_TRUE(t.CHKSERVICO->isChecked());
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "GALPAO");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText("GAMA NOVA");
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "GAMA NOVA");
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "AO LADO DO PORTO");
+    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2020, 1, 2));
+    EXPECT_EQ(coluna("TF_S", crs).toString(), "S");
+    EXPECT_EQ(coluna("IE", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "ISENTO");
+    EXPECT_EQ(coluna("CNPJ", crs, "SIS_RS_FORNECEDOR_ENTREGA").toString(), CNPJ_C);
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 1);
+
+    // Delete: No keeps the record, Yes marks it and starts the screen again.
+    selecionar(t, MANUTENCAO, "GAMA");
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTE FORNECEDOR DO CADASTRO ?");
+    t.BTCancel->click();
+    selecionar(t, MANUTENCAO, "GAMA");
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_RETIRA"), 1);
+}
+
+TEST_P(Fornecedor, FilialComAChaveDaMatriz) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, "MATRIZ FORNECE SA", CNPJ_A, false, false);
+    escolher(t.CMBCADASTRO, "MATRIZ");
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_RETIGUAL->setChecked(true);
+    const qint64 matriz = salvar(t);
+    ASSERT_GT(matriz, 0);
+    EXPECT_EQ(coluna("CMZ", matriz).toLongLong(), matriz);
+
+    preencherEmpresa(t, "FILIAL SANTOS", CNPJ_B, false, false);
+    escolher(t.CMBCADASTRO, "FILIAL");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    EXPECT_EQ(t.LBLMRAZAO->text(), "INFORME O NOME DA FILIAL");
+    EscolhaFilial e;
+    e.opcao = OpcaoFilial::Matriz;
+    e.crs = e.cmz = QString::number(matriz);
+    e.idtrs = "4";
+    e.matriz = "MATRIZ FORNECE SA";
+    auto *receptor = Receptores<ReceptorFilial>::buscar("CADASTRO FORNECEDOR");
+    ASSERT_NE(receptor, nullptr);
+    receptor->receberFilial(e);
+    t.TXTIE->setText("110042490114");
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_RETIGUAL->setChecked(true);
+    const qint64 filial = salvar(t);
+    ASSERT_GT(filial, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CMZ", filial).toLongLong(), matriz);
+    EXPECT_EQ(coluna("NOME_FILIAL", filial).toString(), "FILIAL SANTOS");
+    EXPECT_EQ(coluna("IDcRS", filial).toInt(), 4);
+}
+
+TEST_P(Fornecedor, PainelDeStatus) {
+    auto &t = abrirFornecedor();
+    preencherPessoa(t, "STATUS FERREIRA", u"PESSOA FISICA"_s);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    ASSERT_EQ(t.FRAMOSTRA->caixas.size(), 6);
+    EXPECT_EQ(t.FRAMOSTRA->caixas[4]->objectName(), "LBLMS_COMPRA");
+    const int E = 255, A = 49152, L = 33023;
+    struct Caso {
+        int sps;
+        QVector<int> cores;
+        QString nome;
+    };
+    const QList<Caso> casos{{833, {A, A, L, E, E, E}, "CADASTRO FISCAL"},
+                            {836, {L, E, E, E, E, E}, u"RESTRIÇÃO FINANCEIRO"_s},
+                            {835, {A, A, A, A, L, E}, "CADASTRO COMPRA"},
+                            {842, {A, E, E, E, E, E}, "DESATIVADO"}};
+    for (const Caso &c : casos) {
+        sql("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ?", {c.sps, crs});
+        t.BTCancel->click();
+        selecionar(t, CONSULTAR, "STATUS");
+        QVector<int> cores;
+        for (QLabel *l : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(l);
+        EXPECT_EQ(cores, c.cores) << c.sps;
+        EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), c.nome);
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+    }
+    // A repair brings the status back to 833.
+    t.BTCancel->click();
+    selecionar(t, MANUTENCAO, "STATUS");
+    t.BTALTERAR->click();
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna("SPS", crs).toInt(), 833);
+}
+
+TEST_P(Fornecedor, ListasRecarregadasPelasSubtelasEMenuDeRelacoes) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, "LISTAS FORNECE LTDA", CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    selecionar(t, MANUTENCAO, "LISTAS");
+    EXPECT_EQ(t.listas->GRIDFONE->Rows(), 1);
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (4, ?, 1, '11', '5555-0004', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (1, ?, 1, '11', '5555-0001', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (4, ?, 'compras@listas.com', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('JOANA', ?, 4, 'E')", {crs});
+    Receptores<ListaFones>::buscar("CADASTRO FORNECEDOR")->CARREGAR_GRIDFONE();
+    Receptores<ListaComunicacoes>::buscar("CADASTRO FORNECEDOR")->CARREGAR_GRIDCOM();
+    Receptores<ListaContatos>::buscar("CADASTRO FORNECEDOR")->CARREGAR_GRIDCONTATO();
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);  // the client's phone of the same key is not the supplier's
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0004");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "compras@listas.com");
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "JOANA");
+
+    // The relation screens are not registered yet: the items do nothing and the screen stays as it was.
+    for (QAction *a : {t.MNU_FRMCADFORRELCATEG, t.MNU_FRMFORMARCAFABR, t.MNU_FRMFORMARCADISTR}) a->trigger();
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADFOR");
+}
+
+TEST_P(Fornecedor, IncluiDoEmitenteDeUmaNfe) {
+    const QString arquivo = QStringLiteral("NFe35261245723174000110550010000007771987654321.xml");
+    auto &t = abrirFornecedor();
+    operacao(t, u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "VISUALIZAR");
+    dlg->arquivo(PASTA + QLatin1Char('/') + arquivo);
+    t.DIRARQUIVONFE->click();
+    ASSERT_EQ(t.File1->findItems(arquivo, Qt::MatchExactly).size(), 1);
+    t.File1_Click(arquivo);
+    EXPECT_EQ(t.LBLCNPJ->text(), "45723174000110");
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), u"NÃO CADASTRADO"_s);
+    t.BTVER->click();
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "DISTRIBUIDORA DE PARAFUSOS GUANABARA LTDA");
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_C);
+    ASSERT_TRUE(t.BTCADASTRAR->isVisible());
+    EXPECT_EQ(t.BTCADASTRAR->text(), "&Cadastrar Fornecedor");
+    t.BTCADASTRAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9002");
+    t.TXTETIQUETA->setText("GUANAB");
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_RETIGUAL->setChecked(true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CNPJ", crs).toString(), CNPJ_C);
+    EXPECT_EQ(coluna("IE", crs).toString(), "77452443");
+    EXPECT_EQ(coluna("SPS", crs).toInt(), 833);
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4 AND CRS = ?", {crs}), 1);
+
+    // The same issuer again is already a supplier: shown, not offered for registration.
+    operacao(t, u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s);
+    dlg->arquivo(PASTA + QLatin1Char('/') + arquivo);
+    t.DIRARQUIVONFE->click();
+    t.File1_Click(arquivo);
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), "FORNECEDOR");
+    t.BTVER->click();
+    EXPECT_FALSE(t.BTCADASTRAR->isVisible());
+}
+
+KORV_NOS_DOIS_MOTORES(Fornecedor);
+
+}  // namespace
