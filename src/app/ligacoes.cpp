@@ -17,6 +17,7 @@ void ligarAreas() {
     ligarCatalogo();
     ligarInstalacao();
     ligarComputadorSeguranca();
+    ligarModulos();
 }
 
 }  // namespace korv
