@@ -7,6 +7,7 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
 
 #include <QBoxLayout>
 #include <QDate>
@@ -95,6 +96,19 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
         barra->insertWidget(barra->indexOf(BtSalvar) + 1, BTDESLIGAR);
     connect(BTDESLIGAR, &QPushButton::clicked, this, [this] { BTDESLIGAR_Click(); });
     connect(CMBPROFISSAO, &QComboBox::activated, this, [this] { rotina("CMBPROFISSAO_Click", [this] { CMBPROFISSAO_Click(); }); });
+    // The work documents drop the full stop; Enter goes on to the next one.
+    auto seguir = [](QWidget *proximo, RegraTecla resto) {
+        return [=](int k) {
+            if (k != 13) return resto(k);
+            if (proximo->isEnabled()) proximo->setFocus();
+            return k;
+        };
+    };
+    regraTeclas(TXTCPROF, seguir(TXTPIS, semPonto));
+    regraTeclas(TXTPIS, seguir(MSKDTADM, semPonto));
+    regraTeclas(MSKDTADM, seguir(TXTFANTASIA, soDigitos));
+    regraTeclas(TXTAGENCIA, seguir(TXTCONTA, semPonto));
+    regraTeclas(MSKDESLIG, soDigitos);
     LBLOUTROFORM = TELA_CHAMADORA;
     adicionarBloco(this);
     iniciar();

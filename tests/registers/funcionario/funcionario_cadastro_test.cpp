@@ -64,6 +64,12 @@ TEST_P(Funcionario, IncluiPessoaComCpfValido) {
     EXPECT_FALSE(t.MSKCNPJ->isVisible());
     EXPECT_EQ(t.TABCADENDERECO->isTabVisible(1), false);
     EXPECT_EQ(t.LBLSPS, "860");
+    // The work card drops the full stop and Enter goes on to the PIS.
+    t.TXTCPROF->setFocus();
+    QTest::keyClicks(t.TXTCPROF, "12.3a");
+    EXPECT_EQ(t.TXTCPROF->text(), "123A");
+    QTest::keyClick(t.TXTCPROF, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTPIS);
     preencher(t, QStringLiteral("ANA PAULA SOUZA"), CPF_A);
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
