@@ -126,6 +126,27 @@ protected:
         }
     }
 
+    // One search of the result grid: how it is set up and the keys it must list.
+    struct CasoPesquisa {
+        const char *nome;
+        std::function<void()> preparar;
+        QStringList esperado;
+    };
+    static void criterioOutros(Tela &t, const QString &criterio) {
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, criterio);
+    }
+    static void conferirPesquisas(Tela &t, const QList<CasoPesquisa> &casos) {
+        for (const CasoPesquisa &c : casos) {
+            SCOPED_TRACE(c.nome);
+            c.preparar();
+            QStringList chaves;
+            for (int i = 1; i < t.GRIDDADOS->Rows(); ++i) chaves << t.GRIDDADOS->TextMatrix(i, 0);
+            chaves.sort();
+            EXPECT_EQ(chaves, c.esperado);
+        }
+    }
+
 private:
     void (*m_ligar)();
     QString m_tabela;

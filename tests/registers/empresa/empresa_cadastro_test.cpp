@@ -249,23 +249,9 @@ TEST_P(Empresa, CadaListaDePesquisa) {
     ASSERT_GT(alfa, 0);
     ASSERT_GT(beta, 0);
     auto *p = t.pesquisa;
-    auto criterio = [&](const QString &c) {
-        escolher(p->CMBOPCAO, "OUTROS");
-        escolher(p->CMBSELPESQUISA, c);
-    };
-    auto achados = [&] {
-        QStringList r;
-        for (int i = 1; i < t.GRIDDADOS->Rows(); ++i) r << t.GRIDDADOS->TextMatrix(i, 0);
-        r.sort();
-        return r;
-    };
+    auto criterio = [&](const QString &c) { criterioOutros(t, c); };
     const QString a = QString::number(alfa), b = QString::number(beta);
-    struct Caso {
-        const char *nome;
-        std::function<void()> preparar;
-        QStringList esperado;
-    };
-    const QList<Caso> casos{
+    const QList<CasoPesquisa> casos{
         {"fantasia", [&] {
              escolher(p->CMBOPCAO, "DIRETO GRID");
              escolher(p->CMBPESQUISARPOR, "FANTASIA");
@@ -300,11 +286,7 @@ TEST_P(Empresa, CadaListaDePesquisa) {
          }, {b}},
     };
     operacao(t, CONSULTAR);
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        c.preparar();
-        EXPECT_EQ(achados(), c.esperado);
-    }
+    conferirPesquisas(t, casos);
 }
 
 TEST_P(Empresa, ListasRecarregadas) {

@@ -238,23 +238,9 @@ TEST_P(Funcionario, ExclusaoEListas) {
     EXPECT_EQ(contar("SIS_SRS_USUARIO", "SIT_REG = 'E'"), 1);  // a delete leaves the users
 
     auto *p = t.pesquisa;
-    auto achados = [&] {
-        QStringList r;
-        for (int i = 1; i < t.GRIDDADOS->Rows(); ++i) r << t.GRIDDADOS->TextMatrix(i, 0);
-        return r;
-    };
-    auto criterio = [&](const QString &c) {
-        escolher(p->CMBOPCAO, "OUTROS");
-        EXPECT_EQ(p->CMBSELPESQUISA->count(), 12);
-        escolher(p->CMBSELPESQUISA, c);
-    };
+    auto criterio = [&](const QString &c) { criterioOutros(t, c); };
     const QString f = QString::number(fabio);
-    struct Caso {
-        const char *nome;
-        std::function<void()> preparar;
-        QStringList esperado;
-    };
-    const QList<Caso> casos{
+    const QList<CasoPesquisa> casos{
         {"nome: o excluido nao aparece", [&] {
              escolher(p->CMBOPCAO, "DIRETO GRID");
              p->TXTPESQUISA->setText("A");
@@ -294,11 +280,9 @@ TEST_P(Funcionario, ExclusaoEListas) {
          }, {f}},
     };
     operacao(t, CONSULTAR);
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        c.preparar();
-        EXPECT_EQ(achados(), c.esperado);
-    }
+    criterio("CPF");
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 12);  // the person's criteria only
+    conferirPesquisas(t, casos);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "CONTATO PRINCIPAL");
 
     // The phone, channel and contact lists called back by the sub-screens.
