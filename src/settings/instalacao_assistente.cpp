@@ -189,7 +189,7 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
         TXTSITE = caixa(FRAEMPRESA, "TXTSITE", 100);
         TXTCCM = caixa(FRAEMPRESA, "TXTCCM", 30);
         TXTIE = caixa(FRAEMPRESA, "TXTIE", 30);
-        MSKCNPJ = mascara(FRAEMPRESA, "MSKCNPJ", MASCARA_CNPJ);
+        MSKCNPJ = mascara(FRAEMPRESA, "MSKCNPJ", "##.###.###/####-##");
         TXTMSG = caixa(FRAEMPRESA, "TXTMSG", 255);
         TXTHRAT = caixa(FRAEMPRESA, "TXTHRAT", 60);
         TXTSAC = caixa(FRAEMPRESA, "TXTSAC", 60);
