@@ -12,6 +12,8 @@
 
 namespace korv {
 
+class BlocoRegistro;
+
 // Which documents a record carries.
 enum class ModeloDocumento { PorClasse, Empresa, Pessoa, Estrangeiro, Nenhum };
 // Which addresses a record has.
@@ -197,6 +199,8 @@ struct PerfilCadastro {
     QString juncaoMarketing;         // join of the marketing record as alias J ("" none)
     StatusCadastro status;
     TextosCadastro textos;
+    // The record-level parts of the member's own blocks (its own values, tables and checks).
+    QVector<const BlocoRegistro *> blocosRegistro;
     QStringList botoesOcultos;       // the buttons the button step hides first
     QVector<BotoesModo> botoes;      // then the first matching row applies
     QVector<ColunaGrade> grade;      // search result grid

@@ -76,13 +76,13 @@ void SIS_FRMCADASTRO_FORNECEDOR::blocoMostrarDados(const Recordset &rs) {
             t.caixa->setChecked(rs.texto(QString::fromLatin1(t.coluna)) == QLatin1String("S"));
 }
 
-void SIS_FRMCADASTRO_FORNECEDOR::blocoColunas(QVector<ColunaGravada> &cols, bool) {
+void SIS_FRMCADASTRO_FORNECEDOR::blocoParaRegistro(RegistroEntidade &r) {
     auto sn = [](QCheckBox *c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
-    cols.append({QStringLiteral("TF_S"), sn(CHKSERVICO)});
-    cols.append({QStringLiteral("TF_P"), sn(CHKPRODUTO)});
-    cols.append({QStringLiteral("TF_C"), sn(CHKCONSUMO)});
-    cols.append({QStringLiteral("cATUA"), numeroOuNulo(LBLcATUA)});
-    cols.append({QStringLiteral("cATCOM"), numeroOuNulo(LBLcATCOM)});
+    r.definir(QStringLiteral("TF_S"), sn(CHKSERVICO));
+    r.definir(QStringLiteral("TF_P"), sn(CHKPRODUTO));
+    r.definir(QStringLiteral("TF_C"), sn(CHKCONSUMO));
+    r.definir(QStringLiteral("cATUA"), numeroOuNulo(LBLcATUA));
+    r.definir(QStringLiteral("cATCOM"), numeroOuNulo(LBLcATCOM));
 }
 
 }  // namespace korv

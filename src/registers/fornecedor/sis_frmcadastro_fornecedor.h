@@ -22,7 +22,7 @@ public:
     void blocoLimpar() override;
     QString blocoSelecao() const override;
     void blocoMostrarDados(const Recordset &rs) override;
-    void blocoColunas(QVector<ColunaGravada> &cols, bool inclusao) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
 };
 
 }  // namespace korv
