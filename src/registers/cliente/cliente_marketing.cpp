@@ -184,6 +184,8 @@ public:
     }
     void gravar(Conexao &c, const RegistroEntidade &r, bool inclusao,
                 const std::function<void(int, const char *)> &etapa) const override {
+        // A record that neither loaded nor set its marketing values leaves the row as stored.
+        if (!inclusao && !r.carregado && !r.proprios.contains(QStringLiteral("MEP"))) return;
         etapa(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
         QVariantList v;
         for (const QString &k : colunas()) v << r.proprios.value(k);
