@@ -214,6 +214,13 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         if (inclusao || (definida(it.key()) && !soNaInclusao(it.key()) && !m_soInclusao.contains(it.key())))
             linha.insert(it.key(), it.value());
     linha.remove(QStringLiteral("CRS"));
+    // A record of known class keeps only its class's documents (a foreign entity carries none).
+    if (!texto(QStringLiteral("CLASSE")).isEmpty()) {
+        for (const char *c : {"CNPJ", "IE"})
+            if (!empresa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
+        for (const char *c : {"CPF", "RG"})
+            if (!pessoa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
+    }
     // What was neither loaded nor set is not written: an update erases nothing it did not read.
     const bool inteiro = inclusao || carregado;
     if (inteiro) {
