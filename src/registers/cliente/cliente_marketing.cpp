@@ -156,7 +156,7 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
 
 void SIS_FRMCADASTRO_CLIENTE::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("CLISUB"), numeroOuNulo(LBLCRS_PRI));
-    r.definir(QStringLiteral("LOCAL_REFERENCIA"), nuloSeVazio(TXTREFERENCIALOCALEND->text()));
+    r.definir(QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
     r.proprios.insert(QStringLiteral("MEP"), CHKMPE->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     const struct {
         const char *coluna;

@@ -3,6 +3,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/texto.h"
 #include "registers/common/cadastro_servicos.h"
 
 #include <QDate>
@@ -16,8 +17,6 @@ namespace {
 
 const QString kBanco = QStringLiteral("KORVANDE");
 
-QVariant nulo(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-QVariant numeroNulo(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s.toLongLong()); }
 // A document box left at its prompt characters holds no document.
 bool semDocumento(const QString &s) { return !s.contains(QRegularExpression(QStringLiteral("[0-9A-Za-z]"))); }
 
@@ -224,10 +223,10 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     // What was neither loaded nor set is not written: an update erases nothing it did not read.
     const bool inteiro = inclusao || carregado;
     if (inteiro) {
-        linha.insert(QStringLiteral("IDcep"), numeroNulo(principal.idCep));
-        linha.insert(QStringLiteral("NUMERO"), nulo(principal.numero));
-        linha.insert(QStringLiteral("COMPLEMENTO"), nulo(principal.complemento));
-        linha.insert(QStringLiteral("CCE"), numeroNulo(principal.cce));
+        linha.insert(QStringLiteral("IDcep"), numeroOuNulo(principal.idCep));
+        linha.insert(QStringLiteral("NUMERO"), textoOuNulo(principal.numero));
+        linha.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(principal.complemento));
+        linha.insert(QStringLiteral("CCE"), numeroOuNulo(principal.cce));
     }
     for (int i = 0; inteiro && i < p.extras.size(); ++i)
         linha.insert(p.extras[i].colunaFlag, extra(i).igual ? QStringLiteral("S") : QStringLiteral("N"));
@@ -280,11 +279,11 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
                                   "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
                                   "?, ?, ?, ?, 'E')"),
-                   {numeroNulo(texto(QStringLiteral("IDtRS"))), crs, nulo(nome()), numeroNulo(principal.cPais),
+                   {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, textoOuNulo(nome()), numeroOuNulo(principal.cPais),
                     pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
-                    pj ? nulo(texto(QStringLiteral("IE"))) : QVariant(), numeroNulo(principal.cMun),
-                    nulo(principal.endereco), nulo(principal.numero), nulo(principal.complemento), nulo(principal.bairro),
-                    nulo(principal.uf)});
+                    pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
+                    textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
+                    textoOuNulo(principal.uf)});
     }
     // The extra addresses of a company that are not the main one.
     for (int i = 0; i < p.extras.size(); ++i) {
@@ -295,7 +294,7 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         const QString &tabela = p.extras[i].tabela;
         const bool existe =
             !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM %1 WHERE CRS = ?").arg(tabela), {crs}).isValid();
-        const QVariantList v{numeroNulo(e.idCep), nulo(e.numero), nulo(e.complemento), numeroNulo(e.cce), e.cnpj, nulo(e.ie), crs};
+        const QVariantList v{numeroOuNulo(e.idCep), textoOuNulo(e.numero), textoOuNulo(e.complemento), numeroOuNulo(e.cce), e.cnpj, textoOuNulo(e.ie), crs};
         if (!existe)
             c.executar(QStringLiteral("INSERT INTO %1 (IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE, CRS) VALUES (?, ?, ?, ?, ?, "
                                       "?, ?)").arg(tabela), v);
