@@ -76,6 +76,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
         sql += QStringLiteral(" WHERE A.CRS = ?");
         Recordset rs(&banco(QStringLiteral("KORVANDE")), sql, {chave.toLongLong()});
         LBLPROCESSO = modo;
+        // The record behind the display: a save changes it and writes what it holds.
+        m_registro.carregar(p, chave.toLongLong());
         if (!rs.EOF_()) {
             auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
             auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
@@ -88,8 +90,6 @@ void TelaEntidade::MOSTRAR_DADOS() {
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");
             LBLCMZV->setText(LBLCMZ);
-            TXTFANTASIA->setText(t("FANTASIA"));
-            TXTETIQUETA->setText(t("ETIQUETA"));
             const QString classe = t("CLASSE");
             CMBCLASSE->clear();
             CMBCLASSE->addItems(p.classes);
@@ -152,12 +152,9 @@ void TelaEntidade::MOSTRAR_DADOS() {
                 }
             }
             // Contact.
-            MSKTELEFONE->setMaskText(n("TELEFONE") ? MSKTELEFONE->textoVazio() : t("TELEFONE"));
-            MSKFAX->setMaskText(n("FAX") ? MSKFAX->textoVazio() : t("FAX"));
-            TXTEMAIL->setText(t("EMAIL"));
-            TXTCONTATOPRINCIPAL->setText(t("CONTATO_PRINCIPAL"));
-            // Shown and saved back as stored.
-            TXTREFERENCIALOCALEND->setText(t("LOCAL_REFERENCIA"));
+            // The plain fields from the record, through their bindings.
+            for (const Ligacao &l : ligacoes()) l.mostrar(m_registro.valor(l.coluna));
+            TXTREFERENCIALOCALEND->setText(m_registro.texto(QStringLiteral("LOCAL_REFERENCIA")));
             if (!n("cATUA")) {
                 LBLcATUA = t("cATUA");
                 CMBATUACAO->setCurrentText(t("NOME_ATUACAO"));
@@ -176,13 +173,13 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLIDeRS = t("IDeRS");
             CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
             LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
-            MSKNIVER->setMaskText(n("DT_NIVER") ? MSKNIVER->textoVazio() : data("DT_NIVER"));
             LBLSPS = t("SPS");
-            for (BlocoCadastro *b : m_blocos) b->blocoMostrarDados(rs);
+            for (BlocoCadastro *b : m_blocos) {
+                b->blocoMostrarDados(rs);
+                b->blocoDoRegistro(m_registro);
+            }
         }
         rs.Close();
-        // The record behind the display: a save changes it and writes what it holds.
-        m_registro.carregar(p, chave.toLongLong());
         MOSTRAR_STATUS_CLIENTE();
     });
 }
@@ -226,13 +223,41 @@ QWidget *TelaEntidade::campo(const QString &nome, int endereco) const {
     return nome.isEmpty() ? nullptr : findChild<QWidget *>(nome);
 }
 
+// The plain fields, each bound both ways to its column. The trade name is stored whole.
+QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
+    auto caixa = [](const char *coluna, QLineEdit *w) {
+        return Ligacao{QString::fromLatin1(coluna), [w] { return textoOuNulo(w->text()); },
+                       [w](const QVariant &v) { w->setText(v.toString()); }};
+    };
+    auto mascara = [](const char *coluna, MaskEdBox *m) {
+        return Ligacao{QString::fromLatin1(coluna), [m] { return QVariant(m->Text()); },
+                       [m](const QVariant &v) { m->setMaskText(v.isNull() ? m->textoVazio() : v.toString()); }};
+    };
+    MaskEdBox *niver = MSKNIVER;
+    return {caixa("FANTASIA", TXTFANTASIA),
+            caixa("ETIQUETA", TXTETIQUETA),
+            mascara("TELEFONE", MSKTELEFONE),
+            mascara("FAX", MSKFAX),
+            caixa("EMAIL", TXTEMAIL),
+            caixa("CONTATO_PRINCIPAL", TXTCONTATOPRINCIPAL),
+            {QStringLiteral("DT_NIVER"),
+             [niver] {
+                 const QDate d = QDate::fromString(niver->Text(), QStringLiteral("dd/MM/yyyy"));
+                 return niver->Text() == niver->textoVazio() || !d.isValid() ? QVariant() : QVariant(d);
+             },
+             [niver](const QVariant &v) {
+                 niver->setMaskText(v.isNull() ? niver->textoVazio()
+                                               : QDate::fromString(textoValor(v).left(10), QStringLiteral("yyyy-MM-dd"))
+                                                     .toString(QStringLiteral("dd/MM/yyyy")));
+             }}};
+}
+
 // The bindings: every field of the screen into the record that the display loaded.
 RegistroEntidade TelaEntidade::paraRegistro() {
     const PerfilCadastro &p = perfil();
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
     const bool pj = empresa(), pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
-    const QDate niver = QDate::fromString(MSKNIVER->Text(), QStringLiteral("dd/MM/yyyy"));
     const struct {
         const char *coluna;
         QVariant valor;
@@ -244,9 +269,6 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"RAZAO_SOCIAL", textoOuNulo(TXTNOMECLIENTE->text()), true},
         {"NOME_FILIAL", LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant(), true},
         {"CMZ", numeroOuNulo(LBLCMZ), true},
-        // The trade name is stored whole.
-        {"FANTASIA", textoOuNulo(TXTFANTASIA->text()), true},
-        {"ETIQUETA", textoOuNulo(TXTETIQUETA->text()), true},
         {"COND", numeroOuNulo(LBLCODCONDOMINIO), true},
         {"CLASSE", textoOuNulo(CMBCLASSE->currentText().mid(7, 1)), true},
         // A foreign entity carries no document.
@@ -255,13 +277,9 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"IE", pj ? textoOuNulo(TXTIE->text()) : QVariant(), true},
         {"RG", pessoa ? textoOuNulo(TXTRG->text()) : QVariant(), true},
         {"indIEDest", numeroOuNulo(LBLCODIDIE), true},
-        {"TELEFONE", MSKTELEFONE->Text(), true},
-        {"FAX", MSKFAX->Text(), true},
-        {"EMAIL", textoOuNulo(TXTEMAIL->text()), true},
-        {"CONTATO_PRINCIPAL", textoOuNulo(TXTCONTATOPRINCIPAL->text()), true},
-        {"DT_NIVER", MSKNIVER->Text() == MSKNIVER->textoVazio() || !niver.isValid() ? QVariant() : QVariant(niver), true},
     };
     for (const auto &l : ligacoes) r.definir(QString::fromLatin1(l.coluna), l.valor, l.naAlteracao);
+    for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {
         e.idCep = b->LBLIDcep;
         e.numero = b->TXTNUMERO->text();

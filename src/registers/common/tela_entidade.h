@@ -54,6 +54,8 @@ public:
     // columns with definir, or its values in `proprios` that its
     // BlocoRegistro writes to its own tables).
     virtual void blocoParaRegistro(RegistroEntidade &) {}
+    // Its own values shown from the record the display loaded.
+    virtual void blocoDoRegistro(const RegistroEntidade &) {}
     // Runs after the shared checks of the documents and addresses; false
     // when it refused (it has shown its message and set FLAG_CONSISTE).
     virtual bool blocoConsistir() { return true; }
@@ -126,6 +128,13 @@ public:
     // binds the fields into a copy of it.
     const RegistroEntidade &registro() const { return m_registro; }
     RegistroEntidade paraRegistro();
+    // A field bound to a main-row column: read into the record, shown from it.
+    struct Ligacao {
+        QString coluna;
+        std::function<QVariant()> ler;
+        std::function<void(const QVariant &)> mostrar;
+    };
+    QVector<Ligacao> ligacoes() const;
     // The widget of a field named by a failed check.
     QWidget *campo(const QString &nome, int endereco) const;
 

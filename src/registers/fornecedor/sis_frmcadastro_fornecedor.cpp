@@ -63,17 +63,16 @@ void SIS_FRMCADASTRO_FORNECEDOR::blocoLimpar() {
     for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO}) c->setChecked(false);
 }
 
-QString SIS_FRMCADASTRO_FORNECEDOR::blocoSelecao() const { return QStringLiteral(", A.TF_S, A.TF_P, A.TF_C"); }
-
-void SIS_FRMCADASTRO_FORNECEDOR::blocoMostrarDados(const Recordset &rs) {
+void SIS_FRMCADASTRO_FORNECEDOR::blocoDoRegistro(const RegistroEntidade &r) {
     // A null flag leaves its box as it was.
     const struct {
         const char *coluna;
         QCheckBox *caixa;
     } tipos[] = {{"TF_S", CHKSERVICO}, {"TF_C", CHKCONSUMO}, {"TF_P", CHKPRODUTO}};
-    for (const auto &t : tipos)
-        if (!rs.nulo(QString::fromLatin1(t.coluna)))
-            t.caixa->setChecked(rs.texto(QString::fromLatin1(t.coluna)) == QLatin1String("S"));
+    for (const auto &t : tipos) {
+        const QVariant v = r.valor(QString::fromLatin1(t.coluna));
+        if (!v.isNull()) t.caixa->setChecked(v.toString() == QLatin1String("S"));
+    }
 }
 
 void SIS_FRMCADASTRO_FORNECEDOR::blocoParaRegistro(RegistroEntidade &r) {

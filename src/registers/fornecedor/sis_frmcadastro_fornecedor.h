@@ -20,8 +20,7 @@ public:
 
     // The classification block.
     void blocoLimpar() override;
-    QString blocoSelecao() const override;
-    void blocoMostrarDados(const Recordset &rs) override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
     void blocoParaRegistro(RegistroEntidade &r) override;
 };
 
