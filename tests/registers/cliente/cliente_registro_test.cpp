@@ -153,6 +153,37 @@ TEST_P(ClienteRegistro, AlteracaoNaoApagaOQueNaoCarregou) {
     EXPECT_EQ(col("cPpgda", "sis_rs_cliente_MARKETING").toInt(), 3);
 }
 
+// The screen shows a record saved without it through its bindings, and
+// its save writes back the fields it binds, keeping the rest.
+TEST_P(ClienteRegistro, TelaMostraEGravaPelasLigacoes) {
+    RegistroEntidade r = registroEmpresa(p, u"LIGADO LTDA"_s, CNPJ_A);
+    r.definir(u"EMAIL"_s, u"COMPRAS@LIGADO.COM"_s);
+    r.definir(u"DT_NIVER"_s, QDate(1990, 5, 4));
+    r.definir(u"CONTATO_PRINCIPAL"_s, u"MARIA"_s);
+    r.proprios = {{u"MEP"_s, u"S"_s}, {u"cPpgda"_s, 3}, {u"cINDICADOR"_s, 6}};
+    r.gravar(p, 19);
+    ASSERT_GT(r.crs, 0);
+    auto &t = abrir();
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, u"LIGADO"_s);
+    EXPECT_EQ(t.registro().crs, r.crs);
+    EXPECT_EQ(t.TXTFANTASIA->text(), "LIGADO LTDA");
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+    EXPECT_EQ(t.TXTEMAIL->text(), "COMPRAS@LIGADO.COM");
+    EXPECT_EQ(t.MSKNIVER->Text(), "04/05/1990");
+    EXPECT_TRUE(t.CHKMPE->isChecked());
+    t.BTALTERAR->click();
+    t.TXTCONTATOPRINCIPAL->setText(u"JOSE"_s);
+    t.BtSalvar->click();
+    auto col = [&](const char *c, const char *tab = "sis_rs_cliente") {
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(c), QLatin1String(tab)), {r.crs});
+    };
+    EXPECT_EQ(col("CONTATO_PRINCIPAL").toString(), "JOSE");
+    EXPECT_EQ(col("EMAIL").toString(), "COMPRAS@LIGADO.COM");
+    EXPECT_EQ(textoValor(col("DT_NIVER")).left(10), "1990-05-04");
+    EXPECT_EQ(col("cPpgda", "sis_rs_cliente_MARKETING").toInt(), 3);
+    EXPECT_EQ(col("IDtRS").toInt(), 1);
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteRegistro);
 
 }  // namespace
