@@ -160,6 +160,10 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             return f;
     }
 
+    for (const VerificacaoPerfil &v : p.verificacoes)
+        if ((v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
+            return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
+
     // The document checks of the database. On maintenance they run when the
     // name or a document changed. A foreign entity carries none.
     if (pj || pf) {

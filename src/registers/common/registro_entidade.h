@@ -28,7 +28,7 @@ struct EnderecoRegistro {
 // sub-page to bring forward and the field (object name, and which address:
 // -1 none, 0 main, 1.. the extras) that takes the focus.
 struct FalhaRegistro {
-    enum class Estilo { Aviso, Simples, Nenhum };  // Nenhum: already shown by the validator
+    using Estilo = EstiloAviso;
     bool falhou = false;
     QString mensagem;
     Estilo estilo = Estilo::Nenhum;

@@ -112,6 +112,27 @@ TEST_P(FornecedorRegistro, AlteracaoNaoApagaOQueNaoCarregou) {
     EXPECT_EQ(col("TF_P", r.crs).toString(), "S");
 }
 
+// A member's own check given as profile data runs under its operations only.
+TEST_P(FornecedorRegistro, VerificacaoDoPerfilSoNasSuasOperacoes) {
+    PerfilCadastro q = p;
+    q.verificacoes.append({[](const RegistroEntidade &r) {
+                               for (const char *c : {"TF_S", "TF_P", "TF_C"})
+                                   if (r.texto(QString::fromLatin1(c)) == QLatin1String("S")) return false;
+                               return true;
+                           },
+                           u"INFORME O TIPO DE FORNECIMENTO"_s, EstiloAviso::Simples, 0, -1, u"CHKSERVICO"_s, -1, {20}});
+    RegistroEntidade r = empresa(u"SEM TIPO LTDA"_s, CNPJ_A);
+    for (const char *c : {"TF_S", "TF_P", "TF_C"}) r.definir(QString::fromLatin1(c), u"N"_s);
+    const FalhaRegistro f = r.consistir(q, 20);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f.mensagem, "INFORME O TIPO DE FORNECIMENTO");
+    EXPECT_EQ(f.campo, "CHKSERVICO");
+    EXPECT_FALSE(r.consistir(q, 46));  // not under the maintenance
+    EXPECT_FALSE(r.consistir(p, 20));  // nor in the profile without it
+    r.definir(u"TF_P"_s, u"S"_s);
+    EXPECT_FALSE(r.consistir(q, 20));
+}
+
 KORV_NOS_DOIS_MOTORES(FornecedorRegistro);
 
 }  // namespace
