@@ -2,6 +2,7 @@
 #include "registers/common/registro_entidade.h"
 
 #include "core/banco.h"
+#include "core/duplicidade.h"
 #include "core/globais.h"
 #include "core/texto.h"
 #include "registers/common/cadastro_servicos.h"
@@ -272,7 +273,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
             valores << it.value();
         }
         valores << crs;
-        c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE CRS = ?").arg(p.tabela, nomes.join(QStringLiteral(", "))), valores);
+        if (!nomes.isEmpty())
+            c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE CRS = ?").arg(p.tabela, nomes.join(QStringLiteral(", "))),
+                       valores);
         for (auto it = linha.cbegin(); it != linha.cend(); ++it) colunas.insert(it.key(), it.value());
     }
     for (const BlocoRegistro *b : p.blocosRegistro) b->gravar(c, *this, inclusao, etapa);
@@ -308,13 +311,20 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     }
 }
 
-void RegistroEntidade::gravar(const PerfilCadastro &p, qint32 pse) {
+QString RegistroEntidade::gravar(const PerfilCadastro &p, qint32 pse) {
     Conexao &c = banco(kBanco);
     RegistroEntidade copia = *this;
-    Transacao t(c);
-    copia.escrever(c, p, pse);
-    t.confirmar();
+    {
+        // The document the check let pass is searched again under its lock, inside the transaction.
+        GuardaDocumento guarda(c);
+        Transacao t(c);
+        const QString duplicado = guarda.conferir();
+        if (!duplicado.isEmpty()) return duplicado;
+        copia.escrever(c, p, pse);
+        t.confirmar();
+    }
     *this = copia;
+    return {};
 }
 
 }  // namespace korv

@@ -95,8 +95,11 @@ struct RegistroEntidade {
     // calling `etapa` before each writer; sets `crs` on an insert.
     void escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                   const std::function<void(int, const char *)> &etapa = {});
-    // The same in a transaction of its own on the main database (throws on failure, nothing written).
-    void gravar(const PerfilCadastro &p, qint32 pse);
+    // The same in a transaction of its own on the main database, after the
+    // document the last check let pass is searched again under its lock:
+    // "" when saved, else the message naming the row that took the document
+    // meanwhile (nothing written). Throws on a failed statement, nothing written.
+    QString gravar(const PerfilCadastro &p, qint32 pse);
 
     // What the record held when loaded, for the maintenance check of documents.
     QString docGuardado, docGuardado2;

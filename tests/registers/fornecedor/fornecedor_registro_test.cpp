@@ -112,6 +112,21 @@ TEST_P(FornecedorRegistro, AlteracaoNaoApagaOQueNaoCarregou) {
     EXPECT_EQ(col("TF_P", r.crs).toString(), "S");
 }
 
+// A document that another station saved between the check and the save is
+// found again under its lock: its message, nothing written.
+TEST_P(FornecedorRegistro, DocumentoSalvoEntreAVerificacaoEAGravacao) {
+    RegistroEntidade r = empresa(u"ATRASADO LTDA"_s, CNPJ_B);
+    ASSERT_FALSE(r.consistir(p, 20));
+    sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, CLASSE, CNPJ, IDtRS, SIT_REG) VALUES ('OUTRA ESTACAO', 'J', ?, 4, 'E')",
+        {CNPJ_B});
+    const qint64 antes = contar("SIS_RS_FORNECEDOR");
+    const QString msg = r.gravar(p, 20);
+    EXPECT_TRUE(msg.contains(u"OUTRA ESTACAO"_s)) << msg.toStdString();
+    EXPECT_EQ(r.crs, 0);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), antes);
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
+}
+
 // A member's own check given as profile data runs under its operations only.
 TEST_P(FornecedorRegistro, VerificacaoDoPerfilSoNasSuasOperacoes) {
     PerfilCadastro q = p;
