@@ -566,9 +566,10 @@ void TelaEntidade::LIMPAR_CAMPOS() {
             if (b) b->limpar();
         for (QString *s : {&LBLIDcRS, &LBLCMZ, &LBLMATRIZ, &LBLRAZAOPRINCIPAL, &LBLCRS_PRI, &LBLIDtRSPRI, &LBLIDcRSPRI,
                            &LBLCMZPRI, &LBLCLISUB, &LBLIDeRS, &LBLCODIDIE, &LBLSPS, &LBLSPS_NEW, &LBLCODCONDOMINIO,
-                           &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM, &docGuardado, &docGuardado2, &ieEntregaGuardada, &ieFaturaGuardada})
+                           &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
             s->clear();
         if (modoEh({"INICIAR"})) LBLIDtRS.clear();
+        m_registro = RegistroEntidade();
         for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
     });
 }
