@@ -35,20 +35,18 @@ void SIS_FRMCADASTRO_EMPRESA::blocoLimpar() {
     for (QLineEdit *t : {TXTCCM, TXTSUFRAMA, TXTSITE}) t->clear();
 }
 
-QString SIS_FRMCADASTRO_EMPRESA::blocoSelecao() const { return QStringLiteral(", A.CCM, A.SUFRAMA, A.SITE"); }
-
-void SIS_FRMCADASTRO_EMPRESA::blocoMostrarDados(const Recordset &rs) {
-    TXTCCM->setText(rs.texto(QStringLiteral("CCM")));
-    TXTSUFRAMA->setText(rs.texto(QStringLiteral("SUFRAMA")));
-    TXTSITE->setText(rs.texto(QStringLiteral("SITE")));
+void SIS_FRMCADASTRO_EMPRESA::blocoDoRegistro(const RegistroEntidade &r) {
+    TXTCCM->setText(r.texto(QStringLiteral("CCM")));
+    TXTSUFRAMA->setText(r.texto(QStringLiteral("SUFRAMA")));
+    TXTSITE->setText(r.texto(QStringLiteral("SITE")));
 }
 
 // Written by the include and by an alteration alike, so a change typed
 // into them is kept.
-void SIS_FRMCADASTRO_EMPRESA::blocoColunas(QVector<ColunaGravada> &cols, bool) {
-    cols.append({QStringLiteral("CCM"), textoOuNulo(TXTCCM->text())});
-    cols.append({QStringLiteral("SUFRAMA"), textoOuNulo(TXTSUFRAMA->text())});
-    cols.append({QStringLiteral("SITE"), textoOuNulo(TXTSITE->text())});
+void SIS_FRMCADASTRO_EMPRESA::blocoParaRegistro(RegistroEntidade &r) {
+    r.definir(QStringLiteral("CCM"), textoOuNulo(TXTCCM->text()));
+    r.definir(QStringLiteral("SUFRAMA"), textoOuNulo(TXTSUFRAMA->text()));
+    r.definir(QStringLiteral("SITE"), textoOuNulo(TXTSITE->text()));
 }
 
 }  // namespace korv

@@ -22,11 +22,6 @@ QVariant dataOuNulo(const MaskEdBox *m) {
     const QDate d = dataDaCaixa(m);
     return d.isValid() ? QVariant(d) : QVariant();
 }
-QString dataMostrada(const Recordset &rs, const char *coluna) {
-    const QString c = QString::fromLatin1(coluna);
-    if (rs.nulo(c)) return {};
-    return QDate::fromString(rs.texto(c).left(10), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
-}
 const int ABA_DESLIGAMENTO = 3;
 
 }  // namespace
@@ -191,32 +186,31 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarObjetos() {
     TABGERAL->setTab(0);
 }
 
-QString SIS_FRMCADASTRO_FUNCIONARIO::blocoSelecao() const {
-    return QStringLiteral(", A.CARTEIRA_PROF, A.PIS_PASEP, A.DT_INICIO, A.DT_FIM, A.cPROF, Q.NOME_PROFISSAO");
+void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {
+    TXTCPROF->setText(r.texto(QStringLiteral("CARTEIRA_PROF")));
+    TXTPIS->setText(r.texto(QStringLiteral("PIS_PASEP")));
+    auto data = [&](MaskEdBox *m, const char *coluna) {
+        const QDate d = r.valor(QString::fromLatin1(coluna)).toDate();
+        m->setMaskText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : m->textoVazio());
+    };
+    data(MSKDTADM, "DT_INICIO");
+    data(MSKDESLIG, "DT_FIM");
+    LBLcPROF = r.texto(QStringLiteral("cPROF"));
+    if (!LBLcPROF.isEmpty())
+        CMBPROFISSAO->setCurrentText(banco(QStringLiteral("KORVANDE"))
+                                         .escalar(QStringLiteral("SELECT NOME_PROFISSAO FROM ZTR_PROFISSAO WHERE cPROF = ?"),
+                                                  {LBLcPROF.toLongLong()})
+                                         .toString());
 }
 
-QString SIS_FRMCADASTRO_FUNCIONARIO::blocoJuncoes() const {
-    return QStringLiteral(" LEFT JOIN ZTR_PROFISSAO Q ON Q.cPROF = A.cPROF");
-}
-
-void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarDados(const Recordset &rs) {
-    TXTCPROF->setText(rs.texto(QStringLiteral("CARTEIRA_PROF")));
-    TXTPIS->setText(rs.texto(QStringLiteral("PIS_PASEP")));
-    const QString adm = dataMostrada(rs, "DT_INICIO"), fim = dataMostrada(rs, "DT_FIM");
-    MSKDTADM->setMaskText(adm.isEmpty() ? MSKDTADM->textoVazio() : adm);
-    MSKDESLIG->setMaskText(fim.isEmpty() ? MSKDESLIG->textoVazio() : fim);
-    LBLcPROF = rs.texto(QStringLiteral("cPROF"));
-    CMBPROFISSAO->setCurrentText(rs.texto(QStringLiteral("NOME_PROFISSAO")));
-}
-
-void SIS_FRMCADASTRO_FUNCIONARIO::blocoColunas(QVector<ColunaGravada> &cols, bool) {
+void SIS_FRMCADASTRO_FUNCIONARIO::blocoParaRegistro(RegistroEntidade &r) {
     // The e-mail address is kept in lower case.
-    for (ColunaGravada &k : cols)
-        if (k.coluna == QLatin1String("EMAIL") && k.valor.isValid()) k.valor = k.valor.toString().toLower();
-    cols.append({QStringLiteral("CARTEIRA_PROF"), textoOuNulo(TXTCPROF->text())});
-    cols.append({QStringLiteral("PIS_PASEP"), textoOuNulo(TXTPIS->text())});
-    cols.append({QStringLiteral("DT_INICIO"), dataOuNulo(MSKDTADM)});
-    cols.append({QStringLiteral("cPROF"), numeroOuNulo(LBLcPROF)});
+    const QString email = r.texto(QStringLiteral("EMAIL"));
+    if (!email.isEmpty()) r.definir(QStringLiteral("EMAIL"), email.toLower());
+    r.definir(QStringLiteral("CARTEIRA_PROF"), textoOuNulo(TXTCPROF->text()));
+    r.definir(QStringLiteral("PIS_PASEP"), textoOuNulo(TXTPIS->text()));
+    r.definir(QStringLiteral("DT_INICIO"), dataOuNulo(MSKDTADM));
+    r.definir(QStringLiteral("cPROF"), numeroOuNulo(LBLcPROF));
 }
 
 }  // namespace korv

@@ -38,10 +38,8 @@ public:
     void blocoLimpar() override;
     void blocoCarregarCombos() override;
     void blocoMostrarObjetos() override;
-    QString blocoSelecao() const override;
-    QString blocoJuncoes() const override;
-    void blocoMostrarDados(const Recordset &rs) override;
-    void blocoColunas(QVector<ColunaGravada> &cols, bool inclusao) override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
 
 private:
     bool desligando() const;

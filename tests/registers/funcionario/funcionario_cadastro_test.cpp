@@ -299,6 +299,34 @@ TEST_P(Funcionario, ExclusaoEListas) {
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "MAE");
 }
 
+// The employee as a plain record, with no screen open: its own columns
+// load and save, and its CPF is checked against the other employees.
+TEST_P(Funcionario, RegistroSemTela) {
+    const PerfilCadastro &p = perfilFuncionario();
+    auto pessoa = [&](const QString &nome, const QString &cpf) {
+        RegistroEntidade r = registroEmpresa(p, nome, {});
+        for (const char *c : {"IE", "CNPJ"}) r.definir(QString::fromLatin1(c), QVariant());
+        r.definir(u"CLASSE"_s, u"F"_s);
+        r.definir(u"CPF"_s, cpf);
+        r.definir(u"RG"_s, u"445566"_s);
+        r.definir(u"CARTEIRA_PROF"_s, u"CP1"_s);
+        r.definir(u"DT_INICIO"_s, QDate(2021, 5, 4));
+        return r;
+    };
+    RegistroEntidade r = pessoa(u"GUSTAVO SEM TELA"_s, CPF_A);
+    ASSERT_FALSE(r.consistir(p, 22));
+    r.gravar(p, 22);
+    ASSERT_GT(r.crs, 0);
+    RegistroEntidade lido;
+    ASSERT_TRUE(lido.carregar(p, r.crs));
+    EXPECT_EQ(lido.texto(u"CARTEIRA_PROF"_s), "CP1");
+    EXPECT_EQ(lido.valor(u"DT_INICIO"_s).toDate(), QDate(2021, 5, 4));
+    EXPECT_EQ(lido.valor(u"SPS"_s).toInt(), 860);
+    dlg->limpar();
+    const FalhaRegistro f = pessoa(u"HELENA SEM TELA"_s, CPF_A).consistir(p, 22);
+    EXPECT_TRUE(f.documento);
+}
+
 KORV_NOS_DOIS_MOTORES(Funcionario);
 
 }  // namespace
