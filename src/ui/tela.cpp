@@ -134,9 +134,12 @@ void Tela::keyPressEvent(QKeyEvent *e) {
 }
 
 bool Tela::eventFilter(QObject *o, QEvent *e) {
-    if (e->type() == QEvent::Show && o == this && !m_ajudaLigada) {
-        ligarAjuda();
-        protegerExclusao();
+    if (e->type() == QEvent::Show && o == this) {
+        if (!m_ajudaLigada) {
+            ligarAjuda();
+            protegerExclusao();
+        }
+        for (QLineEdit *le : findChildren<QLineEdit *>()) acompanharColagem(le, caixaDe(le));
     }
     if (e->type() == QEvent::FocusIn) {
         auto *w = qobject_cast<QWidget *>(o);
