@@ -43,6 +43,10 @@ QComboBox *comboEditavel(const char *nome, QWidget *pai) {
     c->setObjectName(QLatin1String(nome));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough, at the screen's font, for a state, city or neighbourhood
+    // name whole ("SÃO PAULO", "BELA VISTA"), before and after its list fills.
+    c->setMinimumContentsLength(24);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
 }
 
