@@ -38,17 +38,6 @@ QVariant numeroOuNulo(const QString &s) {
     return ok ? QVariant(n) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
-QComboBox *comboEditavel(const char *nome, QWidget *pai) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    // Wide enough, at the screen's font, for a state, city or neighbourhood
-    // name whole ("SÃO PAULO", "BELA VISTA"), before and after its list fills.
-    c->setMinimumContentsLength(24);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
 
 QLineEdit *caixa(const char *nome, QWidget *pai) {
     auto *e = new QLineEdit(pai);
@@ -69,6 +58,18 @@ bool ehEnter(QEvent *e) {
 }
 
 }  // namespace
+
+QComboBox *comboEditavel(const char *nome, QWidget *pai) {
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough, at the screen's font, for a state, city or neighbourhood
+    // name whole ("SÃO PAULO", "BELA VISTA"), before and after its list fills.
+    c->setMinimumContentsLength(24);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
 
 void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     FRADADOS = new QGroupBox(QString(), pai);

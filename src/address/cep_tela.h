@@ -172,4 +172,8 @@ private:
 };
 
 
+// An editable list box of the postal-code screen (no typed item is added),
+// wide enough at the screen's font for a state, city or neighbourhood name.
+QComboBox *comboEditavel(const char *nome, QWidget *pai);
+
 }  // namespace korv
