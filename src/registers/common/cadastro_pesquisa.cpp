@@ -420,7 +420,9 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
         }
     }
     sql = sql.arg(t, dica) + juncoes + onde;
-    if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL");
+    // Names that compare equal keep the order of their keys, whatever plan
+    // the engine chooses (the name index follows it too).
+    if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
     else if (CMBORDENAR->currentText() == QLatin1String("CODIGO")) sql += QStringLiteral(" ORDER BY A.CRS");
     return sql;
 }
