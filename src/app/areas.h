@@ -8,5 +8,6 @@
 #include "registers/cliente/ligar.h"
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
+#include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"

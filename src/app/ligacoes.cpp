@@ -10,6 +10,7 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarFornecedor();
+    ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
     ligarInstalacao();

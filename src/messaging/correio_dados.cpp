@@ -13,7 +13,7 @@ namespace {
 const QString KORVANDE = QStringLiteral("KORVANDE");
 
 QVariant nuloSeZero(qint64 v) { return v == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(v); }
-QVariant nuloSeVazio(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
+QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
 
 QString dataBr(const QString &iso) {
     const QDate d = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
@@ -43,9 +43,9 @@ qint32 gravarMensagemNova(const NovaMensagem &m) {
         "COMPLEMENTO, sMSG, IDtRS_REMT, CRS_REMT, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     const bool entidade = m.idtRemetente == 2 && m.crsRemetente > 0;
-    c.executar(TEXTO_SQL, {m.cusDestino, nuloSeZero(m.idtRemetente), nuloSeVazio(m.nomeRedator),
-                           nuloSeVazio(m.nomeDestino), nuloSeVazio(m.assunto), nuloSeVazio(m.texto),
-                           nuloSeZero(m.idCep), nuloSeVazio(m.numero), nuloSeVazio(m.complemento),
+    c.executar(TEXTO_SQL, {m.cusDestino, nuloSeZero(m.idtRemetente), textoOuNulo(m.nomeRedator),
+                           textoOuNulo(m.nomeDestino), textoOuNulo(m.assunto), textoOuNulo(m.texto),
+                           nuloSeZero(m.idCep), textoOuNulo(m.numero), textoOuNulo(m.complemento),
                            nuloSeZero(m.sMsg), entidade ? QVariant(m.idtRsRemetente) : nuloSeZero(0),
                            entidade ? QVariant(m.crsRemetente) : nuloSeZero(0), m.cusRedator, dataSql(),
                            horaAgora(), SPS_MSG_NOVA});

@@ -33,15 +33,15 @@ void AJUSTAR_GRIDFLUXO_TRABALHO(FlexGrid *g) {
     }
 }
 
-void CARREGAR_GRIDFLUXO_TRABALHO(FlexGrid *g) {
+void CARREGAR_GRIDFLUXO_TRABALHO(FlexGrid *g, int de, int ate) {
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     TEXTO_SQL = QStringLiteral(
         "SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PSE, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
         "A.SIT_REG, B.SEL, U.NOME AS USUARIO, Z.STATUS FROM FLUXO_TRABALHO A "
         "LEFT JOIN korvande_doc_pse_processo B ON B.PSE = A.PSE "
         "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.PSE BETWEEN 2030 AND 2033");
-    Recordset rs(&c, TEXTO_SQL);
+        "WHERE A.SIT_REG = 'E' AND A.PSE BETWEEN ? AND ?");
+    Recordset rs(&c, TEXTO_SQL, {de, ate});
     QVector<QVector<QString>> linhas;
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString sel = rs.texto(QStringLiteral("SEL"));

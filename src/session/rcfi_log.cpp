@@ -233,27 +233,36 @@ void SIS_FRMRCFI_LOG::CHKVER_Click() {
 
 void SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
     tratar("S-0483-00004", "GRAVAR_RCFI", [&] {
-        QString pri = QStringLiteral("BAIXA");
-        if (OPTPRI_SUPERALTA->isChecked())
-            pri = QStringLiteral("SUPER ALTA");
-        else if (OPTPRI_ALTA->isChecked())
-            pri = QStringLiteral("ALTA");
-        else if (OPTPRI_MEDIA->isChecked())
-            pri = QStringLiteral("MEDIA");
-        const QString detalhe = TXTDETALHE_ASSUNTO->toPlainText();
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO KORVANDE_RCFI (CMS, CFS, PRI, ASSUNTO, DETALHE_ASSUNTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-            "VALUES (?, ?, ?, 'LOG ABERTO', ?, ?, ?, ?, 970, 'E')");
-        c.executar(TEXTO_SQL, {LBLCMS.isEmpty() ? QVariant() : QVariant(LBLCMS.toInt()), LBLCFS.toInt(), pri,
-                               detalhe.isEmpty() ? QVariant() : QVariant(detalhe),
-                               LBLCUS.isEmpty() ? QVariant() : QVariant(LBLCUS.toInt()),
-                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
-                               QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-        LBLRCFI = QString::number(c.ultimoId());
+        LBLRCFI = QString::number(gravarPedidoRcfi(
+            {LBLCMS, LBLCFS, prioridadeRcfi(OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA), QStringLiteral("LOG ABERTO"),
+             TXTDETALHE_ASSUNTO->toPlainText(), LBLCUS, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))}));
         LBLMRCFI->setText(LBLRCFI);
-        FECHAR_CONEXAO();
     });
+}
+
+QString prioridadeRcfi(const QRadioButton *superAlta, const QRadioButton *alta, const QRadioButton *media) {
+    if (superAlta->isChecked()) return QStringLiteral("SUPER ALTA");
+    if (alta->isChecked()) return QStringLiteral("ALTA");
+    if (media->isChecked()) return QStringLiteral("MEDIA");
+    return QStringLiteral("BAIXA");
+}
+
+qint64 gravarPedidoRcfi(const PedidoRcfi &p) {
+    auto numero = [](const QString &t) {
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant();
+    };
+    auto texto = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral(
+        "INSERT INTO KORVANDE_RCFI (CMS, CFS, PRI, ASSUNTO, DETALHE_ASSUNTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')");
+    c.executar(TEXTO_SQL, {numero(p.cms), numero(p.cfs), p.prioridade, texto(p.assunto), texto(p.detalhe), numero(p.cus),
+                           p.data, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+    const qint64 nr = c.ultimoIdDe(QStringLiteral("KORVANDE_RCFI"));
+    FECHAR_CONEXAO();
+    return nr;
 }
 
 void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click() {

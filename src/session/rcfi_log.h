@@ -16,6 +16,17 @@ namespace korv {
 
 class TabStrip;
 
+// One support request (RCFI protocol) written into KORVANDE_RCFI with status
+// 970; returns the number the database gave the row. Empty texts and codes
+// are stored as null.
+struct PedidoRcfi {
+    QString cms, cfs, prioridade, assunto, detalhe, cus;
+    QString data;  // yyyy-MM-dd
+};
+qint64 gravarPedidoRcfi(const PedidoRcfi &p);
+// The stored priority of the chosen option.
+QString prioridadeRcfi(const QRadioButton *superAlta, const QRadioButton *alta, const QRadioButton *media);
+
 class SIS_FRMRCFI_LOG : public Tela {
     Q_OBJECT
 public:

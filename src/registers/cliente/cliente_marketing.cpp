@@ -156,7 +156,7 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
 
 void SIS_FRMCADASTRO_CLIENTE::blocoColunas(QVector<ColunaGravada> &cols, bool) {
     cols.append({QStringLiteral("CLISUB"), numeroOuNulo(LBLCRS_PRI)});
-    cols.append({QStringLiteral("LOCAL_REFERENCIA"), nuloSeVazio(TXTREFERENCIALOCALEND->text())});
+    cols.append({QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text())});
 }
 
 void SIS_FRMCADASTRO_CLIENTE::blocoGravar(Conexao &c, bool inclusao, const std::function<void(int, const char *)> &etapa) {

@@ -77,7 +77,7 @@ qint32 buscarCodigo(const QString &texto, const QString &tabela, const QString &
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 
-QVariant nuloSeVazio(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 
 QVariant chaveOuNulo(const QString &s) {
     bool ok = false;

@@ -32,7 +32,7 @@ qint32 buscarCodigo(const QString &texto, const QString &tabela, const QString &
                     const QString &colunaCodigo);
 
 // Null for an empty text, the text otherwise (values written to the database).
-QVariant nuloSeVazio(const QString &s);
+QVariant textoOuNulo(const QString &s);
 // A key text (digits) as a number, null when empty or not a number.
 QVariant chaveOuNulo(const QString &s);
 

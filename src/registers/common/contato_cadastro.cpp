@@ -764,9 +764,9 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
         if (cel->Text() == cel->textoVazio() && outro->Text() != outro->textoVazio()) cel = outro;
         const QString nasc = MSKNASCIMENTO->Text();
         const QVariant niver = nasc == DATA_VAZIA ? QVariant(QMetaType(QMetaType::QString)) : QVariant(apoio::dataSql(nasc));
-        const QVariantList comuns{apoio::nuloSeVazio(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
+        const QVariantList comuns{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
                                   apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
-                                  apoio::nuloSeVazio(TXTEMAIL->text()), niver};
+                                  apoio::textoOuNulo(TXTEMAIL->text()), niver};
         Conexao &c = banco(KORVANDE);
         if (pse("76")) {
             c.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, IDtipoctato, cCARGO, FONE, CELULAR, "

@@ -377,27 +377,27 @@ void TelaEntidade::gravarPrincipal(Conexao &c, bool inclusao) {
         {QStringLiteral("IDcRS"), numeroOuNulo(LBLIDcRS), false},
         {QStringLiteral("IDtRS"), numeroOuNulo(LBLIDtRS), false},
         {QStringLiteral("IDeRS"), numeroOuNulo(LBLIDeRS)},
-        {QStringLiteral("RAZAO_SOCIAL"), nuloSeVazio(TXTNOMECLIENTE->text())},
-        {QStringLiteral("NOME_FILIAL"), LBLIDcRS.toInt() == 4 ? nuloSeVazio(TXTNOMECLIENTE->text()) : QVariant()},
+        {QStringLiteral("RAZAO_SOCIAL"), textoOuNulo(TXTNOMECLIENTE->text())},
+        {QStringLiteral("NOME_FILIAL"), LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant()},
         {QStringLiteral("CMZ"), inclusao ? QVariant(LBLCMZ.toLongLong()) : numeroOuNulo(LBLCMZ)},
         // The trade name is stored whole, as on update.
-        {QStringLiteral("FANTASIA"), nuloSeVazio(TXTFANTASIA->text())},
-        {QStringLiteral("ETIQUETA"), nuloSeVazio(TXTETIQUETA->text())},
+        {QStringLiteral("FANTASIA"), textoOuNulo(TXTFANTASIA->text())},
+        {QStringLiteral("ETIQUETA"), textoOuNulo(TXTETIQUETA->text())},
         {QStringLiteral("IDcep"), numeroOuNulo(e->LBLIDcep)},
-        {QStringLiteral("NUMERO"), nuloSeVazio(e->TXTNUMERO->text())},
-        {QStringLiteral("COMPLEMENTO"), nuloSeVazio(e->TXTCOMPLEMENTO->text())},
+        {QStringLiteral("NUMERO"), textoOuNulo(e->TXTNUMERO->text())},
+        {QStringLiteral("COMPLEMENTO"), textoOuNulo(e->TXTCOMPLEMENTO->text())},
         {QStringLiteral("CCE"), numeroOuNulo(e->LBLCCE)},
         {QStringLiteral("COND"), numeroOuNulo(LBLCODCONDOMINIO)},
-        {QStringLiteral("CLASSE"), nuloSeVazio(CMBCLASSE->currentText().mid(7, 1))},
+        {QStringLiteral("CLASSE"), textoOuNulo(CMBCLASSE->currentText().mid(7, 1))},
         {QStringLiteral("CNPJ"), pj ? QVariant(MSKCNPJ->Text()) : QVariant()},
         {QStringLiteral("CPF"), pessoa ? QVariant(MSKCPF->Text()) : QVariant()},
-        {QStringLiteral("IE"), pj ? nuloSeVazio(TXTIE->text()) : QVariant()},
-        {QStringLiteral("RG"), pessoa ? nuloSeVazio(TXTRG->text()) : QVariant()},
+        {QStringLiteral("IE"), pj ? textoOuNulo(TXTIE->text()) : QVariant()},
+        {QStringLiteral("RG"), pessoa ? textoOuNulo(TXTRG->text()) : QVariant()},
         {QStringLiteral("indIEDest"), numeroOuNulo(LBLCODIDIE)},
         {QStringLiteral("TELEFONE"), MSKTELEFONE->Text()},
         {QStringLiteral("FAX"), MSKFAX->Text()},
-        {QStringLiteral("EMAIL"), nuloSeVazio(TXTEMAIL->text())},
-        {QStringLiteral("CONTATO_PRINCIPAL"), nuloSeVazio(TXTCONTATOPRINCIPAL->text())},
+        {QStringLiteral("EMAIL"), textoOuNulo(TXTEMAIL->text())},
+        {QStringLiteral("CONTATO_PRINCIPAL"), textoOuNulo(TXTCONTATOPRINCIPAL->text())},
     };
     for (int i = 0; i < p.extras.size() && i < 2; ++i)
         cols.append({p.extras[i].colunaFlag, caixaIgual(i)->isChecked() ? QStringLiteral("S") : QStringLiteral("N")});
@@ -448,11 +448,11 @@ void TelaEntidade::gravarParticipante(Conexao &c) {
     c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
                               "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
                               "?, ?, ?, ?, 'E')"),
-               {numeroOuNulo(LBLIDtRS), LBLCRS.toLongLong(), nuloSeVazio(TXTNOMECLIENTE->text()), numeroOuNulo(p->LBLCPAIS),
+               {numeroOuNulo(LBLIDtRS), LBLCRS.toLongLong(), textoOuNulo(TXTNOMECLIENTE->text()), numeroOuNulo(p->LBLCPAIS),
                 pj ? QVariant(MSKCNPJ->Text()) : QVariant(), pessoa ? QVariant(MSKCPF->Text()) : QVariant(),
-                pj ? nuloSeVazio(TXTIE->text()) : QVariant(), numeroOuNulo(p->LBLCMUN), nuloSeVazio(p->LBLENDERECO->text()),
-                nuloSeVazio(p->TXTNUMERO->text()), nuloSeVazio(p->TXTCOMPLEMENTO->text()), nuloSeVazio(p->LBLBAIRRO->text()),
-                nuloSeVazio(p->LBLUF->text())});
+                pj ? textoOuNulo(TXTIE->text()) : QVariant(), numeroOuNulo(p->LBLCMUN), textoOuNulo(p->LBLENDERECO->text()),
+                textoOuNulo(p->TXTNUMERO->text()), textoOuNulo(p->TXTCOMPLEMENTO->text()), textoOuNulo(p->LBLBAIRRO->text()),
+                textoOuNulo(p->LBLUF->text())});
 }
 
 void TelaEntidade::gravarEndereco(Conexao &c, BlocoEndereco *e, const QString &tabela, bool inclusao) {
@@ -463,14 +463,14 @@ void TelaEntidade::gravarEndereco(Conexao &c, BlocoEndereco *e, const QString &t
         c.executar(QStringLiteral("INSERT INTO %1 (CRS, IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE) VALUES (?, ?, ?, ?, ?, "
                                   "?, ?)")
                        .arg(tabela),
-                   {LBLCRS.toLongLong(), numeroOuNulo(e->LBLIDcep), nuloSeVazio(e->TXTNUMERO->text()),
-                    nuloSeVazio(e->TXTCOMPLEMENTO->text()), numeroOuNulo(e->LBLCCE), cnpj, nuloSeVazio(e->TXTIE->text())});
+                   {LBLCRS.toLongLong(), numeroOuNulo(e->LBLIDcep), textoOuNulo(e->TXTNUMERO->text()),
+                    textoOuNulo(e->TXTCOMPLEMENTO->text()), numeroOuNulo(e->LBLCCE), cnpj, textoOuNulo(e->TXTIE->text())});
     else
         c.executar(QStringLiteral("UPDATE %1 SET IDcep = ?, NUMERO = ?, COMPLEMENTO = ?, CCE = ?, CNPJ = ?, IE = ? WHERE "
                                   "CRS = ?")
                        .arg(tabela),
-                   {numeroOuNulo(e->LBLIDcep), nuloSeVazio(e->TXTNUMERO->text()), nuloSeVazio(e->TXTCOMPLEMENTO->text()),
-                    numeroOuNulo(e->LBLCCE), cnpj, nuloSeVazio(e->TXTIE->text()), LBLCRS.toLongLong()});
+                   {numeroOuNulo(e->LBLIDcep), textoOuNulo(e->TXTNUMERO->text()), textoOuNulo(e->TXTCOMPLEMENTO->text()),
+                    numeroOuNulo(e->LBLCCE), cnpj, textoOuNulo(e->TXTIE->text()), LBLCRS.toLongLong()});
 }
 
 void TelaEntidade::GRAVAR() {

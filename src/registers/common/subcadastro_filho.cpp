@@ -537,15 +537,15 @@ bool SubcadastroFilho::GRAVAR() {
             const bool oito = OPT8->isChecked();
             colunas << QStringLiteral("cIDFoneop") << QStringLiteral("DDD") << QStringLiteral("FONE")
                     << QStringLiteral("TDIGIT");
-            valores << apoio::chaveOuNulo(LBLcIDFoneop) << apoio::nuloSeVazio(TXTDDD->text())
-                    << apoio::nuloSeVazio((oito ? MSKFONE : MSKCELULAR)->Text())
-                    << apoio::nuloSeVazio(oito ? QStringLiteral("8") : QString());
+            valores << apoio::chaveOuNulo(LBLcIDFoneop) << apoio::textoOuNulo(TXTDDD->text())
+                    << apoio::textoOuNulo((oito ? MSKFONE : MSKCELULAR)->Text())
+                    << apoio::textoOuNulo(oito ? QStringLiteral("8") : QString());
         } else {
             colunas << QStringLiteral("COMUNICACAO");
-            valores << apoio::nuloSeVazio(TXTCOMUNICA->text());
+            valores << apoio::textoOuNulo(TXTCOMUNICA->text());
         }
         colunas << QStringLiteral("OBSERVACAO");
-        valores << apoio::nuloSeVazio(obs);
+        valores << apoio::textoOuNulo(obs);
         if (LBLPROCESSO == QLatin1String("INCLUIR")) {
             QStringList dono;
             QVariantList vDono;

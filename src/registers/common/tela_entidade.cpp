@@ -61,8 +61,6 @@ QLabel *rotulo(QWidget *p, const char *nome) {
 
 }  // namespace
 
-QVariant nuloSeVazio(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-QVariant numeroOuNulo(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s.toLongLong()); }
 
 TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) {
     setObjectName(perfil.classeTela);

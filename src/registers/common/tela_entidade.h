@@ -6,6 +6,7 @@
 // saving and the save of the main row, the extra addresses and the fiscal
 // participant. A member gives its profile and adds its own blocks through
 // BlocoCadastro.
+#include "core/texto.h"
 #include "platform/maskedit.h"
 #include "registers/common/cadastro_endereco.h"
 #include "registers/common/cadastro_listas.h"
@@ -56,9 +57,6 @@ public:
     // Its own tables, inside the save's transaction.
     virtual void blocoGravar(Conexao &, bool inclusao, const std::function<void(int, const char *)> &etapa) {}
 };
-
-QVariant nuloSeVazio(const QString &s);
-QVariant numeroOuNulo(const QString &s);
 
 class TelaEntidade : public TelaCadastro,
                      public ListaFones,

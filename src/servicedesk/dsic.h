@@ -1,0 +1,132 @@
+#pragma once
+// The supervisor's service desk: the run-time errors the error report
+// recorded, searched and worked through the desk's own protocols (DSIC):
+// error corrections (CES), internal failure reports (RCFI) and processes in
+// development (PDS), with their positions, conclusion and printed sheets.
+#include "ui/tela.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace korv {
+
+class ArvoreProcessos;
+class FlexGrid;
+class MaskEdBox;
+class TabStrip;
+
+class SIS_FRMDSIC : public Tela {
+    Q_OBJECT
+public:
+    SIS_FRMDSIC();
+
+    // The desk opens, and writes, only for the highest access level; false
+    // (after telling the user) otherwise.
+    static bool acessoPermitido();
+
+    QString LBLIDtDSIC;  // protocol kind: "1" CES, "2" RCFI, "3" PDS
+    QString LBLNR_ERRO;
+    QString LBLIDPSE;
+    QString LBLCUS_;  // issuer of the protocol or error shown
+
+    QPushButton *BTGERARDSIC, *BTPDS, *btconcluir, *BTREIMPRIMIR, *BTAJUDA, *BTSAIR, *BTCANCELAR, *BTPESQUISAR,
+        *BTIMPRIMIR, *BtSalvar;
+    QGroupBox *FRAOPCAO, *FRACONTROLE, *FRADADOS;
+    QLabel *LBLSELECAO_, *LBLAJUDA;
+    QComboBox *CMBOPCAO;
+    QLineEdit *TXTNUMERO;
+    TabStrip *TABGERAL;
+    // Tab 0: search filters.
+    QGroupBox *FRAPESQUISA;
+    QComboBox *CMBMODULOKORVANDE, *CMBFORMULARIO, *CMBUSUARIO, *CMBORDENAR;
+    QLineEdit *TXTCODIGOERRO;
+    MaskEdBox *MSKDATAEMISSAO;
+    QPushButton *BTAPAGADOR;
+    QLabel *LBLOPERACAO, *LBLCODCMS, *LBLCODCFS, *LBLCODUSUARIO;
+    QLabel *LBLMMODKORVANDE, *LBLMFORMULARIOKORVA, *LBLMUSSUARIO;
+    // Tab 1: the process tree.
+    QGroupBox *FRADADOS_GERAIS;
+    ArvoreProcessos *ARVORE;
+    QLabel *LBLAST, *LBLTOP, *LBLPRC_CSTA, *LBLPSE_CSTA;
+    QComboBox *CMBDOC_AST, *CMBDOC_TOPICO, *CMBDOC_PROCEDIMENTO, *CMBPROCESSOS;
+    QCheckBox *CHECKDSIC;
+    // Tab 2: the errors.
+    QGroupBox *FRAERROS;
+    FlexGrid *GRIDERRO;
+    QLabel *LBLMENSAGEM, *LBLITENSELECIONADOS;
+    // Tab 3: the protocol.
+    QGroupBox *FRAPRC_DSIC, *FRAPDS;
+    QLabel *LBLNR_DSIC, *LBLFCEMISSAO, *LBLHREMISSAO;
+    QLineEdit *TXTTITULO;
+    QPlainTextEdit *TXTDETALHE_DSIC;
+    QRadioButton *OPTPRI_BAIXA, *OPTPRI_MEDIA, *OPTPRI_ALTA, *OPTPRI_SUPERALTA;
+    QComboBox *CMBPOSICAO_PDS;
+    QCheckBox *CHKFIN;
+    // Tab 4: the chosen error.
+    QGroupBox *FRACES;
+    QLabel *LBLCOD_ERRO, *LBLERRO, *LBLQTDE, *LBLSTATUS_ERRO, *LBLNR_ERRO_;
+    FlexGrid *GRIDDETALHE_ERRO;
+    QPushButton *BTESTCAD;
+    // Tab 5 (never shown) and tab 6: the position.
+    QGroupBox *FRARCFI, *FRAPOSICAO;
+    QComboBox *CMBPOSICAO_DSIC;
+    QPlainTextEdit *TXTPOSICAO_DSIC;
+
+    void INICIAR_TELA();
+    void CONSISTE();
+    void BtSalvar_Click();
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+    void BTPESQUISAR_Click();
+    void BTAPAGADOR_Click();
+    void CMBMODULOKORVANDE_Click();
+    void CMBFORMULARIO_Click();
+    void CMBUSUARIO_Click();
+    void CMBOPCAO_Click();
+    void GRIDERRO_Click();
+    void TXTNUMERO_Enter();
+    void CHKFIN_Click();
+    void btconcluir_Click();
+    void BTGERARDSIC_Click();
+    void CMBPOSICAO_PDS_Click();
+    void BTPDS_Click();
+    void BTIMPRIMIR_Click();
+    void BTREIMPRIMIR_Click();
+    void IMPRIMIR_DSIC();
+    void IMPRIMIR_CONSULTA_ERROS();
+
+protected:
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void Form_Load();
+    void IDENTIFICAR_FORMULARIO_();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void CARREGAR_FORMULARIO();
+    void AJUSTAR_GRIDERRO(FlexGrid *g, bool ocorrencias);
+    void CARREGAR_GRIDERRO();
+    void CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido);
+    void ATUALIZAR_PESQUISA();
+    // The filters of tab 0 (user of the alias given) and the chosen order.
+    void filtrosPesquisa(QString &sql, QVariantList &v, const QString &usuario) const;
+    void ordemPesquisa(QString &sql, const QString &data, const QString &usuario) const;
+    void MOSTRAR_DADOS();
+    void MOSTRAR_ERRO();
+    void mostrarEmissor();
+    void GRAVAR_DSIC();
+    void GRAVAR_KORVANDE_ERRO();
+    void GRAVAR_POSICAO_DSIC();
+    void GRAVAR_PSE_PROCESSO();
+    int spsPrioridade() const;
+    bool m_escrevendo = false;
+};
+
+}  // namespace korv

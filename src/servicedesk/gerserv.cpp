@@ -1,0 +1,980 @@
+#include "servicedesk/gerserv.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "servicedesk/grade.h"
+#include "ui/registro_telas.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const QString KORVANDE = QStringLiteral("KORVANDE");
+const char *const INSTRUCAO = "INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREVA DETALHES ,CASO A TAREFA NÃO ESTEJA "
+                              "CADASTRADA ,UTILIZE O BOTAO TAREFA";
+
+QComboBox *combo(QWidget *pai, bool editavel = false) {
+    auto *c = new QComboBox(pai);
+    c->setEditable(editavel);
+    if (editavel) c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+}  // namespace
+
+SIS_FRMGERSERV::SIS_FRMGERSERV() {
+    setObjectName(QStringLiteral("SIS_FRMGERSERV"));
+    setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
+    resize(960, 720);
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
+    BTGERENTE = botao("GERENTE");
+    BTANOTAR = botao("ANOTAR");
+    BTALTERAR = botao("ALTERAR");
+    BTENVIAR = botao("SALVAR");
+    BTCANCELAR = botao("CANCELAR");
+    BTARQUIVAR = botao("ARQUIVAR");
+    BTEXCLUIR = botao("EXCLUIR");
+    BTLER = botao("VER");
+    BtImp = botao("Im&primir");
+    BTAJUDA = botao("AJUDA");
+    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    BtSair = botao("&Sair");
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    auto *lo = new QGridLayout(FRAOPCAO);
+    CMBOPCAO = combo(FRAOPCAO);
+    CMBORDENAR = combo(FRAOPCAO);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
+    lo->addWidget(CMBSEL, 0, 0, 1, 2);
+    lo->addWidget(CMBOPCAO, 1, 0);
+    lo->addWidget(CMBORDENAR, 1, 1);
+    lo->addWidget(LBLAJUDA, 0, 2, 2, 1);
+    raiz->addWidget(FRAOPCAO);
+    GRIDDADOS = new FlexGrid(this);
+    raiz->addWidget(GRIDDADOS, 1);
+    TABGERAL = new TabStrip(this);
+    raiz->addWidget(TABGERAL, 1);
+
+    // Tab 0: the task, the internal service, the party and a new contact.
+    auto *p0 = new QWidget;
+    auto *l0 = new QGridLayout(p0);
+    FRAASSUNTO = new QGroupBox(QStringLiteral("DESCRIÇÃO DO SERVIÇO"), p0);
+    TXTASSUNTO = new QLineEdit(FRAASSUNTO);
+    TXTASSUNTO->setMaxLength(255);
+    CMBTAREFA = combo(FRAASSUNTO, true);
+    BTTAREFA = new QPushButton(QStringLiteral("TAREFA "), FRAASSUNTO);
+    BTTAREFA->setAutoDefault(false);
+    LBLCODTAREFA = new QLabel(FRAASSUNTO);
+    auto *la = new QGridLayout(FRAASSUNTO);
+    la->addWidget(TXTASSUNTO, 0, 0, 1, 3);
+    la->addWidget(CMBTAREFA, 1, 0);
+    la->addWidget(BTTAREFA, 1, 1);
+    la->addWidget(LBLCODTAREFA, 1, 2);
+    FRASERVICOINTERNO = new QGroupBox(QStringLiteral("SERVIÇO INTERNO"), p0);
+    LBLINTERNO = new QLabel(QStringLiteral("SERVIÇO INTERNO - SELECIONE A TAREFA A SER EXECUTADA ,CASO ESTA TAREFA NÃO "
+                                           "ESTEJA CADASTRADA APERTE O BOTAO TAREFA  E INCLUAR PARA DEPOIS EXECUTAR"),
+                            FRASERVICOINTERNO);
+    LBLINTERNO->setWordWrap(true);
+    (new QVBoxLayout(FRASERVICOINTERNO))->addWidget(LBLINTERNO);
+    FRARAZAOSOCIAL = new QGroupBox(QStringLiteral("RAZAO SOCIAL"), p0);
+    CMBTIPO = combo(FRARAZAOSOCIAL);
+    CMBRAZAOSOCIAL = combo(FRARAZAOSOCIAL, true);
+    BTFABRICANTE = new QPushButton(QStringLiteral("FABRICANTE"), FRARAZAOSOCIAL);
+    BTFORNECEDOR = new QPushButton(QStringLiteral("FORNECEDOR"), FRARAZAOSOCIAL);
+    BtCliente = new QPushButton(QStringLiteral("C L I E N T E"), FRARAZAOSOCIAL);
+    LblCodCLIFOR = new QLabel(FRARAZAOSOCIAL);
+    LBLESPECIE = new QLabel(FRARAZAOSOCIAL);
+    auto *lr = new QGridLayout(FRARAZAOSOCIAL);
+    lr->addWidget(CMBTIPO, 0, 0);
+    lr->addWidget(CMBRAZAOSOCIAL, 0, 1, 1, 2);
+    lr->addWidget(LblCodCLIFOR, 0, 3);
+    lr->addWidget(LBLESPECIE, 0, 4);
+    lr->addWidget(BtCliente, 1, 0);
+    lr->addWidget(BTFORNECEDOR, 1, 1);
+    lr->addWidget(BTFABRICANTE, 1, 2);
+    FRACONTATO = new QGroupBox(QStringLiteral("NOVO CONTATO"), p0);
+    auto *lc = new QFormLayout(FRACONTATO);
+    TXTCONTATO = new QLineEdit(FRACONTATO);
+    TXTENDERECO = new QLineEdit(FRACONTATO);
+    TXTNUMERO = new QLineEdit(FRACONTATO);
+    TXTCOMPLEMENTO = new QLineEdit(FRACONTATO);
+    TXTBAIRRO = new QLineEdit(FRACONTATO);
+    CMBCIDADE = combo(FRACONTATO, true);
+    LBLUF = new QLabel(FRACONTATO);
+    TXTDDD = new QLineEdit(FRACONTATO);
+    TXTEMAIL = new QLineEdit(FRACONTATO);
+    manterMinusculas(TXTEMAIL);
+    MSKCEP = new MaskEdBox(FRACONTATO);
+    MSKCEP->setMask(QStringLiteral("#####-###"));
+    MSKTEL = new MaskEdBox(FRACONTATO);
+    MSKFAX = new MaskEdBox(FRACONTATO);
+    MSKCEL = new MaskEdBox(FRACONTATO);
+    for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMask(QStringLiteral("####.####"));
+    lc->addRow(QStringLiteral("CONTATO"), TXTCONTATO);
+    lc->addRow(QStringLiteral("ENDEREÇO"), TXTENDERECO);
+    lc->addRow(QStringLiteral("NUMERO"), TXTNUMERO);
+    lc->addRow(QStringLiteral("COMPLEMENTO"), TXTCOMPLEMENTO);
+    lc->addRow(QStringLiteral("BAIRRO"), TXTBAIRRO);
+    lc->addRow(QStringLiteral("CIDADE"), CMBCIDADE);
+    lc->addRow(QStringLiteral("UF"), LBLUF);
+    lc->addRow(QStringLiteral("DDD"), TXTDDD);
+    lc->addRow(QStringLiteral("CEP"), MSKCEP);
+    lc->addRow(QStringLiteral("FONE"), MSKTEL);
+    lc->addRow(QStringLiteral("FAX"), MSKFAX);
+    lc->addRow(QStringLiteral("CELULAR"), MSKCEL);
+    lc->addRow(QStringLiteral("EMAIL"), TXTEMAIL);
+    l0->addWidget(FRAASSUNTO, 0, 0);
+    l0->addWidget(FRASERVICOINTERNO, 1, 0);
+    l0->addWidget(FRARAZAOSOCIAL, 2, 0);
+    l0->addWidget(FRACONTATO, 0, 1, 3, 1);
+    TABGERAL->addTab(p0, QStringLiteral("Tab 0"));
+
+    // Tab 1: the new service and the message selected.
+    auto *p1 = new QWidget;
+    auto *l1 = new QGridLayout(p1);
+    FRAANOTAR = new QGroupBox(QStringLiteral("NOVO SERVIÇO"), p1);
+    FRASTATUS = new QGroupBox(QStringLiteral("STATUS"), FRAANOTAR);
+    OPTSTATUSN = new QRadioButton(QStringLiteral("NORMAL"), FRASTATUS);
+    OPTSTATUSI = new QRadioButton(QStringLiteral("IMEDIATO"), FRASTATUS);
+    OPTSTATUSU = new QRadioButton(QStringLiteral("URGENTE"), FRASTATUS);
+    auto *ls = new QHBoxLayout(FRASTATUS);
+    for (QRadioButton *o : {OPTSTATUSN, OPTSTATUSI, OPTSTATUSU}) ls->addWidget(o);
+    FRATIPOSERVICO = new QGroupBox(QStringLiteral("TIPO DE SERVIÇO"), FRAANOTAR);
+    CMBTIPOSERVICO = combo(FRATIPOSERVICO);
+    (new QVBoxLayout(FRATIPOSERVICO))->addWidget(CMBTIPOSERVICO);
+    CMBDESTINATARIO = combo(FRAANOTAR, true);
+    CMBPRESTA = combo(FRAANOTAR);
+    LBLCODUSER = new QLabel(FRAANOTAR);
+    auto *ln = new QFormLayout(FRAANOTAR);
+    ln->addRow(FRASTATUS);
+    ln->addRow(FRATIPOSERVICO);
+    ln->addRow(QStringLiteral("DESTINATARIO"), CMBDESTINATARIO);
+    ln->addRow(QStringLiteral("CODIGO"), LBLCODUSER);
+    ln->addRow(QStringLiteral("PRESTADOR"), CMBPRESTA);
+    FRAMSG = new QGroupBox(QStringLiteral("MENSAGEM SELECIONADA"), p1);
+    LBLEMITENTE = new QLabel(FRAMSG);
+    LBLASSUNTO = new QLabel(FRAMSG);
+    LBLREDATOR = new QLabel(FRAMSG);
+    LBLDATA = new QLabel(FRAMSG);
+    LBLHORA = new QLabel(FRAMSG);
+    auto *lm = new QFormLayout(FRAMSG);
+    lm->addRow(QStringLiteral("EMITENTE "), LBLEMITENTE);
+    lm->addRow(QStringLiteral("ASSUNTO"), LBLASSUNTO);
+    lm->addRow(QStringLiteral("REDATOR"), LBLREDATOR);
+    lm->addRow(QStringLiteral("DATA"), LBLDATA);
+    lm->addRow(QStringLiteral("HORA"), LBLHORA);
+    FRAREDACAO = new QGroupBox(QStringLiteral("SERVIÇO A SER EXECUTADO"), p1);
+    TXTREDACAO = new QLineEdit(FRAREDACAO);
+    CMBACAO = combo(FRAREDACAO);
+    FRAPEDIDO = new QGroupBox(QStringLiteral("INFORME O NR DO PEDIDO"), FRAREDACAO);
+    TXTPEDIDO = new QLineEdit(FRAPEDIDO);
+    (new QVBoxLayout(FRAPEDIDO))->addWidget(TXTPEDIDO);
+    CMBSERVSEL = combo(FRAREDACAO);
+    auto *lx = new QFormLayout(FRAREDACAO);
+    lx->addRow(TXTREDACAO);
+    lx->addRow(QStringLiteral("AÇÃO A EXECUTAR"), CMBACAO);
+    lx->addRow(CMBSERVSEL);
+    lx->addRow(FRAPEDIDO);
+    l1->addWidget(FRAANOTAR, 0, 0);
+    l1->addWidget(FRAMSG, 0, 1);
+    l1->addWidget(FRAREDACAO, 1, 0, 1, 2);
+    TABGERAL->addTab(p1, QStringLiteral("Tab 1"));
+
+    // Tab 2: the message list.
+    auto *p2 = new QWidget;
+    auto *l2 = new QGridLayout(p2);
+    FRAGERENTE = new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO"), p2);
+    CMBOPGER = combo(FRAGERENTE);
+    auto *lg = new QFormLayout(FRAGERENTE);
+    lg->addRow(QStringLiteral("OPÇÃO"), CMBOPGER);
+    GRIDGERSERV = new FlexGrid(p2);
+    GRIDGERSERV->setToolTip(QStringLiteral("DE UM DUPLO CLICK NA MENSAGEM PARA SELECIONAR "));
+    FRAAJUDA = new QGroupBox(QStringLiteral("MENSAGEM"), p2);
+    LBLTELA = new QLabel(FRAAJUDA);
+    LBLTELA->setWordWrap(true);
+    LBLTELA->setAutoFillBackground(true);
+    LBLDESTINATARIO = new QLabel(FRAAJUDA);
+    LBLCARGO = new QLabel(FRAAJUDA);
+    auto *lj = new QFormLayout(FRAAJUDA);
+    lj->addRow(LBLTELA);
+    lj->addRow(QStringLiteral("SERVIÇO P/"), LBLDESTINATARIO);
+    lj->addRow(QStringLiteral("CARGO"), LBLCARGO);
+    FRAHELP = new QGroupBox(QStringLiteral("REDAÇÃO"), p2);
+    LBLREDACAO = new QLabel(FRAHELP);
+    (new QVBoxLayout(FRAHELP))->addWidget(LBLREDACAO);
+    l2->addWidget(FRAAJUDA, 0, 0);
+    l2->addWidget(FRAGERENTE, 0, 1);
+    l2->addWidget(GRIDGERSERV, 1, 0, 1, 2);
+    l2->addWidget(FRAHELP, 2, 0, 1, 2);
+    l2->setRowStretch(1, 1);
+    TABGERAL->addTab(p2, QStringLiteral("Tab 2"));
+
+    MNU_FRMCADTAREFA = new QMenu(QStringLiteral("CADTAREFA"), this);
+    MNU_FRMCADTAREFA->addAction(QStringLiteral("CADASTRAR TAREFAS"), this, [this] {
+        tratar("S-0222-00016", "MNUCAD_TAREFA_GERSERV_Click", [&] { BTTAREFA_Click(); });
+    });
+
+    connect(BTGERENTE, &QPushButton::clicked, this, [this] { BTGERENTE_Click(); });
+    connect(BTANOTAR, &QPushButton::clicked, this, [this] { BTANOTAR_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BTENVIAR, &QPushButton::clicked, this, [this] { BTENVIAR_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTARQUIVAR, &QPushButton::clicked, this, [this] { BTARQUIVAR_Click(); });
+    connect(BTEXCLUIR, &QPushButton::clicked, this, [this] { BTEXCLUIR_Click(); });
+    connect(BTLER, &QPushButton::clicked, this, [this] { BTLER_Click(); });
+    connect(BtImp, &QPushButton::clicked, this, [this] {
+        tratar("S-0222-00008", "BtImp_Click", [&] { IMPRESSAO(); });
+    });
+    connect(BtSair, &QPushButton::clicked, this, [this] { BtSair_Click(); });
+    connect(BTTAREFA, &QPushButton::clicked, this, [this] {
+        tratar("S-0222-00037", "BTTAREFA_Click", [&] { BTTAREFA_Click(); });
+    });
+    connect(BtCliente, &QPushButton::clicked, this, [this] {
+        tratar("S-0222-00004", "BtCliente_Click ", [&] {
+            TELA_ATUAL = QStringLiteral("GERSERV");
+            TELA_CHAMADORA = TELA_ATUAL;
+            MODO_TELA_SALVO.clear();
+            abrirTela(QStringLiteral("SIS_FRMCADASTRO_CLIENTE"));
+        });
+    });
+    connect(BTFORNECEDOR, &QPushButton::clicked, this, [this] {
+        tratar("S-0222-00007", "BTFORNECEDOR_Click ", [&] {
+            TELA_ATUAL = QStringLiteral("GERSERV");
+            TELA_CHAMADORA = TELA_ATUAL;
+            MODO_TELA_SALVO.clear();
+            abrirTela(QStringLiteral("SIS_FRMCADASTRO_FORNECEDOR"));
+        });
+    });
+    connect(BTFABRICANTE, &QPushButton::clicked, this, [this] {
+        // The system keeps no manufacturer register: only the context is set.
+        tratar("S-0222-00006", "BTFABRICANTE_Click", [&] {
+            TELA_ATUAL = QStringLiteral("GERSERV");
+            TELA_CHAMADORA = TELA_ATUAL;
+            MODO_TELA_SALVO.clear();
+        });
+    });
+    connect(CMBOPCAO, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
+    connect(GRIDGERSERV, &FlexGrid::DblClick, this, [this] { GRIDGERSERV_DblClick(); });
+    connect(CMBDESTINATARIO, &QComboBox::activated, this, [this] { CMBDESTINATARIO_Click(); });
+    connect(CMBTIPOSERVICO, &QComboBox::activated, this, [this] { CMBTIPOSERVICO_Click(); });
+    connect(CMBACAO, &QComboBox::activated, this, [this] { CMBACAO_Click(); });
+    connect(CMBSERVSEL, &QComboBox::activated, this, [this] { CMBSERVSEL_Click(); });
+    connect(CMBTAREFA, &QComboBox::activated, this, [this] { CMBTAREFA_Click(); });
+    connect(CMBCIDADE, &QComboBox::activated, this, [this] {
+        tratar("S-0222-00029", "CMBCIDADE_Click", [&] {
+            Conexao &c = banco(KORVANDE);
+            TEXTO_SQL = QStringLiteral(
+                "SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
+                "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = C.cMun WHERE C.CIDADE = ? ORDER BY C.CIDADE");
+            Recordset rs(&c, TEXTO_SQL, {CMBCIDADE->currentText()});
+            if (!rs.EOF_()) {
+                if (!rs.nulo(QStringLiteral("UF"))) LBLUF->setText(rs.texto(QStringLiteral("UF")));
+                if (!rs.nulo(QStringLiteral("DDD"))) TXTDDD->setText(rs.texto(QStringLiteral("DDD")));
+            }
+            rs.Close();
+            FECHAR_CONEXAO();
+        });
+    });
+    Receptores<ReceptorTarefas>::registrar(QStringLiteral("SIS_FRMGERSERV"), this);
+    Form_Load();
+}
+
+SIS_FRMGERSERV::~SIS_FRMGERSERV() { Receptores<ReceptorTarefas>::remover(QStringLiteral("SIS_FRMGERSERV"), this); }
+
+void SIS_FRMGERSERV::recarregarTarefas(const QStringList &nomes) {
+    CMBTAREFA->clear();
+    CMBTAREFA->addItems(nomes);
+}
+
+void SIS_FRMGERSERV::Form_Load() {
+    tratar("S-0222-00000", "Form_Load", [&] {
+        TELA_ORIGEM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        TELA_ATUAL = QStringLiteral("GERSERV");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMGERSERV::IDENTIFICAR_FORMULARIO_() {
+    tratar("S-0222-00001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(222); });
+}
+
+void SIS_FRMGERSERV::INICIAR_TELA() {
+    tratar("S-0222-00002", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO_();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMGERSERV::LIMPAR_RAZAO() {
+    tratar("S-0222-00017", "LIMPAR_RAZAO", [&] {
+        CMBRAZAOSOCIAL->setEditText(QString());
+        LblCodCLIFOR->clear();
+    });
+}
+
+void SIS_FRMGERSERV::LIMPAR_CAMPOS() {
+    tratar("S-0222-00003", "LIMPAR_CAMPOS", [&] {
+        LIMPAR_RAZAO();
+        for (QLineEdit *e : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTREDACAO,
+                             TXTASSUNTO})
+            e->clear();
+        for (QComboBox *c : {CMBCIDADE, CMBDESTINATARIO}) c->setEditText(QString());
+        for (QComboBox *c : {CMBOPCAO, CMBTIPO}) c->setCurrentIndex(-1);
+        for (QLabel *l : {LBLESPECIE, LBLAJUDA, LBLCODUSER, LBLASSUNTO, LBLDATA, LBLDESTINATARIO, LBLEMITENTE, LBLHORA,
+                          LBLREDATOR, LBLTELA, LBLUF})
+            l->clear();
+        MSKCEP->setMaskText(QString());
+        for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskText(QString());
+        m_remetente = 0;
+        m_nomeRemetente.clear();
+    });
+}
+
+void SIS_FRMGERSERV::CARREGAR_TAREFAS() {
+    CMBTAREFA->clear();
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT NOME_TAREFA FROM SIS_TAREFA ORDER BY NOME_TAREFA");
+    Recordset rs(&c, TEXTO_SQL);
+    for (; !rs.EOF_(); rs.MoveNext()) CMBTAREFA->addItem(rs.texto(QStringLiteral("NOME_TAREFA")));
+    rs.Close();
+    FECHAR_CONEXAO();
+    CMBTAREFA->setCurrentIndex(-1);
+}
+
+void SIS_FRMGERSERV::CARREGAR_DESTINATARIOS() {
+    // The addressees are the system's active users.
+    korv::CARREGAR_COMBO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+    CMBDESTINATARIO->setCurrentIndex(-1);
+}
+
+void SIS_FRMGERSERV::CARREGAR_COMBO() {
+    tratar("S-0222-00004", "CARREGAR_COMBO", [&] {
+        const QString m = LBLPROCESSO;
+        if (m == QStringLiteral("INFORMAR")) {
+            CMBOPCAO->clear();
+            CMBOPCAO->addItems({QStringLiteral("SERVIÇO NOVO"), QStringLiteral("SERVIÇO LIDOS"),
+                                QStringLiteral("SERVIÇO ARQUIVADO"), QStringLiteral("SERVIÇO ANDAMENTO"),
+                                QStringLiteral("SERVIÇO PENDENTE")});
+            CMBOPCAO->setCurrentIndex(4);
+            CMBPRESTA->clear();
+            CMBPRESTA->addItems({QStringLiteral("FUNCIONARIO"), QStringLiteral("PRESTADOR SERVIÇO"),
+                                 QStringLiteral("TRANSPORTADORA")});
+            CMBPRESTA->setCurrentIndex(0);
+            CMBORDENAR->clear();
+            CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("EMITENTE"), QStringLiteral("EMISSÃO")});
+            CMBORDENAR->setCurrentIndex(0);
+        } else if (m == QStringLiteral("ANOTAR") || m == QStringLiteral("GERENTE")) {
+            if (m == QStringLiteral("GERENTE")) {
+                CMBOPGER->clear();
+                CMBOPGER->addItems({QStringLiteral("FECHAR SERVIÇO"), QStringLiteral("CONSULTAR TAREFAS EMITIDAS"),
+                                    QStringLiteral("CONSULTAR TAREFAS ATRIBUIDAS")});
+            }
+            CMBTIPO->clear();
+            CMBTIPO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
+                               QStringLiteral("FUNCIONARIO")});
+            CMBTIPO->setCurrentIndex(-1);
+            korv::CARREGAR_COMBO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"));
+            CMBCIDADE->setCurrentIndex(-1);
+            CARREGAR_TAREFAS();
+            // A new message needs the service types and the addressees as well.
+            CMBTIPOSERVICO->clear();
+            CMBTIPOSERVICO->addItems({QStringLiteral("INTERNO"), QStringLiteral("EXTERNO")});
+            CMBTIPOSERVICO->setCurrentIndex(-1);
+            CMBPRESTA->clear();
+            CMBPRESTA->addItems({QStringLiteral("FUNCIONARIO"), QStringLiteral("PRESTADOR SERVIÇO"),
+                                 QStringLiteral("TRANSPORTADORA")});
+            CMBPRESTA->setCurrentIndex(0);
+            const QString destino = CMBDESTINATARIO->currentText();
+            CARREGAR_DESTINATARIOS();
+            CMBDESTINATARIO->setEditText(destino);
+        }
+    });
+}
+
+void SIS_FRMGERSERV::MOSTRAR_BOTOES() {
+    tratar("S-0222-00005", "MOSTRAR_BOTOES", [&] {
+        for (QPushButton *b : {BTALTERAR, BtImp, BTANOTAR, BTEXCLUIR, BTARQUIVAR, BTLER, BtSair, BTENVIAR, BTGERENTE})
+            b->hide();
+        const QString m = LBLPROCESSO;
+        if (m == QStringLiteral("INICIAR")) {
+            BtSair->show();
+            // A new message is written from the start.
+            BTANOTAR->show();
+        } else if (m == QStringLiteral("ANOTAR") || m == QStringLiteral("GERENTE")) {
+            BTENVIAR->show();
+            BTCANCELAR->show();
+        }
+    });
+}
+
+void SIS_FRMGERSERV::MOSTRAR_OBJETOS() {
+    tratar("S-0222-00006", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->hide();
+        CMBOPCAO->hide();
+        CMBORDENAR->hide();
+        LBLAJUDA->hide();
+        GRIDDADOS->hide();
+        TABGERAL->hide();
+        const QString m = LBLPROCESSO;
+        if (m == QStringLiteral("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+            LBLAJUDA->show();
+            GRIDDADOS->show();
+        } else if (m == QStringLiteral("INFORMAR")) {
+            // The list of the user's messages, with its status and sort lists.
+            FRAOPCAO->show();
+            CMBOPCAO->show();
+            CMBORDENAR->show();
+            TABGERAL->show();
+            for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, i == 2);
+            FRAGERENTE->hide();
+            GRIDGERSERV->show();
+            TABGERAL->setTab(2);
+            CARREGAR_GRIDGERSERV();
+        } else if (m == QStringLiteral("ANOTAR") || m == QStringLiteral("GERENTE")) {
+            TABGERAL->show();
+            for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, i < 2 || m == QStringLiteral("GERENTE"));
+            for (QWidget *w : std::initializer_list<QWidget *>{FRAASSUNTO, FRAANOTAR, FRAREDACAO})
+                w->setEnabled(true);
+            FRAMSG->hide();
+            FRAGERENTE->setVisible(m == QStringLiteral("GERENTE"));
+            CMBTAREFA->setEnabled(true);
+            TABGERAL->setTab(m == QStringLiteral("GERENTE") ? 2 : 1);
+        }
+    });
+}
+
+void SIS_FRMGERSERV::aoEscolherOperacao(qint32) {
+    // Every operation of the screen opens the user's message list.
+    tratar("S-0222-00009", "CMBSEL_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMGERSERV::mouseReleaseEvent(QMouseEvent *e) {
+    if (e->button() == Qt::RightButton) MNU_FRMCADTAREFA->popup(e->globalPosition().toPoint());
+    Tela::mouseReleaseEvent(e);
+}
+
+void SIS_FRMGERSERV::CONSISTE() {
+    tratar("S-0222-00007", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
+        if (CMBDESTINATARIO->currentText().isEmpty()) {
+            MsgBox(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"));
+            FLAG_CONSISTE = QStringLiteral("VER");
+            CMBDESTINATARIO->setFocus();
+        } else if (LBLCODUSER->text().isEmpty()) {
+            MsgBox(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"));
+            FLAG_CONSISTE = QStringLiteral("VER");
+            CMBDESTINATARIO->setFocus();
+        } else if (CMBTAREFA->currentText().isEmpty()) {
+            MsgBox(QStringLiteral("FAVOR INFORMAR A TAREFA  !"), Botoes::Ok, Icone::Informacao, titulo);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            CMBTAREFA->setEnabled(true);
+            CMBTAREFA->setFocus();
+        } else if (TXTASSUNTO->text().isEmpty()) {
+            MsgBox(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), Botoes::Ok, Icone::Informacao, titulo);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            TXTASSUNTO->setFocus();
+        }
+    });
+}
+
+QString SIS_FRMGERSERV::urgencia() const {
+    if (OPTSTATUSI->isChecked()) return QStringLiteral("IMEDIATO");
+    if (OPTSTATUSN->isChecked()) return QStringLiteral("NORMAL");
+    if (OPTSTATUSU->isChecked()) return QStringLiteral("URGENTE");
+    return {};
+}
+
+void SIS_FRMGERSERV::GRAVAR_GERSERV() {
+    tratar("S-0222-00028", "GRAVAR_GERSERV ", [&] {
+        const qint64 usuario = qint64(usuarioSessao());
+        if (LBLPROCESSO == QStringLiteral("INCLUIR")) {
+            // The sender is the logged-in user; the number comes from the insert.
+            const QString remetente = nomeUsuario(qint32(usuario));
+            Conexao &c = banco(KORVANDE);
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, "
+                "NOME_USUARIO, NOME_EMITENTE, CUS, SPS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 850)");
+            c.executar(TEXTO_SQL,
+                       {textoOuNulo(urgencia()), remetente,
+                        DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                                   : DATA_SISTEMA_SQL,
+                        horaAtual(), numeroOuNulo(LBLCODUSER->text()), textoOuNulo(CMBTIPOSERVICO->currentText()),
+                        textoOuNulo(CMBACAO->currentText()), numeroOuNulo(LBLCODTAREFA->text()),
+                        textoOuNulo(TXTASSUNTO->text()), textoOuNulo(CMBDESTINATARIO->currentText()), remetente,
+                        usuario});
+            NR_GERSERV_ATUAL = c.ultimoIdDe(QStringLiteral("SIS_GERSERV"));
+            FECHAR_CONEXAO();
+            return;
+        }
+        const int sps = LBLPROCESSO == QStringLiteral("LER") ? 851 : LBLPROCESSO == QStringLiteral("ARQUIVAR") ? 852 : 0;
+        if (!sps) return;
+        // Only the addressee marks his own message.
+        Conexao &c = banco(KORVANDE);
+        TEXTO_SQL = QStringLiteral("UPDATE SIS_GERSERV SET SPS = ? WHERE NR_GERSERV = ? AND CF = ?");
+        c.executar(TEXTO_SQL, {sps, NR_GERSERV_ATUAL, usuario});
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMGERSERV::MOSTRAR_DADOS() {
+    tratar("S-0222-00012", "MOSTRAR_DADOS", [&] {
+        const int r = GRIDGERSERV->Row();
+        if (r >= 1 && r < GRIDGERSERV->Rows()) NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
+        Conexao &c = banco(KORVANDE);
+        TEXTO_SQL = QStringLiteral("SELECT G.*, T.NOME_TAREFA FROM SIS_GERSERV G LEFT JOIN SIS_TAREFA T ON "
+                                   "T.CODIGO_TAREFA = G.CODIGO_TAREFA WHERE G.NR_GERSERV = ? AND G.CF = ?");
+        Recordset rs(&c, TEXTO_SQL, {NR_GERSERV_ATUAL, qint64(usuarioSessao())});
+        if (!rs.EOF_()) {
+            const QString st = rs.texto(QStringLiteral("STATUS"));
+            OPTSTATUSI->setChecked(st == QStringLiteral("IMEDIATO"));
+            OPTSTATUSN->setChecked(st == QStringLiteral("NORMAL"));
+            OPTSTATUSU->setChecked(st == QStringLiteral("URGENTE"));
+            LBLREDATOR->setText(rs.texto(QStringLiteral("NOME_REDATOR")));
+            LBLEMITENTE->setText(rs.texto(QStringLiteral("NOME_EMITENTE")));
+            LBLDATA->setText(QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
+                                 .toString(QStringLiteral("dd/MM/yyyy")));
+            LBLHORA->setText(rs.texto(QStringLiteral("HORA")));
+            LBLCODUSER->setText(rs.texto(QStringLiteral("CF")));
+            CMBDESTINATARIO->setEditText(rs.texto(QStringLiteral("NOME_USUARIO")));
+            CMBTIPOSERVICO->setEditable(true);
+            CMBTIPOSERVICO->setEditText(rs.texto(QStringLiteral("TP_SERV")));
+            CMBACAO->setEditable(true);
+            CMBACAO->setEditText(rs.texto(QStringLiteral("ACAO")));
+            LBLASSUNTO->setText(rs.texto(QStringLiteral("ACAO")));
+            LBLCODTAREFA->setText(rs.texto(QStringLiteral("CODIGO_TAREFA")));
+            if (!rs.nulo(QStringLiteral("NOME_TAREFA"))) CMBTAREFA->setEditText(rs.texto(QStringLiteral("NOME_TAREFA")));
+            if (!rs.texto(QStringLiteral("TEXTO")).isEmpty()) TXTASSUNTO->setText(rs.texto(QStringLiteral("TEXTO")));
+            m_remetente = rs.nulo(QStringLiteral("CUS")) ? 0 : rs.numero(QStringLiteral("CUS"));
+            m_nomeRemetente = rs.texto(QStringLiteral("NOME_EMITENTE"));
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        TABGERAL->show();
+        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, i < 2);
+        FRAMSG->show();
+        FRAHELP->show();
+        for (QWidget *w : std::initializer_list<QWidget *>{FRAANOTAR, FRAREDACAO, FRAASSUNTO}) {
+            w->show();
+            w->setEnabled(false);
+        }
+        FRAMSG->setEnabled(false);
+        TABGERAL->setTab(1);
+        BTENVIAR->hide();
+        BTCANCELAR->show();
+        BTALTERAR->hide();
+        BTLER->hide();
+        BTEXCLUIR->show();
+        BTARQUIVAR->setVisible(CMBOPCAO->currentText() != QStringLiteral("SERVIÇO ARQUIVADO"));
+        // The message can be answered to its sender.
+        BTANOTAR->setVisible(m_remetente > 0);
+    });
+}
+
+void SIS_FRMGERSERV::AJUSTAR_GRIDGERSERV() {
+    tratar("S-0222-00027", "AJUSTAR_GRIDGERSERV", [&] {
+        BtImp->hide();
+        const auto C = Alinhamento::Centro;
+        montarGrade(GRIDGERSERV, {{"STATUS", 1000, C},
+                                  {"EMITENTE", 4000, C},
+                                  {"DATA EMISSÃO", 1500, C},
+                                  {"HORA", 1000, C},
+                                  {"AÇÃO", 2000, C},
+                                  {"SITUACÃO", 2500, C},
+                                  {"REDATOR", 2500, C},
+                                  {"TAREFA", 2500, C}});
+        GRIDGERSERV->show();
+    });
+}
+
+void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
+    tratar("S-0222-00026", "CARREGAR_GRIDGERSERV", [&] {
+        if (GRIDGERSERV->Rows() > 1 || GRIDGERSERV->Cols() != 8) AJUSTAR_GRIDGERSERV();
+        const QString op = CMBOPCAO->currentText();
+        QString onde;
+        if (op == QStringLiteral("SERVIÇO NOVO"))
+            onde = QStringLiteral(" AND SPS = 850");
+        else if (op == QStringLiteral("SERVIÇO LIDOS"))
+            onde = QStringLiteral(" AND SPS = 851");
+        else if (op == QStringLiteral("SERVIÇO ARQUIVADO"))
+            onde = QStringLiteral(" AND SPS = 852");
+        else if (op == QStringLiteral("SERVIÇO PENDENTE"))
+            onde = QStringLiteral(" AND (SPS IS NULL OR SPS <> 852)");
+        const QString ord = CMBORDENAR->currentText();
+        QString ordem;
+        if (ord == QStringLiteral("NOME"))
+            ordem = QStringLiteral(" ORDER BY NOME_EMITENTE");
+        else if (ord == QStringLiteral("EMITENTE"))
+            ordem = QStringLiteral(" ORDER BY NOME_REDATOR");
+        else if (ord == QStringLiteral("EMISSÃO"))
+            ordem = QStringLiteral(" ORDER BY DT_EM");
+        Conexao &c = banco(KORVANDE);
+        TEXTO_SQL = QStringLiteral("SELECT * FROM SIS_GERSERV WHERE CF = ?") + onde + ordem;
+        Recordset rs(&c, TEXTO_SQL, {qint64(usuarioSessao())});
+        QVector<QVector<QString>> linhas;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            QVector<QString> l(8);
+            l[0] = rs.texto(QStringLiteral("STATUS"));
+            l[1] = rs.texto(QStringLiteral("NOME_EMITENTE"));
+            l[2] = QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
+                       .toString(QStringLiteral("dd/MM/yyyy"));
+            l[3] = rs.texto(QStringLiteral("HORA"));
+            l[4] = rs.texto(QStringLiteral("ACAO"));
+            const QString sps = rs.texto(QStringLiteral("SPS"));
+            l[5] = sps == QStringLiteral("850") ? QStringLiteral("NOVA MENSAGEM")
+                   : sps == QStringLiteral("851") ? QStringLiteral("MSG LIDA")
+                                                  : QString();
+            l[6] = rs.texto(QStringLiteral("NOME_REDATOR"));
+            l[7] = rs.texto(QStringLiteral("NR_GERSERV"));
+            linhas.append(l);
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        const bool achou = !linhas.isEmpty();
+        static const QHash<QString, QPair<QString, QString>> CAPTIONS = {
+            {QStringLiteral("SERVIÇO NOVO"),
+             {QStringLiteral("TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"),
+              QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO NOVO NO MOMENTO")}},
+            {QStringLiteral("SERVIÇO LIDOS"),
+             {QStringLiteral("TEM MENSAGEM LIDAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"),
+              QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO LIDAS DISPONIVEL NO MOMENTO")}},
+            {QStringLiteral("SERVIÇO ARQUIVADO"),
+             {QStringLiteral("TEM MENSAGEM ARQUIVADAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"),
+              QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO ARQUIVADO NO MOMENTO")}},
+            {QStringLiteral("SERVIÇO PENDENTE"),
+             {QStringLiteral("TEM MENSAGEM PENDENTE PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"),
+              QStringLiteral("GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO")}},
+        };
+        QPalette p = LBLTELA->palette();
+        p.setColor(QPalette::Window, achou ? QColor(192, 255, 192) : QColor(255, 192, 192));
+        LBLTELA->setPalette(p);
+        if (CAPTIONS.contains(op)) LBLTELA->setText(achou ? CAPTIONS[op].first : CAPTIONS[op].second);
+        if (achou) {
+            preencherGrade(GRIDGERSERV, std::move(linhas));
+            GRIDGERSERV->show();
+            BtImp->show();
+        }
+    });
+}
+
+void SIS_FRMGERSERV::CMBOPCAO_Click() {
+    tratar("S-0222-00014", "CMBOPCAO_Click", [&] {
+        if (CMBOPCAO->currentText().isEmpty()) return;
+        if (GRIDGERSERV->Rows() > 1) AJUSTAR_GRIDGERSERV();
+        CARREGAR_GRIDGERSERV();
+    });
+}
+
+void SIS_FRMGERSERV::GRIDGERSERV_DblClick() {
+    tratar("S-0222-00032", "GRIDGERSERV_DblClick", [&] {
+        if (GRIDGERSERV->Rows() <= 1) return;
+        const int r = GRIDGERSERV->Row();
+        if (r < 1) return;
+        FRAMSG->show();
+        NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
+        LBLEMITENTE->setText(GRIDGERSERV->TextMatrix(r, 1));
+        LBLASSUNTO->setText(GRIDGERSERV->TextMatrix(r, 4));
+        LBLDATA->setText(GRIDGERSERV->TextMatrix(r, 2));
+        LBLHORA->setText(GRIDGERSERV->TextMatrix(r, 3));
+        LBLREDATOR->setText(GRIDGERSERV->TextMatrix(r, 6));
+        const QString op = CMBOPCAO->currentText();
+        BTLER->show();
+        if (op == QStringLiteral("SERVIÇO ARQUIVADO")) {
+            BTEXCLUIR->show();
+            BTARQUIVAR->hide();
+        } else if (op != QStringLiteral("SERVIÇO NOVO")) {
+            BTEXCLUIR->show();
+            BTARQUIVAR->show();
+        }
+        BTANOTAR->hide();
+    });
+}
+
+void SIS_FRMGERSERV::abrirNovaMensagem() {
+    LBLPROCESSO = QStringLiteral("ANOTAR");
+    INICIAR_TELA();
+}
+
+void SIS_FRMGERSERV::BTANOTAR_Click() {
+    tratar("S-0222-00025", "BTANOTAR_Click", [&] {
+        // From a message that is read, the answer goes to its sender.
+        const bool resposta = LBLPROCESSO == QStringLiteral("LER") && m_remetente > 0;
+        const qint64 para = m_remetente;
+        const QString nome = m_nomeRemetente;
+        if (resposta) {
+            LIMPAR_CAMPOS();
+            OPTSTATUSN->setChecked(true);
+        }
+        abrirNovaMensagem();
+        if (resposta) {
+            CMBDESTINATARIO->setEditText(nome);
+            LBLCODUSER->setText(QString::number(para));
+        }
+    });
+}
+
+void SIS_FRMGERSERV::BTGERENTE_Click() {
+    tratar("S-0222-00035", "BTGERENTE_Click", [&] {
+        LBLPROCESSO = QStringLiteral("GERENTE");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMGERSERV::BTALTERAR_Click() {
+    tratar("S-0222-00104", "BtAlterar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMGERSERV::BTENVIAR_Click() {
+    tratar("S-0222-00030", "BTENVIAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INCLUIR");
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+        GRAVAR_GERSERV();
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMGERSERV::BTLER_Click() {
+    tratar("S-0222-00011", "BTLER_Click ", [&] {
+        LBLPROCESSO = QStringLiteral("LER");
+        GRAVAR_GERSERV();
+        MOSTRAR_DADOS();
+        GRIDGERSERV->hide();
+        BTEXCLUIR->show();
+        BtImp->show();
+        BTARQUIVAR->show();
+        BTALTERAR->hide();
+        BTCANCELAR->show();
+        BTLER->hide();
+        BTENVIAR->hide();
+    });
+}
+
+void SIS_FRMGERSERV::BTARQUIVAR_Click() {
+    tratar("S-0222-00002", "BTARQUIVAR_Click", [&] {
+        LBLPROCESSO = QStringLiteral("ARQUIVAR");
+        GRAVAR_GERSERV();
+        CARREGAR_GRIDGERSERV();
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMGERSERV::BTEXCLUIR_Click() {
+    tratar("S-0222-00105", "BTEXCLUIR_Click", [&] {
+        if (MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), Botoes::SimNao, Icone::Nenhum,
+                   QStringLiteral("ATENÇÃO")) == Resposta::Sim) {
+            // Only the addressee deletes his own message.
+            Conexao &c = banco(KORVANDE);
+            TEXTO_SQL = QStringLiteral("DELETE FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?");
+            c.executar(TEXTO_SQL, {NR_GERSERV_ATUAL, qint64(usuarioSessao())});
+            FECHAR_CONEXAO();
+        }
+        CARREGAR_GRIDGERSERV();
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMGERSERV::BTCANCELAR_Click() {
+    tratar("S-0222-00101", "BTCancelar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMGERSERV::BtSair_Click() {
+    tratar("S-0222-00102", "BtSair_Click", [&] { descarregar(); });
+}
+
+void SIS_FRMGERSERV::BTTAREFA_Click() {
+    // The register refills CMBTAREFA when it closes.
+    abrirTela(QStringLiteral("SIS_FRMCADASTRO_TAREFA"));
+}
+
+void SIS_FRMGERSERV::CMBDESTINATARIO_Click() {
+    tratar("S-0222-00021", "CmbDestinatario_Click", [&] {
+        if (CMBDESTINATARIO->currentText().isEmpty()) return;
+        Conexao &c = banco(KORVANDE);
+        TEXTO_SQL = QStringLiteral("SELECT CUS FROM SIS_SRS_USUARIO WHERE NOME = ? AND SIT_REG = 'E'");
+        Recordset rs(&c, TEXTO_SQL, {CMBDESTINATARIO->currentText()});
+        if (!rs.EOF_()) LBLCODUSER->setText(rs.texto(QStringLiteral("CUS")));
+        rs.Close();
+        FECHAR_CONEXAO();
+        LBLTELA->setText(QStringLiteral("SELECIONE O TIPO DE SERVIÇO -INTERNO OU EXTERNO"));
+    });
+}
+
+void SIS_FRMGERSERV::CMBTIPOSERVICO_Click() {
+    tratar("S-0222-00042", "CMBTIPOSERVIÇO_Click", [&] {
+        const QString t = CMBTIPOSERVICO->currentText();
+        if (t.isEmpty()) return;
+        CMBACAO->clear();
+        if (t == QStringLiteral("INTERNO"))
+            CMBACAO->addItems({QStringLiteral("SERVIÇO INTERNO"), QStringLiteral("ENTRAR CONTATO ")});
+        else if (t == QStringLiteral("EXTERNO"))
+            CMBACAO->addItems({QStringLiteral("RETIRAR PEDIDO DE COMPRA"), QStringLiteral("ENTREGAR/RETIRAR RMA")});
+        CMBACAO->addItem(QStringLiteral("OUTROS"));
+        CMBACAO->setCurrentIndex(-1);
+        FRAREDACAO->show();
+        LBLTELA->setText(QStringLiteral("SELECIONE A AÇÃO A EXECUTAR"));
+    });
+}
+
+void SIS_FRMGERSERV::CMBACAO_Click() {
+    tratar("S-0222-00039", "CMBAÇÃO_Click", [&] {
+        const QString a = CMBACAO->currentText();
+        if (a.isEmpty()) return;
+        for (QWidget *w : std::initializer_list<QWidget *>{FRARAZAOSOCIAL, FRACONTATO, FRAASSUNTO, CMBSERVSEL, FRAPEDIDO,
+                                                           FRASERVICOINTERNO})
+            w->hide();
+        const QString t = CMBTIPOSERVICO->currentText();
+        if (t == QStringLiteral("INTERNO")) {
+            if (a == QStringLiteral("SERVIÇO INTERNO")) {
+                FRASERVICOINTERNO->setTitle(QStringLiteral("SERVIÇO INTERNO"));
+                LBLINTERNO->setText(QString::fromUtf8(INSTRUCAO));
+                FRAASSUNTO->show();
+                FRASERVICOINTERNO->show();
+            } else if (a == QStringLiteral("ENTRAR CONTATO ")) {
+                FRARAZAOSOCIAL->show();
+                FRAASSUNTO->show();
+            }
+        } else if (t == QStringLiteral("EXTERNO")) {
+            CMBSERVSEL->show();
+            CMBSERVSEL->clear();
+            if (a == QStringLiteral("RETIRAR PEDIDO DE COMPRA"))
+                CMBSERVSEL->addItems({QStringLiteral("PEDIDO COMPRA"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE")});
+            else if (a == QStringLiteral("ENTREGAR/RETIRAR RMA"))
+                CMBSERVSEL->addItems({QStringLiteral("RMA"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE")});
+            CMBSERVSEL->setCurrentIndex(-1);
+        }
+        if (a == QStringLiteral("OUTROS")) {
+            CMBSERVSEL->hide();
+            FRASERVICOINTERNO->setTitle(QStringLiteral("OUTROS"));
+            FRASERVICOINTERNO->show();
+            LBLINTERNO->setText(QString::fromUtf8(INSTRUCAO));
+            FRAASSUNTO->show();
+        }
+        // A task fixed by an earlier service item is free again for a task of this action.
+        if (!FRAASSUNTO->isHidden()) CMBTAREFA->setEnabled(true);
+        FRAREDACAO->show();
+        LBLTELA->setText(QStringLiteral("SELECIONE A TAREFA A EXECUTAR"));
+    });
+}
+
+void SIS_FRMGERSERV::CMBSERVSEL_Click() {
+    tratar("S-0222-00040", "CMBSERVSEL_Click ", [&] {
+        const QString item = CMBSERVSEL->currentText();
+        if (item.isEmpty()) return;
+        TXTPEDIDO->clear();
+        FRARAZAOSOCIAL->hide();
+        FRAASSUNTO->hide();
+        FRAPEDIDO->hide();
+        CMBTAREFA->setEditText(CMBACAO->currentText());
+        CMBTAREFA_Click();
+        CMBTAREFA->setEnabled(false);
+        const QString a = CMBACAO->currentText();
+        const bool pedidoOuRma = a == QStringLiteral("RETIRAR PEDIDO DE COMPRA") || a == QStringLiteral("ENTREGAR/RETIRAR RMA");
+        if ((a == QStringLiteral("RETIRAR PEDIDO DE COMPRA") && item == QStringLiteral("PEDIDO COMPRA")) ||
+            (a == QStringLiteral("ENTREGAR/RETIRAR RMA") && item == QStringLiteral("RMA"))) {
+            FRAPEDIDO->show();
+            // The message text stays at hand: a message is not saved without it.
+            FRAASSUNTO->show();
+            TXTPEDIDO->setFocus();
+        } else if (pedidoOuRma && (item == QStringLiteral("FORNECEDOR") || item == QStringLiteral("FABRICANTE"))) {
+            FRARAZAOSOCIAL->show();
+            CMBTIPO->setCurrentText(item);
+            FRAASSUNTO->show();
+        }
+    });
+}
+
+void SIS_FRMGERSERV::CMBTAREFA_Click() {
+    tratar("S-0222-00041", "CMBTAREFA_Click", [&] {
+        if (CMBTAREFA->currentText().isEmpty()) return;
+        LBLCODTAREFA->setText(QString::number(BUSCAR_CODIGO(CMBTAREFA->currentText(), QStringLiteral("SIS_TAREFA"),
+                                                            QStringLiteral("NOME_TAREFA"), QStringLiteral("CODIGO_TAREFA"))));
+    });
+}
+
+void SIS_FRMGERSERV::IMPRESSAO() {
+    tratar("S-0222-00009", "IMPRESSAO", [&] {
+        const Resposta r = MsgBox(QStringLiteral("DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?"), Botoes::SimNao, Icone::Nenhum,
+                                  QStringLiteral("Atenção"));
+        BtImp->hide();
+        if (r == Resposta::Sim) GRAVAR_IMPRGERSERV();
+    });
+}
+
+void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV() {
+    tratar("S-0222-00010", "GRAVAR_IMPRGERSERV ", [&] {
+        // The buffer's rows belong to the user who prints: only his are emptied.
+        const qint64 usuario = qint64(usuarioSessao());
+        Conexao &c = banco(KORVANDE);
+        Transacao t(c);
+        c.executar(QStringLiteral("DELETE FROM IMPRCORREIO WHERE CUS = ?"), {usuario});
+        TEXTO_SQL = QStringLiteral(
+            "INSERT INTO IMPRCORREIO (CUS, NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, "
+            "CF, TEXTO, NOME_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        if (!GRIDGERSERV->isHidden()) {
+            for (int r = 1; r < GRIDGERSERV->Rows(); ++r) {
+                auto cel = [&](int col) { return textoOuNulo(GRIDGERSERV->TextMatrix(r, col)); };
+                c.executar(TEXTO_SQL, {usuario, numeroOuNulo(GRIDGERSERV->TextMatrix(r, 7)), cel(0), cel(1), cel(2),
+                                       cel(3), cel(4),
+                                       GRIDGERSERV->TextMatrix(r, 5) == QStringLiteral("NOVA MENSAGEM") ? QVariant(QStringLiteral("E"))
+                                                                                                         : QVariant(),
+                                       cel(6), QVariant(), QVariant(), QVariant()});
+            }
+        } else {
+            c.executar(TEXTO_SQL, {usuario, NR_GERSERV_ATUAL, textoOuNulo(urgencia()), QVariant(),
+                                   DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                          : DATA_SISTEMA,
+                                   horaAtual(), textoOuNulo(CMBACAO->currentText()), QVariant(),
+                                   nomeUsuario(qint32(usuario)), numeroOuNulo(LBLCODUSER->text()),
+                                   textoOuNulo(TXTASSUNTO->text()), textoOuNulo(CMBDESTINATARIO->currentText())});
+        }
+        t.confirmar();
+        FECHAR_CONEXAO();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,131 @@
+#include "servicedesk/gestor.h"
+
+#include "core/globais.h"
+#include "platform/flexgrid.h"
+#include "session/fluxo_trabalho.h"
+#include "servicedesk/grade.h"
+#include "ui/registro_telas.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+SIS_FRMGESTOR::SIS_FRMGESTOR() {
+    setObjectName(QStringLiteral("SIS_FRMGESTOR"));
+    setWindowTitle(QStringLiteral("GESTOR DE SITEMA"));
+    resize(800, 600);
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    barra->addStretch();
+    auto botao = [&](const char *nome, const char *texto, const char *dica) {
+        QPushButton *b = botaoBarra(this, barra, texto, dica);
+        b->setObjectName(QString::fromUtf8(nome));
+        return b;
+    };
+    BtSalvar = botao("BtSalvar", "&Salvar", "PERMITI GRAVAR OS DADOS CADASTRADOS");
+    BTCancel = botao("BTCancel", "&Cancelar", "CANCELA A OPERAÇAO DE MOMENTTO");
+    BTALTERAR = botao("BTALTERAR", "&Alterar", "ALTERA O ITEN SELECIONADO");
+    BtExcluir = botao("BtExcluir", "&Excluir", "EXCLUI O ITEM SELECIONADO");
+    BtImp = botao("BtImp", "Im&primir", "IMPRIMI OS DADOS DO FORNECEDOR SELECIONADO");
+    BTAJUDA = botao("BTAJUDA", "AJUDA", "ACESSA A TELA DE AJUDA DO SISTEMA ");
+    BTSAIR = botao("BTSAIR", "&Sair", "PERMITI SAIR DA TELA");
+    raiz->addLayout(barra);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    auto *lo = new QHBoxLayout(FRAOPCAO);
+    auto *esq = new QVBoxLayout;
+    LBLSELECAO_ = new QLabel(FRAOPCAO);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    CMBOPCAO->hide();
+    esq->addWidget(LBLSELECAO_);
+    esq->addWidget(CMBSEL);
+    esq->addWidget(CMBOPCAO);
+    lo->addLayout(esq, 1);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
+    lo->addWidget(LBLAJUDA, 1);
+    raiz->addWidget(FRAOPCAO);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    raiz->addWidget(GRIDDADOS, 1);
+
+    MNU_GESTOR = new QMenu(QStringLiteral("MENU"), this);
+    MNU_GESTOR->addAction(QStringLiteral("CADASTRAR GERENTE"), this, [this] { MNU_GESTOR_GER_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    Form_Load();
+}
+
+void SIS_FRMGESTOR::Form_Load() {
+    tratar("S223000", "Form_Load", [&] {
+        TELA_ATUAL = QStringLiteral("GESTOR SISTEMA");
+        TELA_PRONTA = QStringLiteral("NÃO");
+        TELA_ORIGEM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMGESTOR::INICIAR_TELA() {
+    tratar("S223003", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) IDENTIFICAR_FORMULARIO_();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMGESTOR::IDENTIFICAR_FORMULARIO_() {
+    tratar("S223001", "IDENTIFICAR_FORMULARIO", [&] {
+        IDENTIFICAR_FORMULARIO(223);
+        LBLSELECAO_->setText(LBLSELECAO);
+    });
+}
+
+void SIS_FRMGESTOR::MOSTRAR_BOTOES() {
+    tratar("S223005", "MOSTRAR_BOTOES", [&] {
+        for (QPushButton *b : {BTAJUDA, BTCancel, BTSAIR, BtImp, BtSalvar, BtExcluir, BTALTERAR}) b->hide();
+        if (LBLPROCESSO == QStringLiteral("INICIAR"))
+            for (QPushButton *b : {BTAJUDA, BTCancel, BTSAIR}) b->show();
+    });
+}
+
+void SIS_FRMGESTOR::MOSTRAR_OBJETOS() {
+    tratar("S223006", "MOSTRAR_OBJETOS", [&] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->hide();
+        CMBOPCAO->hide();
+        GRIDDADOS->hide();
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE AS OPCOES E SIGA A TELA DE AJUDA"));
+            LBLAJUDA->show();
+            GRIDDADOS->show();
+            tratar("S223009", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            tratar("S223010", "CARREGAR_GRIDFLUXO_TRABALHO", [&] { CARREGAR_GRIDFLUXO_TRABALHO(GRIDDADOS, 100, 110); });
+        }
+    });
+}
+
+void SIS_FRMGESTOR::aoEscolherOperacao(qint32) {
+    // The chosen process stays in LBLPSE; the screen does nothing more with it.
+}
+
+void SIS_FRMGESTOR::mouseReleaseEvent(QMouseEvent *e) {
+    if (e->button() == Qt::RightButton) MNU_GESTOR->popup(e->globalPosition().toPoint());
+    Tela::mouseReleaseEvent(e);
+}
+
+void SIS_FRMGESTOR::MNU_GESTOR_GER_Click() {
+    tratar("S223011", "MNU_GESTOR_GER_Click", [&] { abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_GERENCIAL")); });
+}
+
+void SIS_FRMGESTOR::BTSAIR_Click() {
+    tratar("S223008", "BtSair_Click ", [&] { descarregar(); });
+}
+
+}  // namespace korv

@@ -1,0 +1,36 @@
+#pragma once
+// Column layouts of the service-desk grids and the small helpers the
+// screens of this area share (session user, typed-case fields, time).
+#include "core/texto.h"
+#include "platform/flexgrid.h"
+
+#include <QString>
+#include <QVector>
+#include <initializer_list>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace korv {
+
+// Clears the grid to its header row and writes the headers, widths and
+// alignments of the columns (the grid's own column description).
+void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas);
+// Replaces the data rows (below the header) with the rows given.
+void preencherGrade(FlexGrid *g, QVector<QVector<QString>> linhas);
+
+// Code of the session's user (the panel's, else the login's) and his name.
+qint32 usuarioSessao();
+QString nomeUsuario(qint32 cus);
+// Every text box and combo under w keeps the case the user types.
+void manterCaixaDigitada(class Tela *t, QWidget *w);
+// A toolbar button of a screen, added to its bar.
+QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, const char *dica = nullptr);
+// A tab page holding one frame, so that the frame can be shown and hidden
+// inside its page without standing over the other pages.
+QWidget *paginaDaAba(QWidget *frame);
+// Time of day as "HH:MM:SS".
+QString horaAtual();
+
+}  // namespace korv

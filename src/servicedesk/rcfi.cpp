@@ -1,0 +1,484 @@
+#include "servicedesk/rcfi.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/globais.h"
+#include "core/textos_status.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "servicedesk/arvore_processos.h"
+#include "session/fluxo_trabalho.h"
+#include "servicedesk/grade.h"
+#include "session/rcfi_log.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const ArvoreProcessos::Perfil PERFIL_RCFI{"TOPICOS -TPAST",
+                                          {"S-0224-00021", "S-0224-00020", "S-0224-00019", "S-0224-00022"},
+                                          true,
+                                          true};
+
+// The stage boxes and the captions above them.
+struct Estagio {
+    const char *nome;
+    const char *legenda;  // empty: under the caption of the box before
+};
+const Estagio ESTAGIOS[18] = {
+    {"LBLMS_RECBTO", "RECBTO"},
+    {"LBLMS_RMR", "RMR"},
+    {"LBLMS_CTRLP_RMR", "CTRLP"},
+    {"LBLMS_CTRLP_INSP", ""},
+    {"LBLMS_TECNICO", "TÉCNICO"},
+    {"LBLMS_STEC", "S.TÉC"},
+    {"LBLMS_CTRLQ", "CTRLQ"},
+    {"LBLMS_CTRLP_RME", "CTRLP"},
+    {"LBLMS_RME", "RME"},
+    {"LBLMS_EMBALAGEM_RME", "EMBALAGEM"},
+    {"LBLMS_EMBALAGEM_EMBALAR", ""},
+    {"LBLMS_EMBALAGEM_ENVIARRME", ""},
+    {"LBLMS_EXPEDICAO", "EXPEDIÇÃO"},
+    {"LBLMS_NF_EMISSAO", "NOTA FISCAL"},
+    {"LBLMS_NF_REGISTRO", ""},
+    {"LBLMS_NF_LIBERAR", ""},
+    {"LBLMS_CTRLSAIDA_COL_ENTREGA", "CTRLSAIDA"},
+    {"LBLMS_NF_CTRLSAIDA", ""},
+};
+
+void pintar(QLabel *l, const QColor &c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, c);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+SIS_FRMRCFI::SIS_FRMRCFI() {
+    setObjectName(QStringLiteral("SIS_FRMRCFI"));
+    setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
+    resize(960, 720);
+    auto *raiz = new QVBoxLayout(this);
+
+    auto *barra = new QHBoxLayout;
+    BTCONFIRMAR = new QPushButton(QStringLiteral("Confirmar"), this);
+    BTCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
+    BTSAIR = new QPushButton(QStringLiteral("&Sair"), this);
+    barra->addStretch();
+    for (QPushButton *b : {BTCONFIRMAR, BTCANCELAR, BTSAIR}) {
+        b->setAutoDefault(false);
+        barra->addWidget(b);
+    }
+    raiz->addLayout(barra);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    auto *lo = new QGridLayout(FRAOPCAO);
+    LBLSELECAO_ = new QLabel(FRAOPCAO);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    FRACONTROLE = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), FRAOPCAO);
+    LBLMOSTRAR = new QLabel(QStringLiteral("PROTOCOLO"), FRACONTROLE);
+    TXTNUMERO = new QLineEdit(FRACONTROLE);
+    TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TXTNUMERO));
+    auto *lc = new QHBoxLayout(FRACONTROLE);
+    lc->addWidget(LBLMOSTRAR);
+    lc->addWidget(TXTNUMERO);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
+    lo->addWidget(LBLSELECAO_, 0, 0);
+    lo->addWidget(CMBSEL, 1, 0);
+    lo->addWidget(CMBOPCAO, 2, 0);
+    lo->addWidget(FRACONTROLE, 1, 1, 2, 1);
+    lo->addWidget(LBLAJUDA, 0, 1);
+    raiz->addWidget(FRAOPCAO);
+
+    TABGERAL = new TabStrip(this);
+    FRADADOS = new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"));
+    auto *ld = new QVBoxLayout(FRADADOS);
+    auto *lt = new QHBoxLayout;
+    lt->addWidget(new QLabel(QStringLiteral("RCFI-SOLICITAÇÃO"), FRADADOS));
+    CMBTIPOSOLICITACAO = new QComboBox(FRADADOS);
+    CMBTIPOSOLICITACAO->setEditable(true);
+    CMBTIPOSOLICITACAO->setInsertPolicy(QComboBox::NoInsert);
+    lt->addWidget(CMBTIPOSOLICITACAO, 1);
+    ld->addLayout(lt);
+    auto *tipos = new QGridLayout;
+    const char *const TIPOS[3][2] = {
+        {"IMPLANTAR", "IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE NÃO ESTEJA "
+                      "VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "},
+        {"CORRIGIR", "CORRIGIR-ESTE TIPO DE PROTOCOLO SERVE PARA INFORMAR UM ERRO OCORRIDO NO SISTEMA E RELATAR O FATO "
+                     "PARA SER CORRIGIDO"},
+        {"ORIENTAR", "ORIENTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO SOLICITAR UMA ORIENTAÇÃO SOBRE O PROCESSO "
+                     "REFERIDO NO RELATORIO"}};
+    for (int i = 0; i < 3; ++i) {
+        tipos->addWidget(new QLabel(QString::fromUtf8(TIPOS[i][0]), FRADADOS), i, 0, Qt::AlignTop);
+        auto *ex = new QLabel(QString::fromUtf8(TIPOS[i][1]), FRADADOS);
+        ex->setWordWrap(true);
+        tipos->addWidget(ex, i, 1);
+    }
+    tipos->setColumnStretch(1, 1);
+    tipos->setVerticalSpacing(2);
+    ld->addLayout(tipos);
+    FRAPESQUISA_RCFI = new QGroupBox(FRADADOS);
+    auto *lp = new QVBoxLayout(FRAPESQUISA_RCFI);
+    auto *lm = new QHBoxLayout;
+    lm->addWidget(new QLabel(QStringLiteral("MODULO SISTEMA ONDE OCORREU FATO.:"), FRAPESQUISA_RCFI));
+    CMBMODULO = new QComboBox(FRAPESQUISA_RCFI);
+    CMBMODULO->setEditable(true);
+    CMBMODULO->setInsertPolicy(QComboBox::NoInsert);
+    lm->addWidget(CMBMODULO, 1);
+    lp->addLayout(lm);
+    ARVORE = new ArvoreProcessos(this, PERFIL_RCFI, FRAPESQUISA_RCFI);
+    ARVORE->setTitle(QString());
+    ARVORE->setFlat(true);
+    lp->addWidget(ARVORE);
+    ld->addWidget(FRAPESQUISA_RCFI);
+    ld->addStretch(1);
+    LBLAST = ARVORE->LBLAST;
+    LBLTOP = ARVORE->LBLTOP;
+    LBLTPPAST = ARVORE->LBLPRC;
+    LBLPSE_RCFI = ARVORE->LBLPSE;
+    TABGERAL->addTab(paginaDaAba(FRADADOS), QStringLiteral("RCFI"));
+
+    FRASOLICITA = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
+    TXTASSUNTO = new QLineEdit(FRASOLICITA);
+    TXTASSUNTO->setMaxLength(60);
+    TXTDETALHE_ASSUNTO = new QPlainTextEdit(FRASOLICITA);
+    LBLRCFI = new QLabel(QStringLiteral("NOVO"), FRASOLICITA);
+    auto *pri = new QGroupBox(QStringLiteral("PRIORIDADE"), FRASOLICITA);
+    auto *lpri = new QHBoxLayout(pri);
+    OPTPRI_SUPERALTA = new QRadioButton(QStringLiteral("SUPER ALTA"), pri);
+    OPTPRI_MEDIA = new QRadioButton(QStringLiteral("MEDIA"), pri);
+    OPTPRI_ALTA = new QRadioButton(QStringLiteral("ALTA"), pri);
+    OPTPRI_BAIXA = new QRadioButton(QStringLiteral("BAIXA"), pri);
+    for (QRadioButton *o : {OPTPRI_SUPERALTA, OPTPRI_MEDIA, OPTPRI_ALTA, OPTPRI_BAIXA}) lpri->addWidget(o);
+    OPTPRI_BAIXA->setChecked(true);
+    auto *fs = new QFormLayout(FRASOLICITA);
+    fs->addRow(QStringLiteral("ASSUNTO-TITULO BREVE 60caracters"), TXTASSUNTO);
+    fs->addRow(QStringLiteral("DETALHES DO ASSUNTO 256caracters"), TXTDETALHE_ASSUNTO);
+    fs->addRow(QStringLiteral("PROTOCOLO"), LBLRCFI);
+    fs->addRow(pri);
+    TABGERAL->addTab(paginaDaAba(FRASOLICITA), QStringLiteral("DIAGNOSTICO"));
+    FRASOLUCAO = new QGroupBox;
+    TXTSOLUCAO = new QPlainTextEdit(FRASOLUCAO);
+    (new QVBoxLayout(FRASOLUCAO))->addWidget(TXTSOLUCAO);
+    TABGERAL->addTab(paginaDaAba(FRASOLUCAO), QStringLiteral("SOLUÇÃO"));
+    raiz->addWidget(TABGERAL, 1);
+
+    FRAMOSTRA = new QGroupBox(this);
+    auto *lms = new QGridLayout(FRAMOSTRA);
+    lms->setHorizontalSpacing(2);
+    for (int i = 0; i < 18; ++i) {
+        if (*ESTAGIOS[i].legenda) {
+            int n = 1;
+            while (i + n < 18 && !*ESTAGIOS[i + n].legenda) ++n;
+            auto *cap = new QLabel(QString::fromUtf8(ESTAGIOS[i].legenda), FRAMOSTRA);
+            cap->setAlignment(Qt::AlignCenter);
+            lms->addWidget(cap, 0, i, 1, n);
+        }
+        auto *box = new QLabel(FRAMOSTRA);
+        box->setObjectName(QString::fromUtf8(ESTAGIOS[i].nome));
+        box->setMinimumSize(20, 18);
+        pintar(box, i == 5 ? QColor(255, 192, 192) : QColor(255, 128, 128));
+        lms->addWidget(box, 1, i);
+        LBLMS.append(box);
+    }
+    lms->addWidget(new QLabel(QStringLiteral("SPS"), FRAMOSTRA), 2, 0);
+    LBLSTATUSKORVANDE = new QLabel(FRAMOSTRA);
+    pintar(LBLSTATUSKORVANDE, QColor(255, 255, 0));
+    LBLSTATUSPARADO = new QLabel(FRAMOSTRA);
+    pintar(LBLSTATUSPARADO, QColor(255, 128, 0));
+    lms->addWidget(LBLSTATUSKORVANDE, 2, 1, 1, 12);
+    lms->addWidget(LBLSTATUSPARADO, 2, 13, 1, 5);
+    raiz->addWidget(FRAMOSTRA);
+
+    GRIDDADOS = new FlexGrid(this);
+    raiz->addWidget(GRIDDADOS, 1);
+    manterCaixaDigitada(this, this);
+
+    connect(CMBOPCAO, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
+    connect(CMBTIPOSOLICITACAO, &QComboBox::activated, this, [this] { CMBTIPOSOLICITACAO_Click(); });
+    connect(CMBMODULO, &QComboBox::activated, this, [this] { CMBMODULO_Click(); });
+    connect(TXTNUMERO, &QLineEdit::returnPressed, this, [this] { TXTNUMERO_Enter(); });
+    connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] {
+        // The detail box takes at most 255 characters.
+        const QString t = TXTDETALHE_ASSUNTO->toPlainText();
+        if (t.size() > 255) TXTDETALHE_ASSUNTO->setPlainText(t.left(255));
+    });
+    connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] { BTCONFIRMAR_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BtCancelar_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BtSair_Click(); });
+    ARVORE->depois = [this](int nivel) {
+        if (nivel == 0) TABGERAL->setTabVisible(1, false);
+        if (nivel == 3) {
+            TABGERAL->setTabVisible(1, true);
+            FRASOLICITA->show();
+            BTCONFIRMAR->show();
+            TABGERAL->setTab(1);
+        }
+    };
+    Form_Load();
+}
+
+void SIS_FRMRCFI::Form_Load() {
+    tratar("S-0224-00000", "Form_Load", [&] {
+        TELA_PRONTA = QStringLiteral("NÃO");
+        LBLFORMULARIO = QStringLiteral("RCFI");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMRCFI::IDENTIFICAR_FORMULARIO_() {
+    tratar("S-0224-00001", "IDENTIFICAR_FORMULARIO", [&] {
+        IDENTIFICAR_FORMULARIO(224);
+        LBLSELECAO_->setText(LBLSELECAO);
+    });
+}
+
+void SIS_FRMRCFI::INICIAR_TELA() {
+    tratar("S-0224-00002", "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QStringLiteral("INICIAR")) IDENTIFICAR_FORMULARIO_();
+        CARREGAR_COMBO();
+        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMRCFI::CARREGAR_COMBO() {
+    tratar("S-0224-00004", "CARREGAR_COMBO", [&] {
+        if (LBLPROCESSO != QStringLiteral("SOLICITAR")) return;
+        CMBTIPOSOLICITACAO->clear();
+        CMBTIPOSOLICITACAO->addItems({QStringLiteral("CORRIGIR"), QStringLiteral("IMPLANTAR"), QStringLiteral("ORIENTAR")});
+        CMBTIPOSOLICITACAO->setCurrentIndex(-1);
+    });
+}
+
+void SIS_FRMRCFI::MOSTRAR_BOTOES() {
+    tratar("S-0224-00005", "MOSTRAR_BOTOES", [&] {
+        BTSAIR->show();
+        BTCANCELAR->setVisible(LBLPROCESSO != QStringLiteral("INICIAR"));
+        BTCONFIRMAR->hide();
+    });
+}
+
+void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
+    tratar("S-0224-00006", "MOSTRAR_OBJETOS", [&] {
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 FRAOPCAO, CMBOPCAO, FRASOLICITA, FRACONTROLE, LBLAJUDA, FRAMOSTRA, GRIDDADOS, TABGERAL, FRADADOS,
+                 FRAPESQUISA_RCFI, ARVORE->FRAASSUNTO, ARVORE->FRATOPICO, ARVORE->FRAPROCEDIMENTO, ARVORE->FRAPROCESSOS})
+            w->hide();
+        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
+        MOSTRAR_BOTOES();
+        const QString m = LBLPROCESSO;
+        if (m == QStringLiteral("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+            LBLAJUDA->show();
+            tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            GRIDDADOS->show();
+        } else if (m == QStringLiteral("SOLICITAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(
+                QStringLiteral("SELECIONE A OPÇÃO DESEJADA DE RELATORIO E SIGA AS ORIENTAÇOES DA TELA DE AJUDA"));
+            LBLAJUDA->show();
+            TABGERAL->show();
+            TABGERAL->setTabVisible(0, true);
+            FRADADOS->show();
+            FRADADOS->setEnabled(true);
+            TABGERAL->setTab(0);
+        } else if (m == QStringLiteral("INFORMAR")) {
+            FRAOPCAO->show();
+            CMBOPCAO->clear();
+            CMBOPCAO->addItem(QStringLiteral("PROTOCOLO RCFI"));
+            CMBOPCAO->setCurrentIndex(0);
+            CMBOPCAO->setEnabled(false);
+            CMBOPCAO->show();
+            CMBOPCAO_Click();
+            tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            GRIDDADOS->show();
+        } else if (m == QStringLiteral("SEL")) {
+            TABGERAL->show();
+            for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, true);
+            for (QWidget *w : std::initializer_list<QWidget *>{FRADADOS, FRAPESQUISA_RCFI, ARVORE->FRAASSUNTO,
+                                                               ARVORE->FRATOPICO, ARVORE->FRAPROCEDIMENTO,
+                                                               ARVORE->FRAPROCESSOS, FRASOLICITA, FRAMOSTRA})
+                w->show();
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void SIS_FRMRCFI::aoEscolherOperacao(qint32 pse) {
+    tratar("S-0224-00009", "CMBSEL_Click", [&] {
+        if (pse == 2020) LBLPROCESSO = QStringLiteral("SOLICITAR");
+        if (pse == 2021) LBLPROCESSO = QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMRCFI::CMBOPCAO_Click() {
+    tratar("S-0224-00006", "CMBOPCAO_Click", [&] {
+        if (CMBOPCAO->currentText().isEmpty()) return;
+        FRACONTROLE->show();
+        LBLMOSTRAR->setText(CMBOPCAO->currentText());
+        TXTNUMERO->setFocus();
+    });
+}
+
+void SIS_FRMRCFI::CMBTIPOSOLICITACAO_Click() {
+    tratar("S-0224-00007", "CMBTIPOSOLICITACAO_Click", [&] {
+        if (CMBTIPOSOLICITACAO->currentText().isEmpty()) return;
+        CARREGAR_COMBO_MODULO(CMBMODULO);
+        CMBMODULO->setCurrentIndex(-1);
+        ARVORE->carregarAssuntos();
+        FRAPESQUISA_RCFI->show();
+        ARVORE->FRAASSUNTO->show();
+    });
+}
+
+void SIS_FRMRCFI::CMBMODULO_Click() {
+    tratar("S-0224-00024", "CMBMODULO_Click", [&] {
+        if (CMBMODULO->currentText().isEmpty()) return;
+        LBLCMS = BUSCAR_CMS_MODULO(CMBMODULO->currentText()).toString();
+    });
+}
+
+void SIS_FRMRCFI::TXTNUMERO_Enter() {
+    tratar("S-0224-00023", "TXTNUMERO_KeyPress", [&] {
+        if (TXTNUMERO->text().isEmpty()) return;
+        LBLPROCESSO = QStringLiteral("SEL");
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) {
+            TXTNUMERO->clear();
+            TXTNUMERO->setFocus();
+            return;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMRCFI::CONSISTE() {
+    tratar("S-0224-00007", "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        auto falha = [&](const char *msg) {
+            MsgBox(QString::fromUtf8(msg));
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        if (LBLPROCESSO == QStringLiteral("SOLICITAR")) {
+            if (LBLCMS.isEmpty()) return falha("POR FAVOR INFORME O MODULO DO SISTEMA");
+            if (LBLAST->text().isEmpty()) return falha("POR FAVOR INFORME O ASSUNTO DO SISTEMA");
+            if (LBLTOP->text().isEmpty()) return falha("POR FAVOR INFORME O TOPICO DO SISTEMA");
+            if (LBLTPPAST->text().isEmpty()) return falha("POR FAVOR INFORME O PROCEDIMENTO DO SISTEMA");
+            if (LBLPSE_RCFI->text().isEmpty()) return falha("POR FAVOR INFORME O PROCESSO DO SISTEMA");
+            if (TXTASSUNTO->text().isEmpty()) return falha("POR FAVOR INFORME O ASUNTO");
+            if (TXTDETALHE_ASSUNTO->toPlainText().isEmpty()) return falha("POR FAVOR INFORME O DETALHE DO ASSUNTO");
+        } else if (LBLPROCESSO == QStringLiteral("SEL")) {
+            LBLRCFI->clear();
+            Conexao &c = banco(QStringLiteral("KORVANDE"));
+            TEXTO_SQL = QStringLiteral("SELECT RCFI FROM KORVANDE_RCFI WHERE RCFI = ?");
+            Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(TXTNUMERO->text())});
+            const bool achou = !rs.EOF_();
+            if (achou) LBLRCFI->setText(rs.texto(QStringLiteral("RCFI")));
+            rs.Close();
+            FECHAR_CONEXAO();
+            if (!achou)
+                falha(" PROTOCOLO RCFI NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO");
+        }
+    });
+}
+
+void SIS_FRMRCFI::MOSTRAR_DADOS() {
+    tratar("S-0224-00012", "MOSTRAR_DADOS", [&] {
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral(
+            "SELECT ASSUNTO, DETALHE_ASSUNTO, CFS, SPS FROM KORVANDE_RCFI WHERE SIT_REG = 'E' AND RCFI = ?");
+        Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLRCFI->text())});
+        if (!rs.EOF_()) {
+            TXTASSUNTO->setText(rs.texto(QStringLiteral("ASSUNTO")));
+            if (!rs.nulo(QStringLiteral("CFS"))) LBLCFS = rs.texto(QStringLiteral("CFS"));
+            TXTDETALHE_ASSUNTO->setPlainText(rs.texto(QStringLiteral("DETALHE_ASSUNTO")));
+            LBLSPS = rs.texto(QStringLiteral("SPS"));
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        MOSTRAR_STATUS();
+    });
+}
+
+void SIS_FRMRCFI::MOSTRAR_STATUS() {
+    tratar("S-0224-00015", "MOSTRAR_STATUS", [&] {
+        if (!LBLSPS.isEmpty()) LBLSTATUSKORVANDE->setText(BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(LBLSPS.toInt())));
+        // The stage letters of the status's own rule paint the boxes.
+        const QString flags = BUSCAR_ACAO_STATUS_PROCESSO(qint16(LBLSPS.toInt()));
+        for (int i = 0; i < 18 && i < flags.size(); ++i) {
+            const QChar f = flags.at(i);
+            if (f == QLatin1Char('E'))
+                pintar(LBLMS[i], QColor(255, 0, 0));
+            else if (f == QLatin1Char('A'))
+                pintar(LBLMS[i], QColor(0, 192, 0));
+            else if (f == QLatin1Char('L'))
+                pintar(LBLMS[i], QColor(255, 128, 0));
+        }
+        LBLSTATUSPARADO->setText(flags.mid(18, 40));
+        QFont f1 = LBLSTATUSKORVANDE->font();
+        f1.setPointSizeF(LBLSTATUSKORVANDE->text().size() < 55 ? 10 : 8);
+        LBLSTATUSKORVANDE->setFont(f1);
+        if (LBLSTATUSPARADO->text().size() > 20) {
+            QFont f2 = LBLSTATUSPARADO->font();
+            f2.setPointSizeF(8);
+            LBLSTATUSPARADO->setFont(f2);
+        }
+    });
+}
+
+void SIS_FRMRCFI::GRAVAR_RCFI() {
+    tratar("S-0224-00004", "GRAVAR_RCFI", [&] {
+        const qint32 cus = usuarioSessao();
+        LBLRCFI->setText(QString::number(gravarPedidoRcfi(
+            {LBLCMS, LBLCFS, prioridadeRcfi(OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA), TXTASSUNTO->text(),
+             TXTDETALHE_ASSUNTO->toPlainText(), cus > 0 ? QString::number(cus) : QString(),
+             DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL})));
+    });
+}
+
+void SIS_FRMRCFI::BTCONFIRMAR_Click() {
+    tratar("S-0224-00003", "BTCONFIRMAR_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+        GRAVAR_RCFI();
+        MsgBox(QStringLiteral("MUITO OBRIGADO POR UTILIZAR O RCFI , A SUA OPINIÃO E MUITO IMPORTANTE,ANOTE O NR DO SEU "
+                              "PROTOCOLO >>> ") +
+                   LBLRCFI->text() +
+                   QStringLiteral("- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO KORVANDE"),
+               Botoes::Ok, Icone::Informacao, QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA KORVANDE"));
+        BtCancelar_Click();
+    });
+}
+
+void SIS_FRMRCFI::BtCancelar_Click() {
+    tratar("S-0224-00101", "BtCancelar_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMRCFI::BtSair_Click() {
+    tratar("S-0224-00102", "BtSair_Click", [&] { descarregar(); });
+}
+
+}  // namespace korv

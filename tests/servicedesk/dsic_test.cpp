@@ -1,0 +1,296 @@
+// The supervisor's desk: error search grids, protocols raised on errors,
+// positions and conclusion, the PDS road and the printed documents.
+#include "fixture.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "servicedesk/arvore_processos.h"
+#include "servicedesk/dsic.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace korv;
+
+namespace {
+
+class Desk : public teste::DeskTeste {
+protected:
+    void SetUp() override {
+        DeskTeste::SetUp();
+        if (IsSkipped()) return;
+        // A small catalogue branch and three recorded errors, one closed.
+        sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (77, 'ASSUNTO S', 'E')");
+        sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (7701, 77, 'TOPICO T', 'E')");
+        sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (700, 'SIS_FRMTESTE', 2, 'E')");
+        sql("INSERT INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) "
+            "VALUES (77, 7701, 'XYZ', 700, 'E')");
+        sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (7001, 77, 'ABC', 1, 'E')");
+        e1 = erro("S-0700-00001", "CARREGAR_GRIDERRO", 7001, 975, "2026-03-10");
+        e2 = erro("S-0700-00002", "MOSTRAR_DADOS", 99999, 975, "2026-03-11");
+        e3 = erro("S-0700-00003", "GRAVAR", 7001, 999, "2026-03-12");
+        ocorrencia(e1, "PC-A", ana, "2026-03-10");
+        ocorrencia(e1, "PC-B", beto, "2026-03-16");
+        ocorrencia(e3, "PC-A", ana, "2026-03-12");
+    }
+    qint64 erro(const char *cod, const char *rotina, int pse, int sps, const char *dia) {
+        sql("INSERT INTO KORVANDE_ERRO (COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (?, ?, 77, 2, ?, 1, ?, ?, '10:00:00', ?, 'E')",
+            {QString::fromUtf8(cod), pse, QString::fromUtf8(rotina), ana, QString::fromUtf8(dia), sps});
+        return db().ultimoId();
+    }
+    void ocorrencia(qint64 nr, const char *pc, qint32 cus, const char *dia) {
+        sql("INSERT INTO KORVANDE_ERRO_RELDETALHE (NR_ERRO, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, ?, ?, 'ALGUEM', ?, '09:30:00', 'E')",
+            {nr, QString::fromUtf8(pc), cus, QString::fromUtf8(dia)});
+    }
+    void operacao(SIS_FRMDSIC &d, int pse) {
+        const int i = d.CMBSEL->findText(valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString());
+        ASSERT_GE(i, 0);
+        d.CMBSEL->setCurrentIndex(i);
+        d.CMBSEL_Click();
+    }
+    int linhaDoErro(SIS_FRMDSIC &d, qint64 nr) {
+        for (int r = 1; r < d.GRIDERRO->Rows(); ++r)
+            if (d.GRIDERRO->TextMatrix(r, 0) == QString::number(nr)) return r;
+        return -1;
+    }
+    void pesquisarModulo(SIS_FRMDSIC &d) {
+        d.CMBMODULOKORVANDE->setCurrentText(QStringLiteral("ESTOQUE"));
+        d.CMBMODULOKORVANDE_Click();
+        d.BTPESQUISAR_Click();
+    }
+    qint64 e1 = 0, e2 = 0, e3 = 0;
+};
+
+TEST_P(Desk, ErrorSearchListsOpenErrorsWithTheirCatalogueCells) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    EXPECT_EQ(d.LBLPROCESSO, "PESQUISAR");
+    EXPECT_EQ(d.LBLOPERACAO->text(), u"CONTROLE DE CORREÇOES DO SISTEMA KORVANDE"_s);
+    pesquisarModulo(d);
+    ASSERT_EQ(d.GRIDERRO->Rows(), 3);  // the closed error is left out
+    EXPECT_EQ(linhaDoErro(d, e3), -1);
+    const int r = linhaDoErro(d, e1);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 1), "S-0700-00001");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 3), "10/03/2026");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 6), "ESTOQUE");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 7), "SIS_FRMTESTE");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 8), "7001-ABC");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 9), "0077-XYZ");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 10), "7701-TOPICO T");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 11), "0077-ASSUNTO S");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r, 12), u"ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA"_s);
+    // An error whose process is not in the catalogue has empty catalogue cells.
+    const int r2 = linhaDoErro(d, e2);
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(r2, 8), "");
+    EXPECT_EQ(d.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_FALSE(d.BTIMPRIMIR->isHidden());
+    EXPECT_TRUE(d.BTPESQUISAR->isHidden());
+
+    // The error text is matched whole.
+    d.TXTCODIGOERRO->setText(QStringLiteral("CARREGAR"));
+    d.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos().last(), u"Não ocorreu Seleção de Dados !"_s);
+    EXPECT_EQ(d.GRIDERRO->Rows(), 1);
+    EXPECT_FALSE(d.GRIDERRO->isEnabled());
+
+    // A click on an error shows it with its occurrences.
+    d.TXTCODIGOERRO->clear();
+    d.BTPESQUISAR_Click();
+    d.GRIDERRO->setRow(linhaDoErro(d, e1));
+    d.GRIDERRO_Click();
+    EXPECT_EQ(d.LBLPROCESSO, "SEL_ERRO");
+    EXPECT_EQ(d.LBLCOD_ERRO->text(), "S-0700-00001");
+    ASSERT_EQ(d.GRIDDETALHE_ERRO->Rows(), 3);
+    EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 8), "7001-ABC");
+    EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 9), "77-XYZ");
+    EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 6).section(QLatin1Char('-'), 1), "ALGUEM");
+}
+
+TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    pesquisarModulo(d);
+    d.BTIMPRIMIR_Click();
+    EXPECT_TRUE(d.BTIMPRIMIR->isHidden());
+    EXPECT_EQ(dlg->textos().last(), "DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!");
+    EXPECT_TRUE(impressoContem(QStringLiteral("CONSULTA DE ERROS -SISTEMA KORVANDE")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("S-0700-00001")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("Foram selecionados >> 2 Items")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("0051-RDPDFISCALRSNF")));
+    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_TRUE(impressora->paisagem());
+}
+
+TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5454);
+    EXPECT_EQ(d.LBLIDtDSIC, "1");
+    pesquisarModulo(d);
+    d.GRIDERRO->setRow(linhaDoErro(d, e1));
+    d.GRIDERRO_Click();
+    EXPECT_FALSE(d.BtSalvar->isHidden());
+    EXPECT_EQ(d.LBLNR_DSIC->text(), "NOVO");
+    EXPECT_EQ(d.TXTTITULO->text(), "S-0700-00001-CARREGAR_GRIDERRO");
+
+    // The detail is required.
+    d.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos().last(), "POR FAVOR INFORME O DETALHE DA DSIC");
+    EXPECT_EQ(contar("KORVANDE_DSIC"), 0);
+
+    d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha ao carregar a grade"));
+    d.OPTPRI_ALTA->setChecked(true);
+    d.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    const qint64 nr = valor("SELECT MAX(NR_DSIC) FROM KORVANDE_DSIC").toLongLong();
+    QSqlQuery q = sql("SELECT IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, SPS FROM KORVANDE_DSIC");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 7001);
+    EXPECT_EQ(q.value(2).toInt(), 77);
+    EXPECT_EQ(q.value(3).toInt(), 2);
+    EXPECT_EQ(q.value(4).toString(), "S-0700-00001-CARREGAR_GRIDERRO");
+    EXPECT_EQ(q.value(5).toString(), "falha ao carregar a grade");  // the case typed is kept
+    EXPECT_EQ(q.value(6).toInt(), chefe);
+    EXPECT_EQ(textoValor(q.value(7)), "2026-03-17");
+    EXPECT_EQ(q.value(8).toInt(), 948);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), 976);
+    EXPECT_EQ(valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong(), nr);
+    // The sheet carries the new number.
+    EXPECT_TRUE(impressoContem(QStringLiteral("DSIC-SISTEMA KORVANDE18")));
+    EXPECT_TRUE(impressoContem(QString::number(nr)));
+    EXPECT_TRUE(impressoContem(u"CORREÇOES DE ERROS DO SISTEMA KORVANDE - NR ERRO >> "_s + QString::number(e1)));
+    EXPECT_TRUE(impressoContem(QStringLiteral("PRIORIDADE-> ALTA")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("PROCEDIMENTO .:77 - XYZ")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("MODULO DO SISTEMA .:2-ESTOQUE")));
+
+    // Looked up by its number, the protocol shows its error.
+    operacao(d, 5455);
+    d.TXTNUMERO->setText(QStringLiteral("999"));
+    d.TXTNUMERO_Enter();
+    EXPECT_EQ(dlg->textos().last(), u" PROTOCOLO DSIC NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO"_s);
+    EXPECT_TRUE(d.TXTNUMERO->text().isEmpty());
+    d.TXTNUMERO->setText(QString::number(nr));
+    d.TXTNUMERO_Enter();
+    EXPECT_EQ(d.LBLPROCESSO, "SEL");
+    EXPECT_EQ(d.TXTDETALHE_DSIC->toPlainText(), "falha ao carregar a grade");
+    EXPECT_EQ(d.LBLCOD_ERRO->text(), "S-0700-00001");
+    // A CES protocol ends showing its error, whose user, date and time make the issuer line.
+    EXPECT_EQ(d.LBLFCEMISSAO->text(), "ANA-10/03/2026-10:00:00");
+    EXPECT_TRUE(d.CHKFIN->isHidden());
+    d.TXTDETALHE_DSIC->appendPlainText(QStringLiteral(" e mais"));
+    EXPECT_FALSE(d.CHKFIN->isHidden());
+
+    // A conclusion without a position text is refused.
+    d.CHKFIN_Click();
+    EXPECT_FALSE(d.btconcluir->isHidden());
+    EXPECT_TRUE(d.BtSalvar->isHidden());
+    ASSERT_EQ(d.CMBPOSICAO_DSIC->count(), 2);
+    d.CMBPOSICAO_DSIC->setCurrentIndex(1);
+    d.btconcluir_Click();
+    EXPECT_EQ(dlg->textos().last(), u"POR FAVOR INFORME A POSIÇÃO DO DSIC"_s);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO"), 0);
+
+    d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("CORRIGIDO NA VERSAO 2"));
+    d.btconcluir_Click();
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_DSIC WHERE NR_DSIC = ?", {nr}).toInt(), 999);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), 999);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO", "NR_DSIC = ? AND POSICAO_DSIC = 'CORRIGIDO NA VERSAO 2' AND CUS = ?",
+                     {nr, chefe}),
+              1);
+    EXPECT_EQ(valor("SELECT NR_DSIC FROM korvande_doc_pse_processo WHERE PSE = 7001").toLongLong(), nr);
+    EXPECT_EQ(textoValor(valor("SELECT DATA FROM korvande_doc_pse_processo WHERE PSE = 7001")), "2026-03-17");
+
+    // The closed error leaves the search.
+    operacao(d, 5451);
+    pesquisarModulo(d);
+    EXPECT_EQ(linhaDoErro(d, e1), -1);
+    EXPECT_GT(linhaDoErro(d, e2), 0);
+}
+
+TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    auto pds = [&] {
+        d.BTGERARDSIC_Click();
+        EXPECT_EQ(d.LBLPROCESSO, "PDS");
+        d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+        d.ARVORE->CMBDOC_AST_Click();
+        EXPECT_EQ(d.LBLAST->text(), "77");
+        d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+        d.ARVORE->CMBDOC_TOPICO_Click();
+        d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+        d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+        EXPECT_EQ(d.LBLPRC_CSTA->text(), "77");
+        d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
+        d.ARVORE->CMBPROCESSOS_Click();
+        EXPECT_EQ(d.LBLPSE_CSTA->text(), "7001");
+        EXPECT_EQ(d.LBLIDtDSIC, "3");
+        EXPECT_EQ(d.LBLNR_DSIC->text(), "NOVO");
+        EXPECT_EQ(d.TXTTITULO->text(), "ABC");
+        EXPECT_FALSE(d.BTPDS->isHidden());
+        d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+        d.CMBPOSICAO_PDS_Click();
+        EXPECT_EQ(d.LBLIDPSE, "2");
+        d.CHECKDSIC->setChecked(true);
+        d.BTPDS_Click();
+    };
+    pds();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO GERADO COM SUCESSO!!!");
+    EXPECT_EQ(impressora->documentos, 0);
+    const qint64 nr = valor("SELECT NR_DSIC FROM KORVANDE_DSIC WHERE IDtDSIC = 3").toLongLong();
+    ASSERT_GT(nr, 0);
+    EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), 2);
+    EXPECT_EQ(valor("SELECT NR_DSIC FROM korvande_doc_pse_processo WHERE PSE = 7001").toLongLong(), nr);
+    // A second PDS protocol for the same process is refused.
+    pds();
+    EXPECT_EQ(dlg->textos().last(), u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + QString::number(nr));
+    EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
+}
+
+TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (3, 7001, 77, 2, 'ABC', 'EM TESTE', ?, '2026-03-01', '11:12:13', 947, 'E')",
+        {chefe});
+    const qint64 nr = db().ultimoId();
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5456);
+    EXPECT_EQ(d.LBLPROCESSO, "INFORMAR");
+    d.TXTNUMERO->setText(QString::number(nr));
+    d.TXTNUMERO_Enter();
+    ASSERT_EQ(d.LBLPROCESSO, "SEL");
+    EXPECT_EQ(d.LBLIDtDSIC, "3");
+    EXPECT_EQ(d.CMBPROCESSOS->currentText(), "ABC");
+    EXPECT_EQ(d.CMBPOSICAO_PDS->currentText(), "PROCESSO IMPLANTADO");
+    EXPECT_EQ(d.LBLFCEMISSAO->text(), "CHEFE DO SUPORTE-01/03/2026-11:12:13");
+    ASSERT_FALSE(d.BTREIMPRIMIR->isHidden());
+    d.BTREIMPRIMIR_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO REIMPRESSO COM SUCESSO!!!");
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_TRUE(impressoContem(u"IMPLANTAÇÃO DO SISTEMA KORVANDE - NR DSIC >> "_s + QString::number(nr)));
+    EXPECT_TRUE(impressoContem(QStringLiteral("PDS >> ABC")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("STATUS PROCESSO >> PROCESSO IMPLANTADO")));
+    EXPECT_TRUE(impressoContem(QStringLiteral("PROCESSO .:7001-ABC")));
+    EXPECT_TRUE(impressoContem(u"DETALHES DA IMPLANTAÇÃO"_s));
+    EXPECT_TRUE(impressoContem(QStringLiteral("EM TESTE")));
+    EXPECT_FALSE(impressoContem(u"REIMPRESSÃO"_s));
+    EXPECT_FALSE(impressora->paisagem());
+}
+
+TEST_P(Desk, OnlyTheHighestLevelWorksTheDesk) {
+    EXPECT_TRUE(SIS_FRMDSIC::acessoPermitido());
+    entrar(ana);
+    EXPECT_FALSE(SIS_FRMDSIC::acessoPermitido());
+    EXPECT_TRUE(dlg->textos().last().startsWith(QStringLiteral("ACESSO PERMITIDO SOMENTE AO SUPERVISOR")));
+}
+
+KORV_NOS_DOIS_MOTORES(Desk);
+
+}  // namespace

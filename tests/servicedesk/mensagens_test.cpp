@@ -1,0 +1,266 @@
+// Support requests, service messages with their print buffer, and the
+// manager's workflow grid.
+#include "fixture.h"
+#include "platform/flexgrid.h"
+#include "servicedesk/arvore_processos.h"
+#include "servicedesk/gerserv.h"
+#include "servicedesk/gestor.h"
+#include "servicedesk/rcfi.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace korv;
+
+namespace {
+
+class Mensagens : public teste::DeskTeste {
+protected:
+    template <class T>
+    void operacao(T &t, int pse) {
+        const int i = t.CMBSEL->findText(valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString());
+        ASSERT_GE(i, 0);
+        t.CMBSEL->setCurrentIndex(i);
+        t.CMBSEL_Click();
+    }
+    // A message from the user in session to another user.
+    void escrever(qint32 para, const QString &texto) {
+        SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+        g.BTANOTAR_Click();
+        ASSERT_EQ(g.LBLPROCESSO, "ANOTAR");
+        g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {para}).toString());
+        g.CMBDESTINATARIO_Click();
+        g.CMBTIPOSERVICO->setCurrentIndex(0);
+        g.CMBTIPOSERVICO_Click();
+        g.CMBACAO->setCurrentIndex(0);
+        g.CMBACAO_Click();
+        g.CMBTAREFA->setCurrentText(QStringLiteral("LIGAR PARA CLIENTE"));
+        g.CMBTAREFA_Click();
+        g.OPTSTATUSU->setChecked(true);
+        g.TXTASSUNTO->setText(texto);
+        g.BTENVIAR_Click();
+        EXPECT_EQ(g.LBLPROCESSO, "INICIAR");
+    }
+    SIS_FRMGERSERV &lista(qint32 quem, const QString &status) {
+        entrar(quem);
+        SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+        operacao(g, 2220);
+        g.CMBOPCAO->setCurrentText(status);
+        g.CMBOPCAO_Click();
+        return g;
+    }
+};
+
+TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
+    SIS_FRMRCFI &r = tela<SIS_FRMRCFI>();
+    operacao(r, 2020);
+    EXPECT_EQ(r.LBLPROCESSO, "SOLICITAR");
+    r.CMBTIPOSOLICITACAO->setCurrentIndex(0);
+    r.CMBTIPOSOLICITACAO_Click();
+    r.CMBMODULO->setCurrentText(QStringLiteral("VENDAS"));
+    r.CMBMODULO_Click();
+    EXPECT_EQ(r.LBLCMS, "3");
+    // Without a process the request is refused.
+    r.BTCONFIRMAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "POR FAVOR INFORME O ASSUNTO DO SISTEMA");
+    r.ARVORE->CMBDOC_AST->setCurrentText(QStringLiteral("SUPORTE TECNICO E SERVIÇOS"));
+    r.ARVORE->CMBDOC_AST_Click();
+    r.ARVORE->CMBDOC_TOPICO->setCurrentText(QStringLiteral("SUPORTE TECNICO"));
+    r.ARVORE->CMBDOC_TOPICO_Click();
+    r.ARVORE->CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("RELATORIO DE CONTROLE DE FALHAS INTERNA"));
+    r.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+    r.ARVORE->CMBPROCESSOS->setCurrentText(QStringLiteral("RCFI-SOLICITAR SUPORTE TECNICO"));
+    r.ARVORE->CMBPROCESSOS_Click();
+    EXPECT_EQ(r.LBLPSE_RCFI->text(), "2020");
+    EXPECT_FALSE(r.BTCONFIRMAR->isHidden());
+    r.TXTASSUNTO->setText(QStringLiteral("Tela travada"));
+    r.TXTDETALHE_ASSUNTO->setPlainText(QStringLiteral("ao salvar o pedido a tela parou"));
+    r.OPTPRI_MEDIA->setChecked(true);
+    r.BTCONFIRMAR_Click();
+    const qint64 nr = valor("SELECT MAX(RCFI) FROM KORVANDE_RCFI").toLongLong();
+    EXPECT_TRUE(dlg->textos().last().contains(QStringLiteral(">>> ") + QString::number(nr) + QStringLiteral("- A SUA")));
+    EXPECT_EQ(r.LBLPROCESSO, "INICIAR");
+    QSqlQuery q = sql("SELECT CMS, CFS, PRI, ASSUNTO, DETALHE_ASSUNTO, CUS, DT_EM, HR_EM, SPS, SIT_REG FROM KORVANDE_RCFI");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 3);
+    EXPECT_EQ(q.value(1).toInt(), 224);
+    EXPECT_EQ(q.value(2).toString(), "MEDIA");
+    EXPECT_EQ(q.value(3).toString(), "Tela travada");
+    EXPECT_EQ(q.value(4).toString(), "ao salvar o pedido a tela parou");
+    EXPECT_EQ(q.value(5).toInt(), chefe);
+    EXPECT_EQ(textoValor(q.value(6)), "2026-03-17");
+    EXPECT_FALSE(q.value(7).isNull());
+    EXPECT_EQ(q.value(8).toInt(), 970);
+    EXPECT_EQ(q.value(9).toString(), "E");
+
+    // The look-up shows subject, detail and the stages of status 970.
+    operacao(r, 2021);
+    EXPECT_EQ(r.LBLPROCESSO, "INFORMAR");
+    r.TXTASSUNTO->clear();
+    r.TXTNUMERO->setText(QString::number(nr));
+    r.TXTNUMERO_Enter();
+    EXPECT_EQ(r.LBLPROCESSO, "SEL");
+    EXPECT_EQ(r.TXTASSUNTO->text(), "Tela travada");
+    EXPECT_EQ(r.LBLSPS, "970");
+    EXPECT_FALSE(r.FRAMOSTRA->isHidden());
+    EXPECT_EQ(r.LBLSTATUSKORVANDE->text(), "RCFI-AGUARDANDO ATENDIMENTO DO SUPORTE TECNICO");
+    for (QLabel *b : r.LBLMS) EXPECT_EQ(b->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_TRUE(r.LBLSTATUSPARADO->text().isEmpty());
+    // A closed status paints every stage green.
+    r.LBLSPS = QStringLiteral("999");
+    r.MOSTRAR_STATUS();
+    for (QLabel *b : r.LBLMS) EXPECT_EQ(b->palette().color(QPalette::Window), QColor(0, 192, 0));
+    EXPECT_EQ(r.LBLSTATUSPARADO->text(), "ENECERRADO");
+}
+
+TEST_P(Mensagens, MessageBelongsToItsAddressee) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    entrar(ana);
+    escrever(beto, QStringLiteral("LIGAR PARA O CLIENTE X"));
+    QSqlQuery q = sql("SELECT NR_GERSERV, CF, CUS, NOME_EMITENTE, NOME_USUARIO, STATUS, TP_SERV, ACAO, TEXTO, SPS, "
+                      "CODIGO_TAREFA FROM SIS_GERSERV");
+    ASSERT_TRUE(q.next());
+    const qint64 nr = q.value(0).toLongLong();
+    EXPECT_EQ(q.value(1).toInt(), beto);
+    EXPECT_EQ(q.value(2).toInt(), ana);  // the sender is the user in session
+    EXPECT_EQ(q.value(3).toString(), "ANA");
+    EXPECT_EQ(q.value(4).toString(), "BETO");
+    EXPECT_EQ(q.value(5).toString(), "URGENTE");
+    EXPECT_EQ(q.value(6).toString(), "INTERNO");
+    EXPECT_EQ(q.value(7).toString(), u"SERVIÇO INTERNO"_s);
+    EXPECT_EQ(q.value(8).toString(), "LIGAR PARA O CLIENTE X");
+    EXPECT_EQ(q.value(9).toInt(), 850);
+    EXPECT_EQ(q.value(10).toInt(), valor("SELECT CODIGO_TAREFA FROM SIS_TAREFA").toInt());
+
+    // The sender's own list does not hold it.
+    SIS_FRMGERSERV &a = lista(ana, u"SERVIÇO ANDAMENTO"_s);
+    EXPECT_EQ(a.GRIDGERSERV->Rows(), 1);
+
+    // Another user cannot read, archive or delete it.
+    SIS_FRMGERSERV &c = lista(chefe, u"SERVIÇO NOVO"_s);
+    c.NR_GERSERV_ATUAL = nr;
+    c.BTLER_Click();
+    c.NR_GERSERV_ATUAL = nr;
+    c.BTARQUIVAR_Click();
+    c.NR_GERSERV_ATUAL = nr;
+    dlg->responder(Resposta::Sim);
+    c.BTEXCLUIR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = ?", {nr}).toInt(), 850);
+
+    // The addressee lists it, reads it, archives it and deletes it.
+    SIS_FRMGERSERV &b = lista(beto, u"SERVIÇO NOVO"_s);
+    ASSERT_EQ(b.GRIDGERSERV->Rows(), 2);
+    EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 1), "ANA");
+    EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 5), "NOVA MENSAGEM");
+    EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 7), QString::number(nr));
+    EXPECT_EQ(b.LBLTELA->text(),
+              "TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER");
+    b.GRIDGERSERV->setRow(1);
+    b.GRIDGERSERV_DblClick();
+    EXPECT_EQ(b.NR_GERSERV_ATUAL, nr);
+    EXPECT_FALSE(b.BTLER->isHidden());
+    b.BTLER_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = ?", {nr}).toInt(), 851);
+    EXPECT_EQ(b.TXTASSUNTO->text(), "LIGAR PARA O CLIENTE X");
+    EXPECT_EQ(b.LBLEMITENTE->text(), "ANA");
+    // The answer goes back to the sender.
+    EXPECT_FALSE(b.BTANOTAR->isHidden());
+    b.BTANOTAR_Click();
+    EXPECT_EQ(b.LBLCODUSER->text(), QString::number(ana));
+    EXPECT_EQ(b.CMBDESTINATARIO->currentText(), "ANA");
+    b.BTCANCELAR_Click();
+
+    SIS_FRMGERSERV &b2 = lista(beto, u"SERVIÇO LIDOS"_s);
+    b2.GRIDGERSERV->setRow(1);
+    b2.GRIDGERSERV_DblClick();
+    b2.BTARQUIVAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = ?", {nr}).toInt(), 852);
+    SIS_FRMGERSERV &b3 = lista(beto, u"SERVIÇO ARQUIVADO"_s);
+    b3.GRIDGERSERV->setRow(1);
+    b3.GRIDGERSERV_DblClick();
+    dlg->responder(Resposta::Sim);
+    b3.BTEXCLUIR_Click();
+    EXPECT_EQ(contar("SIS_GERSERV"), 0);
+}
+
+TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    g.BTENVIAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR O DESTINATARIO");
+    EXPECT_EQ(g.LBLPROCESSO, "INCLUIR");
+    g.CMBDESTINATARIO->setCurrentText(QStringLiteral("NINGUEM"));
+    g.BTENVIAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO");
+    EXPECT_EQ(contar("SIS_GERSERV"), 0);
+}
+
+TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    entrar(chefe);
+    escrever(ana, QStringLiteral("UM"));
+    escrever(ana, QStringLiteral("DOIS"));
+    escrever(beto, QStringLiteral("TRES"));
+    SIS_FRMGERSERV &a = lista(ana, u"SERVIÇO PENDENTE"_s);
+    ASSERT_EQ(a.GRIDGERSERV->Rows(), 3);
+    EXPECT_FALSE(a.BtImp->isHidden());
+    a.IMPRESSAO();
+    EXPECT_EQ(dlg->registros.last().mensagem.texto, u"DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?"_s);
+    EXPECT_TRUE(a.BtImp->isHidden());
+    EXPECT_EQ(contar("IMPRCORREIO", "CUS = ?", {ana}), 2);
+    EXPECT_EQ(contar("IMPRCORREIO", "CUS = ? AND SIT_SERV = 'E' AND NOME_EMITENTE = 'CHEFE DO SUPORTE'", {ana}), 2);
+
+    SIS_FRMGERSERV &b = lista(beto, u"SERVIÇO PENDENTE"_s);
+    b.IMPRESSAO();
+    EXPECT_EQ(contar("IMPRCORREIO", "CUS = ?", {beto}), 1);
+    EXPECT_EQ(contar("IMPRCORREIO", "CUS = ?", {ana}), 2);  // the other user's rows stay
+    // Printing again replaces only the printing user's rows; "no" writes nothing.
+    SIS_FRMGERSERV &a2 = lista(ana, u"SERVIÇO PENDENTE"_s);
+    dlg->responder(Resposta::Nao);
+    a2.IMPRESSAO();
+    a2.CMBOPCAO_Click();
+    a2.IMPRESSAO();
+    EXPECT_EQ(contar("IMPRCORREIO", "CUS = ?", {ana}), 2);
+    EXPECT_EQ(contar("IMPRCORREIO"), 3);
+}
+
+TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (100, 1, 'APROVAR PEDIDO', 1, 'E')");
+    auto fluxo = [&](int pse, const char *sit, QVariant cus) {
+        sql("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES ('PED', 55, 'PEDIDO 55', 'ABERTO', ?, ?, '2026-03-05', '08:07:09', 970, ?)",
+            {pse, cus, QString::fromUtf8(sit)});
+        return db().ultimoId();
+    };
+    const qint64 f100 = fluxo(100, "E", ana);
+    const qint64 f110 = fluxo(110, "E", QVariant());
+    fluxo(99, "E", ana);
+    fluxo(111, "E", ana);
+    fluxo(105, "X", ana);
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    EXPECT_EQ(g.windowTitle(), "GESTOR DE SITEMA");
+    ASSERT_EQ(g.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(g.GRIDDADOS->Cols(), 8);
+    EXPECT_EQ(g.GRIDDADOS->TextMatrix(0, 6), u"DADOS DA EMISSÃO "_s);
+    for (int r = 1; r < 3; ++r) {
+        const qint64 nr = g.GRIDDADOS->TextMatrix(r, 0).toLongLong();
+        if (nr == f100) {
+            EXPECT_EQ(g.GRIDDADOS->TextMatrix(r, 5), "100-APROVAR PEDIDO");
+            EXPECT_EQ(g.GRIDDADOS->TextMatrix(r, 6), "ANA-05/03/2026-08:07");
+            EXPECT_EQ(g.GRIDDADOS->TextMatrix(r, 7), "RCFI-AGUARDANDO ATENDIMENTO DO SUPORTE TECNICO");
+        } else {
+            EXPECT_EQ(nr, f110);
+            EXPECT_EQ(g.GRIDDADOS->TextMatrix(r, 5), "");  // no catalogue row
+            EXPECT_EQ(g.GRIDDADOS->TextMatrix(r, 6), "");  // no user
+        }
+    }
+    EXPECT_TRUE(g.BtSalvar->isHidden());
+    EXPECT_FALSE(g.BTSAIR->isHidden());
+}
+
+KORV_NOS_DOIS_MOTORES(Mensagens);
+
+}  // namespace
