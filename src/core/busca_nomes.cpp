@@ -113,8 +113,10 @@ QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna,
         }
         trecho.clear();
     };
+    // The escape character the data layer gives every LIKE (CHAR(1)) also
+    // ends a run: what follows it is matched on its own.
     for (const QChar ch : padrao) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_')) fechar();
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QChar(1)) fechar();
         else trecho += ch;
     }
     fechar();
