@@ -31,7 +31,11 @@ const std::array<char16_t, 0x10000> &tabela() {
     return t;
 }
 
-inline char16_t dobrarChar(char16_t c) { return tabela()[c]; }
+// Read once when the library loads, so a lookup is one load (no guard of a
+// function's static on every character).
+const char16_t *const DOBRA = tabela().data();
+
+inline char16_t dobrarChar(char16_t c) { return DOBRA[c]; }
 
 // Reads UTF-8 as the UTF-16 units QString::fromUtf8 gives, each one folded,
 // without building a string (a byte that starts no valid sequence gives
@@ -47,7 +51,7 @@ public:
             return r;
         }
         const char32_t c = decodificar();
-        if (c < 0x10000) return tabela()[c];
+        if (c < 0x10000) return DOBRA[c];
         m_baixo = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
         return char16_t(0xD800 + ((c - 0x10000) >> 10));
     }
