@@ -15,6 +15,7 @@ void ligarAreas() {
     ligarCatalogo();
     ligarInstalacao();
     ligarComputadorSeguranca();
+    ligarModulos();
 }
 
 }  // namespace korv

@@ -49,7 +49,17 @@ struct ConfiguracaoSistema {
     qint32 QTPEDIDOCONSULTA = 0;
     QString CTRLCP, CTRLFIN, CVDA_DFT, MODOVENDA;
     // Billing block (CONFDRU_FINANCEIRO).
-    QString TCC, CONSISTE_CH, LANCA_CH, CXCTRAL, CXCTRAL_TP, FATCX, TELAMOEDA, NFCBR, SELFATCLI;
+    QString TCC, CONSISTE_CH, LANCA_CH, LANCA_CC, CXCTRAL, CXCTRAL_TP, FATCX, TELAMOEDA, NFCBR, SELFATCLI;
+    // System parameters (KORVANDE_PARAMETROS), by module group.
+    double INDICE = 0, INDICE1 = 0, IE = 0;                                  // stock
+    double PRAZODEVMERC = 0;                                                 // sales
+    double TROCOMAXIMO = 0, DIASATRASO = 0, TAXAJR = 0, TAXAJRMAX = 0, TAXAJRMIN = 0, PARCELAMIN = 0,
+           PARCELAMAX = 0, TARIFACADASTRO = 0;                               // finance
+    QString CAIXAFATURAMENTO, TPJR;                                          // finance
+    QString SIMPLES, IMPRBALCAO40;                                           // invoice
+    double NLNFA1 = 0;                                                       // invoice
+    double VLHORATECNICA = 0, TMM = 0;                                       // technical service
+    QString HMAX, RELCOMISSAO;                                               // technical service
     // Fiscal block (CONFDRU_FISCAL).
     double pSN = 0, pISS = 0, pCOFINS = 0, pCS = 0, pPIS = 0, pIRV = 0;
     QString LOCAL_NFE, MDF;

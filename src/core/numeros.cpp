@@ -1,5 +1,8 @@
 #include "core/numeros.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -95,6 +98,27 @@ qint64 arredondarPar(double v) {
     if (r >= 9.2e18) return std::numeric_limits<qint64>::max();
     if (r <= -9.2e18) return std::numeric_limits<qint64>::min();
     return qint64(r);
+}
+
+QString formatarDecimalBR(double v) {
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return br.toString(v, 'f', 2);
+}
+
+bool lerDecimalBR(const QString &texto, double *v) {
+    static const QRegularExpression forma(
+        QStringLiteral("^\\s*([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?\\s*$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch()) return false;
+    QString inteira = m.captured(2);
+    inteira.remove(QLatin1Char('.'));
+    QString s = m.captured(1) + inteira;
+    if (!m.captured(3).isEmpty()) s += QLatin1Char('.') + m.captured(3);
+    bool ok = false;
+    const double r = s.toDouble(&ok);
+    if (!ok || !std::isfinite(r)) return false;
+    if (v) *v = r;
+    return true;
 }
 
 }  // namespace korv

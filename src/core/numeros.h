@@ -16,6 +16,14 @@ double lerNumero(const QString &texto);
 // 1.234, since reading stops at the second point).
 double CONVERTER_VALOR(const QString &texto);
 
+// A decimal amount in the Brazilian format "##,###,##0.00": thousands
+// points, a decimal comma and two decimals (1234.5 gives "1.234,50").
+QString formatarDecimalBR(double v);
+// A decimal amount typed in the Brazilian format: a decimal comma, with or
+// without thousands points (groups of three), an optional sign. False for
+// an empty text or any text that is not such a number.
+bool lerDecimalBR(const QString &texto, double *v);
+
 // Rounds half to even, as the platform's conversions to whole numbers do.
 qint64 arredondarPar(double v);
 

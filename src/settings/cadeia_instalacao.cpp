@@ -1,6 +1,9 @@
 #include "settings/cadeia_instalacao.h"
 
+#include "core/banco.h"
 #include "core/globais.h"
+
+#include <QList>
 #include "ui/registro_telas.h"
 
 namespace korv {
@@ -19,6 +22,16 @@ Estado &estado() {
     return e;
 }
 
+struct LinhaAnotada {
+    QString banco, tabela, coluna;
+    QVariant chave;
+};
+
+QList<LinhaAnotada> &linhas() {
+    static QList<LinhaAnotada> l;
+    return l;
+}
+
 bool sim(const QString &opcao) { return opcao == QLatin1String("S"); }
 
 }  // namespace
@@ -34,6 +47,34 @@ void CadeiaInstalacao::avancar(int passo, bool seguranca) {
 
 void CadeiaInstalacao::abortar() { estado().abortada = true; }
 
+void CadeiaInstalacao::anotarLinha(const QString &chaveBanco, const QString &tabela, const QString &coluna,
+                                   const QVariant &chave) {
+    linhas().append({chaveBanco, tabela, coluna, chave});
+}
+
+void CadeiaInstalacao::desfazerLinhas() {
+    // Table and column names are the program's own constants.
+    QStringList bancos;
+    for (const LinhaAnotada &l : linhas())
+        if (!bancos.contains(l.banco)) bancos << l.banco;
+    for (const QString &b : bancos) {
+        Conexao &c = banco(b);
+        Transacao t(c);
+        for (int i = linhas().size() - 1; i >= 0; --i) {
+            const LinhaAnotada &l = linhas().at(i);
+            if (l.banco != b) continue;
+            c.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(l.tabela, l.coluna), {l.chave});
+        }
+        t.confirmar();
+        FECHAR_CONEXAO();
+    }
+    linhas().clear();
+}
+
+void CadeiaInstalacao::limparLinhas() { linhas().clear(); }
+
+int CadeiaInstalacao::linhasAnotadas() { return int(linhas().size()); }
+
 QString CadeiaInstalacao::telaDoPasso(int passo) {
     switch (passo) {
     case 1: return QStringLiteral("SIS_FRMCONFSEGURANCA");
@@ -41,7 +82,12 @@ QString CadeiaInstalacao::telaDoPasso(int passo) {
     case 3: return QStringLiteral("SIS_FRMCONFVENDAS");
     case 5: return QStringLiteral("SIS_FRMCONFFINANCEIRO");
     case 6: return QStringLiteral("SIS_FRMCONFESTATISTICA");
-    case 7: return QStringLiteral("SIS_FRMCONFBANCODADOS");
+    case 7:
+        // The last page: the database page, else, for a resale and technical
+        // service firm, the technical-service settings.
+        return sim(OPCOES_INSTALACAO.BANCO) || OPCOES_INSTALACAO.SISTEMA != QLatin1String("REVSERVINFO")
+                   ? QStringLiteral("SIS_FRMCONFBANCODADOS")
+                   : QStringLiteral("SIS_FRMCONFIGURACAO_SERVAT");
     default: return QString();  // step 4 names no screen; 8 is the end
     }
 }
@@ -55,7 +101,7 @@ bool CadeiaInstalacao::condicao(int passo, bool seguranca) {
     case 4: return sim(o.NOTA);
     case 5: return sim(o.FINANCEIRO);
     case 6: return sim(o.ESTATISTICA);
-    case 7: return sim(o.BANCO);
+    case 7: return sim(o.BANCO) || o.SISTEMA == QLatin1String("REVSERVINFO");
     default: return false;
     }
 }
@@ -84,7 +130,12 @@ Estado mostrarPagina(const QString &classe) {
 
 }  // namespace
 
+bool CadeiaInstalacao::mostrar(const QString &classe) { return !mostrarPagina(classe).abortada; }
+
 bool CadeiaInstalacao::iniciar() {
+    struct Fim {
+        ~Fim() { limparLinhas(); }
+    } fimDaExecucao;
     const Estado fim = mostrarPagina(QStringLiteral("SIS_FRMCONFGERAL"));
     if (fim.abortada) return false;
     // Closed without advancing: the chain ends with this page.

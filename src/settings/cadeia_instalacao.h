@@ -6,6 +6,7 @@
 // Screens are opened by class name: a step whose screen is not part of the
 // program is skipped.
 #include <QString>
+#include <QVariant>
 
 namespace korv {
 
@@ -23,12 +24,28 @@ public:
     // The page abandoned the installation: the chain ends here.
     static void abortar();
 
+    // Rows this installation run added (the wizard's and its pages'), so
+    // that abandoning it can take back exactly those and nothing else.
+    static void anotarLinha(const QString &chaveBanco, const QString &tabela, const QString &coluna,
+                            const QVariant &chave);
+    // Deletes the rows noted in this run, newest first, in one transaction
+    // per database, and forgets them.
+    static void desfazerLinhas();
+    // Forgets the rows noted (a new run, or the run ended).
+    static void limparLinhas();
+    static int linhasAnotadas();
+
+    // Shows one screen as a page of the chain; false when it abandoned the
+    // installation.
+    static bool mostrar(const QString &classe);
+
     // Shows the general settings screen as the first page of the chain, then
     // the steps it leads to. False when a page aborted.
     static bool iniciar();
 
     // Runs the chain from `passo` (1: security, 2: stock, 3: sales, 4: fiscal
-    // notes, 5: finance, 6: statistics, 7: database page); the first step whose
+    // notes, 5: finance, 6: statistics, 7: database page, or without it the
+    // technical-service settings of a "REVSERVINFO" firm); the first step whose
     // condition holds and whose screen exists is shown, and so on until the
     // list ends (step 8: back to the opener, where the login and the main
     // panel follow). `seguranca` is the general screen's security switch,

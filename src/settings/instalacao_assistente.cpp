@@ -771,6 +771,8 @@ bool SIS_FRMCONFIGURACAO::ACESSO() {
             TEXTO_SQL = QStringLiteral("INSERT INTO SISINI_ACESSO (") + colunas + QStringLiteral(") VALUES (") +
                         valores + QStringLiteral(")");
             c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, nome});
+            CadeiaInstalacao::anotarLinha(QStringLiteral("KORVANDE"), QStringLiteral("SISINI_ACESSO"),
+                                          QStringLiteral("CUS"), cus);
             // The supervisor as employee 1.
             TEXTO_SQL = QStringLiteral(
                 "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDtRS, CUS, DT_EM, "
@@ -822,6 +824,8 @@ void SIS_FRMCONFIGURACAO::GRAVAR_CONFIGURACAO() {
         c.executar(TEXTO_SQL, {CONFIGURACAO_SISTEMA.EMPRESA, TXTSUPERVISOR->text(), OPCOES_INSTALACAO.SISTEMA,
                                CMBPAIS->currentText(), CMBMOEDA->currentText(), CMBSIGLA->currentText(),
                                CMBIDIOMA->currentText(), CMBCODAREA->currentText()});
+        CadeiaInstalacao::anotarLinha(QString::fromLatin1(CONFDRU), QStringLiteral("CONFDRU_GERAL"),
+                                      QStringLiteral("ID"), c.ultimoId());
         FECHAR_CONEXAO();
     });
 }
@@ -852,6 +856,8 @@ void SIS_FRMCONFIGURACAO::GRAVAR_PARAMETROS() {
     tratar("S003018", "GRAVAR_PARAMETROS", [&] {
         Conexao &c = banco(QString::fromLatin1(CONFDRU));
         c.executar(QStringLiteral("INSERT INTO KORVANDE_PARAMETROS (EMPRESA) VALUES (?)"), {TXTEMPRESA->text()});
+        CadeiaInstalacao::anotarLinha(QString::fromLatin1(CONFDRU), QStringLiteral("KORVANDE_PARAMETROS"),
+                                      QStringLiteral("ID"), c.ultimoId());
         FECHAR_CONEXAO();
     });
 }
@@ -930,6 +936,7 @@ bool executarInstalacao() {
         MsgBox(QString::fromUtf8(MSG_JA_INSTALADO));
         return false;
     }
+    CadeiaInstalacao::limparLinhas();
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     mostrarModal(&t);
     const bool ok = t.instalado();

@@ -61,7 +61,8 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     auto *v = new QVBoxLayout(FRADADOS);
     v->addWidget(new QLabel(QString::fromUtf8(perfil.tituloDados), FRADADOS));
     v->addWidget(new QLabel(QString::fromUtf8(perfil.primeiraLinha), FRADADOS));
-    for (const char *l : LINHAS_DADOS) v->addWidget(new QLabel(QString::fromUtf8(l), FRADADOS));
+    const char *const *linhas = perfil.linhas ? perfil.linhas : LINHAS_DADOS;
+    for (int i = 0; i < 6; ++i) v->addWidget(new QLabel(QString::fromUtf8(linhas[i]), FRADADOS));
     v->addStretch(1);
     raiz->addWidget(FRADADOS, 1);
     TABGERAL = new TabStrip(this);

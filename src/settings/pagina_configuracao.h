@@ -19,6 +19,9 @@ struct PerfilPagina {
     const char *primeiraLinha;  // its "1-..." line
     const char *pseAlterar;     // process that offers ALTERAR in mode "SEL" ("": none)
     const char *codigoSair, *rotinaSair, *codigoAbortar;
+    // Description lines 2 to 7 of the panel (nullptr: those of the fiscal
+    // settings pages).
+    const char *const *linhas = nullptr;
 };
 
 class PaginaConfiguracao : public Tela {
@@ -29,7 +32,7 @@ public:
     TabStrip *TABGERAL;
 
     void BTSAIR_Click();
-    void BtAbortar_Click();
+    virtual void BtAbortar_Click();
     virtual void BTAVANCAR_Click() = 0;
 
 protected:

@@ -49,3 +49,24 @@ TEST(Numeros, LerNumeroStopsAtACommaAndRoundsHalfToEven) {
 }
 
 }  // namespace
+
+// Amounts in the Brazilian format: shown with thousands points and two
+// decimals, read back only when the whole text is such a number.
+TEST(DecimalBR, MostraELeComVirgula) {
+    EXPECT_EQ(formatarDecimalBR(1234.5), "1.234,50");
+    EXPECT_EQ(formatarDecimalBR(0), "0,00");
+    EXPECT_EQ(formatarDecimalBR(-12.345), "-12,35");
+    const struct {
+        const char *texto;
+        bool ok;
+        double valor;
+    } casos[] = {{"12,5", true, 12.5},    {"1.234,50", true, 1234.5}, {"15", true, 15},
+                 {" 7 ", true, 7},        {"-3,25", true, -3.25},     {"12.5", false, 0},
+                 {"1.23,4", false, 0},    {"12,X", false, 0},         {"", false, 0},
+                 {"1,2,3", false, 0},     {",5", false, 0},           {"1234.567,8", false, 0}};
+    for (const auto &c : casos) {
+        double v = -1;
+        EXPECT_EQ(lerDecimalBR(QString::fromLatin1(c.texto), &v), c.ok) << c.texto;
+        if (c.ok) EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+    }
+}

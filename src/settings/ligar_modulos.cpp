@@ -1,0 +1,32 @@
+#include "settings/ligar.h"
+
+#include "settings/modulo_telas.h"
+#include "ui/registro_telas.h"
+
+namespace korv {
+
+namespace {
+
+template <class T>
+void registrar(const char *nome) {
+    registrarTela(QString::fromLatin1(nome), [] { mostrarModal(&tela<T>()); });
+}
+
+}  // namespace
+
+// The module settings screens, found by class name by the supervisor panel,
+// the forms menu and the installation chain.
+void ligarModulos() {
+    registrar<SIS_FRMCONFESTOQUE>("SIS_FRMCONFESTOQUE");
+    registrar<SIS_FRMCONFCOMPRA>("SIS_FRMCONFCOMPRA");
+    registrar<SIS_FRMCONFVENDAS>("SIS_FRMCONFVENDAS");
+    registrar<SIS_FRMCONFFINANCEIRO>("SIS_FRMCONFFINANCEIRO");
+    registrar<SIS_FRMCONFFATURAMENTO>("SIS_FRMCONFFATURAMENTO");
+    registrar<SIS_FRMCONFIGURACAO_SERVAT>("SIS_FRMCONFIGURACAO_SERVAT");
+    registrar<SIS_FRMCONFDEREC>("SIS_FRMCONFDEREC");
+    registrar<SIS_FRMCONFCTRLQ>("SIS_FRMCONFCTRLQ");
+    registrar<SIS_FRMCONFCTRLP>("SIS_FRMCONFCTRLP");
+    registrar<SIS_FRMCONFADM>("SIS_FRMCONFADM");
+}
+
+}  // namespace korv

@@ -1,0 +1,677 @@
+#include "settings/modulo_configuracao.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "core/numeros.h"
+#include "platform/dialogs.h"
+#include "platform/tabstrip.h"
+#include "session/acesso_supervisor.h"
+#include "session/login_abertura_senha.h"
+#include "settings/cadeia_instalacao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace korv {
+
+using namespace modulos;
+
+namespace {
+
+const char *const TITULO_CHECK = "ATENÇÂO";
+const char *const MSG_NUMERO = "FAVOR INFORMAR UM VALOR NUMERICO VALIDO !";
+
+QString txt(const char *s) { return s ? QString::fromUtf8(s) : QString(); }
+
+QStringList partes(const char *s) { return s ? txt(s).split(QLatin1Char('|')) : QStringList(); }
+
+// "A=1|B=2" as pairs.
+QList<QPair<QString, QString>> pares(const char *s) {
+    QList<QPair<QString, QString>> r;
+    for (const QString &p : partes(s)) r.append({p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1)});
+    return r;
+}
+
+// Amounts are typed with the decimal comma: the point key does nothing.
+class SemPonto : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override {
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->text() == QLatin1String(".");
+    }
+};
+
+bool modoComDados(const QString &m) {
+    return m == QLatin1String("SEL") || m == QLatin1String("REPARAR") || m == CadeiaInstalacao::modo();
+}
+
+// The whole number at the start of a text; false when it has none.
+bool numeroInicial(const QString &t, qint64 *n) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch m = re.match(t);
+    if (!m.hasMatch()) return false;
+    bool ok = false;
+    *n = m.captured(1).toLongLong(&ok);
+    return ok;
+}
+
+bool inteiroValido(const QString &t, qint64 *n) {
+    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    if (!re.match(t).hasMatch()) return false;
+    bool ok = false;
+    *n = t.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+}  // namespace
+
+ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
+    : PaginaConfiguracao(perfil.pagina), m_modulo(perfil) {
+    montar();
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
+    connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
+    protegido(R_LOAD, "Form_Load", [&] {
+        if (m_modulo.telaAtual) TELA_ATUAL = txt(m_modulo.formulario);
+        if (m_modulo.telaPronta) TELA_PRONTA = txt(m_modulo.telaPronta);
+        LBLFORMULARIO = txt(m_modulo.formulario);
+        LBLPROCESSO = modoInicial();
+        // A page of the installation chain knows its catalogue identity too.
+        if (LBLPROCESSO != QLatin1String("INICIAR"))
+            protegido(R_IDENTIFICAR, "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(m_modulo.cfs); });
+        INICIAR_TELA();
+    });
+}
+
+QString ModuloConfiguracao::local(Rotina r) const {
+    return txt(m_modulo.prefixoErro) +
+           QStringLiteral("%1").arg(m_modulo.rotinas[r], m_modulo.digitos, 10, QLatin1Char('0'));
+}
+
+bool ModuloConfiguracao::protegido(Rotina r, const char *nome, const std::function<void()> &f) {
+    return tratar(local(r), txt(nome), f);
+}
+
+QString ModuloConfiguracao::localDaRotina(const QString &rotina) const {
+    if (rotina == QLatin1String("CMBSEL_Click")) return local(R_CMBSEL);
+    return {};
+}
+
+// ---- Layout ---------------------------------------------------------------------------
+
+void ModuloConfiguracao::montar() {
+    QHash<QString, QLayout *> layouts;
+    QHash<QString, TabStrip *> abas;
+    abas.insert(QStringLiteral("TABGERAL"), TABGERAL);
+    QSet<QString> comAbas;  // frames that hold a tab strip
+    for (int i = 0; i < m_modulo.nElementos; ++i)
+        if (m_modulo.elementos[i].tipo == Elem::Abas) comAbas.insert(txt(m_modulo.elementos[i].pai));
+    auto *semPonto = new SemPonto(this);
+    for (int i = 0; i < m_modulo.nElementos; ++i) {
+        const Elemento &e = m_modulo.elementos[i];
+        const QString nome = txt(e.nome), pai = txt(e.pai), legenda = txt(e.legenda);
+        QWidget *w = nullptr;
+        QLayout *destino = layouts.value(pai);
+        switch (e.tipo) {
+        case Elem::Aba: {
+            // The page holds its settings frame, which the modes show and
+            // switch on and off (the page itself belongs to its tab strip).
+            auto *pagina = new QWidget;
+            auto *v = new QVBoxLayout(pagina);
+            v->setContentsMargins(2, 2, 2, 2);
+            auto *quadro = new QWidget(pagina);
+            auto *vq = new QVBoxLayout(quadro);
+            vq->setContentsMargins(4, 4, 4, 4);
+            v->addWidget(quadro);
+            abas.value(pai.isEmpty() ? QStringLiteral("TABGERAL") : pai)->addTab(pagina, legenda);
+            layouts.insert(nome, vq);
+            w = quadro;
+            if (!comAbas.contains(nome)) m_quadros << quadro;
+            destino = nullptr;
+            break;
+        }
+        case Elem::Abas: {
+            auto *t = new TabStrip;
+            abas.insert(nome, t);
+            w = t;
+            break;
+        }
+        case Elem::Quadro: {
+            auto *g = new QGroupBox(legenda);
+            layouts.insert(nome, new QVBoxLayout(g));
+            w = g;
+            break;
+        }
+        case Elem::Texto:
+        case Elem::Combo: {
+            QWidget *campo;
+            if (e.tipo == Elem::Texto) {
+                campo = new QLineEdit;
+                campo->setMinimumWidth(160);
+            } else {
+                auto *cb = new QComboBox;
+                cb->setEditable(true);
+                cb->setMinimumWidth(220);
+                campo = cb;
+            }
+            campo->setObjectName(nome);
+            controles.insert(nome, campo);
+            auto *linha = new QWidget;
+            auto *h = new QHBoxLayout(linha);
+            h->setContentsMargins(0, 0, 0, 0);
+            if (!legenda.isEmpty()) {
+                auto *r = new QLabel(legenda, linha);
+                r->setWordWrap(legenda.size() > 60);
+                h->addWidget(r, 1);
+            }
+            h->addWidget(campo, legenda.isEmpty() ? 1 : 0);
+            if (destino) destino->addWidget(linha);
+            continue;
+        }
+        case Elem::Caixa: {
+            auto *cx = new QCheckBox(legenda);
+            cx->setChecked(e.marcado);
+            w = cx;
+            break;
+        }
+        case Elem::Opcao: {
+            auto *o = new QRadioButton(legenda);
+            o->setChecked(e.marcado);
+            w = o;
+            break;
+        }
+        case Elem::Rotulo: {
+            auto *r = new QLabel(legenda);
+            r->setWordWrap(true);
+            w = r;
+            break;
+        }
+        case Elem::Oculto: {
+            auto *r = new QLabel;
+            r->setVisible(false);
+            w = r;
+            break;
+        }
+        }
+        w->setObjectName(nome);
+        if (!nome.isEmpty()) controles.insert(nome, w);
+        if (destino) destino->addWidget(w);
+        if (e.tipo == Elem::Oculto) w->setVisible(false);
+    }
+    // The operation kinds switched per row, in two columns.
+    if (const CaixasLinhas *cl = m_modulo.linhas) {
+        QLayout *destino = layouts.value(txt(cl->pai));
+        auto *grade = new QWidget;
+        auto *h = new QHBoxLayout(grade);
+        QVBoxLayout *col[2] = {new QVBoxLayout, new QVBoxLayout};
+        h->addLayout(col[0]);
+        h->addLayout(col[1]);
+        const int meio = (cl->n + 1) / 2;
+        for (int n = 1; n <= cl->n; ++n) {
+            auto *cx = new QCheckBox(txt(cl->legendas[n - 1]));
+            const QString nome = txt(cl->prefixo) + QString::number(n);
+            cx->setObjectName(nome);
+            cx->setChecked(cl->marcadas[n - 1]);
+            controles.insert(nome, cx);
+            col[n <= meio ? 0 : 1]->addWidget(cx);
+        }
+        col[0]->addStretch(1);
+        col[1]->addStretch(1);
+        if (destino) destino->addWidget(grade);
+    }
+    for (auto it = layouts.begin(); it != layouts.end(); ++it)
+        if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
+    LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    // Binding behaviour of the controls.
+    for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+        const Ligacao &l = m_modulo.ligacoes[i];
+        if (l.tipo == Liga::Decimal)
+            if (QWidget *w = controles.value(txt(l.controle))) w->installEventFilter(semPonto);
+        if (l.tipo == Liga::Codigo)
+            if (auto *cb = c<QComboBox>(l.controle))
+                connect(cb, &QComboBox::activated, this, [this, &l](int) { escolherCodigo(l); });
+    }
+    // Frames that follow a switch.
+    for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
+        QWidget *w = controles.value(txt(m_modulo.visibilidades[i].controle));
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            connect(b, &QAbstractButton::toggled, this, [this](bool) { aplicarVisibilidade(); });
+        else if (auto *cb = qobject_cast<QComboBox *>(w))
+            connect(cb, &QComboBox::currentTextChanged, this, [this](const QString &) { aplicarVisibilidade(); });
+    }
+}
+
+void ModuloConfiguracao::aplicarVisibilidade() {
+    for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
+        const Visibilidade &v = m_modulo.visibilidades[i];
+        QWidget *w = controles.value(txt(v.controle));
+        bool ligado = false;
+        QString t;
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            ligado = b->isChecked();
+        } else {
+            if (auto *cb = qobject_cast<QComboBox *>(w)) t = cb->currentText();
+            else if (auto *r = qobject_cast<QLabel *>(w)) t = r->text();
+            if (t.isEmpty()) continue;
+            ligado = t == txt(v.valor);
+        }
+        for (const QString &a : partes(v.alvos))
+            if (QWidget *alvo = controles.value(a)) alvo->setVisible(ligado);
+    }
+}
+
+void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
+    protegido(R_CARREGAR, "CMB_Click", [&] {
+        auto *cb = c<QComboBox>(l.controle);
+        if (cb->currentText().isEmpty()) return;
+        Conexao &con = banco(txt(m_modulo.banco));
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(txt(l.colCodigo), txt(l.tabela), txt(l.colNome));
+        const QVariant v = con.escalar(TEXTO_SQL, {cb->currentText()});
+        FECHAR_CONEXAO();
+        // A name not found gives the code 0.
+        c<QLabel>(l.rotulo)->setText(v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("0"));
+        aplicarVisibilidade();
+    });
+}
+
+// ---- The frame's routines ----------------------------------------------------------------
+
+void ModuloConfiguracao::INICIAR_TELA() {
+    protegido(R_INICIAR, "INICIAR_TELA", [&] {
+        if (LBLPROCESSO == QLatin1String("INICIAR"))
+            protegido(R_IDENTIFICAR, "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(m_modulo.cfs); });
+        CARREGAR_COMBO();
+        if (modoComDados(LBLPROCESSO)) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void ModuloConfiguracao::CARREGAR_COMBO() {
+    protegido(R_COMBO, "CARREGAR_COMBO", [&] {
+        if (!modoComDados(LBLPROCESSO)) return;
+        for (int i = 0; i < m_modulo.nListas; ++i) {
+            const Lista &l = m_modulo.listas[i];
+            if (auto *e = c<QLineEdit>(l.combo)) {
+                e->setText(txt(l.texto));
+                continue;
+            }
+            auto *cb = c<QComboBox>(l.combo);
+            cb->clear();
+            if (l.tabela) {
+                // Table and column names are the program's own constants.
+                Conexao &con = banco(txt(l.banco));
+                TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL ORDER BY %1")
+                                .arg(txt(l.coluna), txt(l.tabela));
+                Recordset rs(&con, TEXTO_SQL);
+                while (!rs.EOF_()) {
+                    cb->addItem(rs.texto(txt(l.coluna)));
+                    rs.MoveNext();
+                }
+                rs.Close();
+                FECHAR_CONEXAO();
+            } else {
+                cb->addItems(partes(l.itens));
+            }
+            cb->setCurrentIndex(-1);
+            cb->setEditText(txt(l.texto));
+        }
+    });
+}
+
+void ModuloConfiguracao::MOSTRAR_DADOS() {
+    protegido(R_DADOS, "MOSTRAR_DADOS", [&] {
+        if (LBLREGISTRO) LBLREGISTRO->setText(CONFIGURACAO_SISTEMA.EMPRESA);
+        QStringList colunas;
+        for (int i = 0; i < m_modulo.nLigacoes; ++i)
+            if (m_modulo.ligacoes[i].tipo != Liga::Fixo && m_modulo.ligacoes[i].coluna)
+                colunas << txt(m_modulo.ligacoes[i].coluna);
+        if (!colunas.isEmpty()) {
+            const int chave = codigoInstalacao().toInt();
+            Conexao &con = banco(txt(m_modulo.banco));
+            // The installation's own row, the one the save writes.
+            TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                            .arg(colunas.join(QStringLiteral(", ")), txt(m_modulo.tabela), txt(m_modulo.chave));
+            Recordset rs(&con, TEXTO_SQL, {chave});
+            QHash<QString, QVariant> linha;
+            const bool achou = !rs.EOF_();
+            if (achou)
+                for (const QString &col : colunas) linha.insert(col, rs.Fields(col));
+            rs.Close();
+            if (achou) {
+                for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+                    const Ligacao &l = m_modulo.ligacoes[i];
+                    if (!l.coluna) continue;
+                    const QVariant v = linha.value(txt(l.coluna));
+                    const QString t = v.isNull() ? QString() : textoValor(v);
+                    switch (l.tipo) {
+                    case Liga::Texto:
+                    case Liga::Inteiro:
+                        c<QLineEdit>(l.controle)->setText(t);
+                        break;
+                    case Liga::Decimal:
+                        c<QLineEdit>(l.controle)->setText(v.isNull() ? QString() : formatarDecimalBR(v.toDouble()));
+                        break;
+                    case Liga::Combo:
+                        c<QComboBox>(l.controle)->setEditText(t);
+                        break;
+                    case Liga::Caixa:
+                        if (!v.isNull()) c<QCheckBox>(l.controle)->setChecked(t == partes(l.valores).value(0));
+                        break;
+                    case Liga::Opcoes: {
+                        if (v.isNull()) break;
+                        bool escolhida = false;
+                        for (const auto &[opcao, valor] : pares(l.controle))
+                            if (valor == t) {
+                                controles.value(opcao)->setProperty("checked", true);
+                                escolhida = true;
+                            }
+                        if (l.portao) {
+                            auto *p = qobject_cast<QCheckBox *>(controles.value(txt(l.portao)));
+                            if (p && escolhida) p->setChecked(true);
+                            else if (p && t == txt(l.fechado)) p->setChecked(false);
+                        }
+                        break;
+                    }
+                    case Liga::ComboValor: {
+                        QString item;
+                        for (const auto &[texto, valor] : pares(l.valores))
+                            if (valor == t) item = texto;
+                        c<QComboBox>(l.controle)->setEditText(item);
+                        break;
+                    }
+                    case Liga::ComboNumero: {
+                        auto *cb = c<QComboBox>(l.controle);
+                        QString item = t;
+                        for (int k = 0; k < cb->count(); ++k) {
+                            qint64 n = 0;
+                            if (numeroInicial(cb->itemText(k), &n) && QString::number(n) == t) item = cb->itemText(k);
+                        }
+                        cb->setEditText(item);
+                        break;
+                    }
+                    case Liga::Codigo: {
+                        auto *r = c<QLabel>(l.rotulo);
+                        auto *cb = c<QComboBox>(l.controle);
+                        r->setText(t);
+                        QString nome;
+                        if (!v.isNull()) {
+                            TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                            .arg(txt(l.colNome), txt(l.tabela), txt(l.colCodigo));
+                            const QVariant n = con.escalar(TEXTO_SQL, {v});
+                            if (n.isValid() && !n.isNull()) nome = n.toString();
+                        }
+                        cb->setEditText(nome);
+                        break;
+                    }
+                    case Liga::Fixo:
+                        break;
+                    }
+                }
+            }
+            FECHAR_CONEXAO();
+        }
+        if (m_modulo.linhas) mostrarLinhas();
+    });
+}
+
+void ModuloConfiguracao::mostrarLinhas() {
+    const CaixasLinhas &cl = *m_modulo.linhas;
+    Conexao &con = banco(txt(cl.banco));
+    TEXTO_SQL = QStringLiteral("SELECT %1, %2 FROM %3").arg(txt(cl.colChave), txt(cl.colEstado), txt(cl.tabela));
+    Recordset rs(&con, TEXTO_SQL);
+    while (!rs.EOF_()) {
+        const qint64 n = rs.nulo(txt(cl.colChave)) ? 0 : rs.numero(txt(cl.colChave));
+        // A kind outside the boxes is passed over.
+        if (n >= 1 && n <= cl.n)
+            c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())
+                ->setChecked(rs.texto(txt(cl.colEstado)) == txt(cl.ligado));
+        rs.MoveNext();
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+}
+
+void ModuloConfiguracao::MOSTRAR_OBJETOS() {
+    protegido(R_OBJETOS, "MOSTRAR_OBJETOS", [&] {
+        protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+        objetosDoModo(m_quadros);
+        // Every nested tab strip shows its pages and its first page in front.
+        for (QWidget *w : controles)
+            if (auto *t = qobject_cast<TabStrip *>(w)) {
+                for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, true);
+                t->setTab(0);
+            }
+        aplicarVisibilidade();
+    });
+}
+
+void ModuloConfiguracao::CONSISTE() {
+    protegido(R_CONSISTE, "CONSISTE", [&] {
+        FLAG_CONSISTE.clear();
+        auto recusar = [&](QWidget *w, const QString &mensagem, bool foco) {
+            MsgBox(mensagem, Botoes::Ok, Icone::Exclamacao, QString::fromUtf8(TITULO_CHECK));
+            if (foco && w) w->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        auto texto = [&](const QString &nome) {
+            QWidget *w = controles.value(nome);
+            if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+            if (auto *cb = qobject_cast<QComboBox *>(w)) return cb->currentText();
+            if (auto *r = qobject_cast<QLabel *>(w)) return r->text();
+            return QString();
+        };
+        for (int i = 0; i < m_modulo.nVerificacoes; ++i) {
+            const Verificacao &v = m_modulo.verificacoes[i];
+            if (v.seControle && texto(txt(v.seControle)) != txt(v.seTexto)) continue;
+            if (!texto(txt(v.controle)).isEmpty()) continue;
+            recusar(controles.value(txt(v.controle)), txt(v.mensagem), v.foco);
+            return;
+        }
+        // A number field holds a number before anything is written.
+        for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+            const Ligacao &l = m_modulo.ligacoes[i];
+            if (l.tipo != Liga::Decimal && l.tipo != Liga::Inteiro) continue;
+            const QString t = texto(txt(l.controle));
+            double d = 0;
+            qint64 n = 0;
+            if (t.isEmpty() || (l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n))) continue;
+            recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);
+            return;
+        }
+    });
+}
+
+void ModuloConfiguracao::GRAVAR() {
+    protegido(R_GRAVAR, m_modulo.gravar, [&] {
+        if (!m_modulo.tabela) return;  // a module with no settings field writes nothing
+        QStringList colunas;
+        QVariantList valores;
+        auto chaveado = [&](const char *portao) {
+            for (const QString &p : partes(portao)) {
+                auto *b = qobject_cast<QAbstractButton *>(controles.value(p));
+                if (!b || !b->isChecked()) return false;
+            }
+            return true;
+        };
+        for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+            const Ligacao &l = m_modulo.ligacoes[i];
+            if (!l.coluna) continue;
+            QVariant v;
+            const QString fechado = txt(l.fechado);
+            auto nuloSeVazio = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+            if (!chaveado(l.portao)) {
+                v = l.fechado ? QVariant(fechado) : QVariant();
+            } else {
+                switch (l.tipo) {
+                case Liga::Texto:
+                    v = nuloSeVazio(c<QLineEdit>(l.controle)->text());
+                    break;
+                case Liga::Combo:
+                    v = nuloSeVazio(c<QComboBox>(l.controle)->currentText());
+                    break;
+                case Liga::Inteiro: {
+                    qint64 n = 0;
+                    const QString t = c<QLineEdit>(l.controle)->text();
+                    if (!t.isEmpty() && inteiroValido(t, &n)) v = n;
+                    break;
+                }
+                case Liga::Decimal: {
+                    double d = 0;
+                    const QString t = c<QLineEdit>(l.controle)->text();
+                    if (!t.isEmpty() && lerDecimalBR(t, &d)) v = d;
+                    break;
+                }
+                case Liga::Caixa:
+                    v = partes(l.valores).value(c<QCheckBox>(l.controle)->isChecked() ? 0 : 1);
+                    break;
+                case Liga::Opcoes:
+                    if (l.senao) v = txt(l.senao);
+                    for (const auto &[opcao, valor] : pares(l.controle))
+                        if (controles.value(opcao)->property("checked").toBool()) v = valor;
+                    break;
+                case Liga::ComboValor: {
+                    const QString t = c<QComboBox>(l.controle)->currentText();
+                    if (t.isEmpty()) break;
+                    v = l.senao ? QVariant(txt(l.senao)) : QVariant();
+                    for (const auto &[texto, valor] : pares(l.valores))
+                        if (texto == t) v = valor;
+                    break;
+                }
+                case Liga::ComboNumero: {
+                    qint64 n = 0;
+                    if (numeroInicial(c<QComboBox>(l.controle)->currentText(), &n)) v = n;
+                    break;
+                }
+                case Liga::Codigo: {
+                    qint64 n = 0;
+                    if (inteiroValido(c<QLabel>(l.rotulo)->text(), &n)) v = n;
+                    break;
+                }
+                case Liga::Fixo:
+                    v = txt(l.controle);
+                    break;
+                }
+            }
+            colunas << txt(l.coluna);
+            valores << v;
+        }
+        const int chave = codigoInstalacao().toInt();
+        Conexao &con = banco(txt(m_modulo.banco));
+        Transacao t(con);
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(txt(m_modulo.chave), txt(m_modulo.tabela));
+        Recordset rs(&con, TEXTO_SQL, {chave});
+        const bool existe = !rs.EOF_();
+        rs.Close();
+        if (existe) {
+            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                            .arg(txt(m_modulo.tabela), colunas.join(QStringLiteral(" = ?, ")), txt(m_modulo.chave));
+            con.executar(TEXTO_SQL, valores + QVariantList{chave});
+        } else {
+            // The first save of the installation adds its row.
+            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
+                            .arg(txt(m_modulo.tabela), txt(m_modulo.chave), colunas.join(QStringLiteral(", ")),
+                                 QStringLiteral(", ?").repeated(int(colunas.size())));
+            con.executar(TEXTO_SQL, QVariantList{chave} + valores);
+            if (emCadeia())
+                CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave), chave);
+        }
+        t.confirmar();
+        FECHAR_CONEXAO();
+        if (m_modulo.linhas) gravarLinhas();
+    });
+}
+
+void ModuloConfiguracao::gravarLinhas() {
+    protegido(R_LINHAS, "GRAVAR_FINZTR_OPFI", [&] {
+        const CaixasLinhas &cl = *m_modulo.linhas;
+        Conexao &con = banco(txt(cl.banco));
+        Transacao t(con);
+        TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(txt(cl.tabela), txt(cl.colEstado), txt(cl.colChave));
+        for (int n = 1; n <= cl.n; ++n) {
+            const bool ligado =
+                c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())->isChecked();
+            con.executar(TEXTO_SQL, {txt(ligado ? cl.ligado : cl.desligado), n});
+        }
+        t.confirmar();
+        FECHAR_CONEXAO();
+    });
+}
+
+// ---- Events ---------------------------------------------------------------------------
+
+void ModuloConfiguracao::aoEscolherOperacao(qint32) {
+    protegido(R_CMBSEL, "CMBSEL_Click", [&] {
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void ModuloConfiguracao::BTALTERAR_Click() {
+    protegido(R_ALTERAR, "BtAlterar_Click", [&] {
+        // The values shown are edited: the row is not read again.
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void ModuloConfiguracao::BTCancel_Click() {
+    protegido(R_CANCEL, "BTCancel_Click", [&] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void ModuloConfiguracao::BTAPLICAR_Click() {
+    protegido(R_APLICAR, "BTAPLICAR_Click", [&] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        GRAVAR();
+        if (m_modulo.aposAplicar) protegido(R_CARREGAR, m_modulo.nomeAposAplicar, [&] { m_modulo.aposAplicar(); });
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void ModuloConfiguracao::BTAVANCAR_Click() {
+    protegido(R_AVANCAR, "BTAVANÇAR_Click", [&] {
+        if (m_modulo.avancarGrava) {
+            CONSISTE();
+            if (FLAG_CONSISTE == QLatin1String("VER")) return;
+            GRAVAR();
+        }
+        CadeiaInstalacao::avancar(m_modulo.passoSeguinte);
+        descarregar();
+    });
+}
+
+void ModuloConfiguracao::BtAbortar_Click() {
+    if (!m_modulo.abandonoDesfaz) {
+        PaginaConfiguracao::BtAbortar_Click();
+        return;
+    }
+    tratar(txt(m_modulo.pagina.codigoAbortar), QStringLiteral("BtAbortar_Click"), [&] {
+        if (MsgBox(QStringLiteral("DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI "
+                                  "INFORMADOS DEVERÃO SER INFORMADOS NOVAMENTE ?"),
+                   Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) != Resposta::Sim)
+            return;
+        if (emCadeia()) {
+            // Only a supervisor takes back the installation, and only the rows
+            // this run wrote: no other user or setting is touched.
+            if (!exigirSupervisor()) return;
+            CadeiaInstalacao::desfazerLinhas();
+            CadeiaInstalacao::abortar();
+        }
+        descarregar();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,189 @@
+#pragma once
+// The module settings screens (stock, purchasing, sales, finance, billing,
+// technical service, receiving and dispatch and its copies): one frame whose
+// members are profiles. A profile lays out the screen's pages and controls,
+// binds each control to a column of the module's settings row, and names its
+// lists, its checks, the frames that follow a switch, its place in the
+// installation chain and its identity in the process catalogue.
+#include "settings/pagina_configuracao.h"
+
+#include <QHash>
+
+class QLabel;
+
+namespace korv {
+
+namespace modulos {
+
+// ---- Layout ----------------------------------------------------------------------
+
+enum class Elem {
+    Aba,      // page of the tab strip `pai` (nullptr: TABGERAL); `nome` is its settings frame
+    Abas,     // a tab strip inside `pai`
+    Quadro,   // a captioned frame
+    Texto,    // a text box, with the caption `legenda` beside it
+    Caixa,    // a check box
+    Opcao,    // an option button (those of one frame exclude each other)
+    Combo,    // a combo box that also takes typed text, with its caption beside it
+    Rotulo,   // a caption
+    Oculto,   // a label that holds a code and is never shown
+};
+
+struct Elemento {
+    Elem tipo;
+    const char *nome;
+    const char *pai;
+    const char *legenda = "";
+    bool marcado = false;  // designed state of a check box or option button
+};
+
+// ---- Binding of the settings row ---------------------------------------------------
+
+enum class Liga {
+    Texto,        // the text as typed; empty is null
+    Inteiro,      // a whole number; empty is null
+    Decimal,      // an amount in the Brazilian format; empty is null
+    Caixa,        // a check box: `valores` "ticked|clear"
+    Opcoes,       // option buttons: `controle` "OPT1=V1|OPT2=V2"; `senao` when none is chosen
+    Combo,        // the combo's text; empty is null
+    ComboValor,   // the combo's item to a code: `valores` "ITEM=V|..."; `senao` for another text
+    ComboNumero,  // the whole number at the start of the combo's text ("10 DIAS" is 10)
+    Codigo,       // a combo of names with the code in the hidden label `rotulo`, from `tabela`
+    Fixo,         // always the value `controle`
+};
+
+struct Ligacao {
+    const char *coluna;  // nullptr: a control that only shows a code and stores nothing
+    Liga tipo;
+    const char *controle;
+    const char *valores = nullptr;
+    const char *senao = nullptr;
+    // Switches (check boxes or option buttons, "A|B") that must all be chosen
+    // for the value to count; otherwise `fechado` is stored (nullptr: null).
+    const char *portao = nullptr;
+    const char *fechado = nullptr;
+    // Codigo: the label of the code and the table of names.
+    const char *rotulo = nullptr;
+    const char *tabela = nullptr;
+    const char *colCodigo = nullptr;
+    const char *colNome = nullptr;
+};
+
+// A combo's items: fixed ("A|B|C") or the live rows of a table column; the
+// text it shows once filled (for a text box, only that text).
+struct Lista {
+    const char *combo;
+    const char *itens;
+    const char *texto = nullptr;
+    const char *tabela = nullptr;
+    const char *coluna = nullptr;
+    const char *banco = "KORVANDE";
+};
+
+// A field that must not be empty, in the order checked; only while the
+// control `seControle` reads `seTexto`, when given.
+struct Verificacao {
+    const char *controle;
+    const char *mensagem;
+    const char *seControle = nullptr;
+    const char *seTexto = nullptr;
+    bool foco = true;
+};
+
+// Frames and controls shown while a switch is on (a check box or option
+// button chosen) or while a combo or label reads `valor`; an empty combo or
+// label leaves them as they are.
+struct Visibilidade {
+    const char *controle;
+    const char *valor;
+    const char *alvos;  // "A|B"
+};
+
+// One check box per row of a reference table, switched on and off by a column.
+struct CaixasLinhas {
+    const char *banco, *tabela, *colChave, *colEstado, *ligado, *desligado, *prefixo, *pai;
+    int n;
+    const char *const *legendas;
+    const bool *marcadas;
+};
+
+// Routine numbers of the error-location codes, in this order.
+enum Rotina {
+    R_LOAD, R_IDENTIFICAR, R_INICIAR, R_LIMPAR, R_COMBO, R_DADOS, R_OBJETOS, R_BOTOES, R_CONSISTE, R_GRAVAR,
+    R_APLICAR, R_ALTERAR, R_AVANCAR, R_SAIR, R_CMBSEL, R_CANCEL, R_LINHAS, R_CARREGAR, N_ROTINAS
+};
+
+struct PerfilModulo {
+    PerfilPagina pagina;
+    int cfs;
+    const char *formulario;  // display name
+    const char *prefixoErro;  // "S101"; the technical-service screen "S-0105-"
+    int digitos;              // digits of the routine number
+    int rotinas[N_ROTINAS];
+    const char *gravar;       // name of the save routine
+    const char *tabela, *chave, *banco;  // settings row: table, key column, connection key
+    const Elemento *elementos;
+    int nElementos;
+    const Ligacao *ligacoes;
+    int nLigacoes;
+    const Lista *listas;
+    int nListas;
+    const Verificacao *verificacoes;
+    int nVerificacoes;
+    const Visibilidade *visibilidades;
+    int nVisibilidades;
+    const CaixasLinhas *linhas;  // nullptr: none
+    int passoSeguinte;        // chain step that AVANÇAR goes on from (8: the end)
+    bool avancarGrava;        // AVANÇAR checks and saves before going on
+    bool abandonoDesfaz;      // ABORTAR takes back the rows the installation run wrote
+    const char *telaPronta;   // TELA_PRONTA on opening (nullptr: untouched)
+    bool telaAtual;           // the display name goes into TELA_ATUAL on opening
+    void (*aposAplicar)();    // loader run after APLICAR saved (nullptr: none)
+    const char *nomeAposAplicar;
+};
+
+}  // namespace modulos
+
+class ModuloConfiguracao : public PaginaConfiguracao {
+    Q_OBJECT
+public:
+    // Every named control and frame of the profile's layout.
+    QHash<QString, QWidget *> controles;
+    template <class T>
+    T *c(const char *nome) const {
+        return qobject_cast<T *>(controles.value(QString::fromLatin1(nome)));
+    }
+    QLabel *LBLREGISTRO = nullptr;
+
+    void BTALTERAR_Click();
+    void BTAPLICAR_Click();
+    void BTCancel_Click();
+    void BTAVANCAR_Click() override;
+    void BtAbortar_Click() override;
+
+    QString localDaRotina(const QString &rotina) const override;
+
+protected:
+    explicit ModuloConfiguracao(const modulos::PerfilModulo &perfil);
+    void aoEscolherOperacao(qint32 pse) override;
+
+private:
+    void montar();
+    void INICIAR_TELA();
+    void CARREGAR_COMBO();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_OBJETOS();
+    void CONSISTE();
+    void GRAVAR();
+    void mostrarLinhas();
+    void gravarLinhas();
+    void aplicarVisibilidade();
+    void escolherCodigo(const modulos::Ligacao &l);
+    QString local(modulos::Rotina r) const;
+    bool protegido(modulos::Rotina r, const char *nome, const std::function<void()> &f);
+
+    const modulos::PerfilModulo &m_modulo;
+    QList<QWidget *> m_quadros;
+};
+
+}  // namespace korv

@@ -1,0 +1,20 @@
+#pragma once
+// Loaders of the global settings record from the module settings rows and
+// the system parameters row. A column that holds null leaves its field at
+// the field's default (empty text, zero); no row leaves the record as it was.
+
+namespace korv {
+
+// The sales settings row of the installation (CONFDRU_VENDAS).
+void ATUALIZAR_CONFVENDAS();
+// The billing columns of the installation's finance settings row
+// (CONFDRU_FINANCEIRO): TELAMOEDA, NFCBR, SELFATCLI, TCC, CONSISTE_CH,
+// LANCA_CH, LANCA_CC, CXCTRAL, CXCTRAL_TP, FATCX.
+void ATUALIZAR_CONFDRU();
+// The system parameters row (KORVANDE_PARAMETROS), group by group: each group
+// whose module the installation options chose (stock, sales, finance,
+// invoice, and technical service for "REVSERVINFO"); `soFinanceiro` copies
+// the finance group alone, without CAIXAFATURAMENTO, as the billing screen does.
+void CARREGAR_PARAMETROS(bool soFinanceiro = false);
+
+}  // namespace korv

@@ -1,0 +1,631 @@
+// The module settings screens: every profile opened, shown, edited, saved and
+// read back; the first save of a missing row; nulls loaded; the checks; the
+// purchasing abandon; the installation chain through the module pages.
+#include "app/areas.h"
+#include "configuracoes_fixture.h"
+#include "core/globais.h"
+#include "platform/tabstrip.h"
+#include "settings/cadeia_instalacao.h"
+#include "settings/modulo_telas.h"
+#include "session/painel_formulario.h"
+#include "settings/parametros_sistema.h"
+#include "settings/supervisor_painel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace korv;
+using namespace korv::modulos;
+using korv::teste::ConfiguracoesTeste;
+
+namespace {
+
+QStringList partes(const char *s) { return s ? QString::fromUtf8(s).split(u'|') : QStringList(); }
+
+class Modulos : public ConfiguracoesTeste {
+protected:
+    void SetUp() override {
+        ConfiguracoesTeste::SetUp();
+        if (IsSkipped()) return;
+        ligarModulos();
+        CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("FIRMA TESTE");
+    }
+    ModuloConfiguracao &abrir(const char *classe) {
+        EXPECT_TRUE(abrirTela(QLatin1String(classe))) << classe;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(classe))
+                if (auto *m = qobject_cast<ModuloConfiguracao *>(w)) {
+                    m->show();
+                    return *m;
+                }
+        ADD_FAILURE() << "screen not open: " << classe;
+        std::abort();
+    }
+    void fechar(ModuloConfiguracao &t) {
+        t.descarregar();
+        descarregarTelas();
+    }
+    // The catalogue option of a form whose text begins with `verbo`.
+    QString opcao(int cfs, const char *verbo) {
+        return valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PRC = ? AND SEL LIKE ?"),
+                     {cfs, QString::fromLatin1(verbo) + u'%'})
+            .toString();
+    }
+    void escolher(ModuloConfiguracao &t, const QString &sel) {
+        ASSERT_TRUE(escolherItem(t.CMBSEL, sel)) << sel.toStdString();
+        t.CMBSEL_Click();
+    }
+    static QWidget *w(ModuloConfiguracao &t, const QString &nome) { return t.controles.value(nome); }
+    static QWidget *w(ModuloConfiguracao &t, const char *nome) { return t.controles.value(QString::fromUtf8(nome)); }
+
+    // The control of the first binding.
+    static QWidget *primeiro(ModuloConfiguracao &t, const PerfilModulo &p) {
+        return w(t, QString::fromUtf8(p.ligacoes[0].controle).section(u'|', 0, 0).section(u'=', 0, 0));
+    }
+    // The state of every bound control, as text.
+    static QStringList retrato(ModuloConfiguracao &t, const PerfilModulo &p) {
+        QStringList r;
+        for (int i = 0; i < p.nLigacoes; ++i) {
+            const Ligacao &l = p.ligacoes[i];
+            if (!l.coluna || l.tipo == Liga::Fixo) continue;
+            QString s = QString::fromLatin1(l.coluna) + u'=';
+            if (l.tipo == Liga::Opcoes) {
+                for (const QString &par : partes(l.controle))
+                    if (w(t, par.section(u'=', 0, 0))->property("checked").toBool()) s += par;
+            } else if (auto *e = qobject_cast<QLineEdit *>(w(t, l.controle))) {
+                s += e->text();
+            } else if (auto *cb = qobject_cast<QComboBox *>(w(t, l.controle))) {
+                s += cb->currentText();
+                if (l.rotulo) s += u'/' + qobject_cast<QLabel *>(w(t, l.rotulo))->text();
+            } else if (auto *cx = qobject_cast<QCheckBox *>(w(t, l.controle))) {
+                s += cx->isChecked() ? u"1"_s : u"0"_s;
+            }
+            r << s;
+        }
+        return r;
+    }
+
+    // Gives every bound control a value other than the designed one, and
+    // every checked field a value.
+    static void preencher(ModuloConfiguracao &t, const PerfilModulo &p) {
+        for (int i = 0; i < p.nLigacoes; ++i) {
+            const Ligacao &l = p.ligacoes[i];
+            for (const QString &g : partes(l.portao)) w(t, g)->setProperty("checked", true);
+            switch (l.tipo) {
+            case Liga::Texto: qobject_cast<QLineEdit *>(w(t, l.controle))->setText(u"D'AVILA 7"_s); break;
+            case Liga::Inteiro: qobject_cast<QLineEdit *>(w(t, l.controle))->setText(u"12"_s); break;
+            case Liga::Decimal: qobject_cast<QLineEdit *>(w(t, l.controle))->setText(u"1.234,50"_s); break;
+            case Liga::Caixa: {
+                auto *cx = qobject_cast<QCheckBox *>(w(t, l.controle));
+                cx->setChecked(!cx->isChecked());
+                break;
+            }
+            case Liga::Opcoes:
+                if (!l.portao) w(t, partes(l.controle).last().section(u'=', 0, 0))->setProperty("checked", true);
+                break;
+            case Liga::Combo:
+            case Liga::ComboValor:
+            case Liga::ComboNumero:
+            case Liga::Codigo: {
+                auto *cb = qobject_cast<QComboBox *>(w(t, l.controle));
+                if (cb->count() > 1) {
+                    cb->setCurrentIndex(1);
+                    emit cb->activated(1);
+                } else {
+                    cb->setEditText(u"TIPO NOVO"_s);
+                }
+                break;
+            }
+            case Liga::Fixo: break;
+            }
+        }
+        for (int i = 0; i < p.nVerificacoes; ++i) {
+            QWidget *c = w(t, p.verificacoes[i].controle);
+            if (auto *e = qobject_cast<QLineEdit *>(c); e && e->text().isEmpty()) e->setText(u"3"_s);
+            if (auto *cb = qobject_cast<QComboBox *>(c); cb && cb->currentText().isEmpty()) {
+                cb->setCurrentIndex(0);
+                emit cb->activated(0);
+            }
+        }
+    }
+    QVariant coluna(const PerfilModulo &p, const char *col) {
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                         .arg(QLatin1String(col), QLatin1String(p.tabela), QLatin1String(p.chave)),
+                     {cRSS});
+    }
+};
+
+const PerfilModulo &perfilDe(const char *classe) {
+    int n = 0;
+    const PerfilModulo *p = perfis(&n);
+    for (int i = 0; i < n; ++i)
+        if (qstrcmp(p[i].pagina.classe, classe) == 0) return p[i];
+    std::abort();
+}
+
+// ---- Every profile ---------------------------------------------------------------------
+
+TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    ASSERT_EQ(n, 10);
+    for (int i = 0; i < n; ++i) {
+        const PerfilModulo &p = ps[i];
+        SCOPED_TRACE(p.pagina.classe);
+        const QString alterar = opcao(p.cfs, "ALTERAR"), consultar = opcao(p.cfs, "CONSULTAR");
+        // The catalogue's edit option is the profile's edit process.
+        EXPECT_EQ(valor(u"SELECT PSE FROM korvande_doc_pse_processo WHERE SEL = ?"_s, {alterar}).toString(),
+                  QLatin1String(p.pagina.pseAlterar));
+
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.LBLCFS, QString::number(p.cfs));
+        EXPECT_EQ(t.LBLFORMULARIO, QLatin1String(p.formulario));
+        EXPECT_TRUE(t.FRADADOS->isVisible() && t.BTSAIR->isVisible());
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
+            EXPECT_FALSE(b->isVisible());
+
+        // The view: read-only, no ALTERAR for another process.
+        escolher(t, consultar);
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_TRUE(t.TABGERAL->isVisible());
+        EXPECT_FALSE(t.FRADADOS->isVisible());
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        EXPECT_TRUE(t.BTCancel->isVisible());
+        if (p.nLigacoes > 0) {
+            EXPECT_FALSE(primeiro(t, p)->isEnabled());
+        }
+        escolher(t, alterar);
+        EXPECT_TRUE(t.BTALTERAR->isVisible());
+        t.BTALTERAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_TRUE(t.BTAPLICAR->isVisible());
+        if (p.nLigacoes > 0) EXPECT_TRUE(primeiro(t, p)->isEnabled());
+
+        preencher(t, p);
+        const QStringList antes = retrato(t, p);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        if (p.tabela) {
+            // The first save inserted the installation's row.
+            EXPECT_EQ(contar(QLatin1String(p.tabela), QLatin1String(p.chave) + u" = ?"_s, {cRSS}), 1);
+            for (int k = 0; k < p.nLigacoes; ++k) {
+                const Ligacao &l = p.ligacoes[k];
+                if (l.tipo == Liga::Decimal) EXPECT_DOUBLE_EQ(coluna(p, l.coluna).toDouble(), 1234.5) << l.coluna;
+                if (l.tipo == Liga::Inteiro) EXPECT_EQ(coluna(p, l.coluna).toInt(), 12) << l.coluna;
+                if (l.tipo == Liga::Texto) EXPECT_EQ(coluna(p, l.coluna).toString(), u"D'AVILA 7"_s) << l.coluna;
+            }
+        }
+        fechar(t);
+
+        // Opened again, the view shows what was stored.
+        ModuloConfiguracao &t2 = abrir(p.pagina.classe);
+        escolher(t2, consultar);
+        EXPECT_EQ(retrato(t2, p), antes);
+        // A second save changes the row, never adds one.
+        escolher(t2, alterar);
+        t2.BTALTERAR_Click();
+        t2.BTAPLICAR_Click();
+        if (p.tabela) EXPECT_EQ(contar(QLatin1String(p.tabela)), 1);
+        t2.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+// ---- Stock -------------------------------------------------------------------------------
+
+TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFESTOQUE");
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(101, "ALTERAR"));
+    // No row yet: the designed state, the bar-code list on "SIM".
+    EXPECT_TRUE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
+    EXPECT_TRUE(t.c<QRadioButton>("OPTSEPCONF")->isChecked());
+    EXPECT_EQ(t.c<QComboBox>("CMBCODBARRA")->currentText(), "SIM");
+    t.BTALTERAR_Click();
+    // The cost index is required, and must be a number.
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O  CUSTO DE VENDA DA PEÇA !"_s});
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.c<QLineEdit>("TXTCUSTO")->setText(u"12,X"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s});
+    EXPECT_EQ(contar("CONFDRU_ESTOQUE"), 0);
+    // Unticked conference stores 'N' whatever option is chosen; the STP
+    // quantity counts only with the module on.
+    t.c<QLineEdit>("TXTCUSTO")->setText(u"12,5"_s);
+    t.c<QCheckBox>("CHKCONFPED")->setChecked(false);
+    EXPECT_FALSE(t.controles.value("FRACONFSEP")->isVisibleTo(&t));
+    t.c<QLineEdit>("TXTQTDMAX")->setText(u"40"_s);
+    t.c<QComboBox>("CMBCODBARRA")->setEditText(u"NÃO"_s);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "CS_ESTQ").toString(), "N");
+    EXPECT_EQ(coluna(p, "CBARRA").toString(), "N");
+    EXPECT_DOUBLE_EQ(coluna(p, "IDCE").toDouble(), 12.5);
+    EXPECT_EQ(coluna(p, "PSTP").toString(), "NAO");
+    EXPECT_TRUE(coluna(p, "QTD_LSTP").isNull());
+    // The view shows the stored bar-code choice and hides the separation frames.
+    escolher(t, opcao(101, "CONSULTAR"));
+    EXPECT_EQ(t.c<QComboBox>("CMBCODBARRA")->currentText(), u"NÃO"_s);
+    EXPECT_FALSE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
+    EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
+    EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,50");
+}
+
+// ---- Sales -------------------------------------------------------------------------------
+
+TEST_P(Modulos, VendasGravaEAtualizaORegistroGlobal) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFVENDAS");
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    EXPECT_EQ(TELA_ATUAL, "CONFIG_VENDAS");
+    EXPECT_EQ(TELA_PRONTA, "NAO");
+    escolher(t, opcao(106, "ALTERAR"));
+    // The lists' defaults on an empty table, and the firm's name.
+    EXPECT_EQ(t.c<QComboBox>("CMBTPPRECO")->currentText(), "TODOS");
+    EXPECT_EQ(t.c<QComboBox>("CMBGV")->currentText(), "BALCAO");
+    EXPECT_EQ(t.c<QComboBox>("CMBRETIRA")->currentText(), "RETIRA");
+    EXPECT_EQ(t.c<QLineEdit>("TXTPEDIDOCLIENTE")->text(), "VERBAL");
+    EXPECT_EQ(t.LBLREGISTRO->text(), "FIRMA TESTE");
+    t.BTALTERAR_Click();
+    // The checks in their order: the first empty field only.
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O DIAS DE ESPERA DO PEDIDO DE VENDA!"_s});
+    t.c<QLineEdit>("TXTDVLP")->setText("30");
+    t.c<QLineEdit>("TXTQTDPEDIDOCST")->setText("50");
+    t.c<QLineEdit>("TXTPRAZODEVMERC")->setText("7");
+    t.c<QComboBox>("CMBCSTESTOQUE")->setEditText(u"DESCRIÇÃO"_s);
+    t.c<QComboBox>("CMBPRODUCAO")->setEditText("NACIONAL");
+    t.c<QComboBox>("CMBESTOQUE")->setEditText("ATUAL");
+    t.c<QLineEdit>("TXTPRAZOENTREGA")->setText("5 DIAS");
+    t.c<QLineEdit>("TXTLUCROVDA")->setText("12,5");
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR A MARGEM DE LUCRO PADRÃO DE REVENDA !"_s});
+    t.c<QLineEdit>("TXTLUCROREVDA")->setText("15");
+    t.c<QRadioButton>("OPMODOVDACLICPRADOR")->setChecked(true);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "MODOVENDA").toString(), "ESPECIFICA");
+    EXPECT_EQ(coluna(p, "MOEDA_VENDA").toString(), u"PADRÃO"_s);
+    EXPECT_EQ(coluna(p, "CTRLCP").toString(), "S");
+    EXPECT_TRUE(coluna(p, "VENDA_SELORDEM").isNull());
+    EXPECT_DOUBLE_EQ(coluna(p, "ML_VENDA").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(coluna(p, "ML_REVENDA").toDouble(), 15);
+    // APLICAR loaded the row into the global record.
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MODOVENDA, "ESPECIFICA");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.VENDA_PRODUCAO, "NACIONAL");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.QTPEDIDOCONSULTA, 50);
+    EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.DVLP, 30);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.VENDA_SELORDEM, "");
+}
+
+TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {
+    sql("INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA) VALUES (?, NULL)", {cRSS});
+    CONFIGURACAO_SISTEMA.MODOVENDA = "X";
+    CONFIGURACAO_SISTEMA.QTPEDIDOCONSULTA = 9;
+    ATUALIZAR_CONFVENDAS();
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MODOVENDA, "");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.QTPEDIDOCONSULTA, 0);
+
+    // No finance row leaves the billing fields as they were.
+    CONFIGURACAO_SISTEMA.LANCA_CC = "MAQUINA";
+    ATUALIZAR_CONFDRU();
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.LANCA_CC, "MAQUINA");
+
+    // The parameters row: only the chosen groups, nulls as zero.
+    sql("INSERT INTO KORVANDE_PARAMETROS (EMPRESA, INDICE, TAXAJR, TPJR, HMAX) VALUES ('F', 2.5, NULL, 'S', '48')");
+    OPCOES_INSTALACAO.FINANCEIRO = "S";
+    CONFIGURACAO_SISTEMA.TAXAJR = 7;
+    CARREGAR_PARAMETROS();
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TAXAJR, 0);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TPJR, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.INDICE, 0);  // stock not chosen
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.HMAX, "");
+    OPCOES_INSTALACAO.ESTOQUE = "S";
+    OPCOES_INSTALACAO.SISTEMA = "REVSERVINFO";
+    CARREGAR_PARAMETROS();
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.INDICE, 2.5);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.HMAX, "48");
+}
+
+// ---- Finance and billing -----------------------------------------------------------------------
+
+TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFINANCEIRO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, cMO, IDC_CTA, TPJR, DIASATRASO, TAXAJR, SIT_REG) "
+        "VALUES (?, 840, 7, 'X', 10, NULL, 'E')",
+        {cRSS});
+    sql("UPDATE FINZTR_OPFI SET SIT_REG = 'I' WHERE OPFI = 3");
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(102, "ALTERAR"));
+    EXPECT_EQ(t.c<QComboBox>("CMBMOEDA_ORIGINAL")->currentText(), "DOLAR AMERICANO");
+    EXPECT_EQ(t.c<QLabel>("LBLcMO")->text(), "840");
+    EXPECT_TRUE(t.c<QRadioButton>("OPTCTA1")->isChecked());  // 7 leaves the designed option
+    EXPECT_EQ(t.c<QComboBox>("CMBTIPOJR")->currentText(), "");
+    EXPECT_EQ(t.c<QComboBox>("CMBDIAS")->currentText(), "10 DIAS");
+    EXPECT_EQ(t.c<QLineEdit>("TXTTAXAJR")->text(), "");
+    EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_3")->isChecked());
+    EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_14")->isChecked());
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+        t.c<QLineEdit>(c)->setText("1,5");
+    t.c<QComboBox>("CMBTIPOJR")->setEditText("SIMPLES");
+    // A currency chosen from the list takes its code.
+    auto *moeda = t.c<QComboBox>("CMBMOEDA_ORIGINAL");
+    moeda->setCurrentIndex(moeda->findText("EURO"));
+    emit moeda->activated(moeda->currentIndex());
+    EXPECT_EQ(t.c<QLabel>("LBLcMO")->text(), "978");
+    t.c<QCheckBox>("CHKOPFI_14")->setChecked(false);
+    t.c<QCheckBox>("CHKOPFI_3")->setChecked(true);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "cMO").toInt(), 978);
+    EXPECT_EQ(coluna(p, "TPJR").toString(), "S");
+    EXPECT_EQ(coluna(p, "DIASATRASO").toInt(), 10);
+    EXPECT_EQ(coluna(p, "IDC_CTA").toInt(), 1);
+    EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 1.5);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 14").toString(), "I");
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 3").toString(), "E");
+    EXPECT_EQ(contar("FINZTR_OPFI", "SIT_REG = 'E'"), 18);
+}
+
+TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFATURAMENTO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, TAXAJR, NFCBR, SIT_REG) VALUES (?, 2.5, NULL, 'E')", {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(488, "ALTERAR"));
+    EXPECT_EQ(t.c<QComboBox>("CMBLANCACARTAO")->currentText(), "");  // stored null shown as stored
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"FAVOR INFORMAR A FORMA QUE SERA LANÇADO OS CARTAOES DE CREDITO E DEBITO !"_s});
+    t.c<QComboBox>("CMBLANCACARTAO")->setEditText("MAQUINA");
+    t.c<QComboBox>("CMBLANCACH")->setEditText("CMC7");
+    // Central cash desk chosen with no type: "S" and no type.
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "CXCTRAL").toString(), "S");
+    EXPECT_TRUE(coluna(p, "CXCTRAL_TP").isNull());
+    EXPECT_EQ(coluna(p, "TELAMOEDA").toString(), "B");
+    EXPECT_EQ(coluna(p, "VENDA_JR").toString(), "N");
+    EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 2.5);  // the finance columns stay
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.LANCA_CC, "MAQUINA");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.NFCBR, "");
+    escolher(t, opcao(488, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QRadioButton>("OPTCXNORMAL")->setChecked(true);
+    EXPECT_FALSE(t.controles.value("FRACAIXACENTRAL")->isVisibleTo(&t));
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "CXCTRAL").toString(), "N");
+    EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "N");
+}
+
+// ---- Technical service -------------------------------------------------------------------------
+
+TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFIGURACAO_SERVAT");
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+    escolher(t, opcao(105, "ALTERAR"));
+    EXPECT_TRUE(t.controles.value("FRACOMISSAO")->isVisibleTo(t.controles.value("FRACOMISSAOSERVICOS")));
+    t.BTALTERAR_Click();
+    t.c<QLineEdit>("TXTHMAX")->setText("48");
+    t.c<QLineEdit>("TXTTMM")->setText("3");
+    auto *hora = t.c<QComboBox>("CMBHORATECNICA");
+    hora->setCurrentIndex(hora->findText("2-TABELA DE SERVIÇOS"));
+    emit hora->activated(hora->currentIndex());
+    EXPECT_EQ(t.c<QLabel>("LBLIDhtc")->text(), "2");
+    // With the commission off, the percentages and model are not asked.
+    t.c<QComboBox>("CMBCMVSERV")->setEditText(u"NÃO"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(coluna(p, "CMVSERV").toString(), "N");
+    EXPECT_EQ(coluna(p, "IDhtc").toInt(), 2);
+    EXPECT_TRUE(coluna(p, "vHTECNICA").isNull());
+    // Hour type 1 asks for its value; the commission "SIM" for its fields.
+    escolher(t, opcao(105, "ALTERAR"));
+    t.BTALTERAR_Click();
+    hora->setCurrentIndex(hora->findText("1-VALOR INFORMADO"));
+    emit hora->activated(hora->currentIndex());
+    EXPECT_TRUE(t.controles.value("FRAVALORHORA")->isVisibleTo(t.controles.value("FRAHORATECNICA")));
+    t.c<QComboBox>("CMBCMVSERV")->setEditText("SIM");
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O VALOR DA HORA TECNICA !"});
+    t.c<QLineEdit>("TXTVLHORATECNICA")->setText("80,00");
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O MODELO DE CALCULO DA COMISSAO !"});
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+}
+
+// ---- Receiving and dispatch family ---------------------------------------------------------------
+
+TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFDEREC");
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
+    escolher(t, opcao(219, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QCheckBox>("CHKEMB")->setChecked(true);
+    t.c<QLineEdit>("TXTDIAS_RME")->setText("30");
+    t.c<QLineEdit>("TXTDIAS_RMR")->setText("10");
+    auto *tipo = t.c<QComboBox>("CMBTIPOEMISSAOPRNF");
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    t.c<QLineEdit>("TXTvHREMB")->setText("12,5");
+    // Options in a hidden frame do not count.
+    t.c<QCheckBox>("CHKREGISTRO")->setChecked(false);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "CKL_EMB").toString(), "SIM");
+    EXPECT_EQ(coluna(p, "Te_PRNF").toInt(), 2);
+    EXPECT_DOUBLE_EQ(coluna(p, "vHREMB").toDouble(), 12.5);
+    for (const char *c : {"RDFe", "RDFe_LD", "RDFe_LDVOL"}) EXPECT_EQ(coluna(p, c).toString(), "N") << c;
+    sql("UPDATE CONFDRU_DEREC SET RDFe = 'S', RDFe_LD = 'S', RDFe_LDVOL = 'S', vHREMB = 1234.5");
+    fechar(t);
+
+    // A copy shows the shared row, read-only, and leaves the outgoing
+    // document columns alone.
+    for (const char *copia : {"SIS_FRMCONFCTRLQ", "SIS_FRMCONFCTRLP", "SIS_FRMCONFADM"}) {
+        SCOPED_TRACE(copia);
+        const PerfilModulo &pc = perfilDe(copia);
+        ModuloConfiguracao &c = abrir(copia);
+        EXPECT_EQ(c.controles.value("CHKREGISTRO"), nullptr);
+        escolher(c, opcao(pc.cfs, "CONSULTAR"));
+        EXPECT_EQ(c.c<QLineEdit>("TXTvHREMB")->text(), "1.234,50");
+        EXPECT_EQ(c.c<QComboBox>("CMBTIPOEMISSAOPRNF")->currentText(), "2-ATRAVES DO RME-SOMENTE");
+        EXPECT_FALSE(c.c<QLineEdit>("TXTDIAS_RME")->isEnabled());
+        escolher(c, opcao(pc.cfs, "ALTERAR"));
+        c.BTALTERAR_Click();
+        c.c<QLineEdit>("TXTDIAS_RME")->setText(copia == QLatin1String("SIS_FRMCONFADM") ? "45" : "31");
+        c.BTAPLICAR_Click();
+        fechar(c);
+    }
+    EXPECT_EQ(coluna(p, "DIAS_RME").toInt(), 45);
+    for (const char *c : {"RDFe", "RDFe_LD", "RDFe_LDVOL"}) EXPECT_EQ(coluna(p, c).toString(), "S") << c;
+    // The receiving screen shows the copies' change and its own options.
+    ModuloConfiguracao &t2 = abrir("SIS_FRMCONFDEREC");
+    escolher(t2, opcao(219, "CONSULTAR"));
+    EXPECT_EQ(t2.c<QLineEdit>("TXTDIAS_RME")->text(), "45");
+    EXPECT_TRUE(t2.c<QCheckBox>("CHKREGISTRO")->isChecked());
+    EXPECT_TRUE(t2.controles.value("FRAVOLUME")->isVisibleTo(t2.controles.value("FRASAIDA_EXPEDICAO_LIBERAR")));
+}
+
+TEST_P(Modulos, PontoNaoEntraNoValor) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
+    escolher(t, opcao(219, "ALTERAR"));
+    t.BTALTERAR_Click();
+    auto *e = t.c<QLineEdit>("TXTvHREMB");
+    e->setFocus();
+    for (const char *k : {"1", ".", "5"}) {
+        QKeyEvent ev(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(e, &ev);
+    }
+    EXPECT_EQ(e->text(), "15");
+}
+
+// ---- Purchasing: the abandon ----------------------------------------------------------------------
+
+TEST_P(Modulos, CompraAbandonoDesfazSoALinhasDaExecucao) {
+    sql("INSERT INTO KORVANDE_PARAMETROS (EMPRESA) VALUES ('ANTIGA')");
+    sql("INSERT INTO KORVANDE_PARAMETROS (EMPRESA) VALUES ('DESTA EXECUCAO')");
+    const qint64 nova = db().ultimoId();
+    CadeiaInstalacao::limparLinhas();
+    CadeiaInstalacao::anotarLinha("CONFDRU", "KORVANDE_PARAMETROS", "ID", nova);
+    const qint64 acessos = contar("SISINI_ACESSO");
+
+    // Outside the chain: Yes only closes the screen.
+    {
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFCOMPRA");
+        dlg->responder(Resposta::Sim);
+        t.BtAbortar_Click();
+        descarregarTelas();
+        EXPECT_EQ(contar("KORVANDE_PARAMETROS"), 2);
+    }
+    // As a page of the chain, a user below supervisor is refused.
+    const qint32 comum = usuario("comum", "Comum#1", "COMUM", 1);
+    auto abandonar = [&](qint32 quem) {
+        USUARIO_ATUAL = quem;
+        dlg->aoAbrir("SIS_FRMCONFCOMPRA", [&](QDialog *d) {
+            auto &t = *static_cast<ModuloConfiguracao *>(d);
+            EXPECT_TRUE(t.BTABORTAR->isVisibleTo(&t) && t.BTAVANCAR->isVisibleTo(&t));
+            dlg->responder(Resposta::Sim);
+            t.BtAbortar_Click();
+            return 0;
+        });
+        dlg->limpar();
+        const bool seguiu = CadeiaInstalacao::mostrar(QStringLiteral("SIS_FRMCONFCOMPRA"));
+        descarregarTelas();
+        return !seguiu;
+    };
+    EXPECT_FALSE(abandonar(comum));
+    EXPECT_TRUE(dlg->textos().filter("ACESSO PERMITIDO SOMENTE AO SUPERVISOR").size() == 1) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(contar("KORVANDE_PARAMETROS"), 2);
+    EXPECT_TRUE(abandonar(supervisor));
+    EXPECT_EQ(contar("KORVANDE_PARAMETROS"), 1);
+    EXPECT_EQ(valor("SELECT EMPRESA FROM KORVANDE_PARAMETROS").toString(), "ANTIGA");
+    EXPECT_EQ(contar("SISINI_ACESSO"), acessos + 1);  // the user added above stays
+    EXPECT_EQ(CadeiaInstalacao::linhasAnotadas(), 0);
+}
+
+// ---- The installation chain -----------------------------------------------------------------------
+
+TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
+    OPCOES_INSTALACAO = OpcoesInstalacao{};
+    OPCOES_INSTALACAO.ESTOQUE = "S";
+    OPCOES_INSTALACAO.VENDAS = "S";
+    OPCOES_INSTALACAO.FINANCEIRO = "S";
+    OPCOES_INSTALACAO.SISTEMA = "REVSERVINFO";  // no database page: the technical service ends it
+    QStringList vistas;
+    dlg->aoAbrir("SIS_FRMCONFESTOQUE", [&](QDialog *d) {
+        auto &t = *static_cast<ModuloConfiguracao *>(d);
+        vistas << d->objectName();
+        EXPECT_EQ(t.LBLPROCESSO, CadeiaInstalacao::modo());
+        EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t) && t.BTABORTAR->isVisibleTo(&t));
+        EXPECT_TRUE(t.TABGERAL->isVisibleTo(&t));
+        EXPECT_TRUE(t.c<QLineEdit>("TXTCUSTO")->isEnabled());
+        // AVANÇAR checks first: nothing saved, the page stays.
+        dlg->limpar();
+        t.BTAVANCAR_Click();
+        EXPECT_EQ(dlg->textos().size(), 1);
+        EXPECT_TRUE(Global<SIS_FRMCONFESTOQUE>::existe());
+        t.c<QLineEdit>("TXTCUSTO")->setText("8");
+        t.BTAVANCAR_Click();
+        return 1;
+    });
+    dlg->aoAbrir("SIS_FRMCONFVENDAS", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<ModuloConfiguracao *>(d)->BTSAIR_Click();  // closed without advancing
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFFINANCEIRO", [&](QDialog *d) {
+        vistas << d->objectName();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO_SERVAT", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<ModuloConfiguracao *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
+    EXPECT_TRUE(CadeiaInstalacao::executar(2, false));
+    EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO",
+                                   "SIS_FRMCONFIGURACAO_SERVAT"}));
+    EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 8", {cRSS}), 1);
+    OPCOES_INSTALACAO = OpcoesInstalacao{};
+}
+
+// ---- Openers ----------------------------------------------------------------------------------
+
+TEST_P(Modulos, PainelDoSupervisorEMenuDeFormulariosAbremAsTelas) {
+    ligarInstalacao();
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    for (const char *b : {"BTESTOQUE", "BTFINANCEIRO", "BTVENDAS", "BTADM", "BTCTRLP", "BTCOMPRA", "BTDEREC",
+                          "BTSERVICO", "BTCTRLQ", "BTFATLOG"})
+        EXPECT_TRUE(s.botao(QLatin1String(b))->isEnabled()) << b;
+    s.descarregar();
+    QStringList abertas;
+    for (const char *t : {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFCOMPRA", "SIS_FRMCONFVENDAS", "SIS_FRMCONFDEREC",
+                          "SIS_FRMCONFCTRLP", "SIS_FRMCONFCTRLQ"})
+        dlg->aoAbrir(t, [&](QDialog *d) {
+            abertas << d->objectName();
+            return 0;
+        });
+    for (const char *b : {"BTCONFIG_ESTOQUE", "BTCONFIG_COMPRA", "BTCONFIG_COMERCIO", "BTCONFIG_DEREC",
+                          "BTCONFIG_CTRLP", "BTCONFIG_CTRLQ"}) {
+        tela<SIS_FRMFORMULARIO>().clicar(QLatin1String(b));
+        descarregarTelas();
+    }
+    EXPECT_EQ(abertas.size(), 6) << abertas.join(u',').toStdString();
+}
+
+KORV_NOS_DOIS_MOTORES(Modulos);
+
+}  // namespace
