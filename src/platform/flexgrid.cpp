@@ -1,11 +1,16 @@
 #include "platform/flexgrid.h"
 
 #include <QBrush>
+#include <QDate>
+#include <QTime>
+
+#include <algorithm>
 #include <QFont>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QHeaderView>
 #include <QPalette>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -167,17 +172,36 @@ void FlexGrid::setCellBackColor(int r, int c, const QColor &cor) {
 }
 
 void FlexGrid::reaplicarLarguras() {
+    // Titles and texts whole: the first rows give the measure (a large
+    // result is not read through for it). The fonts are measured once and
+    // a text repeated down a column once.
+    const int limite = std::min(Rows(), FixedRows() + 500);
+    QFont negrito = font();
+    negrito.setBold(true);
+    const QFontMetrics normal(font()), titulo(negrito);
+    const int margem = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    QSet<QString> medidos;
     for (int c = 0; c < m_twips.size(); ++c) {
         if (m_twips[c] == 0) {
             setColumnHidden(c, true);
-        } else {
-            setColumnHidden(c, false);
-            if (m_twips[c] > 0) setColumnWidth(c, m_twips[c] / 15);
-            // Titles and texts whole: the first rows give the measure (a
-            // large result is not read through for it).
-            const int limite = std::min(Rows(), FixedRows() + 500);
-            for (int r = 0; r < limite; ++r) alargarPara(r, c, m_model->m_rows[r][c]);
+            continue;
         }
+        setColumnHidden(c, false);
+        if (m_twips[c] > 0) setColumnWidth(c, m_twips[c] / 15);
+        int largura = columnWidth(c);
+        medidos.clear();
+        for (int r = 0; r < limite; ++r) {
+            const QString &t = m_model->m_rows[r][c];
+            if (t.isEmpty()) continue;
+            const bool fixa = r < FixedRows();
+            if (!fixa) {
+                const qsizetype antes = medidos.size();
+                medidos.insert(t);
+                if (medidos.size() == antes) continue;
+            }
+            largura = std::max(largura, (fixa ? titulo : normal).horizontalAdvance(t) + margem);
+        }
+        if (largura > columnWidth(c)) setColumnWidth(c, largura);
     }
 }
 
@@ -201,6 +225,10 @@ void FlexGrid::RemoveItem(int r) {
 }
 
 void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
+    // The rows of an earlier result go at once, not cell by cell.
+    m_model->beginResetModel();
+    m_model->m_rows.resize(std::min<int>(1, m_model->m_rows.size()));
+    m_model->endResetModel();
     Clear();
     setCols(int(colunas.size()));
     setRows(1);
@@ -235,21 +263,32 @@ void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
 }
 
 void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
-    QVector<QVector<QString>> linhas;
-    const int n = q.record().count();
+    // The rows go straight into the model: no second copy, no per-row
+    // resize, and a text value is shared with the driver's, not rebuilt.
+    const int n = std::clamp(q.record().count(), 0, std::max(0, Cols() - primeiraColuna));
+    const int cols = Cols();
+    m_model->beginResetModel();
+    auto &rows = m_model->m_rows;
+    rows.resize(std::min<int>(FixedRows(), rows.size()));
+    m_model->m_backColor.clear();
+    const int previsto = q.size();
+    if (previsto > 0) rows.reserve(rows.size() + previsto);
     while (q.next()) {
-        QVector<QString> l(Cols());
-        for (int f = 0; f < n && primeiraColuna + f < Cols(); ++f) {
-            QVariant v = q.value(f);
-            QString t;
-            if (v.metaType().id() == QMetaType::QDate) t = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-            else if (v.metaType().id() == QMetaType::QTime) t = v.toTime().toString(QStringLiteral("HH:mm:ss"));
-            else if (!v.isNull()) t = v.toString();
-            l[primeiraColuna + f] = t;
+        QVector<QString> &l = rows.emplace_back(cols);
+        QString *celula = l.data() + primeiraColuna;
+        for (int f = 0; f < n; ++f) {
+            const QVariant v = q.value(f);
+            switch (v.typeId()) {
+            case QMetaType::QString: celula[f] = *static_cast<const QString *>(v.constData()); break;
+            case QMetaType::QDate: celula[f] = v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
+            case QMetaType::QTime: celula[f] = v.toTime().toString(QStringLiteral("HH:mm:ss")); break;
+            default:
+                if (!v.isNull()) celula[f] = v.toString();
+            }
         }
-        linhas.append(std::move(l));
     }
-    setLinhas(std::move(linhas));
+    m_model->endResetModel();
+    reaplicarLarguras();
 }
 
 }  // namespace korv
