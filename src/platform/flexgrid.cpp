@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QSet>
+#include <QThreadPool>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -227,7 +228,7 @@ void FlexGrid::RemoveItem(int r) {
 void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
     // The rows of an earlier result go at once, not cell by cell.
     m_model->beginResetModel();
-    m_model->m_rows.resize(std::min<int>(1, m_model->m_rows.size()));
+    descartarLinhas(1);
     m_model->endResetModel();
     Clear();
     setCols(int(colunas.size()));
@@ -251,7 +252,7 @@ void FlexGrid::Clear() {
 
 void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
     m_model->beginResetModel();
-    m_model->m_rows.resize(std::min<int>(FixedRows(), m_model->m_rows.size()));
+    descartarLinhas(FixedRows());
     m_model->m_backColor.clear();
     m_model->m_rows.reserve(FixedRows() + linhas.size());
     for (auto &l : linhas) {
@@ -262,6 +263,22 @@ void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
     reaplicarLarguras();
 }
 
+// Cuts the rows to the first `manter`. The texts of a large result are
+// released on a worker thread, so that a new search does not wait for them.
+void FlexGrid::descartarLinhas(int manter) {
+    auto &rows = m_model->m_rows;
+    if (rows.size() <= manter) return;
+    if (rows.size() - manter < 10000) {
+        rows.resize(manter);
+        return;
+    }
+    auto *velhas = new QVector<QVector<QString>>;
+    velhas->swap(rows);
+    rows.reserve(manter);
+    for (int r = 0; r < manter; ++r) rows.append(std::move((*velhas)[r]));
+    QThreadPool::globalInstance()->start([velhas] { delete velhas; });
+}
+
 void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
     // The rows go straight into the model: no second copy, no per-row
     // resize, and a text value is shared with the driver's, not rebuilt.
@@ -269,7 +286,7 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
     const int cols = Cols();
     m_model->beginResetModel();
     auto &rows = m_model->m_rows;
-    rows.resize(std::min<int>(FixedRows(), rows.size()));
+    descartarLinhas(FixedRows());
     m_model->m_backColor.clear();
     const int previsto = q.size();
     if (previsto > 0) rows.reserve(rows.size() + previsto);

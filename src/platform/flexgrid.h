@@ -105,6 +105,7 @@ signals:
 
 private:
     void reaplicarLarguras();
+    void descartarLinhas(int manter);
     // Width in pixels that a cell's text needs at the grid's font.
     int larguraTexto(int r, const QString &t) const;
     void alargarPara(int r, int c, const QString &t);
