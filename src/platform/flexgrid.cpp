@@ -5,6 +5,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 #include <QFont>
 #include <QFontMetrics>
 #include <QStyle>
@@ -182,6 +184,20 @@ void FlexGrid::reaplicarLarguras() {
     const QFontMetrics normal(font()), titulo(negrito);
     const int margem = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     QSet<QString> medidos;
+    // A text whose letters, measured one by one with room to spare, fit
+    // the column cannot widen it: only texts near the edge are shaped.
+    std::vector<int> avanco(0x250, -1);
+    const auto teto = [&](const QString &t) -> qint64 {
+        qint64 soma = 0;
+        for (const QChar ch : t) {
+            const ushort u = ch.unicode();
+            if (u >= avanco.size()) return std::numeric_limits<qint64>::max();
+            int &a = avanco[u];
+            if (a < 0) a = normal.horizontalAdvance(ch);
+            soma += a;
+        }
+        return soma + soma / 8 + 4 + margem;
+    };
     for (int c = 0; c < m_twips.size(); ++c) {
         if (m_twips[c] == 0) {
             setColumnHidden(c, true);
@@ -196,6 +212,7 @@ void FlexGrid::reaplicarLarguras() {
             if (t.isEmpty()) continue;
             const bool fixa = r < FixedRows();
             if (!fixa) {
+                if (teto(t) <= largura) continue;
                 const qsizetype antes = medidos.size();
                 medidos.insert(t);
                 if (medidos.size() == antes) continue;
@@ -236,10 +253,12 @@ void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
     setRow(0);
     setCol(0);
     for (int c = 0; c < colunas.size(); ++c) {
-        setTextMatrix(0, c, colunas[c].titulo);
-        setColWidth(c, colunas[c].largura);
-        setColAlignment(c, colunas[c].alinhamento);
+        m_model->m_rows[0][c] = colunas[c].titulo;
+        m_twips[c] = colunas[c].largura;
+        m_model->m_align[c] = colunas[c].alinhamento;
     }
+    if (!colunas.isEmpty()) emit m_model->dataChanged(m_model->index(0, 0), m_model->index(0, Cols() - 1));
+    reaplicarLarguras();
 }
 
 void FlexGrid::Clear() {

@@ -5,6 +5,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,54 @@ TEST(FlexGrid, TitulosETextosInteirosECabecalhoDeUmSoEstilo) {
     EXPECT_FALSE(g.selectionModel()->isRowSelected(0, {}));
     g.setRow(1);
     EXPECT_TRUE(g.selectionModel()->isRowSelected(1, {}));
+}
+
+// A result goes into the grid as the driver gives it (texts, numbers,
+// nulls as empty cells, from a given column); a new result replaces a large
+// earlier one whole, and a long text met in any of the first rows widens its
+// column as one typed cell by cell would.
+TEST(FlexGrid, CarregaResultadoESubstituiOAnterior) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grade"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE T (N INTEGER, NOME TEXT, X TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "WITH RECURSIVE S(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM S WHERE I < 20000) "
+            "INSERT INTO T SELECT I, 'NOME ' || I, CASE WHEN I % 2 = 0 THEN NULL ELSE 'Ç' END FROM S")));
+        FlexGrid g;
+        g.definirColunas({{"", 0, Alinhamento::Esquerda}, {"N", 300, Alinhamento::Direita},
+                          {"NOME", 600, Alinhamento::Esquerda}, {"X", 300, Alinhamento::Centro}});
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT N, NOME, X FROM T ORDER BY N")));
+        g.carregar(q, 1);
+        ASSERT_EQ(g.Rows(), 20001);
+        EXPECT_EQ(g.TextMatrix(0, 2), "NOME");
+        EXPECT_EQ(g.TextMatrix(1, 0), "");
+        EXPECT_EQ(g.TextMatrix(1, 1), "1");
+        EXPECT_EQ(g.TextMatrix(20000, 2), "NOME 20000");
+        EXPECT_EQ(g.TextMatrix(1, 3), "Ç");
+        EXPECT_EQ(g.TextMatrix(2, 3), "");
+
+        const QString longo = QStringLiteral("UM NOME BEM MAIS LONGO DO QUE A COLUNA PREVISTA PARA ELE");
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE T SET NOME = '%1' WHERE N = 300").arg(longo)));
+        g.definirColunas({{"", 0, Alinhamento::Esquerda}, {"N", 300, Alinhamento::Direita},
+                          {"NOME", 600, Alinhamento::Esquerda}, {"X", 300, Alinhamento::Centro}});
+        EXPECT_EQ(g.Rows(), 1);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT N, NOME FROM T WHERE N <= 400 ORDER BY N")));
+        g.carregar(q, 1);
+        EXPECT_EQ(g.Rows(), 401);
+        EXPECT_EQ(g.TextMatrix(300, 2), longo);
+        EXPECT_EQ(g.TextMatrix(300, 3), "");
+        EXPECT_GE(g.columnWidth(2), QFontMetrics(g.font()).horizontalAdvance(longo));
+        FlexGrid celula;
+        celula.definirColunas({{"", 0, Alinhamento::Esquerda}, {"N", 300, Alinhamento::Direita},
+                               {"NOME", 600, Alinhamento::Esquerda}, {"X", 300, Alinhamento::Centro}});
+        celula.setRows(2);
+        celula.setTextMatrix(1, 2, longo);
+        EXPECT_EQ(g.columnWidth(2), celula.columnWidth(2));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("grade"));
 }
 
 TEST(TabStrip, AbasVisiveisUmaAUma) {
