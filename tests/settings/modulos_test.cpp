@@ -120,7 +120,8 @@ protected:
                 }
                 break;
             }
-            case Liga::Fixo: break;
+            case Liga::Fixo:
+            case Liga::Pasta: break;
             }
         }
         for (int i = 0; i < p.nVerificacoes; ++i) {
