@@ -23,8 +23,11 @@ inline int digito(QStringView s, int pos) {
 // skipped, digits up to the first other character; 0 when none.
 qint64 numeroInicial(QStringView campo);
 
-// CNPJ and CPF check digits (modulus 11) over an unmasked text. A CNPJ of
-// fourteen zeros and a CPF of eleven equal digits are refused.
+// CNPJ and CPF check digits (modulus 11) over an unmasked text. A CNPJ is
+// fourteen characters: twelve digits or capital letters (the alphanumeric
+// CNPJ, each valued by its character code less 48) and two check digits;
+// any other length or character is refused, and so are a CNPJ of fourteen
+// zeros and a CPF of eleven equal digits.
 bool cnpjValido(QStringView semMascara);
 bool cpfValido(QStringView semMascara);
 

@@ -11,18 +11,23 @@ namespace korv {
 namespace {
 
 // The stored document with the mask's punctuation (and a masked box's
-// prompt characters) taken out, in SQL both engines speak.
+// prompt characters) taken out and its letters in capitals, in SQL both
+// engines speak.
 QString semPontuacao(const QString &coluna) {
     QString e = coluna;
     for (const char *p : {".", "/", "-", " ", "_", ","})
         e = QStringLiteral("REPLACE(%1, '%2', '')").arg(e, QLatin1String(p));
-    return e;
+    return QStringLiteral("UPPER(%1)").arg(e);
 }
 
-QString digitos(const QString &s) {
+// The letters and digits of a document, letters in capitals: an
+// alphanumeric CNPJ differs from another by its letters as well.
+QString letrasEDigitos(const QString &s) {
     QString d;
-    for (QChar c : s)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) d += c;
+    for (QChar c : s) {
+        const QChar m = c.toUpper();
+        if ((m >= QLatin1Char('0') && m <= QLatin1Char('9')) || (m >= QLatin1Char('A') && m <= QLatin1Char('Z'))) d += m;
+    }
     return d;
 }
 
@@ -31,7 +36,7 @@ QString digitos(const QString &s) {
 namespace {
 
 struct Documento {
-    QString tabela, coluna, digitos, mensagem;
+    QString tabela, coluna, documento, mensagem;  // documento: its letters and digits
     qint64 crs = 0;
 };
 
@@ -48,7 +53,7 @@ QString procurar(Conexao &c, const Documento &d) {
     TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ? AND CRS <> ? "
                                "AND (SIT_REG IS NULL OR SIT_REG <> 'X') ORDER BY CRS")
                     .arg(d.tabela, semPontuacao(d.coluna));
-    Recordset rs(&c, TEXTO_SQL, {d.digitos, d.crs});
+    Recordset rs(&c, TEXTO_SQL, {d.documento, d.crs});
     if (rs.EOF_()) return {};
     const QString texto =
         d.mensagem + rs.texto(QStringLiteral("CRS")) + QLatin1Char('-') + rs.texto(QStringLiteral("RAZAO_SOCIAL"));
@@ -72,7 +77,7 @@ bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, 
     // The registry says which documents each type's table is searched for.
     const EntidadeTipo *r = entidade(tipo);
     const bool procura = r && !r->mensagemDuplicado.isEmpty() && (juridica ? r->cnpj : r->cpf);
-    const QString doc = digitos(documento);
+    const QString doc = letrasEDigitos(documento);
     if (!procura || doc.isEmpty()) return true;
 
     const Documento d{r->tabela, juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), doc, r->mensagemDuplicado,
@@ -94,7 +99,7 @@ GuardaDocumento::GuardaDocumento(Conexao &c) : m_c(c) {
     if (!verificado()) return;
     const Documento &d = *verificado();
     m_trava = std::make_unique<TravaNomeada>(c, QStringLiteral("korvande_doc:%1:%2:%3")
-                                                    .arg(d.tabela.toLower(), d.coluna, d.digitos));
+                                                    .arg(d.tabela.toLower(), d.coluna, d.documento));
 }
 
 GuardaDocumento::~GuardaDocumento() = default;

@@ -11,10 +11,11 @@ class TravaNomeada;
 // True when no other live row of the register of the entity type holds the
 // document (CNPJ for "PESSOA JURIDICA", CPF for any other person kind), so
 // the caller may save. False when one does: its key and legal name have
-// been shown in the type's message. Documents are compared by their digits
-// alone, the record's own row (crs) and deleted rows are never counted, and
-// a pair of type and person kind whose register keeps no such document, or
-// a document without digits, is not searched. Process code, register kind,
+// been shown in the type's message. Documents are compared by their letters
+// and digits, without punctuation and letter case; the record's own row
+// (crs) and deleted rows are never counted, and a pair of type and person
+// kind whose register keeps no such document, or a document without letters
+// or digits, is not searched. Process code, register kind,
 // city, second document and state are taken for the callers' sake and not
 // used.
 bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, qint16 idcrs, qint64 cmun,

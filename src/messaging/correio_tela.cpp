@@ -215,7 +215,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
         LBLMDOC = rotulo(QStringLiteral("LBLMDOC"), QStringLiteral("INFORME O DOCUMENTO"));
         TXTDOC = controle<QLineEdit>(QStringLiteral("TXTDOC"));
         MSKCPF = mascara(QStringLiteral("MSKCPF"), QStringLiteral("###.###.###-##"));
-        MSKCNPJ = mascara(QStringLiteral("MSKCNPJ"), QStringLiteral("##.###.###/####-##"));
+        MSKCNPJ = mascara(QStringLiteral("MSKCNPJ"), QLatin1String(MASCARA_CNPJ));
         gd->addWidget(CMBDOC);
         gd->addWidget(LBLMDOC);
         gd->addWidget(TXTDOC);

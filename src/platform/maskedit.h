@@ -5,6 +5,10 @@
 
 namespace korv {
 
+// The CNPJ box: twelve capital letters or digits (the alphanumeric CNPJ)
+// and two check digits; empty it reads "__.___.___/____-__".
+inline constexpr const char *MASCARA_CNPJ = "AA.AAA.AAA/AAAA-##";
+
 class MaskEdBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -11,6 +11,8 @@ QHash<QString, std::function<void()>> &aberturas() {
 
 void registrarTela(const QString &nome, std::function<void()> abrir) { aberturas()[nome] = std::move(abrir); }
 
+void esquecerTelas() { aberturas().clear(); }
+
 bool telaRegistrada(const QString &nome) { return aberturas().contains(nome); }
 
 bool abrirTela(const QString &nome) {

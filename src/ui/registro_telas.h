@@ -13,6 +13,8 @@ void registrarTela(const QString &nome, std::function<void()> abrir);
 bool telaRegistrada(const QString &nome);
 // Opens the screen; false when no opener is registered.
 bool abrirTela(const QString &nome);
+// Forgets every opener (the end of a test, so the next starts from its own wiring).
+void esquecerTelas();
 
 // Receivers of one interface I, by the caller's display name.
 template <class I>

@@ -36,7 +36,7 @@ TEST_P(Duplicidade, DocumentOfAnotherRowIsRefusedNamingIt) {
     EXPECT_FALSE(verificar(2, PJ, "11.222.333/0001-81"));
 }
 
-TEST_P(Duplicidade, DocumentsAreComparedByTheirDigits) {
+TEST_P(Duplicidade, DocumentsAreComparedByTheirLettersAndDigits) {
     linha("SIS_RS_FORNECEDOR", "11222333000181", "123.456.789-09", "FORNECEDOR SA");
     EXPECT_FALSE(verificar(4, PJ, "11.222.333/0001-81"));
     EXPECT_FALSE(verificar(4, PF, "12345678909"));
@@ -47,6 +47,18 @@ TEST_P(Duplicidade, DocumentsAreComparedByTheirDigits) {
     EXPECT_TRUE(verificar(4, PF, "___.___.___-__"));
     EXPECT_TRUE(verificar(4, PF, ""));
     EXPECT_EQ(dlg->textos().size(), 3);
+    // Alphanumeric CNPJs that share their digits differ by their letters.
+    dlg->limpar();
+    linha("SIS_RS_FORNECEDOR", "12.ABC.345/01DE-35", {}, "ALFA SA");
+    EXPECT_TRUE(verificar(4, PJ, "12.ABD.345/01DE-35"));
+    EXPECT_TRUE(verificar(4, PJ, "12.345/01-35"));
+    EXPECT_TRUE(verificar(4, PJ, "12.000.345/0100-35"));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(verificar(4, PJ, "12.ABC.345/01DE-35"));
+    EXPECT_FALSE(verificar(4, PJ, "12ABC34501DE35"));
+    EXPECT_FALSE(verificar(4, PJ, "12.abc.345/01de-35"));  // letter case does not tell two documents apart
+    ASSERT_EQ(dlg->textos().size(), 3);
+    EXPECT_TRUE(dlg->textos().value(0).endsWith("-ALFA SA"));
 }
 
 TEST_P(Duplicidade, OwnRowAndDeletedRowsNeverRefuse) {

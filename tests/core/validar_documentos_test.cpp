@@ -38,19 +38,46 @@ TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
         {"11222333000181", true},
         {"11.222.333/0001-80", false},
         {"11.222.333/0001-91", false},
-        {"11222333000181ABC", true},      // past the fourteenth position nothing is read
-        {" 11222333000181", false},       // every digit moves one position
+        {"11222333000181ABC", false},     // seventeen characters
+        {"112223330001810", false},       // fifteen
+        {" 11222333000181", false},       // a blank is no digit
+        {"11222333000181 ", false},
         {"00.000.000/0000-00", false},    // fourteen zeros: refused
         {"", false},                      // reads as fourteen zeros
         {"__.___.___/____-__", false},
         {"11111111111111", false},
         {"04.252.011/0001-10", true},
-        {"1122233300018", false},         // thirteen digits, the last read as 0
+        {"1122233300018", false},         // thirteen digits
+        {"11.222.333/0001-8_", false},    // a box not filled to its end
+        // The alphanumeric CNPJ: capital letters in the first twelve places,
+        // each valued by its character code less 48.
+        {"12.ABC.345/01DE-35", true},     // the revenue service's own example
+        {"12ABC34501DE35", true},
+        {"12.ABC.345/01DE-36", false},
+        {"12.ABC.345/01DE-45", false},
+        {"12.ABD.345/01DE-35", false},    // one letter changed
+        {"12.abc.345/01de-35", false},    // lower case
+        {"12.aBC.345/01DE-35", false},
+        {"AB.CDE.FGH/IJKL-80", true},
+        {"ZZ.ZZZ.ZZZ/ZZZZ-62", true},
+        {"A0.000.000/000Z-70", true},
+        {"KO.RVA.NDE/0001-23", true},
+        {"00.000.000/000A-04", true},     // one letter among zeros
+        {"00.000.000/0000-04", false},    // the same read with the letter as 0
+        {"12.ABC.345/01DE-3F", false},    // letters in the check digits
+        {"12.ABC.345/01DE-F5", false},
+        {"12.ABC.345/01DE-AB", false},
+        {"12.ÁBC.345/01DE-35", false},    // an accented capital
+        {"12.ABC.345/01D@-35", false},    // '@' is code 64, between the digits and 'A'
+        {"12.ABC.345/01D*-35", false},
+        {"12 ABC 345 01DE 35", false},    // blanks are no mask characters
+        {"12.ABC.345/01DE-3", false},
     };
     for (const auto &c : cnpj) {
-        QString t = QString::fromLatin1(c.texto);
+        QString t = QString::fromUtf8(c.texto);
         EXPECT_EQ(VALIDAR_CNPJ(t), c.valido) << c.texto;
-        EXPECT_EQ(t, RETIRAR_MASCARA(QString::fromLatin1(c.texto)));  // the caller's text is stripped
+        EXPECT_EQ(t, RETIRAR_MASCARA(QString::fromUtf8(c.texto)));  // the caller's text is stripped
+        EXPECT_EQ(digitos::cnpjValido(t), c.valido) << c.texto;
     }
     Caso cpf[] = {
         {"123.456.789-09", true},
@@ -86,9 +113,14 @@ const CasoIE CASOS_IE[] = {
     {"AC", "0200482300112", false, ""},  // leading 01
     {"AL", "240000048", true, nullptr},
     {"AL", "248682954", true, nullptr},
-    {"AL", "243000006", true, nullptr},  // any third digit
+    {"AL", "243000006", true, nullptr},  // third digit: the kind of firm
+    {"AL", "245000003", true, nullptr},
+    {"AL", "247000000", true, nullptr},
     {"AL", "240000049", false, "-AL"},
     {"AL", "250000048", false, "-AL"},
+    {"AL", "241000041", false, "-AL"},   // right check digit, third digit 1 is no kind
+    {"AL", "249000083", false, "-AL"},
+    {"AL", "24A000048", false, "-AL"},
     {"AP", "030123459", true, nullptr},
     {"AP", "039045820", true, nullptr},
     {"AP", "030123458", false, "-AP"},
@@ -165,6 +197,8 @@ const CasoIE CASOS_IE[] = {
     {"RN", "20.0.040.040-0", true, nullptr},  // ten digits
     {"RN", "2012345603", true, nullptr},
     {"RN", "204502293", false, nullptr},
+    {"RN", "214502295", false, nullptr},      // right check digit, prefix 21
+    {"RN", "004502299", false, nullptr},
     {"RN", "2012345604", false, nullptr},
     {"RO", "101.62521-3", true, nullptr},
     {"RO", "0000000062521-3", true, nullptr},
@@ -192,7 +226,12 @@ const CasoIE CASOS_IE[] = {
     {"TO", "27035910938", true, nullptr},
     {"TO", "290227801", true, nullptr},         // nine digits
     {"TO", "00010000000", true, nullptr},       // remainder 0 gives 0 at any sum
+    {"TO", "29020227836", true, nullptr},       // kinds 02 and 99
+    {"TO", "29990227836", true, nullptr},
     {"TO", "29010227837", false, nullptr},
+    {"TO", "29040227836", false, nullptr},      // right check digit, kind 04
+    {"TO", "29000227836", false, nullptr},
+    {"TO", "29A10227836", false, nullptr},
     {"TO", "290227802", false, nullptr},
     // Exempt firms and state abbreviations.
     {"SP", "ISENTO", true, nullptr},

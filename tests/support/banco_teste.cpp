@@ -4,6 +4,7 @@
 #include "core/globais.h"
 #include "core/contexto.h"
 #include "platform/encerrar.h"
+#include "ui/registro_telas.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -152,7 +153,10 @@ void TelaTeste::SetUp() {
     dlg = std::make_unique<DialogsRoteirizados>();
 }
 
-void TelaTeste::TearDown() { dlg.reset(); }
+void TelaTeste::TearDown() {
+    esquecerTelas();
+    dlg.reset();
+}
 
 void BancoTeste::SetUp() {
     instalarGanchos();
@@ -183,6 +187,7 @@ void BancoTeste::TearDown() {
         }
     }
     reiniciarConexoes();
+    esquecerTelas();
     dlg.reset();
     qunsetenv("KORVANDE_DIR");
 }

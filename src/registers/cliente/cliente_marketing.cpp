@@ -154,27 +154,60 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
     LBLcRSI.clear();
 }
 
-void SIS_FRMCADASTRO_CLIENTE::blocoColunas(QVector<ColunaGravada> &cols, bool) {
-    cols.append({QStringLiteral("CLISUB"), numeroOuNulo(LBLCRS_PRI)});
-    cols.append({QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text())});
+void SIS_FRMCADASTRO_CLIENTE::blocoParaRegistro(RegistroEntidade &r) {
+    r.definir(QStringLiteral("CLISUB"), numeroOuNulo(LBLCRS_PRI));
+    r.definir(QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
+    r.proprios.insert(QStringLiteral("MEP"), CHKMPE->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    const struct {
+        const char *coluna;
+        const QString &valor;
+    } codigos[] = {{"cINDICADOR", LBLcINDICADOR}, {"cRSI", LBLcRSI}, {"cPpgda", LBLcPpgda},
+                   {"cATUA", LBLcATUA},           {"cATCOM", LBLcATCOM}};
+    for (const auto &k : codigos) r.proprios.insert(QString::fromLatin1(k.coluna), numeroOuNulo(k.valor));
 }
 
-void SIS_FRMCADASTRO_CLIENTE::blocoGravar(Conexao &c, bool inclusao, const std::function<void(int, const char *)> &etapa) {
-    etapa(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
-    const QString mep = CHKMPE->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-    const bool existe =
-        !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM sis_rs_cliente_MARKETING WHERE CRS = ?"), {LBLCRS.toLongLong()})
-                         .isValid();
-    if (!existe)
-        c.executar(QStringLiteral("INSERT INTO sis_rs_cliente_MARKETING (CRS, MEP, cINDICADOR, cRSI, cPpgda, cATUA, cATCOM, "
-                                  "DT_NIVER) VALUES (?, ?, ?, ?, ?, ?, ?, NULL)"),
-                   {LBLCRS.toLongLong(), mep, numeroOuNulo(LBLcINDICADOR), numeroOuNulo(LBLcRSI), numeroOuNulo(LBLcPpgda),
-                    numeroOuNulo(LBLcATUA), numeroOuNulo(LBLcATCOM)});
-    else
-        c.executar(QStringLiteral("UPDATE sis_rs_cliente_MARKETING SET MEP = ?, cINDICADOR = ?, cRSI = ?, cPpgda = ?, "
-                                  "cATCOM = ?, cATUA = ?, DT_NIVER = NULL WHERE CRS = ?"),
-                   {mep, numeroOuNulo(LBLcINDICADOR), numeroOuNulo(LBLcRSI), numeroOuNulo(LBLcPpgda),
-                    numeroOuNulo(LBLcATCOM), numeroOuNulo(LBLcATUA), LBLCRS.toLongLong()});
+namespace {
+// The client's marketing record (sis_rs_cliente_MARKETING): how the client
+// came, who indicated it, e-mail marketing, and its activity codes.
+class RegistroMarketing : public BlocoRegistro {
+    static QStringList colunas() {
+        return {QStringLiteral("MEP"), QStringLiteral("cINDICADOR"), QStringLiteral("cRSI"), QStringLiteral("cPpgda"),
+                QStringLiteral("cATUA"), QStringLiteral("cATCOM")};
+    }
+
+public:
+    void carregar(Conexao &c, RegistroEntidade &r) const override {
+        Recordset rs(&c, QStringLiteral("SELECT %1 FROM sis_rs_cliente_MARKETING WHERE CRS = ?").arg(colunas().join(u", ")),
+                     {r.crs});
+        if (rs.EOF_()) return;
+        for (const QString &k : colunas()) r.proprios.insert(k, rs.Fields(k));
+    }
+    void gravar(Conexao &c, const RegistroEntidade &r, bool inclusao,
+                const std::function<void(int, const char *)> &etapa) const override {
+        // A record that neither loaded nor set its marketing values leaves the row as stored.
+        if (!inclusao && !r.carregado && !r.proprios.contains(QStringLiteral("MEP"))) return;
+        etapa(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
+        QVariantList v;
+        for (const QString &k : colunas()) v << r.proprios.value(k);
+        v[0] = v[0].toString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+        v << r.crs;
+        const bool existe =
+            !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM sis_rs_cliente_MARKETING WHERE CRS = ?"), {r.crs}).isValid();
+        if (!existe)
+            c.executar(QStringLiteral("INSERT INTO sis_rs_cliente_MARKETING (MEP, cINDICADOR, cRSI, cPpgda, cATUA, cATCOM, "
+                                      "CRS, DT_NIVER) VALUES (?, ?, ?, ?, ?, ?, ?, NULL)"),
+                       v);
+        else
+            c.executar(QStringLiteral("UPDATE sis_rs_cliente_MARKETING SET MEP = ?, cINDICADOR = ?, cRSI = ?, cPpgda = ?, "
+                                      "cATUA = ?, cATCOM = ?, DT_NIVER = NULL WHERE CRS = ?"),
+                       v);
+    }
+};
+}  // namespace
+
+const BlocoRegistro &registroMarketingCliente() {
+    static const RegistroMarketing b;
+    return b;
 }
 
 void SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click() {

@@ -60,6 +60,7 @@ const PerfilCadastro &perfilCliente() {
         p.aliasAtividade = QStringLiteral("J");
         p.juncaoAtividade = QStringLiteral(" LEFT JOIN sis_rs_cliente_MARKETING J ON J.CRS = A.CRS");
         p.juncaoMarketing = p.juncaoAtividade;
+        p.blocosRegistro = {&registroMarketingCliente()};
         p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇÃO")},
                           {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
                           {QStringLiteral("LBLMS_FISCAL"), QStringLiteral(" FISCAL")},

@@ -7,6 +7,8 @@
 namespace korv {
 
 const PerfilCadastro &perfilCliente();
+// The record-level block of the client's marketing record.
+const BlocoRegistro &registroMarketingCliente();
 
 class SIS_FRMCADASTRO_CLIENTE : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT
@@ -31,8 +33,7 @@ public:
     QString blocoSelecao() const override;
     QString blocoJuncoes() const override;
     void blocoMostrarDados(const Recordset &rs) override;
-    void blocoColunas(QVector<ColunaGravada> &cols, bool inclusao) override;
-    void blocoGravar(Conexao &c, bool inclusao, const std::function<void(int, const char *)> &etapa) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
 
 protected:
     void montarRelacionamento() override;

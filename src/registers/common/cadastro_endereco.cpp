@@ -103,7 +103,7 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
     linha(QStringLiteral("COMPLEMENTO"), QString(), CMBCOMPLEMENTO, TXTCOMPLEMENTO);
     if (tipo != Tipo::Principal) {
         MSKCNPJ = new MaskEdBox(FRA_CAD);
-        MSKCNPJ->setMask(QStringLiteral("##.###.###/####-##"));
+        MSKCNPJ->setMask(QLatin1String(MASCARA_CNPJ));
         MSKCNPJ->setObjectName(QStringLiteral("MSKCNPJ") + s);
         MSKCNPJ->setToolTip(QStringLiteral("CNPJ-CODIGO NACIONAL DA PESSOA JURIDICA"));
         linha(QStringLiteral("CNPJ .:"), QStringLiteral("CNPJ-CODIGO NACIONAL DA PESSOA JURIDICA"), MSKCNPJ);

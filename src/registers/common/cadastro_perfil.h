@@ -12,6 +12,28 @@
 
 namespace korv {
 
+class BlocoRegistro;
+struct RegistroEntidade;
+
+// How a failed check's message is shown: the warning box with its title,
+// the plain box, or none (the validator has shown its own).
+enum class EstiloAviso { Aviso, Simples, Nenhum };
+
+// One check of a member's own, as data: the condition on the record that
+// fails it, its message and box, the page and address sub-page brought
+// forward, the field that takes the focus (object name; `endereco` -1 the
+// screen, 0 the main address, 1.. the extras) and the operations it runs
+// under (empty: every operation the profile validates).
+struct VerificacaoPerfil {
+    std::function<bool(const RegistroEntidade &)> falhou;
+    QString mensagem;
+    EstiloAviso estilo = EstiloAviso::Aviso;
+    int aba = 0, subAba = -1;
+    QString campo;
+    int endereco = -1;
+    QVector<qint32> operacoes;
+};
+
 // Which documents a record carries.
 enum class ModeloDocumento { PorClasse, Empresa, Pessoa, Estrangeiro, Nenhum };
 // Which addresses a record has.
@@ -197,6 +219,10 @@ struct PerfilCadastro {
     QString juncaoMarketing;         // join of the marketing record as alias J ("" none)
     StatusCadastro status;
     TextosCadastro textos;
+    // The record-level parts of the member's own blocks (its own values, tables and checks).
+    QVector<const BlocoRegistro *> blocosRegistro;
+    // The member's own checks, run in order after the shared chain and before the document checks.
+    QVector<VerificacaoPerfil> verificacoes;
     QStringList botoesOcultos;       // the buttons the button step hides first
     QVector<BotoesModo> botoes;      // then the first matching row applies
     QVector<ColunaGrade> grade;      // search result grid

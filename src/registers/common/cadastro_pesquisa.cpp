@@ -82,7 +82,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     TXTOPCAO->setMaxLength(20);
     MSKCEP_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCEP_PESQUISA"), QStringLiteral("#####-###"));
     MSKCPF_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCPF_PESQUISA"), QStringLiteral("###.###.###-##"));
-    MSKCNPJ_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), QStringLiteral("##.###.###/####-##"));
+    MSKCNPJ_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), QLatin1String(MASCARA_CNPJ));
     MSKFONE_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"), QStringLiteral("####-####"));
     for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, CMBPESQUISA, TXTOPCAO, MSKCEP_PESQUISA,
                                                        MSKCPF_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
@@ -156,7 +156,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     });
     regraTeclas(MSKCNPJ_PESQUISA, [this](int k) {
         if (k == 13) emit botaoPesquisar(true);
-        return soDigitos(k);
+        return digitosEMaiusculas(k);
     });
     for (MaskEdBox *m : {MSKCPF_PESQUISA, MSKFONE_PESQUISA})
         regraTeclas(m, [=](int k) {

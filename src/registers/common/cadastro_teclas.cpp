@@ -37,6 +37,7 @@ int soDigitos(int k) { return (ehDigito(k) || k == 8 || k == 13) ? k : 0; }
 int semVirgulaEPonto(int k) { return (k == ',' || k == '.') ? 0 : k; }
 int semPonto(int k) { return k == '.' ? 0 : k; }
 int semVirgula(int k) { return k == ',' ? 0 : k; }
+int digitosEMaiusculas(int k) { return (k >= 'A' && k <= 'Z') ? k : soDigitos(k); }
 int digitosEPonto(int k) { return (ehDigito(k) || k == '.' || k == 8 || k == 13) ? k : 0; }
 
 }  // namespace korv

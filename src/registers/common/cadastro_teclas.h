@@ -18,6 +18,7 @@ int semVirgulaEPonto(int k);                   // everything but comma and full 
 int semPonto(int k);                           // everything but full stop
 int semVirgula(int k);                         // everything but comma
 int digitosEPonto(int k);                      // digits, full stop, Backspace, Enter
+int digitosEMaiusculas(int k);                 // digits, capitals A-Z, Backspace, Enter (CNPJ)
 inline int nenhuma(int) { return 0; }          // list-only combos
 inline bool ehDigito(int k) { return k >= '0' && k <= '9'; }
 

@@ -76,6 +76,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
         sql += QStringLiteral(" WHERE A.CRS = ?");
         Recordset rs(&banco(QStringLiteral("KORVANDE")), sql, {chave.toLongLong()});
         LBLPROCESSO = modo;
+        // The record behind the display: a save changes it and writes what it holds.
+        m_registro.carregar(p, chave.toLongLong());
         if (!rs.EOF_()) {
             auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
             auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
@@ -88,8 +90,6 @@ void TelaEntidade::MOSTRAR_DADOS() {
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");
             LBLCMZV->setText(LBLCMZ);
-            TXTFANTASIA->setText(t("FANTASIA"));
-            TXTETIQUETA->setText(t("ETIQUETA"));
             const QString classe = t("CLASSE");
             CMBCLASSE->clear();
             CMBCLASSE->addItems(p.classes);
@@ -133,21 +133,16 @@ void TelaEntidade::MOSTRAR_DADOS() {
                     TXTIE->setEnabled(true);
                     TXTIE->setText(t("IE"));
                 }
-                docGuardado = t("CNPJ");
-                docGuardado2 = t("IE");
             } else {
                 OPTISENTO->hide();
                 OPTIE->hide();
                 MSKCPF->setMaskText(t("CPF").isEmpty() ? MSKCPF->textoVazio() : t("CPF"));
                 TXTRG->setText(t("RG"));
-                docGuardado = t("CPF");
-                docGuardado2 = t("RG");
             }
             // Addresses.
             endPrincipal->preencherDoRegistro(rs);
             if (!n("COND") && t("COND") != QLatin1String("0")) LBLCODCONDOMINIO = t("COND");
             QString *flags[] = {&LBLCADASTROENTREGA, &LBLCADASTROFATURA};
-            QString *ies[] = {&ieEntregaGuardada, &ieFaturaGuardada};
             for (int i = 0; i < p.extras.size() && i < 2; ++i) {
                 const QString suf = QLatin1String(sufixos[i]);
                 *flags[i] = rs.texto(QStringLiteral("FLAG") + suf);
@@ -155,15 +150,11 @@ void TelaEntidade::MOSTRAR_DADOS() {
                     extra(i)->preencherDoRegistro(rs);
                     if (i == 0) LBLCODCONDOMINIO = t("COND");
                 }
-                *ies[i] = rs.texto(QStringLiteral("IE") + suf);
             }
             // Contact.
-            MSKTELEFONE->setMaskText(n("TELEFONE") ? MSKTELEFONE->textoVazio() : t("TELEFONE"));
-            MSKFAX->setMaskText(n("FAX") ? MSKFAX->textoVazio() : t("FAX"));
-            TXTEMAIL->setText(t("EMAIL"));
-            TXTCONTATOPRINCIPAL->setText(t("CONTATO_PRINCIPAL"));
-            // Shown and saved back as stored.
-            TXTREFERENCIALOCALEND->setText(t("LOCAL_REFERENCIA"));
+            // The plain fields from the record, through their bindings.
+            for (const Ligacao &l : ligacoes()) l.mostrar(m_registro.valor(l.coluna));
+            TXTREFERENCIALOCALEND->setText(m_registro.texto(QStringLiteral("LOCAL_REFERENCIA")));
             if (!n("cATUA")) {
                 LBLcATUA = t("cATUA");
                 CMBATUACAO->setCurrentText(t("NOME_ATUACAO"));
@@ -182,9 +173,11 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLIDeRS = t("IDeRS");
             CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
             LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
-            MSKNIVER->setMaskText(n("DT_NIVER") ? MSKNIVER->textoVazio() : data("DT_NIVER"));
             LBLSPS = t("SPS");
-            for (BlocoCadastro *b : m_blocos) b->blocoMostrarDados(rs);
+            for (BlocoCadastro *b : m_blocos) {
+                b->blocoMostrarDados(rs);
+                b->blocoDoRegistro(m_registro);
+            }
         }
         rs.Close();
         MOSTRAR_STATUS_CLIENTE();
@@ -206,303 +199,168 @@ bool TelaEntidade::falha(QWidget *foco, int aba, int abaEnd) {
     return true;
 }
 
-namespace {
-// One check of the chain: when it fails, its message (in its style), the
-// page and sub-page brought forward and the field that takes the focus.
-enum class Estilo { Aviso, Simples, Nenhum };
-struct Verificacao {
-    bool falhou;
-    QString mensagem;
-    Estilo estilo;
-    int aba, subAba;
-    QWidget *foco;
-};
-}  // namespace
+// The field a failed check names: a box of the identity frame, of a
+// member's block (by object name) or of one of the addresses.
+QWidget *TelaEntidade::campo(const QString &nome, int endereco) const {
+    if (endereco >= 0) {
+        BlocoEndereco *e = endereco == 0 ? endPrincipal : extra(endereco - 1);
+        if (!e) return nullptr;
+        const QHash<QString, QWidget *> campos{{QStringLiteral("MSKCEP"), e->MSKCEP},
+                                               {QStringLiteral("TXTNUMERO"), e->TXTNUMERO},
+                                               {QStringLiteral("CMBCOMPLEMENTO"), e->CMBCOMPLEMENTO},
+                                               {QStringLiteral("TXTCOMPLEMENTO"), e->TXTCOMPLEMENTO},
+                                               {QStringLiteral("MSKCNPJ"), e->MSKCNPJ},
+                                               {QStringLiteral("TXTIE"), e->TXTIE}};
+        return campos.value(nome);
+    }
+    const QHash<QString, QWidget *> campos{
+        {QStringLiteral("CMBCADASTRO"), CMBCADASTRO}, {QStringLiteral("TXTNOMECLIENTE"), TXTNOMECLIENTE},
+        {QStringLiteral("TXTFANTASIA"), TXTFANTASIA}, {QStringLiteral("TXTETIQUETA"), TXTETIQUETA},
+        {QStringLiteral("CMBCLASSE"), CMBCLASSE},     {QStringLiteral("MSKCNPJ"), MSKCNPJ},
+        {QStringLiteral("TXTIE"), TXTIE},             {QStringLiteral("MSKCPF"), MSKCPF},
+        {QStringLiteral("TXTRG"), TXTRG},             {QStringLiteral("CMBINDICADORIE"), CMBINDICADORIE}};
+    if (QWidget *w = campos.value(nome)) return w;
+    return nome.isEmpty() ? nullptr : findChild<QWidget *>(nome);
+}
+
+// The plain fields, each bound both ways to its column. The trade name is stored whole.
+QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
+    auto caixa = [](const char *coluna, QLineEdit *w) {
+        return Ligacao{QString::fromLatin1(coluna), [w] { return textoOuNulo(w->text()); },
+                       [w](const QVariant &v) { w->setText(v.toString()); }};
+    };
+    auto mascara = [](const char *coluna, MaskEdBox *m) {
+        return Ligacao{QString::fromLatin1(coluna), [m] { return QVariant(m->Text()); },
+                       [m](const QVariant &v) { m->setMaskText(v.isNull() ? m->textoVazio() : v.toString()); }};
+    };
+    MaskEdBox *niver = MSKNIVER;
+    return {caixa("FANTASIA", TXTFANTASIA),
+            caixa("ETIQUETA", TXTETIQUETA),
+            mascara("TELEFONE", MSKTELEFONE),
+            mascara("FAX", MSKFAX),
+            caixa("EMAIL", TXTEMAIL),
+            caixa("CONTATO_PRINCIPAL", TXTCONTATOPRINCIPAL),
+            {QStringLiteral("DT_NIVER"),
+             [niver] {
+                 const QDate d = QDate::fromString(niver->Text(), QStringLiteral("dd/MM/yyyy"));
+                 return niver->Text() == niver->textoVazio() || !d.isValid() ? QVariant() : QVariant(d);
+             },
+             [niver](const QVariant &v) {
+                 niver->setMaskText(v.isNull() ? niver->textoVazio()
+                                               : QDate::fromString(textoValor(v).left(10), QStringLiteral("yyyy-MM-dd"))
+                                                     .toString(QStringLiteral("dd/MM/yyyy")));
+             }}};
+}
+
+// The bindings: every field of the screen into the record that the display loaded.
+RegistroEntidade TelaEntidade::paraRegistro() {
+    const PerfilCadastro &p = perfil();
+    RegistroEntidade r = m_registro;
+    r.crs = LBLCRS.toLongLong();
+    const bool pj = empresa(), pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
+    const struct {
+        const char *coluna;
+        QVariant valor;
+        bool naAlteracao;
+    } ligacoes[] = {
+        {"IDcRS", CMBCADASTRO->currentText().isEmpty() ? QVariant() : numeroOuNulo(LBLIDcRS), false},
+        {"IDtRS", numeroOuNulo(LBLIDtRS), false},
+        {"IDeRS", numeroOuNulo(LBLIDeRS), true},
+        {"RAZAO_SOCIAL", textoOuNulo(TXTNOMECLIENTE->text()), true},
+        {"NOME_FILIAL", LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant(), true},
+        {"CMZ", numeroOuNulo(LBLCMZ), true},
+        {"COND", numeroOuNulo(LBLCODCONDOMINIO), true},
+        {"CLASSE", textoOuNulo(CMBCLASSE->currentText().mid(7, 1)), true},
+        // A foreign entity carries no document.
+        {"CNPJ", pj ? QVariant(MSKCNPJ->Text()) : QVariant(), true},
+        {"CPF", pessoa ? QVariant(MSKCPF->Text()) : QVariant(), true},
+        {"IE", pj ? textoOuNulo(TXTIE->text()) : QVariant(), true},
+        {"RG", pessoa ? textoOuNulo(TXTRG->text()) : QVariant(), true},
+        {"indIEDest", numeroOuNulo(LBLCODIDIE), true},
+    };
+    for (const auto &l : ligacoes) r.definir(QString::fromLatin1(l.coluna), l.valor, l.naAlteracao);
+    for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
+    auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {
+        e.idCep = b->LBLIDcep;
+        e.numero = b->TXTNUMERO->text();
+        e.complemento = b->TXTCOMPLEMENTO->text();
+        e.cce = b->LBLCCE;
+        e.nomeComplemento = b->CMBCOMPLEMENTO->currentText();
+        e.uf = b->LBLUF->text();
+        e.cMun = b->LBLCMUN;
+        e.cPais = b->LBLCPAIS;
+        e.endereco = b->LBLENDERECO->text();
+        e.bairro = b->LBLBAIRRO->text();
+        if (b->MSKCNPJ) e.cnpj = b->MSKCNPJ->Text();
+        if (b->TXTIE) e.ie = b->TXTIE->text();
+    };
+    endereco(endPrincipal, r.principal);
+    for (int i = 0; i < p.extras.size() && i < 2; ++i) {
+        endereco(extra(i), r.extra(i));
+        r.extra(i).igual = caixaIgual(i)->isChecked();
+    }
+    // The member's blocks: their own values, and the columns of the earlier hook.
+    for (BlocoCadastro *b : m_blocos) {
+        b->blocoParaRegistro(r);
+        QVector<ColunaGravada> cols;
+        b->blocoColunas(cols, p.ehInclusao(LBLPSE));
+        for (const ColunaGravada &k : cols) r.definir(k.coluna, k.valor, k.naAlteracao);
+    }
+    return r;
+}
 
 void TelaEntidade::CONSISTE() {
     FLAG_CONSISTE.clear();
     const PerfilCadastro &p = perfil();
-    if (!p.operacoes.validar.contains(LBLPSE.toInt()) || LBLPSE.isEmpty()) return;
-    const TextosCadastro &tx = p.textos;
-    const bool pj = empresa();
-    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
-    const BlocoEndereco *e = endPrincipal;
-    const bool semTexto = !p.complementosSemTexto.contains(e->LBLCCE.toInt());
-    // The chain in its order; the first check that fails ends it.
-    const Verificacao cadeia[] = {
-        {CMBCADASTRO->currentText().isEmpty() || LBLIDcRS.isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"),
-         Estilo::Aviso, 0, -1, CMBCADASTRO},
-        {LBLIDtRS.isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), Estilo::Aviso, 0, -1, CMBCADASTRO},
-        {TXTNOMECLIENTE->text().isEmpty(), tx.nome, Estilo::Aviso, 0, -1, TXTNOMECLIENTE},
-        {TXTFANTASIA->text().isEmpty(), QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), Estilo::Aviso, 0, -1,
-         TXTFANTASIA},
-        {TXTETIQUETA->text().isEmpty(), tx.etiqueta, Estilo::Aviso, 0, -1, TXTETIQUETA},
-        {CMBCLASSE->currentText().isEmpty(), tx.classe, Estilo::Simples, 0, -1, CMBCLASSE},
-        {pj && MSKCNPJ->Text() == MSKCNPJ->textoVazio(), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), Estilo::Simples, 0, -1,
-         MSKCNPJ},
-        {pj && !servicos::VALIDAR_CNPJ(MSKCNPJ->Text()), QString(), Estilo::Nenhum, 0, -1, MSKCNPJ},
-        {pj && TXTIE->text().isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), Estilo::Simples,
-         0, -1, TXTIE},
-        {pessoa && MSKCPF->Text() == MSKCPF->textoVazio(), QStringLiteral("POR FAVOR INFORMAR O CPF"), Estilo::Simples, 0, -1,
-         MSKCPF},
-        {pessoa && !servicos::VALIDAR_CPF(MSKCPF->Text()), QString(), Estilo::Nenhum, 0, -1, MSKCPF},
-        {pessoa && TXTRG->text().isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), Estilo::Simples, 0, -1, TXTRG},
-        {LBLCODIDIE.isEmpty(), QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), Estilo::Simples, -1, -1, CMBINDICADORIE},
-        {e->LBLIDcep.isEmpty(), tx.cep, Estilo::Aviso, -1, -1, e->MSKCEP},
-        {e->TXTNUMERO->text().isEmpty(), tx.numero, Estilo::Aviso, -1, -1, e->TXTNUMERO},
-        {e->CMBCOMPLEMENTO->currentText().isEmpty() || e->LBLCCE.isEmpty(),
-         QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), Estilo::Aviso, 1, 0, e->CMBCOMPLEMENTO},
-        {semTexto && e->TXTCOMPLEMENTO->text().isEmpty(),
-         QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + e->CMBCOMPLEMENTO->currentText() + QStringLiteral("!!!!"),
-         Estilo::Aviso, 1, 0, e->TXTCOMPLEMENTO},
-    };
-    const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
-    for (const Verificacao &v : cadeia) {
-        if (!v.falhou) continue;
-        if (v.estilo == Estilo::Aviso) MsgBox(v.mensagem, Botoes::Ok, Icone::Informacao, titulo);
-        else if (v.estilo == Estilo::Simples) MsgBox(v.mensagem);
-        if (v.foco == e->TXTNUMERO) e->TXTNUMERO->setEnabled(true);
-        falha(v.foco, v.aba, v.subAba);
+    if (LBLPSE.isEmpty()) return;
+    const FalhaRegistro f = paraRegistro().consistir(p, LBLPSE.toInt());
+    // A record that reached the document checks is keyed "0" until saved.
+    if ((!f || f.documento) && p.operacoes.validar.contains(LBLPSE.toInt()) && LBLCRS.isEmpty())
+        LBLCRS = QStringLiteral("0");
+    if (f) {
+        // The screen shows the failed check: its message, its page and its field.
+        using E = FalhaRegistro::Estilo;
+        if (f.estilo == E::Aviso)
+            MsgBox(f.mensagem, Botoes::Ok, Icone::Informacao, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"));
+        else if (f.estilo == E::Simples) MsgBox(f.mensagem);
+        QWidget *w = campo(f.campo, f.endereco);
+        if (f.endereco == 0 && w == endPrincipal->TXTNUMERO) w->setEnabled(true);
+        falha(w, f.aba, f.subAba);
         return;
     }
-    for (int i = 0; i < p.extras.size() && i < 2; ++i)
-        if (pj && !caixaIgual(i)->isChecked() && consistirEndereco(extra(i), i + 1, p.extras[i])) return;
-
-    // Whether the document checks of the database run. On maintenance they
-    // run when the name or a document changed. A foreign entity carries none.
-    if (!pj && !pessoa) return;
-    bool verificar = p.ehInclusao(LBLPSE);
-    if (!verificar && LBLPSE.toInt() == p.operacoes.reparar) {
-        const QString doc = pj ? MSKCNPJ->Text() : MSKCPF->Text();
-        const QString doc2 = pj ? TXTIE->text() : TXTRG->text();
-        const bool mudouDoc = doc != docGuardado || doc2 != docGuardado2 ||
-                              (pj && endEntrega && !CHKEND_ENTREGAIGUAL->isChecked() &&
-                               endEntrega->TXTIE->text() != ieEntregaGuardada) ||
-                              (pj && endFatura && !CHKEND_FATIGUAL->isChecked() && endFatura->TXTIE->text() != ieFaturaGuardada);
-        const int kind = LBLIDcRS.toInt();
-        const bool mudouNome = (kind == 1 || kind == 3) &&
-                               servicos::CONFERIR_RAZAO_CRS(p.tipoRazao, TXTNOMECLIENTE->text(), LBLCRS.toLongLong()) ==
-                                   QLatin1String("SIM");
-        verificar = mudouDoc || mudouNome;
-    }
-    if (verificar) {
-        if (LBLCRS.isEmpty()) LBLCRS = QStringLiteral("0");
-        const QString doc = pj ? MSKCNPJ->Text() : MSKCPF->Text();
-        const QString doc2 = pj ? TXTIE->text() : TXTRG->text();
-        if (!servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(LBLPSE.toInt()), LBLCRS.toLongLong(), LBLIDtRS,
-                                                    qint16(LBLIDcRS.toInt()), endPrincipal->LBLCMUN.toLongLong(),
-                                                    CMBCLASSE->currentText(), doc, doc2, endPrincipal->LBLUF->text())) {
-            if (pj) falha(MSKCNPJ, 0);
-            else FLAG_CONSISTE = QStringLiteral("VER");
-            return;
-        }
-        if (pj) {
-            // "ISENTO" of an exempt firm passes; an empty city code is not read as a number.
-            auto inscricao = [&](QLineEdit *ie, BlocoEndereco *b) {
-                if (ie->text() == QLatin1String("ISENTO")) return true;
-                return servicos::VALIDAR_INSCRICAO_ESTADUAL(b->LBLUF->text(), ie->text(),
-                                                            b->LBLCMUN.isEmpty() ? 0 : b->LBLCMUN.toLongLong());
-            };
-            if (!inscricao(TXTIE, endPrincipal)) {
-                if (!tx.ieInvalida.isEmpty()) MsgBox(tx.ieInvalida);
-                falha(TXTIE, 0);
-                return;
-            }
-            for (int i = 0; i < p.extras.size() && i < 2; ++i) {
-                if (caixaIgual(i)->isChecked() || inscricao(extra(i)->TXTIE, extra(i))) continue;
-                falha(extra(i)->TXTIE, 1, i + 1);
-                return;
-            }
-        }
-    }
+    if (!p.operacoes.validar.contains(LBLPSE.toInt())) return;
     for (BlocoCadastro *b : m_blocos)
         if (!b->blocoConsistir()) return;
 }
 
-// The checks of one extra address; true when one failed.
-bool TelaEntidade::consistirEndereco(BlocoEndereco *e, int aba, const EnderecoExtra &x) {
-    const TextosEndereco &m = x.textos;
-    const bool semTexto = x.complementoComoTexto ? e->LBLCCE != QLatin1String("1") : e->LBLCCE.toInt() != 1;
-    const Verificacao cadeia[] = {
-        {e->LBLIDcep.isEmpty(), m.cep, Estilo::Aviso, 1, aba, e->MSKCEP},
-        {e->TXTNUMERO->text().isEmpty(), m.numero, Estilo::Aviso, 1, aba, e->TXTNUMERO},
-        {e->CMBCOMPLEMENTO->currentText().isEmpty(), m.tipoVazio, Estilo::Aviso, 1, aba, e->CMBCOMPLEMENTO},
-        {e->LBLCCE.isEmpty(), m.tipoSemCodigo, Estilo::Aviso, 1, aba, e->CMBCOMPLEMENTO},
-        {semTexto && e->TXTCOMPLEMENTO->text().isEmpty(),
-         QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + e->CMBCOMPLEMENTO->currentText() + m.complemento,
-         Estilo::Aviso, 1, aba, e->TXTCOMPLEMENTO},
-        {e->MSKCNPJ->Text() == e->MSKCNPJ->textoVazio(), m.cnpj, Estilo::Simples, 1, aba, e->MSKCNPJ},
-        {!servicos::VALIDAR_CNPJ(e->MSKCNPJ->Text()), m.cnpjInvalido,
-         m.cnpjInvalido.isEmpty() ? Estilo::Nenhum : Estilo::Simples, 1, aba, e->MSKCNPJ},
-        {e->TXTIE->text().isEmpty(), m.ie, Estilo::Simples, 1, aba, e->TXTIE},
-    };
-    for (const Verificacao &v : cadeia) {
-        if (!v.falhou) continue;
-        if (v.estilo == Estilo::Aviso)
-            MsgBox(v.mensagem, Botoes::Ok, Icone::Informacao, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"));
-        else if (v.estilo == Estilo::Simples) MsgBox(v.mensagem);
-        return falha(v.foco, v.aba, v.subAba);
-    }
-    return false;
-}
-
 // ---- Save ----------------------------------------------------------------
 
-void TelaEntidade::ATUALIZAR_STATUS_KORVANDE() {
-    rotina("ATUALIZAR_STATUS_KORVANDE", [this] {
-        const PerfilCadastro &p = perfil();
-        if (p.ehInclusao(LBLPSE)) {
-            LBLSPS_NEW = QString::number(p.status.novo);
-        } else if (LBLPSE.toInt() == p.operacoes.reparar) {
-            // A deactivated or deleted record keeps its status.
-            const qint64 s = banco(QStringLiteral("KORVANDE"))
-                                 .escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {LBLCRS.toLongLong()})
-                                 .toLongLong();
-            LBLSPS_NEW = p.status.mantidos.contains(qint32(s)) ? QString::number(s) : QString::number(p.status.novo);
-        }
-    });
-}
-
-void TelaEntidade::gravarPrincipal(Conexao &c, bool inclusao) {
-    const PerfilCadastro &p = perfil();
-    const bool pj = empresa();
-    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
-    const QDate niver = QDate::fromString(MSKNIVER->Text(), QStringLiteral("dd/MM/yyyy"));
-    const QVariant dtNiver = MSKNIVER->Text() == MSKNIVER->textoVazio() || !niver.isValid() ? QVariant() : QVariant(niver);
-    const QVariant hoje = DATA_SISTEMA_SQL.isEmpty() ? QVariant(QDate::currentDate()) : QVariant(DATA_SISTEMA_SQL);
-    const BlocoEndereco *e = endPrincipal;
-    if (inclusao && LBLCMZ.isEmpty()) LBLCMZ = QStringLiteral("0");
-    // A foreign entity carries no document.
-    QVector<ColunaGravada> cols{
-        {QStringLiteral("IDcRS"), numeroOuNulo(LBLIDcRS), false},
-        {QStringLiteral("IDtRS"), numeroOuNulo(LBLIDtRS), false},
-        {QStringLiteral("IDeRS"), numeroOuNulo(LBLIDeRS)},
-        {QStringLiteral("RAZAO_SOCIAL"), textoOuNulo(TXTNOMECLIENTE->text())},
-        {QStringLiteral("NOME_FILIAL"), LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant()},
-        {QStringLiteral("CMZ"), inclusao ? QVariant(LBLCMZ.toLongLong()) : numeroOuNulo(LBLCMZ)},
-        // The trade name is stored whole, as on update.
-        {QStringLiteral("FANTASIA"), textoOuNulo(TXTFANTASIA->text())},
-        {QStringLiteral("ETIQUETA"), textoOuNulo(TXTETIQUETA->text())},
-        {QStringLiteral("IDcep"), numeroOuNulo(e->LBLIDcep)},
-        {QStringLiteral("NUMERO"), textoOuNulo(e->TXTNUMERO->text())},
-        {QStringLiteral("COMPLEMENTO"), textoOuNulo(e->TXTCOMPLEMENTO->text())},
-        {QStringLiteral("CCE"), numeroOuNulo(e->LBLCCE)},
-        {QStringLiteral("COND"), numeroOuNulo(LBLCODCONDOMINIO)},
-        {QStringLiteral("CLASSE"), textoOuNulo(CMBCLASSE->currentText().mid(7, 1))},
-        {QStringLiteral("CNPJ"), pj ? QVariant(MSKCNPJ->Text()) : QVariant()},
-        {QStringLiteral("CPF"), pessoa ? QVariant(MSKCPF->Text()) : QVariant()},
-        {QStringLiteral("IE"), pj ? textoOuNulo(TXTIE->text()) : QVariant()},
-        {QStringLiteral("RG"), pessoa ? textoOuNulo(TXTRG->text()) : QVariant()},
-        {QStringLiteral("indIEDest"), numeroOuNulo(LBLCODIDIE)},
-        {QStringLiteral("TELEFONE"), MSKTELEFONE->Text()},
-        {QStringLiteral("FAX"), MSKFAX->Text()},
-        {QStringLiteral("EMAIL"), textoOuNulo(TXTEMAIL->text())},
-        {QStringLiteral("CONTATO_PRINCIPAL"), textoOuNulo(TXTCONTATOPRINCIPAL->text())},
-    };
-    for (int i = 0; i < p.extras.size() && i < 2; ++i)
-        cols.append({p.extras[i].colunaFlag, caixaIgual(i)->isChecked() ? QStringLiteral("S") : QStringLiteral("N")});
-    for (BlocoCadastro *b : m_blocos) b->blocoColunas(cols, inclusao);
-    cols.append({QStringLiteral("DT_NIVER"), dtNiver});
-    cols.append({QStringLiteral("DT_ATUA"), hoje, p.textos.dataAtualizadaNaAlteracao});
-    cols.append({QStringLiteral("SPS"), numeroOuNulo(LBLSPS_NEW)});
-    QStringList nomes, marcas;
-    QVariantList valores;
-    if (inclusao) {
-        cols.append({QStringLiteral("DT_UCTO"), hoje, false});
-        cols.append({QStringLiteral("DT_EM"), hoje, false});
-        cols.append({QStringLiteral("HR_EM"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), false});
-        cols.append({QStringLiteral("CUS"), qint64(USUARIO_ATUAL), false});
-        cols.append({QStringLiteral("SIT_REG"), QStringLiteral("E"), false});
-        for (const ColunaGravada &k : cols) {
-            nomes << k.coluna;
-            marcas << QStringLiteral("?");
-            valores << k.valor;
-        }
-        c.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(p.tabela, nomes.join(QStringLiteral(", ")),
-                                                                        marcas.join(QStringLiteral(", "))),
-                   valores);
-        LBLCRS = QString::number(c.ultimoId());
-        LBLCRSVISIVEL->setText(LBLCRS);
-        // A head office points to itself.
-        if (LBLIDcRS.toInt() == 3) {
-            c.executar(QStringLiteral("UPDATE %1 SET CMZ = ? WHERE CRS = ?").arg(p.tabela),
-                       {LBLCRS.toLongLong(), LBLCRS.toLongLong()});
-            LBLCMZ = LBLCRS;
-        }
-        return;
-    }
-    for (const ColunaGravada &k : cols) {
-        if (!k.naAlteracao) continue;
-        nomes << k.coluna + QStringLiteral(" = ?");
-        valores << k.valor;
-    }
-    valores << LBLCRS.toLongLong();
-    c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE CRS = ?").arg(p.tabela, nomes.join(QStringLiteral(", "))), valores);
-}
-
-void TelaEntidade::gravarParticipante(Conexao &c) {
-    if (LBLCRS.isEmpty()) LBLCRS = QStringLiteral("0");
-    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
-    const bool pj = !pessoa && empresa();
-    const BlocoEndereco *p = endPrincipal;
-    c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
-                              "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
-                              "?, ?, ?, ?, 'E')"),
-               {numeroOuNulo(LBLIDtRS), LBLCRS.toLongLong(), textoOuNulo(TXTNOMECLIENTE->text()), numeroOuNulo(p->LBLCPAIS),
-                pj ? QVariant(MSKCNPJ->Text()) : QVariant(), pessoa ? QVariant(MSKCPF->Text()) : QVariant(),
-                pj ? textoOuNulo(TXTIE->text()) : QVariant(), numeroOuNulo(p->LBLCMUN), textoOuNulo(p->LBLENDERECO->text()),
-                textoOuNulo(p->TXTNUMERO->text()), textoOuNulo(p->TXTCOMPLEMENTO->text()), textoOuNulo(p->LBLBAIRRO->text()),
-                textoOuNulo(p->LBLUF->text())});
-}
-
-void TelaEntidade::gravarEndereco(Conexao &c, BlocoEndereco *e, const QString &tabela, bool inclusao) {
-    const bool existe =
-        !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM %1 WHERE CRS = ?").arg(tabela), {LBLCRS.toLongLong()}).isValid();
-    const QVariant cnpj = e->MSKCNPJ->Text();
-    if (!existe)
-        c.executar(QStringLiteral("INSERT INTO %1 (CRS, IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE) VALUES (?, ?, ?, ?, ?, "
-                                  "?, ?)")
-                       .arg(tabela),
-                   {LBLCRS.toLongLong(), numeroOuNulo(e->LBLIDcep), textoOuNulo(e->TXTNUMERO->text()),
-                    textoOuNulo(e->TXTCOMPLEMENTO->text()), numeroOuNulo(e->LBLCCE), cnpj, textoOuNulo(e->TXTIE->text())});
-    else
-        c.executar(QStringLiteral("UPDATE %1 SET IDcep = ?, NUMERO = ?, COMPLEMENTO = ?, CCE = ?, CNPJ = ?, IE = ? WHERE "
-                                  "CRS = ?")
-                       .arg(tabela),
-                   {numeroOuNulo(e->LBLIDcep), textoOuNulo(e->TXTNUMERO->text()), textoOuNulo(e->TXTCOMPLEMENTO->text()),
-                    numeroOuNulo(e->LBLCCE), cnpj, textoOuNulo(e->TXTIE->text()), LBLCRS.toLongLong()});
-}
-
 void TelaEntidade::GRAVAR() {
-    ATUALIZAR_STATUS_KORVANDE();
     const PerfilCadastro &p = perfil();
     const bool inclusao = p.ehInclusao(LBLPSE);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    const QString crsAntes = LBLCRS, cmzAntes = LBLCMZ;
-    // The whole save is one transaction; a failure leaves nothing half-written.
-    auto desfeito = [&] {
-        LBLCRS = crsAntes;
-        LBLCMZ = cmzAntes;
-        LBLCRSVISIVEL->setText(LBLCRS);
-    };
+    RegistroEntidade r = paraRegistro();
+    if (inclusao) r.crs = 0;
+    const QString crsAntes = LBLCRS;
     const QByteArray principal = p.nomeRecordado(QStringLiteral("GRAVAR")).toUtf8();
-    const QByteArray participante = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
-    QVector<QByteArray> extras;
-    for (const EnderecoExtra &x : p.extras) extras << x.rotina.toUtf8();
-    gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), principal.constData(), [&](const EtapaGravacao &etapa) {
-        gravarPrincipal(c, inclusao);
-        for (BlocoCadastro *b : m_blocos) b->blocoGravar(c, inclusao, etapa);
-        if (p.operacoes.participante.contains(LBLPSE.toInt())) {
-            etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), participante.constData());
-            gravarParticipante(c);
-        }
-        // The extra addresses of a company that are not the main one.
-        for (int i = 0; i < p.extras.size() && i < 2; ++i) {
-            if (!empresa() || caixaIgual(i)->isChecked()) continue;
-            etapa(p.extras[i].codigoRotina, extras[i].constData());
-            gravarEndereco(c, extra(i), p.extras[i].tabela, inclusao);
-        }
-    }, desfeito);
+    // The whole save is one transaction; a failure leaves nothing half-written
+    // and the screen as it was.
+    const bool feito = gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), principal.constData(),
+                                           [&](const EtapaGravacao &etapa) {
+                                               r.escrever(c, p, LBLPSE.toInt(), etapa);
+                                               LBLCRS = QString::number(r.crs);
+                                               for (BlocoCadastro *b : m_blocos) b->blocoGravar(c, inclusao, etapa);
+                                           },
+                                           [&] { LBLCRS = crsAntes; });
+    if (!feito) {
+        LBLCRSVISIVEL->setText(LBLCRS);
+        return;
+    }
+    m_registro = r;
+    LBLCRS = QString::number(r.crs);
+    LBLCRSVISIVEL->setText(LBLCRS);
+    LBLCMZ = r.texto(QStringLiteral("CMZ"));
+    LBLSPS_NEW = r.texto(QStringLiteral("SPS"));
 }
 
 }  // namespace korv

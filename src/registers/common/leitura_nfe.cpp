@@ -8,7 +8,9 @@
 namespace korv {
 
 QString chaveDoNome(const QString &nomeArquivo) {
-    static const QRegularExpression re(QStringLiteral("(\\d{44})"));
+    // State, year and month, the issuer's CNPJ (twelve capitals or digits
+    // and two check digits), then model, series, number and codes.
+    static const QRegularExpression re(QStringLiteral("(\\d{6}[0-9A-Z]{12}\\d{26})"));
     const auto m = re.match(QFileInfo(nomeArquivo).fileName());
     return m.hasMatch() ? m.captured(1) : QString();
 }

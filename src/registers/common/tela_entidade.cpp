@@ -173,7 +173,7 @@ void TelaEntidade::montarDados() {
     TXTETIQUETA = texto(FRACLIENTE, "TXTETIQUETA", 10);
     linha(QStringLiteral("ETIQUETA  10 caracteres"), QString(), TXTETIQUETA);
     MSKCPF = mascara(FRACLIENTE, "MSKCPF", "###.###.###-##");
-    MSKCNPJ = mascara(FRACLIENTE, "MSKCNPJ", "##.###.###/####-##");
+    MSKCNPJ = mascara(FRACLIENTE, "MSKCNPJ", MASCARA_CNPJ);
     // One of the two documents shows at a time, in the same place.
     auto *docs = new QWidget(FRACLIENTE);
     auto *hd = new QHBoxLayout(docs);
@@ -382,7 +382,7 @@ void TelaEntidade::ligarRegras() {
     regraTeclas(TXTNOMECLIENTE, enter(TXTFANTASIA, semPonto));
     regraTeclas(TXTFANTASIA, enter(TXTETIQUETA, semVirgulaEPonto));
     regraTeclas(TXTETIQUETA, enter(CMBCLASSE, semPonto));
-    regraTeclas(MSKCNPJ, enter(TXTIE, soDigitos));
+    regraTeclas(MSKCNPJ, enter(TXTIE, digitosEMaiusculas));
     regraTeclas(TXTIE, abaEndereco(digitosEPonto));
     regraTeclas(MSKCPF, enter(TXTRG, soDigitos));
     regraTeclas(TXTRG, abaEndereco(soDigitos));
@@ -399,7 +399,7 @@ void TelaEntidade::ligarRegras() {
             }
             return semVirgulaEPonto(k);
         });
-        regraTeclas(b->MSKCNPJ, enter(b->TXTIE, soDigitos));
+        regraTeclas(b->MSKCNPJ, enter(b->TXTIE, digitosEMaiusculas));
     }
     if (endFatura) regraTeclas(endFatura->TXTIE, [](int k) { return k == 13 ? k : digitosEPonto(k); });
     regraTeclas(TXTCONTATOPRINCIPAL, enter(MSKTELEFONE, semVirgulaEPonto));
@@ -566,9 +566,10 @@ void TelaEntidade::LIMPAR_CAMPOS() {
             if (b) b->limpar();
         for (QString *s : {&LBLIDcRS, &LBLCMZ, &LBLMATRIZ, &LBLRAZAOPRINCIPAL, &LBLCRS_PRI, &LBLIDtRSPRI, &LBLIDcRSPRI,
                            &LBLCMZPRI, &LBLCLISUB, &LBLIDeRS, &LBLCODIDIE, &LBLSPS, &LBLSPS_NEW, &LBLCODCONDOMINIO,
-                           &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM, &docGuardado, &docGuardado2, &ieEntregaGuardada, &ieFaturaGuardada})
+                           &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
             s->clear();
         if (modoEh({"INICIAR"})) LBLIDtRS.clear();
+        m_registro = RegistroEntidade();
         for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
     });
 }

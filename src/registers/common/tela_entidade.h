@@ -14,6 +14,7 @@
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/leitura_nfe.h"
 #include "registers/common/receptores.h"
+#include "registers/common/registro_entidade.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,12 +50,19 @@ public:
     virtual QString blocoSelecao() const { return {}; }
     virtual QString blocoJuncoes() const { return {}; }
     virtual void blocoMostrarDados(const Recordset &) {}
+    // Its own values into the record before a check or a save (main-row
+    // columns with definir, or its values in `proprios` that its
+    // BlocoRegistro writes to its own tables).
+    virtual void blocoParaRegistro(RegistroEntidade &) {}
+    // Its own values shown from the record the display loaded.
+    virtual void blocoDoRegistro(const RegistroEntidade &) {}
     // Runs after the shared checks of the documents and addresses; false
     // when it refused (it has shown its message and set FLAG_CONSISTE).
     virtual bool blocoConsistir() { return true; }
-    // Extra columns of the main row.
+    // Extra columns of the main row (earlier form of blocoParaRegistro).
     virtual void blocoColunas(QVector<ColunaGravada> &, bool inclusao) {}
-    // Its own tables, inside the save's transaction.
+    // Tables written from widgets, inside the save's transaction, after the
+    // record (earlier form of BlocoRegistro::gravar).
     virtual void blocoGravar(Conexao &, bool inclusao, const std::function<void(int, const char *)> &etapa) {}
 };
 
@@ -116,8 +124,19 @@ public:
     QString LBLcATUA, LBLcATCOM;
     QString LBLBUSCACEP, LBLCEP, LBLTIPOCEP;
     QString LBLARQUIVO;
-    // What the displayed record held, for the maintenance check of documents.
-    QString docGuardado, docGuardado2, ieEntregaGuardada, ieFaturaGuardada;
+    // The record the display loaded (empty on include); a check or a save
+    // binds the fields into a copy of it.
+    const RegistroEntidade &registro() const { return m_registro; }
+    RegistroEntidade paraRegistro();
+    // A field bound to a main-row column: read into the record, shown from it.
+    struct Ligacao {
+        QString coluna;
+        std::function<QVariant()> ler;
+        std::function<void(const QVariant &)> mostrar;
+    };
+    QVector<Ligacao> ligacoes() const;
+    // The widget of a field named by a failed check.
+    QWidget *campo(const QString &nome, int endereco) const;
 
     // Public routines called by other screens.
     void LIMPAR_CAMPOS() override;
@@ -155,7 +174,6 @@ public:
     void BTCOMUNICACAO_Click();
     void BTCONTATO_Click();
     void MOSTRAR_STATUS_CLIENTE();
-    void ATUALIZAR_STATUS_KORVANDE();
 
     void MOSTRAR_OBJETOS() override;
     void CONSISTE() override;
@@ -196,16 +214,13 @@ private:
     void montarOutros();
     void montarNfe();
     void ligarRegras();
-    void gravarPrincipal(Conexao &c, bool inclusao);
-    void gravarParticipante(Conexao &c);
-    void gravarEndereco(Conexao &c, BlocoEndereco *e, const QString &tabela, bool inclusao);
-    bool consistirEndereco(BlocoEndereco *e, int aba, const EnderecoExtra &x);
     void receber();
     BlocoEndereco *bloco(EnderecoCep e) const;
     QCheckBox *caixaIgual(int i) const { return i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL; }
     BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }
     void copiarEmitente();
     QVector<BlocoCadastro *> m_blocos;
+    RegistroEntidade m_registro;
     QString m_caminho;
     LeituraNfe m_nfe;
 };

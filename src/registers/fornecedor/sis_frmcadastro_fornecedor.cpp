@@ -63,26 +63,25 @@ void SIS_FRMCADASTRO_FORNECEDOR::blocoLimpar() {
     for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO}) c->setChecked(false);
 }
 
-QString SIS_FRMCADASTRO_FORNECEDOR::blocoSelecao() const { return QStringLiteral(", A.TF_S, A.TF_P, A.TF_C"); }
-
-void SIS_FRMCADASTRO_FORNECEDOR::blocoMostrarDados(const Recordset &rs) {
+void SIS_FRMCADASTRO_FORNECEDOR::blocoDoRegistro(const RegistroEntidade &r) {
     // A null flag leaves its box as it was.
     const struct {
         const char *coluna;
         QCheckBox *caixa;
     } tipos[] = {{"TF_S", CHKSERVICO}, {"TF_C", CHKCONSUMO}, {"TF_P", CHKPRODUTO}};
-    for (const auto &t : tipos)
-        if (!rs.nulo(QString::fromLatin1(t.coluna)))
-            t.caixa->setChecked(rs.texto(QString::fromLatin1(t.coluna)) == QLatin1String("S"));
+    for (const auto &t : tipos) {
+        const QVariant v = r.valor(QString::fromLatin1(t.coluna));
+        if (!v.isNull()) t.caixa->setChecked(v.toString() == QLatin1String("S"));
+    }
 }
 
-void SIS_FRMCADASTRO_FORNECEDOR::blocoColunas(QVector<ColunaGravada> &cols, bool) {
+void SIS_FRMCADASTRO_FORNECEDOR::blocoParaRegistro(RegistroEntidade &r) {
     auto sn = [](QCheckBox *c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
-    cols.append({QStringLiteral("TF_S"), sn(CHKSERVICO)});
-    cols.append({QStringLiteral("TF_P"), sn(CHKPRODUTO)});
-    cols.append({QStringLiteral("TF_C"), sn(CHKCONSUMO)});
-    cols.append({QStringLiteral("cATUA"), numeroOuNulo(LBLcATUA)});
-    cols.append({QStringLiteral("cATCOM"), numeroOuNulo(LBLcATCOM)});
+    r.definir(QStringLiteral("TF_S"), sn(CHKSERVICO));
+    r.definir(QStringLiteral("TF_P"), sn(CHKPRODUTO));
+    r.definir(QStringLiteral("TF_C"), sn(CHKCONSUMO));
+    r.definir(QStringLiteral("cATUA"), numeroOuNulo(LBLcATUA));
+    r.definir(QStringLiteral("cATCOM"), numeroOuNulo(LBLcATCOM));
 }
 
 }  // namespace korv

@@ -20,9 +20,8 @@ public:
 
     // The classification block.
     void blocoLimpar() override;
-    QString blocoSelecao() const override;
-    void blocoMostrarDados(const Recordset &rs) override;
-    void blocoColunas(QVector<ColunaGravada> &cols, bool inclusao) override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
 };
 
 }  // namespace korv

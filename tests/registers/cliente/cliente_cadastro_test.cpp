@@ -178,6 +178,55 @@ TEST_P(Cliente, RecusaDocumentoDuplicadoETambemNaManutencao) {
     EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM sis_rs_cliente WHERE CRS = ?", {segundo}).toString(), "SEGUNDA RENOMEADA LTDA");
 }
 
+// A firm registered with an alphanumeric CNPJ: typed, saved as typed,
+// found by a CNPJ search and refused when another client brings it again.
+TEST_P(Cliente, CnpjAlfanumerico) {
+    const QString alfa = QStringLiteral("12.ABC.345/01DE-35");
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("ALFA DIGITAL LTDA"), CNPJ_A, false, false);
+    t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    t.MSKCNPJ->setFocus();
+    t.MSKCNPJ->setCursorPosition(0);
+    QTest::keyClicks(t.MSKCNPJ, QStringLiteral("12abc34501de35"));
+    ASSERT_EQ(t.MSKCNPJ->Text(), alfa);
+    const qint64 primeiro = salvar(t);
+    ASSERT_GT(primeiro, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {primeiro}).toString(), alfa);
+    // Another firm whose CNPJ differs by a letter only is another firm.
+    preencherEmpresa(t, QStringLiteral("ALFA OUTRA LTDA"), QStringLiteral("12.ABD.345/01DE-50"), false, false);
+    const qint64 outro = salvar(t);
+    ASSERT_GT(outro, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+
+    // The CNPJ search, typed in lower case.
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    escolher(t.pesquisa->CMBOPCAO, "OUTROS");
+    escolher(t.pesquisa->CMBSELPESQUISA, "CNPJ");
+    t.pesquisa->MSKCNPJ_PESQUISA->setFocus();
+    t.pesquisa->MSKCNPJ_PESQUISA->setCursorPosition(0);
+    QTest::keyClicks(t.pesquisa->MSKCNPJ_PESQUISA, QStringLiteral("12abc34501de35"));
+    EXPECT_EQ(t.pesquisa->MSKCNPJ_PESQUISA->Text(), alfa);
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(primeiro));
+    t.BTCancel->click();
+
+    // Saved again under another client: refused, naming the first.
+    preencherEmpresa(t, QStringLiteral("ALFA REPETIDA LTDA"), alfa, false, false);
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                          QString::number(primeiro) + "-ALFA DIGITAL LTDA"});
+    EXPECT_EQ(t.focusWidget()->objectName(), "MSKCNPJ");
+    // A wrong check digit or a letter in the check digits is refused before any search.
+    for (const char *errado : {"12.ABC.345/01DE-36", "12.ABC.345/01DE-3_"}) {
+        t.MSKCNPJ->setMaskText(QString::fromLatin1(errado));
+        dlg->limpar();
+        EXPECT_EQ(salvar(t), 0) << errado;
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+    }
+}
+
 TEST_P(Cliente, IsentoDeEmpresaSalva) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("ISENTA LTDA"), CNPJ_A, false, false);

@@ -37,8 +37,18 @@ TEST_P(ClienteEntrada, RegrasDeTecla) {
         qobject_cast<QLineEdit *>(c.campo)->clear();
         EXPECT_EQ(digitar(c.campo, QString::fromUtf8(c.digitado)), QString::fromUtf8(c.fica));
     }
-    // Only digits reach the masked boxes.
-    EXPECT_EQ(digitar(t.MSKCNPJ, QStringLiteral("11a222.333/0001-81")), CNPJ_A);
+    // The CNPJ box takes capitals in its first twelve places (lower case is
+    // turned to capitals) and digits in its last two; other signs never reach it.
+    EXPECT_EQ(digitar(t.MSKCNPJ, QStringLiteral("11.222.333/0001-81")), CNPJ_A);
+    t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    EXPECT_EQ(digitar(t.MSKCNPJ, u"12abc.345/01de-x35"_s), "12.ABC.345/01DE-35");
+    t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    digitar(t.MSKCNPJ, QStringLiteral("12"));
+    QKeyEvent cedilha(QEvent::KeyPress, 0, Qt::NoModifier, u"ç"_s);
+    QApplication::sendEvent(t.MSKCNPJ, &cedilha);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "12.___.___/____-__");
+    t.MSKCPF->setMaskText(t.MSKCPF->textoVazio());
+    EXPECT_EQ(digitar(t.MSKCPF, QStringLiteral("1a23.456")), "123.456.___-__");
     // Enter moves along the chain; in the state registration it opens the address tab.
     t.TXTNOMECLIENTE->setFocus();
     QTest::keyClick(t.TXTNOMECLIENTE, Qt::Key_Return);

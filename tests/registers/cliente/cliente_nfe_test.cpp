@@ -43,6 +43,11 @@ TEST(NfeLeitura, ChaveEmQualquerLugarDoNome) {
     EXPECT_EQ(chaveDoNome(QStringLiteral("NFe") + k + QStringLiteral(".xml")), k);
     EXPECT_EQ(chaveDoNome(QStringLiteral("/pasta/123/NFe") + k + QStringLiteral(".XML")), k);
     EXPECT_EQ(chaveDoNome(QStringLiteral("nota-1234.xml")), QString());
+    // An issuer with an alphanumeric CNPJ.
+    const QString a = QStringLiteral("35261212ABC34501DE35550010000012341123456784");
+    EXPECT_EQ(chaveDoNome(QStringLiteral("NFe") + a + QStringLiteral(".xml")), a);
+    EXPECT_EQ(a.mid(6, 14), "12ABC34501DE35");
+    EXPECT_EQ(formatarDireita(a.mid(6, 14), QStringLiteral("@@.@@@.@@@/@@@@-@@")), "12.ABC.345/01DE-35");
     EXPECT_EQ(formatarDireita(QStringLiteral("01310100"), QStringLiteral("@@@@@-@@@")), "01310-100");
 }
 

@@ -4,6 +4,7 @@
 // activities, valid documents, the run's date and user.
 #include "core/globais.h"
 #include "registers/common/cadastro_endereco.h"
+#include "registers/common/registro_entidade.h"
 #include "support/banco_teste.h"
 
 #include <QApplication>
@@ -45,6 +46,22 @@ protected:
         DATA_SISTEMA = QStringLiteral("17/12/2026");
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
         USUARIO_ATUAL = 7;
+    }
+    // A company record with every value the checks ask for, on the reference
+    // rows above (postal code 9001 in SP), built with no screen.
+    static RegistroEntidade registroEmpresa(const PerfilCadastro &p, const QString &nome, const QString &cnpj) {
+        RegistroEntidade r;
+        const QVector<QPair<const char *, QVariant>> valores{
+            {"IDcRS", 1}, {"IDtRS", p.idtRS}, {"RAZAO_SOCIAL", nome}, {"FANTASIA", nome.left(12)},
+            {"ETIQUETA", nome.left(6)}, {"CLASSE", "J"}, {"CNPJ", cnpj}, {"IE", "110042490114"}, {"indIEDest", 1},
+            {"TELEFONE", "3333-4444"}};
+        for (const auto &v : valores) r.definir(QString::fromLatin1(v.first), v.second);
+        r.principal.idCep = QStringLiteral("9001");
+        r.principal.numero = QStringLiteral("500");
+        r.principal.cce = QStringLiteral("1");
+        RegistroEntidade::completarEndereco(r.principal);
+        for (int i = 0; i < p.extras.size(); ++i) r.extra(i).igual = true;
+        return r;
     }
     static void escolher(QComboBox *c, const QString &texto) {
         const int i = c->findText(texto);

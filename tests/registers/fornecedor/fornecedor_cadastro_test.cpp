@@ -165,6 +165,39 @@ TEST_P(Fornecedor, DocumentoDuplicadoRecusadoNaInclusaoENaManutencao) {
     EXPECT_EQ(coluna("CNPJ", segundo).toString(), CNPJ_B);
 }
 
+// A supplier with an alphanumeric CNPJ: saved, found by a CNPJ search of
+// its own box and of its pickup address, and refused as a second supplier.
+TEST_P(Fornecedor, CnpjAlfanumerico) {
+    const QString alfa = QStringLiteral("AB.1CD.2EF/3GH4-90");
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("GAMA IMPORTADORA LTDA"), alfa, false, true);
+    const qint64 primeiro = salvar(t);
+    ASSERT_GT(primeiro, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CNPJ", primeiro).toString(), alfa);
+    preencherEmpresa(t, QStringLiteral("DELTA LTDA"), CNPJ_B, false, false);
+    ASSERT_GT(salvar(t), 0);
+
+    auto *p = t.pesquisa;
+    for (const char *criterio : {"CNPJ", "CNPJ-END.FATURA"}) {
+        SCOPED_TRACE(criterio);
+        operacao(t, CONSULTAR);
+        escolher(p->CMBOPCAO, "OUTROS");
+        escolher(p->CMBSELPESQUISA, QString::fromLatin1(criterio));
+        p->MSKCNPJ_PESQUISA->setMaskText(alfa);
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "GAMA IMPORTADORA LTDA");
+        t.BTCancel->click();
+    }
+
+    preencherEmpresa(t, QStringLiteral("GAMA REPETIDA LTDA"), alfa, false, false);
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                          QString::number(primeiro) + "-GAMA IMPORTADORA LTDA"});
+}
+
 // Every search list finds the supplier it should.
 TEST_P(Fornecedor, CadaListaDePesquisa) {
     auto &t = abrirFornecedor();

@@ -1,0 +1,330 @@
+// Load, check and save of a legal-entity record, with no widget involved.
+#include "registers/common/registro_entidade.h"
+
+#include "core/banco.h"
+#include "core/duplicidade.h"
+#include "core/globais.h"
+#include "core/texto.h"
+#include "registers/common/cadastro_servicos.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QTime>
+
+namespace korv {
+
+namespace {
+
+const QString kBanco = QStringLiteral("KORVANDE");
+
+// A document box left at its prompt characters holds no document.
+bool semDocumento(const QString &s) { return !s.contains(QRegularExpression(QStringLiteral("[0-9A-Za-z]"))); }
+
+// Columns an update never writes: the kind and entity type stay as included.
+bool soNaInclusao(const QString &coluna) {
+    return coluna == QLatin1String("IDcRS") || coluna == QLatin1String("IDtRS") || coluna == QLatin1String("CRS");
+}
+
+// One check of the chain: the condition that fails it and what the failure shows.
+struct Verificacao {
+    bool falhou;
+    QString mensagem;
+    FalhaRegistro::Estilo estilo;
+    int aba, subAba;
+    const char *campo;
+    int endereco;
+};
+
+FalhaRegistro primeira(std::initializer_list<Verificacao> cadeia) {
+    for (const Verificacao &v : cadeia)
+        if (v.falhou) return {true, v.mensagem, v.estilo, v.aba, v.subAba, QString::fromLatin1(v.campo), v.endereco};
+    return {};
+}
+
+void lerEndereco(const Recordset &rs, EnderecoRegistro &e) {
+    e.idCep = rs.texto(QStringLiteral("IDcep"));
+    e.numero = rs.texto(QStringLiteral("NUMERO"));
+    e.complemento = rs.texto(QStringLiteral("COMPLEMENTO"));
+    e.cce = rs.texto(QStringLiteral("CCE"));
+    RegistroEntidade::completarEndereco(e);
+}
+
+}  // namespace
+
+void RegistroEntidade::completarEndereco(EnderecoRegistro &e) {
+    Conexao &c = banco(kBanco);
+    if (!e.cce.isEmpty())
+        e.nomeComplemento = c.escalar(QStringLiteral("SELECT NOME_CCE FROM ZTR_COMPLEMENTO WHERE CCE = ?"),
+                                      {e.cce.toLongLong()}).toString();
+    if (e.idCep.isEmpty()) return;
+    Recordset rs(&c,
+                 QStringLiteral("SELECT F.UF, S.cMun, P.cPAIS, W.LOGRADOURO, C.ENDERECO, B.BAIRRO FROM ZTR_CEP C "
+                                "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+                                "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+                                "LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS WHERE C.IDcep = ?"),
+                 {e.idCep.toLongLong()});
+    if (rs.EOF_()) return;
+    e.uf = rs.texto(QStringLiteral("UF"));
+    e.cMun = rs.texto(QStringLiteral("cMun"));
+    e.cPais = rs.texto(QStringLiteral("cPAIS"));
+    e.bairro = rs.texto(QStringLiteral("BAIRRO"));
+    e.endereco = rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + rs.texto(QStringLiteral("ENDERECO"));
+}
+
+bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
+    *this = RegistroEntidade();
+    Conexao &c = banco(kBanco);
+    QSqlQuery q = c.executar(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {chave});
+    if (!q.next()) return false;
+    const QSqlRecord linha = q.record();
+    for (int i = 0; i < linha.count(); ++i) colunas.insert(linha.fieldName(i), q.value(i));
+    crs = chave;
+    Recordset rs(&c, QStringLiteral("SELECT IDcep, NUMERO, COMPLEMENTO, CCE FROM %1 WHERE CRS = ?").arg(p.tabela), {chave});
+    lerEndereco(rs, principal);
+    docGuardado = empresa() ? valor(QStringLiteral("CNPJ")).toString() : valor(QStringLiteral("CPF")).toString();
+    docGuardado2 = empresa() ? valor(QStringLiteral("IE")).toString() : valor(QStringLiteral("RG")).toString();
+    for (int i = 0; i < p.extras.size(); ++i) {
+        EnderecoRegistro &e = extra(i);
+        e.igual = valor(p.extras[i].colunaFlag).toString() != QLatin1String("N");
+        Recordset rx(&c, QStringLiteral("SELECT IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE FROM %1 WHERE CRS = ?")
+                             .arg(p.extras[i].tabela), {chave});
+        ieGuardada.append(rx.EOF_() ? QString() : rx.texto(QStringLiteral("IE")));
+        if (e.igual || rx.EOF_()) continue;
+        lerEndereco(rx, e);
+        e.cnpj = rx.texto(QStringLiteral("CNPJ"));
+        e.ie = rx.texto(QStringLiteral("IE"));
+    }
+    for (const BlocoRegistro *b : p.blocosRegistro) b->carregar(c, *this);
+    carregado = true;
+    return true;
+}
+
+// ---- Checks ----------------------------------------------------------------
+
+FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) const {
+    using E = FalhaRegistro::Estilo;
+    if (!p.operacoes.validar.contains(pse)) return {};
+    const TextosCadastro &tx = p.textos;
+    const bool pj = empresa(), pf = pessoa();
+    const EnderecoRegistro &e = principal;
+    const QString cnpj = texto(QStringLiteral("CNPJ")), cpf = texto(QStringLiteral("CPF"));
+    const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
+    if (FalhaRegistro f = primeira({
+            {texto(QStringLiteral("IDcRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), E::Aviso,
+             0, -1, "CMBCADASTRO", -1},
+            {texto(QStringLiteral("IDtRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), E::Aviso, 0,
+             -1, "CMBCADASTRO", -1},
+            {nome().isEmpty(), tx.nome, E::Aviso, 0, -1, "TXTNOMECLIENTE", -1},
+            {texto(QStringLiteral("FANTASIA")).isEmpty(), QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"),
+             E::Aviso, 0, -1, "TXTFANTASIA", -1},
+            {texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1, "TXTETIQUETA", -1},
+            {texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
+            {pj && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
+            {pj && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), QString(), E::Nenhum, 0, -1, "MSKCNPJ", -1},
+            {pj && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
+             E::Simples, 0, -1, "TXTIE", -1},
+            {pf && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
+            {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), QString(), E::Nenhum, 0, -1, "MSKCPF", -1},
+            {pf && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
+             -1, "TXTRG", -1},
+            {texto(QStringLiteral("indIEDest")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples,
+             -1, -1, "CMBINDICADORIE", -1},
+            {e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
+            {e.numero.isEmpty(), tx.numero, E::Aviso, -1, -1, "TXTNUMERO", 0},
+            {e.nomeComplemento.isEmpty() || e.cce.isEmpty(),
+             QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), E::Aviso, 1, 0, "CMBCOMPLEMENTO", 0},
+            {semTexto && e.complemento.isEmpty(),
+             QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + e.nomeComplemento + QStringLiteral("!!!!"), E::Aviso,
+             1, 0, "TXTCOMPLEMENTO", 0},
+        }))
+        return f;
+    for (int i = 0; pj && i < p.extras.size() && i < extras.size(); ++i) {
+        const EnderecoRegistro &x = extras[i];
+        if (x.igual) continue;
+        const TextosEndereco &m = p.extras[i].textos;
+        const bool semTextoX = p.extras[i].complementoComoTexto ? x.cce != QLatin1String("1") : x.cce.toInt() != 1;
+        const int a = i + 1;
+        if (FalhaRegistro f = primeira({
+                {x.idCep.isEmpty(), m.cep, E::Aviso, 1, a, "MSKCEP", a},
+                {x.numero.isEmpty(), m.numero, E::Aviso, 1, a, "TXTNUMERO", a},
+                {x.nomeComplemento.isEmpty(), m.tipoVazio, E::Aviso, 1, a, "CMBCOMPLEMENTO", a},
+                {x.cce.isEmpty(), m.tipoSemCodigo, E::Aviso, 1, a, "CMBCOMPLEMENTO", a},
+                {semTextoX && x.complemento.isEmpty(),
+                 QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + x.nomeComplemento + m.complemento, E::Aviso, 1, a,
+                 "TXTCOMPLEMENTO", a},
+                {semDocumento(x.cnpj), m.cnpj, E::Simples, 1, a, "MSKCNPJ", a},
+                {!servicos::VALIDAR_CNPJ(x.cnpj), m.cnpjInvalido, m.cnpjInvalido.isEmpty() ? E::Nenhum : E::Simples, 1, a,
+                 "MSKCNPJ", a},
+                {x.ie.isEmpty(), m.ie, E::Simples, 1, a, "TXTIE", a},
+            }))
+            return f;
+    }
+
+    for (const VerificacaoPerfil &v : p.verificacoes)
+        if ((v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
+            return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
+
+    // The document checks of the database. On maintenance they run when the
+    // name or a document changed. A foreign entity carries none.
+    if (pj || pf) {
+        const QString doc = pj ? cnpj : cpf;
+        const QString doc2 = pj ? texto(QStringLiteral("IE")) : texto(QStringLiteral("RG"));
+        bool verificar = p.operacoes.inclusao.contains(pse);
+        if (!verificar && pse == p.operacoes.reparar) {
+            bool mudouDoc = doc != docGuardado || doc2 != docGuardado2;
+            for (int i = 0; pj && i < extras.size(); ++i)
+                if (!extras[i].igual && extras[i].ie != ieGuardada.value(i)) mudouDoc = true;
+            const int kind = texto(QStringLiteral("IDcRS")).toInt();
+            const bool mudouNome = (kind == 1 || kind == 3) &&
+                                   servicos::CONFERIR_RAZAO_CRS(p.tipoRazao, nome(), qint32(crs)) == QLatin1String("SIM");
+            verificar = mudouDoc || mudouNome;
+        }
+        if (verificar) {
+            // The duplicate check shows its own message.
+            if (!servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(pse), crs, texto(QStringLiteral("IDtRS")),
+                                                        qint16(texto(QStringLiteral("IDcRS")).toInt()), e.cMun.toLongLong(),
+                                                        pj ? QStringLiteral("PESSOA JURIDICA") : QStringLiteral("PESSOA FISICA"),
+                                                        doc, doc2, e.uf))
+                return {true, {}, E::Nenhum, pj ? 0 : -1, -1, pj ? QStringLiteral("MSKCNPJ") : QString(), -1, true};
+            // "ISENTO" of an exempt firm passes; an empty city code is not read as a number.
+            auto inscricao = [](const QString &ie, const EnderecoRegistro &b) {
+                return ie == QLatin1String("ISENTO") ||
+                       servicos::VALIDAR_INSCRICAO_ESTADUAL(b.uf, ie, b.cMun.isEmpty() ? 0 : b.cMun.toLongLong());
+            };
+            if (pj && !inscricao(doc2, e))
+                return {true, tx.ieInvalida, tx.ieInvalida.isEmpty() ? E::Nenhum : E::Simples, 0, -1,
+                        QStringLiteral("TXTIE"), -1, true};
+            for (int i = 0; pj && i < p.extras.size() && i < extras.size(); ++i)
+                if (!extras[i].igual && !inscricao(extras[i].ie, extras[i]))
+                    return {true, {}, E::Nenhum, 1, i + 1, QStringLiteral("TXTIE"), i + 1, true};
+        }
+    }
+    for (const BlocoRegistro *b : p.blocosRegistro)
+        if (FalhaRegistro f = b->consistir(*this, pse)) return f;
+    return {};
+}
+
+// ---- Save ------------------------------------------------------------------
+
+void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
+                                const std::function<void(int, const char *)> &etapaDada) {
+    const auto etapa = etapaDada ? etapaDada : [](int, const char *) {};
+    const bool inclusao = p.operacoes.inclusao.contains(pse);
+    const QVariant hoje = DATA_SISTEMA_SQL.isEmpty() ? QVariant(QDate::currentDate()) : QVariant(DATA_SISTEMA_SQL);
+    // The main row: what the record holds, the main address and the flags of the extras.
+    QMap<QString, QVariant> linha;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        if (inclusao || (definida(it.key()) && !soNaInclusao(it.key()) && !m_soInclusao.contains(it.key())))
+            linha.insert(it.key(), it.value());
+    linha.remove(QStringLiteral("CRS"));
+    // A record of known class keeps only its class's documents (a foreign entity carries none).
+    if (!texto(QStringLiteral("CLASSE")).isEmpty()) {
+        for (const char *c : {"CNPJ", "IE"})
+            if (!empresa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
+        for (const char *c : {"CPF", "RG"})
+            if (!pessoa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
+    }
+    // What was neither loaded nor set is not written: an update erases nothing it did not read.
+    const bool inteiro = inclusao || carregado;
+    if (inteiro) {
+        linha.insert(QStringLiteral("IDcep"), numeroOuNulo(principal.idCep));
+        linha.insert(QStringLiteral("NUMERO"), textoOuNulo(principal.numero));
+        linha.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(principal.complemento));
+        linha.insert(QStringLiteral("CCE"), numeroOuNulo(principal.cce));
+    }
+    for (int i = 0; inteiro && i < p.extras.size(); ++i)
+        linha.insert(p.extras[i].colunaFlag, extra(i).igual ? QStringLiteral("S") : QStringLiteral("N"));
+    // Status: a new record gets the new status; a repair keeps a deactivated or deleted one.
+    if (inclusao) {
+        linha.insert(QStringLiteral("SPS"), p.status.novo);
+    } else if (pse == p.operacoes.reparar && crs) {
+        const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
+        linha.insert(QStringLiteral("SPS"), p.status.mantidos.contains(qint32(s)) ? s : qint64(p.status.novo));
+    }
+    if (inclusao || p.textos.dataAtualizadaNaAlteracao) linha.insert(QStringLiteral("DT_ATUA"), hoje);
+    QStringList nomes, marcas;
+    QVariantList valores;
+    if (inclusao) {
+        if (linha.value(QStringLiteral("CMZ")).isNull()) linha.insert(QStringLiteral("CMZ"), 0);
+        linha.insert(QStringLiteral("DT_UCTO"), hoje);
+        linha.insert(QStringLiteral("DT_EM"), hoje);
+        linha.insert(QStringLiteral("HR_EM"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        linha.insert(QStringLiteral("CUS"), qint64(USUARIO_ATUAL));
+        linha.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+        for (auto it = linha.cbegin(); it != linha.cend(); ++it) {
+            nomes << it.key();
+            marcas << QStringLiteral("?");
+            valores << it.value();
+        }
+        c.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(p.tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                   valores);
+        crs = c.ultimoId();
+        // A head office points to itself.
+        if (texto(QStringLiteral("IDcRS")).toInt() == 3) linha.insert(QStringLiteral("CMZ"), crs);
+        if (texto(QStringLiteral("IDcRS")).toInt() == 3)
+            c.executar(QStringLiteral("UPDATE %1 SET CMZ = ? WHERE CRS = ?").arg(p.tabela), {crs, crs});
+        colunas = linha;
+        colunas.insert(QStringLiteral("CRS"), crs);
+    } else {
+        for (auto it = linha.cbegin(); it != linha.cend(); ++it) {
+            nomes << it.key() + QStringLiteral(" = ?");
+            valores << it.value();
+        }
+        valores << crs;
+        if (!nomes.isEmpty())
+            c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE CRS = ?").arg(p.tabela, nomes.join(QStringLiteral(", "))),
+                       valores);
+        for (auto it = linha.cbegin(); it != linha.cend(); ++it) colunas.insert(it.key(), it.value());
+    }
+    for (const BlocoRegistro *b : p.blocosRegistro) b->gravar(c, *this, inclusao, etapa);
+    if (p.operacoes.participante.contains(pse)) {
+        const QByteArray nomePart = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
+        etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), nomePart.constData());
+        const bool pj = empresa(), pf = pessoa();
+        c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
+                                  "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
+                                  "?, ?, ?, ?, 'E')"),
+                   {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, textoOuNulo(nome()), numeroOuNulo(principal.cPais),
+                    pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
+                    pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
+                    textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
+                    textoOuNulo(principal.uf)});
+    }
+    // The extra addresses of a company that are not the main one.
+    for (int i = 0; i < p.extras.size(); ++i) {
+        const EnderecoRegistro &e = extra(i);
+        if (!inteiro || !empresa() || e.igual) continue;
+        const QByteArray rotina = p.extras[i].rotina.toUtf8();
+        etapa(p.extras[i].codigoRotina, rotina.constData());
+        const QString &tabela = p.extras[i].tabela;
+        const bool existe =
+            !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM %1 WHERE CRS = ?").arg(tabela), {crs}).isValid();
+        const QVariantList v{numeroOuNulo(e.idCep), textoOuNulo(e.numero), textoOuNulo(e.complemento), numeroOuNulo(e.cce), e.cnpj, textoOuNulo(e.ie), crs};
+        if (!existe)
+            c.executar(QStringLiteral("INSERT INTO %1 (IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE, CRS) VALUES (?, ?, ?, ?, ?, "
+                                      "?, ?)").arg(tabela), v);
+        else
+            c.executar(QStringLiteral("UPDATE %1 SET IDcep = ?, NUMERO = ?, COMPLEMENTO = ?, CCE = ?, CNPJ = ?, IE = ? WHERE "
+                                      "CRS = ?").arg(tabela), v);
+    }
+}
+
+QString RegistroEntidade::gravar(const PerfilCadastro &p, qint32 pse) {
+    Conexao &c = banco(kBanco);
+    RegistroEntidade copia = *this;
+    {
+        // The document the check let pass is searched again under its lock, inside the transaction.
+        GuardaDocumento guarda(c);
+        Transacao t(c);
+        const QString duplicado = guarda.conferir();
+        if (!duplicado.isEmpty()) return duplicado;
+        copia.escrever(c, p, pse);
+        t.confirmar();
+    }
+    *this = copia;
+    return {};
+}
+
+}  // namespace korv

@@ -1,0 +1,153 @@
+// The supplier's record loaded, checked and saved with no screen open.
+#include "fixture_fornecedor.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class FornecedorRegistro : public FornecedorTeste {
+protected:
+    const PerfilCadastro &p = perfilFornecedor();
+    // A company with its own pickup address and its kinds of supply.
+    RegistroEntidade empresa(const QString &nome, const QString &cnpj) {
+        RegistroEntidade r = registroEmpresa(p, nome, cnpj);
+        for (const char *c : {"TF_S", "TF_C"}) r.definir(QString::fromLatin1(c), u"S"_s);
+        r.definir(u"TF_P"_s, u"N"_s);
+        r.definir(u"cATUA"_s, 1);
+        EnderecoRegistro &e = r.extra(1);
+        e = {u"9003"_s, u"7"_s, u"GALPAO"_s, u"2"_s, cnpj, u"ISENTO"_s};
+        e.igual = false;
+        RegistroEntidade::completarEndereco(e);
+        return r;
+    }
+    QVariant col(const char *c, qint64 crs, const char *t = "SIS_RS_FORNECEDOR") {
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(c), QLatin1String(t)), {crs});
+    }
+};
+
+TEST_P(FornecedorRegistro, IncluiEmpresaPessoaEEstrangeiroSemTela) {
+    RegistroEntidade r = empresa(u"FORNECE SEM TELA LTDA"_s, CNPJ_A);
+    ASSERT_FALSE(r.consistir(p, 20));
+    r.gravar(p, 20);
+    ASSERT_GT(r.crs, 0);
+    EXPECT_EQ(col("TF_S", r.crs).toString(), "S");
+    EXPECT_EQ(col("cATUA", r.crs).toInt(), 1);
+    EXPECT_EQ(col("CE_R", r.crs).toString(), "N");
+    EXPECT_EQ(col("SPS", r.crs).toInt(), p.status.novo);
+    EXPECT_EQ(col("COMPLEMENTO", r.crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "GALPAO");
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_ENTREGA"), 0);
+    EXPECT_EQ(valor(u"SELECT NOME FROM SIS_RS_PARTICIPANTE WHERE CRS = ? AND IDtRS = 4"_s, {r.crs}).toString(),
+              "FORNECE SEM TELA LTDA");
+    RegistroEntidade lido;
+    ASSERT_TRUE(lido.carregar(p, r.crs));
+    EXPECT_EQ(lido.texto(u"TF_C"_s), "S");
+    EXPECT_FALSE(lido.extras[1].igual);
+    EXPECT_EQ(lido.extras[1].ie, "ISENTO");
+    EXPECT_EQ(lido.extras[1].nomeComplemento, "APTO");
+
+    // A person and a foreign supplier: the foreign one carries no document and passes.
+    RegistroEntidade pf = registroEmpresa(p, u"JOAO FORNECEDOR"_s, {});
+    pf.definir(u"CLASSE"_s, u"F"_s);
+    pf.definir(u"CPF"_s, CPF_A);
+    pf.definir(u"RG"_s, u"998877"_s);
+    ASSERT_FALSE(pf.consistir(p, 20));
+    pf.gravar(p, 20);
+    EXPECT_EQ(col("CPF", pf.crs).toString(), CPF_A);
+    EXPECT_TRUE(col("IE", pf.crs).isNull());  // a person keeps no company document
+    RegistroEntidade ex = registroEmpresa(p, u"FOREIGN SUPPLY CO"_s, {});
+    ex.definir(u"CLASSE"_s, u"E"_s);
+    ASSERT_FALSE(ex.consistir(p, 20));
+    ex.gravar(p, 20);
+    EXPECT_GT(ex.crs, pf.crs);
+    EXPECT_TRUE(col("CNPJ", ex.crs).isNull());
+}
+
+TEST_P(FornecedorRegistro, RecusasEDuplicadoNaManutencao) {
+    RegistroEntidade semCnpj = empresa(u"RETIRA SEM CNPJ LTDA"_s, CNPJ_A);
+    semCnpj.extra(1).cnpj = u"__.___.___/____-__"_s;
+    FalhaRegistro f = semCnpj.consistir(p, 20);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f.mensagem, "POR FAVOR INFORMAR O CNPJ - ENEDEREÇO DE RETIRA");
+    EXPECT_EQ(f.estilo, FalhaRegistro::Estilo::Simples);
+    EXPECT_EQ(f.campo, "MSKCNPJ");
+    EXPECT_EQ(f.endereco, 2);
+    EXPECT_EQ(f.subAba, 2);
+
+    // The second supplier's CNPJ changed to the first's is refused under the maintenance.
+    RegistroEntidade a = empresa(u"PRIMEIRO LTDA"_s, CNPJ_A), b = empresa(u"SEGUNDO LTDA"_s, CNPJ_B);
+    a.gravar(p, 20);
+    b.gravar(p, 20);
+    RegistroEntidade m;
+    ASSERT_TRUE(m.carregar(p, b.crs));
+    EXPECT_FALSE(m.consistir(p, 46));  // unchanged: no document check
+    m.definir(u"CNPJ"_s, CNPJ_A);
+    dlg->limpar();
+    f = m.consistir(p, 46);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f.documento);
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(col("CNPJ", b.crs).toString(), CNPJ_B);
+}
+
+TEST_P(FornecedorRegistro, AlteracaoNaoApagaOQueNaoCarregou) {
+    RegistroEntidade r = empresa(u"MANTIDO LTDA"_s, CNPJ_A);
+    r.gravar(p, 20);
+    RegistroEntidade so;
+    so.crs = r.crs;
+    so.definir(u"TF_P"_s, u"S"_s);
+    so.gravar(p, 46);
+    EXPECT_EQ(col("TF_P", r.crs).toString(), "S");
+    EXPECT_EQ(col("TF_S", r.crs).toString(), "S");
+    EXPECT_EQ(col("cATUA", r.crs).toInt(), 1);
+    EXPECT_EQ(col("CE_R", r.crs).toString(), "N");
+    EXPECT_EQ(col("IDcep", r.crs).toInt(), 9001);
+    EXPECT_EQ(col("IE", r.crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "ISENTO");
+    EXPECT_EQ(col("IDtRS", r.crs).toInt(), 4);
+    // A failed writer leaves the record and the tables as they were.
+    RegistroEntidade errado;
+    errado.crs = r.crs;
+    errado.definir(u"COLUNA_QUE_NAO_EXISTE"_s, 1);
+    EXPECT_ANY_THROW(errado.gravar(p, 46));
+    EXPECT_EQ(col("TF_P", r.crs).toString(), "S");
+}
+
+// A document that another station saved between the check and the save is
+// found again under its lock: its message, nothing written.
+TEST_P(FornecedorRegistro, DocumentoSalvoEntreAVerificacaoEAGravacao) {
+    RegistroEntidade r = empresa(u"ATRASADO LTDA"_s, CNPJ_B);
+    ASSERT_FALSE(r.consistir(p, 20));
+    sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, CLASSE, CNPJ, IDtRS, SIT_REG) VALUES ('OUTRA ESTACAO', 'J', ?, 4, 'E')",
+        {CNPJ_B});
+    const qint64 antes = contar("SIS_RS_FORNECEDOR");
+    const QString msg = r.gravar(p, 20);
+    EXPECT_TRUE(msg.contains(u"OUTRA ESTACAO"_s)) << msg.toStdString();
+    EXPECT_EQ(r.crs, 0);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), antes);
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
+}
+
+// A member's own check given as profile data runs under its operations only.
+TEST_P(FornecedorRegistro, VerificacaoDoPerfilSoNasSuasOperacoes) {
+    PerfilCadastro q = p;
+    q.verificacoes.append({[](const RegistroEntidade &r) {
+                               for (const char *c : {"TF_S", "TF_P", "TF_C"})
+                                   if (r.texto(QString::fromLatin1(c)) == QLatin1String("S")) return false;
+                               return true;
+                           },
+                           u"INFORME O TIPO DE FORNECIMENTO"_s, EstiloAviso::Simples, 0, -1, u"CHKSERVICO"_s, -1, {20}});
+    RegistroEntidade r = empresa(u"SEM TIPO LTDA"_s, CNPJ_A);
+    for (const char *c : {"TF_S", "TF_P", "TF_C"}) r.definir(QString::fromLatin1(c), u"N"_s);
+    const FalhaRegistro f = r.consistir(q, 20);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f.mensagem, "INFORME O TIPO DE FORNECIMENTO");
+    EXPECT_EQ(f.campo, "CHKSERVICO");
+    EXPECT_FALSE(r.consistir(q, 46));  // not under the maintenance
+    EXPECT_FALSE(r.consistir(p, 20));  // nor in the profile without it
+    r.definir(u"TF_P"_s, u"S"_s);
+    EXPECT_FALSE(r.consistir(q, 20));
+}
+
+KORV_NOS_DOIS_MOTORES(FornecedorRegistro);
+
+}  // namespace
