@@ -10,6 +10,11 @@
 #include "settings/supervisor_painel.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 
@@ -234,5 +239,172 @@ TEST_P(Fiscal, PainelDoSupervisorAbreAsTelasFiscais) {
 }
 
 KORV_NOS_DOIS_MOTORES(Fiscal);
+
+// ---- The full screen --------------------------------------------------------------------------
+
+class FiscalCompleto : public Fiscal {
+protected:
+    ModuloConfiguracao &editar() {
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_FISCAL");
+        escolher(t, opcao(103, "ALTERAR"));
+        t.BTALTERAR_Click();
+        return t;
+    }
+    static void texto(ModuloConfiguracao &t, const char *nome, const QString &v) { t.c<QLineEdit>(nome)->setText(v); }
+    // The first message of APLICAR, empty when it saved.
+    QString aplicar(ModuloConfiguracao &t) {
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        return dlg->textos().value(0);
+    }
+};
+
+TEST_P(FiscalCompleto, CadaRegimeGravaERecarrega) {
+    const QString pasta = QDir::tempPath();
+    for (const char *regime : {"REGIME NORMAL", "SIMPLES NACIONAL"}) {
+        SCOPED_TRACE(regime);
+        const bool normal = qstrcmp(regime, "REGIME NORMAL") == 0;
+        sql("DELETE FROM CONFDRU_FISCAL");
+        ModuloConfiguracao &t = editar();
+        EXPECT_EQ(t.windowTitle(), "FRMCONFFISCAL");
+        // The lists put the NF-e kind with its code.
+        EXPECT_EQ(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->currentText(), u"Nota Fiscal Eletrônica-Nfe"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "55");
+        picar(t, "CMBREGIME_TRIBUTARIO", QString::fromUtf8(regime));
+        EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), normal ? "3" : "1");
+        EXPECT_EQ(t.controles.value("FRAALIQUOTASFAT")->isVisibleTo(&t), normal);
+        EXPECT_EQ(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t), !normal);
+        // The taxations follow the regime.
+        auto *trib = t.c<QComboBox>("CMBTRIBUTACAO");
+        EXPECT_EQ(trib->count(), normal ? 2 : 3);
+        picar(t, "CMBTRIBUTACAO", normal ? u"LUCRO REAL"_s : u"SIMPLES NACIONAL - SERVIÇOS"_s);
+        picar(t, "CMBAMBIENTE", u"2-HOMOLOGAÇÃO"_s);
+        picar(t, "CMBPROCESSOENFe", u"0-EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"_s);
+        picar(t, "CMBFORMATOIMPR", u"1-RETRATO"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLCODFORIMPRESSAO")->text(), "1");
+        texto(t, "TXTVERSAO", u"4.00"_s);
+        texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
+        for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"}) texto(t, p, pasta);
+        texto(t, "TXTSERIENFe", u"12"_s);
+        // The regime's rates are required, in their order.
+        EXPECT_EQ(aplicar(t), normal ? u"FAVOR INFORMAR A ALIQUOTA DO PIS !"_s : u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s);
+        EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
+        if (normal) {
+            texto(t, "TXTALQPIS", u"1,65"_s);
+            EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DA CONTRIBUIÇÃO SOCIAL !"_s);
+            for (const char *c : {"TXTALQCSOCIAL", "TXTALQCONFINS", "TXTALQIRSERV", "TXTALQIRVDA"})
+                texto(t, c, u"2,5"_s);
+        } else {
+            texto(t, "TXTALQSIMPLES", u"6,54"_s);
+        }
+        // A service provider needs the ISS rate, checked last.
+        t.c<QCheckBox>("CheckPRESTSERV")->setChecked(true);
+        EXPECT_FALSE(t.c<QLineEdit>("TXTALIQISS")->isHidden());
+        EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO ISS !"_s);
+        texto(t, "TXTALIQISS", u"5"_s);
+        t.c<QRadioButton>(normal ? "OPTDIGITA" : "OPTLBSIM")->setChecked(true);
+        EXPECT_EQ(aplicar(t), "");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        // The first save inserted the installation's row.
+        EXPECT_EQ(contar("CONFDRU_FISCAL", "cRSS = ? AND SIT_REG = 'E'", {cRSS}), 1);
+        EXPECT_EQ(coluna("cRT").toInt(), normal ? 3 : 1);
+        EXPECT_EQ(coluna("cTF").toInt(), normal ? 6 : 3);
+        EXPECT_EQ(coluna("MDF").toInt(), 55);
+        EXPECT_EQ(coluna("tpAmb").toString(), "2");
+        EXPECT_EQ(coluna("procEmi").toString(), "0");
+        EXPECT_EQ(coluna("SERIE").toString(), "12");
+        EXPECT_EQ(coluna("CLNF").toString(), normal ? "L" : "S");
+        EXPECT_EQ(coluna("LOCAL_NFE").toString(), pasta);
+        EXPECT_DOUBLE_EQ(coluna("pISS").toDouble(), 5);
+        // The other side's rates store 0.
+        EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), normal ? 0 : 6.54);
+        EXPECT_DOUBLE_EQ(coluna("pPIS").toDouble(), normal ? 1.65 : 0);
+        // The loader took the row.
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.CRT, normal ? 3 : 1);
+        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pPIS, normal ? 1.65 : 0);
+        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, normal ? 0 : 6.54);
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.tpImp, 1);
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.LOCAL_NFE, pasta);
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "55");
+        // Shown again as stored.
+        escolher(t, opcao(103, "CONSULTAR"));
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        EXPECT_EQ(t.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), QString::fromUtf8(regime));
+        EXPECT_EQ(t.c<QComboBox>("CMBAMBIENTE")->currentText(), u"2-HOMOLOGAÇÃO"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLCODAMBIENTE")->text(), "2");
+        EXPECT_EQ(t.c<QLineEdit>("TXTALQPIS")->text(), normal ? u"1,65"_s : u"0,00"_s);
+        EXPECT_EQ(t.c<QRadioButton>("OPTLBSIM")->isChecked(), !normal);
+        EXPECT_TRUE(t.c<QRadioButton>("OPTCTRLARFISCAL")->isChecked());
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
+    ModuloConfiguracao &t = editar();
+    auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
+    tipo->setEditText("");
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s);
+    // The NF-e kind asks for its settings, in order.
+    picar(t, "CMBDOCUMENTOFISCAL", u"Nota Fiscal Eletrônica-Nfe"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !"_s);
+    picar(t, "CMBPROCESSOENFe", u"3-EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !"_s);
+    texto(t, "TXTVERSAO", u"4.00"_s);
+    picar(t, "CMBAMBIENTE", u"1-PRODUÇÃO"_s);
+    picar(t, "CMBFORMATOIMPR", u"0-SEM GERAÇÃO DANFE"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O LOCAL ONDE SERA ARMAZENADO O ARQUIVO TXT OU XML  DA NFe !"_s);
+    // A folder that does not exist is refused.
+    for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
+        texto(t, p, QDir::tempPath());
+    texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
+    texto(t, "TXTALQSIMPLES", u"4"_s);
+    texto(t, "LBLARMAZENAMENTONFE", QDir::tempPath() + u"/nao-existe-fiscal"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
+    EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
+    // Another kind skips the NF-e settings; "MODELO A1" asks for its lines.
+    picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !"_s);
+    texto(t, "TXTNLNFA1", u"30"_s);
+    // A rate that is no number is refused before anything is written.
+    texto(t, "TXTALQSIMPLES", u"4,x"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s);
+    texto(t, "TXTALQSIMPLES", u"4"_s);
+    t.c<QRadioButton>("OPTREGISTRO")->setChecked(true);
+    EXPECT_FALSE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
+    texto(t, "LBLARMAZENAMENTONFE", "");
+    EXPECT_EQ(aplicar(t), "");
+    EXPECT_EQ(coluna("MDF").toInt(), 1);
+    EXPECT_EQ(coluna("NLNFA1").toInt(), 30);
+    EXPECT_EQ(coluna("CLNF").toString(), "N");
+    EXPECT_TRUE(coluna("LOCAL_ARMZNFe").isNull());
+    // The series takes three digits at most.
+    escolher(t, opcao(103, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.c<QRadioButton>("OPTREGISTRO")->isChecked(), true);
+    auto *serie = t.c<QLineEdit>("TXTSERIENFe");
+    serie->clear();
+    serie->setFocus();
+    QTest::keyClicks(serie, "1a2,34");
+    EXPECT_EQ(serie->text(), "123");
+}
+
+TEST_P(FiscalCompleto, MenuDeFormulariosEPainelAbremATelaCompleta) {
+    ligarInstalacao();
+    QStringList abertas;
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO_FISCAL", [&](QDialog *d) {
+        abertas << d->objectName();
+        return 0;
+    });
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    EXPECT_TRUE(s.botao(u"BTFISCAL"_s)->isEnabled());
+    s.botao(u"BTFISCAL"_s)->click();
+    descarregarTelas();
+    tela<SIS_FRMFORMULARIO>().clicar(u"BTCONFIG_FISCAL"_s);
+    descarregarTelas();
+    EXPECT_EQ(abertas, (QStringList{u"SIS_FRMCONFIGURACAO_FISCAL"_s, u"SIS_FRMCONFIGURACAO_FISCAL"_s}));
+}
+
+KORV_NOS_DOIS_MOTORES(FiscalCompleto);
 
 }  // namespace
