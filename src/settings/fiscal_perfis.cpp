@@ -75,7 +75,8 @@ const Verificacao VERIF_COMPACTO[] = {
     {"CMBDOCUMENTOFISCAL", "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
 };
 
-// Every member keeps the full fiscal screen's error-location codes. Routine
+// Every member keeps the full fiscal screen's error-location codes; in the
+// installation chain AVANÇAR checks, saves and goes on at finance. Routine
 // numbers: load, identify, start, clear, lists, display, objects, buttons,
 // checks, save, apply, alter, advance, exit, operation, cancel, operation
 // kinds, loader.
@@ -84,8 +85,8 @@ const Verificacao VERIF_COMPACTO[] = {
       "S-0103-00024"},                                                                                                 \
      cfs, formulario, "S-0103-", 5, {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, 26, 25, 40, 41, 0, 23},                 \
      "GRAVAR_CONFDRU_FISCAL", "CONFDRU_FISCAL", "cRSS", "CONFDRU", elementos, N(elementos), LIGA_COMPACTO,            \
-     N(LIGA_COMPACTO), LISTA_COMPACTO, N(LISTA_COMPACTO), VERIF_COMPACTO, N(VERIF_COMPACTO), nullptr, 0, nullptr, 8,   \
-     false, false, "NÃO", true, ATUALIZAR_CONFDRU_FISCAL, "ATUALIZAR_CONFDRU"}
+     N(LIGA_COMPACTO), LISTA_COMPACTO, N(LISTA_COMPACTO), VERIF_COMPACTO, N(VERIF_COMPACTO), nullptr, 0, nullptr, 5,   \
+     true, false, "NÃO", true, ATUALIZAR_CONFDRU_FISCAL, "ATUALIZAR_CONFDRU"}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),
@@ -291,8 +292,8 @@ const PerfilModulo PERFIL_FISCAL = {
      "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", "1860", "S-0103-00025", "BtSair_Click", "S-0103-00024"},
     103, "CONFIG_FISCAL", "S-0103-", 5, {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, 26, 25, 40, 41, 0, 23},
     "GRAVAR_CONFDRU_FISCAL", "CONFDRU_FISCAL", "cRSS", "CONFDRU", ELEM_FISCAL, N(ELEM_FISCAL), LIGA_FISCAL,
-    N(LIGA_FISCAL), LISTA_FISCAL, N(LISTA_FISCAL), VERIF_FISCAL, N(VERIF_FISCAL), VIS_FISCAL, N(VIS_FISCAL), nullptr, 8,
-    false, false, "NÃO", false, ATUALIZAR_CONFDRU_FISCAL, "ATUALIZAR_CONFDRU"};
+    N(LIGA_FISCAL), LISTA_FISCAL, N(LISTA_FISCAL), VERIF_FISCAL, N(VERIF_FISCAL), VIS_FISCAL, N(VIS_FISCAL), nullptr, 5,
+    true, false, "NÃO", false, ATUALIZAR_CONFDRU_FISCAL, "ATUALIZAR_CONFDRU"};
 
 #undef CAMPOS_SPED
 #undef N

@@ -5,6 +5,7 @@
 #include "core/globais.h"
 #include "platform/tabstrip.h"
 #include "session/painel_formulario.h"
+#include "settings/cadeia_instalacao.h"
 #include "settings/fiscal_telas.h"
 #include "settings/parametros_sistema.h"
 #include "settings/supervisor_painel.h"
@@ -236,6 +237,26 @@ TEST_P(Fiscal, PainelDoSupervisorAbreAsTelasFiscais) {
     s.botao(u"BTCONTAB"_s)->click();
     descarregarTelas();
     EXPECT_EQ(abertas, QStringList{u"SIS_FRMCONF_CONTAB"_s});
+}
+
+// ---- In the installation chain ------------------------------------------------------------------
+
+TEST_P(Fiscal, NaCadeiaAvancarVerificaGravaESegueNoFinanceiro) {
+    int avancos = 0;
+    dlg->aoAbrir("SIS_FRMCONF_SGI", [&](QDialog *d) {
+        auto *t = static_cast<ModuloConfiguracao *>(d);
+        EXPECT_FALSE(t->BTAVANCAR->isHidden());
+        dlg->limpar();
+        t->BTAVANCAR_Click();  // no document kind: refused, the page stays
+        EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s});
+        picar(*t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+        t->BTAVANCAR_Click();
+        ++avancos;
+        return 0;
+    });
+    EXPECT_TRUE(CadeiaInstalacao::mostrar(u"SIS_FRMCONF_SGI"_s));
+    EXPECT_EQ(avancos, 1);
+    EXPECT_EQ(coluna("MDF").toInt(), 1);
 }
 
 KORV_NOS_DOIS_MOTORES(Fiscal);
