@@ -1,7 +1,8 @@
 // The fiscal settings screens: every compact member opened, showing the
 // stored row, edited, saved (its own columns only) and read back; the first
-// save of a missing row; the document-kind check; the loader.
-#include "configuracoes_fixture.h"
+// save of a missing row; the document-kind check; the loader; the full
+// screen per tax regime with its checks; the openers and the chain.
+#include "modulos_fixture.h"
 #include "core/globais.h"
 #include "platform/tabstrip.h"
 #include "session/painel_formulario.h"
@@ -10,49 +11,22 @@
 #include "settings/parametros_sistema.h"
 #include "settings/supervisor_painel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QLabel>
-#include <QPushButton>
 
 using namespace korv;
 using namespace korv::modulos;
-using korv::teste::ConfiguracoesTeste;
+using korv::teste::ModulosTeste;
 
 namespace {
 
-class Fiscal : public ConfiguracoesTeste {
+class Fiscal : public ModulosTeste {
 protected:
-    void SetUp() override {
-        ConfiguracoesTeste::SetUp();
-        if (IsSkipped()) return;
-        ligarModulos();
-        CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("FIRMA TESTE");
-    }
-    ModuloConfiguracao &abrir(const char *classe) {
-        EXPECT_TRUE(abrirTela(QLatin1String(classe))) << classe;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(classe))
-                if (auto *m = qobject_cast<ModuloConfiguracao *>(w)) {
-                    m->show();
-                    return *m;
-                }
-        ADD_FAILURE() << "screen not open: " << classe;
-        std::abort();
-    }
-    QString opcao(int cfs, const char *verbo) {
-        return valor(u"SELECT SEL FROM korvande_doc_pse_processo WHERE PRC = ? AND SEL LIKE ?"_s,
-                     {cfs, QString::fromLatin1(verbo) + u'%'})
-            .toString();
-    }
-    void escolher(ModuloConfiguracao &t, const QString &sel) {
-        ASSERT_TRUE(escolherItem(t.CMBSEL, sel)) << sel.toStdString();
-        t.CMBSEL_Click();
-    }
     // Picks a listed name, as the user does.
     static void picar(ModuloConfiguracao &t, const char *combo, const QString &texto) {
         auto *cb = t.c<QComboBox>(combo);
