@@ -243,6 +243,9 @@ void ModuloConfiguracao::montar() {
         const Ligacao &l = m_modulo.ligacoes[i];
         if (l.tipo == Liga::Decimal)
             if (QWidget *w = controles.value(txt(l.controle))) w->installEventFilter(semPonto);
+        // A folder path keeps its letters as typed: folder names tell case apart.
+        if (l.tipo == Liga::Pasta)
+            if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
                 connect(cb, &QComboBox::activated, this, [this, &l](int) { escolherCodigo(l); });

@@ -354,7 +354,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
         texto(t, p, QDir::tempPath());
     texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
     texto(t, "TXTALQSIMPLES", u"4"_s);
-    texto(t, "LBLARMAZENAMENTONFE", QDir::tempPath() + u"/nao-existe-fiscal"_s);
+    // A path keeps its letters as typed.
+    auto *armazena = t.c<QLineEdit>("LBLARMAZENAMENTONFE");
+    armazena->clear();
+    armazena->setFocus();
+    QTest::keyClicks(armazena, "/nao-existe-fiscal");
+    EXPECT_EQ(armazena->text(), "/nao-existe-fiscal");
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
     EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
     // Another kind skips the NF-e settings; "MODELO A1" asks for its lines.
@@ -382,6 +387,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     serie->setFocus();
     QTest::keyClicks(serie, "1a2,34");
     EXPECT_EQ(serie->text(), "123");
+    // Other boxes take letters in upper case.
+    auto *versao = t.c<QLineEdit>("TXTVERSAO");
+    versao->clear();
+    versao->setFocus();
+    QTest::keyClicks(versao, "v4");
+    EXPECT_EQ(versao->text(), "V4");
 }
 
 TEST_P(FiscalCompleto, MenuDeFormulariosEPainelAbremATelaCompleta) {
