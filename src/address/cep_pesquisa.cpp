@@ -56,13 +56,6 @@ const char *const MSG_LIMITE =
     "ATE 19.000 ,MAIS NÃO RECOMENDAMOS A ALTERAÇÃO DO MESMO ,POIS PODE PROVOCAR LENTIDÃO NO ACESSO AOS DADOS DO "
     "SISTEMA";
 
-QComboBox *comboFiltro(const char *nome, QWidget *pai) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 }  // namespace
 
@@ -77,10 +70,10 @@ void SIS_FRMCEP::montarPesquisa(QWidget *pai) {
 
     FRACIDADEBAIRRO = new QGroupBox(QString(), FRACONSULTAR);
     FRACIDADEBAIRRO->setObjectName(QStringLiteral("FRACIDADEBAIRRO"));
-    CMBESTADO_CST = comboFiltro("CMBESTADO_CST", FRACIDADEBAIRRO);
-    CMBCIDADE_CST = comboFiltro("CMBCIDADE_CST", FRACIDADEBAIRRO);
-    CMBBAIRRO_CST = comboFiltro("CMBBAIRRO_CST", FRACIDADEBAIRRO);
-    CMBLOGRADOURO_CST = comboFiltro("CMBLOGRADOURO_CST", FRACIDADEBAIRRO);
+    CMBESTADO_CST = comboEditavel("CMBESTADO_CST", FRACIDADEBAIRRO, LETRAS_NOME);
+    CMBCIDADE_CST = comboEditavel("CMBCIDADE_CST", FRACIDADEBAIRRO, LETRAS_NOME);
+    CMBBAIRRO_CST = comboEditavel("CMBBAIRRO_CST", FRACIDADEBAIRRO, LETRAS_NOME);
+    CMBLOGRADOURO_CST = comboEditavel("CMBLOGRADOURO_CST", FRACIDADEBAIRRO);
     BTLIMPARPESQUISA = new QPushButton(QStringLiteral("X"), FRACIDADEBAIRRO);
     BTLIMPARPESQUISA->setObjectName(QStringLiteral("BTLIMPARPESQUISA"));
     BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));

@@ -38,13 +38,6 @@ QVariant numeroOuNulo(const QString &s) {
     return ok ? QVariant(n) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
-QComboBox *comboEditavel(const char *nome, QWidget *pai) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 QLineEdit *caixa(const char *nome, QWidget *pai) {
     auto *e = new QLineEdit(pai);
@@ -65,6 +58,19 @@ bool ehEnter(QEvent *e) {
 }
 
 }  // namespace
+
+QComboBox *comboEditavel(const char *nome, QWidget *pai, int letras) {
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    if (letras > 0) {
+        // Measured at the screen's font, before and after the list fills.
+        c->setMinimumContentsLength(letras);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    return c;
+}
 
 void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     FRADADOS = new QGroupBox(QString(), pai);
@@ -96,21 +102,22 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     CMBLOGRADOURO = comboEditavel("CMBLOGRADOURO", FRADADOS);
     TXTENDERECO = caixa("TXTENDERECO", FRADADOS);
     TXTENDERECO->setMaxLength(150);
+    TXTENDERECO->setMinimumWidth(TXTENDERECO->fontMetrics().averageCharWidth() * 30);
     g->addWidget(new QLabel(QStringLiteral("LOGRADOURO .:"), FRADADOS), 2, 0);
     g->addWidget(CMBLOGRADOURO, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("ENDEREÇO .:"), FRADADOS), 2, 2);
     g->addWidget(TXTENDERECO, 2, 3);
 
-    CMBESTADO = comboEditavel("CMBESTADO", FRADADOS);
+    CMBESTADO = comboEditavel("CMBESTADO", FRADADOS, LETRAS_NOME);
     LBLUF = rotulo("LBLUF", QString(), FRADADOS);
     g->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:"), FRADADOS), 3, 0);
     g->addWidget(CMBESTADO, 3, 1);
     g->addWidget(LBLUF, 3, 2);
     LBLMCIDADE = rotulo("LBLMCIDADE", QStringLiteral("CIDADE/MUNICIPIO.:"), FRADADOS);
-    CMBCIDADE = comboEditavel("CMBCIDADE", FRADADOS);
+    CMBCIDADE = comboEditavel("CMBCIDADE", FRADADOS, LETRAS_NOME);
     g->addWidget(LBLMCIDADE, 4, 0);
     g->addWidget(CMBCIDADE, 4, 1);
-    CMBBAIRRO = comboEditavel("CMBBAIRRO", FRADADOS);
+    CMBBAIRRO = comboEditavel("CMBBAIRRO", FRADADOS, LETRAS_NOME);
     BTBAIRRO = new QPushButton(QStringLiteral("BAIRRO"), FRADADOS);
     BTBAIRRO->setObjectName(QStringLiteral("BTBAIRRO"));
     BTBAIRRO->setAutoDefault(false);

@@ -1,4 +1,5 @@
 #include "app/inicio.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvande"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANDE_VERSAO));
+    korv::instalarTraducaoQt();
     korv::ligarAreas();
     if (!korv::prepararInstalacao()) return 1;
     return korv::iniciarPrograma();

@@ -274,10 +274,10 @@ bool SIS_FRMAJUDA::eventFilter(QObject *o, QEvent *e) {
             codigo = 13;
         else if (k->key() == Qt::Key_Backspace)
             codigo = 8;
-        else if (!k->text().isEmpty())
+        else if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
             codigo = k->text().at(0).unicode();
         else
-            return Tela::eventFilter(o, e);  // cursor and other keys without a character
+            return Tela::eventFilter(o, e);  // cursor keys, Tab and other keys without a character
         return !TXTNUMERO_KeyPress(codigo);
     }
     return Tela::eventFilter(o, e);

@@ -5,7 +5,13 @@
 #include <QVariant>
 #include <QVarLengthArray>
 #include <array>
+#ifdef KORV_SQLITE_EXTENSAO
+// Built into the loadable module: SQLite's calls go through the host's table.
+#include <sqlite3ext.h>
+SQLITE_EXTENSION_INIT3
+#else
 #include <sqlite3.h>
+#endif
 
 namespace korv {
 
@@ -179,22 +185,32 @@ QString dobrar(const QString &s) {
 
 bool likeDobrado(const QString &t, const QString &p, QChar esc) { return casar(t, compilar(p, esc)); }
 
+int registrarFuncoesSqlite(sqlite3 *s) {
+    const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    int rc = sqlite3_create_collation(s, "KCI", SQLITE_UTF8, nullptr, comparar);
+    auto funcao = [&](const char *nome, int n, int opcoes, void (*fn)(sqlite3_context *, int, sqlite3_value **)) {
+        if (rc == SQLITE_OK) rc = sqlite3_create_function(s, nome, n, opcoes, nullptr, fn, nullptr, nullptr);
+    };
+    funcao("like", 2, f, fnLike);
+    funcao("like", 3, f, fnLike);
+    funcao("CONCAT", -1, f, fnConcat);
+    funcao("KLEFT", 2, f, fnLeft);
+    funcao("KRIGHT", 2, f, fnRight);
+    funcao("LPAD", 3, f, fnLpad);
+    funcao("CURDATE", 0, SQLITE_UTF8, fnCurdate);
+    funcao("CURTIME", 0, SQLITE_UTF8, fnCurtime);
+    funcao("NOW", 0, SQLITE_UTF8, fnNow);
+    return rc;
+}
+
+#ifndef KORV_SQLITE_EXTENSAO
 void registrarFuncoesSqlite(QSqlDatabase &db) {
     QVariant h = db.driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
     sqlite3 *s = *static_cast<sqlite3 *const *>(h.data());
     if (!s) return;
-    const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_collation(s, "KCI", SQLITE_UTF8, nullptr, comparar);
-    sqlite3_create_function(s, "like", 2, f, nullptr, fnLike, nullptr, nullptr);
-    sqlite3_create_function(s, "like", 3, f, nullptr, fnLike, nullptr, nullptr);
-    sqlite3_create_function(s, "CONCAT", -1, f, nullptr, fnConcat, nullptr, nullptr);
-    sqlite3_create_function(s, "KLEFT", 2, f, nullptr, fnLeft, nullptr, nullptr);
-    sqlite3_create_function(s, "KRIGHT", 2, f, nullptr, fnRight, nullptr, nullptr);
-    sqlite3_create_function(s, "LPAD", 3, f, nullptr, fnLpad, nullptr, nullptr);
-    sqlite3_create_function(s, "CURDATE", 0, SQLITE_UTF8, nullptr, fnCurdate, nullptr, nullptr);
-    sqlite3_create_function(s, "CURTIME", 0, SQLITE_UTF8, nullptr, fnCurtime, nullptr, nullptr);
-    sqlite3_create_function(s, "NOW", 0, SQLITE_UTF8, nullptr, fnNow, nullptr, nullptr);
+    registrarFuncoesSqlite(s);
 }
+#endif
 
 }  // namespace korv

@@ -2,6 +2,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct sqlite3;
+
 namespace korv {
 
 // Folds a text for comparison as MariaDB's utf8mb4_general_ci does: letter
@@ -14,5 +16,8 @@ bool likeDobrado(const QString &texto, const QString &padrao, QChar escape = QCh
 // accents and case, and the MySQL functions the statements use (CONCAT,
 // LEFT, RIGHT, LPAD, CURDATE, CURTIME, NOW).
 void registrarFuncoesSqlite(QSqlDatabase &db);
+// The same on a bare SQLite handle (also what the loadable module
+// korvande_kci gives the sqlite3 tool); SQLite's result code.
+int registrarFuncoesSqlite(sqlite3 *s);
 
 }  // namespace korv

@@ -1,12 +1,16 @@
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace korv {
 
@@ -14,6 +18,19 @@ namespace {
 DialogsReais g_reais;
 Dialogs *g_atual = nullptr;
 }  // namespace
+
+bool instalarTraducaoQt() {
+    static QTranslator *traducao = nullptr;
+    if (traducao) return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducao = t;
+    return true;
+}
 
 Dialogs &dialogs() { return g_atual ? *g_atual : g_reais; }
 void setDialogs(Dialogs *d) { g_atual = d; }
@@ -26,6 +43,25 @@ QString InputBox(const QString &prompt, const QString &titulo, const QString &pa
     bool local = false;
     QString r = dialogs().entrada(prompt, titulo, padrao, ok ? ok : &local);
     return r;
+}
+
+bool perguntaDestrutiva(const Mensagem &m) {
+    if (m.botoes != Botoes::SimNao && m.botoes != Botoes::SimNaoCancelar) return false;
+    // "EXLUIR" is how one of the system's own questions spells it.
+    static const QRegularExpression verbos(
+        QStringLiteral("EXC?LU[IS]|APAG|ELIMIN|REMOV|EXPURG|DESCART|ABANDON|BLOQUEAR"),
+        QRegularExpression::CaseInsensitiveOption);
+    return verbos.match(m.texto).hasMatch();
+}
+
+Resposta respostaPadrao(const Mensagem &m) {
+    switch (m.botoes) {
+    case Botoes::SimNao:
+    case Botoes::SimNaoCancelar: return perguntaDestrutiva(m) ? Resposta::Nao : Resposta::Sim;
+    case Botoes::AbortarRepetirIgnorar: return Resposta::Abortar;
+    case Botoes::RepetirCancelar: return Resposta::Repetir;
+    default: return Resposta::Ok;
+    }
 }
 
 Resposta DialogsReais::mensagem(const Mensagem &m) {
@@ -48,6 +84,7 @@ Resposta DialogsReais::mensagem(const Mensagem &m) {
     case Botoes::SimNao: box.setStandardButtons(B::Yes | B::No); break;
     case Botoes::RepetirCancelar: box.setStandardButtons(B::Retry | B::Cancel); break;
     }
+    if (perguntaDestrutiva(m)) box.setDefaultButton(B::No);
     switch (box.exec()) {
     case B::Ok: return Resposta::Ok;
     case B::Cancel: return Resposta::Cancelar;

@@ -25,6 +25,12 @@ struct Mensagem {
     QString titulo;  // empty: TITULO_PADRAO
 };
 
+// A question whose "Sim" deletes, discards or blocks something: its
+// default button (the one Enter presses) is "Não".
+bool perguntaDestrutiva(const Mensagem &m);
+// The answer of a box's default button.
+Resposta respostaPadrao(const Mensagem &m);
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -44,6 +50,10 @@ public:
     // Shows a screen without waiting for it.
     virtual void mostrar(QDialog *tela) = 0;
 };
+
+// Loads Qt's own Brazilian Portuguese texts ("Sim", "Não", "Cancelar" and
+// the standard dialogs); false when the translation file is missing.
+bool instalarTraducaoQt();
 
 Dialogs &dialogs();
 // Installs another implementation (tests); nullptr restores the real one.

@@ -2,6 +2,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QHeaderView>
 #include <QPalette>
 #include <QSqlQuery>
@@ -39,6 +41,12 @@ QVariant FlexGridModel::data(const QModelIndex &i, int role) const {
     }
     default: return {};
     }
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex &i) const {
+    if (!i.isValid()) return Qt::NoItemFlags;
+    if (i.row() < m_fixedRows || i.column() < m_fixedCols) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
@@ -100,6 +108,21 @@ void FlexGrid::setTextMatrix(int r, int c, const QString &t) {
     m_model->m_rows[r][c] = t;
     QModelIndex i = m_model->index(r, c);
     emit m_model->dataChanged(i, i);
+    alargarPara(r, c, t);
+}
+
+int FlexGrid::larguraTexto(int r, const QString &t) const {
+    if (t.isEmpty()) return 0;
+    QFont f = font();
+    if (r < FixedRows()) f.setBold(true);
+    // The cell's margins and the grid line.
+    return QFontMetrics(f).horizontalAdvance(t) + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+}
+
+void FlexGrid::alargarPara(int r, int c, const QString &t) {
+    if (c >= m_twips.size() || m_twips[c] == 0 || isColumnHidden(c)) return;
+    const int w = larguraTexto(r, t);
+    if (w > columnWidth(c)) setColumnWidth(c, w);
 }
 
 int FlexGrid::Row() const {
@@ -150,6 +173,10 @@ void FlexGrid::reaplicarLarguras() {
         } else {
             setColumnHidden(c, false);
             if (m_twips[c] > 0) setColumnWidth(c, m_twips[c] / 15);
+            // Titles and texts whole: the first rows give the measure (a
+            // large result is not read through for it).
+            const int limite = std::min(Rows(), FixedRows() + 500);
+            for (int r = 0; r < limite; ++r) alargarPara(r, c, m_model->m_rows[r][c]);
         }
     }
 }
@@ -162,6 +189,7 @@ void FlexGrid::AddItem(const QString &tabSeparated) {
     m_model->beginInsertRows({}, r, r);
     m_model->m_rows.append(row);
     m_model->endInsertRows();
+    for (int c = 0; c < Cols(); ++c) alargarPara(r, c, row[c]);
 }
 
 void FlexGrid::RemoveItem(int r) {

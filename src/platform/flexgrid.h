@@ -37,6 +37,9 @@ public:
     int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_rows.size(); }
     int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_cols; }
     QVariant data(const QModelIndex &i, int role) const override;
+    // Fixed cells (titles) are never selected, so the title row looks the
+    // same with and without rows below it.
+    Qt::ItemFlags flags(const QModelIndex &i) const override;
 
     QVector<QVector<QString>> m_rows;
     int m_cols = 0;
@@ -73,7 +76,9 @@ public:
     void setCol(int c);
     QString Text() const { return TextMatrix(Row(), Col()); }
 
-    // Widths in twips (15 twips to a pixel); 0 hides the column.
+    // Widths in twips (15 twips to a pixel); 0 hides the column. A column
+    // is shown at least as wide as its title and texts need at the grid's
+    // font (ColWidth keeps the width that was set).
     int ColWidth(int c) const;
     void setColWidth(int c, int twips);
     void setColAlignment(int c, Alinhamento a);
@@ -100,6 +105,9 @@ signals:
 
 private:
     void reaplicarLarguras();
+    // Width in pixels that a cell's text needs at the grid's font.
+    int larguraTexto(int r, const QString &t) const;
+    void alargarPara(int r, int c, const QString &t);
     FlexGridModel *m_model;
     QVector<int> m_twips;
 };

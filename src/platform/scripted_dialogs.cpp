@@ -50,7 +50,7 @@ QString DialogsRoteirizados::entrada(const QString &prompt, const QString &titul
 }
 
 QString DialogsRoteirizados::abrirArquivo(const QString &titulo, const QString &, const QString &) {
-    registros.append({QStringLiteral("open"), Mensagem{titulo}});
+    registros.append({QStringLiteral("open"), Mensagem{titulo, Botoes::Ok, Icone::Nenhum, QString()}});
     if (arquivos.empty()) return QString();
     QString r = arquivos.front();
     arquivos.pop_front();
@@ -58,18 +58,18 @@ QString DialogsRoteirizados::abrirArquivo(const QString &titulo, const QString &
 }
 
 QString DialogsRoteirizados::salvarArquivo(const QString &titulo, const QString &p, const QString &f) {
-    registros.append({QStringLiteral("save"), Mensagem{titulo}});
+    registros.append({QStringLiteral("save"), Mensagem{titulo, Botoes::Ok, Icone::Nenhum, QString()}});
     return abrirArquivo(titulo, p, f);
 }
 
 QString DialogsRoteirizados::escolherImpressora(const QString &atual, int *c) {
-    registros.append({QStringLiteral("printer"), Mensagem{atual}});
+    registros.append({QStringLiteral("printer"), Mensagem{atual, Botoes::Ok, Icone::Nenhum, QString()}});
     if (c) *c = copias;
     return impressora;
 }
 
 int DialogsRoteirizados::mostrarModal(QDialog *tela) {
-    registros.append({QStringLiteral("modal"), Mensagem{tela->objectName()}});
+    registros.append({QStringLiteral("modal"), Mensagem{tela->objectName(), Botoes::Ok, Icone::Nenhum, QString()}});
     auto it = modais.find(tela->objectName());
     if (it != modais.end()) return it.value()(tela);
     tela->show();
@@ -77,7 +77,7 @@ int DialogsRoteirizados::mostrarModal(QDialog *tela) {
 }
 
 void DialogsRoteirizados::mostrar(QDialog *tela) {
-    registros.append({QStringLiteral("show"), Mensagem{tela->objectName()}});
+    registros.append({QStringLiteral("show"), Mensagem{tela->objectName(), Botoes::Ok, Icone::Nenhum, QString()}});
     tela->show();
 }
 

@@ -34,6 +34,7 @@ namespace korv {
 
 using painel::posicionar;
 using painel::tw;
+using painel::caberLegenda;
 
 namespace {
 
@@ -212,15 +213,8 @@ void ABERTURA::montarBotoes() {
         const QString controle = QString::fromUtf8(l.controle);
         b->setObjectName(controle);
         posicionar(b, l.l, l.t, l.w, l.h);
-        if (l.figura == QStyle::SP_CustomBase) {
-            // The caption whole on the button, in the panel's small face.
-            QFont f = b->font();
-            for (int pt = 8; pt >= 6; --pt) {
-                f.setPointSize(pt);
-                b->setFont(f);
-                if (b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 8) break;
-            }
-        }
+        // The caption whole on the button, in the panel's small face.
+        if (l.figura == QStyle::SP_CustomBase) caberLegenda(b);
         b->setEnabled(aberturaDisponivel(*a));
         if (auto *p = qobject_cast<QPushButton *>(b)) p->setAutoDefault(false);
         botoes.insert(controle, b);

@@ -12,6 +12,7 @@
 namespace korv {
 
 using painel::tw;
+using painel::caberLegenda;
 
 namespace {
 
@@ -81,6 +82,7 @@ SIS_FRMFORMULARIO::SIS_FRMFORMULARIO() {
                                              : FIGURAS[i % int(std::size(FIGURAS))]));
         t->setIconSize(QSize(32, 32));
         t->setGeometry(tw(esquerdas[b.coluna - 1]), tw(topos[b.linha - 1]), tw(1455), tw(1215));
+        caberLegenda(t);
         if (b.fundo) t->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(QColor(b.fundo).name()));
         if (b.tela) t->setEnabled(telaRegistrada(QString::fromLatin1(b.tela)));
         if (b.local) connect(t, &QToolButton::clicked, this, [this, controle] { clicar(controle); });

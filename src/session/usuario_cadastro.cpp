@@ -353,6 +353,9 @@ void SIS_FRMCADASTRO_USUARIO::MOSTRAR_OBJETOS() {
 void SIS_FRMCADASTRO_USUARIO::CMBTIPORAZAO_Click() {
     if (CMBTIPORAZAO->currentText().isEmpty()) return;
     CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
+    // No entity shows as chosen until the user picks one: the pick is what
+    // links it (a first item shown by the refill would be saved unlinked).
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
     LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                              QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
 }

@@ -335,6 +335,28 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
     // A city typed in full gives its state as a chosen one does.
     connect(CMBCIDADE->lineEdit(), &QLineEdit::editingFinished, this, [this] { CMBCIDADE_Click(); });
     new EnterFiltro(MSKCEP, [this] { MSKCEP_Enter(); });
+    // Enter in any other box goes to the step's next box; in its last box it
+    // advances (saves the step), as AVANÇAR, the default button, does.
+    BTAVANCAR->setDefault(true);
+    for (QGroupBox *passo : {FRASENHA, FRAEMPRESA, FRACOFREGIONAL}) {
+        QList<QWidget *> caixas;
+        for (QWidget *w : passo->findChildren<QWidget *>())
+            if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) ||
+                qobject_cast<QComboBox *>(w))
+                caixas << w;
+        for (QWidget *w : caixas) {
+            if (w == MSKCEP) continue;
+            new EnterFiltro(w, [this, w, caixas] {
+                const qsizetype i = caixas.indexOf(w);
+                for (qsizetype j = i + 1; j < caixas.size(); ++j)
+                    if (caixas[j]->isVisible() && caixas[j]->isEnabled()) {
+                        caixas[j]->setFocus(Qt::TabFocusReason);
+                        return;
+                    }
+                BTAVANCAR_Click();
+            });
+        }
+    }
 
     Receptores<ReceptorCep>::registrar(QStringLiteral("CONFIGURACAO"), this);
     Form_Load();
@@ -519,9 +541,12 @@ void SIS_FRMCONFIGURACAO::CONSISTE() {
                 return;
             // The password is typed twice and must match; it must also pass the
             // password rules the login applies to every user.
-            if (TXTSHASUPERVISOR1->text() != TXTSHASUPERVISOR->text() &&
-                falha(TXTSHASUPERVISOR1, "A SENHA DIGITADA NAO CONFERE !", i, atencaoA))
+            if (TXTSHASUPERVISOR1->text() != TXTSHASUPERVISOR->text()) {
+                // The wrong confirmation goes, so the next typing starts afresh.
+                TXTSHASUPERVISOR1->clear();
+                falha(TXTSHASUPERVISOR1, "A SENHA DIGITADA NAO CONFERE !", i, atencaoA);
                 return;
+            }
             QString senha = TXTSHASUPERVISOR->text();
             if (!VALIDAR_SENHA_USUARIO(2030, senha, TXTSUPERVISOR->text(), 0, 0)) {
                 TXTSHASUPERVISOR->setFocus();

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,24 +77,90 @@ void Tela::ligarAjuda() {
     }
 }
 
-bool Tela::eventFilter(QObject *o, QEvent *e) {
-    if (e->type() == QEvent::Show && o == this && !m_ajudaLigada) ligarAjuda();
-    if (e->type() != QEvent::KeyPress || m_preenchendo) return false;
-    auto *w = qobject_cast<QWidget *>(o);
-    if (!w || (w != this && !isAncestorOf(w))) return false;
+Tela::Caixa Tela::caixaDe(QWidget *w) const {
+    if (!w || (w != this && !isAncestorOf(w))) return Caixa::Livre;
     if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QTextEdit *>(w) && !qobject_cast<QPlainTextEdit *>(w) &&
         !qobject_cast<QAbstractSpinBox *>(w) && !qobject_cast<QComboBox *>(w))
-        return false;
-    if (m_livres.contains(w)) return false;
+        return Caixa::Livre;
     // An editable combo's line edit belongs to the combo.
     QWidget *dono = w;
     if (auto *cb = qobject_cast<QComboBox *>(w->parentWidget())) dono = cb;
-    if (m_livres.contains(dono)) return false;
+    if (m_livres.contains(w) || m_livres.contains(dono)) return Caixa::Livre;
+    return m_minusculas.contains(w) || m_minusculas.contains(dono) ? Caixa::Minuscula : Caixa::Maiuscula;
+}
+
+static QString naCaixa(const QString &t, bool minusculas) { return minusculas ? t.toLower() : t.toUpper(); }
+
+// Text pasted into a multi-line box goes in with the box's letter case.
+void Tela::colarNaCaixa(QWidget *w, Caixa c) {
+    const QString texto = naCaixa(QGuiApplication::clipboard()->text(), c == Caixa::Minuscula);
+    if (auto *te = qobject_cast<QTextEdit *>(w)) te->textCursor().insertText(texto);
+    else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) pe->textCursor().insertText(texto);
+}
+
+// A line box puts in its letter case whatever the user changed in it:
+// typed, pasted (keys, menu or mouse) or dropped text alike.
+void Tela::acompanharColagem(QWidget *w, Caixa c) {
+    auto *le = qobject_cast<QLineEdit *>(w);
+    if (auto *cb = qobject_cast<QComboBox *>(w)) le = cb->lineEdit();
+    if (!le || c == Caixa::Livre || le->property("korvCaixa").toBool()) return;
+    le->setProperty("korvCaixa", true);
+    QObject::connect(le, &QLineEdit::textEdited, this, [this, le](const QString &texto) {
+        const Caixa agora = caixaDe(le);
+        if (agora == Caixa::Livre) return;
+        const QString novo = naCaixa(texto, agora == Caixa::Minuscula);
+        if (novo == texto) return;
+        const int pos = le->cursorPosition();
+        le->setText(novo);
+        le->setCursorPosition(pos);
+    });
+}
+
+void Tela::protegerExclusao() {
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (!b->objectName().contains(QLatin1String("excluir"), Qt::CaseInsensitive)) continue;
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+void Tela::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool Tela::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::Show && o == this) {
+        if (!m_ajudaLigada) {
+            ligarAjuda();
+            protegerExclusao();
+        }
+        for (QLineEdit *le : findChildren<QLineEdit *>()) acompanharColagem(le, caixaDe(le));
+    }
+    if (e->type() == QEvent::FocusIn) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w) acompanharColagem(w, caixaDe(w));
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress || m_preenchendo) return false;
+    auto *w = qobject_cast<QWidget *>(o);
+    const Caixa caixa = caixaDe(w);
+    if (caixa == Caixa::Livre) return false;
     auto *k = static_cast<QKeyEvent *>(e);
+    if (k->matches(QKeySequence::Paste) && (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))) {
+        const bool soLeitura = qobject_cast<QTextEdit *>(w) ? qobject_cast<QTextEdit *>(w)->isReadOnly()
+                                                             : qobject_cast<QPlainTextEdit *>(w)->isReadOnly();
+        if (soLeitura) return false;
+        colarNaCaixa(w, caixa);
+        return true;
+    }
     const QString t = k->text();
     if (t.isEmpty() || !t[0].isLetter()) return false;
-    const bool minus = m_minusculas.contains(w) || m_minusculas.contains(dono);
-    const QString novo = minus ? t.toLower() : t.toUpper();
+    const QString novo = naCaixa(t, caixa == Caixa::Minuscula);
     if (novo == t) return false;
     QKeyEvent troca(QEvent::KeyPress, k->key(), k->modifiers(), novo, k->isAutoRepeat(), k->count());
     m_preenchendo = true;

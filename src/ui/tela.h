@@ -156,6 +156,8 @@ signals:
 protected:
     virtual void aoEscolherOperacao(qint32 pse) { Q_UNUSED(pse); }
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Escape does not close a screen (what was typed would be lost).
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QSet<QWidget *> m_minusculas;
@@ -163,6 +165,14 @@ private:
     bool m_preenchendo = false;
     bool m_ajudaLigada = false;
     void ligarAjuda();
+    // The letter case a field keeps: upper, lower, or as typed (also for
+    // what is not one of this screen's text boxes).
+    enum class Caixa { Maiuscula, Minuscula, Livre };
+    // A delete button never takes the focus by itself nor answers Enter.
+    void protegerExclusao();
+    Caixa caixaDe(QWidget *w) const;
+    void colarNaCaixa(QWidget *w, Caixa c);
+    void acompanharColagem(QWidget *w, Caixa c);
 };
 
 // One global instance per screen class, created on first use and gone when

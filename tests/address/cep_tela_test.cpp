@@ -85,6 +85,10 @@ TEST_P(TelaCep, AberturaDeManutencaoEDeEscolha) {
     EXPECT_EQ(m.CMBSEL->count(), 3);
     EXPECT_EQ(visiveis(m), (QStringList{u"BTSAIR"_s, u"BTAJUDA"_s}));
     EXPECT_EQ(m.MSKCEP->Text(), u"_____-___"_s);
+    // State, city and neighbourhood boxes hold their names whole, list empty or not.
+    for (QComboBox *c : {m.CMBESTADO, m.CMBCIDADE, m.CMBBAIRRO})
+        for (const QString &nome : {u"SÃO PAULO"_s, u"BELA VISTA"_s})
+            EXPECT_GT(c->minimumSizeHint().width(), c->fontMetrics().horizontalAdvance(nome)) << c->objectName().toStdString();
 
     SIS_FRMCEP &e = abrir(QStringLiteral("CADASTRO CLIENTE-PRINCIPAL"));
     EXPECT_EQ(e.windowTitle(), u"CADASTRO CEP-CADASTRO CLIENTE-PRINCIPAL"_s);

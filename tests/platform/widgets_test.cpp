@@ -3,6 +3,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +56,31 @@ TEST(FlexGrid, MatrizLarguraEMuitasLinhas) {
     EXPECT_EQ(g.Rows(), 200000);
     g.Clear();
     EXPECT_EQ(g.TextMatrix(0, 0), "");
+}
+
+// Titles and key texts are shown whole at the grid's font, whatever the
+// designed width; the title row keeps one look, empty or filled.
+TEST(FlexGrid, TitulosETextosInteirosECabecalhoDeUmSoEstilo) {
+    FlexGrid g;
+    g.definirColunas({{"CODIGO", 300, Alinhamento::Esquerda}, {"CEP", 400, Alinhamento::Esquerda},
+                      {"TELEFONE", 200, Alinhamento::Esquerda}, {"OCULTA", 0, Alinhamento::Esquerda}});
+    QFont negrito = g.font();
+    negrito.setBold(true);
+    EXPECT_GE(g.columnWidth(0), QFontMetrics(negrito).horizontalAdvance("CODIGO"));
+    EXPECT_GE(g.columnWidth(2), QFontMetrics(negrito).horizontalAdvance("TELEFONE"));
+    EXPECT_EQ(g.ColWidth(0), 300);
+    EXPECT_TRUE(g.isColumnHidden(3));
+    g.setLinhas({{"1", "01310-100", "(11) 3333-4444", "x"}});
+    EXPECT_GE(g.columnWidth(1), QFontMetrics(g.font()).horizontalAdvance("01310-100"));
+    EXPECT_GE(g.columnWidth(2), QFontMetrics(g.font()).horizontalAdvance("(11) 3333-4444"));
+    g.AddItem("2\t01310-100\t(011) 93333-44445\tx");
+    EXPECT_GE(g.columnWidth(2), QFontMetrics(g.font()).horizontalAdvance("(011) 93333-44445"));
+    // The title row is never painted as selected, even as the current row.
+    g.setRow(0);
+    EXPECT_FALSE(g.modelo()->flags(g.modelo()->index(0, 1)) & Qt::ItemIsSelectable);
+    EXPECT_FALSE(g.selectionModel()->isRowSelected(0, {}));
+    g.setRow(1);
+    EXPECT_TRUE(g.selectionModel()->isRowSelected(1, {}));
 }
 
 TEST(TabStrip, AbasVisiveisUmaAUma) {

@@ -2,6 +2,7 @@
 // progress window, backup screen, file access sub-screen and the skeleton
 // module screens.
 #include "app/areas.h"
+#include <QFontMetrics>
 #include "painel_fixture.h"
 #include "session/login_versao.h"
 #include "session/painel_acesso_arquivo.h"
@@ -240,6 +241,13 @@ TEST_P(PainelTelas, FormulariosEscondemSeEAbremATelaQueVoltaAoPainel) {
     EXPECT_EQ(TELA_ATUAL, "FORMULARIO SISTEMA");
     EXPECT_EQ(f.windowTitle(), "FORMULARIOS");
     EXPECT_EQ(f.botoes.size(), 21);
+    // Every caption whole at the screen's font ("CADASTRO CLIENTE" was cut
+    // to "CADAS…IENTE").
+    for (QAbstractButton *b : f.botoes) {
+        const QFontMetrics m(b->font());
+        for (const QString &linha : b->text().split('\n'))
+            EXPECT_LE(m.horizontalAdvance(linha), b->width() - 8) << b->objectName().toStdString();
+    }
     EXPECT_FALSE(f.botoes["BTCONFIG_CTRLQ"]->isEnabled());
     EXPECT_TRUE(f.botoes["BTCADASTRO_CLIENTE"]->isEnabled());
     EXPECT_EQ(f.botoes["BTSUPERVISOR"]->geometry(), f.botoes["BTLAVANDERIA"]->geometry());

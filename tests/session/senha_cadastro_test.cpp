@@ -387,6 +387,29 @@ protected:
     }
 };
 
+// Choosing a kind shows no entity until one is picked; the pick is saved.
+TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
+    const qint64 crs = db().ultimoId();
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    t.show();
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    const int cliente = t.CMBTIPORAZAO->findText("CLIENTE");
+    ASSERT_GE(cliente, 0);
+    t.CMBTIPORAZAO->setCurrentIndex(cliente);
+    emit t.CMBTIPORAZAO->activated(cliente);
+    ASSERT_GE(t.CMBRAZAOSOCIAL->findText("ACME LTDA"), 0);
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), "");
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    const int acme = t.CMBRAZAOSOCIAL->findText("ACME LTDA");
+    t.CMBRAZAOSOCIAL->setCurrentIndex(acme);
+    emit t.CMBRAZAOSOCIAL->activated(acme);
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "ACME LTDA");
+    t.TXTNOME->setText("ANA");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'ANA' AND cRS = ? AND IDtRS = 1", {crs}), 1);
+}
+
 TEST_P(CadastroUsuario, IncluirComEntidadeUmaVezSo) {
     sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('JOSE D''AGUA', 1, 3, 'E')");
     const qint64 crs = db().ultimoId();

@@ -172,6 +172,38 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     EXPECT_EQ(t.CMBLOCAL->currentText(), "MATRIZ");
 }
 
+// Enter goes from box to box and, in the step's last box, advances; a
+// confirmation that does not match is cleared for the next typing.
+TEST_P(Instalacao, EnterAvancaEConfirmacaoErradaSeApaga) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.TXTEMPRESA->setFocus();
+    QTest::keyClicks(t.TXTEMPRESA, "MINHA FIRMA");
+    QTest::keyClick(t.TXTEMPRESA, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTSUPERVISOR);
+    QTest::keyClicks(t.TXTSUPERVISOR, "Chefe");
+    QTest::keyClick(t.TXTSUPERVISOR, Qt::Key_Return);
+    QTest::keyClicks(t.TXTSHASUPERVISOR, "Forte#1");
+    QTest::keyClick(t.TXTSHASUPERVISOR, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTSHASUPERVISOR1);
+    QTest::keyClicks(t.TXTSHASUPERVISOR1, "Forte#2");
+    QTest::keyClick(t.TXTSHASUPERVISOR1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.CMBATIVIDADE);
+    t.CMBATIVIDADE->setCurrentText("MULTI AUTO");
+    QTest::keyClick(t.CMBATIVIDADE, Qt::Key_Return);
+    ASSERT_FALSE(dlg->textos().isEmpty());
+    EXPECT_EQ(dlg->textos().last(), "A SENHA DIGITADA NAO CONFERE !");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.TXTSHASUPERVISOR1->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTSHASUPERVISOR1);
+    QTest::keyClicks(t.TXTSHASUPERVISOR1, "Forte#1");
+    t.CMBATIVIDADE->setFocus();
+    QTest::keyClick(t.CMBATIVIDADE, Qt::Key_Return);
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+}
+
 TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     t.TXTEMPRESA->setText("F");

@@ -4,7 +4,9 @@
 #include "ui/tela.h"
 #include "support/banco_teste.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -60,6 +62,64 @@ TEST_F(Tela_, TeclasViramMaiusculasMenosNoEmail) {
     Global<SIS_FRMTESTE>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMTESTE>::existe());
+}
+
+// Escape has no role: a screen with typed text stays open with it.
+TEST_F(Tela_, EscapeNaoFechaATelaNemPerdeODigitado) {
+    auto &t = tela<SIS_FRMTESTE>();
+    t.show();
+    t.TXTNOME->setFocus();
+    QTest::keyClicks(t.TXTNOME, "maria");
+    QTest::keyClick(t.TXTNOME, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Global<SIS_FRMTESTE>::existe());
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(t.TXTNOME->text(), "MARIA");
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Pasted text takes the box's letter case, by keys or by the box's menu.
+TEST_F(Tela_, TextoColadoViraMaiusculasMenosNoEmail) {
+    auto &t = tela<SIS_FRMTESTE>();
+    t.show();
+    t.activateWindow();
+    QGuiApplication::clipboard()->setText(u"joão da silva"_s);
+    t.TXTNOME->setFocus();
+    QTest::keyClick(t.TXTNOME, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.TXTNOME->text(), u"JOÃO DA SILVA"_s);
+    QGuiApplication::clipboard()->setText(u" e filhos"_s);
+    t.TXTNOME->paste();
+    EXPECT_EQ(t.TXTNOME->text(), u"JOÃO DA SILVA E FILHOS"_s);
+    QGuiApplication::clipboard()->setText(u"Joao@Exemplo.COM"_s);
+    t.TXTEMAIL->setFocus();
+    t.TXTEMAIL->paste();
+    EXPECT_EQ(t.TXTEMAIL->text(), "joao@exemplo.com");
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A delete button first in the tab order is skipped and ignores Enter.
+TEST_F(Tela_, BotaoExcluirNaoRecebeFocoNemEnter) {
+    auto &t = tela<SIS_FRMTESTE>();
+    auto *excluir = new QPushButton("&Excluir", &t);
+    excluir->setObjectName("BtExcluir");
+    t.layout()->addWidget(excluir);
+    int cliques = 0;
+    QObject::connect(excluir, &QPushButton::clicked, [&] { ++cliques; });
+    t.CMBSEL->setFocusPolicy(Qt::NoFocus);
+    t.TXTNOME->setEnabled(false);
+    t.TXTEMAIL->setEnabled(false);
+    t.show();
+    t.activateWindow();
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), excluir);
+    excluir->setFocus();
+    QTest::keyClick(excluir, Qt::Key_Return);
+    QTest::keyClick(&t, Qt::Key_Enter);
+    EXPECT_EQ(cliques, 0);
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Tela_, InstanciaUnicaEAberturaPorNome) {

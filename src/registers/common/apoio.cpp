@@ -27,9 +27,9 @@ protected:
             if (m_enter) m_enter();
             return true;
         }
-        if (k->key() == Qt::Key_Backspace) return false;
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
         const QString t = k->text();
-        if (t.isEmpty()) return false;  // movement keys, Tab
+        if (t.isEmpty()) return false;  // movement keys
         if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128) return false;
         return true;
     }

@@ -34,7 +34,6 @@ QLabel *rotulo(QWidget *p, const QString &nome) {
     return l;
 }
 
-QString textoCol(const Recordset &rs, const QString &c) { return rs.texto(c); }
 }  // namespace
 
 BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent)

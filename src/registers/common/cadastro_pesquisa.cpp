@@ -126,16 +126,16 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     auto local = [this](const char *rotina) { return m_perfil.local(QString::fromLatin1(rotina)).toUtf8(); };
     regraTeclas(CMBOPCAO, nenhuma);
     regraTeclas(CMBPESQUISARPOR, nenhuma);
-    connect(CMBOPCAO, &QComboBox::activated, this, [=](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
+    connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
         if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });
     connect(CMBSELPESQUISA, &QComboBox::activated, this,
-            [=](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
+            [=, this](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
     connect(CMBPESQUISA, &QComboBox::activated, this,
-            [=](int) { sob(local("CMBPESQUISA_Click"), "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
+            [=, this](int) { sob(local("CMBPESQUISA_Click"), "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
     connect(FRAGRID, &PainelPesquisa::pesquisar, this,
-            [=] { sob(local("TXTPESQUISA_KeyPress"), "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
+            [=, this] { sob(local("TXTPESQUISA_KeyPress"), "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
     regraTeclas(TXTOPCAO, [this](int k) {
         if (k == 13) {
             emit botaoPesquisar(true);
@@ -147,7 +147,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         if (c == QLatin1String("INSCR.ESTADUAL") || c == QLatin1String("RG")) return 0;
         return k;
     });
-    regraTeclas(MSKCEP_PESQUISA, [=](int k) {
+    regraTeclas(MSKCEP_PESQUISA, [=, this](int k) {
         if (k == 13) {
             sob(local("MSKCEP_PESQUISA_KeyPress"), "MSKCEP_PESQUISA_KeyPress", [this] { filtroCep(); });
             return k;
@@ -159,7 +159,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         return digitosEMaiusculas(k);
     });
     for (MaskEdBox *m : {MSKCPF_PESQUISA, MSKFONE_PESQUISA})
-        regraTeclas(m, [=](int k) {
+        regraTeclas(m, [=, this](int k) {
             if (k == 13) {
                 sob(local("MSKCPF_PESQUISA_KeyPress"), "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
                 emit botaoPesquisar(true);
@@ -167,7 +167,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
             return soDigitos(k);
         });
     cascata = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
-    connect(cascata, &CascataEndereco::estadoEscolhido, this, [=] {
+    connect(cascata, &CascataEndereco::estadoEscolhido, this, [=, this] {
         sob(local("CMBESTADO_CST_Click"), "CMBESTADO_CST_Click", [this] {
             if (!cascata->LBLCUF.isEmpty()) {
                 *LBLCUF = cascata->LBLCUF;
@@ -180,7 +180,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
             LBLCLG->clear();
         });
     });
-    connect(cascata, &CascataEndereco::cidadeEscolhida, this, [=] {
+    connect(cascata, &CascataEndereco::cidadeEscolhida, this, [=, this] {
         sob(local("CMBCIDADE_CST_Click"), "CMBCIDADE_CST_Click", [this] {
             *LBLCMUN = cascata->LBLCMUN.isEmpty() ? QStringLiteral("0") : cascata->LBLCMUN;
             CMBBAIRRO_CST->setEnabled(true);
@@ -188,13 +188,13 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
             emit botaoPesquisar(true);
         });
     });
-    connect(cascata, &CascataEndereco::bairroEscolhido, this, [=] {
+    connect(cascata, &CascataEndereco::bairroEscolhido, this, [=, this] {
         sob(local("CMBBAIRRO_CST_Click"), "CMBBAIRRO_CST_Click", [this] {
             *LBLcBAIRRO = cascata->LBLCODBAIRRO.isEmpty() ? QStringLiteral("0") : cascata->LBLCODBAIRRO;
             emit botaoPesquisar(true);
         });
     });
-    connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [=](int) {
+    connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [=, this](int) {
         sob(local("CMBLOGRADOURO_CST_Click"), "CMBLOGRADOURO_CST_Click", [this] {
             const QString t = CMBLOGRADOURO_CST->currentText();
             if (t.isEmpty()) return;
@@ -205,7 +205,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         });
     });
     connect(BTLIMPARPESQUISA, &QPushButton::clicked, this,
-            [=] { sob(local("BTLIMPARPESQUISA_Click"), "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
+            [=, this] { sob(local("BTLIMPARPESQUISA_Click"), "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
 }
 
 void PesquisaCadastro::LBLMNOMECLIENTE_Click() { FRAGRID->alternarModo(); }

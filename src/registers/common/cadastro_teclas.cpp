@@ -14,6 +14,8 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto *k = static_cast<QKeyEvent *>(e);
+        // Tab and Shift+Tab move on from every box, whatever its rule.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
         int codigo = 0;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) codigo = 13;
         else if (k->key() == Qt::Key_Backspace) codigo = 8;
