@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QSet>
-#include <QThreadPool>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -282,20 +281,9 @@ void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
     reaplicarLarguras();
 }
 
-// Cuts the rows to the first `manter`. The texts of a large result are
-// released on a worker thread, so that a new search does not wait for them.
+// Cuts the rows to the first `manter`.
 void FlexGrid::descartarLinhas(int manter) {
-    auto &rows = m_model->m_rows;
-    if (rows.size() <= manter) return;
-    if (rows.size() - manter < 10000) {
-        rows.resize(manter);
-        return;
-    }
-    auto *velhas = new QVector<QVector<QString>>;
-    velhas->swap(rows);
-    rows.reserve(manter);
-    for (int r = 0; r < manter; ++r) rows.append(std::move((*velhas)[r]));
-    QThreadPool::globalInstance()->start([velhas] { delete velhas; });
+    if (m_model->m_rows.size() > manter) m_model->m_rows.resize(manter);
 }
 
 void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
