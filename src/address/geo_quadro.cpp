@@ -124,6 +124,10 @@ void QuadroGeografia::showEvent(QShowEvent *e) {
         for (int i = 0; i < todos.size(); ++i) todos[i]->setHidden(escondido[i]);
         layout()->activate();
         resize(maior);
+        // From now on the frames share that room; the layout no longer
+        // grows the window on its own.
+        setMinimumSize(maior);
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
     }
     Tela::showEvent(e);
 }

@@ -367,7 +367,7 @@ TEST_P(GeoConsulta, BotoesNaoSeMovemNaPesquisaENaExibicao) {
     const QSize janela = t.size();
     escolher(t.CMBSEL, u"CCP00-CONSULTAR PAIS"_s);
     EXPECT_EQ(lugar(t.BTSAIR), sair);
-    pesquisar(t, u"a"_s);
+    pesquisar(t, u"bras"_s);
     EXPECT_EQ(lugar(t.BTSAIR), sair);
     clicarLinha(t, 1);
     ASSERT_FALSE(t.FRADADOS->isHidden());
