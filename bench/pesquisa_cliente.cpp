@@ -1,15 +1,19 @@
 // Fills a client register of one million clients (or the number given as
 // the first argument) and times a name search through the register screen
 // (Enter in the search box until the grid holds its rows) next to the bare
-// search statement run and read to its end on the same database.
+// search statement run and read to its end on the same database, and that
+// statement without the name index (the plain scan on SQLite, the
+// optimizer's own choice on MariaDB). Each search runs several times and the
+// medians are reported.
 //
-//   build/bench/bench_pesquisa_cliente [clients] [mariadb]
+//   build/bench/bench_pesquisa_cliente [clients] [mariadb] [repetitions]
 //
 // SQLite by default, in a temporary folder; with "mariadb" the server named
 // by KORVANDE_TEST_MYSQL_SOCKET (as scripts/testar.sh starts it) is used,
 // in a database of its own that is dropped at the end.
 #include "app/areas.h"
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "core/esquema.h"
 #include "core/globais.h"
 #include "platform/encerrar.h"
@@ -25,7 +29,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace korv;
 
@@ -75,32 +81,59 @@ void encher(Conexao &c, int n) {
 }
 
 struct Medida {
-    double tela = 0, comando = 0;
+    double tela = 0, comando = 0, semIndice = 0;
     int linhas = 0;
 };
 
-// One name search: through the screen, then the bare statement.
-Medida medir(SIS_FRMCADASTRO_CLIENTE &t, const QString &texto, QRadioButton *modo) {
-    Medida m;
-    modo->setChecked(true);
-    t.pesquisa->TXTPESQUISA->setText(texto);
+// The statement read to its end: time and rows.
+std::pair<double, int> ler(const QString &sql, const QVariantList &v) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
     QElapsedTimer r;
     r.start();
-    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    m.tela = r.nsecsElapsed() / 1e6;
-    m.linhas = t.GRIDDADOS->Rows() - 1;
-
-    QVariantList v;
-    const QString sql = t.pesquisa->montarSql(v);
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    r.restart();
     QSqlQuery q = c.executar(sql, v);
     q.setForwardOnly(true);
     int n = 0;
     while (q.next()) ++n;
-    m.comando = r.nsecsElapsed() / 1e6;
-    if (n != m.linhas) falhar(QStringLiteral("a tela mostrou %1 linhas, o comando leu %2").arg(m.linhas).arg(n));
+    return {r.nsecsElapsed() / 1e6, n};
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One name search, `vezes` times each: through the screen, the bare
+// statement, and the statement without the name index.
+Medida medir(SIS_FRMCADASTRO_CLIENTE &t, const QString &texto, QRadioButton *modo, int vezes) {
+    Medida m;
+    modo->setChecked(true);
+    t.pesquisa->TXTPESQUISA->setText(texto);
+    std::vector<double> tela, comando, sem;
+    for (int i = 0; i < vezes; ++i) {
+        QElapsedTimer r;
+        r.start();
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        tela.push_back(r.nsecsElapsed() / 1e6);
+        m.linhas = t.GRIDDADOS->Rows() - 1;
+
+        QVariantList v;
+        const auto [ms, n] = ler(t.pesquisa->montarSql(v), v);
+        comando.push_back(ms);
+        if (n != m.linhas) falhar(QStringLiteral("a tela mostrou %1 linhas, o comando leu %2").arg(m.linhas).arg(n));
+
+        usarIndiceTrigrama(false);
+        QVariantList v2;
+        const QString plano = t.pesquisa->montarSql(v2);
+        usarIndiceTrigrama(true);
+        const auto [ms2, n2] = ler(plano, v2);
+        sem.push_back(ms2);
+        if (n2 != n) falhar(QStringLiteral("sem o índice: %1 linhas, com ele %2").arg(n2).arg(n));
+    }
+    m.tela = mediana(tela);
+    m.comando = mediana(comando);
+    m.semIndice = mediana(sem);
     return m;
 }
 
@@ -111,6 +144,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const bool mariadb = argc > 2 && QByteArray(argv[2]) == "mariadb";
+    const int vezes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
     DialogsRoteirizados dlg;
     QTemporaryDir pasta;
@@ -141,7 +175,7 @@ int main(int argc, char **argv) {
     c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) "
                               "VALUES (9001, '01310-100', 1, 2, 'PAULISTA', 'E')"));
 
-    std::printf("motor: %s, clientes: %d\n", mariadb ? "MariaDB" : "SQLite", n);
+    std::printf("motor: %s, clientes: %d, repetições: %d\n", mariadb ? "MariaDB" : "SQLite", n, vezes);
     QElapsedTimer r;
     r.start();
     encher(c, n);
@@ -165,13 +199,17 @@ int main(int argc, char **argv) {
         {"LTDA 0999999", t.pesquisa->OPTFIM, "FIM"},
         {"SILVA SANTOS", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
         {"FARMACIA", t.pesquisa->OPTCOMECA, "COMEÇO"},
+        {"construcao silva", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
     };
     // One search first, not reported: the grid's first layout and paint.
-    medir(t, QString::fromUtf8(buscas[0].texto), buscas[0].modo);
-    std::printf("\n| busca | modo | linhas | tela até as linhas (ms) | comando sozinho (ms) |\n|---|---|---|---|---|\n");
+    medir(t, QString::fromUtf8(buscas[0].texto), buscas[0].modo, 1);
+    std::printf("\n| busca | modo | linhas | tela até as linhas (ms) | comando sozinho (ms) | comando sem o índice (ms) |\n"
+                "|---|---|---|---|---|---|\n");
     for (const auto &b : buscas) {
-        const Medida m = medir(t, QString::fromUtf8(b.texto), b.modo);
-        std::printf("| \"%s\" | %s | %d | %.1f | %.1f |\n", b.texto, b.descricao, m.linhas, m.tela, m.comando);
+        const Medida m = medir(t, QString::fromUtf8(b.texto), b.modo, vezes);
+        std::printf("| \"%s\" | %s | %d | %.1f | %.1f | %.1f |\n", b.texto, b.descricao, m.linhas, m.tela, m.comando,
+                    m.semIndice);
+        std::fflush(stdout);
     }
     Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
     reiniciarConexoes();

@@ -10,6 +10,8 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarFornecedor();
+    ligarEmpresa();
+    ligarFuncionario();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

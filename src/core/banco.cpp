@@ -146,8 +146,15 @@ QString Conexao::traduzir(const QString &sql) const {
     return s;
 }
 
+namespace {
+quint64 g_comandos = 0;
+}
+
+quint64 comandosExecutados() { return g_comandos; }
+
 QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta: ") + sql);
+    ++g_comandos;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(traduzir(sql)))

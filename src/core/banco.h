@@ -71,6 +71,10 @@ private:
     int m_transacao = 0;
 };
 
+// Statements run so far through every connection (tests count what a
+// screen runs).
+quint64 comandosExecutados();
+
 // Begins a transaction; rolls back on destruction unless confirmed.
 class Transacao {
 public:

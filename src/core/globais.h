@@ -61,7 +61,7 @@ struct ConfiguracaoSistema {
     double VLHORATECNICA = 0, TMM = 0;                                       // technical service
     QString HMAX, RELCOMISSAO;                                               // technical service
     // Fiscal block (CONFDRU_FISCAL).
-    double pSN = 0, pISS = 0, pCOFINS = 0, pCS = 0, pPIS = 0, pIRV = 0;
+    double pSN = 0, pISS = 0, pCOFINS = 0, pCS = 0, pPIS = 0, pIRV = 0, pIRS = 0;
     QString LOCAL_NFE, MDF;
     qint16 tpImp = 0, CRT = 0;
 };

@@ -17,14 +17,19 @@ namespace korv {
 
 namespace {
 
-// Folding of the first 0x250 code points, built once.
-const std::array<char16_t, 0x250> &tabela() {
-    static const std::array<char16_t, 0x250> t = [] {
-        std::array<char16_t, 0x250> a{};
-        for (char16_t c = 0; c < 0x250; ++c) {
-            QString d = QString(QChar(c)).normalized(QString::NormalizationForm_D);
-            QChar base = d.isEmpty() ? QChar(c) : d[0];
-            a[c] = base.toUpper().unicode();
+// Folding of every UTF-16 unit, built once: below 0x250 the base letter
+// (accent dropped) in upper case, above it the upper case alone.
+const std::array<char16_t, 0x10000> &tabela() {
+    static const std::array<char16_t, 0x10000> t = [] {
+        std::array<char16_t, 0x10000> a{};
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            const QChar q{char16_t(c)};
+            if (c < 0x250) {
+                const QString d = QString(q).normalized(QString::NormalizationForm_D);
+                a[c] = (d.isEmpty() ? q : d[0]).toUpper().unicode();
+            } else {
+                a[c] = q.toUpper().unicode();
+            }
         }
         a[0xDF] = u'S';  // sharp s compares as s
         return a;
@@ -32,9 +37,61 @@ const std::array<char16_t, 0x250> &tabela() {
     return t;
 }
 
-inline char16_t dobrarChar(char16_t c) {
-    if (c < 0x250) return tabela()[c];
-    return QChar(c).toUpper().unicode();
+// Read once when the library loads, so a lookup is one load (no guard of a
+// function's static on every character).
+const char16_t *const DOBRA = tabela().data();
+
+inline char16_t dobrarChar(char16_t c) { return DOBRA[c]; }
+
+// Reads UTF-8 as the UTF-16 units QString::fromUtf8 gives, each one folded,
+// without building a string (a byte that starts no valid sequence gives
+// U+FFFD).
+class LeitorDobrado {
+public:
+    LeitorDobrado(const unsigned char *p, int n) : m_p(p), m_fim(p + n) {}
+    bool fim() const { return m_baixo == 0 && m_p >= m_fim; }
+    char16_t proximo() {
+        if (m_baixo) {
+            const char16_t r = m_baixo;
+            m_baixo = 0;
+            return r;
+        }
+        const char32_t c = decodificar();
+        if (c < 0x10000) return DOBRA[c];
+        m_baixo = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        return char16_t(0xD800 + ((c - 0x10000) >> 10));
+    }
+
+private:
+    char32_t decodificar() {
+        const unsigned char b = *m_p++;
+        if (b < 0x80) return b;
+        int n;
+        char32_t c, minimo;
+        if ((b & 0xE0) == 0xC0) n = 1, c = b & 0x1F, minimo = 0x80;
+        else if ((b & 0xF0) == 0xE0) n = 2, c = b & 0x0F, minimo = 0x800;
+        else if ((b & 0xF8) == 0xF0) n = 3, c = b & 0x07, minimo = 0x10000;
+        else return 0xFFFD;
+        if (m_fim - m_p < n) return 0xFFFD;
+        for (int i = 0; i < n; ++i) {
+            if ((m_p[i] & 0xC0) != 0x80) return 0xFFFD;
+            c = (c << 6) | (m_p[i] & 0x3F);
+        }
+        if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return 0xFFFD;
+        m_p += n;
+        return c;
+    }
+    const unsigned char *m_p, *m_fim;
+    char16_t m_baixo = 0;
+};
+
+using Dobrado = QVarLengthArray<char16_t, 256>;
+
+Dobrado lerDobrado(sqlite3_value *v) {
+    Dobrado t;
+    LeitorDobrado l(sqlite3_value_text(v), sqlite3_value_bytes(v));
+    while (!l.fim()) t.append(l.proximo());
+    return t;
 }
 
 QString deUtf8(const unsigned char *p, int n) {
@@ -42,17 +99,16 @@ QString deUtf8(const unsigned char *p, int n) {
 }
 
 int comparar(void *, int na, const void *a, int nb, const void *b) {
-    QString sa = QString::fromUtf8(static_cast<const char *>(a), na);
-    QString sb = QString::fromUtf8(static_cast<const char *>(b), nb);
-    // Trailing blanks do not count (PAD SPACE).
-    while (sa.endsWith(QLatin1Char(' '))) sa.chop(1);
-    while (sb.endsWith(QLatin1Char(' '))) sb.chop(1);
-    const int n = std::min(sa.size(), sb.size());
-    for (int i = 0; i < n; ++i) {
-        char16_t x = dobrarChar(sa[i].unicode()), y = dobrarChar(sb[i].unicode());
-        if (x != y) return x < y ? -1 : 1;
+    const auto *pa = static_cast<const unsigned char *>(a), *pb = static_cast<const unsigned char *>(b);
+    // Trailing blanks do not count (PAD SPACE); a blank is one byte in UTF-8.
+    while (na > 0 && pa[na - 1] == ' ') --na;
+    while (nb > 0 && pb[nb - 1] == ' ') --nb;
+    LeitorDobrado x(pa, na), y(pb, nb);
+    while (!x.fim() && !y.fim()) {
+        const char16_t cx = x.proximo(), cy = y.proximo();
+        if (cx != cy) return cx < cy ? -1 : 1;
     }
-    return sa.size() == sb.size() ? 0 : (sa.size() < sb.size() ? -1 : 1);
+    return x.fim() == y.fim() ? 0 : (x.fim() ? -1 : 1);
 }
 
 QString texto(sqlite3_value *v) {
@@ -64,20 +120,6 @@ QString texto(sqlite3_value *v) {
 void resultado(sqlite3_context *ctx, const QString &s) {
     QByteArray b = s.toUtf8();
     sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
-}
-
-void fnLike(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-    // SQLite calls like(pattern, text [, escape]).
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    QChar esc;
-    if (argc == 3) {
-        QString e = texto(argv[2]);
-        if (!e.isEmpty()) esc = e[0];
-    }
-    sqlite3_result_int(ctx, likeDobrado(texto(argv[1]), texto(argv[0]), esc) ? 1 : 0);
 }
 
 void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
@@ -152,9 +194,9 @@ QVarLengthArray<Elemento, 64> compilar(const QString &p, QChar esc) {
 // and lets it take one more character: what lies before that '%' is
 // already matched and never tried again, so the work is bounded by the
 // product of the two lengths, never exponential.
-bool casar(const QString &texto, const QVarLengthArray<Elemento, 64> &p) {
-    QVarLengthArray<char16_t, 256> t(texto.size());
-    for (int i = 0; i < texto.size(); ++i) t[i] = dobrarChar(texto[i].unicode());
+using Padrao = QVarLengthArray<Elemento, 64>;
+
+bool casar(const Dobrado &t, const Padrao &p) {
     const qsizetype n = t.size(), m = p.size();
     qsizetype i = 0, j = 0, estrela = -1, desde = 0;
     while (i < n) {
@@ -175,6 +217,44 @@ bool casar(const QString &texto, const QVarLengthArray<Elemento, 64> &p) {
     return j == m;
 }
 
+
+// The compiled pattern stays with the statement while it runs (SQLite keeps
+// it for a constant argument), so each row only reads and folds its text.
+struct PadraoGuardado {
+    QByteArray escape;
+    Padrao p;
+};
+
+void fnLike(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    // SQLite calls like(pattern, text [, escape]).
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QByteArray escape;
+    if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL)
+        escape = QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(argv[2])), sqlite3_value_bytes(argv[2]));
+    const auto *g = static_cast<const PadraoGuardado *>(sqlite3_get_auxdata(ctx, 0));
+    PadraoGuardado local;
+    if (!g || g->escape != escape) {
+        QChar esc;
+        const QString e = QString::fromUtf8(escape);
+        if (!e.isEmpty()) esc = e[0];
+        local = {escape, compilar(texto(argv[0]), esc)};
+        sqlite3_set_auxdata(ctx, 0, new PadraoGuardado(local),
+                            [](void *d) { delete static_cast<PadraoGuardado *>(d); });
+        g = &local;
+    }
+    sqlite3_result_int(ctx, casar(lerDobrado(argv[1]), g->p) ? 1 : 0);
+}
+
+// The folded text (NULL stays NULL), for the name index of the searches.
+void fnDobrar(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const Dobrado t = lerDobrado(argv[0]);
+    resultado(ctx, QString(reinterpret_cast<const QChar *>(t.constData()), t.size()));
+}
+
 }  // namespace
 
 QString dobrar(const QString &s) {
@@ -183,7 +263,11 @@ QString dobrar(const QString &s) {
     return r;
 }
 
-bool likeDobrado(const QString &t, const QString &p, QChar esc) { return casar(t, compilar(p, esc)); }
+bool likeDobrado(const QString &texto, const QString &p, QChar esc) {
+    Dobrado t(texto.size());
+    for (int i = 0; i < texto.size(); ++i) t[i] = dobrarChar(texto[i].unicode());
+    return casar(t, compilar(p, esc));
+}
 
 int registrarFuncoesSqlite(sqlite3 *s) {
     const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -193,6 +277,7 @@ int registrarFuncoesSqlite(sqlite3 *s) {
     };
     funcao("like", 2, f, fnLike);
     funcao("like", 3, f, fnLike);
+    funcao("KDOBRAR", 1, f | SQLITE_INNOCUOUS, fnDobrar);
     funcao("CONCAT", -1, f, fnConcat);
     funcao("KLEFT", 2, f, fnLeft);
     funcao("KRIGHT", 2, f, fnRight);

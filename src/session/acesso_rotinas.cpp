@@ -68,11 +68,22 @@ QString textoRecusaModulo(char grupo) {
 
 // A user row that is deleted or blocked keeps the user out. A user with no
 // row at all is let through (rows written outside the register).
+}  // namespace
+
+QString &nomeUsuarioValidado() {
+    static QString n;
+    return n;
+}
+
+namespace {
+
 bool usuarioImpedido(Conexao &c, qint32 cus) {
-    TEXTO_SQL = QStringLiteral("SELECT SPS, SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?");
+    TEXTO_SQL = QStringLiteral("SELECT SPS, SIT_REG, NOME FROM SIS_SRS_USUARIO WHERE CUS = ?");
     Recordset rs(&c, TEXTO_SQL, {cus});
     bool algum = false, vivo = false, bloqueado = false;
+    nomeUsuarioValidado() = QStringLiteral("NÃO IDENTIFICADO");
     for (; !rs.EOF_(); rs.MoveNext()) {
+        if (!algum) nomeUsuarioValidado() = rs.texto(QStringLiteral("NOME"));
         algum = true;
         if (rs.texto(QStringLiteral("SIT_REG")) == QStringLiteral("E")) {
             vivo = true;

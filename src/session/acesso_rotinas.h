@@ -19,6 +19,8 @@ void mostrarAcessoNegado();
 // The user code when the login name and password open the module, else 0
 // after telling the user why. The password comes back trimmed.
 qint16 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo);
+// The name of the user the last access check let in (read with its check).
+QString &nomeUsuarioValidado();
 // The access level NA_SHA: 0 when empty, 99 when the user has no active row.
 qint16 BUSCAR_NIVEL_SENHA(qint32 cus);
 // True when the user's level is supervisor (2) or above.

@@ -274,7 +274,13 @@ void ABERTURA_SENHA::abrirAtualizaSenha() {
     encerrarSeNadaAberto();
 }
 
+std::optional<EntregaLogin> &entregaLogin() {
+    static std::optional<EntregaLogin> e;
+    return e;
+}
+
 void ABERTURA_SENHA::entregarAoPainel() {
+    entregaLogin() = EntregaLogin{qint32(LBLCUS.toInt()), LBLcRSS, LBLcCUDRU, LBLCOMPUTADOR, nomeUsuarioValidado()};
     {
         ManterExecucao manter;
         descarregar();

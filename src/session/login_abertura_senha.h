@@ -2,6 +2,8 @@
 // The login screen the program starts with, and its login road.
 #include "ui/tela.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +65,16 @@ private:
 void abrirPainelPrincipal();
 // The installation's company code ("0" without a registered firm).
 QString codigoInstalacao();
+
+// What the login read and hands to the main panel, so that the panel's
+// opening does not read it again: the user let in, the installation, this
+// computer and its code, and the user's name.
+struct EntregaLogin {
+    qint32 cus = 0;
+    QString cRSS, cCUDRU, computador, nome;
+};
+// Set by the login as it opens the panel; the panel takes it (once).
+std::optional<EntregaLogin> &entregaLogin();
 // Ends the event loop when no screen is left open (the run is over).
 void encerrarSeNadaAberto();
 

@@ -232,17 +232,22 @@ void ABERTURA::Form_Load() {
         resize(tw(12000), tw(9000));
         TELA_ATUAL = QStringLiteral("ABERTURA");
         m_ocioso = 0;
+        m_entrega = std::exchange(entregaLogin(), std::nullopt);
+        if (m_entrega && m_entrega->cus != USUARIO_ATUAL) m_entrega.reset();
         Timer1->start();
         TIM_A->start();
         IDENTIFICAR_FORMULARIO();
         if (!ATUALIZAR_INFOSISTEMA()) return;
         LBLCUS->setText(QString::number(USUARIO_ATUAL));
-        if (!LBLCUS->text().isEmpty()) LBLUSUARIO->setText(BUSCAR_NOME_USUARIO(LBLCUS->text().toInt()));
+        if (!LBLCUS->text().isEmpty())
+            LBLUSUARIO->setText(m_entrega ? m_entrega->nome : BUSCAR_NOME_USUARIO(LBLCUS->text().toInt()));
         DATA_SESSAO();
         QString computador;
         OBTER_NOME_COMPUTADOR(computador);
         LBLCOMPUTADOR->setText(computador);
-        LBLcCUDRU = QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR->text()));
+        LBLcCUDRU = m_entrega && m_entrega->computador == computador
+                        ? m_entrega->cCUDRU
+                        : QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR->text()));
         ATUALIZAR_ABERTURA();
         ATUALIZAR_TELAABERTA();
         setWindowTitle(QStringLiteral("KORVANDE 18 - PAINEL CONTROLE -- ") + CONFIGURACAO_SISTEMA.EMPRESA);
@@ -268,7 +273,7 @@ void ABERTURA::IDENTIFICAR_FORMULARIO() {
         LBLPSE = QStringLiteral("9999");
         LBLPRC = QStringLiteral("9999");
         CFS_ATUAL = LBLCFS.toInt();
-        LBLcRSS = codigoInstalacao();
+        LBLcRSS = m_entrega ? m_entrega->cRSS : codigoInstalacao();
         TELA_ATUAL = QStringLiteral("ABERTURA SISTEMA");
     });
 }

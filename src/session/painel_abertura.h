@@ -4,6 +4,7 @@
 // session date, user, computer, session row); its clock and banner run on
 // a fast timer, its automatic exit on a slow one; its menus and buttons
 // open every other screen.
+#include "session/login_abertura_senha.h"
 #include "ui/tela.h"
 
 #include <QDateTime>
@@ -96,6 +97,9 @@ private:
     QString m_estadoInicio;
     bool m_carregado = false;
     bool m_descarregado = false;
+    // What the login read (installation, computer code, user's name), when
+    // it handed this user over.
+    std::optional<EntregaLogin> m_entrega;
 };
 
 // Shows the main panel modally (the login road's hand-over); the run ends

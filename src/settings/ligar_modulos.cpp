@@ -1,5 +1,6 @@
 #include "settings/ligar.h"
 
+#include "settings/fiscal_telas.h"
 #include "settings/modulo_telas.h"
 #include "ui/registro_telas.h"
 
@@ -27,6 +28,17 @@ void ligarModulos() {
     registrar<SIS_FRMCONFCTRLQ>("SIS_FRMCONFCTRLQ");
     registrar<SIS_FRMCONFCTRLP>("SIS_FRMCONFCTRLP");
     registrar<SIS_FRMCONFADM>("SIS_FRMCONFADM");
+    registrar<SIS_FRMCONFIGURACAO_FISCAL>("SIS_FRMCONFIGURACAO_FISCAL");
+    // The forms menu knows the fiscal screen by its short name.
+    registrar<SIS_FRMCONFIGURACAO_FISCAL>("SIS_FRMCONFFISCAL");
+    registrar<SIS_FRMCONF_SPED>("SIS_FRMCONF_SPED");
+    registrar<SIS_FRMCONF_CSMIDOR_FRTCX>("SIS_FRMCONF_CSMIDOR_FRTCX");
+    registrar<SIS_FRMCONF_SGI>("SIS_FRMCONF_SGI");
+    registrar<SIS_FRMCONF_CSMIDOR_RET>("SIS_FRMCONF_CSMIDOR_RET");
+    registrar<SIS_FRMCONF_GWEBSEFAZ>("SIS_FRMCONF_GWEBSEFAZ");
+    registrar<SIS_FRMCONF_CONTAB>("SIS_FRMCONF_CONTAB");
+    registrar<SIS_FRMCONF_FERRAMENTARIA>("SIS_FRMCONF_FERRAMENTARIA");
+    registrar<SIS_FRMCONF_CHAOFABR>("SIS_FRMCONF_CHAOFABR");
 }
 
 }  // namespace korv

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ namespace {
 
 const char *const TITULO_CHECK = "ATENÇÂO";
 const char *const MSG_NUMERO = "FAVOR INFORMAR UM VALOR NUMERICO VALIDO !";
+const char *const MSG_PASTA = "FAVOR INFORMAR UMA PASTA EXISTENTE !";
 
 QString txt(const char *s) { return s ? QString::fromUtf8(s) : QString(); }
 
@@ -49,6 +51,11 @@ public:
         return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->text() == QLatin1String(".");
     }
 };
+
+// "3" matches 3; "!3" matches anything but 3.
+bool confere(const QString &texto, const QString &padrao) {
+    return padrao.startsWith(QLatin1Char('!')) ? texto != padrao.mid(1) : texto == padrao;
+}
 
 bool modoComDados(const QString &m) {
     return m == QLatin1String("SEL") || m == QLatin1String("REPARAR") || m == CadeiaInstalacao::modo();
@@ -236,9 +243,19 @@ void ModuloConfiguracao::montar() {
         const Ligacao &l = m_modulo.ligacoes[i];
         if (l.tipo == Liga::Decimal)
             if (QWidget *w = controles.value(txt(l.controle))) w->installEventFilter(semPonto);
+        // A folder path keeps its letters as typed: folder names tell case apart.
+        if (l.tipo == Liga::Pasta)
+            if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
                 connect(cb, &QComboBox::activated, this, [this, &l](int) { escolherCodigo(l); });
+        // A fixed list whose chosen item shows its code in a label.
+        if (l.tipo == Liga::ComboValor && l.rotulo)
+            if (auto *cb = c<QComboBox>(l.controle))
+                connect(cb, &QComboBox::activated, this, [this, &l, cb](int) {
+                    for (const auto &[texto, valor] : pares(l.valores))
+                        if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+                });
     }
     // Frames that follow a switch.
     for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
@@ -262,7 +279,7 @@ void ModuloConfiguracao::aplicarVisibilidade() {
             if (auto *cb = qobject_cast<QComboBox *>(w)) t = cb->currentText();
             else if (auto *r = qobject_cast<QLabel *>(w)) t = r->text();
             if (t.isEmpty()) continue;
-            ligado = t == txt(v.valor);
+            ligado = confere(t, txt(v.valor));
         }
         for (const QString &a : partes(v.alvos))
             if (QWidget *alvo = controles.value(a)) alvo->setVisible(ligado);
@@ -279,6 +296,7 @@ void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
         FECHAR_CONEXAO();
         // A name not found gives the code 0.
         c<QLabel>(l.rotulo)->setText(v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("0"));
+        encherFiltradas(txt(l.rotulo));
         aplicarVisibilidade();
     });
 }
@@ -304,27 +322,54 @@ void ModuloConfiguracao::CARREGAR_COMBO() {
                 e->setText(txt(l.texto));
                 continue;
             }
-            auto *cb = c<QComboBox>(l.combo);
-            cb->clear();
-            if (l.tabela) {
-                // Table and column names are the program's own constants.
-                Conexao &con = banco(txt(l.banco));
-                TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL ORDER BY %1")
-                                .arg(txt(l.coluna), txt(l.tabela));
-                Recordset rs(&con, TEXTO_SQL);
-                while (!rs.EOF_()) {
-                    cb->addItem(rs.texto(txt(l.coluna)));
-                    rs.MoveNext();
-                }
-                rs.Close();
-                FECHAR_CONEXAO();
-            } else {
-                cb->addItems(partes(l.itens));
-            }
-            cb->setCurrentIndex(-1);
-            cb->setEditText(txt(l.texto));
+            encherLista(l);
+            c<QComboBox>(l.combo)->setEditText(txt(l.texto));
+            if (l.escolher)
+                for (int k = 0; k < m_modulo.nLigacoes; ++k)
+                    if (m_modulo.ligacoes[k].tipo == Liga::Codigo && txt(m_modulo.ligacoes[k].controle) == txt(l.combo))
+                        escolherCodigo(m_modulo.ligacoes[k]);
         }
     });
+}
+
+void ModuloConfiguracao::encherLista(const Lista &l) {
+    auto *cb = c<QComboBox>(l.combo);
+    cb->clear();
+    if (l.tabela) {
+        // Table and column names are the program's own constants.
+        Conexao &con = banco(txt(l.banco));
+        QVariantList params;
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL").arg(txt(l.coluna), txt(l.tabela));
+        if (l.filtro) {
+            qint64 n = 0;
+            if (!inteiroValido(c<QLabel>(l.chave)->text(), &n)) n = -1;  // no code: no row
+            TEXTO_SQL += QStringLiteral(" AND %1 = ?").arg(txt(l.filtro));
+            params << n;
+        }
+        TEXTO_SQL += QStringLiteral(" ORDER BY %1").arg(txt(l.coluna));
+        Recordset rs(&con, TEXTO_SQL, params);
+        while (!rs.EOF_()) {
+            cb->addItem(rs.texto(txt(l.coluna)));
+            rs.MoveNext();
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    } else {
+        cb->addItems(partes(l.itens));
+    }
+    cb->setCurrentIndex(-1);
+}
+
+// The lists that follow the code in `rotulo`, keeping their text.
+void ModuloConfiguracao::encherFiltradas(const QString &rotulo) {
+    for (int i = 0; i < m_modulo.nListas; ++i) {
+        const Lista &l = m_modulo.listas[i];
+        if (!l.filtro || txt(l.chave) != rotulo) continue;
+        auto *cb = c<QComboBox>(l.combo);
+        const QString texto = cb->currentText();
+        encherLista(l);
+        cb->setEditText(texto);
+    }
 }
 
 void ModuloConfiguracao::MOSTRAR_DADOS() {
@@ -355,6 +400,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     switch (l.tipo) {
                     case Liga::Texto:
                     case Liga::Inteiro:
+                    case Liga::Pasta:
                         c<QLineEdit>(l.controle)->setText(t);
                         break;
                     case Liga::Decimal:
@@ -375,9 +421,13 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                                 escolhida = true;
                             }
                         if (l.portao) {
-                            auto *p = qobject_cast<QCheckBox *>(controles.value(txt(l.portao)));
+                            auto *p = qobject_cast<QAbstractButton *>(controles.value(txt(l.portao)));
                             if (p && escolhida) p->setChecked(true);
-                            else if (p && t == txt(l.fechado)) p->setChecked(false);
+                            else if (p && t == txt(l.fechado)) {
+                                // A gate option is left by choosing its partner.
+                                if (l.valores) controles.value(txt(l.valores))->setProperty("checked", true);
+                                else p->setChecked(false);
+                            }
                         }
                         break;
                     }
@@ -386,6 +436,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         for (const auto &[texto, valor] : pares(l.valores))
                             if (valor == t) item = texto;
                         c<QComboBox>(l.controle)->setEditText(item);
+                        if (l.rotulo) c<QLabel>(l.rotulo)->setText(t);
                         break;
                     }
                     case Liga::ComboNumero: {
@@ -410,6 +461,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                             if (n.isValid() && !n.isNull()) nome = n.toString();
                         }
                         cb->setEditText(nome);
+                        encherFiltradas(txt(l.rotulo));
                         break;
                     }
                     case Liga::Fixo:
@@ -467,11 +519,13 @@ void ModuloConfiguracao::CONSISTE() {
             if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
             if (auto *cb = qobject_cast<QComboBox *>(w)) return cb->currentText();
             if (auto *r = qobject_cast<QLabel *>(w)) return r->text();
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             return QString();
         };
         for (int i = 0; i < m_modulo.nVerificacoes; ++i) {
             const Verificacao &v = m_modulo.verificacoes[i];
-            if (v.seControle && texto(txt(v.seControle)) != txt(v.seTexto)) continue;
+            if (v.seControle && !confere(texto(txt(v.seControle)), txt(v.seTexto))) continue;
             if (!texto(txt(v.controle)).isEmpty()) continue;
             recusar(controles.value(txt(v.controle)), txt(v.mensagem), v.foco);
             return;
@@ -485,6 +539,15 @@ void ModuloConfiguracao::CONSISTE() {
             qint64 n = 0;
             if (t.isEmpty() || (l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n))) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);
+            return;
+        }
+        // A folder is stored only when it exists.
+        for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+            const Ligacao &l = m_modulo.ligacoes[i];
+            if (l.tipo != Liga::Pasta) continue;
+            const QString t = texto(txt(l.controle));
+            if (t.isEmpty() || QFileInfo(t).isDir()) continue;
+            recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_PASTA), true);
             return;
         }
     });
@@ -513,6 +576,7 @@ void ModuloConfiguracao::GRAVAR() {
             } else {
                 switch (l.tipo) {
                 case Liga::Texto:
+                case Liga::Pasta:
                     v = nuloSeVazio(c<QLineEdit>(l.controle)->text());
                     break;
                 case Liga::Combo:
@@ -528,6 +592,7 @@ void ModuloConfiguracao::GRAVAR() {
                     double d = 0;
                     const QString t = c<QLineEdit>(l.controle)->text();
                     if (!t.isEmpty() && lerDecimalBR(t, &d)) v = d;
+                    else if (t.isEmpty() && l.senao) v = txt(l.senao).toDouble();
                     break;
                 }
                 case Liga::Caixa:

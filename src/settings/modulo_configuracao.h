@@ -47,17 +47,19 @@ enum class Liga {
     Opcoes,       // option buttons: `controle` "OPT1=V1|OPT2=V2"; `senao` when none is chosen
     Combo,        // the combo's text; empty is null
     ComboValor,   // the combo's item to a code: `valores` "ITEM=V|..."; `senao` for another text
+                  // (with `rotulo`, the chosen item's code is shown in that label)
     ComboNumero,  // the whole number at the start of the combo's text ("10 DIAS" is 10)
     Codigo,       // a combo of names with the code in the hidden label `rotulo`, from `tabela`
     Fixo,         // always the value `controle`
+    Pasta,        // a folder path as typed; empty is null; must name an existing folder
 };
 
 struct Ligacao {
     const char *coluna;  // nullptr: a control that only shows a code and stores nothing
     Liga tipo;
     const char *controle;
-    const char *valores = nullptr;
-    const char *senao = nullptr;
+    const char *valores = nullptr;  // Opcoes: the option chosen when the stored value is `fechado`
+    const char *senao = nullptr;    // Decimal: the number stored for an empty box
     // Switches (check boxes or option buttons, "A|B") that must all be chosen
     // for the value to count; otherwise `fechado` is stored (nullptr: null).
     const char *portao = nullptr;
@@ -78,10 +80,16 @@ struct Lista {
     const char *tabela = nullptr;
     const char *coluna = nullptr;
     const char *banco = "KORVANDE";
+    // Only the rows whose column `filtro` holds the code in the label
+    // `chave`; refilled when that code is picked or shown.
+    const char *filtro = nullptr;
+    const char *chave = nullptr;
+    bool escolher = false;  // the text set counts as picked: its code is looked up
 };
 
 // A field that must not be empty, in the order checked; only while the
-// control `seControle` reads `seTexto`, when given.
+// control `seControle` reads `seTexto` ("!3": anything but 3; a check box or
+// option reads "1" when chosen), when given.
 struct Verificacao {
     const char *controle;
     const char *mensagem;
@@ -92,7 +100,7 @@ struct Verificacao {
 
 // Frames and controls shown while a switch is on (a check box or option
 // button chosen) or while a combo or label reads `valor`; an empty combo or
-// label leaves them as they are.
+// label leaves them as they are. A `valor` "!3" is on for anything but 3.
 struct Visibilidade {
     const char *controle;
     const char *valor;
@@ -179,6 +187,8 @@ private:
     void gravarLinhas();
     void aplicarVisibilidade();
     void escolherCodigo(const modulos::Ligacao &l);
+    void encherLista(const modulos::Lista &l);
+    void encherFiltradas(const QString &rotulo);
     QString local(modulos::Rotina r) const;
     bool protegido(modulos::Rotina r, const char *nome, const std::function<void()> &f);
 

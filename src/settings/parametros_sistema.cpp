@@ -42,6 +42,21 @@ void copiarLinha(const char *tabela, const char *chave, std::initializer_list<Ca
 
 }  // namespace
 
+void ATUALIZAR_CONFDRU_FISCAL() {
+    ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
+    copiarLinha("CONFDRU_FISCAL", "cRSS", {{"LOCAL_NFE", &cfg.LOCAL_NFE}, {"MDF", &cfg.MDF}}, [&](const Recordset &rs) {
+        cfg.pSN = numero(rs, "pSN");
+        cfg.pISS = numero(rs, "pISS");
+        cfg.pCOFINS = numero(rs, "pCOFINS");
+        cfg.pCS = numero(rs, "pCS");
+        cfg.pPIS = numero(rs, "pPIS");
+        cfg.pIRV = numero(rs, "pIRV");
+        cfg.pIRS = numero(rs, "pIRS");
+        cfg.tpImp = qint16(numero(rs, "tpImp"));
+        cfg.CRT = qint16(numero(rs, "cRT"));
+    });
+}
+
 void ATUALIZAR_CONFVENDAS() {
     ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
     copiarLinha("CONFDRU_VENDAS", "CRS",

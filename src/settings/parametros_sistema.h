@@ -11,6 +11,9 @@ void ATUALIZAR_CONFVENDAS();
 // (CONFDRU_FINANCEIRO): TELAMOEDA, NFCBR, SELFATCLI, TCC, CONSISTE_CH,
 // LANCA_CH, LANCA_CC, CXCTRAL, CXCTRAL_TP, FATCX.
 void ATUALIZAR_CONFDRU();
+// The fiscal settings row of the installation (CONFDRU_FISCAL): the rates,
+// the NF-e folder, the document model, the print format and the tax regime.
+void ATUALIZAR_CONFDRU_FISCAL();
 // The system parameters row (KORVANDE_PARAMETROS), group by group: each group
 // whose module the installation options chose (stock, sales, finance,
 // invoice, and technical service for "REVSERVINFO"); `soFinanceiro` copies

@@ -41,6 +41,7 @@ void SIS_FRMSUPERVISOR::IDENTIFICAR_RELATORIO() {
 void SIS_FRMSUPERVISOR::RELATORIO_PDCIAFISCALSAIDA_RSNF() {
     tratar("S713173", "RELATORIO_PDCIAFISCALSAIDA_RSNF", [&] {
         Impressora &p = impressoraAtual();
+        p.setPaisagem(true);
         QFont f(QStringLiteral("Arial"), 10);
         p.setFonte(f);
         CONTADOR_PAGINA = 0;

@@ -5,6 +5,7 @@
 #include "support/banco_teste.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QRandomGenerator>
 
 using namespace korv;
@@ -70,6 +71,48 @@ TEST(Like, MesmoResultadoQueABuscaCompletaSemCaixaNemAcento) {
         ASSERT_EQ(likeDobrado(t, p, esc), referencia(t, 0, p, 0, esc))
             << t.toStdString() << " LIKE " << p.toStdString() << (esc.isNull() ? "" : " ESCAPE \\");
     }
+}
+
+// The embedded engine's collation and LIKE read UTF-8 directly; they give
+// what the folding of Qt strings gives, for accents, case, letters beyond
+// the Latin ones, characters outside the basic plane and trailing blanks.
+TEST(Like, FuncoesDoMotorEmbutidoIguaisAoDobramentoDeTextos) {
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dobrar"));
+        d.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(d.open());
+        registrarFuncoesSqlite(d);
+        QSqlQuery q(d);
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT CASE WHEN ? < ? COLLATE KCI THEN -1 WHEN ? = ? COLLATE KCI THEN 0 "
+                                             "ELSE 1 END, like(?, ?), KDOBRAR(?)")));
+        const QString alfabeto = u"aAáÁçÇßSsÿŸωΩжЖ\U0001F600 %_ǅ"_s;
+        QRandomGenerator r(20261218);
+        auto aleatorio = [&](int max) {
+            QString t = QStringLiteral("");  // empty, not NULL
+            for (int i = int(r.bounded(max)); i > 0; --i) {
+                const qsizetype k = r.bounded(alfabeto.size());
+                if (alfabeto[k].isHighSurrogate() || alfabeto[k].isLowSurrogate())
+                    t += QString::fromUcs4(U"\U0001F600", 1);
+                else t += alfabeto[k];
+            }
+            return t;
+        };
+        for (int n = 0; n < 5000; ++n) {
+            const QString a = aleatorio(7), b = n % 3 ? aleatorio(7) : a.toLower() + QStringLiteral("  ");
+            const QString p = aleatorio(6);
+            for (const QString &v : {a, b, a, b, p, a, a}) q.addBindValue(v);
+            ASSERT_TRUE(q.exec());
+            ASSERT_TRUE(q.next());
+            QString fa = dobrar(a), fb = dobrar(b);
+            while (fa.endsWith(u' ')) fa.chop(1);
+            while (fb.endsWith(u' ')) fb.chop(1);
+            const int esperado = fa < fb ? -1 : (fa == fb ? 0 : 1);
+            ASSERT_EQ(q.value(0).toInt(), esperado) << a.toStdString() << " / " << b.toStdString();
+            ASSERT_EQ(q.value(1).toBool(), likeDobrado(a, p)) << a.toStdString() << " LIKE " << p.toStdString();
+            ASSERT_EQ(q.value(2).toString(), dobrar(a)) << a.toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("dobrar"));
 }
 
 class PesquisaLike : public BancoTeste {

@@ -1,5 +1,7 @@
 // The main panel: its start-up, clock, banner, automatic exit and end of run.
+#include "core/banco.h"
 #include "core/contexto.h"
+#include "session/login_abertura_senha.h"
 #include "painel_fixture.h"
 
 #include <QAbstractButton>
@@ -55,6 +57,34 @@ TEST_P(PainelCarga, MontaOContextoDaSessaoEGravaALinhaDeSessao) {
     ASSERT_TRUE(ctx.has_value());
     EXPECT_EQ(ctx->LBLCUS, QString::number(cus));
     EXPECT_EQ(ctx->LBLCOMPUTADOR, "PC-PAINEL");
+}
+
+// The opening takes what the login read (installation, computer code, the
+// user's name) and runs few statements; a hand-over for another user is
+// not used.
+TEST_P(PainelCarga, AberturaReaproveitaOQueOLoginLeu) {
+    entregaLogin() = EntregaLogin{cus, QString::number(cRSS), QStringLiteral("5"), QStringLiteral("PC-PAINEL"),
+                                  QStringLiteral("NOME DA ENTREGA")};
+    const quint64 antes = comandosExecutados();
+    ABERTURA &p = painel();
+    const quint64 feitos = comandosExecutados() - antes;
+    ASSERT_TRUE(p.carregado());
+    EXPECT_LE(feitos, 6u);
+    EXPECT_FALSE(entregaLogin().has_value());
+    EXPECT_EQ(p.LBLcRSS, QString::number(cRSS));
+    EXPECT_EQ(p.LBLcCUDRU, "5");
+    EXPECT_EQ(p.LBLUSUARIO->text(), "NOME DA ENTREGA");
+    EXPECT_EQ(sessoesAbertas(), 1);
+    descarregarTelas();
+
+    entregaLogin() = EntregaLogin{cus + 1, QStringLiteral("999"), QStringLiteral("5"), QStringLiteral("PC-PAINEL"),
+                                  QStringLiteral("OUTRO")};
+    const quint64 antes2 = comandosExecutados();
+    ABERTURA &q = painel();
+    EXPECT_GT(comandosExecutados() - antes2, feitos);
+    EXPECT_EQ(q.LBLcRSS, QString::number(cRSS));
+    EXPECT_EQ(q.LBLcCUDRU, "0");
+    EXPECT_EQ(q.LBLUSUARIO->text(), "FULANO DE TAL");
 }
 
 TEST_P(PainelCarga, TitulosDosMenusEDoBotaoDeVersaoCabemInteiros) {

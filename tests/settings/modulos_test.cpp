@@ -2,7 +2,7 @@
 // read back; the first save of a missing row; nulls loaded; the checks; the
 // purchasing abandon; the installation chain through the module pages.
 #include "app/areas.h"
-#include "configuracoes_fixture.h"
+#include "modulos_fixture.h"
 #include "core/globais.h"
 #include "platform/tabstrip.h"
 #include "settings/cadeia_instalacao.h"
@@ -20,44 +20,17 @@
 
 using namespace korv;
 using namespace korv::modulos;
-using korv::teste::ConfiguracoesTeste;
+using korv::teste::ModulosTeste;
 
 namespace {
 
 QStringList partes(const char *s) { return s ? QString::fromUtf8(s).split(u'|') : QStringList(); }
 
-class Modulos : public ConfiguracoesTeste {
+class Modulos : public ModulosTeste {
 protected:
-    void SetUp() override {
-        ConfiguracoesTeste::SetUp();
-        if (IsSkipped()) return;
-        ligarModulos();
-        CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("FIRMA TESTE");
-    }
-    ModuloConfiguracao &abrir(const char *classe) {
-        EXPECT_TRUE(abrirTela(QLatin1String(classe))) << classe;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(classe))
-                if (auto *m = qobject_cast<ModuloConfiguracao *>(w)) {
-                    m->show();
-                    return *m;
-                }
-        ADD_FAILURE() << "screen not open: " << classe;
-        std::abort();
-    }
     void fechar(ModuloConfiguracao &t) {
         t.descarregar();
         descarregarTelas();
-    }
-    // The catalogue option of a form whose text begins with `verbo`.
-    QString opcao(int cfs, const char *verbo) {
-        return valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PRC = ? AND SEL LIKE ?"),
-                     {cfs, QString::fromLatin1(verbo) + u'%'})
-            .toString();
-    }
-    void escolher(ModuloConfiguracao &t, const QString &sel) {
-        ASSERT_TRUE(escolherItem(t.CMBSEL, sel)) << sel.toStdString();
-        t.CMBSEL_Click();
     }
     static QWidget *w(ModuloConfiguracao &t, const QString &nome) { return t.controles.value(nome); }
     static QWidget *w(ModuloConfiguracao &t, const char *nome) { return t.controles.value(QString::fromUtf8(nome)); }
@@ -120,7 +93,8 @@ protected:
                 }
                 break;
             }
-            case Liga::Fixo: break;
+            case Liga::Fixo:
+            case Liga::Pasta: break;
             }
         }
         for (int i = 0; i < p.nVerificacoes; ++i) {

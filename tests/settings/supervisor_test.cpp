@@ -108,6 +108,7 @@ TEST_P(Supervisor, ListasDeErroFiltramOrdenamEImprimem) {
     s.BTIMPRIMIR_Click();
     EXPECT_EQ(s.CHAVE_RELATORIO, "+USUARIO");
     EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_TRUE(impressora->paisagem());
     QStringList linhas;
     for (int l = 1; l <= 60; ++l) linhas << impressora->linhaImpressa(1, l);
     EXPECT_TRUE(linhas.join('\n').contains("CONSULTA DE ERROS -SISTEMA KORVANDE"));

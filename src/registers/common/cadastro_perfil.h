@@ -51,6 +51,9 @@ struct OperacoesCadastro {
     qint32 consultar = 32;
     qint32 reparar = 45;
     qint32 informar = 0;  // 0: no "INFORMAR" mode
+    // 0: no dismissal. Otherwise the operation lists the records ("DESLIGAR"),
+    // and the record chosen is ended in "ENCERRAR_DESLIGAR" by the member.
+    qint32 desligar = 0;
     // Option texts compared by the screens that recognise an operation by its text.
     QString textoIncluir, textoManutencao, textoConsultar;
     // True when the operation is recognised by its option text, not its number.
@@ -211,6 +214,13 @@ struct PerfilCadastro {
     QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order
     QVector<int> complementosSemTexto{1};  // complement kinds that need no text
     QString filtroCadastro;          // column of SIS_RS_IDCADASTRO that offers a kind ("" all)
+    QStringList cadastrosFixos;      // the kinds offered, when fixed ("" : from the table)
+    QString cadastroNovo = QStringLiteral("RAZAO");  // kind a new record starts with
+    QString classeNova = QStringLiteral("PESSOA JURIDICA");  // class a new record starts with
+    // Head-office key of every branch of a member whose branches all hang on
+    // one head office (0: the branch selector chooses it). The branch takes
+    // that head office's name.
+    qint64 matrizFixa = 0;
     QString tabelaEspecie;           // species table ("" none)
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.

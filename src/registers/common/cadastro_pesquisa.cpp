@@ -1,6 +1,7 @@
 #include "registers/common/cadastro_pesquisa.h"
 
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
@@ -332,11 +333,11 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     QStringList expr;
     for (const ColunaGrade &c : m_perfil.grade) expr << c.expressao;
     QString sql = QStringLiteral("SELECT ") + expr.join(QStringLiteral(", ")) + QStringLiteral(
-        " FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
+        " FROM %1 A%2 LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
         "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
         "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
-        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF")
-                      .arg(t);
+        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
+    QString dica;
     QString onde = QStringLiteral(" WHERE A.SIT_REG = 'E'");
     QString juncoes;
     auto junta = [&](const QString &j) {
@@ -379,6 +380,12 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
                     !t.contains(QLatin1Char('%')) && !t.contains(QLatin1Char('_'))) {
                     onde += QStringLiteral(" AND ") + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ?");
                     v << t << t + QChar(0xFFFF);
+                    dica = dicaIndiceNome(banco(QStringLiteral("KORVANDE")), m_perfil.tabela, col);
+                } else {
+                    // By any part, by the end or with wildcards typed: the
+                    // name index's candidates first, the LIKE above deciding.
+                    onde += filtroTrigrama(banco(QStringLiteral("KORVANDE")), m_perfil.tabela, col,
+                                           QStringLiteral("A.CRS"), padrao, v);
                 }
             }
         } else if (op == QLatin1String("OUTROS")) {
@@ -412,8 +419,10 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
             if (LBLCLG && !LBLCLG->isEmpty()) cond(QStringLiteral("C.CLG"), LBLCLG->toLongLong());
         }
     }
-    sql += juncoes + onde;
-    if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL");
+    sql = sql.arg(t, dica) + juncoes + onde;
+    // Names that compare equal keep the order of their keys, whatever plan
+    // the engine chooses (the name index follows it too).
+    if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
     else if (CMBORDENAR->currentText() == QLatin1String("CODIGO")) sql += QStringLiteral(" ORDER BY A.CRS");
     return sql;
 }

@@ -164,6 +164,7 @@ void TelaCadastro::aoEscolherOperacao(qint32 pse) {
         else if (eh(o.consultar, o.textoConsultar)) LBLPROCESSO = QStringLiteral("CONSULTAR");
         else if (eh(o.reparar, o.textoManutencao)) LBLPROCESSO = QStringLiteral("REPARAR");
         else if (o.informar && pse == o.informar) LBLPROCESSO = QStringLiteral("INFORMAR");
+        else if (o.desligar && pse == o.desligar) LBLPROCESSO = QStringLiteral("DESLIGAR");
         INICIAR_TELA();
     });
 }
@@ -211,7 +212,7 @@ void TelaCadastro::MOSTRAR_OBJETOS() {
         FRAOPCAO->show();
         LBLAJUDA->show();
         rotina("AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
-    } else if (modoEh({"CONSULTAR", "REPARAR"})) {
+    } else if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR"})) {
         FRAOPCAO->show();
         LBLAJUDA->hide();
         pesquisa->CMBOPCAO->show();
@@ -269,7 +270,7 @@ void TelaCadastro::GRIDDADOS_Click() {
 void TelaCadastro::BtSalvar_Click() {
     rotina("BTSALVAR_Click", [this] {
         TELA_ATUAL = m_perfil.nomeTela;
-        if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL"})) return;
+        if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL", "ENCERRAR_DESLIGAR"})) return;
         const bool incluindo = modoEh({"INCLUIR"});
         FLAG_CONSISTE.clear();
         esquecerDocumentoVerificado();

@@ -83,6 +83,10 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
 }
 
 void TelaEntidade::iniciar() {
+    // A member that does not place the field of activity or the species
+    // leaves them off the screen.
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBATUACAO, CMBESPECIE})
+        if (w->parentWidget() == this) w->hide();
     montarRelacionamento();
     ligarRegras();
     receber();
@@ -553,6 +557,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
                              TXTREFERENCIALOCALEND})
             t->clear();
         TXTIE->setEnabled(true);
+        TXTNOMECLIENTE->setEnabled(true);
         OPTIE->setChecked(true);
         CMBCLASSE->setCurrentIndex(-1);
         CMBESPECIE->setCurrentIndex(-1);
@@ -580,7 +585,10 @@ void TelaEntidade::CARREGAR_COMBO() {
             using servicos::CARREGAR_COMBO;
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
-            if (p.filtroCadastro.isEmpty())
+            if (!p.cadastrosFixos.isEmpty()) {
+                CMBCADASTRO->clear();
+                CMBCADASTRO->addItems(p.cadastrosFixos);
+            } else if (p.filtroCadastro.isEmpty())
                 CARREGAR_COMBO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"));
             else
                 servicos::CARREGAR_COMBO_FILTRO_TEXTO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"),
@@ -605,7 +613,7 @@ void TelaEntidade::CARREGAR_COMBO() {
         LBLARQUIVONFE->clear();
         File1->clear();
     }
-    if (modoEh({"REPARAR", "CONSULTAR"})) {
+    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR"})) {
         pesquisa->CMBOPCAO->clear();
         pesquisa->CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
@@ -619,7 +627,6 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     FRASELRAZAO->hide();
     FRAMATRIZ->hide();
     FRACLIENTEPRINCIPAL->hide();
-    TABINFO->show();
     TABINFO->setTabVisible(0, false);
     TABINFO->setTabVisible(1, false);
     FRAATIVIDADE->hide();
@@ -644,9 +651,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
         FRACLIENTE->setEnabled(true);
-        CMBCADASTRO->setCurrentText(QStringLiteral("RAZAO"));
+        CMBCADASTRO->setCurrentText(p.cadastroNovo);
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
-        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+        CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         TABGERAL->setTabVisible(1, true);
         TABCADENDERECO->setTabVisible(0, true);
@@ -678,11 +685,13 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         LblDtCadastro->setText(DATA_SISTEMA);
         LblDtAtualizacao->setText(DATA_SISTEMA);
         if (p.textos.dataUltimoContatoNova) LBLDTULTIMOCONTATO->setText(DATA_SISTEMA);
+        aplicarModeloDocumento();
         for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
         if (modoEh({"CADASTRAR"})) LBLPROCESSO = QStringLiteral("INCLUIR");
         return;
-    } else if (modoEh({"SEL", "ALTERAR"})) {
-        const bool sel = modoEh({"SEL"});
+    } else if (modoEh({"SEL", "ALTERAR", "ENCERRAR_DESLIGAR"})) {
+        // The record being ended is shown locked, as when it was chosen.
+        const bool sel = !modoEh({"ALTERAR"});
         FRAOPCAO->show();
         LBLAJUDA->hide();
         CMBSEL->setEnabled(!sel);
@@ -724,7 +733,21 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (!LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
         FRAOUTROS->setEnabled(!sel);
     }
+    aplicarModeloDocumento();
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
+}
+
+// A member of persons only offers no kind, class or state-registration
+// indicator: those rows keep the values the include gave them, unseen.
+void TelaEntidade::aplicarModeloDocumento() {
+    if (perfil().documentos != ModeloDocumento::Pessoa) return;
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBCADASTRO, CMBCLASSE, CMBINDICADORIE}) {
+        w->hide();
+        int linha, coluna, linhas, colunas;
+        gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
+        if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
+            if (rotulo->widget()) rotulo->widget()->hide();
+    }
 }
 
 // ---- Classification -----------------------------------------------------
@@ -820,6 +843,25 @@ void TelaEntidade::CMBCADASTRO_Click() {
         LBLCMZ = QStringLiteral("0");
     } else if (k == QLatin1String("MATRIZ")) {
         LBLIDtRS = idt;
+        LBLCRS_PRI = QStringLiteral("0");
+    } else if (k == QLatin1String("FILIAL") && perfil().matrizFixa > 0) {
+        // Every branch hangs on the one head office and carries its name;
+        // with no head office stored yet the name is typed.
+        LBLIDtRS = idt;
+        if (!perfil().textos.rotuloFilial.isEmpty()) LBLMRAZAO->setText(perfil().textos.rotuloFilial);
+        TELA_CHAMADORA = LBLFORMULARIO;
+        LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
+        MODO_TELA_SALVO = LBLPROCESSO;
+        LBLCMZ = QString::number(perfil().matrizFixa);
+        LBLMATRIZ = banco(QStringLiteral("KORVANDE"))
+                        .escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CMZ = ? ORDER BY CRS").arg(perfil().tabela),
+                                 {perfil().matrizFixa})
+                        .toString();
+        FRAMATRIZ->show();
+        LBLMATRIZV->setText(LBLMATRIZ);
+        LBLCMZV->setText(LBLCMZ);
+        TXTNOMECLIENTE->setText(LBLMATRIZ);
+        TXTNOMECLIENTE->setEnabled(LBLMATRIZ.isEmpty());
         LBLCRS_PRI = QStringLiteral("0");
     } else if (k == QLatin1String("FILIAL")) {
         LBLIDtRS = idt;

@@ -219,6 +219,7 @@ private:
     QCheckBox *caixaIgual(int i) const { return i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL; }
     BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }
     void copiarEmitente();
+    void aplicarModeloDocumento();
     QVector<BlocoCadastro *> m_blocos;
     RegistroEntidade m_registro;
     QString m_caminho;

@@ -6,6 +6,7 @@
 #include "registers/common/cadastro_endereco.h"
 #include "registers/common/registro_entidade.h"
 #include "support/banco_teste.h"
+#include "ui/tela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,6 +99,74 @@ protected:
         t.GRIDDADOS->setRow(1);
         t.GRIDDADOS_Click();
     }
+};
+
+// One column of a stored row and the value it must hold (null: must be null).
+struct ColunaEsperada {
+    const char *coluna;
+    QVariant esperado;
+};
+
+// A member's screen of type T over the shared reference rows: its wiring
+// runs before the database is made, the screen is unloaded after each case.
+template <class T>
+class MembroTeste : public EntidadeTeste {
+protected:
+    using Tela = T;
+    MembroTeste(void (*ligar)(), const char *tabela) : m_ligar(ligar), m_tabela(QString::fromLatin1(tabela)) {}
+    void SetUp() override {
+        m_ligar();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    void TearDown() override {
+        if (Global<Tela>::existe()) Global<Tela>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoTeste::TearDown();
+    }
+    Tela &abrir() {
+        auto &t = tela<Tela>();
+        t.show();
+        return t;
+    }
+    // A column of the row `crs` of the member's table (or of `tabela`).
+    QVariant coluna(const char *col, qint64 crs, const char *tabela = nullptr) {
+        const QString t = tabela ? QString::fromLatin1(tabela) : m_tabela;
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t), {crs});
+    }
+    void conferirLinha(qint64 crs, std::initializer_list<ColunaEsperada> linha) {
+        for (const ColunaEsperada &c : linha) {
+            const QVariant v = coluna(c.coluna, crs);
+            if (c.esperado.isNull()) EXPECT_TRUE(v.isNull()) << c.coluna;
+            else EXPECT_EQ(v.toString(), c.esperado.toString()) << c.coluna;
+        }
+    }
+
+    // One search of the result grid: how it is set up and the keys it must list.
+    struct CasoPesquisa {
+        const char *nome;
+        std::function<void()> preparar;
+        QStringList esperado;
+    };
+    static void criterioOutros(Tela &t, const QString &criterio) {
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, criterio);
+    }
+    static void conferirPesquisas(Tela &t, const QList<CasoPesquisa> &casos) {
+        for (const CasoPesquisa &c : casos) {
+            SCOPED_TRACE(c.nome);
+            c.preparar();
+            QStringList chaves;
+            for (int i = 1; i < t.GRIDDADOS->Rows(); ++i) chaves << t.GRIDDADOS->TextMatrix(i, 0);
+            chaves.sort();
+            EXPECT_EQ(chaves, c.esperado);
+        }
+    }
+
+private:
+    void (*m_ligar)();
+    QString m_tabela;
 };
 
 }  // namespace korv::teste

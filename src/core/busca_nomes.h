@@ -1,0 +1,44 @@
+#pragma once
+// The name index of the register searches on the embedded engine: a
+// trigram full-text table over the folded name columns of a register
+// (letter case and accents dropped as the comparisons drop them), kept
+// current by triggers. A search by any part or by the end of a name asks it
+// for candidates first; the usual LIKE still decides, so the rows and their
+// order are those of the plain search. MariaDB has no such table; there a
+// search by the beginning is told to read the name column's index.
+#include "core/banco.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace korv {
+
+// Progress of a long index build: what is built, rows done, rows in all.
+using ProgressoIndice = std::function<void(const QString &titulo, qint64 feitos, qint64 total)>;
+// Installed by the program to show a progress window (none in tests).
+void definirProgressoIndice(ProgressoIndice f);
+
+// Creates the index of `tabela` (its key CRS) over `colunas` with its
+// triggers, and fills it from the table when it is new or its triggers were
+// missing. Nothing on MariaDB, nor where SQLite lacks the trigram tokenizer.
+void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas);
+
+// The condition " AND <chave> IN (SELECT rowid FROM <index> WHERE ...)"
+// that narrows `padrao` (a LIKE pattern without escape) on `coluna` of
+// `tabela` to the index's candidates, its value appended to `valores`;
+// empty when the index cannot help (another engine, no index for that
+// column, no literal run of three or more characters in the pattern).
+QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,
+                       const QString &padrao, QVariantList &valores);
+
+// Turns the use of the index by the searches off (true by default), for
+// comparing the plain search with the indexed one.
+void usarIndiceTrigrama(bool usar);
+
+// On MariaDB " FORCE INDEX (<index>)" for the index that starts with
+// `coluna` of `tabela` (its optimizer scans the whole table and sorts when
+// a common prefix covers a few percent of it); empty on SQLite, whose
+// planner already reads the index, or when the column has none.
+QString dicaIndiceNome(Conexao &c, const QString &tabela, const QString &coluna);
+
+}  // namespace korv

@@ -1,0 +1,125 @@
+#include "registers/empresa/sis_frmcadastro_empresa.h"
+
+#include "core/entidades.h"
+
+namespace korv {
+
+namespace {
+
+// The delivery and billing addresses check with the main address's texts.
+TextosEndereco textosExtra() {
+    const QString tipo = QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !");
+    return {QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
+            QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"),
+            tipo,
+            tipo,
+            QStringLiteral("!!!!"),
+            QStringLiteral("POR FAVOR INFORMAR O CNPJ"),
+            QString(),  // an invalid CNPJ is refused without a message
+            QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL")};
+}
+
+}  // namespace
+
+const PerfilCadastro &perfilEmpresa() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p;
+        p.tabela = tabelaDaEntidade(10);
+        p.tipoRazao = QStringLiteral("EMPRESA");
+        p.idtRS = 10;
+        p.cfs = 110;
+        p.classeTela = QStringLiteral("SIS_FRMCADASTRO_EMPRESA");
+        p.nomeTela = QStringLiteral("CADASTRO EMPRESA");
+        p.tituloDesenho = QStringLiteral("CADASTRO DA EMPRESA");
+        p.prefixoErro = QStringLiteral("S-0110-");
+        p.substantivo = QStringLiteral("EMPRESA");
+        p.menu = QStringLiteral("MNU_FRMCADEMPRESA");
+        OperacoesCadastro &o = p.operacoes;
+        o.incluir = 25;
+        o.consultar = 38;
+        o.reparar = 51;
+        o.textoIncluir = QStringLiteral("IRS07-CADASTRAR EMPRESA");
+        o.textoManutencao = QStringLiteral("ERS07-MANUTENÇÃO EMPRESA");
+        o.textoConsultar = QStringLiteral("CRS07-CONSULTAR EMPRESA");
+        o.validar = {25, 51};
+        o.inclusao = {25};
+        o.verificarDuplicado = {25, 51};
+        o.participante = {};
+        p.enderecos = ModeloEndereco::PrincipalEntregaFatura;
+        p.extras = {{QStringLiteral("SIS_RS_EMPRESA_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega e Retira"),
+                     QStringLiteral("CHKEND_ENTREGAIGUAL"), QStringLiteral("ENDEREÇO DE ENTREGA IGUAL AO ENDEREÇO PRINCIPAL"),
+                     QStringLiteral("CADASTRO EMPRESA-ENTREGA"), QStringLiteral("ENTREGA"), textosExtra(),
+                     QStringLiteral("GRAVAR_SIS_RS_EMPRESA_ENTREGA"), 66, false},
+                    {QStringLiteral("SIS_RS_EMPRESA_FATURA"), QStringLiteral("CE_F"), QStringLiteral("Faturamento e Cobrança"),
+                     QStringLiteral("CHKEND_FATIGUAL"), QStringLiteral("ENDEREÇO DE FATURAMENTO IGUAL AO ENDEREÇO PRINCIPAL"),
+                     QStringLiteral("CADASTRO EMPRESA-FATURA"), QStringLiteral("FATURA"), textosExtra(),
+                     QStringLiteral("GRAVAR_SIS_RS_EMPRESA_FATURA"), 67, true}};
+        // Every company entered here is a branch of the head office, key 1.
+        p.cadastrosFixos = {QStringLiteral("FILIAL")};
+        p.cadastroNovo = QStringLiteral("FILIAL");
+        p.matrizFixa = 1;
+        p.status.palavra = [](qint16) { return QString(); };
+        p.status.novo = 820;
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO CLIENTE - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "
+            "NOVO CLIENTE NO CADASTRO ");
+        t.abaDados = QStringLiteral("Dados da Empresa");
+        t.abaEndereco = QStringLiteral("Endereço");
+        t.abaInfo = QStringLiteral("Informaçoes");
+        t.abaPrincipal = QStringLiteral("Principal");
+        t.abaRelacionamento = QStringLiteral("Outros");
+        t.quadroDados = QStringLiteral("DADOS DA EMPRESA");
+        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DA EMPRESA");
+        t.quadroStatus = QStringLiteral("STATUS DA EMPRESA");
+        t.quadroOutros = QStringLiteral("OUTROS");
+        t.rotuloClasse = QStringLiteral("CLASSE EMPRESA.:");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DA EMPRESA");
+        t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DA EMPRESA");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA EMPRESA DO CADASTRO ?");
+        t.excluirReinicia = true;
+        t.fechaAposSalvarChamado = false;
+        t.nome = QStringLiteral("É Obrigatório Informar o Nome da EMPRESA !");
+        t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DA EMPRESA !");
+        t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !");
+        t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !");
+        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !");
+        const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
+        p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
+                           salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
+        p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
+                    {{QStringLiteral("INCLUIR"), QStringLiteral("INCLUIR_FILIAL")}, {cancelar, sair, salvar}, {}},
+                    {{QStringLiteral("ALTERAR")}, {sair, salvar, cancelar}, {}},
+                    {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {cancelar, sair}, {}},
+                    {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+        p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
+                   {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
+                   {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
+                   {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
+                   {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
+                   {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("S.CIDADE")}};
+        p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+        // A company keeps no activity, referrer or advertising: those criteria compare nothing.
+        p.criterios = criteriosPadrao();
+        for (CriterioPesquisa &c : p.criterios)
+            if (c.entrada == EntradaCriterio::Lista) c.alvo.clear();
+        p.chamadorCep = QStringLiteral("CADASTRO EMPRESA");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"CMBSEL_Click", 9}, {"CMBSEL_KeyPress", 11}, {"CMBCADASTRO_Click", 22}, {"CMBINDICADORIE_Click", 28},
+            {"CMBINDICADORIE_KeyPress", 29}, {"OPTIE_Click", 43}, {"OPTISENTO_Click", 44},
+            {"TXTETIQUETA_KeyPress", 45}, {"TXTFANTASIA_KeyPress", 46}, {"TXTNOMECLIENTE_KeyPress", 47},
+            {"AJUSTAR_GRIDSELRAZAO", 3, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 4, "CARREGAR_GRIDDADOS"},
+            {"GRAVAR", 65, "GRAVAR_SIS_RS_EMPRESA"}, {"MSKCNPJ_KeyPress", 72}, {"MSKCNPJ_LostFocus", 73},
+            {"TXTIE_KeyPress", 74}, {"TXTIE_LostFocus", 74}, {"BTAJUDA_Click", 100},
+            {"BTCancel_Click", 101, "BtCancelar_Click"}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

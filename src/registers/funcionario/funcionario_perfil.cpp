@@ -1,0 +1,107 @@
+#include "registers/funcionario/sis_frmcadastro_funcionario.h"
+
+#include "core/entidades.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilFuncionario() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p;
+        p.tabela = tabelaDaEntidade(3);
+        p.tipoRazao = QStringLiteral("FUNCIONARIO");
+        p.idtRS = 3;
+        p.cfs = 94;
+        p.classeTela = QStringLiteral("SIS_FRMCADASTRO_FUNCIONARIO");
+        p.nomeTela = QStringLiteral("CADASTRO FUNCIONARIO");
+        p.tituloDesenho = QStringLiteral("RH - CADASTRO DE FUNCIONARIO");
+        p.prefixoErro = QStringLiteral("S-0094-");
+        p.substantivo = QStringLiteral("FUNCIONARIO");
+        p.menu = QStringLiteral("MNU_CADFUNC");
+        OperacoesCadastro &o = p.operacoes;
+        o.incluir = 22;
+        o.consultar = 35;
+        o.reparar = 48;
+        o.desligar = 80;
+        o.textoIncluir = QStringLiteral("IRS04-CADASTRAR FUNCIONARIO");
+        o.textoManutencao = QStringLiteral("ERS04-MANUTENÇÃO FUNCIONARIO");
+        o.textoConsultar = QStringLiteral("CRS04-CONSULTAR FUNCIONARIO");
+        o.validar = {22, 48};
+        o.inclusao = {22};
+        o.verificarDuplicado = {22, 48};
+        o.participante = {};
+        // Persons only, with one address.
+        p.documentos = ModeloDocumento::Pessoa;
+        p.classes = {QStringLiteral("PESSOA FISICA")};
+        p.classeNova = QStringLiteral("PESSOA FISICA");
+        p.cadastrosFixos = {QStringLiteral("RAZAO")};
+        p.enderecos = ModeloEndereco::Principal;
+        p.status.palavra = [](qint16) { return QString(); };
+        p.status.novo = 860;
+        p.status.mantidos = {861};  // an alteration leaves a dismissed employee dismissed
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DE FUNCIONARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO FUNCIONARIO ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");
+        t.abaDados = QStringLiteral("Dados -Documentos");
+        t.abaEndereco = QStringLiteral("Endereço");
+        t.abaInfo = QStringLiteral("Informaçoes");
+        t.abaPrincipal = QStringLiteral("Principal");
+        t.abaRelacionamento = QStringLiteral("Outros");
+        t.quadroDados = QStringLiteral("DADOS DO FUNCIONARIO");
+        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO DO FUNCIONARIO");
+        t.quadroStatus = QStringLiteral("STATUS DO FUNCIONARIO");
+        t.quadroOutros = QStringLiteral("OUTROS");
+        t.rotuloClasse = QStringLiteral("CLASSE.:");
+        t.rotuloNome = QStringLiteral("NOME DO FUNCIONARIO 60 caracteres");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FUNCIONARIO");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FUNCIONARIO DO CADASTRO ?");
+        t.excluirReinicia = true;
+        t.fechaAposSalvarChamado = false;
+        t.nome = QStringLiteral("É Obrigatório Informar o Nome do Cliente !");
+        t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO FUNCIONÁRIO !");
+        t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !");
+        t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO FUNCIONÁRIO !");
+        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FUNCIONÁRIO !");
+        const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
+        p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
+                           salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR"), QStringLiteral("BTDESLIGAR")};
+        p.botoes = {{{QStringLiteral("INCLUIR"), QStringLiteral("ENCERRAR_DESLIGAR")}, {sair, cancelar, salvar}, {}},
+                    {{QStringLiteral("ALTERAR")}, {sair, salvar, cancelar}, {}},
+                    {{QStringLiteral("SEL")}, {sair, cancelar}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}},
+                    {{QStringLiteral("INICIAR"), QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR"),
+                      QStringLiteral("DESLIGAR"), QStringLiteral("EXCLUIR")},
+                     {sair, cancelar}, {}}};
+        p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
+                   {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
+                   {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
+                   {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
+                   {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.FANTASIA")},
+                   {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("S.CIDADE")}};
+        p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+        // The criteria of a person with one address; advertising compares nothing.
+        const QStringList nomes{QStringLiteral("CEP"),           QStringLiteral("CPF"),
+                                QStringLiteral("CODIGO"),        QStringLiteral("ENDEREÇO_RUA"),
+                                QStringLiteral("ENDEREÇO_NR"),   QStringLiteral("ENDEREÇO_COMPL"),
+                                QStringLiteral("FONE"),          QStringLiteral("NOME-RAZAO SOCIAL"),
+                                QStringLiteral("NOME-FANTASIA"), QStringLiteral("NOME-ETIQUETA"),
+                                QStringLiteral("PROPAGANDA"),    QStringLiteral("RG")};
+        for (CriterioPesquisa c : criteriosPadrao()) {
+            if (!nomes.contains(c.nome)) continue;
+            if (c.nome == QLatin1String("PROPAGANDA")) c = {c.nome, EntradaCriterio::Nenhuma, {}, 0, {}, {}, {}, false};
+            p.criterios << c;
+        }
+        p.chamadorCep = QStringLiteral("CADASTRO FUNCIONARIO");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"CMBSEL_Click", 9}, {"CMBSEL_KeyPress", 9}, {"MSKCPF_KeyPress", 41}, {"MSKCPF_LostFocus", 42},
+            {"BTDESLIGAR_Click", 55}, {"GRAVAR", 58, "GRAVAR_SIS_RS_FUNCIONARIO"}, {"MNU_CEP_Click", 70, "MNU_CAD_Click"},
+            {"GRAVAR_SIS_SRS_USUARIO", 71}, {"BTAJUDA_Click", 100, "BTAJUDA_Click "},
+            {"BTCancel_Click", 101, "BTCANCELAR_Click"}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

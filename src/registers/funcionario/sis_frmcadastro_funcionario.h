@@ -1,0 +1,48 @@
+#pragma once
+// The employee register: the legal-entity register of persons only, with one
+// address, the contract page (profession, work card, PIS, admission date,
+// bank data) and the dismissal that ends the employee's system users.
+#include "registers/common/tela_entidade.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilFuncionario();
+
+class SIS_FRMCADASTRO_FUNCIONARIO : public TelaEntidade, public BlocoCadastro {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_FUNCIONARIO();
+
+    // Contract page.
+    QGroupBox *FRACONTRATO;
+    QComboBox *CMBPROFISSAO;
+    QLineEdit *TXTCPROF, *TXTPIS;
+    MaskEdBox *MSKDTADM;
+    MaskEdBox *&MSKNSCIMENTO = MSKNIVER;  // the birth date
+    // Bank data: on the form, never offered.
+    QGroupBox *FRACONTA;
+    QComboBox *CMBBANCO;
+    QLineEdit *TXTAGENCIA, *TXTCONTA;
+    // Dismissal page.
+    QGroupBox *FRADESLIGAMENTO;
+    MaskEdBox *MSKDESLIG;
+    QPushButton *BTDESLIGAR;
+    QString LBLcPROF, LBLOUTROFORM;
+
+    void BTDESLIGAR_Click();
+    void CMBPROFISSAO_Click();
+    // The dismissal checks its date alone and writes its own two tables.
+    void CONSISTE() override;
+    void GRAVAR() override;
+
+    void blocoLimpar() override;
+    void blocoCarregarCombos() override;
+    void blocoMostrarObjetos() override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+
+private:
+    bool desligando() const;
+};
+
+}  // namespace korv

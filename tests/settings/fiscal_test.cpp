@@ -1,0 +1,416 @@
+// The fiscal settings screens: every compact member opened, showing the
+// stored row, edited, saved (its own columns only) and read back; the first
+// save of a missing row; the document-kind check; the loader; the full
+// screen per tax regime with its checks; the openers and the chain.
+#include "modulos_fixture.h"
+#include "core/globais.h"
+#include "platform/tabstrip.h"
+#include "session/painel_formulario.h"
+#include "settings/cadeia_instalacao.h"
+#include "settings/fiscal_telas.h"
+#include "settings/parametros_sistema.h"
+#include "settings/supervisor_painel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::modulos;
+using korv::teste::ModulosTeste;
+
+namespace {
+
+class Fiscal : public ModulosTeste {
+protected:
+    // Picks a listed name, as the user does.
+    static void picar(ModuloConfiguracao &t, const char *combo, const QString &texto) {
+        auto *cb = t.c<QComboBox>(combo);
+        const int i = cb->findText(texto);
+        ASSERT_GE(i, 0) << combo << " " << texto.toStdString();
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+    }
+    QVariant coluna(const char *col) {
+        return valor(u"SELECT %1 FROM CONFDRU_FISCAL WHERE cRSS = ?"_s.arg(QLatin1String(col)), {cRSS});
+    }
+    // A stored row with values in columns no compact member shows.
+    void linhaGuardada() {
+        sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, cRT, ATPROP, NATPJ, MDF, pSN, pISS, pIRS, LOCAL_NFE, tpImp, "
+            "SERIE, CLNF) VALUES (?, 'E', 1, 2, 1, 55, 4.5, 2, 1.25, '/nfe', 1, '7', 'L')",
+            {cRSS});
+    }
+};
+
+// ---- Every compact member ------------------------------------------------------------------
+
+TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
+    struct Caso {
+        const char *classe, *formulario, *titulo, *painel;
+        int cfs;
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCONF_SPED", "CONFIG_SPED", "SPED", "PAINEL DE CONTROLE-SPED", 126},
+        {"SIS_FRMCONF_CSMIDOR_FRTCX", "CONFIG_CSMIDOR_FRTCX", "SPED", "PAINEL DE CONTROLE-CSMIDOR-FRT CXA", 306},
+        {"SIS_FRMCONF_SGI", "CONFIG_SGI", "SPED", "PAINEL DE CONTROLE-SGI", 307},
+        {"SIS_FRMCONF_CSMIDOR_RET", "CONFIG_CSMIDOR_RET", "SPED", "PAINEL DE CONTROLE-CSMIDOR-RETAGUARDA", 547},
+        {"SIS_FRMCONF_GWEBSEFAZ", "CONFIG_WEBSEFAZ", "WEB SEFAZ", "PAINEL DE CONTROLE-GWEB SEFAZ", 308},
+        {"SIS_FRMCONF_CONTAB", "CONFIG_CONTAB", "SPED", "PAINEL DE CONTROLE-CONTAB", 311},
+        {"SIS_FRMCONF_FERRAMENTARIA", "CONFIG_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA",
+         262},
+        {"SIS_FRMCONF_CHAOFABR", "CONFIG_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", 309},
+    };
+    int n = 0;
+    perfisFiscais(&n);
+    ASSERT_EQ(n, int(std::size(casos)));
+    linhaGuardada();
+    int rodada = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.classe);
+        // Each member starts from the same stored row.
+        sql("UPDATE CONFDRU_FISCAL SET ATPROP = 2, NATPJ = 1, MDF = 55");
+        ModuloConfiguracao &t = abrir(c.classe);
+        EXPECT_EQ(TELA_ATUAL, QLatin1String(c.formulario));
+        EXPECT_EQ(t.LBLFORMULARIO, QLatin1String(c.formulario));
+        EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+        EXPECT_EQ(t.LBLCFS, QString::number(c.cfs));
+        EXPECT_EQ(t.windowTitle(), QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        bool achou = false;
+        for (QLabel *l : t.FRADADOS->findChildren<QLabel *>()) achou |= l->text() == QString::fromUtf8(c.painel);
+        EXPECT_TRUE(achou);
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        EXPECT_TRUE(t.BTSAIR->isVisible());
+        for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
+            EXPECT_FALSE(b->isVisible());
+        // The member's own options; only its edit option offers ALTERAR.
+        EXPECT_EQ(t.CMBSEL->count(), 2);
+        escolher(t, opcao(c.cfs, "CONSULTAR"));
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        EXPECT_TRUE(t.BTCancel->isVisible());
+        EXPECT_FALSE(t.c<QComboBox>("CMBATPROP")->isEnabled());
+        // The stored codes shown with their names.
+        EXPECT_EQ(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->currentText(), u"Nota Fiscal Eletrônica-Nfe"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "55");
+        EXPECT_EQ(t.c<QComboBox>("CMBATPROP")->currentText(), u"PRESTADOR DE SERVIÇOS"_s);
+        EXPECT_EQ(t.c<QComboBox>("CMBNATPJ")->currentText(), u"SOCIEDADE EMPRESARIA EM GERAL"_s);
+        EXPECT_EQ(t.c<QComboBox>("CMBPERFIL")->count(), 3);
+        EXPECT_EQ(t.c<QComboBox>("CMBTIPODEATIVIDADE")->count(), 2);
+        EXPECT_EQ(t.LBLREGISTRO->text(), "FIRMA TESTE");
+
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        EXPECT_TRUE(t.BTALTERAR->isVisible());
+        t.BTALTERAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_TRUE(t.c<QComboBox>("CMBATPROP")->isEnabled());
+        picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "4");
+        picar(t, "CMBPERFIL", u"PERFIL B"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), "B");
+        picar(t, "CMBTIPODEATIVIDADE", u"1 – Outros."_s);
+        EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), "1");
+        // Alternate members change the document kind too.
+        if (rodada % 2) picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(contar("CONFDRU_FISCAL"), 1);
+        EXPECT_EQ(coluna("ATPROP").toInt(), 4);
+        EXPECT_EQ(coluna("NATPJ").toInt(), 1);
+        EXPECT_EQ(coluna("MDF").toInt(), rodada % 2 ? 1 : 55);
+        // Columns without a control here are left as they were.
+        EXPECT_EQ(coluna("cRT").toInt(), 1);
+        EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 4.5);
+        EXPECT_EQ(coluna("SERIE").toString(), "7");
+        EXPECT_EQ(coluna("CLNF").toString(), "L");
+        EXPECT_EQ(coluna("LOCAL_NFE").toString(), "/nfe");
+        // APLICAR loaded the row into the global record.
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, rodada % 2 ? u"1"_s : u"55"_s);
+        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pIRS, 1.25);
+
+        // Read back on a new opening.
+        t.BTSAIR_Click();
+        descarregarTelas();
+        ModuloConfiguracao &t2 = abrir(c.classe);
+        escolher(t2, opcao(c.cfs, "CONSULTAR"));
+        EXPECT_EQ(t2.c<QComboBox>("CMBATPROP")->currentText(), u"ATIVIDADE IMOBILIARIA"_s);
+        EXPECT_EQ(t2.c<QLabel>("LBLATPROP")->text(), "4");
+        t2.BTCancel_Click();
+        EXPECT_EQ(t2.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t2.FRADADOS->isVisible());
+        t2.BTSAIR_Click();
+        descarregarTelas();
+        ++rodada;
+    }
+}
+
+TEST_P(Fiscal, CompactoExigeOTipoDeNotaEInsereALinhaNaPrimeiraGravacao) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONF_SPED");
+    escolher(t, opcao(126, "ALTERAR"));
+    // No row: nothing shown.
+    EXPECT_EQ(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->currentText(), "");
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s});
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
+    // A typed kind passes the check; an unknown name gives no code.
+    t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(u"NFe"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(contar("CONFDRU_FISCAL", "cRSS = ? AND SIT_REG = 'E'", {cRSS}), 1);
+    EXPECT_TRUE(coluna("MDF").isNull());
+    // The loader met nulls: the fields take their defaults.
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.CRT, 0);
+}
+
+// ---- The loader ---------------------------------------------------------------------------------
+
+TEST_P(Fiscal, CarregadorLeALinhaDaInstalacao) {
+    CONFIGURACAO_SISTEMA.pSN = 9;
+    CONFIGURACAO_SISTEMA.LOCAL_NFE = "X";
+    // No row leaves the record as it was.
+    ATUALIZAR_CONFDRU_FISCAL();
+    EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, 9);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.LOCAL_NFE, "X");
+    linhaGuardada();
+    // Another installation's row is not read.
+    sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, pSN) VALUES (?, 'E', 99)", {cRSS + 1000});
+    ATUALIZAR_CONFDRU_FISCAL();
+    EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, 4.5);
+    EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pISS, 2);
+    EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pPIS, 0);  // null
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.LOCAL_NFE, "/nfe");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "55");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.tpImp, 1);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.CRT, 1);
+}
+
+// ---- Openers ----------------------------------------------------------------------------------
+
+TEST_P(Fiscal, PainelDoSupervisorAbreAsTelasFiscais) {
+    ligarInstalacao();
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    for (const char *b : {"BTSPED", "BTCSMOFRTCX", "BTSGI", "BTCSMORET", "BTGWSSEFAZ", "BTCONTAB", "BTFERRAMENTARIA",
+                          "BTCHAOFABRICA"})
+        EXPECT_TRUE(s.botao(QLatin1String(b))->isEnabled()) << b;
+    QStringList abertas;
+    dlg->aoAbrir("SIS_FRMCONF_CONTAB", [&](QDialog *d) {
+        abertas << d->objectName();
+        return 0;
+    });
+    s.botao(u"BTCONTAB"_s)->click();
+    descarregarTelas();
+    EXPECT_EQ(abertas, QStringList{u"SIS_FRMCONF_CONTAB"_s});
+}
+
+// ---- In the installation chain ------------------------------------------------------------------
+
+TEST_P(Fiscal, NaCadeiaAvancarVerificaGravaESegueNoFinanceiro) {
+    int avancos = 0;
+    dlg->aoAbrir("SIS_FRMCONF_SGI", [&](QDialog *d) {
+        auto *t = static_cast<ModuloConfiguracao *>(d);
+        EXPECT_FALSE(t->BTAVANCAR->isHidden());
+        dlg->limpar();
+        t->BTAVANCAR_Click();  // no document kind: refused, the page stays
+        EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s});
+        picar(*t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+        t->BTAVANCAR_Click();
+        ++avancos;
+        return 0;
+    });
+    EXPECT_TRUE(CadeiaInstalacao::mostrar(u"SIS_FRMCONF_SGI"_s));
+    EXPECT_EQ(avancos, 1);
+    EXPECT_EQ(coluna("MDF").toInt(), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(Fiscal);
+
+// ---- The full screen --------------------------------------------------------------------------
+
+class FiscalCompleto : public Fiscal {
+protected:
+    ModuloConfiguracao &editar() {
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_FISCAL");
+        escolher(t, opcao(103, "ALTERAR"));
+        t.BTALTERAR_Click();
+        return t;
+    }
+    static void texto(ModuloConfiguracao &t, const char *nome, const QString &v) { t.c<QLineEdit>(nome)->setText(v); }
+    // The first message of APLICAR, empty when it saved.
+    QString aplicar(ModuloConfiguracao &t) {
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        return dlg->textos().value(0);
+    }
+};
+
+TEST_P(FiscalCompleto, CadaRegimeGravaERecarrega) {
+    const QString pasta = QDir::tempPath();
+    for (const char *regime : {"REGIME NORMAL", "SIMPLES NACIONAL"}) {
+        SCOPED_TRACE(regime);
+        const bool normal = qstrcmp(regime, "REGIME NORMAL") == 0;
+        sql("DELETE FROM CONFDRU_FISCAL");
+        ModuloConfiguracao &t = editar();
+        EXPECT_EQ(t.windowTitle(), "FRMCONFFISCAL");
+        // The lists put the NF-e kind with its code.
+        EXPECT_EQ(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->currentText(), u"Nota Fiscal Eletrônica-Nfe"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "55");
+        picar(t, "CMBREGIME_TRIBUTARIO", QString::fromUtf8(regime));
+        EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), normal ? "3" : "1");
+        EXPECT_EQ(t.controles.value("FRAALIQUOTASFAT")->isVisibleTo(&t), normal);
+        EXPECT_EQ(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t), !normal);
+        // The taxations follow the regime.
+        auto *trib = t.c<QComboBox>("CMBTRIBUTACAO");
+        EXPECT_EQ(trib->count(), normal ? 2 : 3);
+        picar(t, "CMBTRIBUTACAO", normal ? u"LUCRO REAL"_s : u"SIMPLES NACIONAL - SERVIÇOS"_s);
+        picar(t, "CMBAMBIENTE", u"2-HOMOLOGAÇÃO"_s);
+        picar(t, "CMBPROCESSOENFe", u"0-EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"_s);
+        picar(t, "CMBFORMATOIMPR", u"1-RETRATO"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLCODFORIMPRESSAO")->text(), "1");
+        texto(t, "TXTVERSAO", u"4.00"_s);
+        texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
+        for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"}) texto(t, p, pasta);
+        texto(t, "TXTSERIENFe", u"12"_s);
+        // The regime's rates are required, in their order.
+        EXPECT_EQ(aplicar(t), normal ? u"FAVOR INFORMAR A ALIQUOTA DO PIS !"_s : u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s);
+        EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
+        if (normal) {
+            texto(t, "TXTALQPIS", u"1,65"_s);
+            EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DA CONTRIBUIÇÃO SOCIAL !"_s);
+            for (const char *c : {"TXTALQCSOCIAL", "TXTALQCONFINS", "TXTALQIRSERV", "TXTALQIRVDA"})
+                texto(t, c, u"2,5"_s);
+        } else {
+            texto(t, "TXTALQSIMPLES", u"6,54"_s);
+        }
+        // A service provider needs the ISS rate, checked last.
+        t.c<QCheckBox>("CheckPRESTSERV")->setChecked(true);
+        EXPECT_FALSE(t.c<QLineEdit>("TXTALIQISS")->isHidden());
+        EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO ISS !"_s);
+        texto(t, "TXTALIQISS", u"5"_s);
+        t.c<QRadioButton>(normal ? "OPTDIGITA" : "OPTLBSIM")->setChecked(true);
+        EXPECT_EQ(aplicar(t), "");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        // The first save inserted the installation's row.
+        EXPECT_EQ(contar("CONFDRU_FISCAL", "cRSS = ? AND SIT_REG = 'E'", {cRSS}), 1);
+        EXPECT_EQ(coluna("cRT").toInt(), normal ? 3 : 1);
+        EXPECT_EQ(coluna("cTF").toInt(), normal ? 6 : 3);
+        EXPECT_EQ(coluna("MDF").toInt(), 55);
+        EXPECT_EQ(coluna("tpAmb").toString(), "2");
+        EXPECT_EQ(coluna("procEmi").toString(), "0");
+        EXPECT_EQ(coluna("SERIE").toString(), "12");
+        EXPECT_EQ(coluna("CLNF").toString(), normal ? "L" : "S");
+        EXPECT_EQ(coluna("LOCAL_NFE").toString(), pasta);
+        EXPECT_DOUBLE_EQ(coluna("pISS").toDouble(), 5);
+        // The other side's rates store 0.
+        EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), normal ? 0 : 6.54);
+        EXPECT_DOUBLE_EQ(coluna("pPIS").toDouble(), normal ? 1.65 : 0);
+        // The loader took the row.
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.CRT, normal ? 3 : 1);
+        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pPIS, normal ? 1.65 : 0);
+        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, normal ? 0 : 6.54);
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.tpImp, 1);
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.LOCAL_NFE, pasta);
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "55");
+        // Shown again as stored.
+        escolher(t, opcao(103, "CONSULTAR"));
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        EXPECT_EQ(t.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), QString::fromUtf8(regime));
+        EXPECT_EQ(t.c<QComboBox>("CMBAMBIENTE")->currentText(), u"2-HOMOLOGAÇÃO"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLCODAMBIENTE")->text(), "2");
+        EXPECT_EQ(t.c<QLineEdit>("TXTALQPIS")->text(), normal ? u"1,65"_s : u"0,00"_s);
+        EXPECT_EQ(t.c<QRadioButton>("OPTLBSIM")->isChecked(), !normal);
+        EXPECT_TRUE(t.c<QRadioButton>("OPTCTRLARFISCAL")->isChecked());
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
+    ModuloConfiguracao &t = editar();
+    auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
+    tipo->setEditText("");
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s);
+    // The NF-e kind asks for its settings, in order.
+    picar(t, "CMBDOCUMENTOFISCAL", u"Nota Fiscal Eletrônica-Nfe"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !"_s);
+    picar(t, "CMBPROCESSOENFe", u"3-EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !"_s);
+    texto(t, "TXTVERSAO", u"4.00"_s);
+    picar(t, "CMBAMBIENTE", u"1-PRODUÇÃO"_s);
+    picar(t, "CMBFORMATOIMPR", u"0-SEM GERAÇÃO DANFE"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O LOCAL ONDE SERA ARMAZENADO O ARQUIVO TXT OU XML  DA NFe !"_s);
+    // A folder that does not exist is refused.
+    for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
+        texto(t, p, QDir::tempPath());
+    texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
+    texto(t, "TXTALQSIMPLES", u"4"_s);
+    // A path keeps its letters as typed.
+    auto *armazena = t.c<QLineEdit>("LBLARMAZENAMENTONFE");
+    armazena->clear();
+    armazena->setFocus();
+    QTest::keyClicks(armazena, "/nao-existe-fiscal");
+    EXPECT_EQ(armazena->text(), "/nao-existe-fiscal");
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
+    EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
+    // Another kind skips the NF-e settings; "MODELO A1" asks for its lines.
+    picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !"_s);
+    texto(t, "TXTNLNFA1", u"30"_s);
+    // A rate that is no number is refused before anything is written.
+    texto(t, "TXTALQSIMPLES", u"4,x"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s);
+    texto(t, "TXTALQSIMPLES", u"4"_s);
+    t.c<QRadioButton>("OPTREGISTRO")->setChecked(true);
+    EXPECT_FALSE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
+    texto(t, "LBLARMAZENAMENTONFE", "");
+    EXPECT_EQ(aplicar(t), "");
+    EXPECT_EQ(coluna("MDF").toInt(), 1);
+    EXPECT_EQ(coluna("NLNFA1").toInt(), 30);
+    EXPECT_EQ(coluna("CLNF").toString(), "N");
+    EXPECT_TRUE(coluna("LOCAL_ARMZNFe").isNull());
+    // The series takes three digits at most.
+    escolher(t, opcao(103, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.c<QRadioButton>("OPTREGISTRO")->isChecked(), true);
+    auto *serie = t.c<QLineEdit>("TXTSERIENFe");
+    serie->clear();
+    serie->setFocus();
+    QTest::keyClicks(serie, "1a2,34");
+    EXPECT_EQ(serie->text(), "123");
+    // Other boxes take letters in upper case.
+    auto *versao = t.c<QLineEdit>("TXTVERSAO");
+    versao->clear();
+    versao->setFocus();
+    QTest::keyClicks(versao, "v4");
+    EXPECT_EQ(versao->text(), "V4");
+}
+
+TEST_P(FiscalCompleto, MenuDeFormulariosEPainelAbremATelaCompleta) {
+    ligarInstalacao();
+    QStringList abertas;
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO_FISCAL", [&](QDialog *d) {
+        abertas << d->objectName();
+        return 0;
+    });
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    EXPECT_TRUE(s.botao(u"BTFISCAL"_s)->isEnabled());
+    s.botao(u"BTFISCAL"_s)->click();
+    descarregarTelas();
+    tela<SIS_FRMFORMULARIO>().clicar(u"BTCONFIG_FISCAL"_s);
+    descarregarTelas();
+    EXPECT_EQ(abertas, (QStringList{u"SIS_FRMCONFIGURACAO_FISCAL"_s, u"SIS_FRMCONFIGURACAO_FISCAL"_s}));
+}
+
+KORV_NOS_DOIS_MOTORES(FiscalCompleto);
+
+}  // namespace
