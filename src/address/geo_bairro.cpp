@@ -25,6 +25,13 @@
 namespace korv {
 
 namespace {
+const char *const AJUDA_INICIO_BAIRRO = "SELECIONE UMA DAS OPÇOES - CADASTRO/CONSULTA/MANUTENÇÃO-SIGA A TELA DE AJUDA";
+const char *const AJUDA_PESQUISA_BAIRRO =
+    "DIGITE O BAIRRO E TECLE ENTER PARA CARREGAR A  GRID COM OS DADOS DO BAIRRO ,LOGO APOS SELECIONE O ITEM DA GRID E "
+    "SIGA O AJUDA";
+}  // namespace
+
+namespace {
 
 const QString INICIAR = QStringLiteral("INICIAR");
 const QString INCLUIR = QStringLiteral("INCLUIR");
@@ -68,6 +75,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.codigos, QStri
     setObjectName(QString::fromLatin1(p.classe));
     setWindowTitle(QStringLiteral("CADASTRO DE BAIRRO"));
     resize(p.tamanho);
+    textosAjuda << QString::fromUtf8(AJUDA_INICIO_BAIRRO) << QString::fromUtf8(AJUDA_PESQUISA_BAIRRO);
     LBLMSGINFO->setText(QString::fromUtf8(p.tituloInfo));
 
     // Record frame.
@@ -308,7 +316,7 @@ void TelaBairro::MOSTRAR_OBJETOS() {
         if (CMBOPCAO) CMBOPCAO->hide();
         if (LBLPROCESSO == INICIAR) {
             FRAINFO->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES - CADASTRO/CONSULTA/MANUTENÇÃO-SIGA A TELA DE AJUDA"));
+            LBLAJUDA->setText(QString::fromUtf8(AJUDA_INICIO_BAIRRO));
             if (m_p.gerencial || avulsa()) {
                 if (!m_p.gerencial) setWindowTitle(QStringLiteral("CADASTRO DO BAIRRO"));
                 CMBSEL->setEnabled(true);
@@ -355,8 +363,7 @@ void TelaBairro::MOSTRAR_OBJETOS() {
                 FRACST_UFCIDADE->show();
             } else if (CMBOPCAO->currentText() == QLatin1String(OPCAO_BAIRRO_REGIAO)) {
                 FRAGRID->show();
-                LBLAJUDA->setText(QStringLiteral("DIGITE O BAIRRO E TECLE ENTER PARA CARREGAR A  GRID COM OS DADOS DO "
-                                                 "BAIRRO ,LOGO APOS SELECIONE O ITEM DA GRID E SIGA O AJUDA"));
+                LBLAJUDA->setText(QString::fromUtf8(AJUDA_PESQUISA_BAIRRO));
                 FRAGRID->TXTPESQUISA->clear();
                 FRAGRID->TXTPESQUISA->setFocus();
             }

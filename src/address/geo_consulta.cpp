@@ -24,6 +24,8 @@ TelaConsultaGeo::TelaConsultaGeo(const PerfilConsultaGeo &p)
     resize(p.tamanho);
     LBLMSGINFO->setText(QString::fromUtf8(p.tituloInfo));
     LBLNOTAINFO->setText(QString::fromUtf8(p.notaInfo));
+    textosAjuda << QString::fromUtf8(p.ajudaInicio);
+    if (p.ajudaPesquisa) textosAjuda << QString::fromUtf8(p.ajudaPesquisa);
 
     // Filters above the search panel.
     auto *filtros = new QHBoxLayout;

@@ -78,6 +78,7 @@ QuadroGeografia::QuadroGeografia(const QHash<QString, CodigoRotina> &codigos, co
     BTAJUDA = botao(QStringLiteral("AJUDA"), "BTAJUDA");
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"));
     BtImp->hide();
+    textosAjuda << QString::fromUtf8(GEO_AJUDA_GRID);
 
     m_corpo = new QVBoxLayout;
     m_corpo->addWidget(FRAOPCAO);
@@ -91,6 +92,44 @@ QuadroGeografia::QuadroGeografia(const QHash<QString, CodigoRotina> &codigos, co
     auto *raiz = new QVBoxLayout(this);
     raiz->addLayout(m_corpo, 1);
     raiz->addLayout(botoes);
+}
+
+void QuadroGeografia::showEvent(QShowEvent *e) {
+    if (!m_medida) {
+        m_medida = true;
+        layout()->activate();
+        int ajuda = 0;
+        for (const QString &t : std::as_const(textosAjuda) + QStringList{LBLAJUDA->text()}) {
+            QLabel medida(t);
+            medida.setFont(LBLAJUDA->font());
+            medida.setWordWrap(true);
+            ajuda = std::max(ajuda, medida.heightForWidth(LBLAJUDA->width()));
+        }
+        LBLAJUDA->setMinimumHeight(ajuda);
+        // Each frame that an operation shows below the operation frame, one
+        // at a time, measured with the window's layout; the window keeps the
+        // largest of those sizes from then on.
+        const QList<QWidget *> quadros{FRAINFO, FRACONSULTAR, FRADADOS};
+        const QList<QWidget *> todos{FRAINFO, FRACONSULTAR, FRADADOS, FRAGRID};
+        QList<bool> escondido;
+        for (QWidget *q : todos) escondido << q->isHidden();
+        FRAGRID->show();
+        QSize maior = size();
+        for (QWidget *q : quadros) {
+            for (QWidget *o : quadros) o->setHidden(o != q);
+            layout()->activate();
+            maior = maior.expandedTo(minimumSize());
+            maior.setHeight(std::max(maior.height(), layout()->totalMinimumHeightForWidth(maior.width())));
+        }
+        for (int i = 0; i < todos.size(); ++i) todos[i]->setHidden(escondido[i]);
+        layout()->activate();
+        resize(maior);
+        // From now on the frames share that room; the layout no longer
+        // grows the window on its own.
+        setMinimumSize(maior);
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    }
+    Tela::showEvent(e);
 }
 
 void QuadroGeografia::LBLMNOMEPRODUTO_Click() { rotina(QStringLiteral("LBLMNOMEPRODUTO_Click"), [&] { FRAGRID->alternarModo(); }); }

@@ -99,9 +99,18 @@ protected:
 
     QVBoxLayout *m_corpo;  // the screen's frames, top to bottom
 
+    // At its first showing the window takes the room of its largest frame,
+    // so that no search or record shown later grows it and moves its
+    // buttons.
+    void showEvent(QShowEvent *e) override;
+    // Every text the help label shows, one at a time: the label keeps the
+    // height of the longest, so a new help text does not move the controls.
+    QStringList textosAjuda;
+
 private:
     void GRAVAR_IMPRSIS();
     QHash<QString, CodigoRotina> m_codigos;
+    bool m_medida = false;
 };
 
 }  // namespace korv

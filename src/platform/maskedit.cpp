@@ -1,5 +1,7 @@
 #include "platform/maskedit.h"
 
+#include <QMouseEvent>
+
 namespace korv {
 
 namespace {
@@ -69,6 +71,20 @@ QString MaskEdBox::ClipText() const {
     for (int i = 0; i < m_mask.size() && i < shown.size(); ++i)
         if (ehPosicao(m_mask[i]) && shown[i] != m_prompt) r += shown[i];
     return r;
+}
+
+int MaskEdBox::primeiraPosicaoLivre() const {
+    const QString shown = Text();
+    for (int i = 0; i < m_mask.size() && i < shown.size(); ++i)
+        if (ehPosicao(m_mask[i]) && shown[i] == m_prompt) return i;
+    return static_cast<int>(shown.size());
+}
+
+void MaskEdBox::mousePressEvent(QMouseEvent *e) {
+    QLineEdit::mousePressEvent(e);
+    if (m_mask.isEmpty() || e->button() != Qt::LeftButton || hasSelectedText()) return;
+    const int livre = primeiraPosicaoLivre();
+    if (cursorPosition() > livre) setCursorPosition(livre);
 }
 
 QString MaskEdBox::textoVazio() const {

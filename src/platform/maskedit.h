@@ -25,6 +25,14 @@ public:
     QString ClipText() const;
     // The text of the wholly empty box, e.g. "__/__/____".
     QString textoVazio() const;
+    // Position of the first prompt left in the mask (the text's length when
+    // every position is filled).
+    int primeiraPosicaoLivre() const;
+
+protected:
+    // A click past the typed characters puts the cursor on the first
+    // unfilled position, so what is typed next lands in the mask.
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     QString m_mask;

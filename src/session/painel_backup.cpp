@@ -28,7 +28,7 @@ SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     FRAOPCAO->setFrameShape(QFrame::Box);
     posicionar(FRAOPCAO, 120, 1080, 8760, 1335);
-    new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
+    auto *selecione = new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
     posicionar(LBLSELECAO_, 120, 240, 4500, 315);
@@ -38,6 +38,7 @@ SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
     posicionar(LBLAJUDA, 4740, 240, 3900, 1005);
+    painel::legendaNoQuadro(FRAOPCAO, selecione);
 
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));

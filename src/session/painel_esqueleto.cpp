@@ -84,7 +84,6 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
     negrito.setBold(true);
     negrito.setPointSizeF(9.75);
     selecione->setFont(negrito);
-    selecione->move(tw(120), 0);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
     negrito.setPointSizeF(8.25);
@@ -100,6 +99,7 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
     posicionar(LBLAJUDA, 5880, 240, 5895, 1005);
+    painel::legendaNoQuadro(FRAOPCAO, selecione);
 
     FRADADOS = new QFrame(this);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));

@@ -40,6 +40,11 @@ PainelPesquisa::PainelPesquisa(const QString &rotuloModo, bool enterPrimeiro, QW
     CMBORDENAR->setEditable(true);
     LBLITG = new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), this);
     LBLITG->setObjectName(QStringLiteral("LBLITG"));
+    // The count keeps its line while hidden: a search that shows it does
+    // not push the controls below it.
+    QSizePolicy contagem = LBLITG->sizePolicy();
+    contagem.setRetainSizeWhenHidden(true);
+    LBLITG->setSizePolicy(contagem);
     LBLITG->hide();
 
     auto *g = new QGridLayout(this);

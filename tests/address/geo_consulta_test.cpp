@@ -354,6 +354,29 @@ TEST_P(GeoConsulta, ImpressaoGuardaAListaDeCadaUsuario) {
     EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 8"_s), 1);
 }
 
+// The buttons keep their place through a search and a record shown: the
+// window holds its size whatever frame the operation shows.
+TEST_P(GeoConsulta, BotoesNaoSeMovemNaPesquisaENaExibicao) {
+    auto &t = tela<SIS_SUBFRMCADASTRO_PAIS>();
+    t.show();
+    auto lugar = [](QWidget *w) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    };
+    const QRect sair = lugar(t.BTSAIR);
+    const QSize janela = t.size();
+    escolher(t.CMBSEL, u"CCP00-CONSULTAR PAIS"_s);
+    EXPECT_EQ(lugar(t.BTSAIR), sair);
+    pesquisar(t, u"bras"_s);
+    EXPECT_EQ(lugar(t.BTSAIR), sair);
+    clicarLinha(t, 1);
+    ASSERT_FALSE(t.FRADADOS->isHidden());
+    EXPECT_EQ(lugar(t.BTSAIR), sair);
+    EXPECT_EQ(t.size(), janela);
+    t.BTCancel_Click();
+    EXPECT_EQ(lugar(t.BTSAIR), sair);
+}
+
 KORV_NOS_DOIS_MOTORES(GeoConsulta);
 
 }  // namespace

@@ -37,6 +37,39 @@ TEST(MaskEdBox, TextoGuardaOsCaracteresDeAviso) {
     }
 }
 
+// A click past the typed characters (or in an empty box) leaves the cursor
+// on the first unfilled position, so digits typed next are kept; a click
+// inside the typed characters keeps its place.
+TEST(MaskEdBox, CliqueAlemDoTextoVaiAPrimeiraPosicaoLivre) {
+    struct Caso {
+        const char *mascara, *antes, *depois, *texto;
+        int livre;
+    };
+    const Caso casos[] = {
+        {"AA.AAA.AAA/AAAA-##", "", "1122", "11.22_.___/____-__", 0},
+        {"#####-###", "013", "10", "01310-___", 3},
+        {"##/##/####", "1712", "2026", "17/12/2026", 6},
+    };
+    for (const auto &c : casos) {
+        MaskEdBox m;
+        m.setMask(c.mascara);
+        m.resize(400, 24);
+        m.show();
+        QTest::keyClicks(&m, c.antes);
+        QTest::mouseClick(&m, Qt::LeftButton, {}, QPoint(m.width() - 4, m.height() / 2));
+        EXPECT_EQ(m.cursorPosition(), c.livre) << c.mascara;
+        QTest::keyClicks(&m, c.depois);
+        EXPECT_EQ(m.Text(), QString::fromLatin1(c.texto)) << c.mascara;
+    }
+    MaskEdBox m;
+    m.setMask(QStringLiteral("#####-###"));
+    m.resize(400, 24);
+    m.show();
+    QTest::keyClicks(&m, QStringLiteral("01310100"));
+    QTest::mouseClick(&m, Qt::LeftButton, {}, QPoint(3, m.height() / 2));
+    EXPECT_EQ(m.cursorPosition(), 0);
+}
+
 TEST(FlexGrid, MatrizLarguraEMuitasLinhas) {
     FlexGrid g;
     g.setCols(3);

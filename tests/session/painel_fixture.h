@@ -7,6 +7,7 @@
 #include "platform/sistema.h"
 #include "platform/sntp.h"
 #include "session/acesso_rotinas.h"
+#include "session/login_abertura_senha.h"
 #include "session/painel_abertura.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
@@ -23,6 +24,8 @@ protected:
         BancoTeste::SetUp();
         if (IsSkipped()) return;
         reiniciarGlobais();
+        // A login of an earlier test hands over nothing to this panel.
+        entregaLogin().reset();
         setNomeComputador(QStringLiteral("PC-PAINEL"));
         agora = QDateTime(QDate(2026, 3, 17), QTime(14, 5, 33));
         setRelogioPainel([this] { return agora; });

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +92,27 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     // The user-settings screen carries a frame on each tab.
     EXPECT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
+}
+
+// The "SELECIONE" caption of the boxed operation frame stands inside the
+// border and over no other control of the frame.
+TEST_P(PainelTelas, LegendaDoQuadroDentroDaBorda) {
+    auto confere = [](QFrame *quadro, const char *tela) {
+        QLabel *legenda = nullptr;
+        for (QLabel *l : quadro->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->text() == QLatin1String("SELECIONE")) legenda = l;
+        ASSERT_NE(legenda, nullptr) << tela;
+        const QRect dentro = quadro->contentsRect();
+        EXPECT_TRUE(dentro.contains(legenda->geometry())) << tela;
+        EXPECT_GE(legenda->height(), legenda->sizeHint().height()) << tela;
+        for (QWidget *w : quadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (w == legenda) continue;
+            EXPECT_FALSE(w->geometry().intersects(legenda->geometry())) << tela << " " << qPrintable(w->objectName());
+            EXPECT_TRUE(dentro.contains(w->geometry())) << tela << " " << qPrintable(w->objectName());
+        }
+    };
+    confere(tela<SIS_FRMBKPSISTEMA>().FRAOPCAO, "backup");
+    confere(tela<SIS_FRMGERENCIADOR_SIS>().FRAOPCAO, "gerenciador");
 }
 
 TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {

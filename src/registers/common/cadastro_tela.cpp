@@ -46,6 +46,9 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     LBLSELECAOVISIVEL->setStyleSheet(QStringLiteral("background-color: #c0ffc0"));
     esq->addWidget(LBLSELECAOVISIVEL);
     esq->addWidget(CMBSEL);
+    // The caption and the operation combo keep their place at the frame's
+    // top whatever the help text beside them needs.
+    esq->addStretch(1);
     ho->addLayout(esq);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));

@@ -231,7 +231,9 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     TXTOBSERVACAO = new QPlainTextEdit(FRADADOS);
     TXTOBSERVACAO->setObjectName(QStringLiteral("TXTOBSERVACAO"));
     manterComoDigitado(TXTOBSERVACAO);
-    gd->addWidget(TXTOBSERVACAO, linha++, 0, 1, 4);
+    // The observation box carries its caption, as every other box of the frame.
+    gd->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO .:"), FRADADOS), linha, 0, Qt::AlignTop);
+    gd->addWidget(TXTOBSERVACAO, linha++, 1, 1, 3);
     auto *ajudaDados = new QLabel(p.ajudaDados, FRADADOS);
     ajudaDados->setWordWrap(true);
     gd->addWidget(ajudaDados, linha++, 0, 1, 4);

@@ -374,6 +374,21 @@ TEST_P(Cliente, AbertoPorOutraTelaFechaAposSalvar) {
     EXPECT_EQ(TELA_PRONTA, "SIM");
 }
 
+// Where a control stands in its window once the pending layouts have run.
+QRect lugarNaJanela(QWidget *w) {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return {w->mapTo(w->window(), QPoint(0, 0)), w->size()};
+}
+// The operation combo stays where it stood when an operation hides the help
+// text beside it.
+TEST_P(Cliente, ComboDaOperacaoNaoSeMoveAoEscolherInclusao) {
+    auto &t = abrir();
+    const QRect antes = lugarNaJanela(t.CMBSEL);
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    ASSERT_TRUE(t.TABGERAL->isVisible());
+    EXPECT_EQ(lugarNaJanela(t.CMBSEL).topLeft(), antes.topLeft());
+}
+
 KORV_NOS_DOIS_MOTORES(Cliente);
 
 }  // namespace

@@ -16,6 +16,7 @@ class SeletorFilial : public BancoTeste {
 protected:
     void SetUp() override {
         BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // Head office 20 with a live branch, a deleted one, and a branch of
         // another head office; a supplier head office with its branch.
         const QString c = "INSERT INTO sis_rs_cliente (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "

@@ -4,6 +4,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -191,6 +192,46 @@ TEST_P(Telefones, TelefonesDeUmContatoENomeDesconhecido) {
     EXPECT_FALSE(Global<SIS_SUBFRMCADASTRO_IDFONE>::existe());
     EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 3 AND IDtRS = 19"), 1);
     EXPECT_EQ(contato.fones + outro.fones, 1);
+}
+
+// Every help text of the phone and channel screens shows whole: a wrapped
+// text gets the height its lines need at the width it was given.
+TEST_P(Telefones, TextosDeAjudaInteiros) {
+    RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
+    const auto dono = DonoSubcadastro::entidade("10", "44", "EMPRESA X");
+    auto confere = [](QWidget &t, const char *tela) {
+        t.show();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        int vistos = 0;
+        for (QLabel *l : t.findChildren<QLabel *>()) {
+            if (!l->wordWrap() || l->text().isEmpty() || !l->isVisibleTo(&t)) continue;
+            ++vistos;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << tela << ": " << l->text().toStdString();
+        }
+        EXPECT_GT(vistos, 0) << tela;
+        // The observation box has its caption.
+        bool legenda = false;
+        for (QLabel *l : t.findChildren<QLabel *>()) legenda |= l->text() == u"OBSERVAÇÃO .:"_s && l->isVisibleTo(&t);
+        EXPECT_TRUE(legenda) << tela;
+    };
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE",
+                                       [&](SIS_SUBFRMCADASTRO_IDFONE &t) { confere(t, "fone"); });
+    abrirTelefones(u"CADASTRO EMPRESA"_s, dono, u"IRS96-CADASTRAR IDFONE"_s, "INCLUIR");
+    descarregarPendentes();
+    // Opened on the list, then an include asked for: the data frame takes
+    // the place of the list in a window sized for the list.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.show();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        t.BTINCLUIR->click();
+        confere(t, "fone-lista");
+    });
+    abrirTelefones(u"CADASTRO EMPRESA"_s, dono, u"ERS96-MANUTENÇÃO IDFONE"_s, "ALTERAR");
+    descarregarPendentes();
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM",
+                                      [&](SIS_SUBFRMCADASTRO_IDCOM &t) { confere(t, "canal"); });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono, u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
+    descarregarPendentes();
 }
 
 TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
