@@ -8,29 +8,15 @@
 namespace korv {
 
 void AJUSTAR_GRIDFLUXO_TRABALHO(FlexGrid *g) {
-    g->setCols(1);
-    g->setRows(1);
-    g->setCols(8);
-    g->setRow(0);
-    g->setCol(0);
-    struct Coluna {
-        const char16_t *titulo;
-        int largura;
-        Alinhamento al;
-    };
-    const Coluna colunas[] = {{u"NR FLUXO", 1000, Alinhamento::Esquerda},
-                              {u"CTRL", 1000, Alinhamento::Esquerda},
-                              {u"NR_CTRL", 1200, Alinhamento::Esquerda},
-                              {u"COMENTARIO", 5000, Alinhamento::Esquerda},
-                              {u"STATUS", 4000, Alinhamento::Centro},
-                              {u"PSE-PROCESSO KORVANDE A EXECUTAR", 5000, Alinhamento::Esquerda},
-                              {u"DADOS DA EMISSÃO ", 4000, Alinhamento::Esquerda},
-                              {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
-    for (int c = 0; c < 8; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf16(colunas[c].titulo));
-        g->setColWidth(c, colunas[c].largura);
-        g->setColAlignment(c, colunas[c].al);
-    }
+    g->definirColunas({
+        {u"NR FLUXO", 1000, Alinhamento::Esquerda},
+        {u"CTRL", 1000, Alinhamento::Esquerda},
+        {u"NR_CTRL", 1200, Alinhamento::Esquerda},
+        {u"COMENTARIO", 5000, Alinhamento::Esquerda},
+        {u"STATUS", 4000, Alinhamento::Centro},
+        {u"PSE-PROCESSO KORVANDE A EXECUTAR", 5000, Alinhamento::Esquerda},
+        {u"DADOS DA EMISSÃO ", 4000, Alinhamento::Esquerda},
+        {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}});
 }
 
 void CARREGAR_GRIDFLUXO_TRABALHO(FlexGrid *g, int de, int ate) {

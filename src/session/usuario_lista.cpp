@@ -40,28 +40,13 @@ QString sqlVisaoUsuario(const QString &condicao, const QString &ordem) {
 }
 
 void AJUSTAR_GRIDUSUARIO(FlexGrid *g) {
-    g->Clear();
-    g->setCols(1);
-    g->setRows(1);
-    g->setCols(6);
-    g->setRow(0);
-    g->setCol(0);
-    struct Coluna {
-        const char16_t *titulo;
-        int largura;
-        Alinhamento al;
-    };
-    const Coluna colunas[] = {{u"CODIGO", 1200, Alinhamento::Centro},
-                              {u"NOME DO USUARIO", 4000, Alinhamento::Esquerda},
-                              {u"TIPO DE RAZAO", 2000, Alinhamento::Esquerda},
-                              {u"RAZÃO SOCIAL", 4000, Alinhamento::Esquerda},
-                              {u"DATA/HORA CADASTRO", 2000, Alinhamento::Esquerda},
-                              {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
-    for (int c = 0; c < 6; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf16(colunas[c].titulo));
-        g->setColWidth(c, colunas[c].largura);
-        g->setColAlignment(c, colunas[c].al);
-    }
+    g->definirColunas({
+        {u"CODIGO", 1200, Alinhamento::Centro},
+        {u"NOME DO USUARIO", 4000, Alinhamento::Esquerda},
+        {u"TIPO DE RAZAO", 2000, Alinhamento::Esquerda},
+        {u"RAZÃO SOCIAL", 4000, Alinhamento::Esquerda},
+        {u"DATA/HORA CADASTRO", 2000, Alinhamento::Esquerda},
+        {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}});
 }
 
 int preencherGridUsuario(FlexGrid *g, Conexao &c, const QString &sql, const QVariantList &valores) {
