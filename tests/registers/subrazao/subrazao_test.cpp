@@ -3,6 +3,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "registers/common/apoio_teste.h"
+#include "registers/common/filial_seletor.h"
 #include "registers/subrazao/cadastro_parceiro.h"
 #include "registers/subrazao/ligar.h"
 #include "registers/subrazao/papeis.h"
@@ -37,6 +38,10 @@ protected:
         maria = db().ultimoId();
     }
     void TearDown() override {
+        Global<SIS_FRMCADASTRO_SUBRAZAO>::descarregar();
+        Global<SIS_FRMCADASTRO_PARCEIRO>::descarregar();
+        Global<SIS_FRMCADASTRO_ORGAORESTRICAO>::descarregar();
+        Global<SIS_SUBFRMFILIAL>::descarregar();
         descarregarPendentes();
         BancoTeste::TearDown();
     }
@@ -331,5 +336,260 @@ TEST_P(Subrazao, PapelDeSupervisorSoPeloSupervisor) {
 }
 
 KORV_NOS_DOIS_MOTORES(Subrazao);
+
+// The partner register and the agency register: one screen, two profiles.
+class Parceiro : public Subrazao {
+protected:
+    template <class T>
+    void operacao(T &t, const QString &texto) {
+        escolher(t.CMBSEL, texto);
+        t.CMBSEL_Click();
+    }
+    // Lists with the order combo (any search text) and picks the row of the key.
+    template <class T>
+    void escolherLinha(T &t, const QString &op, const QString &chave) {
+        operacao(t, op);
+        ASSERT_EQ(t.LBLPROCESSO, "INFORMAR");
+        escolher(t.FRAGRID->CMBORDENAR, "CODIGO");
+        t.CMBORDENAR_Click();
+        clicarLinha(t.GRIDDADOS, chave);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    }
+    template <class T>
+    QStringList listados(T &t, const QString &op) {
+        operacao(t, op);
+        t.CMBORDENAR_Click();
+        QStringList r;
+        for (int i = 1; i < t.GRIDDADOS->Rows(); ++i) r << t.GRIDDADOS->TextMatrix(i, 1);
+        t.BTCANCELAR_Click();
+        return r;
+    }
+};
+
+TEST_P(Parceiro, IncluiBloqueiaLiberaEExcluiParceiro) {
+    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA ALFA LTDA', 1, 1, 'E')");
+    const qint64 alfa = db().ultimoId();
+    sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES ('BETA MATRIZ SA', 4, 3, 0, 'E')");
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE PARCEIRO");
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO PARCEIRO");
+    EXPECT_EQ(t.CMBSEL->count(), 5);
+    EXPECT_TRUE(t.BTCANCELAR->isHidden());
+
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLCODIGO->text(), "NOVO");
+    EXPECT_TRUE(t.BtSalvar->isHidden());  // until the name changes
+    QTest::keyClicks(t.TXTNOME, "parceiro alfa");
+    EXPECT_EQ(t.TXTNOME->text(), "PARCEIRO ALFA");
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    QTest::keyClicks(t.TXTSITE, "www,alfa");
+    EXPECT_EQ(t.TXTSITE->text(), "WWWALFA");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    EXPECT_EQ(t.LBLIDtRS, "1");
+    escolher(t.CMBRAZAOSOCIAL, "LOJA ALFA LTDA");
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(t.LBLCRS, QString::number(alfa));
+    EXPECT_FALSE(t.FRAMOSTRARRS->isHidden());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isHidden());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
+    t.BtSalvar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    ASSERT_EQ(contar("SIS_SRS_PARCEIRO",
+                     "NOME_PARCEIRO = 'PARCEIRO ALFA' AND CRS = ? AND IDtRS = 1 AND FONE = '____-____' AND "
+                     "SITE = 'WWWALFA' AND EMAIL IS NULL AND CONTATO IS NULL AND SPS = 864 AND SIT_REG = 'E' AND "
+                     "CUS = ? AND DT_EM = '2026-12-17' AND NOME IS NULL",
+                     {alfa, operador}),
+              1);
+    const QString chave = valor("SELECT cPARCER FROM SIS_SRS_PARCEIRO").toString();
+
+    // The same client again: refused. A head office opens the branch selector.
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    t.TXTNOME->setText("OUTRO");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "LOJA ALFA LTDA");
+    t.CMBRAZAOSOCIAL_Click();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"JA EXISTE CADASTRO DESTE PARCEIRO"});
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO"), 1);
+    t.LBLRAZAOSOCIAL_Click();
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    escolher(t.CMBTIPORAZAO, "FORNECEDOR");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "BETA MATRIZ SA");
+    dlg->limpar();
+    t.CMBRAZAOSOCIAL_Click();
+    ASSERT_FALSE(dlg->registros.isEmpty());
+    EXPECT_EQ(dlg->registros.last().tipo, "modal");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "BETA MATRIZ SA");  // the choice stands
+    EXPECT_EQ(t.LBLIDtRS, "4");
+    t.BTCANCELAR_Click();
+
+    // A role row of the partner table (status 868) is not a listed partner.
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME, IDtRS, cRS, SPS, SIT_REG) VALUES ('SOCIO', 3, ?, 868, 'E')", {joao});
+
+    // Grid columns of the listed partner.
+    operacao(t, "PAR02-CONSULTAR PARCEIRO");
+    t.CMBORDENAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "CLIENTE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "LOJA ALFA LTDA");
+    EXPECT_TRUE(t.GRIDDADOS->TextMatrix(1, 4).startsWith("17/12/2026-")) << t.GRIDDADOS->TextMatrix(1, 4).toStdString();
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "PARCEIRO ATIVO");
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLSTATUS->text(), "PARCEIRO ATIVO");
+    EXPECT_FALSE(t.FRAOPCAO->isEnabled());
+    for (QPushButton *b : {t.BTALTERAR, t.BtExcluir, t.BTBLOQUEAR, t.BTLIBERAR, t.BtSalvar}) EXPECT_TRUE(b->isHidden());
+    t.BTCANCELAR_Click();
+
+    // Block: it leaves every list but the release one; release brings it back.
+    escolherLinha(t, "PAR04-BLOQUEAR PARCEIRO", chave);
+    EXPECT_FALSE(t.BTBLOQUEAR->isHidden());
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SPS = 865", {chave}), 1);
+    EXPECT_TRUE(listados(t, "PAR02-CONSULTAR PARCEIRO").isEmpty());
+    EXPECT_EQ(listados(t, "PAR05-LIBERAR PARCEIRO"), QStringList{"PARCEIRO ALFA"});
+    escolherLinha(t, "PAR05-LIBERAR PARCEIRO", chave);
+    EXPECT_FALSE(t.BTLIBERAR->isHidden());
+    t.BTLIBERAR_Click();
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SPS = 864", {chave}), 1);
+    EXPECT_EQ(listados(t, "PAR02-CONSULTAR PARCEIRO"), QStringList{"PARCEIRO ALFA"});
+
+    // Maintenance: the entity stays, emptied boxes write null.
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", chave);
+    t.BTALTERAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
+    t.TXTSITE->clear();
+    t.TXTCONTATOPRINCIPAL->setText("CARLOS");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO",
+                     "cPARCER = ? AND SITE IS NULL AND CONTATO = 'CARLOS' AND CRS = ? AND SPS = 864 AND CUS = ?",
+                     {chave, alfa, operador}),
+              1);
+
+    // Delete: No writes nothing; either answer goes back to the start.
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", chave);
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir_Click();
+    EXPECT_EQ(dlg->ultima()->texto, "Deseja Realmente Excluir esse cliente ?");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SIT_REG = 'E'", {chave}), 1);
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", chave);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SIT_REG = 'X'", {chave}), 1);
+    EXPECT_TRUE(listados(t, "PAR02-CONSULTAR PARCEIRO").isEmpty());
+}
+
+TEST_P(Parceiro, EmailConferidoAoSairDaCaixa) {
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, EMAIL, SPS, SIT_REG) VALUES ('VELHO', 'X@KORV.COM', 864, 'X')");
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, EMAIL, SPS, SIT_REG) VALUES ('GAMA', 'G@KORV.COM', 864, 'E')");
+    const QString gama = QString::number(db().ultimoId());
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    struct Caso {
+        const char *email, *fica;
+        bool aviso;
+    };
+    for (const Caso &c : {Caso{"A@B.C", "", false}, Caso{"SEM.ARROBA.COM", "", false},
+                          Caso{"X@KORV.COM", "X@KORV.COM", true}, Caso{"NOVO@KORV.COM", "NOVO@KORV.COM", false}}) {
+        dlg->limpar();
+        t.TXTEMAIL->setText(QString::fromLatin1(c.email));
+        t.TXTEMAIL_LostFocus();
+        EXPECT_EQ(t.TXTEMAIL->text(), QString::fromLatin1(c.fica)) << c.email;
+        EXPECT_EQ(dlg->textos().size(), c.aviso ? 1 : 0) << c.email;
+    }
+    t.TXTEMAIL->setText("X@KORV.COM");
+    dlg->limpar();
+    t.TXTEMAIL_LostFocus();
+    EXPECT_EQ(dlg->textos(), QStringList{"O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO PARCEIRO"});
+    t.BTCANCELAR_Click();
+    // Its own address does not count while it is altered.
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", gama);
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.TXTEMAIL_LostFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.TXTEMAIL->text(), "G@KORV.COM");
+}
+
+TEST_P(Parceiro, OrgaoDeRestricaoPelasOperacoes) {
+    auto &t = tela<SIS_FRMCADASTRO_ORGAORESTRICAO>();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE ORGAO RESTRICAO");
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO ORGAORESTRICAO");
+    EXPECT_EQ(t.FRARAZAOSOCIAL, nullptr);  // no legal entity
+    operacao(t, "ORG01-CADASTRAR ORGAO RESTRICAO");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.TXTNOME->setText("X");
+    t.TXTNOME->clear();
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"POR FAVOR INFORME O NOME DO ORGAORESTRICAO!"});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO ORGAORESTRICAO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    for (const char *nome : {"SERASA", "BOA VISTA"}) {
+        operacao(t, "ORG01-CADASTRAR ORGAO RESTRICAO");
+        t.TXTNOME->setText(QString::fromLatin1(nome));
+        t.BtSalvar_Click();
+    }
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "FONE = '____-____' AND SITE IS NULL AND EMAIL IS NULL AND "
+                                               "CONTATO IS NULL AND SPS = 866 AND SIT_REG = 'E' AND DT_EM = '2026-12-17'"),
+              2);
+    const QString serasa = valor("SELECT cORGR FROM SIS_SRS_ORGAORESTRICAO WHERE NOME_ORGAO = 'SERASA'").toString();
+
+    // Order by name and by key; a search text with the match options.
+    operacao(t, "ORG02-CONSULTAR ORGAO RESTRICAO");
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 4);
+    t.CMBORDENAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "BOA VISTA");
+    escolher(t.FRAGRID->CMBORDENAR, "CODIGO");
+    t.CMBORDENAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "SERASA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "ORGAO RESTRICAO LIBERADO");
+    t.FRAGRID->OPTCOMECA->setChecked(true);
+    t.FRAGRID->TXTPESQUISA->setText("VISTA");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    t.FRAGRID->OPTFIM->setChecked(true);
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.BTCANCELAR_Click();
+
+    // Maintenance, block, release, delete.
+    escolherLinha(t, "ORG03-MANUTENÇÃO ORGAO RESTRICAO", serasa);
+    t.BTALTERAR_Click();
+    t.TXTSITE->setText("SERASA.COM");
+    t.MSKTELEFONE->setMaskText("3003-0001");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SITE = 'SERASA.COM' AND FONE = '3003-0001' AND SPS = 866",
+                     {serasa}),
+              1);
+    // After Cancel the phone box keeps the last phone.
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3003-0001");
+    escolherLinha(t, "ORG04-BLOQUEAR ORGAO RESTRICAO", serasa);
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(listados(t, "ORG05-LIBERAR ORGAO RESTRICAO"), QStringList{"SERASA"});
+    EXPECT_EQ(listados(t, "ORG02-CONSULTAR ORGAO RESTRICAO"), QStringList{"BOA VISTA"});
+    escolherLinha(t, "ORG05-LIBERAR ORGAO RESTRICAO", serasa);
+    t.BTLIBERAR_Click();
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SPS = 866", {serasa}), 1);
+    escolherLinha(t, "ORG03-MANUTENÇÃO ORGAO RESTRICAO", serasa);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SIT_REG = 'X' AND SPS = 866", {serasa}), 1);
+    EXPECT_EQ(listados(t, "ORG02-CONSULTAR ORGAO RESTRICAO"), QStringList{"BOA VISTA"});
+}
+
+KORV_NOS_DOIS_MOTORES(Parceiro);
 
 }  // namespace
