@@ -2,9 +2,11 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "registers/common/receptores.h"
 #include "session/acesso_supervisor.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QPushButton>
 #include <QTime>
 
@@ -62,6 +64,21 @@ std::optional<EntidadeEscolhida> lerEntidade(const QString &tipo, const QString 
     rs.Close();
     FECHAR_CONEXAO();
     return r;
+}
+
+bool tomarEntidade(const QString &tipo, const QString &nome, const RotulosEntidade &r, const QString &tela,
+                   const QString &modo) {
+    const auto e = lerEntidade(tipo, nome);
+    if (e) {
+        r.crs = e->crs;
+        r.idtrs = e->idtrs;
+        r.idcrs = e->idcrs;
+        if (!e->cmz.isEmpty()) r.cmz = e->cmz;
+        r.matriz = e->razao;
+        r.razao->setText(e->razao);
+    }
+    if (e && r.idcrs == QLatin1String("3")) abrirSeletorFilial(tela, modo, MatrizFilial{});
+    return e.has_value();
 }
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica) {

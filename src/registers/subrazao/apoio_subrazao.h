@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -29,6 +30,18 @@ struct EntidadeEscolhida {
 std::optional<EntidadeEscolhida> lerEntidade(const QString &tipo, const QString &nome);
 // Whether the type text names an entity table.
 bool tipoComTabela(const QString &tipo);
+
+// Where a screen keeps the chosen entity.
+struct RotulosEntidade {
+    QString &crs, &idtrs, &idcrs, &cmz, &matriz;
+    QLabel *razao;  // the visible name
+};
+// Takes the entity of that type and name into the screen's labels (no row:
+// they keep their values and nothing opens) and, for a head office, opens
+// the branch selector under the screen's display name and mode; nothing comes back
+// from it. True when a row was found.
+bool tomarEntidade(const QString &tipo, const QString &nome, const RotulosEntidade &r, const QString &tela,
+                   const QString &modo);
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = QString());
 

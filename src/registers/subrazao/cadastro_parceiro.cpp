@@ -455,16 +455,10 @@ void CadastroSimples::CMBRAZAOSOCIAL_Click() {
         }
         const QString tipo = CMBTIPORAZAO->currentText();
         if (!subrazao::tipoComTabela(tipo)) return;
-        if (const auto e = subrazao::lerEntidade(tipo, CMBRAZAOSOCIAL->currentText())) {
-            LBLCRS = e->crs;
-            LBLIDtRS = e->idtrs;
-            LBLIDcRS = e->idcrs;
-            if (!e->cmz.isEmpty()) LBLCMZ = e->cmz;
-            LBLMATRIZ = e->razao;
-            LBLRAZAOSOCIAL->setText(e->razao);
+        if (subrazao::tomarEntidade(tipo, CMBRAZAOSOCIAL->currentText(),
+                                    {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
+                                    LBLPROCESSO))
             LBLTIPORS->setText(tipo);
-        }
-        if (LBLIDcRS == QLatin1String("3")) abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, MatrizFilial{});
         const QString nome = LBLRAZAOSOCIAL->text();
         if (nome.isEmpty()) return;
         FRARAZAOSOCIAL->hide();

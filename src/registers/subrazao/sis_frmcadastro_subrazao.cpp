@@ -304,19 +304,10 @@ void SIS_FRMCADASTRO_SUBRAZAO::CMBRAZAOSOCIAL_Click() {
             return;
         }
         const QString tipo = CMBTIPORAZAO->currentText();
-        if (tipo != QLatin1String("CLIENTE") && tipo != QLatin1String("FORNECEDOR") &&
-            tipo != QLatin1String("FUNCIONARIO"))
-            return;
-        const auto e = subrazao::lerEntidade(tipo, CMBRAZAOSOCIAL->currentText());
-        if (e) {
-            LBLCRS = e->crs;
-            LBLIDtRS = e->idtrs;
-            LBLIDcRS = e->idcrs;
-            if (!e->cmz.isEmpty()) LBLCMZ = e->cmz;
-            LBLMATRIZ = e->razao;
-            LBLRAZAOSOCIAL->setText(e->razao);
-        }
-        if (e && LBLIDcRS == QLatin1String("3")) abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, MatrizFilial{});
+        if (!subrazao::tipoComTabela(tipo)) return;
+        subrazao::tomarEntidade(tipo, CMBRAZAOSOCIAL->currentText(),
+                                {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
+                                LBLPROCESSO);
         if (!LBLRAZAOSOCIAL->text().isEmpty()) {
             FRARAZAOSOCIAL->hide();
             FRAMOSTRARRS->show();
