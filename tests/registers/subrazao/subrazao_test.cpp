@@ -189,10 +189,11 @@ TEST_P(Subrazao, FuncionarioEmDoisPapeis) {
 }
 
 TEST_P(Subrazao, VendedorConsultadoAlteradoEExcluido) {
+    sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, SPS, SIT_REG) VALUES (3, ?, 'BALCAO SUL', 868, 'E')", {maria});
+    const QString sul = QString::number(db().ultimoId());
     sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, DT_INI, CUS, SPS, SIT_REG) "
         "VALUES (3, ?, 'BALCAO NORTE', '2020-01-02', 9, 868, 'E')", {joao});
     const QString norte = QString::number(db().ultimoId());
-    sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, SPS, SIT_REG) VALUES (3, ?, 'BALCAO SUL', 868, 'E')", {maria});
     sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, SPS, SIT_REG) VALUES (3, ?, 'BALCAO VELHO', 868, 'X')", {maria});
     auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
     papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
@@ -227,7 +228,14 @@ TEST_P(Subrazao, VendedorConsultadoAlteradoEExcluido) {
     t.FRAGRID->TXTPESQUISA->setText("BALCAO");
     QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
     ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), norte);  // ordered by key
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), sul);  // ordered by key
+    // Each entry of the order box sorts by its column.
+    for (const QString &ordem : {u"SUBRAZÃO"_s, u"RAZÃO"_s}) {
+        escolher(t.FRAGRID->CMBORDENAR, ordem);
+        QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), norte) << ordem.toStdString();
+    }
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "BALCAO NORTE");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "FUNCIONARIO");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "JOAO DA SILVA");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "SUBRAZAO ATIVA");
