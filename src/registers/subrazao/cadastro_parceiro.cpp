@@ -264,6 +264,8 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     GRIDDADOS->setMinimumHeight(180);
     raiz->addWidget(GRIDDADOS, 1);
+    raiz->addStretch(0);  // the frames keep their height when the grid is hidden
+    resize(1000, 720);
 
     regraTeclas(TXTEMAIL, semVirgula);
     regraTeclas(TXTSITE, semVirgula);

@@ -165,6 +165,8 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     vc->addWidget(FRAGRID);
     vc->addWidget(GRIDDADOS, 1);
     raiz->addWidget(FRACONSULTAR, 1);
+    raiz->addStretch(0);  // the frames keep their height when the search area is hidden
+    resize(1000, 720);
 
     MNU_FRMCADCEP = new QMenu(QStringLiteral("CADASTRO DE CEP"), this);
     MNU_FRMCADCEP->setObjectName(QStringLiteral("MNU_FRMCADCEP"));
@@ -280,7 +282,10 @@ void SIS_FRMCADASTRO_SUBRAZAO::aoEscolherOperacao(qint32 pse) {
         if (!m.isEmpty()) {
             // A role whose rows gate access levels is included only by a supervisor.
             const Papel *p = papelDoCodigo(LBLPRC);
-            if (m == QLatin1String("INCLUIR") && p && p->restrito && !exigirSupervisor()) return;
+            if (m == QLatin1String("INCLUIR") && p && p->restrito && !exigirSupervisor()) {
+                CMBSEL->setCurrentIndex(-1);
+                return;
+            }
             LBLPROCESSO = m;
         }
         INICIAR_TELA();

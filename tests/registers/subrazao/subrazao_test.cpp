@@ -313,6 +313,7 @@ TEST_P(Subrazao, PapelDeSupervisorSoPeloSupervisor) {
         papel(t, QString::fromLatin1(c.papel), QString::fromLatin1(c.operacao));
         EXPECT_EQ(dlg->textos(), QStringList{recusa});
         EXPECT_EQ(t.LBLPROCESSO, "SELECAO");
+        EXPECT_TRUE(t.CMBSEL->currentText().isEmpty());
         EXPECT_TRUE(t.FRADADOS->isHidden());
         t.BTCANCELAR_Click();
 
