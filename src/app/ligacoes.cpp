@@ -15,6 +15,7 @@ void ligarAreas() {
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
+    ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();
