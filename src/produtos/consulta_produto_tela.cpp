@@ -1019,9 +1019,9 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
         }
         const QString ordem = CMBORDEM->currentText();
         if (ordem == QLatin1String("NOME PRODUTO") || ordem == QStringLiteral("DESCRIÇÃO"))
-            sql += QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD");
+            sql += QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.PN_CLIENTE");
         else if (ordem == QLatin1String("CODIGO"))
-            sql += QStringLiteral(" ORDER BY A.CODPROD");
+            sql += QStringLiteral(" ORDER BY A.CODPROD, H.PN_CLIENTE");
         else if (ordem == QLatin1String("PARTNUMBER"))
             sql += QStringLiteral(" ORDER BY H.PN_CLIENTE");
         else if (ordem == QStringLiteral("PREÇO"))
@@ -1057,12 +1057,17 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID() {
         if (!e) return;
         const QString nome = QString::fromLatin1(e->nome);
         QSqlQuery q = banco(KORVANDE).executar(
-            QStringLiteral("SELECT ?, ?, %1, %2 FROM %3 WHERE SIT_REG = 'E' AND %2 LIKE ?")
+            QStringLiteral("SELECT %1, %2 FROM %3 WHERE SIT_REG = 'E' AND %2 LIKE ?")
                 .arg(QString::fromLatin1(e->codigo), nome, QString::fromLatin1(e->tabela)),
-            {MARCADOR, QString::fromUtf8(e->palavra), FRAGRID->padrao()});
+            {FRAGRID->padrao()});
         q.setForwardOnly(true);
         GRIDESTOQUE->hide();
-        GRIDESTOQUE->carregar(q);
+        GRIDESTOQUE->carregar(q, 2);
+        const QString palavra = QString::fromUtf8(e->palavra);
+        for (int r = 1; r < GRIDESTOQUE->Rows(); ++r) {
+            GRIDESTOQUE->setTextMatrix(r, 0, MARCADOR);
+            GRIDESTOQUE->setTextMatrix(r, 1, palavra);
+        }
         GRIDESTOQUE->show();
         if (GRIDESTOQUE->Rows() <= 1) {
             aviso(NENHUM_REGISTRO);
