@@ -278,10 +278,8 @@ void SIS_FRMACESSO_CSTPRODUTO::montarPesquisa(QWidget *aba) {
 
     FRAPESQUISAR = quadro(aba, "FRAPESQUISAR", QStringLiteral("CONSULTA"));
     auto *gp = new QGridLayout(FRAPESQUISAR);
-    CMBCSTESTOQUE = caixa(FRAPESQUISAR, "CMBCSTESTOQUE", true);
-    CMBCSTESTOQUE->lineEdit()->setReadOnly(true);  // a search type is only picked from the list
+    CMBCSTESTOQUE = caixa(FRAPESQUISAR, "CMBCSTESTOQUE", false);  // a search type is only picked
     CMBCSTESTOQUE->installEventFilter(this);
-    CMBCSTESTOQUE->lineEdit()->installEventFilter(this);
     gp->addWidget(CMBCSTESTOQUE, 0, 0);
 
     // The four input frames share one place; at most one is shown.
@@ -425,7 +423,7 @@ bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *o, QEvent *e) {
         auto *k = static_cast<QKeyEvent *>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         // Nothing typed reaches the search-type box.
-        if ((o == CMBCSTESTOQUE || o == CMBCSTESTOQUE->lineEdit()) && !k->text().isEmpty() && !enter) return true;
+        if (o == CMBCSTESTOQUE && !k->text().isEmpty() && !enter) return true;
         if (o == CMBPROCURAR->lineEdit() && enter) {
             executarProtegido(this, QStringLiteral("CMBPROCURAR_KeyPress"), [this] { CMBPROCURAR_Click(); });
             return true;
@@ -526,7 +524,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     CMBPRODUCAO_Click();
     CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
                                 QStringLiteral("P_SIS"), QStringLiteral("S"));
-    CMBCSTESTOQUE->setEditText(QStringLiteral("DIRETO GRID"));
+    CMBCSTESTOQUE->setCurrentIndex(CMBCSTESTOQUE->findText(QStringLiteral("DIRETO GRID")));
     CMBCSTESTOQUE_Click();
     CMBORDEM->clear();
     CMBORDEM->addItems({QStringLiteral("CODIGO"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PREÇO")});

@@ -8,6 +8,9 @@
 #include "support/banco_teste.h"
 
 #include "core/globais.h"
+#include "platform/dialogs.h"
+
+#include <cstdio>
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -159,6 +162,9 @@ TEST_P(ConsultaProduto, SetUpFollowsTheCallersRow) {
         EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
         EXPECT_TRUE(t().FRAGRID->isVisible());
         EXPECT_EQ(t().CMBORDEM->currentText(), u"DESCRIÇÃO"_s);
+        // A search type is picked, never typed.
+        QTest::keyClicks(t().CMBCSTESTOQUE, u"CG"_s);
+        EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
         // The search types offered, one copy each.
         EXPECT_EQ(t().CMBCSTESTOQUE->findText(u"DG-MARCA"_s), t().CMBCSTESTOQUE->findText(u"DG-MARCA"_s, Qt::MatchFixedString));
         int grupos = 0;
@@ -437,6 +443,19 @@ TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(Global<Tela>::existe());
     }
+}
+
+// Shows the lookup for real, opened by the test caller over the fixture,
+// and waits for the user (run by hand under a display:
+// --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_NaTela*SQLite').
+TEST_P(ConsultaProduto, DISABLED_NaTela) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    setDialogs(nullptr);
+    relatorio.abrir();
+    setDialogs(dlg.get());
+    for (const ProdutoEscolhido &p : relatorio.recebidos)
+        std::printf("RECEBIDO: %s %s %s %s\n", qPrintable(p.codprod), qPrintable(p.codigo), qPrintable(p.produto),
+                    qPrintable(p.pncliente));
 }
 
 KORV_NOS_DOIS_MOTORES(ConsultaProduto);
