@@ -306,9 +306,14 @@ void SIS_FRMACESSO_CSTPRODUTO::montarPesquisa(QWidget *aba) {
     TXTPNCLIENTE->setObjectName(QStringLiteral("TXTPNCLIENTE"));
     TXTPNCLIENTE->setMaxLength(30);
     TXTPNCLIENTE->installEventFilter(this);
+    hp->addWidget(new QLabel(QStringLiteral("PARTN"), FRAPNCLIENTE));
     hp->addWidget(CMBPARTN, 1);
+    hp->addWidget(new QLabel(QStringLiteral("PARTNUMBER"), FRAPNCLIENTE));
     hp->addWidget(TXTPNCLIENTE, 1);
+    // One height for the four, so the controls around them keep their place.
+    const int altura = FRAGRID->sizeHint().height();
     for (QGroupBox *f : {FRAPROCURA, FRACODIGOPECA, static_cast<QGroupBox *>(FRAGRID), FRAPNCLIENTE}) {
+        f->setMinimumHeight(altura);
         entradas->addWidget(f);
         f->hide();
     }
