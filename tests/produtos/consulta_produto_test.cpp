@@ -179,6 +179,8 @@ TEST_P(ConsultaProduto, SetUpFollowsTheCallersRow) {
         EXPECT_TRUE(t().OPTTIPO_SERVICO->isChecked());
         EXPECT_EQ(t().LBLESTOQUE->text(), u"PRODUTOS DE SERVIÇO"_s);
         EXPECT_EQ(t().FRAPRODUTO->title(), u"PRODUTO"_s);
+        buscarNome(u"OLEO"_s);
+        EXPECT_EQ(codigos(), QStringList{u"104"_s});  // the service product, whatever its stock kind
         t().BTSAIR_Click();
         fechar();
     }
@@ -218,6 +220,14 @@ TEST_P(ConsultaProduto, EachListTypeResolvesItsItemAndFiltersTheProducts) {
         EXPECT_EQ(t().LBLCODPROCURA, QString::fromUtf8(c.codigo));
         EXPECT_EQ(codigos(), c.produtos);
     }
+    // The production kind reloads the list item's products.
+    tipo(u"GRUPO"_s);
+    escolher(t().CMBPROCURAR, u"FILTROS"_s);
+    escolher(t().CMBPRODUCAO, u"IMPORTADO"_s);
+    EXPECT_EQ(t().LBLcPE, u"2"_s);
+    EXPECT_EQ(codigos(), QStringList{u"102"_s});
+    escolher(t().CMBPRODUCAO, u"TODOS"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));
     // The group list holds the live names in order; a name typed whole and
     // Enter work as a pick.
     tipo(u"GRUPO"_s);
@@ -429,6 +439,21 @@ TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<Tela>::existe());
 
+    // A transfer needs stock on hand (its caller's stock kind, 3, applies).
+    {
+        abrirConsultaProduto({u"TRANSFERENCIA DE ESTOQUE"_s, true, u"3"_s});
+        EXPECT_EQ(t().LBLESTOQUE->text(), u"ESTOQUE DE SERVIÇO"_s);
+        buscarNome(u"VALVULA"_s);
+        ASSERT_EQ(codigos(), QStringList{u"103"_s});
+        clicarLinha(1);
+        EXPECT_EQ(t().LBLQTD_ATUAL, u"0"_s);
+        dlg->limpar();
+        t().BTCONFIRMAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"Não Ha Pecas no Estoque para Efetuar a Transferencia"_s});
+        EXPECT_TRUE(t().isVisible());
+        t().BTVOLTAR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The same product picked for a caller that receives nothing (no row),
     // and for the report when it is not loaded.
     for (bool registrado : {true, false}) {
