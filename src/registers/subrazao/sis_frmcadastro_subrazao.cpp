@@ -639,11 +639,17 @@ bool SIS_FRMCADASTRO_SUBRAZAO::GRAVAR_SUBRAZAO() {
             LBLCODRAZAO = QString::number(c.ultimoIdDe(tabela));
             LBLCODIGO->setText(LBLCODRAZAO);
         } else {
+            // Only what the screen holds is written; an empty box keeps the column.
             QStringList sets;
             QVariantList valores;
-            if (!LBLIDtRS.isEmpty()) sets << QStringLiteral("IDtRS = ?"), valores << apoio::chaveOuNulo(LBLIDtRS);
-            if (!LBLCRS.isEmpty()) sets << QStringLiteral("cRS = ?"), valores << apoio::chaveOuNulo(LBLCRS);
-            if (!TXTNOME->text().isEmpty()) sets << QStringLiteral("NOME = ?"), valores << TXTNOME->text();
+            const auto se = [&](bool tem, const char *coluna, const QVariant &v) {
+                if (!tem) return;
+                sets << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
+                valores << v;
+            };
+            se(!LBLIDtRS.isEmpty(), "IDtRS", apoio::chaveOuNulo(LBLIDtRS));
+            se(!LBLCRS.isEmpty(), "cRS", apoio::chaveOuNulo(LBLCRS));
+            se(!TXTNOME->text().isEmpty(), "NOME", TXTNOME->text());
             sets << QStringLiteral("SIT_REG = 'E'");
             valores << apoio::chaveOuNulo(LBLCODRAZAO);
             TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")

@@ -266,12 +266,25 @@ TEST_P(Subrazao, VendedorConsultadoAlteradoEExcluido) {
                      {norte, maria}),
               1);
 
+    // An alteration that empties the name runs no check and keeps the stored name.
+    auto abrirLeste = [&] {
+        papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+        t.FRAGRID->TXTPESQUISA->setText("LESTE");
+        QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        clicarLinha(t.GRIDDADOS, norte);
+        t.GRIDDADOS_Click();
+    };
+    abrirLeste();
+    t.BTALTERAR_Click();
+    t.TXTNOME->clear();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("sis_srs_vendedor", "CF_VDA = ? AND NOME = 'BALCAO LESTE'", {norte}), 1);
+
     // Deletion: No leaves the row and the mode word; Yes deletes softly.
-    papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
-    t.FRAGRID->TXTPESQUISA->setText("LESTE");
-    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
-    clicarLinha(t.GRIDDADOS, norte);
-    t.GRIDDADOS_Click();
+    abrirLeste();
     dlg->responder(Resposta::Nao);
     t.BtExcluir_Click();
     EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTA SUBRAZAO ?");
