@@ -626,7 +626,8 @@ void CadastroSimples::BTSAIR_Click() {
 bool CadastroSimples::eventFilter(QObject *o, QEvent *e) {
     if (o == TXTEMAIL && e->type() == QEvent::FocusOut) {
         const auto motivo = static_cast<QFocusEvent *>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) TXTEMAIL_LostFocus();
+        // Not when the window loses the focus or the screen is closing.
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible()) TXTEMAIL_LostFocus();
     }
     return TelaCiclo::eventFilter(o, e);
 }

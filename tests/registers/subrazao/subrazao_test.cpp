@@ -10,6 +10,7 @@
 #include "registers/subrazao/sis_frmcadastro_subrazao.h"
 #include "ui/painel_pesquisa.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -529,9 +530,13 @@ TEST_P(Parceiro, EmailConferidoAoSairDaCaixa) {
         EXPECT_EQ(t.TXTEMAIL->text(), QString::fromLatin1(c.fica)) << c.email;
         EXPECT_EQ(dlg->textos().size(), c.aviso ? 1 : 0) << c.email;
     }
+    // Leaving the box runs the check.
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.TXTEMAIL->setFocus();
     t.TXTEMAIL->setText("X@KORV.COM");
     dlg->limpar();
-    t.TXTEMAIL_LostFocus();
+    t.TXTCONTATOPRINCIPAL->setFocus();
     EXPECT_EQ(dlg->textos(), QStringList{"O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO PARCEIRO"});
     t.BTCANCELAR_Click();
     // Its own address does not count while it is altered.
