@@ -10,6 +10,8 @@
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/funcionario/ligar.h"
+#include "registers/prestador/ligar.h"
+#include "registers/fonte_renda/ligar.h"
 #include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"

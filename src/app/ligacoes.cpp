@@ -12,6 +12,8 @@ void ligarAreas() {
     ligarFornecedor();
     ligarEmpresa();
     ligarFuncionario();
+    ligarPrestador();
+    ligarFonteRenda();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
