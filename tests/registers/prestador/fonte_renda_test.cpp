@@ -2,7 +2,7 @@
 // include straight after opening the screen, the search and display of the
 // record, its alteration and delete, and the lists refreshed when it is shown.
 #include "registers/common/fixture_entidade.h"
-#include "registers/fonte_renda/ligar.h"
+#include "ligar_membros.h"
 #include "registers/fonte_renda/tela_dia_dia.h"
 
 using namespace korv;
@@ -13,7 +13,7 @@ namespace {
 // The income source.
 class RendaGanho : public MembroTeste<SIS_FRMCADASTRO_RENDA_GANHO> {
 protected:
-    RendaGanho() : MembroTeste(ligarFonteRenda, "SIS_RS_RENDA_GANHO") {}
+    RendaGanho() : MembroTeste(ligarMembros, "SIS_RS_RENDA_GANHO") {}
     void preencher(Tela &t, const QString &nome) {
         operacao(t, u"IRS02-CADASTRAR RENDA GANHO"_s);
         escolher(t.CMBESPECIE, QStringLiteral("ALUGUEL"));
@@ -90,7 +90,7 @@ KORV_NOS_DOIS_MOTORES(RendaGanho);
 // The everyday supplier.
 class ForDiaDia : public MembroTeste<SIS_FRMCADASTRO_FORDIADIA> {
 protected:
-    ForDiaDia() : MembroTeste(ligarFonteRenda, "SIS_RS_FORDIADIA") {}
+    ForDiaDia() : MembroTeste(ligarMembros, "SIS_RS_FORDIADIA") {}
     void preencher(Tela &t, const QString &nome, const QString &cadastro = QStringLiteral("RAZAO")) {
         operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
         if (cadastro != t.CMBCADASTRO->currentText()) escolher(t.CMBCADASTRO, cadastro);

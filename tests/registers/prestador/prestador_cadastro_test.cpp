@@ -3,7 +3,7 @@
 // class, the "INFORMAR" list mode with its searches, alteration, delete and
 // the phone, channel and contact lists.
 #include "registers/common/fixture_entidade.h"
-#include "registers/prestador/ligar.h"
+#include "ligar_membros.h"
 #include "registers/prestador/sis_frmcadastro_psservico.h"
 
 using namespace korv;
@@ -17,7 +17,7 @@ const QString MANUTENCAO = u"ERS02-MANUTENÇÃO PSSERVICO"_s;
 
 class Prestador : public MembroTeste<SIS_FRMCADASTRO_PSSERVICO> {
 protected:
-    Prestador() : MembroTeste(ligarPrestador, "SIS_RS_PSSERVICO") {}
+    Prestador() : MembroTeste(ligarMembros, "SIS_RS_PSSERVICO") {}
     // A new provider with every field the checks ask for, of the class given.
     void preencher(Tela &t, const QString &nome, const QString &classe, const QString &documento) {
         operacao(t, INCLUIR);
