@@ -112,14 +112,8 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
                 {{QStringLiteral("ALTERAR")}, m.fornecedor ? QStringList{salvar, cancelar} : QStringList{salvar, cancelar, sair}, {}},
                 {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {sair, cancelar}, {}},
                 {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
-    p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
-               {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
-               {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
-               {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
-               {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
-               // The everyday supplier's city is the one typed into the record.
-               {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro,
-                m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE")}};
+    // The everyday supplier's city is the one typed into the record.
+    p.grade = gradeFornecedores(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
     p.colunasDiretas = m.fornecedor ? QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"),
                                                   QStringLiteral("ETIQUETA")}
                                     : QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA")};
