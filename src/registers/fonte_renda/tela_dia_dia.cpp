@@ -7,6 +7,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace korv {
 
@@ -61,7 +62,10 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
         TXTENDERECO = caixa("TXTENDERECO", 100, QStringLiteral("ENDEREÇO .:"));
         TXTBAIRRO = caixa("TXTBAIRRO", 60, QStringLiteral("BAIRRO .:"));
         TXTCIDADE = caixa("TXTCIDADE", 60, QStringLiteral("CIDADE .:"));
-        endPrincipal->parentWidget()->layout()->addWidget(FRAENDERECO_TEXTO);
+        if (auto *v = qobject_cast<QVBoxLayout *>(endPrincipal->parentWidget()->layout())) {
+            v->addWidget(FRAENDERECO_TEXTO);
+            v->addStretch(1);
+        }
         connect(endPrincipal, &BlocoEndereco::cepMostrado, this, [this] {
             TXTENDERECO->setText(endPrincipal->LBLENDERECO->text().trimmed());
             TXTBAIRRO->setText(endPrincipal->LBLBAIRRO->text());
@@ -79,6 +83,7 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
     auto *outros = static_cast<QGridLayout *>(FRAOUTROS->layout());
     ocultarLinha(outros, TXTREFERENCIALOCALEND);
     if (!fornecedor) ocultarLinha(outros, MSKNIVER);
+    outros->setRowStretch(outros->rowCount(), 1);
     adicionarBloco(this);
     iniciar();
 }

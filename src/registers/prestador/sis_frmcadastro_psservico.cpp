@@ -4,6 +4,8 @@
 
 #include "core/globais.h"
 
+#include <QGridLayout>
+
 namespace korv {
 
 SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO() : TelaEntidade(perfilPrestador()) {
@@ -13,6 +15,9 @@ SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO() : TelaEntidade(perfilPres
     gradeDados->addWidget(FRAATIVIDADE, r++, 0, 1, 4);
     gradeDados->setRowStretch(r, 1);
     FRAATIVIDADE->setTitle(QStringLiteral("ATIVIDADE"));
+    // The relationship page keeps its fields at its top.
+    auto *outros = static_cast<QGridLayout *>(FRAOUTROS->layout());
+    outros->setRowStretch(outros->rowCount(), 1);
     // The save names the supplier-type register in use.
     connect(BtSalvar, &QPushButton::pressed, this, [] { CADASTRO_FORNECEDOR_ATUAL = QStringLiteral("CADASTRO PSSERVICO"); });
     adicionarBloco(this);
