@@ -17,6 +17,7 @@ void ligarAreas() {
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
+    ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();
