@@ -13,6 +13,8 @@ void ligarAreas() {
     ligarEmpresa();
     ligarFuncionario();
     ligarSubrazao();
+    ligarPrestador();
+    ligarFonteRenda();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
