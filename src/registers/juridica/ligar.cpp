@@ -40,6 +40,8 @@ void ligarMembro(const MembroJuridico &m) {
 
 void ligarJuridica() {
     ligarMembro<perfilOrgaoPublico>(membroOrgaoPublico());
+    ligarMembro<perfilIgreja>(membroIgreja());
+    ligarMembro<perfilCartorio>(membroCartorio());
 }
 
 }  // namespace korv

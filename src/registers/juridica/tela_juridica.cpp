@@ -87,6 +87,16 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     return p;
 }
 
+void cancelarComo(PerfilCadastro &p, const QString &nome) {
+    auto trocar = [&](QStringList &l) {
+        for (QString &b : l)
+            if (b == p.nomeCancelar) b = nome;
+    };
+    trocar(p.botoesOcultos);
+    for (BotoesModo &b : p.botoes) trocar(b.botoes);
+    p.nomeCancelar = nome;
+}
+
 TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) {
     setWindowTitle(perfil.tituloDesenho);
     TXTSITE = new QLineEdit(FRACONTATOS_PRINCIPAL);
