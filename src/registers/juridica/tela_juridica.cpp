@@ -45,6 +45,7 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     t.abaPrincipal = QStringLiteral("Principal");
     t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE");
     t.quadroOutros = QString();
+    t.rotuloClasse = QStringLiteral("CLASSE CLIENTE .:");
     t.rotuloNome = QStringLiteral("RAZAO SOCIAL");
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL");
     t.excluirReinicia = true;
