@@ -15,6 +15,7 @@ void ligarAreas() {
     ligarSubrazao();
     ligarPrestador();
     ligarFonteRenda();
+    ligarJuridica();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
