@@ -521,6 +521,11 @@ void ModuloConfiguracao::CONSISTE() {
         FLAG_CONSISTE.clear();
         auto recusar = [&](QWidget *w, const QString &mensagem, bool foco) {
             MsgBox(mensagem, Botoes::Ok, Icone::Exclamacao, QString::fromUtf8(TITULO_CHECK));
+            // A code label takes no focus: the list that fills it does.
+            if (qobject_cast<QLabel *>(w))
+                for (int i = 0; i < m_modulo.nLigacoes; ++i)
+                    if (m_modulo.ligacoes[i].rotulo && controles.value(txt(m_modulo.ligacoes[i].rotulo)) == w)
+                        w = controles.value(txt(m_modulo.ligacoes[i].controle));
             // The field is shown, on whatever page it lies, for the user to fill.
             if (foco && w) focarCampo(w);
             FLAG_CONSISTE = QStringLiteral("VER");
