@@ -10,6 +10,7 @@
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/funcionario/ligar.h"
+#include "registers/relacoes/ligar.h"
 #include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"

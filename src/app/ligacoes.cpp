@@ -12,6 +12,7 @@ void ligarAreas() {
     ligarFornecedor();
     ligarEmpresa();
     ligarFuncionario();
+    ligarRelacoes();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
