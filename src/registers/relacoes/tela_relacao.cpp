@@ -307,6 +307,8 @@ void TelaRelacao::CARREGAR_COMBO() {
             // A chained list waits for the pick of its parent.
             if (m.filtradoPor >= 0) listas[i]->clear();
             else korv::CARREGAR_COMBO(listas[i], m.tabela, m.colunaNome);
+            // Refilled, a list shows no name until one is picked.
+            listas[i]->setCurrentIndex(-1);
         }
     } else if (modoPesquisa()) {
         CMBOPCAO->clear();
@@ -576,6 +578,7 @@ void TelaRelacao::encherMarcas(int j) {
     cb->clear();
     if (!m_p.marcasSemFiltro) {
         CARREGAR_COMBO_FILTRO(cb, m.tabela, m.colunaNome, pai.colunaCodigo, codigos[m.filtradoPor]->text());
+        cb->setCurrentIndex(-1);
         return;
     }
     // Every row of the parent, deleted ones too, in the database's order.
