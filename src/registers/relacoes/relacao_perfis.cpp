@@ -100,6 +100,29 @@ PerfilRelacao fornecedorMarca() {
     return p;
 }
 
+// The distributor-category and supplier-distributor screens are one
+// template: what the two share, from their form number, include process
+// and writer (the two lists already in place).
+void modeloDistribuidor(PerfilRelacao &p, int cfs, qint32 pseIncluir, const char *gravar) {
+    p.cfs = cfs;
+    p.abreNoResultado = true;
+    p.ordemConsiste = {0, 1};
+    p.ordemGravacao = {1, 0};
+    p.rotinaGravar = u(gravar);
+    p.pseIncluir = pseIncluir;
+    p.pseConsultar = pseIncluir + 1;
+    p.pseReparar = pseIncluir + 2;
+    p.pesquisas = {{p.membros[0].titulo.section(QLatin1Char('/'), 0, 0), p.membros[0].exprNome, {}},
+                   {p.membros[1].titulo.section(QLatin1Char('/'), 0, 0), p.membros[1].exprNome, {}}};
+    p.ajudaConsultar = u("SELECIONE UMA DAS OPÇOES DE CONSULTA");
+    p.ajudaReparar = u("DE UM DUPLO CLICK NA GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
+    p.prefixoErro = QStringLiteral("P-%1-").arg(cfs, 4, 10, QLatin1Char('0'));
+    p.rotinas = rotinasComuns();
+    p.rotinas.insert(p.membros[1].combo + QStringLiteral("_Click"), 23);
+    p.rotinas.insert(p.membros[0].combo + QStringLiteral("_Click"), 24);
+    p.nomesRecordados = nomesComuns(p.rotinaGravar);
+}
+
 }  // namespace
 
 const PerfilRelacao &perfilFornecedorCategoria() {
@@ -243,11 +266,9 @@ const PerfilRelacao &perfilDistribuidorCategoria() {
     static const PerfilRelacao p = [] {
         PerfilRelacao p;
         p.classe = QStringLiteral("COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG");
-        p.cfs = 369;
         p.nomeTela = QStringLiteral("CADASTRO RELFORNCATEG");
         p.legenda = QStringLiteral("RELACAO FORNECEDOR CATEGORIA");
         p.abaDados = QStringLiteral("Dados Fornecedor/Categoria");
-        p.abreNoResultado = true;
         p.tabela = QStringLiteral("SIS_SRS_FORN_DISTR_CATEGORIA");
         p.colunaChave = QStringLiteral("IDrdCATEG");
         p.rotuloChave = QStringLiteral("LBLIDrdCATEG");
@@ -259,24 +280,11 @@ const PerfilRelacao &perfilDistribuidorCategoria() {
                             "cDISTR", "É OBRIGATORIO INFORMAR O DISTRIBUIDOR", "A.cDISTR", "D.DISTRIBUIDOR"),
                      membro("CMBCATEGORIA", "CATEGORIA", "LBLcCATEG", "sis_produto_estoque_cad_categoria", "CATEGORIA",
                             "cCATEG", "cCATEG", "POR FAVOR INFORME A CATEGORIA !", "A.cCATEG", "C.CATEGORIA")};
-        p.ordemConsiste = {0, 1};
-        p.ordemGravacao = {1, 0};
-        p.rotinaGravar = QStringLiteral("GRAVAR_SIS_SRS_FORN_DISTR_CATEGORIA");
         p.perguntaExclusao = u("DESEJA REALMENTE EXCLUIR A RELAÇÃO DE DISTRIBUIDOR / CATEGORIA ?");
         p.dicaExcluir = QStringLiteral("EXCLUI A CATEGORIA");
-        p.pseIncluir = 1344;
-        p.pseConsultar = 1345;
-        p.pseReparar = 1346;
-        p.pesquisas = {{QStringLiteral("DISTRIBUIDOR"), QStringLiteral("D.DISTRIBUIDOR"), {}},
-                       {QStringLiteral("CATEGORIA"), QStringLiteral("C.CATEGORIA"), {}}};
         p.colunasResultado = {col("IDrdCATEG", 900, 'C', "A.IDrdCATEG"), col("DISTRIBUIDOR", 5000, 'C', "D.DISTRIBUIDOR"),
                               col("COD.CATEG", 1000, 'C', "A.cCATEG"), col("CATEGORIA", 5000, 'L', "C.CATEGORIA")};
-        p.ajudaConsultar = u("SELECIONE UMA DAS OPÇOES DE CONSULTA");
-        p.ajudaReparar = u("DE UM DUPLO CLICK NA GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
-        p.prefixoErro = QStringLiteral("P-0369-");
-        p.rotinas = rotinasComuns();
-        p.rotinas.insert({{QStringLiteral("CMBCATEGORIA_Click"), 23}, {QStringLiteral("CMBDISTRIBUIDOR_Click"), 24}});
-        p.nomesRecordados = nomesComuns(p.rotinaGravar);
+        modeloDistribuidor(p, 369, 1344, "GRAVAR_SIS_SRS_FORN_DISTR_CATEGORIA");
         return p;
     }();
     return p;
@@ -286,11 +294,9 @@ const PerfilRelacao &perfilFornecedorDistribuidor() {
     static const PerfilRelacao p = [] {
         PerfilRelacao p;
         p.classe = QStringLiteral("COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR");
-        p.cfs = 371;
         p.nomeTela = QStringLiteral("CADASTRO FORNECEDOR RELDISTRIBUIDORA");
         p.legenda = QStringLiteral("RELACAO FORNECEDOR DISTRIBUIDORA/REVENDA");
         p.abaDados = QStringLiteral("Fornecedor/Distribuidor-Revenda");
-        p.abreNoResultado = true;
         p.tabela = QStringLiteral("SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR");
         p.colunaChave = QStringLiteral("IDrFORDISTR");
         p.rotuloChave = QStringLiteral("LBLIDrFORDISTR");
@@ -302,23 +308,11 @@ const PerfilRelacao &perfilFornecedorDistribuidor() {
                             "É OBRIGATORIO INFORMAR O FORNECEDOR", "A.cFOR", "R.RAZAO_SOCIAL"),
                      membro("CMBDISTRIBUIDOR", "DISTRIBUIDOR/REVENDA", "LBLcDISTR", "SIS_SRS_FORN_DISTR", "DISTRIBUIDOR",
                             "cDISTR", "cDISTR", "POR FAVOR INFORME A DISTRIBUIDOR !", "A.cDISTR", "D.DISTRIBUIDOR")};
-        p.ordemConsiste = {0, 1};
-        p.ordemGravacao = {1, 0};
-        p.rotinaGravar = QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR");
         p.perguntaExclusao = u("DESEJA REALMENTE EXCLUIR A RELAÇÃO DE FORNECEDOR / DISTRIBUIDOR ?");
-        p.pseIncluir = 1350;
-        p.pseConsultar = 1351;
-        p.pseReparar = 1352;
-        p.pesquisas = {{QStringLiteral("FORNECEDOR"), QStringLiteral("R.RAZAO_SOCIAL"), {}},
-                       {QStringLiteral("DISTRIBUIDOR"), QStringLiteral("D.DISTRIBUIDOR"), {}}};
+        // The distributor code's column (the system gives it no caption).
         p.colunasResultado = {col("IDrFORDISTR", 900, 'C', "A.IDrFORDISTR"), col("FORNECEDOR", 5000, 'C', "R.RAZAO_SOCIAL"),
                               col("COD.DISTR", 1000, 'C', "A.cDISTR"), col("DISTRIBUIDOR", 5000, 'L', "D.DISTRIBUIDOR")};
-        p.ajudaConsultar = u("SELECIONE UMA DAS OPÇOES DE CONSULTA");
-        p.ajudaReparar = u("DE UM DUPLO CLICK NA GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
-        p.prefixoErro = QStringLiteral("P-0371-");
-        p.rotinas = rotinasComuns();
-        p.rotinas.insert({{QStringLiteral("CMBDISTRIBUIDOR_Click"), 23}, {QStringLiteral("CMBRAZAOSOCIAL_Click"), 24}});
-        p.nomesRecordados = nomesComuns(p.rotinaGravar);
+        modeloDistribuidor(p, 371, 1350, "GRAVAR_SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR");
         return p;
     }();
     return p;
