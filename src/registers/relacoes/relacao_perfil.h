@@ -63,7 +63,6 @@ struct PerfilRelacao {
     QString quadro = QStringLiteral("FRACADSTRO");  // the relation frame's name
     QString abaDados;      // caption of the relation frame's tab ("": no tab strip)
     QVector<QString> abasCruzadas;  // further tabs between the data tab and "Resultado"
-    bool abreNoResultado = false;   // the tab strip opens on "Resultado"
     bool listasEmNegrito = false;   // the lists in 12-point bold type
 
     // Relation table.

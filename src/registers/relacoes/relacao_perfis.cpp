@@ -105,7 +105,6 @@ PerfilRelacao fornecedorMarca() {
 // and writer (the two lists already in place).
 void modeloDistribuidor(PerfilRelacao &p, int cfs, qint32 pseIncluir, const char *gravar) {
     p.cfs = cfs;
-    p.abreNoResultado = true;
     p.ordemConsiste = {0, 1};
     p.ordemGravacao = {1, 0};
     p.rotinaGravar = u(gravar);

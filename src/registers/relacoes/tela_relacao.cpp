@@ -114,7 +114,15 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     lo->addWidget(LBLAJUDA, 0, 1, 3, 1);
     lo->addWidget(FRAGRID, 0, 1, 3, 1);
     lo->setColumnStretch(1, 1);
+    lo->setRowStretch(3, 1);
     for (QComboBox *c : {CMBSEL, CMBOPCAO}) c->setMinimumWidth(330);
+    // The help line keeps the search frame's height, and the search-kind
+    // box its line while hidden: the frame does not grow nor move the
+    // controls below it when a search mode shows them.
+    LBLAJUDA->setMinimumHeight(FRAGRID->sizeHint().height());
+    QSizePolicy sp = CMBOPCAO->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    CMBOPCAO->setSizePolicy(sp);
 
     // The relation frame: each list with its caption above and its code box beside.
     FRACADSTRO = new QGroupBox(m_p.legendaQuadro, this);
@@ -202,7 +210,6 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
         auto *lres = new QVBoxLayout(resultado);
         lres->addWidget(GRIDDADOS);
         TABGERAL->addTab(resultado, QStringLiteral("Resultado"));
-        TABGERAL->setTab(m_p.abreNoResultado ? TABGERAL->Tabs() - 1 : 0);
         raiz->addWidget(TABGERAL, 1);
     }
     resize(1000, 640);
@@ -348,11 +355,13 @@ void TelaRelacao::MOSTRAR_OBJETOS() {
         LBLAJUDA->show();
         AJUSTAR_GRIDDADOS();
         GRIDDADOS->show();
+        trazerAba(GRIDDADOS);
     } else if (LBLPROCESSO == QLatin1String("INCLUIR")) {
         LBLAJUDA->setText(u(AJUDA_INCLUIR));
         LBLAJUDA->show();
         FRACADSTRO->setEnabled(true);
         FRACADSTRO->show();
+        trazerAba(FRACADSTRO);
     } else if (modoPesquisa()) {
         // The search frame takes the help line's place.
         if (LBLPROCESSO == QLatin1String("CONSULTAR") && !m_p.ajudaConsultar.isEmpty())
@@ -361,6 +370,7 @@ void TelaRelacao::MOSTRAR_OBJETOS() {
         CMBOPCAO->show();
         FRAGRID->show();
         GRIDDADOS->show();
+        trazerAba(GRIDDADOS);
         CMBOPCAO_Click();
     } else if (LBLPROCESSO == QLatin1String("SEL")) {
         if (LBLPSE == QString::number(m_p.pseReparar) && !m_p.ajudaSelReparar.isEmpty())
@@ -368,7 +378,19 @@ void TelaRelacao::MOSTRAR_OBJETOS() {
         LBLAJUDA->show();
         FRACADSTRO->setEnabled(false);
         FRACADSTRO->show();
+        trazerAba(FRACADSTRO);
     }
+}
+
+// A mode or a pick that shows a frame on another tab brings that tab
+// forward, so a pick never leaves the user before an emptied page.
+void TelaRelacao::trazerAba(QWidget *w) {
+    if (!TABGERAL) return;
+    for (int i = 0; i < TABGERAL->Tabs(); ++i)
+        if (TABGERAL->widget(i)->isAncestorOf(w)) {
+            TABGERAL->setTab(i);
+            return;
+        }
 }
 
 // ---- Search ---------------------------------------------------------------------------
@@ -447,6 +469,7 @@ void TelaRelacao::carregarPartes(const TipoPesquisa &t) {
     if (GRIDDADOS->Rows() > 1) {
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         GRIDDADOS->show();
+        trazerAba(GRIDDADOS);
         for (const Cruzada &cz : cruzadas) cz.quadro->hide();
     }
 }
@@ -470,6 +493,7 @@ void TelaRelacao::GRIDDADOS_Click() {
         // The party's code goes where the cross list reads it.
         if (lc.rotuloCodigo.isEmpty()) codigos[lc.membro]->setText(cod);
         cruzadas[k].quadro->show();
+        trazerAba(cruzadas[k].quadro);
         carregarCruzada(k);
         if (cruzadas[k].grade->Rows() <= 1) MsgBox(lc.semRelacao + cruzadas[k].nome->text());
         GRIDDADOS->hide();

@@ -100,6 +100,7 @@ private:
     int indiceTipoPesquisa() const;
     bool modoPesquisa() const;
     void identificarNoBancoPrincipal();
+    void trazerAba(QWidget *w);
     void encherMarcas(int membro);
     bool resolverCodigo(int membro);
     bool parExiste(Conexao &c);

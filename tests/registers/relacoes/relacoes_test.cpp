@@ -280,6 +280,8 @@ TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_FALSE(t.cruzadas[0].quadro->isHidden());
     EXPECT_TRUE(t.GRIDDADOS->isHidden());
+    // The list's tab comes forward: the pick does not leave an emptied page in front.
+    EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(t.cruzadas[0].quadro));
     EXPECT_EQ(t.cruzadas[0].nome->text(), "ALFA PECAS LTDA");
     QStringList categorias = coluna(t.cruzadas[0].grade, 2);
     categorias.sort();
@@ -294,6 +296,7 @@ TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     ASSERT_EQ(coluna(fornecedores, 2), QStringList{"ALFA PECAS LTDA"});
     clicar(fornecedores, 1);
     ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(t.FRACADSTRO));
     EXPECT_EQ(t.lista("CMBRAZAOSOCIAL")->currentText(), "ALFA PECAS LTDA");
     EXPECT_EQ(t.lista("CMBCATEGORIA")->currentText(), "FERRAGENS");
     EXPECT_EQ(t.codigo("LBLcCATEG")->text(), "11");
