@@ -111,8 +111,9 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     lo->addWidget(LBLSELECAOVISIVEL, 0, 0);
     lo->addWidget(CMBSEL, 1, 0);
     lo->addWidget(CMBOPCAO, 2, 0);
-    lo->addWidget(LBLAJUDA, 0, 1, 3, 1);
-    lo->addWidget(FRAGRID, 0, 1, 3, 1);
+    lo->addWidget(LBLAJUDA, 0, 1, 4, 1);
+    lo->addWidget(FRAGRID, 0, 1, 4, 1);
+    LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lo->setColumnStretch(1, 1);
     lo->setRowStretch(3, 1);
     for (QComboBox *c : {CMBSEL, CMBOPCAO}) c->setMinimumWidth(330);
