@@ -228,6 +228,9 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     if (BtImp) connect(BtImp, &QPushButton::clicked, this, [this] { BtImp_Click(); });
+    // The help button opens the help hub under this screen's own error code.
+    BTAJUDA->setProperty("semAjuda", true);
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { rotina("BTAJUDA_Click", [this] { abrirAjuda(); }); });
 
     // Load: the display name, then the start mode.
     rotina("Form_Load", [this] {

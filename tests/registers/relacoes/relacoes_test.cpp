@@ -286,6 +286,22 @@ TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     QStringList categorias = coluna(t.cruzadas[0].grade, 2);
     categorias.sort();
     EXPECT_EQ(categorias, (QStringList{"ELETRICOS", "FERRAGENS"}));
+    // A relation deleted meanwhile by another station: the message, nothing shown.
+    const int eletricos = coluna(t.cruzadas[0].grade, 2).indexOf("ELETRICOS") + 1;
+    sql("DELETE FROM SIS_RS_FORNECEDOR_CPRA_RELCATEG WHERE cCATEG = 12");
+    dlg->limpar();
+    clicar(t.cruzadas[0].grade, eletricos);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ARQUIVO"_s});
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.lista("CMBCATEGORIA")->currentText().isEmpty());
+    operacao(t, manter);
+    // The match options: the start of the name.
+    t.FRAGRID->OPTCOMECA->setChecked(true);
+    pesquisar(t, "FORNECEDOR", "pecas");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    pesquisar(t, "FORNECEDOR", "alfa");
+    EXPECT_EQ(coluna(t.GRIDDADOS, 0), QStringList{"501"});
+    t.FRAGRID->OPTQQPARTE->setChecked(true);
 
     // A category's suppliers; a relation picked there is shown and deleted.
     pesquisar(t, "CATEGORIA", "ferr");
@@ -304,8 +320,7 @@ TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA"_s);
     dlg->responder(Resposta::Sim);
     t.BtExcluir->click();
-    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 1);
-    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG", "cCATEG = 11"), 0);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 0);
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
@@ -376,7 +391,10 @@ TEST_P(Relacoes, ListaDeImpressaoNaImpressoraGravadora) {
     EXPECT_EQ(t.LBLPRC, "368");
     operacao(t, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s);
     EXPECT_TRUE(t.BtImp->isHidden());
-    pesquisar(t, "FABRICANTE", "fabrica");
+    // A search kind of no field lists every live relation.
+    t.CMBOPCAO->setEditText("QUALQUER");
+    t.FRAGRID->TXTPESQUISA->setText("x");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
     ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
     ASSERT_FALSE(t.BtImp->isHidden());
     t.BtImp->click();
