@@ -2,6 +2,7 @@
 // include with its checks (a pair stored once), the searches and the cross
 // lists, the display and delete of a relation, the older screen's print
 // list, and their opening from the supplier register's menu.
+#include "core/esquema.h"
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
@@ -466,6 +467,19 @@ TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(i.instancia(), nullptr);
     }
+}
+
+TEST_P(Relacoes, ParRepetidoNumaBaseAntigaFicaUmaVez) {
+    // Changing an index ends the case's own transaction on MariaDB; the
+    // statements that keep one row per pair were run there by hand.
+    if (motor() == Motor::MySQL) GTEST_SKIP() << "DDL inside the case's transaction";
+    sql("DROP INDEX UX_RELCATEG_PAR");
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (IDrforcateg, cCATEG, cFOR, SIT_REG) VALUES "
+        "(1, 11, 501, 'E'), (2, 11, 501, 'E'), (3, 12, 501, 'E'), (4, NULL, 501, 'E'), (5, NULL, 501, 'E')");
+    aplicarEsquema(db(), Base::Principal);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 4);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG", "IDrforcateg = 2"), 0);
+    EXPECT_THROW(sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (cCATEG, cFOR) VALUES (12, 501)"), ErroBanco);
 }
 
 KORV_NOS_DOIS_MOTORES(Relacoes);
