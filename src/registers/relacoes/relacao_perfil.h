@@ -94,7 +94,7 @@ struct PerfilRelacao {
     // The brand list of the older screen: every brand of the manufacturer,
     // in the database's order, and a message when it has none.
     bool marcasSemFiltro = false;
-    // The older screen's print list and its identity read on the main database.
+    // The older screen: its print list, and its identity read once, at its load.
     bool impressao = false;
 
     // Error-location codes: prefix and digits of the routine number

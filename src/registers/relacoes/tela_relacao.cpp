@@ -2,6 +2,7 @@
 #include "registers/relacoes/tela_relacao.h"
 
 #include "core/banco.h"
+#include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/globais.h"
 #include "core/texto.h"
@@ -234,7 +235,7 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
 
     // Load: the display name, then the start mode.
     rotina("Form_Load", [this] {
-        if (m_p.impressao) identificarNoBancoPrincipal();
+        if (m_p.impressao) identificarNaCarga();
         TELA_ATUAL = m_p.nomeTela;
         LBLFORMULARIO = m_p.nomeTela;
         LBLPROCESSO = QStringLiteral("INICIAR");
@@ -277,13 +278,13 @@ void TelaRelacao::aposIdentificar() {
     CMBSEL->setCurrentIndex(-1);
 }
 
-// The older screen reads the catalogue by name on the main database.
-void TelaRelacao::identificarNoBancoPrincipal() {
+// The older screen reads its identity once, at its load, from the process
+// catalogue as its twin does (the catalogue may be a database of its own).
+void TelaRelacao::identificarNaCarga() {
     LBLCFS = QString::number(m_p.cfs);
-    LBLSELECAO = BUSCAR_CAMPO_TEXTO(LBLCFS, QStringLiteral("korvande_doc_ast_procedimento"), QStringLiteral("CFS"),
-                                    QStringLiteral("NOME_PROCEDIMENTO"));
-    LBLPRC = QString::number(BUSCAR_CODIGO(LBLSELECAO, QStringLiteral("korvande_doc_ast_procedimento"),
-                                           QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("PRC")));
+    const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(m_p.cfs);
+    LBLSELECAO = id.nomeProcedimento;
+    LBLPRC = QString::number(id.prc);
     LBLSELECAOVISIVEL->setText(LBLSELECAO);
 }
 
@@ -326,10 +327,12 @@ void TelaRelacao::CARREGAR_COMBO() {
         for (const TipoPesquisa &t : m_p.pesquisas) CMBOPCAO->addItem(t.texto);
         CMBOPCAO->setCurrentIndex(m_p.pesquisaInicial);
     } else if (LBLPROCESSO == QLatin1String("INICIAR") && m_p.impressao) {
-        // Without a message when the procedure has no process.
-        if (!LBLPRC.isEmpty())
-            CARREGAR_COMBO_FILTRO(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
-                                  QStringLiteral("PRC"), LBLPRC);
+        // The operations, without a message when the procedure has none.
+        CMBSEL->clear();
+        Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+        TEXTO_SQL = QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PRC = ? AND SIT_REG = 'E' ORDER BY SEL");
+        Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLPRC)});
+        encherCombo(rs, CMBSEL, QStringLiteral("SEL"), false);
         CMBSEL->setCurrentIndex(-1);
     }
 }

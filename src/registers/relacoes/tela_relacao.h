@@ -99,7 +99,7 @@ private:
     const TipoPesquisa *tipoPesquisa() const;
     int indiceTipoPesquisa() const;
     bool modoPesquisa() const;
-    void identificarNoBancoPrincipal();
+    void identificarNaCarga();
     void trazerAba(QWidget *w);
     void encherMarcas(int membro);
     bool resolverCodigo(int membro);

@@ -469,6 +469,20 @@ TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
     }
 }
 
+TEST_P(Relacoes, CatalogoSemOperacoes) {
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC = 368");
+    // The older screen starts with no operation and says nothing; its twin says so once.
+    dlg->limpar();
+    auto &v = abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(v.CMBSEL->count(), 0);
+    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_FALSE(t.BTSAIR->isHidden());
+    EXPECT_TRUE(t.BTCANCELAR->isHidden());
+}
+
 TEST_P(Relacoes, ParRepetidoNumaBaseAntigaFicaUmaVez) {
     // Changing an index ends the case's own transaction on MariaDB; the
     // statements that keep one row per pair were run there by hand.
