@@ -13,9 +13,12 @@ void ligarAreas() {
     ligarEmpresa();
     ligarFuncionario();
     ligarRelacoes();
+    ligarPrestador();
+    ligarFonteRenda();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
+    ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();
