@@ -2,25 +2,14 @@
 -- of which manufacturers, which categories a distributor serves and which
 -- distributors or resellers a supplier works with. One row per pair (a
 -- unique key on the pair, so two stations cannot store it twice), stamped
--- with its entry, deleted physically. And the parties they pair that no
--- screen of this program writes: product categories, manufacturers' brands
--- and the distributors.
+-- with its entry, deleted physically. And the distributors, which no
+-- screen of this program writes.
 -- A database kept by an older version may hold a pair twice: before the
 -- unique key is made, only the first row of each pair is kept.
 
-CREATE TABLE IF NOT EXISTS sis_produto_estoque_cad_categoria (
-  cCATEG %PK%,
-  CATEGORIA VARCHAR(60),
-  SIT_REG CHAR(1)
-);
+-- (Categories and brands are tables of the product register, made before;
+-- the relations look them up by name and the brands by manufacturer.)
 CREATE INDEX IF NOT EXISTS IX_CAD_CATEGORIA_NOME ON sis_produto_estoque_cad_categoria (CATEGORIA);
-
-CREATE TABLE IF NOT EXISTS SIS_PRODUTO_FABR_MARCA (
-  cMAR %PK%,
-  cFABR INT,
-  MARCA VARCHAR(60),
-  SIT_REG CHAR(1)
-);
 CREATE INDEX IF NOT EXISTS IX_PRODUTO_FABR_MARCA_FABR ON SIS_PRODUTO_FABR_MARCA (cFABR, MARCA);
 
 CREATE TABLE IF NOT EXISTS SIS_SRS_FORN_DISTR (
