@@ -13,6 +13,7 @@ void ligarAreas() {
     ligarEmpresa();
     ligarFuncionario();
     ligarRelacoes();
+    ligarSubrazao();
     ligarPrestador();
     ligarFonteRenda();
     ligarServicedesk();
