@@ -71,6 +71,22 @@ protected:
         }
         t->BTAVANCAR_Click();
     }
+    // The supervisor logs in with the password typed in the wizard; the main
+    // panel then finds the installation record with its firm and opens
+    // without the wizard.
+    ABERTURA &entrarNoPainel(ABERTURA_SENHA &login) {
+        dlg->limpar();
+        login.TXTUSUARIO->setText("Chefe");
+        login.TXTSENHA->setText("Forte#1");
+        login.BTOK_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        EXPECT_EQ(painel, 1);
+        dlg->limpar();
+        ABERTURA &p = tela<ABERTURA>();
+        EXPECT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
+        EXPECT_EQ(p.LBLEMPRESA, "MINHA FIRMA");
+        return p;
+    }
     int painel = 0;
 };
 
@@ -133,19 +149,7 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
                                           "CTRL_PC = 'N' AND CTRL_VS = 'N' AND PRZ_VS = 90"),
               1);
 
-    // The supervisor logs in with the typed password; the panel opens.
-    dlg->limpar();
-    login.TXTUSUARIO->setText("Chefe");
-    login.TXTSENHA->setText("Forte#1");
-    login.BTOK_Click();
-    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-    EXPECT_EQ(painel, 1);
-    // The main panel finds the installation record with its firm and opens
-    // without the wizard.
-    dlg->limpar();
-    ABERTURA &p = tela<ABERTURA>();
-    EXPECT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
-    EXPECT_EQ(p.LBLEMPRESA, "MINHA FIRMA");
+    ABERTURA &p = entrarNoPainel(login);
     EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- MINHA FIRMA");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.PAIS, "BRASIL");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.MOEDAPADRAO, "REAL");
@@ -252,17 +256,7 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     EXPECT_EQ(contar("CONFDRU_VENDAS", "DVLP = 12 AND ML_VENDA = 12.5"), 1);
     EXPECT_EQ(contar("CONFDRU_FISCAL", "MDF = 55 AND LOCAL_NFE IS NOT NULL"), 1);
 
-    // The supervisor logs in and the main panel opens on the new installation.
-    dlg->limpar();
-    login.TXTUSUARIO->setText("Chefe");
-    login.TXTSENHA->setText("Forte#1");
-    login.BTOK_Click();
-    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-    EXPECT_EQ(painel, 1);
-    dlg->limpar();
-    ABERTURA &p = tela<ABERTURA>();
-    EXPECT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
-    EXPECT_EQ(p.LBLEMPRESA, "MINHA FIRMA");
+    entrarNoPainel(login);
 }
 
 TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
