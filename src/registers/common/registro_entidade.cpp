@@ -118,7 +118,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {nome().isEmpty(), tx.nome, E::Aviso, 0, -1, "TXTNOMECLIENTE", -1},
             {texto(QStringLiteral("FANTASIA")).isEmpty(), QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"),
              E::Aviso, 0, -1, "TXTFANTASIA", -1},
-            {texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1, "TXTETIQUETA", -1},
+            {!tx.etiqueta.isEmpty() && texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1, "TXTETIQUETA", -1},
             {texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
             {pj && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), QString(), E::Nenhum, 0, -1, "MSKCNPJ", -1},

@@ -1,0 +1,12 @@
+#pragma once
+// The members of the legal-entity template: each is a profile (its own file)
+// and its screen class.
+#include "registers/juridica/tela_juridica.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilOrgaoPublico();
+MembroJuridico membroOrgaoPublico();
+using SIS_FRMCADASTRO_ORGAOPUBLICO = TelaMembroJuridico<perfilOrgaoPublico>;
+
+}  // namespace korv
