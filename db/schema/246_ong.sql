@@ -1,7 +1,6 @@
 -- Register of non-governmental organisations (entity type 22): every
--- column the register screen reads and writes (an older table gets the
--- columns it lacks), the branch name that the shared branch lookup reads,
--- and its species list.
+-- column the legal-entity template reads and writes (an older table gets
+-- the columns it lacks), and its species list.
 
 CREATE TABLE IF NOT EXISTS SIS_RS_ONG (
   CRS %PK%,
@@ -17,10 +16,12 @@ CREATE TABLE IF NOT EXISTS SIS_RS_ONG (
   NUMERO VARCHAR(6),
   COMPLEMENTO VARCHAR(9),
   CCE INT,
+  COND INT,
   CLASSE CHAR(1),
   CNPJ VARCHAR(20),
   CPF VARCHAR(20),
   IE VARCHAR(20),
+  RG VARCHAR(20),
   indIEDest SMALLINT,
   TELEFONE VARCHAR(9),
   FAX VARCHAR(9),
@@ -28,6 +29,10 @@ CREATE TABLE IF NOT EXISTS SIS_RS_ONG (
   SITE VARCHAR(30),
   CONTATO_PRINCIPAL VARCHAR(30),
   LOCAL_REFERENCIA VARCHAR(255),
+  cATUA INT,
+  cATCOM INT,
+  DT_UCTO DATE,
+  DT_NIVER DATE,
   SPS INT,
   CUS INT,
   DT_EM DATE,
@@ -36,8 +41,7 @@ CREATE TABLE IF NOT EXISTS SIS_RS_ONG (
   SIT_REG CHAR(1)
 );
 CREATE INDEX IF NOT EXISTS IX_SIS_RS_ONG_CNPJ ON SIS_RS_ONG (CNPJ);
-CREATE INDEX IF NOT EXISTS IX_SIS_RS_ONG_TELEFONE ON SIS_RS_ONG (TELEFONE);
-
+CREATE INDEX IF NOT EXISTS IX_SIS_RS_ONG_FANTASIA ON SIS_RS_ONG (FANTASIA);
 CREATE TABLE IF NOT EXISTS SIS_RS_ONG_ESPECIE (
   IDeRS %PK%,
   ESPECIE_RS VARCHAR(40),

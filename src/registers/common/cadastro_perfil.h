@@ -260,6 +260,8 @@ struct PerfilCadastro {
     QVector<QPair<QString, QString>> titulos;
     // Routine name -> location number (and recorded name when it differs).
     QHash<QString, QPair<int, QString>> rotinas;
+    // Routines whose location code is written whole (another form's code).
+    QHash<QString, QString> locaisProprios;
 
     QString localErro(int rotina) const {
         if (formatoLocal == FormatoLocal::Compacto)
@@ -268,7 +270,9 @@ struct PerfilCadastro {
     }
     // Location code and recorded name of a routine (the name itself when the table has none).
     int numero(const QString &rotina) const { return rotinas.value(rotina, {0, QString()}).first; }
-    QString local(const QString &rotina) const { return localErro(numero(rotina)); }
+    QString local(const QString &rotina) const {
+        return locaisProprios.contains(rotina) ? locaisProprios.value(rotina) : localErro(numero(rotina));
+    }
     QString nomeRecordado(const QString &rotina) const {
         const QString n = rotinas.value(rotina).second;
         return n.isEmpty() ? rotina : n;

@@ -40,6 +40,8 @@ void ligarMembro(const MembroJuridico &m) {
 
 void ligarJuridica() {
     ligarMembro<perfilOrgaoPublico>(membroOrgaoPublico());
+    ligarMembro<perfilFundacao>(membroFundacao());
+    ligarMembro<perfilOng>(membroOng());
 }
 
 }  // namespace korv

@@ -9,4 +9,12 @@ const PerfilCadastro &perfilOrgaoPublico();
 MembroJuridico membroOrgaoPublico();
 using SIS_FRMCADASTRO_ORGAOPUBLICO = TelaMembroJuridico<perfilOrgaoPublico>;
 
+const PerfilCadastro &perfilFundacao();
+MembroJuridico membroFundacao();
+using SIS_FRMCADASTRO_FUNDACAO = TelaMembroJuridico<perfilFundacao>;
+
+const PerfilCadastro &perfilOng();
+MembroJuridico membroOng();
+using SIS_FRMCADASTRO_ONG = TelaMembroJuridico<perfilOng>;
+
 }  // namespace korv

@@ -43,6 +43,8 @@ void fecharMembro() {
 const QList<Membro> &membros() {
     static const QList<Membro> m{
         MEMBRO("orgao publico", membroOrgaoPublico, perfilOrgaoPublico),
+        MEMBRO("fundacao", membroFundacao, perfilFundacao),
+        MEMBRO("ong", membroOng, perfilOng),
     };
     return m;
 }
