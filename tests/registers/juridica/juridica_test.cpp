@@ -9,7 +9,6 @@
 #include "registers/juridica/ligar.h"
 #include "registers/juridica/membros.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace korv;
@@ -422,28 +421,18 @@ class JuridicaConexaoCaida : public Juridica {};
 
 TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
     const QList<QPair<int, QString>> casos{{1, QStringLiteral("S498023")}, {2, QStringLiteral("S496023")}};
-    QFile ini(pasta.filePath("KORVANDE18.INI"));
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    const QByteArray conteudo = ini.readAll();
-    ini.close();
     for (const auto &caso : casos) {
         const Membro &m = membros().at(caso.first);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
-        CONECTAR_BANCO("KORVANDE");
-        CONEXAO_BANCO->db().close();
-        FECHAR_CONEXAO();
-        QFile::remove(pasta.filePath("KORVANDE18.INI"));
+        const QByteArray ini = derrubarBancoPrincipal();
         dlg->limpar();
         EXPECT_THROW(escolher(t.endPrincipal->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
         ASSERT_EQ(dlg->textos().size(), 2);
         EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + caso.second + QStringLiteral(" -CMBCOMPLEMENTO_Click#")))
             << dlg->textos()[0].toStdString();
-        QFile novo(pasta.filePath("KORVANDE18.INI"));
-        ASSERT_TRUE(novo.open(QIODevice::WriteOnly));
-        novo.write(conteudo);
-        novo.close();
+        religarBancoPrincipal(ini);
         m.fechar();
     }
 }
