@@ -87,6 +87,13 @@ void MaskEdBox::mousePressEvent(QMouseEvent *e) {
     if (cursorPosition() > livre) setCursorPosition(livre);
 }
 
+void MaskEdBox::focusInEvent(QFocusEvent *e) {
+    QLineEdit::focusInEvent(e);
+    if (m_mask.isEmpty() || e->reason() == Qt::MouseFocusReason || hasSelectedText()) return;
+    const int livre = primeiraPosicaoLivre();
+    if (cursorPosition() > livre) setCursorPosition(livre);
+}
+
 QString MaskEdBox::textoVazio() const {
     QString r;
     for (QChar c : m_mask) r += ehPosicao(c) ? m_prompt : c;

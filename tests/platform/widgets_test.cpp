@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -68,6 +69,24 @@ TEST(MaskEdBox, CliqueAlemDoTextoVaiAPrimeiraPosicaoLivre) {
     QTest::keyClicks(&m, QStringLiteral("01310100"));
     QTest::mouseClick(&m, Qt::LeftButton, {}, QPoint(3, m.height() / 2));
     EXPECT_EQ(m.cursorPosition(), 0);
+}
+
+// A box emptied by code and then given the focus by code (Enter moving to
+// the next field) takes the digits typed next.
+TEST(MaskEdBox, FocoPorCodigoVaiAPrimeiraPosicaoLivre) {
+    QWidget janela;
+    auto *antes = new QLineEdit(&janela);
+    auto *m = new MaskEdBox(&janela);
+    m->setMask(QStringLiteral("##.###.###/####-##"));
+    m->setMaskText(m->textoVazio());
+    m->setCursorPosition(m->textoVazio().size());
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    antes->setFocus();
+    m->setFocus();
+    QTest::keyClicks(m, QStringLiteral("11222333000181"));
+    EXPECT_EQ(m->Text(), QStringLiteral("11.222.333/0001-81"));
 }
 
 TEST(FlexGrid, MatrizLarguraEMuitasLinhas) {
