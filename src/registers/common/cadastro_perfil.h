@@ -248,6 +248,7 @@ struct PerfilCadastro {
     QStringList modosPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     bool pesquisaViva = true;
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
+    bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)
     QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
     const CriterioPesquisa *criterio(const QString &nome) const {
         for (const CriterioPesquisa &c : criterios)

@@ -365,7 +365,7 @@ void TelaEntidade::montarOutros() {
 void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().textos.abaRelacionamento); }
 
 void TelaEntidade::ligarRegras() {
-    manterMinusculas(TXTEMAIL);
+    if (perfil().emailMinusculo) manterMinusculas(TXTEMAIL);
     auto enter = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
             if (k == 13) {

@@ -399,6 +399,9 @@ TEST_P(Juridica, OngPesquisaEFax) {
     t.TXTEMAIL->setFocus();
     EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO"_s});
     EXPECT_EQ(t.MSKFAX->Text(), "1111-2222");
+    // The e-mail is typed in upper case like every other field.
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("ong@alfa.org"));
+    EXPECT_EQ(t.TXTEMAIL->text(), "ONG@ALFA.ORG");
 }
 
 // The foundation and the NGO open the help of their own screen.
