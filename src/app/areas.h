@@ -5,6 +5,7 @@
 #include "address/ligar.h"
 #include "catalogue/ligar.h"
 #include "messaging/ligar.h"
+#include "produtos/ligar.h"
 #include "registers/cliente/ligar.h"
 #include "registers/empresa/ligar.h"
 #include "registers/common/ligar.h"

@@ -16,6 +16,7 @@ void ligarAreas() {
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
+    ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();

@@ -1,5 +1,6 @@
 #include "platform/maskedit.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace korv {

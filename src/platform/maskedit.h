@@ -33,8 +33,8 @@ protected:
     // A click past the typed characters puts the cursor on the first
     // unfilled position, so what is typed next lands in the mask.
     void mousePressEvent(QMouseEvent *e) override;
-    // The same when the focus arrives from the keyboard or from code (Enter
-    // moving along the fields), with the cursor past the typed characters.
+    // The focus given by the program (Enter moving to the next field) puts
+    // the cursor on the first blank place, as a click and Tab do.
     void focusInEvent(QFocusEvent *e) override;
 
 private:

@@ -5,7 +5,6 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -71,22 +70,22 @@ TEST(MaskEdBox, CliqueAlemDoTextoVaiAPrimeiraPosicaoLivre) {
     EXPECT_EQ(m.cursorPosition(), 0);
 }
 
-// A box emptied by code and then given the focus by code (Enter moving to
-// the next field) takes the digits typed next.
-TEST(MaskEdBox, FocoPorCodigoVaiAPrimeiraPosicaoLivre) {
-    QWidget janela;
-    auto *antes = new QLineEdit(&janela);
-    auto *m = new MaskEdBox(&janela);
-    m->setMask(QStringLiteral("##.###.###/####-##"));
-    m->setMaskText(m->textoVazio());
-    m->setCursorPosition(m->textoVazio().size());
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+// The focus given by the program (Enter moving on from the field before)
+// puts the cursor on the first blank place, so the digits typed are kept.
+TEST(MaskEdBox, FocoDadoPeloProgramaVaiAPrimeiraPosicaoLivre) {
+    QWidget w;
+    auto *antes = new QLineEdit(&w);
+    auto *m = new MaskEdBox(&w);
+    m->setMask(QStringLiteral("####-####"));
+    m->move(0, 40);
+    w.show();
+    QApplication::setActiveWindow(&w);
     antes->setFocus();
-    m->setFocus();
-    QTest::keyClicks(m, QStringLiteral("11222333000181"));
-    EXPECT_EQ(m->Text(), QStringLiteral("11.222.333/0001-81"));
+    m->setCursorPosition(m->Text().size());
+    m->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(m->cursorPosition(), 0);
+    QTest::keyClicks(m, QStringLiteral("33334444"));
+    EXPECT_EQ(m->Text(), "3333-4444");
 }
 
 TEST(FlexGrid, MatrizLarguraEMuitasLinhas) {

@@ -183,6 +183,17 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
             crit("RG", E::Texto, "A.RG", 20)};
 }
 
+// The search result grid most registers show: key, name, entity type,
+// phone, main contact and city.
+inline QVector<ColunaGrade> gradePadrao() {
+    return {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
+            {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
+            {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
+            {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
+            {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
+            {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("S.CIDADE")}};
+}
+
 // One row of a routine table: name, location number, recorded name when it differs.
 struct RotinaLocal {
     const char *nome;

@@ -9,6 +9,14 @@ const PerfilCadastro &perfilOrgaoPublico();
 MembroJuridico membroOrgaoPublico();
 using SIS_FRMCADASTRO_ORGAOPUBLICO = TelaMembroJuridico<perfilOrgaoPublico>;
 
+const PerfilCadastro &perfilIgreja();
+MembroJuridico membroIgreja();
+using SIS_FRMCADASTRO_IGREJA_GERAL = TelaMembroJuridico<perfilIgreja>;
+
+const PerfilCadastro &perfilCartorio();
+MembroJuridico membroCartorio();
+using SIS_FRMCADASTRO_CARTORIO = TelaMembroJuridico<perfilCartorio>;
+
 const PerfilCadastro &perfilFundacao();
 MembroJuridico membroFundacao();
 using SIS_FRMCADASTRO_FUNDACAO = TelaMembroJuridico<perfilFundacao>;

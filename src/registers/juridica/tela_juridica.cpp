@@ -48,6 +48,7 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     t.abaPrincipal = QStringLiteral("Principal");
     t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE");
     t.quadroOutros = QString();
+    t.rotuloClasse = QStringLiteral("CLASSE CLIENTE .:");
     t.rotuloNome = QStringLiteral("RAZAO SOCIAL");
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL");
     t.excluirReinicia = true;
@@ -66,12 +67,7 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
                 {{QStringLiteral("ALTERAR")}, {salvar, cancelar, sair}, {}},
                 {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {cancelar, sair}, {}},
                 {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
-    p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
-               {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
-               {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
-               {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
-               {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
-               {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("S.CIDADE")}};
+    p.grade = gradePadrao();
     p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     // The thirteen search kinds, in list order. The referrer compares
@@ -88,6 +84,16 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
                 p.criterios << c;
             }
     return p;
+}
+
+void cancelarComo(PerfilCadastro &p, const QString &nome) {
+    auto trocar = [&](QStringList &l) {
+        for (QString &b : l)
+            if (b == p.nomeCancelar) b = nome;
+    };
+    trocar(p.botoesOcultos);
+    for (BotoesModo &b : p.botoes) trocar(b.botoes);
+    p.nomeCancelar = nome;
 }
 
 TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) {

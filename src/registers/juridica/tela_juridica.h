@@ -25,6 +25,9 @@ struct MembroJuridico {
 PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
                               qint32 consultar, qint32 reparar);
 
+// A member whose cancel button carries another object name.
+void cancelarComo(PerfilCadastro &p, const QString &nome);
+
 class TelaJuridica : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT
 public:

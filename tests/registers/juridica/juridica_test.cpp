@@ -43,10 +43,19 @@ void fecharMembro() {
 const QList<Membro> &membros() {
     static const QList<Membro> m{
         MEMBRO("orgao publico", membroOrgaoPublico, perfilOrgaoPublico),
+        MEMBRO("igreja", membroIgreja, perfilIgreja),
+        MEMBRO("cartorio", membroCartorio, perfilCartorio),
         MEMBRO("fundacao", membroFundacao, perfilFundacao),
         MEMBRO("ong", membroOng, perfilOng),
     };
     return m;
+}
+
+// One member of the table by its name.
+const Membro &membro(const char *nome) {
+    for (const Membro &m : membros())
+        if (qstrcmp(m.nome, nome) == 0) return m;
+    throw std::invalid_argument(nome);
 }
 
 class Juridica : public EntidadeTeste {
@@ -95,8 +104,8 @@ protected:
         return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
     }
     // The record shown from the direct search by trade name, under an operation.
-    void mostrar(const Membro &m, TelaJuridica &t, qint32 pse, const QString &fantasia) {
-        escolherOperacao(t, texto(m, pse));
+    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
+        escolherOperacao(t, operacao);
         escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
         t.pesquisa->TXTPESQUISA->setText(fantasia);
         QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
@@ -207,7 +216,7 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
 
         // Consult: search by trade name, shown read-only with its three lists, no alter or delete.
-        mostrar(m, t, p.operacoes.consultar, QStringLiteral("NORTE"));
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("NORTE"));
         EXPECT_EQ(t.LBLCRS, QString::number(crs));
         EXPECT_EQ(t.TXTNOMECLIENTE->text(), "SECRETARIA NORTE");
         EXPECT_EQ(t.CMBCADASTRO->currentText(), m.dados().especies.value(1));
@@ -226,7 +235,7 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         t.BTCancel->click();
 
         // Repair: a change that empties the legal name is refused.
-        mostrar(m, t, p.operacoes.reparar, QStringLiteral("NORTE"));
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
         EXPECT_FALSE(t.BTALTERAR->isHidden());
         EXPECT_FALSE(t.BtExcluir->isHidden());
         t.BTALTERAR->click();
@@ -236,6 +245,15 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         t.BtSalvar->click();
         EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do Cliente !"_s});
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA NORTE");
+        // So is one that takes another record's CNPJ.
+        t.TXTNOMECLIENTE->setText(QStringLiteral("SECRETARIA NORTE"));
+        t.MSKCNPJ->setMaskText(CNPJ_B);
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(dlg->textos().size(), 1);
+        EXPECT_TRUE(dlg->textos().at(0).startsWith(entidade(p.idtRS)->mensagemDuplicado));
+        EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
+        t.MSKCNPJ->setMaskText(CNPJ_A);
 
         // A contact attached from the alteration lists at once.
         aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
@@ -261,7 +279,7 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         t.BtSalvar->click();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA NORTE II");
-        mostrar(m, t, p.operacoes.reparar, QStringLiteral("NORTE"));
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
         dlg->limpar();
         dlg->responder(Resposta::Sim);
         t.BtExcluir->click();
@@ -287,6 +305,63 @@ TEST_P(Juridica, OrgaoPublicoReconheceATextoDaOperacao) {
     EXPECT_EQ(t.pesquisa->CMBOPCAO->count(), 2);
     escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
     EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 13);
+}
+
+// The church knows its operations by their process numbers: whatever the
+// catalogue's texts, 170 includes and 171 offers alter and delete. It has no
+// popup menu.
+TEST_P(Juridica, IgrejaReconheceONumeroDaOperacao) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'NOVA IGREJA' WHERE PSE = 170");
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'CUIDAR DA IGREJA' WHERE PSE = 171");
+    auto &t = tela<SIS_FRMCADASTRO_IGREJA_GERAL>();
+    t.show();
+    EXPECT_EQ(t.perfil().local(QStringLiteral("GRAVAR")), "S497076");
+    escolherOperacao(t, QStringLiteral("NOVA IGREJA"));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, QStringLiteral("CATOLICA"));
+    EXPECT_EQ(t.LBLIDtRS, "19");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("PAROQUIA SAO JOSE"));
+    t.TXTFANTASIA->setText(QStringLiteral("SAO JOSE"));
+    t.MSKCNPJ->setMaskText(CNPJ_C);
+    cep(t.endPrincipal, QStringLiteral("20040-002"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("1"));
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_RS_IGREJA"), 1);
+    mostrar(t, QStringLiteral("CUIDAR DA IGREJA"), QStringLiteral("SAO JOSE"));
+    EXPECT_FALSE(t.BTALTERAR->isHidden());
+    EXPECT_FALSE(t.BtExcluir->isHidden());
+    t.BTCancel->click();
+    mostrar(t, u"CRS19-CONSULTAR IGREJA"_s, QStringLiteral("SAO JOSE"));
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    t.BTCancel->click();
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+}
+
+// The notary office has no live search: with the live caption, typing
+// loads nothing until Enter. Its cancel button is BTCANCELAR.
+TEST_P(Juridica, CartorioSemPesquisaViva) {
+    const Membro &m = membros().at(2);
+    auto &t = static_cast<SIS_FRMCADASTRO_CARTORIO &>(m.abrir());
+    ASSERT_GT(incluir(m, t, QStringLiteral("PRIMEIRO OFICIO"), QStringLiteral("OFICIO"), CNPJ_A), 0);
+    EXPECT_EQ(t.BTCancel->objectName(), "BTCANCELAR");
+    escolherOperacao(t, texto(m, 169));
+    EXPECT_FALSE(t.BTCancel->isHidden());
+    t.pesquisa->LBLMNOMECLIENTE_Click();
+    EXPECT_EQ(t.pesquisa->FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    dlg->limpar();
+    QTest::keyClicks(t.pesquisa->TXTPESQUISA, QStringLiteral("PRIM"));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    // The public body searches on every change under the same caption.
+    auto &o = tela<SIS_FRMCADASTRO_ORGAOPUBLICO>();
+    o.show();
+    escolherOperacao(o, u"CRS08-CONSULTAR ORGÃO PUBLICO"_s);
+    o.pesquisa->LBLMNOMECLIENTE_Click();
+    dlg->limpar();
+    QTest::keyClicks(o.pesquisa->TXTPESQUISA, QStringLiteral("Q"));
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
 }
 
 // The foundation and the NGO know their operations by their process
@@ -330,13 +405,12 @@ TEST_P(Juridica, FundacaoEOngReconhecemONumeroDaOperacao) {
 // CNPJ another foundation holds, a CNPJ with wrong check digits and an empty
 // trade name are refused; its own CNPJ passes.
 TEST_P(Juridica, FundacaoValidaAAlteracao) {
-    const Membro &m = membros().at(1);
-    ASSERT_STREQ(m.nome, "fundacao");
+    const Membro &m = membro("fundacao");
     TelaJuridica &t = m.abrir();
     const qint64 norte = incluir(m, t, QStringLiteral("FUNDACAO NORTE"), QStringLiteral("NORTE"), CNPJ_A);
     const qint64 sul = incluir(m, t, QStringLiteral("FUNDACAO SUL"), QStringLiteral("SUL"), CNPJ_B);
     ASSERT_GT(sul, norte);
-    mostrar(m, t, t.perfil().operacoes.reparar, QStringLiteral("SUL"));
+    mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("SUL"));
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     t.MSKCNPJ->setMaskText(CNPJ_A);
@@ -369,8 +443,7 @@ TEST_P(Juridica, FundacaoValidaAAlteracao) {
 // The NGO's search offers no referrer and no RG (its rows keep neither),
 // and its fax warning names an organisation.
 TEST_P(Juridica, OngPesquisaEFax) {
-    const Membro &m = membros().at(2);
-    ASSERT_STREQ(m.nome, "ong");
+    const Membro &m = membro("ong");
     TelaJuridica &t = m.abrir();
     const qint64 norte = incluir(m, t, QStringLiteral("ONG NORTE"), QStringLiteral("NORTE"), CNPJ_A);
     ASSERT_GT(incluir(m, t, QStringLiteral("ONG SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
@@ -406,7 +479,8 @@ TEST_P(Juridica, OngPesquisaEFax) {
 
 // The foundation and the NGO open the help of their own screen.
 TEST_P(Juridica, FundacaoEOngAbremASuaAjuda) {
-    for (const Membro &m : membros().mid(1)) {
+    for (const char *nome : {"fundacao", "ong"}) {
+        const Membro &m = membro(nome);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         t.BTAJUDA->click();
@@ -423,9 +497,9 @@ KORV_NOS_DOIS_MOTORES(Juridica);
 class JuridicaConexaoCaida : public Juridica {};
 
 TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
-    const QList<QPair<int, QString>> casos{{1, QStringLiteral("S498023")}, {2, QStringLiteral("S496023")}};
+    const QList<QPair<const char *, QString>> casos{{"fundacao", QStringLiteral("S498023")}, {"ong", QStringLiteral("S496023")}};
     for (const auto &caso : casos) {
-        const Membro &m = membros().at(caso.first);
+        const Membro &m = membro(caso.first);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
