@@ -13,6 +13,8 @@ void ligarAreas() {
     ligarEmpresa();
     ligarFuncionario();
     ligarJuridica();
+    ligarPrestador();
+    ligarFonteRenda();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

@@ -53,6 +53,8 @@ struct OperacoesCadastro {
     qint32 consultar = 32;
     qint32 reparar = 45;
     qint32 informar = 0;  // 0: no "INFORMAR" mode
+    // Every operation but the include lists the records ("INFORMAR").
+    bool informarDemais = false;
     // 0: no dismissal. Otherwise the operation lists the records ("DESLIGAR"),
     // and the record chosen is ended in "ENCERRAR_DESLIGAR" by the member.
     qint32 desligar = 0;
@@ -117,6 +119,8 @@ struct TextosCadastro {
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
+    // The address is checked by its country, with this message (empty: by its postal code).
+    QString pais;
     // Leave checks: name, trade name, label, phone, fax, e-mail already used.
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
 };
@@ -129,6 +133,7 @@ struct StatusCadastro {
     int caixaPreservada = -1;  // the box the reset does not paint
     qint32 novo = 0;           // status of a new or repaired record
     QVector<qint32> mantidos;  // statuses a repair keeps
+    bool gravado = true;       // false: the member keeps no status (every save writes none)
 };
 
 // One criterion of the "OUTROS" search: its input, the pick list or the
@@ -184,14 +189,14 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
 }
 
 // The search result grid most registers show: key, name, entity type,
-// phone, main contact and city.
-inline QVector<ColunaGrade> gradePadrao() {
+// phone, main contact and city (`cidade`: the expression the city is read from).
+inline QVector<ColunaGrade> gradePadrao(const QString &cidade = QStringLiteral("S.CIDADE")) {
     return {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
             {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
             {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
             {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
             {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
-            {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("S.CIDADE")}};
+            {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, cidade}};
 }
 
 // One row of a routine table: name, location number, recorded name when it differs.
@@ -231,6 +236,11 @@ struct PerfilCadastro {
     QStringList cadastrosFixos;      // the kinds offered, when fixed ("" : from the table)
     QString cadastroNovo = QStringLiteral("RAZAO");  // kind a new record starts with
     QString classeNova = QStringLiteral("PESSOA JURIDICA");  // class a new record starts with
+    // Register kind code and entity type of every record of a member whose
+    // kind combo only names it (0: the kind chosen gives them).
+    qint32 idcRSFixo = 0;
+    // The search kinds offered.
+    QStringList tiposPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     // Head-office key of every branch of a member whose branches all hang on
     // one head office (0: the branch selector chooses it). The branch takes
     // that head office's name.
@@ -254,9 +264,8 @@ struct PerfilCadastro {
     QVector<BotoesModo> botoes;      // then the first matching row applies
     QVector<ColunaGrade> grade;      // search result grid
     QStringList colunasDiretas;      // direct search column names offered
-    // The search modes offered, and whether the direct search also runs on
-    // every change of its text once its caption is switched to the live mode.
-    QStringList modosPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
+    // Whether the direct search also runs on every change of its text once
+    // its caption is switched to the live mode (the modes offered are tiposPesquisa).
     bool pesquisaViva = true;
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
     bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)

@@ -498,7 +498,8 @@ void TelaEntidade::ligarRegras() {
             TXTEMAIL->clear();
             return;
         }
-        duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
+        if (!perfil().textos.dupEmail.isEmpty())
+            duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
     });
 }
 
@@ -619,9 +620,9 @@ void TelaEntidade::CARREGAR_COMBO() {
         LBLARQUIVONFE->clear();
         File1->clear();
     }
-    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR"})) {
+    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR", "INFORMAR"})) {
         pesquisa->CMBOPCAO->clear();
-        pesquisa->CMBOPCAO->addItems(perfil().modosPesquisa);
+        pesquisa->CMBOPCAO->addItems(perfil().tiposPesquisa);
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
     }
 }
@@ -752,8 +753,18 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
 // A member of persons only offers no kind, class or state-registration
 // indicator: those rows keep the values the include gave them, unseen.
 void TelaEntidade::aplicarModeloDocumento() {
-    if (perfil().documentos != ModeloDocumento::Pessoa) return;
-    for (QWidget *w : std::initializer_list<QWidget *>{CMBCADASTRO, CMBCLASSE, CMBINDICADORIE}) {
+    const ModeloDocumento m = perfil().documentos;
+    if (m == ModeloDocumento::Nenhum) {
+        // A member without documents: no class, indicator or document at all.
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
+                                                           OPTISENTO})
+            w->hide();
+    } else if (m != ModeloDocumento::Pessoa) {
+        return;
+    }
+    QList<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
+    if (m == ModeloDocumento::Pessoa) ocultos.prepend(CMBCADASTRO);
+    for (QWidget *w : ocultos) {
         w->hide();
         int linha, coluna, linhas, colunas;
         gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
@@ -766,7 +777,8 @@ void TelaEntidade::aplicarModeloDocumento() {
 
 void TelaEntidade::CmbClasse_Click() {
     const QString classe = CMBCLASSE->currentText();
-    if (classe.isEmpty()) return;
+    // A member without documents has no class to lay out.
+    if (classe.isEmpty() || perfil().documentos == ModeloDocumento::Nenhum) return;
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
                                                        OPTIE, CHKEND_ENTREGAIGUAL, CHKEND_FATIGUAL})
         if (w) w->hide();
@@ -847,9 +859,16 @@ void TelaEntidade::CMBCADASTRO_Click() {
     }
     FRACLIENTEPRINCIPAL->hide();
     FRAMATRIZ->hide();
+    const QString idt = QString::number(perfil().idtRS);
+    if (perfil().idcRSFixo) {
+        // The kind only names the member: every record carries its kind code and type.
+        LBLIDcRS = QString::number(perfil().idcRSFixo);
+        LBLIDtRS = idt;
+        LBLCMZ = QStringLiteral("0");
+        return;
+    }
     LBLIDcRS = QString::number(servicos::BUSCAR_CODIGO(k, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"),
                                                        QStringLiteral("IDcRS")));
-    const QString idt = QString::number(perfil().idtRS);
     if (k == QLatin1String("SUBCLIENTE") || k == QLatin1String("RAZAO")) {
         CMBCLASSE->clear();
         CMBCLASSE->addItems(perfil().classes);
