@@ -1,7 +1,7 @@
 #pragma once
 // The members whose screens number their routines "S" + form number + three
-// digits, all in one declaration order (the foundation, the NGO, the notary
-// office), and caption their tabs "DADOS", "ENDEREÇO", "INFORMAÇOES".
+// digits in one declaration order (the foundation and the NGO), and caption
+// their tabs "DADOS", "ENDEREÇO", "INFORMAÇOES".
 #include "registers/common/cadastro_perfil.h"
 
 namespace korv {
