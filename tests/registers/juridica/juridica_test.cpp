@@ -514,6 +514,17 @@ TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
     }
 }
 
+// The NGO's catalogue routine records the location code of another form.
+TEST_P(JuridicaConexaoCaida, OngIdentificacaoComCodigoDeOutroFormulario) {
+    TelaJuridica &t = membro("ong").abrir();
+    sql("DROP TABLE korvande_doc_pse_processo");
+    dlg->limpar();
+    EXPECT_THROW(t.BTCancel_Click(), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO S093001 -IDENTIFICAR_FORMULARIO#")))
+        << dlg->textos()[0].toStdString();
+}
+
 // Closing the file database stands for the dropped connection.
 INSTANTIATE_TEST_SUITE_P(Motores, JuridicaConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
