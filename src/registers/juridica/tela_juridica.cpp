@@ -42,7 +42,6 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.status.palavra = [](qint16) { return QString(); };
     TextosCadastro &t = p.textos;
     t.rotuloCadastro = QStringLiteral("ESPECIE");
-    t.rotuloClasse = QStringLiteral("CLASSE CLIENTE .:");
     t.abaEndereco = QStringLiteral("Endereço");
     t.abaInfo = QStringLiteral("Informaçoes");
     t.abaPrincipal = QStringLiteral("Principal");
