@@ -12,10 +12,11 @@ void ligarAreas() {
     ligarFornecedor();
     ligarEmpresa();
     ligarFuncionario();
+    ligarRelacoes();
     ligarSubrazao();
-    ligarJuridica();
     ligarPrestador();
     ligarFonteRenda();
+    ligarJuridica();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

@@ -239,8 +239,6 @@ struct PerfilCadastro {
     // Register kind code and entity type of every record of a member whose
     // kind combo only names it (0: the kind chosen gives them).
     qint32 idcRSFixo = 0;
-    // The search kinds offered.
-    QStringList tiposPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     // Head-office key of every branch of a member whose branches all hang on
     // one head office (0: the branch selector chooses it). The branch takes
     // that head office's name.
@@ -264,8 +262,9 @@ struct PerfilCadastro {
     QVector<BotoesModo> botoes;      // then the first matching row applies
     QVector<ColunaGrade> grade;      // search result grid
     QStringList colunasDiretas;      // direct search column names offered
-    // Whether the direct search also runs on every change of its text once
-    // its caption is switched to the live mode (the modes offered are tiposPesquisa).
+    // The search modes offered, and whether the direct search also runs on
+    // every change of its text once its caption is switched to the live mode.
+    QStringList modosPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     bool pesquisaViva = true;
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
     bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)

@@ -622,7 +622,7 @@ void TelaEntidade::CARREGAR_COMBO() {
     }
     if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR", "INFORMAR"})) {
         pesquisa->CMBOPCAO->clear();
-        pesquisa->CMBOPCAO->addItems(perfil().tiposPesquisa);
+        pesquisa->CMBOPCAO->addItems(perfil().modosPesquisa);
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
     }
 }

@@ -77,7 +77,7 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
     }
     p.status.novo = 833;
-    p.tiposPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+    p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     TextosCadastro &t = p.textos;
     t.ajudaIniciar = QStringLiteral("CADASTRO DO %1 - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO %1 ,<< "
                                     "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO %1 OU EXCLUIR OS MESMOS,    << CADASTRO >> "

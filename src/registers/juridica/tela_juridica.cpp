@@ -68,7 +68,7 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
                 {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
     p.grade = gradePadrao();
     p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
-    p.tiposPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+    p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     // The thirteen search kinds, in list order. The referrer compares
     // nothing: these records keep none.
     static const char *const kinds[] = {"CEP", "CNPJ", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE",
