@@ -698,6 +698,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (p.textos.dataUltimoContatoNova) LBLDTULTIMOCONTATO->setText(DATA_SISTEMA);
         aplicarModeloDocumento();
         for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
+        focarPrimeiroCampo();
         if (modoEh({"CADASTRAR"})) LBLPROCESSO = QStringLiteral("INCLUIR");
         return;
     } else if (modoEh({"SEL", "ALTERAR", "ENCERRAR_DESLIGAR"})) {
@@ -834,6 +835,19 @@ void TelaEntidade::fixarIsento() {
     if (modoEh({"INCLUIR"})) TXTIE->setText(QStringLiteral("ISENTO"));
     TXTIE->setEnabled(false);
     CMBCLASSE->setEnabled(false);
+}
+
+// The operation combo locks when an include starts and would hand the focus
+// to the first button, where a space cancels the include: the first field
+// still to be filled takes it instead (the kind, the class, else the name).
+void TelaEntidade::focarPrimeiroCampo() {
+    if (QWidget *f = focusWidget(); f && f->isEnabled() && TABGERAL->isAncestorOf(f)) return;
+    for (QComboBox *c : {CMBCADASTRO, CMBCLASSE})
+        if (c->isEnabled() && !c->isHidden() && c->currentText().isEmpty()) {
+            c->setFocus();
+            return;
+        }
+    if (TXTNOMECLIENTE->isEnabled()) TXTNOMECLIENTE->setFocus();
 }
 
 void TelaEntidade::CMBINDICADORIE_Click() {

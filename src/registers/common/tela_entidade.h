@@ -161,6 +161,7 @@ public:
     // Handlers.
     void CMBCADASTRO_Click();
     void CMBINDICADORIE_Click();
+    void focarPrimeiroCampo();
     void CMBTIPORAZAO_Click();
     void CMBESPECIE_Click();
     void OPTISENTO_Click();

@@ -178,6 +178,8 @@ TEST_P(Juridica, ChecagensDaInclusao) {
         EXPECT_TRUE(t.OPTISENTO->isHidden());
         EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
         EXPECT_EQ(t.CMBCADASTRO->count(), m.dados().especies.size());
+        // The species still to be chosen has the focus, not the first button.
+        EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
         // With nothing typed, the species is asked for first.
         dlg->limpar();
         t.BtSalvar->click();

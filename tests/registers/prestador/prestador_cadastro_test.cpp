@@ -6,6 +6,8 @@
 #include "ligar_membros.h"
 #include "registers/prestador/sis_frmcadastro_psservico.h"
 
+#include <QTest>
+
 using namespace korv;
 using namespace korv::teste;
 
@@ -73,6 +75,18 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
                         {"DT_NIVER", "1980-03-05"}, {"SPS", QVariant()}, {"SIT_REG", "E"}, {"CUS", 7}});
     EXPECT_EQ(coluna("DT_UCTO", crs).toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(participantes(crs), 1);
+}
+
+// Typing starts in the first field once the include starts (a space on the
+// button the locked operation combo would hand the focus to cancels it).
+TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampo) {
+    auto &t = abrir();
+    t.activateWindow();
+    operacao(t, INCLUIR);
+    ASSERT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    QTest::keyClicks(t.focusWidget(), QStringLiteral("ALFA SERVICOS"));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA SERVICOS");
 }
 
 TEST_P(Prestador, InclusaoDePessoa) {
