@@ -379,6 +379,9 @@ void TelaEntidade::ligarRegras() {
         return [=, this](int k) {
             if (k == 13) {
                 TABGERAL->setTab(1);
+                // The postal code is the address page's first entry; the
+                // focus left on the hidden page would swallow what is typed.
+                if (endPrincipal->MSKCEP->isEnabled()) endPrincipal->MSKCEP->setFocus();
                 return k;
             }
             return resto(k);

@@ -78,8 +78,9 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
 }
 
 // Typing starts in the first field once the include starts (a space on the
-// button the locked operation combo would hand the focus to cancels it).
-TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampo) {
+// button the locked operation combo would hand the focus to cancels it), and
+// Enter at the end of the data page brings the postal code in.
+TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoEEnterLevaAoCep) {
     auto &t = abrir();
     t.activateWindow();
     operacao(t, INCLUIR);
@@ -87,6 +88,10 @@ TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampo) {
     QTest::keyClicks(t.focusWidget(), QStringLiteral("ALFA SERVICOS"));
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA SERVICOS");
+    t.TXTIE->setFocus();
+    QTest::keyClick(t.TXTIE, Qt::Key_Return);
+    EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
 }
 
 TEST_P(Prestador, InclusaoDePessoa) {
