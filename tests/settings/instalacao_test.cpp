@@ -1,5 +1,7 @@
 // The installation wizard, the general settings and the installation chain.
 #include "app/areas.h"
+#include "address/receptor_cep.h"
+#include "core/cep_nacional.h"
 #include "core/globais.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
@@ -458,6 +460,39 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     ATUALIZAR_CONSFAT();
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
+}
+
+// The wizard's postal-code box finds registered codes only: on a new
+// installation a sample code of the national database fills nothing and is
+// not brought in; once a register has brought it in, Enter fills the address.
+TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
+    // A new run of the program: the postal-code result starts empty.
+    RESULTADO_CEP = ResultadoCep{};
+    CEP_INFORMADO.clear();
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    const qint64 antes = contar("ZTR_CEP");
+    t.MSKCEP->setMaskText("01001000");
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+    EXPECT_EQ(t.TXTENDERECO->text(), "");
+    EXPECT_EQ(t.TXTBAIRRO->text(), "");
+    EXPECT_EQ(t.LBLUF->text(), "");
+    EXPECT_TRUE(t.TXTNUMERO->isEnabled());
+    EXPECT_EQ(contar("ZTR_CEP"), antes);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+
+    // The city the national database names, as the delivered geography has it.
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
+    ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
+    EXPECT_EQ(t.TXTBAIRRO->text(), u"SÉ"_s);
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
+    EXPECT_EQ(t.LBLUF->text(), "SP");
+    EXPECT_EQ(t.TXTDDD->text(), "11");
+    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
 }
 
 TEST_P(Instalacao, SoOEmailMudaDeCaixa) {
