@@ -115,6 +115,16 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         };
     };
     regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
+    // The IE box the chain leads to is locked at "ISENTO": Enter in the CNPJ
+    // goes on to the address page, as Enter in the IE does elsewhere.
+    regraTeclas(MSKCNPJ, [this](int k) {
+        if (k == 13 && !TXTIE->isEnabled()) {
+            TABGERAL->setTab(1);
+            if (endPrincipal->MSKCEP->isEnabled()) endPrincipal->MSKCEP->setFocus();
+            return k;
+        }
+        return digitosEMaiusculas(k);
+    });
     regraTeclas(TXTEMAIL, enter(TXTSITE, semVirgula));
     // Enter in the site stays there; a comma is refused.
     regraTeclas(TXTSITE, [](int k) { return k == 13 ? k : semVirgula(k); });

@@ -180,6 +180,12 @@ TEST_P(Juridica, ChecagensDaInclusao) {
         EXPECT_EQ(t.CMBCADASTRO->count(), m.dados().especies.size());
         // The species still to be chosen has the focus, not the first button.
         EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+        // Enter in the CNPJ (the IE is locked) goes on to the postal code.
+        t.MSKCNPJ->setFocus();
+        QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+        EXPECT_EQ(t.TABGERAL->Tab(), 1);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+        t.TABGERAL->setTab(0);
         // With nothing typed, the species is asked for first.
         dlg->limpar();
         t.BtSalvar->click();
