@@ -242,7 +242,8 @@ void BlocoEndereco::enterCep() {
                const qint64 tipoCep = servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
                                                               QStringLiteral("IDtCEP"));
                if (tipoCep == 4) abrirListaCepCidade(nomeTela);
-               MOSTRAR_CEP();
+               // A code found leads on to the number, still to be typed.
+               if (MOSTRAR_CEP() && TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) TXTNUMERO->setFocus();
            });
 }
 

@@ -92,6 +92,10 @@ TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoEEnterLevaAoCep) {
     QTest::keyClick(t.TXTIE, Qt::Key_Return);
     EXPECT_EQ(t.TABGERAL->Tab(), 1);
     EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+    // A code found leads on to the number.
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
 }
 
 TEST_P(Prestador, InclusaoDePessoa) {
