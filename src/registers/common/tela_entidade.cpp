@@ -366,10 +366,13 @@ void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().
 
 void TelaEntidade::ligarRegras() {
     if (perfil().emailMinusculo) manterMinusculas(TXTEMAIL);
-    auto enter = [](QWidget *proximo, RegraTecla resto) {
-        return [=](int k) {
+    // A next field that the member's layout hides hands Enter on to the
+    // following field, so the chain does not stop on an invisible target.
+    auto enter = [this](QWidget *proximo, RegraTecla resto) {
+        return [=, this](int k) {
             if (k == 13) {
-                if (proximo && proximo->isEnabled()) proximo->setFocus();
+                if (proximo && !proximo->isVisibleTo(this)) focusNextChild();
+                else if (proximo && proximo->isEnabled()) proximo->setFocus();
                 return k;
             }
             return resto(k);

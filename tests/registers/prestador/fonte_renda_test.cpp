@@ -5,6 +5,8 @@
 #include "ligar_membros.h"
 #include "registers/fonte_renda/tela_dia_dia.h"
 
+#include <QTest>
+
 using namespace korv;
 using namespace korv::teste;
 
@@ -107,6 +109,19 @@ protected:
         t.MSKNIVER->setMaskText(QStringLiteral("01/02/2003"));
     }
 };
+
+// The class box is not on this screen: Enter in the label goes on to the
+// next field instead of staying put.
+TEST_P(ForDiaDia, EnterNaEtiquetaSegueSemAClasse) {
+    auto &t = abrir();
+    operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
+    ASSERT_FALSE(t.CMBCLASSE->isVisibleTo(&t));
+    t.TXTETIQUETA->setFocus();
+    QTest::keyClick(t.TXTETIQUETA, Qt::Key_Return);
+    ASSERT_NE(t.focusWidget(), nullptr);
+    EXPECT_NE(t.focusWidget(), t.TXTETIQUETA);
+    EXPECT_TRUE(t.focusWidget()->isVisibleTo(&t));
+}
 
 TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
     auto &t = abrir();
