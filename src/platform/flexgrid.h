@@ -111,6 +111,7 @@ private:
     void alargarPara(int r, int c, const QString &t);
     FlexGridModel *m_model;
     QVector<int> m_twips;
+    QVector<QString> m_blocos;  // text blocks of the last loaded result
 };
 
 }  // namespace korv
