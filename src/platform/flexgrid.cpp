@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QDate>
 #include <QTime>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -379,9 +380,22 @@ void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
     reaplicarLarguras();
 }
 
-// Cuts the rows to the first `manter`.
+// Cuts the rows to the first `manter`. The rows of a large result are kept
+// emptied for a result loaded next (a search clears its grid and then fills
+// it); those it does not take go when the screen is next idle.
 void FlexGrid::descartarLinhas(int manter) {
-    if (m_model->m_rows.size() > manter) m_model->m_rows.resize(manter);
+    auto &rows = m_model->m_rows;
+    if (rows.size() <= manter) return;
+    if (rows.size() - manter >= 1000) {
+        const bool agendar = m_linhasVazias.isEmpty();
+        m_linhasVazias.reserve(m_linhasVazias.size() + rows.size() - manter);
+        for (qsizetype r = manter; r < rows.size(); ++r) {
+            for (QString &c : rows[r]) c = QString();
+            m_linhasVazias.append(std::move(rows[r]));
+        }
+        if (agendar) QTimer::singleShot(0, this, [this] { m_linhasVazias.clear(); });
+    }
+    rows.resize(manter);
 }
 
 namespace {
@@ -465,7 +479,9 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
     BlocosDeTexto blocos(m_blocos);
     char16_t algarismos[24];
     while (q.next()) {
-        QVector<QString> &l = rows.emplace_back(cols);
+        QVector<QString> &l = m_linhasVazias.isEmpty() ? rows.emplace_back(cols)
+                                                       : rows.emplace_back(m_linhasVazias.takeLast());
+        if (l.size() != cols) l.resize(cols);
         QString *celula = l.data() + primeiraColuna;
         for (int f = 0; f < n; ++f) {
             const QVariant v = q.value(f);
@@ -499,6 +515,7 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
         }
     }
     blocos.fechar();
+    m_linhasVazias.clear();
     m_model->endResetModel();
     reaplicarLarguras();
 }

@@ -112,6 +112,7 @@ private:
     FlexGridModel *m_model;
     QVector<int> m_twips;
     QVector<QString> m_blocos;  // text blocks of the last loaded result
+    QVector<QVector<QString>> m_linhasVazias;  // emptied rows of a dropped result
 };
 
 }  // namespace korv
