@@ -1,6 +1,7 @@
 #include "address/receptor_cep.h"
 
 #include "core/globais.h"
+#include "ui/registro_telas.h"
 
 namespace korv {
 
@@ -44,10 +45,15 @@ std::optional<PedidoCep> pedidoCep(const QString &requisicao) {
         {"CADASTRO EMPRESA", "CADASTRO EMPRESA", EnderecoCep::Principal, false},
         {"CADASTRO EMPRESA-ENTREGA", "CADASTRO EMPRESA", EnderecoCep::Entrega, false},
         {"CADASTRO EMPRESA-FATURA", "CADASTRO EMPRESA", EnderecoCep::Fatura, false},
+        {"CADASTRO PSSERVICO", "CADASTRO PSSERVIÇO", EnderecoCep::Principal, false},
+        {"CADASTRO FOR DIA DIA", "CADASTRO FOR DIA DIA", EnderecoCep::Principal, false},
     };
     for (const Linha &l : tabela)
         if (requisicao == QLatin1String(l.requisicao))
-            return PedidoCep{QString::fromLatin1(l.receptor), l.endereco, l.texto};
+            return PedidoCep{QString::fromUtf8(l.receptor), l.endereco, l.texto};
+    // Any other register that receives codes under the request's name: its main address.
+    if (!requisicao.isEmpty() && Receptores<ReceptorCep>::buscar(requisicao))
+        return PedidoCep{requisicao, EnderecoCep::Principal, false};
     return std::nullopt;
 }
 

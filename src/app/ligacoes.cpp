@@ -12,9 +12,14 @@ void ligarAreas() {
     ligarFornecedor();
     ligarEmpresa();
     ligarFuncionario();
+    ligarSubrazao();
+    ligarPrestador();
+    ligarFonteRenda();
+    ligarJuridica();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
+    ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();

@@ -55,6 +55,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     h->addWidget(CMBOPCAO);
 
     FRAGRID = new GradeDireta(QStringLiteral("RAZÃO SOCIAL"), true, this);
+    FRAGRID->setPesquisaViva(perfil.pesquisaViva);
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     OPTCOMECA = FRAGRID->OPTCOMECA;
     OPTQQPARTE = FRAGRID->OPTQQPARTE;
@@ -334,7 +335,7 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     for (const ColunaGrade &c : m_perfil.grade) expr << c.expressao;
     QString sql = QStringLiteral("SELECT ") + expr.join(QStringLiteral(", ")) + QStringLiteral(
         " FROM %1 A%2 LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
-        "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ZTR_CEP C ON C.IDcep = %3 LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
         "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
         "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
     QString dica;
@@ -419,7 +420,10 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
             if (LBLCLG && !LBLCLG->isEmpty()) cond(QStringLiteral("C.CLG"), LBLCLG->toLongLong());
         }
     }
-    sql = sql.arg(t, dica) + juncoes + onde;
+    // An address typed as text has no postal code to join.
+    sql = sql.arg(t, dica,
+                  m_perfil.enderecos == ModeloEndereco::TextoLivreComPais ? QStringLiteral("NULL") : QStringLiteral("A.IDcep")) +
+          juncoes + onde;
     // Names that compare equal keep the order of their keys, whatever plan
     // the engine chooses (the name index follows it too).
     if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");

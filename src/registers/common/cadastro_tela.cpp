@@ -26,7 +26,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     };
     BtExcluir = bt("BtExcluir", QStringLiteral("&Excluir"));
     BTALTERAR = bt("BTALTERAR", QStringLiteral("&Alterar"));
-    BTCancel = bt("BTCancel", QStringLiteral("&Cancelar"));
+    BTCancel = bt(perfil.nomeCancelar.toLatin1().constData(), QStringLiteral("&Cancelar"));
     BTVER = bt("BTVER", QStringLiteral("VER"));
     BtSalvar = bt("BtSalvar", QStringLiteral("&Salvar"));
     BTPESQUISAR = bt("BTPESQUISAR", QStringLiteral("&Pesquisar"));
@@ -77,7 +77,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     pesquisa->tratar = [this](const char *l, const char *r, std::function<void()> f) { tratar(l, r, f); };
     pesquisa->aplicarCriterio = [this] {
         const QString s = CMBSEL->currentText();
-        return s == m_perfil.operacoes.textoConsultar || s == m_perfil.operacoes.textoManutencao;
+        return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE);
     };
     connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
     regraTeclas(CMBSEL, nenhuma);
@@ -160,6 +160,7 @@ void TelaCadastro::aoEscolherOperacao(qint32 pse) {
         const QString texto = CMBSEL->currentText();
         auto eh = [&](qint32 numero, const QString &t) { return o.porTexto ? (!t.isEmpty() && texto == t) : pse == numero; };
         if (eh(o.incluir, o.textoIncluir)) LBLPROCESSO = QStringLiteral("INCLUIR");
+        else if (o.informarDemais) LBLPROCESSO = QStringLiteral("INFORMAR");
         else if (o.importar && pse == o.importar) LBLPROCESSO = QStringLiteral("VISUALIZAR");
         else if (eh(o.consultar, o.textoConsultar)) LBLPROCESSO = QStringLiteral("CONSULTAR");
         else if (eh(o.reparar, o.textoManutencao)) LBLPROCESSO = QStringLiteral("REPARAR");
@@ -181,7 +182,7 @@ void TelaCadastro::MOSTRAR_BOTOES() {
         for (const BotoesModo &m : m_perfil.botoes) {
             if (!m.modos.contains(LBLPROCESSO)) continue;
             mostra(m.botoes);
-            if (CMBSEL->currentText() == m_perfil.operacoes.textoManutencao) mostra(m.naManutencao);
+            if (m_perfil.ehManutencao(CMBSEL->currentText(), LBLPSE)) mostra(m.naManutencao);
             return;
         }
     });
@@ -212,7 +213,7 @@ void TelaCadastro::MOSTRAR_OBJETOS() {
         FRAOPCAO->show();
         LBLAJUDA->show();
         rotina("AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
-    } else if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR"})) {
+    } else if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) {
         FRAOPCAO->show();
         LBLAJUDA->hide();
         pesquisa->CMBOPCAO->show();
@@ -302,6 +303,8 @@ void TelaCadastro::BtExcluir_Click() {
 }
 
 void TelaCadastro::mouseReleaseEvent(QMouseEvent *e) {
+    // A member without a popup menu does nothing on a right-click.
+    if (m_perfil.menu.isEmpty()) return;
     if (e->button() == Qt::RightButton && !childAt(e->position().toPoint())) menu->popup(e->globalPosition().toPoint());
 }
 

@@ -64,7 +64,14 @@ void TelaEntidade::MOSTRAR_DADOS() {
                               "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS")
                    .arg(p.tabela);
         if (!p.tabelaEspecie.isEmpty()) sql += QStringLiteral(" LEFT JOIN %1 H ON H.IDeRS = A.IDeRS").arg(p.tabelaEspecie);
-        sql += cadeia(QStringLiteral("A"), QString());
+        // An address typed as text has no postal code: its country, street kind and complement kind are its own.
+        if (p.enderecos == ModeloEndereco::TextoLivreComPais)
+            sql += QStringLiteral(" LEFT JOIN ZTR_CEP C ON 1 = 0 LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE "
+                                  "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = A.CLG LEFT JOIN ZTR_BAIRRO B ON 1 = 0 "
+                                  "LEFT JOIN ZTR_REGIAO R ON 1 = 0 LEFT JOIN ZTR_CIDADE S ON 1 = 0 "
+                                  "LEFT JOIN ZTR_UF F ON 1 = 0 LEFT JOIN ZTR_PAIS P ON P.cPAIS = A.cPAIS");
+        else
+            sql += cadeia(QStringLiteral("A"), QString());
         for (int i = 0; i < p.extras.size() && i < 2; ++i)
             sql += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = A.CRS").arg(p.extras[i].tabela, QLatin1String(aliases[i])) +
                    cadeia(QLatin1String(aliases[i]), QLatin1String(cadeias[i]));
@@ -85,7 +92,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLCRSVISIVEL->setText(LBLCRS);
             LBLIDcRS = t("IDcRS");
             LBLIDtRS = t("IDtRS");
-            CMBCADASTRO->setCurrentText(t("CADASTRO"));
+            CMBCADASTRO->setCurrentText(p.especieNoCadastro ? t("ESPECIE_RS") : t("CADASTRO"));
             TXTNOMECLIENTE->setText(CMBCADASTRO->currentText() == QLatin1String("FILIAL") ? t("NOME_FILIAL")
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");

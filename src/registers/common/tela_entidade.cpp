@@ -163,7 +163,7 @@ void TelaEntidade::montarDados() {
     LBLCRSVISIVEL = rotulo(FRACLIENTE, "LBLCRS");
     linha(QStringLiteral("CODIGO"), QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"), LBLCRSVISIVEL);
     CMBCADASTRO = combo(FRACLIENTE, "CMBCADASTRO");
-    linha(QStringLiteral("CADASTRO"),
+    linha(tx.rotuloCadastro,
           QStringLiteral("CADASTRO -DEFINE O TIPO DE CADASTRO -CLIENTE - SUB CLIENTE -E O CLIENTE DO CLIENTE -MATRIZ - "
                          "FILIAL "),
           CMBCADASTRO);
@@ -497,7 +497,8 @@ void TelaEntidade::ligarRegras() {
             TXTEMAIL->clear();
             return;
         }
-        duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
+        if (!perfil().textos.dupEmail.isEmpty())
+            duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
     });
 }
 
@@ -585,7 +586,12 @@ void TelaEntidade::CARREGAR_COMBO() {
             using servicos::CARREGAR_COMBO;
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
-            if (!p.cadastrosFixos.isEmpty()) {
+            if (p.especieNoCadastro) {
+                // The species, and the classes (the class is not chosen through a kind).
+                CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
+                CMBCLASSE->clear();
+                CMBCLASSE->addItems(p.classes);
+            } else if (!p.cadastrosFixos.isEmpty()) {
                 CMBCADASTRO->clear();
                 CMBCADASTRO->addItems(p.cadastrosFixos);
             } else if (p.filtroCadastro.isEmpty())
@@ -613,9 +619,9 @@ void TelaEntidade::CARREGAR_COMBO() {
         LBLARQUIVONFE->clear();
         File1->clear();
     }
-    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR"})) {
+    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR", "INFORMAR"})) {
         pesquisa->CMBOPCAO->clear();
-        pesquisa->CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
+        pesquisa->CMBOPCAO->addItems(perfil().modosPesquisa);
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
     }
 }
@@ -652,6 +658,10 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(0, true);
         FRACLIENTE->setEnabled(true);
         CMBCADASTRO->setCurrentText(p.cadastroNovo);
+        if (p.especieNoCadastro) {
+            LBLIDtRS = QString::number(p.idtRS);
+            LBLIDcRS = QStringLiteral("1");
+        }
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
         CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
@@ -734,14 +744,26 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         FRAOUTROS->setEnabled(!sel);
     }
     aplicarModeloDocumento();
+    if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
+        fixarIsento();
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
 }
 
 // A member of persons only offers no kind, class or state-registration
 // indicator: those rows keep the values the include gave them, unseen.
 void TelaEntidade::aplicarModeloDocumento() {
-    if (perfil().documentos != ModeloDocumento::Pessoa) return;
-    for (QWidget *w : std::initializer_list<QWidget *>{CMBCADASTRO, CMBCLASSE, CMBINDICADORIE}) {
+    const ModeloDocumento m = perfil().documentos;
+    if (m == ModeloDocumento::Nenhum) {
+        // A member without documents: no class, indicator or document at all.
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
+                                                           OPTISENTO})
+            w->hide();
+    } else if (m != ModeloDocumento::Pessoa) {
+        return;
+    }
+    QList<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
+    if (m == ModeloDocumento::Pessoa) ocultos.prepend(CMBCADASTRO);
+    for (QWidget *w : ocultos) {
         w->hide();
         int linha, coluna, linhas, colunas;
         gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
@@ -754,7 +776,8 @@ void TelaEntidade::aplicarModeloDocumento() {
 
 void TelaEntidade::CmbClasse_Click() {
     const QString classe = CMBCLASSE->currentText();
-    if (classe.isEmpty()) return;
+    // A member without documents has no class to lay out.
+    if (classe.isEmpty() || perfil().documentos == ModeloDocumento::Nenhum) return;
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
                                                        OPTIE, CHKEND_ENTREGAIGUAL, CHKEND_FATIGUAL})
         if (w) w->hide();
@@ -794,7 +817,22 @@ void TelaEntidade::CmbClasse_Click() {
         LBLMCPFCNPJ->show();
         MSKCNPJ->show();
         TXTIE->show();
+        if (perfil().inscricao == PoliticaInscricao::IsentoFixo) fixarIsento();
     }
+}
+
+// An exempt company: indicator 2 and "ISENTO", neither editable.
+void TelaEntidade::fixarIsento() {
+    OPTIE->hide();
+    OPTISENTO->hide();
+    if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
+        CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    LBLCODIDIE = QStringLiteral("2");
+    CMBINDICADORIE->setEnabled(false);
+    if (modoEh({"INCLUIR"})) TXTIE->setText(QStringLiteral("ISENTO"));
+    TXTIE->setEnabled(false);
+    CMBCLASSE->setEnabled(false);
 }
 
 void TelaEntidade::CMBINDICADORIE_Click() {
@@ -809,11 +847,27 @@ void TelaEntidade::CMBINDICADORIE_Click() {
 void TelaEntidade::CMBCADASTRO_Click() {
     const QString k = CMBCADASTRO->currentText();
     if (k.isEmpty()) return;
+    if (perfil().especieNoCadastro) {
+        // A species: the entity type and the plain kind, and the species' key.
+        LBLIDtRS = QString::number(perfil().idtRS);
+        LBLIDcRS = QStringLiteral("1");
+        LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                                           QStringLiteral("IDeRS")));
+        TXTNOMECLIENTE->setFocus();
+        return;
+    }
     FRACLIENTEPRINCIPAL->hide();
     FRAMATRIZ->hide();
+    const QString idt = QString::number(perfil().idtRS);
+    if (perfil().idcRSFixo) {
+        // The kind only names the member: every record carries its kind code and type.
+        LBLIDcRS = QString::number(perfil().idcRSFixo);
+        LBLIDtRS = idt;
+        LBLCMZ = QStringLiteral("0");
+        return;
+    }
     LBLIDcRS = QString::number(servicos::BUSCAR_CODIGO(k, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"),
                                                        QStringLiteral("IDcRS")));
-    const QString idt = QString::number(perfil().idtRS);
     if (k == QLatin1String("SUBCLIENTE") || k == QLatin1String("RAZAO")) {
         CMBCLASSE->clear();
         CMBCLASSE->addItems(perfil().classes);
@@ -980,13 +1034,13 @@ void TelaEntidade::CARREGAR_GRIDCOM() {
 
 namespace {
 // Operation text and first mode handed to the phone and channel screens.
-bool operacaoSub(const QString &sel, const PerfilCadastro &p, const char *inclui, const char *mantem, QString &selecao,
-                 QString &modo) {
-    if (sel == p.operacoes.textoConsultar) return false;
-    if (sel == p.operacoes.textoIncluir) {
+bool operacaoSub(const QString &sel, const QString &pse, const PerfilCadastro &p, const char *inclui, const char *mantem,
+                 QString &selecao, QString &modo) {
+    if (p.ehConsulta(sel, pse)) return false;
+    if (p.ehInclusaoEscolhida(sel, pse)) {
         selecao = QString::fromUtf8(inclui);
         modo = QStringLiteral("INCLUIR");
-    } else if (sel == p.operacoes.textoManutencao) {
+    } else if (p.ehManutencao(sel, pse)) {
         selecao = QString::fromUtf8(mantem);
         modo = QStringLiteral("ALTERAR");
     }
@@ -996,7 +1050,7 @@ bool operacaoSub(const QString &sel, const PerfilCadastro &p, const char *inclui
 
 void TelaEntidade::BTTELEFONE_Click() {
     QString selecao, modo;
-    if (!operacaoSub(CMBSEL->currentText(), perfil(), "IRS96-CADASTRAR IDFONE", "ERS96-MANUTENÇÃO IDFONE", selecao, modo))
+    if (!operacaoSub(CMBSEL->currentText(), LBLPSE, perfil(), "IRS96-CADASTRAR IDFONE", "ERS96-MANUTENÇÃO IDFONE", selecao, modo))
         return;
     TELA_CHAMADORA = LBLFORMULARIO;
     abrirTelefones(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
@@ -1004,7 +1058,7 @@ void TelaEntidade::BTTELEFONE_Click() {
 
 void TelaEntidade::BTCOMUNICACAO_Click() {
     QString selecao, modo;
-    if (!operacaoSub(CMBSEL->currentText(), perfil(), "CRS97-CADASTRAR IDCOM", "ERS97-MANUTENÇÃO IDCOM", selecao, modo))
+    if (!operacaoSub(CMBSEL->currentText(), LBLPSE, perfil(), "CRS97-CADASTRAR IDCOM", "ERS97-MANUTENÇÃO IDCOM", selecao, modo))
         return;
     TELA_CHAMADORA = LBLFORMULARIO;
     abrirComunicacoes(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
