@@ -301,9 +301,10 @@ void FlexGrid::reaplicarLarguras() {
             setColumnHidden(c, true);
             continue;
         }
-        setColumnHidden(c, false);
-        if (m_twips[c] > 0) setColumnWidth(c, m_twips[c] / 15);
-        int largura = columnWidth(c);
+        if (isColumnHidden(c)) setColumnHidden(c, false);
+        // The width is set once, when it changes: a search that gives the
+        // columns the widths they had lays nothing out again.
+        int largura = m_twips[c] > 0 ? m_twips[c] / 15 : columnWidth(c);
         medidos.clear();
         for (int r = 0; r < limite; ++r) {
             const QString &t = m_model->m_rows[r][c];
@@ -317,7 +318,7 @@ void FlexGrid::reaplicarLarguras() {
             }
             largura = std::max(largura, (fixa ? titulo : normal).horizontalAdvance(t) + margem);
         }
-        if (largura > columnWidth(c)) setColumnWidth(c, largura);
+        if (largura != columnWidth(c)) setColumnWidth(c, largura);
     }
 }
 
