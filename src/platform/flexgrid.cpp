@@ -65,6 +65,40 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex &i) const {
 
 namespace {
 
+// The width of a text as the sum of its letters' advances at a font, each
+// letter measured once. Shaping never makes such a text wider (it only
+// brings some pairs closer), so a text whose sum fits a width surely fits
+// it. Letters that shaping may join or move (controls, combining marks,
+// the f of a ligature, anything past Latin) are not summed: the text must
+// be shaped.
+class SomaDeLetras {
+public:
+    explicit SomaDeLetras(const QFont &f = QFont()) : m_fonte(f), m_letras(f) {}
+    void usar(const QFont &f) {
+        if (f == m_fonte) return;
+        m_fonte = f;
+        m_letras = QFontMetricsF(f);
+        m_avanco.assign(m_avanco.size(), -1);
+    }
+    // The sum, or infinity for a text that must be shaped.
+    qreal largura(const QString &t) {
+        qreal soma = 0;
+        for (const QChar ch : t) {
+            const ushort u = ch.unicode();
+            if (u >= m_avanco.size() || u < 0x20 || u == 'f') return std::numeric_limits<qreal>::infinity();
+            qreal &a = m_avanco[u];
+            if (a < 0) a = m_letras.horizontalAdvance(ch);
+            soma += a;
+        }
+        return soma;
+    }
+
+private:
+    QFont m_fonte;
+    QFontMetricsF m_letras;
+    std::vector<qreal> m_avanco = std::vector<qreal>(0x250, -1);
+};
+
 // A cell is painted as the style paints a view item (its panel, its text in
 // the margins of a focus frame, elided when too long, and the focus frame),
 // but its single line of text is laid out once: the style's own item lays
@@ -102,7 +136,8 @@ public:
             };
             QTextLayout texto(opt.text, opt.font);
             QTextLine linha = dispor(texto);
-            if (!cabe(opt.font, opt.text, r.width()) && linha.naturalTextWidth() > r.width()) {
+            m_letras.usar(opt.font);
+            if (m_letras.largura(opt.text) + 1 > r.width() && linha.naturalTextWidth() > r.width()) {
                 texto.setText(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, r.width()));
                 linha = dispor(texto);
             }
@@ -124,27 +159,7 @@ public:
     }
 
 private:
-    // Whether a text surely fits a width: its letters, measured one by one,
-    // with a pixel to spare (letters that shaping may join or move are not
-    // judged here).
-    bool cabe(const QFont &f, const QString &t, int largura) const {
-        if (!(f == m_fonte)) {
-            m_fonte = f;
-            m_avanco.assign(0x250, -1);
-        }
-        const QFontMetricsF letras(f);
-        qreal soma = 0;
-        for (const QChar ch : t) {
-            const ushort u = ch.unicode();
-            if (u >= m_avanco.size() || u < 0x20 || u == 'f') return false;
-            qreal &a = m_avanco[u];
-            if (a < 0) a = letras.horizontalAdvance(ch);
-            soma += a;
-        }
-        return soma + 1 <= largura;
-    }
-    mutable QFont m_fonte;
-    mutable std::vector<qreal> m_avanco;
+    mutable SomaDeLetras m_letras;
 };
 
 }  // namespace
@@ -279,23 +294,10 @@ void FlexGrid::reaplicarLarguras() {
     const QFontMetrics normal(font()), titulo(negrito);
     const int margem = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     QSet<QString> medidos;
-    // A text whose letters, each measured alone, fit the column with two
-    // pixels to spare cannot widen it: only texts near the edge are shaped.
-    // Letters that shaping may join or move (controls, combining marks, the
-    // f of a ligature, anything past Latin) are always shaped.
-    const QFontMetricsF letras(font());
-    std::vector<qreal> avanco(0x250, -1);
-    const auto teto = [&](const QString &t) -> qint64 {
-        qreal soma = 0;
-        for (const QChar ch : t) {
-            const ushort u = ch.unicode();
-            if (u >= avanco.size() || u < 0x20 || u == 'f') return std::numeric_limits<qint64>::max();
-            qreal &a = avanco[u];
-            if (a < 0) a = letras.horizontalAdvance(ch);
-            soma += a;
-        }
-        return qint64(std::ceil(soma)) + 2 + margem;
-    };
+    // A text whose letters' sum fits the column with two pixels to spare
+    // cannot widen it: only texts near the edge are shaped.
+    SomaDeLetras letras(font());
+    const auto teto = [&](const QString &t) -> qreal { return letras.largura(t) + 2 + margem; };
     for (int c = 0; c < m_twips.size(); ++c) {
         if (m_twips[c] == 0) {
             setColumnHidden(c, true);
