@@ -12,6 +12,7 @@
 #include "registers/fornecedor/ligar.h"
 #include "registers/juridica/ligar.h"
 #include "registers/funcionario/ligar.h"
+#include "registers/relacoes/ligar.h"
 #include "registers/subrazao/ligar.h"
 #include "registers/prestador/ligar.h"
 #include "registers/fonte_renda/ligar.h"

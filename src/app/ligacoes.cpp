@@ -12,6 +12,7 @@ void ligarAreas() {
     ligarFornecedor();
     ligarEmpresa();
     ligarFuncionario();
+    ligarRelacoes();
     ligarSubrazao();
     ligarPrestador();
     ligarFonteRenda();

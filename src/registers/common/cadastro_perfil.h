@@ -267,6 +267,7 @@ struct PerfilCadastro {
     QStringList modosPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     bool pesquisaViva = true;
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
+    bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)
     QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
     const CriterioPesquisa *criterio(const QString &nome) const {
         for (const CriterioPesquisa &c : criterios)
@@ -279,6 +280,8 @@ struct PerfilCadastro {
     QVector<QPair<QString, QString>> titulos;
     // Routine name -> location number (and recorded name when it differs).
     QHash<QString, QPair<int, QString>> rotinas;
+    // Routines whose location code is written whole (another form's code).
+    QHash<QString, QString> locaisProprios;
 
     QString localErro(int rotina) const {
         if (formatoLocal == FormatoLocal::Compacto)
@@ -287,7 +290,9 @@ struct PerfilCadastro {
     }
     // Location code and recorded name of a routine (the name itself when the table has none).
     int numero(const QString &rotina) const { return rotinas.value(rotina, {0, QString()}).first; }
-    QString local(const QString &rotina) const { return localErro(numero(rotina)); }
+    QString local(const QString &rotina) const {
+        return locaisProprios.contains(rotina) ? locaisProprios.value(rotina) : localErro(numero(rotina));
+    }
     QString nomeRecordado(const QString &rotina) const {
         const QString n = rotinas.value(rotina).second;
         return n.isEmpty() ? rotina : n;

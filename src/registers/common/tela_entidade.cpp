@@ -276,6 +276,7 @@ void TelaEntidade::montarEnderecos() {
         if (!b) continue;
         b->tratar = [this](const char *l, const char *n, std::function<void()> f) { tratar(l, n, f); };
         b->local = [this](const char *rotina) { return perfil().local(QString::fromUtf8(rotina)); };
+        b->temLocal = [this](const char *rotina) { return !localDaRotina(QString::fromUtf8(rotina)).isEmpty(); };
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
@@ -364,7 +365,7 @@ void TelaEntidade::montarOutros() {
 void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().textos.abaRelacionamento); }
 
 void TelaEntidade::ligarRegras() {
-    manterMinusculas(TXTEMAIL);
+    if (perfil().emailMinusculo) manterMinusculas(TXTEMAIL);
     auto enter = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
             if (k == 13) {

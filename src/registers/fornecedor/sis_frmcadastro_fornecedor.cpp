@@ -53,6 +53,11 @@ SIS_FRMCADASTRO_FORNECEDOR::SIS_FRMCADASTRO_FORNECEDOR() : TelaEntidade(perfilFo
                                   "MNU_FRMFORMARCAFABR_Click", "COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA");
     MNU_FRMFORMARCADISTR = relacao("MNU_FRMFORMARCADISTR", QStringLiteral("CADASTRO RELAÇÃO FORNECEDOR MARCA DISTRIBUIÇÃO"),
                                    "MNU_FRMFORMARCADISTR_Click", "COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR");
+    MNU_FRMDISTRRELCATEG = relacao("MNU_FRMDISTRRELCATEG", QStringLiteral("CADASTRO RELAÇÃO DISTRIBUIDOR CATEGORIA"),
+                                   "MNU_FRMDISTRRELCATEG_Click", "COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG");
+    MNU_FRMRELFORFABRMARCA = relacao("MNU_FRMRELFORFABRMARCA",
+                                     QStringLiteral("IMPRESSÃO RELAÇÃO FORNECEDOR MARCA FABRICANTE"),
+                                     "MNU_FRMRELFORFABRMARCA_Click", "COMPRA_FRMCADASTRO_RELFORFABRMARCA");
     // The save names the supplier-type register in use.
     connect(BtSalvar, &QPushButton::pressed, this, [] { CADASTRO_FORNECEDOR_ATUAL = QStringLiteral("CADASTRO FORNECEDOR"); });
     adicionarBloco(this);

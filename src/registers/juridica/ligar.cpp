@@ -61,6 +61,8 @@ void ligarJuridica() {
     ligarMembro<perfilOrgaoPublico>(membroOrgaoPublico());
     ligarMembro<perfilIgreja>(membroIgreja());
     ligarMembro<perfilCartorio>(membroCartorio());
+    ligarMembro<perfilFundacao>(membroFundacao());
+    ligarMembro<perfilOng>(membroOng());
 }
 
 }  // namespace korv

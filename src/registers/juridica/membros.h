@@ -17,4 +17,12 @@ const PerfilCadastro &perfilCartorio();
 MembroJuridico membroCartorio();
 using SIS_FRMCADASTRO_CARTORIO = TelaMembroJuridico<perfilCartorio>;
 
+const PerfilCadastro &perfilFundacao();
+MembroJuridico membroFundacao();
+using SIS_FRMCADASTRO_FUNDACAO = TelaMembroJuridico<perfilFundacao>;
+
+const PerfilCadastro &perfilOng();
+MembroJuridico membroOng();
+using SIS_FRMCADASTRO_ONG = TelaMembroJuridico<perfilOng>;
+
 }  // namespace korv

@@ -35,6 +35,8 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     o.verificarDuplicado = {incluir, reparar};
     o.participante = {};
     p.inscricao = PoliticaInscricao::IsentoFixo;
+    // Every typed letter turns to upper case, the e-mail's too.
+    p.emailMinusculo = false;
     p.cadastroNovo.clear();
     p.classeNova = QStringLiteral("PESSOA JURIDICA");
     p.status.palavra = [](qint16) { return QString(); };

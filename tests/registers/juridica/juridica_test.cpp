@@ -45,8 +45,17 @@ const QList<Membro> &membros() {
         MEMBRO("orgao publico", membroOrgaoPublico, perfilOrgaoPublico),
         MEMBRO("igreja", membroIgreja, perfilIgreja),
         MEMBRO("cartorio", membroCartorio, perfilCartorio),
+        MEMBRO("fundacao", membroFundacao, perfilFundacao),
+        MEMBRO("ong", membroOng, perfilOng),
     };
     return m;
+}
+
+// One member of the table by its name.
+const Membro &membro(const char *nome) {
+    for (const Membro &m : membros())
+        if (qstrcmp(m.nome, nome) == 0) return m;
+    throw std::invalid_argument(nome);
 }
 
 class Juridica : public EntidadeTeste {
@@ -355,6 +364,168 @@ TEST_P(Juridica, CartorioSemPesquisaViva) {
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
 }
 
+// The foundation and the NGO know their operations by their process
+// numbers: with every option text changed in the catalogue, the include,
+// the maintenance search and its alter and delete buttons still follow.
+TEST_P(Juridica, FundacaoEOngReconhecemONumeroDaOperacao) {
+    for (const Membro &m : membros()) {
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        if (p.operacoes.porTexto) {
+            m.fechar();
+            continue;
+        }
+        SCOPED_TRACE(m.nome);
+        const qint64 norte = incluir(m, t, QStringLiteral("INSTITUTO NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(norte, 0);
+        ASSERT_GT(incluir(m, t, QStringLiteral("INSTITUTO SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+        for (const auto &op : m.dados().processos)
+            sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?", {op.second + QStringLiteral(" (NOVO)"), op.first});
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.incluir) + QStringLiteral(" (NOVO)"));
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.reparar) + QStringLiteral(" (NOVO)"));
+        EXPECT_EQ(t.LBLPROCESSO, "REPARAR");
+        // The name search applies under the maintenance: one of the two rows.
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        EXPECT_EQ(t.LBLCRS, QString::number(norte));
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        m.fechar();
+    }
+}
+
+// A foundation changed under maintenance passes the include's checks: a
+// CNPJ another foundation holds, a CNPJ with wrong check digits and an empty
+// trade name are refused; its own CNPJ passes.
+TEST_P(Juridica, FundacaoValidaAAlteracao) {
+    const Membro &m = membro("fundacao");
+    TelaJuridica &t = m.abrir();
+    const qint64 norte = incluir(m, t, QStringLiteral("FUNDACAO NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+    const qint64 sul = incluir(m, t, QStringLiteral("FUNDACAO SUL"), QStringLiteral("SUL"), CNPJ_B);
+    ASSERT_GT(sul, norte);
+    mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("SUL"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTA FUNDAÇÃO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                         QString::number(norte) + QStringLiteral("-FUNDACAO NORTE")});
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.MSKCNPJ->setMaskText(QStringLiteral("11.444.777/0001-62"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.TXTFANTASIA->clear();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do FANTASIA !"_s});
+    EXPECT_EQ(coluna(t, "CNPJ", sul).toString(), CNPJ_B);
+    t.TXTFANTASIA->setText(QStringLiteral("SUL NOVA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna(t, "FANTASIA", sul).toString(), "SUL NOVA");
+    EXPECT_EQ(coluna(t, "IDtRS", sul).toInt(), 21);
+}
+
+// The NGO's search offers no referrer and no RG (its rows keep neither),
+// and its fax warning names an organisation.
+TEST_P(Juridica, OngPesquisaEFax) {
+    const Membro &m = membro("ong");
+    TelaJuridica &t = m.abrir();
+    const qint64 norte = incluir(m, t, QStringLiteral("ONG NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+    ASSERT_GT(incluir(m, t, QStringLiteral("ONG SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+    sql("UPDATE SIS_RS_ONG SET FAX = '1111-2222' WHERE CRS = ?", {norte});
+    escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList tipos;
+    for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", u"ENDEREÇO_RUA"_s, u"ENDEREÇO_NR"_s, u"ENDEREÇO_COMPL"_s,
+                                  "FONE", "INSCR.ESTADUAL", "NOME-RAZAO SOCIAL", "NOME-FANTASIA", "NOME-ETIQUETA"}));
+    // The code is the record's key.
+    escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+    t.pesquisa->TXTOPCAO->setText(QString::number(norte));
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+    t.BTCancel->click();
+
+    escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+    t.TABGERAL->setTab(2);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.MSKFAX->setFocus();
+    t.MSKFAX->setMaskText(QStringLiteral("1111-2222"));
+    dlg->limpar();
+    t.TXTEMAIL->setFocus();
+    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO"_s});
+    EXPECT_EQ(t.MSKFAX->Text(), "1111-2222");
+    // The e-mail is typed in upper case like every other field.
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("ong@alfa.org"));
+    EXPECT_EQ(t.TXTEMAIL->text(), "ONG@ALFA.ORG");
+}
+
+// The foundation and the NGO open the help of their own screen.
+TEST_P(Juridica, FundacaoEOngAbremASuaAjuda) {
+    for (const char *nome : {"fundacao", "ong"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ATUAL, t.perfil().nomeTela);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Juridica);
+
+// A failed routine of the foundation or the NGO reports its own location
+// code, "S498" or "S496" and three digits.
+class JuridicaConexaoCaida : public Juridica {};
+
+TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
+    const QList<QPair<const char *, QString>> casos{{"fundacao", QStringLiteral("S498023")}, {"ong", QStringLiteral("S496023")}};
+    for (const auto &caso : casos) {
+        const Membro &m = membro(caso.first);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        const QByteArray ini = derrubarBancoPrincipal();
+        dlg->limpar();
+        EXPECT_THROW(escolher(t.endPrincipal->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + caso.second + QStringLiteral(" -CMBCOMPLEMENTO_Click#")))
+            << dlg->textos()[0].toStdString();
+        religarBancoPrincipal(ini);
+        m.fechar();
+    }
+}
+
+// The NGO's catalogue routine records the location code of another form.
+TEST_P(JuridicaConexaoCaida, OngIdentificacaoComCodigoDeOutroFormulario) {
+    TelaJuridica &t = membro("ong").abrir();
+    sql("DROP TABLE korvande_doc_pse_processo");
+    dlg->limpar();
+    EXPECT_THROW(t.BTCancel_Click(), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO S093001 -IDENTIFICAR_FORMULARIO#")))
+        << dlg->textos()[0].toStdString();
+}
+
+// Closing the file database stands for the dropped connection.
+INSTANTIATE_TEST_SUITE_P(Motores, JuridicaConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
