@@ -9,6 +9,7 @@
 #include "registers/empresa/ligar.h"
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
+#include "registers/fornecedor_estrangeiro/ligar.h"
 #include "registers/funcionario/ligar.h"
 #include "servicedesk/ligar.h"
 #include "session/ligar.h"

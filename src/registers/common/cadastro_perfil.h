@@ -113,6 +113,7 @@ struct TextosCadastro {
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     // Check chain.
     QString nome, etiqueta, classe, cep, numero;
+    QString pais;        // the country missing from a free-text address
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
     // Leave checks: name, trade name, label, phone, fax, e-mail already used.
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
@@ -264,6 +265,10 @@ struct PerfilCadastro {
     }
     bool ehInclusao(const QString &pse) const { return operacoes.inclusao.contains(pse.toInt()) && !pse.isEmpty(); }
     const EnderecoExtra *extra(int i) const { return i < extras.size() ? &extras[i] : nullptr; }
+    // A record of this member carries no class and no Brazilian document.
+    bool semDocumentos() const { return documentos == ModeloDocumento::Nenhum || documentos == ModeloDocumento::Estrangeiro; }
+    // The main address is typed (ZIP code, street, district, city, country), not read from the postal-code chain.
+    bool enderecoLivre() const { return enderecos == ModeloEndereco::TextoLivreComPais; }
 };
 
 }  // namespace korv

@@ -46,13 +46,21 @@ void TelaEntidade::MOSTRAR_DADOS() {
         LIMPAR_CAMPOS();
         LBLCRS = chave;
         const QString ax = p.aliasAtividade;
+        const bool livre = p.enderecoLivre();
+        // A member without documents, or with a typed address, keeps no such columns.
+        const QString docs = p.semDocumentos()
+                                 ? QStringLiteral("NULL AS CLASSE, NULL AS indIEDest, NULL AS CNPJ, NULL AS IE, NULL AS CPF, "
+                                                  "NULL AS RG")
+                                 : QStringLiteral("A.CLASSE, A.indIEDest, A.CNPJ, A.IE, A.CPF, A.RG");
         QString sql = QStringLiteral(
                           "SELECT A.CRS, E.IDcRS, G.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
-                          "A.FANTASIA, A.ETIQUETA, A.CLASSE, A.indIEDest, A.CNPJ, A.IE, A.CPF, A.RG, A.TELEFONE, A.FAX, "
-                          "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, A.COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, A.IDeRS, "
-                          "%1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, M.cATUA, M.NOME_ATUACAO, %2.cATCOM, N.NOME_ATIVIDADE")
-                          .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax) +
-                      colunas(QStringLiteral("A"), QString(), QString(), false);
+                          "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
+                          "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
+                          "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, M.cATUA, M.NOME_ATUACAO, %2.cATCOM, N.NOME_ATIVIDADE")
+                          .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
+                               livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"));
+        // A typed address is shown from the record's own columns.
+        if (!livre) sql += colunas(QStringLiteral("A"), QString(), QString(), false);
         const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
         for (int i = 0; i < p.extras.size() && i < 2; ++i) {
             const QString k = QLatin1String(aliases[i]), suf = QLatin1String(sufixos[i]);
@@ -64,7 +72,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                               "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS")
                    .arg(p.tabela);
         if (!p.tabelaEspecie.isEmpty()) sql += QStringLiteral(" LEFT JOIN %1 H ON H.IDeRS = A.IDeRS").arg(p.tabelaEspecie);
-        sql += cadeia(QStringLiteral("A"), QString());
+        if (!livre) sql += cadeia(QStringLiteral("A"), QString());
         for (int i = 0; i < p.extras.size() && i < 2; ++i)
             sql += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = A.CRS").arg(p.extras[i].tabela, QLatin1String(aliases[i])) +
                    cadeia(QLatin1String(aliases[i]), QLatin1String(cadeias[i]));
@@ -140,7 +148,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
                 TXTRG->setText(t("RG"));
             }
             // Addresses.
-            endPrincipal->preencherDoRegistro(rs);
+            if (livre) endPrincipal->mostrarRegistro(m_registro.principal);
+            else endPrincipal->preencherDoRegistro(rs);
             if (!n("COND") && t("COND") != QLatin1String("0")) LBLCODCONDOMINIO = t("COND");
             QString *flags[] = {&LBLCADASTROENTREGA, &LBLCADASTROFATURA};
             for (int i = 0; i < p.extras.size() && i < 2; ++i) {
@@ -210,7 +219,8 @@ QWidget *TelaEntidade::campo(const QString &nome, int endereco) const {
                                                {QStringLiteral("CMBCOMPLEMENTO"), e->CMBCOMPLEMENTO},
                                                {QStringLiteral("TXTCOMPLEMENTO"), e->TXTCOMPLEMENTO},
                                                {QStringLiteral("MSKCNPJ"), e->MSKCNPJ},
-                                               {QStringLiteral("TXTIE"), e->TXTIE}};
+                                               {QStringLiteral("TXTIE"), e->TXTIE},
+                                               {QStringLiteral("CMBPAIS"), e->CMBPAIS}};
         return campos.value(nome);
     }
     const QHash<QString, QWidget *> campos{
@@ -278,7 +288,15 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"RG", pessoa ? textoOuNulo(TXTRG->text()) : QVariant(), true},
         {"indIEDest", numeroOuNulo(LBLCODIDIE), true},
     };
-    for (const auto &l : ligacoes) r.definir(QString::fromLatin1(l.coluna), l.valor, l.naAlteracao);
+    for (const auto &l : ligacoes) {
+        // A member without documents has neither the class nor the document columns (nor a condominium of the postal chain).
+        const QString coluna = QString::fromLatin1(l.coluna);
+        const bool doc = coluna == QLatin1String("CLASSE") || coluna == QLatin1String("CNPJ") ||
+                         coluna == QLatin1String("CPF") || coluna == QLatin1String("IE") || coluna == QLatin1String("RG") ||
+                         coluna == QLatin1String("indIEDest");
+        if ((doc && p.semDocumentos()) || (coluna == QLatin1String("COND") && p.enderecoLivre())) continue;
+        r.definir(coluna, l.valor, l.naAlteracao);
+    }
     for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {
         e.idCep = b->LBLIDcep;
@@ -293,6 +311,13 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         e.bairro = b->LBLBAIRRO->text();
         if (b->MSKCNPJ) e.cnpj = b->MSKCNPJ->Text();
         if (b->TXTIE) e.ie = b->TXTIE->text();
+        if (b->textoLivre()) {
+            e.zip = b->TXTZIPCODE->text();
+            e.endereco = b->TXTENDERECO->text();
+            e.bairro = b->TXTBAIRRO->text();
+            e.cidade = b->TXTCIDADE->text();
+            e.pais = b->CMBPAIS->currentText();
+        }
     };
     endereco(endPrincipal, r.principal);
     for (int i = 0; i < p.extras.size() && i < 2; ++i) {

@@ -50,6 +50,23 @@ void lerEndereco(const Recordset &rs, EnderecoRegistro &e) {
     RegistroEntidade::completarEndereco(e);
 }
 
+// A free-text address, from the main row's own columns.
+void lerEnderecoLivre(const RegistroEntidade &r, EnderecoRegistro &e) {
+    e.zip = r.texto(QStringLiteral("ZIP_CODE"));
+    e.endereco = r.texto(QStringLiteral("ENDERECO"));
+    e.bairro = r.texto(QStringLiteral("BAIRRO"));
+    e.cidade = r.texto(QStringLiteral("CIDADE"));
+    e.cPais = r.texto(QStringLiteral("cPAIS"));
+    e.numero = r.texto(QStringLiteral("NUMERO"));
+    e.complemento = r.texto(QStringLiteral("COMPLEMENTO"));
+    e.cce = r.texto(QStringLiteral("CCE"));
+    RegistroEntidade::completarEndereco(e);
+    if (!e.cPais.isEmpty())
+        e.pais = banco(kBanco)
+                     .escalar(QStringLiteral("SELECT PAIS FROM ZTR_PAIS WHERE cPAIS = ?"), {e.cPais.toLongLong()})
+                     .toString();
+}
+
 }  // namespace
 
 void RegistroEntidade::completarEndereco(EnderecoRegistro &e) {
@@ -80,8 +97,12 @@ bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
     const QSqlRecord linha = q.record();
     for (int i = 0; i < linha.count(); ++i) colunas.insert(linha.fieldName(i), q.value(i));
     crs = chave;
-    Recordset rs(&c, QStringLiteral("SELECT IDcep, NUMERO, COMPLEMENTO, CCE FROM %1 WHERE CRS = ?").arg(p.tabela), {chave});
-    lerEndereco(rs, principal);
+    if (p.enderecoLivre()) {
+        lerEnderecoLivre(*this, principal);
+    } else {
+        Recordset rs(&c, QStringLiteral("SELECT IDcep, NUMERO, COMPLEMENTO, CCE FROM %1 WHERE CRS = ?").arg(p.tabela), {chave});
+        lerEndereco(rs, principal);
+    }
     docGuardado = empresa() ? valor(QStringLiteral("CNPJ")).toString() : valor(QStringLiteral("CPF")).toString();
     docGuardado2 = empresa() ? valor(QStringLiteral("IE")).toString() : valor(QStringLiteral("RG")).toString();
     for (int i = 0; i < p.extras.size(); ++i) {
@@ -110,6 +131,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const EnderecoRegistro &e = principal;
     const QString cnpj = texto(QStringLiteral("CNPJ")), cpf = texto(QStringLiteral("CPF"));
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
+    const bool semDoc = p.semDocumentos(), livre = p.enderecoLivre();
     if (FalhaRegistro f = primeira({
             {texto(QStringLiteral("IDcRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), E::Aviso,
              0, -1, "CMBCADASTRO", -1},
@@ -119,7 +141,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {texto(QStringLiteral("FANTASIA")).isEmpty(), QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"),
              E::Aviso, 0, -1, "TXTFANTASIA", -1},
             {texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1, "TXTETIQUETA", -1},
-            {texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
+            {!semDoc && texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
             {pj && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), QString(), E::Nenhum, 0, -1, "MSKCNPJ", -1},
             {pj && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
@@ -128,9 +150,10 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), QString(), E::Nenhum, 0, -1, "MSKCPF", -1},
             {pf && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
              -1, "TXTRG", -1},
-            {texto(QStringLiteral("indIEDest")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples,
-             -1, -1, "CMBINDICADORIE", -1},
-            {e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
+            {!semDoc && texto(QStringLiteral("indIEDest")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"),
+             E::Simples, -1, -1, "CMBINDICADORIE", -1},
+            {!livre && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
+            {livre && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "CMBPAIS", 0},
             {e.numero.isEmpty(), tx.numero, E::Aviso, -1, -1, "TXTNUMERO", 0},
             {e.nomeComplemento.isEmpty() || e.cce.isEmpty(),
              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), E::Aviso, 1, 0, "CMBCOMPLEMENTO", 0},
@@ -227,7 +250,16 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     }
     // What was neither loaded nor set is not written: an update erases nothing it did not read.
     const bool inteiro = inclusao || carregado;
-    if (inteiro) {
+    if (inteiro && p.enderecoLivre()) {
+        linha.insert(QStringLiteral("ZIP_CODE"), textoOuNulo(principal.zip));
+        linha.insert(QStringLiteral("ENDERECO"), textoOuNulo(principal.endereco));
+        linha.insert(QStringLiteral("BAIRRO"), textoOuNulo(principal.bairro));
+        linha.insert(QStringLiteral("CIDADE"), textoOuNulo(principal.cidade));
+        linha.insert(QStringLiteral("cPAIS"), numeroOuNulo(principal.cPais));
+        linha.insert(QStringLiteral("NUMERO"), textoOuNulo(principal.numero));
+        linha.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(principal.complemento));
+        linha.insert(QStringLiteral("CCE"), numeroOuNulo(principal.cce));
+    } else if (inteiro) {
         linha.insert(QStringLiteral("IDcep"), numeroOuNulo(principal.idCep));
         linha.insert(QStringLiteral("NUMERO"), textoOuNulo(principal.numero));
         linha.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(principal.complemento));
@@ -290,7 +322,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                     pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
                     pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
                     textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
-                    textoOuNulo(principal.uf)});
+                    // A foreign address has no state: its participant row carries "EX".
+                    p.enderecoLivre() ? QVariant(QStringLiteral("EX")) : textoOuNulo(principal.uf)});
     }
     // The extra addresses of a company that are not the main one.
     for (int i = 0; i < p.extras.size(); ++i) {

@@ -248,7 +248,9 @@ void TelaEntidade::montarEnderecos() {
     TABCADENDERECO = new TabStrip(TABGERAL);
     TABCADENDERECO->setObjectName(QStringLiteral("TABCADENDERECO"));
     TABCADENDERECO->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
-    endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO);
+    endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO, p.enderecoLivre());
+    // A typed address is the page's only content: no sub-page tab.
+    if (p.enderecoLivre()) TABCADENDERECO->setTabBarAutoHide(true);
     auto *principal = new QWidget(TABCADENDERECO);
     principal->setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL"));
     auto *vp = new QVBoxLayout(principal);
@@ -600,6 +602,10 @@ void TelaEntidade::CARREGAR_COMBO() {
                 const char *nome = b == endPrincipal ? "CMBCOMPLEMENTO_Click"
                                                      : (b == endEntrega ? "CMBCOMPLEMENTO_EE_Click" : "CMBCOMPLEMENTO_EF_Click");
                 rotina(nome, [b] { b->CMBCOMPLEMENTO_Click(); });
+                if (b->CMBPAIS) {
+                    CARREGAR_COMBO(b->CMBPAIS, QStringLiteral("ZTR_PAIS"), QStringLiteral("PAIS"));
+                    b->CMBPAIS->setCurrentIndex(-1);
+                }
             }
             if (!p.tabelaEspecie.isEmpty())
                 CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
@@ -615,7 +621,12 @@ void TelaEntidade::CARREGAR_COMBO() {
     }
     if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR"})) {
         pesquisa->CMBOPCAO->clear();
-        pesquisa->CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
+        // A typed address has no place of the postal-code chain to search by.
+        if (perfil().enderecoLivre())
+            pesquisa->CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")});
+        else
+            pesquisa->CMBOPCAO->addItems(
+                {QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
     }
 }
@@ -740,8 +751,11 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
 // A member of persons only offers no kind, class or state-registration
 // indicator: those rows keep the values the include gave them, unseen.
 void TelaEntidade::aplicarModeloDocumento() {
-    if (perfil().documentos != ModeloDocumento::Pessoa) return;
-    for (QWidget *w : std::initializer_list<QWidget *>{CMBCADASTRO, CMBCLASSE, CMBINDICADORIE}) {
+    const bool pessoa = perfil().documentos == ModeloDocumento::Pessoa;
+    if (!pessoa && !perfil().semDocumentos()) return;
+    // A member without documents keeps its register kind but offers no class.
+    for (QWidget *w : pessoa ? std::initializer_list<QWidget *>{CMBCADASTRO, CMBCLASSE, CMBINDICADORIE}
+                             : std::initializer_list<QWidget *>{CMBCLASSE, CMBINDICADORIE}) {
         w->hide();
         int linha, coluna, linhas, colunas;
         gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
@@ -754,7 +768,7 @@ void TelaEntidade::aplicarModeloDocumento() {
 
 void TelaEntidade::CmbClasse_Click() {
     const QString classe = CMBCLASSE->currentText();
-    if (classe.isEmpty()) return;
+    if (classe.isEmpty() || perfil().semDocumentos()) return;
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
                                                        OPTIE, CHKEND_ENTREGAIGUAL, CHKEND_FATIGUAL})
         if (w) w->hide();
