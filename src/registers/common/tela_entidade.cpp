@@ -754,8 +754,9 @@ void TelaEntidade::aplicarModeloDocumento() {
     const bool pessoa = perfil().documentos == ModeloDocumento::Pessoa;
     if (!pessoa && !perfil().semDocumentos()) return;
     // A member without documents keeps its register kind but offers no class.
-    for (QWidget *w : pessoa ? std::initializer_list<QWidget *>{CMBCADASTRO, CMBCLASSE, CMBINDICADORIE}
-                             : std::initializer_list<QWidget *>{CMBCLASSE, CMBINDICADORIE}) {
+    QVector<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
+    if (pessoa) ocultos.prepend(CMBCADASTRO);
+    for (QWidget *w : ocultos) {
         w->hide();
         int linha, coluna, linhas, colunas;
         gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
