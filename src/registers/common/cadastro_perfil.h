@@ -246,6 +246,8 @@ struct PerfilCadastro {
     }
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
+    // The e-mail box keeps the screen's upper case (else it is typed in lower case).
+    bool emailEmMaiusculas = false;
     // Captions by the window's opener (context text -> caption).
     QVector<QPair<QString, QString>> titulos;
     // Routine name -> location number (and recorded name when it differs).

@@ -366,7 +366,7 @@ void TelaEntidade::montarOutros() {
 void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().textos.abaRelacionamento); }
 
 void TelaEntidade::ligarRegras() {
-    manterMinusculas(TXTEMAIL);
+    if (!perfil().emailEmMaiusculas) manterMinusculas(TXTEMAIL);
     auto enter = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
             if (k == 13) {

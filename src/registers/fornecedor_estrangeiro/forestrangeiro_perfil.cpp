@@ -111,6 +111,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
                    {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("A.CIDADE")}};
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.criterios = criterios();
+        // Every letter typed on this screen, the e-mail's too, is upper case.
+        p.emailEmMaiusculas = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},

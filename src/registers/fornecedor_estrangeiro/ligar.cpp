@@ -29,6 +29,7 @@ void ligarFornecedorEstrangeiro() {
     e.idtRS = 28;
     e.tipo = QStringLiteral("FORESTRANGEIRO");
     e.tabela = QStringLiteral("SIS_RS_FORESTRANGEIRO");
+    e.filiais = true;  // a branch hangs on its head office
     registrarEntidade(e);
     registrarModal<SIS_FRMCADASTRO_FORESTRANGEIRO>(QStringLiteral("SIS_FRMCADASTRO_FORESTRANGEIRO"));
     registrarSemeador(QStringLiteral("CATALOGO_FORESTRANGEIRO"), Base::Principal, semearCatalogoFornecedorEstrangeiro);

@@ -3,6 +3,7 @@
 // the searches, the display with its lists, alteration and delete.
 #include "core/entidades.h"
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/receptores.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/fornecedor_estrangeiro/ligar.h"
 #include "registers/fornecedor_estrangeiro/sis_frmcadastro_forestrangeiro.h"
@@ -129,13 +130,52 @@ TEST_P(ForEstrangeiro, AberturaEInclusao) {
     EXPECT_EQ(participante("BAIRRO").toString(), "WESTMINSTER");
     for (const char *c : {"CNPJ", "CPF", "IE", "COD_MUN", "SUFRAMA", "COMPL"}) EXPECT_TRUE(participante(c).isNull()) << c;
 
-    // A head office is its own head office.
+}
+
+// Typed keys: letters in upper case, the e-mail's too; a comma in the
+// e-mail, a point or comma in the trade name are refused.
+TEST_P(ForEstrangeiro, Teclas) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("sales,@uk.com"));
+    EXPECT_EQ(t.TXTEMAIL->text(), "SALES@UK.COM");
+    QTest::keyClicks(t.TXTFANTASIA, QStringLiteral("a.b,c"));
+    EXPECT_EQ(t.TXTFANTASIA->text(), "ABC");
+    QTest::keyClicks(t.endPrincipal->TXTCIDADE, QStringLiteral("new york"));
+    EXPECT_EQ(t.endPrincipal->TXTCIDADE->text(), "NEW YORK");
+    const QString pais = t.endPrincipal->CMBPAIS->currentText();
+    QTest::keyClicks(t.endPrincipal->CMBPAIS, QStringLiteral("x"));
+    EXPECT_EQ(t.endPrincipal->CMBPAIS->currentText(), pais);
+}
+
+// A head office is its own; a branch takes its head office's key from the selector.
+TEST_P(ForEstrangeiro, MatrizEFilial) {
+    auto &t = abrir();
     preencher(t, QStringLiteral("MATRIZ GMBH"), QStringLiteral("MATRIZ"));
     escolher(t.CMBCADASTRO, u"MATRIZ"_s);
+    EXPECT_EQ(t.LBLIDtRS, "28");
     const qint64 matriz = salvar(t);
-    ASSERT_GT(matriz, crs);
+    ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(coluna("CMZ", matriz).toLongLong(), matriz);
-    EXPECT_EQ(coluna("IDtRS", matriz).toInt(), 28);
+    EXPECT_EQ(coluna("IDcRS", matriz).toInt(), 3);
+
+    preencher(t, QStringLiteral("FILIAL HAMBURG"), QStringLiteral("HAMBURG"));
+    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [](QDialog *) { return 0; });
+    escolher(t.CMBCADASTRO, u"FILIAL"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    EXPECT_EQ(t.LBLMRAZAO->text(), "INFORME O NOME DA FILIAL");
+    EscolhaFilial e;
+    e.opcao = OpcaoFilial::Matriz;
+    e.crs = e.cmz = QString::number(matriz);
+    e.idtrs = "28";
+    e.matriz = "MATRIZ GMBH";
+    auto *receptor = Receptores<ReceptorFilial>::buscar("CADASTRO FORESTRANGEIRO");
+    ASSERT_NE(receptor, nullptr);
+    receptor->receberFilial(e);
+    const qint64 filial = salvar(t);
+    ASSERT_GT(filial, matriz) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(filial, {{"CMZ", matriz}, {"IDcRS", 4}, {"IDtRS", 28}, {"NOME_FILIAL", "FILIAL HAMBURG"}});
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 2);
 }
 
 TEST_P(ForEstrangeiro, RecusasNadaGravam) {
