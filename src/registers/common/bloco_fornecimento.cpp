@@ -1,11 +1,42 @@
 #include "registers/common/bloco_fornecimento.h"
 
 #include "core/globais.h"
+#include "core/status_cadastro.h"
 #include "core/texto.h"
 
 #include <QHBoxLayout>
 
 namespace korv {
+
+void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
+    p.quadroDadosNome = QStringLiteral("FRADADOS");
+    p.filtroCadastro = QStringLiteral("CAD_FOR");
+    p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
+    p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
+                      {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
+                      {QStringLiteral("LBLMS_FISCAL"), QStringLiteral(" FISCAL")},
+                      {QStringLiteral("LBLMS_FIN"), QStringLiteral(" FINANCEIRO")},
+                      {QStringLiteral("LBLMS_COMPRA"), QStringLiteral("COMPRAS")},
+                      {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
+    p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
+    p.status.caixaPreservada = 5;
+    p.status.novo = 833;
+    TextosCadastro &t = p.textos;
+    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
+    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
+    t.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
+    t.quadroOutros = QStringLiteral("OUTROS");
+    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
+               {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
+               {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
+               {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
+               {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
+               {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, colunaCidade}};
+    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+}
 
 BlocoFornecimento::BlocoFornecimento(TelaEntidade &t) : QObject(&t), m_tela(t) {
     // Field of activity, activity, species and kinds of supply on the data page.

@@ -6,6 +6,12 @@
 
 namespace korv {
 
+// What the profiles of the supplier registers share: the data frame and its
+// kinds, the species, the status flags (833 to 843, a new record 833), the
+// frames' captions, the leave warnings and the result grid, whose city
+// column the member's address model gives.
+void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade);
+
 class BlocoFornecimento : public QObject, public BlocoCadastro {
     Q_OBJECT
 public:

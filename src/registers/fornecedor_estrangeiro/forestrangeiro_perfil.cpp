@@ -1,4 +1,3 @@
-#include "core/status_cadastro.h"
 #include "registers/fornecedor_estrangeiro/sis_frmcadastro_forestrangeiro.h"
 
 namespace korv {
@@ -28,7 +27,6 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
         p.tabela = QStringLiteral("SIS_RS_FORESTRANGEIRO");
-        p.quadroDadosNome = QStringLiteral("FRADADOS");
         p.tipoRazao = QStringLiteral("FORESTRANGEIRO");
         p.idtRS = 28;
         p.cfs = 553;
@@ -53,18 +51,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.classes = {};
         p.classeNova.clear();
         p.enderecos = ModeloEndereco::TextoLivreComPais;
-        p.filtroCadastro = QStringLiteral("CAD_FOR");
-        p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
-        p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
-                          {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
-                          {QStringLiteral("LBLMS_FISCAL"), QStringLiteral(" FISCAL")},
-                          {QStringLiteral("LBLMS_FIN"), QStringLiteral(" FINANCEIRO")},
-                          {QStringLiteral("LBLMS_COMPRA"), QStringLiteral("COMPRAS")},
-                          {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
-        p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
-        p.status.caixaPreservada = 5;
-        // Every include and every alteration writes the supplier's fiscal status.
-        p.status.novo = 833;
+        // Every include and every alteration writes the supplier's fiscal status 833.
+        perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO FORESTRANGEIRO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "
@@ -75,10 +63,6 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         t.abaInfo = QStringLiteral("Informaçoes");
         t.abaPrincipal = QStringLiteral("Endereço For Estrangeiro");
         t.abaRelacionamento = QStringLiteral("Relacionamentos");
-        t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
-        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
-        t.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
-        t.quadroOutros = QStringLiteral("OUTROS");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
@@ -91,9 +75,6 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO FORESTRANGEIRO !");
         t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO FORESTRANGEIRO !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORESTRANGEIRO !");
-        t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-        t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-        t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
@@ -103,13 +84,6 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
                     {{QStringLiteral("ALTERAR")}, {salvar, cancelar, sair}, {}},
                     {{QStringLiteral("REPARAR"), QStringLiteral("CONSULTAR")}, {sair, cancelar}, {}},
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
-        p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
-                   {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
-                   {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
-                   {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
-                   {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
-                   {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("A.CIDADE")}};
-        p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.criterios = criterios();
         // Every letter typed on this screen, the e-mail's too, is upper case.
         p.emailEmMaiusculas = true;
