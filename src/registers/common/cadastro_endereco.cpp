@@ -85,7 +85,8 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         auto *c = new QLabel(cap, FRA_CAD);
         c->setToolTip(dica);
         g->addWidget(c, r, 0);
-        g->addWidget(w, r, 1);
+        // A typed address's single boxes take the complement text's column too.
+        g->addWidget(w, r, 1, 1, w2 || !textoLivre ? 1 : 2);
         if (w2) g->addWidget(w2, r, 2);
         ++r;
     };
