@@ -44,10 +44,12 @@ std::optional<PedidoCep> pedidoCep(const QString &requisicao) {
         {"CADASTRO EMPRESA", "CADASTRO EMPRESA", EnderecoCep::Principal, false},
         {"CADASTRO EMPRESA-ENTREGA", "CADASTRO EMPRESA", EnderecoCep::Entrega, false},
         {"CADASTRO EMPRESA-FATURA", "CADASTRO EMPRESA", EnderecoCep::Fatura, false},
+        {"CADASTRO PSSERVICO", "CADASTRO PSSERVIÇO", EnderecoCep::Principal, false},
+        {"CADASTRO FOR DIA DIA", "CADASTRO FOR DIA DIA", EnderecoCep::Principal, false},
     };
     for (const Linha &l : tabela)
         if (requisicao == QLatin1String(l.requisicao))
-            return PedidoCep{QString::fromLatin1(l.receptor), l.endereco, l.texto};
+            return PedidoCep{QString::fromUtf8(l.receptor), l.endereco, l.texto};
     return std::nullopt;
 }
 

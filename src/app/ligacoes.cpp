@@ -13,9 +13,13 @@ void ligarAreas() {
     ligarFornecedorEstrangeiro();
     ligarEmpresa();
     ligarFuncionario();
+    ligarSubrazao();
+    ligarPrestador();
+    ligarFonteRenda();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
+    ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();

@@ -228,6 +228,8 @@ TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
 }
 
 TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
+    // Process 100 is a seeded catalogue row (an operation of the role sub-register); here it is the approval.
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = 100");
     sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (100, 1, 'APROVAR PEDIDO', 1, 'E')");
     auto fluxo = [&](int pse, const char *sit, QVariant cus) {
         sql("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "

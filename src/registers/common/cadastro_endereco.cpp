@@ -278,6 +278,7 @@ bool BlocoEndereco::MOSTRAR_CEP() {
     TXTCOMPLEMENTO->setText(e.COMPLEMENTO);
     LBLTIPOCEP = e.IDtCEP;
     mostrarAjuda(false);
+    emit cepMostrado();
     return true;
 }
 

@@ -85,6 +85,8 @@ public:
 
 signals:
     void cepProcurado(const QString &palavra, const QString &cep);
+    // A postal code's address was shown.
+    void cepMostrado();
 
 private:
     Tipo m_tipo;

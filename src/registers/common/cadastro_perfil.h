@@ -51,6 +51,8 @@ struct OperacoesCadastro {
     qint32 consultar = 32;
     qint32 reparar = 45;
     qint32 informar = 0;  // 0: no "INFORMAR" mode
+    // Every operation but the include lists the records ("INFORMAR").
+    bool informarDemais = false;
     // 0: no dismissal. Otherwise the operation lists the records ("DESLIGAR"),
     // and the record chosen is ended in "ENCERRAR_DESLIGAR" by the member.
     qint32 desligar = 0;
@@ -113,8 +115,9 @@ struct TextosCadastro {
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     // Check chain.
     QString nome, etiqueta, classe, cep, numero;
-    QString pais;        // the country missing from a free-text address
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
+    // The address is checked by its country, with this message (empty: by its postal code).
+    QString pais;
     // Leave checks: name, trade name, label, phone, fax, e-mail already used.
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
 };
@@ -127,6 +130,7 @@ struct StatusCadastro {
     int caixaPreservada = -1;  // the box the reset does not paint
     qint32 novo = 0;           // status of a new or repaired record
     QVector<qint32> mantidos;  // statuses a repair keeps
+    bool gravado = true;       // false: the member keeps no status (every save writes none)
 };
 
 // One criterion of the "OUTROS" search: its input, the pick list or the
@@ -181,6 +185,17 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
             crit("RG", E::Texto, "A.RG", 20)};
 }
 
+// The result grid of the supplier-type registers: key, name, entity type,
+// phone, main contact and city (`cidade`: the expression the city is read from).
+inline QVector<ColunaGrade> gradeFornecedores(const QString &cidade = QStringLiteral("S.CIDADE")) {
+    return {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
+            {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
+            {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
+            {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")},
+            {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.CONTATO_PRINCIPAL")},
+            {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, cidade}};
+}
+
 // One row of a routine table: name, location number, recorded name when it differs.
 struct RotinaLocal {
     const char *nome;
@@ -218,6 +233,11 @@ struct PerfilCadastro {
     QStringList cadastrosFixos;      // the kinds offered, when fixed ("" : from the table)
     QString cadastroNovo = QStringLiteral("RAZAO");  // kind a new record starts with
     QString classeNova = QStringLiteral("PESSOA JURIDICA");  // class a new record starts with
+    // Register kind code and entity type of every record of a member whose
+    // kind combo only names it (0: the kind chosen gives them).
+    qint32 idcRSFixo = 0;
+    // The search kinds offered.
+    QStringList tiposPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     // Head-office key of every branch of a member whose branches all hang on
     // one head office (0: the branch selector chooses it). The branch takes
     // that head office's name.
@@ -269,8 +289,11 @@ struct PerfilCadastro {
     const EnderecoExtra *extra(int i) const { return i < extras.size() ? &extras[i] : nullptr; }
     // A record of this member carries no class and no Brazilian document.
     bool semDocumentos() const { return documentos == ModeloDocumento::Nenhum || documentos == ModeloDocumento::Estrangeiro; }
-    // The main address is typed (ZIP code, street, district, city, country), not read from the postal-code chain.
+    // The main row keeps its address as text with a country, not by a postal code.
     bool enderecoLivre() const { return enderecos == ModeloEndereco::TextoLivreComPais; }
+    // The address block itself is typed (ZIP code, street, district, city and a
+    // country from the list), with no postal-code box (with enderecoLivre only).
+    bool enderecoDigitado = false;
 };
 
 }  // namespace korv

@@ -333,15 +333,10 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     QStringList expr;
     for (const ColunaGrade &c : m_perfil.grade) expr << c.expressao;
     QString sql = QStringLiteral("SELECT ") + expr.join(QStringLiteral(", ")) + QStringLiteral(
-        " FROM %1 A%2 LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS ");
-    // The place of a typed address is the row's own; else the postal-code chain.
-    if (m_perfil.enderecoLivre())
-        sql += QStringLiteral("LEFT JOIN ZTR_PAIS P ON P.cPAIS = A.cPAIS");
-    else
-        sql += QStringLiteral(
-            "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
-            "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
-            "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
+        " FROM %1 A%2 LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
+        "LEFT JOIN ZTR_CEP C ON C.IDcep = %3 LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
+        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
     QString dica;
     QString onde = QStringLiteral(" WHERE A.SIT_REG = 'E'");
     QString juncoes;
@@ -424,7 +419,10 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
             if (LBLCLG && !LBLCLG->isEmpty()) cond(QStringLiteral("C.CLG"), LBLCLG->toLongLong());
         }
     }
-    sql = sql.arg(t, dica) + juncoes + onde;
+    // An address typed as text has no postal code to join.
+    sql = sql.arg(t, dica,
+                  m_perfil.enderecos == ModeloEndereco::TextoLivreComPais ? QStringLiteral("NULL") : QStringLiteral("A.IDcep")) +
+          juncoes + onde;
     // Names that compare equal keep the order of their keys, whatever plan
     // the engine chooses (the name index follows it too).
     if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");

@@ -56,7 +56,8 @@ void PainelStatus::mostrar(const QString &sps) {
         LBLSTATUSKORVANDE->clear();
         return;
     }
-    const QString p = m_status.palavra(qint16(sps.toInt()));
+    // A member without status flags shows only the status name.
+    const QString p = m_status.palavra ? m_status.palavra(qint16(sps.toInt())) : QString();
     for (int i = 0; i < n && i < p.size(); ++i) {
         const QChar c = p[i];
         if (c == QLatin1Char('E')) pintar(caixas[i], VERMELHO);

@@ -160,6 +160,7 @@ void TelaCadastro::aoEscolherOperacao(qint32 pse) {
         const QString texto = CMBSEL->currentText();
         auto eh = [&](qint32 numero, const QString &t) { return o.porTexto ? (!t.isEmpty() && texto == t) : pse == numero; };
         if (eh(o.incluir, o.textoIncluir)) LBLPROCESSO = QStringLiteral("INCLUIR");
+        else if (o.informarDemais) LBLPROCESSO = QStringLiteral("INFORMAR");
         else if (o.importar && pse == o.importar) LBLPROCESSO = QStringLiteral("VISUALIZAR");
         else if (eh(o.consultar, o.textoConsultar)) LBLPROCESSO = QStringLiteral("CONSULTAR");
         else if (eh(o.reparar, o.textoManutencao)) LBLPROCESSO = QStringLiteral("REPARAR");
@@ -212,7 +213,7 @@ void TelaCadastro::MOSTRAR_OBJETOS() {
         FRAOPCAO->show();
         LBLAJUDA->show();
         rotina("AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
-    } else if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR"})) {
+    } else if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) {
         FRAOPCAO->show();
         LBLAJUDA->hide();
         pesquisa->CMBOPCAO->show();

@@ -47,7 +47,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
         LBLCRS = chave;
         const QString ax = p.aliasAtividade;
         const bool livre = p.enderecoLivre();
-        // A member without documents, or with a typed address, keeps no such columns.
+        // A member without documents keeps no such columns, a typed address no condominium.
         const QString docs = p.semDocumentos()
                                  ? QStringLiteral("NULL AS CLASSE, NULL AS indIEDest, NULL AS CNPJ, NULL AS IE, NULL AS CPF, "
                                                   "NULL AS RG")
@@ -59,8 +59,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                           "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, M.cATUA, M.NOME_ATUACAO, %2.cATCOM, N.NOME_ATIVIDADE")
                           .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
                                livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"));
-        // A typed address is shown from the record's own columns.
-        if (!livre) sql += colunas(QStringLiteral("A"), QString(), QString(), false);
+        sql += colunas(QStringLiteral("A"), QString(), QString(), false);
         const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
         for (int i = 0; i < p.extras.size() && i < 2; ++i) {
             const QString k = QLatin1String(aliases[i]), suf = QLatin1String(sufixos[i]);
@@ -72,7 +71,14 @@ void TelaEntidade::MOSTRAR_DADOS() {
                               "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS")
                    .arg(p.tabela);
         if (!p.tabelaEspecie.isEmpty()) sql += QStringLiteral(" LEFT JOIN %1 H ON H.IDeRS = A.IDeRS").arg(p.tabelaEspecie);
-        if (!livre) sql += cadeia(QStringLiteral("A"), QString());
+        // An address typed as text has no postal code: its country, street kind and complement kind are its own.
+        if (p.enderecos == ModeloEndereco::TextoLivreComPais)
+            sql += QStringLiteral(" LEFT JOIN ZTR_CEP C ON 1 = 0 LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE "
+                                  "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = A.CLG LEFT JOIN ZTR_BAIRRO B ON 1 = 0 "
+                                  "LEFT JOIN ZTR_REGIAO R ON 1 = 0 LEFT JOIN ZTR_CIDADE S ON 1 = 0 "
+                                  "LEFT JOIN ZTR_UF F ON 1 = 0 LEFT JOIN ZTR_PAIS P ON P.cPAIS = A.cPAIS");
+        else
+            sql += cadeia(QStringLiteral("A"), QString());
         for (int i = 0; i < p.extras.size() && i < 2; ++i)
             sql += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = A.CRS").arg(p.extras[i].tabela, QLatin1String(aliases[i])) +
                    cadeia(QLatin1String(aliases[i]), QLatin1String(cadeias[i]));
@@ -148,8 +154,9 @@ void TelaEntidade::MOSTRAR_DADOS() {
                 TXTRG->setText(t("RG"));
             }
             // Addresses.
-            if (livre) endPrincipal->mostrarRegistro(m_registro.principal);
-            else endPrincipal->preencherDoRegistro(rs);
+            endPrincipal->preencherDoRegistro(rs);
+            // A typed address shows its boxes as the record holds them.
+            if (endPrincipal->textoLivre()) endPrincipal->mostrarRegistro(m_registro.principal);
             if (!n("COND") && t("COND") != QLatin1String("0")) LBLCODCONDOMINIO = t("COND");
             QString *flags[] = {&LBLCADASTROENTREGA, &LBLCADASTROFATURA};
             for (int i = 0; i < p.extras.size() && i < 2; ++i) {
@@ -319,6 +326,13 @@ RegistroEntidade TelaEntidade::paraRegistro() {
             e.pais = b->CMBPAIS->currentText();
         }
     };
+    // A typed address is kept in the main row's own columns, written by the alteration too.
+    if (endPrincipal->textoLivre()) {
+        r.definir(QStringLiteral("ZIP_CODE"), textoOuNulo(endPrincipal->TXTZIPCODE->text()));
+        r.definir(QStringLiteral("ENDERECO"), textoOuNulo(endPrincipal->TXTENDERECO->text()));
+        r.definir(QStringLiteral("BAIRRO"), textoOuNulo(endPrincipal->TXTBAIRRO->text()));
+        r.definir(QStringLiteral("CIDADE"), textoOuNulo(endPrincipal->TXTCIDADE->text()));
+    }
     endereco(endPrincipal, r.principal);
     for (int i = 0; i < p.extras.size() && i < 2; ++i) {
         endereco(extra(i), r.extra(i));

@@ -131,7 +131,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const EnderecoRegistro &e = principal;
     const QString cnpj = texto(QStringLiteral("CNPJ")), cpf = texto(QStringLiteral("CPF"));
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
-    const bool semDoc = p.semDocumentos(), livre = p.enderecoLivre();
+    const bool comDocumentos = !p.semDocumentos();
     if (FalhaRegistro f = primeira({
             {texto(QStringLiteral("IDcRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), E::Aviso,
              0, -1, "CMBCADASTRO", -1},
@@ -140,8 +140,9 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {nome().isEmpty(), tx.nome, E::Aviso, 0, -1, "TXTNOMECLIENTE", -1},
             {texto(QStringLiteral("FANTASIA")).isEmpty(), QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"),
              E::Aviso, 0, -1, "TXTFANTASIA", -1},
-            {texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1, "TXTETIQUETA", -1},
-            {!semDoc && texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
+            {!tx.etiqueta.isEmpty() && texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1,
+             "TXTETIQUETA", -1},
+            {comDocumentos && texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
             {pj && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), QString(), E::Nenhum, 0, -1, "MSKCNPJ", -1},
             {pj && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
@@ -150,10 +151,11 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), QString(), E::Nenhum, 0, -1, "MSKCPF", -1},
             {pf && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
              -1, "TXTRG", -1},
-            {!semDoc && texto(QStringLiteral("indIEDest")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"),
-             E::Simples, -1, -1, "CMBINDICADORIE", -1},
-            {!livre && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
-            {livre && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "CMBPAIS", 0},
+            {comDocumentos && texto(QStringLiteral("indIEDest")).isEmpty(),
+             QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples, -1, -1, "CMBINDICADORIE", -1},
+            {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
+            // A typed address takes the focus to its country list.
+            {!tx.pais.isEmpty() && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "CMBPAIS", 0},
             {e.numero.isEmpty(), tx.numero, E::Aviso, -1, -1, "TXTNUMERO", 0},
             {e.nomeComplemento.isEmpty() || e.cce.isEmpty(),
              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), E::Aviso, 1, 0, "CMBCOMPLEMENTO", 0},
@@ -250,17 +252,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     }
     // What was neither loaded nor set is not written: an update erases nothing it did not read.
     const bool inteiro = inclusao || carregado;
-    if (inteiro && p.enderecoLivre()) {
-        linha.insert(QStringLiteral("ZIP_CODE"), textoOuNulo(principal.zip));
-        linha.insert(QStringLiteral("ENDERECO"), textoOuNulo(principal.endereco));
-        linha.insert(QStringLiteral("BAIRRO"), textoOuNulo(principal.bairro));
-        linha.insert(QStringLiteral("CIDADE"), textoOuNulo(principal.cidade));
-        linha.insert(QStringLiteral("cPAIS"), numeroOuNulo(principal.cPais));
-        linha.insert(QStringLiteral("NUMERO"), textoOuNulo(principal.numero));
-        linha.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(principal.complemento));
-        linha.insert(QStringLiteral("CCE"), numeroOuNulo(principal.cce));
-    } else if (inteiro) {
-        linha.insert(QStringLiteral("IDcep"), numeroOuNulo(principal.idCep));
+    if (inteiro) {
+        if (p.enderecos == ModeloEndereco::TextoLivreComPais) linha.insert(QStringLiteral("cPAIS"), numeroOuNulo(principal.cPais));
+        else linha.insert(QStringLiteral("IDcep"), numeroOuNulo(principal.idCep));
         linha.insert(QStringLiteral("NUMERO"), textoOuNulo(principal.numero));
         linha.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(principal.complemento));
         linha.insert(QStringLiteral("CCE"), numeroOuNulo(principal.cce));
@@ -268,7 +262,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     for (int i = 0; inteiro && i < p.extras.size(); ++i)
         linha.insert(p.extras[i].colunaFlag, extra(i).igual ? QStringLiteral("S") : QStringLiteral("N"));
     // Status: a new record gets the new status; a repair keeps a deactivated or deleted one.
-    if (inclusao) {
+    if (!p.status.gravado) {
+        linha.insert(QStringLiteral("SPS"), QVariant());
+    } else if (inclusao) {
         linha.insert(QStringLiteral("SPS"), p.status.novo);
     } else if (pse == p.operacoes.reparar && crs) {
         const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();

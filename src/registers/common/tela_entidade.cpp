@@ -248,9 +248,10 @@ void TelaEntidade::montarEnderecos() {
     TABCADENDERECO = new TabStrip(TABGERAL);
     TABCADENDERECO->setObjectName(QStringLiteral("TABCADENDERECO"));
     TABCADENDERECO->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
-    endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO, p.enderecoLivre());
+    const bool digitado = p.enderecoLivre() && p.enderecoDigitado;
+    endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO, digitado);
     // A typed address is the page's only content: no sub-page tab.
-    if (p.enderecoLivre()) TABCADENDERECO->setTabBarAutoHide(true);
+    if (digitado) TABCADENDERECO->setTabBarAutoHide(true);
     auto *principal = new QWidget(TABCADENDERECO);
     principal->setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL"));
     auto *vp = new QVBoxLayout(principal);
@@ -499,7 +500,8 @@ void TelaEntidade::ligarRegras() {
             TXTEMAIL->clear();
             return;
         }
-        duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
+        if (!perfil().textos.dupEmail.isEmpty())
+            duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
     });
 }
 
@@ -619,14 +621,9 @@ void TelaEntidade::CARREGAR_COMBO() {
         LBLARQUIVONFE->clear();
         File1->clear();
     }
-    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR"})) {
+    if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR", "INFORMAR"})) {
         pesquisa->CMBOPCAO->clear();
-        // A typed address has no place of the postal-code chain to search by.
-        if (perfil().enderecoLivre())
-            pesquisa->CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")});
-        else
-            pesquisa->CMBOPCAO->addItems(
-                {QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")});
+        pesquisa->CMBOPCAO->addItems(perfil().tiposPesquisa);
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
     }
 }
@@ -751,11 +748,17 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
 // A member of persons only offers no kind, class or state-registration
 // indicator: those rows keep the values the include gave them, unseen.
 void TelaEntidade::aplicarModeloDocumento() {
-    const bool pessoa = perfil().documentos == ModeloDocumento::Pessoa;
-    if (!pessoa && !perfil().semDocumentos()) return;
-    // A member without documents keeps its register kind but offers no class.
-    QVector<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
-    if (pessoa) ocultos.prepend(CMBCADASTRO);
+    const ModeloDocumento m = perfil().documentos;
+    if (perfil().semDocumentos()) {
+        // A member without documents: no class, indicator or document at all.
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
+                                                           OPTISENTO})
+            w->hide();
+    } else if (m != ModeloDocumento::Pessoa) {
+        return;
+    }
+    QList<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
+    if (m == ModeloDocumento::Pessoa) ocultos.prepend(CMBCADASTRO);
     for (QWidget *w : ocultos) {
         w->hide();
         int linha, coluna, linhas, colunas;
@@ -826,9 +829,16 @@ void TelaEntidade::CMBCADASTRO_Click() {
     if (k.isEmpty()) return;
     FRACLIENTEPRINCIPAL->hide();
     FRAMATRIZ->hide();
+    const QString idt = QString::number(perfil().idtRS);
+    if (perfil().idcRSFixo) {
+        // The kind only names the member: every record carries its kind code and type.
+        LBLIDcRS = QString::number(perfil().idcRSFixo);
+        LBLIDtRS = idt;
+        LBLCMZ = QStringLiteral("0");
+        return;
+    }
     LBLIDcRS = QString::number(servicos::BUSCAR_CODIGO(k, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"),
                                                        QStringLiteral("IDcRS")));
-    const QString idt = QString::number(perfil().idtRS);
     if (k == QLatin1String("SUBCLIENTE") || k == QLatin1String("RAZAO")) {
         CMBCLASSE->clear();
         CMBCLASSE->addItems(perfil().classes);

@@ -51,6 +51,9 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.classes = {};
         p.classeNova.clear();
         p.enderecos = ModeloEndereco::TextoLivreComPais;
+        p.enderecoDigitado = true;
+        // No place of the postal-code chain to search by.
+        p.tiposPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;

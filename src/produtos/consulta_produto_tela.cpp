@@ -1,0 +1,1113 @@
+#include "produtos/consulta_produto_tela.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace korv {
+
+namespace {
+
+const QString KORVANDE = QStringLiteral("KORVANDE");
+const QString MARCADOR = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");
+const char *const TITULO_AVISO = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
+const char *const NENHUM_REGISTRO = "NÃO FOI SELECIONADO NENHUM REGISTRO !";
+
+void aviso(const char *texto) {
+    MsgBox(QString::fromUtf8(texto), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_AVISO));
+}
+
+// A whole number typed or held in a label; nothing for any other text, which
+// then reaches no statement.
+std::optional<qint64> inteiro(const QString &t) {
+    bool ok = false;
+    const qint64 n = t.trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+// The list types: the frame caption, the list column and its table, and the
+// code column looked up by the chosen name.
+struct TipoLista {
+    const char *tipo;
+    const char *legenda;
+    const char *tabela;
+    const char *coluna;
+    const char *codigo;
+};
+const TipoLista LISTAS[] = {
+    {"GRUPO", "INFORME O GRUPO", "SIS_PRODUTO_ESTOQUE_CAD_GRUPO", "NOME_GRUPO", "cGRP"},
+    {"PROMOÇÃO", "INFORME A PROMOÇÃO", "SIS_PRODUTO_ESTOQUE_OFERTA", "NOME_OFERTA", "cORF"},
+    {"MARCA", "INFORME A MARCA", "SIS_PRODUTO_FABR_MARCA", "MARCA", "cMAR"},
+    // The code of a category is read from the table its list comes from.
+    {"CATEGORIA", "INFORME A CATEGORIA", "sis_produto_estoque_cad_categoria", "CATEGORIA", "cCATEG"},
+    {"TITULO", "INFORME O TITULO", "SIS_PRODUTO_ESTOQUE_CAD_TITULO", "NOME_TITULO", "cTIT"},
+    {"FABRICANTE", "INFORME O FABRICANTE", "SIS_PRODUTO_FABR", "FABRICANTE", "cFABR"},
+    {"TABELA", "INFORME A TABELA", "SIS_PRODUTO_ESTOQUE_TABELA", "TABELA_VENDA", "cTABVDA"},
+    {"MODELO", "INFORME O MODELO", "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "cMODE"},
+};
+const TipoLista *tipoLista(const QString &t) {
+    for (const TipoLista &l : LISTAS)
+        if (t == QString::fromUtf8(l.tipo)) return &l;
+    return nullptr;
+}
+
+// The pick lists: the register, the word shown and the row colour.
+struct TipoEscolha {
+    const char *tipo;
+    const char *rotulo;  // caption of the name box
+    const char *tabela;
+    const char *codigo;
+    const char *nome;
+    const char *palavra;
+    QRgb cor;            // 0: not coloured
+};
+const TipoEscolha ESCOLHAS[] = {
+    {"DG-TITULO", "NOME DO TITULO", "SIS_PRODUTO_ESTOQUE_CAD_TITULO", "cTIT", "NOME_TITULO", "TITULO", qRgb(0, 255, 0)},
+    {"DG-MARCA", "NOME DA MARCA", "sis_produto_fabr_marca", "cMAR", "MARCA", "MARCA", qRgb(128, 255, 255)},
+    {"DG-GRUPO", "NOME DO GRUPO", "SIS_PRODUTO_ESTOQUE_CAD_GRUPO", "cGRP", "NOME_GRUPO", "GRUPO", qRgb(255, 255, 0)},
+    {"DG-MODELO", "NOME DO MODELO", "sis_produto_servico_modelo", "cMODE", "NOME_MODELO", "MODELO", 0},
+    {"DG-FABRICANTE", "NOME DO FABRICANTE", "SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", "FABRICANTE", 0},
+};
+const TipoEscolha *tipoEscolha(const QString &t) {
+    for (const TipoEscolha &e : ESCOLHAS)
+        if (t == QString::fromUtf8(e.tipo)) return &e;
+    return nullptr;
+}
+
+// The stock kinds: flag of the product's stock row and its quantity column.
+const char *flagDoEstoque(const QString &te) {
+    if (te == QLatin1String("1")) return "EV";
+    if (te == QLatin1String("2")) return "EC";
+    if (te == QLatin1String("3")) return "ER";
+    if (te == QLatin1String("4")) return "EA";
+    return nullptr;
+}
+
+// Routine -> (location code, recorded name).
+struct Local {
+    const char *rotina;
+    const char *codigo;
+    const char *nome;
+};
+const Local LOCAIS[] = {
+    {"Form_Load", "S-0228-00000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "S-0228-00001", "IDENTIFICAR_FORMULARIO"},
+    {"INICIAR_TELA", "S-0228-00002", "INICIAR_TELA"},
+    {"LIMPAR_CAMPOS", "S-0228-00003", "LIMPAR_CAMPOS"},
+    {"CARREGAR_COMBO", "S-0228-00004", "CARREGAR_COMBO"},
+    {"MOSTRAR_BOTOES", "S-0228-00005", "MOSTRAR_BOTOES"},
+    {"MOSTRAR_OBJETOS", "S-0228-00006", "MOSTRAR_OBJETOS"},
+    {"BTCONFIRMAR_Click", "S-0228-00006", "BTCONFIRMAR_Click"},
+    {"CONSISTE", "S-0228-00007", "CONSISTE"},
+    {"BTVOLTAR_Click", "S-0228-00008", "BTVOLTAR_Click"},
+    {"BTSAIR_Click", "S-0228-00012", "BtSair_Click"},
+    {"MOSTRAR_DADOS", "S-0228-00012", "MOSTRAR_DADOS"},
+    {"BTPESQUISAR_Click", "S-0228-00013", "BTPESQUISAR_Click"},
+    {"AJUSTAR_GRIDPNCLIENTE", "S-0228-00014", "AJUSTAR_GRIDPNCLIENTE"},
+    {"CARREGAR_GRIDPNCLIENTE", "S-0228-00015", "CARREGAR_GRIDPNCLIENTE"},
+    {"CMBCSTESTOQUE_Click", "S-0228-00016", "CMBCSTESTOQUE_Click"},
+    {"LBLMNOME_Click", "S-0228-00017", "LBLMNOME_Click"},
+    {"TXTPESQUISA_Change", "S-0228-00021", "TXTPESQUISA_Change"},
+    {"TXTPESQUISA_KeyPress", "S-0228-00022", "TXTPESQUISA_KeyPress"},
+    {"LBLLIMPARPESQUISA_Click", "S-0228-00023", "LBLLIMPARPESQUISA_Click"},
+    {"TXTPNCLIENTE_KeyPress", "S-0228-00024", "TXTPNCLIENTE_KeyPress"},
+    {"CMBPROCURAR_Click", "S-0228-00025", "CMBPROCURAR_Click"},
+    {"CMBPROCURAR_KeyPress", "S-0228-00026", "CMBPROCURAR_KeyPress"},
+    {"TXTCODIGOESTOQUE_KeyPress", "S-0228-00027", "TXTCODIGOESTOQUE_KeyPress"},
+    {"GRIDESTOQUE_Click", "S-0228-00028", "GRIDESTOQUE_Click"},
+    {"CARREGAR_GRIDPRODUTO", "S-0228-00029", "CARREGAR_GRIDPRODUTO"},
+    {"AJUSTAR_GRIDPRODUTO", "S-0228-00030", "AJUSTAR_GRIDPRODUTO"},
+    {"OPTGERAL_Click", "S-0228-00031", "OPTGERAL_Click"},
+    {"OPTATUAL_Click", "S-0228-00032", "OPTATUAL_Click"},
+    {"CMBPRODUCAO_Click", "S-0228-00033", "CMBPRODUCAO_Click"},
+    {"AJUSTAR_GRIDDADOS", "S-0228-00034", "AJUSTAR_GRIDDADOS"},
+    {"CARREGAR_GRIDDBGRID", "S-0228-00035", "CARREGAR_GRIDDBGRID"},
+    {"COLORIRGRID_PESQUISA", "S-0228-00036", "COLORIRGRID_PESQUISA"},
+    {"CMBCSTESTOQUE_KeyPress", "S-0228-00037", "CMBCSTESTOQUE_KeyPress"},
+    {"CMBPARTN_Click", "S-0228-00038", "CMBPARTN_Click"},
+    {"OPTTIPO_COMERCIO_Click", "S-0228-00039", "OPTTIPO_COMERCIO_Click"},
+    {"OPTTIPO_SERVICO_Click", "S-0228-00040", "OPTTIPO_SERVICO_Click"},
+    {"DEFINIR_TELA_OUTROFORM", "S-0228-00041", "OPTTIPO_SERVICO_Click"},
+    {"BTAJUDA_Click", "S-0228-00100", "BTAJUDA_Click"},
+    {"LBLMCODIGO_Click", "S-0228-000110", "LBLMNOMEPRODUTO_Click"},
+};
+const Local *localDaTabela(const QString &rotina) {
+    for (const Local &l : LOCAIS)
+        if (rotina == QLatin1String(l.rotina)) return &l;
+    return nullptr;
+}
+
+QLabel *rotulo(QWidget *p, const char *nome, const QString &texto = QString()) {
+    auto *l = new QLabel(texto, p);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+QGroupBox *quadro(QWidget *p, const char *nome, const QString &titulo) {
+    auto *g = new QGroupBox(titulo, p);
+    g->setObjectName(QString::fromLatin1(nome));
+    return g;
+}
+
+QComboBox *caixa(QWidget *p, const char *nome, bool editavel) {
+    auto *c = new QComboBox(p);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(editavel);
+    if (editavel) c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+// The name box of the lookup lets the full stop through (only the comma is
+// refused) and runs nothing when an option is clicked.
+class GradeProduto : public PainelPesquisa {
+public:
+    GradeProduto(QWidget *p) : PainelPesquisa(QStringLiteral("NOME DO PRODUTO"), true, p) {
+        LBLMOSTRAR->setObjectName(QStringLiteral("LBLMNOME"));
+        CMBORDENAR->hide();
+        for (QWidget *w : findChildren<QLabel *>())
+            if (w != LBLMOSTRAR && w != LBLLIMPARPESQUISA && w != LBLITG) w->hide();  // "ORDENAR POR:"
+        setPesquisarAoMudarOpcao(false);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == TXTPESQUISA && e->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(e)->text() == QLatin1String("."))
+            return false;
+        return PainelPesquisa::eventFilter(o, e);
+    }
+};
+
+}  // namespace
+
+QString SIS_FRMACESSO_CSTPRODUTO::localDe(const QString &rotina) const {
+    const Local *l = localDaTabela(rotina);
+    return l ? QString::fromLatin1(l->codigo) : QString();
+}
+
+QString SIS_FRMACESSO_CSTPRODUTO::nomeRecordado(const QString &rotina) const {
+    const Local *l = localDaTabela(rotina);
+    return l ? QString::fromLatin1(l->nome) : rotina;
+}
+
+// ---- Layout -----------------------------------------------------------------------
+
+SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() {
+    setObjectName(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"));
+    setWindowTitle(QStringLiteral("CONSULTA DE PRODUTOS"));
+    resize(800, 600);
+    CMBSEL->hide();
+
+    auto *raiz = new QVBoxLayout(this);
+    TABGERAL = new TabStrip(this);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    auto *abaPesquisa = new QWidget(TABGERAL);
+    auto *abaProduto = new QWidget(TABGERAL);
+    auto *abaFoto = new QWidget(TABGERAL);
+    TABGERAL->addTab(abaPesquisa, QStringLiteral("PESQUISA"));
+    TABGERAL->addTab(abaProduto, QStringLiteral("PRODUTO"));
+    TABGERAL->addTab(abaFoto, QStringLiteral("FOTO"));
+    (new QVBoxLayout(abaFoto))->addWidget(quadro(abaFoto, "FRAFOTO", QString()));
+    montarPesquisa(abaPesquisa);
+    montarProduto(abaProduto);
+    raiz->addWidget(TABGERAL, 1);
+
+    auto *botoes = new QHBoxLayout;
+    auto botao = [&](const char *nome, const QString &texto) {
+        auto *b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+        return b;
+    };
+    BTSAIR = botao("BTSAIR", QStringLiteral("&Sair"));
+    BTPESQUISAR = botao("BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    BTVOLTAR = botao("BTVOLTAR", QStringLiteral("Voltar"));
+    BTCONFIRMAR = botao("BTCONFIRMAR", QStringLiteral("Confirmar"));
+    botoes->addStretch();
+    BTAJUDA = botao("BTAJUDA", QStringLiteral("AJUDA"));
+    BTAJUDA->setProperty("semAjuda", true);  // the lookup's help does nothing
+    raiz->addLayout(botoes);
+
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTVOLTAR, &QPushButton::clicked, this, [this] { BTVOLTAR_Click(); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
+    connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] { BTCONFIRMAR_Click(); });
+
+    m_chamador = std::exchange(chamadorDaCarga(), ChamadorProduto{});
+    Form_Load();
+}
+
+ChamadorProduto &SIS_FRMACESSO_CSTPRODUTO::chamadorDaCarga() {
+    static ChamadorProduto c;
+    return c;
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::montarPesquisa(QWidget *aba) {
+    auto *v = new QVBoxLayout(aba);
+    auto *cab = quadro(aba, "FRAPESQUISA", QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS"));
+    auto *gc = new QGridLayout(cab);
+    LBLTITULO = rotulo(cab, "LBLSELECAO");
+    LBLSEL = rotulo(cab, "LBLSEL");
+    LBLOPERACAO = rotulo(cab, "LBLOPERACAO");
+    LBLESTOQUE = rotulo(cab, "LBLESTOQUE");
+    LBLAJUDA = rotulo(cab, "LBLAJUDA");
+    LBLAJUDA->setWordWrap(true);
+    gc->addWidget(LBLTITULO, 0, 0);
+    gc->addWidget(LBLSEL, 0, 1);
+    gc->addWidget(LBLOPERACAO, 0, 2);
+    gc->addWidget(new QLabel(QStringLiteral("ESTOQUE .:"), cab), 1, 0);
+    gc->addWidget(LBLESTOQUE, 1, 1, 1, 2);
+    gc->addWidget(LBLAJUDA, 2, 0, 1, 3);
+    v->addWidget(cab);
+
+    FRAPESQUISAR = quadro(aba, "FRAPESQUISAR", QStringLiteral("CONSULTA"));
+    auto *gp = new QGridLayout(FRAPESQUISAR);
+    CMBCSTESTOQUE = caixa(FRAPESQUISAR, "CMBCSTESTOQUE", false);  // a search type is only picked
+    CMBCSTESTOQUE->installEventFilter(this);
+    gp->addWidget(CMBCSTESTOQUE, 0, 0);
+
+    // The four input frames share one place; at most one is shown.
+    auto *entradas = new QVBoxLayout;
+    FRAPROCURA = quadro(FRAPESQUISAR, "FRAPROCURA", QStringLiteral("SELECIONE A OPÇÃO DESEJADA"));
+    CMBPROCURAR = caixa(FRAPROCURA, "CMBPROCURAR", true);
+    CMBPROCURAR->lineEdit()->installEventFilter(this);
+    (new QVBoxLayout(FRAPROCURA))->addWidget(CMBPROCURAR);
+    FRACODIGOPECA = quadro(FRAPESQUISAR, "FRACODIGOPECA", QStringLiteral("INFORME O CODIGO DA PEÇA"));
+    auto *hc = new QHBoxLayout(FRACODIGOPECA);
+    LBLMCODIGO = new RotuloClicavel(QStringLiteral("INFORME O CODIGO E TECLE ENTER"), FRACODIGOPECA);
+    LBLMCODIGO->setObjectName(QStringLiteral("LBLMCODIGO"));
+    TXTCODIGOESTOQUE = new QLineEdit(FRACODIGOPECA);
+    TXTCODIGOESTOQUE->setObjectName(QStringLiteral("TXTCODIGOESTOQUE"));
+    TXTCODIGOESTOQUE->setMaxLength(25);
+    hc->addWidget(LBLMCODIGO);
+    hc->addWidget(TXTCODIGOESTOQUE);
+    hc->addStretch();
+    FRAGRID = new GradeProduto(FRAPESQUISAR);
+    FRAPNCLIENTE = quadro(FRAPESQUISAR, "FRAPNCLIENTE", QStringLiteral("PARTNUMBER DO CLIENTE"));
+    auto *hp = new QHBoxLayout(FRAPNCLIENTE);
+    CMBPARTN = caixa(FRAPNCLIENTE, "CMBPARTN", true);
+    TXTPNCLIENTE = new QLineEdit(FRAPNCLIENTE);
+    TXTPNCLIENTE->setObjectName(QStringLiteral("TXTPNCLIENTE"));
+    TXTPNCLIENTE->setMaxLength(30);
+    TXTPNCLIENTE->installEventFilter(this);
+    hp->addWidget(new QLabel(QStringLiteral("PARTN"), FRAPNCLIENTE));
+    hp->addWidget(CMBPARTN, 1);
+    hp->addWidget(new QLabel(QStringLiteral("PARTNUMBER"), FRAPNCLIENTE));
+    hp->addWidget(TXTPNCLIENTE, 1);
+    // One height for the four, so the controls around them keep their place.
+    const int altura = FRAGRID->sizeHint().height();
+    for (QGroupBox *f : {FRAPROCURA, FRACODIGOPECA, static_cast<QGroupBox *>(FRAGRID), FRAPNCLIENTE}) {
+        f->setMinimumHeight(altura);
+        entradas->addWidget(f);
+        f->hide();
+    }
+    gp->addLayout(entradas, 0, 1, 2, 1);
+
+    FRAESTOQUE = quadro(FRAPESQUISAR, "FRAESTOQUE", QStringLiteral("ESTOQUE"));
+    auto *he = new QHBoxLayout(FRAESTOQUE);
+    OPTATUAL = new QRadioButton(QStringLiteral("Atual"), FRAESTOQUE);
+    OPTATUAL->setObjectName(QStringLiteral("OPTATUAL"));
+    OPTGERAL = new QRadioButton(QStringLiteral("Geral"), FRAESTOQUE);
+    OPTGERAL->setObjectName(QStringLiteral("OPTGERAL"));
+    OPTGERAL->setChecked(true);
+    he->addWidget(OPTATUAL);
+    he->addWidget(OPTGERAL);
+    gp->addWidget(FRAESTOQUE, 1, 0);
+
+    auto *filtros = new QHBoxLayout;
+    CMBPRODUCAO = caixa(FRAPESQUISAR, "CMBPRODUCAO", true);
+    CMBORDEM = caixa(FRAPESQUISAR, "CMBORDEM", false);
+    filtros->addWidget(new QLabel(QStringLiteral("PRODUÇÃO"), FRAPESQUISAR));
+    filtros->addWidget(CMBPRODUCAO, 1);
+    filtros->addWidget(new QLabel(QStringLiteral("ORDERNAR"), FRAPESQUISAR));
+    filtros->addWidget(CMBORDEM, 1);
+    gp->addLayout(filtros, 2, 0, 1, 2);
+    gp->setColumnStretch(1, 1);
+    v->addWidget(FRAPESQUISAR);
+
+    GRIDESTOQUE = new FlexGrid(aba);
+    GRIDESTOQUE->setObjectName(QStringLiteral("GRIDESTOQUE"));
+    v->addWidget(GRIDESTOQUE, 1);
+
+    connect(CMBCSTESTOQUE, &QComboBox::activated, this, [this](int) { CMBCSTESTOQUE_Click(); });
+    connect(CMBPROCURAR, &QComboBox::activated, this, [this](int) { CMBPROCURAR_Click(); });
+    connect(CMBPRODUCAO, &QComboBox::activated, this, [this](int) { CMBPRODUCAO_Click(); });
+    connect(CMBPARTN, &QComboBox::activated, this, [this](int) { CMBPARTN_Click(); });
+    connect(OPTGERAL, &QRadioButton::clicked, this, [this] { OPTGERAL_Click(); });
+    connect(OPTATUAL, &QRadioButton::clicked, this, [this] { OPTATUAL_Click(); });
+    connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] { TXTPESQUISA_Enter(); });
+    connect(TXTCODIGOESTOQUE, &QLineEdit::returnPressed, this, [this] { TXTCODIGOESTOQUE_Enter(); });
+    connect(GRIDESTOQUE, &FlexGrid::Click, this, [this] { GRIDESTOQUE_Click(); });
+    connect(LBLMCODIGO, &RotuloClicavel::clicado, this, [this] { LBLMCODIGO_Click(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::montarProduto(QWidget *aba) {
+    auto *v = new QVBoxLayout(aba);
+    FRAPRODUTO = quadro(aba, "FRAPRODUTO", QStringLiteral("DADOS DO ITEM SELECIONADO"));
+    auto *g = new QGridLayout(FRAPRODUTO);
+    auto campo = [&](int linha, int col, const QString &legenda, const char *nome) {
+        auto *l = rotulo(FRAPRODUTO, nome);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        g->addWidget(new QLabel(legenda, FRAPRODUTO), linha, col);
+        g->addWidget(l, linha, col + 1);
+        return l;
+    };
+    LBLCODPRODVISIVEL = campo(0, 0, QStringLiteral("CODPROD"), "LBLCODPRODVISIVEL");
+    LBLCODIGO = campo(0, 2, QStringLiteral("CODIGO"), "LBLCODIGO");
+    LBLCLASSEFISCAL = campo(0, 4, QStringLiteral("MCM"), "LBLCLASSEFISCAL");
+    LBLPRODUTO = rotulo(FRAPRODUTO, "LBLPRODUTO");
+    LBLPRODUTO->setWordWrap(true);
+    g->addWidget(LBLPRODUTO, 1, 0, 1, 6);
+    LBLFABRICANTE = campo(2, 0, QStringLiteral("FABRICANTE .:"), "LBLFABRICANTE");
+    LBLMARCA = campo(2, 2, QStringLiteral("MARCA .:"), "LBLMARCA");
+    LBLuCOM = campo(3, 0, QStringLiteral("uCOM"), "LBLuCOM");
+    LBLuTRIB = campo(3, 2, QStringLiteral("uTRIB"), "LBLuTRIB");
+    LBLNCM = campo(3, 4, QStringLiteral("NCM   "), "LBLNCM");
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(5, 1);
+    v->addWidget(FRAPRODUTO);
+
+    auto *meio = new QHBoxLayout;
+    FRASPE = quadro(aba, "FRASPE", QStringLiteral("STATUS DO PRODUTO  "));
+    LBLSTATUS_SITPECA = rotulo(FRASPE, "LBLSTATUS_SITPECA");
+    (new QVBoxLayout(FRASPE))->addWidget(LBLSTATUS_SITPECA);
+    meio->addWidget(FRASPE, 1);
+    FRACOMSERV = quadro(aba, "FRACOMSERV", QString());
+    OPTTIPO_COMERCIO = new QRadioButton(QStringLiteral("COMERCIO"), FRACOMSERV);
+    OPTTIPO_COMERCIO->setObjectName(QStringLiteral("OPTTIPO_COMERCIO"));
+    OPTTIPO_SERVICO = new QRadioButton(QStringLiteral("SERVIÇO"), FRACOMSERV);
+    OPTTIPO_SERVICO->setObjectName(QStringLiteral("OPTTIPO_SERVICO"));
+    OPTTIPO_COMERCIO->setChecked(true);
+    auto *hk = new QHBoxLayout(FRACOMSERV);
+    hk->addWidget(OPTTIPO_COMERCIO);
+    hk->addWidget(OPTTIPO_SERVICO);
+    FRACOMSERV->hide();  // the class is the caller's
+    // The part number shown and the list of the product's part numbers
+    // side by side, both in sight.
+    FRAPNCLIENTE_SERVICO = quadro(aba, "FRAPNCLIENTE_SERVICO", QStringLiteral("PN CLIENTE"));
+    LBLPNCLIENTE = rotulo(FRAPNCLIENTE_SERVICO, "LBLPNCLIENTE");
+    (new QVBoxLayout(FRAPNCLIENTE_SERVICO))->addWidget(LBLPNCLIENTE);
+    meio->addWidget(FRAPNCLIENTE_SERVICO, 1);
+    v->addLayout(meio);
+
+    FRAPNCLIENTE_COMERCIO = quadro(aba, "FRAPNCLIENTE_COMERCIO", QStringLiteral("PN CLIENTE"));
+    GRIDPNCLIENTE = new FlexGrid(FRAPNCLIENTE_COMERCIO);
+    GRIDPNCLIENTE->setObjectName(QStringLiteral("GRIDPNCLIENTE"));
+    (new QVBoxLayout(FRAPNCLIENTE_COMERCIO))->addWidget(GRIDPNCLIENTE);
+    v->addWidget(FRAPNCLIENTE_COMERCIO, 1);
+
+    LBLMSG = rotulo(aba, "LBLMSG",
+                    QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA NOVA "
+                                   "PESQUISA, OU TECLE VOLTAR PARA RETORNAR AO FORMULARIO DE ORIGEM"));
+    LBLMSG->setWordWrap(true);
+    v->addWidget(LBLMSG);
+
+    connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this, [this] { OPTTIPO_COMERCIO_Click(); });
+    connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this, [this] { OPTTIPO_SERVICO_Click(); });
+}
+
+bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        // Nothing typed reaches the search-type box.
+        if (o == CMBCSTESTOQUE && !k->text().isEmpty() && !enter) return true;
+        if (o == CMBPROCURAR->lineEdit() && enter) {
+            executarProtegido(this, QStringLiteral("CMBPROCURAR_KeyPress"), [this] { CMBPROCURAR_Click(); });
+            return true;
+        }
+        if (o == TXTPNCLIENTE) {
+            if (k->text() == QLatin1String(",") || k->text() == QLatin1String(".")) return true;
+            if (enter) {
+                TXTPNCLIENTE_Enter();
+                return true;
+            }
+        }
+    }
+    return TelaCiclo::eventFilter(o, e);
+}
+
+// ---- Life cycle ---------------------------------------------------------------------
+
+void SIS_FRMACESSO_CSTPRODUTO::Form_Load() {
+    rotina("Form_Load", [this] {
+        LBLFORMULARIO = QStringLiteral("CST PRODUTO");
+        TELA_PRONTA = QStringLiteral("NÃO");
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LIMPAR_CAMPOS() {
+    rotina("LIMPAR_CAMPOS", [this] {
+        LBLCODPROD.clear();
+        LBLCODPROCURA.clear();
+        LBLCODIGO->clear();
+        LBLPNCLIENTE->clear();
+        LBLPRODUTO->clear();
+        LBLCLASSEFISCAL->clear();
+        LBLcPE.clear();
+    });
+}
+
+// The start of the screen. The lookup has no operation combo: its identity
+// is the procedure of its form and the fixed process 304.
+void SIS_FRMACESSO_CSTPRODUTO::INICIAR_TELA() {
+    rotina("INICIAR_TELA", [this] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        rotina("CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
+        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+        rotina("MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO() {
+    rotina("IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS = QStringLiteral("228");
+        const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(228);
+        LBLSELECAO = id.nomeProcedimento;
+        LBLPRC = QString::number(id.prc);
+        LBLTITULO->setText(LBLSELECAO);
+        LBLPSE = QStringLiteral("304");
+        LBLSEL->setText(BUSCAR_SEL_PROCESSO(304));
+        DEFINIR_TELA_OUTROFORM();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::DEFINIR_TELA_OUTROFORM() {
+    rotina("DEFINIR_TELA_OUTROFORM", [this] {
+        LBLTE = QStringLiteral("1");
+        if (const auto p = preparoDoChamador(m_chamador)) {
+            if (p->operacao) LBLOPERACAO->setText(*p->operacao);
+            LBLTE = p->te;
+            if (p->comercio) {
+                if (*p->comercio) {
+                    OPTTIPO_COMERCIO->setChecked(true);
+                    OPTTIPO_COMERCIO_Click();
+                } else {
+                    OPTTIPO_SERVICO->setChecked(true);
+                    OPTTIPO_SERVICO_Click();
+                }
+            }
+            if (p->travado) FRACOMSERV->setEnabled(false);
+        }
+        if (!OPTTIPO_COMERCIO->isChecked())
+            LBLESTOQUE->setText(QStringLiteral("PRODUTOS DE SERVIÇO"));
+        else if (LBLTE == QLatin1String("TP"))
+            LBLESTOQUE->setText(QStringLiteral("TODAS AS PEÇAS DO ESTOQUE"));
+        else
+            LBLESTOQUE->setText(BUSCAR_CAMPO_TEXTO(LBLTE, QStringLiteral("estoqueztr_tipo"), QStringLiteral("TE"),
+                                                   QStringLiteral("NOME_ESTOQUE")));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
+    if (LBLPROCESSO != QLatin1String("INICIAR")) return;
+    CARREGAR_COMBO_TODOS(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"),
+                         QStringLiteral("NOME_PRODUCAO"));
+    CMBPRODUCAO->setEditText(CONFIGURACAO_SISTEMA.VENDA_PRODUCAO);
+    CMBPRODUCAO_Click();
+    CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
+                                QStringLiteral("P_SIS"), QStringLiteral("S"));
+    CMBCSTESTOQUE->setCurrentIndex(CMBCSTESTOQUE->findText(QStringLiteral("DIRETO GRID")));
+    CMBCSTESTOQUE_Click();
+    CMBORDEM->clear();
+    CMBORDEM->addItems({QStringLiteral("CODIGO"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PREÇO")});
+    CMBORDEM->setCurrentText(QStringLiteral("DESCRIÇÃO"));
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS() {
+    rotina("MOSTRAR_BOTOES", [this] {
+        const bool sel = LBLPROCESSO == QLatin1String("SEL");
+        BTPESQUISAR->setVisible(sel);
+        BTCONFIRMAR->setVisible(sel);
+    });
+    TABGERAL->hide();
+    for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        TABGERAL->setTabVisible(0, true);
+        TABGERAL->setTab(0);
+        TABGERAL->show();
+        LBLAJUDA->setText(QStringLiteral(
+            "DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE PESQUISA,OU TECLE SAIR OU "
+            "VOLTAR PARA SAIR DO FORMULARIO E VOLTAR AO FORMULARIO ANTERIOR"));
+    } else if (LBLPROCESSO == QLatin1String("SEL")) {
+        TABGERAL->setTabVisible(1, true);
+        TABGERAL->setTab(1);
+        TABGERAL->show();
+    }
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CONSISTE() {
+    rotina("CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        if (LBLCODPROD.isEmpty()) {
+            aviso("NÃO FOI SELECIONADO UM ITEM !");
+            FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
+        if (LBLOPERACAO->text() == QLatin1String("TRANSFERENCIA DE ESTOQUE") && LBLQTD_ATUAL.toDouble() == 0) {
+            MsgBox(QStringLiteral("Não Ha Pecas no Estoque para Efetuar a Transferencia"));
+            FLAG_CONSISTE = QStringLiteral("VER");
+        }
+    });
+}
+
+// ---- Buttons ------------------------------------------------------------------------
+
+ProdutoEscolhido SIS_FRMACESSO_CSTPRODUTO::produtoEscolhido() const {
+    ProdutoEscolhido p;
+    p.codprod = LBLCODPROD;
+    p.codigo = LBLCODIGO->text();
+    p.produto = LBLPRODUTO->text();
+    p.pncliente = LBLPNCLIENTE->text();
+    p.qtdAtual = LBLQTD_ATUAL;
+    p.cpartn = LBLcPARTN;
+    p.ncm = LBLNCM->text();
+    p.ucom = LBLuCOM->text();
+    p.utrib = LBLuTRIB->text();
+    p.situacao = LBLSTATUS_SITPECA->text();
+    p.spe = LBLSPE;
+    return p;
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTCONFIRMAR_Click() {
+    rotina("BTCONFIRMAR_Click", [this] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        // Only a receiving screen that is loaded gets the product.
+        if (const auto linha = devolucaoDaOperacao(LBLOPERACAO->text(), m_chamador.telaChamadora))
+            if (!linha->receptor.isEmpty())
+                if (auto *r = Receptores<ReceptorProduto>::buscar(linha->receptor)) r->receberProduto(produtoEscolhido(), *linha);
+        BTSAIR_Click();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTSAIR_Click() {
+    rotina("BTSAIR_Click", [this] { descarregar(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTVOLTAR_Click() {
+    rotina("BTVOLTAR_Click", [this] { BTSAIR_Click(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTPESQUISAR_Click() {
+    rotina("BTPESQUISAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LBLMCODIGO_Click() {
+    rotina("LBLMCODIGO_Click", [this] { FRAGRID->alternarModo(); });
+}
+
+// ---- Product details ----------------------------------------------------------------
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS() {
+    rotina("MOSTRAR_DADOS", [this] {
+        QString sql = QStringLiteral(
+            "SELECT C.CODPROD, C.CODIGO, C.NOME_PRODUTO, C.NCM, B.PN_CLIENTE, COM.uCOM, TRIB.uTRIB, "
+            "D.SPE AS SPE, D.SITUACAO, F.FABRICANTE, M.MARCA, Q.QTD_ATUAL "
+            "FROM SIS_PRODUTO C "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = C.CODPROD "
+            "LEFT JOIN fiscalztr_unidade_comercial COM ON COM.IduCOM = C.IduCOM "
+            "LEFT JOIN fiscalztr_unidade_tributaria TRIB ON TRIB.IduTRIB = C.IduTRIB "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_SPE D ON D.SPE = S.SPE "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.cFABR "
+            "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
+            "LEFT JOIN sis_produto_estoque_qtde Q ON Q.CODPROD = C.CODPROD "
+            "WHERE C.SIT_REG = 'E' AND C.TC = ?");
+        QVariantList v{OPTTIPO_COMERCIO->isChecked() ? QStringLiteral("E") : QStringLiteral("S")};
+        if (!LBLCODPROD.isEmpty()) {
+            const auto n = inteiro(LBLCODPROD);
+            if (!n) return;
+            sql += QStringLiteral(" AND C.CODPROD = ?");
+            v << *n;
+        }
+        Recordset rs(&banco(KORVANDE), sql, v);
+        if (!rs.EOF_()) {
+            LBLCODIGO->setText(rs.texto(QStringLiteral("CODIGO")));
+            LBLPRODUTO->setText(rs.texto(QStringLiteral("NOME_PRODUTO")));
+            LBLPNCLIENTE->setText(rs.texto(QStringLiteral("PN_CLIENTE")));
+            LBLCLASSEFISCAL->setText(rs.texto(QStringLiteral("NCM")));
+            LBLFABRICANTE->setText(rs.texto(QStringLiteral("FABRICANTE")));
+            LBLMARCA->setText(rs.texto(QStringLiteral("MARCA")));
+            LBLuCOM->setText(rs.texto(QStringLiteral("uCOM")));
+            LBLuTRIB->setText(rs.texto(QStringLiteral("uTRIB")));
+            LBLNCM->setText(rs.texto(QStringLiteral("NCM")));
+            LBLQTD_ATUAL = rs.nulo(QStringLiteral("QTD_ATUAL")) ? QStringLiteral("0") : rs.texto(QStringLiteral("QTD_ATUAL"));
+            const bool semStatus = rs.nulo(QStringLiteral("SPE"));
+            LBLSPE = semStatus ? QString() : rs.texto(QStringLiteral("SPE"));
+            LBLSTATUS_SITPECA->setText(semStatus ? QString() : rs.texto(QStringLiteral("SITUACAO")));
+        }
+        rs.Close();
+        LBLCODPRODVISIVEL->setText(LBLCODPROD);
+        const int n = LBLPRODUTO->text().size();
+        QFont f = LBLPRODUTO->font();
+        if (n <= 30) f.setPointSize(18);
+        else if (n <= 51) f.setPointSize(12);
+        else if (n <= 100) f.setPointSize(10);
+        LBLPRODUTO->setFont(f);
+        CARREGAR_GRIDPNCLIENTE();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE() {
+    rotina("AJUSTAR_GRIDPNCLIENTE", [this] {
+        GRIDPNCLIENTE->definirColunas({{"cPNCLIENTE", 1200, 'C'},
+                                       {"PARTN", 2000, 'E'},
+                                       {"PN CLIENTE", 2000, 'E'},
+                                       {"NOME PN CLIENTE", 4000, 'E'},
+                                       {"CODIGO", 900, 'E'},
+                                       {"NOME DO PRODUTO", 5000, 'E'}});
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE() {
+    rotina("CARREGAR_GRIDPNCLIENTE", [this] {
+        AJUSTAR_GRIDPNCLIENTE();
+        const auto n = inteiro(LBLCODPROD);
+        if (!n) return;
+        QSqlQuery q = banco(KORVANDE).executar(
+            QStringLiteral("SELECT A.cPNCLIENTE, P.PARTN, A.PN_CLIENTE, A.NOME_PNCLIENTE, C.CODIGO, C.NOME_PRODUTO "
+                           "FROM SIS_PRODUTO_PNCLIENTE A "
+                           "LEFT JOIN SIS_PRODUTO_PARTN P ON P.cPARTN = A.cPARTN "
+                           "LEFT JOIN SIS_PRODUTO C ON C.CODPROD = A.CODPROD "
+                           "WHERE A.SIT_REG = 'E' AND C.CODPROD = ?"),
+            {*n});
+        q.setForwardOnly(true);
+        GRIDPNCLIENTE->carregar(q);
+        if (GRIDPNCLIENTE->Rows() > 1) GRIDPNCLIENTE->show();
+    });
+}
+
+// ---- Search types -------------------------------------------------------------------
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
+    rotina("CMBCSTESTOQUE_Click", [this] {
+        const QString tipo = CMBCSTESTOQUE->currentText();
+        if (tipo.isEmpty()) return;
+        AJUSTAR_GRIDPRODUTO();
+        for (QGroupBox *f : {FRAPROCURA, FRACODIGOPECA, static_cast<QGroupBox *>(FRAGRID), FRAPNCLIENTE}) f->hide();
+        LBLCODPROCURA.clear();
+        FRAGRID->TXTPESQUISA->blockSignals(true);
+        FRAGRID->TXTPESQUISA->clear();
+        FRAGRID->TXTPESQUISA->blockSignals(false);
+        TXTPNCLIENTE->clear();
+        if (const TipoLista *l = tipoLista(tipo)) {
+            FRAPROCURA->show();
+            CMBPROCURAR->clear();
+            FRAPROCURA->setTitle(QString::fromUtf8(l->legenda));
+            korv::CARREGAR_COMBO(CMBPROCURAR, QString::fromLatin1(l->tabela), QString::fromLatin1(l->coluna));
+            CMBPROCURAR->setCurrentIndex(-1);
+            CMBPROCURAR->setFocus();
+        } else if (tipo == QLatin1String("PARTNUMBER") || tipo == QLatin1String("CODPROD") ||
+                   tipo == QLatin1String("CODIGO")) {
+            FRACODIGOPECA->show();
+            LBLMCODIGO->setText(tipo);
+            TXTCODIGOESTOQUE->clear();
+            TXTCODIGOESTOQUE->setMaxLength(25);
+            const bool pn = tipo == QLatin1String("PARTNUMBER");
+            FRACODIGOPECA->setTitle(pn ? QStringLiteral("INFORME O PARTNUMBER E TECLE ENTER")
+                                       : QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
+            TXTCODIGOESTOQUE->setFixedWidth((pn ? 3375 : 1215) / 15);
+            TXTCODIGOESTOQUE->setFocus();
+        } else if (tipo == QLatin1String("DIRETO GRID") || tipoEscolha(tipo)) {
+            FRAGRID->show();
+            const TipoEscolha *e = tipoEscolha(tipo);
+            FRAGRID->LBLMOSTRAR->setText(e ? QString::fromUtf8(e->rotulo) : QStringLiteral("NOME DO PRODUTO"));
+            FRAGRID->TXTPESQUISA->setFocus();
+        } else if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
+            FRAPNCLIENTE->show();
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
+                                        QStringLiteral("IDtRS"),
+                                        tipo == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"));
+            CMBPARTN->setCurrentIndex(-1);
+            CMBPARTN_Click();
+        }
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click() {
+    rotina("CMBPROCURAR_Click", [this] {
+        const QString nome = CMBPROCURAR->currentText();
+        if (nome.isEmpty()) return;
+        if (const TipoLista *l = tipoLista(CMBCSTESTOQUE->currentText())) {
+            Recordset rs(&banco(KORVANDE),
+                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                             .arg(QString::fromLatin1(l->codigo), QString::fromLatin1(l->tabela),
+                                  QString::fromLatin1(l->coluna)),
+                         {nome});
+            if (!rs.EOF_()) LBLCODPROCURA = rs.texto(QString::fromLatin1(l->codigo));
+        }
+        CARREGAR_GRIDPRODUTO();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTPESQUISA_Enter() {
+    rotina("TXTPESQUISA_KeyPress", [this] {
+        if (FRAGRID->TXTPESQUISA->text().isEmpty()) return;
+        if (CMBCSTESTOQUE->currentText() == QLatin1String("DIRETO GRID"))
+            CARREGAR_GRIDPRODUTO();
+        else
+            CARREGAR_GRIDDBGRID();
+    });
+}
+
+// Under "CODIGO" and "CODPROD" the code is a whole number: any other text
+// is refused before a statement runs.
+void SIS_FRMACESSO_CSTPRODUTO::TXTCODIGOESTOQUE_Enter() {
+    rotina("TXTCODIGOESTOQUE_KeyPress", [this] {
+        const QString tipo = CMBCSTESTOQUE->currentText();
+        const bool numero = tipo == QLatin1String("CODIGO") || tipo == QLatin1String("CODPROD");
+        const auto n = inteiro(TXTCODIGOESTOQUE->text());
+        if (numero && !n) {
+            aviso(NENHUM_REGISTRO);
+            AJUSTAR_GRIDPRODUTO();
+            return;
+        }
+        if (tipo == QLatin1String("CODIGO")) {
+            const QVariant achado =
+                banco(KORVANDE).escalar(QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ?"), {*n});
+            if (!achado.isValid()) {
+                aviso(NENHUM_REGISTRO);
+                AJUSTAR_GRIDPRODUTO();
+                return;
+            }
+        }
+        CARREGAR_GRIDPRODUTO();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter() {
+    rotina("TXTPNCLIENTE_KeyPress", [this] {
+        const QString pn = TXTPNCLIENTE->text();
+        if (pn.isEmpty()) {
+            MsgBox(QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"));
+            return;
+        }
+        if (CMBPARTN->currentText().isEmpty()) {
+            MsgBox(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
+            return;
+        }
+        QString sql;
+        QVariantList v{pn};
+        if (CMBCSTESTOQUE->currentText() == QLatin1String("PN FORNECEDOR")) {
+            sql = QStringLiteral("SELECT A.CODPROD, A.TC FROM SIS_PRODUTO A "
+                                 "JOIN SIS_PRODUTO_PNFORNECEDOR F ON F.CODPROD = A.CODPROD "
+                                 "WHERE A.SIT_REG = 'E' AND F.PN_FORN = ?");
+        } else {
+            sql = QStringLiteral("SELECT A.CODPROD, A.TC FROM SIS_PRODUTO A "
+                                 "JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD "
+                                 "WHERE A.SIT_REG = 'E' AND H.PN_CLIENTE = ? AND A.TC = ?");
+            v << (OPTTIPO_SERVICO->isChecked() ? QStringLiteral("S") : QStringLiteral("E"));
+            if (const auto f = inteiro(LBLcPARTN)) {
+                sql += QStringLiteral(" AND H.cPARTN = ?");
+                v << *f;
+            }
+        }
+        Recordset rs(&banco(KORVANDE), sql, v);
+        if (rs.EOF_()) {
+            rs.Close();
+            aviso(NENHUM_REGISTRO);
+            AJUSTAR_GRIDPRODUTO();
+            return;
+        }
+        LBLCODPROD = rs.texto(QStringLiteral("CODPROD"));
+        rs.Close();
+        CARREGAR_GRIDPRODUTO();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::GRIDESTOQUE_Click() {
+    rotina("GRIDESTOQUE_Click", [this] {
+        const int r = GRIDESTOQUE->Row();
+        if (r < 1 || r >= GRIDESTOQUE->Rows()) return;
+        if (GRIDESTOQUE->TextMatrix(r, 0) == MARCADOR) {
+            LBLCODPROCURA = GRIDESTOQUE->TextMatrix(r, 2);
+            CARREGAR_GRIDPRODUTO();
+            return;
+        }
+        LBLCODPROD = GRIDESTOQUE->TextMatrix(r, 0);
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+// ---- Filters ------------------------------------------------------------------------
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTGERAL_Click() {
+    rotina("OPTGERAL_Click", [this] {
+        OPTGERAL->setChecked(true);
+        recarregarComEntrada();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTATUAL_Click() {
+    rotina("OPTATUAL_Click", [this] {
+        OPTATUAL->setChecked(true);
+        recarregarComEntrada();
+    });
+}
+
+// The stock switch reloads the product grid only when the current search
+// has its input.
+void SIS_FRMACESSO_CSTPRODUTO::recarregarComEntrada() {
+    const QString tipo = CMBCSTESTOQUE->currentText();
+    static const QStringList comLista{QStringLiteral("TITULO"),     QStringLiteral("GRUPO"),
+                                      QStringLiteral("FABRICANTE"), QStringLiteral("MARCA"),
+                                      QStringLiteral("MODELO"),     QStringLiteral("CATEGORIA"),
+                                      QStringLiteral("DESCRIÇÃO"),  QStringLiteral("TABELA")};
+    static const QStringList comCodigo{QStringLiteral("CODIGO"), QStringLiteral("SERIE"),
+                                       QStringLiteral("PART NUMBER"), QStringLiteral("PARTNUMBER"),
+                                       QStringLiteral("CODPROD")};
+    const bool recarregar = (comLista.contains(tipo) && !LBLCODPROCURA.isEmpty()) ||
+                            (comCodigo.contains(tipo) && !TXTCODIGOESTOQUE->text().isEmpty()) ||
+                            (tipo == QLatin1String("DIRETO GRID") && !FRAGRID->TXTPESQUISA->text().isEmpty());
+    if (recarregar) CARREGAR_GRIDPRODUTO();
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
+    rotina("CMBPRODUCAO_Click", [this] {
+        if (CMBPRODUCAO->currentText().isEmpty()) return;
+        LBLcPE = QString::number(BUSCAR_CODIGO(CMBPRODUCAO->currentText(),
+                                               QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                               QStringLiteral("NOME_PRODUCAO"), QStringLiteral("IDPRODUCAO")));
+        if (!CMBPROCURAR->currentText().isEmpty()) CMBPROCURAR_Click();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
+    rotina("CMBPARTN_Click", [this] {
+        if (CMBPARTN->currentText().isEmpty()) return;
+        QString sql = QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND SIT_REG = 'E'");
+        QVariantList v{CMBPARTN->currentText()};
+        const QString tipo = CMBCSTESTOQUE->currentText();
+        if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
+            sql += QStringLiteral(" AND IDtRS = ?");
+            v << (tipo == QLatin1String("PN CLIENTE") ? 1 : 4);
+        }
+        const QVariant c = banco(KORVANDE).escalar(sql, v);
+        LBLcPARTN = c.isValid() && !c.isNull() ? c.toString() : QString();
+        TXTPNCLIENTE->clear();
+        TXTPNCLIENTE->setFocus();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_COMERCIO_Click() {
+    rotina("OPTTIPO_COMERCIO_Click", [this] {
+        OPTTIPO_COMERCIO->setChecked(true);
+        FRAPRODUTO->setTitle(QStringLiteral("ESTOQUE"));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_SERVICO_Click() {
+    rotina("OPTTIPO_SERVICO_Click", [this] {
+        OPTTIPO_SERVICO->setChecked(true);
+        FRAPRODUTO->setTitle(QStringLiteral("PRODUTO"));
+    });
+}
+
+// ---- Product grid -------------------------------------------------------------------
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO() {
+    rotina("AJUSTAR_GRIDPRODUTO", [this] {
+        GRIDESTOQUE->show();
+        GRIDESTOQUE->definirColunas({{"CODPROD", 1000, 'C'},
+                                     {"CODIGO", 1000, 'C'},
+                                     {"PN CLIENTE", 2000, 'E'},
+                                     {u"DESCRIÇÃO DO PRODUTO", 6000, Alinhamento::Esquerda},
+                                     {"CATEGORIA", 3000, 'E'},
+                                     {"FABRICANTE", 4000, 'E'},
+                                     {"MARCA", 4000, 'E'}});
+    });
+}
+
+// One statement for the whole grid, its rows loaded in one pass.
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
+    rotina("CARREGAR_GRIDPRODUTO", [this] {
+        if (GRIDESTOQUE->Rows() > 1 || GRIDESTOQUE->Cols() != 7) AJUSTAR_GRIDPRODUTO();
+        QString sql = QStringLiteral(
+            "SELECT A.CODPROD, A.CODIGO, H.PN_CLIENTE, A.NOME_PRODUTO, J.CATEGORIA, G.FABRICANTE, M.MARCA "
+            "FROM SIS_PRODUTO A "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD "
+            "LEFT JOIN sis_produto_estoque_cad_categoria J ON J.cCATEG = B.cCATEG "
+            "LEFT JOIN sis_produto_pncliente H ON H.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.cFABR "
+            "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.cMAR "
+            "WHERE A.SIT_REG = 'E'");
+        QVariantList v;
+        auto condicao = [&](const QString &c, const QVariant &valor) {
+            sql += QStringLiteral(" AND ") + c;
+            v << valor;
+        };
+        const bool comercio = OPTTIPO_COMERCIO->isChecked();
+        if (comercio) {
+            sql += QStringLiteral(" AND A.TC = 'E'");
+            if (const char *flag = flagDoEstoque(LBLTE)) sql += QStringLiteral(" AND B.%1 = 'S'").arg(QLatin1String(flag));
+            const QString producao = CMBPRODUCAO->currentText();
+            if (producao != QLatin1String("TODAS") && producao != QLatin1String("TODOS"))
+                if (const auto cpe = inteiro(LBLcPE)) condicao(QStringLiteral("B.CPE = ?"), *cpe);
+            if (OPTATUAL->isChecked()) {
+                const char *flag = flagDoEstoque(LBLTE);
+                const QString col = flag ? QStringLiteral("C.QTD_") + QLatin1String(flag) : QStringLiteral("C.QTD_SALDO");
+                sql += QStringLiteral(" AND %1 IS NOT NULL AND %1 > 0").arg(col);
+            }
+        } else {
+            sql += QStringLiteral(" AND A.TC = 'S'");
+        }
+
+        const QString tipo = CMBCSTESTOQUE->currentText();
+        const auto codigo = inteiro(LBLCODPROCURA);
+        static const QHash<QString, QString> porLista{
+            {QStringLiteral("TITULO"), QStringLiteral("B.cTIT = ?")},
+            {QStringLiteral("GRUPO"), QStringLiteral("B.cGRP = ?")},
+            {QStringLiteral("FABRICANTE"), QStringLiteral("A.cFABR = ?")},
+            {QStringLiteral("MARCA"), QStringLiteral("A.cMAR = ?")},
+            {QStringLiteral("MODELO"), QStringLiteral("A.cMODE = ?")},
+            {QStringLiteral("CATEGORIA"), QStringLiteral("B.cCATEG = ?")},
+            {QStringLiteral("DG-TITULO"), QStringLiteral("B.cTIT = ?")},
+            {QStringLiteral("DG-GRUPO"), QStringLiteral("B.cGRP = ?")},
+        };
+        static const QHash<QString, QString> qualquerClasse{
+            {QStringLiteral("DG-MARCA"), QStringLiteral("A.cMAR = ?")},
+            {QStringLiteral("DG-FABRICANTE"), QStringLiteral("A.cFABR = ?")},
+        };
+        const QString digitado = TXTCODIGOESTOQUE->text();
+        if (porLista.contains(tipo)) {
+            if (codigo && comercio) condicao(porLista.value(tipo), *codigo);
+        } else if (qualquerClasse.contains(tipo)) {
+            if (codigo) condicao(qualquerClasse.value(tipo), *codigo);
+        } else if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("CODPROD")) {
+            const auto n = inteiro(digitado);
+            if (!n) {
+                MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
+                return;
+            }
+            condicao(tipo == QLatin1String("CODIGO") ? QStringLiteral("A.CODIGO = ?") : QStringLiteral("A.CODPROD = ?"),
+                     *n);
+        } else if (tipo == QLatin1String("PART NUMBER") || tipo == QLatin1String("PARTNUMBER")) {
+            condicao(QStringLiteral("B.PARTNUMBER = ?"), digitado);
+        } else if (tipo == QLatin1String("DIRETO GRID")) {
+            condicao(QStringLiteral("A.NOME_PRODUTO LIKE ?"), FRAGRID->padrao());
+        }
+        if (!LBLCODPROD.isEmpty()) {
+            const auto n = inteiro(LBLCODPROD);
+            if (!n) return;
+            condicao(QStringLiteral("A.CODPROD = ?"), *n);
+        }
+        const QString ordem = CMBORDEM->currentText();
+        if (ordem == QLatin1String("NOME PRODUTO") || ordem == QStringLiteral("DESCRIÇÃO"))
+            sql += QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.PN_CLIENTE");
+        else if (ordem == QLatin1String("CODIGO"))
+            sql += QStringLiteral(" ORDER BY A.CODPROD, H.PN_CLIENTE");
+        else if (ordem == QLatin1String("PARTNUMBER"))
+            sql += QStringLiteral(" ORDER BY H.PN_CLIENTE");
+        else if (ordem == QStringLiteral("PREÇO"))
+            sql += QStringLiteral(" ORDER BY D.PRECO_VDA, A.NOME_PRODUTO");
+
+        QSqlQuery q = banco(KORVANDE).executar(sql, v);
+        q.setForwardOnly(true);
+        GRIDESTOQUE->carregar(q);
+        if (GRIDESTOQUE->Rows() <= 1) {
+            MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
+            return;
+        }
+        GRIDESTOQUE->setRow(GRIDESTOQUE->Rows() - 1);
+        GRIDESTOQUE->show();
+    });
+}
+
+// ---- Pick lists ---------------------------------------------------------------------
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS() {
+    rotina("AJUSTAR_GRIDDADOS", [this] {
+        GRIDESTOQUE->definirColunas({{"PESQUISAR", 3500, 'E'},
+                                     {"OPCAO", 1500, 'C'},
+                                     {"CODIGO", 1000, 'C'},
+                                     {u"DESCRIÇÃO", 5000, Alinhamento::Esquerda}});
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID() {
+    rotina("CARREGAR_GRIDDBGRID", [this] {
+        AJUSTAR_GRIDDADOS();
+        const TipoEscolha *e = tipoEscolha(CMBCSTESTOQUE->currentText());
+        if (!e) return;
+        const QString nome = QString::fromLatin1(e->nome);
+        QSqlQuery q = banco(KORVANDE).executar(
+            QStringLiteral("SELECT %1, %2 FROM %3 WHERE SIT_REG = 'E' AND %2 LIKE ?")
+                .arg(QString::fromLatin1(e->codigo), nome, QString::fromLatin1(e->tabela)),
+            {FRAGRID->padrao()});
+        q.setForwardOnly(true);
+        GRIDESTOQUE->hide();
+        GRIDESTOQUE->carregar(q, 2);
+        const QString palavra = QString::fromUtf8(e->palavra);
+        for (int r = 1; r < GRIDESTOQUE->Rows(); ++r) {
+            GRIDESTOQUE->setTextMatrix(r, 0, MARCADOR);
+            GRIDESTOQUE->setTextMatrix(r, 1, palavra);
+        }
+        GRIDESTOQUE->show();
+        if (GRIDESTOQUE->Rows() <= 1) {
+            aviso(NENHUM_REGISTRO);
+            return;
+        }
+        COLORIRGRID_PESQUISA();
+        GRIDESTOQUE->setEnabled(true);
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA() {
+    rotina("COLORIRGRID_PESQUISA", [this] {
+        const TipoEscolha *e = tipoEscolha(CMBCSTESTOQUE->currentText());
+        if (!e || e->cor == 0) return;
+        const QColor cor(e->cor);
+        for (int r = 1; r < GRIDESTOQUE->Rows(); ++r)
+            for (int c = 0; c < GRIDESTOQUE->Cols(); ++c) GRIDESTOQUE->setCellBackColor(r, c, cor);
+    });
+}
+
+// ---- Opening ------------------------------------------------------------------------
+
+void abrirConsultaProduto(const ChamadorProduto &c) {
+    TELA_CHAMADORA = c.telaChamadora;
+    const bool existia = Global<SIS_FRMACESSO_CSTPRODUTO>::existe();
+    SIS_FRMACESSO_CSTPRODUTO *t = nullptr;
+    if (existia) {
+        t = &tela<SIS_FRMACESSO_CSTPRODUTO>();
+        t->definirChamador(c);
+        t->LBLPROCESSO = QStringLiteral("INICIAR");
+        t->INICIAR_TELA();
+    } else {
+        // The set-up reads the caller during the load.
+        SIS_FRMACESSO_CSTPRODUTO::chamadorDaCarga() = c;
+        t = &tela<SIS_FRMACESSO_CSTPRODUTO>();
+    }
+    mostrarModal(t);
+}
+
+}  // namespace korv

@@ -1,0 +1,8 @@
+#pragma once
+// Wiring of the products area.
+
+namespace korv {
+
+void ligarProdutos();
+
+}  // namespace korv

@@ -1,0 +1,144 @@
+// The income source and everyday supplier screen: the shared legal-entity
+// screen without class or documents, with the kind of each member on the
+// data page and, for the everyday supplier, the supplier's own fields.
+#include "registers/fonte_renda/tela_dia_dia.h"
+
+#include "core/globais.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+// The kinds of supply and the column each one is kept in.
+struct TipoFornecimento {
+    const char *objeto, *texto, *coluna;
+};
+const TipoFornecimento TIPOS[] = {{"CHKCONSUMO", "CONSUMO", "TF_C"}, {"CHKSERVICO", "SERVIÇO", "TF_S"},
+                                  {"CHKPRODUTO", "PRODUTO", "TF_P"}};
+
+}  // namespace
+
+TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
+    : TelaEntidade(perfil), fornecedor(fornecedorDiaDia) {
+    int r = gradeDados->rowCount();
+    gradeDados->addWidget(new QLabel(fornecedor ? QStringLiteral("ESPECIE RAZÃO") : QStringLiteral("Especie de Renda"),
+                                     FRACLIENTE),
+                          r, 0);
+    gradeDados->addWidget(CMBESPECIE, r++, 1);
+    if (fornecedor) {
+        gradeDados->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), FRACLIENTE), r, 0);
+        gradeDados->addWidget(CMBATUACAO, r++, 1);
+        gradeDados->addWidget(FRAATIVIDADE, r++, 0, 1, 4);
+        FRAATIVIDADE->setTitle(QStringLiteral("ATIVIDADE"));
+        FRAATUA = new QGroupBox(QStringLiteral("FORNECIMENTO"), FRACLIENTE);
+        FRAATUA->setObjectName(QStringLiteral("FRAATUA"));
+        auto *h = new QHBoxLayout(FRAATUA);
+        QCheckBox **caixas[] = {&CHKCONSUMO, &CHKSERVICO, &CHKPRODUTO};
+        for (int i = 0; i < 3; ++i) {
+            auto *c = new QCheckBox(QString::fromUtf8(TIPOS[i].texto), FRAATUA);
+            c->setObjectName(QString::fromLatin1(TIPOS[i].objeto));
+            h->addWidget(c);
+            *caixas[i] = c;
+        }
+        h->addStretch();
+        gradeDados->addWidget(FRAATUA, r++, 0, 1, 4);
+
+        // The address as the row keeps it: street, neighbourhood and city
+        // as text, filled from the postal code and open to correction.
+        FRAENDERECO_TEXTO = new QGroupBox(QStringLiteral("ENDEREÇO DO FORNECEDOR"), endPrincipal->parentWidget());
+        FRAENDERECO_TEXTO->setObjectName(QStringLiteral("FRAENDERECO_TEXTO"));
+        auto *f = new QFormLayout(FRAENDERECO_TEXTO);
+        auto caixa = [&](const char *nome, int max, const QString &rotulo) {
+            auto *t = new QLineEdit(FRAENDERECO_TEXTO);
+            t->setObjectName(QString::fromLatin1(nome));
+            t->setMaxLength(max);
+            f->addRow(rotulo, t);
+            return t;
+        };
+        TXTENDERECO = caixa("TXTENDERECO", 100, QStringLiteral("ENDEREÇO .:"));
+        TXTBAIRRO = caixa("TXTBAIRRO", 60, QStringLiteral("BAIRRO .:"));
+        TXTCIDADE = caixa("TXTCIDADE", 60, QStringLiteral("CIDADE .:"));
+        if (auto *v = qobject_cast<QVBoxLayout *>(endPrincipal->parentWidget()->layout())) {
+            v->addWidget(FRAENDERECO_TEXTO);
+            v->addStretch(1);
+        }
+        connect(endPrincipal, &BlocoEndereco::cepMostrado, this, [this] {
+            TXTENDERECO->setText(endPrincipal->LBLENDERECO->text().trimmed());
+            TXTBAIRRO->setText(endPrincipal->LBLBAIRRO->text());
+            TXTCIDADE->setText(endPrincipal->LBLCIDADE->text());
+        });
+        // The save names the supplier-type register in use.
+        connect(BtSalvar, &QPushButton::pressed, this,
+                [] { CADASTRO_FORNECEDOR_ATUAL = QStringLiteral("CADASTRO FORDIADIA"); });
+    } else {
+        // An income source keeps no label.
+        ocultarLinha(gradeDados, TXTETIQUETA);
+    }
+    gradeDados->setRowStretch(r, 1);
+    // Neither register keeps the place's reference; only the supplier its birthday.
+    auto *outros = static_cast<QGridLayout *>(FRAOUTROS->layout());
+    ocultarLinha(outros, TXTREFERENCIALOCALEND);
+    if (!fornecedor) ocultarLinha(outros, MSKNIVER);
+    outros->setRowStretch(outros->rowCount(), 1);
+    adicionarBloco(this);
+    iniciar();
+}
+
+// Hides a field and the caption at the start of its row.
+void TelaDiaDia::ocultarLinha(QGridLayout *g, QWidget *w) {
+    w->hide();
+    int linha, coluna, linhas, colunas;
+    g->getItemPosition(g->indexOf(w), &linha, &coluna, &linhas, &colunas);
+    if (QLayoutItem *rotulo = g->itemAtPosition(linha, 0))
+        if (rotulo->widget() && rotulo->widget() != w) rotulo->widget()->hide();
+}
+
+void TelaDiaDia::blocoLimpar() {
+    if (!fornecedor) return;
+    for (QLineEdit *t : {TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();
+    for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO}) c->setChecked(false);
+}
+
+void TelaDiaDia::blocoMostrarObjetos() {
+    // No status flags of the modules: only the record's status code.
+    FRAMOSTRA->hide();
+    // The income source's kind only names the register.
+    if (!fornecedor && modoEh({"INCLUIR"})) CMBCADASTRO->setEnabled(false);
+}
+
+void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {
+    // No class and no documents.
+    for (const char *c : {"CLASSE", "CNPJ", "CPF", "IE", "RG", "indIEDest"}) r.definir(QString::fromLatin1(c), QVariant());
+    if (!fornecedor) return;
+    r.definir(QStringLiteral("ENDERECO"), textoOuNulo(TXTENDERECO->text()));
+    r.definir(QStringLiteral("BAIRRO"), textoOuNulo(TXTBAIRRO->text()));
+    r.definir(QStringLiteral("CIDADE"), textoOuNulo(TXTCIDADE->text()));
+    QCheckBox *caixas[] = {CHKCONSUMO, CHKSERVICO, CHKPRODUTO};
+    for (int i = 0; i < 3; ++i)
+        r.definir(QString::fromLatin1(TIPOS[i].coluna), caixas[i]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    r.definir(QStringLiteral("cATUA"), numeroOuNulo(LBLcATUA));
+    r.definir(QStringLiteral("cATCOM"), numeroOuNulo(LBLcATCOM));
+}
+
+void TelaDiaDia::blocoDoRegistro(const RegistroEntidade &r) {
+    if (!fornecedor) {
+        // The income source's kind names the register whatever kind code its row keeps.
+        CMBCADASTRO->setCurrentIndex(0);
+        return;
+    }
+    TXTENDERECO->setText(r.texto(QStringLiteral("ENDERECO")));
+    TXTBAIRRO->setText(r.texto(QStringLiteral("BAIRRO")));
+    TXTCIDADE->setText(r.texto(QStringLiteral("CIDADE")));
+    // A null flag leaves its box as it was.
+    QCheckBox *caixas[] = {CHKCONSUMO, CHKSERVICO, CHKPRODUTO};
+    for (int i = 0; i < 3; ++i) {
+        const QVariant v = r.valor(QString::fromLatin1(TIPOS[i].coluna));
+        if (!v.isNull()) caixas[i]->setChecked(v.toString() == QLatin1String("S"));
+    }
+}
+
+}  // namespace korv

@@ -1,0 +1,792 @@
+#include "registers/subrazao/cadastro_parceiro.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "core/razao.h"
+#include "core/validar.h"
+#include "core/verificacoes.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "registers/common/apoio.h"
+#include "registers/common/cadastro_teclas.h"
+#include "registers/common/receptores.h"
+#include "registers/subrazao/apoio_subrazao.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+using subrazao::botao;
+
+namespace {
+
+const PerfilCadastroSimples PARCEIRO{
+    "SIS_FRMCADASTRO_PARCEIRO", 484, "CADASTRO DE PARCEIRO", "CADASTRO PARCEIRO",
+    "SIS_SRS_PARCEIRO", "cPARCER", "NOME_PARCEIRO",
+    4000, 4002, 4003, 4004, 864, 865, true,
+    "PARCEIRO  -30 Caracteres", "USUARIO", "NOME DO PARCEIRO",
+    "POR FAVOR INFORME O NOME DO PARCEIRO!", "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO PARCEIRO",
+    "O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO PARCEIRO",
+    {{1, "SIS_RS_CLIENTE"}, {3, "SIS_RS_FUNCIONARIO"}, {4, "SIS_RS_FORNECEDOR"}, {6, "SIS_RS_TRANSPORTADORA"},
+     {11, "SIS_RS_CONTABILIDADE"}, {13, "SIS_RS_CONVIDADO"}},
+    {{"Form_Load", 0},
+     {"IDENTIFICAR_FORMULARIO", 1},
+     {"CMBOPCAO_Click", 2, "CmbOpcao_Click"},
+     {"CMBTIPORAZAO_KeyPress", 5},
+     {"LBLTIPORS_Click", 6},
+     {"CMBRAZAOSOCIAL_Click", 7},
+     {"LBLRAZAOSOCIAL_Click", 8},
+     {"LIMPAR_CAMPOS", 9},
+     {"BTCANCELAR_Click", 10, "BTCancelar_Click"},
+     {"BtExcluir_Click", 11, "btexcluir_Click"},
+     {"BTSAIR_Click", 12, "BtSair_Click"},
+     {"CONSISTE", 13},
+     {"BtSalvar_Click", 14},
+     {"CMBSEL_Click", 15},
+     {"INICIAR_TELA", 16},
+     {"CARREGAR_COMBO", 17},
+     {"GRAVAR", 18, "GRAVAR_SIS_SRS_PARCEIRO"},
+     {"AJUSTAR_GRID", 19, "AJUSTAR_GRIDPARCEIRO"},
+     {"CARREGAR_GRID", 20, "CARREGAR_GRIDPARCEIRO"},
+     {"GRIDDADOS_Click", 21},
+     {"MOSTRAR_OBJETOS", 22},
+     {"MOSTRAR_BOTOES", 23},
+     {"TXTNOME_Change", 24},
+     {"CMBORDENAR_Click", 25},
+     {"TXTPESQUISA_KeyPress", 26},
+     {"MOSTRAR_DADOS", 27},
+     {"BTBLOQUEAR_Click", 28},
+     {"BTLIBERAR_Click", 29},
+     {"TXTEMAIL_KeyPress", 31},
+     {"TXTEMAIL_LostFocus", 32},
+     {"TXTSITE_KeyPress", 33, "TXTSITE_KeyPress "},
+     {"BTALTERAR_Click", 34},
+     {"DEFINIR_STATUS_NOVO", 35}},
+};
+
+const PerfilCadastroSimples ORGAO{
+    "SIS_FRMCADASTRO_ORGAORESTRICAO", 485, "CADASTRO DE ORGAO RESTRICAO", "CADASTRO ORGAORESTRICAO",
+    "SIS_SRS_ORGAORESTRICAO", "cORGR", "NOME_ORGAO",
+    4006, 4008, 4009, 4010, 866, 867, false,
+    "ORGÃO DE RESTRIÇÃO  -30 Caracteres", "ORG RSTR", "NOME DO ORGAORESTRICAO",
+    "POR FAVOR INFORME O NOME DO ORGAORESTRICAO!", "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO ORGAORESTRICAO",
+    "O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAORESTRICAO",
+    {},
+    {{"Form_Load", 0},
+     {"IDENTIFICAR_FORMULARIO", 1},
+     {"CMBOPCAO_Click", 2, "CmbOpcao_Click"},
+     {"LIMPAR_CAMPOS", 3},
+     {"BTCANCELAR_Click", 4, "BTCancelar_Click"},
+     {"BtExcluir_Click", 5, "btexcluir_Click"},
+     {"BTSAIR_Click", 6, "BtSair_Click"},
+     {"CONSISTE", 7},
+     {"BtSalvar_Click", 8},
+     {"CMBSEL_Click", 9},
+     {"INICIAR_TELA", 10},
+     {"CARREGAR_COMBO", 11},
+     {"GRAVAR", 12, "GRAVAR_SIS_SRS_ORGAORESTRICAO"},
+     {"AJUSTAR_GRID", 13, "AJUSTAR_GRIDORGAORESTRICAO"},
+     {"CARREGAR_GRID", 14, "CARREGAR_GRIDORGAORESTRICAO"},
+     {"GRIDDADOS_Click", 15},
+     {"MOSTRAR_OBJETOS", 16},
+     {"MOSTRAR_BOTOES", 17},
+     {"CMBORDENAR_Click", 18},
+     {"TXTPESQUISA_KeyPress", 19},
+     {"MOSTRAR_DADOS", 20},
+     {"BTALTERAR_Click", 21},
+     {"DEFINIR_STATUS_NOVO", 22},
+     {"BTBLOQUEAR_Click", 23},
+     {"TXTNOME_Change", 24},
+     {"TXTEMAIL_KeyPress", 24},
+     {"TXTEMAIL_LostFocus", 25},
+     {"TXTSITE_KeyPress", 26, "TXTSITE_KeyPress "},
+     {"BTLIBERAR_Click", 27}},
+};
+
+const QString KORVANDE = QStringLiteral("KORVANDE");
+const QString FONE_VAZIO = QStringLiteral("____-____");
+
+QLineEdit *caixa(QWidget *pai, const char *nome, int limite) {
+    auto *t = new QLineEdit(pai);
+    t->setObjectName(QString::fromLatin1(nome));
+    if (limite > 0) t->setMaxLength(limite);
+    return t;
+}
+
+QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto = QString()) {
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+// "dd/MM/yyyy-HH:mm" of a stamp; empty without a date.
+QString dataHora(const QString &data, const QString &hora) {
+    if (data.isEmpty()) return {};
+    return apoio::dataTela(data) + QLatin1Char('-') + hora.left(5);
+}
+
+}  // namespace
+
+SIS_FRMCADASTRO_PARCEIRO::SIS_FRMCADASTRO_PARCEIRO() : CadastroSimples(PARCEIRO) {}
+SIS_FRMCADASTRO_ORGAORESTRICAO::SIS_FRMCADASTRO_ORGAORESTRICAO() : CadastroSimples(ORGAO) {}
+
+CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perfil) {
+    setObjectName(QString::fromLatin1(m_p.classe));
+    setWindowTitle(QString::fromUtf8(m_p.titulo));
+    auto *raiz = new QVBoxLayout(this);
+
+    auto *barra = new QHBoxLayout;
+    const QString dicaSalvar = QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS");
+    BTBLOQUEAR = botao(this, "BTBLOQUEAR", QStringLiteral("&Bloquear"), dicaSalvar);
+    BTLIBERAR = botao(this, "BTLIBERAR", QStringLiteral("&LIBERAR"));
+    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtImp = botao(this, "BtImp", QStringLiteral("Im&primir"));
+    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"), QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA KORVANDE"));
+    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"), QStringLiteral("EXCLUI A CATEGORIA"));
+    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"), QStringLiteral("PERMITI SAIR DO FORMULARIO"));
+    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
+    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"), dicaSalvar);
+    for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR, BtImp, BTAJUDA, BTSAIR})
+        barra->addWidget(b);
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *vo = new QVBoxLayout(FRAOPCAO);
+    auto *ho = new QHBoxLayout;
+    CMBSEL->setParent(FRAOPCAO);
+    CMBSEL->setMinimumContentsLength(30);
+    CMBOPCAO = new QComboBox(FRAOPCAO);
+    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
+    CMBOPCAO->setMinimumContentsLength(12);
+    ho->addWidget(CMBSEL);
+    ho->addWidget(CMBOPCAO);
+    ho->addStretch();
+    vo->addLayout(ho);
+    FRAGRID = new PainelPesquisa(QString::fromUtf8(m_p.rotuloPesquisa), true, FRAOPCAO);
+    FRAGRID->setPesquisarAoMudarOpcao(false);
+    QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
+    vo->addWidget(FRAGRID);
+    LBLAJUDA = rotulo(FRAOPCAO, "LBLAJUDA");
+    LBLAJUDA->setWordWrap(true);
+    vo->addWidget(LBLAJUDA);
+    raiz->addWidget(FRAOPCAO);
+
+    FRADADOS = new QGroupBox(this);
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    auto *gd = new QGridLayout(FRADADOS);
+    LBLCODIGO = rotulo(FRADADOS, "LBLCODIGO");
+    TXTNOME = caixa(FRADADOS, "TXTNOME", 30);
+    MSKTELEFONE = new MaskEdBox(FRADADOS);
+    MSKTELEFONE->setObjectName(QStringLiteral("MSKTELEFONE"));
+    MSKTELEFONE->setMask(QStringLiteral("####-####"));
+    MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
+    TXTSITE = caixa(FRADADOS, "TXTSITE", 30);
+    TXTEMAIL = caixa(FRADADOS, "TXTEMAIL", 30);
+    TXTCONTATOPRINCIPAL = caixa(FRADADOS, "TXTCONTATOPRINCIPAL", 30);
+    TXTCONTATOPRINCIPAL->setToolTip(QStringLiteral("NOME DO CONTATO PRINCIPAL DA EMPRESA"));
+    if (m_p.entidade) {
+        const QString dica = QStringLiteral("EMAIL - ENDEREÇO DE CORREIO ELETRONICO ");
+        TXTSITE->setToolTip(dica);
+        TXTEMAIL->setToolTip(dica);
+    }
+    int linha = 0;
+    gd->addWidget(new QLabel(QStringLiteral("CODIGO "), FRADADOS), linha, 0);
+    gd->addWidget(LBLCODIGO, linha++, 1);
+    gd->addWidget(new QLabel(QString::fromUtf8(m_p.rotuloNome), FRADADOS), linha, 0);
+    gd->addWidget(TXTNOME, linha++, 1);
+    gd->addWidget(new QLabel(QStringLiteral("FONE:"), FRADADOS), linha, 0);
+    gd->addWidget(MSKTELEFONE, linha++, 1);
+    gd->addWidget(new QLabel(m_p.entidade ? QStringLiteral("SITEL:") : QStringLiteral("SITE:"), FRADADOS), linha, 0);
+    gd->addWidget(TXTSITE, linha++, 1);
+    gd->addWidget(new QLabel(QStringLiteral("EMAIL:"), FRADADOS), linha, 0);
+    gd->addWidget(TXTEMAIL, linha++, 1);
+    gd->addWidget(new QLabel(QStringLiteral("CONTATO :"), FRADADOS), linha, 0);
+    gd->addWidget(TXTCONTATOPRINCIPAL, linha++, 1);
+    if (m_p.entidade) {
+        const QString dica = QStringLiteral(
+            "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+        FRARAZAOSOCIAL = new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), FRADADOS);
+        FRARAZAOSOCIAL->setObjectName(QStringLiteral("FRARAZAOSOCIAL"));
+        auto *gr = new QGridLayout(FRARAZAOSOCIAL);
+        CMBTIPORAZAO = new QComboBox(FRARAZAOSOCIAL);
+        CMBTIPORAZAO->setObjectName(QStringLiteral("CMBTIPORAZAO"));
+        CMBRAZAOSOCIAL = new QComboBox(FRARAZAOSOCIAL);
+        CMBRAZAOSOCIAL->setObjectName(QStringLiteral("CMBRAZAOSOCIAL"));
+        CMBRAZAOSOCIAL->setEditable(true);
+        CMBRAZAOSOCIAL->setInsertPolicy(QComboBox::NoInsert);
+        CMBRAZAOSOCIAL->setMinimumContentsLength(40);
+        gr->addWidget(new QLabel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL), 0, 0);
+        gr->addWidget(CMBTIPORAZAO, 0, 1);
+        gr->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
+        gd->addWidget(FRARAZAOSOCIAL, linha++, 0, 1, 2);
+        FRAMOSTRARRS = new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), FRADADOS);
+        FRAMOSTRARRS->setObjectName(QStringLiteral("FRAMOSTRARRS"));
+        auto *vm = new QVBoxLayout(FRAMOSTRARRS);
+        LBLTIPORS = new RotuloClicavel(FRAMOSTRARRS);
+        LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
+        LBLRAZAOSOCIAL = new RotuloClicavel(FRAMOSTRARRS);
+        LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
+        for (RotuloClicavel *r : {LBLTIPORS, LBLRAZAOSOCIAL}) {
+            r->setToolTip(dica);
+            r->setCursor(Qt::PointingHandCursor);
+            vm->addWidget(r);
+        }
+        gd->addWidget(FRAMOSTRARRS, linha++, 0, 1, 2);
+        regraTeclas(CMBTIPORAZAO, nenhuma);
+        connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
+        connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
+        connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
+        connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    }
+    FRASTATUS = new QGroupBox(FRADADOS);
+    FRASTATUS->setObjectName(QStringLiteral("FRASTATUS"));
+    auto *hs = new QHBoxLayout(FRASTATUS);
+    LBLSPS = rotulo(FRASTATUS, "LBLSPS");
+    LBLSTATUS = rotulo(FRASTATUS, "LBLSTATUS");
+    hs->addWidget(new QLabel(QStringLiteral("STATUS DO PROCESSO KORVANDE"), FRASTATUS));
+    hs->addWidget(LBLSPS);
+    hs->addWidget(LBLSTATUS, 1);
+    gd->addWidget(FRASTATUS, linha++, 0, 1, 2);
+    raiz->addWidget(FRADADOS);
+
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    GRIDDADOS->setMinimumHeight(180);
+    raiz->addWidget(GRIDDADOS, 1);
+    raiz->addStretch(0);  // the frames keep their height when the grid is hidden
+    resize(1000, 720);
+
+    regraTeclas(TXTEMAIL, semVirgula);
+    regraTeclas(TXTSITE, semVirgula);
+    connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
+    connect(FRAGRID->CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
+    connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] { TXTPESQUISA_KeyPress(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+    connect(TXTNOME, &QLineEdit::textChanged, this, [this] { TXTNOME_Change(); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BTBLOQUEAR, &QPushButton::clicked, this, [this] { BTBLOQUEAR_Click(); });
+    connect(BTLIBERAR, &QPushButton::clicked, this, [this] { BTLIBERAR_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+
+    Form_Load();
+}
+
+const RotinaCadastroSimples *CadastroSimples::rotinaDe(const QString &nome) const {
+    for (const RotinaCadastroSimples &r : m_p.rotinas)
+        if (nome == QLatin1String(r.nome)) return &r;
+    return nullptr;
+}
+
+QString CadastroSimples::localDe(const QString &rotina) const {
+    const RotinaCadastroSimples *r = rotinaDe(rotina);
+    return r ? QStringLiteral("S%1%2").arg(m_p.cfs).arg(r->numero, 3, 10, QLatin1Char('0')) : QString();
+}
+
+QString CadastroSimples::nomeRecordado(const QString &rotina) const {
+    const RotinaCadastroSimples *r = rotinaDe(rotina);
+    return r && r->recordado ? QString::fromUtf8(r->recordado) : rotina;
+}
+
+void CadastroSimples::Form_Load() {
+    rotina("Form_Load", [this] {
+        TELA_ATUAL = QString::fromUtf8(m_p.telaAtual);
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void CadastroSimples::aposIdentificar() { CMBSEL->setCurrentIndex(-1); }
+
+void CadastroSimples::LIMPAR_CAMPOS() {
+    rotina("LIMPAR_CAMPOS", [this] {
+        for (QLineEdit *t : {TXTNOME, TXTEMAIL, TXTSITE, TXTCONTATOPRINCIPAL}) t->clear();
+        LBLCODIGO->clear();
+        if (m_p.entidade) {
+            CMBRAZAOSOCIAL->setEditText(QString());
+            LBLRAZAOSOCIAL->clear();
+        }
+        LBLCMZ.clear();
+        LBLESPECIE.clear();
+        LBLCRS.clear();
+        LBLIDcRS.clear();
+        LBLIDtRS.clear();
+    });
+}
+
+void CadastroSimples::aoEscolherOperacao(qint32 pse) {
+    rotina("CMBSEL_Click", [&] {
+        LBLPROCESSO = pse == m_p.pseIncluir ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void CadastroSimples::CARREGAR_COMBO() {
+    if (m_p.entidade && (modo("INCLUIR") || modo("SEL"))) {
+        CMBTIPORAZAO->clear();
+        CMBTIPORAZAO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("TRANSPORTADORA"),
+                                QStringLiteral("CONTABILIDADE"), QStringLiteral("CLIENTE SEM ID")});
+        CMBTIPORAZAO->setCurrentIndex(-1);
+    } else if (modo("INFORMAR")) {
+        CMBOPCAO->clear();
+        CMBOPCAO->addItem(QStringLiteral("DIRETO GRID"));
+        CMBOPCAO->setCurrentIndex(0);
+        FRAGRID->definirOrdens({QStringLiteral("NOME"), QStringLiteral("CODIGO")}, QStringLiteral("NOME"));
+    }
+}
+
+void CadastroSimples::CMBOPCAO_Click() {
+    rotina("CMBOPCAO_Click", [this] {
+        if (CMBOPCAO->currentText().isEmpty()) return;
+        FRAGRID->hide();
+        if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID")) {
+            FRAGRID->show();
+            FRAGRID->TXTPESQUISA->clear();
+        }
+    });
+}
+
+void CadastroSimples::MOSTRAR_BOTOES() {
+    rotina("MOSTRAR_BOTOES", [this] {
+        for (auto *b : {BTSAIR, BtSalvar, BtExcluir, BTALTERAR, BtImp, BTLIBERAR, BTBLOQUEAR}) b->hide();
+        BTSAIR->show();
+        if (modo("INICIAR")) {
+            BTCANCELAR->hide();
+            return;
+        }
+        BTCANCELAR->show();
+        if (modo("ALTERAR")) BtSalvar->show();
+        if (modo("SEL")) {
+            if (processo(m_p.pseManter)) {
+                BTALTERAR->show();
+                BtExcluir->show();
+            }
+            if (processo(m_p.pseBloquear)) BTBLOQUEAR->show();
+            if (processo(m_p.pseLiberar)) BTLIBERAR->show();
+        }
+    });
+}
+
+void CadastroSimples::MOSTRAR_OBJETOS() {
+    MOSTRAR_BOTOES();
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, FRAGRID, FRADADOS, GRIDDADOS, FRASTATUS})
+        w->hide();
+    if (m_p.entidade) {
+        FRAMOSTRARRS->hide();
+        FRARAZAOSOCIAL->hide();
+    }
+    if (modo("INICIAR")) {
+        FRAOPCAO->show();
+        FRAOPCAO->setEnabled(true);
+        GRIDDADOS->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        AJUSTAR_GRID();
+    } else if (modo("INCLUIR")) {
+        FRAOPCAO->show();
+        FRADADOS->show();
+        FRADADOS->setEnabled(true);
+        LBLAJUDA->setText(QStringLiteral(
+            "INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO"));
+        if (m_p.entidade) {
+            FRARAZAOSOCIAL->show();
+            CMBTIPORAZAO_Click();
+        }
+        LBLCODIGO->setText(QStringLiteral("NOVO"));
+    } else if (modo("INFORMAR")) {
+        FRAOPCAO->show();
+        CMBOPCAO->show();
+        FRAGRID->show();
+        GRIDDADOS->show();
+        AJUSTAR_GRID();
+        CMBOPCAO_Click();
+    } else if (modo("SEL")) {
+        FRAOPCAO->show();
+        FRAOPCAO->setEnabled(false);
+        FRADADOS->show();
+        FRADADOS->setEnabled(false);
+        FRASTATUS->show();
+        if (m_p.entidade) FRAMOSTRARRS->show();
+    } else if (modo("ALTERAR")) {
+        FRAOPCAO->show();
+        FRADADOS->show();
+        FRADADOS->setEnabled(true);
+        if (m_p.entidade) {
+            FRAMOSTRARRS->show();
+            FRAMOSTRARRS->setEnabled(false);
+        }
+        LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O "
+                                         "PROCESSO OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
+    }
+    if (m_p.entidade && !modo("ALTERAR")) FRAMOSTRARRS->setEnabled(true);
+}
+
+void CadastroSimples::TXTNOME_Change() {
+    rotina("TXTNOME_Change", [this] { BtSalvar->show(); });
+}
+
+// ---- The linked legal entity (partner) ----------------------------------------------
+
+void CadastroSimples::CMBTIPORAZAO_Click() {
+    if (!m_p.entidade) return;
+    const QString tipo = CMBTIPORAZAO->currentText();
+    if (tipo.isEmpty() || tipo == QLatin1String("CLIENTE SEM ID")) return;
+    CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, tipo);
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    LBLIDtRS = QString::number(
+        BUSCAR_CODIGO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
+}
+
+void CadastroSimples::CMBRAZAOSOCIAL_Click() {
+    rotina("CMBRAZAOSOCIAL_Click", [this] {
+        if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
+            CMBRAZAOSOCIAL->setFocus();
+            return;
+        }
+        const QString tipo = CMBTIPORAZAO->currentText();
+        if (!subrazao::tipoComTabela(tipo)) return;
+        if (subrazao::tomarEntidade(tipo, CMBRAZAOSOCIAL->currentText(),
+                                    {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
+                                    LBLPROCESSO))
+            LBLTIPORS->setText(tipo);
+        const QString nome = LBLRAZAOSOCIAL->text();
+        if (nome.isEmpty()) return;
+        FRARAZAOSOCIAL->hide();
+        FRAMOSTRARRS->show();
+        BTCANCELAR->show();
+        // Longer names in smaller letters.
+        QFont f = LBLRAZAOSOCIAL->font();
+        f.setPointSize(nome.size() < 20 ? 14 : nome.size() < 40 ? 12 : nome.size() < 50 ? 10 : 8);
+        LBLRAZAOSOCIAL->setFont(f);
+    });
+}
+
+void CadastroSimples::LBLRAZAOSOCIAL_Click() {
+    rotina("LBLRAZAOSOCIAL_Click", [this] {
+        FRAMOSTRARRS->hide();
+        FRARAZAOSOCIAL->show();
+        LBLCRS.clear();
+        LBLRAZAOSOCIAL->clear();
+        CMBTIPORAZAO_Click();
+    });
+}
+
+void CadastroSimples::LBLTIPORS_Click() {
+    rotina("LBLTIPORS_Click", [this] { LBLRAZAOSOCIAL_Click(); });
+}
+
+// ---- Checks, status and save --------------------------------------------------------------
+
+void CadastroSimples::CONSISTE() {
+    rotina("CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        if (!modo("INCLUIR") && !modo("ALTERAR")) return;
+        if (TXTNOME->text().isEmpty()) {
+            MsgBox(QString::fromUtf8(m_p.msgNome), Botoes::Ok, Icone::Informacao, QString::fromUtf8(m_p.tituloMsgNome));
+            FLAG_CONSISTE = QStringLiteral("VER");
+            TXTNOME->setFocus();
+            return;
+        }
+        if (m_p.entidade && processo(m_p.pseIncluir) && !LBLIDtRS.isEmpty() && !LBLCRS.isEmpty() &&
+            !VERIFICAR_PARCEIRO_CADASTRADO(qint16(m_p.pseIncluir), LBLIDtRS.toInt(), LBLCRS.toInt()))
+            FLAG_CONSISTE = QStringLiteral("VER");
+    });
+}
+
+void CadastroSimples::DEFINIR_STATUS_NOVO() {
+    rotina("DEFINIR_STATUS_NOVO", [this] {
+        if (processo(m_p.pseIncluir) || processo(m_p.pseManter) || processo(m_p.pseLiberar))
+            LBLSPS_NEW = QString::number(m_p.spsLiberado);
+        else if (processo(m_p.pseBloquear))
+            LBLSPS_NEW = QString::number(m_p.spsBloqueado);
+    });
+}
+
+void CadastroSimples::GRAVAR() {
+    rotina("GRAVAR", [this] {
+        Conexao &c = banco(KORVANDE);
+        const QString tabela = QString::fromLatin1(m_p.tabela);
+        const QString chave = QString::fromLatin1(m_p.chave);
+        const QString nome = QString::fromLatin1(m_p.colunaNome);
+        const QVariant codigo = apoio::chaveOuNulo(LBLCODIGO->text());
+        using apoio::textoOuNulo;
+        if (processo(m_p.pseIncluir)) {
+            QStringList colunas{nome};
+            QVariantList valores{textoOuNulo(TXTNOME->text())};
+            if (m_p.entidade) {
+                colunas << QStringLiteral("CRS") << QStringLiteral("IDtRS");
+                valores << apoio::chaveOuNulo(LBLCRS) << apoio::chaveOuNulo(LBLIDtRS);
+            }
+            colunas << QStringLiteral("FONE") << QStringLiteral("SITE") << QStringLiteral("EMAIL")
+                    << QStringLiteral("CONTATO") << QStringLiteral("CUS") << QStringLiteral("DT_EM")
+                    << QStringLiteral("HR_EM") << QStringLiteral("SPS") << QStringLiteral("SIT_REG");
+            valores << MSKTELEFONE->Text() << textoOuNulo(TXTSITE->text()) << textoOuNulo(TXTEMAIL->text())
+                    << textoOuNulo(TXTCONTATOPRINCIPAL->text()) << subrazao::usuarioCarimbo()
+                    << subrazao::dataCarimbo() << subrazao::horaCarimbo() << apoio::chaveOuNulo(LBLSPS_NEW)
+                    << QStringLiteral("E");
+            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(tabela, colunas.join(QStringLiteral(", ")),
+                                 QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+            c.executar(TEXTO_SQL, valores);
+        } else if (processo(m_p.pseBloquear) || processo(m_p.pseLiberar)) {
+            QString sets = QStringLiteral("SIT_REG = 'E'");
+            QVariantList valores;
+            if (!LBLSPS_NEW.isEmpty()) {
+                sets.prepend(QStringLiteral("SPS = ?, "));
+                valores << apoio::chaveOuNulo(LBLSPS_NEW);
+            }
+            valores << codigo;
+            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabela, sets, chave);
+            c.executar(TEXTO_SQL, valores);
+        } else {
+            QStringList sets;
+            QVariantList valores;
+            if (m_p.entidade && !LBLCRS.isEmpty()) {
+                sets << QStringLiteral("CRS = ?");
+                valores << apoio::chaveOuNulo(LBLCRS);
+            }
+            if (m_p.entidade && !LBLIDtRS.isEmpty()) {
+                sets << QStringLiteral("IDtRS = ?");
+                valores << apoio::chaveOuNulo(LBLIDtRS);
+            }
+            sets << nome + QStringLiteral(" = ?") << QStringLiteral("SITE = ?") << QStringLiteral("EMAIL = ?")
+                 << QStringLiteral("CONTATO = ?") << QStringLiteral("FONE = ?") << QStringLiteral("SIT_REG = 'E'");
+            valores << textoOuNulo(TXTNOME->text()) << textoOuNulo(TXTSITE->text()) << textoOuNulo(TXTEMAIL->text())
+                    << textoOuNulo(TXTCONTATOPRINCIPAL->text()) << MSKTELEFONE->Text() << codigo;
+            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabela, sets.join(QStringLiteral(", ")), chave);
+            c.executar(TEXTO_SQL, valores);
+        }
+        FECHAR_CONEXAO();
+    });
+}
+
+void CadastroSimples::gravarESair() {
+    CONSISTE();
+    if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    DEFINIR_STATUS_NOVO();
+    GRAVAR();
+    BTCANCELAR_Click();
+}
+
+void CadastroSimples::BtSalvar_Click() {
+    rotina("BtSalvar_Click", [this] { gravarESair(); });
+}
+void CadastroSimples::BTBLOQUEAR_Click() {
+    rotina("BTBLOQUEAR_Click", [this] { gravarESair(); });
+}
+void CadastroSimples::BTLIBERAR_Click() {
+    rotina("BTLIBERAR_Click", [this] { gravarESair(); });
+}
+
+void CadastroSimples::BTALTERAR_Click() {
+    rotina("BTALTERAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("ALTERAR");
+        INICIAR_TELA();
+    });
+}
+
+void CadastroSimples::BtExcluir_Click() {
+    rotina("BtExcluir_Click", [this] {
+        if (MsgBox(QStringLiteral("Deseja Realmente Excluir esse cliente ?"), Botoes::SimNao, Icone::Nenhum,
+                   QStringLiteral("ATENÇÃO !")) == Resposta::Sim) {
+            TEXTO_SQL = QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?")
+                            .arg(QLatin1String(m_p.tabela), QLatin1String(m_p.chave));
+            banco(KORVANDE).executar(TEXTO_SQL, {apoio::chaveOuNulo(LBLCODIGO->text())});
+            FECHAR_CONEXAO();
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void CadastroSimples::BTCANCELAR_Click() {
+    rotina("BTCANCELAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void CadastroSimples::BTSAIR_Click() {
+    rotina("BTSAIR_Click", [this] { descarregar(); });
+}
+
+// ---- E-mail check -------------------------------------------------------------------------
+
+bool CadastroSimples::eventFilter(QObject *o, QEvent *e) {
+    if (o == TXTEMAIL && e->type() == QEvent::FocusOut) {
+        const auto motivo = static_cast<QFocusEvent *>(e)->reason();
+        // Not when the window loses the focus or the screen is closing.
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible()) TXTEMAIL_LostFocus();
+    }
+    return TelaCiclo::eventFilter(o, e);
+}
+
+// An address already used by another row (deleted ones too) is only
+// warned about; an invalid one is emptied without a word.
+void CadastroSimples::TXTEMAIL_LostFocus() {
+    rotina("TXTEMAIL_LostFocus", [this] {
+        const QString email = TXTEMAIL->text();
+        if (!VALIDAR_EMAIL(email)) {
+            TXTEMAIL->clear();
+            return;
+        }
+        if (email.isEmpty()) return;
+        QString onde = QStringLiteral("EMAIL = ?");
+        QVariantList valores{email};
+        if (modo("ALTERAR")) {
+            onde += QStringLiteral(" AND %1 <> ?").arg(QLatin1String(m_p.chave));
+            valores << apoio::chaveOuNulo(LBLCODIGO->text());
+        }
+        TEXTO_SQL = QStringLiteral("SELECT EMAIL FROM %1 WHERE %2").arg(QLatin1String(m_p.tabela), onde);
+        Recordset rs(&banco(KORVANDE), TEXTO_SQL, valores);
+        const bool existe = !rs.EOF_();
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (existe) MsgBox(QString::fromUtf8(m_p.msgEmail));
+    });
+}
+
+// ---- Grid and display ---------------------------------------------------------------------
+
+QString CadastroSimples::juncoesRazao(QString *expressao) const {
+    QString juncoes;
+    QStringList nomes;
+    for (const auto &[tipo, tabela] : m_p.razoes) {
+        const QString alias = QStringLiteral("R%1").arg(tipo);
+        juncoes += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = T.CRS AND T.IDtRS = %3")
+                       .arg(QLatin1String(tabela), alias)
+                       .arg(tipo);
+        nomes << alias + QStringLiteral(".RAZAO_SOCIAL");
+    }
+    *expressao = nomes.isEmpty() ? QStringLiteral("NULL")
+                                 : nomes.size() == 1 ? nomes.first()
+                                                     : QStringLiteral("COALESCE(%1)").arg(nomes.join(QStringLiteral(", ")));
+    return juncoes;
+}
+
+void CadastroSimples::AJUSTAR_GRID() {
+    rotina("AJUSTAR_GRID", [this] {
+        QVector<ColunaGrade> colunas{ColunaGrade{"CODIGO", 1200, 'C'}, ColunaGrade{m_p.tituloGridNome, 4000, 'E'}};
+        if (m_p.entidade) colunas << ColunaGrade{"TIPO DE RAZAO", 2000, 'E'} << ColunaGrade{"RAZÃO SOCIAL", 4000, 'E'};
+        colunas << ColunaGrade{"DATA/HORA CADASTRO", 2000, 'E'} << ColunaGrade{"STATUS DO PROCESSO KORVANDE", 10000, 'E'};
+        apoio::ajustarGrid(GRIDDADOS, colunas);
+    });
+}
+
+void CadastroSimples::CARREGAR_GRID() {
+    rotina("CARREGAR_GRID", [this] {
+        AJUSTAR_GRID();
+        QString razao;
+        const QString juncoes = m_p.entidade ? juncoesRazao(&razao) : QString();
+        QString onde = QStringLiteral("T.SIT_REG = 'E'");
+        QVariantList valores;
+        if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID")) {
+            onde += QStringLiteral(" AND T.%1 LIKE ?").arg(QLatin1String(m_p.colunaNome));
+            valores << FRAGRID->padrao();
+        }
+        // The release lists the blocked rows; every other operation the released ones.
+        onde += QStringLiteral(" AND T.SPS = ?");
+        valores << (processo(m_p.pseLiberar) ? m_p.spsBloqueado : m_p.spsLiberado);
+        QString ordem;
+        if (FRAGRID->CMBORDENAR->currentText() == QLatin1String("NOME"))
+            ordem = QStringLiteral(" ORDER BY T.%1").arg(QLatin1String(m_p.colunaNome));
+        else if (FRAGRID->CMBORDENAR->currentText() == QLatin1String("CODIGO"))
+            ordem = QStringLiteral(" ORDER BY T.%1").arg(QLatin1String(m_p.chave));
+        TEXTO_SQL = QStringLiteral("SELECT T.%1 AS CHAVE, T.%2 AS NOME, T.DT_EM, T.HR_EM, Z.STATUS%3 FROM %4 T "
+                                   "LEFT JOIN ZTR_STATUS Z ON Z.SPS = T.SPS%5 WHERE %6%7")
+                        .arg(QLatin1String(m_p.chave), QLatin1String(m_p.colunaNome),
+                             m_p.entidade ? QStringLiteral(", TR.TIPO_RS, %1 AS RAZAO_SOCIAL").arg(razao) : QString(),
+                             QLatin1String(m_p.tabela),
+                             m_p.entidade ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = T.IDtRS") + juncoes
+                                          : QString(),
+                             onde, ordem);
+        Recordset rs(&banco(KORVANDE), TEXTO_SQL, valores);
+        QVector<QVector<QString>> linhas;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            QVector<QString> l{rs.texto(QStringLiteral("CHAVE")), rs.texto(QStringLiteral("NOME"))};
+            if (m_p.entidade) l << rs.texto(QStringLiteral("TIPO_RS")) << rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+            l << dataHora(rs.texto(QStringLiteral("DT_EM")), rs.texto(QStringLiteral("HR_EM")))
+              << rs.texto(QStringLiteral("STATUS"));
+            linhas << l;
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (linhas.isEmpty()) return;
+        GRIDDADOS->setLinhas(linhas);
+        GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
+        GRIDDADOS->show();
+        GRIDDADOS->setEnabled(true);
+    });
+}
+
+void CadastroSimples::TXTPESQUISA_KeyPress() {
+    rotina("TXTPESQUISA_KeyPress", [this] {
+        if (!FRAGRID->TXTPESQUISA->text().isEmpty()) CARREGAR_GRID();
+    });
+}
+
+void CadastroSimples::CMBORDENAR_Click() {
+    rotina("CMBORDENAR_Click", [this] { CARREGAR_GRID(); });
+}
+
+void CadastroSimples::GRIDDADOS_Click() {
+    rotina("GRIDDADOS_Click", [this] {
+        if (GRIDDADOS->Row() < 1 || GRIDDADOS->Rows() < 2) return;
+        LBLCODIGO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void CadastroSimples::MOSTRAR_DADOS() {
+    rotina("MOSTRAR_DADOS", [this] {
+        QString razao;
+        const QString juncoes = m_p.entidade ? juncoesRazao(&razao) : QString();
+        TEXTO_SQL = QStringLiteral("SELECT T.%1 AS CHAVE, T.%2 AS NOME, T.SPS, T.FONE, T.SITE, T.EMAIL, T.CONTATO, "
+                                   "Z.STATUS%3 FROM %4 T LEFT JOIN ZTR_STATUS Z ON Z.SPS = T.SPS%5 "
+                                   "WHERE T.SIT_REG = 'E' AND T.%1 = ?")
+                        .arg(QLatin1String(m_p.chave), QLatin1String(m_p.colunaNome),
+                             m_p.entidade ? QStringLiteral(", T.IDtRS, T.CRS, TR.TIPO_RS, %1 AS RAZAO_SOCIAL").arg(razao)
+                                          : QString(),
+                             QLatin1String(m_p.tabela),
+                             m_p.entidade ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = T.IDtRS") + juncoes
+                                          : QString());
+        Recordset rs(&banco(KORVANDE), TEXTO_SQL, {apoio::chaveOuNulo(LBLCODIGO->text())});
+        if (!rs.EOF_()) {
+            LBLCODIGO->setText(rs.texto(QStringLiteral("CHAVE")));
+            TXTNOME->setText(rs.texto(QStringLiteral("NOME")));
+            if (m_p.entidade) {
+                const bool semTipo = rs.nulo(QStringLiteral("IDtRS"));
+                LBLIDtRS = semTipo ? QString() : rs.texto(QStringLiteral("IDtRS"));
+                LBLTIPORS->setText(semTipo ? QString() : rs.texto(QStringLiteral("TIPO_RS")));
+                CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(LBLTIPORS->text()));
+                const bool semEntidade = rs.nulo(QStringLiteral("CRS"));
+                LBLCRS = semEntidade ? QString() : rs.texto(QStringLiteral("CRS"));
+                LBLRAZAOSOCIAL->setText(semEntidade ? QString() : rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+                CMBRAZAOSOCIAL->setEditText(LBLRAZAOSOCIAL->text());
+            }
+            MSKTELEFONE->setMaskText(rs.nulo(QStringLiteral("FONE")) ? FONE_VAZIO : rs.texto(QStringLiteral("FONE")));
+            TXTSITE->setText(rs.texto(QStringLiteral("SITE")));
+            TXTEMAIL->setText(rs.texto(QStringLiteral("EMAIL")));
+            TXTCONTATOPRINCIPAL->setText(rs.texto(QStringLiteral("CONTATO")));
+            const bool semStatus = rs.nulo(QStringLiteral("SPS"));
+            LBLSPS->setText(semStatus ? QString() : rs.texto(QStringLiteral("SPS")));
+            LBLSTATUS->setText(semStatus ? QString() : rs.texto(QStringLiteral("STATUS")));
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,683 @@
+#include "registers/subrazao/sis_frmcadastro_subrazao.h"
+
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/combos.h"
+#include "core/razao.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "registers/common/apoio.h"
+#include "registers/common/cadastro_teclas.h"
+#include "registers/common/receptores.h"
+#include "registers/subrazao/apoio_subrazao.h"
+#include "registers/subrazao/papeis.h"
+#include "session/acesso_supervisor.h"
+#include "ui/painel_pesquisa.h"
+#include "ui/registro_telas.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+using subrazao::botao;
+using subrazao::Papel;
+using subrazao::papelDoCodigo;
+
+namespace {
+
+const QString NOME_TELA = QStringLiteral("CADASTRO SUBRAZAO");
+const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
+const QString DICA_RAZAO =
+    QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+
+const QHash<QString, int> &codigos() {
+    static const QHash<QString, int> c{
+        {QStringLiteral("Form_Load"), 0},          {QStringLiteral("IDENTIFICAR_FORMULARIO"), 1},
+        {QStringLiteral("CMBSELECAO_Click"), 2},   {QStringLiteral("BTCANCELAR_Click"), 3},
+        {QStringLiteral("CMBSEL_Click"), 4},       {QStringLiteral("CMBTIPORAZAO_Click"), 5},
+        {QStringLiteral("CMBTIPORAZAO_KeyPress"), 6}, {QStringLiteral("LBLTIPORS_Click"), 7},
+        {QStringLiteral("CMBRAZAOSOCIAL_Click"), 8}, {QStringLiteral("LBLRAZAOSOCIAL_Click"), 9},
+        {QStringLiteral("CMBORDENAR_Click"), 13},  {QStringLiteral("BTALTERAR_Click"), 14},
+        {QStringLiteral("BtExcluir_Click"), 15},   {QStringLiteral("BTSAIR_Click"), 16},
+        {QStringLiteral("BtSalvar_Click"), 17},    {QStringLiteral("CMBOPCAO_Click"), 18},
+        {QStringLiteral("MOSTRAR_DADOS"), 20},     {QStringLiteral("INICIAR_TELA"), 21},
+        {QStringLiteral("BTPESQUISAR_Click"), 23}, {QStringLiteral("MOSTRAR_BOTOES"), 25},
+        {QStringLiteral("LIMPAR_CAMPOS"), 26},     {QStringLiteral("CARREGAR_COMBO"), 27},
+        {QStringLiteral("CONSISTE"), 28},          {QStringLiteral("GRIDDADOS_Click"), 29},
+        {QStringLiteral("MOSTRAR_OBJETOS"), 31},   {QStringLiteral("TXTPESQUISA_Change"), 32},
+        {QStringLiteral("TXTPESQUISA_KeyPress"), 33}, {QStringLiteral("CARREGAR_GRIDCEP"), 34},
+        {QStringLiteral("AJUSTAR_GRIDCEP"), 35},   {QStringLiteral("MNU_CADCEP_BAIRRO_Click"), 36},
+        {QStringLiteral("GRAVAR_SUBRAZAO"), 37},   {QStringLiteral("Form_MouseUp"), 50},
+    };
+    return c;
+}
+
+QGroupBox *moldura(QWidget *pai, const char *nome, const QString &titulo) {
+    auto *g = new QGroupBox(titulo, pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    return g;
+}
+
+QComboBox *combo(QWidget *pai, const char *nome, bool editavel) {
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(editavel);
+    if (editavel) c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumContentsLength(20);
+    return c;
+}
+
+}  // namespace
+
+SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
+    setObjectName(QStringLiteral("SIS_FRMCADASTRO_SUBRAZAO"));
+    setWindowTitle(QStringLiteral("CADASTRO DE SUBRAZAO"));
+    auto *raiz = new QVBoxLayout(this);
+
+    // Buttons along the top.
+    auto *barra = new QHBoxLayout;
+    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"));
+    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("Altera&r"));
+    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTPESQUISAR = botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("&Ajuda"));
+    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    for (auto *b : {BtSalvar, BtExcluir, BTALTERAR, BTCANCELAR, BTPESQUISAR, BTAJUDA, BTSAIR}) barra->addWidget(b);
+    barra->addStretch();
+    raiz->addLayout(barra);
+
+    // Role, operation and search kind.
+    FRAOPCAO = moldura(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
+    auto *go = new QGridLayout(FRAOPCAO);
+    CMBSELECAO = combo(FRAOPCAO, "CMBSELECAO", false);
+    CMBSEL->setParent(FRAOPCAO);
+    CMBSEL->setMinimumContentsLength(28);
+    CMBOPCAO = combo(FRAOPCAO, "CMBOPCAO", false);
+    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    go->addWidget(CMBSELECAO, 0, 0);
+    go->addWidget(CMBSEL, 0, 1);
+    go->addWidget(CMBOPCAO, 0, 2);
+    go->addWidget(LBLAJUDA, 1, 0, 1, 3);
+    raiz->addWidget(FRAOPCAO);
+
+    FRAINFO = moldura(this, "FRAINFO", QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE SUBRAZAO"));
+    auto *vi = new QVBoxLayout(FRAINFO);
+    LBLMSG1 = new QLabel(FRAINFO);
+    LBLMSG1->setObjectName(QStringLiteral("LBLMSG1"));
+    LBLMSG2 = new QLabel(FRAINFO);
+    LBLMSG2->setObjectName(QStringLiteral("LBLMSG2"));
+    vi->addWidget(LBLMSG1);
+    vi->addWidget(LBLMSG2);
+    raiz->addWidget(FRAINFO);
+
+    // The role row: key, name and holder.
+    FRADADOS = moldura(this, "FRADADOS", QString());
+    auto *gd = new QGridLayout(FRADADOS);
+    LBLCODIGO = new QLabel(FRADADOS);
+    LBLCODIGO->setObjectName(QStringLiteral("LBLCODRAZAO"));
+    TXTNOME = new QLineEdit(FRADADOS);
+    TXTNOME->setObjectName(QStringLiteral("TXTNOME"));
+    TXTNOME->setMaxLength(30);
+    gd->addWidget(new QLabel(QStringLiteral("CODIGO "), FRADADOS), 0, 0);
+    gd->addWidget(LBLCODIGO, 0, 1);
+    gd->addWidget(new QLabel(QStringLiteral("SUB RAZAO -30 caracteres"), FRADADOS), 1, 0);
+    gd->addWidget(TXTNOME, 1, 1);
+    FRARAZAOSOCIAL = moldura(FRADADOS, "FRARAZAOSOCIAL", QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
+    auto *gr = new QGridLayout(FRARAZAOSOCIAL);
+    LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
+    LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
+    CMBTIPORAZAO = combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", false);
+    CMBRAZAOSOCIAL = combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", true);
+    CMBRAZAOSOCIAL->setMinimumContentsLength(40);
+    gr->addWidget(LBLTIPORS, 0, 0);
+    gr->addWidget(CMBTIPORAZAO, 0, 1);
+    gr->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
+    gd->addWidget(FRARAZAOSOCIAL, 2, 0, 1, 2);
+    FRAMOSTRARRS = moldura(FRADADOS, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    LBLRAZAOSOCIAL = new RotuloClicavel(FRAMOSTRARRS);
+    LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
+    LBLRAZAOSOCIAL->setToolTip(DICA_RAZAO);
+    LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
+    (new QHBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
+    gd->addWidget(FRAMOSTRARRS, 3, 0, 1, 2);
+    raiz->addWidget(FRADADOS);
+
+    // Search area.
+    FRACONSULTAR = moldura(this, "FRACONSULTAR", QString());
+    auto *vc = new QVBoxLayout(FRACONSULTAR);
+    FRAGRID = new PainelPesquisa(QStringLiteral("NOME DA SUBRAZÃO"), true, FRACONSULTAR);
+    FRAGRID->setPesquisarAoMudarOpcao(false);
+    QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
+    GRIDDADOS = new FlexGrid(FRACONSULTAR);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    GRIDDADOS->setMinimumHeight(180);
+    vc->addWidget(FRAGRID);
+    vc->addWidget(GRIDDADOS, 1);
+    raiz->addWidget(FRACONSULTAR, 1);
+    raiz->addStretch(0);  // the frames keep their height when the search area is hidden
+    resize(1000, 720);
+
+    MNU_FRMCADCEP = new QMenu(QStringLiteral("CADASTRO DE CEP"), this);
+    MNU_FRMCADCEP->setObjectName(QStringLiteral("MNU_FRMCADCEP"));
+    QAction *bairro = MNU_FRMCADCEP->addAction(QStringLiteral("CADASTRO DE BAIRRO"));
+    bairro->setObjectName(QStringLiteral("MNU_CADCEP_BAIRRO"));
+
+    regraTeclas(CMBTIPORAZAO, nenhuma);
+    connect(CMBSELECAO, &QComboBox::activated, this, [this](int) { CMBSELECAO_Click(); });
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
+    connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
+    connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
+    connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] { TXTPESQUISA_KeyPress(); });
+    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
+    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
+    connect(bairro, &QAction::triggered, this, [this] { MNU_CADCEP_BAIRRO_Click(); });
+
+    Form_Load();
+}
+
+QString SIS_FRMCADASTRO_SUBRAZAO::localDe(const QString &rotina) const {
+    const auto i = codigos().constFind(rotina);
+    return i == codigos().constEnd() ? QString() : QStringLiteral("S213%1").arg(*i, 3, 10, QLatin1Char('0'));
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::Form_Load() {
+    rotina("Form_Load", [this] {
+        LBLFORMULARIO = NOME_TELA;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        TELA_PRONTA = QStringLiteral("NAO");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::INICIAR_TELA() {
+    rotina("INICIAR_TELA", [this] {
+        if (modo("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (modo("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::LIMPAR_CAMPOS() {
+    rotina("LIMPAR_CAMPOS", [this] {
+        LBLCODRAZAO.clear();
+        LBLCODIGO->clear();
+        LBLCRS.clear();
+        LBLRAZAOSOCIAL->clear();
+        LBLIDtRS.clear();
+        TXTNOME->clear();
+        FRAGRID->TXTPESQUISA->clear();
+    });
+}
+
+// The roles are the procedures of this form; the user picks one first.
+void SIS_FRMCADASTRO_SUBRAZAO::IDENTIFICAR_FORMULARIO() {
+    rotina("IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS = QStringLiteral("213");
+        CARREGAR_COMBO_DOC_CODIGO(CMBSELECAO, QStringLiteral("korvande_doc_ast_procedimento"),
+                                  QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("CFS"), LBLCFS);
+        CMBSELECAO->setCurrentIndex(-1);
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::CMBSELECAO_Click() {
+    rotina("CMBSELECAO_Click", [this] {
+        if (CMBSELECAO->currentText().isEmpty()) return;
+        LBLPRC = QString::number(BUSCAR_PRC(CMBSELECAO->currentText()));
+        LBLPROCESSO = QStringLiteral("SELECAO");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::CARREGAR_COMBO() {
+    rotina("CARREGAR_COMBO", [this] {
+        if (modo("SELECAO") && !LBLPRC.isEmpty()) {
+            CARREGAR_COMBO_DOC(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
+                               QStringLiteral("PRC"), LBLPRC);
+            CMBSEL->setCurrentIndex(-1);
+        }
+        if (modo("CONSULTAR") || modo("EXCLUIR") || modo("ALTERAR")) {
+            CMBOPCAO->clear();
+            CMBOPCAO->addItems({QStringLiteral("SUBRAZAO"), QStringLiteral("RAZAO SOCIAL")});
+            CMBOPCAO->setCurrentIndex(0);
+            FRAGRID->definirOrdens({QStringLiteral("CODIGO"), QStringLiteral("RAZÃO"), QStringLiteral("SUBRAZÃO")},
+                                   QStringLiteral("CODIGO"));
+        }
+        if (modo("SEL") || modo("INCLUIR")) {
+            CMBTIPORAZAO->clear();
+            CMBTIPORAZAO->addItem(QStringLiteral("FUNCIONARIO"));
+            CMBTIPORAZAO->setCurrentIndex(0);
+            CMBTIPORAZAO_Click();
+        }
+    });
+}
+
+// The operation of the chosen role: its process number picks the mode.
+void SIS_FRMCADASTRO_SUBRAZAO::aoEscolherOperacao(qint32 pse) {
+    rotina("CMBSEL_Click", [&] {
+        CMBSEL->show();
+        LBLPSE = QString::number(pse);
+        const QString m = subrazao::modoDoProcesso(pse);
+        if (!m.isEmpty()) {
+            // A role whose rows gate access levels is included only by a supervisor.
+            const Papel *p = papelDoCodigo(LBLPRC);
+            if (m == QLatin1String("INCLUIR") && p && p->restrito && !exigirSupervisor()) {
+                CMBSEL->setCurrentIndex(-1);
+                return;
+            }
+            LBLPROCESSO = m;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::CMBTIPORAZAO_Click() {
+    rotina("CMBTIPORAZAO_Click", [this] {
+        if (CMBTIPORAZAO->currentText().isEmpty()) return;
+        LBLIDtRS = QString::number(
+            BUSCAR_CODIGO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
+        CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
+        CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::CMBRAZAOSOCIAL_Click() {
+    rotina("CMBRAZAOSOCIAL_Click", [this] {
+        if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
+            CMBRAZAOSOCIAL->setFocus();
+            return;
+        }
+        const QString tipo = CMBTIPORAZAO->currentText();
+        if (!subrazao::tipoComTabela(tipo)) return;
+        subrazao::tomarEntidade(tipo, CMBRAZAOSOCIAL->currentText(),
+                                {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
+                                LBLPROCESSO);
+        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
+            FRARAZAOSOCIAL->hide();
+            FRAMOSTRARRS->show();
+            BTCANCELAR->show();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::LBLRAZAOSOCIAL_Click() {
+    rotina("LBLRAZAOSOCIAL_Click", [this] {
+        FRAMOSTRARRS->hide();
+        FRARAZAOSOCIAL->show();
+        LBLCRS.clear();
+        LBLRAZAOSOCIAL->clear();
+        CMBTIPORAZAO_Click();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::LBLTIPORS_Click() {
+    rotina("LBLTIPORS_Click", [this] { LBLRAZAOSOCIAL_Click(); });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::CMBOPCAO_Click() {
+    rotina("CMBOPCAO_Click", [this] {
+        const QString t = CMBOPCAO->currentText();
+        if (t.isEmpty()) return;
+        for (auto *b : {BtExcluir, BTALTERAR, BtSalvar, BTPESQUISAR}) b->hide();
+        FRACONSULTAR->show();
+        FRAGRID->hide();
+        AJUSTAR_GRIDCEP();
+        if (t == QLatin1String("SUBRAZAO")) {
+            FRAGRID->show();
+            LBLAJUDA->setText(QStringLiteral("DIGITE O NOME DA SUBRAZÃO  E TECLE ENTER PARA CARREGAR A  GRID COM OS DADOS  "
+                                             ",LOGO APOS SELECIONE O ITEM DA GRID E SIGA O AJUDA"));
+        } else if (t == QLatin1String("RAZAO SOCIAL")) {
+            FRAGRID->show();
+            LBLAJUDA->setText(QStringLiteral("DIGITE O NOME DO FUNCIONARIO E TECLE ENTER PARA CARREGAR A  GRID COM OS "
+                                             "DADOS DA  SUBRAZÃO,LOGO APOS SELECIONE O ITEM DA GRID E SIGA O AJUDA"));
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::TXTPESQUISA_KeyPress() {
+    rotina("TXTPESQUISA_KeyPress", [this] {
+        if (!FRAGRID->TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDCEP();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::GRIDDADOS_Click() {
+    rotina("GRIDDADOS_Click", [this] {
+        if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->Row() < 1) return;
+        LBLCODRAZAO = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        LBLCODIGO->setText(LBLCODRAZAO);
+        if (!LBLCODRAZAO.isEmpty() && (modo("CONSULTAR") || modo("ALTERAR"))) {
+            LBLPROCESSO = QStringLiteral("SEL");
+            INICIAR_TELA();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::CONSISTE() {
+    rotina("CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        if (!modo("INCLUIR") && !modo("ALTERAR")) return;
+        auto recusar = [](const QString &msg) {
+            MsgBox(msg, Botoes::Ok, Icone::Informacao, TITULO_AVISO);
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        if (TXTNOME->text().isEmpty()) {
+            recusar(QStringLiteral("FAVOR INFORMAR O NOME DA SUBRAZAO!"));
+            TXTNOME->setFocus();
+            return;
+        }
+        if (CMBTIPORAZAO->currentText().isEmpty() && LBLIDtRS.isEmpty()) {
+            recusar(QStringLiteral("FAVOR INFORMAR O TIPO DE RAZAO DA SUBRAZAO!"));
+            return;
+        }
+        if (LBLCRS.isEmpty()) recusar(QStringLiteral("FAVOR INFORMAR A Razão Social Da SubRazão!"));
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::BtSalvar_Click() {
+    rotina("BtSalvar_Click", [this] {
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        if (!GRAVAR_SUBRAZAO()) return;
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::BTALTERAR_Click() {
+    rotina("BTALTERAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("REPARAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::BTCANCELAR_Click() {
+    rotina("BTCANCELAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::BTSAIR_Click() {
+    rotina("BTSAIR_Click", [this] { descarregar(); });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::BTPESQUISAR_Click() {
+    rotina("BTPESQUISAR_Click", [this] { BTPESQUISAR->hide(); });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::MNU_CADCEP_BAIRRO_Click() {
+    rotina("MNU_CADCEP_BAIRRO_Click", [this] {
+        TELA_CHAMADORA = QStringLiteral("CADASTRO BAIRRO");
+        abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"));
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::mouseReleaseEvent(QMouseEvent *e) {
+    rotina("Form_MouseUp", [&] {
+        if (e->button() == Qt::RightButton && !childAt(e->position().toPoint()))
+            MNU_FRMCADCEP->popup(e->globalPosition().toPoint());
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_BOTOES() {
+    rotina("MOSTRAR_BOTOES", [this] {
+        for (auto *b : {BTALTERAR, BtExcluir, BtSalvar, BTCANCELAR, BTSAIR, BTPESQUISAR}) b->hide();
+        BTAJUDA->show();
+        BTSAIR->show();
+        if (modo("INICIAR")) return;
+        BTCANCELAR->show();
+        if (modo("INCLUIR") || modo("REPARAR")) BtSalvar->show();
+        // Only the cashier rows (through process 1251) and the seller rows
+        // (through process 90) are altered or deleted here.
+        if (modo("SEL") && ((LBLPRC == QLatin1String("2201") && LBLPSE == QLatin1String("1251")) ||
+                            (LBLPRC == QLatin1String("2202") && LBLPSE == QLatin1String("90")))) {
+            BtExcluir->show();
+            BTALTERAR->show();
+        }
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_OBJETOS() {
+    rotina("MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->show();
+        CMBSEL->hide();
+        CMBOPCAO->hide();
+        for (QWidget *w : std::initializer_list<QWidget *>{FRADADOS, FRAMOSTRARRS, FRARAZAOSOCIAL, FRAINFO, FRAGRID,
+                                                           FRACONSULTAR})
+            w->hide();
+        const QString msg2 = QStringLiteral("EM SEGUIDA SELECIONE O PROCESSO DESEJADO");
+        if (modo("INICIAR")) {
+            FRAINFO->show();
+            CMBSELECAO->setEnabled(true);
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES - SIGA AJUDA"));
+            LBLMSG1->setText(QStringLiteral("SELECIONE O TIPO DE SUB RAZÃO QUE DESEJA CADASTRAR/CONSULTAR/EDITAR"));
+            LBLMSG2->setText(msg2);
+        } else if (modo("SELECAO")) {
+            LBLAJUDA->show();
+            FRAINFO->show();
+            CMBSEL->show();
+            CMBSELECAO->setEnabled(false);
+            CMBSEL->setEnabled(true);
+            LBLAJUDA->setText(QStringLiteral("SELECIONE O CADASTRO DESEJADO OU TECLE CANCELAR PARA DEFINIR OUTRO TIPO OU "
+                                             "SAIR PARA SAIR DO FORMULARIO ATUAL"));
+            LBLMSG1->setText(CMBSELECAO->currentText());
+            LBLMSG2->setText(msg2);
+        } else if (modo("INCLUIR")) {
+            CMBSEL->show();
+            FRADADOS->show();
+            FRARAZAOSOCIAL->show();
+            CMBSEL->setEnabled(false);
+            FRADADOS->setEnabled(true);
+            LBLCODRAZAO = QStringLiteral("NOVO");
+            LBLCODIGO->setText(LBLCODRAZAO);
+            FRADADOS->setTitle(QStringLiteral("INCLUIR VENDEDOR DO SISTEMA KORVANDE"));
+            LBLAJUDA->setText(
+                QStringLiteral("SELECIONE O FUNCIONARIO ,E EM SEGUIDA A RAZAO SOCIAL QUE DESEJA INCLUIR AO SISTEMA"));
+            // The entity list was loaded by CARREGAR_COMBO in this mode.
+        } else if (modo("CONSULTAR") || modo("ALTERAR") || modo("EXCLUIR")) {
+            CMBSEL->show();
+            FRACONSULTAR->show();
+            CMBOPCAO->show();
+            CMBSEL->setEnabled(false);
+            CMBOPCAO_Click();
+        } else if (modo("SEL")) {
+            CMBSEL->show();
+            FRADADOS->show();
+            FRAMOSTRARRS->show();
+            LBLAJUDA->show();
+            CMBSEL->setEnabled(false);
+            FRADADOS->setEnabled(false);
+            LBLAJUDA->setText(QStringLiteral("SELECIONE O TIPO DE PROCESSO "));
+        } else if (modo("REPARAR")) {
+            CMBSEL->show();
+            FRADADOS->show();
+            FRARAZAOSOCIAL->show();
+            LBLAJUDA->show();
+            CMBSEL->setEnabled(false);
+            FRADADOS->setEnabled(true);
+            LBLAJUDA->setText(QStringLiteral("ALTERE OS DADOS DESEJADOS E TECLE SALVAR "));
+            CMBRAZAOSOCIAL->setEditText(LBLRAZAOSOCIAL->text());
+            const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
+            if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
+        }
+    });
+}
+
+// ---- The role tables -------------------------------------------------------------
+
+void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_DADOS() {
+    rotina("MOSTRAR_DADOS", [this] {
+        const Papel *p = papelDoCodigo(LBLPRC);
+        bool ok = false;
+        const qint64 chave = LBLCODRAZAO.toLongLong(&ok);
+        if (!p || !ok) return;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral("SELECT A.NOME, A.CRS, R.RAZAO_SOCIAL, S.TIPO_RS FROM %1 A "
+                                   "LEFT JOIN SIS_RS_FUNCIONARIO R ON R.CRS = A.CRS "
+                                   "LEFT JOIN SIS_RS_IDTIPO S ON S.IDtRS = A.IDtRS "
+                                   "WHERE A.SIT_REG = 'E' AND A.%2 = ?")
+                        .arg(QLatin1String(p->tabela), QLatin1String(p->chave));
+        Recordset rs(&c, TEXTO_SQL, {chave});
+        if (!rs.EOF_()) {
+            if (!rs.nulo(QStringLiteral("NOME"))) TXTNOME->setText(rs.texto(QStringLiteral("NOME")));
+            if (!rs.nulo(QStringLiteral("CRS"))) LBLCRS = rs.texto(QStringLiteral("CRS"));
+            if (!rs.nulo(QStringLiteral("RAZAO_SOCIAL"))) {
+                LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+                CMBRAZAOSOCIAL->setEditText(LBLRAZAOSOCIAL->text());
+            }
+            if (!rs.nulo(QStringLiteral("TIPO_RS"))) {
+                LBLTIPORS->setText(rs.texto(QStringLiteral("TIPO_RS")));
+                const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
+                if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
+            }
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::AJUSTAR_GRIDCEP() {
+    rotina("AJUSTAR_GRIDCEP", [this] {
+        GRIDDADOS->hide();
+        apoio::ajustarGrid(GRIDDADOS, {{"CODIGO", 1000, 'E'},
+                                       {"NOME DA SUBRAZAO", 5000, 'E'},
+                                       {"TIPO RAZAO", 1800, 'E'},
+                                       {"RAZAO SOCIAL", 5000, 'E'},
+                                       {"STATUS", 10000, 'E'}});
+        GRIDDADOS->show();
+        GRIDDADOS->setEnabled(true);
+        FRAGRID->esconderQuantidade();
+    });
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::CARREGAR_GRIDCEP() {
+    rotina("CARREGAR_GRIDCEP", [this] {
+        AJUSTAR_GRIDCEP();
+        const Papel *p = papelDoCodigo(LBLPRC);
+        if (!p) return;
+        QString onde = QStringLiteral("A.SIT_REG = 'E'");
+        QVariantList valores;
+        const QString campo = CMBOPCAO->currentText();
+        if (campo == QLatin1String("SUBRAZAO") || campo == QLatin1String("RAZAO SOCIAL")) {
+            onde += campo == QLatin1String("SUBRAZAO") ? QStringLiteral(" AND A.NOME LIKE ?")
+                                                       : QStringLiteral(" AND R.RAZAO_SOCIAL LIKE ?");
+            valores << FRAGRID->padrao();
+        }
+        // Each entry of the order box sorts by its own column.
+        const QString ordem = FRAGRID->CMBORDENAR->currentText();
+        QString ordenar;
+        if (ordem == QLatin1String("CODIGO")) ordenar = QStringLiteral(" ORDER BY A.%1").arg(QLatin1String(p->chave));
+        else if (ordem == QLatin1String("NOME") || ordem == QStringLiteral("SUBRAZÃO"))
+            ordenar = QStringLiteral(" ORDER BY A.NOME");
+        else if (ordem == QStringLiteral("RAZÃO"))
+            ordenar = QStringLiteral(" ORDER BY R.RAZAO_SOCIAL");
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        TEXTO_SQL = QStringLiteral("SELECT A.%1 AS CHAVE, A.NOME, S.TIPO_RS, R.RAZAO_SOCIAL, Z.STATUS FROM %2 A "
+                                   "LEFT JOIN SIS_RS_FUNCIONARIO R ON R.CRS = A.CRS "
+                                   "LEFT JOIN SIS_RS_IDTIPO S ON S.IDtRS = A.IDtRS "
+                                   "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE %3%4")
+                        .arg(QLatin1String(p->chave), QLatin1String(p->tabela), onde, ordenar);
+        Recordset rs(&c, TEXTO_SQL, valores);
+        const int n = apoio::encherGrid(GRIDDADOS, rs,
+                                        {QStringLiteral("CHAVE"), QStringLiteral("NOME"), QStringLiteral("TIPO_RS"),
+                                         QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("STATUS")});
+        rs.Close();
+        FECHAR_CONEXAO();
+        if (n == 0) return;
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UM ITEM ,DANDO UM DUPLO CLICK NA LINHA DA GRID SELECIONADA"));
+        FRAGRID->mostrarQuantidade(n);
+    });
+}
+
+// The role's table when the operator may write it: the supervisor and
+// manager rows gate access levels, so the operator's level is read again
+// from the database right before each write.
+const Papel *SIS_FRMCADASTRO_SUBRAZAO::papelGravavel() {
+    const Papel *p = papelDoCodigo(LBLPRC);
+    if (!p) return nullptr;
+    if (p->restrito && !exigirSupervisor()) return nullptr;
+    return p;
+}
+
+bool SIS_FRMCADASTRO_SUBRAZAO::GRAVAR_SUBRAZAO() {
+    bool gravou = false;
+    rotina("GRAVAR_SUBRAZAO", [&] {
+        const Papel *p = papelGravavel();
+        if (!p) return;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const QString tabela = QLatin1String(p->tabela);
+        if (modo("INCLUIR")) {
+            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (IDtRS, cRS, NOME, DT_INI, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, 868, 'E')")
+                            .arg(tabela);
+            const QString hoje = subrazao::dataCarimbo();
+            c.executar(TEXTO_SQL, {apoio::chaveOuNulo(LBLIDtRS), apoio::chaveOuNulo(LBLCRS),
+                                   apoio::textoOuNulo(TXTNOME->text()), hoje, subrazao::usuarioCarimbo(), hoje,
+                                   subrazao::horaCarimbo()});
+            // The key this insert got, not the highest of the table.
+            LBLCODRAZAO = QString::number(c.ultimoIdDe(tabela));
+            LBLCODIGO->setText(LBLCODRAZAO);
+        } else {
+            // Only what the screen holds is written; an empty box keeps the column.
+            QStringList sets;
+            QVariantList valores;
+            const auto se = [&](bool tem, const char *coluna, const QVariant &v) {
+                if (!tem) return;
+                sets << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
+                valores << v;
+            };
+            se(!LBLIDtRS.isEmpty(), "IDtRS", apoio::chaveOuNulo(LBLIDtRS));
+            se(!LBLCRS.isEmpty(), "cRS", apoio::chaveOuNulo(LBLCRS));
+            se(!TXTNOME->text().isEmpty(), "NOME", TXTNOME->text());
+            sets << QStringLiteral("SIT_REG = 'E'");
+            valores << apoio::chaveOuNulo(LBLCODRAZAO);
+            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(tabela, sets.join(QStringLiteral(", ")), QLatin1String(p->chave));
+            c.executar(TEXTO_SQL, valores);
+        }
+        FECHAR_CONEXAO();
+        gravou = true;
+    });
+    return gravou;
+}
+
+void SIS_FRMCADASTRO_SUBRAZAO::BtExcluir_Click() {
+    rotina("BtExcluir_Click", [this] {
+        LBLPROCESSO = QStringLiteral("EXCLUIR");
+        if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SUBRAZAO ?"), Botoes::SimNao, Icone::Nenhum,
+                   QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
+            return;
+        CONSISTE();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        const Papel *p = papelGravavel();
+        if (!p) return;
+        TEXTO_SQL = QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?")
+                        .arg(QLatin1String(p->tabela), QLatin1String(p->chave));
+        banco(QStringLiteral("KORVANDE")).executar(TEXTO_SQL, {apoio::chaveOuNulo(LBLCODRAZAO)});
+        FECHAR_CONEXAO();
+        BTCANCELAR_Click();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,508 @@
+// The product lookup, opened by a test caller that stands for the stock
+// listing report: its set-up per caller, every list type and search box,
+// the pick lists, the client part numbers, the product shown, and the
+// hand-back of the chosen product to the caller that receives it (and to
+// no other).
+#include "produtos/consulta_produto.h"
+#include "produtos/consulta_produto_tela.h"
+#include "support/banco_teste.h"
+
+#include "core/globais.h"
+#include "platform/dialogs.h"
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using korv::teste::BancoTeste;
+
+namespace {
+
+using Tela = SIS_FRMACESSO_CSTPRODUTO;
+
+const QString RELATORIO = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_ESTOQUE");
+
+void fechar() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete Global<Tela>::se_existe();
+}
+
+// The test caller: opens the lookup as the stock listing report does and,
+// while registered, receives the product.
+class ChamadorTeste : public ReceptorProduto {
+public:
+    explicit ChamadorTeste(const QString &telaChamadora, bool registrar = true) : m_tela(telaChamadora) {
+        if (registrar) Receptores<ReceptorProduto>::registrar(RELATORIO, this);
+    }
+    ~ChamadorTeste() override { Receptores<ReceptorProduto>::remover(RELATORIO, this); }
+    void abrir(bool comercio = true) { abrirConsultaProduto({m_tela, comercio, QString()}); }
+    void receberProduto(const ProdutoEscolhido &p, const DevolucaoProduto &linha) override {
+        recebidos.append(p);
+        linhas.append(linha);
+    }
+    QList<ProdutoEscolhido> recebidos;
+    QList<DevolucaoProduto> linhas;
+
+private:
+    QString m_tela;
+};
+
+class ConsultaProduto : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (IsSkipped()) return;
+        fixture();
+    }
+    void TearDown() override {
+        fechar();
+        BancoTeste::TearDown();
+    }
+
+    void fixture() {
+        sql("INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE, SIT_REG) VALUES (901, 'BOSCH', 'E'), (902, 'PARKER', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_FABR_MARCA (cMAR, MARCA, cFABR, SIT_REG) VALUES "
+            "(1, 'PARAFLEX', 901, 'E'), (2, 'PARATEC', 902, 'E'), (3, 'ROTA', 902, 'E'), (4, 'PARAVELHA', 902, 'X')");
+        sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_GRUPO (cGRP, NOME_GRUPO, SIT_REG) VALUES "
+            "(1, 'FILTROS', 'E'), (2, 'VALVULAS', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_TITULO (cTIT, NOME_TITULO, SIT_REG) VALUES "
+            "(1, 'LINHA LEVE', 'E'), (2, 'LINHA PESADA', 'E')");
+        sql("INSERT INTO sis_produto_estoque_cad_categoria (cCATEG, CATEGORIA, SIT_REG) VALUES "
+            "(1, 'AUTOMOTIVO', 'E'), (2, 'INDUSTRIAL', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_FABR_MARCA_MODE (cMODE, NOME_MODELO, cMAR, SIT_REG) VALUES (1, 'M100', 1, 'E')");
+        sql("INSERT INTO sis_produto_servico_modelo (cMODE, NOME_MODELO, SIT_REG) VALUES (1, 'MODELO SERV A', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_ESTOQUE_TABELA (cTABVDA, TABELA_VENDA, SIT_REG) VALUES (1, 'VAREJO', 'E')");
+        sql(u"INSERT INTO SIS_PRODUTO_ESTOQUE_OFERTA (cORF, NOME_OFERTA, SIT_REG) VALUES (1, 'PROMOÇÃO VERÃO', 'E')"_s);
+        sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (1, 'ATIVO', 'E')");
+        sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
+        sql("INSERT INTO fiscalztr_unidade_tributaria (IduTRIB, uTRIB, NOME_uTRIBUTARIA, SIT_REG) VALUES (2, 'CX', 'CAIXA', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS, SIT_REG) VALUES "
+            "(1, 'MONTADORA A', 1, 'E'), (2, 'MONTADORA B', 1, 'E'), (3, 'DISTRIBUIDOR', 4, 'E')");
+        // 101 and 102 belong to the sales stock (kind 1), 103 to the service
+        // stock only; 104 is a service product, 105 a deleted one.
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFABR, cMAR, cMODE, NCM, IduCOM, IduTRIB, SIT_REG) "
+            "VALUES (101, 5001, 'FILTRO DE OLEO', 'E', 901, 1, 1, '84212300', 1, 2, 'E'), "
+            "(102, 5002, 'FILTRO DE AR', 'E', 902, 2, NULL, NULL, NULL, NULL, 'E'), "
+            "(103, 5003, 'VALVULA DE ALIVIO', 'E', 902, 3, NULL, NULL, NULL, NULL, 'E'), "
+            "(104, 5004, 'TROCA DE OLEO', 'S', NULL, 1, NULL, NULL, NULL, NULL, 'E'), "
+            "(105, 5005, 'FILTRO ANTIGO', 'E', 901, 1, NULL, NULL, NULL, NULL, 'X')");
+        sql("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, ER, PARTNUMBER, cCATEG, cGRP, cTIT, CPE, SPE, SIT_REG) VALUES "
+            "(101, 'S', 'N', 'PN-OLEO', 1, 1, 1, 1, 1, 'E'), (102, 'S', 'S', 'PN-AR', 2, 1, 2, 2, NULL, 'E'), "
+            "(103, 'N', 'S', NULL, NULL, 2, NULL, 1, NULL, 'E'), (105, 'S', 'N', NULL, 1, 1, 1, 1, NULL, 'E')");
+        sql("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_EV, QTD_ER, QTD_SALDO, SIT_REG) VALUES "
+            "(101, 5, 5, 0, 5, 'E'), (102, 3, 0, 3, 0, 'E')");
+        sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, NOME_PNCLIENTE, cPARTN, SIT_REG) VALUES "
+            "(11, 101, 'CLI-001', 'FILTRO OLEO MOTOR', 1, 'E'), (12, 101, 'CLI-002', NULL, 2, 'E'), "
+            "(13, 103, 'CLI-003', 'VALVULA', 9, 'X')");
+        sql("INSERT INTO SIS_PRODUTO_PNFORNECEDOR (CODPROD, PN_FORN, SIT_REG) VALUES (101, 'FOR-9', 'E')");
+    }
+
+    Tela &t() { return tela<Tela>(); }
+
+    // The product keys of the grid, row by row.
+    QStringList codigos() {
+        QStringList l;
+        for (int r = 1; r < t().GRIDESTOQUE->Rows(); ++r) l << t().GRIDESTOQUE->TextMatrix(r, 0);
+        return l;
+    }
+    QStringList coluna(FlexGrid *g, int c) {
+        QStringList l;
+        for (int r = 1; r < g->Rows(); ++r) l << g->TextMatrix(r, c);
+        return l;
+    }
+    void tipo(const QString &nome) {
+        const int i = t().CMBCSTESTOQUE->findText(nome);
+        ASSERT_GE(i, 0) << nome.toStdString();
+        t().CMBCSTESTOQUE->setCurrentIndex(i);
+        emit t().CMBCSTESTOQUE->activated(i);
+    }
+    void escolher(QComboBox *c, const QString &texto) {
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    void buscarNome(const QString &texto) {
+        t().FRAGRID->TXTPESQUISA->setText(texto);
+        QTest::keyClick(t().FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    }
+    void buscarCodigo(const QString &texto) {
+        t().TXTCODIGOESTOQUE->setText(texto);
+        QTest::keyClick(t().TXTCODIGOESTOQUE, Qt::Key_Return);
+    }
+    void clicarLinha(int r) {
+        t().GRIDESTOQUE->setRow(r);
+        emit t().GRIDESTOQUE->Click();
+    }
+};
+
+TEST_P(ConsultaProduto, SetUpFollowsTheCallersRow) {
+    {
+        ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+        relatorio.abrir(true);
+        EXPECT_EQ(t().LBLFORMULARIO, u"CST PRODUTO"_s);
+        EXPECT_EQ(t().LBLPSE, u"304"_s);
+        EXPECT_EQ(t().LBLOPERACAO->text(), u"RELATORIO CADESTOQUE"_s);
+        EXPECT_EQ(t().LBLTE, u"1"_s);
+        EXPECT_EQ(t().LBLESTOQUE->text(), u"ESTOQUE DE VENDA"_s);
+        EXPECT_TRUE(t().OPTTIPO_COMERCIO->isChecked());
+        EXPECT_EQ(t().FRAPRODUTO->title(), u"ESTOQUE"_s);
+        EXPECT_FALSE(t().FRACOMSERV->isEnabled());
+        // Tab "PESQUISA" alone, in the direct search; no confirmation yet.
+        EXPECT_TRUE(t().TABGERAL->TabVisible(0));
+        EXPECT_FALSE(t().TABGERAL->TabVisible(1) || t().TABGERAL->TabVisible(2));
+        EXPECT_FALSE(t().BTCONFIRMAR->isVisible());
+        EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
+        EXPECT_TRUE(t().FRAGRID->isVisible());
+        EXPECT_EQ(t().CMBORDEM->currentText(), u"DESCRIÇÃO"_s);
+        // A search type is picked, never typed.
+        QTest::keyClicks(t().CMBCSTESTOQUE, u"CG"_s);
+        EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
+        // The search types offered, one copy each.
+        EXPECT_EQ(t().CMBCSTESTOQUE->findText(u"DG-MARCA"_s), t().CMBCSTESTOQUE->findText(u"DG-MARCA"_s, Qt::MatchFixedString));
+        int grupos = 0;
+        for (int i = 0; i < t().CMBCSTESTOQUE->count(); ++i) grupos += t().CMBCSTESTOQUE->itemText(i) == u"GRUPO"_s;
+        EXPECT_EQ(grupos, 1);
+        t().BTSAIR_Click();
+        fechar();
+    }
+    {
+        ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+        relatorio.abrir(false);
+        EXPECT_TRUE(t().OPTTIPO_SERVICO->isChecked());
+        EXPECT_EQ(t().LBLESTOQUE->text(), u"PRODUTOS DE SERVIÇO"_s);
+        EXPECT_EQ(t().FRAPRODUTO->title(), u"PRODUTO"_s);
+        buscarNome(u"OLEO"_s);
+        EXPECT_EQ(codigos(), QStringList{u"104"_s});  // the service product, whatever its stock kind
+        t().BTSAIR_Click();
+        fechar();
+    }
+    // A caller without a row: commerce, stock kind 1, no operation.
+    ChamadorTeste servico(u"RELATORIO CADSERVICO"_s, false);
+    servico.abrir(false);
+    EXPECT_TRUE(t().OPTTIPO_COMERCIO->isChecked());
+    EXPECT_EQ(t().LBLOPERACAO->text(), QString());
+    EXPECT_EQ(t().LBLESTOQUE->text(), u"ESTOQUE DE VENDA"_s);
+    EXPECT_TRUE(t().FRACOMSERV->isEnabled());
+}
+
+TEST_P(ConsultaProduto, EachListTypeResolvesItsItemAndFiltersTheProducts) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    const struct {
+        const char *tipo, *legenda, *item, *codigo;
+        QStringList produtos;  // by name: 102 "FILTRO DE AR", then 101 once per client part number
+    } casos[] = {
+        {"GRUPO", "INFORME O GRUPO", "FILTROS", "1", {"102", "101", "101"}},
+        {"CATEGORIA", "INFORME A CATEGORIA", "INDUSTRIAL", "2", {"102"}},
+        {"FABRICANTE", "INFORME O FABRICANTE", "PARKER", "902", {"102"}},
+        {"MARCA", "INFORME A MARCA", "PARAFLEX", "1", {"101", "101"}},
+        {"MODELO", "INFORME O MODELO", "M100", "1", {"101", "101"}},
+        {"TITULO", "INFORME O TITULO", "LINHA PESADA", "2", {"102"}},
+        {"TABELA", "INFORME A TABELA", "VAREJO", "1", {"102", "101", "101"}},
+        {"PROMOÇÃO", "INFORME A PROMOÇÃO", "PROMOÇÃO VERÃO", "1", {"102", "101", "101"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        tipo(QString::fromUtf8(c.tipo));
+        EXPECT_TRUE(t().FRAPROCURA->isVisible());
+        EXPECT_FALSE(t().FRAGRID->isVisible() || t().FRACODIGOPECA->isVisible() || t().FRAPNCLIENTE->isVisible());
+        EXPECT_EQ(t().FRAPROCURA->title(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(t().GRIDESTOQUE->Rows(), 1);  // emptied by the change of type
+        escolher(t().CMBPROCURAR, QString::fromUtf8(c.item));
+        EXPECT_EQ(t().LBLCODPROCURA, QString::fromUtf8(c.codigo));
+        EXPECT_EQ(codigos(), c.produtos);
+    }
+    // The production kind reloads the list item's products.
+    tipo(u"GRUPO"_s);
+    escolher(t().CMBPROCURAR, u"FILTROS"_s);
+    escolher(t().CMBPRODUCAO, u"IMPORTADO"_s);
+    EXPECT_EQ(t().LBLcPE, u"2"_s);
+    EXPECT_EQ(codigos(), QStringList{u"102"_s});
+    escolher(t().CMBPRODUCAO, u"TODOS"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));
+    // The group list holds the live names in order; a name typed whole and
+    // Enter work as a pick.
+    tipo(u"GRUPO"_s);
+    EXPECT_EQ(t().CMBPROCURAR->count(), 2);
+    EXPECT_EQ(t().CMBPROCURAR->itemText(0), u"FILTROS"_s);
+    t().CMBPROCURAR->setEditText(u"VALVULAS"_s);
+    QTest::keyClick(t().CMBPROCURAR->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(t().LBLCODPROCURA, u"2"_s);
+    // 103 is in the group but not in the sales stock.
+    EXPECT_EQ(dlg->textos().value(dlg->textos().size() - 1), u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s);
+}
+
+TEST_P(ConsultaProduto, SearchByNameAndByCode) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    // The name box, with each match option.
+    buscarNome(u"OLEO"_s);
+    EXPECT_EQ(codigos(), (QStringList{"101", "101"}));
+    EXPECT_EQ(coluna(t().GRIDESTOQUE, 2), (QStringList{"CLI-001", "CLI-002"}));
+    EXPECT_EQ(t().GRIDESTOQUE->TextMatrix(1, 5), u"BOSCH"_s);
+    t().FRAGRID->OPTCOMECA->setChecked(true);
+    buscarNome(u"FILTRO"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));  // the deleted 105 never
+    t().FRAGRID->OPTFIM->setChecked(true);
+    buscarNome(u"AR"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102"}));
+    // Current stock: 102 has none of kind 1.
+    t().FRAGRID->OPTQQPARTE->setChecked(true);
+    buscarNome(u"FILTRO"_s);
+    t().OPTATUAL->click();
+    EXPECT_EQ(codigos(), (QStringList{"101", "101"}));
+    t().OPTGERAL->click();
+    EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));
+    // Enter in an empty box runs nothing.
+    t().FRAGRID->TXTPESQUISA->clear();
+    const quint64 antes = comandosExecutados();
+    QTest::keyClick(t().FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(comandosExecutados(), antes);
+
+    // The code box: product code, product key, part number.
+    tipo(u"CODIGO"_s);
+    EXPECT_TRUE(t().FRACODIGOPECA->isVisible());
+    EXPECT_EQ(t().FRACODIGOPECA->title(), u"INFORME O CODIGO E TECLE ENTER "_s);
+    buscarCodigo(u"5002"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102"}));
+    dlg->limpar();
+    buscarCodigo(u"9999"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
+    EXPECT_EQ(t().GRIDESTOQUE->Rows(), 1);
+    tipo(u"CODPROD"_s);
+    buscarCodigo(u"101"_s);
+    EXPECT_EQ(codigos(), (QStringList{"101", "101"}));
+    tipo(u"PARTNUMBER"_s);
+    EXPECT_EQ(t().FRACODIGOPECA->title(), u"INFORME O PARTNUMBER E TECLE ENTER"_s);
+    buscarCodigo(u"PN-AR"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102"}));
+}
+
+TEST_P(ConsultaProduto, ACodeThatIsNotAWholeNumberRunsNoStatement) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    for (const char *tp : {"CODIGO", "CODPROD"})
+        for (const char *texto : {"50A2", "1.5", "5002' OR '1'='1", ""}) {
+            SCOPED_TRACE(std::string(tp) + " " + texto);
+            tipo(QString::fromLatin1(tp));
+            dlg->limpar();
+            const quint64 antes = comandosExecutados();
+            buscarCodigo(QString::fromLatin1(texto));
+            EXPECT_EQ(comandosExecutados(), antes);
+            EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
+            EXPECT_EQ(t().GRIDESTOQUE->Rows(), 1);
+        }
+}
+
+TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"DG-MARCA"_s);
+    EXPECT_EQ(t().FRAGRID->LBLMOSTRAR->text(), u"NOME DA MARCA"_s);
+    t().FRAGRID->OPTCOMECA->setChecked(true);
+    buscarNome(u"PARA"_s);
+    // Live brands only, marked, named and coloured light cyan.
+    ASSERT_EQ(t().GRIDESTOQUE->Rows(), 3);
+    EXPECT_EQ(t().GRIDESTOQUE->Cols(), 4);
+    EXPECT_EQ(coluna(t().GRIDESTOQUE, 0),
+              (QStringList{"DUPLO GRIDCK-SELECIONA PRODUTOS", "DUPLO GRIDCK-SELECIONA PRODUTOS"}));
+    EXPECT_EQ(coluna(t().GRIDESTOQUE, 1), (QStringList{"MARCA", "MARCA"}));
+    QStringList marcas = coluna(t().GRIDESTOQUE, 3);
+    marcas.sort();
+    EXPECT_EQ(marcas, (QStringList{"PARAFLEX", "PARATEC"}));
+    const QModelIndex celula = t().GRIDESTOQUE->modelo()->index(1, 3);
+    EXPECT_EQ(t().GRIDESTOQUE->modelo()->data(celula, Qt::BackgroundRole).value<QColor>(), QColor(128, 255, 255));
+    // A pick-list row narrows the grid to the brand's products.
+    const int r = t().GRIDESTOQUE->TextMatrix(1, 3) == u"PARAFLEX"_s ? 1 : 2;
+    clicarLinha(r);
+    EXPECT_EQ(t().LBLCODPROCURA, u"1"_s);
+    EXPECT_EQ(t().GRIDESTOQUE->Cols(), 7);
+    EXPECT_EQ(codigos(), (QStringList{"101", "101"}));
+
+    tipo(u"DG-TITULO"_s);
+    t().FRAGRID->OPTQQPARTE->setChecked(true);
+    buscarNome(u"LEVE"_s);
+    ASSERT_EQ(t().GRIDESTOQUE->Rows(), 2);
+    EXPECT_EQ(t().GRIDESTOQUE->modelo()->data(t().GRIDESTOQUE->modelo()->index(1, 0), Qt::BackgroundRole).value<QColor>(),
+              QColor(0, 255, 0));
+    tipo(u"DG-MODELO"_s);
+    buscarNome(u"SERV"_s);
+    ASSERT_EQ(t().GRIDESTOQUE->Rows(), 2);
+    EXPECT_FALSE(t().GRIDESTOQUE->modelo()->data(t().GRIDESTOQUE->modelo()->index(1, 0), Qt::BackgroundRole).isValid());
+    dlg->limpar();
+    buscarNome(u"NADA"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
+    EXPECT_EQ(t().GRIDESTOQUE->Rows(), 1);
+    EXPECT_EQ(t().GRIDESTOQUE->Cols(), 4);
+}
+
+TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"PN CLIENTE"_s);
+    EXPECT_TRUE(t().FRAPNCLIENTE->isVisible());
+    EXPECT_EQ(t().CMBPARTN->count(), 2);  // the client families only
+    // Both boxes are needed.
+    QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    t().TXTPNCLIENTE->setText(u"CLI-001"_s);
+    QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), (QStringList{u"POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"_s,
+                                          u"POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"_s}));
+    // A part number of another family is not found.
+    escolher(t().CMBPARTN, u"MONTADORA A"_s);
+    EXPECT_EQ(t().LBLcPARTN, u"1"_s);
+    dlg->limpar();
+    QTest::keyClicks(t().TXTPNCLIENTE, u"CLI-0.0,2"_s);  // full stop and comma never reach the box
+    EXPECT_EQ(t().TXTPNCLIENTE->text(), u"CLI-002"_s);
+    QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
+    EXPECT_TRUE(t().LBLCODPROD.isEmpty());
+    t().TXTPNCLIENTE->setText(u"CLI-001"_s);
+    QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(t().LBLCODPROD, u"101"_s);
+    EXPECT_EQ(codigos(), (QStringList{"101", "101"}));
+
+    // The product shown, with every live client part number of it.
+    clicarLinha(1);
+    EXPECT_EQ(t().LBLPROCESSO, u"SEL"_s);
+    EXPECT_TRUE(t().TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t().TABGERAL->TabVisible(0));
+    EXPECT_TRUE(t().BTCONFIRMAR->isVisible() && t().BTPESQUISAR->isVisible());
+    EXPECT_EQ(t().LBLCODIGO->text(), u"5001"_s);
+    EXPECT_EQ(t().LBLPRODUTO->text(), u"FILTRO DE OLEO"_s);
+    EXPECT_EQ(t().LBLPRODUTO->font().pointSize(), 18);
+    EXPECT_EQ(t().LBLFABRICANTE->text(), u"BOSCH"_s);
+    EXPECT_EQ(t().LBLMARCA->text(), u"PARAFLEX"_s);
+    EXPECT_EQ(t().LBLuCOM->text(), u"UN"_s);
+    EXPECT_EQ(t().LBLuTRIB->text(), u"CX"_s);
+    EXPECT_EQ(t().LBLNCM->text(), u"84212300"_s);
+    EXPECT_EQ(t().LBLSTATUS_SITPECA->text(), u"ATIVO"_s);
+    EXPECT_EQ(t().LBLQTD_ATUAL.toDouble(), 5);
+    EXPECT_TRUE(t().LBLPNCLIENTE->text() == u"CLI-001"_s || t().LBLPNCLIENTE->text() == u"CLI-002"_s);
+    QStringList pns = coluna(t().GRIDPNCLIENTE, 2);
+    pns.sort();
+    EXPECT_EQ(pns, (QStringList{"CLI-001", "CLI-002"}));
+    QStringList familias = coluna(t().GRIDPNCLIENTE, 1);
+    familias.sort();
+    EXPECT_EQ(familias, (QStringList{"MONTADORA A", "MONTADORA B"}));
+
+    // A supplier's part number: neither family nor class restricts it.
+    t().BTPESQUISAR_Click();
+    EXPECT_TRUE(t().LBLCODPROD.isEmpty());
+    tipo(u"PN FORNECEDOR"_s);
+    EXPECT_EQ(t().CMBPARTN->count(), 1);
+    escolher(t().CMBPARTN, u"DISTRIBUIDOR"_s);
+    t().TXTPNCLIENTE->setText(u"FOR-9"_s);
+    QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(t().LBLCODPROD, u"101"_s);
+
+    // A product without part numbers, status or quantity.
+    t().BTPESQUISAR_Click();
+    buscarNome(u"FILTRO DE AR"_s);
+    clicarLinha(1);
+    EXPECT_EQ(t().LBLPRODUTO->text(), u"FILTRO DE AR"_s);
+    EXPECT_EQ(t().GRIDPNCLIENTE->Rows(), 1);
+    EXPECT_TRUE(t().LBLSTATUS_SITPECA->text().isEmpty() && t().LBLSPE.isEmpty());
+}
+
+TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    // Nothing chosen: refused, the lookup stays.
+    t().BTCONFIRMAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO UM ITEM !"_s});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+    EXPECT_TRUE(relatorio.recebidos.isEmpty());
+    EXPECT_TRUE(t().isVisible());
+
+    buscarNome(u"OLEO"_s);
+    clicarLinha(1);
+    const QString pn = t().LBLPNCLIENTE->text();
+    t().BTCONFIRMAR->click();
+    ASSERT_EQ(relatorio.recebidos.size(), 1);
+    const ProdutoEscolhido &p = relatorio.recebidos[0];
+    EXPECT_EQ(p.codprod, u"101"_s);
+    EXPECT_EQ(p.codigo, u"5001"_s);
+    EXPECT_EQ(p.produto, u"FILTRO DE OLEO"_s);
+    EXPECT_EQ(p.pncliente, pn);
+    const Escritas esperadas = Escrita::Codigo | Escrita::Codprod | Escrita::Produto | Escrita::PnCliente |
+                               Escrita::OcultarProduto | Escrita::MostrarSelecionado | Escrita::MostrarPesquisar;
+    EXPECT_EQ(relatorio.linhas[0].escritas, esperadas);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Global<Tela>::existe());
+
+    // A transfer needs stock on hand (its caller's stock kind, 3, applies).
+    {
+        abrirConsultaProduto({u"TRANSFERENCIA DE ESTOQUE"_s, true, u"3"_s});
+        EXPECT_EQ(t().LBLESTOQUE->text(), u"ESTOQUE DE SERVIÇO"_s);
+        buscarNome(u"VALVULA"_s);
+        ASSERT_EQ(codigos(), QStringList{u"103"_s});
+        clicarLinha(1);
+        EXPECT_EQ(t().LBLQTD_ATUAL, u"0"_s);
+        dlg->limpar();
+        t().BTCONFIRMAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"Não Ha Pecas no Estoque para Efetuar a Transferencia"_s});
+        EXPECT_TRUE(t().isVisible());
+        t().BTVOLTAR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The same product picked for a caller that receives nothing (no row),
+    // and for the report when it is not loaded.
+    for (bool registrado : {true, false}) {
+        ChamadorTeste consulta(u"CSTA CADESTOQUE"_s, false);
+        ChamadorTeste aberto(u"RELATORIO CADESTOQUE"_s, registrado);
+        (registrado ? consulta : aberto).abrir();
+        EXPECT_TRUE(t().LBLCODPROD.isEmpty());  // nothing of the earlier opening
+        buscarNome(u"OLEO"_s);
+        clicarLinha(1);
+        t().BTCONFIRMAR_Click();
+        EXPECT_TRUE(consulta.recebidos.isEmpty() && aberto.recebidos.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(Global<Tela>::existe());
+    }
+}
+
+// Shows the lookup for real, opened by the test caller over the fixture,
+// and waits for the user (run by hand under a display:
+// --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_NaTela*SQLite').
+TEST_P(ConsultaProduto, DISABLED_NaTela) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    setDialogs(nullptr);
+    relatorio.abrir();
+    setDialogs(dlg.get());
+    for (const ProdutoEscolhido &p : relatorio.recebidos)
+        std::printf("RECEBIDO: %s %s %s %s\n", qPrintable(p.codprod), qPrintable(p.codigo), qPrintable(p.produto),
+                    qPrintable(p.pncliente));
+}
+
+KORV_NOS_DOIS_MOTORES(ConsultaProduto);
+
+// The tables, as data.
+TEST(ConsultaProdutoTabelas, CallersAndHandBackRows) {
+    EXPECT_EQ(telasComPreparo().size(), 58);
+    EXPECT_EQ(tabelaDevolucao().size(), 57);
+    int comPesquisar = 0;
+    for (const auto &d : tabelaDevolucao()) comPesquisar += d.escritas.testFlag(Escrita::MostrarPesquisar) &&
+                                                             !d.escritas.testFlag(Escrita::BlocoServico);
+    EXPECT_EQ(comPesquisar, 31);
+    // Exact comparison: case and accents count.
+    EXPECT_EQ(preparoDoChamador({u"CSTA LOCAÇÃO"_s})->operacao, u"CSTA LOCAÇÃO"_s);
+    EXPECT_FALSE(preparoDoChamador({u"csta locacao"_s}).has_value());
+    const auto p = preparoDoChamador({u"TRANSFERENCIA DE ESTOQUE"_s, false, u"3"_s});
+    EXPECT_EQ(p->te, u"3"_s);
+    EXPECT_EQ(p->comercio, true);
+    EXPECT_FALSE(preparoDoChamador({u"CSTA RELESTOQUE"_s})->operacao.has_value());
+    EXPECT_EQ(devolucaoDaOperacao(u"RELATORIO CADESTOQUE"_s, QString())->receptor, RELATORIO);
+    EXPECT_FALSE(devolucaoDaOperacao(u"RELATORIO CADESTOQUE "_s, QString()).has_value());
+    EXPECT_TRUE(devolucaoDaOperacao(QString(), u"NFe-PRODSERV-RELNOTA"_s).has_value());
+}
+
+}  // namespace

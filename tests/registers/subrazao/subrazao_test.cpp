@@ -1,0 +1,622 @@
+// The role sub-register, the partner register and the credit-restriction
+// agency register driven offscreen on both engines.
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "registers/common/apoio_teste.h"
+#include "registers/common/filial_seletor.h"
+#include "registers/subrazao/cadastro_parceiro.h"
+#include "registers/subrazao/ligar.h"
+#include "registers/subrazao/papeis.h"
+#include "registers/subrazao/sis_frmcadastro_subrazao.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Subrazao : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ligarSubrazao();
+        DATA_SISTEMA = QStringLiteral("17/12/2026");
+        DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
+        sup = usuario("CHEFE", 4);
+        operador = usuario("ANA", 1);
+        USUARIO_ATUAL = operador;
+        sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('JOAO DA SILVA', 3, 'E')");
+        joao = db().ultimoId();
+        sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('MARIA SOUZA', 3, 'E')");
+        maria = db().ultimoId();
+    }
+    void TearDown() override {
+        Global<SIS_FRMCADASTRO_SUBRAZAO>::descarregar();
+        Global<SIS_FRMCADASTRO_PARCEIRO>::descarregar();
+        Global<SIS_FRMCADASTRO_ORGAORESTRICAO>::descarregar();
+        Global<SIS_SUBFRMFILIAL>::descarregar();
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    qint32 usuario(const char *nome, int nivel) {
+        sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES (?, 856, 'E')", {QString::fromLatin1(nome)});
+        const auto cus = qint32(db().ultimoId());
+        sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, ?, 'x', ?, 'E')",
+            {cus, QString::fromLatin1(nome).toLower(), nivel});
+        return cus;
+    }
+    static void escolher(QComboBox *c, const QString &texto) {
+        c->setCurrentIndex(c->findText(texto));
+        ASSERT_GE(c->currentIndex(), 0) << texto.toStdString();
+    }
+    // The role, then its operation.
+    void papel(SIS_FRMCADASTRO_SUBRAZAO &t, const QString &nome, const QString &operacao) {
+        escolher(t.CMBSELECAO, nome);
+        t.CMBSELECAO_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SELECAO");
+        escolher(t.CMBSEL, operacao);
+        t.CMBSEL_Click();
+    }
+    // A role row typed in the include mode: its name and the employee.
+    void incluir(SIS_FRMCADASTRO_SUBRAZAO &t, const QString &nome, const QString &funcionario) {
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        t.TXTNOME->setText(nome);
+        escolher(t.CMBRAZAOSOCIAL, funcionario);
+        t.CMBRAZAOSOCIAL_Click();
+    }
+    static void clicarLinha(FlexGrid *g, const QString &chave) {
+        for (int i = 1; i < g->Rows(); ++i)
+            if (g->TextMatrix(i, 0) == chave) g->setRow(i);
+        ASSERT_EQ(g->TextMatrix(g->Row(), 0), chave);
+    }
+    qint32 sup = 0, operador = 0;
+    qint64 joao = 0, maria = 0;
+};
+
+TEST(SubrazaoPapeis, MapaEConjuntosDeProcessos) {
+    // Sixteen roles, each its own table; nothing else names a table.
+    QSet<QString> tabelas;
+    for (int c = 2201; c <= 2216; ++c) {
+        const auto *p = subrazao::papelDoCodigo(QString::number(c));
+        ASSERT_NE(p, nullptr) << c;
+        tabelas.insert(QString::fromLatin1(p->tabela));
+        EXPECT_EQ(p->restrito, c == 2212 || c == 2213) << c;
+    }
+    EXPECT_EQ(tabelas.size(), 16);
+    for (const char *fora : {"2200", "2217", "", "2201; DROP TABLE x", "0"})
+        EXPECT_EQ(subrazao::papelDoCodigo(QString::fromLatin1(fora)), nullptr) << fora;
+
+    int incluir = 0, alterar = 0, consultar = 0;
+    for (int pse = 0; pse < 1400; ++pse) {
+        const QString m = subrazao::modoDoProcesso(pse);
+        incluir += m == QLatin1String("INCLUIR");
+        alterar += m == QLatin1String("ALTERAR");
+        consultar += m == QLatin1String("CONSULTAR");
+    }
+    EXPECT_EQ(incluir, 15);
+    EXPECT_EQ(alterar, 15);
+    EXPECT_EQ(consultar, 14);
+    struct Caso {
+        int pse;
+        const char *modo;
+    };
+    for (const Caso &c : {Caso{82, "INCLUIR"}, Caso{88, "INCLUIR"}, Caso{1271, "INCLUIR"}, Caso{90, "ALTERAR"},
+                          Caso{1251, "ALTERAR"}, Caso{1272, "ALTERAR"}, Caso{104, "CONSULTAR"}, Caso{1273, "CONSULTAR"},
+                          Caso{1255, ""}, Caso{89, ""}, Caso{97, ""}, Caso{1274, ""}})
+        EXPECT_EQ(subrazao::modoDoProcesso(c.pse), QString::fromLatin1(c.modo)) << c.pse;
+}
+
+TEST_P(Subrazao, FuncionarioEmDoisPapeis) {
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE SUBRAZAO");
+    EXPECT_EQ(TELA_PRONTA, "NAO");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.CMBSELECAO->count(), 16);
+    EXPECT_TRUE(t.CMBSELECAO->isEnabled());
+    EXPECT_TRUE(t.FRADADOS->isHidden());
+    for (QPushButton *b : {t.BtSalvar, t.BtExcluir, t.BTALTERAR, t.BTCANCELAR, t.BTPESQUISAR})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_FALSE(t.BTSAIR->isHidden());
+    EXPECT_FALSE(t.BTAJUDA->isHidden());
+
+    escolher(t.CMBSELECAO, "SUBRAZAO CAIXA");
+    t.CMBSELECAO_Click();
+    EXPECT_EQ(t.LBLPRC, "2201");
+    EXPECT_FALSE(t.CMBSELECAO->isEnabled());
+    EXPECT_EQ(t.CMBSEL->count(), 3);  // the cashier's own operations only
+    EXPECT_EQ(t.LBLMSG1->text(), "SUBRAZAO CAIXA");
+    escolher(t.CMBSEL, "SRS01-INCLUIR CAIXA");
+    t.CMBSEL_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLPSE, "1250");
+    EXPECT_EQ(t.LBLCODRAZAO, "NOVO");
+    EXPECT_EQ(t.FRADADOS->title(), "INCLUIR VENDEDOR DO SISTEMA KORVANDE");
+    EXPECT_EQ(t.CMBTIPORAZAO->count(), 1);
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
+    EXPECT_EQ(t.LBLIDtRS, "3");
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->count(), 2);
+    EXPECT_EQ(t.TXTNOME->maxLength(), 30);
+
+    // The checks, in order, each stopping the save.
+    struct Caso {
+        QString nome;
+        QString mensagem;
+    };
+    for (const Caso &c : {Caso{"", "FAVOR INFORMAR O NOME DA SUBRAZAO!"},
+                          Caso{"CAIXA 1", u"FAVOR INFORMAR A Razão Social Da SubRazão!"_s}}) {
+        t.TXTNOME->setText(c.nome);
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    }
+    EXPECT_EQ(contar("sis_srs_caixa"), 0);
+
+    incluir(t, "CAIXA 1", "JOAO DA SILVA");
+    EXPECT_EQ(t.LBLCRS, QString::number(joao));
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isHidden());
+    EXPECT_FALSE(t.FRAMOSTRARRS->isHidden());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "JOAO DA SILVA");
+    // The insert's own key comes back.
+    ASSERT_TRUE(t.GRAVAR_SUBRAZAO());
+    EXPECT_EQ(t.LBLCODRAZAO, valor("SELECT MAX(cCXA) FROM sis_srs_caixa").toString());
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.CMBSELECAO->isEnabled());
+    EXPECT_TRUE(t.TXTNOME->text().isEmpty());
+
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-INCLUIR VENDEDOR");
+    incluir(t, "VENDEDOR BALCAO", "JOAO DA SILVA");
+    t.BtSalvar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+
+    for (const char *tabela : {"sis_srs_caixa", "sis_srs_vendedor"})
+        EXPECT_EQ(contar(QString::fromLatin1(tabela),
+                         "cRS = ? AND IDtRS = 3 AND SPS = 868 AND SIT_REG = 'E' AND DT_INI = '2026-12-17' "
+                         "AND DT_EM = '2026-12-17' AND CUS = ? AND HR_EM IS NOT NULL",
+                         {joao, operador}),
+                  1)
+            << tabela;
+    EXPECT_EQ(valor("SELECT NOME FROM sis_srs_vendedor").toString(), "VENDEDOR BALCAO");
+}
+
+TEST_P(Subrazao, VendedorConsultadoAlteradoEExcluido) {
+    sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, SPS, SIT_REG) VALUES (3, ?, 'BALCAO SUL', 868, 'E')", {maria});
+    const QString sul = QString::number(db().ultimoId());
+    sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, DT_INI, CUS, SPS, SIT_REG) "
+        "VALUES (3, ?, 'BALCAO NORTE', '2020-01-02', 9, 868, 'E')", {joao});
+    const QString norte = QString::number(db().ultimoId());
+    sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, SPS, SIT_REG) VALUES (3, ?, 'BALCAO VELHO', 868, 'X')", {maria});
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.LBLPSE, "90");
+    EXPECT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAO");
+    EXPECT_FALSE(t.FRAGRID->isHidden());
+
+    // Searches: by role name, by the holder's name, none; deleted rows never.
+    struct Caso {
+        const char *opcao, *texto;
+        int linhas;
+    };
+    for (const Caso &c : {Caso{"SUBRAZAO", "BALCAO", 2}, Caso{"RAZAO SOCIAL", "MARIA", 1}, Caso{"SUBRAZAO", "OESTE", 0}}) {
+        escolher(t.CMBOPCAO, QString::fromLatin1(c.opcao));
+        t.CMBOPCAO_Click();
+        t.FRAGRID->TXTPESQUISA->setText(QString::fromLatin1(c.texto));
+        QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas + 1) << c.texto;
+        EXPECT_EQ(t.FRAGRID->LBLITG->isHidden(), c.linhas == 0) << c.texto;
+        if (c.linhas == 1) EXPECT_EQ(t.FRAGRID->LBLITG->text(), "1 ITENS SELECIONADOS");
+    }
+    // "," and "." cannot be typed; Enter with an empty box does not search.
+    t.FRAGRID->TXTPESQUISA->clear();
+    QTest::keyClicks(t.FRAGRID->TXTPESQUISA, "a,b.");
+    EXPECT_EQ(t.FRAGRID->TXTPESQUISA->text(), "AB");
+    escolher(t.CMBOPCAO, "SUBRAZAO");
+    t.CMBOPCAO_Click();
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+
+    t.FRAGRID->TXTPESQUISA->setText("BALCAO");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), sul);  // ordered by key
+    // Each entry of the order box sorts by its column.
+    for (const QString &ordem : {u"SUBRAZÃO"_s, u"RAZÃO"_s}) {
+        escolher(t.FRAGRID->CMBORDENAR, ordem);
+        QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), norte) << ordem.toStdString();
+    }
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "BALCAO NORTE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "FUNCIONARIO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "JOAO DA SILVA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "SUBRAZAO ATIVA");
+    clicarLinha(t.GRIDDADOS, norte);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.TXTNOME->text(), "BALCAO NORTE");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "JOAO DA SILVA");
+    EXPECT_FALSE(t.FRADADOS->isEnabled());
+    EXPECT_FALSE(t.BtExcluir->isHidden());
+    EXPECT_FALSE(t.BTALTERAR->isHidden());
+
+    // Alteration: the new name and holder; the stamps stay.
+    t.BTALTERAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "REPARAR");
+    EXPECT_TRUE(t.FRADADOS->isEnabled());
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), "JOAO DA SILVA");
+    t.LBLRAZAOSOCIAL_Click();
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    escolher(t.CMBRAZAOSOCIAL, "MARIA SOUZA");
+    t.CMBRAZAOSOCIAL_Click();
+    t.TXTNOME->setText("BALCAO LESTE");
+    t.BtSalvar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("sis_srs_vendedor",
+                     "CF_VDA = ? AND NOME = 'BALCAO LESTE' AND cRS = ? AND DT_INI = '2020-01-02' AND CUS = 9 AND "
+                     "SPS = 868 AND SIT_REG = 'E'",
+                     {norte, maria}),
+              1);
+
+    // An alteration that empties the name runs no check and keeps the stored name.
+    auto abrirLeste = [&] {
+        papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+        t.FRAGRID->TXTPESQUISA->setText("LESTE");
+        QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        clicarLinha(t.GRIDDADOS, norte);
+        t.GRIDDADOS_Click();
+    };
+    abrirLeste();
+    t.BTALTERAR_Click();
+    t.TXTNOME->clear();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("sis_srs_vendedor", "CF_VDA = ? AND NOME = 'BALCAO LESTE'", {norte}), 1);
+
+    // Deletion: No leaves the row and the mode word; Yes deletes softly.
+    abrirLeste();
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir_Click();
+    EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTA SUBRAZAO ?");
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    EXPECT_EQ(contar("sis_srs_vendedor", "SIT_REG = 'E'"), 2);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("sis_srs_vendedor", "CF_VDA = ? AND SIT_REG = 'X' AND SPS = 868", {norte}), 1);
+
+    // A seller row reached through the consult operation is only shown.
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-CONSULTAR VENDEDOR");
+    ASSERT_EQ(t.LBLPROCESSO, "CONSULTAR");
+    t.FRAGRID->TXTPESQUISA->setText("BALCAO");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);  // the deleted row is gone from the list
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BtExcluir->isHidden());
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    EXPECT_FALSE(t.BTCANCELAR->isHidden());
+}
+
+// Supervisor and manager rows gate access levels: only a supervisor-level
+// operator writes them, and his level is read again at the save.
+TEST_P(Subrazao, PapelDeSupervisorSoPeloSupervisor) {
+    struct Caso {
+        const char *papel, *operacao, *tabela;
+    };
+    for (const Caso &c : {Caso{"SUBRAZAO SUPERVISOR", "SRS13-INCLUIR SUPERVISOR", "sis_srs_supervisor"},
+                          Caso{"SUBRAZAO GESTOR", "SRS12-INCLUIR GESTOR", "sis_srs_gestor"}}) {
+        SCOPED_TRACE(c.tabela);
+        auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+        const QString recusa =
+            u"ACESSO PERMITIDO SOMENTE AO SUPERVISOR DO SISTEMA-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA"_s;
+        USUARIO_ATUAL = operador;
+        dlg->limpar();
+        papel(t, QString::fromLatin1(c.papel), QString::fromLatin1(c.operacao));
+        EXPECT_EQ(dlg->textos(), QStringList{recusa});
+        EXPECT_EQ(t.LBLPROCESSO, "SELECAO");
+        EXPECT_TRUE(t.CMBSEL->currentText().isEmpty());
+        EXPECT_TRUE(t.FRADADOS->isHidden());
+        t.BTCANCELAR_Click();
+
+        // The supervisor opens the include; lowered meanwhile, his save is refused.
+        USUARIO_ATUAL = sup;
+        papel(t, QString::fromLatin1(c.papel), QString::fromLatin1(c.operacao));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        incluir(t, "PLANTAO", "MARIA SOUZA");
+        sql("UPDATE SISINI_ACESSO SET NA_SHA = 1 WHERE CUS = ?", {sup});
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{recusa});
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(t.TXTNOME->text(), "PLANTAO");
+        EXPECT_EQ(contar(QString::fromLatin1(c.tabela)), 0);
+
+        sql("UPDATE SISINI_ACESSO SET NA_SHA = 4 WHERE CUS = ?", {sup});
+        t.BtSalvar_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(contar(QString::fromLatin1(c.tabela), "cRS = ? AND NOME = 'PLANTAO' AND CUS = ? AND SIT_REG = 'E'",
+                         {maria, sup}),
+                  1);
+    }
+    // Other roles need no supervisor.
+    USUARIO_ATUAL = operador;
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(t, "SUBRAZAO TECNICO", "SRS03-INCLUIR TECNICO");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+}
+
+KORV_NOS_DOIS_MOTORES(Subrazao);
+
+// The partner register and the agency register: one screen, two profiles.
+class Parceiro : public Subrazao {
+protected:
+    template <class T>
+    void operacao(T &t, const QString &texto) {
+        escolher(t.CMBSEL, texto);
+        t.CMBSEL_Click();
+    }
+    // Lists with the order combo (any search text) and picks the row of the key.
+    template <class T>
+    void escolherLinha(T &t, const QString &op, const QString &chave) {
+        operacao(t, op);
+        ASSERT_EQ(t.LBLPROCESSO, "INFORMAR");
+        escolher(t.FRAGRID->CMBORDENAR, "CODIGO");
+        t.CMBORDENAR_Click();
+        clicarLinha(t.GRIDDADOS, chave);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    }
+    template <class T>
+    QStringList listados(T &t, const QString &op) {
+        operacao(t, op);
+        t.CMBORDENAR_Click();
+        QStringList r;
+        for (int i = 1; i < t.GRIDDADOS->Rows(); ++i) r << t.GRIDDADOS->TextMatrix(i, 1);
+        t.BTCANCELAR_Click();
+        return r;
+    }
+};
+
+TEST_P(Parceiro, IncluiBloqueiaLiberaEExcluiParceiro) {
+    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA ALFA LTDA', 1, 1, 'E')");
+    const qint64 alfa = db().ultimoId();
+    sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES ('BETA MATRIZ SA', 4, 3, 0, 'E')");
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE PARCEIRO");
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO PARCEIRO");
+    EXPECT_EQ(t.CMBSEL->count(), 5);
+    EXPECT_TRUE(t.BTCANCELAR->isHidden());
+
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLCODIGO->text(), "NOVO");
+    EXPECT_TRUE(t.BtSalvar->isHidden());  // until the name changes
+    QTest::keyClicks(t.TXTNOME, "parceiro alfa");
+    EXPECT_EQ(t.TXTNOME->text(), "PARCEIRO ALFA");
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    QTest::keyClicks(t.TXTSITE, "www,alfa");
+    EXPECT_EQ(t.TXTSITE->text(), "WWWALFA");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    EXPECT_EQ(t.LBLIDtRS, "1");
+    escolher(t.CMBRAZAOSOCIAL, "LOJA ALFA LTDA");
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(t.LBLCRS, QString::number(alfa));
+    EXPECT_FALSE(t.FRAMOSTRARRS->isHidden());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isHidden());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
+    t.BtSalvar_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    ASSERT_EQ(contar("SIS_SRS_PARCEIRO",
+                     "NOME_PARCEIRO = 'PARCEIRO ALFA' AND CRS = ? AND IDtRS = 1 AND FONE = '____-____' AND "
+                     "SITE = 'WWWALFA' AND EMAIL IS NULL AND CONTATO IS NULL AND SPS = 864 AND SIT_REG = 'E' AND "
+                     "CUS = ? AND DT_EM = '2026-12-17' AND NOME IS NULL",
+                     {alfa, operador}),
+              1);
+    const QString chave = valor("SELECT cPARCER FROM SIS_SRS_PARCEIRO").toString();
+
+    // The same client again: refused. A head office opens the branch selector.
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    t.TXTNOME->setText("OUTRO");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "LOJA ALFA LTDA");
+    t.CMBRAZAOSOCIAL_Click();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"JA EXISTE CADASTRO DESTE PARCEIRO"});
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO"), 1);
+    t.LBLRAZAOSOCIAL_Click();
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    escolher(t.CMBTIPORAZAO, "FORNECEDOR");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "BETA MATRIZ SA");
+    dlg->limpar();
+    t.CMBRAZAOSOCIAL_Click();
+    ASSERT_FALSE(dlg->registros.isEmpty());
+    EXPECT_EQ(dlg->registros.last().tipo, "modal");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "BETA MATRIZ SA");  // the choice stands
+    EXPECT_EQ(t.LBLIDtRS, "4");
+    t.BTCANCELAR_Click();
+
+    // A role row of the partner table (status 868) is not a listed partner.
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME, IDtRS, cRS, SPS, SIT_REG) VALUES ('SOCIO', 3, ?, 868, 'E')", {joao});
+
+    // Grid columns of the listed partner.
+    operacao(t, "PAR02-CONSULTAR PARCEIRO");
+    t.CMBORDENAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "CLIENTE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "LOJA ALFA LTDA");
+    EXPECT_TRUE(t.GRIDDADOS->TextMatrix(1, 4).startsWith("17/12/2026-")) << t.GRIDDADOS->TextMatrix(1, 4).toStdString();
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "PARCEIRO ATIVO");
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLSTATUS->text(), "PARCEIRO ATIVO");
+    EXPECT_FALSE(t.FRAOPCAO->isEnabled());
+    for (QPushButton *b : {t.BTALTERAR, t.BtExcluir, t.BTBLOQUEAR, t.BTLIBERAR, t.BtSalvar}) EXPECT_TRUE(b->isHidden());
+    t.BTCANCELAR_Click();
+
+    // Block: it leaves every list but the release one; release brings it back.
+    escolherLinha(t, "PAR04-BLOQUEAR PARCEIRO", chave);
+    EXPECT_FALSE(t.BTBLOQUEAR->isHidden());
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SPS = 865", {chave}), 1);
+    EXPECT_TRUE(listados(t, "PAR02-CONSULTAR PARCEIRO").isEmpty());
+    EXPECT_EQ(listados(t, "PAR05-LIBERAR PARCEIRO"), QStringList{"PARCEIRO ALFA"});
+    escolherLinha(t, "PAR05-LIBERAR PARCEIRO", chave);
+    EXPECT_FALSE(t.BTLIBERAR->isHidden());
+    t.BTLIBERAR_Click();
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SPS = 864", {chave}), 1);
+    EXPECT_EQ(listados(t, "PAR02-CONSULTAR PARCEIRO"), QStringList{"PARCEIRO ALFA"});
+
+    // Maintenance: the entity stays, emptied boxes write null.
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", chave);
+    t.BTALTERAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
+    t.TXTSITE->clear();
+    t.TXTCONTATOPRINCIPAL->setText("CARLOS");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO",
+                     "cPARCER = ? AND SITE IS NULL AND CONTATO = 'CARLOS' AND CRS = ? AND SPS = 864 AND CUS = ?",
+                     {chave, alfa, operador}),
+              1);
+
+    // Delete: No writes nothing; either answer goes back to the start.
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", chave);
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir_Click();
+    EXPECT_EQ(dlg->ultima()->texto, "Deseja Realmente Excluir esse cliente ?");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SIT_REG = 'E'", {chave}), 1);
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", chave);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "cPARCER = ? AND SIT_REG = 'X'", {chave}), 1);
+    EXPECT_TRUE(listados(t, "PAR02-CONSULTAR PARCEIRO").isEmpty());
+}
+
+TEST_P(Parceiro, EmailConferidoAoSairDaCaixa) {
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, EMAIL, SPS, SIT_REG) VALUES ('VELHO', 'X@KORV.COM', 864, 'X')");
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, EMAIL, SPS, SIT_REG) VALUES ('GAMA', 'G@KORV.COM', 864, 'E')");
+    const QString gama = QString::number(db().ultimoId());
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    struct Caso {
+        const char *email, *fica;
+        bool aviso;
+    };
+    for (const Caso &c : {Caso{"A@B.C", "", false}, Caso{"SEM.ARROBA.COM", "", false},
+                          Caso{"X@KORV.COM", "X@KORV.COM", true}, Caso{"NOVO@KORV.COM", "NOVO@KORV.COM", false}}) {
+        dlg->limpar();
+        t.TXTEMAIL->setText(QString::fromLatin1(c.email));
+        t.TXTEMAIL_LostFocus();
+        EXPECT_EQ(t.TXTEMAIL->text(), QString::fromLatin1(c.fica)) << c.email;
+        EXPECT_EQ(dlg->textos().size(), c.aviso ? 1 : 0) << c.email;
+    }
+    // Leaving the box runs the check.
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.TXTEMAIL->setFocus();
+    t.TXTEMAIL->setText("X@KORV.COM");
+    dlg->limpar();
+    t.TXTCONTATOPRINCIPAL->setFocus();
+    EXPECT_EQ(dlg->textos(), QStringList{"O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO PARCEIRO"});
+    t.BTCANCELAR_Click();
+    // Its own address does not count while it is altered.
+    escolherLinha(t, "PAR03-MANUTENÇÃO PARCEIRO", gama);
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.TXTEMAIL_LostFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.TXTEMAIL->text(), "G@KORV.COM");
+}
+
+TEST_P(Parceiro, OrgaoDeRestricaoPelasOperacoes) {
+    auto &t = tela<SIS_FRMCADASTRO_ORGAORESTRICAO>();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE ORGAO RESTRICAO");
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO ORGAORESTRICAO");
+    EXPECT_EQ(t.FRARAZAOSOCIAL, nullptr);  // no legal entity
+    operacao(t, "ORG01-CADASTRAR ORGAO RESTRICAO");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.TXTNOME->setText("X");
+    t.TXTNOME->clear();
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"POR FAVOR INFORME O NOME DO ORGAORESTRICAO!"});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO ORGAORESTRICAO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    for (const char *nome : {"SERASA", "BOA VISTA"}) {
+        operacao(t, "ORG01-CADASTRAR ORGAO RESTRICAO");
+        t.TXTNOME->setText(QString::fromLatin1(nome));
+        t.BtSalvar_Click();
+    }
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "FONE = '____-____' AND SITE IS NULL AND EMAIL IS NULL AND "
+                                               "CONTATO IS NULL AND SPS = 866 AND SIT_REG = 'E' AND DT_EM = '2026-12-17'"),
+              2);
+    const QString serasa = valor("SELECT cORGR FROM SIS_SRS_ORGAORESTRICAO WHERE NOME_ORGAO = 'SERASA'").toString();
+
+    // Order by name and by key; a search text with the match options.
+    operacao(t, "ORG02-CONSULTAR ORGAO RESTRICAO");
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 4);
+    t.CMBORDENAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "BOA VISTA");
+    escolher(t.FRAGRID->CMBORDENAR, "CODIGO");
+    t.CMBORDENAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "SERASA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "ORGAO RESTRICAO LIBERADO");
+    t.FRAGRID->OPTCOMECA->setChecked(true);
+    t.FRAGRID->TXTPESQUISA->setText("VISTA");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    t.FRAGRID->OPTFIM->setChecked(true);
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.BTCANCELAR_Click();
+
+    // Maintenance, block, release, delete.
+    escolherLinha(t, "ORG03-MANUTENÇÃO ORGAO RESTRICAO", serasa);
+    t.BTALTERAR_Click();
+    t.TXTSITE->setText("SERASA.COM");
+    t.MSKTELEFONE->setMaskText("3003-0001");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SITE = 'SERASA.COM' AND FONE = '3003-0001' AND SPS = 866",
+                     {serasa}),
+              1);
+    // After Cancel the phone box keeps the last phone.
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3003-0001");
+    escolherLinha(t, "ORG04-BLOQUEAR ORGAO RESTRICAO", serasa);
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(listados(t, "ORG05-LIBERAR ORGAO RESTRICAO"), QStringList{"SERASA"});
+    EXPECT_EQ(listados(t, "ORG02-CONSULTAR ORGAO RESTRICAO"), QStringList{"BOA VISTA"});
+    escolherLinha(t, "ORG05-LIBERAR ORGAO RESTRICAO", serasa);
+    t.BTLIBERAR_Click();
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SPS = 866", {serasa}), 1);
+    escolherLinha(t, "ORG03-MANUTENÇÃO ORGAO RESTRICAO", serasa);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SIT_REG = 'X' AND SPS = 866", {serasa}), 1);
+    EXPECT_EQ(listados(t, "ORG02-CONSULTAR ORGAO RESTRICAO"), QStringList{"BOA VISTA"});
+}
+
+KORV_NOS_DOIS_MOTORES(Parceiro);
+
+}  // namespace
