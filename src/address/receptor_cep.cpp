@@ -1,6 +1,7 @@
 #include "address/receptor_cep.h"
 
 #include "core/globais.h"
+#include "ui/registro_telas.h"
 
 namespace korv {
 
@@ -50,6 +51,9 @@ std::optional<PedidoCep> pedidoCep(const QString &requisicao) {
     for (const Linha &l : tabela)
         if (requisicao == QLatin1String(l.requisicao))
             return PedidoCep{QString::fromUtf8(l.receptor), l.endereco, l.texto};
+    // Any other register that receives codes under the request's name: its main address.
+    if (!requisicao.isEmpty() && Receptores<ReceptorCep>::buscar(requisicao))
+        return PedidoCep{requisicao, EnderecoCep::Principal, false};
     return std::nullopt;
 }
 

@@ -13,9 +13,11 @@ void ligarAreas() {
     ligarFornecedorEstrangeiro();
     ligarEmpresa();
     ligarFuncionario();
+    ligarRelacoes();
     ligarSubrazao();
     ligarPrestador();
     ligarFonteRenda();
+    ligarJuridica();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

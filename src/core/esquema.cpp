@@ -25,6 +25,17 @@ QList<Semeador> &semeadores() {
     return l;
 }
 
+struct TabelasCalculadas {
+    QString nome;
+    Base base;
+    std::function<QStringList()> ddl;
+};
+
+QList<TabelasCalculadas> &tabelasCalculadas() {
+    static QList<TabelasCalculadas> l;
+    return l;
+}
+
 QStringList arquivos(const QString &pasta) {
     QDir d(pasta);
     QStringList l = d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
@@ -139,6 +150,16 @@ void registrarSemeador(const QString &nome, Base base, std::function<void(Conexa
     semeadores().append({nome, base, std::move(f)});
 }
 
+void registrarTabelas(const QString &nome, Base base, std::function<QStringList()> ddl) {
+    for (auto &t : tabelasCalculadas())
+        if (t.nome == nome) {
+            t.base = base;
+            t.ddl = std::move(ddl);
+            return;
+        }
+    tabelasCalculadas().append({nome, base, std::move(ddl)});
+}
+
 QStringList nomesSemeadores() {
     QStringList r;
     for (const auto &s : semeadores()) r << s.nome;
@@ -154,12 +175,15 @@ void aplicarEsquema(Conexao &c, Base base) {
     std::optional<Transacao> tudo;
     if (c.motor() == Motor::SQLite) tudo.emplace(c);
     const QString raiz = base == Base::Principal ? QStringLiteral(":/db") : QStringLiteral(":/db/cep");
-    for (const QString &arq : arquivos(raiz + QStringLiteral("/schema")))
-        for (const QString &cmd : separarComandos(lerRecurso(arq))) {
-            const QString ddl = traduzirDdl(c, cmd);
-            c.executar(ddl);
-            completarColunas(c, ddl);
-        }
+    QStringList comandos;
+    for (const QString &arq : arquivos(raiz + QStringLiteral("/schema"))) comandos << separarComandos(lerRecurso(arq));
+    for (const auto &t : tabelasCalculadas())
+        if (t.base == base) comandos << t.ddl();
+    for (const QString &cmd : comandos) {
+        const QString ddl = traduzirDdl(c, cmd);
+        c.executar(ddl);
+        completarColunas(c, ddl);
+    }
     const QStringList sementes = arquivos(raiz + QStringLiteral("/seed"));
     if (!sementes.isEmpty()) {
         Transacao t(c);

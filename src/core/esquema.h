@@ -24,6 +24,10 @@ enum class Base { Principal, Cep };
 // Seeder run after the seed files, each time the databases are prepared;
 // it must add only what is missing.
 void registrarSemeador(const QString &nome, Base base, std::function<void(Conexao &)> f);
+// Tables whose DDL is computed (portable DDL as in the schema files): made
+// right after the schema files, with the columns an older table lacks added.
+void registrarTabelas(const QString &nome, Base base, std::function<QStringList()> ddl);
+
 // Names of the registered seeders, in the order they run.
 QStringList nomesSemeadores();
 

@@ -1,5 +1,6 @@
 #include "platform/maskedit.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace korv {
@@ -83,6 +84,13 @@ int MaskEdBox::primeiraPosicaoLivre() const {
 void MaskEdBox::mousePressEvent(QMouseEvent *e) {
     QLineEdit::mousePressEvent(e);
     if (m_mask.isEmpty() || e->button() != Qt::LeftButton || hasSelectedText()) return;
+    const int livre = primeiraPosicaoLivre();
+    if (cursorPosition() > livre) setCursorPosition(livre);
+}
+
+void MaskEdBox::focusInEvent(QFocusEvent *e) {
+    QLineEdit::focusInEvent(e);
+    if (m_mask.isEmpty() || e->reason() == Qt::MouseFocusReason || hasSelectedText()) return;
     const int livre = primeiraPosicaoLivre();
     if (cursorPosition() > livre) setCursorPosition(livre);
 }

@@ -33,6 +33,9 @@ protected:
     // A click past the typed characters puts the cursor on the first
     // unfilled position, so what is typed next lands in the mask.
     void mousePressEvent(QMouseEvent *e) override;
+    // The focus given by the program (Enter moving to the next field) puts
+    // the cursor on the first blank place, as a click and Tab do.
+    void focusInEvent(QFocusEvent *e) override;
 
 private:
     QString m_mask;

@@ -63,7 +63,7 @@ PainelPesquisa::PainelPesquisa(const QString &rotuloModo, bool enterPrimeiro, QW
 
     TXTPESQUISA->installEventFilter(this);
     connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!modoEnter() && title() == legendaDetalhada() && !t.isEmpty()) emit pesquisar();
+        if (m_viva && !modoEnter() && title() == legendaDetalhada() && !t.isEmpty()) emit pesquisar();
     });
     connect(LBLMOSTRAR, &RotuloClicavel::clicado, this, &PainelPesquisa::alternarModo);
     connect(LBLLIMPARPESQUISA, &RotuloClicavel::clicado, this, [this] { TXTPESQUISA->clear(); });

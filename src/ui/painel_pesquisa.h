@@ -58,6 +58,8 @@ public:
     void esconderQuantidade();
     // Whether a change of the match option runs the search at once.
     void setPesquisarAoMudarOpcao(bool s) { m_pesquisarOpcao = s; }
+    // Off: a change of the text never runs the search, whatever the caption.
+    void setPesquisaViva(bool v) { m_viva = v; }
 
 signals:
     // Enter with a non-empty text (either mode), a change leaving a
@@ -70,6 +72,7 @@ protected:
 
 private:
     bool m_pesquisarOpcao = true;
+    bool m_viva = true;
 };
 
 }  // namespace korv

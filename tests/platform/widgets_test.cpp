@@ -70,6 +70,24 @@ TEST(MaskEdBox, CliqueAlemDoTextoVaiAPrimeiraPosicaoLivre) {
     EXPECT_EQ(m.cursorPosition(), 0);
 }
 
+// The focus given by the program (Enter moving on from the field before)
+// puts the cursor on the first blank place, so the digits typed are kept.
+TEST(MaskEdBox, FocoDadoPeloProgramaVaiAPrimeiraPosicaoLivre) {
+    QWidget w;
+    auto *antes = new QLineEdit(&w);
+    auto *m = new MaskEdBox(&w);
+    m->setMask(QStringLiteral("####-####"));
+    m->move(0, 40);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    antes->setFocus();
+    m->setCursorPosition(m->Text().size());
+    m->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(m->cursorPosition(), 0);
+    QTest::keyClicks(m, QStringLiteral("33334444"));
+    EXPECT_EQ(m->Text(), "3333-4444");
+}
+
 TEST(FlexGrid, MatrizLarguraEMuitasLinhas) {
     FlexGrid g;
     g.setCols(3);

@@ -316,8 +316,14 @@ void BlocoEndereco::BTCEP_Click() {
 }
 
 void BlocoEndereco::CMBCOMPLEMENTO_Click() {
-    tratar(m_tipo == Tipo::Principal ? "S-0092-00022" : (m_tipo == Tipo::Entrega ? "S-0092-00105" : "S-0092-00106"),
-           "CMBCOMPLEMENTO_Click", [this] {
+    // The register's own code when it keeps one, else the client's.
+    const char *rotina = m_tipo == Tipo::Principal ? "CMBCOMPLEMENTO_Click"
+                                                   : (m_tipo == Tipo::Entrega ? "CMBCOMPLEMENTO_EE_Click" : "CMBCOMPLEMENTO_EF_Click");
+    const QByteArray codigo =
+        temLocal && temLocal(rotina)
+            ? local(rotina).toUtf8()
+            : QByteArray(m_tipo == Tipo::Principal ? "S-0092-00022" : (m_tipo == Tipo::Entrega ? "S-0092-00105" : "S-0092-00106"));
+    tratar(codigo.constData(), "CMBCOMPLEMENTO_Click", [this] {
                if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
                TXTCOMPLEMENTO->clear();
                TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));

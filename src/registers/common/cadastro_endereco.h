@@ -81,6 +81,8 @@ public:
     QString nomeTela;                        // the register's display name (city pick list)
     // The register's error-location code of a routine of the block.
     std::function<QString(const char *rotina)> local;
+    // Whether the register keeps a code of its own for a routine of the block.
+    std::function<bool(const char *rotina)> temLocal;
     QString LBLTIPOCEP;                      // kind of the last code shown
 
 signals:

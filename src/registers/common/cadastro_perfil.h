@@ -40,7 +40,9 @@ enum class ModeloDocumento { PorClasse, Empresa, Pessoa, Estrangeiro, Nenhum };
 enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaRetirada, TextoLivreComPais };
 // How the state registration is entered: the exempt option beside the box,
 // an option pair, or driven by the IE indicator alone.
-enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador };
+// IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
+// indicator 2, none of them editable.
+enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
 
@@ -105,6 +107,7 @@ struct TextosCadastro {
     QString quadroDados, quadroContato, quadroStatus, quadroOutros;
     QString rotuloClasse, rotuloNome, rotuloReferencia;
     QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
+    QString rotuloCadastro = QStringLiteral("CADASTRO");  // caption of the register combo
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
@@ -113,7 +116,7 @@ struct TextosCadastro {
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
     QString abaRelacionamento;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
-    // Check chain.
+    // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
     // The address is checked by its country, with this message (empty: by its postal code).
@@ -185,9 +188,9 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
             crit("RG", E::Texto, "A.RG", 20)};
 }
 
-// The result grid of the supplier-type registers: key, name, entity type,
+// The search result grid most registers show: key, name, entity type,
 // phone, main contact and city (`cidade`: the expression the city is read from).
-inline QVector<ColunaGrade> gradeFornecedores(const QString &cidade = QStringLiteral("S.CIDADE")) {
+inline QVector<ColunaGrade> gradePadrao(const QString &cidade = QStringLiteral("S.CIDADE")) {
     return {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
             {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
             {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},
@@ -236,13 +239,14 @@ struct PerfilCadastro {
     // Register kind code and entity type of every record of a member whose
     // kind combo only names it (0: the kind chosen gives them).
     qint32 idcRSFixo = 0;
-    // The search kinds offered.
-    QStringList tiposPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     // Head-office key of every branch of a member whose branches all hang on
     // one head office (0: the branch selector chooses it). The branch takes
     // that head office's name.
     qint64 matrizFixa = 0;
     QString tabelaEspecie;           // species table ("" none)
+    // The register combo lists the species (the kind is fixed to 1): the
+    // legal-entity template's members.
+    bool especieNoCadastro = false;
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.
     QString aliasAtividade = QStringLiteral("A");
@@ -258,6 +262,12 @@ struct PerfilCadastro {
     QVector<BotoesModo> botoes;      // then the first matching row applies
     QVector<ColunaGrade> grade;      // search result grid
     QStringList colunasDiretas;      // direct search column names offered
+    // The search modes offered, and whether the direct search also runs on
+    // every change of its text once its caption is switched to the live mode.
+    QStringList modosPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
+    bool pesquisaViva = true;
+    QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
+    bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)
     QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
     const CriterioPesquisa *criterio(const QString &nome) const {
         for (const CriterioPesquisa &c : criterios)
@@ -266,12 +276,12 @@ struct PerfilCadastro {
     }
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
-    // The e-mail box keeps the screen's upper case (else it is typed in lower case).
-    bool emailEmMaiusculas = false;
     // Captions by the window's opener (context text -> caption).
     QVector<QPair<QString, QString>> titulos;
     // Routine name -> location number (and recorded name when it differs).
     QHash<QString, QPair<int, QString>> rotinas;
+    // Routines whose location code is written whole (another form's code).
+    QHash<QString, QString> locaisProprios;
 
     QString localErro(int rotina) const {
         if (formatoLocal == FormatoLocal::Compacto)
@@ -280,10 +290,26 @@ struct PerfilCadastro {
     }
     // Location code and recorded name of a routine (the name itself when the table has none).
     int numero(const QString &rotina) const { return rotinas.value(rotina, {0, QString()}).first; }
-    QString local(const QString &rotina) const { return localErro(numero(rotina)); }
+    QString local(const QString &rotina) const {
+        return locaisProprios.contains(rotina) ? locaisProprios.value(rotina) : localErro(numero(rotina));
+    }
     QString nomeRecordado(const QString &rotina) const {
         const QString n = rotinas.value(rotina).second;
         return n.isEmpty() ? rotina : n;
+    }
+    // Whether the chosen operation is the one of `numero`: by its option text
+    // where the member keeps one, else by the process number.
+    static bool operacaoEh(qint32 numero, const QString &texto, const QString &sel, const QString &pse) {
+        return texto.isEmpty() ? (!pse.isEmpty() && pse.toInt() == numero) : sel == texto;
+    }
+    bool ehManutencao(const QString &sel, const QString &pse) const {
+        return operacaoEh(operacoes.reparar, operacoes.textoManutencao, sel, pse);
+    }
+    bool ehConsulta(const QString &sel, const QString &pse) const {
+        return operacaoEh(operacoes.consultar, operacoes.textoConsultar, sel, pse);
+    }
+    bool ehInclusaoEscolhida(const QString &sel, const QString &pse) const {
+        return operacaoEh(operacoes.incluir, operacoes.textoIncluir, sel, pse);
     }
     bool ehInclusao(const QString &pse) const { return operacoes.inclusao.contains(pse.toInt()) && !pse.isEmpty(); }
     const EnderecoExtra *extra(int i) const { return i < extras.size() ? &extras[i] : nullptr; }

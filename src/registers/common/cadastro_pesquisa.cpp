@@ -55,6 +55,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     h->addWidget(CMBOPCAO);
 
     FRAGRID = new GradeDireta(QStringLiteral("RAZÃO SOCIAL"), true, this);
+    FRAGRID->setPesquisaViva(perfil.pesquisaViva);
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     OPTCOMECA = FRAGRID->OPTCOMECA;
     OPTQQPARTE = FRAGRID->OPTQQPARTE;

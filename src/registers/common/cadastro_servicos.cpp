@@ -26,14 +26,21 @@ QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps) {
 
 void semearCatalogoRegistro(Conexao &c, int cfs, const char *formulario, const char *procedimento,
                             std::initializer_list<ProcessoCatalogo> processos) {
+    QVector<QPair<qint32, QString>> lista;
+    for (const ProcessoCatalogo &p : processos) lista.append({p.pse, QString::fromUtf8(p.sel)});
+    semearCatalogoRegistro(c, cfs, QString::fromLatin1(formulario), QString::fromUtf8(procedimento), lista);
+}
+
+void semearCatalogoRegistro(Conexao &c, int cfs, const QString &formulario, const QString &procedimento,
+                            const QVector<QPair<qint32, QString>> &processos) {
     c.executar(QStringLiteral("INSERT IGNORE INTO korvande18_formulario (CFS, FORMULARIO, SIT_REG) VALUES (?, ?, 'E')"),
-               {cfs, QString::fromLatin1(formulario)});
+               {cfs, formulario});
     c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) "
                               "VALUES (?, ?, ?, 'E')"),
-               {cfs, QString::fromUtf8(procedimento), cfs});
-    for (const ProcessoCatalogo &p : processos)
+               {cfs, procedimento, cfs});
+    for (const auto &p : processos)
         c.executar(QStringLiteral("INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (?, ?, ?, 'E')"),
-                   {p.pse, cfs, QString::fromUtf8(p.sel)});
+                   {p.first, cfs, p.second});
 }
 
 }  // namespace korv::servicos

@@ -11,6 +11,8 @@
 #include "core/validar.h"
 
 #include <QString>
+#include <QVector>
+#include <QPair>
 
 class QComboBox;
 
@@ -51,5 +53,7 @@ struct ProcessoCatalogo {
 };
 void semearCatalogoRegistro(Conexao &c, int cfs, const char *formulario, const char *procedimento,
                             std::initializer_list<ProcessoCatalogo> processos);
+void semearCatalogoRegistro(Conexao &c, int cfs, const QString &formulario, const QString &procedimento,
+                            const QVector<QPair<qint32, QString>> &processos);
 
 }  // namespace korv::servicos

@@ -26,7 +26,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     };
     BtExcluir = bt("BtExcluir", QStringLiteral("&Excluir"));
     BTALTERAR = bt("BTALTERAR", QStringLiteral("&Alterar"));
-    BTCancel = bt("BTCancel", QStringLiteral("&Cancelar"));
+    BTCancel = bt(perfil.nomeCancelar.toLatin1().constData(), QStringLiteral("&Cancelar"));
     BTVER = bt("BTVER", QStringLiteral("VER"));
     BtSalvar = bt("BtSalvar", QStringLiteral("&Salvar"));
     BTPESQUISAR = bt("BTPESQUISAR", QStringLiteral("&Pesquisar"));
@@ -77,7 +77,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     pesquisa->tratar = [this](const char *l, const char *r, std::function<void()> f) { tratar(l, r, f); };
     pesquisa->aplicarCriterio = [this] {
         const QString s = CMBSEL->currentText();
-        return s == m_perfil.operacoes.textoConsultar || s == m_perfil.operacoes.textoManutencao;
+        return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE);
     };
     connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
     regraTeclas(CMBSEL, nenhuma);
@@ -182,7 +182,7 @@ void TelaCadastro::MOSTRAR_BOTOES() {
         for (const BotoesModo &m : m_perfil.botoes) {
             if (!m.modos.contains(LBLPROCESSO)) continue;
             mostra(m.botoes);
-            if (CMBSEL->currentText() == m_perfil.operacoes.textoManutencao) mostra(m.naManutencao);
+            if (m_perfil.ehManutencao(CMBSEL->currentText(), LBLPSE)) mostra(m.naManutencao);
             return;
         }
     });
@@ -303,6 +303,8 @@ void TelaCadastro::BtExcluir_Click() {
 }
 
 void TelaCadastro::mouseReleaseEvent(QMouseEvent *e) {
+    // A member without a popup menu does nothing on a right-click.
+    if (m_perfil.menu.isEmpty()) return;
     if (e->button() == Qt::RightButton && !childAt(e->position().toPoint())) menu->popup(e->globalPosition().toPoint());
 }
 

@@ -83,7 +83,8 @@ public:
 
     // The generic handler of a slot records the profile's code of the routine, when it has one.
     QString localDaRotina(const QString &rotina) const override {
-        return m_perfil.rotinas.contains(rotina) ? m_perfil.local(rotina) : QString();
+        return m_perfil.rotinas.contains(rotina) || m_perfil.locaisProprios.contains(rotina) ? m_perfil.local(rotina)
+                                                                                           : QString();
     }
 
 protected:

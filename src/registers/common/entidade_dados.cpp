@@ -99,7 +99,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLCRSVISIVEL->setText(LBLCRS);
             LBLIDcRS = t("IDcRS");
             LBLIDtRS = t("IDtRS");
-            CMBCADASTRO->setCurrentText(t("CADASTRO"));
+            CMBCADASTRO->setCurrentText(p.especieNoCadastro ? t("ESPECIE_RS") : t("CADASTRO"));
             TXTNOMECLIENTE->setText(CMBCADASTRO->currentText() == QLatin1String("FILIAL") ? t("NOME_FILIAL")
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");

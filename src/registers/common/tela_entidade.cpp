@@ -163,7 +163,7 @@ void TelaEntidade::montarDados() {
     LBLCRSVISIVEL = rotulo(FRACLIENTE, "LBLCRS");
     linha(QStringLiteral("CODIGO"), QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"), LBLCRSVISIVEL);
     CMBCADASTRO = combo(FRACLIENTE, "CMBCADASTRO");
-    linha(QStringLiteral("CADASTRO"),
+    linha(tx.rotuloCadastro,
           QStringLiteral("CADASTRO -DEFINE O TIPO DE CADASTRO -CLIENTE - SUB CLIENTE -E O CLIENTE DO CLIENTE -MATRIZ - "
                          "FILIAL "),
           CMBCADASTRO);
@@ -279,6 +279,7 @@ void TelaEntidade::montarEnderecos() {
         if (!b) continue;
         b->tratar = [this](const char *l, const char *n, std::function<void()> f) { tratar(l, n, f); };
         b->local = [this](const char *rotina) { return perfil().local(QString::fromUtf8(rotina)); };
+        b->temLocal = [this](const char *rotina) { return !localDaRotina(QString::fromUtf8(rotina)).isEmpty(); };
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
@@ -367,7 +368,7 @@ void TelaEntidade::montarOutros() {
 void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().textos.abaRelacionamento); }
 
 void TelaEntidade::ligarRegras() {
-    if (!perfil().emailEmMaiusculas) manterMinusculas(TXTEMAIL);
+    if (perfil().emailMinusculo) manterMinusculas(TXTEMAIL);
     auto enter = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
             if (k == 13) {
@@ -589,7 +590,12 @@ void TelaEntidade::CARREGAR_COMBO() {
             using servicos::CARREGAR_COMBO;
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
-            if (!p.cadastrosFixos.isEmpty()) {
+            if (p.especieNoCadastro) {
+                // The species, and the classes (the class is not chosen through a kind).
+                CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
+                CMBCLASSE->clear();
+                CMBCLASSE->addItems(p.classes);
+            } else if (!p.cadastrosFixos.isEmpty()) {
                 CMBCADASTRO->clear();
                 CMBCADASTRO->addItems(p.cadastrosFixos);
             } else if (p.filtroCadastro.isEmpty())
@@ -623,7 +629,7 @@ void TelaEntidade::CARREGAR_COMBO() {
     }
     if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR", "INFORMAR"})) {
         pesquisa->CMBOPCAO->clear();
-        pesquisa->CMBOPCAO->addItems(perfil().tiposPesquisa);
+        pesquisa->CMBOPCAO->addItems(perfil().modosPesquisa);
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });
     }
 }
@@ -660,6 +666,10 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(0, true);
         FRACLIENTE->setEnabled(true);
         CMBCADASTRO->setCurrentText(p.cadastroNovo);
+        if (p.especieNoCadastro) {
+            LBLIDtRS = QString::number(p.idtRS);
+            LBLIDcRS = QStringLiteral("1");
+        }
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
         CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
@@ -742,6 +752,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         FRAOUTROS->setEnabled(!sel);
     }
     aplicarModeloDocumento();
+    if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
+        fixarIsento();
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
 }
 
@@ -812,7 +824,22 @@ void TelaEntidade::CmbClasse_Click() {
         LBLMCPFCNPJ->show();
         MSKCNPJ->show();
         TXTIE->show();
+        if (perfil().inscricao == PoliticaInscricao::IsentoFixo) fixarIsento();
     }
+}
+
+// An exempt company: indicator 2 and "ISENTO", neither editable.
+void TelaEntidade::fixarIsento() {
+    OPTIE->hide();
+    OPTISENTO->hide();
+    if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
+        CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    LBLCODIDIE = QStringLiteral("2");
+    CMBINDICADORIE->setEnabled(false);
+    if (modoEh({"INCLUIR"})) TXTIE->setText(QStringLiteral("ISENTO"));
+    TXTIE->setEnabled(false);
+    CMBCLASSE->setEnabled(false);
 }
 
 void TelaEntidade::CMBINDICADORIE_Click() {
@@ -827,6 +854,15 @@ void TelaEntidade::CMBINDICADORIE_Click() {
 void TelaEntidade::CMBCADASTRO_Click() {
     const QString k = CMBCADASTRO->currentText();
     if (k.isEmpty()) return;
+    if (perfil().especieNoCadastro) {
+        // A species: the entity type and the plain kind, and the species' key.
+        LBLIDtRS = QString::number(perfil().idtRS);
+        LBLIDcRS = QStringLiteral("1");
+        LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                                           QStringLiteral("IDeRS")));
+        TXTNOMECLIENTE->setFocus();
+        return;
+    }
     FRACLIENTEPRINCIPAL->hide();
     FRAMATRIZ->hide();
     const QString idt = QString::number(perfil().idtRS);
@@ -1005,13 +1041,13 @@ void TelaEntidade::CARREGAR_GRIDCOM() {
 
 namespace {
 // Operation text and first mode handed to the phone and channel screens.
-bool operacaoSub(const QString &sel, const PerfilCadastro &p, const char *inclui, const char *mantem, QString &selecao,
-                 QString &modo) {
-    if (sel == p.operacoes.textoConsultar) return false;
-    if (sel == p.operacoes.textoIncluir) {
+bool operacaoSub(const QString &sel, const QString &pse, const PerfilCadastro &p, const char *inclui, const char *mantem,
+                 QString &selecao, QString &modo) {
+    if (p.ehConsulta(sel, pse)) return false;
+    if (p.ehInclusaoEscolhida(sel, pse)) {
         selecao = QString::fromUtf8(inclui);
         modo = QStringLiteral("INCLUIR");
-    } else if (sel == p.operacoes.textoManutencao) {
+    } else if (p.ehManutencao(sel, pse)) {
         selecao = QString::fromUtf8(mantem);
         modo = QStringLiteral("ALTERAR");
     }
@@ -1021,7 +1057,7 @@ bool operacaoSub(const QString &sel, const PerfilCadastro &p, const char *inclui
 
 void TelaEntidade::BTTELEFONE_Click() {
     QString selecao, modo;
-    if (!operacaoSub(CMBSEL->currentText(), perfil(), "IRS96-CADASTRAR IDFONE", "ERS96-MANUTENÇÃO IDFONE", selecao, modo))
+    if (!operacaoSub(CMBSEL->currentText(), LBLPSE, perfil(), "IRS96-CADASTRAR IDFONE", "ERS96-MANUTENÇÃO IDFONE", selecao, modo))
         return;
     TELA_CHAMADORA = LBLFORMULARIO;
     abrirTelefones(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
@@ -1029,7 +1065,7 @@ void TelaEntidade::BTTELEFONE_Click() {
 
 void TelaEntidade::BTCOMUNICACAO_Click() {
     QString selecao, modo;
-    if (!operacaoSub(CMBSEL->currentText(), perfil(), "CRS97-CADASTRAR IDCOM", "ERS97-MANUTENÇÃO IDCOM", selecao, modo))
+    if (!operacaoSub(CMBSEL->currentText(), LBLPSE, perfil(), "CRS97-CADASTRAR IDCOM", "ERS97-MANUTENÇÃO IDCOM", selecao, modo))
         return;
     TELA_CHAMADORA = LBLFORMULARIO;
     abrirComunicacoes(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);

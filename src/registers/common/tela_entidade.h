@@ -220,6 +220,7 @@ private:
     BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }
     void copiarEmitente();
     void aplicarModeloDocumento();
+    void fixarIsento();
     QVector<BlocoCadastro *> m_blocos;
     RegistroEntidade m_registro;
     QString m_caminho;

@@ -77,7 +77,7 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
     }
     p.status.novo = 833;
-    p.tiposPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+    p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     TextosCadastro &t = p.textos;
     t.ajudaIniciar = QStringLiteral("CADASTRO DO %1 - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO %1 ,<< "
                                     "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO %1 OU EXCLUIR OS MESMOS,    << CADASTRO >> "
@@ -113,7 +113,7 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
                 {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {sair, cancelar}, {}},
                 {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
     // The everyday supplier's city is the one typed into the record.
-    p.grade = gradeFornecedores(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
+    p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
     p.colunasDiretas = m.fornecedor ? QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"),
                                                   QStringLiteral("ETIQUETA")}
                                     : QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA")};

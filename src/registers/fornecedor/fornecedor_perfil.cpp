@@ -122,7 +122,8 @@ const PerfilCadastro &perfilFornecedor() {
             {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTCOMUNICAÇÃO_Click", 6},
             {"MOSTRAR_STATUS_CLIENTE", 109}, {"ATUALIZAR_STATUS_KORVANDE", 110, "MOSTRAR_STATUS_CLIENTE"},
             {"MNU_FRMFORMARCAFABR_Click", 112, "MNU_FRMFORMARCAFABR_Click "},
-            {"MNU_FRMFORMARCADISTR_Click", 112, "MNU_FRMFORMARCADISTR_Click  "}});
+            {"MNU_FRMFORMARCADISTR_Click", 112, "MNU_FRMFORMARCADISTR_Click  "},
+            {"MNU_FRMDISTRRELCATEG_Click", 113}, {"MNU_FRMRELFORFABRMARCA_Click", 114}});
         return p;
     }();
     return p;

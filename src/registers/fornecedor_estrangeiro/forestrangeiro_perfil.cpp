@@ -53,7 +53,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.enderecos = ModeloEndereco::TextoLivreComPais;
         p.enderecoDigitado = true;
         // No place of the postal-code chain to search by.
-        p.tiposPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;
@@ -89,7 +89,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.criterios = criterios();
         // Every letter typed on this screen, the e-mail's too, is upper case.
-        p.emailEmMaiusculas = true;
+        p.emailMinusculo = false;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},

@@ -58,7 +58,7 @@ const PerfilCadastro &perfilPrestador() {
         p.filtroCadastro = QStringLiteral("CAD_FOR");
         p.status.gravado = false;
         p.status.novo = 833;
-        p.tiposPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PSSERVICO ,<< "
@@ -96,7 +96,7 @@ const PerfilCadastro &perfilPrestador() {
                     {{QStringLiteral("ALTERAR")}, {salvar, cancelar}, {}},
                     {{QStringLiteral("INFORMAR")}, {sair, cancelar}, {}},
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
-        p.grade = gradeFornecedores();
+        p.grade = gradePadrao();
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.criterios = criteriosPrestador();
         p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");

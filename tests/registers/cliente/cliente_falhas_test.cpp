@@ -46,12 +46,7 @@ TEST_P(ClienteConexaoCaida, EscolhaDoComplementoVaiAoRelatorioDeErro) {
     auto &t = abrir();
     operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
     ASSERT_GE(t.endEntrega->CMBCOMPLEMENTO->findText("APTO"), 0);
-    // The main database's connection drops and cannot be opened again; the
-    // catalogue's settings file still opens it for the report.
-    CONECTAR_BANCO("KORVANDE");
-    CONEXAO_BANCO->db().close();
-    FECHAR_CONEXAO();
-    QFile::remove(pasta.filePath("KORVANDE18.INI"));
+    derrubarBancoPrincipal();
     dlg->limpar();
     EXPECT_THROW(escolher(t.endPrincipal->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
     ASSERT_EQ(dlg->textos().size(), 2);

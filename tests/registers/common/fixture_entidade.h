@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QTest>
 
 namespace korv::teste {
@@ -63,6 +64,24 @@ protected:
         RegistroEntidade::completarEndereco(r.principal);
         for (int i = 0; i < p.extras.size(); ++i) r.extra(i).igual = true;
         return r;
+    }
+    // The main database's connection drops and cannot be opened again; the
+    // catalogue's settings file still opens it for the error report. Returns
+    // the text of the settings file taken away, for religarBancoPrincipal.
+    QByteArray derrubarBancoPrincipal() {
+        QFile ini(pasta.filePath(QStringLiteral("KORVANDE18.INI")));
+        QByteArray texto;
+        if (ini.open(QIODevice::ReadOnly)) texto = ini.readAll();
+        ini.close();
+        CONECTAR_BANCO(QStringLiteral("KORVANDE"));
+        CONEXAO_BANCO->db().close();
+        FECHAR_CONEXAO();
+        ini.remove();
+        return texto;
+    }
+    void religarBancoPrincipal(const QByteArray &texto) {
+        QFile ini(pasta.filePath(QStringLiteral("KORVANDE18.INI")));
+        if (ini.open(QIODevice::WriteOnly)) ini.write(texto);
     }
     static void escolher(QComboBox *c, const QString &texto) {
         const int i = c->findText(texto);

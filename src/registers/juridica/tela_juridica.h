@@ -1,0 +1,57 @@
+#pragma once
+// The legal-entity template: the shared register screen laid out for the
+// members that keep one address, a species in the register combo, an
+// exempt company as their class, a web site beside the main contact and the
+// reference point of the address. A member is one profile, built on
+// modeloJuridico(), and one line in ligar.cpp.
+#include "registers/common/tela_entidade.h"
+
+namespace korv {
+
+// What a member of the template gives: identity, operations and its seed
+// rows (species and the option texts of its operations in the catalogue).
+struct MembroJuridico {
+    const PerfilCadastro &(*perfil)();
+    QStringList especies;                       // rows of its species table
+    QVector<QPair<qint32, QString>> processos;  // its operations in the catalogue
+    QString substantivo;                        // "ESTA IGREJA": the duplicate-document message
+};
+
+// The template's profile for entity type `idtRS` (its table comes from the
+// entity registry, its species table is that table's "_ESPECIE"), form
+// `cfs`, screen class and display name, and the include, consult and
+// repair process numbers. The member then sets its texts, its routines'
+// location codes and whatever it does otherwise.
+PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
+                              qint32 consultar, qint32 reparar);
+
+// A member whose cancel button carries another object name.
+void cancelarComo(PerfilCadastro &p, const QString &nome);
+
+class TelaJuridica : public TelaEntidade, public BlocoCadastro {
+    Q_OBJECT
+public:
+    explicit TelaJuridica(const PerfilCadastro &perfil);
+
+    QLineEdit *TXTSITE;
+
+    // The site beside the main contact, and the reference point of the address.
+    void blocoLimpar() override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+
+protected:
+    // The reference point and the dates sit on the information page, under the main contact.
+    void montarRelacionamento() override;
+    // Closed by its close box, the screen lets the panel's automatic exit run again.
+    void closeEvent(QCloseEvent *e) override;
+};
+
+// The screen class of one member (one global instance per member).
+template <const PerfilCadastro &(*P)()>
+class TelaMembroJuridico : public TelaJuridica {
+public:
+    TelaMembroJuridico() : TelaJuridica(P()) {}
+};
+
+}  // namespace korv

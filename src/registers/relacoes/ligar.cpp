@@ -1,0 +1,15 @@
+#include "registers/relacoes/ligar.h"
+
+#include "registers/relacoes/tela_relacao.h"
+
+namespace korv {
+
+void ligarRelacoes() {
+    registrarModal<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>(perfilFornecedorCategoria().classe);
+    registrarModal<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>(perfilFornecedorMarca().classe);
+    registrarModal<COMPRA_FRMCADASTRO_RELFORFABRMARCA>(perfilFornecedorMarcaImpressao().classe);
+    registrarModal<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>(perfilDistribuidorCategoria().classe);
+    registrarModal<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>(perfilFornecedorDistribuidor().classe);
+}
+
+}  // namespace korv

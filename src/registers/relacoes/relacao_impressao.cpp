@@ -1,0 +1,126 @@
+// The print list of the older supplier-brand screen: the result list
+// copied into the print buffer IMPRESTOQUE and printed from it.
+#include "core/banco.h"
+#include "core/contexto.h"
+#include "core/globais.h"
+#include "core/impressao.h"
+#include "core/texto.h"
+#include "platform/flexgrid.h"
+#include "platform/impressora.h"
+#include "registers/relacoes/tela_relacao.h"
+
+#include <QPushButton>
+
+namespace korv {
+
+void TelaRelacao::BtImp_Click() {
+    rotina("BtImp_Click", [this] { IMPRESSAO(); });
+}
+
+void TelaRelacao::IMPRESSAO() {
+    rotina("IMPRESSAO", [this] {
+        GRAVAR_IMPRESTOQUE();
+        imprimirLista();
+    });
+}
+
+void TelaRelacao::GRAVAR_IMPRESTOQUE() {
+    rotina("GRAVAR_IMPRESTOQUE", [this] {
+        // The buffer is kept per user: a new list replaces only the rows of
+        // the user who prints, so two stations printing at once keep theirs.
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        Transacao t(c);
+        const QVariant cus = qint64(USUARIO_ATUAL);
+        c.executar(QStringLiteral("DELETE FROM IMPRESTOQUE WHERE CUS = ?"), {cus});
+        if (GRIDDADOS->isVisibleTo(this)) {
+            // Relation key, manufacturer, brand and supplier key of each line.
+            const QString ins =
+                QStringLiteral("INSERT INTO IMPRESTOQUE (CUS, CATEG, CATEGORIA, LC_RVDA, LC_VDA) VALUES (?, ?, ?, ?, ?)");
+            for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+                QVariantList v{cus};
+                for (int col = 0; col < 4; ++col) v << textoOuNulo(GRIDDADOS->TextMatrix(r, col));
+                c.executar(ins, v);
+            }
+        }
+        t.confirmar();
+        FECHAR_CONEXAO();
+    });
+}
+
+// Prints the user's list on the printer that this computer gives reports.
+void TelaRelacao::imprimirLista() {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    QSqlQuery q = c.executar(
+        QStringLiteral("SELECT CATEG, CATEGORIA, LC_RVDA, LC_VDA FROM IMPRESTOQUE WHERE CUS = ? ORDER BY ID"),
+        {qint64(USUARIO_ATUAL)});
+    QVector<QStringList> linhas;
+    while (q.next()) linhas.append({textoValor(q.value(0)), textoValor(q.value(1)), textoValor(q.value(2)),
+                                    textoValor(q.value(3))});
+    q.finish();
+    FECHAR_CONEXAO();
+    if (linhas.isEmpty()) return;
+
+    const auto ctx = contextoPainel();
+    const QString dispositivo = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), ctx ? ctx->LBLcCUDRU.toShort() : 0);
+    // A computer without a report printer prints to a PDF file.
+    if (dispositivo == QLatin1String("INDISPONIVEL")) usarDispositivo(dispositivo);
+    else SELECIONAR_IMPRESSORA(dispositivo);
+
+    Impressora &p = impressoraAtual();
+    p.setPaisagem(false);
+    auto fonte = [&p](int pontos, bool negrito) {
+        QFont f(QStringLiteral("Arial"), pontos);
+        f.setBold(negrito);
+        p.setFonte(f);
+    };
+    static const int tabs[] = {0, 14, 50, 86};
+    static const char *const titulos[] = {"IDrformarca", "FABRICANTE", "MARCA", "COD.FORN"};
+    auto cabecalho = [&] {
+        fonte(10, false);
+        IMPRIMIR_TITULO_DATAHORA_B(CONFIGURACAO_SISTEMA.EMPRESA);
+        p.NovaLinha();
+        fonte(14, true);
+        IMPRIMIR_LINHA(QStringLiteral("-"));
+        p.NovaLinha();
+        p.Tab(5);
+        p.Print(m_p.legenda);
+        p.NovaLinha();
+        IMPRIMIR_LINHA(QStringLiteral("-"));
+        p.NovaLinha();
+        fonte(9, true);
+        for (int i = 0; i < 4; ++i) {
+            p.Tab(tabs[i]);
+            p.Print(QString::fromLatin1(titulos[i]));
+        }
+        p.NovaLinha();
+        fonte(9, false);
+    };
+    qint16 pagina = 0;
+    auto rodape = [&] {
+        ++pagina;
+        p.NovaLinha();
+        IMPRIMIR_CABECALHO_B(QStringLiteral("0368-RELFORNMARCAFABR"), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
+                             pagina);
+        p.NovaLinha();
+    };
+    cabecalho();
+    int usadas = 0;
+    for (const QStringList &l : linhas) {
+        if (usadas == 45) {
+            rodape();
+            p.NewPage();
+            cabecalho();
+            usadas = 0;
+        }
+        for (int i = 0; i < 4; ++i) {
+            p.Tab(tabs[i]);
+            p.Print(l[i].left(34));
+        }
+        p.NovaLinha();
+        ++usadas;
+    }
+    rodape();
+    p.EndDoc();
+}
+
+}  // namespace korv

@@ -1,0 +1,523 @@
+// The purchasing relation screens, driven offscreen on both engines: the
+// include with its checks (a pair stored once), the searches and the cross
+// lists, the display and delete of a relation, the older screen's print
+// list, and their opening from the supplier register's menu.
+#include "core/esquema.h"
+#include "core/globais.h"
+#include "platform/flexgrid.h"
+#include "platform/impressora.h"
+#include "registers/fornecedor/ligar.h"
+#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "registers/relacoes/ligar.h"
+#include "registers/relacoes/tela_relacao.h"
+#include "support/banco_teste.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace korv::teste {
+
+namespace {
+
+template <class T>
+void descarregarSeAberta() {
+    if (Global<T>::existe()) Global<T>::descarregar();
+}
+
+}  // namespace
+
+class Relacoes : public BancoTeste {
+protected:
+    void SetUp() override {
+        ligarFornecedor();
+        ligarRelacoes();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        sql("INSERT INTO ZTR_STATUS (SPS, STATUS, TIPO, SIT_REG) VALUES (8801, 'FORNECEDOR TESTE', 'FORNECEDOR', 'E')");
+        const char *fornecedores[] = {"(501, 'ALFA PECAS LTDA', 8801, 'E')", "(502, 'BETA D''AGUA COMERCIO', 8801, 'E')",
+                                      "(503, 'GAMA SEM STATUS', 8899, 'E')", "(504, 'DELTA EXCLUIDO', 8801, 'X')"};
+        for (const char *f : fornecedores)
+            sql(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES %1").arg(QLatin1String(f)));
+        sql("INSERT INTO sis_produto_estoque_cad_categoria (cCATEG, CATEGORIA, SIT_REG) VALUES "
+            "(11, 'FERRAGENS', 'E'), (12, 'ELETRICOS', 'E'), (13, 'HIDRAULICOS', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE, SIT_REG) VALUES "
+            "(21, 'FABRICA UM', 'E'), (22, 'FABRICA DOIS', 'E'), (23, 'FABRICA SEM MARCA', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_FABR_MARCA (cMAR, cFABR, MARCA, SIT_REG) VALUES "
+            "(31, 21, 'MARCA A', 'E'), (32, 21, 'MARCA B', 'E'), (33, 22, 'MARCA A', 'E'), (34, 21, 'MARCA VELHA', 'X')");
+        sql("INSERT INTO SIS_SRS_FORN_DISTR (cDISTR, DISTRIBUIDOR, SIT_REG) VALUES "
+            "(41, 'DISTRIB NORTE', 'E'), (42, 'DISTRIB SUL', 'E')");
+        DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
+        USUARIO_ATUAL = 7;
+    }
+    void TearDown() override {
+        descarregarSeAberta<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>();
+        descarregarSeAberta<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
+        descarregarSeAberta<COMPRA_FRMCADASTRO_RELFORFABRMARCA>();
+        descarregarSeAberta<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>();
+        descarregarSeAberta<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>();
+        descarregarSeAberta<SIS_FRMCADASTRO_FORNECEDOR>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoTeste::TearDown();
+    }
+    template <class T>
+    static TelaRelacao &abrir() {
+        auto &t = tela<T>();
+        t.show();
+        return t;
+    }
+    static void escolher(QComboBox *c, const QString &texto) {
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static void operacao(TelaRelacao &t, const QString &texto) {
+        const int i = t.CMBSEL->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        t.CMBSEL->setCurrentIndex(i);
+        t.CMBSEL_Click();
+    }
+    static void pesquisar(TelaRelacao &t, const QString &tipo, const QString &texto) {
+        escolher(t.CMBOPCAO, tipo);
+        t.FRAGRID->TXTPESQUISA->setText(texto);
+        QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    }
+    static QStringList coluna(const FlexGrid *g, int c) {
+        QStringList r;
+        for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
+        return r;
+    }
+    static void clicar(FlexGrid *g, int linha) {
+        g->setRow(linha);
+        emit g->Click();
+    }
+    // Picks in order: list name and the text to pick.
+    static void escolherTodos(TelaRelacao &t, const QList<std::pair<const char *, QString>> &picks) {
+        for (const auto &[lista, texto] : picks) {
+            QComboBox *c = t.lista(QString::fromLatin1(lista));
+            ASSERT_NE(c, nullptr) << lista;
+            escolher(c, texto);
+        }
+    }
+};
+
+// One screen of a relation list: its operations, the picks of one pair,
+// the stored codes, and a search that finds it.
+struct CasoRelacao {
+    const char *nome;
+    TelaRelacao &(*abrir)();
+    QString incluir, consultar, reparar;
+    QList<std::pair<const char *, QString>> picks;
+    const char *tabela, *chave;
+    QList<std::pair<const char *, int>> codigos;  // stored columns
+    QString tipo, texto;  // the search
+    QStringList linha;    // columns 1.. of the listed relation
+};
+
+TEST_P(Relacoes, IncluiUmaVezPesquisaMostraEExcluiEmCadaTela) {
+    const QList<CasoRelacao> casos{
+        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s,
+         u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR MARCA"_s,
+         {{"CMBFABRICANTE", "FABRICA UM"}, {"CMBMARCA", "MARCA B"}, {"CMBFORNECEDOR", "ALFA PECAS LTDA"}},
+         "SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA", "IDrformarca", {{"cFOR", 501}, {"cMAR", 32}, {"cFABR", 21}},
+         "MARCA", "b", {"FABRICA UM", "MARCA B", "501", "ALFA PECAS LTDA"}},
+        {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s,
+         u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR MARCA"_s,
+         {{"CMBFABRICANTE", "FABRICA DOIS"}, {"CMBMARCA", "MARCA A"}, {"CMBFORNECEDOR", "BETA D'AGUA COMERCIO"}},
+         "SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA", "IDrformarca", {{"cFOR", 502}, {"cMAR", 33}, {"cFABR", 22}},
+         "FORNECEDOR", "d'agua", {"FABRICA DOIS", "MARCA A", "502", "BETA D'AGUA COMERCIO"}},
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>,
+         u"IRS02-CADASTRAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, u"CRS02-CONSULTAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s,
+         u"ERS02-MANUTENÇÃO RELAÇÃO DISTRIBUIDOR CATEGORIA"_s,
+         {{"CMBDISTRIBUIDOR", "DISTRIB SUL"}, {"CMBCATEGORIA", "ELETRICOS"}}, "SIS_SRS_FORN_DISTR_CATEGORIA", "IDrdCATEG",
+         {{"cDISTR", 42}, {"cCATEG", 12}}, "CATEGORIA", "tric", {"DISTRIB SUL", "12", "ELETRICOS"}},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s,
+         u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s,
+         {{"CMBRAZAOSOCIAL", "ALFA PECAS LTDA"}, {"CMBDISTRIBUIDOR", "DISTRIB NORTE"}},
+         "SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR", "IDrFORDISTR", {{"cFOR", 501}, {"cDISTR", 41}}, "DISTRIBUIDOR",
+         "norte", {"ALFA PECAS LTDA", "41", "DISTRIB NORTE"}},
+    };
+    for (const CasoRelacao &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        TelaRelacao &t = c.abrir();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.BtSalvar->isHidden());
+
+        // Include: the save button comes with the pick that the screen waits for.
+        operacao(t, c.incluir);
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        escolherTodos(t, c.picks);
+        ASSERT_FALSE(t.BtSalvar->isHidden());
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+        ASSERT_EQ(contar(tabela), 1);
+        for (const auto &[col, cod] : c.codigos)
+            EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(col), tabela)).toInt(), cod) << col;
+        EXPECT_EQ(valor(QStringLiteral("SELECT CUS FROM %1").arg(tabela)).toInt(), 7);
+        EXPECT_EQ(textoValor(valor(QStringLiteral("SELECT DT_EM FROM %1").arg(tabela))), "2026-12-17");
+        EXPECT_EQ(valor(QStringLiteral("SELECT SIT_REG FROM %1").arg(tabela)).toString(), "E");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        for (QLabel *l : t.codigos) EXPECT_TRUE(l->text().isEmpty());
+
+        // The same pair again: refused before the insert.
+        operacao(t, c.incluir);
+        escolherTodos(t, c.picks);
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(RELACAO_JA_EXISTE)});
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(contar(tabela), 1);
+        t.BTCANCELAR->click();
+
+        // Consult: the search lists it; picked, it is shown read-only, without delete.
+        operacao(t, c.consultar);
+        ASSERT_EQ(t.LBLPROCESSO, "CONSULTAR");
+        pesquisar(t, c.tipo, QStringLiteral("sem par nenhum"));
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        pesquisar(t, c.tipo, c.texto);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        const qint64 chave = valor(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.chave), tabela)).toLongLong();
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(chave));
+        for (int i = 0; i < c.linha.size(); ++i) EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, i + 1), c.linha[i]) << i;
+        EXPECT_TRUE(t.FRACADSTRO->isHidden());
+        clicar(t.GRIDDADOS, 1);
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_FALSE(t.FRACADSTRO->isEnabled());
+        EXPECT_TRUE(t.BtExcluir->isHidden());
+        for (const auto &[lista, texto] : c.picks) EXPECT_EQ(t.lista(QString::fromLatin1(lista))->currentText(), texto);
+
+        // Repair: delete asked; No keeps it, Yes removes it; both return to the start.
+        for (Resposta r : {Resposta::Nao, Resposta::Sim}) {
+            operacao(t, c.reparar);
+            pesquisar(t, c.tipo, c.texto);
+            clicar(t.GRIDDADOS, 1);
+            ASSERT_FALSE(t.BtExcluir->isHidden());
+            dlg->responder(r);
+            dlg->limpar();
+            t.BtExcluir->click();
+            ASSERT_EQ(dlg->registros.size(), 1);
+            EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"ATENÇÃO !"_s);
+            EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+            EXPECT_EQ(contar(tabela), r == Resposta::Sim ? 0 : 1);
+        }
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
+    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>();
+    EXPECT_EQ(t.windowTitle(), "RELACAO FORNECEDOR CATEGORIA");
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO RELFORNCATEG");
+    const QString incluir = u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR CATEGORIA"_s;
+    const QString manter = u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR CATEGORIA"_s;
+
+    // Only live suppliers are offered; the save waits for the category.
+    operacao(t, incluir);
+    QComboBox *fornecedor = t.lista("CMBRAZAOSOCIAL");
+    EXPECT_EQ(fornecedor->findText("DELTA EXCLUIDO"), -1);
+    escolher(fornecedor, "ALFA PECAS LTDA");
+    EXPECT_TRUE(t.BtSalvar->isHidden());
+    escolher(t.lista("CMBCATEGORIA"), "FERRAGENS");
+    ASSERT_FALSE(t.BtSalvar->isHidden());
+    // An emptied supplier box is refused, with its message, before anything else.
+    fornecedor->setEditText(QString());
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O FORNECEDOR"_s});
+    // A name typed instead of picked is looked up; one no supplier carries is refused.
+    fornecedor->setEditText("NINGUEM LTDA");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O FORNECEDOR"_s});
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 0);
+    fornecedor->setEditText("ALFA PECAS LTDA");
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 1);
+    EXPECT_EQ(valor("SELECT cFOR FROM SIS_RS_FORNECEDOR_CPRA_RELCATEG").toInt(), 501);
+    EXPECT_EQ(valor("SELECT cCATEG FROM SIS_RS_FORNECEDOR_CPRA_RELCATEG").toInt(), 11);
+    operacao(t, incluir);
+    escolherTodos(t, {{"CMBRAZAOSOCIAL", "ALFA PECAS LTDA"}, {"CMBCATEGORIA", "FERRAGENS"}});
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(RELACAO_JA_EXISTE)});
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 1);
+    // The table's own key keeps a pair once, whoever writes it.
+    EXPECT_THROW(sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (cCATEG, cFOR, SIT_REG) VALUES (11, 501, 'E')"), ErroBanco);
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (cCATEG, cFOR, SIT_REG) VALUES (12, 501, 'E')");
+
+    // Maintenance: suppliers whose name holds the text, live and with a status text.
+    operacao(t, manter);
+    ASSERT_EQ(t.LBLPROCESSO, "INFORMAR");
+    EXPECT_EQ(t.CMBOPCAO->currentText(), "FORNECEDOR");
+    EXPECT_EQ(t.LBLMNOMECLIENTE->text(), "FORNECEDOR");
+    pesquisar(t, "FORNECEDOR", "a");
+    EXPECT_EQ(coluna(t.GRIDDADOS, 1), (QStringList{"ALFA PECAS LTDA", "BETA D'AGUA COMERCIO"}));
+    pesquisar(t, "FORNECEDOR", "d'agua");
+    ASSERT_EQ(coluna(t.GRIDDADOS, 0), QStringList{"502"});
+    // A supplier without relations: the message with its name, an empty cross list.
+    dlg->limpar();
+    clicar(t.GRIDDADOS, 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO EXITE RELAÇÃO DE CATEGORIA COM ESTE FORNECEDOR SELECIONADO >>BETA D'AGUA COMERCIO"_s});
+    ASSERT_EQ(t.cruzadas.size(), 2);
+    EXPECT_EQ(t.cruzadas[0].grade->Rows(), 1);
+    // A supplier's categories.
+    pesquisar(t, "FORNECEDOR", "alfa");
+    dlg->limpar();
+    clicar(t.GRIDDADOS, 1);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.cruzadas[0].quadro->isHidden());
+    EXPECT_TRUE(t.GRIDDADOS->isHidden());
+    // The list's tab comes forward: the pick does not leave an emptied page in front.
+    EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(t.cruzadas[0].quadro));
+    EXPECT_EQ(t.cruzadas[0].nome->text(), "ALFA PECAS LTDA");
+    QStringList categorias = coluna(t.cruzadas[0].grade, 2);
+    categorias.sort();
+    EXPECT_EQ(categorias, (QStringList{"ELETRICOS", "FERRAGENS"}));
+    // A relation deleted meanwhile by another station: the message, nothing shown.
+    const int eletricos = coluna(t.cruzadas[0].grade, 2).indexOf("ELETRICOS") + 1;
+    sql("DELETE FROM SIS_RS_FORNECEDOR_CPRA_RELCATEG WHERE cCATEG = 12");
+    dlg->limpar();
+    clicar(t.cruzadas[0].grade, eletricos);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ARQUIVO"_s});
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.lista("CMBCATEGORIA")->currentText().isEmpty());
+    operacao(t, manter);
+    // The match options: the start of the name.
+    t.FRAGRID->OPTCOMECA->setChecked(true);
+    pesquisar(t, "FORNECEDOR", "pecas");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    pesquisar(t, "FORNECEDOR", "alfa");
+    EXPECT_EQ(coluna(t.GRIDDADOS, 0), QStringList{"501"});
+    t.FRAGRID->OPTQQPARTE->setChecked(true);
+
+    // A category's suppliers; a relation picked there is shown and deleted.
+    pesquisar(t, "CATEGORIA", "ferr");
+    EXPECT_EQ(t.LBLMNOMECLIENTE->text(), "CATEGORIA");
+    ASSERT_EQ(coluna(t.GRIDDADOS, 1), QStringList{"FERRAGENS"});
+    clicar(t.GRIDDADOS, 1);
+    FlexGrid *fornecedores = t.cruzadas[1].grade;
+    ASSERT_EQ(coluna(fornecedores, 2), QStringList{"ALFA PECAS LTDA"});
+    clicar(fornecedores, 1);
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(t.FRACADSTRO));
+    EXPECT_EQ(t.lista("CMBRAZAOSOCIAL")->currentText(), "ALFA PECAS LTDA");
+    EXPECT_EQ(t.lista("CMBCATEGORIA")->currentText(), "FERRAGENS");
+    EXPECT_EQ(t.codigo("LBLcCATEG")->text(), "11");
+    EXPECT_FALSE(t.BtExcluir->isHidden());
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA"_s);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 0);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
+    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
+    operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
+    // Every box empty: the manufacturer is reported first.
+    t.lista("CMBFORNECEDOR")->setEditText("ALFA PECAS LTDA");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O FABRICANTE"_s});
+    // The live brands of the manufacturer picked, and of it alone.
+    escolher(t.lista("CMBFABRICANTE"), "FABRICA UM");
+    QComboBox *marca = t.lista("CMBMARCA");
+    QStringList marcas;
+    for (int i = 0; i < marca->count(); ++i) marcas << marca->itemText(i);
+    EXPECT_EQ(marcas, (QStringList{"MARCA A", "MARCA B"}));
+    // A brand name two manufacturers share is the chosen manufacturer's brand.
+    escolher(t.lista("CMBFABRICANTE"), "FABRICA DOIS");
+    escolher(marca, "MARCA A");
+    EXPECT_EQ(t.codigo("LBLcMAR")->text(), "33");
+    escolher(t.lista("CMBFORNECEDOR"), "ALFA PECAS LTDA");
+    t.BtSalvar->click();
+    EXPECT_EQ(valor("SELECT cMAR FROM SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA WHERE cFOR = 501").toInt(), 33);
+    // The same brand for another supplier is another pair.
+    operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
+    escolherTodos(t, {{"CMBFABRICANTE", "FABRICA DOIS"}, {"CMBMARCA", "MARCA A"}, {"CMBFORNECEDOR", "BETA D'AGUA COMERCIO"}});
+    t.BtSalvar->click();
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA", "cMAR = 33"), 2);
+    // A manufacturer without brands leaves the list empty; the save stops at the brand.
+    operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
+    dlg->limpar();
+    escolher(t.lista("CMBFABRICANTE"), "FABRICA SEM MARCA");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(marca->count(), 0);
+    escolher(t.lista("CMBFORNECEDOR"), "ALFA PECAS LTDA");
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORME A MARCA DO FABRICANTE !"_s});
+
+    // The older screen lists every brand of the manufacturer and says when it has none.
+    t.BTSAIR->click();
+    auto &v = abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>();
+    operacao(v, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
+    escolher(v.lista("CMBFABRICANTE"), "FABRICA UM");
+    EXPECT_EQ(v.lista("CMBMARCA")->count(), 3);
+    EXPECT_GE(v.lista("CMBMARCA")->findText("MARCA VELHA"), 0);
+    dlg->limpar();
+    escolher(v.lista("CMBFABRICANTE"), "FABRICA SEM MARCA");
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"_s});
+}
+
+TEST_P(Relacoes, ListaDeImpressaoNaImpressoraGravadora) {
+    auto g = std::make_unique<ImpressoraGravadora>(200, 60);
+    ImpressoraGravadora *impressora = g.get();
+    setImpressoraAtual(std::move(g));
+    struct Restaurar {
+        ~Restaurar() { setImpressoraAtual(nullptr); }
+    } restaurar;
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA (IDrformarca, cFOR, cMAR, cFABR, SIT_REG) VALUES "
+        "(61, 501, 31, 21, 'E'), (62, 501, 32, 21, 'E'), (63, 502, 33, 22, 'E')");
+    // Another user's list stays in the buffer.
+    sql("INSERT INTO IMPRESTOQUE (CUS, CATEG, CATEGORIA) VALUES (8, '1', 'DE OUTRO USUARIO')");
+
+    auto &t = abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>();
+    ASSERT_NE(t.BtImp, nullptr);
+    EXPECT_EQ(t.TABGERAL, nullptr);
+    EXPECT_EQ(t.LBLPRC, "368");
+    operacao(t, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s);
+    EXPECT_TRUE(t.BtImp->isHidden());
+    // A search kind of no field lists every live relation.
+    t.CMBOPCAO->setEditText("QUALQUER");
+    t.FRAGRID->TXTPESQUISA->setText("x");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+    ASSERT_FALSE(t.BtImp->isHidden());
+    t.BtImp->click();
+    EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 7"), 3);
+    EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 8"), 1);
+    EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 7 AND CATEG = '63' AND CATEGORIA = 'FABRICA DOIS' AND LC_RVDA = 'MARCA A' "
+                                    "AND LC_VDA = '502'"),
+              1);
+    ASSERT_EQ(impressora->documentos, 1);
+    QStringList impresso;
+    for (int l = 1; l <= 60; ++l) impresso << impressora->linhaImpressa(1, l);
+    const QString texto = impresso.join('\n');
+    EXPECT_TRUE(texto.contains("RELACAO FORNECEDOR FABRICANTE MARCA"));
+    EXPECT_TRUE(texto.contains("IDrformarca")) << texto.toStdString();
+    for (const char *linha : {"61", "62", "63"}) {
+        const auto it = std::find_if(impresso.begin(), impresso.end(),
+                                     [&](const QString &l) { return l.startsWith(QLatin1String(linha) + ' '); });
+        ASSERT_NE(it, impresso.end()) << linha;
+        EXPECT_TRUE(it->contains("FABRICA")) << it->toStdString();
+    }
+    // A search with no row keeps the button; the list is emptied and nothing is printed.
+    pesquisar(t, "FABRICANTE", "nenhuma");
+    ASSERT_FALSE(t.BtImp->isHidden());
+    t.BtImp->click();
+    EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 7"), 0);
+    EXPECT_EQ(impressora->documentos, 1);
+    // A mode change hides it.
+    t.BTCANCELAR->click();
+    EXPECT_TRUE(t.BtImp->isHidden());
+}
+
+TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
+    auto &f = tela<SIS_FRMCADASTRO_FORNECEDOR>();
+    f.show();
+    const struct {
+        QAction *item;
+        const char *classe, *nome;
+        std::function<TelaRelacao *()> instancia;
+    } itens[] = {
+        {f.MNU_FRMCADFORRELCATEG, "COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG", "CADASTRO RELFORNCATEG",
+         [] { return Global<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>::se_existe(); }},
+        {f.MNU_FRMFORMARCAFABR, "COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA", "CADASTRO RELFORNMARCAFABR",
+         [] { return Global<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>::se_existe(); }},
+        {f.MNU_FRMFORMARCADISTR, "COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR", "CADASTRO FORNECEDOR RELDISTRIBUIDORA",
+         [] { return Global<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>::se_existe(); }},
+        {f.MNU_FRMDISTRRELCATEG, "COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG", "CADASTRO RELFORNCATEG",
+         [] { return Global<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>::se_existe(); }},
+        {f.MNU_FRMRELFORFABRMARCA, "COMPRA_FRMCADASTRO_RELFORFABRMARCA", "CADASTRO RELFORNMARCAFABR",
+         [] { return Global<COMPRA_FRMCADASTRO_RELFORFABRMARCA>::se_existe(); }},
+    };
+    for (const auto &i : itens) {
+        SCOPED_TRACE(i.classe);
+        dlg->limpar();
+        i.item->trigger();
+        ASSERT_FALSE(dlg->registros.isEmpty());
+        EXPECT_EQ(dlg->registros.last().tipo, "modal");
+        EXPECT_EQ(dlg->registros.last().mensagem.texto, QString::fromLatin1(i.classe));
+        TelaRelacao *t = i.instancia();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->LBLFORMULARIO, QString::fromLatin1(i.nome));
+        EXPECT_EQ(t->LBLPROCESSO, "INICIAR");
+        // The catalogue gives every screen its operations, none chosen.
+        EXPECT_GE(t->CMBSEL->count(), 2);
+        EXPECT_EQ(t->CMBSEL->currentIndex(), -1);
+        EXPECT_TRUE(t->BtSalvar->isHidden());
+        // The supplier on the register is not handed over.
+        for (QLabel *l : t->codigos) EXPECT_TRUE(l->text().isEmpty());
+        t->BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(i.instancia(), nullptr);
+    }
+}
+
+TEST_P(Relacoes, CatalogoSemOperacoes) {
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC = 368");
+    // The older screen starts with no operation and says nothing; its twin says so once.
+    dlg->limpar();
+    auto &v = abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(v.CMBSEL->count(), 0);
+    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_FALSE(t.BTSAIR->isHidden());
+    EXPECT_TRUE(t.BTCANCELAR->isHidden());
+}
+
+TEST_P(Relacoes, ParRepetidoNumaBaseAntigaFicaUmaVez) {
+    // Changing an index ends the case's own transaction on MariaDB; the
+    // statements that keep one row per pair were run there by hand.
+    if (motor() == Motor::MySQL) GTEST_SKIP() << "DDL inside the case's transaction";
+    sql("DROP INDEX UX_RELCATEG_PAR");
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (IDrforcateg, cCATEG, cFOR, SIT_REG) VALUES "
+        "(1, 11, 501, 'E'), (2, 11, 501, 'E'), (3, 12, 501, 'E'), (4, NULL, 501, 'E'), (5, NULL, 501, 'E')");
+    aplicarEsquema(db(), Base::Principal);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 4);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG", "IDrforcateg = 2"), 0);
+    EXPECT_THROW(sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (cCATEG, cFOR) VALUES (12, 501)"), ErroBanco);
+}
+
+KORV_NOS_DOIS_MOTORES(Relacoes);
+
+// Error-location codes and recorded names of the routines, by screen.
+TEST(RelacoesCodigos, LocaisDeErroPorTela) {
+    const struct {
+        const PerfilRelacao &p;
+        const char *rotina, *local, *nome;
+    } casos[] = {
+        {perfilFornecedorCategoria(), "BTCANCELAR_Click", "P-0367-00101", "BTCancelar_Click"},
+        {perfilFornecedorCategoria(), "GRIDCATEGORIAFOR_Click", "P-0367-00031", "GRIDCATEGORIAFOR_Click"},
+        {perfilFornecedorCategoria(), "GRAVAR", "P-0367-00011", "GRAVAR_SIS_RS_FORNECEDOR_CPRA_RELCATEG"},
+        {perfilFornecedorMarca(), "MOSTRAR_BOTOES", "P-0368-00018", "MOSTRAR_BOTOES"},
+        {perfilFornecedorMarca(), "CMBMARCA_Click", "P-0368-00025", "CMBMARCA_Click "},
+        {perfilFornecedorMarcaImpressao(), "CONSISTE", "P38006", "CONSISTE"},
+        {perfilFornecedorMarcaImpressao(), "GRAVAR_IMPRESTOQUE", "P38015", "GRAVAR_IMPRESTOQUE"},
+        {perfilDistribuidorCategoria(), "IDENTIFICAR_FORMULARIO", "P-0369-00001", "IDENTIFICAR_FORMULARIO"},
+        {perfilFornecedorDistribuidor(), "BTSAIR_Click", "P-0371-00102", "BtSair_Click"},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(c.p.local(QString::fromLatin1(c.rotina)), QString::fromLatin1(c.local)) << c.rotina;
+        EXPECT_EQ(c.p.nomeRecordado(QString::fromLatin1(c.rotina)), QString::fromLatin1(c.nome)) << c.rotina;
+    }
+}
+
+}  // namespace korv::teste
