@@ -18,4 +18,9 @@ public:
     void setTabCaption(int i, const QString &t) { setTabText(i, t); }
 };
 
+// Brings forward the page of every tab strip that holds `campo` (a field
+// refused on a page behind another one could neither be seen nor typed
+// into), then gives it the keyboard focus.
+void focarCampo(QWidget *campo);
+
 }  // namespace korv

@@ -167,6 +167,10 @@ void ABERTURA_SENHA::VERIFICAR_PRIMEIRA_EXECUCAO() {
             ENCERRAR_PROGRAMA(0);
         }
         LBLcRSS = codigoInstalacao();
+        // The installation's screens are gone: the login comes to the front,
+        // ready for the new supervisor's name.
+        raise();
+        activateWindow();
         TXTUSUARIO->setFocus();
     });
 }

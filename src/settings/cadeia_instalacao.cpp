@@ -80,6 +80,8 @@ QString CadeiaInstalacao::telaDoPasso(int passo) {
     case 1: return QStringLiteral("SIS_FRMCONFSEGURANCA");
     case 2: return QStringLiteral("SIS_FRMCONFESTOQUE");
     case 3: return QStringLiteral("SIS_FRMCONFVENDAS");
+    // The fiscal settings are the page of the fiscal-notes option.
+    case 4: return QStringLiteral("SIS_FRMCONFIGURACAO_FISCAL");
     case 5: return QStringLiteral("SIS_FRMCONFFINANCEIRO");
     case 6: return QStringLiteral("SIS_FRMCONFESTATISTICA");
     case 7:
@@ -88,7 +90,7 @@ QString CadeiaInstalacao::telaDoPasso(int passo) {
         return sim(OPCOES_INSTALACAO.BANCO) || OPCOES_INSTALACAO.SISTEMA != QLatin1String("REVSERVINFO")
                    ? QStringLiteral("SIS_FRMCONFBANCODADOS")
                    : QStringLiteral("SIS_FRMCONFIGURACAO_SERVAT");
-    default: return QString();  // step 4 names no screen; 8 is the end
+    default: return QString();  // 8 is the end
     }
 }
 

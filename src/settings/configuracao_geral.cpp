@@ -306,7 +306,7 @@ void SIS_FRMCONFGERAL::CONSISTE() {
         if (OPTMENSAGERS->isChecked() && TXTMENSAGER->text().isEmpty()) {
             MsgBox(QStringLiteral("FAVOR INFORMAR A MENSAGEM!"), Botoes::Ok, Icone::Exclamacao,
                    QStringLiteral("ATENÇÂO"));
-            TXTMENSAGER->setFocus();
+            focarCampo(TXTMENSAGER);
             FLAG_CONSISTE = QStringLiteral("VER");
         }
     });

@@ -97,6 +97,16 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
             protegido(R_IDENTIFICAR, "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(m_modulo.cfs); });
         INICIAR_TELA();
     });
+    // A page of the chain is filled at once: typing goes to its first field.
+    if (emCadeia())
+        for (int i = 0; i < m_modulo.nElementos; ++i) {
+            const Elemento &e = m_modulo.elementos[i];
+            QWidget *w = controles.value(txt(e.nome));
+            if ((e.tipo != Elem::Texto && e.tipo != Elem::Combo) || !w || !w->isVisibleTo(this) || !w->isEnabled())
+                continue;
+            focarCampo(w);
+            break;
+        }
 }
 
 QString ModuloConfiguracao::local(Rotina r) const {
@@ -511,7 +521,13 @@ void ModuloConfiguracao::CONSISTE() {
         FLAG_CONSISTE.clear();
         auto recusar = [&](QWidget *w, const QString &mensagem, bool foco) {
             MsgBox(mensagem, Botoes::Ok, Icone::Exclamacao, QString::fromUtf8(TITULO_CHECK));
-            if (foco && w) w->setFocus();
+            // A code label takes no focus: the list that fills it does.
+            if (qobject_cast<QLabel *>(w))
+                for (int i = 0; i < m_modulo.nLigacoes; ++i)
+                    if (m_modulo.ligacoes[i].rotulo && controles.value(txt(m_modulo.ligacoes[i].rotulo)) == w)
+                        w = controles.value(txt(m_modulo.ligacoes[i].controle));
+            // The field is shown, on whatever page it lies, for the user to fill.
+            if (foco && w) focarCampo(w);
             FLAG_CONSISTE = QStringLiteral("VER");
         };
         auto texto = [&](const QString &nome) {

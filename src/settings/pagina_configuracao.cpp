@@ -96,6 +96,10 @@ void PaginaConfiguracao::botoesDoModo() {
         BTABORTAR->show();
         BTAVANCAR->show();
     }
+    // A page of the installation chain keeps its edit operation: choosing
+    // another one would take away the chain's buttons and leave the
+    // installation stranded on this page.
+    CMBSEL->setEnabled(m == QLatin1String("INICIAR") || m == QLatin1String("SEL") || m == QLatin1String("ALTERAR"));
 }
 
 void PaginaConfiguracao::objetosDoModo(const QList<QWidget *> &quadros) {

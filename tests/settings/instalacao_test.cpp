@@ -1,7 +1,10 @@
 // The installation wizard, the general settings and the installation chain.
 #include "app/areas.h"
+#include "address/receptor_cep.h"
+#include "core/cep_nacional.h"
 #include "core/globais.h"
 #include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "session/login_abertura_senha.h"
 #include "session/painel_abertura.h"
 #include "session/login_versao.h"
@@ -9,11 +12,15 @@
 #include "settings/configuracao_geral.h"
 #include "settings/configuracao_paginas.h"
 #include "settings/instalacao_assistente.h"
+#include "settings/modulo_configuracao.h"
+#include "settings/seguranca_tela.h"
 #include "configuracao_fixture.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,12 +43,14 @@ protected:
         registrarTela(QStringLiteral("ABERTURA"), [this] { ++painel; });
     }
     // Fills every step of the wizard and advances through them.
-    static void preencher(SIS_FRMCONFIGURACAO *t, const QString &senha2 = QStringLiteral("Forte#1")) {
+    // Without `mudarModulos` the module boxes keep what the wizard ticked.
+    static void preencher(SIS_FRMCONFIGURACAO *t, const QString &senha2 = QStringLiteral("Forte#1"),
+                          const QString &atividade = QStringLiteral("MULTI AUTO"), bool mudarModulos = true) {
         t->TXTEMPRESA->setText("MINHA FIRMA");
         t->TXTSUPERVISOR->setText("Chefe");
         t->TXTSHASUPERVISOR->setText("Forte#1");
         t->TXTSHASUPERVISOR1->setText(senha2);
-        t->CMBATIVIDADE->setCurrentText("MULTI AUTO");
+        t->CMBATIVIDADE->setCurrentText(atividade);
         t->BTAVANCAR_Click();
         if (t->LBLPROCESSO != "GRAVAR_EMPRESA") return;
         t->TXTNOME->setText("MINHA FIRMA LTDA");
@@ -58,9 +67,27 @@ protected:
         t->TXTIE->setText("ISENTO");
         t->BTAVANCAR_Click();
         t->BTAVANCAR_Click();  // regional defaults
-        t->CHKFINANCEIRO->setChecked(false);
-        t->CHKBANCO->setChecked(true);
+        if (mudarModulos) {
+            t->CHKFINANCEIRO->setChecked(false);
+            t->CHKBANCO->setChecked(true);
+        }
         t->BTAVANCAR_Click();
+    }
+    // The supervisor logs in with the password typed in the wizard; the main
+    // panel then finds the installation record with its firm and opens
+    // without the wizard.
+    ABERTURA &entrarNoPainel(ABERTURA_SENHA &login) {
+        dlg->limpar();
+        login.TXTUSUARIO->setText("Chefe");
+        login.TXTSENHA->setText("Forte#1");
+        login.BTOK_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        EXPECT_EQ(painel, 1);
+        dlg->limpar();
+        ABERTURA &p = tela<ABERTURA>();
+        EXPECT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
+        EXPECT_EQ(p.LBLEMPRESA, "MINHA FIRMA");
+        return p;
     }
     int painel = 0;
 };
@@ -124,19 +151,7 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
                                           "CTRL_PC = 'N' AND CTRL_VS = 'N' AND PRZ_VS = 90"),
               1);
 
-    // The supervisor logs in with the typed password; the panel opens.
-    dlg->limpar();
-    login.TXTUSUARIO->setText("Chefe");
-    login.TXTSENHA->setText("Forte#1");
-    login.BTOK_Click();
-    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-    EXPECT_EQ(painel, 1);
-    // The main panel finds the installation record with its firm and opens
-    // without the wizard.
-    dlg->limpar();
-    ABERTURA &p = tela<ABERTURA>();
-    EXPECT_TRUE(p.carregado()) << dlg->textos().join('\n').toStdString();
-    EXPECT_EQ(p.LBLEMPRESA, "MINHA FIRMA");
+    ABERTURA &p = entrarNoPainel(login);
     EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- MINHA FIRMA");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.PAIS, "BRASIL");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.MOEDAPADRAO, "REAL");
@@ -145,6 +160,105 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
     dlg->limpar();
     login.VERIFICAR_PRIMEIRA_EXECUCAO();
     EXPECT_TRUE(dlg->registros.isEmpty());
+}
+
+// The program as a new user meets it: every screen of every area wired, the
+// wizard's defaults kept (a resale and technical-service firm, every module
+// ticked, no database page), and each page of the chain shown and filled the
+// way a user does: by typing into the field that each refusal points at.
+TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
+    ligarModulos();
+    ligarComputadorSeguranca();
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO", [](QDialog *d) {
+        auto *t = static_cast<SIS_FRMCONFIGURACAO *>(d);
+        preencher(t, QStringLiteral("Forte#1"), QStringLiteral("REVENDA E SERVIÇOS INFORMATICA"), false);
+        EXPECT_EQ(t->LBLPROCESSO, "CONFIGURAFORM");
+        return 1;
+    });
+    const QString pasta = QDir::tempPath();
+    QStringList paginas, recusas;
+    // Shows the page as the user sees it, then advances; each refusal must
+    // leave its field in sight with the focus, where the typing goes.
+    auto percorrer = [&](QDialog *d, const std::function<void()> &avancar) {
+        paginas << d->objectName();
+        d->show();
+        QApplication::setActiveWindow(d);
+        auto *m = qobject_cast<ModuloConfiguracao *>(d);
+        if (m) {
+            // The page keeps its edit operation: its buttons cannot be lost.
+            EXPECT_FALSE(m->CMBSEL->isEnabled()) << d->objectName().toStdString();
+            // The settings are on the pages, ready to be typed into.
+            QWidget *f = QApplication::focusWidget();
+            EXPECT_TRUE(f && f->isVisible() && (qobject_cast<QLineEdit *>(f) || qobject_cast<QComboBox *>(f)))
+                << d->objectName().toStdString() << " " << (f ? f->objectName().toStdString() : "no focus");
+            // A field on a page behind the one in front is still found.
+            m->TABGERAL->setTab(m->TABGERAL->Tabs() - 1);
+        }
+        for (int vez = 0; vez < 40; ++vez) {
+            dlg->limpar();
+            avancar();
+            if (!d->isVisible()) return;
+            if (dlg->textos().size() != 1) {
+                ADD_FAILURE() << d->objectName().toStdString() << " neither advanced nor refused";
+                return;
+            }
+            recusas << dlg->textos()[0];
+            QWidget *f = QApplication::focusWidget();
+            if (!f || !f->isVisible() || f->window() != d) {
+                ADD_FAILURE() << d->objectName().toStdString() << ": " << dlg->textos()[0].toStdString()
+                              << " leaves no field in sight to type into";
+                return;
+            }
+            if (auto *cb = qobject_cast<QComboBox *>(f->parentWidget()); cb && cb->isEditable()) f = cb;
+            if (auto *cb = qobject_cast<QComboBox *>(f)) {
+                QTest::keyClick(cb, Qt::Key_Down);  // the first item of the list
+                EXPECT_FALSE(cb->currentText().isEmpty()) << cb->objectName().toStdString();
+            } else if (f->objectName().startsWith("LBL")) {  // a folder
+                QTest::keyClicks(f, pasta);
+            } else if (f->objectName().contains("EMAIL")) {
+                QTest::keyClicks(f, "nfe@firma.com.br");
+            } else if (dlg->textos()[0] == "FAVOR INFORMAR UM VALOR NUMERICO VALIDO !") {
+                static_cast<QLineEdit *>(f)->clear();  // a whole number
+                QTest::keyClicks(f, "12");
+            } else {
+                QTest::keyClicks(f, "12,5");
+            }
+        }
+        ADD_FAILURE() << d->objectName().toStdString() << " never advanced";
+    };
+    dlg->aoAbrir("SIS_FRMCONFGERAL", [&](QDialog *d) {
+        auto *g = static_cast<SIS_FRMCONFGERAL *>(d);
+        EXPECT_FALSE(g->CMBSEL->isEnabled());
+        percorrer(d, [g] { g->BTAVANCAR_Click(); });
+        return 1;
+    });
+    dlg->aoAbrir("SIS_FRMCONFSEGURANCA", [&](QDialog *d) {
+        percorrer(d, [d] { static_cast<SIS_FRMCONFSEGURANCA *>(d)->BTAVANCAR_Click(); });
+        return 1;
+    });
+    for (const char *p : {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_FISCAL",
+                          "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFIGURACAO_SERVAT"})
+        dlg->aoAbrir(p, [&](QDialog *d) {
+            percorrer(d, [d] { static_cast<ModuloConfiguracao *>(d)->BTAVANCAR_Click(); });
+            return 1;
+        });
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        percorrer(d, [d] { static_cast<SIS_FRMCONFESTATISTICA *>(d)->BTAVANCAR_Click(); });
+        return 1;
+    });
+    ABERTURA_SENHA &login = tela<ABERTURA_SENHA>();
+    login.VERIFICAR_PRIMEIRA_EXECUCAO();
+    EXPECT_EQ(paginas, QStringList({"SIS_FRMCONFGERAL", "SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE",
+                                    "SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_FISCAL", "SIS_FRMCONFFINANCEIRO",
+                                    "SIS_FRMCONFESTATISTICA", "SIS_FRMCONFIGURACAO_SERVAT"}));
+    EXPECT_EQ(recusas.value(0), u"FAVOR INFORMAR O  CUSTO DE VENDA DA PEÇA !"_s);
+    EXPECT_EQ(OPCOES_INSTALACAO.SISTEMA, "REVSERVINFO");
+    // What the pages were given is stored.
+    EXPECT_EQ(contar("CONFDRU_ESTOQUE", "IDCE = 12.5"), 1);
+    EXPECT_EQ(contar("CONFDRU_VENDAS", "DVLP = 12 AND ML_VENDA = 12.5"), 1);
+    EXPECT_EQ(contar("CONFDRU_FISCAL", "MDF = 55 AND LOCAL_NFE IS NOT NULL"), 1);
+
+    entrarNoPainel(login);
 }
 
 TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
@@ -346,6 +460,39 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     ATUALIZAR_CONSFAT();
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
+}
+
+// The wizard's postal-code box finds registered codes only: on a new
+// installation a sample code of the national database fills nothing and is
+// not brought in; once a register has brought it in, Enter fills the address.
+TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
+    // A new run of the program: the postal-code result starts empty.
+    RESULTADO_CEP = ResultadoCep{};
+    CEP_INFORMADO.clear();
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    const qint64 antes = contar("ZTR_CEP");
+    t.MSKCEP->setMaskText("01001000");
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+    EXPECT_EQ(t.TXTENDERECO->text(), "");
+    EXPECT_EQ(t.TXTBAIRRO->text(), "");
+    EXPECT_EQ(t.LBLUF->text(), "");
+    EXPECT_TRUE(t.TXTNUMERO->isEnabled());
+    EXPECT_EQ(contar("ZTR_CEP"), antes);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+
+    // The city the national database names, as the delivered geography has it.
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
+    ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
+    EXPECT_EQ(t.TXTBAIRRO->text(), u"SÉ"_s);
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
+    EXPECT_EQ(t.LBLUF->text(), "SP");
+    EXPECT_EQ(t.TXTDDD->text(), "11");
+    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
 }
 
 TEST_P(Instalacao, SoOEmailMudaDeCaixa) {
