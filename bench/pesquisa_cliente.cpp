@@ -10,7 +10,10 @@
 //
 // SQLite by default, in a temporary folder; with "mariadb" the server named
 // by KORVANDE_TEST_MYSQL_SOCKET (as scripts/testar.sh starts it) is used,
-// in a database of its own that is dropped at the end.
+// in a database of its own that is dropped at the end. With
+// KORVANDE_BENCH_PASTA set, the database is kept (on SQLite in that folder,
+// on MariaDB not dropped) and a later run with the same number of clients
+// searches it without loading it again (for profiling the searches alone).
 #include "app/areas.h"
 #include "core/banco.h"
 #include "core/busca_nomes.h"
@@ -23,6 +26,7 @@
 #include "ui/tela.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -147,8 +151,11 @@ int main(int argc, char **argv) {
     const int vezes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
     DialogsRoteirizados dlg;
-    QTemporaryDir pasta;
-    qputenv("KORVANDE_DIR", pasta.path().toLocal8Bit());
+    QTemporaryDir temporaria;
+    const QString guardada = qEnvironmentVariable("KORVANDE_BENCH_PASTA");
+    const QString pasta = guardada.isEmpty() ? temporaria.path() : guardada;
+    QDir().mkpath(pasta);
+    qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
     const QString nomeBanco = QStringLiteral("korv_bench_cliente");
     const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
     auto adm = [&](const QString &comando) {
@@ -163,25 +170,33 @@ int main(int argc, char **argv) {
     };
     if (mariadb) {
         if (socket.isEmpty()) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
-        adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
-        adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
-        adm(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
-        adm(QStringLiteral("CREATE DATABASE %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+        if (guardada.isEmpty()) {
+            adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
+            adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
+        }
+        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
     }
-    teste::escreverConfiguracao(pasta.path(), mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
+    teste::escreverConfiguracao(pasta, mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
     ligarCliente();
     prepararBancos();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) "
-                              "VALUES (9001, '01310-100', 1, 2, 'PAULISTA', 'E')"));
+    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9001")).toInt() == 0)
+        c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) "
+                                  "VALUES (9001, '01310-100', 1, 2, 'PAULISTA', 'E')"));
 
     std::printf("motor: %s, clientes: %d, repetições: %d\n", mariadb ? "MariaDB" : "SQLite", n, vezes);
-    QElapsedTimer r;
-    r.start();
-    encher(c, n);
-    std::printf("carga: %.1f s\n", r.elapsed() / 1000.0);
-    if (!mariadb) c.executar(QStringLiteral("ANALYZE"));
-    else c.executar(QStringLiteral("ANALYZE TABLE sis_rs_cliente"));
+    const bool carregado =
+        !guardada.isEmpty() && c.escalar(QStringLiteral("SELECT COUNT(*) FROM sis_rs_cliente")).toInt() == n;
+    if (!carregado) {
+        if (!guardada.isEmpty()) c.executar(QStringLiteral("DELETE FROM sis_rs_cliente"));
+        QElapsedTimer r;
+        r.start();
+        encher(c, n);
+        std::printf("carga: %.1f s\n", r.elapsed() / 1000.0);
+        if (!mariadb) c.executar(QStringLiteral("ANALYZE"));
+        else c.executar(QStringLiteral("ANALYZE TABLE sis_rs_cliente"));
+    }
 
     TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
     auto &t = tela<SIS_FRMCADASTRO_CLIENTE>();
@@ -213,7 +228,7 @@ int main(int argc, char **argv) {
     }
     Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
     reiniciarConexoes();
-    if (mariadb) {
+    if (mariadb && guardada.isEmpty()) {
         adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
         adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
     }

@@ -10,6 +10,7 @@
 #include "registers/empresa/ligar.h"
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
+#include "registers/fornecedor_estrangeiro/ligar.h"
 #include "registers/juridica/ligar.h"
 #include "registers/funcionario/ligar.h"
 #include "registers/relacoes/ligar.h"

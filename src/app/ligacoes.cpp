@@ -10,6 +10,7 @@ void ligarAreas() {
     ligarSubcadastros();
     ligarCliente();
     ligarFornecedor();
+    ligarFornecedorEstrangeiro();
     ligarEmpresa();
     ligarFuncionario();
     ligarRelacoes();

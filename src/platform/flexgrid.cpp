@@ -1,10 +1,17 @@
 #include "platform/flexgrid.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QDate>
 #include <QTime>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <charconv>
 #include <limits>
 #include <vector>
 #include <QFont>
@@ -56,8 +63,112 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex &i) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+namespace {
+
+// The width of a text as the sum of its letters' advances at a font, each
+// letter measured once. Shaping never makes such a text wider (it only
+// brings some pairs closer), so a text whose sum fits a width surely fits
+// it. Letters that shaping may join or move (controls, combining marks,
+// the f of a ligature, anything past Latin) are not summed: the text must
+// be shaped.
+class SomaDeLetras {
+public:
+    explicit SomaDeLetras(const QFont &f = QFont()) : m_fonte(f), m_letras(f) {}
+    void usar(const QFont &f) {
+        if (f == m_fonte) return;
+        m_fonte = f;
+        m_letras = QFontMetricsF(f);
+        m_avanco.assign(m_avanco.size(), -1);
+    }
+    // The sum, or infinity for a text that must be shaped.
+    qreal largura(const QString &t) {
+        qreal soma = 0;
+        for (const QChar ch : t) {
+            const ushort u = ch.unicode();
+            if (u >= m_avanco.size() || u < 0x20 || u == 'f') return std::numeric_limits<qreal>::infinity();
+            qreal &a = m_avanco[u];
+            if (a < 0) a = m_letras.horizontalAdvance(ch);
+            soma += a;
+        }
+        return soma;
+    }
+
+private:
+    QFont m_fonte;
+    QFontMetricsF m_letras;
+    std::vector<qreal> m_avanco = std::vector<qreal>(0x250, -1);
+};
+
+// A cell is painted as the style paints a view item (its panel, its text in
+// the margins of a focus frame, elided when too long, and the focus frame),
+// but its single line of text is laid out once: the style's own item lays
+// it out again to measure it and to elide it.
+class DelegadoCelula : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override {
+        QStyleOptionViewItem opt = o;
+        initStyleOption(&opt, i);
+        const QWidget *w = opt.widget;
+        const QStyle *st = w ? w->style() : QApplication::style();
+        st->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, w);
+        if (!opt.text.isEmpty()) {
+            QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active)) cg = QPalette::Inactive;
+            p->save();
+            p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+            const int margem = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+            const QRect r = opt.rect.adjusted(margem, 0, -margem, 0);
+            QTextOption modo;
+            modo.setWrapMode(QTextOption::ManualWrap);
+            modo.setTextDirection(opt.direction);
+            modo.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+            // Laid out once: the line drawn is the line measured (a text
+            // that surely fits is not measured at all).
+            auto dispor = [&](QTextLayout &l) {
+                l.setTextOption(modo);
+                l.beginLayout();
+                QTextLine linha = l.createLine();
+                linha.setLineWidth(r.width());
+                l.endLayout();
+                return linha;
+            };
+            QTextLayout texto(opt.text, opt.font);
+            QTextLine linha = dispor(texto);
+            m_letras.usar(opt.font);
+            if (m_letras.largura(opt.text) + 1 > r.width() && linha.naturalTextWidth() > r.width()) {
+                texto.setText(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, r.width()));
+                linha = dispor(texto);
+            }
+            qreal y = r.top();
+            if (opt.displayAlignment & Qt::AlignVCenter) y += std::floor((r.height() - linha.height()) / 2);
+            else if (opt.displayAlignment & Qt::AlignBottom) y += r.height() - linha.height();
+            texto.draw(p, QPointF(r.left(), y));
+            p->restore();
+        }
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect f;
+            f.QStyleOption::operator=(opt);
+            f.rect = st->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, w);
+            f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            f.backgroundColor = opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            st->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
+        }
+    }
+
+private:
+    mutable SomaDeLetras m_letras;
+};
+
+}  // namespace
+
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
     setModel(m_model);
+    // A cell holds one line (a text too long for it is elided, not wrapped).
+    setWordWrap(false);
+    setItemDelegate(new DelegadoCelula(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(18);
@@ -183,28 +294,19 @@ void FlexGrid::reaplicarLarguras() {
     const QFontMetrics normal(font()), titulo(negrito);
     const int margem = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     QSet<QString> medidos;
-    // A text whose letters, measured one by one with room to spare, fit
-    // the column cannot widen it: only texts near the edge are shaped.
-    std::vector<int> avanco(0x250, -1);
-    const auto teto = [&](const QString &t) -> qint64 {
-        qint64 soma = 0;
-        for (const QChar ch : t) {
-            const ushort u = ch.unicode();
-            if (u >= avanco.size()) return std::numeric_limits<qint64>::max();
-            int &a = avanco[u];
-            if (a < 0) a = normal.horizontalAdvance(ch);
-            soma += a;
-        }
-        return soma + soma / 8 + 4 + margem;
-    };
+    // A text whose letters' sum fits the column with two pixels to spare
+    // cannot widen it: only texts near the edge are shaped.
+    SomaDeLetras letras(font());
+    const auto teto = [&](const QString &t) -> qreal { return letras.largura(t) + 2 + margem; };
     for (int c = 0; c < m_twips.size(); ++c) {
         if (m_twips[c] == 0) {
             setColumnHidden(c, true);
             continue;
         }
-        setColumnHidden(c, false);
-        if (m_twips[c] > 0) setColumnWidth(c, m_twips[c] / 15);
-        int largura = columnWidth(c);
+        if (isColumnHidden(c)) setColumnHidden(c, false);
+        // The width is set once, when it changes: a search that gives the
+        // columns the widths they had lays nothing out again.
+        int largura = m_twips[c] > 0 ? m_twips[c] / 15 : columnWidth(c);
         medidos.clear();
         for (int r = 0; r < limite; ++r) {
             const QString &t = m_model->m_rows[r][c];
@@ -218,7 +320,7 @@ void FlexGrid::reaplicarLarguras() {
             }
             largura = std::max(largura, (fixa ? titulo : normal).horizontalAdvance(t) + margem);
         }
-        if (largura > columnWidth(c)) setColumnWidth(c, largura);
+        if (largura != columnWidth(c)) setColumnWidth(c, largura);
     }
 }
 
@@ -281,14 +383,94 @@ void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
     reaplicarLarguras();
 }
 
-// Cuts the rows to the first `manter`.
+// Cuts the rows to the first `manter`. The rows of a large result are kept
+// emptied for a result loaded next (a search clears its grid and then fills
+// it); those it does not take go when the screen is next idle.
 void FlexGrid::descartarLinhas(int manter) {
-    if (m_model->m_rows.size() > manter) m_model->m_rows.resize(manter);
+    auto &rows = m_model->m_rows;
+    if (rows.size() <= manter) return;
+    if (rows.size() - manter >= 1000) {
+        const bool agendar = m_linhasVazias.isEmpty();
+        m_linhasVazias.reserve(m_linhasVazias.size() + rows.size() - manter);
+        for (qsizetype r = manter; r < rows.size(); ++r) {
+            for (QString &c : rows[r]) c = QString();
+            m_linhasVazias.append(std::move(rows[r]));
+        }
+        if (agendar) QTimer::singleShot(0, this, [this] { m_linhasVazias.clear(); });
+    }
+    rows.resize(manter);
 }
 
+namespace {
+
+// The texts of a loaded result are copied into shared blocks, each cell an
+// ordinary QString over its own slice of a block (followed by a null, as any
+// QString's text): a result costs an allocation per block instead of one per
+// cell, and dropping it costs as little. Copies of a cell share its block;
+// a change to one detaches it, as for any shared QString. The grid keeps
+// the blocks of its last result, and a block no cell holds any longer is
+// written again by the next one.
+class BlocosDeTexto {
+public:
+    static constexpr qsizetype CAPACIDADE = 32 * 1024;  // characters a block
+
+    explicit BlocosDeTexto(QVector<QString> &guardados) : m_guardados(guardados) {
+        for (QString &b : guardados)
+            if (b.isDetached()) m_livres.push_back(std::move(b));
+        guardados.clear();
+    }
+    ~BlocosDeTexto() { fechar(); }
+
+    QString guardar(QStringView t) {
+        const qsizetype n = t.size();
+        if (m_livre < n + 1) abrir();
+        char16_t *p = m_inicio + m_usado;
+        std::copy(t.utf16(), t.utf16() + n, p);
+        p[n] = 0;
+        m_usado += n + 1;
+        m_livre -= n + 1;
+        ++m_celulas;
+        // The block's count of holders is raised once, when it is closed.
+        return QString(QString::DataPointer(m_bloco.data_ptr().d_ptr(), p, n));
+    }
+
+    // Counts the cells of the open block among its holders; nothing may
+    // copy or drop a cell of this result before that.
+    void fechar() {
+        if (m_inicio == nullptr) return;
+        m_bloco.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(int(m_celulas));
+        m_guardados.push_back(std::move(m_bloco));
+        m_bloco = QString();
+        m_inicio = nullptr;
+        m_celulas = 0;
+        m_livre = 0;
+    }
+
+private:
+    void abrir() {
+        fechar();
+        if (!m_livres.empty()) {
+            m_bloco = std::move(m_livres.back());
+            m_livres.pop_back();
+        } else {
+            m_bloco = QString(CAPACIDADE, Qt::Uninitialized);
+        }
+        m_inicio = reinterpret_cast<char16_t *>(m_bloco.data());
+        m_usado = 0;
+        m_livre = CAPACIDADE;
+    }
+    QVector<QString> &m_guardados;
+    std::vector<QString> m_livres;
+    QString m_bloco;
+    char16_t *m_inicio = nullptr;
+    qsizetype m_usado = 0, m_livre = 0, m_celulas = 0;
+};
+
+}  // namespace
+
 void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
-    // The rows go straight into the model: no second copy, no per-row
-    // resize, and a text value is shared with the driver's, not rebuilt.
+    // The rows go straight into the model, their texts into shared blocks
+    // (a text too long for a block keeps the driver's own string).
     const int n = std::clamp(q.record().count(), 0, std::max(0, Cols() - primeiraColuna));
     const int cols = Cols();
     m_model->beginResetModel();
@@ -297,13 +479,37 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
     m_model->m_backColor.clear();
     const int previsto = q.size();
     if (previsto > 0) rows.reserve(rows.size() + previsto);
+    BlocosDeTexto blocos(m_blocos);
+    char16_t algarismos[24];
     while (q.next()) {
-        QVector<QString> &l = rows.emplace_back(cols);
+        QVector<QString> &l = m_linhasVazias.isEmpty() ? rows.emplace_back(cols)
+                                                       : rows.emplace_back(m_linhasVazias.takeLast());
+        if (l.size() != cols) l.resize(cols);
         QString *celula = l.data() + primeiraColuna;
         for (int f = 0; f < n; ++f) {
             const QVariant v = q.value(f);
             switch (v.typeId()) {
-            case QMetaType::QString: celula[f] = *static_cast<const QString *>(v.constData()); break;
+            case QMetaType::QString: {
+                const QString &t = *static_cast<const QString *>(v.constData());
+                if (t.isEmpty() || t.size() >= BlocosDeTexto::CAPACIDADE / 8) celula[f] = t;
+                else celula[f] = blocos.guardar(t);
+                break;
+            }
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong: {
+                // Whole numbers as QVariant::toString writes them.
+                if (v.isNull()) break;
+                char c[24];
+                const auto r = v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::UInt
+                                   ? std::to_chars(c, c + sizeof c, v.toULongLong())
+                                   : std::to_chars(c, c + sizeof c, v.toLongLong());
+                const qsizetype k = r.ptr - c;
+                for (qsizetype i = 0; i < k; ++i) algarismos[i] = char16_t(c[i]);
+                celula[f] = blocos.guardar(QStringView(algarismos, k));
+                break;
+            }
             case QMetaType::QDate: celula[f] = v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
             case QMetaType::QTime: celula[f] = v.toTime().toString(QStringLiteral("HH:mm:ss")); break;
             default:
@@ -311,6 +517,8 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
             }
         }
     }
+    blocos.fechar();
+    m_linhasVazias.clear();
     m_model->endResetModel();
     reaplicarLarguras();
 }

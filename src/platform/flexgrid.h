@@ -111,6 +111,8 @@ private:
     void alargarPara(int r, int c, const QString &t);
     FlexGridModel *m_model;
     QVector<int> m_twips;
+    QVector<QString> m_blocos;  // text blocks of the last loaded result
+    QVector<QVector<QString>> m_linhasVazias;  // emptied rows of a dropped result
 };
 
 }  // namespace korv

@@ -101,6 +101,13 @@ void PainelPesquisa::mostrarQuantidade(int n) {
 void PainelPesquisa::esconderQuantidade() { LBLITG->hide(); }
 
 bool PainelPesquisa::eventFilter(QObject *o, QEvent *e) {
+    // The Enter that searched is not the box's own either when it is let
+    // go (its text cursor would restart blinking and the frames around it
+    // be painted again just as the result is drawn).
+    if (o == TXTPESQUISA && e->type() == QEvent::KeyRelease) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) return true;
+    }
     if (o == TXTPESQUISA && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->text() == QLatin1String(",") || k->text() == QLatin1String(".")) return true;

@@ -33,11 +33,11 @@ protected:
 };
 
 TEST_P(Razao, FreshInstallationKnowsEveryEntityType) {
-    // The overview's 27 types and the income sources' 29.
-    EXPECT_EQ(contar("SIS_RS_IDTIPO", "SIT_REG = 'E'"), 28);
+    // The overview's 27 types, the foreign supplier's 28 and the income sources' 29.
+    EXPECT_EQ(contar("SIS_RS_IDTIPO", "SIT_REG = 'E'"), 29);
     for (const char *t : {"CLIENTE", "SUBCLIENTE", "FUNCIONARIO", "FORNECEDOR", "TRANSPORTADORA", "SOCIO", "BANCO",
                           "EMPRESA", "CONTABILIDADE", "CONVIDADO", "ARMAZEM", "PS PUBLICO", "PRESTADOR SERVICO",
-                          "FORDIADIA", "RENDA GANHO"}) {
+                          "FORDIADIA", "FORESTRANGEIRO", "RENDA GANHO"}) {
         EXPECT_EQ(contar("SIS_RS_IDTIPO", "TIPO_RS = ?", {QString(t)}), 1) << t;
     }
 }

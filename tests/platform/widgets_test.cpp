@@ -4,7 +4,10 @@
 #include "platform/tabstrip.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -182,6 +185,123 @@ TEST(FlexGrid, CarregaResultadoESubstituiOAnterior) {
         EXPECT_EQ(g.columnWidth(2), celula.columnWidth(2));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("grade"));
+}
+
+// The texts of a loaded result are ordinary texts for whoever reads them:
+// a copy outlives the grid's next result (whose texts may reuse the memory
+// of the first), a change to a copy or to a cell touches nothing else, and
+// every text ends where its size says.
+TEST(FlexGrid, TextosDeUmResultadoSaoTextosComoOutros) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("textos"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE T (N INTEGER, NOME TEXT, V REAL)")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "WITH RECURSIVE S(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM S WHERE I < 30000) "
+            "INSERT INTO T SELECT I - 5, 'CONSTRUÇÃO ' || I, I / 4.0 FROM S")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T VALUES (NULL, '', NULL), (-9223372036854775807, '%1', 0.5)")
+                               .arg(QString(5000, QLatin1Char('X')))));
+        const QVector<ColunaGrade> colunas = {
+            {"N", 600, Alinhamento::Direita}, {"NOME", 2000, Alinhamento::Esquerda}, {"V", 600, Alinhamento::Direita}};
+        FlexGrid g;
+        g.definirColunas(colunas);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT N, NOME, V FROM T ORDER BY rowid")));
+        g.carregar(q);
+        ASSERT_EQ(g.Rows(), 30003);
+        EXPECT_EQ(g.TextMatrix(1, 0), "-4");
+        EXPECT_EQ(g.TextMatrix(30000, 1), "CONSTRUÇÃO 30000");
+        EXPECT_EQ(g.TextMatrix(30000, 2), "7500");
+        EXPECT_EQ(g.TextMatrix(30001, 0), "");
+        EXPECT_EQ(g.TextMatrix(30001, 1), "");
+        EXPECT_EQ(g.TextMatrix(30001, 2), "");
+        EXPECT_EQ(g.TextMatrix(30002, 0), "-9223372036854775807");
+        EXPECT_EQ(g.TextMatrix(30002, 1), QString(5000, QLatin1Char('X')));
+        EXPECT_EQ(g.TextMatrix(30002, 2), "0.5");
+        QString copia = g.TextMatrix(12345, 1);
+        const QString guardada = g.TextMatrix(20000, 1);
+        EXPECT_EQ(std::char_traits<char16_t>::length(reinterpret_cast<const char16_t *>(copia.utf16())), copia.size());
+        copia.append(QStringLiteral(" LTDA"));
+        copia[0] = QLatin1Char('K');
+        EXPECT_EQ(copia, "KONSTRUÇÃO 12345 LTDA");
+        EXPECT_EQ(g.TextMatrix(12345, 1), "CONSTRUÇÃO 12345");
+        EXPECT_EQ(g.TextMatrix(12346, 1), "CONSTRUÇÃO 12346");
+        g.setTextMatrix(12346, 1, QStringLiteral("OUTRO"));
+        EXPECT_EQ(g.TextMatrix(12346, 1), "OUTRO");
+        EXPECT_EQ(g.TextMatrix(12347, 1), "CONSTRUÇÃO 12347");
+
+        // A new result, in the memory of the first one's texts but for the
+        // one still held.
+        g.definirColunas(colunas);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT N * 2, 'PADARIA ' || N, V FROM T WHERE N > 0 ORDER BY N DESC")));
+        g.carregar(q);
+        ASSERT_EQ(g.Rows(), 29996);
+        EXPECT_EQ(g.TextMatrix(1, 1), "PADARIA 29995");
+        EXPECT_EQ(g.TextMatrix(29995, 0), "2");
+        EXPECT_EQ(guardada, "CONSTRUÇÃO 20000");
+        EXPECT_EQ(copia, "KONSTRUÇÃO 12345 LTDA");
+        g.RemoveItem(1);
+        g.AddItem("1\tFIM\t0");
+        EXPECT_EQ(g.TextMatrix(1, 1), "PADARIA 29994");
+        EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 1), "FIM");
+        g.Clear();
+        EXPECT_EQ(g.TextMatrix(1, 1), "");
+        EXPECT_EQ(guardada, "CONSTRUÇÃO 20000");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("textos"));
+}
+
+// Whatever the designed width, near a text's own or not, a text of the
+// first rows never comes out wider than its column: the texts that are not
+// shaped are those surely narrower.
+TEST(FlexGrid, NenhumTextoMaisLargoQueSuaColuna) {
+    const QStringList textos = {
+        QStringLiteral("CNPJ -> 00000000011732-IE -> ISENTO"), QStringLiteral("CONSTRUÇÃO SILVA SANTOS LTDA 0000123"),
+        QStringLiteral("AVÔ TÁXI WAVY \"TOYOTA\" Yy 7.1,4/-"), QStringLiteral("Efficient office affluence fjord"),
+        QStringLiteral("ÀÉÎÕÜ ÇÑ àéîõü çñ ªº°§"), QStringLiteral("1111111111"), QStringLiteral("WWWWWWWWWW"),
+        QStringLiteral("iiiiiiiiiiiiiiiiiiii"), QStringLiteral("SÃO PAULO - CENTRO"), QStringLiteral("AV. PAULISTA, 1000")};
+    FlexGrid g;
+    const QFontMetrics fm(g.font());
+    for (const QString &t : textos) {
+        const int largura = fm.horizontalAdvance(t);
+        for (int px = largura - 4; px <= largura + 16; ++px) {
+            g.definirColunas({{"", px * 15, Alinhamento::Esquerda}});
+            g.setLinhas({{t}});
+            ASSERT_GE(g.columnWidth(0), largura + 8) << t.toStdString() << " " << px;
+        }
+    }
+}
+
+// A cell looks as the style's own view item draws it, a text too long for
+// its column elided on its one line: the grid painted with its own cell
+// painter and with the standard one gives the same image.
+TEST(FlexGrid, CelulasDesenhadasComoOItemDoEstilo) {
+    auto desenhar = [](bool padrao) {
+        FlexGrid g;
+        if (padrao) g.setItemDelegate(new QStyledItemDelegate(&g));
+        g.resize(400, 160);
+        g.definirColunas({{"CODIGO", 900, Alinhamento::Centro},
+                          {"RAZÃO SOCIAL", 2400, Alinhamento::Esquerda},
+                          {"VALOR", 900, Alinhamento::Direita}});
+        g.setLinhas({{"1", "CONSTRUÇÃO SILVA LTDA", "10,00"},
+                     {"22", "PADARIA", ""},
+                     {"333", "UM NOME BEM MAIS LONGO DO QUE A COLUNA", "1.234,56"}});
+        g.setColWidth(1, 1500);
+        g.setCellBackColor(2, 2, QColor(255, 255, 0));
+        g.setRow(2);
+        QImage a = g.grab().toImage();
+        // Texts too long for their column end in an ellipsis.
+        g.setColumnWidth(1, 90);
+        g.setColumnWidth(2, 40);
+        QImage b = g.grab().toImage();
+        QImage juntas(a.width(), a.height() + b.height(), a.format());
+        QPainter p(&juntas);
+        p.drawImage(0, 0, a);
+        p.drawImage(0, a.height(), b);
+        return juntas;
+    };
+    EXPECT_EQ(desenhar(false), desenhar(true));
 }
 
 TEST(TabStrip, AbasVisiveisUmaAUma) {

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
+#include "registers/common/registro_entidade.h"
 #include "ui/tela.h"
 
 #include <QFormLayout>
@@ -36,7 +37,7 @@ QLabel *rotulo(QWidget *p, const QString &nome) {
 
 }  // namespace
 
-BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent)
+BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent, bool textoLivre)
     : QWidget(parent), m_tipo(tipo), m_chamador(chamador) {
     const QString s = sufixo();
     auto *v = new QVBoxLayout(this);
@@ -51,11 +52,17 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
                                                  : (tipo == Tipo::Entrega ? QStringLiteral("BTCEP_ENTREGA")
                                                                           : QStringLiteral("BTCEP_FATURA")));
     if (tipo != Tipo::Fatura) BTCEP->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
-    linhaCep->addWidget(new QLabel(QStringLiteral("CEP"), this));
-    linhaCep->addWidget(MSKCEP);
-    linhaCep->addWidget(BTCEP);
-    linhaCep->addStretch();
-    v->addLayout(linhaCep);
+    if (textoLivre) {
+        // No postal-code lookup for a typed address.
+        MSKCEP->hide();
+        BTCEP->hide();
+    } else {
+        linhaCep->addWidget(new QLabel(QStringLiteral("CEP"), this));
+        linhaCep->addWidget(MSKCEP);
+        linhaCep->addWidget(BTCEP);
+        linhaCep->addStretch();
+        v->addLayout(linhaCep);
+    }
 
     FRA_AJUDA = new QGroupBox(QStringLiteral("AJUDA"), this);
     auto *la = new QVBoxLayout(FRA_AJUDA);
@@ -78,17 +85,33 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         auto *c = new QLabel(cap, FRA_CAD);
         c->setToolTip(dica);
         g->addWidget(c, r, 0);
-        g->addWidget(w, r, 1);
+        // A typed address's single boxes take the complement text's column too.
+        g->addWidget(w, r, 1, 1, w2 || !textoLivre ? 1 : 2);
         if (w2) g->addWidget(w2, r, 2);
         ++r;
     };
-    linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), LBLPAIS);
-    linha(QStringLiteral("ESTADO"), QStringLiteral("NOME DO ESTADO - UF -UNIDADE FEDERATIVA"), LBLESTADO, LBLUF);
-    linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), LBLCIDADE);
-    linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), LBLBAIRRO);
-    linha(QStringLiteral("REGIAO"), QStringLiteral("REGIÃO DA CIDADE"), LBLREGIAOCIDADE);
-    linha(QStringLiteral("ENDREÇO"),
-          tipo == Tipo::Fatura ? QStringLiteral("LOGRADOURO  ENDEREÇO ") : QStringLiteral("ENDEREÇO"), LBLENDERECO);
+    auto caixa = [&](const char *nome, int max) {
+        auto *t = new QLineEdit(FRA_CAD);
+        t->setObjectName(QString::fromLatin1(nome));
+        t->setMaxLength(max);
+        return t;
+    };
+    if (textoLivre) {
+        FRA_CAD->setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL_CAD"));
+        for (QLabel *l : {LBLPAIS, LBLESTADO, LBLUF, LBLCIDADE, LBLBAIRRO, LBLREGIAOCIDADE, LBLENDERECO}) l->hide();
+        TXTZIPCODE = caixa("TXTZIPCODE", 10);
+        TXTENDERECO = caixa("TXTENDERECO", 60);
+        linha(QStringLiteral("ZIP CODE"), QStringLiteral("CODIGO POSTAL DO ENDEREÇO NO EXTERIOR"), TXTZIPCODE);
+        linha(QStringLiteral("ENDEREÇO"), QStringLiteral("ENDEREÇO"), TXTENDERECO);
+    } else {
+        linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), LBLPAIS);
+        linha(QStringLiteral("ESTADO"), QStringLiteral("NOME DO ESTADO - UF -UNIDADE FEDERATIVA"), LBLESTADO, LBLUF);
+        linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), LBLCIDADE);
+        linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), LBLBAIRRO);
+        linha(QStringLiteral("REGIAO"), QStringLiteral("REGIÃO DA CIDADE"), LBLREGIAOCIDADE);
+        linha(QStringLiteral("ENDREÇO"),
+              tipo == Tipo::Fatura ? QStringLiteral("LOGRADOURO  ENDEREÇO ") : QStringLiteral("ENDEREÇO"), LBLENDERECO);
+    }
     TXTNUMERO = new QLineEdit(FRA_CAD);
     TXTNUMERO->setObjectName(QStringLiteral("TXTNUMERO") + s);
     TXTNUMERO->setMaxLength(6);
@@ -100,6 +123,17 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
     TXTCOMPLEMENTO->setObjectName(QStringLiteral("TXTCOMPLEMENTO") + s);
     TXTCOMPLEMENTO->setMaxLength(9);
     linha(QStringLiteral("COMPLEMENTO"), QString(), CMBCOMPLEMENTO, TXTCOMPLEMENTO);
+    if (textoLivre) {
+        TXTBAIRRO = caixa("TXTBAIRRO", 60);
+        TXTCIDADE = caixa("TXTCIDADE", 60);
+        CMBPAIS = new QComboBox(FRA_CAD);
+        CMBPAIS->setObjectName(QStringLiteral("CMBPAIS"));
+        linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), TXTBAIRRO);
+        linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), TXTCIDADE);
+        linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), CMBPAIS);
+        regraTeclas(CMBPAIS, nenhuma);
+        ligar(this, CMBPAIS, &QComboBox::activated, this, [this](int) { CMBPAIS_Click(); });
+    }
     if (tipo != Tipo::Principal) {
         MSKCNPJ = new MaskEdBox(FRA_CAD);
         MSKCNPJ->setMask(QLatin1String(MASCARA_CNPJ));
@@ -159,8 +193,35 @@ QString BlocoEndereco::palavraBusca() const {
 }
 
 void BlocoEndereco::mostrarAjuda(bool ajuda) {
+    // A typed address has no help state: its boxes are always there.
+    if (textoLivre()) ajuda = false;
     FRA_AJUDA->setVisible(ajuda);
     FRA_CAD->setVisible(!ajuda);
+}
+
+void BlocoEndereco::CMBPAIS_Click() {
+    const QByteArray l = local ? local("CMBPAIS_Click").toUtf8() : QByteArray();
+    tratar(l.constData(), "CMBPAIS_Click", [this] {
+        if (CMBPAIS->currentText().isEmpty()) return;
+        LBLCPAIS = QString::number(servicos::BUSCAR_CODIGO(CMBPAIS->currentText(), QStringLiteral("ZTR_PAIS"),
+                                                           QStringLiteral("PAIS"), QStringLiteral("cPAIS")));
+    });
+}
+
+void BlocoEndereco::mostrarRegistro(const EnderecoRegistro &e) {
+    if (!textoLivre()) return;
+    TXTZIPCODE->setText(e.zip);
+    TXTENDERECO->setText(e.endereco);
+    TXTBAIRRO->setText(e.bairro);
+    TXTCIDADE->setText(e.cidade);
+    LBLCPAIS = e.cPais;
+    CMBPAIS->setCurrentText(e.pais);
+    TXTNUMERO->setText(e.numero);
+    LBLCCE = e.cce;
+    CMBCOMPLEMENTO->setCurrentText(e.nomeComplemento);
+    TXTCOMPLEMENTO->setText(e.complemento);
+    // A complement stored with the record is shown with it.
+    TXTCOMPLEMENTO->setVisible(!e.complemento.isEmpty() || (!e.cce.isEmpty() && e.cce != QLatin1String("1")));
 }
 
 bool BlocoEndereco::MOSTRAR_CEP() {
@@ -338,6 +399,10 @@ void BlocoEndereco::limpar() {
     TXTNUMERO->clear();
     TXTCOMPLEMENTO->clear();
     for (QString *s : {&LBLIDcep, &LBLCPAIS, &LBLCUF, &LBLCMUN, &LBLcBAIRRO, &LBLcRegiao, &LBLCLG, &LBLCCE}) s->clear();
+    if (textoLivre()) {
+        for (QLineEdit *t : {TXTZIPCODE, TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();
+        CMBPAIS->setCurrentIndex(-1);
+    }
     if (MSKCNPJ) {
         MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
         TXTIE->clear();

@@ -18,6 +18,7 @@
 namespace korv {
 
 class Recordset;
+struct EnderecoRegistro;
 
 class BlocoEndereco : public QWidget {
     Q_OBJECT
@@ -25,7 +26,9 @@ public:
     enum class Tipo { Principal, Entrega, Fatura };
     // `sufixo` names the controls ("" main, "_EE" delivery, "_EF" billing);
     // `chamador` is the caller string handed to the postal-code screen.
-    BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent = nullptr);
+    // `textoLivre`: the address is typed (ZIP code, street, district, city
+    // and a country from the list), with no postal-code box or chain.
+    BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent = nullptr, bool textoLivre = false);
 
     Tipo tipo() const { return m_tipo; }
     QString sufixo() const;
@@ -43,6 +46,10 @@ public:
     MaskEdBox *MSKCNPJ = nullptr;
     QLineEdit *TXTIE = nullptr;
     QRadioButton *OPTIE = nullptr, *OPTISENTO = nullptr;
+    // A free-text address: its boxes and the country list.
+    QLineEdit *TXTZIPCODE = nullptr, *TXTENDERECO = nullptr, *TXTBAIRRO = nullptr, *TXTCIDADE = nullptr;
+    QComboBox *CMBPAIS = nullptr;
+    bool textoLivre() const { return CMBPAIS != nullptr; }
 
     // Hidden codes.
     QString LBLIDcep, LBLCPAIS, LBLCUF, LBLCMUN, LBLcBAIRRO, LBLcRegiao, LBLCLG, LBLCCE;
@@ -57,6 +64,10 @@ public:
     void CMBCOMPLEMENTO_Click();
     void OPTIE_Click();
     void OPTISENTO_Click();
+    // A country chosen: its code into LBLCPAIS.
+    void CMBPAIS_Click();
+    // Shows a free-text address as the record holds it.
+    void mostrarRegistro(const EnderecoRegistro &e);
     // Help state or shown state.
     void mostrarAjuda(bool ajuda);
     // Copies this address from a record display row whose columns carry the suffix.

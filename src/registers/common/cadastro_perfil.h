@@ -313,6 +313,13 @@ struct PerfilCadastro {
     }
     bool ehInclusao(const QString &pse) const { return operacoes.inclusao.contains(pse.toInt()) && !pse.isEmpty(); }
     const EnderecoExtra *extra(int i) const { return i < extras.size() ? &extras[i] : nullptr; }
+    // A record of this member carries no class and no Brazilian document.
+    bool semDocumentos() const { return documentos == ModeloDocumento::Nenhum || documentos == ModeloDocumento::Estrangeiro; }
+    // The main row keeps its address as text with a country, not by a postal code.
+    bool enderecoLivre() const { return enderecos == ModeloEndereco::TextoLivreComPais; }
+    // The address block itself is typed (ZIP code, street, district, city and a
+    // country from the list), with no postal-code box (with enderecoLivre only).
+    bool enderecoDigitado = false;
 };
 
 }  // namespace korv

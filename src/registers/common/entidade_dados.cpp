@@ -46,13 +46,20 @@ void TelaEntidade::MOSTRAR_DADOS() {
         LIMPAR_CAMPOS();
         LBLCRS = chave;
         const QString ax = p.aliasAtividade;
+        const bool livre = p.enderecoLivre();
+        // A member without documents keeps no such columns, a typed address no condominium.
+        const QString docs = p.semDocumentos()
+                                 ? QStringLiteral("NULL AS CLASSE, NULL AS indIEDest, NULL AS CNPJ, NULL AS IE, NULL AS CPF, "
+                                                  "NULL AS RG")
+                                 : QStringLiteral("A.CLASSE, A.indIEDest, A.CNPJ, A.IE, A.CPF, A.RG");
         QString sql = QStringLiteral(
                           "SELECT A.CRS, E.IDcRS, G.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
-                          "A.FANTASIA, A.ETIQUETA, A.CLASSE, A.indIEDest, A.CNPJ, A.IE, A.CPF, A.RG, A.TELEFONE, A.FAX, "
-                          "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, A.COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, A.IDeRS, "
-                          "%1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, M.cATUA, M.NOME_ATUACAO, %2.cATCOM, N.NOME_ATIVIDADE")
-                          .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax) +
-                      colunas(QStringLiteral("A"), QString(), QString(), false);
+                          "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
+                          "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
+                          "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, M.cATUA, M.NOME_ATUACAO, %2.cATCOM, N.NOME_ATIVIDADE")
+                          .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
+                               livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"));
+        sql += colunas(QStringLiteral("A"), QString(), QString(), false);
         const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
         for (int i = 0; i < p.extras.size() && i < 2; ++i) {
             const QString k = QLatin1String(aliases[i]), suf = QLatin1String(sufixos[i]);
@@ -148,6 +155,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
             }
             // Addresses.
             endPrincipal->preencherDoRegistro(rs);
+            // A typed address shows its boxes as the record holds them.
+            if (endPrincipal->textoLivre()) endPrincipal->mostrarRegistro(m_registro.principal);
             if (!n("COND") && t("COND") != QLatin1String("0")) LBLCODCONDOMINIO = t("COND");
             QString *flags[] = {&LBLCADASTROENTREGA, &LBLCADASTROFATURA};
             for (int i = 0; i < p.extras.size() && i < 2; ++i) {
@@ -217,7 +226,8 @@ QWidget *TelaEntidade::campo(const QString &nome, int endereco) const {
                                                {QStringLiteral("CMBCOMPLEMENTO"), e->CMBCOMPLEMENTO},
                                                {QStringLiteral("TXTCOMPLEMENTO"), e->TXTCOMPLEMENTO},
                                                {QStringLiteral("MSKCNPJ"), e->MSKCNPJ},
-                                               {QStringLiteral("TXTIE"), e->TXTIE}};
+                                               {QStringLiteral("TXTIE"), e->TXTIE},
+                                               {QStringLiteral("CMBPAIS"), e->CMBPAIS}};
         return campos.value(nome);
     }
     const QHash<QString, QWidget *> campos{
@@ -285,7 +295,15 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"RG", pessoa ? textoOuNulo(TXTRG->text()) : QVariant(), true},
         {"indIEDest", numeroOuNulo(LBLCODIDIE), true},
     };
-    for (const auto &l : ligacoes) r.definir(QString::fromLatin1(l.coluna), l.valor, l.naAlteracao);
+    for (const auto &l : ligacoes) {
+        // A member without documents has neither the class nor the document columns (nor a condominium of the postal chain).
+        const QString coluna = QString::fromLatin1(l.coluna);
+        const bool doc = coluna == QLatin1String("CLASSE") || coluna == QLatin1String("CNPJ") ||
+                         coluna == QLatin1String("CPF") || coluna == QLatin1String("IE") || coluna == QLatin1String("RG") ||
+                         coluna == QLatin1String("indIEDest");
+        if ((doc && p.semDocumentos()) || (coluna == QLatin1String("COND") && p.enderecoLivre())) continue;
+        r.definir(coluna, l.valor, l.naAlteracao);
+    }
     for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {
         e.idCep = b->LBLIDcep;
@@ -300,7 +318,21 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         e.bairro = b->LBLBAIRRO->text();
         if (b->MSKCNPJ) e.cnpj = b->MSKCNPJ->Text();
         if (b->TXTIE) e.ie = b->TXTIE->text();
+        if (b->textoLivre()) {
+            e.zip = b->TXTZIPCODE->text();
+            e.endereco = b->TXTENDERECO->text();
+            e.bairro = b->TXTBAIRRO->text();
+            e.cidade = b->TXTCIDADE->text();
+            e.pais = b->CMBPAIS->currentText();
+        }
     };
+    // A typed address is kept in the main row's own columns, written by the alteration too.
+    if (endPrincipal->textoLivre()) {
+        r.definir(QStringLiteral("ZIP_CODE"), textoOuNulo(endPrincipal->TXTZIPCODE->text()));
+        r.definir(QStringLiteral("ENDERECO"), textoOuNulo(endPrincipal->TXTENDERECO->text()));
+        r.definir(QStringLiteral("BAIRRO"), textoOuNulo(endPrincipal->TXTBAIRRO->text()));
+        r.definir(QStringLiteral("CIDADE"), textoOuNulo(endPrincipal->TXTCIDADE->text()));
+    }
     endereco(endPrincipal, r.principal);
     for (int i = 0; i < p.extras.size() && i < 2; ++i) {
         endereco(extra(i), r.extra(i));

@@ -50,6 +50,23 @@ void lerEndereco(const Recordset &rs, EnderecoRegistro &e) {
     RegistroEntidade::completarEndereco(e);
 }
 
+// A free-text address, from the main row's own columns.
+void lerEnderecoLivre(const RegistroEntidade &r, EnderecoRegistro &e) {
+    e.zip = r.texto(QStringLiteral("ZIP_CODE"));
+    e.endereco = r.texto(QStringLiteral("ENDERECO"));
+    e.bairro = r.texto(QStringLiteral("BAIRRO"));
+    e.cidade = r.texto(QStringLiteral("CIDADE"));
+    e.cPais = r.texto(QStringLiteral("cPAIS"));
+    e.numero = r.texto(QStringLiteral("NUMERO"));
+    e.complemento = r.texto(QStringLiteral("COMPLEMENTO"));
+    e.cce = r.texto(QStringLiteral("CCE"));
+    RegistroEntidade::completarEndereco(e);
+    if (!e.cPais.isEmpty())
+        e.pais = banco(kBanco)
+                     .escalar(QStringLiteral("SELECT PAIS FROM ZTR_PAIS WHERE cPAIS = ?"), {e.cPais.toLongLong()})
+                     .toString();
+}
+
 }  // namespace
 
 void RegistroEntidade::completarEndereco(EnderecoRegistro &e) {
@@ -80,15 +97,12 @@ bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
     const QSqlRecord linha = q.record();
     for (int i = 0; i < linha.count(); ++i) colunas.insert(linha.fieldName(i), q.value(i));
     crs = chave;
-    // An address typed as text keeps its country instead of a postal code.
-    const bool livre = p.enderecos == ModeloEndereco::TextoLivreComPais;
-    Recordset rs(&c,
-                 QStringLiteral("SELECT %2, NUMERO, COMPLEMENTO, CCE%3 FROM %1 WHERE CRS = ?")
-                     .arg(p.tabela, livre ? QStringLiteral("NULL AS IDcep") : QStringLiteral("IDcep"),
-                          livre ? QStringLiteral(", cPAIS") : QString()),
-                 {chave});
-    lerEndereco(rs, principal);
-    if (livre) principal.cPais = rs.texto(QStringLiteral("cPAIS"));
+    if (p.enderecoLivre()) {
+        lerEnderecoLivre(*this, principal);
+    } else {
+        Recordset rs(&c, QStringLiteral("SELECT IDcep, NUMERO, COMPLEMENTO, CCE FROM %1 WHERE CRS = ?").arg(p.tabela), {chave});
+        lerEndereco(rs, principal);
+    }
     docGuardado = empresa() ? valor(QStringLiteral("CNPJ")).toString() : valor(QStringLiteral("CPF")).toString();
     docGuardado2 = empresa() ? valor(QStringLiteral("IE")).toString() : valor(QStringLiteral("RG")).toString();
     for (int i = 0; i < p.extras.size(); ++i) {
@@ -117,7 +131,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const EnderecoRegistro &e = principal;
     const QString cnpj = texto(QStringLiteral("CNPJ")), cpf = texto(QStringLiteral("CPF"));
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
-    const bool comDocumentos = p.documentos != ModeloDocumento::Nenhum;
+    const bool comDocumentos = !p.semDocumentos();
     if (FalhaRegistro f = primeira({
             {texto(QStringLiteral("IDcRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), E::Aviso,
              0, -1, "CMBCADASTRO", -1},
@@ -140,7 +154,8 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {comDocumentos && texto(QStringLiteral("indIEDest")).isEmpty(),
              QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples, -1, -1, "CMBINDICADORIE", -1},
             {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
-            {!tx.pais.isEmpty() && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "", -1},
+            // A typed address takes the focus to its country list.
+            {!tx.pais.isEmpty() && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "CMBPAIS", 0},
             {e.numero.isEmpty(), tx.numero, E::Aviso, -1, -1, "TXTNUMERO", 0},
             {e.nomeComplemento.isEmpty() || e.cce.isEmpty(),
              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), E::Aviso, 1, 0, "CMBCOMPLEMENTO", 0},
@@ -303,7 +318,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                     pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
                     pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
                     textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
-                    textoOuNulo(principal.uf)});
+                    // A foreign address has no state: its participant row carries "EX".
+                    p.enderecoLivre() ? QVariant(QStringLiteral("EX")) : textoOuNulo(principal.uf)});
     }
     // The extra addresses of a company that are not the main one.
     for (int i = 0; i < p.extras.size(); ++i) {

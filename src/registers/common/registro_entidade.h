@@ -21,6 +21,7 @@ struct EnderecoRegistro {
     QString idCep, numero, complemento, cce, cnpj, ie;
     QString nomeComplemento;  // name of the complement kind (in the check's message)
     QString uf, cMun, cPais, endereco, bairro;
+    QString zip, cidade, pais;  // a free-text address: its ZIP code, city and country name
     bool igual = true;  // an extra address: equal to the main one (not stored apart)
 };
 

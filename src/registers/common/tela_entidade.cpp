@@ -248,7 +248,10 @@ void TelaEntidade::montarEnderecos() {
     TABCADENDERECO = new TabStrip(TABGERAL);
     TABCADENDERECO->setObjectName(QStringLiteral("TABCADENDERECO"));
     TABCADENDERECO->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
-    endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO);
+    const bool digitado = p.enderecoLivre() && p.enderecoDigitado;
+    endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO, digitado);
+    // A typed address is the page's only content: no sub-page tab.
+    if (digitado) TABCADENDERECO->setTabBarAutoHide(true);
     auto *principal = new QWidget(TABCADENDERECO);
     principal->setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL"));
     auto *vp = new QVBoxLayout(principal);
@@ -613,6 +616,10 @@ void TelaEntidade::CARREGAR_COMBO() {
                 const char *nome = b == endPrincipal ? "CMBCOMPLEMENTO_Click"
                                                      : (b == endEntrega ? "CMBCOMPLEMENTO_EE_Click" : "CMBCOMPLEMENTO_EF_Click");
                 rotina(nome, [b] { b->CMBCOMPLEMENTO_Click(); });
+                if (b->CMBPAIS) {
+                    CARREGAR_COMBO(b->CMBPAIS, QStringLiteral("ZTR_PAIS"), QStringLiteral("PAIS"));
+                    b->CMBPAIS->setCurrentIndex(-1);
+                }
             }
             if (!p.tabelaEspecie.isEmpty())
                 CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
@@ -761,7 +768,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
 // indicator: those rows keep the values the include gave them, unseen.
 void TelaEntidade::aplicarModeloDocumento() {
     const ModeloDocumento m = perfil().documentos;
-    if (m == ModeloDocumento::Nenhum) {
+    if (perfil().semDocumentos()) {
         // A member without documents: no class, indicator or document at all.
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
                                                            OPTISENTO})
@@ -784,8 +791,7 @@ void TelaEntidade::aplicarModeloDocumento() {
 
 void TelaEntidade::CmbClasse_Click() {
     const QString classe = CMBCLASSE->currentText();
-    // A member without documents has no class to lay out.
-    if (classe.isEmpty() || perfil().documentos == ModeloDocumento::Nenhum) return;
+    if (classe.isEmpty() || perfil().semDocumentos()) return;
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
                                                        OPTIE, CHKEND_ENTREGAIGUAL, CHKEND_FATIGUAL})
         if (w) w->hide();

@@ -1,7 +1,6 @@
 #include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
 
 #include "core/entidades.h"
-#include "core/status_cadastro.h"
 
 namespace korv {
 
@@ -9,7 +8,6 @@ const PerfilCadastro &perfilFornecedor() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
         p.tabela = tabelaDaEntidade(4);
-        p.quadroDadosNome = QStringLiteral("FRADADOS");
         p.tipoRazao = QStringLiteral("FORNECEDOR");
         p.idtRS = 4;
         p.cfs = 93;
@@ -58,17 +56,7 @@ const PerfilCadastro &perfilFornecedor() {
               QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENEDEREÇO DE RETIRA")},
              QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_RETIRA"), 85, true},
         };
-        p.filtroCadastro = QStringLiteral("CAD_FOR");
-        p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
-        p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
-                          {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
-                          {QStringLiteral("LBLMS_FISCAL"), QStringLiteral(" FISCAL")},
-                          {QStringLiteral("LBLMS_FIN"), QStringLiteral(" FINANCEIRO")},
-                          {QStringLiteral("LBLMS_COMPRA"), QStringLiteral("COMPRAS")},
-                          {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
-        p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
-        p.status.caixaPreservada = 5;
-        p.status.novo = 833;
+        perfilDeFornecedor(p, QStringLiteral("S.CIDADE"));
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO FORNECEDOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO FORNECEDOR ,<< "
@@ -81,10 +69,6 @@ const PerfilCadastro &perfilFornecedor() {
         t.abaInfo = QStringLiteral("Informaçoes");
         t.abaPrincipal = QStringLiteral("Principal");
         t.abaRelacionamento = QStringLiteral("Relacionamentos");
-        t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
-        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
-        t.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
-        t.quadroOutros = QStringLiteral("OUTROS");
         t.rotuloClasse = QStringLiteral("CLASSE FORNECEDOR.:");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
@@ -101,9 +85,6 @@ const PerfilCadastro &perfilFornecedor() {
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR !");
         t.ieInvalida = QStringLiteral("Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se "
                                       "O cep esta correto ,por favor verifique");
-        t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-        t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-        t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
@@ -115,8 +96,6 @@ const PerfilCadastro &perfilFornecedor() {
                      {sair, cancelar}, {}},
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}},
                     {{QStringLiteral("CADASTRAR")}, {sair, salvar}, {}}};
-        p.grade = gradePadrao();
-        p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.criterios = criteriosPadrao();
         p.chamadorCep = QStringLiteral("CADASTRO FORNECEDOR");
         p.rotinas = tabelaRotinas({

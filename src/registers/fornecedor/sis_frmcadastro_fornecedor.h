@@ -2,17 +2,19 @@
 // The supplier register: the legal-entity register with a delivery and a
 // pickup address, its kinds of supply, its field of activity on the data
 // page, and a menu into the purchasing relations.
-#include "registers/common/tela_entidade.h"
+#include "registers/common/bloco_fornecimento.h"
 
 namespace korv {
 
 const PerfilCadastro &perfilFornecedor();
 
-class SIS_FRMCADASTRO_FORNECEDOR : public TelaEntidade, public BlocoCadastro {
+class SIS_FRMCADASTRO_FORNECEDOR : public TelaEntidade {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_FORNECEDOR();
 
+    // The classification block (kinds of supply, field of activity, species).
+    BlocoFornecimento *fornecimento;
     QGroupBox *FRAATUA;
     QCheckBox *CHKCONSUMO, *CHKSERVICO, *CHKPRODUTO;
     QCheckBox *&CHKEND_RETIGUAL = CHKEND_FATIGUAL;  // the pickup address equal to the main one
@@ -20,11 +22,6 @@ public:
     // The two relation screens that no item of the system opened: the
     // distributor-category relation and the supplier-brand print list.
     QAction *MNU_FRMDISTRRELCATEG, *MNU_FRMRELFORFABRMARCA;
-
-    // The classification block.
-    void blocoLimpar() override;
-    void blocoDoRegistro(const RegistroEntidade &r) override;
-    void blocoParaRegistro(RegistroEntidade &r) override;
 };
 
 }  // namespace korv

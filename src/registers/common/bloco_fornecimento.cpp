@@ -1,0 +1,89 @@
+#include "registers/common/bloco_fornecimento.h"
+
+#include "core/globais.h"
+#include "core/status_cadastro.h"
+#include "core/texto.h"
+
+#include <QHBoxLayout>
+
+namespace korv {
+
+void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
+    p.quadroDadosNome = QStringLiteral("FRADADOS");
+    p.filtroCadastro = QStringLiteral("CAD_FOR");
+    p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
+    p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
+                      {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
+                      {QStringLiteral("LBLMS_FISCAL"), QStringLiteral(" FISCAL")},
+                      {QStringLiteral("LBLMS_FIN"), QStringLiteral(" FINANCEIRO")},
+                      {QStringLiteral("LBLMS_COMPRA"), QStringLiteral("COMPRAS")},
+                      {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
+    p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
+    p.status.caixaPreservada = 5;
+    p.status.novo = 833;
+    TextosCadastro &t = p.textos;
+    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
+    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
+    t.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
+    t.quadroOutros = QStringLiteral("OUTROS");
+    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    p.grade = gradePadrao(colunaCidade);
+    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+}
+
+BlocoFornecimento::BlocoFornecimento(TelaEntidade &t) : QObject(&t), m_tela(t) {
+    // Field of activity, activity, species and kinds of supply on the data page.
+    QGridLayout *g = t.gradeDados;
+    int r = g->rowCount();
+    g->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), t.FRACLIENTE), r, 0);
+    g->addWidget(t.CMBATUACAO, r++, 1);
+    g->addWidget(t.FRAATIVIDADE, r++, 0, 1, 4);
+    FRAATUA = new QGroupBox(QStringLiteral("ATUAÇÃO"), t.FRACLIENTE);
+    FRAATUA->setObjectName(QStringLiteral("FRAATUA"));
+    auto *h = new QHBoxLayout(FRAATUA);
+    h->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAATUA));
+    h->addWidget(t.CMBESPECIE);
+    t.CMBESPECIE->setParent(FRAATUA);
+    auto caixa = [&](const char *nome, const QString &texto) {
+        auto *c = new QCheckBox(texto, FRAATUA);
+        c->setObjectName(QString::fromLatin1(nome));
+        h->addWidget(c);
+        return c;
+    };
+    CHKCONSUMO = caixa("CHKCONSUMO", QStringLiteral("CONSUMO"));
+    CHKSERVICO = caixa("CHKSERVICO", QStringLiteral("SERVIÇO"));
+    CHKPRODUTO = caixa("CHKPRODUTO", QStringLiteral("PRODUTO"));
+    g->addWidget(FRAATUA, r++, 0, 1, 4);
+    g->setRowStretch(r, 1);
+    const QString nome = t.perfil().nomeTela;
+    QObject::connect(t.BtSalvar, &QPushButton::pressed, this, [nome] { CADASTRO_FORNECEDOR_ATUAL = nome; });
+}
+
+void BlocoFornecimento::blocoLimpar() {
+    for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO}) c->setChecked(false);
+}
+
+void BlocoFornecimento::blocoDoRegistro(const RegistroEntidade &r) {
+    // A null flag leaves its box as it was.
+    const struct {
+        const char *coluna;
+        QCheckBox *caixa;
+    } tipos[] = {{"TF_S", CHKSERVICO}, {"TF_C", CHKCONSUMO}, {"TF_P", CHKPRODUTO}};
+    for (const auto &t : tipos) {
+        const QVariant v = r.valor(QString::fromLatin1(t.coluna));
+        if (!v.isNull()) t.caixa->setChecked(v.toString() == QLatin1String("S"));
+    }
+}
+
+void BlocoFornecimento::blocoParaRegistro(RegistroEntidade &r) {
+    auto sn = [](QCheckBox *c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    r.definir(QStringLiteral("TF_S"), sn(CHKSERVICO));
+    r.definir(QStringLiteral("TF_P"), sn(CHKPRODUTO));
+    r.definir(QStringLiteral("TF_C"), sn(CHKCONSUMO));
+    r.definir(QStringLiteral("cATUA"), numeroOuNulo(m_tela.LBLcATUA));
+    r.definir(QStringLiteral("cATCOM"), numeroOuNulo(m_tela.LBLcATCOM));
+}
+
+}  // namespace korv
