@@ -8,9 +8,22 @@
 
 namespace korv {
 
-void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
+void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
     p.quadroDadosNome = QStringLiteral("FRADADOS");
     p.filtroCadastro = QStringLiteral("CAD_FOR");
+    p.status.novo = 833;
+    TextosCadastro &t = p.textos;
+    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
+    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
+    t.quadroOutros = QStringLiteral("OUTROS");
+    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+}
+
+void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
+    perfilDaFamiliaFornecedor(p);
     p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
     p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
                       {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
@@ -20,32 +33,36 @@ void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
                       {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
     p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
     p.status.caixaPreservada = 5;
-    p.status.novo = 833;
-    TextosCadastro &t = p.textos;
-    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
-    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
-    t.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
-    t.quadroOutros = QStringLiteral("OUTROS");
-    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-    t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-    t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    p.textos.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
     p.grade = gradePadrao(colunaCidade);
-    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
 }
 
-BlocoFornecimento::BlocoFornecimento(TelaEntidade &t) : QObject(&t), m_tela(t) {
+void botoesDeFornecedor(PerfilCadastro &p, const QStringList &consulta, bool sairAoAlterar) {
+    const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
+    p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
+                       salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
+    p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
+                {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
+                {{QStringLiteral("ALTERAR")}, sairAoAlterar ? QStringList{salvar, cancelar, sair} : QStringList{salvar, cancelar}, {}},
+                {consulta, {sair, cancelar}, {}},
+                {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+}
+
+BlocoFornecimento::BlocoFornecimento(TelaEntidade &t, const ArranjoFornecimento &a) : QObject(&t), m_tela(t) {
     // Field of activity, activity, species and kinds of supply on the data page.
     QGridLayout *g = t.gradeDados;
     int r = g->rowCount();
     g->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), t.FRACLIENTE), r, 0);
     g->addWidget(t.CMBATUACAO, r++, 1);
     g->addWidget(t.FRAATIVIDADE, r++, 0, 1, 4);
-    FRAATUA = new QGroupBox(QStringLiteral("ATUAÇÃO"), t.FRACLIENTE);
+    FRAATUA = new QGroupBox(a.tituloQuadro, t.FRACLIENTE);
     FRAATUA->setObjectName(QStringLiteral("FRAATUA"));
     auto *h = new QHBoxLayout(FRAATUA);
-    h->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAATUA));
-    h->addWidget(t.CMBESPECIE);
-    t.CMBESPECIE->setParent(FRAATUA);
+    if (a.especieNoQuadro) {
+        h->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAATUA));
+        h->addWidget(t.CMBESPECIE);
+        t.CMBESPECIE->setParent(FRAATUA);
+    }
     auto caixa = [&](const char *nome, const QString &texto) {
         auto *c = new QCheckBox(texto, FRAATUA);
         c->setObjectName(QString::fromLatin1(nome));
@@ -55,9 +72,10 @@ BlocoFornecimento::BlocoFornecimento(TelaEntidade &t) : QObject(&t), m_tela(t) {
     CHKCONSUMO = caixa("CHKCONSUMO", QStringLiteral("CONSUMO"));
     CHKSERVICO = caixa("CHKSERVICO", QStringLiteral("SERVIÇO"));
     CHKPRODUTO = caixa("CHKPRODUTO", QStringLiteral("PRODUTO"));
+    if (a.caixasAEsquerda) h->addStretch();
     g->addWidget(FRAATUA, r++, 0, 1, 4);
     g->setRowStretch(r, 1);
-    const QString nome = t.perfil().nomeTela;
+    const QString nome = a.cadastroAtual.isEmpty() ? t.perfil().nomeTela : a.cadastroAtual;
     QObject::connect(t.BtSalvar, &QPushButton::pressed, this, [nome] { CADASTRO_FORNECEDOR_ATUAL = nome; });
 }
 

@@ -103,15 +103,8 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
     t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO %1 !").arg(nome);
     t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-    const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
-    p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
-                       salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
     // The income source keeps its exit button while a record is altered.
-    p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
-                {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
-                {{QStringLiteral("ALTERAR")}, m.fornecedor ? QStringList{salvar, cancelar} : QStringList{salvar, cancelar, sair}, {}},
-                {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {sair, cancelar}, {}},
-                {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+    botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
     // The everyday supplier's city is the one typed into the record.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
     p.colunasDiretas = m.fornecedor ? QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"),

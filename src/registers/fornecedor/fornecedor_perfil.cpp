@@ -85,17 +85,9 @@ const PerfilCadastro &perfilFornecedor() {
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR !");
         t.ieInvalida = QStringLiteral("Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se "
                                       "O cep esta correto ,por favor verifique");
-        const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
-        p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
-                           salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
-        p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
-                    {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
-                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar}, {}},
-                    {{QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),
-                      QStringLiteral("VISUALIZAR")},
-                     {sair, cancelar}, {}},
-                    {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}},
-                    {{QStringLiteral("CADASTRAR")}, {sair, salvar}, {}}};
+        botoesDeFornecedor(p, {QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),
+                               QStringLiteral("VISUALIZAR")});
+        p.botoes.append({{QStringLiteral("CADASTRAR")}, {QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}});
         p.criterios = criteriosPadrao();
         p.chamadorCep = QStringLiteral("CADASTRO FORNECEDOR");
         p.rotinas = tabelaRotinas({
