@@ -16,6 +16,12 @@ void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
     t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
     t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
     t.quadroOutros = QStringLiteral("OUTROS");
+    // A delete starts the screen again, a save does not close it, a new
+    // record shows today as its last contact and an update keeps DT_ATUA.
+    t.excluirReinicia = true;
+    t.fechaAposSalvarChamado = false;
+    t.dataUltimoContatoNova = true;
+    t.dataAtualizadaNaAlteracao = false;
     t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");

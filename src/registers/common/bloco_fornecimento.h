@@ -13,8 +13,9 @@ namespace korv {
 void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade);
 
 // The part of that profile the service provider shares too: the data frame
-// and its kinds, a new record's status, the frames' captions, the leave
-// warnings and the direct search columns.
+// and its kinds, a new record's status, the frames' captions, what a
+// delete and a save do next, the leave warnings and the direct search
+// columns.
 void perfilDaFamiliaFornecedor(PerfilCadastro &p);
 
 // The buttons of the family's screens: those the button step hides first,

@@ -74,10 +74,6 @@ const PerfilCadastro &perfilFornecedor() {
         t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FORNECEDOR DO CADASTRO ?");
-        t.excluirReinicia = true;
-        t.fechaAposSalvarChamado = false;
-        t.dataUltimoContatoNova = true;
-        t.dataAtualizadaNaAlteracao = false;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do FORNECEDOR !");
         t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO FORNECEDOR !");
         t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO FORNECEDOR !");

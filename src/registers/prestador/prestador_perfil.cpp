@@ -72,10 +72,6 @@ const PerfilCadastro &perfilPrestador() {
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PSSERVICO DO CADASTRO ?");
-        t.excluirReinicia = true;
-        t.fechaAposSalvarChamado = false;
-        t.dataUltimoContatoNova = true;
-        t.dataAtualizadaNaAlteracao = false;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do PSSERVICO !");
         t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO PSSERVICO !");
         t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO PSSERVICO !");
