@@ -43,6 +43,20 @@ void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
     p.grade = gradePadrao(colunaCidade);
 }
 
+void textosDeFornecedor(TextosCadastro &t, const QString &nome, bool documentos) {
+    t.ajudaIniciar = QStringLiteral("CADASTRO DO %1 - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO %1 ,<< "
+                                    "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO %1 OU EXCLUIR OS MESMOS,    << CADASTRO >> "
+                                    "PERMITE INCLUIR UM NOVO %1 NO CADASTRO ")
+                         .arg(nome);
+    t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE %1 DO CADASTRO ?").arg(nome);
+    t.nome = QStringLiteral("É Obrigatório Informar o Nome do %1 !").arg(nome);
+    t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO %1 !").arg(nome);
+    if (!documentos) return;
+    t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO %1 !").arg(nome);
+    t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO %1 !").arg(nome);
+    t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO %1 !").arg(nome);
+}
+
 void botoesDeFornecedor(PerfilCadastro &p, const QStringList &consulta, bool sairAoAlterar) {
     const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
     p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),

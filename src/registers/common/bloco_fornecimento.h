@@ -18,6 +18,12 @@ void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade);
 // columns.
 void perfilDaFamiliaFornecedor(PerfilCadastro &p);
 
+// The texts of the family's screens that name the member (`nome`): the
+// help at the start, the delete question, and the checks of the name and
+// the address number and, with `documentos`, of the label, the class and
+// the postal code.
+void textosDeFornecedor(TextosCadastro &t, const QString &nome, bool documentos = true);
+
 // The buttons of the family's screens: those the button step hides first,
 // and per mode those it shows: exit at the start; cancel, exit and save on
 // an include; save and cancel (and exit, with `sairAoAlterar`) on an

@@ -79,10 +79,8 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
     p.status.novo = 833;
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     TextosCadastro &t = p.textos;
-    t.ajudaIniciar = QStringLiteral("CADASTRO DO %1 - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO %1 ,<< "
-                                    "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO %1 OU EXCLUIR OS MESMOS,    << CADASTRO >> "
-                                    "PERMITE INCLUIR UM NOVO %1 NO CADASTRO ")
-                         .arg(nome);
+    // Neither keeps a label, class or postal code check.
+    textosDeFornecedor(t, nome, false);
     t.abaDados = QStringLiteral("DADOS");
     t.abaEndereco = QStringLiteral("ENDEREÇO");
     t.abaInfo = QStringLiteral("INFORMAÇOES");
@@ -94,14 +92,11 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
     t.quadroOutros = QStringLiteral("OUTROS");
     t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
-    t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE %1 DO CADASTRO ?").arg(nome);
     t.excluirReinicia = true;
     t.fechaAposSalvarChamado = false;
     t.dataUltimoContatoNova = true;
     t.dataAtualizadaNaAlteracao = false;
-    t.nome = QStringLiteral("É Obrigatório Informar o Nome do %1 !").arg(nome);
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
-    t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO %1 !").arg(nome);
     t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     // The income source keeps its exit button while a record is altered.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);

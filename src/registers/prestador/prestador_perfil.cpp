@@ -59,10 +59,7 @@ const PerfilCadastro &perfilPrestador() {
         p.status.gravado = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         TextosCadastro &t = p.textos;
-        t.ajudaIniciar = QStringLiteral(
-            "CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PSSERVICO ,<< "
-            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO PSSERVICO OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "
-            "UM NOVO PSSERVICO NO CADASTRO ");
+        textosDeFornecedor(t, QStringLiteral("PSSERVICO"));
         t.abaDados = QStringLiteral("DADOS");
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
@@ -71,12 +68,6 @@ const PerfilCadastro &perfilPrestador() {
         t.rotuloClasse = QStringLiteral("CLASSE .:");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
-        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PSSERVICO DO CADASTRO ?");
-        t.nome = QStringLiteral("É Obrigatório Informar o Nome do PSSERVICO !");
-        t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO PSSERVICO !");
-        t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO PSSERVICO !");
-        t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO PSSERVICO !");
-        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO PSSERVICO !");
         botoesDeFornecedor(p, {QStringLiteral("INFORMAR")});
         p.grade = gradePadrao();
         p.criterios = criteriosPrestador();
