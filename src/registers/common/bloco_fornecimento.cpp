@@ -8,14 +8,13 @@
 
 namespace korv {
 
-void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
+void perfilComumDeFornecedor(PerfilCadastro &p) {
     p.quadroDadosNome = QStringLiteral("FRADADOS");
-    p.filtroCadastro = QStringLiteral("CAD_FOR");
     p.status.novo = 833;
     TextosCadastro &t = p.textos;
     t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
-    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
     t.quadroOutros = QStringLiteral("OUTROS");
+    t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
     // A delete starts the screen again, a save does not close it, a new
     // record shows today as its last contact and an update keeps DT_ATUA.
     t.excluirReinicia = true;
@@ -23,6 +22,13 @@ void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
     t.dataUltimoContatoNova = true;
     t.dataAtualizadaNaAlteracao = false;
     t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+}
+
+void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
+    perfilComumDeFornecedor(p);
+    p.filtroCadastro = QStringLiteral("CAD_FOR");
+    TextosCadastro &t = p.textos;
+    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
     t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};

@@ -12,11 +12,16 @@ namespace korv {
 // column the member's address model gives.
 void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade);
 
-// The part of that profile the service provider shares too: the data frame
-// and its kinds, a new record's status, the frames' captions, what a
-// delete and a save do next, the leave warnings and the direct search
-// columns.
+// The part of that profile the service provider shares too: the common
+// part below, the kinds offered, the contact frame's caption, the label and
+// e-mail leave warnings and the direct search columns.
 void perfilDaFamiliaFornecedor(PerfilCadastro &p);
+
+// What every register of the family shares, the everyday pair too: the
+// data frame, a new record's status, the data and other frames' captions,
+// the name's caption, what a delete and a save do next and the trade
+// name's leave warning.
+void perfilComumDeFornecedor(PerfilCadastro &p);
 
 // The texts of the family's screens that name the member (`nome`): the
 // help at the start, the delete question, and the checks of the name and

@@ -41,7 +41,6 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
     PerfilCadastro p;
     const QString nome = QString::fromLatin1(m.nome), op = QString::fromLatin1(m.operacao);
     p.tabela = tabelaDaEntidade(m.idtRS);
-    p.quadroDadosNome = QStringLiteral("FRADADOS");
     p.tipoRazao = nome;
     p.idtRS = m.idtRS;
     p.cfs = m.cfs;
@@ -76,7 +75,7 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
         p.idcRSFixo = 1;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
     }
-    p.status.novo = 833;
+    perfilComumDeFornecedor(p);
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     TextosCadastro &t = p.textos;
     // Neither keeps a label, class or postal code check.
@@ -86,18 +85,10 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
     t.abaInfo = QStringLiteral("INFORMAÇOES");
     t.abaPrincipal = QStringLiteral("PRINCIPAL");
     t.abaRelacionamento = QStringLiteral("OUTROS");
-    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
     t.quadroContato = m.fornecedor ? QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR")
                                    : QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE");
-    t.quadroOutros = QStringLiteral("OUTROS");
-    t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
-    t.excluirReinicia = true;
-    t.fechaAposSalvarChamado = false;
-    t.dataUltimoContatoNova = true;
-    t.dataAtualizadaNaAlteracao = false;
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
-    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     // The income source keeps its exit button while a record is altered.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
     // The everyday supplier's city is the one typed into the record.

@@ -67,7 +67,6 @@ const PerfilCadastro &perfilFornecedor() {
         t.abaPrincipal = QStringLiteral("Principal");
         t.abaRelacionamento = QStringLiteral("Relacionamentos");
         t.rotuloClasse = QStringLiteral("CLASSE FORNECEDOR.:");
-        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
         t.ieInvalida = QStringLiteral("Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se "

@@ -66,7 +66,6 @@ const PerfilCadastro &perfilPrestador() {
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
         t.rotuloClasse = QStringLiteral("CLASSE .:");
-        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
         botoesDeFornecedor(p, {QStringLiteral("INFORMAR")});
         p.grade = gradePadrao();
