@@ -8,9 +8,34 @@
 
 namespace korv {
 
-void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
+void perfilComumDeFornecedor(PerfilCadastro &p) {
     p.quadroDadosNome = QStringLiteral("FRADADOS");
+    p.status.novo = 833;
+    TextosCadastro &t = p.textos;
+    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
+    t.quadroOutros = QStringLiteral("OUTROS");
+    t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
+    // A delete starts the screen again, a save does not close it, a new
+    // record shows today as its last contact and an update keeps DT_ATUA.
+    t.excluirReinicia = true;
+    t.fechaAposSalvarChamado = false;
+    t.dataUltimoContatoNova = true;
+    t.dataAtualizadaNaAlteracao = false;
+    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+}
+
+void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
+    perfilComumDeFornecedor(p);
     p.filtroCadastro = QStringLiteral("CAD_FOR");
+    TextosCadastro &t = p.textos;
+    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
+    t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+}
+
+void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
+    perfilDaFamiliaFornecedor(p);
     p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
     p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
                       {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
@@ -20,32 +45,50 @@ void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
                       {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
     p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
     p.status.caixaPreservada = 5;
-    p.status.novo = 833;
-    TextosCadastro &t = p.textos;
-    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
-    t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
-    t.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
-    t.quadroOutros = QStringLiteral("OUTROS");
-    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-    t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-    t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    p.textos.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
     p.grade = gradePadrao(colunaCidade);
-    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
 }
 
-BlocoFornecimento::BlocoFornecimento(TelaEntidade &t) : QObject(&t), m_tela(t) {
+void textosDeFornecedor(TextosCadastro &t, const QString &nome, bool documentos) {
+    t.ajudaIniciar = QStringLiteral("CADASTRO DO %1 - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO %1 ,<< "
+                                    "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO %1 OU EXCLUIR OS MESMOS,    << CADASTRO >> "
+                                    "PERMITE INCLUIR UM NOVO %1 NO CADASTRO ")
+                         .arg(nome);
+    t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE %1 DO CADASTRO ?").arg(nome);
+    t.nome = QStringLiteral("É Obrigatório Informar o Nome do %1 !").arg(nome);
+    t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO %1 !").arg(nome);
+    if (!documentos) return;
+    t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO %1 !").arg(nome);
+    t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO %1 !").arg(nome);
+    t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO %1 !").arg(nome);
+}
+
+void botoesDeFornecedor(PerfilCadastro &p, const QStringList &consulta, bool sairAoAlterar) {
+    const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
+    p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
+                       salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
+    p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
+                {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
+                {{QStringLiteral("ALTERAR")}, sairAoAlterar ? QStringList{salvar, cancelar, sair} : QStringList{salvar, cancelar}, {}},
+                {consulta, {sair, cancelar}, {}},
+                {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+}
+
+BlocoFornecimento::BlocoFornecimento(TelaEntidade &t, const ArranjoFornecimento &a) : QObject(&t), m_tela(t) {
     // Field of activity, activity, species and kinds of supply on the data page.
     QGridLayout *g = t.gradeDados;
     int r = g->rowCount();
     g->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), t.FRACLIENTE), r, 0);
     g->addWidget(t.CMBATUACAO, r++, 1);
     g->addWidget(t.FRAATIVIDADE, r++, 0, 1, 4);
-    FRAATUA = new QGroupBox(QStringLiteral("ATUAÇÃO"), t.FRACLIENTE);
+    FRAATUA = new QGroupBox(a.tituloQuadro, t.FRACLIENTE);
     FRAATUA->setObjectName(QStringLiteral("FRAATUA"));
     auto *h = new QHBoxLayout(FRAATUA);
-    h->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAATUA));
-    h->addWidget(t.CMBESPECIE);
-    t.CMBESPECIE->setParent(FRAATUA);
+    if (a.especieNoQuadro) {
+        h->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAATUA));
+        h->addWidget(t.CMBESPECIE);
+        t.CMBESPECIE->setParent(FRAATUA);
+    }
     auto caixa = [&](const char *nome, const QString &texto) {
         auto *c = new QCheckBox(texto, FRAATUA);
         c->setObjectName(QString::fromLatin1(nome));
@@ -55,9 +98,10 @@ BlocoFornecimento::BlocoFornecimento(TelaEntidade &t) : QObject(&t), m_tela(t) {
     CHKCONSUMO = caixa("CHKCONSUMO", QStringLiteral("CONSUMO"));
     CHKSERVICO = caixa("CHKSERVICO", QStringLiteral("SERVIÇO"));
     CHKPRODUTO = caixa("CHKPRODUTO", QStringLiteral("PRODUTO"));
+    if (a.caixasAEsquerda) h->addStretch();
     g->addWidget(FRAATUA, r++, 0, 1, 4);
     g->setRowStretch(r, 1);
-    const QString nome = t.perfil().nomeTela;
+    const QString nome = a.cadastroAtual.isEmpty() ? t.perfil().nomeTela : a.cadastroAtual;
     QObject::connect(t.BtSalvar, &QPushButton::pressed, this, [nome] { CADASTRO_FORNECEDOR_ATUAL = nome; });
 }
 

@@ -12,12 +12,44 @@ namespace korv {
 // column the member's address model gives.
 void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade);
 
+// The part of that profile the service provider shares too: the common
+// part below, the kinds offered, the contact frame's caption, the label and
+// e-mail leave warnings and the direct search columns.
+void perfilDaFamiliaFornecedor(PerfilCadastro &p);
+
+// What every register of the family shares, the everyday pair too: the
+// data frame, a new record's status, the data and other frames' captions,
+// the name's caption, what a delete and a save do next and the trade
+// name's leave warning.
+void perfilComumDeFornecedor(PerfilCadastro &p);
+
+// The texts of the family's screens that name the member (`nome`): the
+// help at the start, the delete question, and the checks of the name and
+// the address number and, with `documentos`, of the label, the class and
+// the postal code.
+void textosDeFornecedor(TextosCadastro &t, const QString &nome, bool documentos = true);
+
+// The buttons of the family's screens: those the button step hides first,
+// and per mode those it shows: exit at the start; cancel, exit and save on
+// an include; save and cancel (and exit, with `sairAoAlterar`) on an
+// alteration; exit and cancel in `consulta`'s modes; cancel and exit, with
+// alter and delete under maintenance, on a selection.
+void botoesDeFornecedor(PerfilCadastro &p, const QStringList &consulta, bool sairAoAlterar = false);
+
+// How a register lays the block out; the defaults are the supplier's.
+struct ArranjoFornecimento {
+    QString tituloQuadro = QStringLiteral("ATUAÇÃO");  // caption of the kinds' frame
+    bool especieNoQuadro = true;  // false: the screen places the species itself
+    bool caixasAEsquerda = false;  // the kinds' boxes kept together on the left
+    QString cadastroAtual;  // what a save names as the register in use ("" the screen's name)
+};
+
 class BlocoFornecimento : public QObject, public BlocoCadastro {
     Q_OBJECT
 public:
     // Places its rows under the screen's data frame; the save names the
     // supplier-type register in use (CADASTRO_FORNECEDOR_ATUAL).
-    explicit BlocoFornecimento(TelaEntidade &tela);
+    explicit BlocoFornecimento(TelaEntidade &tela, const ArranjoFornecimento &arranjo = {});
 
     QGroupBox *FRAATUA;
     QCheckBox *CHKCONSUMO, *CHKSERVICO, *CHKPRODUTO;

@@ -41,7 +41,6 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
     PerfilCadastro p;
     const QString nome = QString::fromLatin1(m.nome), op = QString::fromLatin1(m.operacao);
     p.tabela = tabelaDaEntidade(m.idtRS);
-    p.quadroDadosNome = QStringLiteral("FRADADOS");
     p.tipoRazao = nome;
     p.idtRS = m.idtRS;
     p.cfs = m.cfs;
@@ -76,42 +75,22 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
         p.idcRSFixo = 1;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
     }
-    p.status.novo = 833;
+    perfilComumDeFornecedor(p);
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     TextosCadastro &t = p.textos;
-    t.ajudaIniciar = QStringLiteral("CADASTRO DO %1 - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO %1 ,<< "
-                                    "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO %1 OU EXCLUIR OS MESMOS,    << CADASTRO >> "
-                                    "PERMITE INCLUIR UM NOVO %1 NO CADASTRO ")
-                         .arg(nome);
+    // Neither keeps a label, class or postal code check.
+    textosDeFornecedor(t, nome, false);
     t.abaDados = QStringLiteral("DADOS");
     t.abaEndereco = QStringLiteral("ENDEREÇO");
     t.abaInfo = QStringLiteral("INFORMAÇOES");
     t.abaPrincipal = QStringLiteral("PRINCIPAL");
     t.abaRelacionamento = QStringLiteral("OUTROS");
-    t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
     t.quadroContato = m.fornecedor ? QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR")
                                    : QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE");
-    t.quadroOutros = QStringLiteral("OUTROS");
-    t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
-    t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE %1 DO CADASTRO ?").arg(nome);
-    t.excluirReinicia = true;
-    t.fechaAposSalvarChamado = false;
-    t.dataUltimoContatoNova = true;
-    t.dataAtualizadaNaAlteracao = false;
-    t.nome = QStringLiteral("É Obrigatório Informar o Nome do %1 !").arg(nome);
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
-    t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO %1 !").arg(nome);
-    t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-    const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
-    p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
-                       salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
     // The income source keeps its exit button while a record is altered.
-    p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
-                {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
-                {{QStringLiteral("ALTERAR")}, m.fornecedor ? QStringList{salvar, cancelar} : QStringList{salvar, cancelar, sair}, {}},
-                {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {sair, cancelar}, {}},
-                {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+    botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
     // The everyday supplier's city is the one typed into the record.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
     p.colunasDiretas = m.fornecedor ? QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"),

@@ -6,21 +6,9 @@
 #include "core/globais.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace korv {
-
-namespace {
-
-// The kinds of supply and the column each one is kept in.
-struct TipoFornecimento {
-    const char *objeto, *texto, *coluna;
-};
-const TipoFornecimento TIPOS[] = {{"CHKCONSUMO", "CONSUMO", "TF_C"}, {"CHKSERVICO", "SERVIÇO", "TF_S"},
-                                  {"CHKPRODUTO", "PRODUTO", "TF_P"}};
-
-}  // namespace
 
 TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
     : TelaEntidade(perfil), fornecedor(fornecedorDiaDia) {
@@ -30,22 +18,18 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
                           r, 0);
     gradeDados->addWidget(CMBESPECIE, r++, 1);
     if (fornecedor) {
-        gradeDados->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), FRACLIENTE), r, 0);
-        gradeDados->addWidget(CMBATUACAO, r++, 1);
-        gradeDados->addWidget(FRAATIVIDADE, r++, 0, 1, 4);
+        // Field of activity, activity and kinds of supply, the species kept on its own row above.
+        ArranjoFornecimento arranjo;
+        arranjo.tituloQuadro = QStringLiteral("FORNECIMENTO");
+        arranjo.especieNoQuadro = false;
+        arranjo.caixasAEsquerda = true;
+        arranjo.cadastroAtual = QStringLiteral("CADASTRO FORDIADIA");
+        fornecimento = new BlocoFornecimento(*this, arranjo);
         FRAATIVIDADE->setTitle(QStringLiteral("ATIVIDADE"));
-        FRAATUA = new QGroupBox(QStringLiteral("FORNECIMENTO"), FRACLIENTE);
-        FRAATUA->setObjectName(QStringLiteral("FRAATUA"));
-        auto *h = new QHBoxLayout(FRAATUA);
-        QCheckBox **caixas[] = {&CHKCONSUMO, &CHKSERVICO, &CHKPRODUTO};
-        for (int i = 0; i < 3; ++i) {
-            auto *c = new QCheckBox(QString::fromUtf8(TIPOS[i].texto), FRAATUA);
-            c->setObjectName(QString::fromLatin1(TIPOS[i].objeto));
-            h->addWidget(c);
-            *caixas[i] = c;
-        }
-        h->addStretch();
-        gradeDados->addWidget(FRAATUA, r++, 0, 1, 4);
+        FRAATUA = fornecimento->FRAATUA;
+        CHKCONSUMO = fornecimento->CHKCONSUMO;
+        CHKSERVICO = fornecimento->CHKSERVICO;
+        CHKPRODUTO = fornecimento->CHKPRODUTO;
 
         // The address as the row keeps it: street, neighbourhood and city
         // as text, filled from the postal code and open to correction.
@@ -71,20 +55,18 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
             TXTBAIRRO->setText(endPrincipal->LBLBAIRRO->text());
             TXTCIDADE->setText(endPrincipal->LBLCIDADE->text());
         });
-        // The save names the supplier-type register in use.
-        connect(BtSalvar, &QPushButton::pressed, this,
-                [] { CADASTRO_FORNECEDOR_ATUAL = QStringLiteral("CADASTRO FORDIADIA"); });
     } else {
         // An income source keeps no label.
         ocultarLinha(gradeDados, TXTETIQUETA);
+        gradeDados->setRowStretch(r, 1);
     }
-    gradeDados->setRowStretch(r, 1);
     // Neither register keeps the place's reference; only the supplier its birthday.
     auto *outros = static_cast<QGridLayout *>(FRAOUTROS->layout());
     ocultarLinha(outros, TXTREFERENCIALOCALEND);
     if (!fornecedor) ocultarLinha(outros, MSKNIVER);
     outros->setRowStretch(outros->rowCount(), 1);
     adicionarBloco(this);
+    if (fornecimento) adicionarBloco(fornecimento);
     iniciar();
 }
 
@@ -100,7 +82,6 @@ void TelaDiaDia::ocultarLinha(QGridLayout *g, QWidget *w) {
 void TelaDiaDia::blocoLimpar() {
     if (!fornecedor) return;
     for (QLineEdit *t : {TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();
-    for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO}) c->setChecked(false);
 }
 
 void TelaDiaDia::blocoMostrarObjetos() {
@@ -117,11 +98,6 @@ void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("ENDERECO"), textoOuNulo(TXTENDERECO->text()));
     r.definir(QStringLiteral("BAIRRO"), textoOuNulo(TXTBAIRRO->text()));
     r.definir(QStringLiteral("CIDADE"), textoOuNulo(TXTCIDADE->text()));
-    QCheckBox *caixas[] = {CHKCONSUMO, CHKSERVICO, CHKPRODUTO};
-    for (int i = 0; i < 3; ++i)
-        r.definir(QString::fromLatin1(TIPOS[i].coluna), caixas[i]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
-    r.definir(QStringLiteral("cATUA"), numeroOuNulo(LBLcATUA));
-    r.definir(QStringLiteral("cATCOM"), numeroOuNulo(LBLcATCOM));
 }
 
 void TelaDiaDia::blocoDoRegistro(const RegistroEntidade &r) {
@@ -133,12 +109,6 @@ void TelaDiaDia::blocoDoRegistro(const RegistroEntidade &r) {
     TXTENDERECO->setText(r.texto(QStringLiteral("ENDERECO")));
     TXTBAIRRO->setText(r.texto(QStringLiteral("BAIRRO")));
     TXTCIDADE->setText(r.texto(QStringLiteral("CIDADE")));
-    // A null flag leaves its box as it was.
-    QCheckBox *caixas[] = {CHKCONSUMO, CHKSERVICO, CHKPRODUTO};
-    for (int i = 0; i < 3; ++i) {
-        const QVariant v = r.valor(QString::fromLatin1(TIPOS[i].coluna));
-        if (!v.isNull()) caixas[i]->setChecked(v.toString() == QLatin1String("S"));
-    }
 }
 
 }  // namespace korv

@@ -6,7 +6,7 @@
 // source keeps its postal code; the everyday supplier keeps its address
 // as text with its country, and the supplier's label, field of activity,
 // kinds of supply and birthday.
-#include "registers/common/tela_entidade.h"
+#include "registers/common/bloco_fornecimento.h"
 
 namespace korv {
 
@@ -23,7 +23,8 @@ public:
     // The address as text (everyday supplier).
     QGroupBox *FRAENDERECO_TEXTO = nullptr;
     QLineEdit *TXTENDERECO = nullptr, *TXTBAIRRO = nullptr, *TXTCIDADE = nullptr;
-    // Kinds of supply (everyday supplier).
+    // Field of activity and kinds of supply (everyday supplier).
+    BlocoFornecimento *fornecimento = nullptr;
     QGroupBox *FRAATUA = nullptr;
     QCheckBox *CHKSERVICO = nullptr, *CHKPRODUTO = nullptr, *CHKCONSUMO = nullptr;
 

@@ -58,10 +58,7 @@ const PerfilCadastro &perfilFornecedor() {
         };
         perfilDeFornecedor(p, QStringLiteral("S.CIDADE"));
         TextosCadastro &t = p.textos;
-        t.ajudaIniciar = QStringLiteral(
-            "CADASTRO DO FORNECEDOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO FORNECEDOR ,<< "
-            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO FORNECEDOR OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "
-            "UM NOVO FORNECEDOR NO CADASTRO ");
+        textosDeFornecedor(t, QStringLiteral("FORNECEDOR"));
         t.ajudaVisualizar =
             QStringLiteral("SELECIONE O ARQUIVO XML DA NOTA FISCAL ELETRONICA ,QUE VOCE DESEJA IMPORTAR O CLIENTE");
         t.abaDados = QStringLiteral("Dados do Fornecedor");
@@ -70,32 +67,13 @@ const PerfilCadastro &perfilFornecedor() {
         t.abaPrincipal = QStringLiteral("Principal");
         t.abaRelacionamento = QStringLiteral("Relacionamentos");
         t.rotuloClasse = QStringLiteral("CLASSE FORNECEDOR.:");
-        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
-        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FORNECEDOR DO CADASTRO ?");
-        t.excluirReinicia = true;
-        t.fechaAposSalvarChamado = false;
-        t.dataUltimoContatoNova = true;
-        t.dataAtualizadaNaAlteracao = false;
-        t.nome = QStringLiteral("É Obrigatório Informar o Nome do FORNECEDOR !");
-        t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO FORNECEDOR !");
-        t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO FORNECEDOR !");
-        t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR !");
-        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR !");
         t.ieInvalida = QStringLiteral("Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se "
                                       "O cep esta correto ,por favor verifique");
-        const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
-        p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
-                           salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
-        p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
-                    {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
-                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar}, {}},
-                    {{QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),
-                      QStringLiteral("VISUALIZAR")},
-                     {sair, cancelar}, {}},
-                    {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}},
-                    {{QStringLiteral("CADASTRAR")}, {sair, salvar}, {}}};
+        botoesDeFornecedor(p, {QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),
+                               QStringLiteral("VISUALIZAR")});
+        p.botoes.append({{QStringLiteral("CADASTRAR")}, {QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}});
         p.criterios = criteriosPadrao();
         p.chamadorCep = QStringLiteral("CADASTRO FORNECEDOR");
         p.rotinas = tabelaRotinas({

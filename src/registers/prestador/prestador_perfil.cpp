@@ -2,6 +2,7 @@
 #include "registers/prestador/sis_frmcadastro_psservico.h"
 
 #include "core/entidades.h"
+#include "registers/common/bloco_fornecimento.h"
 
 namespace korv {
 
@@ -30,7 +31,6 @@ const PerfilCadastro &perfilPrestador() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
         p.tabela = tabelaDaEntidade(26);
-        p.quadroDadosNome = QStringLiteral("FRADADOS");
         p.tipoRazao = QStringLiteral("PSSERVICO");
         p.idtRS = 26;
         p.cfs = 525;
@@ -55,49 +55,20 @@ const PerfilCadastro &perfilPrestador() {
         o.verificarDuplicado = {951, 953};
         o.participante = {951};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
-        p.filtroCadastro = QStringLiteral("CAD_FOR");
+        perfilDaFamiliaFornecedor(p);
         p.status.gravado = false;
-        p.status.novo = 833;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         TextosCadastro &t = p.textos;
-        t.ajudaIniciar = QStringLiteral(
-            "CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PSSERVICO ,<< "
-            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO PSSERVICO OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "
-            "UM NOVO PSSERVICO NO CADASTRO ");
+        textosDeFornecedor(t, QStringLiteral("PSSERVICO"));
         t.abaDados = QStringLiteral("DADOS");
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
-        t.quadroDados = QStringLiteral("DADOS DO FORNECEDOR");
-        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
-        t.quadroOutros = QStringLiteral("OUTROS");
         t.rotuloClasse = QStringLiteral("CLASSE .:");
-        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
-        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PSSERVICO DO CADASTRO ?");
-        t.excluirReinicia = true;
-        t.fechaAposSalvarChamado = false;
-        t.dataUltimoContatoNova = true;
-        t.dataAtualizadaNaAlteracao = false;
-        t.nome = QStringLiteral("É Obrigatório Informar o Nome do PSSERVICO !");
-        t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO PSSERVICO !");
-        t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO PSSERVICO !");
-        t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO PSSERVICO !");
-        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO PSSERVICO !");
-        t.dupFantasia = QStringLiteral("O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-        t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-        t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
-        const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
-        p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
-                           salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
-        p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
-                    {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
-                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar}, {}},
-                    {{QStringLiteral("INFORMAR")}, {sair, cancelar}, {}},
-                    {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+        botoesDeFornecedor(p, {QStringLiteral("INFORMAR")});
         p.grade = gradePadrao();
-        p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.criterios = criteriosPrestador();
         p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");
         p.rotinas = tabelaRotinas({
