@@ -264,6 +264,16 @@ void PesquisaCadastro::CmbOpcao_Click() {
         CMBLOGRADOURO_CST->setEnabled(true);
         CMBESTADO_CST->setEnabled(true);
     }
+    focarEntrada();
+}
+
+void PesquisaCadastro::focarEntrada() {
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTPESQUISA, TXTOPCAO, MSKCEP_PESQUISA, MSKCPF_PESQUISA,
+                                                       MSKCNPJ_PESQUISA, MSKFONE_PESQUISA, CMBPESQUISA, CMBESTADO_CST})
+        if (w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus();
+            return;
+        }
 }
 
 void PesquisaCadastro::CMBSELPESQUISA_Click() {

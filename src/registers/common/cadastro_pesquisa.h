@@ -47,6 +47,9 @@ public:
     std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;
 
     void CmbOpcao_Click();
+    // Hands the focus to the first input the chosen search kind shows (the
+    // search text, the criterion's value, the state), so typing goes there.
+    void focarEntrada();
     void CMBSELPESQUISA_Click();
     void CMBPESQUISA_Click();
     void AJUSTAR_GRIDSELRAZAO();

@@ -762,6 +762,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
         fixarIsento();
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
+    // The operation combo locks once a search starts: the search takes the
+    // focus, not the first button (where a space would cancel it).
+    if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) pesquisa->focarEntrada();
 }
 
 // A member of persons only offers no kind, class or state-registration

@@ -448,6 +448,23 @@ TEST_P(Juridica, FundacaoValidaAAlteracao) {
     EXPECT_EQ(coluna(t, "IDtRS", sul).toInt(), 21);
 }
 
+// Choosing a search operation locks the operation combo: typing goes into
+// the search box, not to the first button (a space there cancelled it).
+TEST_P(Juridica, PesquisaComecaNaCaixaDeTexto) {
+    const Membro &m = membro("cartorio");
+    TelaJuridica &t = m.abrir();
+    t.activateWindow();
+    const PerfilCadastro &p = t.perfil();
+    for (qint32 op : {p.operacoes.consultar, p.operacoes.reparar}) {
+        escolherOperacao(t, texto(m, op));
+        ASSERT_EQ(t.focusWidget(), t.pesquisa->TXTPESQUISA) << t.LBLPROCESSO.toStdString();
+        QTest::keyClicks(t.focusWidget(), QStringLiteral("NORTE "));
+        EXPECT_EQ(t.pesquisa->TXTPESQUISA->text(), "NORTE ");
+        EXPECT_NE(t.LBLPROCESSO, "INICIAR");
+        t.BTCancel->click();
+    }
+}
+
 // The NGO's search offers no referrer and no RG (its rows keep neither),
 // and its fax warning names an organisation.
 TEST_P(Juridica, OngPesquisaEFax) {
