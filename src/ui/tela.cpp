@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -213,6 +214,20 @@ void TelaCiclo::rotina(const char *nome, const std::function<void()> &f) {
 }
 
 void TelaCiclo::INICIAR_TELA() {
+    // The mode shows and hides its widgets one by one: the window's layout
+    // waits for the last of them, or a passing state (the old mode's panels
+    // beside the new mode's ones) would grow the window for good.
+    QLayout *l = layout();
+    const bool adiar = l && l->isEnabled();
+    if (adiar) l->setEnabled(false);
+    iniciarTela();
+    if (adiar) {
+        l->setEnabled(true);
+        l->activate();
+    }
+}
+
+void TelaCiclo::iniciarTela() {
     rotina("INICIAR_TELA", [this] {
         if (LBLPROCESSO == QLatin1String("INICIAR")) {
             LIMPAR_CAMPOS();

@@ -233,6 +233,9 @@ protected:
     virtual QString nomeRecordado(const QString &rotina) const { return rotina; }
     // After the identity was read (the screen shows it).
     virtual void aposIdentificar() {}
+
+private:
+    void iniciarTela();
 };
 
 }  // namespace korv

@@ -465,6 +465,25 @@ TEST_P(Juridica, PesquisaComecaNaCaixaDeTexto) {
     }
 }
 
+// Showing a record again and again under maintenance leaves the window's
+// height as it was.
+TEST_P(Juridica, AlturaDaJanelaNaoCresceAoMostrar) {
+    const Membro &m = membro("cartorio");
+    TelaJuridica &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("CARTORIO NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+    QList<int> alturas;
+    for (int i = 0; i < 3; ++i) {
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("NORTE"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        QCoreApplication::processEvents();
+        alturas << t.height();
+        t.BTCancel->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(alturas, QList<int>(3, alturas.first()));
+}
+
 // The NGO's search offers no referrer and no RG (its rows keep neither),
 // and its fax warning names an organisation.
 TEST_P(Juridica, OngPesquisaEFax) {
