@@ -389,6 +389,26 @@ TEST_P(Cliente, ComboDaOperacaoNaoSeMoveAoEscolherInclusao) {
     EXPECT_EQ(lugarNaJanela(t.CMBSEL).topLeft(), antes.topLeft());
 }
 
+// A search operation hands the focus to the search box (a space on the
+// first button, where the locked operation combo would leave it, cancelled
+// the search); another search kind hands it to its own first input.
+TEST_P(Cliente, PesquisaComecaNaCaixaDeTexto) {
+    auto &t = abrir();
+    t.activateWindow();
+    for (const QString &op : {u"CRS01-CONSULTAR CLIENTE"_s, u"ERS01-MANUTENÇÃO CLIENTE"_s}) {
+        operacao(t, op);
+        ASSERT_EQ(t.focusWidget(), t.pesquisa->TXTPESQUISA) << op.toStdString();
+        QTest::keyClicks(t.focusWidget(), QStringLiteral("ALFA "));
+        EXPECT_EQ(t.pesquisa->TXTPESQUISA->text(), "ALFA ");
+        EXPECT_NE(t.LBLPROCESSO, "INICIAR");
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
+        EXPECT_EQ(t.focusWidget(), t.pesquisa->CMBESTADO_CST);
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        EXPECT_EQ(t.focusWidget(), t.pesquisa->MSKCEP_PESQUISA);
+        t.BTCancel->click();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Cliente);
 
 }  // namespace
