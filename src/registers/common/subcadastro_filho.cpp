@@ -8,6 +8,7 @@
 #include "registers/common/apoio.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <map>
 #include <string>
@@ -153,6 +156,27 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const Q
     return b;
 }
 
+// A wrapped help text that holds the height its lines need at the width it
+// got, as a plain minimum: a window whose layout trades height for width
+// sets itself no minimum height and, laid out for the other frame or made
+// smaller, squeezed the text.
+class AjudaInteira : public QLabel {
+public:
+    AjudaInteira(const QString &texto, QWidget *pai) : QLabel(texto, pai) {
+        setWordWrap(true);
+        QSizePolicy sp = sizePolicy();
+        sp.setHeightForWidth(false);
+        setSizePolicy(sp);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override {
+        QLabel::resizeEvent(e);
+        const int h = heightForWidth(width());
+        if (h > 0 && h != minimumHeight()) setMinimumHeight(h);
+    }
+};
+
 }  // namespace
 
 template <class F>
@@ -234,8 +258,7 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     // The observation box carries its caption, as every other box of the frame.
     gd->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO .:"), FRADADOS), linha, 0, Qt::AlignTop);
     gd->addWidget(TXTOBSERVACAO, linha++, 1, 1, 3);
-    auto *ajudaDados = new QLabel(p.ajudaDados, FRADADOS);
-    ajudaDados->setWordWrap(true);
+    auto *ajudaDados = new AjudaInteira(p.ajudaDados, FRADADOS);
     gd->addWidget(ajudaDados, linha++, 0, 1, 4);
     BTCADASTRO = botao(FRADADOS, "BTCADASTRO", QStringLiteral("ALTERAR"));
     gd->addWidget(BTCADASTRO, linha++, 3);
@@ -247,8 +270,7 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     BTINCLUIR = botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
     GRID = new FlexGrid(FRAGRID);
     GRID->setObjectName(p.nomeGrid);
-    auto *ajudaGrid = new QLabel(p.ajudaGrid, FRAGRID);
-    ajudaGrid->setWordWrap(true);
+    auto *ajudaGrid = new AjudaInteira(p.ajudaGrid, FRAGRID);
     gg->addWidget(BTINCLUIR);
     gg->addWidget(GRID);
     gg->addWidget(ajudaGrid);
@@ -405,7 +427,22 @@ void SubcadastroFilho::OPT9_Click() {
 }
 
 void SubcadastroFilho::AJUSTAR_GRID() {
-    rotina(m_p.rotinaAjustarGrid.toUtf8().constData(), [&] { apoio::ajustarGrid(GRID, m_p.colunas); });
+    rotina(m_p.rotinaAjustarGrid.toUtf8().constData(), [&] {
+        apoio::ajustarGrid(GRID, m_p.colunas);
+        mostrarColunas();
+    });
+}
+
+// The grid is at least as wide as its columns, the long last one (the
+// observation) by its title: the window opens showing every column whole.
+void SubcadastroFilho::mostrarColunas() {
+    int largura = 2 * GRID->frameWidth() + GRID->verticalScrollBar()->sizeHint().width();
+    if (!GRID->verticalHeader()->isHidden()) largura += GRID->verticalHeader()->width();
+    const int ultima = GRID->Cols() - 1;
+    for (int c = 0; c < ultima; ++c)
+        if (!GRID->isColumnHidden(c)) largura += GRID->columnWidth(c);
+    if (ultima >= 0) largura += std::min(GRID->columnWidth(ultima), GRID->horizontalHeader()->sectionSizeHint(ultima));
+    GRID->setMinimumWidth(largura);
 }
 
 void SubcadastroFilho::CARREGAR_GRID() {
@@ -431,6 +468,7 @@ void SubcadastroFilho::CARREGAR_GRID() {
         sql += QStringLiteral(" AND C.SIT_REG = 'E' ORDER BY C.%1").arg(m_p.colunaOrdem);
         Recordset rs(&banco(KORVANDE), sql, v);
         apoio::encherGrid(GRID, rs, m_p.campos);
+        mostrarColunas();
     });
 }
 

@@ -81,6 +81,7 @@ private:
     void MOSTRAR_BOTAO();
     void MOSTRAR_OBJETOS();
     void AJUSTAR_GRID();
+    void mostrarColunas();
     void CONSISTE();
     bool GRAVAR();
     void chamarDeVolta();

@@ -4,6 +4,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -228,6 +229,31 @@ TEST_P(Telefones, TextosDeAjudaInteiros) {
     });
     abrirTelefones(u"CADASTRO EMPRESA"_s, dono, u"ERS96-MANUTENÇÃO IDFONE"_s, "ALTERAR");
     descarregarPendentes();
+    // The same under a larger font (a desktop's default font is not the
+    // test's): the lines grow, and so must the window.
+    const QFont antes = QApplication::font();
+    QFont maior = antes;
+    maior.setPointSizeF(antes.pointSizeF() * 1.5);
+    QApplication::setFont(maior);
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.show();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Every column of the list shows its title whole.
+        for (int c = 0; c < t.GRID->Cols(); ++c)
+            EXPECT_LE(t.GRID->columnViewportPosition(c) + t.GRID->horizontalHeader()->sectionSizeHint(c),
+                      t.GRID->viewport()->width())
+                << t.GRID->TextMatrix(0, c).toStdString();
+        t.BTINCLUIR->click();
+        // Made as small as it lets itself be, the texts still show whole.
+        for (int i = 0; i < 3; ++i) {
+            t.resize(t.minimumSize());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        confere(t, "fone-inclusao-fonte-maior");
+    });
+    abrirTelefones(u"CADASTRO EMPRESA"_s, dono, u"ERS96-MANUTENÇÃO IDFONE"_s, "ALTERAR");
+    descarregarPendentes();
+    QApplication::setFont(antes);
     aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM",
                                       [&](SIS_SUBFRMCADASTRO_IDCOM &t) { confere(t, "canal"); });
     abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono, u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
