@@ -1,4 +1,4 @@
-#include "registers/subrazao/papeis.h"
+#include "subrazao/papeis.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "registers/subrazao/ligar.h"
+#include "subrazao/ligar.h"
 
-#include "registers/subrazao/cadastro_parceiro.h"
-#include "registers/subrazao/sis_frmcadastro_subrazao.h"
+#include "subrazao/cadastro_parceiro.h"
+#include "subrazao/sis_frmcadastro_subrazao.h"
 #include "ui/registro_telas.h"
 
 namespace korv {
