@@ -25,9 +25,9 @@ namespace {
 class Subrazao : public BancoTeste {
 protected:
     void SetUp() override {
+        ligarSubrazao();  // the role tables are declared by the area
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ligarSubrazao();
         DATA_SISTEMA = QStringLiteral("17/12/2026");
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
         sup = usuario("CHEFE", 4);
