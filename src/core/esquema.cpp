@@ -166,6 +166,12 @@ QStringList nomesSemeadores() {
     return r;
 }
 
+QStringList nomesTabelasCalculadas() {
+    QStringList r;
+    for (const auto &t : tabelasCalculadas()) r << t.nome;
+    return r;
+}
+
 void aplicarEsquema(Conexao &c, Base base) {
     // Stations that start together on an empty database take turns: on
     // SQLite the whole schema is one transaction (its write lock is taken

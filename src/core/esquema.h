@@ -28,8 +28,10 @@ void registrarSemeador(const QString &nome, Base base, std::function<void(Conexa
 // right after the schema files, with the columns an older table lacks added.
 void registrarTabelas(const QString &nome, Base base, std::function<QStringList()> ddl);
 
-// Names of the registered seeders, in the order they run.
+// Names of the registered seeders, in the order they run, and of the
+// tables declared by the program.
 QStringList nomesSemeadores();
+QStringList nomesTabelasCalculadas();
 
 // Creates what is missing of the schema on a connection and adds the
 // missing seed rows. Throws ErroBanco on failure.

@@ -76,6 +76,7 @@ QString modeloSqlite() {
     h.addData(QByteArray::number(exe.lastModified().toMSecsSinceEpoch()));
     h.addData(QByteArray::number(exe.size()));
     h.addData(nomesSemeadores().join(QLatin1Char('|')).toUtf8());
+    h.addData(nomesTabelasCalculadas().join(QLatin1Char('|')).toUtf8());
     const QString nome = QStringLiteral("korv_modelo_") + QString::fromLatin1(h.result().toHex().left(16));
     static QHash<QString, QString> prontos;
     if (prontos.contains(nome)) return prontos.value(nome);

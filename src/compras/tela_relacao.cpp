@@ -1,5 +1,5 @@
 // The purchasing relation screen, one implementation for every profile.
-#include "registers/relacoes/tela_relacao.h"
+#include "compras/tela_relacao.h"
 
 #include "core/banco.h"
 #include "core/catalogo.h"

@@ -8,8 +8,8 @@
 #include "platform/impressora.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
-#include "registers/relacoes/ligar.h"
-#include "registers/relacoes/tela_relacao.h"
+#include "compras/ligar.h"
+#include "compras/tela_relacao.h"
 #include "support/banco_teste.h"
 #include "ui/painel_pesquisa.h"
 

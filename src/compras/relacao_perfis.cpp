@@ -1,5 +1,5 @@
 // The five purchasing relation screens as profiles of one screen.
-#include "registers/relacoes/relacao_perfil.h"
+#include "compras/relacao_perfil.h"
 
 namespace korv {
 

@@ -5,7 +5,7 @@
 // once; the search finds the stored pairs (or, on the supplier-category
 // screen, the parties and then their pairs), shows the one picked and
 // deletes it.
-#include "registers/relacoes/relacao_perfil.h"
+#include "compras/relacao_perfil.h"
 #include "ui/tela.h"
 
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "registers/subrazao/papeis.h"
+#include "subrazao/papeis.h"
 
 #include <array>
 
@@ -41,6 +41,19 @@ const Papel *papelDoCodigo(const QString &prc) {
     for (const Papel &p : PAPEIS)
         if (p.codigo == codigo) return &p;
     return nullptr;
+}
+
+QStringList tabelasDosPapeis() {
+    QStringList ddl;
+    for (const Papel &p : PAPEIS) {
+        if (p.codigo == 2216) continue;
+        const QString tabela = QString::fromLatin1(p.tabela);
+        ddl << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 %PK%, IDtRS SMALLINT, cRS INT, NOME VARCHAR(30), "
+                              "DT_INI DATE, CUS INT, DT_EM DATE, HR_EM TIME, SPS INT, SIT_REG CHAR(1))")
+                   .arg(tabela, QString::fromLatin1(p.chave))
+            << QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_RS ON %1 (cRS, SIT_REG)").arg(tabela);
+    }
+    return ddl;
 }
 
 QString modoDoProcesso(int pse) {

@@ -1,6 +1,6 @@
-#include "registers/relacoes/ligar.h"
+#include "compras/ligar.h"
 
-#include "registers/relacoes/tela_relacao.h"
+#include "compras/tela_relacao.h"
 
 namespace korv {
 

@@ -7,7 +7,7 @@
 #include "core/texto.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
-#include "registers/relacoes/tela_relacao.h"
+#include "compras/tela_relacao.h"
 
 #include <QPushButton>
 

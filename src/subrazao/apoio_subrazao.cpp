@@ -1,4 +1,4 @@
-#include "registers/subrazao/apoio_subrazao.h"
+#include "subrazao/apoio_subrazao.h"
 
 #include "core/banco.h"
 #include "core/globais.h"

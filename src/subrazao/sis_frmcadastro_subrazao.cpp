@@ -1,4 +1,4 @@
-#include "registers/subrazao/sis_frmcadastro_subrazao.h"
+#include "subrazao/sis_frmcadastro_subrazao.h"
 
 #include "core/banco.h"
 #include "core/catalogo.h"
@@ -9,8 +9,8 @@
 #include "registers/common/apoio.h"
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/receptores.h"
-#include "registers/subrazao/apoio_subrazao.h"
-#include "registers/subrazao/papeis.h"
+#include "subrazao/apoio_subrazao.h"
+#include "subrazao/papeis.h"
 #include "session/acesso_supervisor.h"
 #include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"

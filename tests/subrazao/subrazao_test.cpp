@@ -4,10 +4,10 @@
 #include "platform/maskedit.h"
 #include "registers/common/apoio_teste.h"
 #include "registers/common/filial_seletor.h"
-#include "registers/subrazao/cadastro_parceiro.h"
-#include "registers/subrazao/ligar.h"
-#include "registers/subrazao/papeis.h"
-#include "registers/subrazao/sis_frmcadastro_subrazao.h"
+#include "subrazao/cadastro_parceiro.h"
+#include "subrazao/ligar.h"
+#include "subrazao/papeis.h"
+#include "subrazao/sis_frmcadastro_subrazao.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QApplication>
@@ -25,9 +25,9 @@ namespace {
 class Subrazao : public BancoTeste {
 protected:
     void SetUp() override {
+        ligarSubrazao();  // the role tables are declared by the area
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ligarSubrazao();
         DATA_SISTEMA = QStringLiteral("17/12/2026");
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
         sup = usuario("CHEFE", 4);

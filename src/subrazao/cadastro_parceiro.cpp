@@ -1,4 +1,4 @@
-#include "registers/subrazao/cadastro_parceiro.h"
+#include "subrazao/cadastro_parceiro.h"
 
 #include "core/banco.h"
 #include "core/combos.h"
@@ -11,7 +11,7 @@
 #include "registers/common/apoio.h"
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/receptores.h"
-#include "registers/subrazao/apoio_subrazao.h"
+#include "subrazao/apoio_subrazao.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QFocusEvent>
