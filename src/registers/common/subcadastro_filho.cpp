@@ -441,7 +441,12 @@ void SubcadastroFilho::mostrarColunas() {
     const int ultima = GRID->Cols() - 1;
     for (int c = 0; c < ultima; ++c)
         if (!GRID->isColumnHidden(c)) largura += GRID->columnWidth(c);
-    if (ultima >= 0) largura += std::min(GRID->columnWidth(ultima), GRID->horizontalHeader()->sectionSizeHint(ultima));
+    if (ultima >= 0) {
+        QFont negrito = GRID->font();
+        negrito.setBold(true);
+        const int titulo = QFontMetrics(negrito).horizontalAdvance(GRID->TextMatrix(0, ultima)) + 16;
+        largura += std::min(GRID->columnWidth(ultima), titulo);
+    }
     GRID->setMinimumWidth(largura);
 }
 
