@@ -32,6 +32,8 @@ struct VerificacaoPerfil {
     QString campo;
     int endereco = -1;
     QVector<qint32> operacoes;
+    // Runs before the shared chain (a member whose first question is its own).
+    bool antesDaCadeia = false;
 };
 
 // Which documents a record carries.
@@ -42,6 +44,8 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // an option pair, or driven by the IE indicator alone.
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
+// PorIndicador: the class is fixed to a company and the NF-e indicator
+// chosen decides the box: 1 and 9 a registration typed, 2 "ISENTO" locked.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
@@ -228,6 +232,9 @@ struct PerfilCadastro {
     OperacoesCadastro operacoes;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
+    // A company may be saved without CNPJ, state registration or indicator;
+    // what is typed is still checked.
+    bool documentosOpcionais = false;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
     ModeloEndereco enderecos = ModeloEndereco::Principal;
     QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order

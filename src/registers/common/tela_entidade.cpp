@@ -761,6 +761,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     aplicarModeloDocumento();
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
         fixarIsento();
+    if (p.inscricao == PoliticaInscricao::PorIndicador && modoEh({"SEL", "ALTERAR", "EXCLUIR"}) && empresa())
+        inscricaoPorIndicador();
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
     // The operation combo locks once a search starts: the search takes the
     // focus, not the first button (where a space would cancel it).
@@ -835,7 +837,17 @@ void TelaEntidade::CmbClasse_Click() {
         MSKCNPJ->show();
         TXTIE->show();
         if (perfil().inscricao == PoliticaInscricao::IsentoFixo) fixarIsento();
+        if (perfil().inscricao == PoliticaInscricao::PorIndicador) inscricaoPorIndicador();
     }
+}
+
+// A company whose registration follows the NF-e indicator: no option pair,
+// the class locked, the box open unless the indicator says exempt.
+void TelaEntidade::inscricaoPorIndicador() {
+    OPTIE->hide();
+    OPTISENTO->hide();
+    CMBCLASSE->setEnabled(false);
+    TXTIE->setEnabled(LBLCODIDIE != QLatin1String("2"));
 }
 
 // An exempt company: indicator 2 and "ISENTO", neither editable.
@@ -871,6 +883,12 @@ void TelaEntidade::CMBINDICADORIE_Click() {
     if (t == QLatin1String("1-CONTRIBUINTE DO ICMS")) LBLCODIDIE = QStringLiteral("1");
     else if (t == QLatin1String("2-CONTRIBUINTE ISENTO DO ICMS")) LBLCODIDIE = QStringLiteral("2");
     else if (t == QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")) LBLCODIDIE = QStringLiteral("9");
+    if (perfil().inscricao == PoliticaInscricao::PorIndicador) {
+        // The indicator decides the box: exempt is "ISENTO", locked; the others are typed.
+        const bool isento = LBLCODIDIE == QLatin1String("2");
+        TXTIE->setText(isento ? QStringLiteral("ISENTO") : QString());
+        TXTIE->setEnabled(!isento);
+    }
     if (CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled()) MSKCNPJ->setFocus();
 }
 

@@ -222,6 +222,7 @@ private:
     void copiarEmitente();
     void aplicarModeloDocumento();
     void fixarIsento();
+    void inscricaoPorIndicador();
     QVector<BlocoCadastro *> m_blocos;
     RegistroEntidade m_registro;
     QString m_caminho;
