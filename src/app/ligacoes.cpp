@@ -18,6 +18,8 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarSeguradora();
+    ligarBanco();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

@@ -1,0 +1,37 @@
+#pragma once
+// The bank: a member of the legal-entity template with a block of its own
+// (institution type, species, the central bank's list with the bank number,
+// agency, its check digit and the manager). The institution type chosen is
+// kept in its own column: the record keeps its entity type 8.
+#include "registers/juridica/tela_juridica.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilBanco();
+MembroJuridico membroBanco();
+
+class SIS_FRMCADASTRO_BANCO : public TelaJuridica {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_BANCO();
+
+    QComboBox *CMBTIPO_RS, *CMBESPECIE_RS, *CMBBANCO;
+    QLabel *LBLNR_BCOV;
+    QLineEdit *TXTAGENCIA, *TXTDV_AGENCIA, *TXTGERENTE;
+    // Hidden labels: the institution type's key and the central bank's number.
+    QString LBLIDtIF, LBLNR_BCO;
+
+    void CMBTIPO_RS_Click();
+    void CMBBANCO_Click();
+
+    void blocoLimpar() override;
+    void blocoCarregarCombos() override;
+    void blocoMostrarObjetos() override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+
+private:
+    void ocultarLinha(QWidget *w);
+};
+
+}  // namespace korv
