@@ -264,6 +264,274 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
     }
 }
 
+// ---- The insurer's own difference ------------------------------------------
+
+// The state registration follows the NF-e indicator: exempt puts "ISENTO"
+// in a locked box, the others open the box for a number the state's rule
+// checks. The class stays a company and no option pair is offered.
+TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
+    const Membro &m = membros().at(0);
+    auto &t = static_cast<SIS_FRMCADASTRO_SEGURADORA &>(m.abrir());
+    escolherOperacao(t, texto(m, 927));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    EXPECT_TRUE(t.OPTIE->isHidden());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
+    EXPECT_TRUE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    EXPECT_EQ(t.LBLCODIDIE, "1");
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+
+    // A contributor must give the number, and a number the state's rule accepts.
+    escolherItem(t.CMBCADASTRO, QStringLiteral("SEGURADORA"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUROS ALFA S.A"));
+    t.TXTFANTASIA->setText(QStringLiteral("ALFA"));
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s});
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    t.TXTIE->setText(QStringLiteral("110042490115"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(contar("SIS_RS_SEGURADORA"), 0);
+    // A non-contributor with a valid number is saved with indicator 9.
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
+    t.TXTIE->setText(IE_SP);
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_RS_SEGURADORA"), 1);
+    const qint64 alfa = valor("SELECT MAX(CRS) FROM SIS_RS_SEGURADORA").toLongLong();
+    EXPECT_EQ(coluna(t, "indIEDest", alfa).toInt(), 9);
+    EXPECT_EQ(coluna(t, "IE", alfa).toString(), IE_SP);
+
+    // An exempt insurer is saved as "ISENTO" with indicator 2.
+    escolherOperacao(t, texto(m, 927));
+    escolherItem(t.CMBCADASTRO, QStringLiteral("SEGURADORA"));
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUROS BETA S.A"));
+    t.TXTFANTASIA->setText(QStringLiteral("BETA"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("20"));
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_RS_SEGURADORA"), 2) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const qint64 beta = valor("SELECT MAX(CRS) FROM SIS_RS_SEGURADORA").toLongLong();
+    EXPECT_EQ(coluna(t, "IE", beta).toString(), "ISENTO");
+    EXPECT_EQ(coluna(t, "indIEDest", beta).toInt(), 2);
+
+    // Shown and altered: the exempt box stays locked until the indicator changes.
+    mostrar(t, texto(m, 929), QStringLiteral("BETA"));
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    t.TXTIE->setText(IE_SP);
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna(t, "IE", beta).toString(), IE_SP);
+    EXPECT_EQ(coluna(t, "indIEDest", beta).toInt(), 1);
+    // A contributor shown for maintenance keeps its box open.
+    mostrar(t, texto(m, 929), QStringLiteral("ALFA"));
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    t.BTALTERAR->click();
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.TXTIE->text(), IE_SP);
+}
+
+// Every operation but the include lists the insurers in "INFORMAR": the
+// consult shows a record read-only, the maintenance offers alter and delete;
+// the grid shows the species and the search offers no RG.
+TEST_P(SeguradoraBanco, SeguradoraListaEmInformar) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    const qint64 norte = incluir(m, t, QStringLiteral("SEGUROS NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+    ASSERT_GT(norte, 0);
+    ASSERT_GT(incluir(m, t, QStringLiteral("SEGUROS SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+    for (qint32 pse : {928, 929}) {
+        SCOPED_TRACE(pse);
+        escolherOperacao(t, texto(m, pse));
+        EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+        EXPECT_EQ(t.LBLPSE, QString::number(pse));
+        EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        EXPECT_FALSE(t.BTSAIR->isHidden());
+        EXPECT_TRUE(t.BtSalvar->isHidden());
+        // "Q.Q PARTE" of the legal name: both; its beginning: one.
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEGUROS"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "ESPECIE");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "RESSEGURADORA");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "SEGURADORA");
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEGUROS N"));
+        t.pesquisa->OPTCOMECA->click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+        t.pesquisa->OPTQQPARTE->click();
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.BTALTERAR->isHidden(), pse != 929);
+        EXPECT_EQ(t.BtExcluir->isHidden(), pse != 929);
+        t.BTCancel->click();
+    }
+    escolherOperacao(t, texto(m, 928));
+    escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList tipos;
+    for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+    EXPECT_FALSE(tipos.contains("RG"));
+    EXPECT_TRUE(tipos.contains("INSCR.ESTADUAL"));
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+    t.pesquisa->TXTOPCAO->setText(QString::number(norte));
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+}
+
+// ---- The bank's own difference ---------------------------------------------
+
+// The bank's own checks come first and in its order; its block is saved in
+// its own columns, the institution type apart from the entity type 8, which
+// the record and its lists keep.
+TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(membros().at(1).abrir());
+    escolherOperacao(t, u"IRS13-CADASTRAR BANCO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // No kind, class, indicator or label; the option pair, the species first.
+    for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCADASTRO, t.CMBCLASSE, t.CMBINDICADORIE, t.TXTETIQUETA})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(t.OPTIE->isHidden());
+    EXPECT_FALSE(t.OPTISENTO->isHidden());
+    EXPECT_EQ(t.focusWidget(), t.CMBESPECIE_RS);
+    EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+    EXPECT_FALSE(t.listas->BTCONTATO->isHidden());
+    struct Passo {
+        std::function<void()> antes;
+        QString mensagem;
+        QWidget *foco;
+    };
+    const QList<Passo> passos{
+        {[] {}, u"É OBRIGARIO INFORMAR A ESPECIE DO BANCO !"_s, t.CMBESPECIE_RS},
+        {[&] { escolherItem(t.CMBESPECIE_RS, QStringLiteral("BANCO PUBLICO")); }, u"É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"_s,
+         t.CMBTIPO_RS},
+        {[&] { escolherItem(t.CMBTIPO_RS, QStringLiteral("CAIXA ECONOMICA")); },
+         u"É Obrigatório Informar o Numero da Agencia !"_s, t.TXTAGENCIA},
+        {[&] { t.TXTAGENCIA->setText(QStringLiteral("1234")); }, u"É Obrigatório Informar o Nome do Cliente !"_s,
+         t.TXTNOMECLIENTE},
+        {[&] { t.TXTNOMECLIENTE->setText(QStringLiteral("CAIXA ECONOMICA FEDERAL")); },
+         u"É Obrigatório Informar o Nome do FANTASIA !"_s, t.TXTFANTASIA},
+        {[&] { t.TXTFANTASIA->setText(QStringLiteral("CAIXA")); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s,
+         t.endPrincipal->MSKCEP},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.mensagem.toStdString());
+        p.antes();
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{p.mensagem});
+        EXPECT_EQ(t.focusWidget(), p.foco);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+    }
+    // The bank chosen shows its number and moves on to the agency; the type leaves the entity type 8.
+    escolherItem(t.CMBBANCO, QStringLiteral("CAIXA ECONOMICA FEDERAL"));
+    EXPECT_EQ(t.LBLNR_BCOV->text(), "104");
+    EXPECT_EQ(t.focusWidget(), t.TXTAGENCIA);
+    EXPECT_EQ(t.LBLIDtRS, "8");
+    // A CNPJ with wrong check digits is refused without a message; none at all passes.
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("1"));
+    t.MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-82"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    t.OPTISENTO->click();
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    t.TXTDV_AGENCIA->setText(QStringLiteral("X"));
+    t.TXTGERENTE->setText(QStringLiteral("JOAO"));
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("PEDRO"));
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("sis_rs_instituicao_financeira"), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const qint64 crs = valor("SELECT MAX(CRS) FROM sis_rs_instituicao_financeira").toLongLong();
+    const qint64 caixa = valor("SELECT IDtRS FROM SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO WHERE TIPO_RS = 'CAIXA ECONOMICA'").toLongLong();
+    EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), 8);
+    EXPECT_EQ(coluna(t, "IDtIF", crs).toLongLong(), caixa);
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 104);
+    EXPECT_EQ(coluna(t, "AGENCIA", crs).toString(), "1234");
+    EXPECT_EQ(coluna(t, "DV_AG", crs).toString(), "X");
+    EXPECT_EQ(coluna(t, "GERENTE", crs).toString(), "JOAO");
+    EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
+    EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
+    EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), "__.___.___/____-__");
+
+    // Shown: the block as saved; the grid names the institution type.
+    escolherOperacao(t, u"ERS13-MANUTENÇÃO BANCO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "REPARAR");
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("CAIXA"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "CAIXA ECONOMICA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "PEDRO");
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.CMBTIPO_RS->currentText(), "CAIXA ECONOMICA");
+    EXPECT_EQ(t.CMBESPECIE_RS->currentText(), "BANCO PUBLICO");
+    EXPECT_EQ(t.CMBBANCO->currentText(), "CAIXA ECONOMICA FEDERAL");
+    EXPECT_EQ(t.LBLNR_BCOV->text(), "104");
+    EXPECT_EQ(t.TXTAGENCIA->text(), "1234");
+    EXPECT_EQ(t.TXTGERENTE->text(), "JOAO");
+    EXPECT_TRUE(t.OPTISENTO->isChecked());
+    EXPECT_EQ(t.LBLIDtRS, "8");
+    // Altered: another type goes to its own column; the exit is withdrawn meanwhile.
+    t.BTALTERAR->click();
+    EXPECT_TRUE(t.BTSAIR->isHidden());
+    escolherItem(t.CMBTIPO_RS, QStringLiteral("BANCO COMERCIAL"));
+    EXPECT_EQ(t.LBLIDtRS, "8");
+    t.OPTIE->click();
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.TXTIE->text(), "");
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), 8);
+    EXPECT_EQ(coluna(t, "IDtIF", crs).toInt(), 1);
+    EXPECT_TRUE(coluna(t, "IE", crs).isNull());
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 104);
+}
+
+// A bank whose number left the central bank's list shows no number nor
+// name, and a save keeps the number it holds.
+TEST_P(SeguradoraBanco, BancoForaDaListaDoBancoCentral) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("BANCO ANTIGO S.A"), QStringLiteral("ANTIGO"), CNPJ_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE sis_rs_instituicao_financeira SET NR_BCO = 999 WHERE CRS = ?", {crs});
+    mostrar(t, u"ERS13-MANUTENÇÃO BANCO"_s, QStringLiteral("ANTIGO"));
+    EXPECT_EQ(t.LBLNR_BCOV->text(), "");
+    EXPECT_EQ(t.CMBBANCO->currentText(), "");
+    t.BTALTERAR->click();
+    t.TXTGERENTE->setText(QStringLiteral("NOVO GERENTE"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "GERENTE", crs).toString(), "NOVO GERENTE");
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 999);
+}
+
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);
 
 }  // namespace
