@@ -39,6 +39,7 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO() : TelaJuridica(perfilBanco()) {
     LBLNR_BCOV->setObjectName(QStringLiteral("LBLNR_BCO"));
     LBLNR_BCOV->setStyleSheet(QStringLiteral("background: white; font-weight: bold"));
     LBLNR_BCOV->setMinimumWidth(50);
+    LBLNR_BCOV->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     TXTAGENCIA = caixa(FRACLIENTE, "TXTAGENCIA", 7);
     TXTDV_AGENCIA = caixa(FRACLIENTE, "TXTDV_AGENCIA", 2);
     TXTDV_AGENCIA->setMaximumWidth(40);
