@@ -282,6 +282,7 @@ void TelaEntidade::montarEnderecos() {
         b->temLocal = [this](const char *rotina) { return !localDaRotina(QString::fromUtf8(rotina)).isEmpty(); };
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
+        b->naoLocalizado = p.textos.cepNaoLocalizado;
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;
@@ -677,6 +678,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
             LBLIDcRS = QStringLiteral("1");
         }
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
+        // The kind beside a species of its own is preset and locked.
+        if (p.especieAParte) CMBCADASTRO->setEnabled(false);
         CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         TABGERAL->setTabVisible(1, true);
@@ -761,6 +764,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     aplicarModeloDocumento();
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
         fixarIsento();
+    if (p.especieAParte) CMBCADASTRO->setEnabled(false);
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
     // The operation combo locks once a search starts: the search takes the
     // focus, not the first button (where a space would cancel it).
@@ -776,15 +780,20 @@ void TelaEntidade::aplicarModeloDocumento() {
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
                                                            OPTISENTO})
             w->hide();
-    } else if (m != ModeloDocumento::Pessoa) {
+    } else if (m != ModeloDocumento::Pessoa && m != ModeloDocumento::Empresa) {
         return;
     }
-    QList<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
+    QList<QWidget *> ocultos{CMBCLASSE};
+    // A company-only member keeps the indicator only where it drives the state registration.
+    if (m == ModeloDocumento::Pessoa || perfil().inscricao != PoliticaInscricao::PorIndicador) ocultos << CMBINDICADORIE;
     if (m == ModeloDocumento::Pessoa) ocultos.prepend(CMBCADASTRO);
+    if (m == ModeloDocumento::Empresa) ocultos << MSKCPF << TXTRG;
     for (QWidget *w : ocultos) {
         w->hide();
+        const int i = gradeDados->indexOf(w);
+        if (i < 0) continue;  // not a row of its own
         int linha, coluna, linhas, colunas;
-        gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
+        gradeDados->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
         if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
             if (rotulo->widget()) rotulo->widget()->hide();
     }
