@@ -598,10 +598,7 @@ void TelaEntidade::CARREGAR_COMBO() {
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
             if (p.especieNoCadastro) {
-                // The species, and the classes (the class is not chosen through a kind).
                 CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
-                CMBCLASSE->clear();
-                CMBCLASSE->addItems(p.classes);
             } else if (!p.cadastrosFixos.isEmpty()) {
                 CMBCADASTRO->clear();
                 CMBCADASTRO->addItems(p.cadastrosFixos);
@@ -610,6 +607,11 @@ void TelaEntidade::CARREGAR_COMBO() {
             else
                 servicos::CARREGAR_COMBO_FILTRO_TEXTO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"),
                                                       QStringLiteral("CADASTRO"), p.filtroCadastro, QStringLiteral("S"));
+            // A species in a list of its own: the class is not chosen through a kind.
+            if (p.especieNoCadastro || p.especieAParte) {
+                CMBCLASSE->clear();
+                CMBCLASSE->addItems(p.classes);
+            }
             for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
                 if (!b) continue;
                 CARREGAR_COMBO(b->CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));

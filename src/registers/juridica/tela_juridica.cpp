@@ -158,10 +158,14 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         };
     };
     regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
-    // The IE box the chain leads to is locked at "ISENTO": Enter in the CNPJ
-    // goes on to the address page, as Enter in the IE does elsewhere.
+    // Enter in the CNPJ goes to the IE box while it takes input; locked at
+    // "ISENTO", on to the address page, as Enter in the IE does elsewhere.
     regraTeclas(MSKCNPJ, [this](int k) {
-        if (k == 13 && !TXTIE->isEnabled()) {
+        if (k == 13 && TXTIE->isEnabled() && TXTIE->isVisibleTo(this)) {
+            TXTIE->setFocus();
+            return k;
+        }
+        if (k == 13) {
             TABGERAL->setTab(1);
             if (endPrincipal->MSKCEP->isEnabled()) endPrincipal->MSKCEP->setFocus();
             return k;
