@@ -21,7 +21,8 @@ const PerfilCadastro &perfilBanco() {
         p.cadastroNovo = QStringLiteral("RAZAO");
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         // The state registration given or exempt by the option pair; a bank may be saved without documents.
-        p.inscricao = PoliticaInscricao::OpcaoIsento;
+        p.inscricao = PoliticaInscricao::ParDeOpcoes;
+        p.referenciaNoEndereco = true;
         p.documentosOpcionais = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

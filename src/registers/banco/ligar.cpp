@@ -5,6 +5,6 @@
 
 namespace korv {
 
-void ligarBanco() { ligarMembro<perfilBanco, SIS_FRMCADASTRO_BANCO>(membroBanco()); }
+void ligarBanco() { ligarMembroJuridico<perfilBanco, SIS_FRMCADASTRO_BANCO>(membroBanco()); }
 
 }  // namespace korv

@@ -1,8 +1,8 @@
 #pragma once
-// The wiring of one member of the legal-entity template, for the members
-// kept in folders of their own: its screen under its class name, its tables,
-// its entity type known to the duplicate-document check, and its species and
-// catalogue rows (added when missing).
+// Wiring of one member of the legal-entity template, for the template's own
+// members and for those kept in folders of their own: its screen under its
+// class name, its tables, its entity type known to the duplicate-document
+// check, and its species, type and catalogue rows (added when missing).
 #include "core/banco.h"
 #include "core/entidades.h"
 #include "core/esquema.h"
@@ -12,17 +12,21 @@
 
 namespace korv {
 
-// The register table of a member, with every column the template reads
-// and writes, and its species table.
-QStringList tabelasDoMembro(const PerfilCadastro &p);
+// The register table of a member, with every column the template reads and
+// writes, its species table and, for a member with types, its type table.
+QStringList tabelasDoMembro(const PerfilCadastro &p, bool comTipos);
 
-// Registers the member's tables and seed rows and, unless the member's
-// screen is a class of its own (`Tela`), the template's screen class.
+// Adds the rows of `nomes` missing from `tabela`'s column `coluna`.
+void semearNomes(Conexao &c, const QString &tabela, const QString &coluna, const QStringList &nomes);
+
+// `Tela`: the member's screen class, when it is one of its own.
 template <const PerfilCadastro &(*P)(), class Tela = TelaMembroJuridico<P>>
-void ligarMembro(const MembroJuridico &m) {
+void ligarMembroJuridico(const MembroJuridico &m) {
     const PerfilCadastro &p = P();
     registrarModal<Tela>(p.classeTela);
-    registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [&p] { return tabelasDoMembro(p); });
+    const bool comTipos = !m.tipos.isEmpty();
+    registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal,
+                     [&p, comTipos] { return tabelasDoMembro(p, comTipos); });
     if (const EntidadeTipo *e = entidade(p.idtRS); e && !e->cnpj) {
         EntidadeTipo t = *e;
         t.cnpj = true;
@@ -32,11 +36,8 @@ void ligarMembro(const MembroJuridico &m) {
         registrarEntidade(t);
     }
     registrarSemeador(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [m, &p](Conexao &c) {
-        for (const QString &especie : m.especies)
-            if (!c.escalar(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
-                     .isValid())
-                c.executar(QStringLiteral("INSERT INTO %1 (ESPECIE_RS, SIT_REG) VALUES (?, 'E')").arg(p.tabelaEspecie),
-                           {especie});
+        semearNomes(c, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"), m.especies);
+        if (!m.tipos.isEmpty()) semearNomes(c, p.tabela + QStringLiteral("_TIPO"), QStringLiteral("TIPO_RSorgP"), m.tipos);
         servicos::semearCatalogoRegistro(c, p.cfs, p.classeTela, p.nomeTela, m.processos);
     });
 }

@@ -5,6 +5,6 @@
 
 namespace korv {
 
-void ligarSeguradora() { ligarMembro<perfilSeguradora>(membroSeguradora()); }
+void ligarSeguradora() { ligarMembroJuridico<perfilSeguradora>(membroSeguradora()); }
 
 }  // namespace korv

@@ -12,8 +12,12 @@ const PerfilCadastro &perfilSeguradora() {
         p.formatoLocal = FormatoLocal::Compacto;
         // Every operation but the include lists the records; the maintenance validates as the include does.
         p.operacoes.informarDemais = true;
+        // The second layout (species apart, kind "RAZAO" locked), with the
+        // class shown locked and the state registration by the NF-e indicator.
+        segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
+        p.documentos = ModeloDocumento::PorClasse;
         p.inscricao = PoliticaInscricao::PorIndicador;
-        p.classes = {QStringLiteral("PESSOA JURIDICA")};
+        p.contatoPrincipal = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
@@ -31,11 +35,6 @@ const PerfilCadastro &perfilSeguradora() {
         // The list mode offers cancel and exit, as the consult and repair modes do.
         for (BotoesModo &b : p.botoes)
             if (b.modos.contains(QStringLiteral("CONSULTAR"))) b.modos << QStringLiteral("INFORMAR");
-        // Key, name, entity type, species, phone and city.
-        p.grade = gradePadrao();
-        p.grade[4] = p.grade[3];
-        p.grade[3] = {QStringLiteral("ESPECIE"), 2000, Alinhamento::Centro,
-                      QStringLiteral("(SELECT E1.ESPECIE_RS FROM SIS_RS_SEGURADORA_ESPECIE E1 WHERE E1.IDeRS = A.IDeRS)")};
         // A company keeps no RG, and no referrer.
         p.criterios.erase(std::remove_if(p.criterios.begin(), p.criterios.end(),
                                          [](const CriterioPesquisa &c) {
@@ -56,7 +55,7 @@ const PerfilCadastro &perfilSeguradora() {
             {"AJUSTAR_GRIDFONE", 68}, {"CARREGAR_GRIDFONE", 69}, {"AJUSTAR_GRIDCOM", 70}, {"CARREGAR_GRIDCOM", 71},
             {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73}, {"CMBPESQUISA_Click", 74},
             {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_SEGURADORA"}, {"MSKCEP_PESQUISA_KeyPress", 80},
-            {"CMBESPECIE_Click", 81}, {"CMBCADASTRO_Click", 81, "CMBESPECIE_Click"}, {"CmbClasse_Click", 82},
+            {"CMBESPECIE_Click", 81}, {"CmbClasse_Click", 82},
             {"CMBINDICADORIE_Click", 84}});
         return p;
     }();
@@ -70,7 +69,9 @@ MembroJuridico membroSeguradora() {
             {{927, QStringLiteral("IRS08-CADASTRAR SEGURADORA")},
              {928, QStringLiteral("CRS08-CONSULTAR SEGURADORA")},
              {929, QStringLiteral("ERS08-MANUTENÇÃO SEGURADORA")}},
-            QStringLiteral("ESTA SEGURADORA")};
+            QStringLiteral("ESTA SEGURADORA"),
+            {QStringLiteral("SEGUROS GERAIS"), QStringLiteral("SEGUROS DE VIDA"), QStringLiteral("SAUDE"),
+             QStringLiteral("CAPITALIZAÇÃO")}};
 }
 
 }  // namespace korv

@@ -52,7 +52,7 @@ void escolherItem(QComboBox *c, const QString &texto) {
 
 // The insurer: its species, and a contributor's registration.
 void preencherSeguradora(TelaJuridica &t) {
-    escolherItem(t.CMBCADASTRO, QStringLiteral("RESSEGURADORA"));
+    escolherItem(t.CMBESPECIE, QStringLiteral("RESSEGURADORA"));
     escolherItem(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
     t.TXTIE->setText(IE_SP);
 }
@@ -274,6 +274,10 @@ TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
     auto &t = static_cast<SIS_FRMCADASTRO_SEGURADORA &>(m.abrir());
     escolherOperacao(t, texto(m, 927));
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // The kind "RAZAO" locked, the species beside it.
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
+    EXPECT_EQ(t.CMBESPECIE->count(), 4);
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
     EXPECT_FALSE(t.CMBCLASSE->isEnabled());
     EXPECT_TRUE(t.OPTIE->isHidden());
@@ -290,7 +294,7 @@ TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
     EXPECT_TRUE(t.TXTIE->isEnabled());
 
     // A contributor must give the number, and a number the state's rule accepts.
-    escolherItem(t.CMBCADASTRO, QStringLiteral("SEGURADORA"));
+    escolherItem(t.CMBESPECIE, QStringLiteral("SEGURADORA"));
     t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUROS ALFA S.A"));
     t.TXTFANTASIA->setText(QStringLiteral("ALFA"));
     t.MSKCNPJ->setMaskText(CNPJ_A);
@@ -316,7 +320,7 @@ TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
 
     // An exempt insurer is saved as "ISENTO" with indicator 2.
     escolherOperacao(t, texto(m, 927));
-    escolherItem(t.CMBCADASTRO, QStringLiteral("SEGURADORA"));
+    escolherItem(t.CMBESPECIE, QStringLiteral("SEGURADORA"));
     escolherItem(t.CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
     t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUROS BETA S.A"));
     t.TXTFANTASIA->setText(QStringLiteral("BETA"));

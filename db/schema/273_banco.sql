@@ -1,6 +1,6 @@
--- Insurers (23) and banks (8): the columns of the bank's own block, the
--- institution types, the insurer types and the central bank's list with
--- the bank number (the columns an older table lacks are added).
+-- Banks (8): the columns of the bank's own block, the institution types and
+-- the central bank's list with the bank number (the columns an older table
+-- lacks are added).
 CREATE TABLE IF NOT EXISTS sis_rs_instituicao_financeira (
   CRS %PK%,
   IDtIF SMALLINT,
@@ -13,12 +13,6 @@ CREATE TABLE IF NOT EXISTS sis_rs_instituicao_financeira (
 CREATE TABLE IF NOT EXISTS SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO (
   IDtRS %PK%,
   TIPO_RS VARCHAR(40),
-  SIT_REG CHAR(1)
-);
-
-CREATE TABLE IF NOT EXISTS SIS_RS_SEGURADORA_TIPO (
-  cRSorgP %PK%,
-  TIPO_RSorgP VARCHAR(40),
   SIT_REG CHAR(1)
 );
 
