@@ -536,6 +536,32 @@ TEST_P(SeguradoraBanco, BancoForaDaListaDoBancoCentral) {
     EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 999);
 }
 
+// The bank's "OUTROS" search lists by the columns its row keeps, and offers
+// no CPF (a bank keeps none).
+TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
+    const qint64 norte = incluir(m, t, QStringLiteral("BANCO NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A);
+    ASSERT_GT(incluir(m, t, QStringLiteral("BANCO SUL S.A"), QStringLiteral("SUL"), CNPJ_B), 0);
+    escolherOperacao(t, u"CRS13-CONSULTAR BANCO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
+    escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList tipos;
+    for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", "FONE", "INSCR.ESTADUAL"}));
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+    t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+    // A code that is not a whole number runs no search.
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+    t.pesquisa->TXTOPCAO->setText(QStringLiteral("12A"));
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);
 
 }  // namespace
