@@ -11,6 +11,7 @@
 #include "registers/common/fixture_entidade.h"
 #include "registers/seguradora/ligar.h"
 #include "registers/seguradora/seguradora.h"
+#include "ui/registro_telas.h"
 
 #include <QTest>
 
@@ -136,6 +137,8 @@ TEST_P(SeguradoraBanco, InclusaoEDuplicado) {
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
+        // The panel's entry opens the screen by its class name.
+        EXPECT_TRUE(telaRegistrada(p.classeTela));
         EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
         EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
         EXPECT_EQ(t.CMBSEL->count(), 3);
