@@ -18,6 +18,8 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarContabilidade();
+    ligarArmazem();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
