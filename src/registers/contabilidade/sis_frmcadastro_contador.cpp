@@ -46,7 +46,8 @@ BlocoContador::BlocoContador(TelaEntidade &t) : QObject(&t), m_tela(t) {
     for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCADASTRO, t.CMBCLASSE, t.TXTFANTASIA, t.TXTETIQUETA,
                                                        t.TXTIE->parentWidget(), t.CMBINDICADORIE})
         ocultarLinha(g, w);
-    // Enter leads from the office's name to the accountant, from the CPF to the CNPJ.
+    // Enter leads from the office's name to the accountant, from the CPF to
+    // the CNPJ and from the CNPJ to the CRC.
     auto enter = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
             if (k == 13) {
@@ -59,6 +60,7 @@ BlocoContador::BlocoContador(TelaEntidade &t) : QObject(&t), m_tela(t) {
     regraTeclas(t.TXTNOMECLIENTE, enter(TXTCONTADOR, semPonto));
     regraTeclas(TXTCONTADOR, enter(t.MSKCPF, semPonto));
     regraTeclas(t.MSKCPF, enter(t.MSKCNPJ, soDigitos));
+    regraTeclas(t.MSKCNPJ, enter(TXTCRC, digitosEMaiusculas));
     regraTeclas(TXTCRC, soDigitos);
 }
 
