@@ -268,6 +268,15 @@ TEST_P(ContabilidadeArmazem, ContadorComSeuResponsavel) {
     EXPECT_FALSE(t.TXTFANTASIA->isVisible());
     EXPECT_FALSE(t.TXTIE->isVisible());
     EXPECT_FALSE(t.CMBCADASTRO->isVisible());
+    // Enter leads through the office's name, the accountant, the CPF, the CNPJ and the CRC.
+    t.activateWindow();
+    const QList<QWidget *> cadeia{t.TXTNOMECLIENTE, t.TXTCONTADOR, t.MSKCPF, t.MSKCNPJ, t.TXTCRC};
+    for (int i = 0; i + 1 < cadeia.size(); ++i) {
+        QTest::keyClick(cadeia[i], Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), cadeia[i + 1]) << cadeia[i + 1]->objectName().toStdString();
+    }
+    QTest::keyClicks(t.TXTCRC, QStringLiteral("12a.3"));
+    EXPECT_EQ(t.TXTCRC->text(), "123");
     // The checks stop at the first missing value, the accountant's before the address's.
     const struct {
         const char *caso;
