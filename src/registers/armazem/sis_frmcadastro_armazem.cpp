@@ -58,6 +58,8 @@ const PerfilCadastro &perfilArmazem() {
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // The e-mail box has no case rule of its own: typed letters turn to capitals as everywhere.
+        p.emailMinusculo = false;
         TextosCadastro &t = p.textos;
         textosDeFornecedor(t, QStringLiteral("ARMAZEM"));
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO ARMAZEM 60 caracteres");
