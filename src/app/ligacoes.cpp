@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarSeguradora();
     ligarBanco();
+    ligarContabilidade();
+    ligarArmazem();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

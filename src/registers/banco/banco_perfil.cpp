@@ -41,7 +41,8 @@ const PerfilCadastro &perfilBanco() {
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
         for (BotoesModo &b : p.botoes)
             if (b.modos.contains(QStringLiteral("ALTERAR"))) b.botoes = {salvar, cancelar};
-        // The species, the institution type and the agency are asked for before the shared checks.
+        // The species and the institution type are asked for before the
+        // shared checks, the agency right after the name.
         auto vazio = [](const char *coluna) {
             const QString c = QString::fromLatin1(coluna);
             return [c](const RegistroEntidade &r) { return r.texto(c).isEmpty(); };
@@ -52,7 +53,7 @@ const PerfilCadastro &perfilBanco() {
             {vazio("IDtIF"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("CMBTIPO_RS"), -1, {}, true},
             {vazio("AGENCIA"), QStringLiteral("É Obrigatório Informar o Numero da Agencia !"), EstiloAviso::Aviso, 0, -1,
-             QStringLiteral("TXTAGENCIA"), -1, {}, true},
+             QStringLiteral("TXTAGENCIA"), -1, {}, false, true},
         };
         // Key, name, institution type, phone, main contact and city.
         p.grade = gradePadrao();
