@@ -58,6 +58,9 @@ struct OperacoesCadastro {
     qint32 informar = 0;  // 0: no "INFORMAR" mode
     // Every operation but the include lists the records ("INFORMAR").
     bool informarDemais = false;
+    // The search criteria apply under every chosen operation but the include
+    // (else only under the consult and maintenance operations).
+    bool criteriosForaDaInclusao = false;
     // 0: no dismissal. Otherwise the operation lists the records ("DESLIGAR"),
     // and the record chosen is ended in "ENCERRAR_DESLIGAR" by the member.
     qint32 desligar = 0;
@@ -120,6 +123,7 @@ struct TextosCadastro {
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
     QString abaRelacionamento;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
+    bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
     QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)

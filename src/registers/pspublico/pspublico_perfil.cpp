@@ -1,6 +1,7 @@
 // The public service provider: the legal-entity template in its second
 // layout (species beside the locked kind "RAZAO", the state registration by
-// its option pair), operations known by their numbers, no update stamp.
+// its option pair), operations known by their numbers, no date of the last
+// change.
 #include "registers/pspublico/pspublico.h"
 
 namespace korv {
@@ -24,6 +25,9 @@ const PerfilCadastro &perfilPsPublico() {
         t.abaEndereco = QStringLiteral("Endereço");
         t.abaInfo = QStringLiteral("Informaçoes");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        // No save stamps the date of the last change.
+        t.dataAtualizadaNaInclusao = false;
+        t.dataAtualizadaNaAlteracao = false;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PS PUBLICO DO CADASTRO ?");
         t.cepNaoLocalizado = QStringLiteral(
             "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIFIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO "

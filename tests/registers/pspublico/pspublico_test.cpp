@@ -317,6 +317,93 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// No save stamps the provider's date of the last change; the include
+// stamps its date and time of entry and its user.
+TEST_P(PsPublico, SemDataDeAtualizacao) {
+    auto &t = abrir();
+    const qint64 crs = incluir(t, QStringLiteral("GAS NORTE"), QStringLiteral("GASN"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+    EXPECT_EQ(textoValor(coluna("DT_EM", crs)).left(10), "2026-12-17");
+    EXPECT_FALSE(coluna("HR_EM", crs).isNull());
+    mostrar(t, MANTER, QStringLiteral("GASN"));
+    EXPECT_EQ(t.LblDtAtualizacao->text(), "");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("GAS DO NORTE"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "GAS DO NORTE");
+    EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+}
+
+// The list mode "INFORMAR", on a profile of the provider that takes it:
+// every operation but the include lists the records, the criteria apply
+// under the consult as under the maintenance, and alter and delete come
+// with the maintenance only.
+const PerfilCadastro &perfilInformar() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = perfilPsPublico();
+        p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSPUBLICO_INFORMAR");
+        p.nomeTela = QStringLiteral("CADASTRO PS PUBLICO INFORMAR");
+        p.chamadorCep = p.nomeTela;
+        listaInformar(p);
+        return p;
+    }();
+    return p;
+}
+using TelaInformar = TelaMembroJuridico<perfilInformar>;
+
+TEST_P(PsPublico, ListaInformar) {
+    {
+        auto &t = abrir();
+        ASSERT_GT(incluir(t, QStringLiteral("AGUA NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+        ASSERT_GT(incluir(t, QStringLiteral("AGUA SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+        Global<SIS_FRMCADASTRO_PSPUBLICO>::descarregar();
+        descarregarPendentes();
+    }
+    // An operation of the procedure that is neither consult nor maintenance lists too.
+    const QString LISTAR = QStringLiteral("LRS17-LISTAR PS PUBLICO");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (99073, 495, ?, 'E')", {LISTAR});
+    auto &t = tela<TelaInformar>();
+    t.show();
+    for (const QString &op : {CONSULTAR, MANTER, LISTAR}) {
+        SCOPED_TRACE(op.toStdString());
+        escolherOperacao(t, op);
+        ASSERT_EQ(t.LBLPROCESSO, "INFORMAR");
+        EXPECT_TRUE(t.GRIDDADOS->isVisible());
+        EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        EXPECT_TRUE(t.TABGERAL->isHidden());
+        // The name criterion applies: one row of the two.
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SUL"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "AGUA SUL");
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AGUA SUL");
+        EXPECT_EQ(t.BTALTERAR->isHidden(), op != MANTER);
+        EXPECT_EQ(t.BtExcluir->isHidden(), op != MANTER);
+        t.BTCancel->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    }
+    escolherOperacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    Global<TelaInformar>::descarregar();
+    descarregarPendentes();
+}
+
+// Without the list mode, the provider's consult and repair keep their own
+// modes, and its criteria apply under them only.
+TEST_P(PsPublico, SemListaInformarConsultaEReparo) {
+    auto &t = abrir();
+    escolherOperacao(t, CONSULTAR);
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
+    escolherOperacao(t, MANTER);
+    EXPECT_EQ(t.LBLPROCESSO, "REPARAR");
+}
+
 KORV_NOS_DOIS_MOTORES(PsPublico);
 
 }  // namespace
