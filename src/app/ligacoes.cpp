@@ -20,6 +20,7 @@ void ligarAreas() {
     ligarJuridica();
     ligarContabilidade();
     ligarArmazem();
+    ligarPsPublico();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
