@@ -22,6 +22,7 @@ void ligarAreas() {
     ligarBanco();
     ligarContabilidade();
     ligarArmazem();
+    ligarPsPublico();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
