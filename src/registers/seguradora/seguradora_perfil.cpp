@@ -10,8 +10,9 @@ const PerfilCadastro &perfilSeguradora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
-        // Every operation but the include lists the records; the maintenance validates as the include does.
-        p.operacoes.informarDemais = true;
+        // Every operation but the include lists the records in "INFORMAR", its
+        // criteria applying under each; the maintenance validates as the include does.
+        listaInformar(p);
         // The second layout (species apart, kind "RAZAO" locked), with the
         // class shown locked and the state registration by the NF-e indicator.
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
@@ -32,9 +33,6 @@ const PerfilCadastro &perfilSeguradora() {
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SEGURADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA");
-        // The list mode offers cancel and exit, as the consult and repair modes do.
-        for (BotoesModo &b : p.botoes)
-            if (b.modos.contains(QStringLiteral("CONSULTAR"))) b.modos << QStringLiteral("INFORMAR");
         // A company keeps no RG, and no referrer.
         p.criterios.erase(std::remove_if(p.criterios.begin(), p.criterios.end(),
                                          [](const CriterioPesquisa &c) {
