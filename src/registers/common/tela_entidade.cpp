@@ -904,8 +904,9 @@ void TelaEntidade::fixarIsento() {
 // still to be filled takes it instead (the kind, the class, else the name).
 void TelaEntidade::focarPrimeiroCampo() {
     if (QWidget *f = focusWidget(); f && f->isEnabled() && TABGERAL->isAncestorOf(f)) return;
-    for (QComboBox *c : {CMBCADASTRO, CMBCLASSE})
-        if (c->isEnabled() && !c->isHidden() && c->currentText().isEmpty()) {
+    // The species counts where it stands in the data frame.
+    for (QComboBox *c : {CMBCADASTRO, CMBESPECIE, CMBCLASSE})
+        if (c->isEnabled() && !c->isHidden() && FRACLIENTE->isAncestorOf(c) && c->currentText().isEmpty()) {
             c->setFocus();
             return;
         }

@@ -281,6 +281,8 @@ TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
     EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
     EXPECT_EQ(t.CMBESPECIE->count(), 4);
+    // The species still to be chosen has the focus.
+    EXPECT_EQ(t.focusWidget(), t.CMBESPECIE);
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
     EXPECT_FALSE(t.CMBCLASSE->isEnabled());
     EXPECT_TRUE(t.OPTIE->isHidden());
