@@ -281,6 +281,7 @@ TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
     EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
     EXPECT_EQ(t.CMBESPECIE->count(), 4);
+    EXPECT_EQ(contar("SIS_RS_SEGURADORA_TIPO"), 4);
     // The species still to be chosen has the focus.
     EXPECT_EQ(t.focusWidget(), t.CMBESPECIE);
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
@@ -427,6 +428,10 @@ TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
     EXPECT_FALSE(t.OPTISENTO->isHidden());
     EXPECT_EQ(t.focusWidget(), t.CMBESPECIE_RS);
     EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+    // The lists from the reference tables: institution types, species and the central bank's list.
+    EXPECT_EQ(t.CMBTIPO_RS->count(), 7);
+    EXPECT_EQ(t.CMBESPECIE_RS->count(), 4);
+    EXPECT_GE(t.CMBBANCO->count(), 20);
     EXPECT_FALSE(t.listas->BTCONTATO->isHidden());
     struct Passo {
         std::function<void()> antes;
