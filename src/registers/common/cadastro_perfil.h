@@ -110,6 +110,7 @@ struct TextosCadastro {
     QString rotuloCadastro = QStringLiteral("CADASTRO");  // caption of the register combo
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
+    bool naoExcluirVolta = false;  // a No to the delete question puts the screen back in its mode
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
@@ -118,6 +119,8 @@ struct TextosCadastro {
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
+    // The register combo left empty.
+    QString tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !");
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
     // The address is checked by its country, with this message (empty: by its postal code).
     QString pais;
