@@ -1,0 +1,49 @@
+#pragma once
+// A member of the legal-entity template whose register combo lists a type
+// table of its own instead of the species (the authorised entity's
+// authorisation types, the condominium's types): the type's name in the
+// combo, its code in a column of the row. These members keep no IE
+// indicator: it follows the state registration typed.
+#include "registers/common/tela_entidade.h"
+
+namespace korv {
+
+struct TipoProprio {
+    QString tabela;        // e.g. "SIS_RS_RAZAOAUTO_TIPO"
+    QString colunaNome;    // the name listed, e.g. "NOME_TIPOAUTORIZA"
+    QString colunaCodigo;  // its code in the type table, e.g. "cTauto"
+    QString coluna;        // the row's column that keeps the code
+    bool naAlteracao = true;  // an update writes the code too
+    QString nomeCombo;     // object name the register combo takes ("" keeps CMBCADASTRO)
+};
+
+// The profile switches such a member needs over modeloJuridico(): no species,
+// the plain register kind 1, no class or type preset, the option pair for the
+// state registration, and `mensagem` when no type was chosen.
+void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &mensagem);
+
+class BlocoTipoProprio : public BlocoCadastro {
+public:
+    BlocoTipoProprio(TelaEntidade &tela, TipoProprio tipo);
+
+    // The code of the type chosen (LBLcTauto, LBLcRSCOND); empty when none.
+    QString codigo;
+    // The member's reaction to a type chosen, once the code is known.
+    std::function<void()> aoEscolher;
+
+    void blocoLimpar() override { codigo.clear(); }
+    void blocoCarregarCombos() override;
+    void blocoMostrarObjetos() override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+
+    // Hides a field of the identity frame together with its caption.
+    void ocultarLinha(QWidget *w);
+
+private:
+    void escolhido();
+    TelaEntidade &m_tela;
+    TipoProprio m_tipo;
+};
+
+}  // namespace korv
