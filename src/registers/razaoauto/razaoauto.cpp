@@ -116,7 +116,11 @@ SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
     LBLCRSPRIV = new QLabel(FRACLIENTEPRINCIPAL);
     LBLCRSPRIV->setObjectName(QStringLiteral("LBLCRSPRI"));
     FRACLIENTEPRINCIPAL->layout()->addWidget(LBLCRSPRIV);
+    // The postal-code screen hands a code back under the request name.
+    Receptores<ReceptorCep>::registrar(perfil().chamadorCep, this);
 }
+
+SIS_FRMCADASTRO_RAZAOAUTO::~SIS_FRMCADASTRO_RAZAOAUTO() { Receptores<ReceptorCep>::remover(perfil().chamadorCep, this); }
 
 void SIS_FRMCADASTRO_RAZAOAUTO::autorizacaoEscolhida() {
     LBLIDtRS = QStringLiteral("12");

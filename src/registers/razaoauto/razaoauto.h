@@ -15,6 +15,7 @@ QVector<QPair<qint32, QString>> processosRazaoAuto();
 class SIS_FRMCADASTRO_RAZAOAUTO : public TelaJuridica {
 public:
     SIS_FRMCADASTRO_RAZAOAUTO();
+    ~SIS_FRMCADASTRO_RAZAOAUTO() override;
 
     // The authorisation type's code (LBLcTauto).
     const QString &LBLcTauto() const { return m_tipo.codigo; }

@@ -3,6 +3,7 @@
 // each member's own: the authorisation types with their principals, the
 // condominium's "OUTROS" block and its phone question.
 #include "../common/apoio_teste.h"
+#include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/filial_seletor.h"
@@ -172,6 +173,10 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
         EXPECT_EQ(t.CMBSEL->count(), 3);
         EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
+        // The postal-code screen hands its code back to the main address.
+        const auto pedido = pedidoCep(p.chamadorCep);
+        ASSERT_TRUE(pedido.has_value());
+        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
         const qint64 norte = c.incluir(t, QStringLiteral("NORTE D'ALVA LTDA"), CNPJ_A);
         ASSERT_GT(norte, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -374,6 +379,20 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
         EXPECT_EQ(t.TXTSITE->text(), "WWW.AUTO.COM");
         t.BTCancel->click();
     }
+    // A person's CPF already kept is refused, naming the record that has it.
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("OUTRO"));
+    t.TXTFANTASIA->setText(QStringLiteral("OUTRO"));
+    t.MSKCPF->setMaskText(CPF_A);
+    t.TXTRG->setText(QStringLiteral("5"));
+    enderecoEContato(t, QStringLiteral("2222-0009"));
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                         QString::number(chave("SIS_RS_RAZAOAUTO", "AUTORIZADO 1")) +
+                                         QStringLiteral("-AUTORIZADO 1")});
 }
 
 // With every field empty the authorisation type is asked for first; under
