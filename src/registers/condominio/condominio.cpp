@@ -21,7 +21,8 @@ const PerfilCadastro &perfilCondominio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(15, 186, "SIS_FRMCADASTRO_CONDOMINIO", "CADASTRO CONDOMINIO", 27, 40, 53);
         usarTipoProprio(p, QStringLiteral("TIPO DE CONDOMINIO"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"));
-        // Always a company.
+        // Always a company: no class, CPF or RG.
+        p.documentos = ModeloDocumento::Empresa;
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         p.classeNova = QStringLiteral("PESSOA JURIDICA");
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
@@ -47,6 +48,7 @@ const PerfilCadastro &perfilCondominio() {
         t.abaDados = QStringLiteral("DADOS");
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.abaOutros = QStringLiteral("OUTROS");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
         t.naoExcluirVolta = true;
@@ -112,7 +114,7 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     f->addRow(QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO "), TXTREFERENCIALOCALEND);
     regraTeclas(TXTANDARES, soDigitos);
     regraTeclas(TXTCJTOANDAR, soDigitos);
-    gradeDados->addWidget(FRAOUTROSCOND, gradeDados->rowCount(), 0, 1, 4);
+    adicionarNaPaginaOutros(FRAOUTROSCOND);
 
     regraTeclas(MSKTELEFONE, [this](int k) {
         if (k == 13) {
@@ -154,12 +156,6 @@ void SIS_FRMCADASTRO_CONDOMINIO::MSKTELEFONE_LostFocus() {
 void SIS_FRMCADASTRO_CONDOMINIO::blocoLimpar() {
     TelaJuridica::blocoLimpar();
     for (QLineEdit *t : {TXTANDARES, TXTCJTOANDAR, TXTDETALHE_CJTO}) t->clear();
-}
-
-void SIS_FRMCADASTRO_CONDOMINIO::blocoMostrarObjetos() {
-    m_tipo.ocultarLinha(CMBCLASSE);
-    FRAOUTROSCOND->setVisible(modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}));
-    FRAOUTROSCOND->setEnabled(modoEh({"INCLUIR", "ALTERAR"}));
 }
 
 void SIS_FRMCADASTRO_CONDOMINIO::blocoParaRegistro(RegistroEntidade &r) {

@@ -19,7 +19,7 @@ public:
     QComboBox *CMBTIPOCONDOMINIO;  // the register combo, listing the condominium types
     // The condominium type's code (LBLcRSCOND).
     const QString &LBLcRSCOND() const { return m_tipo.codigo; }
-    // The block of the "OUTROS" page.
+    // The block of the page "OUTROS".
     QGroupBox *FRAOUTROSCOND;
     QLineEdit *TXTANDARES, *TXTCJTOANDAR, *TXTDETALHE_CJTO;
 
@@ -29,7 +29,6 @@ public:
     void MSKTELEFONE_LostFocus();
 
     void blocoLimpar() override;
-    void blocoMostrarObjetos() override;
     void blocoParaRegistro(RegistroEntidade &r) override;
     void blocoDoRegistro(const RegistroEntidade &r) override;
 

@@ -12,7 +12,7 @@ void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &me
     p.idcRSFixo = 1;
     p.cadastroNovo.clear();
     p.classeNova.clear();
-    p.inscricao = PoliticaInscricao::OpcaoIsento;
+    p.inscricao = PoliticaInscricao::ParDeOpcoes;
     p.textos.rotuloCadastro = rotulo;
     p.textos.tipoCadastro = mensagem;
 }
@@ -51,17 +51,13 @@ void BlocoTipoProprio::ocultarLinha(QWidget *w) {
     if (QLayoutItem *rotulo = g->itemAtPosition(linha, 0); rotulo && rotulo->widget()) rotulo->widget()->hide();
 }
 
+// The option pair governs the state registration: no IE indicator to show.
 void BlocoTipoProprio::blocoMostrarObjetos() { ocultarLinha(m_tela.CMBINDICADORIE); }
 
 void BlocoTipoProprio::blocoParaRegistro(RegistroEntidade &r) {
     // No type chosen (or typed without its code): the register combo's check refuses the save.
     if (codigo.isEmpty()) r.definir(QStringLiteral("IDcRS"), QVariant(), false);
     r.definir(m_tipo.coluna, numeroOuNulo(codigo), m_tipo.naAlteracao);
-    // The IE indicator follows the registration: exempt or a person 2, a registered company 1.
-    if (r.empresa())
-        r.definir(QStringLiteral("indIEDest"), r.texto(QStringLiteral("IE")) == QLatin1String("ISENTO") ? 2 : 1);
-    else if (r.pessoa())
-        r.definir(QStringLiteral("indIEDest"), 2);
 }
 
 void BlocoTipoProprio::blocoDoRegistro(const RegistroEntidade &r) {

@@ -2,8 +2,8 @@
 // A member of the legal-entity template whose register combo lists a type
 // table of its own instead of the species (the authorised entity's
 // authorisation types, the condominium's types): the type's name in the
-// combo, its code in a column of the row. These members keep no IE
-// indicator: it follows the state registration typed.
+// combo, its code in a column of the row. Their state registration is the
+// option pair, with no IE indicator.
 #include "registers/common/tela_entidade.h"
 
 namespace korv {
@@ -19,7 +19,7 @@ struct TipoProprio {
 
 // The profile switches such a member needs over modeloJuridico(): no species,
 // the plain register kind 1, no class or type preset, the option pair for the
-// state registration, and `mensagem` when no type was chosen.
+// state registration (no IE indicator), and `mensagem` when no type was chosen.
 void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &mensagem);
 
 class BlocoTipoProprio : public BlocoCadastro {

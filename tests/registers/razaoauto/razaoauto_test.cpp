@@ -358,7 +358,8 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
         EXPECT_EQ(coluna(t, "CPF", crs).isNull(), !pessoa);
         EXPECT_EQ(coluna(t, "CNPJ", crs).isNull(), pessoa);
         EXPECT_EQ(coluna(t, "IE", crs).toString(), pessoa ? QString() : QStringLiteral("110042490114"));
-        EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), pessoa ? 2 : 1);
+        // The option pair keeps no IE indicator.
+        EXPECT_TRUE(coluna(t, "indIEDest", crs).isNull());
         EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.AUTO.COM");
         EXPECT_EQ(coluna(t, "REFERENCIA_RAZAOAUTO", crs).toString(), "AO LADO DA PRACA");
         EXPECT_TRUE(coluna(t, "LOCAL_REFERENCIA", crs).isNull());
@@ -489,7 +490,12 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
     EXPECT_TRUE(t.CMBCLASSE->isHidden());
     EXPECT_TRUE(t.CMBINDICADORIE->isHidden());
-    EXPECT_FALSE(t.FRAOUTROSCOND->isHidden());
+    // The block sits on the page "OUTROS", the fourth.
+    ASSERT_EQ(t.TABGERAL->count(), 4);
+    EXPECT_EQ(t.TABGERAL->tabText(3), "OUTROS");
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROSCOND));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.TXTREFERENCIALOCALEND));
     EXPECT_TRUE(t.FRAOUTROSCOND->isEnabled());
     dlg->limpar();
     t.BtSalvar->click();
@@ -510,7 +516,8 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(t.TXTCJTOANDAR->text(), "4");
     EXPECT_EQ(t.TXTDETALHE_CJTO->text(), "APTOS DE 2 QUARTOS");
     EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
-    EXPECT_FALSE(t.FRAOUTROSCOND->isEnabled());
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
     // Floors and units take digits only.
     t.BTCancel->click();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
