@@ -114,7 +114,7 @@ struct TextosCadastro {
     QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
-    bool naoExcluirVolta = false;  // a No to the delete question puts the screen back in its mode
+    bool recusaExcluirVolta = false;  // No to the delete question returns to the mode it was in
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)

@@ -296,7 +296,7 @@ void TelaCadastro::BtExcluir_Click() {
         const QString antes = LBLPROCESSO;
         if (t.excluirReinicia) LBLPROCESSO = QStringLiteral("EXCLUIR");
         if (MsgBox(t.perguntaExcluir, Botoes::SimNao, Icone::Nenhum, t.tituloExcluir) != Resposta::Sim) {
-            if (t.naoExcluirVolta) LBLPROCESSO = antes;
+            if (t.recusaExcluirVolta) LBLPROCESSO = antes;
             return;
         }
         banco(QStringLiteral("KORVANDE"))

@@ -76,7 +76,7 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.abaDados = QStringLiteral("Dados Razão Auto");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA RAZAO AUTO DO CADASTRO ?");
-        t.naoExcluirVolta = true;
+        t.recusaExcluirVolta = true;
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO RAZAOAUTO");
         t.rotuloReferencia = QStringLiteral("REFERENCIA");
         p.rotinas = tabelaRotinas({
@@ -116,6 +116,8 @@ SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
     LBLCRSPRIV = new QLabel(FRACLIENTEPRINCIPAL);
     LBLCRSPRIV->setObjectName(QStringLiteral("LBLCRSPRI"));
     FRACLIENTEPRINCIPAL->layout()->addWidget(LBLCRSPRIV);
+    // The principal's name takes the selection frame's width.
+    if (auto *h = qobject_cast<QHBoxLayout *>(FRASELRAZAO->layout())) h->setStretchFactor(CMBRAZAOSOCIAL, 1);
     // The postal-code screen hands a code back under the request name.
     Receptores<ReceptorCep>::registrar(perfil().chamadorCep, this);
 }
