@@ -29,17 +29,9 @@ const PerfilCadastro &perfilCondominio() {
         p.prefixoErro = QStringLiteral("S186");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
-        OperacoesCadastro &o = p.operacoes;
-        o.porTexto = true;
-        o.textoIncluir = processosCondominio().at(0).second;
-        o.textoConsultar = processosCondominio().at(1).second;
-        o.textoManutencao = processosCondominio().at(2).second;
-        const QStringList kinds{QStringLiteral("CEP"),    QStringLiteral("CNPJ"), QStringLiteral("CPF"),
-                                QStringLiteral("CODIGO"), QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")};
-        p.criterios.clear();
-        for (const QString &k : kinds)
-            for (const CriterioPesquisa &c : criteriosPadrao())
-                if (c.nome == k) p.criterios << c;
+        operacoesPorTexto(p, processosCondominio());
+        criteriosDe(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                        QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONDOMINIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "

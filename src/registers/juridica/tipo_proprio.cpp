@@ -17,6 +17,22 @@ void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &me
     p.textos.tipoCadastro = mensagem;
 }
 
+void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> &processos) {
+    OperacoesCadastro &o = p.operacoes;
+    o.porTexto = true;
+    o.textoIncluir = processos.value(0).second;
+    o.textoConsultar = processos.value(1).second;
+    o.textoManutencao = processos.value(2).second;
+}
+
+void criteriosDe(PerfilCadastro &p, const QStringList &nomes) {
+    const QVector<CriterioPesquisa> todos = criteriosPadrao();
+    p.criterios.clear();
+    for (const QString &n : nomes)
+        for (const CriterioPesquisa &c : todos)
+            if (c.nome == n) p.criterios << c;
+}
+
 BlocoTipoProprio::BlocoTipoProprio(TelaEntidade &tela, TipoProprio tipo) : m_tela(tela), m_tipo(std::move(tipo)) {
     if (!m_tipo.nomeCombo.isEmpty()) m_tela.CMBCADASTRO->setObjectName(m_tipo.nomeCombo);
     // After the shared handler of the combo, which sets the kind and the entity type.

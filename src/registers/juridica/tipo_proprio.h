@@ -21,6 +21,10 @@ struct TipoProprio {
 // the plain register kind 1, no class or type preset, the option pair for the
 // state registration (no IE indicator), and `mensagem` when no type was chosen.
 void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &mensagem);
+// Operations known by their option texts, given as include, consult and maintenance.
+void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> &processos);
+// The search kinds offered, in list order, taken from the shared criteria.
+void criteriosDe(PerfilCadastro &p, const QStringList &nomes);
 
 class BlocoTipoProprio : public BlocoCadastro {
 public:

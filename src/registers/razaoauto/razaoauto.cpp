@@ -55,20 +55,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.prefixoErro = QStringLiteral("S-0189-");
         p.chamadorCep = QStringLiteral("CADASTRO RAZAOAUTO");
         p.blocosRegistro = {&vinculo};
-        OperacoesCadastro &o = p.operacoes;
-        o.porTexto = true;
-        o.textoIncluir = processosRazaoAuto().at(0).second;
-        o.textoConsultar = processosRazaoAuto().at(1).second;
-        o.textoManutencao = processosRazaoAuto().at(2).second;
-        // The search kinds of this register, in list order.
-        const QStringList kinds{QStringLiteral("CEP"),          QStringLiteral("CNPJ"),         QStringLiteral("CPF"),
-                                QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"),
-                                QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
-                                QStringLiteral("RG")};
-        p.criterios.clear();
-        for (const QString &k : kinds)
-            for (const CriterioPesquisa &c : criteriosPadrao())
-                if (c.nome == k) p.criterios << c;
+        operacoesPorTexto(p, processosRazaoAuto());
+        criteriosDe(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                        QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+                        QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO RAZAOAUTO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO RAZAOAUTO ,<< "
