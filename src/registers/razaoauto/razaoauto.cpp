@@ -106,8 +106,15 @@ SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
     LBLCRSPRIV = new QLabel(FRACLIENTEPRINCIPAL);
     LBLCRSPRIV->setObjectName(QStringLiteral("LBLCRSPRI"));
     FRACLIENTEPRINCIPAL->layout()->addWidget(LBLCRSPRIV);
-    // The principal's name takes the selection frame's width.
+    // The principal's name takes the selection frame's width; its kind shows whole.
     if (auto *h = qobject_cast<QHBoxLayout *>(FRASELRAZAO->layout())) h->setStretchFactor(CMBRAZAOSOCIAL, 1);
+    CMBTIPORAZAO->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Confirmed, the principal shows with its key and the entry goes on at
+    // the name (the frame that held the focus is gone).
+    connect(BTCONFIRMAR_RS, &QPushButton::clicked, this, [this] {
+        LBLCRSPRIV->setText(LBLCRS_PRI);
+        if (TXTNOMECLIENTE->isEnabled()) TXTNOMECLIENTE->setFocus();
+    });
     // The postal-code screen hands a code back under the request name.
     Receptores<ReceptorCep>::registrar(perfil().chamadorCep, this);
 }

@@ -337,6 +337,7 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
         t.BTCONFIRMAR_RS->click();
         EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
         EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+        EXPECT_EQ(t.LBLCRSPRIV->text(), QString::number(chave(c.tabelaPrincipal, c.principal)));
         const bool pessoa = QLatin1String(c.classe) == QLatin1String("PESSOA FISICA");
         t.TXTNOMECLIENTE->setText(QStringLiteral("AUTORIZADO ") + QString::number(c.codigo));
         t.TXTFANTASIA->setText(QStringLiteral("AUTO ") + QString::number(c.codigo));
