@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarRazaoAuto();
     ligarCondominio();
+    ligarContabilidade();
+    ligarArmazem();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
