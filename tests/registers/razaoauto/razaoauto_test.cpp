@@ -502,6 +502,14 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     t.BtSalvar->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
     EXPECT_EQ(t.focusWidget(), t.CMBTIPOCONDOMINIO);
+    // A condominium is a company: its CNPJ is asked for.
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("MISTO"));
+    EXPECT_EQ(t.LBLcRSCOND(), "3");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("X"));
+    t.TXTFANTASIA->setText(QStringLiteral("X"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O CNPJ"_s});
     t.BTCancel->click();
     const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO AURORA"), CNPJ_A, QStringLiteral("3131-0000"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
@@ -576,5 +584,35 @@ TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
 }
 
 KORV_NOS_DOIS_MOTORES(Autorizados);
+
+// A failed routine reports each member's own location code: "S-0189-" and
+// five digits for the authorised entity, "S186" and three for the condominium.
+class AutorizadosConexaoCaida : public Autorizados {};
+
+TEST_P(AutorizadosConexaoCaida, CodigoDeCadaMembroNoRelatorioDeErro) {
+    const QList<std::tuple<std::function<TelaEntidade &()>, QString, QString>> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s,
+         QStringLiteral("S-0189-00030")},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s,
+         QStringLiteral("S186024")},
+    };
+    for (const auto &[abrirTela, incluir, codigo] : casos) {
+        SCOPED_TRACE(codigo.toStdString());
+        TelaEntidade &t = abrirTela();
+        escolherOperacao(t, incluir);
+        const QByteArray ini = derrubarBancoPrincipal();
+        dlg->limpar();
+        EXPECT_THROW(escolher(t.endPrincipal->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + codigo + QStringLiteral(" -CMBCOMPLEMENTO_Click#")))
+            << dlg->textos()[0].toStdString();
+        religarBancoPrincipal(ini);
+        fechar<SIS_FRMCADASTRO_RAZAOAUTO>();
+        fechar<SIS_FRMCADASTRO_CONDOMINIO>();
+    }
+}
+
+// Closing the file database stands for the dropped connection.
+INSTANTIATE_TEST_SUITE_P(Motores, AutorizadosConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
