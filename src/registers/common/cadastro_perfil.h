@@ -122,6 +122,9 @@ struct TextosCadastro {
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
     QString abaRelacionamento;
+    // Caption of an extra page "OUTROS" after the information page, which
+    // holds what a member places there (empty: the member has none).
+    QString abaOutros;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).

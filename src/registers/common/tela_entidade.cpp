@@ -68,6 +68,12 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     montarEnderecos();
     montarOutros();
     montarNfe();
+    if (!perfil.textos.abaOutros.isEmpty()) {
+        PAGINAOUTROS = new QWidget(TABGERAL);
+        PAGINAOUTROS->setObjectName(QStringLiteral("PAGINAOUTROS"));
+        (new QVBoxLayout(PAGINAOUTROS))->addStretch(1);
+        m_abaOutros = TABGERAL->addTab(PAGINAOUTROS, perfil.textos.abaOutros);
+    }
     auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
     cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
     connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
@@ -80,6 +86,21 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
             abrirContatosGeral();
         });
     });
+}
+
+void TelaEntidade::adicionarNaPaginaOutros(QWidget *w) {
+    if (!PAGINAOUTROS) return;
+    auto *v = static_cast<QVBoxLayout *>(PAGINAOUTROS->layout());
+    w->setParent(PAGINAOUTROS);
+    v->insertWidget(v->count() - 1, w);
+    w->show();
+}
+
+// The extra page shows with the record's other pages, locked as they are.
+void TelaEntidade::mostrarPaginaOutros(bool habilitada) {
+    if (!PAGINAOUTROS) return;
+    TABGERAL->setTabVisible(m_abaOutros, true);
+    PAGINAOUTROS->setEnabled(habilitada);
 }
 
 void TelaEntidade::iniciar() {
@@ -647,6 +668,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     TelaCadastro::MOSTRAR_OBJETOS();
     const PerfilCadastro &p = perfil();
     for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
+    if (PAGINAOUTROS) TABGERAL->setTabVisible(m_abaOutros, false);
     FRASELRAZAO->hide();
     FRAMATRIZ->hide();
     FRACLIENTEPRINCIPAL->hide();
@@ -703,6 +725,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
         FRAOUTROS->setEnabled(true);
+        mostrarPaginaOutros(true);
         LBLSPS = QString::number(p.status.novo);
         FRAMOSTRA->LBLSTATUSKORVANDE->setText(servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(p.status.novo)));
         if (!p.textos.statusNovo.isEmpty()) FRAMOSTRA->LBLSTATUSPARADO->setText(p.textos.statusNovo);
@@ -762,6 +785,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABINFO->setTabVisible(1, true);
         if (!LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
         FRAOUTROS->setEnabled(!sel);
+        mostrarPaginaOutros(!sel);
     }
     aplicarModeloDocumento();
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
