@@ -114,6 +114,12 @@ void listaInformar(PerfilCadastro &p) {
             b.modos << QStringLiteral("INFORMAR");
 }
 
+void semRgNemIndicacao(PerfilCadastro &p) {
+    p.criterios.removeIf([](const CriterioPesquisa &c) {
+        return c.nome == QStringLiteral("RG") || c.nome == QStringLiteral("INDICAÇÃO");
+    });
+}
+
 void cancelarComo(PerfilCadastro &p, const QString &nome) {
     auto trocar = [&](QStringList &l) {
         for (QString &b : l)

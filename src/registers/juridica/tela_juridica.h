@@ -39,6 +39,9 @@ void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie);
 // each of them; alter and delete are offered under the maintenance only.
 void listaInformar(PerfilCadastro &p);
 
+// A member whose rows keep neither an RG nor a referrer offers neither search.
+void semRgNemIndicacao(PerfilCadastro &p);
+
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);
 
