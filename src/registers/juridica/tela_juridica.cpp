@@ -96,6 +96,7 @@ void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
     p.documentos = ModeloDocumento::Empresa;
     p.classes = {QStringLiteral("PESSOA JURIDICA")};
     p.inscricao = PoliticaInscricao::ParDeOpcoes;
+    p.indicadorIE = false;
     p.referenciaNoEndereco = true;
     p.contatoPrincipal = false;
     p.textos.rotuloCadastro = QStringLiteral("CADASTRO");
