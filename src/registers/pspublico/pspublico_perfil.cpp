@@ -13,6 +13,7 @@ const PerfilCadastro &perfilPsPublico() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0495-");
         semRgNemIndicacao(p);
+        p.status.gravado = false;  // it keeps no status
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "

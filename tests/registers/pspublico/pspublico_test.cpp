@@ -331,6 +331,7 @@ TEST_P(PsPublico, SemDataDeAtualizacao) {
     const qint64 crs = incluir(t, QStringLiteral("GAS NORTE"), QStringLiteral("GASN"), CNPJ_A);
     ASSERT_GT(crs, 0);
     EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+    EXPECT_TRUE(coluna("SPS", crs).isNull());
     EXPECT_EQ(textoValor(coluna("DT_EM", crs)).left(10), "2026-12-17");
     EXPECT_FALSE(coluna("HR_EM", crs).isNull());
     mostrar(t, MANTER, QStringLiteral("GASN"));
