@@ -22,6 +22,7 @@ void ligarAreas() {
     ligarCondominio();
     ligarContabilidade();
     ligarArmazem();
+    ligarPsPublico();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

@@ -13,6 +13,7 @@ void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &me
     p.cadastroNovo.clear();
     p.classeNova.clear();
     p.inscricao = PoliticaInscricao::ParDeOpcoes;
+    p.indicadorIE = false;
     p.textos.rotuloCadastro = rotulo;
     p.textos.tipoCadastro = mensagem;
 }
@@ -56,19 +57,6 @@ void BlocoTipoProprio::blocoCarregarCombos() {
     m_tela.CMBCLASSE->addItems(m_tela.perfil().classes);
     m_tela.CMBCLASSE->setCurrentIndex(-1);
 }
-
-void BlocoTipoProprio::ocultarLinha(QWidget *w) {
-    w->hide();
-    QGridLayout *g = m_tela.gradeDados;
-    int linha, coluna, linhas, colunas;
-    const int i = g->indexOf(w);
-    if (i < 0) return;
-    g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
-    if (QLayoutItem *rotulo = g->itemAtPosition(linha, 0); rotulo && rotulo->widget()) rotulo->widget()->hide();
-}
-
-// The option pair governs the state registration: no IE indicator to show.
-void BlocoTipoProprio::blocoMostrarObjetos() { ocultarLinha(m_tela.CMBINDICADORIE); }
 
 void BlocoTipoProprio::blocoParaRegistro(RegistroEntidade &r) {
     // No type chosen (or typed without its code): the register combo's check refuses the save.

@@ -37,12 +37,8 @@ public:
 
     void blocoLimpar() override { codigo.clear(); }
     void blocoCarregarCombos() override;
-    void blocoMostrarObjetos() override;
     void blocoParaRegistro(RegistroEntidade &r) override;
     void blocoDoRegistro(const RegistroEntidade &r) override;
-
-    // Hides a field of the identity frame together with its caption.
-    void ocultarLinha(QWidget *w);
 
 private:
     void escolhido();

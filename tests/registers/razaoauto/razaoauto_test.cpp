@@ -313,6 +313,7 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
         EXPECT_TRUE(t.FRASELRAZAO->isHidden());
         escolher(t.CMBCADASTRO, QString::fromUtf8(c.tipo));
         EXPECT_EQ(t.LBLcTauto(), QString::number(c.codigo));
+        EXPECT_TRUE(t.CMBINDICADORIE->isHidden());
         EXPECT_FALSE(t.FRASELRAZAO->isHidden());
         QStringList kinds;
         for (int i = 0; i < t.CMBTIPORAZAO->count(); ++i) kinds << t.CMBTIPORAZAO->itemText(i);
