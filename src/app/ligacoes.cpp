@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarSeguradora();
     ligarBanco();
+    ligarRazaoAuto();
+    ligarCondominio();
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();

@@ -22,6 +22,7 @@ const PerfilCadastro &perfilBanco() {
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         // The state registration given or exempt by the option pair; a bank may be saved without documents.
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
+        p.indicadorIE = false;
         p.referenciaNoEndereco = true;
         p.documentosOpcionais = true;
         TextosCadastro &t = p.textos;

@@ -18,6 +18,7 @@ const PerfilCadastro &perfilSeguradora() {
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
         p.documentos = ModeloDocumento::PorClasse;
         p.inscricao = PoliticaInscricao::PorIndicador;
+        p.indicadorIE = true;
         p.contatoPrincipal = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
