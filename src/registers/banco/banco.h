@@ -4,6 +4,7 @@
 // agency, its check digit and the manager). The institution type chosen is
 // kept in its own column: the record keeps its entity type 8.
 #include "registers/juridica/tela_juridica.h"
+#include "registers/juridica/tipo_proprio.h"
 
 namespace korv {
 
@@ -15,13 +16,15 @@ class SIS_FRMCADASTRO_BANCO : public TelaJuridica {
 public:
     SIS_FRMCADASTRO_BANCO();
 
+    // The institution type is the template's register combo, listing the
+    // types (its code in the column IDtIF); the species is the template's species combo.
     QComboBox *CMBTIPO_RS, *CMBESPECIE_RS, *CMBBANCO;
     QLabel *LBLNR_BCOV;
     QLineEdit *TXTAGENCIA, *TXTDV_AGENCIA, *TXTGERENTE;
-    // Hidden labels: the institution type's key and the central bank's number.
-    QString LBLIDtIF, LBLNR_BCO;
+    // Hidden label: the central bank's number.
+    QString LBLNR_BCO;
+    BlocoTipoProprio tipo;
 
-    void CMBTIPO_RS_Click();
     void CMBBANCO_Click();
 
     void blocoLimpar() override;

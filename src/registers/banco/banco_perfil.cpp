@@ -18,7 +18,9 @@ const PerfilCadastro &perfilBanco() {
         // The species has a combo of its own in the bank's block; the kind is always "RAZAO".
         p.tabelaEspecie = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE");
         p.especieNoCadastro = false;
-        p.cadastroNovo = QStringLiteral("RAZAO");
+        // The register combo lists the institution types; the kind is always the plain one.
+        p.idcRSFixo = 1;
+        p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         // The state registration given or exempt by the option pair; a bank may be saved without documents.
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
@@ -79,7 +81,7 @@ const PerfilCadastro &perfilBanco() {
             {"AJUSTAR_GRIDSELRAZAO", 68, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 69, "CARREGAR_GRIDDADOS"},
             {"AJUSTAR_GRIDFONE", 71}, {"CARREGAR_GRIDFONE", 72}, {"AJUSTAR_GRIDCOM", 73}, {"CARREGAR_GRIDCOM", 74},
             {"BTCOMUNICAÇÃO_Click", 75}, {"BTTELEFONE_Click", 76}, {"CMBSELPESQUISA_Click", 78},
-            {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBTIPO_RS_Click", 83}, {"CMBBANCO_Click", 84}});
+            {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBCADASTRO_Click", 83, "CMBTIPO_RS_Click"}, {"CMBBANCO_Click", 84}});
         return p;
     }();
     return p;

@@ -1,5 +1,6 @@
 // The bank's screen: the template with the bank's own block on the data
-// page, in the rows of the register kind, class and label it has not.
+// page, in the rows of the register kind, class and label it has not; the
+// register combo lists the institution types.
 #include "core/banco.h"
 #include "core/texto.h"
 #include "registers/banco/banco.h"
@@ -22,10 +23,13 @@ QLineEdit *caixa(QWidget *pai, const char *nome, int limite) {
 }
 }  // namespace
 
-SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO() : TelaJuridica(perfilBanco()) {
+SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO()
+    : TelaJuridica(perfilBanco()),
+      tipo(*this, {TIPOS, QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"), QStringLiteral("IDtIF"), true,
+                   QStringLiteral("CMBTIPO_RS")}) {
     setObjectName(perfil().classeTela);
-    CMBTIPO_RS = new QComboBox(FRACLIENTE);
-    CMBTIPO_RS->setObjectName(QStringLiteral("CMBTIPO_RS"));
+    adicionarBloco(&tipo);
+    CMBTIPO_RS = CMBCADASTRO;
     CMBTIPO_RS->setToolTip(QStringLiteral("TIPO RS"));
     // The template's species combo, on this screen beside the type.
     CMBESPECIE_RS = CMBESPECIE;
@@ -50,6 +54,8 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO() : TelaJuridica(perfilBanco()) {
         int l, c, ls, cs;
         gradeDados->getItemPosition(gradeDados->indexOf(lugar), &l, &c, &ls, &cs);
         ocultarLinha(lugar);
+        // The register combo itself moves into the row (it lists the types).
+        if (lugar == CMBCADASTRO) gradeDados->removeWidget(lugar);
         auto *w = new QWidget(FRACLIENTE);
         auto *h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +75,6 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO() : TelaJuridica(perfilBanco()) {
                                   "DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE "
                                   "COMUNICAÇÃO."));
 
-    connect(CMBTIPO_RS, &QComboBox::activated, this, [this](int) { rotina("CMBTIPO_RS_Click", [this] { CMBTIPO_RS_Click(); }); });
     connect(CMBBANCO, &QComboBox::activated, this, [this](int) { rotina("CMBBANCO_Click", [this] { CMBBANCO_Click(); }); });
     // After the template's own handler has taken the species' key.
     connect(CMBESPECIE_RS, &QComboBox::activated, this, [this](int) {
@@ -93,12 +98,6 @@ void SIS_FRMCADASTRO_BANCO::ocultarLinha(QWidget *w) {
         rotulo->widget()->hide();
 }
 
-void SIS_FRMCADASTRO_BANCO::CMBTIPO_RS_Click() {
-    if (CMBTIPO_RS->currentText().isEmpty()) return;
-    LBLIDtIF = QString::number(
-        servicos::BUSCAR_CODIGO(CMBTIPO_RS->currentText(), TIPOS, QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
-}
-
 void SIS_FRMCADASTRO_BANCO::CMBBANCO_Click() {
     if (CMBBANCO->currentText().isEmpty()) return;
     LBLNR_BCO = QString::number(servicos::BUSCAR_CODIGO(CMBBANCO->currentText(), BANCOS, QStringLiteral("FANTASIA_BANCO"),
@@ -109,17 +108,15 @@ void SIS_FRMCADASTRO_BANCO::CMBBANCO_Click() {
 
 void SIS_FRMCADASTRO_BANCO::blocoLimpar() {
     TelaJuridica::blocoLimpar();
-    for (QComboBox *c : {CMBTIPO_RS, CMBBANCO}) c->setCurrentIndex(-1);
+    CMBBANCO->setCurrentIndex(-1);
     for (QLineEdit *t : {TXTAGENCIA, TXTDV_AGENCIA, TXTGERENTE}) t->clear();
     LBLNR_BCOV->clear();
-    LBLIDtIF.clear();
     LBLNR_BCO.clear();
 }
 
 void SIS_FRMCADASTRO_BANCO::blocoCarregarCombos() {
-    servicos::CARREGAR_COMBO(CMBTIPO_RS, TIPOS, QStringLiteral("TIPO_RS"));
     servicos::CARREGAR_COMBO(CMBBANCO, BANCOS, QStringLiteral("FANTASIA_BANCO"));
-    for (QComboBox *c : {CMBTIPO_RS, CMBBANCO}) c->setCurrentIndex(-1);
+    CMBBANCO->setCurrentIndex(-1);
 }
 
 void SIS_FRMCADASTRO_BANCO::blocoMostrarObjetos() {
@@ -132,11 +129,6 @@ void SIS_FRMCADASTRO_BANCO::blocoMostrarObjetos() {
 void SIS_FRMCADASTRO_BANCO::blocoDoRegistro(const RegistroEntidade &r) {
     TelaJuridica::blocoDoRegistro(r);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    LBLIDtIF = r.texto(QStringLiteral("IDtIF"));
-    CMBTIPO_RS->setCurrentText(
-        LBLIDtIF.isEmpty() ? QString()
-                           : c.escalar(QStringLiteral("SELECT TIPO_RS FROM %1 WHERE IDtRS = ?").arg(TIPOS), {LBLIDtIF.toLongLong()})
-                                 .toString());
     // A number the central bank's list no longer holds shows neither number nor name.
     const QString nr = r.texto(QStringLiteral("NR_BCO"));
     const QVariant nome = nr.isEmpty() ? QVariant()
@@ -153,7 +145,6 @@ void SIS_FRMCADASTRO_BANCO::blocoDoRegistro(const RegistroEntidade &r) {
 
 void SIS_FRMCADASTRO_BANCO::blocoParaRegistro(RegistroEntidade &r) {
     TelaJuridica::blocoParaRegistro(r);
-    r.definir(QStringLiteral("IDtIF"), numeroOuNulo(LBLIDtIF));
     r.definir(QStringLiteral("NR_BCO"), numeroOuNulo(LBLNR_BCO));
     r.definir(QStringLiteral("AGENCIA"), textoOuNulo(TXTAGENCIA->text()));
     r.definir(QStringLiteral("DV_AG"), textoOuNulo(TXTDV_AGENCIA->text()));

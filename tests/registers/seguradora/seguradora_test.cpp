@@ -422,7 +422,7 @@ TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
     escolherOperacao(t, u"IRS13-CADASTRAR BANCO"_s);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
     // No kind, class, indicator or label; the option pair, the species first.
-    for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCADASTRO, t.CMBCLASSE, t.CMBINDICADORIE, t.TXTETIQUETA})
+    for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCLASSE, t.CMBINDICADORIE, t.TXTETIQUETA})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(t.OPTIE->isHidden());
     EXPECT_FALSE(t.OPTISENTO->isHidden());
