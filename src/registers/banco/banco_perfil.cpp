@@ -14,6 +14,7 @@ const PerfilCadastro &perfilBanco() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE BANCO");
         p.prefixoErro = QStringLiteral("S042");
         p.formatoLocal = FormatoLocal::Compacto;
+        p.datasDoRelogio = true;
         p.menu = QStringLiteral("MNU_BANCO");
         // The species has a combo of its own in the bank's block; the kind is always "RAZAO".
         p.tabelaEspecie = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE");

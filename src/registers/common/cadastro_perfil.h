@@ -254,6 +254,9 @@ struct PerfilCadastro {
     // A company may be saved without CNPJ, state registration or indicator;
     // what is typed is still checked.
     bool documentosOpcionais = false;
+    // The dates a save stamps come from the computer's clock at that moment
+    // (false: the session's date the panel took at start-up).
+    bool datasDoRelogio = false;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
     ModeloEndereco enderecos = ModeloEndereco::Principal;
     QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order

@@ -250,7 +250,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                                 const std::function<void(int, const char *)> &etapaDada) {
     const auto etapa = etapaDada ? etapaDada : [](int, const char *) {};
     const bool inclusao = p.operacoes.inclusao.contains(pse);
-    const QVariant hoje = DATA_SISTEMA_SQL.isEmpty() ? QVariant(QDate::currentDate()) : QVariant(DATA_SISTEMA_SQL);
+    // The session's date, or the computer's own at the moment of saving.
+    const QVariant hoje = DATA_SISTEMA_SQL.isEmpty() || p.datasDoRelogio ? QVariant(QDate::currentDate())
+                                                                         : QVariant(DATA_SISTEMA_SQL);
     // The main row: what the record holds, the main address and the flags of the extras.
     QMap<QString, QVariant> linha;
     for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)

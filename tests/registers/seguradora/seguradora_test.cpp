@@ -13,6 +13,7 @@
 #include "registers/seguradora/seguradora.h"
 #include "ui/registro_telas.h"
 
+#include <QDate>
 #include <QTest>
 
 using namespace korv;
@@ -86,6 +87,8 @@ protected:
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         semearReferencias();
+        // A session that started another day.
+        DATA_SISTEMA_SQL = QStringLiteral("2001-01-02");
     }
     void TearDown() override {
         if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
@@ -161,6 +164,8 @@ TEST_P(SeguradoraBanco, InclusaoEDuplicado) {
         EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.COM");
         EXPECT_EQ(coluna(t, "FAX", crs).toString(), "____-____");
         EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 7);
+        // The dates of the computer's clock, not the session's.
+        EXPECT_EQ(textoValor(coluna(t, "DT_EM", crs)).left(10), QDate::currentDate().toString(Qt::ISODate));
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
         EXPECT_EQ(coluna(t, "IDeRS", crs).toInt(),
                   valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie),
