@@ -18,6 +18,8 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarSindicato();
+    ligarCorretor();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

@@ -43,6 +43,11 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
+// How a record's class is chosen: in the class combo or through the kind
+// (the default), or by its species: the species codes listed in
+// `especiesEmpresa` make a company, any other code (0 included) a person,
+// and the class combo is locked.
+enum class PoliticaClasse { Escolhida, PorEspecie };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
 
@@ -229,6 +234,8 @@ struct PerfilCadastro {
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+    PoliticaClasse politicaClasse = PoliticaClasse::Escolhida;
+    QVector<int> especiesEmpresa;  // species codes of a company (PorEspecie)
     ModeloEndereco enderecos = ModeloEndereco::Principal;
     QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order
     QVector<int> complementosSemTexto{1};  // complement kinds that need no text

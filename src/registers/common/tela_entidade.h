@@ -221,6 +221,7 @@ private:
     BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }
     void copiarEmitente();
     void aplicarModeloDocumento();
+    void classePelaEspecie();
     void fixarIsento();
     QVector<BlocoCadastro *> m_blocos;
     RegistroEntidade m_registro;

@@ -11,9 +11,6 @@ namespace korv {
 
 namespace {
 
-// One member: its screen under its class name, its tables, its entity type
-// known to the duplicate-document check, and its species and catalogue rows
-// (added when missing).
 // The register table of a member, with every column the template reads
 // and writes, and its species table.
 QStringList tabelasDoMembro(const PerfilCadastro &p) {
@@ -32,10 +29,11 @@ QStringList tabelasDoMembro(const PerfilCadastro &p) {
                 .arg(p.tabelaEspecie)};
 }
 
-template <const PerfilCadastro &(*P)()>
-void ligarMembro(const MembroJuridico &m) {
-    const PerfilCadastro &p = P();
-    registrarModal<TelaMembroJuridico<P>>(p.classeTela);
+}  // namespace
+
+// Its tables, its entity type known to the duplicate-document check, and its
+// species and catalogue rows (added when missing).
+void ligarDadosDoMembro(const PerfilCadastro &p, const MembroJuridico &m) {
     registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [&p] { return tabelasDoMembro(p); });
     if (const EntidadeTipo *e = entidade(p.idtRS); e && !e->cnpj) {
         EntidadeTipo t = *e;
@@ -55,14 +53,12 @@ void ligarMembro(const MembroJuridico &m) {
     });
 }
 
-}  // namespace
-
 void ligarJuridica() {
-    ligarMembro<perfilOrgaoPublico>(membroOrgaoPublico());
-    ligarMembro<perfilIgreja>(membroIgreja());
-    ligarMembro<perfilCartorio>(membroCartorio());
-    ligarMembro<perfilFundacao>(membroFundacao());
-    ligarMembro<perfilOng>(membroOng());
+    ligarMembroJuridico<perfilOrgaoPublico>(membroOrgaoPublico());
+    ligarMembroJuridico<perfilIgreja>(membroIgreja());
+    ligarMembroJuridico<perfilCartorio>(membroCartorio());
+    ligarMembroJuridico<perfilFundacao>(membroFundacao());
+    ligarMembroJuridico<perfilOng>(membroOng());
 }
 
 }  // namespace korv

@@ -1,0 +1,50 @@
+// The estate agent: the trade union's register with its own names, one
+// search mode "INFORMAR" for every operation but the include, and a person
+// or a company as its species says (CPF and RG, or CNPJ and state
+// registration, with the NF-e indicator of the state registration).
+#include "registers/corretor/corretor.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilCorretor() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloSindicato(24, 506, "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CADASTRO AGENTE IMOBILIARIO",
+                                           930, 931, 932);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
+        p.operacoes.informarDemais = true;
+        for (BotoesModo &b : p.botoes)
+            if (b.modos.contains(QStringLiteral("REPARAR"))) b.modos << QStringLiteral("INFORMAR");
+        // Species 1 and 3 are firms; any other species is a person.
+        p.politicaClasse = PoliticaClasse::PorEspecie;
+        p.especiesEmpresa = {1, 3};
+        p.especiePadrao = QStringLiteral("IMOBILIARIA");
+        p.rotinas.insert(QStringLiteral("CmbClasse_Click"), {82, {}});
+        p.rotinas.insert(QStringLiteral("CMBINDICADORIE_Click"), {84, {}});
+        p.rotinas.insert(QStringLiteral("BTCONTATO_Click"), {16, QStringLiteral("BTCONTATO_Click ")});
+        p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO AGENTE IMOBILIARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO AGENTE "
+            "IMOBILIARIO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
+            "INCLUIR UM NOVO CADASTRO ");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DO AGENTE IMOBILIARIO 60 caracteres");
+        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO AGENTE IMOBILIARIO");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE AGENTE IMOBILIARIO DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO AGENTE IMOBILIARIO");
+        return p;
+    }();
+    return p;
+}
+
+// The species and the catalogue's operations are seed rows of their own
+// (the species keep their codes: 1 and 3 are firms).
+MembroJuridico membroCorretor() {
+    return {perfilCorretor,
+            {},
+            {{930, QStringLiteral("IRS08-CADASTRAR AGENTE IMOBILIARIO")},
+             {931, QStringLiteral("CRS08-CONSULTAR AGENTE IMOBILIARIO")},
+             {932, QStringLiteral("ERS08-MANUTENÇÃO AGENTE IMOBILIARIO")}},
+            QStringLiteral("ESTE AGENTE IMOBILIARIO")};
+}
+
+}  // namespace korv

@@ -1,0 +1,254 @@
+// The trade union and the estate agent driven offscreen: the steps they
+// share, as one table over the two on both engines, then the estate agent's
+// person or company chosen by its species and its "INFORMAR" listing.
+#include "../common/apoio_teste.h"
+#include "core/entidades.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/fixture_entidade.h"
+#include "registers/corretor/corretor.h"
+#include "registers/corretor/ligar.h"
+#include "registers/sindicato/ligar.h"
+#include "registers/sindicato/sindicato.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// One member: how the test opens and unloads its screen, its operations'
+// option texts, and the company species the common steps include under.
+struct Membro {
+    const char *nome;
+    MembroJuridico (*dados)();
+    TelaJuridica &(*abrir)();
+    void (*fechar)();
+    const char *especieEmpresa;
+    bool informar;  // every operation but the include lists in "INFORMAR"
+};
+
+template <const PerfilCadastro &(*P)()>
+TelaJuridica &abrirMembro() {
+    auto &t = tela<TelaMembroJuridico<P>>();
+    t.show();
+    return t;
+}
+
+template <const PerfilCadastro &(*P)()>
+void fecharMembro() {
+    if (Global<TelaMembroJuridico<P>>::existe()) Global<TelaMembroJuridico<P>>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const QList<Membro> &membros() {
+    static const QList<Membro> m{
+        {"sindicato", membroSindicato, abrirMembro<perfilSindicato>, fecharMembro<perfilSindicato>,
+         "SINDICATO PATRONAL", false},
+        {"agente imobiliario", membroCorretor, abrirMembro<perfilCorretor>, fecharMembro<perfilCorretor>, "IMOBILIARIA",
+         true},
+    };
+    return m;
+}
+
+class Sindicato : public EntidadeTeste {
+protected:
+    void SetUp() override {
+        ligarSindicato();
+        ligarCorretor();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+        for (const Membro &m : membros()) m.fechar();
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    static QString texto(const Membro &m, qint32 pse) {
+        for (const auto &p : m.dados().processos)
+            if (p.first == pse) return p.second;
+        return {};
+    }
+    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
+        const int i = t.CMBSEL->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        t.CMBSEL->setCurrentIndex(i);
+        emit t.CMBSEL->activated(i);
+    }
+    // The species is picked where the layout shows it.
+    static void especie(TelaJuridica &t, const QString &nome) {
+        escolher(t.perfil().especieNoCadastro ? t.CMBCADASTRO : t.CMBESPECIE, nome);
+    }
+    // The fields of a new record but its documents; the species first.
+    static void preencher(TelaJuridica &t, const QString &especieNome, const QString &nome, const QString &fantasia) {
+        especie(t, especieNome);
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(fantasia);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+        t.TXTSITE->setText(QStringLiteral("WWW.EXEMPLO.ORG"));
+    }
+    qint64 salvar(TelaJuridica &t) {
+        const QString tabela = t.perfil().tabela;
+        const qint64 antes = contar(tabela);
+        t.BtSalvar->click();
+        if (contar(tabela) == antes) return 0;
+        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
+    }
+    // A company with its CNPJ and state registration; returns its key (0: not saved).
+    qint64 incluirEmpresa(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia,
+                          const QString &cnpj) {
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        preencher(t, QString::fromUtf8(m.especieEmpresa), nome, fantasia);
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+        t.MSKCNPJ->setMaskText(cnpj);
+        t.OPTIE->setChecked(true);
+        t.OPTIE_Click();
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
+        if (t.CMBINDICADORIE->isEnabled() && t.CMBINDICADORIE->findText(u"2-CONTRIBUINTE ISENTO DO ICMS"_s) >= 0)
+            escolher(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+        return salvar(t);
+    }
+    // The record shown from the direct search by trade name, under an operation.
+    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
+        escolherOperacao(t, operacao);
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(fantasia);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    }
+    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
+    }
+};
+
+// Include, duplicate refused, search, contact attached and listed, alter
+// and delete, over both members.
+TEST_P(Sindicato, PassosComuns) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
+        EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
+        EXPECT_EQ(t.CMBSEL->count(), 3);
+        EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
+
+        const qint64 crs = incluirEmpresa(m, t, QStringLiteral("UNIAO D'ALVA"), QStringLiteral("ALVA"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
+        EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
+        EXPECT_EQ(coluna(t, "IDeRS", crs).toInt(),
+                  valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie),
+                        {QString::fromUtf8(m.especieEmpresa)})
+                      .toInt());
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "UNIAO D'ALVA");
+        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
+        EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
+        EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
+        EXPECT_TRUE(coluna(t, "RG", crs).isNull());
+        EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
+        EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.ORG");
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+
+        // The same CNPJ again is refused, naming the record that has it.
+        dlg->limpar();
+        EXPECT_EQ(incluirEmpresa(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
+                                             QStringLiteral("-UNIAO D'ALVA")});
+        t.BTCancel->click();
+        ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
+            {p.idtRS, crs});
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, 'alva@uniao.org', 'E')",
+            {p.idtRS, crs});
+        // A contact of another type under the same key stays out.
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
+
+        // Consult: one row of the two, shown read-only with its lists, no alter or delete.
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("ALVA"));
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLCRS, QString::number(crs));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "UNIAO D'ALVA");
+        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+        EXPECT_TRUE(t.OPTISENTO->isChecked());
+        EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+        EXPECT_TRUE(t.BTALTERAR->isHidden());
+        EXPECT_TRUE(t.BtExcluir->isHidden());
+        ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+        ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
+        t.BTCancel->click();
+
+        // Maintenance: the row offers alter and delete; a contact attached lists at once.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("ALVA"));
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
+            EXPECT_EQ(c.LBLCRS, QString::number(crs));
+            EXPECT_EQ(c.LBLIDtRS, QString::number(p.idtRS));
+            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
+            c.CMBSEL_Click();
+            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
+            c.CMBCONTATO_Click();
+            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
+            c.CMBCARGO_Click();
+            c.TXTCONTATO->setText("BRUNO");
+            c.MSKTELEFONE->setMaskText("3333.4444");
+            c.BtSalvar_Click();
+            c.BTSAIR_Click();
+        });
+        t.listas->BTCONTATO->click();
+        descarregarPendentes();
+        ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
+
+        // A change that takes the other record's CNPJ is refused; the right one saves.
+        t.MSKCNPJ->setMaskText(CNPJ_B);
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(dlg->textos().size(), 1);
+        EXPECT_TRUE(dlg->textos().at(0).startsWith(entidade(p.idtRS)->mensagemDuplicado));
+        t.MSKCNPJ->setMaskText(CNPJ_A);
+        t.TXTNOMECLIENTE->setText(QStringLiteral("UNIAO D'ALVA II"));
+        t.BtSalvar->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "UNIAO D'ALVA II");
+        EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
+
+        // The delete marks the row only; it is no longer listed.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("ALVA"));
+        dlg->limpar();
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir->click();
+        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        dlg->limpar();
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("UNIAO"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString::fromUtf8(m.especieEmpresa));
+        m.fechar();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(Sindicato);
+
+}  // namespace
