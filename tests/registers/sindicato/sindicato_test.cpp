@@ -4,7 +4,7 @@
 #include "../common/apoio_teste.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
-#include "registers/common/fixture_entidade.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "registers/corretor/corretor.h"
 #include "registers/corretor/ligar.h"
 #include "registers/sindicato/ligar.h"
@@ -28,30 +28,17 @@ struct Membro {
     bool informar;  // every operation but the include lists in "INFORMAR"
 };
 
-template <const PerfilCadastro &(*P)()>
-TelaJuridica &abrirMembro() {
-    auto &t = tela<TelaMembroJuridico<P>>();
-    t.show();
-    return t;
-}
-
-template <const PerfilCadastro &(*P)()>
-void fecharMembro() {
-    if (Global<TelaMembroJuridico<P>>::existe()) Global<TelaMembroJuridico<P>>::descarregar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 const QList<Membro> &membros() {
     static const QList<Membro> m{
-        {"sindicato", membroSindicato, abrirMembro<perfilSindicato>, fecharMembro<perfilSindicato>,
+        {"sindicato", membroSindicato, abrirMembroJuridico<perfilSindicato>, fecharMembroJuridico<perfilSindicato>,
          "SINDICATO PATRONAL", false},
-        {"agente imobiliario", membroCorretor, abrirMembro<perfilCorretor>, fecharMembro<perfilCorretor>, "IMOBILIARIA",
+        {"agente imobiliario", membroCorretor, abrirMembroJuridico<perfilCorretor>, fecharMembroJuridico<perfilCorretor>, "IMOBILIARIA",
          true},
     };
     return m;
 }
 
-class Sindicato : public EntidadeTeste {
+class Sindicato : public JuridicaTeste {
 protected:
     void SetUp() override {
         ligarSindicato();
@@ -66,17 +53,8 @@ protected:
         descarregarPendentes();
         BancoTeste::TearDown();
     }
-    static QString texto(const Membro &m, qint32 pse) {
-        for (const auto &p : m.dados().processos)
-            if (p.first == pse) return p.second;
-        return {};
-    }
-    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
-        const int i = t.CMBSEL->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
-    }
+    using JuridicaTeste::texto;
+    static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }
     // The species is picked where the layout shows it.
     static void especie(TelaJuridica &t, const QString &nome) {
         escolher(t.perfil().especieNoCadastro ? t.CMBCADASTRO : t.CMBESPECIE, nome);
@@ -112,20 +90,6 @@ protected:
         if (t.CMBINDICADORIE->isEnabled() && t.CMBINDICADORIE->findText(u"2-CONTRIBUINTE ISENTO DO ICMS"_s) >= 0)
             escolher(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
         return salvar(t);
-    }
-    // The record shown from the direct search by trade name, under an operation.
-    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
-        escolherOperacao(t, operacao);
-        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
-        t.pesquisa->TXTPESQUISA->setText(fantasia);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
-        ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    }
-    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
-        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
 };
 
@@ -198,22 +162,7 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_FALSE(t.BtExcluir->isHidden());
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-            EXPECT_EQ(c.LBLCRS, QString::number(crs));
-            EXPECT_EQ(c.LBLIDtRS, QString::number(p.idtRS));
-            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-            c.CMBSEL_Click();
-            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
-            c.CMBCONTATO_Click();
-            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
-            c.CMBCARGO_Click();
-            c.TXTCONTATO->setText("BRUNO");
-            c.MSKTELEFONE->setMaskText("3333.4444");
-            c.BtSalvar_Click();
-            c.BTSAIR_Click();
-        });
-        t.listas->BTCONTATO->click();
-        descarregarPendentes();
+        anexarContato(t, crs, QStringLiteral("BRUNO"));
         ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
         EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
 
