@@ -247,6 +247,10 @@ TEST_P(Corretor, PessoaComCpfERg) {
     EXPECT_EQ(t.LBLMRGIE->text(), "R.G.:");
     EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
     EXPECT_EQ(t.LBLCODIDIE, "2");
+    // Enter in the trade name goes to the CPF a person has in place of the CNPJ.
+    t.TXTFANTASIA->setFocus();
+    QTest::keyClick(t.TXTFANTASIA, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.MSKCPF);
     // A company's CNPJ typed before the species changed stays out of the row.
     t.MSKCNPJ->setMaskText(CNPJ_C);
     preencher(t, QStringLiteral("CORRETOR DE IMOVEIS"), QStringLiteral("JOAO DA SILVA"), QStringLiteral("JOAO"));
