@@ -9,6 +9,7 @@
 #include "registers/corretor/ligar.h"
 #include "registers/sindicato/ligar.h"
 #include "registers/sindicato/sindicato.h"
+#include "ui/registro_telas.h"
 
 #include <QTest>
 
@@ -104,6 +105,8 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
         EXPECT_EQ(t.CMBSEL->count(), 3);
         EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
+        // The panel's menu item opens the screen by its class name.
+        EXPECT_TRUE(telaRegistrada(p.classeTela));
 
         const qint64 crs = incluirEmpresa(m, t, QStringLiteral("UNIAO D'ALVA"), QStringLiteral("ALVA"), CNPJ_A);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
