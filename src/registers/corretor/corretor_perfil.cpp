@@ -9,11 +9,17 @@ namespace korv {
 const PerfilCadastro &perfilCorretor() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloSindicato(24, 506, "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CADASTRO AGENTE IMOBILIARIO",
-                                           930, 931, 932);
+                                           "ESPECIE DE AGENTE IMOBILIARIO", 930, 931, 932);
         p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
         p.operacoes.informarDemais = true;
         for (BotoesModo &b : p.botoes)
             if (b.modos.contains(QStringLiteral("REPARAR"))) b.modos << QStringLiteral("INFORMAR");
+        // A person or a company, with the state registration's option pair
+        // and its NF-e indicator, and the main contact's name.
+        p.documentos = ModeloDocumento::PorClasse;
+        p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+        p.inscricao = PoliticaInscricao::OpcaoIsento;
+        p.contatoPrincipal = true;
         // Species 1 and 3 are firms; any other species is a person.
         p.politicaClasse = PoliticaClasse::PorEspecie;
         p.especiesEmpresa = {1, 3};
@@ -44,7 +50,8 @@ MembroJuridico membroCorretor() {
             {{930, QStringLiteral("IRS08-CADASTRAR AGENTE IMOBILIARIO")},
              {931, QStringLiteral("CRS08-CONSULTAR AGENTE IMOBILIARIO")},
              {932, QStringLiteral("ERS08-MANUTENÇÃO AGENTE IMOBILIARIO")}},
-            QStringLiteral("ESTE AGENTE IMOBILIARIO")};
+            QStringLiteral("ESTE AGENTE IMOBILIARIO"),
+            {QStringLiteral("RAZAO")}};
 }
 
 }  // namespace korv

@@ -2,7 +2,7 @@
 
 #include "core/entidades.h"
 #include "registers/corretor/corretor.h"
-#include "registers/juridica/ligar.h"
+#include "registers/juridica/ligar_membro.h"
 
 namespace korv {
 

@@ -26,7 +26,7 @@ struct Membro {
     TelaJuridica &(*abrir)();
     void (*fechar)();
     const char *especieEmpresa;
-    bool informar;  // every operation but the include lists in "INFORMAR"
+    bool pessoaOuEmpresa;  // the species chooses a person or a company (else a company only)
 };
 
 const QList<Membro> &membros() {
@@ -108,6 +108,16 @@ TEST_P(Sindicato, PassosComuns) {
         // The panel's menu item opens the screen by its class name.
         EXPECT_TRUE(telaRegistrada(p.classeTela));
 
+        // The kind is "RAZAO", locked; the species beside it. Only a member of
+        // persons and companies shows the class and the indicator.
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+        EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
+        EXPECT_FALSE(t.CMBESPECIE->isHidden());
+        EXPECT_EQ(t.CMBCLASSE->isHidden(), !m.pessoaOuEmpresa);
+        EXPECT_EQ(t.CMBINDICADORIE->isHidden(), !m.pessoaOuEmpresa);
+        EXPECT_FALSE(t.OPTISENTO->isHidden());
+        t.BTCancel->click();
         const qint64 crs = incluirEmpresa(m, t, QStringLiteral("UNIAO D'ALVA"), QStringLiteral("ALVA"), CNPJ_A);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -123,6 +133,8 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
         EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
         EXPECT_TRUE(coluna(t, "RG", crs).isNull());
+        // A company only keeps no IE indicator.
+        EXPECT_EQ(coluna(t, "indIEDest", crs).isNull(), !m.pessoaOuEmpresa);
         EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
         EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.ORG");
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
