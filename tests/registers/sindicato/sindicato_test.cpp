@@ -209,6 +209,15 @@ TEST_P(Sindicato, PassosComuns) {
         ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString::fromUtf8(m.especieEmpresa));
+        // The code searched is the record's key; the RG only where a person may be kept.
+        const qint64 sul = t.GRIDDADOS->TextMatrix(1, 0).toLongLong();
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText(QStringLiteral("RG")) >= 0, m.pessoaOuEmpresa);
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        t.pesquisa->TXTOPCAO->setText(QString::number(sul));
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
         m.fechar();
     }
 }
