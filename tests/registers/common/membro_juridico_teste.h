@@ -9,6 +9,7 @@
 #include "ui/tela.h"
 
 #include <QTest>
+#include <iostream>
 
 namespace korv::teste {
 
@@ -27,6 +28,22 @@ void fecharMembroJuridico() {
 
 class JuridicaTeste : public EntidadeTeste {
 protected:
+    // The wiring of the members under test (run before the database is
+    // made) and the unloading of their screens after each case.
+    virtual void ligar() = 0;
+    virtual void fecharTelas() = 0;
+    void SetUp() override {
+        ligar();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+        fecharTelas();
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
     // The option text of a member's operation in the catalogue.
     static QString texto(const MembroJuridico &m, qint32 pse) {
         for (const auto &p : m.processos)

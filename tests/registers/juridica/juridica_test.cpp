@@ -47,17 +47,9 @@ const Membro &membro(const char *nome) {
 
 class Juridica : public JuridicaTeste {
 protected:
-    void SetUp() override {
-        ligarJuridica();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
-    }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+    void ligar() override { ligarJuridica(); }
+    void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
-        descarregarPendentes();
-        BancoTeste::TearDown();
     }
     using JuridicaTeste::texto;
     static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }

@@ -41,18 +41,12 @@ const QList<Membro> &membros() {
 
 class Sindicato : public JuridicaTeste {
 protected:
-    void SetUp() override {
+    void ligar() override {
         ligarSindicato();
         ligarCorretor();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
     }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+    void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
-        descarregarPendentes();
-        BancoTeste::TearDown();
     }
     using JuridicaTeste::texto;
     static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }
