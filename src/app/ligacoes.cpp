@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarSindicato();
     ligarCorretor();
+    ligarContabilidade();
+    ligarArmazem();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
