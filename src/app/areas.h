@@ -14,6 +14,7 @@
 #include "registers/juridica/ligar.h"
 #include "registers/sindicato/ligar.h"
 #include "registers/corretor/ligar.h"
+#include "registers/pspublico/ligar.h"
 #include "registers/funcionario/ligar.h"
 #include "compras/ligar.h"
 #include "subrazao/ligar.h"

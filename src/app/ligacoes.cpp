@@ -22,6 +22,7 @@ void ligarAreas() {
     ligarCorretor();
     ligarContabilidade();
     ligarArmazem();
+    ligarPsPublico();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

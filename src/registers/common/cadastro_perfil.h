@@ -66,6 +66,9 @@ struct OperacoesCadastro {
     qint32 informar = 0;  // 0: no "INFORMAR" mode
     // Every operation but the include lists the records ("INFORMAR").
     bool informarDemais = false;
+    // The search criteria apply under every chosen operation but the include
+    // (else only under the consult and maintenance operations).
+    bool criteriosForaDaInclusao = false;
     // 0: no dismissal. Otherwise the operation lists the records ("DESLIGAR"),
     // and the record chosen is ended in "ENCERRAR_DESLIGAR" by the member.
     qint32 desligar = 0;
@@ -132,6 +135,7 @@ struct TextosCadastro {
     // holds what a member places there (empty: the member has none).
     QString abaOutros;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
+    bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
     QString fantasia = QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !");  // empty: not required

@@ -277,7 +277,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
         linha.insert(QStringLiteral("SPS"), p.status.mantidos.contains(qint32(s)) ? s : qint64(p.status.novo));
     }
-    if (inclusao || p.textos.dataAtualizadaNaAlteracao) linha.insert(QStringLiteral("DT_ATUA"), hoje);
+    if (inclusao ? p.textos.dataAtualizadaNaInclusao : p.textos.dataAtualizadaNaAlteracao)
+        linha.insert(QStringLiteral("DT_ATUA"), hoje);
     QStringList nomes, marcas;
     QVariantList valores;
     if (inclusao) {

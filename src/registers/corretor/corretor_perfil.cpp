@@ -11,9 +11,7 @@ const PerfilCadastro &perfilCorretor() {
         PerfilCadastro p = modeloSindicato(24, 506, "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CADASTRO AGENTE IMOBILIARIO",
                                            "ESPECIE DE AGENTE IMOBILIARIO", 930, 931, 932);
         p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
-        p.operacoes.informarDemais = true;
-        for (BotoesModo &b : p.botoes)
-            if (b.modos.contains(QStringLiteral("REPARAR"))) b.modos << QStringLiteral("INFORMAR");
+        listaInformar(p);
         // A person or a company, with the state registration's option pair
         // and its NF-e indicator, and the main contact's name.
         p.documentos = ModeloDocumento::PorClasse;

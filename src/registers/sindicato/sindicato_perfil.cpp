@@ -15,6 +15,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));
     p.rotinas.insert(QStringLiteral("TXTSITE_KeyPress"), {77, {}});
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+    // The include stamps its date, time and user; no save stamps the date of change.
+    p.textos.dataAtualizadaNaInclusao = false;
+    p.textos.dataAtualizadaNaAlteracao = false;
     return p;
 }
 

@@ -132,6 +132,9 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
         EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.ORG");
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toString().left(10), "2026-12-17");
+        EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 7);
+        EXPECT_TRUE(coluna(t, "DT_ATUA", crs).isNull());
 
         // The same CNPJ again is refused, naming the record that has it.
         dlg->limpar();
@@ -186,6 +189,7 @@ TEST_P(Sindicato, PassosComuns) {
         t.BtSalvar->click();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "UNIAO D'ALVA II");
+        EXPECT_TRUE(coluna(t, "DT_ATUA", crs).isNull());
         EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
 
         // The delete marks the row only; it is no longer listed.
