@@ -46,8 +46,7 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // an option pair, or driven by the IE indicator alone.
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
-// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box
-// alone; the record keeps no IE indicator.
+// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How a record's class is chosen: in the class combo or through the kind
 // (the default), or by its species: the species codes listed in
@@ -280,6 +279,8 @@ struct PerfilCadastro {
     bool referenciaNoEndereco = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
+    // A record with documents keeps the IE indicator (CMBINDICADORIE, indIEDest).
+    bool indicadorIE = true;
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.
     QString aliasAtividade = QStringLiteral("A");
