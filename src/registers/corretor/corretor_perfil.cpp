@@ -17,6 +17,7 @@ const PerfilCadastro &perfilCorretor() {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
         p.inscricao = PoliticaInscricao::OpcaoIsento;
+        p.indicadorIE = true;
         p.contatoPrincipal = true;
         // Species 1 and 3 are firms; any other species is a person.
         p.politicaClasse = PoliticaClasse::PorEspecie;

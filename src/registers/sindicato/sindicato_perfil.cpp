@@ -26,8 +26,8 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
-        // A company keeps no RG: its search is not offered.
-        p.criterios.removeIf([](const CriterioPesquisa &c) { return c.nome == QStringLiteral("RG"); });
+        // A company keeps no RG, nor a referrer: those searches are not offered.
+        semRgNemIndicacao(p);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO SINDICATO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO SINDICATO ,<< "
