@@ -1047,6 +1047,9 @@ void TelaEntidade::classePelaEspecie() {
                                                                            : QStringLiteral("PESSOA FISICA"));
     CMBCLASSE->setEnabled(false);
     rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
+    // A person's indicator 2 does not pass to the company it became: the
+    // company's indicator is chosen anew.
+    if (empresa() && CMBINDICADORIE->currentText().isEmpty()) LBLCODIDIE.clear();
 }
 
 void TelaEntidade::BTCONFIRMAR_RS_Click() {

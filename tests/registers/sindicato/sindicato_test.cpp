@@ -330,6 +330,11 @@ TEST_P(Corretor, TrocaDeClasseEsvaziaOsDocumentosDaOutra) {
     t.MSKCNPJ->setMaskText(CNPJ_A);
     t.OPTISENTO->click();
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    // The person's indicator 2 is not kept for the company: it is asked for.
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O INDICADOR DE IE"_s});
+    EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
     escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     dlg->limpar();
     t.BtSalvar->click();
