@@ -41,8 +41,8 @@ const PerfilCadastro &perfilCorretor() {
     return p;
 }
 
-// The species and the catalogue's operations are seed rows of their own
-// (the species keep their codes: 1 and 3 are firms).
+// Its species are seed rows with fixed codes (1 and 3 are firms); here its
+// operations in the catalogue and its one register type.
 MembroJuridico membroCorretor() {
     return {perfilCorretor,
             {},

@@ -41,8 +41,8 @@ const PerfilCadastro &perfilSindicato() {
     return p;
 }
 
-// The species and the catalogue's operations are seed rows of their own
-// (the species keep their codes).
+// Its species are seed rows with fixed codes; here its
+// operations in the catalogue and its one register type.
 MembroJuridico membroSindicato() {
     return {perfilSindicato,
             {},
