@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarSindicato();
     ligarCorretor();
+    ligarRazaoAuto();
+    ligarCondominio();
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();
