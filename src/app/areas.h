@@ -14,6 +14,8 @@
 #include "registers/juridica/ligar.h"
 #include "registers/seguradora/ligar.h"
 #include "registers/banco/ligar.h"
+#include "registers/sindicato/ligar.h"
+#include "registers/corretor/ligar.h"
 #include "registers/razaoauto/ligar.h"
 #include "registers/condominio/ligar.h"
 #include "registers/pspublico/ligar.h"

@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarSeguradora();
     ligarBanco();
+    ligarSindicato();
+    ligarCorretor();
     ligarRazaoAuto();
     ligarCondominio();
     ligarContabilidade();

@@ -52,6 +52,11 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // chosen decides the box: 1 and 9 a registration typed, 2 "ISENTO" locked.
 // ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
+// How a record's class is chosen: in the class combo or through the kind
+// (the default), or by its species: the species codes listed in
+// `especiesEmpresa` make a company, any other code (0 included) a person,
+// and the class combo is locked.
+enum class PoliticaClasse { Escolhida, PorEspecie };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
 
@@ -258,6 +263,8 @@ struct PerfilCadastro {
     // (false: the session's date the panel took at start-up).
     bool datasDoRelogio = false;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+    PoliticaClasse politicaClasse = PoliticaClasse::Escolhida;
+    QVector<int> especiesEmpresa;  // species codes of a company (PorEspecie)
     ModeloEndereco enderecos = ModeloEndereco::Principal;
     QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order
     QVector<int> complementosSemTexto{1};  // complement kinds that need no text

@@ -225,6 +225,7 @@ private:
     BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }
     void copiarEmitente();
     void aplicarModeloDocumento();
+    void classePelaEspecie();
     void fixarIsento();
     void inscricaoPorIndicador();
     void mostrarPaginaOutros(bool habilitada);

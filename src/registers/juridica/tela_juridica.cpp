@@ -173,7 +173,11 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
             return resto(k);
         };
     };
-    regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
+    // A person's CPF stands where a company's CNPJ does: Enter goes to the one shown.
+    regraTeclas(TXTFANTASIA, [this, enter](int k) {
+        return enter(MSKCNPJ->isHidden() && !MSKCPF->isHidden() ? static_cast<QWidget *>(MSKCPF) : MSKCNPJ,
+                     semVirgulaEPonto)(k);
+    });
     // Enter in the CNPJ goes to the IE box while it takes input; locked at
     // "ISENTO", on to the address page, as Enter in the IE does elsewhere.
     regraTeclas(MSKCNPJ, [this](int k) {
