@@ -2,13 +2,12 @@
 // table over both members on both engines, then each one's own difference
 // (the insurer's state registration driven by the NF-e indicator and its
 // "INFORMAR" list; the bank's own block, its checks and its entity type).
-#include "../common/apoio_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/banco/banco.h"
 #include "registers/banco/ligar.h"
 #include "registers/common/contato_cadastro.h"
-#include "registers/common/fixture_entidade.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "registers/seguradora/ligar.h"
 #include "registers/seguradora/seguradora.h"
 #include "ui/registro_telas.h"
@@ -79,28 +78,22 @@ const QList<Membro> &membros() {
     return m;
 }
 
-class SeguradoraBanco : public EntidadeTeste {
+class SeguradoraBanco : public JuridicaTeste {
 protected:
-    void SetUp() override {
+    void ligar() override {
         ligarSeguradora();
         ligarBanco();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
+    }
+    void fecharTelas() override {
+        for (const Membro &m : membros()) m.fechar();
+    }
+    void SetUp() override {
+        JuridicaTeste::SetUp();
         // A session that started another day.
         DATA_SISTEMA_SQL = QStringLiteral("2001-01-02");
     }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
-        for (const Membro &m : membros()) m.fechar();
-        BancoTeste::TearDown();
-    }
-    static QString texto(const Membro &m, qint32 pse) {
-        for (const auto &p : m.dados().processos)
-            if (p.first == pse) return p.second;
-        return {};
-    }
-    static void escolherOperacao(TelaJuridica &t, const QString &texto) { escolherItem(t.CMBSEL, texto); }
+    using JuridicaTeste::texto;
+    static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }
     // A new record with every value the checks ask for; its key (0: not saved).
     qint64 incluir(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj) {
         const PerfilCadastro &p = t.perfil();
@@ -118,20 +111,6 @@ protected:
         t.BtSalvar->click();
         if (contar(p.tabela) == antes) return 0;
         return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
-    }
-    // The record shown from the direct search by trade name, under an operation.
-    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
-        escolherOperacao(t, operacao);
-        escolherItem(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
-        t.pesquisa->TXTPESQUISA->setText(fantasia);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
-        ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    }
-    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
-        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
 };
 
@@ -237,22 +216,7 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
         t.MSKCNPJ->setMaskText(CNPJ_A);
 
         // A contact attached from the alteration is listed at once.
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-            EXPECT_EQ(c.LBLCRS, QString::number(crs));
-            EXPECT_EQ(c.LBLIDtRS, QString::number(p.idtRS));
-            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-            c.CMBSEL_Click();
-            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
-            c.CMBCONTATO_Click();
-            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
-            c.CMBCARGO_Click();
-            c.TXTCONTATO->setText("BRUNO");
-            c.MSKTELEFONE->setMaskText("3333.4444");
-            c.BtSalvar_Click();
-            c.BTSAIR_Click();
-        });
-        t.listas->BTCONTATO->click();
-        descarregarPendentes();
+        anexarContato(t, crs, QStringLiteral("BRUNO"));
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
 
         // The alteration saves; the delete marks the row only.
