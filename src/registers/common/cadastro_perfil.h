@@ -320,6 +320,14 @@ struct PerfilCadastro {
     // The address block itself is typed (ZIP code, street, district, city and a
     // country from the list), with no postal-code box (with enderecoLivre only).
     bool enderecoDigitado = false;
+    // The documents may stay empty (a person's CPF and RG, a company's CNPJ
+    // and IE); one that is typed is still checked. A document left at its
+    // blank mask is stored as null.
+    bool documentosObrigatorios = true;
+    // The trade name is asked for before saving.
+    bool fantasiaObrigatoria = true;
+    // The column the reference box of the relationship page is kept in.
+    QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
 };
 
 }  // namespace korv

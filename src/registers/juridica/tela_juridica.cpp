@@ -85,6 +85,33 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     return p;
 }
 
+PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
+                            qint32 consultar, qint32 reparar, bool tambemEmpresa) {
+    PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
+    p.tabelaEspecie.clear();
+    p.especieNoCadastro = false;
+    // The plain kind, with no combo to choose it.
+    p.cadastrosFixos = {QStringLiteral("RAZAO")};
+    p.cadastroNovo = QStringLiteral("RAZAO");
+    p.idcRSFixo = 1;
+    p.classeNova = QStringLiteral("PESSOA FISICA");
+    if (tambemEmpresa) {
+        p.documentos = ModeloDocumento::PorClasse;
+        p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+        p.inscricao = PoliticaInscricao::OpcaoIsento;
+    } else {
+        p.documentos = ModeloDocumento::Pessoa;
+        p.classes = {QStringLiteral("PESSOA FISICA")};
+    }
+    p.documentosObrigatorios = false;
+    p.textos.rotuloCadastro = QStringLiteral("CADASTRO");
+    p.textos.rotuloNome = QStringLiteral("NOME");
+    p.textos.rotuloReferencia = QStringLiteral("REFERENCIA");
+    return p;
+}
+
+bool layoutPessoa(const PerfilCadastro &p) { return !p.especieNoCadastro && p.classeNova == QLatin1String("PESSOA FISICA"); }
+
 void cancelarComo(PerfilCadastro &p, const QString &nome) {
     auto trocar = [&](QStringList &l) {
         for (QString &b : l)
@@ -102,6 +129,13 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
     TXTSITE->setMaxLength(30);
     if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) f->addRow(QStringLiteral("SITE:"), TXTSITE);
     adicionarBloco(this);
+    // A person is always of the plain kind: no register combo.
+    if (layoutPessoa(perfil)) {
+        CMBCADASTRO->hide();
+        int linha, coluna, linhas, colunas;
+        gradeDados->getItemPosition(gradeDados->indexOf(CMBCADASTRO), &linha, &coluna, &linhas, &colunas);
+        if (QLayoutItem *r = gradeDados->itemAtPosition(linha, 0); r && r->widget()) r->widget()->hide();
+    }
     iniciar();
     // Installed after the shared rules, so these run first.
     // The trade name leads to the CNPJ (the label name has no rule of its own).
@@ -114,7 +148,18 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
             return resto(k);
         };
     };
-    regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
+    // A person's trade name leads to the CPF, or to the CNPJ when a company is chosen.
+    if (layoutPessoa(perfil))
+        regraTeclas(TXTFANTASIA, [this](int k) {
+            if (k == 13) {
+                QWidget *doc = MSKCPF->isHidden() ? static_cast<QWidget *>(MSKCNPJ) : MSKCPF;
+                if (doc->isEnabled() && !doc->isHidden()) doc->setFocus();
+                return k;
+            }
+            return semVirgulaEPonto(k);
+        });
+    else
+        regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
     // The IE box the chain leads to is locked at "ISENTO": Enter in the CNPJ
     // goes on to the address page, as Enter in the IE does elsewhere.
     regraTeclas(MSKCNPJ, [this](int k) {
@@ -133,10 +178,12 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
 void TelaJuridica::montarRelacionamento() {
     // No status, birthday nor last contact here: the reference point and the
     // dates under the main contact.
+    // A person shows the birthday and the last contact.
+    const bool pessoa = layoutPessoa(perfil());
     FRAMOSTRA->hide();
-    MSKNIVER->hide();
-    LBLDTULTIMOCONTATO->hide();
-    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()))
+    MSKNIVER->setHidden(!pessoa);
+    LBLDTULTIMOCONTATO->setHidden(!pessoa);
+    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()); g && !pessoa)
         for (int linha : {3, 5})
             if (QLayoutItem *i = g->itemAtPosition(linha, 0); i && i->widget()) i->widget()->hide();
     if (auto *v = qobject_cast<QVBoxLayout *>(FRACONTATOS_PRINCIPAL->parentWidget()->layout()))
@@ -154,7 +201,7 @@ void TelaJuridica::blocoDoRegistro(const RegistroEntidade &r) { TXTSITE->setText
 
 void TelaJuridica::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("SITE"), textoOuNulo(TXTSITE->text()));
-    r.definir(QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
+    r.definir(perfil().colunaReferencia, textoOuNulo(TXTREFERENCIALOCALEND->text()));
 }
 
 }  // namespace korv

@@ -25,6 +25,16 @@ struct MembroJuridico {
 PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
                               qint32 consultar, qint32 reparar);
 
+// The person layout of the template, on modeloJuridico(): no species (every
+// record is of the plain kind), a person with the CPF as the document and
+// the RG beside it, both of which may stay empty, the birthday shown on the
+// relationship page. A member that also keeps companies offers the class
+// (PESSOA FISICA or PESSOA JURIDICA) and takes the CNPJ and IE for them.
+PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
+                            qint32 consultar, qint32 reparar, bool tambemEmpresa = false);
+// Whether a profile has the person layout.
+bool layoutPessoa(const PerfilCadastro &p);
+
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);
 
