@@ -18,6 +18,8 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarConvidado();
+    ligarSocio();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

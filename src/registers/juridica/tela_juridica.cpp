@@ -93,7 +93,6 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     // The plain kind, with no combo to choose it.
     p.cadastrosFixos = {QStringLiteral("RAZAO")};
     p.cadastroNovo = QStringLiteral("RAZAO");
-    p.idcRSFixo = 1;
     p.classeNova = QStringLiteral("PESSOA FISICA");
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
