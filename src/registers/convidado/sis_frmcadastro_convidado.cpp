@@ -87,6 +87,11 @@ const PerfilCadastro &perfilConvidado() {
 }
 
 SIS_FRMCADASTRO_CONVIDADO::SIS_FRMCADASTRO_CONVIDADO() : TelaJuridica(perfilConvidado()) {
+    // A guest keeps no label name.
+    TXTETIQUETA->hide();
+    int linha, coluna, linhas, colunas;
+    gradeDados->getItemPosition(gradeDados->indexOf(TXTETIQUETA), &linha, &coluna, &linhas, &colunas);
+    if (QLayoutItem *r = gradeDados->itemAtPosition(linha, 0); r && r->widget()) r->widget()->hide();
     // The menu's third item opens nothing.
     menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(QStringLiteral("MNU_FRMCACCLI_CONDOMINIO"));
     // The fax: digits only; Enter looks it up, then the e-mail.

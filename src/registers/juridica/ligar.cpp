@@ -14,29 +14,11 @@ namespace {
 // One member: its screen under its class name, its tables, its entity type
 // known to the duplicate-document check, and its species and catalogue rows
 // (added when missing).
-// The register table of a member, with every column the template reads
-// and writes, and its species table.
-QStringList tabelasDoMembro(const PerfilCadastro &p) {
-    return {QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CRS %PK%, CMZ INT, IDcRS SMALLINT, IDtRS SMALLINT, IDeRS INT, "
-                           "RAZAO_SOCIAL VARCHAR(150), FANTASIA VARCHAR(150), NOME_FILIAL VARCHAR(150), ETIQUETA VARCHAR(10), "
-                           "IDcep INT, NUMERO VARCHAR(6), COMPLEMENTO VARCHAR(9), CCE INT, COND INT, CLASSE CHAR(1), "
-                           "CNPJ VARCHAR(20), CPF VARCHAR(20), IE VARCHAR(20), RG VARCHAR(20), indIEDest SMALLINT, "
-                           "TELEFONE VARCHAR(9), FAX VARCHAR(9), EMAIL VARCHAR(30), SITE VARCHAR(30), "
-                           "CONTATO_PRINCIPAL VARCHAR(30), LOCAL_REFERENCIA VARCHAR(255), cATUA INT, cATCOM INT, "
-                           "DT_UCTO DATE, DT_NIVER DATE, SPS INT, CUS INT, DT_EM DATE, HR_EM TIME, DT_ATUA DATE, "
-                           "SIT_REG CHAR(1))")
-                .arg(p.tabela),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CNPJ ON %1 (CNPJ)").arg(p.tabela),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_FANTASIA ON %1 (FANTASIA)").arg(p.tabela),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (IDeRS %PK%, ESPECIE_RS VARCHAR(40), SIT_REG CHAR(1))")
-                .arg(p.tabelaEspecie)};
-}
-
 template <const PerfilCadastro &(*P)()>
 void ligarMembro(const MembroJuridico &m) {
     const PerfilCadastro &p = P();
     registrarModal<TelaMembroJuridico<P>>(p.classeTela);
-    registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [&p] { return tabelasDoMembro(p); });
+    registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [&p] { return tabelasDoModelo(p); });
     if (const EntidadeTipo *e = entidade(p.idtRS); e && !e->cnpj) {
         EntidadeTipo t = *e;
         t.cnpj = true;

@@ -111,6 +111,27 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
 
 bool layoutPessoa(const PerfilCadastro &p) { return !p.especieNoCadastro && p.classeNova == QLatin1String("PESSOA FISICA"); }
 
+QStringList tabelasDoModelo(const PerfilCadastro &p, const QString &colunasProprias) {
+    QStringList ddl{
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CRS %PK%, CMZ INT, IDcRS SMALLINT, IDtRS SMALLINT, IDeRS INT, "
+                       "RAZAO_SOCIAL VARCHAR(150), FANTASIA VARCHAR(150), NOME_FILIAL VARCHAR(150), ETIQUETA VARCHAR(10), "
+                       "IDcep INT, NUMERO VARCHAR(6), COMPLEMENTO VARCHAR(9), CCE INT, COND INT, CLASSE CHAR(1), "
+                       "CNPJ VARCHAR(20), CPF VARCHAR(20), IE VARCHAR(20), RG VARCHAR(20), indIEDest SMALLINT, "
+                       "TELEFONE VARCHAR(9), FAX VARCHAR(9), EMAIL VARCHAR(30), SITE VARCHAR(30), "
+                       "CONTATO_PRINCIPAL VARCHAR(30), LOCAL_REFERENCIA VARCHAR(255), cATUA INT, cATCOM INT, "
+                       "DT_UCTO DATE, DT_NIVER DATE, SPS INT, CUS INT, DT_EM DATE, HR_EM TIME, DT_ATUA DATE, "
+                       "%2SIT_REG CHAR(1))")
+            .arg(p.tabela, colunasProprias.isEmpty() ? QString() : colunasProprias + QStringLiteral(", ")),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CNPJ ON %1 (CNPJ)").arg(p.tabela),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_FANTASIA ON %1 (FANTASIA)").arg(p.tabela)};
+    // A person member is looked up by the CPF too.
+    if (layoutPessoa(p)) ddl << QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CPF ON %1 (CPF)").arg(p.tabela);
+    if (!p.tabelaEspecie.isEmpty())
+        ddl << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (IDeRS %PK%, ESPECIE_RS VARCHAR(40), SIT_REG CHAR(1))")
+                   .arg(p.tabelaEspecie);
+    return ddl;
+}
+
 void cancelarComo(PerfilCadastro &p, const QString &nome) {
     auto trocar = [&](QStringList &l) {
         for (QString &b : l)

@@ -35,6 +35,11 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
 // Whether a profile has the person layout.
 bool layoutPessoa(const PerfilCadastro &p);
 
+// The register table of a member, with every column the template reads and
+// writes and the member's own (portable DDL, "NAME TYPE, ..."), its indexes
+// and its species table when it has one.
+QStringList tabelasDoModelo(const PerfilCadastro &p, const QString &colunasProprias = {});
+
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);
 
