@@ -35,6 +35,7 @@ struct VerificacaoPerfil {
 };
 
 // Which documents a record carries.
+// Empresa: a company only, with no class combo, CPF nor RG.
 enum class ModeloDocumento { PorClasse, Empresa, Pessoa, Estrangeiro, Nenhum };
 // Which addresses a record has.
 enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaRetirada, TextoLivreComPais };
@@ -42,6 +43,8 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // an option pair, or driven by the IE indicator alone.
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
+// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box
+// alone; the record keeps no IE indicator.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
@@ -108,6 +111,7 @@ struct TextosCadastro {
     QString rotuloClasse, rotuloNome, rotuloReferencia;
     QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
     QString rotuloCadastro = QStringLiteral("CADASTRO");  // caption of the register combo
+    QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
@@ -115,9 +119,13 @@ struct TextosCadastro {
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
     QString abaRelacionamento;
+    // Caption of an extra page "OUTROS" after the information page, which
+    // holds what a member places there (empty: the member has none).
+    QString abaOutros;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
+    QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
     // The address is checked by its country, with this message (empty: by its postal code).
     QString pais;
@@ -247,6 +255,14 @@ struct PerfilCadastro {
     // The register combo lists the species (the kind is fixed to 1): the
     // legal-entity template's members.
     bool especieNoCadastro = false;
+    // The species has its own combo (CMBESPECIE) in the data frame beside
+    // the register-kind combo, which shows the kind a new record starts with
+    // and stays locked (the template's second layout).
+    bool especieAParte = false;
+    // The reference point of the address sits in the address frame.
+    bool referenciaNoEndereco = false;
+    // The main-contact box is offered.
+    bool contatoPrincipal = true;
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.
     QString aliasAtividade = QStringLiteral("A");

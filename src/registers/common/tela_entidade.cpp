@@ -68,6 +68,12 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     montarEnderecos();
     montarOutros();
     montarNfe();
+    if (!perfil.textos.abaOutros.isEmpty()) {
+        PAGINAOUTROS = new QWidget(TABGERAL);
+        PAGINAOUTROS->setObjectName(QStringLiteral("PAGINAOUTROS"));
+        (new QVBoxLayout(PAGINAOUTROS))->addStretch(1);
+        m_abaOutros = TABGERAL->addTab(PAGINAOUTROS, perfil.textos.abaOutros);
+    }
     auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
     cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
     connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
@@ -80,6 +86,21 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
             abrirContatosGeral();
         });
     });
+}
+
+void TelaEntidade::adicionarNaPaginaOutros(QWidget *w) {
+    if (!PAGINAOUTROS) return;
+    auto *v = static_cast<QVBoxLayout *>(PAGINAOUTROS->layout());
+    w->setParent(PAGINAOUTROS);
+    v->insertWidget(v->count() - 1, w);
+    w->show();
+}
+
+// The extra page shows with the record's other pages, locked as they are.
+void TelaEntidade::mostrarPaginaOutros(bool habilitada) {
+    if (!PAGINAOUTROS) return;
+    TABGERAL->setTabVisible(m_abaOutros, true);
+    PAGINAOUTROS->setEnabled(habilitada);
 }
 
 void TelaEntidade::iniciar() {
@@ -282,6 +303,7 @@ void TelaEntidade::montarEnderecos() {
         b->temLocal = [this](const char *rotina) { return !localDaRotina(QString::fromUtf8(rotina)).isEmpty(); };
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
+        b->naoLocalizado = p.textos.cepNaoLocalizado;
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;
@@ -597,10 +619,7 @@ void TelaEntidade::CARREGAR_COMBO() {
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
             if (p.especieNoCadastro) {
-                // The species, and the classes (the class is not chosen through a kind).
                 CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
-                CMBCLASSE->clear();
-                CMBCLASSE->addItems(p.classes);
             } else if (!p.cadastrosFixos.isEmpty()) {
                 CMBCADASTRO->clear();
                 CMBCADASTRO->addItems(p.cadastrosFixos);
@@ -609,6 +628,11 @@ void TelaEntidade::CARREGAR_COMBO() {
             else
                 servicos::CARREGAR_COMBO_FILTRO_TEXTO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"),
                                                       QStringLiteral("CADASTRO"), p.filtroCadastro, QStringLiteral("S"));
+            // A species in a list of its own: the class is not chosen through a kind.
+            if (p.especieNoCadastro || p.especieAParte) {
+                CMBCLASSE->clear();
+                CMBCLASSE->addItems(p.classes);
+            }
             for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
                 if (!b) continue;
                 CARREGAR_COMBO(b->CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
@@ -644,6 +668,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     TelaCadastro::MOSTRAR_OBJETOS();
     const PerfilCadastro &p = perfil();
     for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
+    if (PAGINAOUTROS) TABGERAL->setTabVisible(m_abaOutros, false);
     FRASELRAZAO->hide();
     FRAMATRIZ->hide();
     FRACLIENTEPRINCIPAL->hide();
@@ -677,6 +702,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
             LBLIDcRS = QStringLiteral("1");
         }
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
+        // The kind beside a species of its own is preset and locked.
+        if (p.especieAParte) CMBCADASTRO->setEnabled(false);
         CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         TABGERAL->setTabVisible(1, true);
@@ -698,6 +725,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
         FRAOUTROS->setEnabled(true);
+        mostrarPaginaOutros(true);
         LBLSPS = QString::number(p.status.novo);
         FRAMOSTRA->LBLSTATUSKORVANDE->setText(servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(p.status.novo)));
         if (!p.textos.statusNovo.isEmpty()) FRAMOSTRA->LBLSTATUSPARADO->setText(p.textos.statusNovo);
@@ -757,10 +785,12 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABINFO->setTabVisible(1, true);
         if (!LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
         FRAOUTROS->setEnabled(!sel);
+        mostrarPaginaOutros(!sel);
     }
     aplicarModeloDocumento();
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
         fixarIsento();
+    if (p.especieAParte) CMBCADASTRO->setEnabled(false);
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
     // The operation combo locks once a search starts: the search takes the
     // focus, not the first button (where a space would cancel it).
@@ -776,15 +806,20 @@ void TelaEntidade::aplicarModeloDocumento() {
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
                                                            OPTISENTO})
             w->hide();
-    } else if (m != ModeloDocumento::Pessoa) {
+    } else if (m != ModeloDocumento::Pessoa && m != ModeloDocumento::Empresa) {
         return;
     }
-    QList<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
+    QList<QWidget *> ocultos{CMBCLASSE};
+    // A company-only member keeps the indicator only where it drives the state registration.
+    if (m == ModeloDocumento::Pessoa || perfil().inscricao != PoliticaInscricao::PorIndicador) ocultos << CMBINDICADORIE;
     if (m == ModeloDocumento::Pessoa) ocultos.prepend(CMBCADASTRO);
+    if (m == ModeloDocumento::Empresa) ocultos << MSKCPF << TXTRG;
     for (QWidget *w : ocultos) {
         w->hide();
+        const int i = gradeDados->indexOf(w);
+        if (i < 0) continue;  // not a row of its own
         int linha, coluna, linhas, colunas;
-        gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
+        gradeDados->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
         if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
             if (rotulo->widget()) rotulo->widget()->hide();
     }

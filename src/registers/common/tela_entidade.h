@@ -108,6 +108,8 @@ public:
     QLineEdit *TXTREFERENCIALOCALEND;
     MaskEdBox *MSKNIVER;
     QLabel *LblDtCadastro, *LblDtAtualizacao, *LBLDTULTIMOCONTATO;
+    // The extra page "OUTROS" of a member that has one (nullptr: none).
+    QWidget *PAGINAOUTROS = nullptr;
     // NF-e import.
     QGroupBox *FRAARQUIVO, *FRAVISUALIZAR;
     QLineEdit *LBLARQUIVONFE;  // chosen folder
@@ -201,6 +203,8 @@ public:
 protected:
     // A member's own blocks, called at each step in the order added.
     void adicionarBloco(BlocoCadastro *b) { m_blocos << b; }
+    // Places a member's frame on the extra page "OUTROS", below what it holds.
+    void adicionarNaPaginaOutros(QWidget *w);
     // Places the relationship page (FRAOUTROS) on TABINFO; a member may
     // add pages of its own around it.
     virtual void montarRelacionamento();
@@ -222,10 +226,12 @@ private:
     void copiarEmitente();
     void aplicarModeloDocumento();
     void fixarIsento();
+    void mostrarPaginaOutros(bool habilitada);
     QVector<BlocoCadastro *> m_blocos;
     RegistroEntidade m_registro;
     QString m_caminho;
     LeituraNfe m_nfe;
+    int m_abaOutros = -1;
 };
 
 }  // namespace korv

@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -111,25 +113,22 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
 
 bool layoutPessoa(const PerfilCadastro &p) { return !p.especieNoCadastro && p.classeNova == QLatin1String("PESSOA FISICA"); }
 
-QStringList tabelasDoModelo(const PerfilCadastro &p, const QString &colunasProprias) {
-    QStringList ddl{
-        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CRS %PK%, CMZ INT, IDcRS SMALLINT, IDtRS SMALLINT, IDeRS INT, "
-                       "RAZAO_SOCIAL VARCHAR(150), FANTASIA VARCHAR(150), NOME_FILIAL VARCHAR(150), ETIQUETA VARCHAR(10), "
-                       "IDcep INT, NUMERO VARCHAR(6), COMPLEMENTO VARCHAR(9), CCE INT, COND INT, CLASSE CHAR(1), "
-                       "CNPJ VARCHAR(20), CPF VARCHAR(20), IE VARCHAR(20), RG VARCHAR(20), indIEDest SMALLINT, "
-                       "TELEFONE VARCHAR(9), FAX VARCHAR(9), EMAIL VARCHAR(30), SITE VARCHAR(30), "
-                       "CONTATO_PRINCIPAL VARCHAR(30), LOCAL_REFERENCIA VARCHAR(255), cATUA INT, cATCOM INT, "
-                       "DT_UCTO DATE, DT_NIVER DATE, SPS INT, CUS INT, DT_EM DATE, HR_EM TIME, DT_ATUA DATE, "
-                       "%2SIT_REG CHAR(1))")
-            .arg(p.tabela, colunasProprias.isEmpty() ? QString() : colunasProprias + QStringLiteral(", ")),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CNPJ ON %1 (CNPJ)").arg(p.tabela),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_FANTASIA ON %1 (FANTASIA)").arg(p.tabela)};
-    // A person member is looked up by the CPF too.
-    if (layoutPessoa(p)) ddl << QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CPF ON %1 (CPF)").arg(p.tabela);
-    if (!p.tabelaEspecie.isEmpty())
-        ddl << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (IDeRS %PK%, ESPECIE_RS VARCHAR(40), SIT_REG CHAR(1))")
-                   .arg(p.tabelaEspecie);
-    return ddl;
+void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
+    p.especieNoCadastro = false;
+    p.especieAParte = true;
+    p.cadastrosFixos = {QStringLiteral("RAZAO")};
+    p.cadastroNovo = QStringLiteral("RAZAO");
+    p.idcRSFixo = 1;
+    p.documentos = ModeloDocumento::Empresa;
+    p.classes = {QStringLiteral("PESSOA JURIDICA")};
+    p.inscricao = PoliticaInscricao::ParDeOpcoes;
+    p.referenciaNoEndereco = true;
+    p.contatoPrincipal = false;
+    p.textos.rotuloCadastro = QStringLiteral("CADASTRO");
+    p.textos.rotuloEspecie = rotuloEspecie;
+    p.grade[3] = {QStringLiteral("ESPECIE"), 2000, Alinhamento::Centro,
+                  QStringLiteral("(SELECT H.ESPECIE_RS FROM %1 H WHERE H.IDeRS = A.IDeRS)").arg(p.tabelaEspecie)};
+    p.grade[4] = {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")};
 }
 
 void cancelarComo(PerfilCadastro &p, const QString &nome) {
@@ -147,7 +146,30 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
     TXTSITE = new QLineEdit(FRACONTATOS_PRINCIPAL);
     TXTSITE->setObjectName(QStringLiteral("TXTSITE"));
     TXTSITE->setMaxLength(30);
-    if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) f->addRow(QStringLiteral("SITE:"), TXTSITE);
+    if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) {
+        f->addRow(QStringLiteral("SITE:"), TXTSITE);
+        if (!perfil.contatoPrincipal) f->setRowVisible(TXTCONTATOPRINCIPAL, false);
+    }
+    if (perfil.especieAParte) {
+        // The species beside the register kind, in the kind's row.
+        auto *par = new QWidget(FRACLIENTE);
+        auto *h = new QHBoxLayout(par);
+        h->setContentsMargins(0, 0, 0, 0);
+        int linha, coluna, linhas, colunas;
+        gradeDados->getItemPosition(gradeDados->indexOf(CMBCADASTRO), &linha, &coluna, &linhas, &colunas);
+        gradeDados->removeWidget(CMBCADASTRO);
+        CMBCADASTRO->setParent(par);
+        h->addWidget(CMBCADASTRO);
+        auto *rotulo = new QLabel(perfil.textos.rotuloEspecie, par);
+        rotulo->setObjectName(QStringLiteral("LBLMESPECIE"));
+        h->addWidget(rotulo);
+        CMBESPECIE->setParent(par);
+        CMBESPECIE->setMinimumWidth(250);
+        h->addWidget(CMBESPECIE, 1);
+        CMBCADASTRO->show();
+        CMBESPECIE->show();
+        gradeDados->addWidget(par, linha, coluna);
+    }
     adicionarBloco(this);
     // A person is always of the plain kind: no register combo.
     if (layoutPessoa(perfil)) {
@@ -180,10 +202,14 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         });
     else
         regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
-    // The IE box the chain leads to is locked at "ISENTO": Enter in the CNPJ
-    // goes on to the address page, as Enter in the IE does elsewhere.
+    // Enter in the CNPJ goes to the IE box while it takes input; locked at
+    // "ISENTO", on to the address page, as Enter in the IE does elsewhere.
     regraTeclas(MSKCNPJ, [this](int k) {
-        if (k == 13 && !TXTIE->isEnabled()) {
+        if (k == 13 && TXTIE->isEnabled() && TXTIE->isVisibleTo(this)) {
+            TXTIE->setFocus();
+            return k;
+        }
+        if (k == 13) {
             TABGERAL->setTab(1);
             if (endPrincipal->MSKCEP->isEnabled()) endPrincipal->MSKCEP->setFocus();
             return k;
@@ -203,9 +229,24 @@ void TelaJuridica::montarRelacionamento() {
     FRAMOSTRA->hide();
     MSKNIVER->setHidden(!pessoa);
     LBLDTULTIMOCONTATO->setHidden(!pessoa);
-    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()); g && !pessoa)
-        for (int linha : {3, 5})
+    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout())) {
+        QList<int> linhas;
+        if (!pessoa) linhas << 3 << 5;
+        if (perfil().referenciaNoEndereco) linhas << 2;
+        for (int linha : linhas)
             if (QLayoutItem *i = g->itemAtPosition(linha, 0); i && i->widget()) i->widget()->hide();
+    }
+    // The reference point as the last row of the address frame.
+    if (perfil().referenciaNoEndereco)
+        if (auto *g = qobject_cast<QGridLayout *>(endPrincipal->FRA_CAD->layout())) {
+            const int linha = g->rowCount();
+            auto *rotulo = new QLabel(perfil().textos.rotuloReferencia, endPrincipal->FRA_CAD);
+            rotulo->setToolTip(TXTREFERENCIALOCALEND->toolTip());
+            g->addWidget(rotulo, linha, 0);
+            TXTREFERENCIALOCALEND->setParent(endPrincipal->FRA_CAD);
+            g->addWidget(TXTREFERENCIALOCALEND, linha, 1, 1, 2);
+            TXTREFERENCIALOCALEND->show();
+        }
     if (auto *v = qobject_cast<QVBoxLayout *>(FRACONTATOS_PRINCIPAL->parentWidget()->layout()))
         v->insertWidget(v->indexOf(FRACONTATOS_PRINCIPAL) + 1, FRAOUTROS);
 }
