@@ -4,6 +4,8 @@
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/registro_entidade.h"
 
+#include <QLocale>
+
 namespace korv {
 
 namespace {
@@ -27,7 +29,9 @@ QString decimalDoRegistro(const QVariant &v) {
     if (v.isNull() || !v.isValid()) return {};
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? formatarDecimalBR(d) : v.toString();
+    // Every decimal the column holds, so that a save of what was shown writes the same number back.
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return ok ? br.toString(d, 'f', QLocale::FloatingPointShortest) : v.toString();
 }
 
 VerificacaoPerfil verificacaoDecimal(const QString &coluna, const QString &mensagem, const QString &campo, int aba) {

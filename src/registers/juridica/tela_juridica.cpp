@@ -177,6 +177,8 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         int linha, coluna, linhas, colunas;
         gradeDados->getItemPosition(gradeDados->indexOf(CMBCADASTRO), &linha, &coluna, &linhas, &colunas);
         if (QLayoutItem *r = gradeDados->itemAtPosition(linha, 0); r && r->widget()) r->widget()->hide();
+        // Its few rows stay together at the top of the page.
+        gradeDados->setRowStretch(gradeDados->rowCount(), 1);
     }
     iniciar();
     // Installed after the shared rules, so these run first.

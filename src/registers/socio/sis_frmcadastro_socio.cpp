@@ -30,6 +30,7 @@ const PerfilCadastro &perfilSocio() {
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.quadroOutros = QStringLiteral("OUTROS");
+        t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
@@ -97,7 +98,10 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()) {
     TXTvCAPSOCIAL->setToolTip(QStringLiteral("VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE"));
     CHKSOCIO = new QCheckBox(QStringLiteral("OCUPA CARGO NA EMPRESA"), FRACLIENTE);
     CHKSOCIO->setObjectName(QStringLiteral("CHKSOCIO"));
-    const int r = gradeDados->rowCount();
+    // Its rows go where the template's closing stretch stood, which moves below them.
+    const int r = gradeDados->rowCount() - 1;
+    gradeDados->setRowStretch(r, 0);
+    gradeDados->setRowStretch(r + 3, 1);
     gradeDados->addWidget(new QLabel(QStringLiteral("PERCENTUAL %"), FRACLIENTE), r, 0);
     gradeDados->addWidget(TXTPERCENTUAL, r, 1);
     gradeDados->addWidget(new QLabel(QStringLiteral("CAPITAL SOCIAL R$"), FRACLIENTE), r + 1, 0);

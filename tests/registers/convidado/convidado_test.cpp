@@ -303,7 +303,7 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
 
     // Shown back with the decimal comma; the alteration keeps them and stores the post.
     mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
-    EXPECT_EQ(t.TXTPERCENTUAL->text(), "12,50");
+    EXPECT_EQ(t.TXTPERCENTUAL->text(), "12,5");
     EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "1.234,56");
     EXPECT_FALSE(t.CHKSOCIO->isChecked());
     t.BTALTERAR->click();
@@ -313,6 +313,14 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
     EXPECT_EQ(coluna(t, "OC_EP", crs).toString(), "S");
     EXPECT_EQ(coluna(t, "CELULAR", crs).toString(), "9999-8888");
     EXPECT_DOUBLE_EQ(coluna(t, "vCAPSOCIAL", crs).toDouble(), 1234.56);
+
+    // Every decimal stored is shown, so an alteration writes the same number back.
+    sql("UPDATE SIS_RS_SOCIO SET PartSoc = 33.3333 WHERE CRS = ?", {crs});
+    mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
+    EXPECT_EQ(t.TXTPERCENTUAL->text(), "33,3333");
+    t.BTALTERAR->click();
+    t.BtSalvar->click();
+    EXPECT_DOUBLE_EQ(coluna(t, "PartSoc", crs).toDouble(), 33.3333);
 
     // A share or a capital that is not a number is refused with a message; nothing is written.
     struct Caso {
