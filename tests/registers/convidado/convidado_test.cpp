@@ -2,6 +2,7 @@
 // partner-shareholder, driven offscreen: the steps they share as one table
 // over both on both engines, then each one's own difference.
 #include "../common/apoio_teste.h"
+#include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
@@ -117,6 +118,10 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         const PerfilCadastro &p = t.perfil();
         EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
         EXPECT_EQ(t.CMBSEL->count(), 3);
+        // The postal-code screen hands its code back to the main address.
+        const auto pedido = pedidoCep(p.chamadorCep);
+        ASSERT_TRUE(pedido.has_value());
+        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
         // A person: no register kind, the CPF and RG shown, no CNPJ.
         escolherOperacao(t, m.incluir);
         EXPECT_TRUE(t.CMBCADASTRO->isHidden());
