@@ -18,6 +18,9 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarContabilidade();
+    ligarArmazem();
+    ligarPsPublico();
     ligarConvidado();
     ligarSocio();
     ligarServicedesk();

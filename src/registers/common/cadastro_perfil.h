@@ -32,6 +32,9 @@ struct VerificacaoPerfil {
     QString campo;
     int endereco = -1;
     QVector<qint32> operacoes;
+    // Runs right after the name's checks, before the documents' and the
+    // address's (false: after the shared chain).
+    bool antesDoEndereco = false;
 };
 
 // Which documents a record carries.
@@ -58,6 +61,9 @@ struct OperacoesCadastro {
     qint32 informar = 0;  // 0: no "INFORMAR" mode
     // Every operation but the include lists the records ("INFORMAR").
     bool informarDemais = false;
+    // The search criteria apply under every chosen operation but the include
+    // (else only under the consult and maintenance operations).
+    bool criteriosForaDaInclusao = false;
     // 0: no dismissal. Otherwise the operation lists the records ("DESLIGAR"),
     // and the record chosen is ended in "ENCERRAR_DESLIGAR" by the member.
     qint32 desligar = 0;
@@ -114,6 +120,7 @@ struct TextosCadastro {
     QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
+    bool recusaExcluirVolta = false;  // No to the delete question returns to the mode it was in
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
@@ -123,8 +130,10 @@ struct TextosCadastro {
     // holds what a member places there (empty: the member has none).
     QString abaOutros;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
+    bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
+    QString fantasia = QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !");  // empty: not required
     QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
     // The address is checked by its country, with this message (empty: by its postal code).
@@ -142,6 +151,7 @@ struct StatusCadastro {
     qint32 novo = 0;           // status of a new or repaired record
     QVector<qint32> mantidos;  // statuses a repair keeps
     bool gravado = true;       // false: the member keeps no status (every save writes none)
+    bool reparoMantem = false;  // a repair keeps whatever status is stored
 };
 
 // One criterion of the "OUTROS" search: its input, the pick list or the
@@ -290,6 +300,12 @@ struct PerfilCadastro {
             if (c.nome == nome) return &c;
         return nullptr;
     }
+    // Object name of the box whose text the contact register shows as the
+    // owner's name (empty: the name box TXTNOMECLIENTE).
+    QString campoDonoContato;
+    // The kind "FILIAL" opens the branch selector (false: the head office is
+    // not chosen on this screen; the head-office frame shows what it holds).
+    bool seletorFilial = true;
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
     // Captions by the window's opener (context text -> caption).
@@ -340,8 +356,6 @@ struct PerfilCadastro {
     // and IE); one that is typed is still checked. A document left at its
     // blank mask is stored as null.
     bool documentosObrigatorios = true;
-    // The trade name is asked for before saving.
-    bool fantasiaObrigatoria = true;
     // The column the reference box of the relationship page is kept in.
     QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
 };

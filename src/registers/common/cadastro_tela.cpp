@@ -77,6 +77,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     pesquisa->tratar = [this](const char *l, const char *r, std::function<void()> f) { tratar(l, r, f); };
     pesquisa->aplicarCriterio = [this] {
         const QString s = CMBSEL->currentText();
+        if (m_perfil.operacoes.criteriosForaDaInclusao) return !m_perfil.ehInclusaoEscolhida(s, LBLPSE);
         return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE);
     };
     connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
@@ -293,8 +294,12 @@ void TelaCadastro::BtSalvar_Click() {
 void TelaCadastro::BtExcluir_Click() {
     rotina("btexcluir_Click", [this] {
         const TextosCadastro &t = m_perfil.textos;
+        const QString antes = LBLPROCESSO;
         if (t.excluirReinicia) LBLPROCESSO = QStringLiteral("EXCLUIR");
-        if (MsgBox(t.perguntaExcluir, Botoes::SimNao, Icone::Nenhum, t.tituloExcluir) != Resposta::Sim) return;
+        if (MsgBox(t.perguntaExcluir, Botoes::SimNao, Icone::Nenhum, t.tituloExcluir) != Resposta::Sim) {
+            if (t.recusaExcluirVolta) LBLPROCESSO = antes;
+            return;
+        }
         banco(QStringLiteral("KORVANDE"))
             .executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = ?").arg(m_perfil.tabela),
                       {LBLCRS.toLongLong()});

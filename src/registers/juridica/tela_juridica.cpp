@@ -131,6 +131,15 @@ void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
     p.grade[4] = {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")};
 }
 
+void listaInformar(PerfilCadastro &p) {
+    p.operacoes.informarDemais = true;
+    p.operacoes.criteriosForaDaInclusao = true;
+    // The list mode shows what consult and repair showed.
+    for (BotoesModo &b : p.botoes)
+        if (b.modos.contains(QStringLiteral("CONSULTAR")) && !b.modos.contains(QStringLiteral("INFORMAR")))
+            b.modos << QStringLiteral("INFORMAR");
+}
+
 void cancelarComo(PerfilCadastro &p, const QString &nome) {
     auto trocar = [&](QStringList &l) {
         for (QString &b : l)

@@ -44,6 +44,11 @@ bool layoutPessoa(const PerfilCadastro &p);
 // grid shows the species in place of the main contact.
 void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie);
 
+// The list mode "INFORMAR" in place of consult and repair: every operation
+// but the include lists the records and the search criteria apply under
+// each of them; alter and delete are offered under the maintenance only.
+void listaInformar(PerfilCadastro &p);
+
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);
 

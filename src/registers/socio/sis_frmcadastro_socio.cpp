@@ -19,7 +19,6 @@ const PerfilCadastro &perfilSocio() {
         p.prefixoErro = QStringLiteral("S190");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
-        p.fantasiaObrigatoria = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
@@ -34,6 +33,7 @@ const PerfilCadastro &perfilSocio() {
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
+        t.fantasia.clear();  // a trade name is not asked for
         t.dupTelefone.clear();
         t.dupFax.clear();
         // The shares: both asked for, and each must be a number ("12,5", "1.234,56").
