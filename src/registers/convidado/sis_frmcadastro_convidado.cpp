@@ -22,21 +22,9 @@ const PerfilCadastro &perfilConvidado() {
         o.textoConsultar = QStringLiteral("CRS10-CONSULTAR CONVIDADO");
         o.textoManutencao = QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO");
         TextosCadastro &t = p.textos;
-        t.ajudaIniciar = QStringLiteral(
-            "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
-            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
-            "CADASTRO ");
-        t.abaDados = QStringLiteral("DADOS");
-        t.abaEndereco = QStringLiteral("ENDEREÇO");
-        t.abaInfo = QStringLiteral("INFORMAÇOES");
-        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
-        t.quadroOutros = QStringLiteral("OUTROS");
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do Convidado !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CONVIDADO !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
-        // The fax is looked up in the client register on Enter; no other leave check.
-        t.dupTelefone.clear();
-        t.dupFax.clear();
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
         p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
                     {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
@@ -52,14 +40,7 @@ const PerfilCadastro &perfilConvidado() {
                                 QStringLiteral("FONE"),          QStringLiteral("NOME-RAZAO SOCIAL"),
                                 QStringLiteral("NOME-FANTASIA"), QStringLiteral("NOME-ETIQUETA"),
                                 QStringLiteral("PROPAGANDA"),    QStringLiteral("RG")};
-        p.criterios.clear();
-        for (const QString &k : kinds)
-            for (CriterioPesquisa c : criteriosPadrao())
-                if (c.nome == k) {
-                    if (c.nome == QLatin1String("ENDEREÇO_RUA")) c.limite = 36;
-                    if (c.entrada == EntradaCriterio::Lista) c.alvo.clear();
-                    p.criterios << c;
-                }
+        criteriosDoModelo(p, kinds);
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},

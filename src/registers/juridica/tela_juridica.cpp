@@ -73,18 +73,24 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     // The thirteen search kinds, in list order. The referrer compares
     // nothing: these records keep none.
-    static const char *const kinds[] = {"CEP", "CNPJ", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE",
-                                       "INDICAÇÃO", "INSCR.ESTADUAL", "NOME-RAZAO SOCIAL", "NOME-FANTASIA",
-                                       "NOME-ETIQUETA", "RG"};
+    criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
+                          QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+                          QStringLiteral("FONE"), QStringLiteral("INDICAÇÃO"), QStringLiteral("INSCR.ESTADUAL"),
+                          QStringLiteral("NOME-RAZAO SOCIAL"), QStringLiteral("NOME-FANTASIA"),
+                          QStringLiteral("NOME-ETIQUETA"), QStringLiteral("RG")});
+    return p;
+}
+
+void criteriosDoModelo(PerfilCadastro &p, const QStringList &nomes) {
+    p.criterios.clear();
     const QVector<CriterioPesquisa> todos = criteriosPadrao();
-    for (const char *k : kinds)
+    for (const QString &k : nomes)
         for (CriterioPesquisa c : todos)
-            if (c.nome == QString::fromUtf8(k)) {
+            if (c.nome == k) {
                 if (c.nome == QStringLiteral("ENDEREÇO_RUA")) c.limite = 36;
                 if (c.entrada == EntradaCriterio::Lista) c.alvo.clear();
                 p.criterios << c;
             }
-    return p;
 }
 
 PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
@@ -105,9 +111,23 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
         p.classes = {QStringLiteral("PESSOA FISICA")};
     }
     p.documentosObrigatorios = false;
-    p.textos.rotuloCadastro = QStringLiteral("CADASTRO");
-    p.textos.rotuloNome = QStringLiteral("NOME");
-    p.textos.rotuloReferencia = QStringLiteral("REFERENCIA");
+    TextosCadastro &t = p.textos;
+    t.rotuloCadastro = QStringLiteral("CADASTRO");
+    t.rotuloNome = QStringLiteral("NOME");
+    t.rotuloReferencia = QStringLiteral("REFERENCIA");
+    // The person members' screens show the bank's help and the client's captions.
+    t.ajudaIniciar = QStringLiteral(
+        "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
+        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+        "CADASTRO ");
+    t.abaDados = QStringLiteral("DADOS");
+    t.abaEndereco = QStringLiteral("ENDEREÇO");
+    t.abaInfo = QStringLiteral("INFORMAÇOES");
+    t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+    t.quadroOutros = QStringLiteral("OUTROS");
+    // No leave check of the phone or fax against the member's own rows.
+    t.dupTelefone.clear();
+    t.dupFax.clear();
     return p;
 }
 

@@ -33,6 +33,9 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
 // (PESSOA FISICA or PESSOA JURIDICA) and takes the CNPJ and IE for them.
 PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
                             qint32 consultar, qint32 reparar, bool tambemEmpresa = false);
+// The criteria of the "OUTROS" search, by name in list order; a pick list
+// compares nothing (the template's records keep no marketing record).
+void criteriosDoModelo(PerfilCadastro &p, const QStringList &nomes);
 // Whether a profile has the person layout.
 bool layoutPessoa(const PerfilCadastro &p);
 

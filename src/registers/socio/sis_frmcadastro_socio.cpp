@@ -20,22 +20,11 @@ const PerfilCadastro &perfilSocio() {
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;
-        t.ajudaIniciar = QStringLiteral(
-            "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
-            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
-            "CADASTRO ");
-        t.abaDados = QStringLiteral("DADOS");
-        t.abaEndereco = QStringLiteral("ENDEREÇO");
-        t.abaInfo = QStringLiteral("INFORMAÇOES");
-        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
-        t.quadroOutros = QStringLiteral("OUTROS");
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
         t.fantasia.clear();  // a trade name is not asked for
-        t.dupTelefone.clear();
-        t.dupFax.clear();
         // The shares: both asked for, and each must be a number ("12,5", "1.234,56").
         const QString pct = QStringLiteral("PartSoc"), cap = QStringLiteral("vCAPSOCIAL");
         p.verificacoes = {
@@ -53,14 +42,9 @@ const PerfilCadastro &perfilSocio() {
                                 QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"),  QStringLiteral("ENDEREÇO_NR"),
                                 QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
                                 QStringLiteral("RG")};
-        p.criterios.clear();
-        for (const QString &k : kinds)
-            for (CriterioPesquisa c : criteriosPadrao())
-                if (c.nome == k) {
-                    if (c.nome == QLatin1String("ENDEREÇO_RUA")) c.limite = 36;
-                    if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
-                    p.criterios << c;
-                }
+        criteriosDoModelo(p, kinds);
+        for (CriterioPesquisa &c : p.criterios)
+            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},

@@ -94,14 +94,9 @@ protected:
         if (contar(tabela) == antes) return 0;
         return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
     }
-    void mostrar(TelaJuridica &t, const char *operacao, const QString &fantasia) {
-        escolherOperacao(t, operacao);
-        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
-        t.pesquisa->TXTPESQUISA->setText(fantasia);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
+    // The record shown from the direct search by name, under an operation.
+    void mostrar(TelaJuridica &t, const char *operacao, const QString &nome) {
+        selecionar(t, QString::fromUtf8(operacao), nome);
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
     }
     QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
