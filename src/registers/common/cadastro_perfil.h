@@ -140,6 +140,8 @@ struct TextosCadastro {
     QString pais;
     // Leave checks: name, trade name, label, phone, fax, e-mail already used.
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
+    // Shown when a typed e-mail is refused and emptied (empty: emptied silently).
+    QString emailInvalido;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function

@@ -125,6 +125,7 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     t.abaInfo = QStringLiteral("INFORMAÇOES");
     t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
     t.quadroOutros = QStringLiteral("OUTROS");
+    t.emailInvalido = QStringLiteral("O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!");
     // No leave check of the phone or fax against the member's own rows.
     t.dupTelefone.clear();
     t.dupFax.clear();

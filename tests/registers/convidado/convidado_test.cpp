@@ -393,6 +393,41 @@ TEST_P(Pessoas, SocioEmpresa) {
                                          QString::number(crs) + QStringLiteral("-HOLDING ALFA")});
 }
 
+// A mobile another partner has (a deleted one too) is warned of on Enter,
+// not the partner's own under the alteration; an e-mail that is not one is
+// emptied with a message, an empty one passes in silence.
+TEST_P(Pessoas, SocioCelularEEmail) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    sql("INSERT INTO SIS_RS_SOCIO (RAZAO_SOCIAL, CELULAR, SIT_REG) VALUES ('ANTIGO', '9999-0000', 'X')");
+    const qint64 crs = incluir(m, t, QStringLiteral("GIL"), QStringLiteral("GIL"), CPF_A);
+    ASSERT_GT(crs, 0);
+    sql("UPDATE SIS_RS_SOCIO SET CELULAR = '9999-1111' WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("GIL"));
+    t.BTALTERAR->click();
+    t.TABGERAL->setTab(2);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.MSKCELULAR->setFocus();
+    dlg->limpar();
+    QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    t.MSKCELULAR->setMaskText(QStringLiteral("9999-0000"));
+    t.MSKCELULAR->setFocus();
+    QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO DO CELULAR INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SOCIO"_s});
+    EXPECT_EQ(t.MSKCELULAR->Text(), "9999-0000");
+    EXPECT_EQ(t.focusWidget(), t.TXTEMAIL);
+    dlg->limpar();
+    t.MSKCELULAR->setFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    t.TXTEMAIL->setFocus();
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("SEM-ARROBA"));
+    t.MSKCELULAR->setFocus();
+    EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s});
+    EXPECT_EQ(t.TXTEMAIL->text(), "");
+}
+
 // ---- The guest's own ------------------------------------------------------
 
 // The referrer is kept in its own column; the fax typed is looked up in the
