@@ -12,6 +12,8 @@
 #include "registers/fornecedor/ligar.h"
 #include "registers/fornecedor_estrangeiro/ligar.h"
 #include "registers/juridica/ligar.h"
+#include "registers/razaoauto/ligar.h"
+#include "registers/condominio/ligar.h"
 #include "registers/pspublico/ligar.h"
 #include "registers/convidado/ligar.h"
 #include "registers/socio/ligar.h"

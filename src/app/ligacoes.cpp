@@ -18,6 +18,8 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarRazaoAuto();
+    ligarCondominio();
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();

@@ -46,8 +46,7 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // an option pair, or driven by the IE indicator alone.
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
-// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box
-// alone; the record keeps no IE indicator.
+// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
@@ -133,6 +132,8 @@ struct TextosCadastro {
     bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
+    // The register combo left empty.
+    QString tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !");
     QString fantasia = QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !");  // empty: not required
     QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
@@ -275,6 +276,8 @@ struct PerfilCadastro {
     bool referenciaNoEndereco = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
+    // A record with documents keeps the IE indicator (CMBINDICADORIE, indIEDest).
+    bool indicadorIE = true;
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.
     QString aliasAtividade = QStringLiteral("A");

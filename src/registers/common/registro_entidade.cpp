@@ -134,8 +134,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const bool comDocumentos = !p.semDocumentos();
     const bool obrigatorios = p.documentosObrigatorios;
     if (FalhaRegistro f = primeira({
-            {texto(QStringLiteral("IDcRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), E::Aviso,
-             0, -1, "CMBCADASTRO", -1},
+            {texto(QStringLiteral("IDcRS")).isEmpty(), tx.tipoCadastro, E::Aviso, 0, -1, "CMBCADASTRO", -1},
             {texto(QStringLiteral("IDtRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), E::Aviso, 0,
              -1, "CMBCADASTRO", -1},
             {nome().isEmpty(), tx.nome, E::Aviso, 0, -1, "TXTNOMECLIENTE", -1},
@@ -159,7 +158,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), QString(), E::Nenhum, 0, -1, "MSKCPF", -1},
             {pf && obrigatorios && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
              -1, "TXTRG", -1},
-            {comDocumentos && p.inscricao != PoliticaInscricao::ParDeOpcoes && texto(QStringLiteral("indIEDest")).isEmpty(),
+            {comDocumentos && p.indicadorIE && texto(QStringLiteral("indIEDest")).isEmpty(),
              QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples, -1, -1, "CMBINDICADORIE", -1},
             {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
             // A typed address takes the focus to its country list.

@@ -143,6 +143,7 @@ void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
     p.documentos = ModeloDocumento::Empresa;
     p.classes = {QStringLiteral("PESSOA JURIDICA")};
     p.inscricao = PoliticaInscricao::ParDeOpcoes;
+    p.indicadorIE = false;
     p.referenciaNoEndereco = true;
     p.contatoPrincipal = false;
     p.textos.rotuloCadastro = QStringLiteral("CADASTRO");
@@ -159,6 +160,12 @@ void listaInformar(PerfilCadastro &p) {
     for (BotoesModo &b : p.botoes)
         if (b.modos.contains(QStringLiteral("CONSULTAR")) && !b.modos.contains(QStringLiteral("INFORMAR")))
             b.modos << QStringLiteral("INFORMAR");
+}
+
+void semRgNemIndicacao(PerfilCadastro &p) {
+    p.criterios.removeIf([](const CriterioPesquisa &c) {
+        return c.nome == QStringLiteral("RG") || c.nome == QStringLiteral("INDICAÇÃO");
+    });
 }
 
 void cancelarComo(PerfilCadastro &p, const QString &nome) {

@@ -12,10 +12,8 @@ const PerfilCadastro &perfilPsPublico() {
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0495-");
-        // Its rows keep neither an RG nor a referrer.
-        p.criterios.removeIf([](const CriterioPesquisa &c) {
-            return c.nome == QStringLiteral("RG") || c.nome == QStringLiteral("INDICAÇÃO");
-        });
+        semRgNemIndicacao(p);
+        p.status.gravado = false;  // it keeps no status
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "

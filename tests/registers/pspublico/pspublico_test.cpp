@@ -97,11 +97,18 @@ TEST_P(PsPublico, AberturaESegundoLayout) {
     EXPECT_EQ(t.LBLCFS, "495");
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >>"_s));
     EXPECT_EQ(t.CMBSEL->count(), 3);
+    // The panel's entry opens it.
+    EXPECT_TRUE(telaRegistrada(QStringLiteral("SIS_FRMCADASTRO_PSPUBLICO")));
     // The postal-code screen and the contact register call it back by its display name.
     const auto pedido = pedidoCep(QStringLiteral("CADASTRO PS PUBLICO"));
     ASSERT_TRUE(pedido.has_value());
     EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
     EXPECT_EQ(Receptores<ListaContatos>::buscar(QStringLiteral("CADASTRO PS PUBLICO")), static_cast<ListaContatos *>(&t));
+
+    // The help opens under its own display name.
+    t.BTAJUDA->click();
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO PS PUBLICO");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 
     escolherOperacao(t, INCLUIR);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
@@ -324,6 +331,7 @@ TEST_P(PsPublico, SemDataDeAtualizacao) {
     const qint64 crs = incluir(t, QStringLiteral("GAS NORTE"), QStringLiteral("GASN"), CNPJ_A);
     ASSERT_GT(crs, 0);
     EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+    EXPECT_TRUE(coluna("SPS", crs).isNull());
     EXPECT_EQ(textoValor(coluna("DT_EM", crs)).left(10), "2026-12-17");
     EXPECT_FALSE(coluna("HR_EM", crs).isNull());
     mostrar(t, MANTER, QStringLiteral("GASN"));
