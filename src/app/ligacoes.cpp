@@ -25,6 +25,8 @@ void ligarAreas() {
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();
+    ligarConvidado();
+    ligarSocio();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

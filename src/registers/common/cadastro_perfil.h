@@ -146,6 +146,8 @@ struct TextosCadastro {
     QString pais;
     // Leave checks: name, trade name, label, phone, fax, e-mail already used.
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
+    // Shown when a typed e-mail is refused and emptied (empty: emptied silently).
+    QString emailInvalido;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
@@ -362,6 +364,12 @@ struct PerfilCadastro {
     // The address block itself is typed (ZIP code, street, district, city and a
     // country from the list), with no postal-code box (with enderecoLivre only).
     bool enderecoDigitado = false;
+    // The documents may stay empty (a person's CPF and RG, a company's CNPJ
+    // and IE); one that is typed is still checked. A document left at its
+    // blank mask is stored as null.
+    bool documentosObrigatorios = true;
+    // The column the reference box of the relationship page is kept in.
+    QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
 };
 
 }  // namespace korv
