@@ -19,6 +19,8 @@
 #include "registers/razaoauto/ligar.h"
 #include "registers/condominio/ligar.h"
 #include "registers/pspublico/ligar.h"
+#include "registers/convidado/ligar.h"
+#include "registers/socio/ligar.h"
 #include "registers/funcionario/ligar.h"
 #include "compras/ligar.h"
 #include "subrazao/ligar.h"

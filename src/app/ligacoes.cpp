@@ -27,6 +27,8 @@ void ligarAreas() {
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();
+    ligarConvidado();
+    ligarSocio();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

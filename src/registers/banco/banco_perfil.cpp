@@ -27,7 +27,7 @@ const PerfilCadastro &perfilBanco() {
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
         p.indicadorIE = false;
         p.referenciaNoEndereco = true;
-        p.documentosOpcionais = true;
+        p.documentosObrigatorios = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "

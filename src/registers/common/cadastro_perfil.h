@@ -150,6 +150,8 @@ struct TextosCadastro {
     QString pais;
     // Leave checks: name, trade name, label, phone, fax, e-mail already used.
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
+    // Shown when a typed e-mail is refused and emptied (empty: emptied silently).
+    QString emailInvalido;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
@@ -256,9 +258,6 @@ struct PerfilCadastro {
     OperacoesCadastro operacoes;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
-    // A company may be saved without CNPJ, state registration or indicator;
-    // what is typed is still checked.
-    bool documentosOpcionais = false;
     // The dates a save stamps come from the computer's clock at that moment
     // (false: the session's date the panel took at start-up).
     bool datasDoRelogio = false;
@@ -372,6 +371,12 @@ struct PerfilCadastro {
     // The address block itself is typed (ZIP code, street, district, city and a
     // country from the list), with no postal-code box (with enderecoLivre only).
     bool enderecoDigitado = false;
+    // The documents may stay empty (a person's CPF and RG, a company's CNPJ
+    // and IE); one that is typed is still checked. A document left at its
+    // blank mask is stored as null.
+    bool documentosObrigatorios = true;
+    // The column the reference box of the relationship page is kept in.
+    QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
 };
 
 }  // namespace korv

@@ -132,10 +132,12 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const QString cnpj = texto(QStringLiteral("CNPJ")), cpf = texto(QStringLiteral("CPF"));
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
     const bool comDocumentos = !p.semDocumentos();
-    const bool exigeDoc = !p.documentosOpcionais;
+    const bool obrigatorios = p.documentosObrigatorios;
+    // The member's own checks: those before the shared chain, or those after it.
     auto daMembro = [&](bool antes) -> FalhaRegistro {
         for (const VerificacaoPerfil &v : p.verificacoes)
-            if (v.antesDaCadeia == antes && !v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
+            if (v.antesDaCadeia == antes && !v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) &&
+                v.falhou(*this))
                 return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
         return {};
     };
@@ -157,16 +159,15 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {!tx.etiqueta.isEmpty() && texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1,
              "TXTETIQUETA", -1},
             {comDocumentos && texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
-            {pj && exigeDoc && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
+            {pj && obrigatorios && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), QString(), E::Nenhum, 0, -1, "MSKCNPJ", -1},
-            {pj && exigeDoc && texto(QStringLiteral("IE")).isEmpty(),
-             QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
+            {pj && obrigatorios && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
              E::Simples, 0, -1, "TXTIE", -1},
-            {pf && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
+            {pf && obrigatorios && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), QString(), E::Nenhum, 0, -1, "MSKCPF", -1},
-            {pf && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
+            {pf && obrigatorios && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
              -1, "TXTRG", -1},
-            {comDocumentos && exigeDoc && p.indicadorIE && texto(QStringLiteral("indIEDest")).isEmpty(),
+            {comDocumentos && p.indicadorIE && texto(QStringLiteral("indIEDest")).isEmpty(),
              QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples, -1, -1, "CMBINDICADORIE", -1},
             {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
             // A typed address takes the focus to its country list.
@@ -219,19 +220,19 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             verificar = mudouDoc || mudouNome;
         }
         if (verificar) {
-            // The duplicate check shows its own message; a document the
-            // member lets stay empty is not searched.
-            if (!semDocumento(doc) && !servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(pse), crs, texto(QStringLiteral("IDtRS")),
+            // The duplicate check shows its own message.
+            if (!servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(pse), crs, texto(QStringLiteral("IDtRS")),
                                                         qint16(texto(QStringLiteral("IDcRS")).toInt()), e.cMun.toLongLong(),
                                                         pj ? QStringLiteral("PESSOA JURIDICA") : QStringLiteral("PESSOA FISICA"),
                                                         doc, doc2, e.uf))
                 return {true, {}, E::Nenhum, pj ? 0 : -1, -1, pj ? QStringLiteral("MSKCNPJ") : QString(), -1, true};
             // "ISENTO" of an exempt firm passes; an empty city code is not read as a number.
-            auto inscricao = [](const QString &ie, const EnderecoRegistro &b) {
-                return ie == QLatin1String("ISENTO") ||
+            // An IE that may stay empty passes empty.
+            auto inscricao = [&p](const QString &ie, const EnderecoRegistro &b) {
+                return ie == QLatin1String("ISENTO") || (!p.documentosObrigatorios && ie.isEmpty()) ||
                        servicos::VALIDAR_INSCRICAO_ESTADUAL(b.uf, ie, b.cMun.isEmpty() ? 0 : b.cMun.toLongLong());
             };
-            if (pj && !(doc2.isEmpty() && !exigeDoc) && !inscricao(doc2, e))
+            if (pj && !inscricao(doc2, e))
                 return {true, tx.ieInvalida, tx.ieInvalida.isEmpty() ? E::Nenhum : E::Simples, 0, -1,
                         QStringLiteral("TXTIE"), -1, true};
             for (int i = 0; pj && i < p.extras.size() && i < extras.size(); ++i)

@@ -526,7 +526,9 @@ void TelaEntidade::ligarRegras() {
     }
     aoSair(TXTEMAIL, "TXTEMAIL_LostFocus", [this] {
         if (!servicos::VALIDAR_EMAIL(TXTEMAIL->text())) {
+            const bool digitado = !TXTEMAIL->text().isEmpty();
             TXTEMAIL->clear();
+            if (digitado && !perfil().textos.emailInvalido.isEmpty()) MsgBox(perfil().textos.emailInvalido);
             return;
         }
         if (!perfil().textos.dupEmail.isEmpty())

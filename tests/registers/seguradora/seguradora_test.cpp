@@ -460,7 +460,7 @@ TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
     EXPECT_EQ(coluna(t, "GERENTE", crs).toString(), "JOAO");
     EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
     EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
-    EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), "__.___.___/____-__");
+    EXPECT_TRUE(coluna(t, "CNPJ", crs).isNull());
 
     // Shown: the block as saved; the grid names the institution type.
     escolherOperacao(t, u"ERS13-MANUTENÇÃO BANCO"_s);
