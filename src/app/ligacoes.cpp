@@ -18,11 +18,15 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarSindicato();
+    ligarCorretor();
     ligarRazaoAuto();
     ligarCondominio();
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();
+    ligarConvidado();
+    ligarSocio();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
