@@ -5,6 +5,11 @@
 #include "registers/juridica/ligar.h"
 #include "registers/juridica/membros.h"
 
+#include "platform/flexgrid.h"
+#include "registers/common/cadastro_listas.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace korv;
@@ -144,6 +149,33 @@ TEST_P(TelaComum, LinhasOcultasNaoDeixamVao) {
     operacao(t, u"IRS08-CADASTRAR ONG"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(t.TXTIE->mapTo(t.FRACLIENTE, QPoint(0, 0)), ie);
+}
+
+// Shown in maintenance at the size the screen takes by itself, the page of
+// contacts still shows rows of its lists: the grids were squeezed under the
+// main contact's frame to a title and part of one row.
+TEST_P(TelaComum, ListasDeContatoMostramLinhas) {
+    auto &t = tela<SIS_FRMCADASTRO_ONG>();
+    t.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(incluirOng(t, QStringLiteral("ONG NORTE"), CNPJ_A), 0);
+    selecionar(t, u"ERS08-MANUTENÇÃO ONG"_s, QStringLiteral("ONG NORTE"));
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    t.TABGERAL->setTab(2);
+    t.TABINFO->setTab(0);
+    QCoreApplication::processEvents();
+    // Four rows under the title, whatever the font, with room for the scroll bar.
+    for (FlexGrid *g : {t.listas->GRIDCONTATO, t.listas->GRIDFONE, t.listas->GRIDCOM}) {
+        const int linha = g->verticalHeader()->defaultSectionSize();
+        EXPECT_GE(g->minimumHeight(), g->horizontalHeader()->sizeHint().height() + 4 * linha +
+                                                     g->horizontalScrollBar()->sizeHint().height())
+            << g->objectName().toStdString();
+    }
+    FlexGrid *g = t.listas->GRIDCONTATO;
+    ASSERT_TRUE(g->isVisible());
+    EXPECT_GE(g->viewport()->height(), 4 * g->verticalHeader()->defaultSectionSize());
+    // The screen still fits a 768-line display.
+    EXPECT_LE(t.frameGeometry().height(), 740);
 }
 
 KORV_NOS_DOIS_MOTORES(TelaComum);
