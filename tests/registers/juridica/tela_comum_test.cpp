@@ -178,4 +178,25 @@ TEST_P(TelaComum, ListasDeContatoMostramLinhas) {
     EXPECT_LE(t.frameGeometry().height(), 740);
 }
 
+// Saving or cancelling hides the button that held the focus, which went on
+// to "AJUDA", where Enter or a space opened the help: the screen's start
+// hands it to the operation box, where the next choice is made.
+TEST_P(TelaComum, VoltaAoInicioComFocoNaOperacao) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    ASSERT_GT(incluirOng(t, QStringLiteral("ONG SUL"), CNPJ_A), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.focusWidget(), t.CMBSEL);
+    selecionar(t, u"ERS08-MANUTENÇÃO ONG"_s, QStringLiteral("ONG SUL"));
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    t.BTCancel->setFocus();
+    t.BTCancel->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.focusWidget(), t.CMBSEL);
+    dlg->limpar();
+    QTest::keyClick(t.focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dlg->registros.isEmpty());
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
