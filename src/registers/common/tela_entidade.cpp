@@ -835,9 +835,9 @@ void TelaEntidade::aplicarModeloDocumento() {
         if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
             if (rotulo->widget()) rotulo->widget()->hide();
     }
-    // The height of the hidden rows goes to the frame's foot: the rows shown
-    // keep together instead of spreading it between them.
-    if (ocultos.isEmpty()) return;
+    // The height of the hidden rows (the member's own, or the documents of the
+    // class not taken) goes to the frame's foot: the rows shown keep together
+    // instead of spreading it between them.
     const int ultima = gradeDados->rowCount() - 1;
     QLayoutItem *fim = gradeDados->itemAtPosition(ultima, 0);
     if (!fim || !fim->spacerItem())

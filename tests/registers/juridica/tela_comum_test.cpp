@@ -199,4 +199,26 @@ TEST_P(TelaComum, VoltaAoInicioComFocoNaOperacao) {
     EXPECT_TRUE(dlg->registros.isEmpty());
 }
 
+// A member that hides no row of its own still hides the documents of the
+// class it does not take: the rows shown kept the frame's spare height
+// between them, scattered down the page.
+TEST_P(TelaComum, LinhasDaClasseOcultaNaoDeixamVao) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    QCoreApplication::processEvents();
+    QList<QWidget *> linhas;
+    for (QWidget *w : std::initializer_list<QWidget *>{t.LBLCRSVISIVEL, t.CMBCADASTRO, t.CMBCLASSE, t.TXTNOMECLIENTE,
+                                                       t.TXTFANTASIA, t.TXTETIQUETA, t.MSKCNPJ, t.MSKCPF, t.TXTIE,
+                                                       t.TXTRG, t.CMBINDICADORIE})
+        if (w->isVisible()) linhas << w;
+    ASSERT_GE(linhas.size(), 6);
+    EXPECT_FALSE(t.MSKCPF->isVisible());
+    for (int i = 1; i < linhas.size(); ++i) {
+        const int fim = linhas[i - 1]->mapTo(t.FRACLIENTE, QPoint(0, linhas[i - 1]->height())).y();
+        const int inicio = linhas[i]->mapTo(t.FRACLIENTE, QPoint(0, 0)).y();
+        EXPECT_LE(inicio - fim, 12) << linhas[i]->objectName().toStdString();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
