@@ -392,12 +392,13 @@ void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().
 
 void TelaEntidade::ligarRegras() {
     if (perfil().emailMinusculo) manterMinusculas(TXTEMAIL);
-    // A next field that the member's layout hides hands Enter on to the
-    // following field, so the chain does not stop on an invisible target.
+    // A next field that the member's layout hides or locks (a class set by
+    // the species) hands Enter on to the following field, so the chain does
+    // not stop on a target that cannot take the focus.
     auto enter = [this](QWidget *proximo, RegraTecla resto) {
         return [=, this](int k) {
             if (k == 13) {
-                if (proximo && !proximo->isVisibleTo(this)) focusNextChild();
+                if (proximo && (!proximo->isVisibleTo(this) || !proximo->isEnabled())) focusNextChild();
                 else if (proximo && proximo->isEnabled()) proximo->setFocus();
                 return k;
             }

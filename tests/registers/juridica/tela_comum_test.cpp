@@ -221,4 +221,22 @@ TEST_P(TelaComum, LinhasDaClasseOcultaNaoDeixamVao) {
     }
 }
 
+// Enter in the label box goes to the class; a class locked by the member
+// (set by its species or its kind) left the focus where it was, and what
+// was typed next went on into the label.
+TEST_P(TelaComum, EnterPassaPorClasseTravada) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, u"OSCIP"_s);
+    t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+    t.CmbClasse_Click();
+    t.CMBCLASSE->setEnabled(false);
+    t.TXTETIQUETA->setFocus();
+    QTest::keyClicks(t.TXTETIQUETA, QStringLiteral("ETQ"));
+    QTest::keyClick(t.TXTETIQUETA, Qt::Key_Return);
+    EXPECT_EQ(t.TXTETIQUETA->text(), "ETQ");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
