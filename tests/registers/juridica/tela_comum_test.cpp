@@ -239,4 +239,22 @@ TEST_P(TelaComum, EnterPassaPorClasseTravada) {
     EXPECT_EQ(t.focusWidget(), t.MSKCNPJ) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
 }
 
+// The include of a member with the species beside the kind starts on the
+// species: Enter there did nothing and the name typed next was lost in the
+// combo.
+TEST_P(TelaComum, EnterNaEspecieVaiAoNome) {
+    auto &t = abrir<TelaSoEmpresa>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    ASSERT_EQ(t.focusWidget(), t.CMBESPECIE);
+    QTest::keyClick(t.CMBESPECIE, Qt::Key_Down);
+    const QString especie = t.CMBESPECIE->currentText();
+    ASSERT_FALSE(especie.isEmpty());
+    QTest::keyClick(t.CMBESPECIE, Qt::Key_Return);
+    ASSERT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    QTest::keyClicks(t.focusWidget(), QStringLiteral("ONG LESTE"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ONG LESTE");
+    EXPECT_EQ(t.CMBESPECIE->currentText(), especie);
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
