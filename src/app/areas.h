@@ -12,6 +12,7 @@
 #include "registers/fornecedor/ligar.h"
 #include "registers/fornecedor_estrangeiro/ligar.h"
 #include "registers/juridica/ligar.h"
+#include "registers/transportadora/ligar.h"
 #include "registers/funcionario/ligar.h"
 #include "compras/ligar.h"
 #include "subrazao/ligar.h"

@@ -18,6 +18,7 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarTransportadora();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
