@@ -295,7 +295,7 @@ void BlocoEndereco::enterCep() {
                if (LBLIDcep == QLatin1String("0")) {
                    if (!servicos::BUSCAR_CEP(cep)) {
                        LBLIDcep.clear();
-                       MsgBox(QString::fromUtf8(MSG_CEP_NAO_LOCALIZADO));
+                       MsgBox(naoLocalizado.isEmpty() ? QString::fromUtf8(MSG_CEP_NAO_LOCALIZADO) : naoLocalizado);
                        return;
                    }
                    procurar();

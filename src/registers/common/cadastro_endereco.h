@@ -79,6 +79,7 @@ public:
     std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;
     std::function<void()> antesDeAbrirCep;  // context globals before the postal-code screen
     QString nomeTela;                        // the register's display name (city pick list)
+    QString naoLocalizado;                   // the not-found message (empty: the shared one)
     // The register's error-location code of a routine of the block.
     std::function<QString(const char *rotina)> local;
     // Whether the register keeps a code of its own for a routine of the block.

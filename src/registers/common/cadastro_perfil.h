@@ -37,6 +37,7 @@ struct VerificacaoPerfil {
 };
 
 // Which documents a record carries.
+// Empresa: a company only, with no class combo, CPF nor RG.
 enum class ModeloDocumento { PorClasse, Empresa, Pessoa, Estrangeiro, Nenhum };
 // Which addresses a record has.
 enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaRetirada, TextoLivreComPais };
@@ -44,6 +45,8 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // an option pair, or driven by the IE indicator alone.
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
+// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box
+// alone; the record keeps no IE indicator.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
@@ -110,6 +113,7 @@ struct TextosCadastro {
     QString rotuloClasse, rotuloNome, rotuloReferencia;
     QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
     QString rotuloCadastro = QStringLiteral("CADASTRO");  // caption of the register combo
+    QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
@@ -123,6 +127,7 @@ struct TextosCadastro {
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
+    QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
     // The address is checked by its country, with this message (empty: by its postal code).
     QString pais;
@@ -252,6 +257,14 @@ struct PerfilCadastro {
     // The register combo lists the species (the kind is fixed to 1): the
     // legal-entity template's members.
     bool especieNoCadastro = false;
+    // The species has its own combo (CMBESPECIE) in the data frame beside
+    // the register-kind combo, which shows the kind a new record starts with
+    // and stays locked (the template's second layout).
+    bool especieAParte = false;
+    // The reference point of the address sits in the address frame.
+    bool referenciaNoEndereco = false;
+    // The main-contact box is offered.
+    bool contatoPrincipal = true;
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.
     QString aliasAtividade = QStringLiteral("A");

@@ -304,6 +304,7 @@ void TelaEntidade::montarEnderecos() {
         b->temLocal = [this](const char *rotina) { return !localDaRotina(QString::fromUtf8(rotina)).isEmpty(); };
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
+        b->naoLocalizado = p.textos.cepNaoLocalizado;
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;
@@ -619,10 +620,7 @@ void TelaEntidade::CARREGAR_COMBO() {
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
             if (p.especieNoCadastro) {
-                // The species, and the classes (the class is not chosen through a kind).
                 CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
-                CMBCLASSE->clear();
-                CMBCLASSE->addItems(p.classes);
             } else if (!p.cadastrosFixos.isEmpty()) {
                 CMBCADASTRO->clear();
                 CMBCADASTRO->addItems(p.cadastrosFixos);
@@ -631,6 +629,11 @@ void TelaEntidade::CARREGAR_COMBO() {
             else
                 servicos::CARREGAR_COMBO_FILTRO_TEXTO(CMBCADASTRO, QStringLiteral("SIS_RS_IDCADASTRO"),
                                                       QStringLiteral("CADASTRO"), p.filtroCadastro, QStringLiteral("S"));
+            // A species in a list of its own: the class is not chosen through a kind.
+            if (p.especieNoCadastro || p.especieAParte) {
+                CMBCLASSE->clear();
+                CMBCLASSE->addItems(p.classes);
+            }
             for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
                 if (!b) continue;
                 CARREGAR_COMBO(b->CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
@@ -700,6 +703,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
             LBLIDcRS = QStringLiteral("1");
         }
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
+        // The kind beside a species of its own is preset and locked.
+        if (p.especieAParte) CMBCADASTRO->setEnabled(false);
         CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         TABGERAL->setTabVisible(1, true);
@@ -786,6 +791,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     aplicarModeloDocumento();
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
         fixarIsento();
+    if (p.especieAParte) CMBCADASTRO->setEnabled(false);
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
     // The operation combo locks once a search starts: the search takes the
     // focus, not the first button (where a space would cancel it).
@@ -801,15 +807,20 @@ void TelaEntidade::aplicarModeloDocumento() {
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
                                                            OPTISENTO})
             w->hide();
-    } else if (m != ModeloDocumento::Pessoa) {
+    } else if (m != ModeloDocumento::Pessoa && m != ModeloDocumento::Empresa) {
         return;
     }
-    QList<QWidget *> ocultos{CMBCLASSE, CMBINDICADORIE};
+    QList<QWidget *> ocultos{CMBCLASSE};
+    // A company-only member keeps the indicator only where it drives the state registration.
+    if (m == ModeloDocumento::Pessoa || perfil().inscricao != PoliticaInscricao::PorIndicador) ocultos << CMBINDICADORIE;
     if (m == ModeloDocumento::Pessoa) ocultos.prepend(CMBCADASTRO);
+    if (m == ModeloDocumento::Empresa) ocultos << MSKCPF << TXTRG;
     for (QWidget *w : ocultos) {
         w->hide();
+        const int i = gradeDados->indexOf(w);
+        if (i < 0) continue;  // not a row of its own
         int linha, coluna, linhas, colunas;
-        gradeDados->getItemPosition(gradeDados->indexOf(w), &linha, &coluna, &linhas, &colunas);
+        gradeDados->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
         if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
             if (rotulo->widget()) rotulo->widget()->hide();
     }

@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -85,6 +87,24 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     return p;
 }
 
+void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
+    p.especieNoCadastro = false;
+    p.especieAParte = true;
+    p.cadastrosFixos = {QStringLiteral("RAZAO")};
+    p.cadastroNovo = QStringLiteral("RAZAO");
+    p.idcRSFixo = 1;
+    p.documentos = ModeloDocumento::Empresa;
+    p.classes = {QStringLiteral("PESSOA JURIDICA")};
+    p.inscricao = PoliticaInscricao::ParDeOpcoes;
+    p.referenciaNoEndereco = true;
+    p.contatoPrincipal = false;
+    p.textos.rotuloCadastro = QStringLiteral("CADASTRO");
+    p.textos.rotuloEspecie = rotuloEspecie;
+    p.grade[3] = {QStringLiteral("ESPECIE"), 2000, Alinhamento::Centro,
+                  QStringLiteral("(SELECT H.ESPECIE_RS FROM %1 H WHERE H.IDeRS = A.IDeRS)").arg(p.tabelaEspecie)};
+    p.grade[4] = {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")};
+}
+
 void cancelarComo(PerfilCadastro &p, const QString &nome) {
     auto trocar = [&](QStringList &l) {
         for (QString &b : l)
@@ -100,7 +120,30 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
     TXTSITE = new QLineEdit(FRACONTATOS_PRINCIPAL);
     TXTSITE->setObjectName(QStringLiteral("TXTSITE"));
     TXTSITE->setMaxLength(30);
-    if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) f->addRow(QStringLiteral("SITE:"), TXTSITE);
+    if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) {
+        f->addRow(QStringLiteral("SITE:"), TXTSITE);
+        if (!perfil.contatoPrincipal) f->setRowVisible(TXTCONTATOPRINCIPAL, false);
+    }
+    if (perfil.especieAParte) {
+        // The species beside the register kind, in the kind's row.
+        auto *par = new QWidget(FRACLIENTE);
+        auto *h = new QHBoxLayout(par);
+        h->setContentsMargins(0, 0, 0, 0);
+        int linha, coluna, linhas, colunas;
+        gradeDados->getItemPosition(gradeDados->indexOf(CMBCADASTRO), &linha, &coluna, &linhas, &colunas);
+        gradeDados->removeWidget(CMBCADASTRO);
+        CMBCADASTRO->setParent(par);
+        h->addWidget(CMBCADASTRO);
+        auto *rotulo = new QLabel(perfil.textos.rotuloEspecie, par);
+        rotulo->setObjectName(QStringLiteral("LBLMESPECIE"));
+        h->addWidget(rotulo);
+        CMBESPECIE->setParent(par);
+        CMBESPECIE->setMinimumWidth(250);
+        h->addWidget(CMBESPECIE, 1);
+        CMBCADASTRO->show();
+        CMBESPECIE->show();
+        gradeDados->addWidget(par, linha, coluna);
+    }
     adicionarBloco(this);
     iniciar();
     // Installed after the shared rules, so these run first.
@@ -115,10 +158,14 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         };
     };
     regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
-    // The IE box the chain leads to is locked at "ISENTO": Enter in the CNPJ
-    // goes on to the address page, as Enter in the IE does elsewhere.
+    // Enter in the CNPJ goes to the IE box while it takes input; locked at
+    // "ISENTO", on to the address page, as Enter in the IE does elsewhere.
     regraTeclas(MSKCNPJ, [this](int k) {
-        if (k == 13 && !TXTIE->isEnabled()) {
+        if (k == 13 && TXTIE->isEnabled() && TXTIE->isVisibleTo(this)) {
+            TXTIE->setFocus();
+            return k;
+        }
+        if (k == 13) {
             TABGERAL->setTab(1);
             if (endPrincipal->MSKCEP->isEnabled()) endPrincipal->MSKCEP->setFocus();
             return k;
@@ -136,9 +183,23 @@ void TelaJuridica::montarRelacionamento() {
     FRAMOSTRA->hide();
     MSKNIVER->hide();
     LBLDTULTIMOCONTATO->hide();
-    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()))
-        for (int linha : {3, 5})
+    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout())) {
+        QList<int> linhas{3, 5};
+        if (perfil().referenciaNoEndereco) linhas << 2;
+        for (int linha : linhas)
             if (QLayoutItem *i = g->itemAtPosition(linha, 0); i && i->widget()) i->widget()->hide();
+    }
+    // The reference point as the last row of the address frame.
+    if (perfil().referenciaNoEndereco)
+        if (auto *g = qobject_cast<QGridLayout *>(endPrincipal->FRA_CAD->layout())) {
+            const int linha = g->rowCount();
+            auto *rotulo = new QLabel(perfil().textos.rotuloReferencia, endPrincipal->FRA_CAD);
+            rotulo->setToolTip(TXTREFERENCIALOCALEND->toolTip());
+            g->addWidget(rotulo, linha, 0);
+            TXTREFERENCIALOCALEND->setParent(endPrincipal->FRA_CAD);
+            g->addWidget(TXTREFERENCIALOCALEND, linha, 1, 1, 2);
+            TXTREFERENCIALOCALEND->show();
+        }
     if (auto *v = qobject_cast<QVBoxLayout *>(FRACONTATOS_PRINCIPAL->parentWidget()->layout()))
         v->insertWidget(v->indexOf(FRACONTATOS_PRINCIPAL) + 1, FRAOUTROS);
 }

@@ -15,6 +15,7 @@ struct MembroJuridico {
     QStringList especies;                       // rows of its species table
     QVector<QPair<qint32, QString>> processos;  // its operations in the catalogue
     QString substantivo;                        // "ESTA IGREJA": the duplicate-document message
+    QStringList tipos;                          // rows of its type table "<table>_TIPO" (none: no such table)
 };
 
 // The template's profile for entity type `idtRS` (its table comes from the
@@ -24,6 +25,14 @@ struct MembroJuridico {
 // location codes and whatever it does otherwise.
 PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
                               qint32 consultar, qint32 reparar);
+
+// The template's second layout: the species in its own combo (captioned
+// `rotuloEspecie`) beside the register kind, which shows "RAZAO" locked; a
+// company only, with neither class nor IE indicator nor CPF nor RG, its
+// state registration by the option pair "I.ESTADUAL" / "ISENTO"; the
+// reference point in the address frame; no main-contact box; the search
+// grid shows the species in place of the main contact.
+void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie);
 
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);
