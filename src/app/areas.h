@@ -11,6 +11,7 @@
 #include "registers/common/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/fornecedor_estrangeiro/ligar.h"
+#include "registers/administradora/ligar.h"
 #include "registers/juridica/ligar.h"
 #include "registers/transportadora/ligar.h"
 #include "registers/funcionario/ligar.h"

@@ -19,6 +19,7 @@ void ligarAreas() {
     ligarFonteRenda();
     ligarJuridica();
     ligarTransportadora();
+    ligarAdministradora();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

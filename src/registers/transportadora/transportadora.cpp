@@ -64,19 +64,11 @@ const PerfilCadastro &perfilTransportadora() {
         t.dataUltimoContatoNova = true;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO TRANSPORTADORA");
-        // The ten criteria of the "OUTROS" search, in list order.
-        static const char *const criterios[] = {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR",
-                                                "ENDEREÇO_COMPL", "FONE", "INSCR.ESTADUAL", "RG"};
-        const QVector<CriterioPesquisa> todos = criteriosPadrao();
-        p.criterios.clear();
-        for (const char *k : criterios)
-            for (CriterioPesquisa c : todos)
-                if (c.nome == QString::fromUtf8(k)) {
-                    if (c.nome == QStringLiteral("ENDEREÇO_RUA")) c.limite = 36;
-                    // The state registration takes its whole length whichever criterion came before.
-                    if (c.nome == QStringLiteral("INSCR.ESTADUAL")) c.limite = 20;
-                    p.criterios << c;
-                }
+        // The ten criteria of the "OUTROS" search, in list order; the state
+        // registration takes its whole length whichever criterion came before.
+        p.criterios = criteriosEscolhidos({"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL",
+                                           "FONE", "INSCR.ESTADUAL", "RG"},
+                                          {{"ENDEREÇO_RUA", 36}, {"INSCR.ESTADUAL", 20}});
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
@@ -144,6 +136,8 @@ BlocoTransportadora::BlocoTransportadora(TelaEntidade &tela) : QObject(&tela), m
     if (auto *go = qobject_cast<QGridLayout *>(tela.FRAOUTROS->layout()))
         if (QLayoutItem *i = go->itemAtPosition(5, 0); i && i->widget()) i->widget()->show();
     tela.TXTEMAIL->setMaxLength(100);
+    // The state registration beside its option pair keeps room for its 20 characters.
+    tela.TXTIE->setMinimumWidth(160);
     regraTeclas(CMBFATURAFRETE, nenhuma);
     regraTeclas(CMBNOME_FRETE, nenhuma);
     regraTeclas(CMBMODAL_TRANSPORTE, nenhuma);
