@@ -387,6 +387,17 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_TRUE(t.PAGINAOUTROS->isEnabled());
+    // The phone, channel and contact screens call their lists back under the display name.
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (9, ?, 1, '11', '5555-0009', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (9, ?, 'adm@cartao.com', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('DORA', ?, 9, 'E')", {crs});
+    const QString nome = QStringLiteral("CADASTRO ADMINISTRADORA");
+    Receptores<ListaFones>::buscar(nome)->CARREGAR_GRIDFONE();
+    Receptores<ListaComunicacoes>::buscar(nome)->CARREGAR_GRIDCOM();
+    Receptores<ListaContatos>::buscar(nome)->CARREGAR_GRIDCONTATO();
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0009");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "adm@cartao.com");
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "DORA");
     escolher(t.CMBCADASTRO, QStringLiteral("CONVENIO"));
     t.TXTSITE->clear();
     t.BtSalvar->click();
