@@ -19,6 +19,8 @@
 #include "subrazao/ligar.h"
 #include "registers/prestador/ligar.h"
 #include "registers/fonte_renda/ligar.h"
+#include "registers/contabilidade/ligar.h"
+#include "registers/armazem/ligar.h"
 #include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"

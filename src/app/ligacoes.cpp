@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarTransportadora();
     ligarAdministradora();
+    ligarContabilidade();
+    ligarArmazem();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

@@ -34,9 +34,7 @@ void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
     p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
 }
 
-void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
-    perfilDaFamiliaFornecedor(p);
-    p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
+void statusDeFornecedor(PerfilCadastro &p) {
     p.status.areas = {{QStringLiteral("LBLMS_RESTRICAO"), QStringLiteral("RESTRIÇOES")},
                       {QStringLiteral("LBLMS_BASICO"), QStringLiteral("CADASTRO BASICO")},
                       {QStringLiteral("LBLMS_FISCAL"), QStringLiteral(" FISCAL")},
@@ -46,6 +44,12 @@ void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
     p.status.palavra = [](qint16 s) { return BUSCAR_STATUS_CADASTRO_FORNECEDOR(s); };
     p.status.caixaPreservada = 5;
     p.textos.quadroStatus = QStringLiteral("STATUS DO FORNECEDOR");
+}
+
+void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
+    perfilDaFamiliaFornecedor(p);
+    p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
+    statusDeFornecedor(p);
     p.grade = gradePadrao(colunaCidade);
 }
 

@@ -12,6 +12,10 @@ namespace korv {
 // column the member's address model gives.
 void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade);
 
+// The module status flags of the supplier's registers (restriction, basic,
+// fiscal, financial, purchasing, relationship) and their frame's caption.
+void statusDeFornecedor(PerfilCadastro &p);
+
 // The part of that profile the service provider shares too: the common
 // part below, the kinds offered, the contact frame's caption, the label and
 // e-mail leave warnings and the direct search columns.

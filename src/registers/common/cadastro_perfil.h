@@ -34,6 +34,9 @@ struct VerificacaoPerfil {
     QString campo;
     int endereco = -1;
     QVector<qint32> operacoes;
+    // Runs right after the name's checks, before the documents' and the
+    // address's (false: after the shared chain).
+    bool antesDoEndereco = false;
 };
 
 // Which documents a record carries.
@@ -116,6 +119,7 @@ struct TextosCadastro {
     QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
+    bool recusaExcluirVolta = false;  // No to the delete question returns to the mode it was in
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
@@ -127,6 +131,7 @@ struct TextosCadastro {
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
+    QString fantasia = QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !");  // empty: not required
     QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
     // The address is checked by its country, with this message (empty: by its postal code).
@@ -144,6 +149,7 @@ struct StatusCadastro {
     qint32 novo = 0;           // status of a new or repaired record
     QVector<qint32> mantidos;  // statuses a repair keeps
     bool gravado = true;       // false: the member keeps no status (every save writes none)
+    bool reparoMantem = false;  // a repair keeps whatever status is stored
 };
 
 // One criterion of the "OUTROS" search: its input, the pick list or the
@@ -315,6 +321,12 @@ struct PerfilCadastro {
             if (c.nome == nome) return &c;
         return nullptr;
     }
+    // Object name of the box whose text the contact register shows as the
+    // owner's name (empty: the name box TXTNOMECLIENTE).
+    QString campoDonoContato;
+    // The kind "FILIAL" opens the branch selector (false: the head office is
+    // not chosen on this screen; the head-office frame shows what it holds).
+    bool seletorFilial = true;
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
     // Captions by the window's opener (context text -> caption).

@@ -293,8 +293,12 @@ void TelaCadastro::BtSalvar_Click() {
 void TelaCadastro::BtExcluir_Click() {
     rotina("btexcluir_Click", [this] {
         const TextosCadastro &t = m_perfil.textos;
+        const QString antes = LBLPROCESSO;
         if (t.excluirReinicia) LBLPROCESSO = QStringLiteral("EXCLUIR");
-        if (MsgBox(t.perguntaExcluir, Botoes::SimNao, Icone::Nenhum, t.tituloExcluir) != Resposta::Sim) return;
+        if (MsgBox(t.perguntaExcluir, Botoes::SimNao, Icone::Nenhum, t.tituloExcluir) != Resposta::Sim) {
+            if (t.recusaExcluirVolta) LBLPROCESSO = antes;
+            return;
+        }
         banco(QStringLiteral("KORVANDE"))
             .executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = ?").arg(m_perfil.tabela),
                       {LBLCRS.toLongLong()});

@@ -138,8 +138,15 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {texto(QStringLiteral("IDtRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), E::Aviso, 0,
              -1, "CMBCADASTRO", -1},
             {nome().isEmpty(), tx.nome, E::Aviso, 0, -1, "TXTNOMECLIENTE", -1},
-            {texto(QStringLiteral("FANTASIA")).isEmpty(), QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"),
-             E::Aviso, 0, -1, "TXTFANTASIA", -1},
+        }))
+        return f;
+    // The member's checks that come before the documents and the address.
+    for (const VerificacaoPerfil &v : p.verificacoes)
+        if (v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
+            return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
+    if (FalhaRegistro f = primeira({
+            {!tx.fantasia.isEmpty() && texto(QStringLiteral("FANTASIA")).isEmpty(), tx.fantasia, E::Aviso, 0, -1,
+             "TXTFANTASIA", -1},
             {!tx.etiqueta.isEmpty() && texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1,
              "TXTETIQUETA", -1},
             {comDocumentos && texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
@@ -187,7 +194,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     }
 
     for (const VerificacaoPerfil &v : p.verificacoes)
-        if ((v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
+        if (!v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
             return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
 
     // The document checks of the database. On maintenance they run when the
@@ -266,7 +273,7 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         linha.insert(QStringLiteral("SPS"), QVariant());
     } else if (inclusao) {
         linha.insert(QStringLiteral("SPS"), p.status.novo);
-    } else if (pse == p.operacoes.reparar && crs) {
+    } else if (pse == p.operacoes.reparar && crs && !p.status.reparoMantem) {
         const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
         linha.insert(QStringLiteral("SPS"), p.status.mantidos.contains(qint32(s)) ? s : qint64(p.status.novo));
     }

@@ -989,7 +989,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         TELA_CHAMADORA = LBLFORMULARIO;
         LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
         MODO_TELA_SALVO = LBLPROCESSO;
-        abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
+        if (perfil().seletorFilial) abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
         FRAMATRIZ->show();
         LBLMATRIZV->setText(LBLMATRIZ);
         LBLCMZV->setText(LBLCMZ);
@@ -1132,7 +1132,10 @@ void TelaEntidade::BTCOMUNICACAO_Click() {
 
 void TelaEntidade::BTCONTATO_Click() {
     TELA_CHAMADORA = LBLFORMULARIO;
-    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text(), LBLPROCESSO);
+    // The owner's name the contact register shows: the member's own box where it names one.
+    const QString &nomeDono = perfil().campoDonoContato;
+    const auto *dono = nomeDono.isEmpty() ? nullptr : findChild<QLineEdit *>(nomeDono);
+    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(), LBLPROCESSO);
 }
 
 }  // namespace korv
