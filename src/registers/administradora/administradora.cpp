@@ -119,19 +119,20 @@ void BlocoAdministradora::blocoCarregarCombos() {
 }
 
 void BlocoAdministradora::blocoMostrarObjetos() {
-    if (m_tela.modoEh({"INICIAR"})) preselecionar();
+    // Only when the screen opens: a later return to the start state (Cancel,
+    // a save) stays there whatever context another screen left meanwhile.
+    if (!m_tela.modoEh({"INICIAR"}) || m_aberta) return;
+    m_aberta = true;
+    preselecionar();
 }
 
 void BlocoAdministradora::preselecionar() {
     // Opened from the panel (its own name as the context), or with no context, nothing is preselected.
-    if (m_preselecionando || TELA_ORIGEM.isEmpty() || TELA_ORIGEM == m_tela.LBLFORMULARIO) return;
+    if (TELA_ORIGEM.isEmpty() || TELA_ORIGEM == m_tela.LBLFORMULARIO) return;
     const int i = m_tela.CMBSEL->findText(TELA_ORIGEM == QLatin1String("CONSULTA GERAL") ? kConsultar : kIncluir);
     if (i < 0) return;
-    // A choice that leaves the start state does not preselect again from it.
-    m_preselecionando = true;
     m_tela.CMBSEL->setCurrentIndex(i);
     m_tela.CMBSEL_Click();
-    m_preselecionando = false;
 }
 
 QString BlocoAdministradora::blocoSelecao() const { return QStringLiteral(", AT.TIPO_RSADM AS TIPO_RSADM"); }

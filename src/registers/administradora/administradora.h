@@ -28,11 +28,11 @@ public:
     void blocoParaRegistro(RegistroEntidade &r) override;
 
 private:
-    // Opened by another screen's context, the screen starts in the include
-    // (or, for the general query, the consult) operation.
+    // Opened under another screen's context, the screen starts in the
+    // include (or, for the general query, the consult) operation.
     void preselecionar();
     TelaEntidade &m_tela;
-    bool m_preselecionando = false;
+    bool m_aberta = false;  // the start state was laid out once
 };
 
 using SIS_FRMCADASTRO_ADMINISTRADORA = TelaMembroJuridico<perfilAdministradora>;

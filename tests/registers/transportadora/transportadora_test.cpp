@@ -462,7 +462,7 @@ TEST_P(Administradora, MenuSuspenso) {
 }
 
 // Opened under another screen's context, the caption names it and the
-// include (or, for the general query, the consult) is preselected.
+// include (or, for the general query, the consult) is preselected once.
 TEST_P(Administradora, ContextoDoChamador) {
     const struct {
         const char *contexto, *titulo, *modo;
@@ -474,6 +474,10 @@ TEST_P(Administradora, ContextoDoChamador) {
         auto &t = abrir();
         EXPECT_EQ(t.windowTitle(), QString::fromLatin1(c.titulo));
         EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(c.modo));
+        // Cancel goes back to the start state, the caption kept.
+        t.BTCancel->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.windowTitle(), QString::fromLatin1(c.titulo));
         Global<Tela>::descarregar();
         descarregarPendentes();
     }
