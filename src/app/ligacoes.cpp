@@ -22,6 +22,7 @@ void ligarAreas() {
     ligarAdministradora();
     ligarContabilidade();
     ligarArmazem();
+    ligarPsPublico();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

@@ -35,10 +35,12 @@ const PerfilCadastro &perfilAdministradora() {
         p.documentos = ModeloDocumento::Empresa;
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
+        p.indicadorIE = false;
         // The administrator keeps no status and no date of its last change.
         p.status.gravado = false;
         TextosCadastro &t = p.textos;
         t.dataAtualizadaNaAlteracao = false;
+        t.dataAtualizadaNaInclusao = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
             "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "

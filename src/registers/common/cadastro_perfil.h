@@ -48,8 +48,7 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // an option pair, or driven by the IE indicator alone.
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
-// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box
-// alone; the record keeps no IE indicator.
+// ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
@@ -63,6 +62,9 @@ struct OperacoesCadastro {
     qint32 informar = 0;  // 0: no "INFORMAR" mode
     // Every operation but the include lists the records ("INFORMAR").
     bool informarDemais = false;
+    // The search criteria apply under every chosen operation but the include
+    // (else only under the consult and maintenance operations).
+    bool criteriosForaDaInclusao = false;
     // 0: no dismissal. Otherwise the operation lists the records ("DESLIGAR"),
     // and the record chosen is ended in "ENCERRAR_DESLIGAR" by the member.
     qint32 desligar = 0;
@@ -129,6 +131,7 @@ struct TextosCadastro {
     // holds what a member places there (empty: the member has none).
     QString abaOutros;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
+    bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
     QString fantasia = QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !");  // empty: not required
@@ -287,6 +290,8 @@ struct PerfilCadastro {
     bool referenciaNoEndereco = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
+    // A record with documents keeps the IE indicator (CMBINDICADORIE, indIEDest).
+    bool indicadorIE = true;
     QString especiePadrao;           // species of a new record
     // Where the activity codes are kept: "A" the main row, or the alias of a joined table.
     QString aliasAtividade = QStringLiteral("A");

@@ -77,6 +77,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     pesquisa->tratar = [this](const char *l, const char *r, std::function<void()> f) { tratar(l, r, f); };
     pesquisa->aplicarCriterio = [this] {
         const QString s = CMBSEL->currentText();
+        if (m_perfil.operacoes.criteriosForaDaInclusao) return !m_perfil.ehInclusaoEscolhida(s, LBLPSE);
         return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE);
     };
     connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);

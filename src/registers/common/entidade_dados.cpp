@@ -302,8 +302,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
                          coluna == QLatin1String("CPF") || coluna == QLatin1String("IE") || coluna == QLatin1String("RG") ||
                          coluna == QLatin1String("indIEDest");
         if ((doc && p.semDocumentos()) || (coluna == QLatin1String("COND") && p.enderecoLivre())) continue;
-        // The option pair keeps no IE indicator.
-        if (coluna == QLatin1String("indIEDest") && p.inscricao == PoliticaInscricao::ParDeOpcoes) continue;
+        // A member without the IE indicator neither writes nor clears it.
+        if (coluna == QLatin1String("indIEDest") && !p.indicadorIE) continue;
         r.definir(coluna, l.valor, l.naAlteracao);
     }
     for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());

@@ -158,7 +158,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), QString(), E::Nenhum, 0, -1, "MSKCPF", -1},
             {pf && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
              -1, "TXTRG", -1},
-            {comDocumentos && p.inscricao != PoliticaInscricao::ParDeOpcoes && texto(QStringLiteral("indIEDest")).isEmpty(),
+            {comDocumentos && p.indicadorIE && texto(QStringLiteral("indIEDest")).isEmpty(),
              QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples, -1, -1, "CMBINDICADORIE", -1},
             {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
             // A typed address takes the focus to its country list.
@@ -277,7 +277,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
         linha.insert(QStringLiteral("SPS"), p.status.mantidos.contains(qint32(s)) ? s : qint64(p.status.novo));
     }
-    if (inclusao || p.textos.dataAtualizadaNaAlteracao) linha.insert(QStringLiteral("DT_ATUA"), hoje);
+    if (inclusao ? p.textos.dataAtualizadaNaInclusao : p.textos.dataAtualizadaNaAlteracao)
+        linha.insert(QStringLiteral("DT_ATUA"), hoje);
     // A member whose update keeps what an empty field would erase.
     if (!inclusao && p.alteracaoSoPreenchidos) {
         const QStringList outraClasse = empresa()  ? QStringList{QStringLiteral("CPF"), QStringLiteral("RG")}

@@ -802,19 +802,20 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
 // indicator: those rows keep the values the include gave them, unseen.
 void TelaEntidade::aplicarModeloDocumento() {
     const ModeloDocumento m = perfil().documentos;
+    QList<QWidget *> ocultos;
     if (perfil().semDocumentos()) {
         // A member without documents: no class, indicator or document at all.
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,
                                                            OPTISENTO})
             w->hide();
-    } else if (m != ModeloDocumento::Pessoa && m != ModeloDocumento::Empresa) {
-        return;
+        ocultos << CMBCLASSE << CMBINDICADORIE;
+    } else if (m == ModeloDocumento::Pessoa) {
+        ocultos << CMBCADASTRO << CMBCLASSE << CMBINDICADORIE;
+    } else {
+        // A company only: no class, CPF nor RG; a member may keep no indicator.
+        if (m == ModeloDocumento::Empresa) ocultos << CMBCLASSE << MSKCPF << TXTRG;
+        if (!perfil().indicadorIE) ocultos << CMBINDICADORIE;
     }
-    QList<QWidget *> ocultos{CMBCLASSE};
-    // A company-only member keeps the indicator only where it drives the state registration.
-    if (m == ModeloDocumento::Pessoa || perfil().inscricao != PoliticaInscricao::PorIndicador) ocultos << CMBINDICADORIE;
-    if (m == ModeloDocumento::Pessoa) ocultos.prepend(CMBCADASTRO);
-    if (m == ModeloDocumento::Empresa) ocultos << MSKCPF << TXTRG;
     for (QWidget *w : ocultos) {
         w->hide();
         const int i = gradeDados->indexOf(w);

@@ -12,9 +12,7 @@ const PerfilCadastro &perfilOng() {
         PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
-        p.criterios.removeIf([](const CriterioPesquisa &c) {
-            return c.nome == QStringLiteral("RG") || c.nome == QStringLiteral("INDICAÇÃO");
-        });
+        semRgNemIndicacao(p);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA ONG - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA ORGANIZAÇÃO ,<< "

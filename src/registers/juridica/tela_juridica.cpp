@@ -96,6 +96,7 @@ void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
     p.documentos = ModeloDocumento::Empresa;
     p.classes = {QStringLiteral("PESSOA JURIDICA")};
     p.inscricao = PoliticaInscricao::ParDeOpcoes;
+    p.indicadorIE = false;
     p.referenciaNoEndereco = true;
     p.contatoPrincipal = false;
     p.textos.rotuloCadastro = QStringLiteral("CADASTRO");
@@ -103,6 +104,21 @@ void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
     p.grade[3] = {QStringLiteral("ESPECIE"), 2000, Alinhamento::Centro,
                   QStringLiteral("(SELECT H.ESPECIE_RS FROM %1 H WHERE H.IDeRS = A.IDeRS)").arg(p.tabelaEspecie)};
     p.grade[4] = {QStringLiteral("TELEFONE"), 1100, Alinhamento::Centro, QStringLiteral("A.TELEFONE")};
+}
+
+void listaInformar(PerfilCadastro &p) {
+    p.operacoes.informarDemais = true;
+    p.operacoes.criteriosForaDaInclusao = true;
+    // The list mode shows what consult and repair showed.
+    for (BotoesModo &b : p.botoes)
+        if (b.modos.contains(QStringLiteral("CONSULTAR")) && !b.modos.contains(QStringLiteral("INFORMAR")))
+            b.modos << QStringLiteral("INFORMAR");
+}
+
+void semRgNemIndicacao(PerfilCadastro &p) {
+    p.criterios.removeIf([](const CriterioPesquisa &c) {
+        return c.nome == QStringLiteral("RG") || c.nome == QStringLiteral("INDICAÇÃO");
+    });
 }
 
 void cancelarComo(PerfilCadastro &p, const QString &nome) {

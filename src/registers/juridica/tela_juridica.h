@@ -29,10 +29,19 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
 // The template's second layout: the species in its own combo (captioned
 // `rotuloEspecie`) beside the register kind, which shows "RAZAO" locked; a
 // company only, with neither class nor IE indicator nor CPF nor RG, its
-// state registration by the option pair "I.ESTADUAL" / "ISENTO"; the
+// state registration by the option pair "I.ESTADUAL" / "ISENTO" (a member
+// may then set its own class policy, indicator or registration policy); the
 // reference point in the address frame; no main-contact box; the search
 // grid shows the species in place of the main contact.
 void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie);
+
+// The list mode "INFORMAR" in place of consult and repair: every operation
+// but the include lists the records and the search criteria apply under
+// each of them; alter and delete are offered under the maintenance only.
+void listaInformar(PerfilCadastro &p);
+
+// A member whose rows keep neither an RG nor a referrer offers neither search.
+void semRgNemIndicacao(PerfilCadastro &p);
 
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);

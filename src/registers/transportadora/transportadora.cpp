@@ -44,6 +44,7 @@ const PerfilCadastro &perfilTransportadora() {
         // The carrier keeps no status and no date of its last change.
         p.status.gravado = false;
         p.textos.dataAtualizadaNaAlteracao = false;
+        p.textos.dataAtualizadaNaInclusao = false;
         // A field left empty in maintenance keeps what the row holds.
         p.alteracaoSoPreenchidos = true;
         p.sempreNaAlteracao = {QStringLiteral("CLASSE"), QStringLiteral("TELEFONE"), QStringLiteral("FAX"),

@@ -266,7 +266,7 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     conferirLinha(crs, {{"RAZAO_SOCIAL", "GAMA LOGISTICA II"}, {"RNTC", "RNTC0009"}, {"EMAIL", "GAMA@LOGISTICA.COM"},
                         {"REGIOES", "NORTE E NORDESTE"}, {"ECM", "S"}, {"FFRETE", "N"}, {"cMTransp", 2},
-                        {"CONTATO_PRINCIPAL", "ANA"}, {"SPS", {}}, {"DT_ATUA", "2026-12-17"}});
+                        {"CONTATO_PRINCIPAL", "ANA"}, {"SPS", {}}, {"DT_ATUA", {}}});
 
     // Turned into a person, the company's documents go.
     selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));

@@ -1,0 +1,417 @@
+// The public service provider, the legal-entity template in its second
+// layout, driven offscreen on both engines: its layout (the species beside
+// the locked kind "RAZAO", the option pair of the state registration, no
+// class, indicator, CPF, RG or main contact, the reference point in the
+// address frame), include, duplicate refused, search, alter, delete and the
+// contact attached and listed.
+#include "../common/apoio_teste.h"
+#include "address/receptor_cep.h"
+#include "core/entidades.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/fixture_entidade.h"
+#include "registers/pspublico/ligar.h"
+#include "registers/pspublico/pspublico.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString INCLUIR = QStringLiteral("IRS17-CADASTRAR PS PUBLICO");
+const QString MANTER = QStringLiteral("ERS17-MANUTENÇÃO PS PUBLICO");
+const QString CONSULTAR = QStringLiteral("CRS17-CONSULTAR PS PUBLICO");
+const QString IE_SP = QStringLiteral("110042490114");
+
+class PsPublico : public EntidadeTeste {
+protected:
+    void SetUp() override {
+        ligarPsPublico();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+        if (Global<SIS_FRMCADASTRO_PSPUBLICO>::existe()) Global<SIS_FRMCADASTRO_PSPUBLICO>::descarregar();
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    SIS_FRMCADASTRO_PSPUBLICO &abrir() {
+        auto &t = tela<SIS_FRMCADASTRO_PSPUBLICO>();
+        t.show();
+        return t;
+    }
+    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
+        const int i = t.CMBSEL->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        t.CMBSEL->setCurrentIndex(i);
+        emit t.CMBSEL->activated(i);
+    }
+    // Fills a new provider with every value the checks ask for; `ie` empty: exempt.
+    void preencher(TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj, const QString &ie) {
+        escolherOperacao(t, INCLUIR);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        escolher(t.CMBESPECIE, QStringLiteral("CONCESSIONARIA"));
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(fantasia);
+        t.MSKCNPJ->setMaskText(cnpj);
+        if (ie.isEmpty()) {
+            t.OPTISENTO->click();
+        } else {
+            t.OPTIE->click();
+            t.TXTIE->setText(ie);
+        }
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("EM FRENTE AO METRO"));
+        t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+        t.TXTSITE->setText(QStringLiteral("WWW.AGUA.GOV"));
+    }
+    qint64 incluir(TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj,
+                   const QString &ie = IE_SP) {
+        preencher(t, nome, fantasia, cnpj, ie);
+        return salvar(t);
+    }
+    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
+        escolherOperacao(t, operacao);
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(fantasia);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    }
+    QVariant coluna(const char *col, qint64 crs) {
+        return valor(QStringLiteral("SELECT %1 FROM SIS_RS_PSPUBLICO WHERE CRS = ?").arg(QLatin1String(col)), {crs});
+    }
+};
+
+// The screen opens with its identity, and the include lays out the second layout.
+TEST_P(PsPublico, AberturaESegundoLayout) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), u"CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO"_s);
+    EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO PS PUBLICO");
+    EXPECT_EQ(t.LBLCFS, "495");
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >>"_s));
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    // The panel's entry opens it.
+    EXPECT_TRUE(telaRegistrada(QStringLiteral("SIS_FRMCADASTRO_PSPUBLICO")));
+    // The postal-code screen and the contact register call it back by its display name.
+    const auto pedido = pedidoCep(QStringLiteral("CADASTRO PS PUBLICO"));
+    ASSERT_TRUE(pedido.has_value());
+    EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+    EXPECT_EQ(Receptores<ListaContatos>::buscar(QStringLiteral("CADASTRO PS PUBLICO")), static_cast<ListaContatos *>(&t));
+
+    // The help opens under its own display name.
+    t.BTAJUDA->click();
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO PS PUBLICO");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+
+    escolherOperacao(t, INCLUIR);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.TABGERAL->tabText(0), u"Dados do Prestador de Serviço Publico"_s);
+    EXPECT_EQ(t.TABGERAL->tabText(1), u"Endereço"_s);
+    EXPECT_EQ(t.TABGERAL->tabText(2), u"Informaçoes"_s);
+    EXPECT_EQ(t.FRACLIENTE->title(), "DADOS DO CLIENTE");
+    // The kind is "RAZAO", locked; the species is its own list beside it.
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
+    EXPECT_TRUE(t.CMBESPECIE->isVisible());
+    EXPECT_TRUE(t.CMBESPECIE->isEnabled());
+    EXPECT_TRUE(t.FRACLIENTE->isAncestorOf(t.CMBESPECIE));
+    EXPECT_EQ(t.CMBESPECIE->count(), 4);
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "");
+    EXPECT_EQ(t.findChild<QLabel *>(QStringLiteral("LBLMESPECIE"))->text(), "ESPECIE DE PS PUBLICO");
+    EXPECT_EQ(t.LBLIDtRS, "17");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+    // A company only: no class, indicator, CPF, RG nor main contact.
+    for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCLASSE, t.CMBINDICADORIE, t.MSKCPF, t.TXTRG,
+                                                       t.TXTCONTATOPRINCIPAL})
+        EXPECT_FALSE(w->isVisibleTo(&t)) << w->objectName().toStdString();
+    // The state registration by its option pair, "I.ESTADUAL" first.
+    EXPECT_TRUE(t.MSKCNPJ->isVisibleTo(&t));
+    EXPECT_TRUE(t.OPTIE->isVisibleTo(&t));
+    EXPECT_TRUE(t.OPTISENTO->isVisibleTo(&t));
+    EXPECT_TRUE(t.OPTIE->isChecked());
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.TXTIE->text(), "");
+    t.OPTISENTO->click();
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    t.OPTIE->click();
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    // The reference point belongs to the address frame.
+    EXPECT_TRUE(t.endPrincipal->FRA_CAD->isAncestorOf(t.TXTREFERENCIALOCALEND));
+    EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+    // The species picked gives its key.
+    escolher(t.CMBESPECIE, QStringLiteral("AUTARQUIA"));
+    EXPECT_EQ(t.LBLIDeRS, valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = 'AUTARQUIA'").toString());
+    // Enter in the CNPJ goes to the registration box while it takes input.
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.MSKCNPJ->setFocus();
+    QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTIE) << t.focusWidget()->objectName().toStdString();
+}
+
+TEST_P(PsPublico, InclusaoEDuplicadoRecusado) {
+    auto &t = abrir();
+    const qint64 crs = incluir(t, QStringLiteral("CIA D'AGUA"), QStringLiteral("AGUA"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna("IDtRS", crs).toInt(), 17);
+    EXPECT_EQ(coluna("IDcRS", crs).toInt(), 1);
+    EXPECT_EQ(coluna("IDeRS", crs).toString(),
+              valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = 'CONCESSIONARIA'").toString());
+    EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "CIA D'AGUA");
+    EXPECT_EQ(coluna("CLASSE", crs).toString(), "J");
+    EXPECT_EQ(coluna("CNPJ", crs).toString(), CNPJ_A);
+    EXPECT_EQ(coluna("IE", crs).toString(), IE_SP);
+    EXPECT_TRUE(coluna("indIEDest", crs).isNull());
+    EXPECT_EQ(coluna("IDcep", crs).toInt(), 9001);
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "EM FRENTE AO METRO");
+    EXPECT_EQ(coluna("SITE", crs).toString(), "WWW.AGUA.GOV");
+    EXPECT_EQ(coluna("TELEFONE", crs).toString(), "3333-4444");
+    EXPECT_EQ(coluna("CUS", crs).toInt(), 7);
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    // An exempt provider passes.
+    const qint64 isento = incluir(t, QStringLiteral("LUZ SA"), QStringLiteral("LUZ"), CNPJ_B, QString());
+    ASSERT_GT(isento, crs);
+    EXPECT_EQ(coluna("IE", isento).toString(), "ISENTO");
+    // The same CNPJ again is refused, naming the provider that has it.
+    dlg->limpar();
+    EXPECT_EQ(incluir(t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A), 0);
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTE PS PUBLICO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                         QString::number(crs) + QStringLiteral("-CIA D'AGUA")});
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+}
+
+// The include's checks: the registration asked for while "I.ESTADUAL" is
+// chosen, the state's rule on a typed number.
+TEST_P(PsPublico, ChecagensDaInscricao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("GAS SA"), QStringLiteral("GAS"), CNPJ_C, QStringLiteral("X"));
+    t.TXTIE->clear();
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s});
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    t.TXTIE->setText(QStringLiteral("123"));
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    t.TXTNOMECLIENTE->clear();
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do Cliente !"_s});
+    t.TXTNOMECLIENTE->setText(QStringLiteral("GAS SA"));
+    t.TXTIE->setText(IE_SP);
+    EXPECT_GT(salvar(t), 0);
+}
+
+TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
+    auto &t = abrir();
+    const qint64 crs = incluir(t, QStringLiteral("SANEAMENTO NORTE"), QStringLiteral("NORTE"), CNPJ_A, QString());
+    ASSERT_GT(crs, 0);
+    const qint64 sul = incluir(t, QStringLiteral("SANEAMENTO SUL"), QStringLiteral("SUL"), CNPJ_B);
+    ASSERT_GT(sul, crs);
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (17, ?, 1, '11', '5555-0001', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (17, ?, 'norte@agua.gov', 'E')", {crs});
+    // An NGO's rows under the same key stay out.
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (22, ?, 1, '11', '5555-0002', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 22, 'E')", {crs});
+
+    // The search grid shows the species in its fourth column.
+    escolherOperacao(t, CONSULTAR);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "ESPECIE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "TELEFONE");
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList tipos;
+    for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", u"ENDEREÇO_RUA"_s, u"ENDEREÇO_NR"_s, u"ENDEREÇO_COMPL"_s,
+                                  "FONE", "INSCR.ESTADUAL", "NOME-RAZAO SOCIAL", "NOME-FANTASIA", "NOME-ETIQUETA"}));
+    escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+    t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_B);
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(sul));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "CONCESSIONARIA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "3333-4444");
+    t.BTCancel->click();
+
+    // Consult: shown read-only, exempt, with its own lists; no alter or delete.
+    mostrar(t, CONSULTAR, QStringLiteral("NORTE"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "SANEAMENTO NORTE");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "CONCESSIONARIA");
+    EXPECT_TRUE(t.OPTISENTO->isChecked());
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "EM FRENTE AO METRO");
+    EXPECT_FALSE(t.CMBINDICADORIE->isVisibleTo(&t));
+    EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
+    t.BTCancel->click();
+
+    // A provider with a number right after an exempt one shows the number.
+    mostrar(t, MANTER, QStringLiteral("SUL"));
+    EXPECT_TRUE(t.OPTIE->isChecked());
+    EXPECT_EQ(t.TXTIE->text(), IE_SP);
+    t.BTCancel->click();
+
+    // Maintenance: the exempt provider takes a number; a contact attached lists at once.
+    mostrar(t, MANTER, QStringLiteral("NORTE"));
+    EXPECT_FALSE(t.BTALTERAR->isHidden());
+    EXPECT_FALSE(t.BtExcluir->isHidden());
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    t.OPTIE->click();
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    t.TXTIE->setText(IE_SP);
+    escolher(t.CMBESPECIE, QStringLiteral("AUTARQUIA"));
+    aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
+        EXPECT_EQ(c.LBLCRS, QString::number(crs));
+        EXPECT_EQ(c.LBLIDtRS, "17");
+        EXPECT_EQ(c.windowTitle(), "CONTATOS-PS PUBLICO");
+        c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
+        c.CMBSEL_Click();
+        c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
+        c.CMBCONTATO_Click();
+        c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
+        c.CMBCARGO_Click();
+        c.TXTCONTATO->setText("BRUNO");
+        c.MSKTELEFONE->setMaskText("3333.4444");
+        c.BtSalvar_Click();
+        c.BTSAIR_Click();
+    });
+    t.listas->BTCONTATO->click();
+    descarregarPendentes();
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SANEAMENTO NORTE II"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "SANEAMENTO NORTE II");
+    EXPECT_EQ(coluna("IE", crs).toString(), IE_SP);
+    EXPECT_EQ(coluna("IDeRS", crs).toString(),
+              valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = 'AUTARQUIA'").toString());
+    EXPECT_EQ(coluna("IDtRS", crs).toInt(), 17);
+
+    // The delete asks, then marks the row only.
+    mostrar(t, MANTER, QStringLiteral("NORTE"));
+    dlg->limpar();
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(dlg->textos(), (QStringList{u"DESEJA REALMENTE EXCLUIR ESTE PS PUBLICO DO CADASTRO ?"_s,
+                                          u"DESEJA REALMENTE EXCLUIR ESTE PS PUBLICO DO CADASTRO ?"_s}));
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+// No save stamps the provider's date of the last change; the include
+// stamps its date and time of entry and its user.
+TEST_P(PsPublico, SemDataDeAtualizacao) {
+    auto &t = abrir();
+    const qint64 crs = incluir(t, QStringLiteral("GAS NORTE"), QStringLiteral("GASN"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+    EXPECT_TRUE(coluna("SPS", crs).isNull());
+    EXPECT_EQ(textoValor(coluna("DT_EM", crs)).left(10), "2026-12-17");
+    EXPECT_FALSE(coluna("HR_EM", crs).isNull());
+    mostrar(t, MANTER, QStringLiteral("GASN"));
+    EXPECT_EQ(t.LblDtAtualizacao->text(), "");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("GAS DO NORTE"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "GAS DO NORTE");
+    EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+}
+
+// The list mode "INFORMAR", on a profile of the provider that takes it:
+// every operation but the include lists the records, the criteria apply
+// under the consult as under the maintenance, and alter and delete come
+// with the maintenance only.
+const PerfilCadastro &perfilInformar() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = perfilPsPublico();
+        p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSPUBLICO_INFORMAR");
+        p.nomeTela = QStringLiteral("CADASTRO PS PUBLICO INFORMAR");
+        p.chamadorCep = p.nomeTela;
+        listaInformar(p);
+        return p;
+    }();
+    return p;
+}
+using TelaInformar = TelaMembroJuridico<perfilInformar>;
+
+TEST_P(PsPublico, ListaInformar) {
+    {
+        auto &t = abrir();
+        ASSERT_GT(incluir(t, QStringLiteral("AGUA NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+        ASSERT_GT(incluir(t, QStringLiteral("AGUA SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+        Global<SIS_FRMCADASTRO_PSPUBLICO>::descarregar();
+        descarregarPendentes();
+    }
+    // An operation of the procedure that is neither consult nor maintenance lists too.
+    const QString LISTAR = QStringLiteral("LRS17-LISTAR PS PUBLICO");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (99073, 495, ?, 'E')", {LISTAR});
+    auto &t = tela<TelaInformar>();
+    t.show();
+    for (const QString &op : {CONSULTAR, MANTER, LISTAR}) {
+        SCOPED_TRACE(op.toStdString());
+        escolherOperacao(t, op);
+        ASSERT_EQ(t.LBLPROCESSO, "INFORMAR");
+        EXPECT_TRUE(t.GRIDDADOS->isVisible());
+        EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        EXPECT_TRUE(t.TABGERAL->isHidden());
+        // The name criterion applies: one row of the two.
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SUL"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "AGUA SUL");
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AGUA SUL");
+        EXPECT_EQ(t.BTALTERAR->isHidden(), op != MANTER);
+        EXPECT_EQ(t.BtExcluir->isHidden(), op != MANTER);
+        t.BTCancel->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    }
+    escolherOperacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    Global<TelaInformar>::descarregar();
+    descarregarPendentes();
+}
+
+// Without the list mode, the provider's consult and repair keep their own
+// modes, and its criteria apply under them only.
+TEST_P(PsPublico, SemListaInformarConsultaEReparo) {
+    auto &t = abrir();
+    escolherOperacao(t, CONSULTAR);
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
+    escolherOperacao(t, MANTER);
+    EXPECT_EQ(t.LBLPROCESSO, "REPARAR");
+}
+
+KORV_NOS_DOIS_MOTORES(PsPublico);
+
+}  // namespace
