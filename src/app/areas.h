@@ -14,6 +14,8 @@
 #include "registers/administradora/ligar.h"
 #include "registers/juridica/ligar.h"
 #include "registers/transportadora/ligar.h"
+#include "registers/razaoauto/ligar.h"
+#include "registers/condominio/ligar.h"
 #include "registers/pspublico/ligar.h"
 #include "registers/funcionario/ligar.h"
 #include "compras/ligar.h"

@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarTransportadora();
     ligarAdministradora();
+    ligarRazaoAuto();
+    ligarCondominio();
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();

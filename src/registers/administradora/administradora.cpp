@@ -54,7 +54,7 @@ const PerfilCadastro &perfilAdministradora() {
         t.rotuloCadastro = QStringLiteral("TIPO DE ADMINISTRADORA");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DA ADMINISTRADORA 60 caracteres");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
-        // TIPOCAD t.tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
+        t.tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ADMINISTRADORA");
         // The caption by the opener's context.

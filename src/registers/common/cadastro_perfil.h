@@ -134,6 +134,8 @@ struct TextosCadastro {
     bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
+    // The register combo left empty.
+    QString tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !");
     QString fantasia = QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !");  // empty: not required
     QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)

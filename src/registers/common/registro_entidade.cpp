@@ -133,8 +133,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
     const bool comDocumentos = !p.semDocumentos();
     if (FalhaRegistro f = primeira({
-            {texto(QStringLiteral("IDcRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), E::Aviso,
-             0, -1, "CMBCADASTRO", -1},
+            {texto(QStringLiteral("IDcRS")).isEmpty(), tx.tipoCadastro, E::Aviso, 0, -1, "CMBCADASTRO", -1},
             {texto(QStringLiteral("IDtRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), E::Aviso, 0,
              -1, "CMBCADASTRO", -1},
             {nome().isEmpty(), tx.nome, E::Aviso, 0, -1, "TXTNOMECLIENTE", -1},

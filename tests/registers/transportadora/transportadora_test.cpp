@@ -350,7 +350,7 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     dlg->limpar();
     t.BtSalvar->click();
     // Nothing chosen: the type is asked for first.
-    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !"_s});
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
 

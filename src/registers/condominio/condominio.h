@@ -1,0 +1,41 @@
+#pragma once
+// The condominium (type 15): the legal-entity template with its condominium
+// type in the register combo, always a company, its floors, units, their
+// details and the reference point of its address on a page of their own, and
+// a phone already known, here or in the older condominium table, asked about.
+#include "registers/juridica/tela_juridica.h"
+#include "registers/juridica/tipo_proprio.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilCondominio();
+// The option texts of its operations in the catalogue.
+QVector<QPair<qint32, QString>> processosCondominio();
+
+class SIS_FRMCADASTRO_CONDOMINIO : public TelaJuridica {
+public:
+    SIS_FRMCADASTRO_CONDOMINIO();
+
+    QComboBox *CMBTIPOCONDOMINIO;  // the register combo, listing the condominium types
+    // The condominium type's code (LBLcRSCOND).
+    const QString &LBLcRSCOND() const { return m_tipo.codigo; }
+    // The block of the page "OUTROS".
+    QGroupBox *FRAOUTROSCOND;
+    QLineEdit *TXTANDARES, *TXTCJTOANDAR, *TXTDETALHE_CJTO;
+
+    // A phone another condominium has: the older table on Enter, this
+    // register's own table on leaving the box.
+    void MSKTELEFONE_KeyPress();
+    void MSKTELEFONE_LostFocus();
+
+    void blocoLimpar() override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+
+private:
+    // Shows the warning and asks whether to go on; No empties the phone.
+    void telefoneRepetido(const QString &tabela, const QString &coluna, const QString &chave);
+    BlocoTipoProprio m_tipo;
+};
+
+}  // namespace korv

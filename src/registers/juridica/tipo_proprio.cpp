@@ -1,0 +1,78 @@
+#include "registers/juridica/tipo_proprio.h"
+
+#include "core/banco.h"
+#include "core/texto.h"
+#include "registers/common/cadastro_servicos.h"
+
+namespace korv {
+
+void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &mensagem) {
+    p.especieNoCadastro = false;
+    p.tabelaEspecie.clear();
+    p.idcRSFixo = 1;
+    p.cadastroNovo.clear();
+    p.classeNova.clear();
+    p.inscricao = PoliticaInscricao::ParDeOpcoes;
+    p.indicadorIE = false;
+    p.textos.rotuloCadastro = rotulo;
+    p.textos.tipoCadastro = mensagem;
+}
+
+void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> &processos) {
+    OperacoesCadastro &o = p.operacoes;
+    o.porTexto = true;
+    o.textoIncluir = processos.value(0).second;
+    o.textoConsultar = processos.value(1).second;
+    o.textoManutencao = processos.value(2).second;
+}
+
+void criteriosDe(PerfilCadastro &p, const QStringList &nomes) {
+    const QVector<CriterioPesquisa> todos = criteriosPadrao();
+    p.criterios.clear();
+    for (const QString &n : nomes)
+        for (const CriterioPesquisa &c : todos)
+            if (c.nome == n) p.criterios << c;
+}
+
+BlocoTipoProprio::BlocoTipoProprio(TelaEntidade &tela, TipoProprio tipo) : m_tela(tela), m_tipo(std::move(tipo)) {
+    if (!m_tipo.nomeCombo.isEmpty()) m_tela.CMBCADASTRO->setObjectName(m_tipo.nomeCombo);
+    // After the shared handler of the combo, which sets the kind and the entity type.
+    QObject::connect(m_tela.CMBCADASTRO, &QComboBox::activated, &m_tela, [this](int) {
+        m_tela.rotina("CMBCADASTRO_Click", [this] { escolhido(); });
+    });
+}
+
+void BlocoTipoProprio::escolhido() {
+    const QString nome = m_tela.CMBCADASTRO->currentText();
+    if (nome.isEmpty()) return;
+    codigo = QString::number(servicos::BUSCAR_CODIGO(nome, m_tipo.tabela, m_tipo.colunaNome, m_tipo.colunaCodigo));
+    if (aoEscolher) aoEscolher();
+}
+
+void BlocoTipoProprio::blocoCarregarCombos() {
+    servicos::CARREGAR_COMBO(m_tela.CMBCADASTRO, m_tipo.tabela, m_tipo.colunaNome);
+    m_tela.CMBCADASTRO->setCurrentIndex(-1);
+    // The class is chosen from the profile's classes, not through a kind.
+    m_tela.CMBCLASSE->clear();
+    m_tela.CMBCLASSE->addItems(m_tela.perfil().classes);
+    m_tela.CMBCLASSE->setCurrentIndex(-1);
+}
+
+void BlocoTipoProprio::blocoParaRegistro(RegistroEntidade &r) {
+    // No type chosen (or typed without its code): the register combo's check refuses the save.
+    if (codigo.isEmpty()) r.definir(QStringLiteral("IDcRS"), QVariant(), false);
+    r.definir(m_tipo.coluna, numeroOuNulo(codigo), m_tipo.naAlteracao);
+}
+
+void BlocoTipoProprio::blocoDoRegistro(const RegistroEntidade &r) {
+    codigo = r.texto(m_tipo.coluna);
+    const QVariant nome =
+        codigo.isEmpty() ? QVariant()
+                         : banco(QStringLiteral("KORVANDE"))
+                               .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                            .arg(m_tipo.colunaNome, m_tipo.tabela, m_tipo.colunaCodigo),
+                                        {codigo.toLongLong()});
+    m_tela.CMBCADASTRO->setCurrentText(nome.toString());
+}
+
+}  // namespace korv

@@ -1,0 +1,38 @@
+#pragma once
+// The authorised entity (type 12): the legal-entity template with its
+// authorisation type in the register combo, a person or a company, and the
+// principal client, supplier or carrier it acts for, kept in
+// SIS_RS_RAZAOAUTO_RELRAZAO.
+#include "registers/juridica/tela_juridica.h"
+#include "registers/juridica/tipo_proprio.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilRazaoAuto();
+// The option texts of its operations in the catalogue.
+QVector<QPair<qint32, QString>> processosRazaoAuto();
+
+class SIS_FRMCADASTRO_RAZAOAUTO : public TelaJuridica {
+public:
+    SIS_FRMCADASTRO_RAZAOAUTO();
+    ~SIS_FRMCADASTRO_RAZAOAUTO() override;
+
+    // The authorisation type's code (LBLcTauto).
+    const QString &LBLcTauto() const { return m_tipo.codigo; }
+    QLabel *LBLCRSPRIV;  // the principal's key, beside its name
+
+    // The authorisation type decides the class and the principal's kinds.
+    void autorizacaoEscolhida();
+    // A branch picked in the selector for a head-office principal becomes the principal.
+    void receberFilial(const EscolhaFilial &escolha) override;
+
+    // Its own parts of the template's block: the principal and the reference.
+    void blocoMostrarObjetos() override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+
+private:
+    BlocoTipoProprio m_tipo;
+};
+
+}  // namespace korv

@@ -1,0 +1,619 @@
+// The authorised entity and the condominium driven offscreen on both
+// engines: the steps they share as one table over the two members, then
+// each member's own: the authorisation types with their principals, the
+// condominium's "OUTROS" block and its phone question.
+#include "../common/apoio_teste.h"
+#include "address/receptor_cep.h"
+#include "core/entidades.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/filial_seletor.h"
+#include "registers/common/fixture_entidade.h"
+#include "registers/condominio/condominio.h"
+#include "registers/condominio/ligar.h"
+#include "registers/razaoauto/ligar.h"
+#include "registers/razaoauto/razaoauto.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Autorizados : public EntidadeTeste {
+protected:
+    void SetUp() override {
+        ligarRazaoAuto();
+        ligarCondominio();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+        // The principals an authorised entity may act for.
+        sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE ALFA', 'J', 'E')");
+        sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE APAGADO', 'J', 'X')");
+        sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 4, 'FORNECEDOR BETA', 'E')");
+        sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES GAMA', 'E')");
+        sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES DELTA', 'E')");
+    }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+        fechar<SIS_FRMCADASTRO_RAZAOAUTO>();
+        fechar<SIS_FRMCADASTRO_CONDOMINIO>();
+        BancoTeste::TearDown();
+    }
+    template <class T>
+    static T &abrir() {
+        auto &t = tela<T>();
+        t.show();
+        return t;
+    }
+    template <class T>
+    static void fechar() {
+        if (Global<T>::existe()) Global<T>::descarregar();
+        descarregarPendentes();
+    }
+    static void escolherOperacao(TelaEntidade &t, const QString &texto) {
+        const int i = t.CMBSEL->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        t.CMBSEL->setCurrentIndex(i);
+        emit t.CMBSEL->activated(i);
+    }
+    qint64 chave(const char *tabela, const char *nome) {
+        return valor(QStringLiteral("SELECT CRS FROM %1 WHERE RAZAO_SOCIAL = ?").arg(QLatin1String(tabela)),
+                     {QString::fromLatin1(nome)})
+            .toLongLong();
+    }
+    QVariant coluna(const TelaEntidade &t, const char *col, qint64 crs) {
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
+    }
+    // The address and contact data every new record is given.
+    static void enderecoEContato(TelaEntidade &t, const QString &fone) {
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.MSKTELEFONE->setMaskText(fone);
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
+    }
+    qint64 salvar(TelaEntidade &t) {
+        const QString tabela = t.perfil().tabela;
+        const qint64 antes = contar(tabela);
+        t.BtSalvar->click();
+        if (contar(tabela) == antes) return 0;
+        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
+    }
+    // An authorised company acting for the supplier.
+    qint64 incluirAutorizado(SIS_FRMCADASTRO_RAZAOAUTO &t, const QString &nome, const QString &cnpj) {
+        escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+        escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+        escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+        escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
+        t.BTCONFIRMAR_RS->click();
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(nome.left(10));
+        t.MSKCNPJ->setMaskText(cnpj);
+        t.OPTISENTO->click();
+        enderecoEContato(t, QStringLiteral("3333-4444"));
+        t.TXTSITE->setText(QStringLiteral("WWW.ALFA.COM"));
+        return salvar(t);
+    }
+    qint64 incluirCondominio(SIS_FRMCADASTRO_CONDOMINIO &t, const QString &nome, const QString &cnpj, const QString &fone) {
+        escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+        escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("RESIDENCIAL"));
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(nome.left(10));
+        t.MSKCNPJ->setMaskText(cnpj);
+        t.OPTISENTO->click();
+        enderecoEContato(t, fone);
+        t.TXTANDARES->setText(QStringLiteral("12"));
+        t.TXTCJTOANDAR->setText(QStringLiteral("4"));
+        t.TXTDETALHE_CJTO->setText(QStringLiteral("APTOS DE 2 QUARTOS"));
+        return salvar(t);
+    }
+    // The record shown from the direct search by trade name, under an operation.
+    void mostrar(TelaEntidade &t, const QString &operacao, const QString &fantasia) {
+        escolherOperacao(t, operacao);
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(fantasia);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    }
+};
+
+// ---- The steps both members share ---------------------------------------
+
+
+TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
+    struct Caso {
+        const char *nome;
+        std::function<TelaEntidade &()> abrir;
+        std::function<qint64(TelaEntidade &, const QString &, const QString &)> incluir;
+        QString consultar, manter, duplicado;
+        std::function<void(TelaEntidade &)> alterar;  // a change of the member's own
+        std::function<void(qint64)> conferirAlteracao;
+    };
+    const QList<Caso> casos{
+        {"razao autorizada", []() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         [this](TelaEntidade &t, const QString &n, const QString &c) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), n, c);
+         },
+         u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s,
+         u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s,
+         // The alteration writes the site as typed; the type and the link stay.
+         [](TelaEntidade &t) { static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).TXTSITE->setText(QStringLiteral("WWW.NOVO.COM")); },
+         [this](qint64 crs) {
+             EXPECT_EQ(valor(u"SELECT SITE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "WWW.NOVO.COM");
+             EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toInt(), 2);
+             EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s, u"CRS = ?"_s, {crs}), 1);
+         }},
+        {"condominio", []() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         [this](TelaEntidade &t, const QString &n, const QString &c) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), n, c, QStringLiteral("3333-4444"));
+         },
+         u"CRS09-CONSULTAR CONDOMINIO"_s, u"ERS09-MANUTENÇÃO CONDOMINIO"_s,
+         u"ESTE CONDOMINIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s,
+         // The alteration writes the type chosen last and the floors.
+         [](TelaEntidade &t) {
+             auto &c = static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t);
+             escolher(c.CMBTIPOCONDOMINIO, QStringLiteral("COMERCIAL"));
+             c.TXTANDARES->setText(QStringLiteral("15"));
+         },
+         [this](qint64 crs) {
+             EXPECT_EQ(valor(u"SELECT cRSCOND FROM SIS_RS_CONDOMINIO WHERE CRS = ?"_s, {crs}).toInt(), 2);
+             EXPECT_EQ(valor(u"SELECT ANDARES FROM SIS_RS_CONDOMINIO WHERE CRS = ?"_s, {crs}).toString(), "15");
+             EXPECT_EQ(valor(u"SELECT IDtRS FROM SIS_RS_CONDOMINIO WHERE CRS = ?"_s, {crs}).toInt(), 15);
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
+        EXPECT_EQ(t.CMBSEL->count(), 3);
+        EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
+        // The postal-code screen hands its code back to the main address.
+        const auto pedido = pedidoCep(p.chamadorCep);
+        ASSERT_TRUE(pedido.has_value());
+        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        const qint64 norte = c.incluir(t, QStringLiteral("NORTE D'ALVA LTDA"), CNPJ_A);
+        ASSERT_GT(norte, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "IDtRS", norte).toInt(), p.idtRS);
+        EXPECT_EQ(coluna(t, "IDcRS", norte).toInt(), 1);
+        EXPECT_EQ(coluna(t, "CLASSE", norte).toString(), "J");
+        EXPECT_EQ(coluna(t, "CNPJ", norte).toString(), CNPJ_A);
+        EXPECT_EQ(coluna(t, "IE", norte).toString(), "ISENTO");
+        EXPECT_EQ(coluna(t, "IDcep", norte).toInt(), 9001);
+        EXPECT_EQ(coluna(t, "SIT_REG", norte).toString(), "E");
+        EXPECT_EQ(coluna(t, "CUS", norte).toInt(), 7);
+
+        // The same CNPJ again is refused, naming the record that has it.
+        dlg->limpar();
+        EXPECT_EQ(c.incluir(t, QStringLiteral("OUTRA"), CNPJ_A), 0);
+        EXPECT_EQ(dlg->textos(), QStringList{c.duplicado + QString::number(norte) + QStringLiteral("-NORTE D'ALVA LTDA")});
+        t.BTCancel->click();
+        const qint64 sul = c.incluir(t, QStringLiteral("SUL LTDA"), CNPJ_B);
+        ASSERT_GT(sul, norte);
+
+        // The search by code and by trade name: the active rows only.
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES (?, 'NORTE VELHO', 'NORTE D', 'X')")
+                .arg(p.tabela),
+            {p.idtRS});
+        escolherOperacao(t, c.consultar);
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        t.pesquisa->TXTOPCAO->setText(QString::number(sul));
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(sul));
+        t.BTCancel->click();
+
+        // Consulted: shown read-only with its lists, no alter or delete.
+        const QString idt = QString::number(p.idtRS);
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
+            {p.idtRS, norte});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, ?, 'E')", {norte, p.idtRS});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {norte});
+        mostrar(t, c.consultar, QStringLiteral("NORTE D'AL"));
+        EXPECT_EQ(t.LBLCRS, QString::number(norte));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "NORTE D'ALVA LTDA");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
+        EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+        EXPECT_TRUE(t.BTALTERAR->isHidden());
+        ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
+        t.BTCancel->click();
+
+        // Maintenance: refused without a trade name, then altered.
+        mostrar(t, c.manter, QStringLiteral("NORTE D'AL"));
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTFANTASIA->clear();
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do FANTASIA !"_s});
+        t.TXTFANTASIA->setText(QStringLiteral("NORTE D'AL"));
+        // A contact attached from the alteration, and a phone saved by its
+        // sub-screen, list at once through the call-backs.
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
+            EXPECT_EQ(k.LBLCRS, QString::number(norte));
+            EXPECT_EQ(k.LBLIDtRS, idt);
+            k.CMBSEL->setCurrentIndex(k.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
+            k.CMBSEL_Click();
+            k.CMBCONTATO->setCurrentIndex(k.CMBCONTATO->findText("COMERCIAL"));
+            k.CMBCONTATO_Click();
+            k.CMBCARGO->setCurrentIndex(k.CMBCARGO->findText("GERENTE"));
+            k.CMBCARGO_Click();
+            k.TXTCONTATO->setText("BRUNO");
+            k.MSKTELEFONE->setMaskText("3333.4444");
+            k.BtSalvar_Click();
+            k.BTSAIR_Click();
+        });
+        t.listas->BTCONTATO->click();
+        descarregarPendentes();
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0002', 'E')",
+            {p.idtRS, norte});
+        ListaFones *fones = Receptores<ListaFones>::buscar(p.nomeTela);
+        ASSERT_EQ(fones, static_cast<ListaFones *>(&t));
+        fones->CARREGAR_GRIDFONE();
+        EXPECT_EQ(t.listas->GRIDFONE->Rows(), 3);
+        c.alterar(t);
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        c.conferirAlteracao(norte);
+
+        // A No to the delete question puts the screen back in its mode; Yes marks the row.
+        mostrar(t, c.manter, QStringLiteral("NORTE D'AL"));
+        dlg->limpar();
+        dlg->responder(Resposta::Nao);
+        t.BtExcluir->click();
+        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(coluna(t, "SIT_REG", norte).toString(), "E");
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir->click();
+        EXPECT_EQ(coluna(t, "SIT_REG", norte).toString(), "X");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        c.abrir().close();
+    }
+}
+
+// ---- The authorised entity ------------------------------------------------
+
+// Each authorisation type code: the class it allows, the principal's kinds,
+// and the link row the include writes.
+TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
+    struct Caso {
+        const char *tipo;
+        int codigo;
+        const char *classe, *documento, *tipoRazao, *principal;
+        const char *tabelaPrincipal;
+        int idtPrincipal;
+    };
+    const Caso casos[] = {
+        {"AUTORIZADO A COMPRAR", 1, "PESSOA FISICA", "111.444.777-35", "CLIENTE", "CLIENTE ALFA", "sis_rs_cliente", 1},
+        {"AUTORIZADO A RETIRAR", 2, "PESSOA JURIDICA", "11.222.333/0001-81", "FORNECEDOR", "FORNECEDOR BETA",
+         "SIS_RS_FORNECEDOR", 4},
+        {"TRANSPORTADOR AUTORIZADO", 3, "PESSOA JURIDICA", "11.444.777/0001-61", "TRANSPORTADORA", "TRANSPORTES GAMA",
+         "SIS_RS_TRANSPORTADORA", 6},
+    };
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+        EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+        escolher(t.CMBCADASTRO, QString::fromUtf8(c.tipo));
+        EXPECT_EQ(t.LBLcTauto(), QString::number(c.codigo));
+        EXPECT_TRUE(t.CMBINDICADORIE->isHidden());
+        EXPECT_FALSE(t.FRASELRAZAO->isHidden());
+        QStringList kinds;
+        for (int i = 0; i < t.CMBTIPORAZAO->count(); ++i) kinds << t.CMBTIPORAZAO->itemText(i);
+        if (c.codigo == 3) {
+            // The class and the kind are fixed; the carriers are listed at once.
+            EXPECT_EQ(kinds, QStringList{"TRANSPORTADORA"});
+            EXPECT_FALSE(t.CMBTIPORAZAO->isEnabled());
+            EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+            EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+            EXPECT_FALSE(t.MSKCNPJ->isHidden());
+            EXPECT_EQ(t.CMBRAZAOSOCIAL->count(), 2);
+        } else {
+            EXPECT_EQ(kinds, (QStringList{"CLIENTE", "FORNECEDOR"}));
+            EXPECT_TRUE(t.CMBCLASSE->isEnabled());
+            EXPECT_EQ(t.CMBCLASSE->count(), 2);
+            escolher(t.CMBCLASSE, QString::fromUtf8(c.classe));
+            escolher(t.CMBTIPORAZAO, QString::fromUtf8(c.tipoRazao));
+            // A deleted client is not offered.
+            EXPECT_EQ(t.CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE APAGADO")), -1);
+        }
+        escolher(t.CMBRAZAOSOCIAL, QString::fromUtf8(c.principal));
+        t.BTCONFIRMAR_RS->click();
+        EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
+        EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+        EXPECT_EQ(t.LBLCRSPRIV->text(), QString::number(chave(c.tabelaPrincipal, c.principal)));
+        const bool pessoa = QLatin1String(c.classe) == QLatin1String("PESSOA FISICA");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("AUTORIZADO ") + QString::number(c.codigo));
+        t.TXTFANTASIA->setText(QStringLiteral("AUTO ") + QString::number(c.codigo));
+        if (pessoa) {
+            t.MSKCPF->setMaskText(QString::fromLatin1(c.documento));
+            t.TXTRG->setText(QStringLiteral("123456"));
+        } else {
+            t.MSKCNPJ->setMaskText(QString::fromLatin1(c.documento));
+            t.OPTIE->click();
+            t.TXTIE->setText(QStringLiteral("110042490114"));
+        }
+        enderecoEContato(t, QStringLiteral("2222-000") + QString::number(c.codigo));
+        t.TXTSITE->setText(QStringLiteral("WWW.AUTO.COM"));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const qint64 pri = chave(c.tabelaPrincipal, c.principal);
+        EXPECT_EQ(coluna(t, "cTauto", crs).toInt(), c.codigo);
+        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), pessoa ? "F" : "J");
+        EXPECT_EQ(coluna(t, "CPF", crs).isNull(), !pessoa);
+        EXPECT_EQ(coluna(t, "CNPJ", crs).isNull(), pessoa);
+        EXPECT_EQ(coluna(t, "IE", crs).toString(), pessoa ? QString() : QStringLiteral("110042490114"));
+        // The option pair keeps no IE indicator.
+        EXPECT_TRUE(coluna(t, "indIEDest", crs).isNull());
+        EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.AUTO.COM");
+        EXPECT_EQ(coluna(t, "REFERENCIA_RAZAOAUTO", crs).toString(), "AO LADO DA PRACA");
+        EXPECT_TRUE(coluna(t, "LOCAL_REFERENCIA", crs).isNull());
+        ASSERT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s, u"CRS = ?"_s, {crs}), 1);
+        EXPECT_EQ(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toInt(), c.idtPrincipal);
+        EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), pri);
+        EXPECT_EQ(valor(u"SELECT SIT_REG FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toString(), "E");
+
+        // Shown again: its type, documents and principal.
+        mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("AUTO ") + QString::number(c.codigo));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(t.LBLcTauto(), QString::number(c.codigo));
+        EXPECT_EQ(t.CMBCLASSE->currentText(), QString::fromUtf8(c.classe));
+        EXPECT_EQ(pessoa ? t.MSKCPF->Text() : t.MSKCNPJ->Text(), QString::fromLatin1(c.documento));
+        EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
+        EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), QString::fromUtf8(c.principal));
+        EXPECT_EQ(t.LBLIDtRSPRI, QString::number(c.idtPrincipal));
+        EXPECT_EQ(t.TXTSITE->text(), "WWW.AUTO.COM");
+        t.BTCancel->click();
+    }
+    // A person's CPF already kept is refused, naming the record that has it.
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("OUTRO"));
+    t.TXTFANTASIA->setText(QStringLiteral("OUTRO"));
+    t.MSKCPF->setMaskText(CPF_A);
+    t.TXTRG->setText(QStringLiteral("5"));
+    enderecoEContato(t, QStringLiteral("2222-0009"));
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                         QString::number(chave("SIS_RS_RAZAOAUTO", "AUTORIZADO 1")) +
+                                         QStringLiteral("-AUTORIZADO 1")});
+}
+
+// With every field empty the authorisation type is asked for first; under
+// maintenance another principal picked changes no link.
+TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"_s});
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+    // A person needs its CPF and RG; an invalid CPF is refused without a message.
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("JOAO"));
+    t.TXTFANTASIA->setText(QStringLiteral("JOAO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O CPF"_s});
+    t.MSKCPF->setMaskText(QStringLiteral("111.444.777-36"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.focusWidget(), t.MSKCPF);
+    t.BTCancel->click();
+
+    const qint64 crs = incluirAutorizado(t, QStringLiteral("RETIRA LTDA"), CNPJ_C);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("RETIRA LTD"));
+    EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "FORNECEDOR BETA");
+    t.BTALTERAR->click();
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+    escolher(t.CMBRAZAOSOCIAL, QStringLiteral("CLIENTE ALFA"));
+    t.BTCONFIRMAR_RS->click();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toInt(), 4);
+    EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toInt(), 2);
+    EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s), 1);
+}
+
+// A head-office principal opens the branch selector; a branch confirmed
+// there becomes the principal, shown by its branch name.
+TEST_P(Autorizados, FilialDoPrincipalEscolhidaNoSeletor) {
+    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (3, 1, 'REDE MATRIZ', 'J', 'E')");
+    const qint64 matriz = chave("sis_rs_cliente", "REDE MATRIZ");
+    sql("UPDATE sis_rs_cliente SET CMZ = ? WHERE CRS = ?", {matriz, matriz});
+    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) "
+        "VALUES (4, 1, ?, 'REDE MATRIZ', 'REDE LOJA SUL', 'J', 'E')",
+        {matriz});
+    const qint64 filial = valor(u"SELECT CRS FROM sis_rs_cliente WHERE NOME_FILIAL = 'REDE LOJA SUL'"_s).toLongLong();
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+    bool aberto = false;
+    aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &s) {
+        aberto = true;
+        escolher(s.CMBRAZAO, QStringLiteral("REDE LOJA SUL"));
+        s.BtConfirma->click();
+    });
+    escolher(t.CMBRAZAOSOCIAL, QStringLiteral("REDE MATRIZ"));
+    descarregarPendentes();
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(t.LBLCRS_PRI, QString::number(filial));
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "REDE LOJA SUL");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("MARIA"));
+    t.TXTFANTASIA->setText(QStringLiteral("MARIA"));
+    t.MSKCPF->setMaskText(CPF_B);
+    t.TXTRG->setText(QStringLiteral("998877"));
+    enderecoEContato(t, QStringLiteral("4444-5555"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), filial);
+    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("MARIA"));
+    EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "REDE LOJA SUL");
+}
+
+// ---- The condominium --------------------------------------------------------
+
+// The "OUTROS" block keeps floors, units, details and the reference point;
+// the type is required first.
+TEST_P(Autorizados, CondominioBlocoOutros) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    EXPECT_EQ(t.CMBTIPOCONDOMINIO->objectName(), "CMBTIPOCONDOMINIO");
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    EXPECT_TRUE(t.CMBCLASSE->isHidden());
+    EXPECT_TRUE(t.CMBINDICADORIE->isHidden());
+    // The block sits on the page "OUTROS", the fourth.
+    ASSERT_EQ(t.TABGERAL->count(), 4);
+    EXPECT_EQ(t.TABGERAL->tabText(3), "OUTROS");
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROSCOND));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.TXTREFERENCIALOCALEND));
+    EXPECT_TRUE(t.FRAOUTROSCOND->isEnabled());
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
+    EXPECT_EQ(t.focusWidget(), t.CMBTIPOCONDOMINIO);
+    // A condominium is a company: its CNPJ is asked for.
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("MISTO"));
+    EXPECT_EQ(t.LBLcRSCOND(), "3");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("X"));
+    t.TXTFANTASIA->setText(QStringLiteral("X"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O CNPJ"_s});
+    t.BTCancel->click();
+    const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO AURORA"), CNPJ_A, QStringLiteral("3131-0000"));
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "cRSCOND", crs).toInt(), 1);
+    EXPECT_EQ(coluna(t, "ANDARES", crs).toString(), "12");
+    EXPECT_EQ(coluna(t, "CJTO_ANDAR", crs).toString(), "4");
+    EXPECT_EQ(coluna(t, "DETALHES_CJTO", crs).toString(), "APTOS DE 2 QUARTOS");
+    EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
+    mostrar(t, u"CRS09-CONSULTAR CONDOMINIO"_s, QStringLiteral("EDIFICIO A"));
+    EXPECT_EQ(t.CMBTIPOCONDOMINIO->currentText(), "RESIDENCIAL");
+    EXPECT_EQ(t.LBLcRSCOND(), "1");
+    EXPECT_EQ(t.TXTANDARES->text(), "12");
+    EXPECT_EQ(t.TXTCJTOANDAR->text(), "4");
+    EXPECT_EQ(t.TXTDETALHE_CJTO->text(), "APTOS DE 2 QUARTOS");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
+    // Floors and units take digits only.
+    t.BTCancel->click();
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2"));
+    EXPECT_EQ(t.TXTANDARES->text(), "12");
+}
+
+// A phone the older condominium table already holds is asked about on
+// Enter: No empties the box, Yes keeps the number; leaving the box with a
+// phone another condominium has asks the same.
+TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
+    sql("INSERT INTO SIS_CONDOMINIO (NOME_COND, FONE, SIT_REG) VALUES ('ANTIGO', '3232-1111', 'E')");
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    const QStringList aviso{u"O NUMERO DE TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CONDOMINIO"_s,
+                            u"DESEJA PROSEGUIR ?"_s};
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
+    dlg->limpar();
+    dlg->responder(Resposta::Ok);
+    dlg->responder(Resposta::Nao);
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), aviso);
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->titulo, u"Atenção"_s);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+    // Yes keeps it, and the condominium is saved with it.
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
+    dlg->limpar();
+    dlg->responder(Resposta::Ok);
+    dlg->responder(Resposta::Sim);
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), aviso);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3232-1111");
+    // A number only this register holds is not reported on Enter.
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDtRS, RAZAO_SOCIAL, TELEFONE, SIT_REG) VALUES (15, 'VIZINHO', '3434-2222', 'E')");
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3434-2222"));
+    dlg->limpar();
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // Leaving the box with it asks; an empty box asks nothing.
+    t.TABGERAL->setTab(2);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.MSKTELEFONE->setFocus();
+    dlg->limpar();
+    dlg->responder(Resposta::Ok);
+    dlg->responder(Resposta::Nao);
+    t.TXTEMAIL->setFocus();
+    EXPECT_EQ(dlg->textos(), aviso);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+    t.TXTEMAIL->setFocus();
+    dlg->limpar();
+    t.MSKFAX->setFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(Autorizados);
+
+// A failed routine reports each member's own location code: "S-0189-" and
+// five digits for the authorised entity, "S186" and three for the condominium.
+class AutorizadosConexaoCaida : public Autorizados {};
+
+TEST_P(AutorizadosConexaoCaida, CodigoDeCadaMembroNoRelatorioDeErro) {
+    const QList<std::tuple<std::function<TelaEntidade &()>, QString, QString>> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s,
+         QStringLiteral("S-0189-00030")},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s,
+         QStringLiteral("S186024")},
+    };
+    for (const auto &[abrirTela, incluir, codigo] : casos) {
+        SCOPED_TRACE(codigo.toStdString());
+        TelaEntidade &t = abrirTela();
+        escolherOperacao(t, incluir);
+        const QByteArray ini = derrubarBancoPrincipal();
+        dlg->limpar();
+        EXPECT_THROW(escolher(t.endPrincipal->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + codigo + QStringLiteral(" -CMBCOMPLEMENTO_Click#")))
+            << dlg->textos()[0].toStdString();
+        religarBancoPrincipal(ini);
+        fechar<SIS_FRMCADASTRO_RAZAOAUTO>();
+        fechar<SIS_FRMCADASTRO_CONDOMINIO>();
+    }
+}
+
+// Closing the file database stands for the dropped connection.
+INSTANTIATE_TEST_SUITE_P(Motores, AutorizadosConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
+
+}  // namespace
