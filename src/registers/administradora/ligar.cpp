@@ -1,6 +1,7 @@
 #include "registers/administradora/ligar.h"
 
 #include "core/esquema.h"
+#include "registers/common/cadastro_servicos.h"
 #include "registers/administradora/administradora.h"
 #include "ui/registro_telas.h"
 
@@ -19,6 +20,12 @@ void ligarAdministradora() {
             "TELEFONE VARCHAR(9), FAX VARCHAR(9), EMAIL VARCHAR(30), SITE VARCHAR(30), CONTATO_PRINCIPAL VARCHAR(30), "
             "LOCAL_REFERENCIA VARCHAR(255), IDeRS INT, COND INT, cATUA INT, cATCOM INT, DT_UCTO DATE, DT_NIVER DATE, "
             "SPS INT, CUS INT, DT_EM DATE, HR_EM TIME, DT_ATUA DATE, SIT_REG CHAR(1))")};
+    });
+    registrarSemeador(QStringLiteral("ADMINISTRADORA"), Base::Principal, [](Conexao &c) {
+        servicos::semearCatalogoRegistro(c, 209, "SIS_FRMCADASTRO_ADMINISTRADORA", "CADASTRO ADMINISTRADORA",
+                                         {{30, "IRS12-CADASTRAR ADMINISTRADORA"},
+                                          {43, "CRS12-CONSULTAR ADMINISTRADORA"},
+                                          {56, "ERS12-MANUTENÇÃO ADMINISTRADORA"}});
     });
 }
 

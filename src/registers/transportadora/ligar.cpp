@@ -2,6 +2,7 @@
 
 #include "core/entidades.h"
 #include "core/esquema.h"
+#include "registers/common/cadastro_servicos.h"
 #include "registers/transportadora/transportadora.h"
 #include "ui/registro_telas.h"
 
@@ -21,6 +22,12 @@ void ligarTransportadora() {
             "LOCAL_REFERENCIA VARCHAR(255), FFRETE CHAR(1), REGIOES TEXT, ECM CHAR(1), cMTransp INT, IDeRS INT, "
             "COND INT, cATUA INT, cATCOM INT, DT_UCTO DATE, DT_NIVER DATE, SPS INT, CUS INT, DT_EM DATE, HR_EM TIME, "
             "DT_ATUA DATE, SIT_REG CHAR(1))")};
+    });
+    registrarSemeador(QStringLiteral("TRANSPORTADORA"), Base::Principal, [](Conexao &c) {
+        servicos::semearCatalogoRegistro(c, 95, "SIS_FRMCADASTRO_TRANSPORTADORA", "CADASTRO TRANSPORTADORA",
+                                         {{21, "IRS03-CADASTRAR TRANSPORTADORA"},
+                                          {34, "CRS03-CONSULTAR TRANSPORTADORA"},
+                                          {47, "ERS03-MANUTENÇÃO TRANSPORTADORA"}});
     });
     // A carrier may be a person: the duplicate check searches its CPF too.
     if (const EntidadeTipo *e = entidade(p.idtRS); e && !e->cpf) {
