@@ -20,11 +20,15 @@ void ligarAreas() {
     ligarJuridica();
     ligarTransportadora();
     ligarAdministradora();
+    ligarSindicato();
+    ligarCorretor();
     ligarRazaoAuto();
     ligarCondominio();
     ligarContabilidade();
     ligarArmazem();
     ligarPsPublico();
+    ligarConvidado();
+    ligarSocio();
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();

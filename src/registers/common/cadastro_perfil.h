@@ -50,6 +50,11 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // indicator 2, none of them editable.
 // ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
+// How a record's class is chosen: in the class combo or through the kind
+// (the default), or by its species: the species codes listed in
+// `especiesEmpresa` make a company, any other code (0 included) a person,
+// and the class combo is locked.
+enum class PoliticaClasse { Escolhida, PorEspecie };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
 
@@ -143,6 +148,8 @@ struct TextosCadastro {
     QString pais;
     // Leave checks: name, trade name, label, phone, fax, e-mail already used.
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
+    // Shown when a typed e-mail is refused and emptied (empty: emptied silently).
+    QString emailInvalido;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
@@ -266,6 +273,8 @@ struct PerfilCadastro {
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+    PoliticaClasse politicaClasse = PoliticaClasse::Escolhida;
+    QVector<int> especiesEmpresa;  // species codes of a company (PorEspecie)
     ModeloEndereco enderecos = ModeloEndereco::Principal;
     QVector<EnderecoExtra> extras;  // the addresses beside the main one, in tab order
     QVector<int> complementosSemTexto{1};  // complement kinds that need no text
@@ -380,6 +389,12 @@ struct PerfilCadastro {
     // The address block itself is typed (ZIP code, street, district, city and a
     // country from the list), with no postal-code box (with enderecoLivre only).
     bool enderecoDigitado = false;
+    // The documents may stay empty (a person's CPF and RG, a company's CNPJ
+    // and IE); one that is typed is still checked. A document left at its
+    // blank mask is stored as null.
+    bool documentosObrigatorios = true;
+    // The column the reference box of the relationship page is kept in.
+    QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
 };
 
 }  // namespace korv

@@ -170,7 +170,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // Contact.
             // The plain fields from the record, through their bindings.
             for (const Ligacao &l : ligacoes()) l.mostrar(m_registro.valor(l.coluna));
-            TXTREFERENCIALOCALEND->setText(m_registro.texto(QStringLiteral("LOCAL_REFERENCIA")));
+            TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
             if (!n("cATUA")) {
                 LBLcATUA = t("cATUA");
                 CMBATUACAO->setCurrentText(t("NOME_ATUACAO"));
@@ -275,6 +275,10 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
     const bool pj = empresa(), pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
+    // A document that may stay empty is stored as null while its box shows the blank mask.
+    auto documento = [&p](MaskEdBox *m) {
+        return !p.documentosObrigatorios && m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text());
+    };
     const struct {
         const char *coluna;
         QVariant valor;
@@ -289,8 +293,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"COND", numeroOuNulo(LBLCODCONDOMINIO), true},
         {"CLASSE", textoOuNulo(CMBCLASSE->currentText().mid(7, 1)), true},
         // A foreign entity carries no document.
-        {"CNPJ", pj ? QVariant(MSKCNPJ->Text()) : QVariant(), true},
-        {"CPF", pessoa ? QVariant(MSKCPF->Text()) : QVariant(), true},
+        {"CNPJ", pj ? documento(MSKCNPJ) : QVariant(), true},
+        {"CPF", pessoa ? documento(MSKCPF) : QVariant(), true},
         {"IE", pj ? textoOuNulo(TXTIE->text()) : QVariant(), true},
         {"RG", pessoa ? textoOuNulo(TXTRG->text()) : QVariant(), true},
         {"indIEDest", numeroOuNulo(LBLCODIDIE), true},

@@ -132,6 +132,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const QString cnpj = texto(QStringLiteral("CNPJ")), cpf = texto(QStringLiteral("CPF"));
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
     const bool comDocumentos = !p.semDocumentos();
+    const bool obrigatorios = p.documentosObrigatorios;
     if (FalhaRegistro f = primeira({
             {texto(QStringLiteral("IDcRS")).isEmpty(), tx.tipoCadastro, E::Aviso, 0, -1, "CMBCADASTRO", -1},
             {texto(QStringLiteral("IDtRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), E::Aviso, 0,
@@ -149,13 +150,13 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {!tx.etiqueta.isEmpty() && texto(QStringLiteral("ETIQUETA")).isEmpty(), tx.etiqueta, E::Aviso, 0, -1,
              "TXTETIQUETA", -1},
             {comDocumentos && texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
-            {pj && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
+            {pj && obrigatorios && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), QString(), E::Nenhum, 0, -1, "MSKCNPJ", -1},
-            {pj && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
+            {pj && obrigatorios && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
              E::Simples, 0, -1, "TXTIE", -1},
-            {pf && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
+            {pf && obrigatorios && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), QString(), E::Nenhum, 0, -1, "MSKCPF", -1},
-            {pf && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
+            {pf && obrigatorios && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
              -1, "TXTRG", -1},
             {comDocumentos && p.indicadorIE && texto(QStringLiteral("indIEDest")).isEmpty(),
              QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples, -1, -1, "CMBINDICADORIE", -1},
@@ -219,8 +220,9 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
                                                         doc, doc2, e.uf))
                 return {true, {}, E::Nenhum, pj ? 0 : -1, -1, pj ? QStringLiteral("MSKCNPJ") : QString(), -1, true};
             // "ISENTO" of an exempt firm passes; an empty city code is not read as a number.
-            auto inscricao = [](const QString &ie, const EnderecoRegistro &b) {
-                return ie == QLatin1String("ISENTO") ||
+            // An IE that may stay empty passes empty.
+            auto inscricao = [&p](const QString &ie, const EnderecoRegistro &b) {
+                return ie == QLatin1String("ISENTO") || (!p.documentosObrigatorios && ie.isEmpty()) ||
                        servicos::VALIDAR_INSCRICAO_ESTADUAL(b.uf, ie, b.cMun.isEmpty() ? 0 : b.cMun.toLongLong());
             };
             if (pj && !inscricao(doc2, e))

@@ -527,7 +527,9 @@ void TelaEntidade::ligarRegras() {
     }
     aoSair(TXTEMAIL, "TXTEMAIL_LostFocus", [this] {
         if (!servicos::VALIDAR_EMAIL(TXTEMAIL->text())) {
+            const bool digitado = !TXTEMAIL->text().isEmpty();
             TXTEMAIL->clear();
+            if (digitado && !perfil().textos.emailInvalido.isEmpty()) MsgBox(perfil().textos.emailInvalido);
             return;
         }
         if (!perfil().textos.dupEmail.isEmpty())
@@ -734,6 +736,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
             CMBESPECIE->setCurrentText(p.especiePadrao);
             LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"),
                                                                QStringLiteral("IDeRS")));
+            classePelaEspecie();
         }
         LblDtCadastro->setText(DATA_SISTEMA);
         LblDtAtualizacao->setText(DATA_SISTEMA);
@@ -792,6 +795,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
         fixarIsento();
     if (p.especieAParte) CMBCADASTRO->setEnabled(false);
+    // The species chooses the class: the user cannot.
+    if (p.politicaClasse == PoliticaClasse::PorEspecie) CMBCLASSE->setEnabled(false);
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
     // The operation combo locks once a search starts: the search takes the
     // focus, not the first button (where a space would cancel it).
@@ -920,6 +925,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         LBLIDcRS = QStringLiteral("1");
         LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
                                                            QStringLiteral("IDeRS")));
+        classePelaEspecie();
         TXTNOMECLIENTE->setFocus();
         return;
     }
@@ -1029,6 +1035,24 @@ void TelaEntidade::CMBESPECIE_Click() {
     if (CMBESPECIE->currentText().isEmpty()) return;
     LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), perfil().tabelaEspecie,
                                                        QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+    classePelaEspecie();
+}
+
+// A member whose species decides the class: a company for the species
+// listed, a person for any other. The class combo is locked, and the
+// documents of the class left are not saved (paraRegistro, escrever).
+void TelaEntidade::classePelaEspecie() {
+    const PerfilCadastro &p = perfil();
+    if (p.politicaClasse != PoliticaClasse::PorEspecie) return;
+    CMBCLASSE->clear();
+    CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")});
+    CMBCLASSE->setCurrentText(p.especiesEmpresa.contains(LBLIDeRS.toInt()) ? QStringLiteral("PESSOA JURIDICA")
+                                                                           : QStringLiteral("PESSOA FISICA"));
+    CMBCLASSE->setEnabled(false);
+    rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
+    // A person's indicator 2 does not pass to the company it became: the
+    // company's indicator is chosen anew.
+    if (empresa() && CMBINDICADORIE->currentText().isEmpty()) LBLCODIDIE.clear();
 }
 
 void TelaEntidade::BTCONFIRMAR_RS_Click() {

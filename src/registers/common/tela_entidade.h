@@ -226,6 +226,7 @@ private:
     BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }
     void copiarEmitente();
     void aplicarModeloDocumento();
+    void classePelaEspecie();
     void fixarIsento();
     void mostrarPaginaOutros(bool habilitada);
     QVector<BlocoCadastro *> m_blocos;

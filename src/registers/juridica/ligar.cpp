@@ -17,9 +17,11 @@ QStringList tabelasDoMembro(const PerfilCadastro &p, bool comTipos) {
                        "SIT_REG CHAR(1))")
             .arg(p.tabela),
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CNPJ ON %1 (CNPJ)").arg(p.tabela),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_FANTASIA ON %1 (FANTASIA)").arg(p.tabela),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (IDeRS %PK%, ESPECIE_RS VARCHAR(40), SIT_REG CHAR(1))")
-            .arg(p.tabelaEspecie)};
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_FANTASIA ON %1 (FANTASIA)").arg(p.tabela)};
+    // A member without species (the person layout) has no species table.
+    if (!p.tabelaEspecie.isEmpty())
+        t << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (IDeRS %PK%, ESPECIE_RS VARCHAR(40), SIT_REG CHAR(1))")
+                 .arg(p.tabelaEspecie);
     if (comTipos)
         t << QStringLiteral("CREATE TABLE IF NOT EXISTS %1_TIPO (cRSorgP %PK%, TIPO_RSorgP VARCHAR(40), SIT_REG CHAR(1))")
                  .arg(p.tabela);

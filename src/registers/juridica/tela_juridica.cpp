@@ -73,19 +73,66 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
     // The thirteen search kinds, in list order. The referrer compares
     // nothing: these records keep none.
-    static const char *const kinds[] = {"CEP", "CNPJ", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE",
-                                       "INDICAÇÃO", "INSCR.ESTADUAL", "NOME-RAZAO SOCIAL", "NOME-FANTASIA",
-                                       "NOME-ETIQUETA", "RG"};
+    criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
+                          QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+                          QStringLiteral("FONE"), QStringLiteral("INDICAÇÃO"), QStringLiteral("INSCR.ESTADUAL"),
+                          QStringLiteral("NOME-RAZAO SOCIAL"), QStringLiteral("NOME-FANTASIA"),
+                          QStringLiteral("NOME-ETIQUETA"), QStringLiteral("RG")});
+    return p;
+}
+
+void criteriosDoModelo(PerfilCadastro &p, const QStringList &nomes) {
+    p.criterios.clear();
     const QVector<CriterioPesquisa> todos = criteriosPadrao();
-    for (const char *k : kinds)
+    for (const QString &k : nomes)
         for (CriterioPesquisa c : todos)
-            if (c.nome == QString::fromUtf8(k)) {
+            if (c.nome == k) {
                 if (c.nome == QStringLiteral("ENDEREÇO_RUA")) c.limite = 36;
                 if (c.entrada == EntradaCriterio::Lista) c.alvo.clear();
                 p.criterios << c;
             }
+}
+
+PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
+                            qint32 consultar, qint32 reparar, bool tambemEmpresa) {
+    PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
+    p.tabelaEspecie.clear();
+    p.especieNoCadastro = false;
+    // The plain kind, with no combo to choose it.
+    p.cadastrosFixos = {QStringLiteral("RAZAO")};
+    p.cadastroNovo = QStringLiteral("RAZAO");
+    p.classeNova = QStringLiteral("PESSOA FISICA");
+    if (tambemEmpresa) {
+        p.documentos = ModeloDocumento::PorClasse;
+        p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+        p.inscricao = PoliticaInscricao::OpcaoIsento;
+    } else {
+        p.documentos = ModeloDocumento::Pessoa;
+        p.classes = {QStringLiteral("PESSOA FISICA")};
+    }
+    p.documentosObrigatorios = false;
+    TextosCadastro &t = p.textos;
+    t.rotuloCadastro = QStringLiteral("CADASTRO");
+    t.rotuloNome = QStringLiteral("NOME");
+    t.rotuloReferencia = QStringLiteral("REFERENCIA");
+    // The person members' screens show the bank's help and the client's captions.
+    t.ajudaIniciar = QStringLiteral(
+        "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
+        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+        "CADASTRO ");
+    t.abaDados = QStringLiteral("DADOS");
+    t.abaEndereco = QStringLiteral("ENDEREÇO");
+    t.abaInfo = QStringLiteral("INFORMAÇOES");
+    t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+    t.quadroOutros = QStringLiteral("OUTROS");
+    t.emailInvalido = QStringLiteral("O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!");
+    // No leave check of the phone or fax against the member's own rows.
+    t.dupTelefone.clear();
+    t.dupFax.clear();
     return p;
 }
+
+bool layoutPessoa(const PerfilCadastro &p) { return !p.especieNoCadastro && p.classeNova == QLatin1String("PESSOA FISICA"); }
 
 void segundoLayout(PerfilCadastro &p, const QString &rotuloEspecie) {
     p.especieNoCadastro = false;
@@ -161,6 +208,15 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         gradeDados->addWidget(par, linha, coluna);
     }
     adicionarBloco(this);
+    // A person is always of the plain kind: no register combo.
+    if (layoutPessoa(perfil)) {
+        CMBCADASTRO->hide();
+        int linha, coluna, linhas, colunas;
+        gradeDados->getItemPosition(gradeDados->indexOf(CMBCADASTRO), &linha, &coluna, &linhas, &colunas);
+        if (QLayoutItem *r = gradeDados->itemAtPosition(linha, 0); r && r->widget()) r->widget()->hide();
+        // Its few rows stay together at the top of the page.
+        gradeDados->setRowStretch(gradeDados->rowCount(), 1);
+    }
     iniciar();
     // Installed after the shared rules, so these run first.
     // The trade name leads to the CNPJ (the label name has no rule of its own).
@@ -173,7 +229,11 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
             return resto(k);
         };
     };
-    regraTeclas(TXTFANTASIA, enter(MSKCNPJ, semVirgulaEPonto));
+    // A person's CPF stands where a company's CNPJ does: Enter goes to the one shown.
+    regraTeclas(TXTFANTASIA, [this, enter](int k) {
+        return enter(MSKCNPJ->isHidden() && !MSKCPF->isHidden() ? static_cast<QWidget *>(MSKCPF) : MSKCNPJ,
+                     semVirgulaEPonto)(k);
+    });
     // Enter in the CNPJ goes to the IE box while it takes input; locked at
     // "ISENTO", on to the address page, as Enter in the IE does elsewhere.
     regraTeclas(MSKCNPJ, [this](int k) {
@@ -196,11 +256,14 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
 void TelaJuridica::montarRelacionamento() {
     // No status, birthday nor last contact here: the reference point and the
     // dates under the main contact.
+    // A person shows the birthday and the last contact.
+    const bool pessoa = layoutPessoa(perfil());
     FRAMOSTRA->hide();
-    MSKNIVER->hide();
-    LBLDTULTIMOCONTATO->hide();
+    MSKNIVER->setHidden(!pessoa);
+    LBLDTULTIMOCONTATO->setHidden(!pessoa);
     if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout())) {
-        QList<int> linhas{3, 5};
+        QList<int> linhas;
+        if (!pessoa) linhas << 3 << 5;
         if (perfil().referenciaNoEndereco) linhas << 2;
         for (int linha : linhas)
             if (QLayoutItem *i = g->itemAtPosition(linha, 0); i && i->widget()) i->widget()->hide();
@@ -231,7 +294,7 @@ void TelaJuridica::blocoDoRegistro(const RegistroEntidade &r) { TXTSITE->setText
 
 void TelaJuridica::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("SITE"), textoOuNulo(TXTSITE->text()));
-    r.definir(QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
+    r.definir(perfil().colunaReferencia, textoOuNulo(TXTREFERENCIALOCALEND->text()));
 }
 
 }  // namespace korv

@@ -26,6 +26,19 @@ struct MembroJuridico {
 PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
                               qint32 consultar, qint32 reparar);
 
+// The person layout of the template, on modeloJuridico(): no species (every
+// record is of the plain kind), a person with the CPF as the document and
+// the RG beside it, both of which may stay empty, the birthday shown on the
+// relationship page. A member that also keeps companies offers the class
+// (PESSOA FISICA or PESSOA JURIDICA) and takes the CNPJ and IE for them.
+PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *nomeTela, qint32 incluir,
+                            qint32 consultar, qint32 reparar, bool tambemEmpresa = false);
+// The criteria of the "OUTROS" search, by name in list order; a pick list
+// compares nothing (the template's records keep no marketing record).
+void criteriosDoModelo(PerfilCadastro &p, const QStringList &nomes);
+// Whether a profile has the person layout.
+bool layoutPessoa(const PerfilCadastro &p);
+
 // The template's second layout: the species in its own combo (captioned
 // `rotuloEspecie`) beside the register kind, which shows "RAZAO" locked; a
 // company only, with neither class nor IE indicator nor CPF nor RG, its

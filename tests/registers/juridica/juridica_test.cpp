@@ -5,7 +5,7 @@
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
-#include "registers/common/fixture_entidade.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "registers/juridica/ligar.h"
 #include "registers/juridica/membros.h"
 
@@ -24,20 +24,7 @@ struct Membro {
     void (*fechar)();
 };
 
-template <const PerfilCadastro &(*P)()>
-TelaJuridica &abrirMembro() {
-    auto &t = tela<TelaMembroJuridico<P>>();
-    t.show();
-    return t;
-}
-
-template <const PerfilCadastro &(*P)()>
-void fecharMembro() {
-    if (Global<TelaMembroJuridico<P>>::existe()) Global<TelaMembroJuridico<P>>::descarregar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-#define MEMBRO(nome, dados, perfil) Membro{nome, dados, abrirMembro<perfil>, fecharMembro<perfil>}
+#define MEMBRO(nome, dados, perfil) Membro{nome, dados, abrirMembroJuridico<perfil>, fecharMembroJuridico<perfil>}
 
 // Every member of the template, in one table.
 const QList<Membro> &membros() {
@@ -58,32 +45,14 @@ const Membro &membro(const char *nome) {
     throw std::invalid_argument(nome);
 }
 
-class Juridica : public EntidadeTeste {
+class Juridica : public JuridicaTeste {
 protected:
-    void SetUp() override {
-        ligarJuridica();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
-    }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+    void ligar() override { ligarJuridica(); }
+    void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
-        descarregarPendentes();
-        BancoTeste::TearDown();
     }
-    // The option text of a member's operation in the catalogue.
-    static QString texto(const Membro &m, qint32 pse) {
-        for (const auto &p : m.dados().processos)
-            if (p.first == pse) return p.second;
-        return {};
-    }
-    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
-        const int i = t.CMBSEL->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
-    }
+    using JuridicaTeste::texto;
+    static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }
     // A new record with every value the checks ask for; returns its key (0: not saved).
     qint64 incluir(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj) {
         const PerfilCadastro &p = t.perfil();
@@ -102,20 +71,6 @@ protected:
         t.BtSalvar->click();
         if (contar(p.tabela) == antes) return 0;
         return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
-    }
-    // The record shown from the direct search by trade name, under an operation.
-    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
-        escolherOperacao(t, operacao);
-        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
-        t.pesquisa->TXTPESQUISA->setText(fantasia);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
-        ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    }
-    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
-        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
 };
 
@@ -215,7 +170,6 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         const qint64 crs = incluir(m, t, QStringLiteral("SECRETARIA NORTE"), QStringLiteral("NORTE"), CNPJ_A);
         ASSERT_GT(crs, 0);
         ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
-        const QString idt = QString::number(p.idtRS);
         sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
             {p.idtRS, crs});
         sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, 'norte@gov.br', 'E')", {p.idtRS, crs});
@@ -264,22 +218,7 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         t.MSKCNPJ->setMaskText(CNPJ_A);
 
         // A contact attached from the alteration lists at once.
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-            EXPECT_EQ(c.LBLCRS, QString::number(crs));
-            EXPECT_EQ(c.LBLIDtRS, idt);
-            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-            c.CMBSEL_Click();
-            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
-            c.CMBCONTATO_Click();
-            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
-            c.CMBCARGO_Click();
-            c.TXTCONTATO->setText("BRUNO");
-            c.MSKTELEFONE->setMaskText("3333.4444");
-            c.BtSalvar_Click();
-            c.BTSAIR_Click();
-        });
-        t.listas->BTCONTATO->click();
-        descarregarPendentes();
+        anexarContato(t, crs, QStringLiteral("BRUNO"));
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
 
         // The alteration saves; the delete marks the row only.

@@ -1,0 +1,10 @@
+#include "registers/sindicato/ligar.h"
+
+#include "registers/juridica/ligar_membro.h"
+#include "registers/sindicato/sindicato.h"
+
+namespace korv {
+
+void ligarSindicato() { ligarMembroJuridico<perfilSindicato>(membroSindicato()); }
+
+}  // namespace korv

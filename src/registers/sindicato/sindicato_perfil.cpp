@@ -1,0 +1,56 @@
+// The trade union: the legal-entity template with its own values.
+// Operations are recognised by their process numbers.
+#include "registers/juridica/numeracao_compacta.h"
+#include "registers/sindicato/sindicato.h"
+
+namespace korv {
+
+PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const char *nomeTela, const char *rotuloEspecie,
+                               qint32 incluir, qint32 consultar, qint32 reparar) {
+    PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
+    numeracaoCompacta(p);
+    segundoLayout(p, QString::fromUtf8(rotuloEspecie));
+    p.rotinas.insert(QStringLiteral("CMBESPECIE_Click"), {81, QStringLiteral("CMBESPECIE_Click ")});
+    p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
+    p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));
+    p.rotinas.insert(QStringLiteral("TXTSITE_KeyPress"), {77, {}});
+    p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+    // The include stamps its date, time and user; no save stamps the date of change.
+    p.textos.dataAtualizadaNaInclusao = false;
+    p.textos.dataAtualizadaNaAlteracao = false;
+    return p;
+}
+
+const PerfilCadastro &perfilSindicato() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
+                                            "ESPECIE DE SINDICATO", 996, 998, 997);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
+        // A company keeps no RG, nor a referrer: those searches are not offered.
+        semRgNemIndicacao(p);
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO SINDICATO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO SINDICATO ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+            "CADASTRO ");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DO SINDICATO 60 caracteres");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SINDICATO DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SINDICATO");
+        return p;
+    }();
+    return p;
+}
+
+// Its species are seed rows with fixed codes; here its
+// operations in the catalogue and its one register type.
+MembroJuridico membroSindicato() {
+    return {perfilSindicato,
+            {},
+            {{996, QStringLiteral("IRS08-CADASTRAR SINDICATO")},
+             {997, QStringLiteral("ERS08-MANUTENÇÃO SINDICATO")},
+             {998, QStringLiteral("CRS08-CONSULTAR SINDICATO")}},
+            QStringLiteral("ESTE SINDICATO"),
+            {QStringLiteral("RAZAO")}};
+}
+
+}  // namespace korv

@@ -1,0 +1,95 @@
+#pragma once
+// The members of the legal-entity template under test: how a case opens and
+// unloads a member's screen, chooses one of its operations, shows a stored
+// record from the direct search and reads a column of its row.
+#include "../common/apoio_teste.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/fixture_entidade.h"
+#include "registers/juridica/tela_juridica.h"
+#include "ui/tela.h"
+
+#include <QTest>
+#include <iostream>
+
+namespace korv::teste {
+
+template <const PerfilCadastro &(*P)()>
+TelaJuridica &abrirMembroJuridico() {
+    auto &t = tela<TelaMembroJuridico<P>>();
+    t.show();
+    return t;
+}
+
+template <const PerfilCadastro &(*P)()>
+void fecharMembroJuridico() {
+    if (Global<TelaMembroJuridico<P>>::existe()) Global<TelaMembroJuridico<P>>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class JuridicaTeste : public EntidadeTeste {
+protected:
+    // The wiring of the members under test (run before the database is
+    // made) and the unloading of their screens after each case.
+    virtual void ligar() = 0;
+    virtual void fecharTelas() = 0;
+    void SetUp() override {
+        ligar();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+        fecharTelas();
+        descarregarPendentes();
+        BancoTeste::TearDown();
+    }
+    // The option text of a member's operation in the catalogue.
+    static QString texto(const MembroJuridico &m, qint32 pse) {
+        for (const auto &p : m.processos)
+            if (p.first == pse) return p.second;
+        return {};
+    }
+    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
+        const int i = t.CMBSEL->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        t.CMBSEL->setCurrentIndex(i);
+        emit t.CMBSEL->activated(i);
+    }
+    // The record shown from the direct search by trade name, under an operation.
+    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
+        escolherOperacao(t, operacao);
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(fantasia);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    }
+    // A contact attached through the contact register opened from the
+    // record being altered (its owner's key and type handed over).
+    void anexarContato(TelaJuridica &t, qint64 crs, const QString &nome) {
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
+            EXPECT_EQ(c.LBLCRS, QString::number(crs));
+            EXPECT_EQ(c.LBLIDtRS, QString::number(t.perfil().idtRS));
+            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(QStringLiteral("IRS98-CADASTRAR CONTATO")));
+            c.CMBSEL_Click();
+            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText(QStringLiteral("COMERCIAL")));
+            c.CMBCONTATO_Click();
+            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText(QStringLiteral("GERENTE")));
+            c.CMBCARGO_Click();
+            c.TXTCONTATO->setText(nome);
+            c.MSKTELEFONE->setMaskText(QStringLiteral("3333.4444"));
+            c.BtSalvar_Click();
+            c.BTSAIR_Click();
+        });
+        t.listas->BTCONTATO->click();
+        descarregarPendentes();
+    }
+    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
+    }
+};
+
+}  // namespace korv::teste
