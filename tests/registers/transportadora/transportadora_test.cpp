@@ -3,8 +3,8 @@
 // search by every criterion, the lists, the alteration that keeps what an
 // empty field would erase, and the delete.
 #include "../common/apoio_teste.h"
+#include "../common/contato_teste.h"
 #include "core/entidades.h"
-#include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
 #include "core/globais.h"
 #include "registers/administradora/administradora.h"
@@ -237,21 +237,8 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     ASSERT_FALSE(t.BTALTERAR->isHidden());
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-    aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-        EXPECT_EQ(c.LBLCRS, QString::number(crs));
-        EXPECT_EQ(c.LBLIDtRS, "6");
-        EXPECT_EQ(c.windowTitle(), "CONTATOS-TRANSPORTADORA");
-        c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-        c.CMBSEL_Click();
-        c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
-        c.CMBCONTATO_Click();
-        c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
-        c.CMBCARGO_Click();
-        c.TXTCONTATO->setText("CAIO");
-        c.MSKTELEFONE->setMaskText("3333.4444");
-        c.BtSalvar_Click();
-        c.BTSAIR_Click();
-    });
+    contatoPelaTela(*dlg, QString::number(crs), QStringLiteral("6"), QStringLiteral("CONTATOS-TRANSPORTADORA"),
+                    QStringLiteral("CAIO"));
     t.listas->BTCONTATO->click();
     descarregarPendentes();
     EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
