@@ -13,6 +13,29 @@
 
 namespace korv {
 
+namespace {
+
+// Gives the search its share of the operation row only while the help line
+// beside it is hidden.
+class FaixaDaAjuda : public QObject {
+public:
+    FaixaDaAjuda(QBoxLayout *linha, QWidget *ajuda, QWidget *pesquisa)
+        : QObject(ajuda), m_linha(linha), m_ajuda(ajuda), m_pesquisa(pesquisa) {
+        ajustar();
+    }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) ajustar();
+        return false;
+    }
+
+private:
+    void ajustar() { m_linha->setStretchFactor(m_pesquisa, m_ajuda->isHidden() ? 2 : 0); }
+    QBoxLayout *m_linha;
+    QWidget *m_ajuda, *m_pesquisa;
+};
+
+}  // namespace
+
 TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : TelaCiclo(parent), m_perfil(perfil) {
     setWindowTitle(perfil.tituloDesenho);
     resize(800, 600);
@@ -59,6 +82,9 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     pesquisa = new PesquisaCadastro(perfil, GRIDDADOS, FRAOPCAO);
     ho->addWidget(pesquisa, 2);
+    // The help line and the search take the rest of the row one at a time:
+    // the search, empty while the help shows, leaves it the whole width.
+    LBLAJUDA->installEventFilter(new FaixaDaAjuda(ho, LBLAJUDA, pesquisa));
     FRAOPCAO->hide();
     v->addWidget(FRAOPCAO);
 

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -801,6 +802,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     // The operation combo locks once a search starts: the search takes the
     // focus, not the first button (where a space would cancel it).
     if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) pesquisa->focarEntrada();
+    // The alter button hides itself: its focus would pass to the next
+    // button ("AJUDA"); the record's first field takes it, as on include.
+    if (modoEh({"ALTERAR"})) focarPrimeiroCampo();
 }
 
 // A member of persons only offers no kind, class or state-registration
@@ -830,6 +834,13 @@ void TelaEntidade::aplicarModeloDocumento() {
         if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
             if (rotulo->widget()) rotulo->widget()->hide();
     }
+    // The height of the hidden rows goes to the frame's foot: the rows shown
+    // keep together instead of spreading it between them.
+    if (ocultos.isEmpty()) return;
+    const int ultima = gradeDados->rowCount() - 1;
+    QLayoutItem *fim = gradeDados->itemAtPosition(ultima, 0);
+    if (!fim || !fim->spacerItem())
+        gradeDados->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), ultima + 1, 0);
 }
 
 // ---- Classification -----------------------------------------------------
@@ -896,15 +907,26 @@ void TelaEntidade::fixarIsento() {
 
 // The operation combo locks when an include starts and would hand the focus
 // to the first button, where a space cancels the include: the first field
-// still to be filled takes it instead (the kind, the class, else the name).
+// still to be filled takes it instead (the kind, the class, else the name);
+// so it does when an alteration starts.
 void TelaEntidade::focarPrimeiroCampo() {
-    if (QWidget *f = focusWidget(); f && f->isEnabled() && TABGERAL->isAncestorOf(f)) return;
+    if (QWidget *f = focusWidget(); f && f->isEnabled() && TABGERAL->isAncestorOf(f) && !qobject_cast<QTabBar *>(f))
+        return;
     for (QComboBox *c : {CMBCADASTRO, CMBCLASSE})
         if (c->isEnabled() && !c->isHidden() && c->currentText().isEmpty()) {
             c->setFocus();
             return;
         }
     if (TXTNOMECLIENTE->isEnabled()) TXTNOMECLIENTE->setFocus();
+    // Another page in front: its first field that takes the focus.
+    QWidget *pagina = TABGERAL->currentWidget();
+    if (TXTNOMECLIENTE->isVisible() || !pagina) return;
+    for (QWidget *w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QTabBar *>(w)) {
+            w->setFocus();
+            return;
+        }
 }
 
 void TelaEntidade::CMBINDICADORIE_Click() {

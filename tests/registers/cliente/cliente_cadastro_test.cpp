@@ -409,6 +409,31 @@ TEST_P(Cliente, PesquisaComecaNaCaixaDeTexto) {
     }
 }
 
+// The opening help line takes the operation row's free width and the height
+// its lines need; pressing "Alterar" (which hides itself) hands the focus to
+// the name, not on to "AJUDA" where a space opened the help.
+TEST_P(Cliente, AjudaNaLinhaInteiraEAlteracaoComecaNoNome) {
+    auto &t = abrir();
+    t.resize(1000, 700);
+    t.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.LBLAJUDA->isVisible());
+    EXPECT_GE(t.LBLAJUDA->geometry().right() + 20, t.FRAOPCAO->contentsRect().right());
+    EXPECT_GE(t.LBLAJUDA->height(), t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()));
+
+    preencherEmpresa(t, QStringLiteral("ALFA COMERCIO LTDA"), CNPJ_A, false, false);
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, QStringLiteral("ALFA COMERCIO"));
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    t.TABGERAL->setTab(0);
+    t.BTALTERAR->setFocus();
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    QTest::keyClicks(t.focusWidget(), QStringLiteral(" SA"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA COMERCIO LTDA SA");
+}
+
 KORV_NOS_DOIS_MOTORES(Cliente);
 
 }  // namespace
