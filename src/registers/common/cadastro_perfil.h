@@ -216,22 +216,6 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
             crit("RG", E::Texto, "A.RG", 20)};
 }
 
-// The shared criteria named, in the order named; `limites` gives a text
-// criterion its own maximum length.
-inline QVector<CriterioPesquisa> criteriosEscolhidos(std::initializer_list<const char *> nomes,
-                                                     std::initializer_list<QPair<const char *, int>> limites = {}) {
-    QVector<CriterioPesquisa> r;
-    const QVector<CriterioPesquisa> todos = criteriosPadrao();
-    for (const char *n : nomes)
-        for (CriterioPesquisa c : todos)
-            if (c.nome == QString::fromUtf8(n)) {
-                for (const auto &l : limites)
-                    if (c.nome == QString::fromUtf8(l.first)) c.limite = l.second;
-                r << c;
-            }
-    return r;
-}
-
 // The search result grid most registers show: key, name, entity type,
 // phone, main contact and city (`cidade`: the expression the city is read from).
 inline QVector<ColunaGrade> gradePadrao(const QString &cidade = QStringLiteral("S.CIDADE")) {

@@ -65,11 +65,12 @@ const PerfilCadastro &perfilTransportadora() {
         t.dataUltimoContatoNova = true;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO TRANSPORTADORA");
-        // The ten criteria of the "OUTROS" search, in list order; the state
-        // registration takes its whole length whichever criterion came before.
-        p.criterios = criteriosEscolhidos({"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL",
-                                           "FONE", "INSCR.ESTADUAL", "RG"},
-                                          {{"ENDEREÇO_RUA", 36}, {"INSCR.ESTADUAL", 20}});
+        // The ten criteria of the "OUTROS" search, in list order.
+        criteriosDoModelo(p, {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL",
+                              "FONE", "INSCR.ESTADUAL", "RG"});
+        // The state registration takes its whole length whichever criterion came before.
+        for (CriterioPesquisa &c : p.criterios)
+            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
