@@ -14,6 +14,8 @@
 #include "registers/administradora/ligar.h"
 #include "registers/juridica/ligar.h"
 #include "registers/transportadora/ligar.h"
+#include "registers/seguradora/ligar.h"
+#include "registers/banco/ligar.h"
 #include "registers/sindicato/ligar.h"
 #include "registers/corretor/ligar.h"
 #include "registers/razaoauto/ligar.h"

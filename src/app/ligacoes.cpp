@@ -20,6 +20,8 @@ void ligarAreas() {
     ligarJuridica();
     ligarTransportadora();
     ligarAdministradora();
+    ligarSeguradora();
+    ligarBanco();
     ligarSindicato();
     ligarCorretor();
     ligarRazaoAuto();

@@ -34,6 +34,8 @@ struct VerificacaoPerfil {
     QString campo;
     int endereco = -1;
     QVector<qint32> operacoes;
+    // Runs before the shared chain (a member whose first question is its own).
+    bool antesDaCadeia = false;
     // Runs right after the name's checks, before the documents' and the
     // address's (false: after the shared chain).
     bool antesDoEndereco = false;
@@ -48,6 +50,8 @@ enum class ModeloEndereco { Principal, PrincipalEntregaFatura, PrincipalEntregaR
 // an option pair, or driven by the IE indicator alone.
 // IsentoFixo: the class is fixed to a company, exempt ("ISENTO") with the
 // indicator 2, none of them editable.
+// PorIndicador: the class is fixed to a company and the NF-e indicator
+// chosen decides the box: 1 and 9 a registration typed, 2 "ISENTO" locked.
 // ParDeOpcoes: the option pair "I.ESTADUAL" / "ISENTO" governs the box.
 enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFixo };
 // How a record's class is chosen: in the class combo or through the kind
@@ -256,6 +260,9 @@ struct PerfilCadastro {
     OperacoesCadastro operacoes;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
+    // The dates a save stamps come from the computer's clock at that moment
+    // (false: the session's date the panel took at start-up).
+    bool datasDoRelogio = false;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
     PoliticaClasse politicaClasse = PoliticaClasse::Escolhida;
     QVector<int> especiesEmpresa;  // species codes of a company (PorEspecie)

@@ -133,6 +133,15 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
     const bool comDocumentos = !p.semDocumentos();
     const bool obrigatorios = p.documentosObrigatorios;
+    // The member's own checks: those before the shared chain, or those after it.
+    auto daMembro = [&](bool antes) -> FalhaRegistro {
+        for (const VerificacaoPerfil &v : p.verificacoes)
+            if (v.antesDaCadeia == antes && !v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) &&
+                v.falhou(*this))
+                return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
+        return {};
+    };
+    if (FalhaRegistro f = daMembro(true)) return f;
     if (FalhaRegistro f = primeira({
             {texto(QStringLiteral("IDcRS")).isEmpty(), tx.tipoCadastro, E::Aviso, 0, -1, "CMBCADASTRO", -1},
             {texto(QStringLiteral("IDtRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), E::Aviso, 0,
@@ -193,9 +202,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             return f;
     }
 
-    for (const VerificacaoPerfil &v : p.verificacoes)
-        if (!v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
-            return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
+    if (FalhaRegistro f = daMembro(false)) return f;
 
     // The document checks of the database. On maintenance they run when the
     // name or a document changed. A foreign entity carries none.
@@ -244,7 +251,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                                 const std::function<void(int, const char *)> &etapaDada) {
     const auto etapa = etapaDada ? etapaDada : [](int, const char *) {};
     const bool inclusao = p.operacoes.inclusao.contains(pse);
-    const QVariant hoje = DATA_SISTEMA_SQL.isEmpty() ? QVariant(QDate::currentDate()) : QVariant(DATA_SISTEMA_SQL);
+    // The session's date, or the computer's own at the moment of saving.
+    const QVariant hoje = DATA_SISTEMA_SQL.isEmpty() || p.datasDoRelogio ? QVariant(QDate::currentDate())
+                                                                         : QVariant(DATA_SISTEMA_SQL);
     // The main row: what the record holds, the main address and the flags of the extras.
     QMap<QString, QVariant> linha;
     for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)

@@ -795,6 +795,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     aplicarModeloDocumento();
     if (p.inscricao == PoliticaInscricao::IsentoFixo && modoEh({"INCLUIR", "SEL", "ALTERAR", "EXCLUIR"}) && empresa())
         fixarIsento();
+    if (p.inscricao == PoliticaInscricao::PorIndicador && modoEh({"SEL", "ALTERAR", "EXCLUIR"}) && empresa())
+        inscricaoPorIndicador();
     if (p.especieAParte) CMBCADASTRO->setEnabled(false);
     // The species chooses the class: the user cannot.
     if (p.politicaClasse == PoliticaClasse::PorEspecie) CMBCLASSE->setEnabled(false);
@@ -888,7 +890,17 @@ void TelaEntidade::CmbClasse_Click() {
         MSKCNPJ->show();
         TXTIE->show();
         if (perfil().inscricao == PoliticaInscricao::IsentoFixo) fixarIsento();
+        if (perfil().inscricao == PoliticaInscricao::PorIndicador) inscricaoPorIndicador();
     }
+}
+
+// A company whose registration follows the NF-e indicator: no option pair,
+// the class locked, the box open unless the indicator says exempt.
+void TelaEntidade::inscricaoPorIndicador() {
+    OPTIE->hide();
+    OPTISENTO->hide();
+    CMBCLASSE->setEnabled(false);
+    TXTIE->setEnabled(LBLCODIDIE != QLatin1String("2"));
 }
 
 // An exempt company: indicator 2 and "ISENTO", neither editable.
@@ -912,8 +924,9 @@ void TelaEntidade::fixarIsento() {
 void TelaEntidade::focarPrimeiroCampo() {
     if (QWidget *f = focusWidget(); f && f->isEnabled() && TABGERAL->isAncestorOf(f) && !qobject_cast<QTabBar *>(f))
         return;
-    for (QComboBox *c : {CMBCADASTRO, CMBCLASSE})
-        if (c->isEnabled() && !c->isHidden() && c->currentText().isEmpty()) {
+    // The species counts where it stands in the data frame.
+    for (QComboBox *c : {CMBCADASTRO, CMBESPECIE, CMBCLASSE})
+        if (c->isEnabled() && !c->isHidden() && FRACLIENTE->isAncestorOf(c) && c->currentText().isEmpty()) {
             c->setFocus();
             return;
         }
@@ -935,6 +948,12 @@ void TelaEntidade::CMBINDICADORIE_Click() {
     if (t == QLatin1String("1-CONTRIBUINTE DO ICMS")) LBLCODIDIE = QStringLiteral("1");
     else if (t == QLatin1String("2-CONTRIBUINTE ISENTO DO ICMS")) LBLCODIDIE = QStringLiteral("2");
     else if (t == QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")) LBLCODIDIE = QStringLiteral("9");
+    if (perfil().inscricao == PoliticaInscricao::PorIndicador) {
+        // The indicator decides the box: exempt is "ISENTO", locked; the others are typed.
+        const bool isento = LBLCODIDIE == QLatin1String("2");
+        TXTIE->setText(isento ? QStringLiteral("ISENTO") : QString());
+        TXTIE->setEnabled(!isento);
+    }
     if (CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled()) MSKCNPJ->setFocus();
 }
 

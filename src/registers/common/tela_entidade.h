@@ -228,6 +228,7 @@ private:
     void aplicarModeloDocumento();
     void classePelaEspecie();
     void fixarIsento();
+    void inscricaoPorIndicador();
     void mostrarPaginaOutros(bool habilitada);
     QVector<BlocoCadastro *> m_blocos;
     RegistroEntidade m_registro;

@@ -19,10 +19,11 @@ QStringList tabelasDoMembro(const PerfilCadastro &p, bool comTipos);
 // Adds the rows of `nomes` missing from `tabela`'s column `coluna`.
 void semearNomes(Conexao &c, const QString &tabela, const QString &coluna, const QStringList &nomes);
 
-template <const PerfilCadastro &(*P)()>
+// `Tela`: the member's screen class, when it is one of its own.
+template <const PerfilCadastro &(*P)(), class Tela = TelaMembroJuridico<P>>
 void ligarMembroJuridico(const MembroJuridico &m) {
     const PerfilCadastro &p = P();
-    registrarModal<TelaMembroJuridico<P>>(p.classeTela);
+    registrarModal<Tela>(p.classeTela);
     const bool comTipos = !m.tipos.isEmpty();
     registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal,
                      [&p, comTipos] { return tabelasDoMembro(p, comTipos); });

@@ -1,0 +1,101 @@
+// The bank's profile: the legal-entity template with its own values, its
+// own checks and its search.
+#include "registers/banco/banco.h"
+
+namespace korv {
+
+namespace {
+const QString TIPOS = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO");
+}
+
+const PerfilCadastro &perfilBanco() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(8, 42, "SIS_FRMCADASTRO_BANCO", "CADASTRO BANCO", 31, 44, 57);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE BANCO");
+        p.prefixoErro = QStringLiteral("S042");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.datasDoRelogio = true;
+        p.menu = QStringLiteral("MNU_BANCO");
+        // The species has a combo of its own in the bank's block; the kind is always "RAZAO".
+        p.tabelaEspecie = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE");
+        p.especieNoCadastro = false;
+        // The register combo lists the institution types; the kind is always the plain one.
+        p.idcRSFixo = 1;
+        p.cadastroNovo.clear();
+        p.classes = {QStringLiteral("PESSOA JURIDICA")};
+        // The state registration given or exempt by the option pair; a bank may be saved without documents.
+        p.inscricao = PoliticaInscricao::ParDeOpcoes;
+        p.indicadorIE = false;
+        p.referenciaNoEndereco = true;
+        p.documentosObrigatorios = false;
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+            "CADASTRO ");
+        t.abaDados = QStringLiteral("DADOS");
+        t.abaEndereco = QStringLiteral("ENDEREÇO");
+        t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL  BANCO -INSTITUIÇÃO FINANCEIRA 60 caracteres");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE BANCO DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO BANCO");
+        // The exit is withdrawn while a bank is altered.
+        const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
+        for (BotoesModo &b : p.botoes)
+            if (b.modos.contains(QStringLiteral("ALTERAR"))) b.botoes = {salvar, cancelar};
+        // The species and the institution type are asked for before the
+        // shared checks, the agency right after the name.
+        auto vazio = [](const char *coluna) {
+            const QString c = QString::fromLatin1(coluna);
+            return [c](const RegistroEntidade &r) { return r.texto(c).isEmpty(); };
+        };
+        p.verificacoes = {
+            {vazio("IDeRS"), QStringLiteral("É OBRIGARIO INFORMAR A ESPECIE DO BANCO !"), EstiloAviso::Aviso, 0, -1,
+             QStringLiteral("CMBESPECIE_RS"), -1, {}, true},
+            {vazio("IDtIF"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
+             QStringLiteral("CMBTIPO_RS"), -1, {}, true},
+            {vazio("AGENCIA"), QStringLiteral("É Obrigatório Informar o Numero da Agencia !"), EstiloAviso::Aviso, 0, -1,
+             QStringLiteral("TXTAGENCIA"), -1, {}, false, true},
+        };
+        // Key, name, institution type, phone, main contact and city.
+        p.grade = gradePadrao();
+        p.grade[2].expressao = QStringLiteral("(SELECT T.TIPO_RS FROM %1 T WHERE T.IDtRS = A.IDtIF)").arg(TIPOS);
+        // The bank keeps no CPF: its search offers none.
+        static const char *const kinds[] = {"CEP", "CNPJ", "CODIGO", "FONE", "INSCR.ESTADUAL"};
+        QVector<CriterioPesquisa> criterios;
+        for (const char *k : kinds)
+            if (const CriterioPesquisa *c = p.criterio(QString::fromUtf8(k))) criterios << *c;
+        p.criterios = criterios;
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
+            {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 9}, {"BTCancel_Click", 10}, {"BTCEP_Click", 11},
+            {"BtAlterar_Click", 13}, {"BTCONTATO_Click", 15, "BTCONTATO_Click "}, {"btexcluir_Click", 16, "BtExcluir_Click"},
+            {"BTSAIR_Click", 18}, {"CONSISTE", 19}, {"BTSALVAR_Click", 20}, {"CMBCOMPLEMENTO_Click", 23},
+            {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"CMBESPECIE_Click", 26, "CMBESPECIE_RS_Click"},
+            {"MOSTRAR_DADOS", 27}, {"GRIDDADOS_Click", 29}, {"MNU_CEP_Click", 30, "MNU_FRMCACCLI_CEP_Click"},
+            {"MSKCEP_KeyPress", 32}, {"MOSTRAR_CEP", 33}, {"MSKCEP_PESQUISA_KeyPress", 34}, {"MSKFAX_LostFocus", 39},
+            {"MSKTELEFONE_LostFocus", 42}, {"LBLMNOMEPRODUTO_Click", 43}, {"OPTIE_Click", 48}, {"OPTISENTO_Click", 49},
+            {"TXTEMAIL_LostFocus", 54}, {"MSKCNPJ_LostFocus", 59}, {"AJUSTAR_GRIDCONTATO", 60},
+            {"CARREGAR_GRIDCONTATO", 61, "CARREGA_GRIDCONTATO"}, {"MOSTRAR_BOTOES", 62}, {"TXTPESQUISA_KeyPress", 67},
+            {"AJUSTAR_GRIDSELRAZAO", 68, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 69, "CARREGAR_GRIDDADOS"},
+            {"AJUSTAR_GRIDFONE", 71}, {"CARREGAR_GRIDFONE", 72}, {"AJUSTAR_GRIDCOM", 73}, {"CARREGAR_GRIDCOM", 74},
+            {"BTCOMUNICAÇÃO_Click", 75}, {"BTTELEFONE_Click", 76}, {"CMBSELPESQUISA_Click", 78},
+            {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBCADASTRO_Click", 83, "CMBTIPO_RS_Click"}, {"CMBBANCO_Click", 84}});
+        return p;
+    }();
+    return p;
+}
+
+MembroJuridico membroBanco() {
+    return {perfilBanco,
+            {QStringLiteral("BANCO PUBLICO"), QStringLiteral("BANCO PRIVADO"), QStringLiteral("BANCO ESTRANGEIRO"),
+             QStringLiteral("COOPERATIVA")},
+            {{31, QStringLiteral("IRS13-CADASTRAR BANCO")},
+             {44, QStringLiteral("CRS13-CONSULTAR BANCO")},
+             {57, QStringLiteral("ERS13-MANUTENÇÃO BANCO")}},
+            QStringLiteral("ESTE BANCO")};
+}
+
+}  // namespace korv

@@ -1,0 +1,10 @@
+#include "registers/banco/ligar.h"
+
+#include "registers/banco/banco.h"
+#include "registers/juridica/ligar_membro.h"
+
+namespace korv {
+
+void ligarBanco() { ligarMembroJuridico<perfilBanco, SIS_FRMCADASTRO_BANCO>(membroBanco()); }
+
+}  // namespace korv

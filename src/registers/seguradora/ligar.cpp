@@ -1,0 +1,10 @@
+#include "registers/seguradora/ligar.h"
+
+#include "registers/juridica/ligar_membro.h"
+#include "registers/seguradora/seguradora.h"
+
+namespace korv {
+
+void ligarSeguradora() { ligarMembroJuridico<perfilSeguradora>(membroSeguradora()); }
+
+}  // namespace korv

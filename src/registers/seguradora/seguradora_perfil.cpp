@@ -1,0 +1,77 @@
+// The insurer: the legal-entity template with its own values, a company
+// whose state registration follows the NF-e indicator.
+#include "registers/seguradora/seguradora.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilSeguradora() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(23, 505, "SIS_FRMCADASTRO_SEGURADORA", "CADASTRO SEGURADORA", 927, 928, 929);
+        p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
+        p.prefixoErro = QStringLiteral("S505");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.datasDoRelogio = true;
+        // Every operation but the include lists the records in "INFORMAR", its
+        // criteria applying under each; the maintenance validates as the include does.
+        listaInformar(p);
+        // The second layout (species apart, kind "RAZAO" locked), with the
+        // class shown locked and the state registration by the NF-e indicator.
+        segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
+        p.documentos = ModeloDocumento::PorClasse;
+        p.inscricao = PoliticaInscricao::PorIndicador;
+        p.indicadorIE = true;
+        p.contatoPrincipal = true;
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UMA NOVA "
+            "SEGURADORA ");
+        t.abaDados = QStringLiteral("DADOS");
+        t.abaEndereco = QStringLiteral("ENDEREÇO");
+        t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DA SEGURADORA");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DA SEGURADORA 60 caracteres");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SEGURADORA DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA");
+        // A company keeps no RG, and no referrer.
+        p.criterios.erase(std::remove_if(p.criterios.begin(), p.criterios.end(),
+                                         [](const CriterioPesquisa &c) {
+                                             return c.nome == QStringLiteral("RG") || c.nome == QStringLiteral("INDICAÇÃO");
+                                         }),
+                          p.criterios.end());
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"BTPESQUISAR_Click", 2}, {"MOSTRAR_OBJETOS", 6},
+            {"INICIAR_TELA", 8}, {"CARREGAR_COMBO", 9}, {"LIMPAR_CAMPOS", 10}, {"BTAJUDA_Click", 11},
+            {"BTCancel_Click", 12}, {"BTCEP_Click", 13}, {"BtAlterar_Click", 14}, {"BTCONTATO_Click", 16, "BTCONTATO_Click "},
+            {"btexcluir_Click", 17, "BtExcluir_Click"}, {"BTSAIR_Click", 19}, {"CONSISTE", 20}, {"BTSALVAR_Click", 21},
+            {"CMBCOMPLEMENTO_Click", 23}, {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"MOSTRAR_DADOS", 28},
+            {"GRIDDADOS_Click", 32}, {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"MSKCEP_KeyPress", 35},
+            {"MOSTRAR_CEP", 36}, {"MSKFAX_LostFocus", 39}, {"MSKTELEFONE_LostFocus", 41}, {"LBLMNOMEPRODUTO_Click", 42},
+            {"TXTEMAIL_LostFocus", 52}, {"MSKCNPJ_LostFocus", 57}, {"AJUSTAR_GRIDCONTATO", 58},
+            {"CARREGAR_GRIDCONTATO", 59, "CARREGA_GRIDCONTATO"}, {"MOSTRAR_BOTOES", 60}, {"TXTPESQUISA_KeyPress", 64},
+            {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
+            {"AJUSTAR_GRIDFONE", 68}, {"CARREGAR_GRIDFONE", 69}, {"AJUSTAR_GRIDCOM", 70}, {"CARREGAR_GRIDCOM", 71},
+            {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73}, {"CMBPESQUISA_Click", 74},
+            {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_SEGURADORA"}, {"MSKCEP_PESQUISA_KeyPress", 80},
+            {"CMBESPECIE_Click", 81}, {"CmbClasse_Click", 82},
+            {"CMBINDICADORIE_Click", 84}});
+        return p;
+    }();
+    return p;
+}
+
+MembroJuridico membroSeguradora() {
+    return {perfilSeguradora,
+            {QStringLiteral("SEGURADORA"), QStringLiteral("RESSEGURADORA"), QStringLiteral("CORRETORA DE SEGUROS"),
+             QStringLiteral("PREVIDENCIA PRIVADA")},
+            {{927, QStringLiteral("IRS08-CADASTRAR SEGURADORA")},
+             {928, QStringLiteral("CRS08-CONSULTAR SEGURADORA")},
+             {929, QStringLiteral("ERS08-MANUTENÇÃO SEGURADORA")}},
+            QStringLiteral("ESTA SEGURADORA"),
+            {QStringLiteral("SEGUROS GERAIS"), QStringLiteral("SEGUROS DE VIDA"), QStringLiteral("SAUDE"),
+             QStringLiteral("CAPITALIZAÇÃO")}};
+}
+
+}  // namespace korv

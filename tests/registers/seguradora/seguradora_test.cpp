@@ -1,0 +1,546 @@
+// The insurer and the bank driven offscreen: the steps they share as one
+// table over both members on both engines, then each one's own difference
+// (the insurer's state registration driven by the NF-e indicator and its
+// "INFORMAR" list; the bank's own block, its checks and its entity type).
+#include "address/receptor_cep.h"
+#include "core/entidades.h"
+#include "registers/banco/banco.h"
+#include "registers/banco/ligar.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/membro_juridico_teste.h"
+#include "registers/seguradora/ligar.h"
+#include "registers/seguradora/seguradora.h"
+#include "ui/registro_telas.h"
+
+#include <QDate>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString IE_SP = QStringLiteral("110042490114");
+
+// One member: how the test opens and unloads its screen and fills what only it asks for.
+struct Membro {
+    const char *nome;
+    MembroJuridico (*dados)();
+    TelaJuridica &(*abrir)();
+    void (*fechar)();
+    void (*preencher)(TelaJuridica &);
+};
+
+template <class T>
+TelaJuridica &abrirTela() {
+    auto &t = tela<T>();
+    t.show();
+    return t;
+}
+
+template <class T>
+void fecharTela() {
+    if (Global<T>::existe()) Global<T>::descarregar();
+    descarregarPendentes();
+}
+
+void escolherItem(QComboBox *c, const QString &texto) {
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// The insurer: its species, and a contributor's registration.
+void preencherSeguradora(TelaJuridica &t) {
+    escolherItem(t.CMBESPECIE, QStringLiteral("RESSEGURADORA"));
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    t.TXTIE->setText(IE_SP);
+}
+
+// The bank: species, institution type, the bank of the central bank's list and the agency.
+void preencherBanco(TelaJuridica &tj) {
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(tj);
+    escolherItem(t.CMBESPECIE_RS, QStringLiteral("BANCO PRIVADO"));
+    escolherItem(t.CMBTIPO_RS, QStringLiteral("BANCO MULTIPLO"));
+    escolherItem(t.CMBBANCO, QStringLiteral("ITAU UNIBANCO"));
+    t.TXTAGENCIA->setText(QStringLiteral("0910"));
+    t.TXTDV_AGENCIA->setText(QStringLiteral("7"));
+    t.TXTGERENTE->setText(QStringLiteral("MARIA"));
+}
+
+const QList<Membro> &membros() {
+    static const QList<Membro> m{
+        {"seguradora", membroSeguradora, abrirTela<SIS_FRMCADASTRO_SEGURADORA>, fecharTela<SIS_FRMCADASTRO_SEGURADORA>,
+         preencherSeguradora},
+        {"banco", membroBanco, abrirTela<SIS_FRMCADASTRO_BANCO>, fecharTela<SIS_FRMCADASTRO_BANCO>, preencherBanco},
+    };
+    return m;
+}
+
+class SeguradoraBanco : public JuridicaTeste {
+protected:
+    void ligar() override {
+        ligarSeguradora();
+        ligarBanco();
+    }
+    void fecharTelas() override {
+        for (const Membro &m : membros()) m.fechar();
+    }
+    void SetUp() override {
+        JuridicaTeste::SetUp();
+        // A session that started another day.
+        DATA_SISTEMA_SQL = QStringLiteral("2001-01-02");
+    }
+    using JuridicaTeste::texto;
+    static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }
+    // A new record with every value the checks ask for; its key (0: not saved).
+    qint64 incluir(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj) {
+        const PerfilCadastro &p = t.perfil();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        m.preencher(t);
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(fantasia);
+        t.MSKCNPJ->setMaskText(cnpj);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+        t.TXTSITE->setText(QStringLiteral("WWW.EXEMPLO.COM"));
+        const qint64 antes = contar(p.tabela);
+        t.BtSalvar->click();
+        if (contar(p.tabela) == antes) return 0;
+        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+    }
+};
+
+TEST_P(SeguradoraBanco, InclusaoEDuplicado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        // The panel's entry opens the screen by its class name.
+        EXPECT_TRUE(telaRegistrada(p.classeTela));
+        EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
+        EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
+        EXPECT_EQ(t.CMBSEL->count(), 3);
+        EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
+        // The postal-code screen hands its code back to the main address.
+        const auto pedido = pedidoCep(p.chamadorCep);
+        ASSERT_TRUE(pedido.has_value());
+        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        const QString fantasia = QStringLiteral("ALVA SEGUROS E INVESTIMENTOS LTDA");
+        const qint64 crs = incluir(m, t, QStringLiteral("ALVA D'OESTE S.A"), fantasia, CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
+        EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "ALVA D'OESTE S.A");
+        EXPECT_EQ(coluna(t, "FANTASIA", crs).toString(), fantasia);
+        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
+        EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
+        EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.COM");
+        EXPECT_EQ(coluna(t, "FAX", crs).toString(), "____-____");
+        EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 7);
+        // The dates of the computer's clock, not the session's.
+        EXPECT_EQ(textoValor(coluna(t, "DT_EM", crs)).left(10), QDate::currentDate().toString(Qt::ISODate));
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+        EXPECT_EQ(coluna(t, "IDeRS", crs).toInt(),
+                  valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie),
+                        {m.dados().especies.value(1)})
+                      .toInt());
+
+        // The same CNPJ again is refused, naming the record that has it.
+        dlg->limpar();
+        EXPECT_EQ(incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
+                                             QStringLiteral("-ALVA D'OESTE S.A")});
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = incluir(m, t, QStringLiteral("NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_GT(incluir(m, t, QStringLiteral("SUL S.A"), QStringLiteral("SUL"), CNPJ_B), 0);
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
+            {p.idtRS, crs});
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, 'norte@exemplo.com', 'E')",
+            {p.idtRS, crs});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, ?, 'E')", {crs, p.idtRS});
+        // Another type's rows under the same key stay out.
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
+
+        // Consult: found by trade name, shown read-only with its three lists, no alter or delete.
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("NORTE"));
+        EXPECT_EQ(t.LBLCRS, QString::number(crs));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "NORTE S.A");
+        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+        EXPECT_EQ(t.TXTSITE->text(), "WWW.EXEMPLO.COM");
+        EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "CIDADE ALFA");
+        EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+        EXPECT_TRUE(t.BTALTERAR->isHidden());
+        EXPECT_TRUE(t.BtExcluir->isHidden());
+        ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+        ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+        ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
+        t.BTCancel->click();
+
+        // Maintenance: a change that empties the legal name is refused.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->clear();
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do Cliente !"_s});
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NORTE S.A");
+        // So is one that takes the other record's CNPJ.
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE S.A"));
+        t.MSKCNPJ->setMaskText(CNPJ_B);
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(dlg->textos().size(), 1);
+        EXPECT_TRUE(dlg->textos().at(0).startsWith(entidade(p.idtRS)->mensagemDuplicado));
+        t.MSKCNPJ->setMaskText(CNPJ_A);
+
+        // A contact attached from the alteration is listed at once.
+        anexarContato(t, crs, QStringLiteral("BRUNO"));
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
+
+        // The alteration saves; the delete marks the row only.
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE II S.A"));
+        t.BtSalvar->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NORTE II S.A");
+        EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
+        dlg->limpar();
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir->click();
+        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+}
+
+// ---- The insurer's own difference ------------------------------------------
+
+// The state registration follows the NF-e indicator: exempt puts "ISENTO"
+// in a locked box, the others open the box for a number the state's rule
+// checks. The class stays a company and no option pair is offered.
+TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
+    const Membro &m = membros().at(0);
+    auto &t = static_cast<SIS_FRMCADASTRO_SEGURADORA &>(m.abrir());
+    escolherOperacao(t, texto(m, 927));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // The kind "RAZAO" locked, the species beside it.
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
+    EXPECT_EQ(t.CMBESPECIE->count(), 4);
+    EXPECT_EQ(contar("SIS_RS_SEGURADORA_TIPO"), 4);
+    // The species still to be chosen has the focus.
+    EXPECT_EQ(t.focusWidget(), t.CMBESPECIE);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    EXPECT_TRUE(t.OPTIE->isHidden());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
+    EXPECT_TRUE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    EXPECT_EQ(t.LBLCODIDIE, "1");
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+
+    // A contributor must give the number, and a number the state's rule accepts.
+    escolherItem(t.CMBESPECIE, QStringLiteral("SEGURADORA"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUROS ALFA S.A"));
+    t.TXTFANTASIA->setText(QStringLiteral("ALFA"));
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s});
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    t.TXTIE->setText(QStringLiteral("110042490115"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(contar("SIS_RS_SEGURADORA"), 0);
+    // A non-contributor with a valid number is saved with indicator 9.
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
+    t.TXTIE->setText(IE_SP);
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_RS_SEGURADORA"), 1);
+    const qint64 alfa = valor("SELECT MAX(CRS) FROM SIS_RS_SEGURADORA").toLongLong();
+    EXPECT_EQ(coluna(t, "indIEDest", alfa).toInt(), 9);
+    EXPECT_EQ(coluna(t, "IE", alfa).toString(), IE_SP);
+
+    // An exempt insurer is saved as "ISENTO" with indicator 2.
+    escolherOperacao(t, texto(m, 927));
+    escolherItem(t.CMBESPECIE, QStringLiteral("SEGURADORA"));
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUROS BETA S.A"));
+    t.TXTFANTASIA->setText(QStringLiteral("BETA"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("20"));
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_RS_SEGURADORA"), 2) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const qint64 beta = valor("SELECT MAX(CRS) FROM SIS_RS_SEGURADORA").toLongLong();
+    EXPECT_EQ(coluna(t, "IE", beta).toString(), "ISENTO");
+    EXPECT_EQ(coluna(t, "indIEDest", beta).toInt(), 2);
+
+    // Shown and altered: the exempt box stays locked until the indicator changes.
+    mostrar(t, texto(m, 929), QStringLiteral("BETA"));
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    t.TXTIE->setText(IE_SP);
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna(t, "IE", beta).toString(), IE_SP);
+    EXPECT_EQ(coluna(t, "indIEDest", beta).toInt(), 1);
+    // A contributor shown for maintenance keeps its box open.
+    mostrar(t, texto(m, 929), QStringLiteral("ALFA"));
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    t.BTALTERAR->click();
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.TXTIE->text(), IE_SP);
+}
+
+// Every operation but the include lists the insurers in "INFORMAR": the
+// consult shows a record read-only, the maintenance offers alter and delete;
+// the grid shows the species and the search offers no RG.
+TEST_P(SeguradoraBanco, SeguradoraListaEmInformar) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    const qint64 norte = incluir(m, t, QStringLiteral("SEGUROS NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+    ASSERT_GT(norte, 0);
+    ASSERT_GT(incluir(m, t, QStringLiteral("SEGUROS SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+    for (qint32 pse : {928, 929}) {
+        SCOPED_TRACE(pse);
+        escolherOperacao(t, texto(m, pse));
+        EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+        EXPECT_EQ(t.LBLPSE, QString::number(pse));
+        EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        EXPECT_FALSE(t.BTSAIR->isHidden());
+        EXPECT_TRUE(t.BtSalvar->isHidden());
+        // "Q.Q PARTE" of the legal name: both; its beginning: one.
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEGUROS"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "ESPECIE");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "RESSEGURADORA");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "SEGURADORA");
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEGUROS N"));
+        t.pesquisa->OPTCOMECA->click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+        t.pesquisa->OPTQQPARTE->click();
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.BTALTERAR->isHidden(), pse != 929);
+        EXPECT_EQ(t.BtExcluir->isHidden(), pse != 929);
+        t.BTCancel->click();
+    }
+    escolherOperacao(t, texto(m, 928));
+    escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList tipos;
+    for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+    EXPECT_FALSE(tipos.contains("RG"));
+    EXPECT_TRUE(tipos.contains("INSCR.ESTADUAL"));
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+    t.pesquisa->TXTOPCAO->setText(QString::number(norte));
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+}
+
+// ---- The bank's own difference ---------------------------------------------
+
+// The bank's own checks come first and in its order; its block is saved in
+// its own columns, the institution type apart from the entity type 8, which
+// the record and its lists keep.
+TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(membros().at(1).abrir());
+    escolherOperacao(t, u"IRS13-CADASTRAR BANCO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // No kind, class, indicator or label; the option pair, the species first.
+    for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCLASSE, t.CMBINDICADORIE, t.TXTETIQUETA})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(t.OPTIE->isHidden());
+    EXPECT_FALSE(t.OPTISENTO->isHidden());
+    EXPECT_EQ(t.focusWidget(), t.CMBESPECIE_RS);
+    EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+    // The lists from the reference tables: institution types, species and the central bank's list.
+    EXPECT_EQ(t.CMBTIPO_RS->count(), 7);
+    EXPECT_EQ(t.CMBESPECIE_RS->count(), 4);
+    EXPECT_GE(t.CMBBANCO->count(), 20);
+    EXPECT_FALSE(t.listas->BTCONTATO->isHidden());
+    struct Passo {
+        std::function<void()> antes;
+        QString mensagem;
+        QWidget *foco;
+    };
+    const QList<Passo> passos{
+        {[] {}, u"É OBRIGARIO INFORMAR A ESPECIE DO BANCO !"_s, t.CMBESPECIE_RS},
+        {[&] { escolherItem(t.CMBESPECIE_RS, QStringLiteral("BANCO PUBLICO")); }, u"É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"_s,
+         t.CMBTIPO_RS},
+        {[&] { escolherItem(t.CMBTIPO_RS, QStringLiteral("CAIXA ECONOMICA")); },
+         u"É Obrigatório Informar o Nome do Cliente !"_s, t.TXTNOMECLIENTE},
+        {[&] { t.TXTNOMECLIENTE->setText(QStringLiteral("CAIXA ECONOMICA FEDERAL")); },
+         u"É Obrigatório Informar o Numero da Agencia !"_s, t.TXTAGENCIA},
+        {[&] { t.TXTAGENCIA->setText(QStringLiteral("1234")); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
+         t.TXTFANTASIA},
+        {[&] { t.TXTFANTASIA->setText(QStringLiteral("CAIXA")); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s,
+         t.endPrincipal->MSKCEP},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.mensagem.toStdString());
+        p.antes();
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{p.mensagem});
+        EXPECT_EQ(t.focusWidget(), p.foco);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+    }
+    // The bank chosen shows its number and moves on to the agency; the type leaves the entity type 8.
+    escolherItem(t.CMBBANCO, QStringLiteral("CAIXA ECONOMICA FEDERAL"));
+    EXPECT_EQ(t.LBLNR_BCOV->text(), "104");
+    EXPECT_EQ(t.focusWidget(), t.TXTAGENCIA);
+    EXPECT_EQ(t.LBLIDtRS, "8");
+    // A CNPJ with wrong check digits is refused without a message; none at all passes.
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("1"));
+    t.MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-82"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    t.OPTISENTO->click();
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    t.TXTDV_AGENCIA->setText(QStringLiteral("X"));
+    t.TXTGERENTE->setText(QStringLiteral("JOAO"));
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("PEDRO"));
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("sis_rs_instituicao_financeira"), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const qint64 crs = valor("SELECT MAX(CRS) FROM sis_rs_instituicao_financeira").toLongLong();
+    const qint64 caixa = valor("SELECT IDtRS FROM SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO WHERE TIPO_RS = 'CAIXA ECONOMICA'").toLongLong();
+    EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), 8);
+    EXPECT_EQ(coluna(t, "IDtIF", crs).toLongLong(), caixa);
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 104);
+    EXPECT_EQ(coluna(t, "AGENCIA", crs).toString(), "1234");
+    EXPECT_EQ(coluna(t, "DV_AG", crs).toString(), "X");
+    EXPECT_EQ(coluna(t, "GERENTE", crs).toString(), "JOAO");
+    EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
+    EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
+    EXPECT_TRUE(coluna(t, "CNPJ", crs).isNull());
+
+    // Shown: the block as saved; the grid names the institution type.
+    escolherOperacao(t, u"ERS13-MANUTENÇÃO BANCO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "REPARAR");
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("CAIXA"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "CAIXA ECONOMICA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "PEDRO");
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.CMBTIPO_RS->currentText(), "CAIXA ECONOMICA");
+    EXPECT_EQ(t.CMBESPECIE_RS->currentText(), "BANCO PUBLICO");
+    EXPECT_EQ(t.CMBBANCO->currentText(), "CAIXA ECONOMICA FEDERAL");
+    EXPECT_EQ(t.LBLNR_BCOV->text(), "104");
+    EXPECT_EQ(t.TXTAGENCIA->text(), "1234");
+    EXPECT_EQ(t.TXTGERENTE->text(), "JOAO");
+    EXPECT_TRUE(t.OPTISENTO->isChecked());
+    EXPECT_EQ(t.LBLIDtRS, "8");
+    // Altered: another type goes to its own column; the exit is withdrawn meanwhile.
+    t.BTALTERAR->click();
+    EXPECT_TRUE(t.BTSAIR->isHidden());
+    escolherItem(t.CMBTIPO_RS, QStringLiteral("BANCO COMERCIAL"));
+    EXPECT_EQ(t.LBLIDtRS, "8");
+    t.OPTIE->click();
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.TXTIE->text(), "");
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), 8);
+    EXPECT_EQ(coluna(t, "IDtIF", crs).toInt(), 1);
+    EXPECT_TRUE(coluna(t, "IE", crs).isNull());
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 104);
+}
+
+// A bank whose number left the central bank's list shows no number nor
+// name, and a save keeps the number it holds.
+TEST_P(SeguradoraBanco, BancoForaDaListaDoBancoCentral) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("BANCO ANTIGO S.A"), QStringLiteral("ANTIGO"), CNPJ_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE sis_rs_instituicao_financeira SET NR_BCO = 999 WHERE CRS = ?", {crs});
+    mostrar(t, u"ERS13-MANUTENÇÃO BANCO"_s, QStringLiteral("ANTIGO"));
+    EXPECT_EQ(t.LBLNR_BCOV->text(), "");
+    EXPECT_EQ(t.CMBBANCO->currentText(), "");
+    t.BTALTERAR->click();
+    t.TXTGERENTE->setText(QStringLiteral("NOVO GERENTE"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "GERENTE", crs).toString(), "NOVO GERENTE");
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 999);
+}
+
+// The bank's "OUTROS" search lists by the columns its row keeps, and offers
+// no CPF (a bank keeps none).
+TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
+    const qint64 norte = incluir(m, t, QStringLiteral("BANCO NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A);
+    ASSERT_GT(incluir(m, t, QStringLiteral("BANCO SUL S.A"), QStringLiteral("SUL"), CNPJ_B), 0);
+    escolherOperacao(t, u"CRS13-CONSULTAR BANCO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
+    escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList tipos;
+    for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", "FONE", "INSCR.ESTADUAL"}));
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+    t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+    // A code that is not a whole number runs no search.
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+    t.pesquisa->TXTOPCAO->setText(QStringLiteral("12A"));
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(SeguradoraBanco);
+
+}  // namespace
