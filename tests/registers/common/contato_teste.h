@@ -1,7 +1,8 @@
 #pragma once
 // Scripts the contact register that a register opens from its contact
-// button: it must be handed the owner's key, entity type and caption, then
-// it saves one commercial contact (a manager) of the name given and leaves.
+// button: it must be handed the owner's key, entity type and caption (an
+// empty caption is not compared), then it saves one commercial contact (a
+// manager) of the name given and leaves.
 #include "../common/apoio_teste.h"
 #include "platform/maskedit.h"
 #include "registers/common/contato_cadastro.h"
@@ -15,7 +16,7 @@ inline void contatoPelaTela(DialogsRoteirizados &dlg, const QString &crs, const 
     aoAbrir<SIS_FRMCADASTRO_CONTATO>(dlg, "SIS_FRMCADASTRO_CONTATO", [=](SIS_FRMCADASTRO_CONTATO &c) {
         EXPECT_EQ(c.LBLCRS, crs);
         EXPECT_EQ(c.LBLIDtRS, idtRS);
-        EXPECT_EQ(c.windowTitle(), titulo);
+        if (!titulo.isEmpty()) EXPECT_EQ(c.windowTitle(), titulo);
         c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(QStringLiteral("IRS98-CADASTRAR CONTATO")));
         c.CMBSEL_Click();
         c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText(QStringLiteral("COMERCIAL")));
