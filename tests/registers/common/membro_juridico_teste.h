@@ -3,6 +3,7 @@
 // unloads a member's screen, chooses one of its operations, shows a stored
 // record from the direct search and reads a column of its row.
 #include "../common/apoio_teste.h"
+#include "../common/contato_teste.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
 #include "registers/juridica/tela_juridica.h"
@@ -70,20 +71,7 @@ protected:
     // A contact attached through the contact register opened from the
     // record being altered (its owner's key and type handed over).
     void anexarContato(TelaJuridica &t, qint64 crs, const QString &nome) {
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-            EXPECT_EQ(c.LBLCRS, QString::number(crs));
-            EXPECT_EQ(c.LBLIDtRS, QString::number(t.perfil().idtRS));
-            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(QStringLiteral("IRS98-CADASTRAR CONTATO")));
-            c.CMBSEL_Click();
-            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText(QStringLiteral("COMERCIAL")));
-            c.CMBCONTATO_Click();
-            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText(QStringLiteral("GERENTE")));
-            c.CMBCARGO_Click();
-            c.TXTCONTATO->setText(nome);
-            c.MSKTELEFONE->setMaskText(QStringLiteral("3333.4444"));
-            c.BtSalvar_Click();
-            c.BTSAIR_Click();
-        });
+        contatoPelaTela(*dlg, QString::number(crs), QString::number(t.perfil().idtRS), QString(), nome);
         t.listas->BTCONTATO->click();
         descarregarPendentes();
     }
