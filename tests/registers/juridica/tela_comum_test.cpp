@@ -257,4 +257,28 @@ TEST_P(TelaComum, EnterNaEspecieVaiAoNome) {
     EXPECT_EQ(t.CMBESPECIE->currentText(), especie);
 }
 
+// A refusal whose field stands on another page than the one in front (the
+// postal code refused from the data page) left the focus on the hidden
+// page, where what was typed next went unseen: the field's page comes to
+// the front with it.
+TEST_P(TelaComum, RecusaTrazAPaginaDoCampo) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    escolher(t.CMBCADASTRO, u"OSCIP"_s);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ONG OESTE"));
+    t.TXTFANTASIA->setText(QStringLiteral("OESTE"));
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    t.TABGERAL->setTab(0);
+    t.TXTNOMECLIENTE->setFocus();
+    dlg->limpar();
+    t.BtSalvar->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    QWidget *f = t.focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, t.endPrincipal->MSKCEP) << dlg->textos()[0].toStdString() << " " << f->objectName().toStdString();
+    EXPECT_TRUE(f->isVisible()) << dlg->textos()[0].toStdString() << " " << f->objectName().toStdString();
+    EXPECT_EQ(contar(t.perfil().tabela), 0);
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
