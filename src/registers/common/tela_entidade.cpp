@@ -950,9 +950,12 @@ void TelaEntidade::CMBINDICADORIE_Click() {
     else if (t == QLatin1String("2-CONTRIBUINTE ISENTO DO ICMS")) LBLCODIDIE = QStringLiteral("2");
     else if (t == QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")) LBLCODIDIE = QStringLiteral("9");
     if (perfil().inscricao == PoliticaInscricao::PorIndicador) {
-        // The indicator decides the box: exempt is "ISENTO", locked; the others are typed.
+        // The indicator decides the box: exempt is "ISENTO", locked; the others
+        // are typed. A number typed before the choice stays; only the exempt
+        // word is taken back.
         const bool isento = LBLCODIDIE == QLatin1String("2");
-        TXTIE->setText(isento ? QStringLiteral("ISENTO") : QString());
+        if (isento) TXTIE->setText(QStringLiteral("ISENTO"));
+        else if (TXTIE->text() == QLatin1String("ISENTO")) TXTIE->clear();
         TXTIE->setEnabled(!isento);
     }
     if (CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled()) MSKCNPJ->setFocus();

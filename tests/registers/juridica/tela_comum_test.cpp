@@ -28,6 +28,18 @@ const PerfilCadastro &perfilSoEmpresa() {
 }
 using TelaSoEmpresa = TelaMembroJuridico<perfilSoEmpresa>;
 
+// The NGO with the state registration decided by the IE indicator.
+const PerfilCadastro &perfilPorIndicador() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro q = perfilOng();
+        q.indicadorIE = true;
+        q.inscricao = PoliticaInscricao::PorIndicador;
+        return q;
+    }();
+    return p;
+}
+using TelaPorIndicador = TelaMembroJuridico<perfilPorIndicador>;
+
 class TelaComum : public EntidadeTeste {
 protected:
     void SetUp() override {
@@ -39,6 +51,7 @@ protected:
     void TearDown() override {
         if (Global<SIS_FRMCADASTRO_ONG>::existe()) Global<SIS_FRMCADASTRO_ONG>::descarregar();
         if (Global<TelaSoEmpresa>::existe()) Global<TelaSoEmpresa>::descarregar();
+        if (Global<TelaPorIndicador>::existe()) Global<TelaPorIndicador>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BancoTeste::TearDown();
     }
@@ -279,6 +292,29 @@ TEST_P(TelaComum, RecusaTrazAPaginaDoCampo) {
     EXPECT_EQ(f, t.endPrincipal->MSKCEP) << dlg->textos()[0].toStdString() << " " << f->objectName().toStdString();
     EXPECT_TRUE(f->isVisible()) << dlg->textos()[0].toStdString() << " " << f->objectName().toStdString();
     EXPECT_EQ(contar(t.perfil().tabela), 0);
+}
+
+// The state registration typed before the indicator is chosen was erased by
+// the choice, and the save then asked for it: only the exempt word that an
+// earlier exempt choice wrote is taken back.
+TEST_P(TelaComum, IndicadorGuardaAInscricaoDigitada) {
+    auto &t = abrir<TelaPorIndicador>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, u"OSCIP"_s);
+    t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+    t.CmbClasse_Click();
+    ASSERT_TRUE(t.TXTIE->isEnabled());
+    QTest::keyClicks(t.TXTIE, QStringLiteral("110042490114"));
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "1");
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    escolher(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_TRUE(t.TXTIE->isEnabled());
 }
 
 KORV_NOS_DOIS_MOTORES(TelaComum);
