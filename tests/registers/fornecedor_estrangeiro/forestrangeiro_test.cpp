@@ -193,11 +193,11 @@ TEST_P(ForEstrangeiro, RecusasNadaGravam) {
          "TXTFANTASIA", 0},
         {"etiqueta", [](auto &t) { t.TXTETIQUETA->clear(); }, u"É Obrigatório Informar A ETIQUETA DO FORESTRANGEIRO !"_s,
          "TXTETIQUETA", 0},
-        // The country refusal leaves the page in front as it was.
+        // The address refusals bring the address page forward, so the focus is where the user can type.
         {"pais", [](auto &t) { t.endPrincipal->CMBPAIS->setCurrentIndex(-1); t.endPrincipal->LBLCPAIS.clear(); },
-         u"É OBRIGATORIO INFORMAR O PAIS DO FORESTRANGEIRO !"_s, "CMBPAIS", 0},
+         u"É OBRIGATORIO INFORMAR O PAIS DO FORESTRANGEIRO !"_s, "CMBPAIS", 1},
         {"numero", [](auto &t) { t.endPrincipal->TXTNUMERO->clear(); },
-         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORESTRANGEIRO !"_s, "TXTNUMERO", 0},
+         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORESTRANGEIRO !"_s, "TXTNUMERO", 1},
         {"complemento", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s); },
          u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s, "TXTCOMPLEMENTO", 1},
     };
