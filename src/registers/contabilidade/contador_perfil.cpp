@@ -87,10 +87,8 @@ const PerfilCadastro &perfilContador() {
                 {}, E::Nenhum, "MSKCNPJ", false),
         };
         // The search kinds of the "OUTROS" search, in list order.
-        p.criterios.clear();
-        for (const char *k : {"CEP", "CNPJ", "CPF", "CODIGO", "FONE", "INSCR.ESTADUAL"})
-            for (const CriterioPesquisa &c : criteriosPadrao())
-                if (c.nome == QLatin1String(k)) p.criterios << c;
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7}, {"CMBSEL_Click", 9},

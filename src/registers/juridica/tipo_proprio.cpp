@@ -26,14 +26,6 @@ void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> 
     o.textoManutencao = processos.value(2).second;
 }
 
-void criteriosDe(PerfilCadastro &p, const QStringList &nomes) {
-    const QVector<CriterioPesquisa> todos = criteriosPadrao();
-    p.criterios.clear();
-    for (const QString &n : nomes)
-        for (const CriterioPesquisa &c : todos)
-            if (c.nome == n) p.criterios << c;
-}
-
 BlocoTipoProprio::BlocoTipoProprio(TelaEntidade &tela, TipoProprio tipo) : m_tela(tela), m_tipo(std::move(tipo)) {
     if (!m_tipo.nomeCombo.isEmpty()) m_tela.CMBCADASTRO->setObjectName(m_tipo.nomeCombo);
     // After the shared handler of the combo, which sets the kind and the entity type.
