@@ -9,21 +9,33 @@
 #include "ui/tela.h"
 
 #include <QTest>
+#include <functional>
 #include <iostream>
 
 namespace korv::teste {
 
-template <const PerfilCadastro &(*P)()>
-TelaJuridica &abrirMembroJuridico() {
-    auto &t = tela<TelaMembroJuridico<P>>();
+// A member's screen of class T, shown; `B`: the base the case drives it as.
+template <class T, class B = TelaJuridica>
+B &abrirTela() {
+    auto &t = tela<T>();
     t.show();
     return t;
 }
 
+template <class T>
+void fecharTela() {
+    if (Global<T>::existe()) Global<T>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <const PerfilCadastro &(*P)()>
+TelaJuridica &abrirMembroJuridico() {
+    return abrirTela<TelaMembroJuridico<P>>();
+}
+
 template <const PerfilCadastro &(*P)()>
 void fecharMembroJuridico() {
-    if (Global<TelaMembroJuridico<P>>::existe()) Global<TelaMembroJuridico<P>>::descarregar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fecharTela<TelaMembroJuridico<P>>();
 }
 
 class JuridicaTeste : public EntidadeTeste {
@@ -50,14 +62,14 @@ protected:
             if (p.first == pse) return p.second;
         return {};
     }
-    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
+    static void escolherOperacao(TelaEntidade &t, const QString &texto) {
         const int i = t.CMBSEL->findText(texto);
         ASSERT_GE(i, 0) << texto.toStdString();
         t.CMBSEL->setCurrentIndex(i);
         emit t.CMBSEL->activated(i);
     }
     // The record shown from the direct search by trade name, under an operation.
-    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
+    void mostrar(TelaEntidade &t, const QString &operacao, const QString &fantasia) {
         escolherOperacao(t, operacao);
         escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
         t.pesquisa->TXTPESQUISA->setText(fantasia);
@@ -68,11 +80,14 @@ protected:
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
     }
     // A contact attached through the contact register opened from the
-    // record being altered (its owner's key and type handed over).
-    void anexarContato(TelaJuridica &t, qint64 crs, const QString &nome) {
+    // record being altered (its owner's key and type handed over);
+    // `conferir`: what a case checks further on the contact register.
+    void anexarContato(TelaEntidade &t, qint64 crs, const QString &nome,
+                       const std::function<void(SIS_FRMCADASTRO_CONTATO &)> &conferir = {}) {
         aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
             EXPECT_EQ(c.LBLCRS, QString::number(crs));
             EXPECT_EQ(c.LBLIDtRS, QString::number(t.perfil().idtRS));
+            if (conferir) conferir(c);
             c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(QStringLiteral("IRS98-CADASTRAR CONTATO")));
             c.CMBSEL_Click();
             c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText(QStringLiteral("COMERCIAL")));
@@ -87,7 +102,7 @@ protected:
         t.listas->BTCONTATO->click();
         descarregarPendentes();
     }
-    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
+    QVariant coluna(const TelaEntidade &t, const char *col, qint64 crs) {
         return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
 };

@@ -64,13 +64,6 @@ protected:
         t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
         t.TXTSITE->setText(QStringLiteral("WWW.EXEMPLO.ORG"));
     }
-    qint64 salvar(TelaJuridica &t) {
-        const QString tabela = t.perfil().tabela;
-        const qint64 antes = contar(tabela);
-        t.BtSalvar->click();
-        if (contar(tabela) == antes) return 0;
-        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
-    }
     // A company with its CNPJ and state registration; returns its key (0: not saved).
     qint64 incluirEmpresa(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia,
                           const QString &cnpj) {
