@@ -102,6 +102,24 @@ protected:
         t.listas->BTCONTATO->click();
         descarregarPendentes();
     }
+    // The record shown, its delete declined: the row stays, the record stays shown.
+    void excluirRecusado(TelaEntidade &t, qint64 crs) {
+        dlg->limpar();
+        dlg->responder(Resposta::Nao);
+        t.BtExcluir->click();
+        EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.perguntaExcluir});
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+    }
+    // The record shown deleted, its question answered yes: the row is marked only.
+    void excluirConfirmado(TelaEntidade &t, qint64 crs) {
+        dlg->limpar();
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir->click();
+        EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.perguntaExcluir});
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    }
     QVariant coluna(const TelaEntidade &t, const char *col, qint64 crs) {
         return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }

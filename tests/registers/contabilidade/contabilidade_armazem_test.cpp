@@ -193,16 +193,8 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
 
         // Delete: No returns to the record on show; Yes marks the row, which the search no longer lists.
         mostrar(t, m.manutencao, QStringLiteral("ALFA"));
-        dlg->limpar();
-        dlg->responder(Resposta::Nao);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(t.LBLPROCESSO, "SEL");
-        EXPECT_EQ(coluna(t, "SIT_REG", a).toString(), "E");
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(coluna(t, "SIT_REG", a).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirRecusado(t, a);
+        excluirConfirmado(t, a);
         pesquisarNome(t, m.consultar, QStringLiteral("A"));
         EXPECT_EQ(chaves(t), QStringList{sb});
         m.fechar();

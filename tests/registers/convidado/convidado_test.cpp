@@ -239,12 +239,7 @@ TEST_P(Pessoas, PesquisaListasAlteracaoEExclusao) {
         EXPECT_EQ(coluna(t, "CPF", crs).toString(), CPF_A);
         EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
         mostrar(t, m.reparar, QStringLiteral("NORTE"));
-        dlg->limpar();
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, crs);
         m.fechar();
     }
 }

@@ -222,17 +222,9 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
 
         // A No to the delete question puts the screen back in its mode; Yes marks the row.
         mostrar(t, c.manter, QStringLiteral("NORTE D'AL"));
-        dlg->limpar();
-        dlg->responder(Resposta::Nao);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(t.LBLPROCESSO, "SEL");
-        EXPECT_EQ(coluna(t, "SIT_REG", norte).toString(), "E");
+        excluirRecusado(t, norte);
         EXPECT_FALSE(t.BtExcluir->isHidden());
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(coluna(t, "SIT_REG", norte).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, norte);
         c.abrir().close();
     }
 }

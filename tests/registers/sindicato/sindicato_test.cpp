@@ -187,12 +187,7 @@ TEST_P(Sindicato, PassosComuns) {
 
         // The delete marks the row only; it is no longer listed.
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("ALVA"));
-        dlg->limpar();
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, crs);
         escolherOperacao(t, texto(m, p.operacoes.consultar));
         dlg->limpar();
         t.pesquisa->TXTPESQUISA->setText(QStringLiteral("UNIAO"));
