@@ -18,6 +18,8 @@ void ligarAreas() {
     ligarPrestador();
     ligarFonteRenda();
     ligarJuridica();
+    ligarTransportadora();
+    ligarAdministradora();
     ligarSeguradora();
     ligarBanco();
     ligarSindicato();

@@ -12,7 +12,9 @@
 
 namespace korv {
 
+class BlocoCadastro;
 class BlocoRegistro;
+class TelaEntidade;
 struct RegistroEntidade;
 
 // How a failed check's message is shown: the warning box with its title,
@@ -301,6 +303,9 @@ struct PerfilCadastro {
     TextosCadastro textos;
     // The record-level parts of the member's own blocks (its own values, tables and checks).
     QVector<const BlocoRegistro *> blocosRegistro;
+    // The screen parts of the member's own blocks, made when its screen is
+    // built (before it loads), each placing its widgets on the screen.
+    QVector<std::function<BlocoCadastro *(TelaEntidade &)>> blocosTela;
     // The member's own checks, run in order after the shared chain and before the document checks.
     QVector<VerificacaoPerfil> verificacoes;
     QStringList botoesOcultos;       // the buttons the button step hides first
@@ -311,6 +316,10 @@ struct PerfilCadastro {
     // every change of its text once its caption is switched to the live mode.
     QStringList modosPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     bool pesquisaViva = true;
+    // An update leaves a column whose field is empty as stored, but for the
+    // columns listed (and the other class's documents, which it empties).
+    bool alteracaoSoPreenchidos = false;
+    QStringList sempreNaAlteracao;
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
     bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)
     QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search

@@ -289,6 +289,17 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     }
     if (inclusao ? p.textos.dataAtualizadaNaInclusao : p.textos.dataAtualizadaNaAlteracao)
         linha.insert(QStringLiteral("DT_ATUA"), hoje);
+    // A member whose update keeps what an empty field would erase.
+    if (!inclusao && p.alteracaoSoPreenchidos) {
+        const QStringList outraClasse = empresa()  ? QStringList{QStringLiteral("CPF"), QStringLiteral("RG")}
+                                        : pessoa() ? QStringList{QStringLiteral("CNPJ"), QStringLiteral("IE")}
+                                                   : QStringList();
+        for (auto it = linha.begin(); it != linha.end();) {
+            const bool vazio = it.value().isNull() || textoValor(it.value()).isEmpty();
+            if (vazio && !p.sempreNaAlteracao.contains(it.key()) && !outraClasse.contains(it.key())) it = linha.erase(it);
+            else ++it;
+        }
+    }
     QStringList nomes, marcas;
     QVariantList valores;
     if (inclusao) {

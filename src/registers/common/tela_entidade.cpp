@@ -110,6 +110,7 @@ void TelaEntidade::iniciar() {
     for (QWidget *w : std::initializer_list<QWidget *>{CMBATUACAO, CMBESPECIE})
         if (w->parentWidget() == this) w->hide();
     montarRelacionamento();
+    for (const auto &f : perfil().blocosTela) adicionarBloco(f(*this));
     ligarRegras();
     receber();
     Form_Load();

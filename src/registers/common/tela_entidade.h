@@ -196,6 +196,9 @@ public:
     void BTCADASTRAR_Click();
     QString caminhoArquivo() const { return m_caminho; }
 
+    // Places a member's frame on the extra page "OUTROS", below what it holds.
+    void adicionarNaPaginaOutros(QWidget *w);
+
     // A failed check: page, sub-page and focus; sets FLAG_CONSISTE.
     bool falha(QWidget *foco, int aba, int abaEnd = -1);
     bool empresa() const { return CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA"); }
@@ -203,8 +206,6 @@ public:
 protected:
     // A member's own blocks, called at each step in the order added.
     void adicionarBloco(BlocoCadastro *b) { m_blocos << b; }
-    // Places a member's frame on the extra page "OUTROS", below what it holds.
-    void adicionarNaPaginaOutros(QWidget *w);
     // Places the relationship page (FRAOUTROS) on TABINFO; a member may
     // add pages of its own around it.
     virtual void montarRelacionamento();

@@ -3,6 +3,7 @@
 // unloads a member's screen, chooses one of its operations, shows a stored
 // record from the direct search and reads a column of its row.
 #include "../common/apoio_teste.h"
+#include "../common/contato_teste.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
 #include "registers/juridica/tela_juridica.h"
@@ -80,25 +81,11 @@ protected:
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
     }
     // A contact attached through the contact register opened from the
-    // record being altered (its owner's key and type handed over);
-    // `conferir`: what a case checks further on the contact register.
-    void anexarContato(TelaEntidade &t, qint64 crs, const QString &nome,
+    // record being altered (its owner's key and type handed over; an empty
+    // caption is not compared); `conferir`: what a case checks further.
+    void anexarContato(TelaEntidade &t, qint64 crs, const QString &nome, const QString &titulo = {},
                        const std::function<void(SIS_FRMCADASTRO_CONTATO &)> &conferir = {}) {
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-            EXPECT_EQ(c.LBLCRS, QString::number(crs));
-            EXPECT_EQ(c.LBLIDtRS, QString::number(t.perfil().idtRS));
-            if (conferir) conferir(c);
-            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(QStringLiteral("IRS98-CADASTRAR CONTATO")));
-            c.CMBSEL_Click();
-            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText(QStringLiteral("COMERCIAL")));
-            c.CMBCONTATO_Click();
-            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText(QStringLiteral("GERENTE")));
-            c.CMBCARGO_Click();
-            c.TXTCONTATO->setText(nome);
-            c.MSKTELEFONE->setMaskText(QStringLiteral("3333.4444"));
-            c.BtSalvar_Click();
-            c.BTSAIR_Click();
-        });
+        contatoPelaTela(*dlg, QString::number(crs), QString::number(t.perfil().idtRS), titulo, nome, conferir);
         t.listas->BTCONTATO->click();
         descarregarPendentes();
     }

@@ -185,8 +185,8 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
         t.BTALTERAR->click();
         const QString dono = m.dono(t);
-        anexarContato(t, a, QStringLiteral("BRUNO"),
-                      [&](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLRAZAOSOCIAL, dono); });
+        anexarContato(t, a, QStringLiteral("BRUNO"), {},
+                      [dono](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLRAZAOSOCIAL, dono); });
         ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
         EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
         t.BTCancel->click();

@@ -251,10 +251,8 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     EXPECT_TRUE(t.TXTIE->isEnabled());
     t.TXTIE->setText(IE_SP);
     escolher(t.CMBESPECIE, QStringLiteral("AUTARQUIA"));
-    anexarContato(t, crs, QStringLiteral("BRUNO"), [](SIS_FRMCADASTRO_CONTATO &c) {
-        EXPECT_EQ(c.LBLIDtRS, "17");
-        EXPECT_EQ(c.windowTitle(), "CONTATOS-PS PUBLICO");
-    });
+    anexarContato(t, crs, QStringLiteral("BRUNO"), QStringLiteral("CONTATOS-PS PUBLICO"),
+                  [](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLIDtRS, "17"); });
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
     t.TXTNOMECLIENTE->setText(QStringLiteral("SANEAMENTO NORTE II"));

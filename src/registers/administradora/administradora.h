@@ -1,0 +1,40 @@
+#pragma once
+// The card administrator: the legal-entity template for a company only, its
+// state registration by the option pair, the administrator type in the
+// register combo (kept in its own column; the entity type stays 9), its
+// dates and reference point on the extra page "OUTROS", and its pop-up menu.
+#include "registers/juridica/tela_juridica.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilAdministradora();
+
+class BlocoAdministradora : public QObject, public BlocoCadastro {
+    Q_OBJECT
+public:
+    explicit BlocoAdministradora(TelaEntidade &tela);
+
+    // Code of the administrator type chosen in the register combo.
+    QString LBLcRSADM;
+
+    void CMBCADASTRO_Click();
+
+    void blocoLimpar() override { LBLcRSADM.clear(); }
+    void blocoCarregarCombos() override;
+    void blocoMostrarObjetos() override;
+    QString blocoSelecao() const override;
+    QString blocoJuncoes() const override;
+    void blocoMostrarDados(const Recordset &rs) override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+
+private:
+    // Opened under another screen's context, the screen starts in the
+    // include (or, for the general query, the consult) operation.
+    void preselecionar();
+    TelaEntidade &m_tela;
+    bool m_aberta = false;  // the start state was laid out once
+};
+
+using SIS_FRMCADASTRO_ADMINISTRADORA = TelaMembroJuridico<perfilAdministradora>;
+
+}  // namespace korv

@@ -1,0 +1,475 @@
+// The carrier register driven offscreen on both engines: include as a
+// company and as a person with its freight data, the duplicate refusal, the
+// search by every criterion, the lists, the alteration that keeps what an
+// empty field would erase, and the delete.
+#include "../common/apoio_teste.h"
+#include "../common/contato_teste.h"
+#include "core/entidades.h"
+#include "registers/common/fixture_entidade.h"
+#include "core/globais.h"
+#include "registers/administradora/administradora.h"
+#include "registers/administradora/ligar.h"
+#include "registers/transportadora/ligar.h"
+#include "ui/registro_telas.h"
+#include "registers/transportadora/transportadora.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// Both registers of the program are wired in every case, so each engine's
+// database, prepared once per program, has the tables of both.
+void ligarAmbos() {
+    ligarTransportadora();
+    ligarAdministradora();
+}
+
+const QString INCLUIR = QStringLiteral("IRS03-CADASTRAR TRANSPORTADORA");
+const QString CONSULTAR = QStringLiteral("CRS03-CONSULTAR TRANSPORTADORA");
+const QString MANUTENCAO = QStringLiteral("ERS03-MANUTENÇÃO TRANSPORTADORA");
+
+class Transportadora : public MembroTeste<SIS_FRMCADASTRO_TRANSPORTADORA> {
+protected:
+    Transportadora() : MembroTeste(ligarAmbos, "SIS_RS_TRANSPORTADORA") {}
+    void TearDown() override {
+        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+        MembroTeste::TearDown();
+    }
+    static BlocoTransportadora &bloco(Tela &t) { return *t.findChild<BlocoTransportadora *>(); }
+    // A carrier of a type, with its name and address; the class is chosen by the caller.
+    static void preencher(Tela &t, const QString &tipo, const QString &nome) {
+        operacao(t, INCLUIR);
+        escolher(t.CMBCADASTRO, tipo);
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(nome.left(12));
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+    }
+    static void empresa(Tela &t, const QString &cnpj) {
+        escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        t.MSKCNPJ->setMaskText(cnpj);
+        t.TXTIE->setText(QStringLiteral("110042490114"));
+        escolher(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    }
+    static void pessoa(Tela &t, const QString &cpf) {
+        escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        t.MSKCPF->setMaskText(cpf);
+        t.TXTRG->setText(QStringLiteral("123456789"));
+    }
+};
+
+TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE TRANSPORTADORA");
+    EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO TRANSPORTADORA");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    BlocoTransportadora &b = bloco(t);
+    operacao(t, INCLUIR);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // A new carrier starts as a company; the freight kinds wait for the carrier type.
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_FALSE(t.MSKCNPJ->isHidden());
+    EXPECT_TRUE(b.CMBNOME_FRETE->isHidden());
+    EXPECT_EQ(t.CMBCADASTRO->count(), 3);
+    EXPECT_EQ(b.CMBFATURAFRETE->count(), 2);
+    EXPECT_EQ(b.CMBMODAL_TRANSPORTE->count(), 6);
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
+
+    // Type 2 offers the kinds marked for it; the first one chosen goes when the type changes.
+    preencher(t, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"), QStringLiteral("RAPIDO D'OESTE LTDA"));
+    EXPECT_FALSE(b.CMBNOME_FRETE->isHidden());
+    EXPECT_EQ(b.CMBNOME_FRETE->count(), 3);
+    escolher(b.CMBNOME_FRETE, QStringLiteral("2-POR CONTA DE TERCEIROS"));
+    EXPECT_EQ(b.LBLcFRETE, "3");
+    escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTE DO CLIENTE"));
+    EXPECT_EQ(b.CMBNOME_FRETE->count(), 3);
+    EXPECT_EQ(b.LBLcFRETE, "");
+    escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"));
+    escolher(b.CMBNOME_FRETE, QStringLiteral("1-POR CONTA DO DESTINATARIO (FOB)"));
+    escolher(b.CMBMODAL_TRANSPORTE, QStringLiteral("RODOVIARIO"));
+    escolher(b.CMBFATURAFRETE, QStringLiteral("SIM"));
+    b.CHKCOMPROVANTE->setChecked(true);
+    b.TXTRNTC->setText(QStringLiteral("RNTC0001"));
+    b.TXTREGIAO->setPlainText(QStringLiteral("SUL\nSUDESTE"));
+    empresa(t, CNPJ_A);
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+    const qint64 a = salvar(t);
+    ASSERT_GT(a, 0);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    conferirLinha(a, {{"IDcRS", 1}, {"IDtRS", 6}, {"IDtTransp", 2}, {"cFRETE", 2}, {"cMTransp", 1},
+                      {"RAZAO_SOCIAL", "RAPIDO D'OESTE LTDA"}, {"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "110042490114"},
+                      {"CPF", {}}, {"RG", {}}, {"indIEDest", 1}, {"RNTC", "RNTC0001"}, {"REGIOES", "SUL\nSUDESTE"},
+                      {"FFRETE", "S"}, {"ECM", "S"}, {"TELEFONE", "3333-4444"}, {"FAX", "____-____"},
+                      {"IDcep", 9001}, {"CUS", 7}, {"SPS", {}}, {"SIT_REG", "E"}});
+    EXPECT_FALSE(coluna("HR_EM", a).isNull());
+
+    // A person: CPF and RG, exempt indicator, no freight billing chosen.
+    auto &t2 = t;
+    preencher(t2, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("JOAO CARRETEIRO"));
+    EXPECT_EQ(b.CMBNOME_FRETE->count(), 3);
+    escolher(b.CMBNOME_FRETE, QStringLiteral("9-SEM OCORRENCIA DE TRANSPORTE"));
+    pessoa(t2, CPF_A);
+    EXPECT_TRUE(t2.MSKCNPJ->isHidden());
+    EXPECT_EQ(t2.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+    const qint64 f = salvar(t2);
+    ASSERT_GT(f, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(f, {{"CLASSE", "F"}, {"CPF", CPF_A}, {"RG", "123456789"}, {"CNPJ", {}}, {"IE", {}}, {"indIEDest", 2},
+                      {"IDtTransp", 1}, {"cFRETE", 6}, {"cMTransp", {}}, {"FFRETE", {}}, {"ECM", "N"}});
+
+    // The same documents again are refused, naming the carrier that holds them.
+    const QString dup = entidade(6)->mensagemDuplicado;
+    const struct {
+        const char *nome;
+        std::function<void()> documento;
+        QString mensagem;
+    } duplicados[] = {
+        {"cnpj", [&] { empresa(t, CNPJ_A); }, dup + QString::number(a) + QStringLiteral("-RAPIDO D'OESTE LTDA")},
+        {"cpf", [&] { pessoa(t, CPF_A); }, dup + QString::number(f) + QStringLiteral("-JOAO CARRETEIRO")},
+    };
+    for (const auto &d : duplicados) {
+        SCOPED_TRACE(d.nome);
+        preencher(t, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("OUTRA"));
+        d.documento();
+        dlg->limpar();
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{d.mensagem});
+        t.BTCancel->click();
+    }
+}
+
+TEST_P(Transportadora, PesquisaPorCadaCriterio) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"), QStringLiteral("ALFA CARGAS"));
+    empresa(t, CNPJ_A);
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+    const qint64 a = salvar(t);
+    preencher(t, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("BETA FRETES"));
+    pessoa(t, CPF_B);
+    cep(t.endPrincipal, QStringLiteral("20040-002"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("77"));
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+    t.endPrincipal->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    t.MSKTELEFONE->setMaskText(QStringLiteral("5555-6666"));
+    const qint64 b = salvar(t);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const QString sa = QString::number(a), sb = QString::number(b);
+    auto *p = t.pesquisa;
+    auto texto = [&](const char *criterio, const QString &valor) {
+        criterioOutros(t, QString::fromUtf8(criterio));
+        p->TXTOPCAO->setText(valor);
+        t.BTPESQUISAR->click();
+    };
+    operacao(t, CONSULTAR);
+    escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList criterios;
+    for (int i = 0; i < p->CMBSELPESQUISA->count(); ++i) criterios << p->CMBSELPESQUISA->itemText(i);
+    EXPECT_EQ(criterios, (QStringList{"CEP", "CNPJ", "CPF", "CODIGO", u"ENDEREÇO_RUA"_s, u"ENDEREÇO_NR"_s,
+                                      u"ENDEREÇO_COMPL"_s, "FONE", "INSCR.ESTADUAL", "RG"}));
+    conferirPesquisas(t, {
+        {"razao social", [&] { escolher(p->CMBOPCAO, "DIRETO GRID"); escolher(p->CMBPESQUISARPOR, "RAZAO SOCIAL");
+                               p->TXTPESQUISA->setText("FRETES"); QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return); }, {sb}},
+        {"fantasia", [&] { escolher(p->CMBPESQUISARPOR, "FANTASIA"); p->TXTPESQUISA->setText("ALFA");
+                           QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return); }, {sa}},
+        {"cep", [&] { criterioOutros(t, "CEP"); p->MSKCEP_PESQUISA->setMaskText("20040-002");
+                      QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return); t.BTPESQUISAR->click(); }, {sb}},
+        {"cnpj", [&] { criterioOutros(t, "CNPJ"); p->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A); t.BTPESQUISAR->click(); }, {sa}},
+        {"cpf", [&] { criterioOutros(t, "CPF"); p->MSKCPF_PESQUISA->setMaskText(CPF_B); t.BTPESQUISAR->click(); }, {sb}},
+        {"codigo", [&] { texto("CODIGO", sb); }, {sb}},
+        {"rua", [&] { texto("ENDEREÇO_RUA", "PAULISTA"); }, {sa}},
+        {"numero", [&] { texto("ENDEREÇO_NR", "77"); }, {sb}},
+        {"complemento", [&] { texto("ENDEREÇO_COMPL", "12"); }, {sb}},
+        {"fone", [&] { criterioOutros(t, "FONE"); p->MSKFONE_PESQUISA->setMaskText("3333-4444"); t.BTPESQUISAR->click(); }, {sa}},
+        {"ie", [&] { texto("INSCR.ESTADUAL", "110042490114"); }, {sa}},
+        {"rg", [&] { texto("RG", "123456789"); }, {sb}},
+    });
+    // The grid names the entity type and the city.
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "TRANSPORTADORA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE BETA");
+}
+
+TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
+    auto &t = abrir();
+    BlocoTransportadora &b = bloco(t);
+    preencher(t, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"), QStringLiteral("GAMA LOGISTICA"));
+    escolher(b.CMBNOME_FRETE, QStringLiteral("1-POR CONTA DO DESTINATARIO (FOB)"));
+    escolher(b.CMBMODAL_TRANSPORTE, QStringLiteral("AEREO"));
+    escolher(b.CMBFATURAFRETE, QStringLiteral("NÃO"));
+    b.TXTRNTC->setText(QStringLiteral("RNTC0009"));
+    b.TXTREGIAO->setPlainText(QStringLiteral("NORTE"));
+    empresa(t, CNPJ_A);
+    t.TXTEMAIL->setText(QStringLiteral("GAMA@LOGISTICA.COM"));
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("ANA"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (6, ?, 1, '11', '5555-0001', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (6, ?, 'gama@log.com', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('BIA', ?, 6, 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
+
+    // Consult: every value shown, locked, with the three lists; no alter or delete.
+    selecionar(t, CONSULTAR, QStringLiteral("GAMA"));
+    ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "TRANSPORTADORA TERCEIRIZADA");
+    EXPECT_EQ(b.CMBNOME_FRETE->currentText(), "1-POR CONTA DO DESTINATARIO (FOB)");
+    EXPECT_EQ(b.CMBMODAL_TRANSPORTE->currentText(), "AEREO");
+    EXPECT_EQ(b.CMBFATURAFRETE->currentText(), u"NÃO"_s);
+    EXPECT_EQ(b.TXTRNTC->text(), "RNTC0009");
+    EXPECT_EQ(b.TXTREGIAO->toPlainText(), "NORTE");
+    EXPECT_FALSE(b.CHKCOMPROVANTE->isChecked());
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "1-CONTRIBUINTE DO ICMS");
+    EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    EXPECT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BIA");
+    t.BTCancel->click();
+
+    // Maintenance: a contact attached from the alteration lists at once.
+    selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
+    ASSERT_FALSE(t.BTALTERAR->isHidden());
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    contatoPelaTela(*dlg, QString::number(crs), QStringLiteral("6"), QStringLiteral("CONTATOS-TRANSPORTADORA"),
+                    QStringLiteral("CAIO"));
+    t.listas->BTCONTATO->click();
+    descarregarPendentes();
+    EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
+
+    // Emptied fields keep what the row holds; filled ones, the class, phone, fax and receipt are written.
+    b.TXTRNTC->clear();
+    t.TXTEMAIL->clear();
+    b.TXTREGIAO->setPlainText(QStringLiteral("NORTE E NORDESTE"));
+    b.CHKCOMPROVANTE->setChecked(true);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("GAMA LOGISTICA II"));
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    conferirLinha(crs, {{"RAZAO_SOCIAL", "GAMA LOGISTICA II"}, {"RNTC", "RNTC0009"}, {"EMAIL", "GAMA@LOGISTICA.COM"},
+                        {"REGIOES", "NORTE E NORDESTE"}, {"ECM", "S"}, {"FFRETE", "N"}, {"cMTransp", 2},
+                        {"CONTATO_PRINCIPAL", "ANA"}, {"SPS", {}}, {"DT_ATUA", {}}});
+
+    // Turned into a person, the company's documents go.
+    selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
+    t.BTALTERAR->click();
+    pessoa(t, CPF_A);
+    t.BtSalvar->click();
+    conferirLinha(crs, {{"CLASSE", "F"}, {"CPF", CPF_A}, {"RG", "123456789"}, {"CNPJ", {}}, {"IE", {}}});
+
+    // The delete marks the row only; its contacts stay.
+    selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?"_s});
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE IDtRS = 6 AND CRS = ? AND SIT_REG = 'E'", {crs}).toInt(), 2);
+}
+
+KORV_NOS_DOIS_MOTORES(Transportadora);
+
+// ---- The card administrator -------------------------------------------------
+
+const QString INCLUIR_ADM = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
+const QString CONSULTAR_ADM = QStringLiteral("CRS12-CONSULTAR ADMINISTRADORA");
+const QString MANUTENCAO_ADM = u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s;
+
+class Administradora : public MembroTeste<SIS_FRMCADASTRO_ADMINISTRADORA> {
+protected:
+    Administradora() : MembroTeste(ligarAmbos, "SIS_RS_ADMINISTRADORA") {}
+    void SetUp() override {
+        MembroTeste::SetUp();
+        // Opened from the panel, which leaves the register's own name as the context.
+        TELA_CHAMADORA = QStringLiteral("CADASTRO ADMINISTRADORA");
+    }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+        MembroTeste::TearDown();
+    }
+    static BlocoAdministradora &bloco(Tela &t) { return *t.findChild<BlocoAdministradora *>(); }
+    static void preencher(Tela &t, const QString &tipo, const QString &nome, const QString &cnpj) {
+        operacao(t, INCLUIR_ADM);
+        if (!tipo.isEmpty()) escolher(t.CMBCADASTRO, tipo);
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(nome.left(12));
+        t.MSKCNPJ->setMaskText(cnpj);
+        t.OPTISENTO->click();
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+        t.TXTSITE->setText(QStringLiteral("WWW.CARTAO.COM"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("EM FRENTE AO PARQUE"));
+    }
+    static void sair(QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE ADMINISTRADORA");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    ASSERT_NE(t.PAGINAOUTROS, nullptr);
+    EXPECT_EQ(t.TABGERAL->TabCaption(3), "OUTROS");
+    EXPECT_EQ(t.FRAOUTROS->parentWidget(), t.PAGINAOUTROS);
+    BlocoAdministradora &b = bloco(t);
+
+    // The include: four pages, a company only, the dates on the fourth page.
+    operacao(t, INCLUIR_ADM);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(t.TABGERAL->TabVisible(i)) << i;
+    EXPECT_TRUE(t.PAGINAOUTROS->isEnabled());
+    EXPECT_EQ(t.LblDtCadastro->text(), "17/12/2026");
+    EXPECT_TRUE(t.CMBCLASSE->isHidden());
+    EXPECT_TRUE(t.CMBINDICADORIE->isHidden());
+    EXPECT_TRUE(t.TXTETIQUETA->isHidden());
+    EXPECT_FALSE(t.MSKCNPJ->isHidden());
+    EXPECT_FALSE(t.OPTISENTO->isHidden());
+    EXPECT_EQ(t.CMBCADASTRO->count(), 5);
+    dlg->limpar();
+    t.BtSalvar->click();
+    // Nothing chosen: the type is asked for first.
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !"_s});
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+
+    // The chosen type goes to its own column; the entity type stays 9.
+    preencher(t, u"VALE REFEIÇÃO"_s, QStringLiteral("CARTOES D'ORO SA"), CNPJ_A);
+    EXPECT_EQ(t.LBLIDtRS, "9");
+    EXPECT_EQ(b.LBLcRSADM, "4");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    conferirLinha(crs, {{"IDcRS", 1}, {"IDtRS", 9}, {"cRSADM", 4}, {"RAZAO_SOCIAL", "CARTOES D'ORO SA"}, {"CLASSE", "J"},
+                        {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"indIEDest", {}}, {"SITE", "WWW.CARTAO.COM"},
+                        {"LOCAL_REFERENCIA", "EM FRENTE AO PARQUE"}, {"SPS", {}}, {"CUS", 7}, {"SIT_REG", "E"}});
+
+    // The same CNPJ again is refused.
+    preencher(t, QStringLiteral("CONVENIO"), QStringLiteral("OUTRA"), CNPJ_A);
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{entidade(9)->mensagemDuplicado + QString::number(crs) + u"-CARTOES D'ORO SA"_s});
+    t.BTCancel->click();
+
+    // Shown: the type by its name, the fourth page locked with the others.
+    selecionar(t, CONSULTAR_ADM, QStringLiteral("CARTOES"));
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), u"VALE REFEIÇÃO"_s);
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.OPTISENTO->isChecked());
+    EXPECT_TRUE(t.TABGERAL->TabVisible(3));
+    EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "EM FRENTE AO PARQUE");
+    EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
+    t.BTCancel->click();
+
+    // The alteration: another type, the site emptied; the entity type stays.
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("CARTOES"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(t.PAGINAOUTROS->isEnabled());
+    // The phone, channel and contact screens call their lists back under the display name.
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (9, ?, 1, '11', '5555-0009', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (9, ?, 'adm@cartao.com', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('DORA', ?, 9, 'E')", {crs});
+    const QString nome = QStringLiteral("CADASTRO ADMINISTRADORA");
+    Receptores<ListaFones>::buscar(nome)->CARREGAR_GRIDFONE();
+    Receptores<ListaComunicacoes>::buscar(nome)->CARREGAR_GRIDCOM();
+    Receptores<ListaContatos>::buscar(nome)->CARREGAR_GRIDCONTATO();
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0009");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "adm@cartao.com");
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "DORA");
+    escolher(t.CMBCADASTRO, QStringLiteral("CONVENIO"));
+    t.TXTSITE->clear();
+    t.BtSalvar->click();
+    conferirLinha(crs, {{"IDtRS", 9}, {"cRSADM", 5}, {"SITE", {}}, {"LOCAL_REFERENCIA", "EM FRENTE AO PARQUE"}});
+
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("CARTOES"));
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?"_s});
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+}
+
+// Leaving the state registration: the state's rule, then the register's own message, and the focus back.
+TEST_P(Administradora, SaidaDaInscricaoEstadual) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("CONVENIO"), QStringLiteral("ADM SUL"), CNPJ_B);
+    t.OPTIE->click();
+    ASSERT_TRUE(t.TXTIE->isEnabled());
+    // Letters and commas are refused in the box; points pass.
+    t.TXTIE->setFocus();
+    QTest::keyClicks(t.TXTIE, "12A,3.");
+    EXPECT_EQ(t.TXTIE->text(), "123.");
+    t.TXTIE->setText(QStringLiteral("123456"));
+    t.TABGERAL->setTab(0);
+    dlg->limpar();
+    sair(t.TXTIE);
+    ASSERT_FALSE(dlg->textos().isEmpty());
+    EXPECT_EQ(dlg->textos().last(), u"INSCRIÇÃO ESTADUAL INFORMADA NÃO E VALIDA!-POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s);
+    EXPECT_EQ(t.TXTIE->text(), "123456");
+    // A valid one, or none, passes silently.
+    for (const QString &ie : {QStringLiteral("110042490114"), QString()}) {
+        t.TXTIE->setText(ie);
+        dlg->limpar();
+        sair(t.TXTIE);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << ie.toStdString();
+    }
+}
+
+// The pop-up menu on a right click over the screen's own surface: postal
+// codes opens the plain postal-code register, the condominium item does nothing.
+TEST_P(Administradora, MenuSuspenso) {
+    int aberturasCep = 0;
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [&] { ++aberturasCep; });
+    auto &t = abrir();
+    EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADCLIENTE");
+    EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(itens, (QStringList{"MNU_FRMCACCLI_CEP=CADASTRO CEP", "MNU_FRMCACCLI_CONTATO=CADASTRO CONTATO",
+                                  "MNU_FRMCACCLI_CONDOMINIO=CADASTRO CONDOMINIO"}));
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(t.menu->isVisible());
+    t.menu->hide();
+    t.menu->findChild<QAction *>("MNU_FRMCACCLI_CEP")->trigger();
+    EXPECT_EQ(aberturasCep, 1);
+    EXPECT_EQ(CHAMADOR_CEP, "CAD.CEP");
+    dlg->limpar();
+    t.menu->findChild<QAction *>("MNU_FRMCACCLI_CONDOMINIO")->trigger();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+// Opened under another screen's context, the caption names it and the
+// include (or, for the general query, the consult) is preselected once.
+TEST_P(Administradora, ContextoDoChamador) {
+    const struct {
+        const char *contexto, *titulo, *modo;
+    } casos[] = {{"SUPERVISOR", "CADASTRO DE ADMINISTRADORA SUPERVISOR", "INCLUIR"},
+                 {"CONSULTA GERAL", "CADASTRO DE ADMINISTRADORA", "CONSULTAR"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.contexto);
+        TELA_CHAMADORA = QString::fromLatin1(c.contexto);
+        auto &t = abrir();
+        EXPECT_EQ(t.windowTitle(), QString::fromLatin1(c.titulo));
+        EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(c.modo));
+        // Cancel goes back to the start state, the caption kept.
+        t.BTCancel->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.windowTitle(), QString::fromLatin1(c.titulo));
+        Global<Tela>::descarregar();
+        descarregarPendentes();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(Administradora);
+
+}  // namespace
