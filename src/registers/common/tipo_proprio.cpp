@@ -1,4 +1,4 @@
-#include "registers/juridica/tipo_proprio.h"
+#include "registers/common/tipo_proprio.h"
 
 #include "core/banco.h"
 #include "core/texto.h"
