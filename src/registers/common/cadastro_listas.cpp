@@ -2,6 +2,8 @@
 
 #include "core/banco.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -21,6 +23,10 @@ QWidget *aba(FlexGrid *&g, QLabel *&l, QPushButton *&b, const QString &nomeGrid,
     auto *v = new QVBoxLayout(w);
     g = new FlexGrid(w);
     g->setObjectName(nomeGrid);
+    // Four rows under the title, whatever the page above it takes: the
+    // screen grows instead of squeezing the list to its title.
+    g->setMinimumHeight(2 * g->frameWidth() + g->horizontalHeader()->sizeHint().height() +
+                        4 * g->verticalHeader()->defaultSectionSize() + g->horizontalScrollBar()->sizeHint().height());
     l = new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), w);
     l->setObjectName(nomeLbl);
     b = new QPushButton(capt, w);

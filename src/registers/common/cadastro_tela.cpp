@@ -240,6 +240,9 @@ void TelaCadastro::MOSTRAR_OBJETOS() {
         FRAOPCAO->show();
         LBLAJUDA->show();
         rotina("AJUSTAR_GRIDSELRAZAO", [this] { pesquisa->AJUSTAR_GRIDSELRAZAO(); });
+        // The save or cancel button that held the focus is hidden: the next
+        // choice is an operation, not the help button that came after it.
+        CMBSEL->setFocus();
     } else if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) {
         FRAOPCAO->show();
         LBLAJUDA->hide();

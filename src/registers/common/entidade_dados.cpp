@@ -8,6 +8,7 @@
 #include "registers/common/tela_entidade.h"
 
 #include <QDate>
+#include <QTabWidget>
 #include <QTime>
 
 namespace korv {
@@ -209,8 +210,15 @@ void TelaEntidade::MOSTRAR_STATUS_CLIENTE() {
 bool TelaEntidade::falha(QWidget *foco, int aba, int abaEnd) {
     if (aba >= 0) TABGERAL->setTab(aba);
     if (abaEnd >= 0) TABCADENDERECO->setTab(abaEnd);
-    // Focus never goes to a disabled box.
-    if (foco && foco->isEnabled()) foco->setFocus();
+    // Focus never goes to a disabled box. The pages that hold the field come
+    // to the front with it: a focus on a page behind would swallow what is
+    // typed next unseen.
+    if (foco && foco->isEnabled()) {
+        for (QWidget *w = foco; w && w != this; w = w->parentWidget())
+            if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i)) abas->setCurrentIndex(i);
+        foco->setFocus();
+    }
     FLAG_CONSISTE = QStringLiteral("VER");
     return true;
 }

@@ -393,12 +393,13 @@ void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().
 
 void TelaEntidade::ligarRegras() {
     if (perfil().emailMinusculo) manterMinusculas(TXTEMAIL);
-    // A next field that the member's layout hides hands Enter on to the
-    // following field, so the chain does not stop on an invisible target.
+    // A next field that the member's layout hides or locks (a class set by
+    // the species) hands Enter on to the following field, so the chain does
+    // not stop on a target that cannot take the focus.
     auto enter = [this](QWidget *proximo, RegraTecla resto) {
         return [=, this](int k) {
             if (k == 13) {
-                if (proximo && !proximo->isVisibleTo(this)) focusNextChild();
+                if (proximo && (!proximo->isVisibleTo(this) || !proximo->isEnabled())) focusNextChild();
                 else if (proximo && proximo->isEnabled()) proximo->setFocus();
                 return k;
             }
@@ -836,9 +837,9 @@ void TelaEntidade::aplicarModeloDocumento() {
         if (QLayoutItem *rotulo = gradeDados->itemAtPosition(linha, 0))
             if (rotulo->widget()) rotulo->widget()->hide();
     }
-    // The height of the hidden rows goes to the frame's foot: the rows shown
-    // keep together instead of spreading it between them.
-    if (ocultos.isEmpty()) return;
+    // The height of the hidden rows (the member's own, or the documents of the
+    // class not taken) goes to the frame's foot: the rows shown keep together
+    // instead of spreading it between them.
     const int ultima = gradeDados->rowCount() - 1;
     QLayoutItem *fim = gradeDados->itemAtPosition(ultima, 0);
     if (!fim || !fim->spacerItem())
@@ -949,9 +950,12 @@ void TelaEntidade::CMBINDICADORIE_Click() {
     else if (t == QLatin1String("2-CONTRIBUINTE ISENTO DO ICMS")) LBLCODIDIE = QStringLiteral("2");
     else if (t == QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")) LBLCODIDIE = QStringLiteral("9");
     if (perfil().inscricao == PoliticaInscricao::PorIndicador) {
-        // The indicator decides the box: exempt is "ISENTO", locked; the others are typed.
+        // The indicator decides the box: exempt is "ISENTO", locked; the others
+        // are typed. A number typed before the choice stays; only the exempt
+        // word is taken back.
         const bool isento = LBLCODIDIE == QLatin1String("2");
-        TXTIE->setText(isento ? QStringLiteral("ISENTO") : QString());
+        if (isento) TXTIE->setText(QStringLiteral("ISENTO"));
+        else if (TXTIE->text() == QLatin1String("ISENTO")) TXTIE->clear();
         TXTIE->setEnabled(!isento);
     }
     if (CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled()) MSKCNPJ->setFocus();

@@ -5,6 +5,11 @@
 #include "registers/juridica/ligar.h"
 #include "registers/juridica/membros.h"
 
+#include "platform/flexgrid.h"
+#include "registers/common/cadastro_listas.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace korv;
@@ -23,6 +28,18 @@ const PerfilCadastro &perfilSoEmpresa() {
 }
 using TelaSoEmpresa = TelaMembroJuridico<perfilSoEmpresa>;
 
+// The NGO with the state registration decided by the IE indicator.
+const PerfilCadastro &perfilPorIndicador() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro q = perfilOng();
+        q.indicadorIE = true;
+        q.inscricao = PoliticaInscricao::PorIndicador;
+        return q;
+    }();
+    return p;
+}
+using TelaPorIndicador = TelaMembroJuridico<perfilPorIndicador>;
+
 class TelaComum : public EntidadeTeste {
 protected:
     void SetUp() override {
@@ -34,6 +51,7 @@ protected:
     void TearDown() override {
         if (Global<SIS_FRMCADASTRO_ONG>::existe()) Global<SIS_FRMCADASTRO_ONG>::descarregar();
         if (Global<TelaSoEmpresa>::existe()) Global<TelaSoEmpresa>::descarregar();
+        if (Global<TelaPorIndicador>::existe()) Global<TelaPorIndicador>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BancoTeste::TearDown();
     }
@@ -144,6 +162,159 @@ TEST_P(TelaComum, LinhasOcultasNaoDeixamVao) {
     operacao(t, u"IRS08-CADASTRAR ONG"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(t.TXTIE->mapTo(t.FRACLIENTE, QPoint(0, 0)), ie);
+}
+
+// Shown in maintenance at the size the screen takes by itself, the page of
+// contacts still shows rows of its lists: the grids were squeezed under the
+// main contact's frame to a title and part of one row.
+TEST_P(TelaComum, ListasDeContatoMostramLinhas) {
+    auto &t = tela<SIS_FRMCADASTRO_ONG>();
+    t.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(incluirOng(t, QStringLiteral("ONG NORTE"), CNPJ_A), 0);
+    selecionar(t, u"ERS08-MANUTENÇÃO ONG"_s, QStringLiteral("ONG NORTE"));
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    t.TABGERAL->setTab(2);
+    t.TABINFO->setTab(0);
+    QCoreApplication::processEvents();
+    // Four rows under the title, whatever the font, with room for the scroll bar.
+    for (FlexGrid *g : {t.listas->GRIDCONTATO, t.listas->GRIDFONE, t.listas->GRIDCOM}) {
+        const int linha = g->verticalHeader()->defaultSectionSize();
+        EXPECT_GE(g->minimumHeight(), g->horizontalHeader()->sizeHint().height() + 4 * linha +
+                                                     g->horizontalScrollBar()->sizeHint().height())
+            << g->objectName().toStdString();
+    }
+    FlexGrid *g = t.listas->GRIDCONTATO;
+    ASSERT_TRUE(g->isVisible());
+    EXPECT_GE(g->viewport()->height(), 4 * g->verticalHeader()->defaultSectionSize());
+    // The screen still fits a 768-line display.
+    EXPECT_LE(t.frameGeometry().height(), 740);
+}
+
+// Saving or cancelling hides the button that held the focus, which went on
+// to "AJUDA", where Enter or a space opened the help: the screen's start
+// hands it to the operation box, where the next choice is made.
+TEST_P(TelaComum, VoltaAoInicioComFocoNaOperacao) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    ASSERT_GT(incluirOng(t, QStringLiteral("ONG SUL"), CNPJ_A), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.focusWidget(), t.CMBSEL);
+    selecionar(t, u"ERS08-MANUTENÇÃO ONG"_s, QStringLiteral("ONG SUL"));
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    t.BTCancel->setFocus();
+    t.BTCancel->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.focusWidget(), t.CMBSEL);
+    dlg->limpar();
+    QTest::keyClick(t.focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dlg->registros.isEmpty());
+}
+
+// A member that hides no row of its own still hides the documents of the
+// class it does not take: the rows shown kept the frame's spare height
+// between them, scattered down the page.
+TEST_P(TelaComum, LinhasDaClasseOcultaNaoDeixamVao) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    QCoreApplication::processEvents();
+    QList<QWidget *> linhas;
+    for (QWidget *w : std::initializer_list<QWidget *>{t.LBLCRSVISIVEL, t.CMBCADASTRO, t.CMBCLASSE, t.TXTNOMECLIENTE,
+                                                       t.TXTFANTASIA, t.TXTETIQUETA, t.MSKCNPJ, t.MSKCPF, t.TXTIE,
+                                                       t.TXTRG, t.CMBINDICADORIE})
+        if (w->isVisible()) linhas << w;
+    ASSERT_GE(linhas.size(), 6);
+    EXPECT_FALSE(t.MSKCPF->isVisible());
+    for (int i = 1; i < linhas.size(); ++i) {
+        const int fim = linhas[i - 1]->mapTo(t.FRACLIENTE, QPoint(0, linhas[i - 1]->height())).y();
+        const int inicio = linhas[i]->mapTo(t.FRACLIENTE, QPoint(0, 0)).y();
+        EXPECT_LE(inicio - fim, 12) << linhas[i]->objectName().toStdString();
+    }
+}
+
+// Enter in the label box goes to the class; a class locked by the member
+// (set by its species or its kind) left the focus where it was, and what
+// was typed next went on into the label.
+TEST_P(TelaComum, EnterPassaPorClasseTravada) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, u"OSCIP"_s);
+    t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+    t.CmbClasse_Click();
+    t.CMBCLASSE->setEnabled(false);
+    t.TXTETIQUETA->setFocus();
+    QTest::keyClicks(t.TXTETIQUETA, QStringLiteral("ETQ"));
+    QTest::keyClick(t.TXTETIQUETA, Qt::Key_Return);
+    EXPECT_EQ(t.TXTETIQUETA->text(), "ETQ");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+}
+
+// The include of a member with the species beside the kind starts on the
+// species: Enter there did nothing and the name typed next was lost in the
+// combo.
+TEST_P(TelaComum, EnterNaEspecieVaiAoNome) {
+    auto &t = abrir<TelaSoEmpresa>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    ASSERT_EQ(t.focusWidget(), t.CMBESPECIE);
+    QTest::keyClick(t.CMBESPECIE, Qt::Key_Down);
+    const QString especie = t.CMBESPECIE->currentText();
+    ASSERT_FALSE(especie.isEmpty());
+    QTest::keyClick(t.CMBESPECIE, Qt::Key_Return);
+    ASSERT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    QTest::keyClicks(t.focusWidget(), QStringLiteral("ONG LESTE"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ONG LESTE");
+    EXPECT_EQ(t.CMBESPECIE->currentText(), especie);
+}
+
+// A refusal whose field stands on another page than the one in front (the
+// postal code refused from the data page) left the focus on the hidden
+// page, where what was typed next went unseen: the field's page comes to
+// the front with it.
+TEST_P(TelaComum, RecusaTrazAPaginaDoCampo) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    escolher(t.CMBCADASTRO, u"OSCIP"_s);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ONG OESTE"));
+    t.TXTFANTASIA->setText(QStringLiteral("OESTE"));
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    t.TABGERAL->setTab(0);
+    t.TXTNOMECLIENTE->setFocus();
+    dlg->limpar();
+    t.BtSalvar->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    QWidget *f = t.focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, t.endPrincipal->MSKCEP) << dlg->textos()[0].toStdString() << " " << f->objectName().toStdString();
+    EXPECT_TRUE(f->isVisible()) << dlg->textos()[0].toStdString() << " " << f->objectName().toStdString();
+    EXPECT_EQ(contar(t.perfil().tabela), 0);
+}
+
+// The state registration typed before the indicator is chosen was erased by
+// the choice, and the save then asked for it: only the exempt word that an
+// earlier exempt choice wrote is taken back.
+TEST_P(TelaComum, IndicadorGuardaAInscricaoDigitada) {
+    auto &t = abrir<TelaPorIndicador>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, u"OSCIP"_s);
+    t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+    t.CmbClasse_Click();
+    ASSERT_TRUE(t.TXTIE->isEnabled());
+    QTest::keyClicks(t.TXTIE, QStringLiteral("110042490114"));
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "1");
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    escolher(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_TRUE(t.TXTIE->isEnabled());
 }
 
 KORV_NOS_DOIS_MOTORES(TelaComum);
