@@ -1,38 +1,23 @@
 #include "registers/armazem/ligar.h"
 
-#include "core/banco.h"
-#include "core/entidades.h"
-#include "core/esquema.h"
 #include "registers/armazem/sis_frmcadastro_armazem.h"
-#include "registers/common/cadastro_servicos.h"
-#include "ui/registro_telas.h"
+#include "registers/juridica/ligar_membro.h"
 
 namespace korv {
 
-namespace {
-
-// Form 478, its procedure and its operations (896 include, 898 consult, 897 maintenance).
-void semearCatalogoArmazem(Conexao &c) {
-    servicos::semearCatalogoRegistro(c, 478, "SIS_FRMCADASTRO_ARMAZEM", "CADASTRO ARMAZEM",
-                                     {{896, "IRS02-CADASTRAR ARMAZEM"},
-                                      {898, "CRS02-CONSULTAR ARMAZEM"},
-                                      {897, "ERS02-MANUTENÇÃO ARMAZEM"}});
-}
-
-}  // namespace
-
+// Form 478 and its operations (896 include, 898 consult, 897 maintenance);
+// its table comes from the schema files. The duplicate-document check
+// searches the warehouses by CNPJ and by CPF.
 void ligarArmazem() {
-    registrarModal<SIS_FRMCADASTRO_ARMAZEM>(QStringLiteral("SIS_FRMCADASTRO_ARMAZEM"));
-    registrarSemeador(QStringLiteral("CATALOGO_ARMAZEM"), Base::Principal, semearCatalogoArmazem);
-    // The duplicate-document check searches the warehouses by CNPJ and by CPF.
-    if (const EntidadeTipo *e = entidade(16); e && e->mensagemDuplicado.isEmpty()) {
-        EntidadeTipo t = *e;
-        t.cnpj = t.cpf = true;
-        t.substantivo = QStringLiteral("ESTE ARMAZEM");
-        t.mensagemDuplicado =
-            t.substantivo + QStringLiteral(" JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS ");
-        registrarEntidade(t);
-    }
+    MembroJuridico m{perfilArmazem,
+                     {},
+                     {{896, QStringLiteral("IRS02-CADASTRAR ARMAZEM")},
+                      {898, QStringLiteral("CRS02-CONSULTAR ARMAZEM")},
+                      {897, QStringLiteral("ERS02-MANUTENÇÃO ARMAZEM")}},
+                     QStringLiteral("ESTE ARMAZEM")};
+    m.tabelasNoEsquema = true;
+    m.cpf = true;
+    ligarMembroJuridico<perfilArmazem, SIS_FRMCADASTRO_ARMAZEM>(m);
 }
 
 }  // namespace korv

@@ -4,7 +4,7 @@
 // agency, its check digit and the manager). The institution type chosen is
 // kept in its own column: the record keeps its entity type 8.
 #include "registers/juridica/tela_juridica.h"
-#include "registers/juridica/tipo_proprio.h"
+#include "registers/common/tipo_proprio.h"
 
 namespace korv {
 

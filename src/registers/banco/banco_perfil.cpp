@@ -63,11 +63,8 @@ const PerfilCadastro &perfilBanco() {
         p.grade = gradePadrao();
         p.grade[2].expressao = QStringLiteral("(SELECT T.TIPO_RS FROM %1 T WHERE T.IDtRS = A.IDtIF)").arg(TIPOS);
         // The bank keeps no CPF: its search offers none.
-        static const char *const kinds[] = {"CEP", "CNPJ", "CODIGO", "FONE", "INSCR.ESTADUAL"};
-        QVector<CriterioPesquisa> criterios;
-        for (const char *k : kinds)
-            if (const CriterioPesquisa *c = p.criterio(QString::fromUtf8(k))) criterios << *c;
-        p.criterios = criterios;
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE"),
+                              QStringLiteral("INSCR.ESTADUAL")});
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 9}, {"BTCancel_Click", 10}, {"BTCEP_Click", 11},

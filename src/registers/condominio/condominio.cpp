@@ -30,8 +30,8 @@ const PerfilCadastro &perfilCondominio() {
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
         operacoesPorTexto(p, processosCondominio());
-        criteriosDe(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
-                        QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONDOMINIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "

@@ -4,7 +4,7 @@
 // details and the reference point of its address on a page of their own, and
 // a phone already known, here or in the older condominium table, asked about.
 #include "registers/juridica/tela_juridica.h"
-#include "registers/juridica/tipo_proprio.h"
+#include "registers/common/tipo_proprio.h"
 
 namespace korv {
 

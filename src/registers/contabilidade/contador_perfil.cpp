@@ -1,5 +1,6 @@
 // The accounting firm as a profile of the legal-entity template.
 #include "registers/common/cadastro_servicos.h"
+#include "registers/common/tipo_proprio.h"
 #include "registers/contabilidade/sis_frmcadastro_contador.h"
 
 #include <QRegularExpression>
@@ -42,11 +43,7 @@ const PerfilCadastro &perfilContador() {
         p.emailMinusculo = true;
         // The contact register shows the accountant as the contacts' owner.
         p.campoDonoContato = QStringLiteral("TXTCONTADOR");
-        OperacoesCadastro &o = p.operacoes;
-        o.porTexto = true;
-        o.textoIncluir = QStringLiteral("IRS11-CADASTRAR CONTABILIDADE");
-        o.textoConsultar = QStringLiteral("CRS11-CONSULTAR CONTABILIDADE");
-        o.textoManutencao = QStringLiteral("ERS11-MANUTENÇÃO CONTABILIDADE");
+        operacoesPorTexto(p, membroContador().processos);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
@@ -87,10 +84,8 @@ const PerfilCadastro &perfilContador() {
                 {}, E::Nenhum, "MSKCNPJ", false),
         };
         // The search kinds of the "OUTROS" search, in list order.
-        p.criterios.clear();
-        for (const char *k : {"CEP", "CNPJ", "CPF", "CODIGO", "FONE", "INSCR.ESTADUAL"})
-            for (const CriterioPesquisa &c : criteriosPadrao())
-                if (c.nome == QLatin1String(k)) p.criterios << c;
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7}, {"CMBSEL_Click", 9},
@@ -111,6 +106,17 @@ const PerfilCadastro &perfilContador() {
         return p;
     }();
     return p;
+}
+
+MembroJuridico membroContador() {
+    MembroJuridico m{perfilContador,
+                     {},
+                     {{29, QStringLiteral("IRS11-CADASTRAR CONTABILIDADE")},
+                      {42, QStringLiteral("CRS11-CONSULTAR CONTABILIDADE")},
+                      {55, QStringLiteral("ERS11-MANUTENÇÃO CONTABILIDADE")}},
+                     QStringLiteral("ESTA CONTABILIDADE")};
+    m.tabelasNoEsquema = true;
+    return m;
 }
 
 }  // namespace korv

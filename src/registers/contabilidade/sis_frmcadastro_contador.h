@@ -8,6 +8,9 @@
 namespace korv {
 
 const PerfilCadastro &perfilContador();
+// Its wiring: form 91's operations (include, consult, maintenance); its
+// table comes from the schema files.
+MembroJuridico membroContador();
 
 // The accountant in charge on the data page: name, CPF and CRC. The firm's
 // CNPJ and the accountant's CPF are both kept, whatever the class.

@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
+#include "registers/common/tipo_proprio.h"
 
 #include <QMenu>
 
@@ -16,11 +17,9 @@ const PerfilCadastro &perfilConvidado() {
         p.prefixoErro = QStringLiteral("S187");
         p.formatoLocal = FormatoLocal::Compacto;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
-        OperacoesCadastro &o = p.operacoes;
-        o.porTexto = true;
-        o.textoIncluir = QStringLiteral("IRS10-CADASTRAR CONVIDADO");
-        o.textoConsultar = QStringLiteral("CRS10-CONSULTAR CONVIDADO");
-        o.textoManutencao = QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO");
+        operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
+                              {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
+                              {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});
         TextosCadastro &t = p.textos;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do Convidado !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CONVIDADO !");

@@ -44,13 +44,15 @@ const PerfilCadastro &perfilCorretor() {
 // Its species are seed rows with fixed codes (1 and 3 are firms); here its
 // operations in the catalogue and its one register type.
 MembroJuridico membroCorretor() {
-    return {perfilCorretor,
-            {},
-            {{930, QStringLiteral("IRS08-CADASTRAR AGENTE IMOBILIARIO")},
-             {931, QStringLiteral("CRS08-CONSULTAR AGENTE IMOBILIARIO")},
-             {932, QStringLiteral("ERS08-MANUTENÇÃO AGENTE IMOBILIARIO")}},
-            QStringLiteral("ESTE AGENTE IMOBILIARIO"),
-            {QStringLiteral("RAZAO")}};
+    MembroJuridico m{perfilCorretor,
+                     {},
+                     {{930, QStringLiteral("IRS08-CADASTRAR AGENTE IMOBILIARIO")},
+                      {931, QStringLiteral("CRS08-CONSULTAR AGENTE IMOBILIARIO")},
+                      {932, QStringLiteral("ERS08-MANUTENÇÃO AGENTE IMOBILIARIO")}},
+                     QStringLiteral("ESTE AGENTE IMOBILIARIO"),
+                     {QStringLiteral("RAZAO")}};
+    m.cpf = true;  // a person's CPF is looked for too, beside a company's CNPJ
+    return m;
 }
 
 }  // namespace korv

@@ -25,14 +25,24 @@ void ligarMembroJuridico(const MembroJuridico &m) {
     const PerfilCadastro &p = P();
     registrarModal<Tela>(p.classeTela);
     const bool comTipos = !m.tipos.isEmpty();
-    registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal,
-                     [&p, comTipos] { return tabelasDoMembro(p, comTipos); });
-    if (const EntidadeTipo *e = entidade(p.idtRS); e && !e->cnpj) {
+    // The member's own columns first: where one shares a template column's
+    // name, the member's own type is the one a new table gets.
+    if (!m.tabelasNoEsquema)
+        registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [&p, comTipos, m] {
+            QStringList t;
+            if (!m.colunas.isEmpty())
+                t << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CRS %PK%, %2)").arg(p.tabela, m.colunas);
+            return t << tabelasDoMembro(p, comTipos);
+        });
+    if (const EntidadeTipo *e = entidade(p.idtRS); e && (!e->cnpj || (m.cpf && !e->cpf))) {
         EntidadeTipo t = *e;
-        t.cnpj = true;
-        t.substantivo = m.substantivo;
-        t.mensagemDuplicado =
-            m.substantivo + QStringLiteral(" JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS ");
+        if (!t.cnpj) {
+            t.cnpj = true;
+            t.substantivo = m.substantivo;
+            t.mensagemDuplicado =
+                m.substantivo + QStringLiteral(" JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS ");
+        }
+        t.cpf = t.cpf || m.cpf;
         registrarEntidade(t);
     }
     registrarSemeador(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [m, &p](Conexao &c) {

@@ -1,4 +1,5 @@
 // The public body: the legal-entity template with its own values.
+#include "registers/common/tipo_proprio.h"
 #include "registers/juridica/membros.h"
 
 namespace korv {
@@ -8,11 +9,7 @@ const PerfilCadastro &perfilOrgaoPublico() {
         PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0188-");
-        OperacoesCadastro &o = p.operacoes;
-        o.porTexto = true;
-        o.textoIncluir = QStringLiteral("IRS08-CADASTRAR ORGÃO PUBLICO");
-        o.textoConsultar = QStringLiteral("CRS08-CONSULTAR ORGÃO PUBLICO");
-        o.textoManutencao = QStringLiteral("ERS08-MANUTENÇÃO ORGÃO PUBLICO");
+        operacoesPorTexto(p, membroOrgaoPublico().processos);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO ORGAOPUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "

@@ -50,15 +50,15 @@ const PerfilCadastro &perfilRazaoAuto() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(12, 189, "SIS_FRMCADASTRO_RAZAOAUTO", "RAZAO AUTORIZADA", 58, 59, 60);
         usarTipoProprio(p, QStringLiteral("TIPO DE AUTORIZAÇÃO"),
-                        QStringLiteral("É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"));
+                              QStringLiteral("É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"));
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
         p.prefixoErro = QStringLiteral("S-0189-");
         p.chamadorCep = QStringLiteral("CADASTRO RAZAOAUTO");
         p.blocosRegistro = {&vinculo};
         operacoesPorTexto(p, processosRazaoAuto());
-        criteriosDe(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
-                        QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
-                        QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO RAZAOAUTO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO RAZAOAUTO ,<< "

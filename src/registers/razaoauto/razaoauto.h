@@ -4,7 +4,7 @@
 // principal client, supplier or carrier it acts for, kept in
 // SIS_RS_RAZAOAUTO_RELRAZAO.
 #include "registers/juridica/tela_juridica.h"
-#include "registers/juridica/tipo_proprio.h"
+#include "registers/common/tipo_proprio.h"
 
 namespace korv {
 

@@ -10,21 +10,33 @@
 #include "ui/tela.h"
 
 #include <QTest>
+#include <functional>
 #include <iostream>
 
 namespace korv::teste {
 
-template <const PerfilCadastro &(*P)()>
-TelaJuridica &abrirMembroJuridico() {
-    auto &t = tela<TelaMembroJuridico<P>>();
+// A member's screen of class T, shown; `B`: the base the case drives it as.
+template <class T, class B = TelaJuridica>
+B &abrirTela() {
+    auto &t = tela<T>();
     t.show();
     return t;
 }
 
+template <class T>
+void fecharTela() {
+    if (Global<T>::existe()) Global<T>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <const PerfilCadastro &(*P)()>
+TelaJuridica &abrirMembroJuridico() {
+    return abrirTela<TelaMembroJuridico<P>>();
+}
+
 template <const PerfilCadastro &(*P)()>
 void fecharMembroJuridico() {
-    if (Global<TelaMembroJuridico<P>>::existe()) Global<TelaMembroJuridico<P>>::descarregar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fecharTela<TelaMembroJuridico<P>>();
 }
 
 class JuridicaTeste : public EntidadeTeste {
@@ -51,14 +63,14 @@ protected:
             if (p.first == pse) return p.second;
         return {};
     }
-    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
+    static void escolherOperacao(TelaEntidade &t, const QString &texto) {
         const int i = t.CMBSEL->findText(texto);
         ASSERT_GE(i, 0) << texto.toStdString();
         t.CMBSEL->setCurrentIndex(i);
         emit t.CMBSEL->activated(i);
     }
     // The record shown from the direct search by trade name, under an operation.
-    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
+    void mostrar(TelaEntidade &t, const QString &operacao, const QString &fantasia) {
         escolherOperacao(t, operacao);
         escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
         t.pesquisa->TXTPESQUISA->setText(fantasia);
@@ -69,13 +81,33 @@ protected:
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
     }
     // A contact attached through the contact register opened from the
-    // record being altered (its owner's key and type handed over).
-    void anexarContato(TelaJuridica &t, qint64 crs, const QString &nome) {
-        contatoPelaTela(*dlg, QString::number(crs), QString::number(t.perfil().idtRS), QString(), nome);
+    // record being altered (its owner's key and type handed over; an empty
+    // caption is not compared); `conferir`: what a case checks further.
+    void anexarContato(TelaEntidade &t, qint64 crs, const QString &nome, const QString &titulo = {},
+                       const std::function<void(SIS_FRMCADASTRO_CONTATO &)> &conferir = {}) {
+        contatoPelaTela(*dlg, QString::number(crs), QString::number(t.perfil().idtRS), titulo, nome, conferir);
         t.listas->BTCONTATO->click();
         descarregarPendentes();
     }
-    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
+    // The record shown, its delete declined: the row stays, the record stays shown.
+    void excluirRecusado(TelaEntidade &t, qint64 crs) {
+        dlg->limpar();
+        dlg->responder(Resposta::Nao);
+        t.BtExcluir->click();
+        EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.perguntaExcluir});
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+    }
+    // The record shown deleted, its question answered yes: the row is marked only.
+    void excluirConfirmado(TelaEntidade &t, qint64 crs) {
+        dlg->limpar();
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir->click();
+        EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.perguntaExcluir});
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    }
+    QVariant coluna(const TelaEntidade &t, const char *col, qint64 crs) {
         return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
 };

@@ -10,6 +10,7 @@
 #include "registers/armazem/sis_frmcadastro_armazem.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "registers/contabilidade/ligar.h"
 #include "registers/contabilidade/sis_frmcadastro_contador.h"
 
@@ -30,19 +31,6 @@ struct Membro {
     // The owner's name the contact register shows for the record on screen.
     QString (*dono)(TelaEntidade &t);
 };
-
-template <class T>
-TelaEntidade &abrirTela() {
-    auto &t = tela<T>();
-    t.show();
-    return t;
-}
-
-template <class T>
-void fecharTela() {
-    if (Global<T>::existe()) Global<T>::descarregar();
-    descarregarPendentes();
-}
 
 void cepPrincipal(TelaEntidade &t) {
     t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
@@ -77,36 +65,24 @@ void preencherArmazem(TelaEntidade &t, const QString &nome, const QString &cnpj)
 
 const QList<Membro> &membros() {
     static const QList<Membro> m{
-        {"contador", abrirTela<SIS_FRMCADASTRO_CONTADOR>, fecharTela<SIS_FRMCADASTRO_CONTADOR>,
+        {"contador", abrirTela<SIS_FRMCADASTRO_CONTADOR, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_CONTADOR>,
          u"IRS11-CADASTRAR CONTABILIDADE"_s, u"CRS11-CONSULTAR CONTABILIDADE"_s, u"ERS11-MANUTENÇÃO CONTABILIDADE"_s,
          preencherContador, [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONTADOR &>(t).TXTCONTADOR->text(); }},
-        {"armazem", abrirTela<SIS_FRMCADASTRO_ARMAZEM>, fecharTela<SIS_FRMCADASTRO_ARMAZEM>, u"IRS02-CADASTRAR ARMAZEM"_s,
+        {"armazem", abrirTela<SIS_FRMCADASTRO_ARMAZEM, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_ARMAZEM>, u"IRS02-CADASTRAR ARMAZEM"_s,
          u"CRS02-CONSULTAR ARMAZEM"_s, u"ERS02-MANUTENÇÃO ARMAZEM"_s, preencherArmazem,
          [](TelaEntidade &t) { return t.TXTNOMECLIENTE->text(); }},
     };
     return m;
 }
 
-class ContabilidadeArmazem : public EntidadeTeste {
+class ContabilidadeArmazem : public JuridicaTeste {
 protected:
-    void SetUp() override {
+    void ligar() override {
         ligarContabilidade();
         ligarArmazem();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
     }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+    void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
-        descarregarPendentes();
-        BancoTeste::TearDown();
-    }
-    static void escolherOperacao(TelaEntidade &t, const QString &texto) {
-        const int i = t.CMBSEL->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
     }
     qint64 incluir(const Membro &m, TelaEntidade &t, const QString &nome, const QString &cnpj) {
         escolherOperacao(t, m.incluir);
@@ -132,9 +108,6 @@ protected:
         t.GRIDDADOS->setRow(1);
         t.GRIDDADOS_Click();
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    }
-    QVariant coluna(const TelaEntidade &t, const char *col, qint64 crs) {
-        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
 };
 
@@ -212,39 +185,16 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
         t.BTALTERAR->click();
         const QString dono = m.dono(t);
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-            EXPECT_EQ(c.LBLCRS, sa);
-            EXPECT_EQ(c.LBLIDtRS, QString::number(p.idtRS));
-            EXPECT_EQ(c.LBLRAZAOSOCIAL, dono);
-            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-            c.CMBSEL_Click();
-            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
-            c.CMBCONTATO_Click();
-            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
-            c.CMBCARGO_Click();
-            c.TXTCONTATO->setText("BRUNO");
-            c.MSKTELEFONE->setMaskText("3333.4444");
-            c.BtSalvar_Click();
-            c.BTSAIR_Click();
-        });
-        t.listas->BTCONTATO->click();
-        descarregarPendentes();
+        anexarContato(t, a, QStringLiteral("BRUNO"), {},
+                      [dono](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLRAZAOSOCIAL, dono); });
         ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
         EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
         t.BTCancel->click();
 
         // Delete: No returns to the record on show; Yes marks the row, which the search no longer lists.
         mostrar(t, m.manutencao, QStringLiteral("ALFA"));
-        dlg->limpar();
-        dlg->responder(Resposta::Nao);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(t.LBLPROCESSO, "SEL");
-        EXPECT_EQ(coluna(t, "SIT_REG", a).toString(), "E");
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(coluna(t, "SIT_REG", a).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirRecusado(t, a);
+        excluirConfirmado(t, a);
         pesquisarNome(t, m.consultar, QStringLiteral("A"));
         EXPECT_EQ(chaves(t), QStringList{sb});
         m.fechar();

@@ -6,6 +6,7 @@
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "registers/common/receptores.h"
 #include "registers/convidado/ligar.h"
 #include "registers/convidado/sis_frmcadastro_convidado.h"
@@ -30,19 +31,6 @@ struct Membro {
     void (*proprios)(TelaJuridica &);
 };
 
-template <class T>
-TelaJuridica &abrirTela() {
-    auto &t = tela<T>();
-    t.show();
-    return t;
-}
-
-template <class T>
-void fecharTela() {
-    if (Global<T>::existe()) Global<T>::descarregar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void nadaProprio(TelaJuridica &) {}
 void cotasDoSocio(TelaJuridica &t) {
     auto &s = static_cast<SIS_FRMCADASTRO_SOCIO &>(t);
@@ -60,20 +48,14 @@ const QList<Membro> &membros() {
     return m;
 }
 
-class Pessoas : public EntidadeTeste {
+class Pessoas : public JuridicaTeste {
 protected:
-    void SetUp() override {
+    void ligar() override {
         ligarConvidado();
         ligarSocio();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
     }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
+    void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
-        descarregarPendentes();
-        BancoTeste::TearDown();
     }
     static void escolherOperacao(TelaJuridica &t, const char *texto) { escolher(t.CMBSEL, QString::fromUtf8(texto)); }
     // A new person with every value the checks ask for; returns its key (0: not saved).
@@ -88,19 +70,12 @@ protected:
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
         t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
         m.proprios(t);
-        const QString tabela = t.perfil().tabela;
-        const qint64 antes = contar(tabela);
-        t.BtSalvar->click();
-        if (contar(tabela) == antes) return 0;
-        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
+        return salvar(t);
     }
     // The record shown from the direct search by name, under an operation.
     void mostrar(TelaJuridica &t, const char *operacao, const QString &nome) {
         selecionar(t, QString::fromUtf8(operacao), nome);
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    }
-    QVariant coluna(const TelaJuridica &t, const char *col, qint64 crs) {
-        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
 };
 
@@ -243,22 +218,7 @@ TEST_P(Pessoas, PesquisaListasAlteracaoEExclusao) {
 
         // A contact attached from the alteration lists at once; so do a
         // phone and a channel handed back by their sub-screens.
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-            EXPECT_EQ(c.LBLCRS, QString::number(crs));
-            EXPECT_EQ(c.LBLIDtRS, QString::number(p.idtRS));
-            c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-            c.CMBSEL_Click();
-            c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
-            c.CMBCONTATO_Click();
-            c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
-            c.CMBCARGO_Click();
-            c.TXTCONTATO->setText("EDU");
-            c.MSKTELEFONE->setMaskText("3333.4444");
-            c.BtSalvar_Click();
-            c.BTSAIR_Click();
-        });
-        t.listas->BTCONTATO->click();
-        descarregarPendentes();
+        anexarContato(t, crs, QStringLiteral("EDU"));
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
         sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0002', 'E')",
             {p.idtRS, crs});
@@ -279,12 +239,7 @@ TEST_P(Pessoas, PesquisaListasAlteracaoEExclusao) {
         EXPECT_EQ(coluna(t, "CPF", crs).toString(), CPF_A);
         EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
         mostrar(t, m.reparar, QStringLiteral("NORTE"));
-        dlg->limpar();
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, crs);
         m.fechar();
     }
 }

@@ -227,12 +227,7 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA NORTE II");
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
-        dlg->limpar();
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, crs);
         m.fechar();
     }
 }

@@ -9,6 +9,7 @@
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "registers/pspublico/ligar.h"
 #include "registers/pspublico/pspublico.h"
 
@@ -24,31 +25,11 @@ const QString MANTER = QStringLiteral("ERS17-MANUTENÇÃO PS PUBLICO");
 const QString CONSULTAR = QStringLiteral("CRS17-CONSULTAR PS PUBLICO");
 const QString IE_SP = QStringLiteral("110042490114");
 
-class PsPublico : public EntidadeTeste {
+class PsPublico : public JuridicaTeste {
 protected:
-    void SetUp() override {
-        ligarPsPublico();
-        BancoTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
-    }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
-        if (Global<SIS_FRMCADASTRO_PSPUBLICO>::existe()) Global<SIS_FRMCADASTRO_PSPUBLICO>::descarregar();
-        descarregarPendentes();
-        BancoTeste::TearDown();
-    }
-    SIS_FRMCADASTRO_PSPUBLICO &abrir() {
-        auto &t = tela<SIS_FRMCADASTRO_PSPUBLICO>();
-        t.show();
-        return t;
-    }
-    static void escolherOperacao(TelaJuridica &t, const QString &texto) {
-        const int i = t.CMBSEL->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
-    }
+    void ligar() override { ligarPsPublico(); }
+    void fecharTelas() override { fecharTela<SIS_FRMCADASTRO_PSPUBLICO>(); }
+    SIS_FRMCADASTRO_PSPUBLICO &abrir() { return abrirTela<SIS_FRMCADASTRO_PSPUBLICO, SIS_FRMCADASTRO_PSPUBLICO>(); }
     // Fills a new provider with every value the checks ask for; `ie` empty: exempt.
     void preencher(TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj, const QString &ie) {
         escolherOperacao(t, INCLUIR);
@@ -74,16 +55,7 @@ protected:
         preencher(t, nome, fantasia, cnpj, ie);
         return salvar(t);
     }
-    void mostrar(TelaJuridica &t, const QString &operacao, const QString &fantasia) {
-        escolherOperacao(t, operacao);
-        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
-        t.pesquisa->TXTPESQUISA->setText(fantasia);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
-        ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    }
+    using JuridicaTeste::coluna;
     QVariant coluna(const char *col, qint64 crs) {
         return valor(QStringLiteral("SELECT %1 FROM SIS_RS_PSPUBLICO WHERE CRS = ?").arg(QLatin1String(col)), {crs});
     }
@@ -279,23 +251,8 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     EXPECT_TRUE(t.TXTIE->isEnabled());
     t.TXTIE->setText(IE_SP);
     escolher(t.CMBESPECIE, QStringLiteral("AUTARQUIA"));
-    aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
-        EXPECT_EQ(c.LBLCRS, QString::number(crs));
-        EXPECT_EQ(c.LBLIDtRS, "17");
-        EXPECT_EQ(c.windowTitle(), "CONTATOS-PS PUBLICO");
-        c.CMBSEL->setCurrentIndex(c.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-        c.CMBSEL_Click();
-        c.CMBCONTATO->setCurrentIndex(c.CMBCONTATO->findText("COMERCIAL"));
-        c.CMBCONTATO_Click();
-        c.CMBCARGO->setCurrentIndex(c.CMBCARGO->findText("GERENTE"));
-        c.CMBCARGO_Click();
-        c.TXTCONTATO->setText("BRUNO");
-        c.MSKTELEFONE->setMaskText("3333.4444");
-        c.BtSalvar_Click();
-        c.BTSAIR_Click();
-    });
-    t.listas->BTCONTATO->click();
-    descarregarPendentes();
+    anexarContato(t, crs, QStringLiteral("BRUNO"), QStringLiteral("CONTATOS-PS PUBLICO"),
+                  [](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLIDtRS, "17"); });
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
     t.TXTNOMECLIENTE->setText(QStringLiteral("SANEAMENTO NORTE II"));

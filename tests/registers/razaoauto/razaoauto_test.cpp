@@ -8,6 +8,7 @@
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/filial_seletor.h"
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "registers/condominio/condominio.h"
 #include "registers/condominio/ligar.h"
 #include "registers/razaoauto/ligar.h"
@@ -20,14 +21,19 @@ using namespace korv::teste;
 
 namespace {
 
-class Autorizados : public EntidadeTeste {
+class Autorizados : public JuridicaTeste {
 protected:
-    void SetUp() override {
+    void ligar() override {
         ligarRazaoAuto();
         ligarCondominio();
-        BancoTeste::SetUp();
+    }
+    void fecharTelas() override {
+        fecharTela<SIS_FRMCADASTRO_RAZAOAUTO>();
+        fecharTela<SIS_FRMCADASTRO_CONDOMINIO>();
+    }
+    void SetUp() override {
+        JuridicaTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        semearReferencias();
         // The principals an authorised entity may act for.
         sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE ALFA', 'J', 'E')");
         sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE APAGADO', 'J', 'X')");
@@ -35,36 +41,14 @@ protected:
         sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES GAMA', 'E')");
         sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES DELTA', 'E')");
     }
-    void TearDown() override {
-        if (HasFailure()) std::cerr << dlg->textos().join(QLatin1Char('|')).toStdString() << "\n";
-        fechar<SIS_FRMCADASTRO_RAZAOAUTO>();
-        fechar<SIS_FRMCADASTRO_CONDOMINIO>();
-        BancoTeste::TearDown();
-    }
     template <class T>
     static T &abrir() {
-        auto &t = tela<T>();
-        t.show();
-        return t;
-    }
-    template <class T>
-    static void fechar() {
-        if (Global<T>::existe()) Global<T>::descarregar();
-        descarregarPendentes();
-    }
-    static void escolherOperacao(TelaEntidade &t, const QString &texto) {
-        const int i = t.CMBSEL->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
+        return abrirTela<T, T>();
     }
     qint64 chave(const char *tabela, const char *nome) {
         return valor(QStringLiteral("SELECT CRS FROM %1 WHERE RAZAO_SOCIAL = ?").arg(QLatin1String(tabela)),
                      {QString::fromLatin1(nome)})
             .toLongLong();
-    }
-    QVariant coluna(const TelaEntidade &t, const char *col, qint64 crs) {
-        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(col), t.perfil().tabela), {crs});
     }
     // The address and contact data every new record is given.
     static void enderecoEContato(TelaEntidade &t, const QString &fone) {
@@ -72,13 +56,6 @@ protected:
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
         t.MSKTELEFONE->setMaskText(fone);
         t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
-    }
-    qint64 salvar(TelaEntidade &t) {
-        const QString tabela = t.perfil().tabela;
-        const qint64 antes = contar(tabela);
-        t.BtSalvar->click();
-        if (contar(tabela) == antes) return 0;
-        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
     }
     // An authorised company acting for the supplier.
     qint64 incluirAutorizado(SIS_FRMCADASTRO_RAZAOAUTO &t, const QString &nome, const QString &cnpj) {
@@ -108,17 +85,6 @@ protected:
         t.TXTCJTOANDAR->setText(QStringLiteral("4"));
         t.TXTDETALHE_CJTO->setText(QStringLiteral("APTOS DE 2 QUARTOS"));
         return salvar(t);
-    }
-    // The record shown from the direct search by trade name, under an operation.
-    void mostrar(TelaEntidade &t, const QString &operacao, const QString &fantasia) {
-        escolherOperacao(t, operacao);
-        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
-        t.pesquisa->TXTPESQUISA->setText(fantasia);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
-        ASSERT_EQ(t.LBLPROCESSO, "SEL");
     }
 };
 
@@ -211,7 +177,6 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         t.BTCancel->click();
 
         // Consulted: shown read-only with its lists, no alter or delete.
-        const QString idt = QString::number(p.idtRS);
         sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
             {p.idtRS, norte});
         sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, ?, 'E')", {norte, p.idtRS});
@@ -240,22 +205,7 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         t.TXTFANTASIA->setText(QStringLiteral("NORTE D'AL"));
         // A contact attached from the alteration, and a phone saved by its
         // sub-screen, list at once through the call-backs.
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
-            EXPECT_EQ(k.LBLCRS, QString::number(norte));
-            EXPECT_EQ(k.LBLIDtRS, idt);
-            k.CMBSEL->setCurrentIndex(k.CMBSEL->findText(u"IRS98-CADASTRAR CONTATO"_s));
-            k.CMBSEL_Click();
-            k.CMBCONTATO->setCurrentIndex(k.CMBCONTATO->findText("COMERCIAL"));
-            k.CMBCONTATO_Click();
-            k.CMBCARGO->setCurrentIndex(k.CMBCARGO->findText("GERENTE"));
-            k.CMBCARGO_Click();
-            k.TXTCONTATO->setText("BRUNO");
-            k.MSKTELEFONE->setMaskText("3333.4444");
-            k.BtSalvar_Click();
-            k.BTSAIR_Click();
-        });
-        t.listas->BTCONTATO->click();
-        descarregarPendentes();
+        anexarContato(t, norte, QStringLiteral("BRUNO"));
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
         sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0002', 'E')",
             {p.idtRS, norte});
@@ -272,17 +222,9 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
 
         // A No to the delete question puts the screen back in its mode; Yes marks the row.
         mostrar(t, c.manter, QStringLiteral("NORTE D'AL"));
-        dlg->limpar();
-        dlg->responder(Resposta::Nao);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(t.LBLPROCESSO, "SEL");
-        EXPECT_EQ(coluna(t, "SIT_REG", norte).toString(), "E");
+        excluirRecusado(t, norte);
         EXPECT_FALSE(t.BtExcluir->isHidden());
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(coluna(t, "SIT_REG", norte).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, norte);
         c.abrir().close();
     }
 }
@@ -608,8 +550,7 @@ TEST_P(AutorizadosConexaoCaida, CodigoDeCadaMembroNoRelatorioDeErro) {
         EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + codigo + QStringLiteral(" -CMBCOMPLEMENTO_Click#")))
             << dlg->textos()[0].toStdString();
         religarBancoPrincipal(ini);
-        fechar<SIS_FRMCADASTRO_RAZAOAUTO>();
-        fechar<SIS_FRMCADASTRO_CONDOMINIO>();
+        fecharTelas();
     }
 }
 

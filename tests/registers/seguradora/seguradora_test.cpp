@@ -31,19 +31,6 @@ struct Membro {
     void (*preencher)(TelaJuridica &);
 };
 
-template <class T>
-TelaJuridica &abrirTela() {
-    auto &t = tela<T>();
-    t.show();
-    return t;
-}
-
-template <class T>
-void fecharTela() {
-    if (Global<T>::existe()) Global<T>::descarregar();
-    descarregarPendentes();
-}
-
 void escolherItem(QComboBox *c, const QString &texto) {
     const int i = c->findText(texto);
     ASSERT_GE(i, 0) << texto.toStdString();
@@ -226,12 +213,7 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NORTE II S.A");
         EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
-        dlg->limpar();
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, crs);
         m.fechar();
     }
 }

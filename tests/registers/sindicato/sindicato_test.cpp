@@ -64,13 +64,6 @@ protected:
         t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
         t.TXTSITE->setText(QStringLiteral("WWW.EXEMPLO.ORG"));
     }
-    qint64 salvar(TelaJuridica &t) {
-        const QString tabela = t.perfil().tabela;
-        const qint64 antes = contar(tabela);
-        t.BtSalvar->click();
-        if (contar(tabela) == antes) return 0;
-        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
-    }
     // A company with its CNPJ and state registration; returns its key (0: not saved).
     qint64 incluirEmpresa(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia,
                           const QString &cnpj) {
@@ -194,12 +187,7 @@ TEST_P(Sindicato, PassosComuns) {
 
         // The delete marks the row only; it is no longer listed.
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("ALVA"));
-        dlg->limpar();
-        dlg->responder(Resposta::Sim);
-        t.BtExcluir->click();
-        EXPECT_EQ(dlg->textos(), QStringList{p.textos.perguntaExcluir});
-        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "X");
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        excluirConfirmado(t, crs);
         escolherOperacao(t, texto(m, p.operacoes.consultar));
         dlg->limpar();
         t.pesquisa->TXTPESQUISA->setText(QStringLiteral("UNIAO"));

@@ -1,4 +1,4 @@
-#include "registers/juridica/tipo_proprio.h"
+#include "registers/common/tipo_proprio.h"
 
 #include "core/banco.h"
 #include "core/texto.h"
@@ -24,14 +24,6 @@ void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> 
     o.textoIncluir = processos.value(0).second;
     o.textoConsultar = processos.value(1).second;
     o.textoManutencao = processos.value(2).second;
-}
-
-void criteriosDe(PerfilCadastro &p, const QStringList &nomes) {
-    const QVector<CriterioPesquisa> todos = criteriosPadrao();
-    p.criterios.clear();
-    for (const QString &n : nomes)
-        for (const CriterioPesquisa &c : todos)
-            if (c.nome == n) p.criterios << c;
 }
 
 BlocoTipoProprio::BlocoTipoProprio(TelaEntidade &tela, TipoProprio tipo) : m_tela(tela), m_tipo(std::move(tipo)) {

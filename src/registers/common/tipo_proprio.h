@@ -23,8 +23,6 @@ struct TipoProprio {
 void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &mensagem);
 // Operations known by their option texts, given as include, consult and maintenance.
 void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> &processos);
-// The search kinds offered, in list order, taken from the shared criteria.
-void criteriosDe(PerfilCadastro &p, const QStringList &nomes);
 
 class BlocoTipoProprio : public BlocoCadastro {
 public:
