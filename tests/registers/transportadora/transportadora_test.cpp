@@ -398,6 +398,26 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
 }
 
+// The include starts on the administrator's type: Enter there did nothing,
+// and the name typed next was lost in the combo.
+TEST_P(Administradora, EnterNoTipoVaiAoNome) {
+    auto &t = abrir();
+    t.show();
+    t.activateWindow();
+    QCoreApplication::processEvents();
+    operacao(t, INCLUIR_ADM);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    ASSERT_EQ(t.focusWidget(), t.CMBCADASTRO);
+    QTest::keyClick(t.CMBCADASTRO, Qt::Key_Down);
+    const QString tipo = t.CMBCADASTRO->currentText();
+    ASSERT_FALSE(tipo.isEmpty());
+    QTest::keyClick(t.CMBCADASTRO, Qt::Key_Return);
+    ASSERT_EQ(t.focusWidget(), t.TXTNOMECLIENTE) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+    QTest::keyClicks(t.focusWidget(), QStringLiteral("CARTOES SUL"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "CARTOES SUL");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), tipo);
+}
+
 // Leaving the state registration: the state's rule, then the register's own message, and the focus back.
 TEST_P(Administradora, SaidaDaInscricaoEstadual) {
     auto &t = abrir();
