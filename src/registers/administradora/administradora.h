@@ -3,7 +3,7 @@
 // state registration by the option pair, the administrator type in the
 // register combo (kept in its own column; the entity type stays 9), its
 // dates and reference point on the extra page "OUTROS", and its pop-up menu.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

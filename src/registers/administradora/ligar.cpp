@@ -1,7 +1,7 @@
 #include "registers/administradora/ligar.h"
 
 #include "registers/administradora/administradora.h"
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 
 namespace korv {
 

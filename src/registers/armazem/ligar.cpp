@@ -1,7 +1,7 @@
 #include "registers/armazem/ligar.h"
 
 #include "registers/armazem/sis_frmcadastro_armazem.h"
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 
 namespace korv {
 

@@ -3,7 +3,7 @@
 // (institution type, species, the central bank's list with the bank number,
 // agency, its check digit and the manager). The institution type chosen is
 // kept in its own column: the record keeps its entity type 8.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 #include "registers/common/tipo_proprio.h"
 
 namespace korv {

@@ -1,7 +1,7 @@
 #include "registers/banco/ligar.h"
 
 #include "registers/banco/banco.h"
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 
 namespace korv {
 

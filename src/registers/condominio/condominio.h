@@ -3,7 +3,7 @@
 // type in the register combo, always a company, its floors, units, their
 // details and the reference point of its address on a page of their own, and
 // a phone already known, here or in the older condominium table, asked about.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 #include "registers/common/tipo_proprio.h"
 
 namespace korv {

@@ -1,7 +1,7 @@
 #include "registers/contabilidade/ligar.h"
 
 #include "registers/contabilidade/sis_frmcadastro_contador.h"
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 
 namespace korv {
 

@@ -3,7 +3,7 @@
 // accountant in charge (name, CPF and professional registration) beside the
 // firm's CNPJ. The firm keeps no kind, class, trade name, state
 // registration or status of its own.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

@@ -1,7 +1,7 @@
 #include "registers/convidado/ligar.h"
 
 #include "registers/convidado/sis_frmcadastro_convidado.h"
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 
 namespace korv {
 

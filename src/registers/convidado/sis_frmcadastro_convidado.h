@@ -2,7 +2,7 @@
 // The guest register: the person layout of the legal-entity template with
 // the guest's own values; the referrer in the reference box, the site and
 // fax beside the main contact, and the fax looked up in the client register.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

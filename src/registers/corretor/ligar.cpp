@@ -1,7 +1,7 @@
 #include "registers/corretor/ligar.h"
 
 #include "registers/corretor/corretor.h"
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 
 namespace korv {
 

@@ -2,7 +2,7 @@
 // operations are recognised by their process numbers, whatever their option
 // texts read in the catalogue.
 #include "registers/juridica/membros.h"
-#include "registers/juridica/numeracao_compacta.h"
+#include "registers/common/numeracao_compacta.h"
 
 namespace korv {
 

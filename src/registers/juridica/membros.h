@@ -1,7 +1,7 @@
 #pragma once
 // The members of the legal-entity template: each is a profile (its own file)
 // and its screen class.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

@@ -3,7 +3,7 @@
 // offers no referrer and no RG, which its rows do not keep; its help is its
 // own.
 #include "registers/juridica/membros.h"
-#include "registers/juridica/numeracao_compacta.h"
+#include "registers/common/numeracao_compacta.h"
 
 namespace korv {
 

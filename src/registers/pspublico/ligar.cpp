@@ -1,6 +1,6 @@
 #include "registers/pspublico/ligar.h"
 
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 #include "registers/pspublico/pspublico.h"
 
 namespace korv {

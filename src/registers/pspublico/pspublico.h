@@ -1,7 +1,7 @@
 #pragma once
 // The public service provider: a member of the legal-entity template in its
 // second layout.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

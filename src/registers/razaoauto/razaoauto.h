@@ -3,7 +3,7 @@
 // authorisation type in the register combo, a person or a company, and the
 // principal client, supplier or carrier it acts for, kept in
 // SIS_RS_RAZAOAUTO_RELRAZAO.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 #include "registers/common/tipo_proprio.h"
 
 namespace korv {

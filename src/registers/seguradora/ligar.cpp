@@ -1,6 +1,6 @@
 #include "registers/seguradora/ligar.h"
 
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 #include "registers/seguradora/seguradora.h"
 
 namespace korv {

@@ -2,7 +2,7 @@
 // The insurer: a member of the legal-entity template whose state
 // registration follows the NF-e indicator and whose records are listed in
 // the "INFORMAR" mode under every operation but the include.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

@@ -1,6 +1,6 @@
 #include "registers/sindicato/ligar.h"
 
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 #include "registers/sindicato/sindicato.h"
 
 namespace korv {

@@ -1,7 +1,7 @@
 #pragma once
 // The trade union: a member of the legal-entity template, and the model the
 // estate agent is built on.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

@@ -1,6 +1,6 @@
 // The trade union: the legal-entity template with its own values.
 // Operations are recognised by their process numbers.
-#include "registers/juridica/numeracao_compacta.h"
+#include "registers/common/numeracao_compacta.h"
 #include "registers/sindicato/sindicato.h"
 
 namespace korv {

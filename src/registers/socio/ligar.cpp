@@ -1,6 +1,6 @@
 #include "registers/socio/ligar.h"
 
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 #include "registers/socio/sis_frmcadastro_socio.h"
 
 namespace korv {

@@ -3,7 +3,7 @@
 // template that also keeps companies, with the partner's shares block (share
 // of the company and share capital typed with a decimal comma, the post in
 // the company) and the mobile phone beside the main contact.
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 #include <QCheckBox>
 

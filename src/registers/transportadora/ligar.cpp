@@ -1,6 +1,6 @@
 #include "registers/transportadora/ligar.h"
 
-#include "registers/juridica/ligar_membro.h"
+#include "registers/common/ligar_membro.h"
 #include "registers/transportadora/transportadora.h"
 
 namespace korv {

@@ -3,7 +3,7 @@
 // the carrier type in the register combo and its own block of freight and
 // transport data (freight kind by carrier type, transport mode, RNTC,
 // regions served, freight billing and receipt).
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 
 namespace korv {
 

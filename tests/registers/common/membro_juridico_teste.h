@@ -6,7 +6,7 @@
 #include "../common/contato_teste.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/fixture_entidade.h"
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 #include "ui/tela.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "core/entidades.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
-#include "registers/juridica/tela_juridica.h"
+#include "registers/common/tela_juridica.h"
 #include "ui/registro_telas.h"
 
 namespace korv {

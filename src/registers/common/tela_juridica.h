@@ -3,7 +3,7 @@
 // members that keep one address, a species in the register combo, an
 // exempt company as their class, a web site beside the main contact and the
 // reference point of the address. A member is one profile, built on
-// modeloJuridico(), and one line in ligar.cpp.
+// modeloJuridico() (or one of its layouts), wired by ligarMembroJuridico().
 #include "registers/common/tela_entidade.h"
 
 namespace korv {

@@ -1,4 +1,4 @@
-#include "registers/juridica/numeracao_compacta.h"
+#include "registers/common/numeracao_compacta.h"
 
 namespace korv {
 
