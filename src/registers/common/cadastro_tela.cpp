@@ -295,6 +295,11 @@ void TelaCadastro::GRIDDADOS_Click() {
         if (LBLCRS.isEmpty()) return;
         LBLPROCESSO = QStringLiteral("SEL");
         INICIAR_TELA();
+        // The list hides with the focus it held: the alter button takes it,
+        // where Space or Enter acts on the record shown.
+        if (QWidget *f = focusWidget(); modoEh({"SEL"}) && (!f || !f->isVisible()) && BTALTERAR->isVisible() &&
+                                        BTALTERAR->isEnabled())
+            BTALTERAR->setFocus();
     });
 }
 

@@ -317,4 +317,26 @@ TEST_P(TelaComum, IndicadorGuardaAInscricaoDigitada) {
     EXPECT_TRUE(t.TXTIE->isEnabled());
 }
 
+// A record chosen in the list: the list hides and took the focus with it,
+// so Space (and what was typed) went nowhere. The focus goes to the alter
+// button, where Space starts the alteration.
+TEST_P(TelaComum, EscolhaDaListaDeixaFocoNoAlterar) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    ASSERT_GT(incluirOng(t, QStringLiteral("ONG OESTE"), CNPJ_A), 0);
+    operacao(t, u"ERS08-MANUTENÇÃO ONG"_s);
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("ONG OESTE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+    t.GRIDDADOS->setFocus();
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    QWidget *f = t.focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, t.BTALTERAR) << f->objectName().toStdString();
+    QTest::keyClick(f, Qt::Key_Space);
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
