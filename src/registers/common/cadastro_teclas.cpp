@@ -16,6 +16,8 @@ public:
         auto *k = static_cast<QKeyEvent *>(e);
         // Tab and Shift+Tab move on from every box, whatever its rule.
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+        // Selecting and copying change nothing: no rule refuses them.
+        if (k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Copy)) return false;
         int codigo = 0;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) codigo = 13;
         else if (k->key() == Qt::Key_Backspace) codigo = 8;

@@ -339,4 +339,26 @@ TEST_P(TelaComum, EscolhaDaListaDeixaFocoNoAlterar) {
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
 }
 
+// A box that takes only digits dropped Ctrl+A as a refused character: the
+// number typed next was added to the old one instead of replacing it, and
+// the wrong document was saved. Selecting and copying pass in every box.
+TEST_P(TelaComum, SelecionarTudoNaCaixaDeDigitos) {
+    auto &t = abrir<TelaPorIndicador>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, u"OSCIP"_s);
+    t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+    t.CmbClasse_Click();
+    ASSERT_TRUE(t.TXTIE->isEnabled());
+    t.TXTIE->setFocus();
+    QTest::keyClicks(t.TXTIE, QStringLiteral("123"));
+    QTest::keyClick(t.TXTIE, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(t.TXTIE->selectedText(), "123");
+    QTest::keyClicks(t.TXTIE, QStringLiteral("456"));
+    EXPECT_EQ(t.TXTIE->text(), "456");
+    // Other control characters stay refused where the box takes digits only.
+    QTest::keyClicks(t.TXTIE, QStringLiteral("A,"));
+    EXPECT_EQ(t.TXTIE->text(), "456");
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
