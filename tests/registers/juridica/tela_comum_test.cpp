@@ -75,6 +75,15 @@ protected:
         t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
         return salvar(t);
     }
+    // An include of the indicator-driven NGO as a company, up to its documents.
+    TelaPorIndicador &incluirEmpresaPorIndicador() {
+        auto &t = abrir<TelaPorIndicador>();
+        operacao(t, u"IRS08-CADASTRAR ONG"_s);
+        escolher(t.CMBCADASTRO, u"OSCIP"_s);
+        t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+        t.CmbClasse_Click();
+        return t;
+    }
     // The alter button pressed as a user does: it holds the focus, then hides.
     static void alterar(TelaEntidade &t) {
         t.BTALTERAR->setFocus();
@@ -298,12 +307,8 @@ TEST_P(TelaComum, RecusaTrazAPaginaDoCampo) {
 // the choice, and the save then asked for it: only the exempt word that an
 // earlier exempt choice wrote is taken back.
 TEST_P(TelaComum, IndicadorGuardaAInscricaoDigitada) {
-    auto &t = abrir<TelaPorIndicador>();
-    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    auto &t = incluirEmpresaPorIndicador();
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
-    escolher(t.CMBCADASTRO, u"OSCIP"_s);
-    t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
-    t.CmbClasse_Click();
     ASSERT_TRUE(t.TXTIE->isEnabled());
     QTest::keyClicks(t.TXTIE, QStringLiteral("110042490114"));
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
@@ -343,12 +348,8 @@ TEST_P(TelaComum, EscolhaDaListaDeixaFocoNoAlterar) {
 // number typed next was added to the old one instead of replacing it, and
 // the wrong document was saved. Selecting and copying pass in every box.
 TEST_P(TelaComum, SelecionarTudoNaCaixaDeDigitos) {
-    auto &t = abrir<TelaPorIndicador>();
-    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    auto &t = incluirEmpresaPorIndicador();
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
-    escolher(t.CMBCADASTRO, u"OSCIP"_s);
-    t.CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
-    t.CmbClasse_Click();
     ASSERT_TRUE(t.TXTIE->isEnabled());
     t.TXTIE->setFocus();
     QTest::keyClicks(t.TXTIE, QStringLiteral("123"));
