@@ -453,7 +453,16 @@ void TelaEntidade::ligarRegras() {
         return semVirgula(k);
     });
     regraTeclas(MSKNIVER, [](int k) { return k == 13 ? k : soDigitos(k); });
-    regraTeclas(CMBCLASSE, nenhuma);
+    // The class takes no typing; Enter goes on to its document.
+    regraTeclas(CMBCLASSE, [this](int k) {
+        if (k != 13) return 0;
+        QWidget *doc = nullptr;
+        for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF})
+            if (!doc && w->isVisibleTo(this) && w->isEnabled()) doc = w;
+        if (doc) doc->setFocus();
+        else focusNextChild();
+        return k;
+    });
     regraTeclas(CMBINDICADORIE, nenhuma);
     for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
         if (b) regraTeclas(b->CMBCOMPLEMENTO, nenhuma);

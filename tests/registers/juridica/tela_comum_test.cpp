@@ -362,4 +362,18 @@ TEST_P(TelaComum, SelecionarTudoNaCaixaDeDigitos) {
     EXPECT_EQ(t.TXTIE->text(), "456");
 }
 
+// Enter on a class left open did nothing (the combo takes no typing): the
+// CNPJ typed next was lost. Enter goes on to the class's document.
+TEST_P(TelaComum, EnterNaClasseVaiAoDocumento) {
+    auto &t = incluirEmpresaPorIndicador();
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    ASSERT_TRUE(t.MSKCNPJ->isVisible());
+    t.CMBCLASSE->setFocus();
+    QTest::keyClick(t.CMBCLASSE, Qt::Key_Return);
+    ASSERT_EQ(t.focusWidget(), t.MSKCNPJ) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+    QTest::keyClicks(t.focusWidget(), QStringLiteral("11444777000161"));
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+}
+
 KORV_NOS_DOIS_MOTORES(TelaComum);
