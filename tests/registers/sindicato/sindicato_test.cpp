@@ -3,6 +3,7 @@
 // person or company chosen by its species and its "INFORMAR" listing.
 #include "../common/apoio_teste.h"
 #include "core/entidades.h"
+#include "ligar_membros.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/membro_juridico_teste.h"
 #include "registers/corretor/corretor.h"
@@ -41,10 +42,7 @@ const QList<Membro> &membros() {
 
 class Sindicato : public JuridicaTeste {
 protected:
-    void ligar() override {
-        ligarSindicato();
-        ligarCorretor();
-    }
+    void ligar() override { ligarMembros(); }
     void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
     }
