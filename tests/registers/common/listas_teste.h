@@ -1,4 +1,6 @@
 #pragma once
+// Shared steps of the registers' tests.
+//
 // A phone and a channel saved through the sub-screens opened by the lists'
 // buttons of the record being altered: the sub-screen's save calls the
 // register back, and its phone and channel lists show the new rows at once
@@ -7,6 +9,8 @@
 #include "registers/common/cadastro_listas.h"
 #include "registers/common/subcadastro_filho.h"
 #include "registers/common/tela_entidade.h"
+#include "ui/registro_telas.h"
+#include "ui/tela.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -61,6 +65,22 @@ inline void telefoneECanalPelasSubtelas(DialogsRoteirizados &dlg, TelaEntidade &
     EXPECT_TRUE(colunaDaLista(t.listas->GRIDCOM, 2).contains(canal));
     // The record stays under alteration.
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+}
+
+// The panel's entry (its menu item or button names the screen's class)
+// opens the member's own screen, modally, and nothing else.
+template <class T>
+void conferirEntradaDoPainel(DialogsRoteirizados &dlg, const char *classe) {
+    SCOPED_TRACE(classe);
+    dlg.limpar();
+    ASSERT_TRUE(abrirTela(QString::fromLatin1(classe)));
+    ASSERT_TRUE(Global<T>::existe());
+    EXPECT_TRUE(tela<T>().isVisible());
+    ASSERT_EQ(dlg.registros.size(), 1);
+    EXPECT_EQ(dlg.registros.at(0).tipo, "modal");
+    EXPECT_EQ(dlg.registros.at(0).mensagem.texto, tela<T>().objectName());
+    Global<T>::descarregar();
+    descarregarPendentes();
 }
 
 }  // namespace korv::teste

@@ -5,6 +5,7 @@
 // accountant block and the contacts' owner named by it; the warehouse's
 // head office and branch, its classes and its status flags.
 #include "../common/apoio_teste.h"
+#include "../common/listas_teste.h"
 #include "core/entidades.h"
 #include "registers/armazem/ligar.h"
 #include "registers/armazem/sis_frmcadastro_armazem.h"
@@ -189,6 +190,9 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
                       [dono](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLRAZAOSOCIAL, dono); });
         ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
         EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
+        // So do a phone and a channel saved by their sub-screens.
+        telefoneECanalPelasSubtelas(*dlg, t, QStringLiteral("55550003"), QStringLiteral("alfa@oeste.com"));
+        EXPECT_EQ(contar("SIS_RS_IDCOM", QStringLiteral("CRS = %1 AND IDtRS = %2").arg(a).arg(p.idtRS)), 1);
         t.BTCancel->click();
 
         // Delete: No returns to the record on show; Yes marks the row, which the search no longer lists.
@@ -199,6 +203,14 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         EXPECT_EQ(chaves(t), QStringList{sb});
         m.fechar();
     }
+}
+
+// The main panel's "CADASTRO CONTABILIDADE" (MNU_RAZAO_CONTABILIDADE), the
+// supervisor panel's "CONTADOR" (BTCONTADOR) and the main panel's "CADASTRO
+// ARMAZEM" (MNU_CADARMAZEM) name these classes: each opens the member's screen.
+TEST_P(ContabilidadeArmazem, EntradasDosPaineisAbremAsTelas) {
+    conferirEntradaDoPainel<SIS_FRMCADASTRO_CONTADOR>(*dlg, "SIS_FRMCADASTRO_CONTADOR");
+    conferirEntradaDoPainel<SIS_FRMCADASTRO_ARMAZEM>(*dlg, "SIS_FRMCADASTRO_ARMAZEM");
 }
 
 // ---- The accounting firm ------------------------------------------------------

@@ -3,6 +3,7 @@
 // each member's own: the authorisation types with their principals, the
 // condominium's "OUTROS" block and its phone question.
 #include "../common/apoio_teste.h"
+#include "../common/listas_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
@@ -203,16 +204,12 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         t.BtSalvar->click();
         EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do FANTASIA !"_s});
         t.TXTFANTASIA->setText(QStringLiteral("NORTE D'AL"));
-        // A contact attached from the alteration, and a phone saved by its
-        // sub-screen, list at once through the call-backs.
+        // A contact attached from the alteration, and a phone and a channel
+        // saved by their sub-screens, list at once through the call-backs.
         anexarContato(t, norte, QStringLiteral("BRUNO"));
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
-        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0002', 'E')",
-            {p.idtRS, norte});
-        ListaFones *fones = Receptores<ListaFones>::buscar(p.nomeTela);
-        ASSERT_EQ(fones, static_cast<ListaFones *>(&t));
-        fones->CARREGAR_GRIDFONE();
-        EXPECT_EQ(t.listas->GRIDFONE->Rows(), 3);
+        telefoneECanalPelasSubtelas(*dlg, t, QStringLiteral("55550002"), QStringLiteral("norte@alva.com"));
+        EXPECT_EQ(contar("SIS_RS_IDFONE", QStringLiteral("CRS = %1 AND IDtRS = %2").arg(norte).arg(p.idtRS)), 2);
         c.alterar(t);
         dlg->limpar();
         t.BtSalvar->click();
@@ -227,6 +224,13 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         excluirConfirmado(t, norte);
         c.abrir().close();
     }
+}
+
+// The panel's entries "CADASTRO RAZAO AUTORIZADO" (MNU_RAZAO_RAZAOAUTO) and
+// "CADASTRO CONDOMINIO" (MNU_RAZAO_CONDOMINIO) open the members' screens.
+TEST_P(Autorizados, EntradasDoPainelAbremAsTelas) {
+    conferirEntradaDoPainel<SIS_FRMCADASTRO_RAZAOAUTO>(*dlg, "SIS_FRMCADASTRO_RAZAOAUTO");
+    conferirEntradaDoPainel<SIS_FRMCADASTRO_CONDOMINIO>(*dlg, "SIS_FRMCADASTRO_CONDOMINIO");
 }
 
 // ---- The authorised entity ------------------------------------------------

@@ -4,6 +4,7 @@
 // empty field would erase, and the delete.
 #include "../common/apoio_teste.h"
 #include "../common/contato_teste.h"
+#include "../common/listas_teste.h"
 #include "core/entidades.h"
 #include "registers/common/fixture_entidade.h"
 #include "core/globais.h"
@@ -242,6 +243,10 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     t.listas->BTCONTATO->click();
     descarregarPendentes();
     EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
+    // So do a phone and a channel saved by their sub-screens.
+    telefoneECanalPelasSubtelas(*dlg, t, QStringLiteral("55550007"), QStringLiteral("caio@gama.com"));
+    EXPECT_EQ(t.listas->GRIDFONE->Rows(), 3);
+    EXPECT_EQ(t.listas->GRIDCOM->Rows(), 3);
 
     // Emptied fields keep what the row holds; filled ones, the class, phone, fax and receipt are written.
     b.TXTRNTC->clear();
@@ -400,6 +405,46 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
 
 // The include starts on the administrator's type: Enter there did nothing,
 // and the name typed next was lost in the combo.
+// "OUTROS" offers the six criteria of the administrator, each searching its
+// column; the CPF of a company-only register finds nothing.
+TEST_P(Administradora, PesquisaPorCadaCriterio) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("CONVENIO"), QStringLiteral("ALFA CARTOES"), CNPJ_A);
+    t.OPTIE->click();
+    t.TXTIE->setText(QStringLiteral("110042490114"));
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+    const qint64 a = salvar(t);
+    preencher(t, QStringLiteral("CONVENIO"), QStringLiteral("BETA BENEFICIOS"), CNPJ_B);
+    cep(t.endPrincipal, QStringLiteral("20040-002"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("77"));
+    t.MSKTELEFONE->setMaskText(QStringLiteral("5555-6666"));
+    const qint64 b = salvar(t);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const QString sa = QString::number(a), sb = QString::number(b);
+    auto *p = t.pesquisa;
+    operacao(t, CONSULTAR_ADM);
+    escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList criterios;
+    for (int i = 0; i < p->CMBSELPESQUISA->count(); ++i) criterios << p->CMBSELPESQUISA->itemText(i);
+    EXPECT_EQ(criterios, (QStringList{"CEP", "CNPJ", "CPF", "CODIGO", "FONE", "INSCR.ESTADUAL"}));
+    auto texto = [&](const char *criterio, const QString &valor) {
+        criterioOutros(t, QString::fromUtf8(criterio));
+        p->TXTOPCAO->setText(valor);
+        t.BTPESQUISAR->click();
+    };
+    conferirPesquisas(t, {
+        {"cep", [&] { criterioOutros(t, "CEP"); p->MSKCEP_PESQUISA->setMaskText("20040-002");
+                      QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return); t.BTPESQUISAR->click(); }, {sb}},
+        {"cnpj", [&] { criterioOutros(t, "CNPJ"); p->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A); t.BTPESQUISAR->click(); }, {sa}},
+        {"cpf", [&] { criterioOutros(t, "CPF"); p->MSKCPF_PESQUISA->setMaskText(CPF_A); t.BTPESQUISAR->click(); }, {}},
+        {"codigo", [&] { texto("CODIGO", sb); }, {sb}},
+        {"fone", [&] { criterioOutros(t, "FONE"); p->MSKFONE_PESQUISA->setMaskText("5555-6666"); t.BTPESQUISAR->click(); }, {sb}},
+        {"ie", [&] { texto("INSCR.ESTADUAL", "110042490114"); }, {sa}},
+        {"ie isento", [&] { texto("INSCR.ESTADUAL", "ISENTO"); }, {sb}},
+    });
+}
+
 TEST_P(Administradora, EnterNoTipoVaiAoNome) {
     auto &t = abrir();
     t.show();
