@@ -93,7 +93,7 @@ protected:
     }
     using JuridicaTeste::texto;
     static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }
-    // A new company with every value the checks ask for; `hand-back`: the
+    // A new company with every value the checks ask for; `cepDevolvido`: a
     // postal code comes back from the postal-code screen after the one typed.
     // Its key (0: not saved).
     qint64 incluir(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj,
