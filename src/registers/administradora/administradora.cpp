@@ -42,6 +42,9 @@ const PerfilCadastro &perfilAdministradora() {
         TextosCadastro &t = p.textos;
         t.dataAtualizadaNaAlteracao = false;
         t.dataAtualizadaNaInclusao = false;
+        // The include stamps its time and user only: no date of entry nor of the last contact.
+        t.dataCadastroNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
             "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "

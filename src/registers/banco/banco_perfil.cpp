@@ -15,6 +15,9 @@ const PerfilCadastro &perfilBanco() {
         p.prefixoErro = QStringLiteral("S042");
         p.formatoLocal = FormatoLocal::Compacto;
         p.datasDoRelogio = true;
+        // No last contact stamped and no status kept.
+        p.textos.dataUltimoContatoNaInclusao = false;
+        p.status.gravado = false;
         p.menu = QStringLiteral("MNU_BANCO");
         // The species has a combo of its own in the bank's block; the kind is always "RAZAO".
         p.tabelaEspecie = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE");

@@ -132,6 +132,9 @@ struct TextosCadastro {
     bool excluirReinicia = false;  // the delete starts the screen again
     bool recusaExcluirVolta = false;  // No to the delete question returns to the mode it was in
     bool fechaAposSalvarChamado = true;  // opened by another screen, the save closes it (else it starts again)
+    // Opened by another screen, the save leaves the screen as it stands: its
+    // mode, fields and key stay for the opener (over fechaAposSalvarChamado).
+    bool mantemAposSalvarChamado = false;
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
@@ -141,6 +144,8 @@ struct TextosCadastro {
     QString abaOutros;
     bool dataAtualizadaNaAlteracao = true;  // an update stamps DT_ATUA
     bool dataAtualizadaNaInclusao = true;   // an insert stamps DT_ATUA
+    bool dataCadastroNaInclusao = true;     // an insert stamps DT_EM (false: it goes in null)
+    bool dataUltimoContatoNaInclusao = true;  // an insert stamps DT_UCTO
     // Check chain (an empty label message: the label is not required).
     QString nome, etiqueta, classe, cep, numero;
     // The register combo left empty.
@@ -164,7 +169,7 @@ struct StatusCadastro {
     int caixaPreservada = -1;  // the box the reset does not paint
     qint32 novo = 0;           // status of a new or repaired record
     QVector<qint32> mantidos;  // statuses a repair keeps
-    bool gravado = true;       // false: the member keeps no status (every save writes none)
+    bool gravado = true;       // false: the member keeps no status (an insert leaves it null, an update as stored)
     bool reparoMantem = false;  // a repair keeps whatever status is stored
 };
 
@@ -375,6 +380,13 @@ struct PerfilCadastro {
     const EnderecoExtra *extra(int i) const { return i < extras.size() ? &extras[i] : nullptr; }
     // A record of this member carries no class and no Brazilian document.
     bool semDocumentos() const { return documentos == ModeloDocumento::Nenhum || documentos == ModeloDocumento::Estrangeiro; }
+    // The class letter of a member whose documents are those of one class
+    // ("J" company, "F" person; empty when the record's class decides).
+    QString classeFixa() const {
+        return documentos == ModeloDocumento::Empresa  ? QStringLiteral("J")
+               : documentos == ModeloDocumento::Pessoa ? QStringLiteral("F")
+                                                        : QString();
+    }
     // The main row keeps its address as text with a country, not by a postal code.
     bool enderecoLivre() const { return enderecos == ModeloEndereco::TextoLivreComPais; }
     // The address block itself is typed (ZIP code, street, district, city and a

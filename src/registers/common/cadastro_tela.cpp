@@ -315,7 +315,9 @@ void TelaCadastro::BtSalvar_Click() {
         GRAVAR();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
-        if (LBLFORMULARIO == TELA_ORIGEM || !m_perfil.textos.fechaAposSalvarChamado) {
+        if (LBLFORMULARIO != TELA_ORIGEM && m_perfil.textos.mantemAposSalvarChamado) {
+            // The opener reads what was saved from the screen as it stands.
+        } else if (LBLFORMULARIO == TELA_ORIGEM || !m_perfil.textos.fechaAposSalvarChamado) {
             LBLPROCESSO = QStringLiteral("INICIAR");
             INICIAR_TELA();
         } else {

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace korv {
 
 namespace {
@@ -34,11 +36,16 @@ QString decimalDoRegistro(const QVariant &v) {
     return ok ? br.toString(d, 'f', QLocale::FloatingPointShortest) : v.toString();
 }
 
-VerificacaoPerfil verificacaoDecimal(const QString &coluna, const QString &mensagem, const QString &campo, int aba) {
+VerificacaoPerfil verificacaoDecimal(const QString &coluna, const QString &mensagem, const QString &campo, int aba,
+                                     int precisao, int escala) {
     VerificacaoPerfil v;
-    v.falhou = [k = chave(coluna)](const RegistroEntidade &r) {
+    v.falhou = [k = chave(coluna), precisao, escala](const RegistroEntidade &r) {
         const QString t = r.proprios.value(k).toString();
-        return !t.trimmed().isEmpty() && !CONVERTER_VALOR(t, nullptr);
+        if (t.trimmed().isEmpty()) return false;
+        double d = 0;
+        if (!CONVERTER_VALOR(t, &d)) return true;
+        // The column keeps precisao digits, escala of them after the comma.
+        return precisao > 0 && std::round(std::fabs(d) * std::pow(10.0, escala)) >= std::pow(10.0, precisao);
     };
     v.mensagem = mensagem;
     v.campo = campo;

@@ -23,8 +23,11 @@ void decimalParaRegistro(RegistroEntidade &r, const QString &coluna, const QStri
 // The stored number as the field shows it ("12,5", "1.234,56"); "" for null.
 QString decimalDoRegistro(const QVariant &v);
 
-// Refuses the save when the field holds a text that is not a number.
-VerificacaoPerfil verificacaoDecimal(const QString &coluna, const QString &mensagem, const QString &campo, int aba);
+// Refuses the save when the field holds a text that is not a number, or
+// (with `precisao` > 0) a number its DECIMAL(precisao, escala) column cannot
+// hold once rounded to `escala` places.
+VerificacaoPerfil verificacaoDecimal(const QString &coluna, const QString &mensagem, const QString &campo, int aba,
+                                     int precisao = 0, int escala = 0);
 // Refuses the save when the field is empty.
 VerificacaoPerfil verificacaoDecimalVazio(const QString &coluna, const QString &mensagem, const QString &campo, int aba);
 

@@ -105,7 +105,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");
             LBLCMZV->setText(LBLCMZ);
-            const QString classe = t("CLASSE");
+            // A row saved without a class (by another program) is of the member's own, when it has one.
+            const QString classe = n("CLASSE") ? p.classeFixa() : t("CLASSE");
             CMBCLASSE->clear();
             CMBCLASSE->addItems(p.classes);
             CMBINDICADORIE->clear();
@@ -316,6 +317,19 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         if ((doc && p.semDocumentos()) || (coluna == QLatin1String("COND") && p.enderecoLivre())) continue;
         // A member without the IE indicator neither writes nor clears it.
         if (coluna == QLatin1String("indIEDest") && !p.indicadorIE) continue;
+        // A member of one class has no box for the other class's documents:
+        // its update leaves them, and the class, as stored.
+        const QString fixa = p.classeFixa();
+        if (!fixa.isEmpty()) {
+            const bool daOutra = fixa == QLatin1String("J")
+                                     ? coluna == QLatin1String("CPF") || coluna == QLatin1String("RG")
+                                     : coluna == QLatin1String("CNPJ") || coluna == QLatin1String("IE");
+            if (daOutra) continue;
+            if (coluna == QLatin1String("CLASSE")) {
+                r.definir(coluna, fixa, false);
+                continue;
+            }
+        }
         r.definir(coluna, l.valor, l.naAlteracao);
     }
     for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());

@@ -97,6 +97,8 @@ bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
     const QSqlRecord linha = q.record();
     for (int i = 0; i < linha.count(); ++i) colunas.insert(linha.fieldName(i), q.value(i));
     crs = chave;
+    if (valor(QStringLiteral("CLASSE")).isNull() && !p.classeFixa().isEmpty())
+        colunas.insert(QStringLiteral("CLASSE"), p.classeFixa());
     if (p.enderecoLivre()) {
         lerEnderecoLivre(*this, principal);
     } else {
@@ -220,8 +222,10 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             verificar = mudouDoc || mudouNome;
         }
         if (verificar) {
-            // The duplicate check shows its own message.
-            if (!servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(pse), crs, texto(QStringLiteral("IDtRS")),
+            // The duplicate check shows its own message. An include has no row
+            // of its own, even on a screen still showing the key of the one it just saved.
+            const qint64 proprio = p.operacoes.inclusao.contains(pse) ? 0 : crs;
+            if (!servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(pse), proprio, texto(QStringLiteral("IDtRS")),
                                                         qint16(texto(QStringLiteral("IDcRS")).toInt()), e.cMun.toLongLong(),
                                                         pj ? QStringLiteral("PESSOA JURIDICA") : QStringLiteral("PESSOA FISICA"),
                                                         doc, doc2, e.uf))
@@ -280,7 +284,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         linha.insert(p.extras[i].colunaFlag, extra(i).igual ? QStringLiteral("S") : QStringLiteral("N"));
     // Status: a new record gets the new status; a repair keeps a deactivated or deleted one.
     if (!p.status.gravado) {
-        linha.insert(QStringLiteral("SPS"), QVariant());
+        // No status kept: a new row has none, an update leaves whatever another program stored.
+        if (inclusao) linha.insert(QStringLiteral("SPS"), QVariant());
     } else if (inclusao) {
         linha.insert(QStringLiteral("SPS"), p.status.novo);
     } else if (pse == p.operacoes.reparar && crs && !p.status.reparoMantem) {
@@ -304,8 +309,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     QVariantList valores;
     if (inclusao) {
         if (linha.value(QStringLiteral("CMZ")).isNull()) linha.insert(QStringLiteral("CMZ"), 0);
-        linha.insert(QStringLiteral("DT_UCTO"), hoje);
-        linha.insert(QStringLiteral("DT_EM"), hoje);
+        if (p.textos.dataUltimoContatoNaInclusao) linha.insert(QStringLiteral("DT_UCTO"), hoje);
+        linha.insert(QStringLiteral("DT_EM"), p.textos.dataCadastroNaInclusao ? hoje : QVariant());
         linha.insert(QStringLiteral("HR_EM"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
         linha.insert(QStringLiteral("CUS"), qint64(USUARIO_ATUAL));
         linha.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));

@@ -112,7 +112,13 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
         p.classes = {QStringLiteral("PESSOA FISICA")};
     }
     p.documentosObrigatorios = false;
+    // No status and no date but the include's time and user.
+    p.status.gravado = false;
     TextosCadastro &t = p.textos;
+    t.dataAtualizadaNaInclusao = false;
+    t.dataAtualizadaNaAlteracao = false;
+    t.dataCadastroNaInclusao = false;
+    t.dataUltimoContatoNaInclusao = false;
     t.rotuloCadastro = QStringLiteral("CADASTRO");
     t.rotuloNome = QStringLiteral("NOME");
     t.rotuloReferencia = QStringLiteral("REFERENCIA");

@@ -33,6 +33,12 @@ const PerfilCadastro &perfilCondominio() {
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         TextosCadastro &t = p.textos;
+        // The include stamps its time and user only; no save stamps a date or a status.
+        p.status.gravado = false;
+        t.dataAtualizadaNaInclusao = false;
+        t.dataAtualizadaNaAlteracao = false;
+        t.dataCadastroNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONDOMINIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CONDOMINIO OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "

@@ -45,6 +45,11 @@ const PerfilCadastro &perfilContador() {
         p.campoDonoContato = QStringLiteral("TXTCONTADOR");
         operacoesPorTexto(p, membroContador().processos);
         TextosCadastro &t = p.textos;
+        // The include stamps its time and user only; no save stamps a date.
+        t.dataAtualizadaNaInclusao = false;
+        t.dataAtualizadaNaAlteracao = false;
+        t.dataCadastroNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "

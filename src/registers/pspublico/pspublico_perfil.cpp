@@ -14,6 +14,9 @@ const PerfilCadastro &perfilPsPublico() {
         p.prefixoErro = QStringLiteral("S-0495-");
         semRgNemIndicacao(p);
         p.status.gravado = false;  // it keeps no status
+        // The include stamps the computer's date, not the session's, and no last contact.
+        p.datasDoRelogio = true;
+        p.textos.dataUltimoContatoNaInclusao = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "

@@ -60,6 +60,14 @@ const PerfilCadastro &perfilRazaoAuto() {
                               QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});
         TextosCadastro &t = p.textos;
+        // The include stamps its time and user only; no save stamps a date or a status.
+        p.status.gravado = false;
+        t.dataAtualizadaNaInclusao = false;
+        t.dataAtualizadaNaAlteracao = false;
+        t.dataCadastroNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
+        // Opened by another screen, a save keeps what it shows (and the new key) for that screen.
+        t.mantemAposSalvarChamado = true;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO RAZAOAUTO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO RAZAOAUTO ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");

@@ -11,6 +11,9 @@ const PerfilCadastro &perfilSeguradora() {
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
         p.datasDoRelogio = true;
+        // No last contact stamped and no status kept.
+        p.textos.dataUltimoContatoNaInclusao = false;
+        p.status.gravado = false;
         // Every operation but the include lists the records in "INFORMAR", its
         // criteria applying under each; the maintenance validates as the include does.
         listaInformar(p);

@@ -15,9 +15,13 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));
     p.rotinas.insert(QStringLiteral("TXTSITE_KeyPress"), {77, {}});
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
-    // The include stamps its date, time and user; no save stamps the date of change.
+    // The include stamps its date (the computer's), time and user; no save
+    // stamps the date of change or of the last contact, nor a status.
+    p.datasDoRelogio = true;
     p.textos.dataAtualizadaNaInclusao = false;
     p.textos.dataAtualizadaNaAlteracao = false;
+    p.textos.dataUltimoContatoNaInclusao = false;
+    p.status.gravado = false;
     return p;
 }
 

@@ -25,18 +25,19 @@ const PerfilCadastro &perfilSocio() {
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
         t.fantasia.clear();  // a trade name is not asked for
-        // The shares: both asked for, and each must be a number ("12,5", "1.234,56").
+        // The shares: both asked for, and each must be a number ("12,5", "1.234,56")
+        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)).
         const QString pct = QStringLiteral("PartSoc"), cap = QStringLiteral("vCAPSOCIAL");
         p.verificacoes = {
             verificacaoDecimalVazio(pct, QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"),
                                     QStringLiteral("TXTPERCENTUAL"), 0),
             verificacaoDecimal(pct, QStringLiteral("O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"),
-                               QStringLiteral("TXTPERCENTUAL"), 0),
+                               QStringLiteral("TXTPERCENTUAL"), 0, 9, 4),
             verificacaoDecimalVazio(cap,
                                     QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"),
                                     QStringLiteral("TXTvCAPSOCIAL"), 0),
             verificacaoDecimal(cap, QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"),
-                               QStringLiteral("TXTvCAPSOCIAL"), 0)};
+                               QStringLiteral("TXTvCAPSOCIAL"), 0, 15, 2)};
         // The partner's search kinds, the company's documents among them.
         const QStringList kinds{QStringLiteral("CEP"),          QStringLiteral("CNPJ"),          QStringLiteral("CPF"),
                                 QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"),  QStringLiteral("ENDEREÇO_NR"),

@@ -45,6 +45,9 @@ const PerfilCadastro &perfilTransportadora() {
         p.status.gravado = false;
         p.textos.dataAtualizadaNaAlteracao = false;
         p.textos.dataAtualizadaNaInclusao = false;
+        // The include stamps its time and user only: no date of entry nor of the last contact.
+        p.textos.dataCadastroNaInclusao = false;
+        p.textos.dataUltimoContatoNaInclusao = false;
         // A field left empty in maintenance keeps what the row holds.
         p.alteracaoSoPreenchidos = true;
         p.sempreNaAlteracao = {QStringLiteral("CLASSE"), QStringLiteral("TELEFONE"), QStringLiteral("FAX"),

@@ -6,6 +6,7 @@
 // head office and branch, its classes and its status flags.
 #include "../common/apoio_teste.h"
 #include "../common/listas_teste.h"
+#include "../common/carimbos_teste.h"
 #include "core/entidades.h"
 #include "registers/armazem/ligar.h"
 #include "registers/armazem/sis_frmcadastro_armazem.h"
@@ -374,6 +375,15 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 840);
     EXPECT_EQ(coluna(t, "FANTASIA", matriz).toString(), "CENTRAL DE DEPOSITOS DO NORTE");
     EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
+}
+
+// The accounting firm stamps its time and user only; the warehouse the
+// session's date on entry, last contact and change, and an update no date.
+TEST_P(ContabilidadeArmazem, CarimbosDaGravacao) {
+    conferirCarimbos(perfilContador(), registroEmpresa(perfilContador(), QStringLiteral("CONTABIL ALFA"), CNPJ_A),
+                     {"contador", false, false, false, false, false, false});
+    conferirCarimbos(perfilArmazem(), registroEmpresa(perfilArmazem(), QStringLiteral("ARMAZEM ALFA"), CNPJ_B),
+                     {"armazem", false, true, true, true, false, true});
 }
 
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);

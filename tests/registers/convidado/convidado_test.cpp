@@ -2,6 +2,7 @@
 // partner-shareholder, driven offscreen: the steps they share as one table
 // over both on both engines, then each one's own difference.
 #include "../common/apoio_teste.h"
+#include "../common/carimbos_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
@@ -287,6 +288,11 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
         {"10", "1.2.3", "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"},
         {"", "100", "É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"},
         {"10", "", "É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"},
+        // Numbers beyond the columns (DECIMAL(9,4), DECIMAL(15,2)), the database refusing them then.
+        {"100000", "100", "O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"99.999,99995", "100", "O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"10", "10.000.000.000.000", "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"10", "9999999999999,999", "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.percentual);
@@ -303,6 +309,16 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "FABIO");
         t.BTCancel->click();
     }
+    // The largest numbers the columns hold are saved.
+    mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
+    t.BTALTERAR->click();
+    t.TXTPERCENTUAL->setText(QStringLiteral("99.999,9999"));
+    t.TXTvCAPSOCIAL->setText(QStringLiteral("9.999.999.999.999,99"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_DOUBLE_EQ(coluna(t, "PartSoc", crs).toDouble(), 99999.9999);
+    EXPECT_DOUBLE_EQ(coluna(t, "vCAPSOCIAL", crs).toDouble(), 9999999999999.99);
     // The capital box takes digits and the comma only.
     escolherOperacao(t, "IRS06-CADASTRAR SOCIO");
     t.TXTvCAPSOCIAL->clear();
@@ -440,6 +456,42 @@ TEST_P(Pessoas, ConvidadoReferenciaFaxEMenu) {
     // The panel's entries open both screens by their class names.
     EXPECT_TRUE(telaRegistrada(QStringLiteral("SIS_FRMCADASTRO_CONVIDADO")));
     EXPECT_TRUE(telaRegistrada(QStringLiteral("SIS_FRMCADASTRO_SOCIO")));
+}
+
+// A guest saved by another program carries no class: it is shown as the
+// person it is, with its CPF, and altered without asking for a class, which
+// stays as stored, as do the status and the company's documents.
+TEST_P(Pessoas, ConvidadoSemClasseDeOutroPrograma) {
+    TelaJuridica &t = membros().at(0).abrir();
+    sql("INSERT INTO SIS_RS_CONVIDADO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, IDcep, NUMERO, CCE, CPF, RG, CNPJ, indIEDest, "
+        "TELEFONE, FAX, SPS, SIT_REG) VALUES (1, 13, 'BRUNO SEM CLASSE', 'BRUNO', 9001, '12', 1, ?, '998877', ?, 2, "
+        "'3333-4444', '____-____', 5, 'E')",
+        {CPF_B, CNPJ_C});
+    const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM SIS_RS_CONVIDADO")).toLongLong();
+    mostrar(t, "ERS10-MANUTENÇÃO CONVIDADO", QStringLiteral("BRUNO"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_FALSE(t.MSKCPF->isHidden());
+    EXPECT_EQ(t.MSKCPF->Text(), CPF_B);
+    EXPECT_EQ(t.TXTRG->text(), "998877");
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("BRUNO ALTERADO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "BRUNO ALTERADO");
+    EXPECT_EQ(coluna(t, "CPF", crs).toString(), CPF_B);
+    EXPECT_EQ(coluna(t, "RG", crs).toString(), "998877");
+    EXPECT_TRUE(coluna(t, "CLASSE", crs).isNull());
+    EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_C);
+    EXPECT_EQ(coluna(t, "SPS", crs).toInt(), 5);
+}
+
+// The include stamps its time and user only: no date, no status.
+TEST_P(Pessoas, CarimbosDaGravacao) {
+    for (const PerfilCadastro *p : {&perfilConvidado(), &perfilSocio()})
+        conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("ANA ALFA"), CNPJ_A),
+                         {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
 }
 
 KORV_NOS_DOIS_MOTORES(Pessoas);

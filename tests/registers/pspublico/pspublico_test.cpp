@@ -5,6 +5,7 @@
 // address frame), include, duplicate refused, search, alter, delete and the
 // contact attached and listed.
 #include "../common/apoio_teste.h"
+#include "../common/carimbos_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
@@ -367,6 +368,12 @@ TEST_P(PsPublico, SemListaInformarConsultaEReparo) {
     EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
     escolherOperacao(t, MANTER);
     EXPECT_EQ(t.LBLPROCESSO, "REPARAR");
+}
+
+// The include stamps the computer's date as the entry date only; no save writes a status.
+TEST_P(PsPublico, CarimbosDaGravacao) {
+    conferirCarimbos(perfilPsPublico(), registroEmpresa(perfilPsPublico(), QStringLiteral("AGUA LIMPA SA"), CNPJ_A),
+                     {"pspublico", true, true, false, false, false, false});
 }
 
 KORV_NOS_DOIS_MOTORES(PsPublico);

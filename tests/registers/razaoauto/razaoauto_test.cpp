@@ -4,6 +4,7 @@
 // condominium's "OUTROS" block and its phone question.
 #include "../common/apoio_teste.h"
 #include "../common/listas_teste.h"
+#include "../common/carimbos_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
@@ -41,6 +42,8 @@ protected:
         sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 4, 'FORNECEDOR BETA', 'E')");
         sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES GAMA', 'E')");
         sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES DELTA', 'E')");
+        // Opened from the panel, which hands over the authorised entity's own name.
+        TELA_CHAMADORA = QStringLiteral("RAZAO AUTORIZADA");
     }
     template <class T>
     static T &abrir() {
@@ -528,6 +531,54 @@ TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
     dlg->limpar();
     t.MSKFAX->setFocus();
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// Opened by another screen, a save leaves the screen as it stands (mode,
+// fields and the new key) for that screen to read; from the panel it starts again.
+TEST_P(Autorizados, SalvarAbertaPorOutraTelaMantemATela) {
+    TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    const qint64 crs = incluirAutorizado(t, QStringLiteral("AUTORIZADA ALFA"), CNPJ_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AUTORIZADA ALFA");
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+    // A second press finds the document already saved: nothing is written twice.
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos().at(0).startsWith(u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO"_s)) << dlg->textos().at(0).toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SIS_RS_RAZAOAUTO")), 1);
+    // An alteration saved stays on screen as well.
+    t.BTCancel->click();
+    selecionar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("AUTORIZADA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("AUTORIZADA BETA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_EQ(chave("SIS_RS_RAZAOAUTO", "AUTORIZADA BETA"), crs);
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AUTORIZADA BETA");
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+
+    // Opened from the panel, the save starts the screen again.
+    fecharTela<SIS_FRMCADASTRO_RAZAOAUTO>();
+    descarregarPendentes();
+    TELA_CHAMADORA = QStringLiteral("RAZAO AUTORIZADA");
+    auto &u = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    ASSERT_GT(incluirAutorizado(u, QStringLiteral("AUTORIZADA GAMA"), CNPJ_B), 0);
+    EXPECT_EQ(u.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(u.TXTNOMECLIENTE->text().isEmpty());
+}
+
+// The include stamps its time and user only: no date, no status.
+TEST_P(Autorizados, CarimbosDaGravacao) {
+    for (const PerfilCadastro *p : {&perfilRazaoAuto(), &perfilCondominio()})
+        conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("EMPRESA ALFA"), CNPJ_A),
+                         {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
 }
 
 KORV_NOS_DOIS_MOTORES(Autorizados);

@@ -3,6 +3,7 @@
 // (the insurer's state registration driven by the NF-e indicator and its
 // "INFORMAR" list; the bank's own block, its checks and its entity type).
 #include "address/receptor_cep.h"
+#include "../common/carimbos_teste.h"
 #include "core/entidades.h"
 #include "registers/banco/banco.h"
 #include "registers/banco/ligar.h"
@@ -521,6 +522,13 @@ TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
     dlg->limpar();
     t.BTPESQUISAR_Click();
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
+// The computer's date on entry and on every change; no last contact, no status.
+TEST_P(SeguradoraBanco, CarimbosDaGravacao) {
+    for (const PerfilCadastro *p : {&perfilSeguradora(), &perfilBanco()})
+        conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("SEGUROS ALFA SA"), CNPJ_A),
+                         {p->nomeTela.toUtf8().constData(), true, true, false, true, true, false});
 }
 
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);

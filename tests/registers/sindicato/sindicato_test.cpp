@@ -2,6 +2,7 @@
 // share, as one table over the two on both engines, then the estate agent's
 // person or company chosen by its species and its "INFORMAR" listing.
 #include "../common/apoio_teste.h"
+#include "../common/carimbos_teste.h"
 #include "core/entidades.h"
 #include "ligar_membros.h"
 #include "registers/common/contato_cadastro.h"
@@ -204,6 +205,14 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
         m.fechar();
     }
+}
+
+// The include stamps the computer's date as the entry date only; no save writes a status.
+TEST_P(Sindicato, CarimbosDaGravacao) {
+    conferirCarimbos(perfilSindicato(), registroEmpresa(perfilSindicato(), QStringLiteral("SINDICATO ALFA"), CNPJ_A),
+                     {"sindicato", true, true, false, false, false, false});
+    conferirCarimbos(perfilCorretor(), registroEmpresa(perfilCorretor(), QStringLiteral("IMOBILIARIA ALFA"), CNPJ_B),
+                     {"corretor", true, true, false, false, false, false});
 }
 
 KORV_NOS_DOIS_MOTORES(Sindicato);

@@ -3,6 +3,7 @@
 // search by every criterion, the lists, the alteration that keeps what an
 // empty field would erase, and the delete.
 #include "../common/apoio_teste.h"
+#include "../common/carimbos_teste.h"
 #include "../common/contato_teste.h"
 #include "../common/listas_teste.h"
 #include "core/entidades.h"
@@ -278,6 +279,13 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE IDtRS = 6 AND CRS = ? AND SIT_REG = 'E'", {crs}).toInt(), 2);
 }
 
+// The include stamps its time and user only: no date, no status.
+TEST_P(Transportadora, CarimbosDaGravacao) {
+    conferirCarimbos(perfilTransportadora(),
+                     registroEmpresa(perfilTransportadora(), QStringLiteral("TRANSPORTES ALFA"), CNPJ_A),
+                     {"transportadora", false, false, false, false, false, false});
+}
+
 KORV_NOS_DOIS_MOTORES(Transportadora);
 
 // ---- The card administrator -------------------------------------------------
@@ -533,6 +541,42 @@ TEST_P(Administradora, ContextoDoChamador) {
         Global<Tela>::descarregar();
         descarregarPendentes();
     }
+}
+
+// An administrator saved by another program carries no class, and may
+// carry a CPF, an RG and a status the screen does not show: it is shown as
+// the company it is, and its alteration leaves those columns as stored.
+TEST_P(Administradora, SemClasseAlteracaoMantemOQueATelaNaoMostra) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_ADMINISTRADORA (IDcRS, IDtRS, cRSADM, RAZAO_SOCIAL, FANTASIA, IDcep, NUMERO, CCE, CNPJ, IE, CPF, RG, "
+        "TELEFONE, FAX, SPS, SIT_REG) VALUES (1, 9, 4, 'CARTOES BETA', 'BETA', 9001, '10', 1, ?, 'ISENTO', ?, '4455', "
+        "'3333-4444', '____-____', 5, 'E')",
+        {CNPJ_B, CPF_A});
+    const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM SIS_RS_ADMINISTRADORA")).toLongLong();
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("CARTOES"));
+    EXPECT_FALSE(t.MSKCNPJ->isHidden());
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_B);
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("CARTOES BETA SA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    conferirLinha(crs, {{"RAZAO_SOCIAL", "CARTOES BETA SA"}, {"CNPJ", CNPJ_B}, {"CLASSE", {}}, {"CPF", CPF_A},
+                        {"RG", "4455"}, {"SPS", 5}});
+    // Saved again from the screen, the row keeps them too.
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("CARTOES"));
+    t.BTALTERAR->click();
+    t.BtSalvar->click();
+    conferirLinha(crs, {{"RAZAO_SOCIAL", "CARTOES BETA SA"}, {"CPF", CPF_A}, {"RG", "4455"}, {"SPS", 5}});
+}
+
+// The include stamps its time and user only: no date, no status.
+TEST_P(Administradora, CarimbosDaGravacao) {
+    conferirCarimbos(perfilAdministradora(),
+                     registroEmpresa(perfilAdministradora(), QStringLiteral("CARTOES ALFA"), CNPJ_A),
+                     {"administradora", false, false, false, false, false, false});
 }
 
 KORV_NOS_DOIS_MOTORES(Administradora);
