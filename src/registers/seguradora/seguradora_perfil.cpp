@@ -10,6 +10,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
+        p.ajudaDaTabela = true;
+        p.itensMenu = {QStringLiteral("CEP")};
         p.datasDoRelogio = true;
         // Every operation but the include lists the records in "INFORMAR", its
         // criteria applying under each; the maintenance validates as the include does.
