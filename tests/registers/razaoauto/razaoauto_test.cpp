@@ -2,6 +2,7 @@
 // engines: the steps they share as one table over the two members, then
 // each member's own: the authorisation types with their principals, the
 // condominium's "OUTROS" block and its phone question.
+#include "../common/aparencia_teste.h"
 #include "../common/apoio_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
@@ -524,6 +525,21 @@ TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
     dlg->limpar();
     t.MSKFAX->setFocus();
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// Both end the channels list in an untitled, empty column; the condominium
+// has no menu.
+TEST_P(Autorizados, MenuLegendasEAjuda) {
+    const QList<AparenciaMembro> casos{
+        {"razao autorizada", [] () -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         fecharTela<SIS_FRMCADASTRO_RAZAOAUTO>, {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO")},
+         QStringLiteral("Contatos"), abasMistas(), 5, "S-0189-00100"},
+        {"condominio", [] () -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         fecharTela<SIS_FRMCADASTRO_CONDOMINIO>, {}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S186007"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
 KORV_NOS_DOIS_MOTORES(Autorizados);

@@ -2,6 +2,8 @@
 // company and as a person with its freight data, the duplicate refusal, the
 // search by every criterion, the lists, the alteration that keeps what an
 // empty field would erase, and the delete.
+#include "../common/aparencia_teste.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/contato_teste.h"
 #include "core/entidades.h"
@@ -271,6 +273,21 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE IDtRS = 6 AND CRS = ? AND SIT_REG = 'E'", {crs}).toInt(), 2);
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// The carrier has no menu; the administrator's menu is its own.
+TEST_P(Transportadora, MenuLegendasEAjudaDosDois) {
+    const QList<AparenciaMembro> casos{
+        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, {}, QStringLiteral("Contatos"), abasMistas(), 4, "S-0095-00100"},
+        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>,
+         {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO"), QStringLiteral("CADASTRO CONDOMINIO")},
+         QStringLiteral("Contatos"), abasMaiusculas(), 4, "S209007"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
 KORV_NOS_DOIS_MOTORES(Transportadora);
