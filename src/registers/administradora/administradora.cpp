@@ -28,6 +28,7 @@ const PerfilCadastro &perfilAdministradora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
         p.prefixoErro = QStringLiteral("S209");
         p.formatoLocal = FormatoLocal::Compacto;
+        p.ajudaDaTabela = true;
         // The register combo lists the administrator types; every record is of kind 1 and type 9.
         p.tabelaEspecie.clear();
         p.especieNoCadastro = false;

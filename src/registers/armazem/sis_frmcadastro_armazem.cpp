@@ -37,6 +37,8 @@ const PerfilCadastro &perfilArmazem() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE ARMAZEM");
         p.prefixoErro = QStringLiteral("S478");
         p.formatoLocal = FormatoLocal::Compacto;
+        p.ajudaDaTabela = true;
+        p.itensMenu.clear();  // no popup menu
         p.substantivo = QStringLiteral("ARMAZEM");
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 896;
@@ -71,6 +73,7 @@ const PerfilCadastro &perfilArmazem() {
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
+        t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
         t.recusaExcluirVolta = true;
         botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")});

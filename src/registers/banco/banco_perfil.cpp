@@ -18,7 +18,11 @@ const PerfilCadastro &perfilBanco() {
         // No last contact stamped and no status kept.
         p.textos.dataUltimoContatoNaInclusao = false;
         p.status.gravado = false;
-        p.menu = QStringLiteral("MNU_BANCO");
+        p.ajudaDaTabela = true;
+        // No popup menu: its one item queries the central bank's own register,
+        // which this system does not hold.
+        p.menu.clear();
+        p.itensMenu.clear();
         // The species has a combo of its own in the bank's block; the kind is always "RAZAO".
         p.tabelaEspecie = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE");
         p.especieNoCadastro = false;
@@ -74,7 +78,7 @@ const PerfilCadastro &perfilBanco() {
             {"BtAlterar_Click", 13}, {"BTCONTATO_Click", 15, "BTCONTATO_Click "}, {"btexcluir_Click", 16, "BtExcluir_Click"},
             {"BTSAIR_Click", 18}, {"CONSISTE", 19}, {"BTSALVAR_Click", 20}, {"CMBCOMPLEMENTO_Click", 23},
             {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"CMBESPECIE_Click", 26, "CMBESPECIE_RS_Click"},
-            {"MOSTRAR_DADOS", 27}, {"GRIDDADOS_Click", 29}, {"MNU_CEP_Click", 30, "MNU_FRMCACCLI_CEP_Click"},
+            {"MOSTRAR_DADOS", 27}, {"GRIDDADOS_Click", 29},
             {"MSKCEP_KeyPress", 32}, {"MOSTRAR_CEP", 33}, {"MSKCEP_PESQUISA_KeyPress", 34}, {"MSKFAX_LostFocus", 39},
             {"MSKTELEFONE_LostFocus", 42}, {"LBLMNOMEPRODUTO_Click", 43}, {"OPTIE_Click", 48}, {"OPTISENTO_Click", 49},
             {"TXTEMAIL_LostFocus", 54}, {"MSKCNPJ_LostFocus", 59}, {"AJUSTAR_GRIDCONTATO", 60},

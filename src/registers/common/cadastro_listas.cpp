@@ -83,10 +83,14 @@ void ListasContato::AJUSTAR_GRIDFONE() {
 }
 
 void ListasContato::AJUSTAR_GRIDCOM() {
-    ajustar(GRIDCOM, {{"IDCOM", 900, Alinhamento::Centro},
-                      {"TIPO DE COM", 2000, Alinhamento::Esquerda},
-                      {"COMUNICAÇÃO", 3500, Alinhamento::Centro},
-                      {"OBSERVAÇÃO", 8000, Alinhamento::Esquerda}});
+    QVector<ColunaGrade> cols{{"IDCOM", 900, Alinhamento::Centro},
+                              {"TIPO DE COM", 2000, Alinhamento::Esquerda},
+                              {"COMUNICAÇÃO", 3500, Alinhamento::Centro},
+                              {"OBSERVAÇÃO", 8000, Alinhamento::Esquerda}};
+    // The grid's own width and alignment.
+    if (colunaVaziaCom) cols.append(ColunaGrade(QString(), -1, Alinhamento::Geral));
+    QTDE_ITENS = 0;
+    GRIDCOM->definirColunas(cols);
 }
 
 bool ListasContato::carregar(FlexGrid *g, QLabel *contagem, const QString &sql) {

@@ -31,6 +31,8 @@ public:
     void CARREGAR_GRIDCOM();
 
     static int QTDE_ITENS;
+    // The channels grid ends in an untitled column that stays empty.
+    bool colunaVaziaCom = false;
 
 private:
     bool carregar(FlexGrid *g, QLabel *contagem, const QString &sql);

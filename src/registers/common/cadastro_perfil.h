@@ -159,6 +159,11 @@ struct TextosCadastro {
     QString dupNome, dupFantasia, dupEtiqueta, dupTelefone, dupFax, dupEmail;
     // Shown when a typed e-mail is refused and emptied (empty: emptied silently).
     QString emailInvalido;
+    // Caption of the contact frames' page of the information tabs.
+    QString abaContatos = QStringLiteral("Contatos");
+    // Captions of the contacts, phones and channels tabs, in tab order.
+    QStringList abasListas{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
+                           QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
@@ -262,6 +267,14 @@ struct PerfilCadastro {
     FormatoLocal formatoLocal = FormatoLocal::Hifenizado;
     QString substantivo;       // entity noun in messages, e.g. "CLIENTE"
     QString menu;              // object name of the popup menu
+    // The shared items of the popup menu, in order: "CEP" (the postal-code
+    // register) and "CONTATO" (the contact register on its own).
+    QStringList itensMenu{QStringLiteral("CEP"), QStringLiteral("CONTATO")};
+    // The help button records the location code of its routine in the
+    // table below (false: the "S-0000-00100" code of the form number).
+    bool ajudaDaTabela = false;
+    // The channels list has a fifth column, untitled and never filled.
+    bool colunaVaziaComunicacao = false;
     OperacoesCadastro operacoes;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;

@@ -114,6 +114,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] { BTAJUDA_Click(); });
+    if (m_perfil.ajudaDaTabela) BTAJUDA->setProperty("semAjuda", true);
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
     connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
@@ -283,8 +284,11 @@ void TelaCadastro::BTPESQUISAR_Click() {
 }
 
 void TelaCadastro::BTAJUDA_Click() {
-    // The screen framework shows the help hub under this screen's display name.
-    rotina("BTAJUDA_Click", [] {});
+    // The screen framework shows the help hub under this screen's display
+    // name; a member whose table places the help routine shows it here.
+    rotina("BTAJUDA_Click", [this] {
+        if (m_perfil.ajudaDaTabela) abrirAjuda();
+    });
 }
 
 void TelaCadastro::GRIDDADOS_Click() {

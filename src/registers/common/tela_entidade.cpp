@@ -75,18 +75,22 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
         (new QVBoxLayout(PAGINAOUTROS))->addStretch(1);
         m_abaOutros = TABGERAL->addTab(PAGINAOUTROS, perfil.textos.abaOutros);
     }
-    auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
-    cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
-    connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
-    auto *ct = menu->addAction(QStringLiteral("CADASTRO CONTATO"));
-    ct->setObjectName(perfil.menu + QStringLiteral("_CONTATO"));
-    connect(ct, &QAction::triggered, this, [this] {
-        rotina("MNU_CONTATO_Click", [] {
-            TELA_PRONTA = QStringLiteral("NAO");
-            TELA_CHAMADORA = QStringLiteral("CADASTRO CONTATO");
-            abrirContatosGeral();
+    if (perfil.itensMenu.contains(QLatin1String("CEP"))) {
+        auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
+        cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
+        connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
+    }
+    if (perfil.itensMenu.contains(QLatin1String("CONTATO"))) {
+        auto *ct = menu->addAction(QStringLiteral("CADASTRO CONTATO"));
+        ct->setObjectName(perfil.menu + QStringLiteral("_CONTATO"));
+        connect(ct, &QAction::triggered, this, [this] {
+            rotina("MNU_CONTATO_Click", [] {
+                TELA_PRONTA = QStringLiteral("NAO");
+                TELA_CHAMADORA = QStringLiteral("CADASTRO CONTATO");
+                abrirContatosGeral();
+            });
         });
-    });
+    }
 }
 
 void TelaEntidade::adicionarNaPaginaOutros(QWidget *w) {
@@ -340,6 +344,8 @@ void TelaEntidade::montarOutros() {
     FRACONTATOS_OUTROS = new QGroupBox(QStringLiteral("OUTROS"), contatos);
     FRACONTATOS_OUTROS->setObjectName(QStringLiteral("FRACONTATOS_OUTROS"));
     listas = new ListasContato(FRACONTATOS_OUTROS);
+    for (int i = 0; i < tx.abasListas.size() && i < listas->count(); ++i) listas->setTabText(i, tx.abasListas.at(i));
+    listas->colunaVaziaCom = perfil().colunaVaziaComunicacao;
     (new QVBoxLayout(FRACONTATOS_OUTROS))->addWidget(listas);
     listas->crs = [this] { return LBLCRS; };
     listas->idtrs = [this] { return LBLIDtRS; };
@@ -353,7 +359,7 @@ void TelaEntidade::montarOutros() {
     msg->setWordWrap(true);
     (new QVBoxLayout(FRACONTATOS_MSGCAD))->addWidget(msg);
     vc->addWidget(FRACONTATOS_MSGCAD);
-    TABINFO->addTab(contatos, QStringLiteral("Contatos"));
+    TABINFO->addTab(contatos, tx.abaContatos);
 
     // Activity and species: the members place them.
     FRAATIVIDADE = new QGroupBox(QStringLiteral("ATIVIDADE DO CLIENTE"), this);

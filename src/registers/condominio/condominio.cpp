@@ -29,6 +29,10 @@ const PerfilCadastro &perfilCondominio() {
         p.prefixoErro = QStringLiteral("S186");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
+        p.itensMenu.clear();
+        p.ajudaDaTabela = true;
+        // The channels list ends in an untitled, empty column.
+        p.colunaVaziaComunicacao = true;
         operacoesPorTexto(p, processosCondominio());
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});

@@ -31,6 +31,12 @@ const PerfilCadastro &perfilContador() {
         PerfilCadastro p = modeloJuridico(11, 91, "SIS_FRMCADASTRO_CONTADOR", "CADASTRO CONTADOR", 29, 42, 55);
         p.tituloDesenho = QStringLiteral("CADASTRO DO CONTADOR");
         p.prefixoErro = QStringLiteral("S-0091-");
+        p.ajudaDaTabela = true;
+        // No popup menu.
+        p.menu.clear();
+        p.itensMenu.clear();
+        p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),
+                               QStringLiteral("Outros Meios de Comunicação")};
         // No species, kind, class or state registration: every firm is a plain
         // record (kind 1) with its CNPJ and its accountant's CPF.
         p.tabelaEspecie.clear();

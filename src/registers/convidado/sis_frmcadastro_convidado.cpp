@@ -16,6 +16,7 @@ const PerfilCadastro &perfilConvidado() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
         p.prefixoErro = QStringLiteral("S187");
         p.formatoLocal = FormatoLocal::Compacto;
+        p.ajudaDaTabela = true;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},

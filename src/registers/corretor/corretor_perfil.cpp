@@ -25,8 +25,6 @@ const PerfilCadastro &perfilCorretor() {
         p.especiePadrao = QStringLiteral("IMOBILIARIA");
         p.rotinas.insert(QStringLiteral("CmbClasse_Click"), {82, {}});
         p.rotinas.insert(QStringLiteral("CMBINDICADORIE_Click"), {84, {}});
-        p.rotinas.insert(QStringLiteral("BTCONTATO_Click"), {16, QStringLiteral("BTCONTATO_Click ")});
-        p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO AGENTE IMOBILIARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO AGENTE "

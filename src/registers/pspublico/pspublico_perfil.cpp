@@ -12,6 +12,8 @@ const PerfilCadastro &perfilPsPublico() {
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0495-");
+        p.ajudaDaTabela = true;
+        p.itensMenu = {QStringLiteral("CEP")};
         semRgNemIndicacao(p);
         p.status.gravado = false;  // it keeps no status
         // The include stamps the computer's date, not the session's, and no last contact.

@@ -53,6 +53,11 @@ const PerfilCadastro &perfilRazaoAuto() {
                               QStringLiteral("É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"));
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
         p.prefixoErro = QStringLiteral("S-0189-");
+        p.ajudaDaTabela = true;
+        // The channels list ends in an untitled, empty column.
+        p.colunaVaziaComunicacao = true;
+        p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),
+                               QStringLiteral("Outros Meios de Comunicação")};
         p.chamadorCep = QStringLiteral("CADASTRO RAZAOAUTO");
         p.blocosRegistro = {&vinculo};
         operacoesPorTexto(p, processosRazaoAuto());

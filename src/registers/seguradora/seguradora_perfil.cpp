@@ -10,6 +10,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
+        p.ajudaDaTabela = true;
+        p.itensMenu = {QStringLiteral("CEP")};
         p.datasDoRelogio = true;
         // No last contact stamped and no status kept.
         p.textos.dataUltimoContatoNaInclusao = false;

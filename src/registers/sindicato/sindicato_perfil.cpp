@@ -14,6 +14,10 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));
     p.rotinas.insert(QStringLiteral("TXTSITE_KeyPress"), {77, {}});
+    p.rotinas.insert(QStringLiteral("BTCONTATO_Click"), {16, QStringLiteral("BTCONTATO_Click ")});
+    p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
+    p.ajudaDaTabela = true;
+    p.itensMenu = {QStringLiteral("CEP")};
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
     // The include stamps its date (the computer's), time and user; no save
     // stamps the date of change or of the last contact, nor a status.

@@ -19,6 +19,8 @@ const PerfilCadastro &perfilSocio() {
         p.prefixoErro = QStringLiteral("S190");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
+        p.itensMenu.clear();
+        p.ajudaDaTabela = true;
         TextosCadastro &t = p.textos;
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");

@@ -34,6 +34,12 @@ const PerfilCadastro &perfilTransportadora() {
             modeloJuridico(6, 95, "SIS_FRMCADASTRO_TRANSPORTADORA", "CADASTRO TRANSPORTADORA", 21, 34, 47);
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
         p.prefixoErro = QStringLiteral("S-0095-");
+        p.ajudaDaTabela = true;
+        // No popup menu.
+        p.menu.clear();
+        p.itensMenu.clear();
+        p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),
+                               QStringLiteral("Outros Meios de Comunicação")};
         // The register combo lists the carrier types; every record is of kind 1.
         p.tabelaEspecie.clear();
         p.especieNoCadastro = false;

@@ -4,6 +4,7 @@
 // delete declined and confirmed), then each member's own difference: the
 // accountant block and the contacts' owner named by it; the warehouse's
 // head office and branch, its classes and its status flags.
+#include "../common/aparencia_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/listas_teste.h"
 #include "../common/carimbos_teste.h"
@@ -384,6 +385,19 @@ TEST_P(ContabilidadeArmazem, CarimbosDaGravacao) {
                      {"contador", false, false, false, false, false, false});
     conferirCarimbos(perfilArmazem(), registroEmpresa(perfilArmazem(), QStringLiteral("ARMAZEM ALFA"), CNPJ_B),
                      {"armazem", false, true, true, true, false, true});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// Neither has a menu.
+TEST_P(ContabilidadeArmazem, MenuLegendasEAjuda) {
+    const QList<AparenciaMembro> casos{
+        {"contador", abrirTela<SIS_FRMCADASTRO_CONTADOR, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_CONTADOR>, {},
+         QStringLiteral("Contatos"), abasMistas(), 4, "S-0091-00100"},
+        {"armazem", abrirTela<SIS_FRMCADASTRO_ARMAZEM, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_ARMAZEM>, {},
+         QStringLiteral("CONTATOS"), abasMaiusculas(), 4, "S478075"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);

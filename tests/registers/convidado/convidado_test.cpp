@@ -1,6 +1,7 @@
 // The person members of the legal-entity template, the guest and the
 // partner-shareholder, driven offscreen: the steps they share as one table
 // over both on both engines, then each one's own difference.
+#include "../common/aparencia_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "address/receptor_cep.h"
@@ -492,6 +493,20 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
     for (const PerfilCadastro *p : {&perfilConvidado(), &perfilSocio()})
         conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("ANA ALFA"), CNPJ_A),
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// The partner-shareholder has no menu.
+TEST_P(Pessoas, MenuLegendasEAjuda) {
+    const QList<AparenciaMembro> casos{
+        {"convidado", abrirTela<SIS_FRMCADASTRO_CONVIDADO>, fecharTela<SIS_FRMCADASTRO_CONVIDADO>,
+         {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO"), QStringLiteral("CADASTRO CONDOMINIO")},
+         QStringLiteral("Contatos"), abasMaiusculas(), 4, "S187007"},
+        {"socio", abrirTela<SIS_FRMCADASTRO_SOCIO>, fecharTela<SIS_FRMCADASTRO_SOCIO>, {}, QStringLiteral("Contatos"),
+         abasMaiusculas(), 4, "S190007"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
 KORV_NOS_DOIS_MOTORES(Pessoas);

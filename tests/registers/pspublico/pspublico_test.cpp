@@ -4,6 +4,7 @@
 // class, indicator, CPF, RG or main contact, the reference point in the
 // address frame), include, duplicate refused, search, alter, delete and the
 // contact attached and listed.
+#include "../common/aparencia_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "address/receptor_cep.h"
@@ -374,6 +375,13 @@ TEST_P(PsPublico, SemListaInformarConsultaEReparo) {
 TEST_P(PsPublico, CarimbosDaGravacao) {
     conferirCarimbos(perfilPsPublico(), registroEmpresa(perfilPsPublico(), QStringLiteral("AGUA LIMPA SA"), CNPJ_A),
                      {"pspublico", true, true, false, false, false, false});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+TEST_P(PsPublico, MenuLegendasEAjuda) {
+    conferirAparencia({"ps publico", [this]() -> TelaEntidade & { return abrir(); }, fecharTela<SIS_FRMCADASTRO_PSPUBLICO>,
+                       {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S-0495-00100"});
 }
 
 KORV_NOS_DOIS_MOTORES(PsPublico);

@@ -2,6 +2,7 @@
 // engines: the steps they share as one table over the two members, then
 // each member's own: the authorisation types with their principals, the
 // condominium's "OUTROS" block and its phone question.
+#include "../common/aparencia_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/listas_teste.h"
 #include "../common/carimbos_teste.h"
@@ -579,6 +580,21 @@ TEST_P(Autorizados, CarimbosDaGravacao) {
     for (const PerfilCadastro *p : {&perfilRazaoAuto(), &perfilCondominio()})
         conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("EMPRESA ALFA"), CNPJ_A),
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// Both end the channels list in an untitled, empty column; the condominium
+// has no menu.
+TEST_P(Autorizados, MenuLegendasEAjuda) {
+    const QList<AparenciaMembro> casos{
+        {"razao autorizada", [] () -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         fecharTela<SIS_FRMCADASTRO_RAZAOAUTO>, {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO")},
+         QStringLiteral("Contatos"), abasMistas(), 5, "S-0189-00100"},
+        {"condominio", [] () -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         fecharTela<SIS_FRMCADASTRO_CONDOMINIO>, {}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S186007"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
 KORV_NOS_DOIS_MOTORES(Autorizados);

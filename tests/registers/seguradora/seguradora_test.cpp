@@ -2,6 +2,7 @@
 // table over both members on both engines, then each one's own difference
 // (the insurer's state registration driven by the NF-e indicator and its
 // "INFORMAR" list; the bank's own block, its checks and its entity type).
+#include "../common/aparencia_teste.h"
 #include "address/receptor_cep.h"
 #include "../common/carimbos_teste.h"
 #include "core/entidades.h"
@@ -529,6 +530,19 @@ TEST_P(SeguradoraBanco, CarimbosDaGravacao) {
     for (const PerfilCadastro *p : {&perfilSeguradora(), &perfilBanco()})
         conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("SEGUROS ALFA SA"), CNPJ_A),
                          {p->nomeTela.toUtf8().constData(), true, true, false, true, true, false});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// The bank has no menu.
+TEST_P(SeguradoraBanco, MenuLegendasEAjuda) {
+    const QList<AparenciaMembro> casos{
+        {"seguradora", abrirTela<SIS_FRMCADASTRO_SEGURADORA>, fecharTela<SIS_FRMCADASTRO_SEGURADORA>,
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S505011"},
+        {"banco", abrirTela<SIS_FRMCADASTRO_BANCO>, fecharTela<SIS_FRMCADASTRO_BANCO>, {}, QStringLiteral("Contatos"),
+         abasMaiusculas(), 4, "S042009"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);

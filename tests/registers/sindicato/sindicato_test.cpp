@@ -1,6 +1,7 @@
 // The trade union and the estate agent driven offscreen: the steps they
 // share, as one table over the two on both engines, then the estate agent's
 // person or company chosen by its species and its "INFORMAR" listing.
+#include "../common/aparencia_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "core/entidades.h"
@@ -213,6 +214,23 @@ TEST_P(Sindicato, CarimbosDaGravacao) {
                      {"sindicato", true, true, false, false, false, false});
     conferirCarimbos(perfilCorretor(), registroEmpresa(perfilCorretor(), QStringLiteral("IMOBILIARIA ALFA"), CNPJ_B),
                      {"corretor", true, true, false, false, false, false});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// The contact routines record the names their error reports have always had.
+TEST_P(Sindicato, MenuLegendasEAjuda) {
+    const QList<AparenciaMembro> casos{
+        {"sindicato", abrirMembroJuridico<perfilSindicato>, fecharMembroJuridico<perfilSindicato>,
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S519011"},
+        {"agente imobiliario", abrirMembroJuridico<perfilCorretor>, fecharMembroJuridico<perfilCorretor>,
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S506011"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
+    for (const PerfilCadastro *p : {&perfilSindicato(), &perfilCorretor()}) {
+        EXPECT_EQ(p->nomeRecordado(QStringLiteral("BTCONTATO_Click")), "BTCONTATO_Click ");
+        EXPECT_EQ(p->nomeRecordado(QStringLiteral("CARREGAR_GRIDCONTATO")), "CARREGA_GRIDCONTATO");
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Sindicato);

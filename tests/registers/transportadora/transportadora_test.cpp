@@ -2,6 +2,8 @@
 // company and as a person with its freight data, the duplicate refusal, the
 // search by every criterion, the lists, the alteration that keeps what an
 // empty field would erase, and the delete.
+#include "../common/aparencia_teste.h"
+#include "registers/common/membro_juridico_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "../common/contato_teste.h"
@@ -284,6 +286,21 @@ TEST_P(Transportadora, CarimbosDaGravacao) {
     conferirCarimbos(perfilTransportadora(),
                      registroEmpresa(perfilTransportadora(), QStringLiteral("TRANSPORTES ALFA"), CNPJ_A),
                      {"transportadora", false, false, false, false, false, false});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// The carrier has no menu; the administrator's menu is its own.
+TEST_P(Transportadora, MenuLegendasEAjudaDosDois) {
+    const QList<AparenciaMembro> casos{
+        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, {}, QStringLiteral("Contatos"), abasMistas(), 4, "S-0095-00100"},
+        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>,
+         {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO"), QStringLiteral("CADASTRO CONDOMINIO")},
+         QStringLiteral("Contatos"), abasMaiusculas(), 4, "S209007"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
 KORV_NOS_DOIS_MOTORES(Transportadora);
