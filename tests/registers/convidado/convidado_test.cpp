@@ -1,6 +1,7 @@
 // The person members of the legal-entity template, the guest and the
 // partner-shareholder, driven offscreen: the steps they share as one table
 // over both on both engines, then each one's own difference.
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
@@ -445,3 +446,17 @@ TEST_P(Pessoas, ConvidadoReferenciaFaxEMenu) {
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(Pessoas, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    const R regras[] = {
+        {"12", nullptr, nullptr, "1A,.2", std::nullopt, true, true},  // guest
+        {"12", "1A,.2", "1A.2", "1A,.2", false, true, true},          // partner
+    };
+    for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+    // The guest's reference box goes by its own name; the partner's keeps the shared one.
+    EXPECT_EQ(membros()[0].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIA");
+    EXPECT_EQ(membros()[1].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIALOCALEND");
+}

@@ -2,6 +2,7 @@
 // engines: the steps they share as one table over the two members, then
 // each member's own: the authorisation types with their principals, the
 // condominium's "OUTROS" block and its phone question.
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
@@ -558,3 +559,13 @@ TEST_P(AutorizadosConexaoCaida, CodigoDeCadaMembroNoRelatorioDeErro) {
 INSTANTIATE_TEST_SUITE_P(Motores, AutorizadosConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(Autorizados, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    verificarRegrasCaixas(abrir<SIS_FRMCADASTRO_RAZAOAUTO>(), *dlg,
+                          R{"1A,.2", "1A,.2", "1A,.2", "1A.2", false, false, true}, "razaoauto");
+    verificarRegrasCaixas(abrir<SIS_FRMCADASTRO_CONDOMINIO>(), *dlg,
+                          R{nullptr, "1A,.2", "1A,.2", "1A,.2", false, std::nullopt, false}, "condominio");
+}
