@@ -88,6 +88,9 @@ const PerfilCadastro &perfilAdministradora() {
             {"GRAVAR", 71, "GRAVAR_SIS_RS_ADMINISTRADORA"}, {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73},
             {"CMBSELPESQUISA_Click", 75}, {"MSKCEP_PESQUISA_KeyPress", 83}});
         p.blocosTela = {[](TelaEntidade &tela) -> BlocoCadastro * { return new BlocoAdministradora(tela); }};
+        // Key rules and leave checks of its own.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
         return p;
     }();
     return p;

@@ -102,6 +102,11 @@ const PerfilCadastro &perfilArmazem() {
             {"MSKCNPJ_PESQUISA_KeyPress", 67, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCPF_PESQUISA_KeyPress", 68},
             {"TXTOPCAO_KeyPress", 69}, {"MOSTRAR_DADOS", 71}, {"MOSTRAR_STATUS_CLIENTE", 73, "MOSTRAR_STATUS_ARMAZEM"},
             {"BTAJUDA_Click", 75}});
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::Livre;
+        p.ieAoSair = false;
         return p;
     }();
     return p;

@@ -59,6 +59,9 @@ enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFix
 // `especiesEmpresa` make a company, any other code (0 included) a person,
 // and the class combo is locked.
 enum class PoliticaClasse { Escolhida, PorEspecie };
+// The keys a text box refuses where a member's rule differs from the
+// shared one: the shared rule, none (every key passes), or the comma only.
+enum class FiltroTexto { Padrao, Livre, SemVirgula };
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
 
@@ -411,6 +414,17 @@ struct PerfilCadastro {
     bool documentosObrigatorios = true;
     // The column the reference box of the relationship page is kept in.
     QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
+    // Key rules of four boxes (Padrao: the RG takes digits only, the IE
+    // digits and ".", the label refuses "." and the main contact "," and ".").
+    // Enter moves on as it does under the shared rule.
+    FiltroTexto teclasRG = FiltroTexto::Padrao, teclasIE = FiltroTexto::Padrao,
+                teclasEtiqueta = FiltroTexto::Padrao, teclasContato = FiltroTexto::Padrao;
+    // Checks on leaving a box: the main IE by its state's rule, the CPF's
+    // check digits, the e-mail's form (an invalid one is emptied). Off, the
+    // box is left unchecked and only the save tests it.
+    bool ieAoSair = true, cpfAoSair = true, emailAoSair = true;
+    // Object name of the reference-point box (a member that names it otherwise).
+    QString nomeReferencia = QStringLiteral("TXTREFERENCIALOCALEND");
 };
 
 }  // namespace korv

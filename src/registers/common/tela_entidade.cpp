@@ -377,6 +377,7 @@ void TelaEntidade::montarOutros() {
     FRAMOSTRA = new PainelStatus(tx.quadroStatus, perfil().status, FRAOUTROS);
     go->addWidget(FRAMOSTRA, 0, 0, 1, 4);
     TXTREFERENCIALOCALEND = texto(FRAOUTROS, "TXTREFERENCIALOCALEND", 255);
+    TXTREFERENCIALOCALEND->setObjectName(perfil().nomeReferencia);
     TXTREFERENCIALOCALEND->setToolTip(QStringLiteral("MOSTRA O LOCAL DE REFERENCIA DO ENDEREÇO DA RAZAO SOCIAL"));
     go->addWidget(new QLabel(tx.rotuloReferencia, FRAOUTROS), 2, 0);
     go->addWidget(TXTREFERENCIALOCALEND, 2, 1, 1, 3);
@@ -424,13 +425,23 @@ void TelaEntidade::ligarRegras() {
             return resto(k);
         };
     };
+    // A box whose member sets its own filter: none, or the comma only.
+    auto filtro = [](FiltroTexto f, RegraTecla padrao) -> RegraTecla {
+        switch (f) {
+        case FiltroTexto::Livre: return [](int k) { return k; };
+        case FiltroTexto::SemVirgula: return semVirgula;
+        case FiltroTexto::Padrao: break;
+        }
+        return padrao;
+    };
+    const PerfilCadastro &p = perfil();
     regraTeclas(TXTNOMECLIENTE, enter(TXTFANTASIA, semPonto));
     regraTeclas(TXTFANTASIA, enter(TXTETIQUETA, semVirgulaEPonto));
-    regraTeclas(TXTETIQUETA, enter(CMBCLASSE, semPonto));
+    regraTeclas(TXTETIQUETA, enter(CMBCLASSE, filtro(p.teclasEtiqueta, semPonto)));
     regraTeclas(MSKCNPJ, enter(TXTIE, digitosEMaiusculas));
-    regraTeclas(TXTIE, abaEndereco(digitosEPonto));
+    regraTeclas(TXTIE, abaEndereco(filtro(p.teclasIE, digitosEPonto)));
     regraTeclas(MSKCPF, enter(TXTRG, soDigitos));
-    regraTeclas(TXTRG, abaEndereco(soDigitos));
+    regraTeclas(TXTRG, abaEndereco(filtro(p.teclasRG, soDigitos)));
     regraTeclas(endPrincipal->TXTNUMERO, enter(endPrincipal->CMBCOMPLEMENTO, semVirgulaEPonto));
     regraTeclas(endPrincipal->TXTCOMPLEMENTO, [](int k) { return k == 13 ? k : semVirgulaEPonto(k); });
     for (BlocoEndereco *b : {endEntrega, endFatura}) {
@@ -447,7 +458,7 @@ void TelaEntidade::ligarRegras() {
         regraTeclas(b->MSKCNPJ, enter(b->TXTIE, digitosEMaiusculas));
     }
     if (endFatura) regraTeclas(endFatura->TXTIE, [](int k) { return k == 13 ? k : digitosEPonto(k); });
-    regraTeclas(TXTCONTATOPRINCIPAL, enter(MSKTELEFONE, semVirgulaEPonto));
+    regraTeclas(TXTCONTATOPRINCIPAL, enter(MSKTELEFONE, filtro(p.teclasContato, semVirgulaEPonto)));
     regraTeclas(MSKTELEFONE, enter(MSKFAX, soDigitos));
     regraTeclas(MSKFAX, enter(TXTEMAIL, soDigitos));
     // Enter in the e-mail box moves on to the next field.
@@ -507,8 +518,10 @@ void TelaEntidade::ligarRegras() {
 
     // Checks on leaving a field.
     aoSair(MSKCNPJ, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });
-    aoSair(MSKCPF, "MSKCPF_LostFocus", [this] { documentoAoSair(MSKCPF, false); });
-    aoSair(TXTIE, "TXTIE_LostFocus", [this] { inscricaoAoSair(TXTIE, endPrincipal->LBLUF->text(), endPrincipal->LBLCMUN); });
+    if (p.cpfAoSair) aoSair(MSKCPF, "MSKCPF_LostFocus", [this] { documentoAoSair(MSKCPF, false); });
+    if (p.ieAoSair)
+        aoSair(TXTIE, "TXTIE_LostFocus",
+               [this] { inscricaoAoSair(TXTIE, endPrincipal->LBLUF->text(), endPrincipal->LBLCMUN); });
     if (endEntrega) {
         aoSair(endEntrega->MSKCNPJ, "MSKCNPJ_EE_LostFocus", [this] { documentoAoSair(endEntrega->MSKCNPJ, true); });
         aoSair(endEntrega->TXTIE, "TXTIE_EE_LostFocus",
@@ -543,6 +556,12 @@ void TelaEntidade::ligarRegras() {
         });
     }
     aoSair(TXTEMAIL, "TXTEMAIL_LostFocus", [this] {
+        if (!perfil().emailAoSair) {
+            // Only the repeated e-mail is told; the text stays as typed.
+            if (!perfil().textos.dupEmail.isEmpty() && !TXTEMAIL->text().isEmpty())
+                duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
+            return;
+        }
         if (!servicos::VALIDAR_EMAIL(TXTEMAIL->text())) {
             const bool digitado = !TXTEMAIL->text().isEmpty();
             TXTEMAIL->clear();

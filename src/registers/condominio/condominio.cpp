@@ -80,6 +80,12 @@ const PerfilCadastro &perfilCondominio() {
                               std::pair{"OPTQQPARTE_Click", "S09067"}, std::pair{"OPTCOMECA_Click", "S09068"},
                               std::pair{"LBLLIMPARPESQUISA_Click", "S09069"}})
             p.locaisProprios.insert(QString::fromLatin1(l.first), QString::fromLatin1(l.second));
+        // Key rules and leave checks of its own.
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::Livre;
+        p.ieAoSair = false;
+        p.emailAoSair = false;
         return p;
     }();
     return p;

@@ -114,6 +114,9 @@ const PerfilCadastro &perfilContador() {
             {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 3, "CARREGAR_GRIDDADOS"},
             {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
             {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+        // Key rules and leave checks of its own.
+        p.teclasContato = FiltroTexto::Livre;
+        p.emailAoSair = false;
         return p;
     }();
     return p;

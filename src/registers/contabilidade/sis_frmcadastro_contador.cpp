@@ -46,8 +46,9 @@ BlocoContador::BlocoContador(TelaEntidade &t) : QObject(&t), m_tela(t) {
     for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCADASTRO, t.CMBCLASSE, t.TXTFANTASIA, t.TXTETIQUETA,
                                                        t.TXTIE->parentWidget(), t.CMBINDICADORIE})
         ocultarLinha(g, w);
-    // Enter leads from the office's name to the accountant, from the CPF to
-    // the CNPJ and from the CNPJ to the CRC.
+    // Enter leads from the office's name to the accountant, from the
+    // accountant to the CPF, from the CPF to the CNPJ and from the CNPJ to
+    // the CRC.
     auto enter = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
             if (k == 13) {
@@ -58,7 +59,8 @@ BlocoContador::BlocoContador(TelaEntidade &t) : QObject(&t), m_tela(t) {
         };
     };
     regraTeclas(t.TXTNOMECLIENTE, enter(TXTCONTADOR, semPonto));
-    regraTeclas(TXTCONTADOR, enter(t.MSKCPF, semPonto));
+    // The accountant's name takes every key (an abbreviated name keeps its full stops).
+    regraTeclas(TXTCONTADOR, enter(t.MSKCPF, [](int k) { return k; }));
     regraTeclas(t.MSKCPF, enter(t.MSKCNPJ, soDigitos));
     regraTeclas(t.MSKCNPJ, enter(TXTCRC, digitosEMaiusculas));
     regraTeclas(TXTCRC, soDigitos);

@@ -62,6 +62,9 @@ const PerfilCadastro &perfilConvidado() {
             {"MSKFONE_PESQUISA_KeyPress", 69}, {"MSKCNPJ_PESQUISA_KeyPress", 70, "MSKCNPJ_PESQUISA_KeyPress "},
             {"MSKCPF_PESQUISA_KeyPress", 71}, {"TXTOPCAO_KeyPress", 72}, {"BTLIMPARPESQUISA_Click", 73},
             {"BTPESQUISAR_Click", 74}, {"BtAlterar_Click", 75}});
+        // Key rules and leave checks of its own.
+        p.teclasContato = FiltroTexto::Livre;
+        p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
         return p;
     }();
     return p;

@@ -34,6 +34,13 @@ const PerfilCadastro &perfilCorretor() {
         t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO AGENTE IMOBILIARIO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE AGENTE IMOBILIARIO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO AGENTE IMOBILIARIO");
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::SemVirgula;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.ieAoSair = false;
+        p.cpfAoSair = false;
         return p;
     }();
     return p;

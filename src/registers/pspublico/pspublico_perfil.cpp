@@ -56,6 +56,10 @@ const PerfilCadastro &perfilPsPublico() {
             {"MSKCNPJ_PESQUISA_KeyPress", 76, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCEP_PESQUISA_KeyPress", 77},
             {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
             {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+        // Key rules and leave checks of its own.
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.ieAoSair = false;
         return p;
     }();
     return p;

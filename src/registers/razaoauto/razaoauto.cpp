@@ -104,6 +104,13 @@ const PerfilCadastro &perfilRazaoAuto() {
             {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103}, {"BtAlterar_Click", 104},
             {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 4}, {"BTCANCELAR_RS_Click", 2},
             {"BTCONFIRMAR_RS_Click", 3}, {"MSKFAX_LostFocus", 147}});
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.ieAoSair = false;
+        p.cpfAoSair = false;
         return p;
     }();
     return p;

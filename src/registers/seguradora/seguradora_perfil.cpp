@@ -62,6 +62,13 @@ const PerfilCadastro &perfilSeguradora() {
             {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_SEGURADORA"}, {"MSKCEP_PESQUISA_KeyPress", 80},
             {"CMBESPECIE_Click", 81}, {"CmbClasse_Click", 82},
             {"CMBINDICADORIE_Click", 84}});
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::SemVirgula;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.ieAoSair = false;
+        p.cpfAoSair = false;
         return p;
     }();
     return p;

@@ -44,6 +44,10 @@ const PerfilCadastro &perfilSindicato() {
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DO SINDICATO 60 caracteres");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SINDICATO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SINDICATO");
+        // Key rules and leave checks of its own.
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.ieAoSair = false;
         return p;
     }();
     return p;

@@ -68,6 +68,11 @@ const PerfilCadastro &perfilSocio() {
             {"CmbClasse_Click", 70}, {"CMBCLASSE_KeyPress", 71, "CmbClasse_KeyPress"}, {"CMBINDICADORIE_Click", 72},
             {"TXTEMAIL_KeyPress", 73, "TXTEMAIL_KeyPress "}, {"TXTETIQUETA_KeyPress", 74, "TXTETIQUETA_KeyPress "},
             {"TXTvCAPSOCIAL_KeyPress", 75, "TXTvCAPSOCIAL_KeyPress "}});
+        // Key rules and leave checks of its own.
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::SemVirgula;
+        p.teclasContato = FiltroTexto::Livre;
+        p.ieAoSair = false;
         return p;
     }();
     return p;

@@ -98,6 +98,13 @@ const PerfilCadastro &perfilTransportadora() {
             {"TXTPESQUISA_KeyPress", 54}, {"AJUSTAR_GRIDSELRAZAO", 55, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 56, "CARREGAR_GRIDDADOS"}});
         p.blocosTela = {[](TelaEntidade &tela) -> BlocoCadastro * { return new BlocoTransportadora(tela); }};
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.ieAoSair = false;
+        p.cpfAoSair = false;
         return p;
     }();
     return p;

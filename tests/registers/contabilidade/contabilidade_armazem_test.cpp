@@ -5,6 +5,7 @@
 // accountant block and the contacts' owner named by it; the warehouse's
 // head office and branch, its classes and its status flags.
 #include "../common/aparencia_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/listas_teste.h"
 #include "../common/carimbos_teste.h"
@@ -403,3 +404,20 @@ TEST_P(ContabilidadeArmazem, MenuLegendasEAjuda) {
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(ContabilidadeArmazem, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    const R regras[] = {
+        {nullptr, nullptr, nullptr, "1A,.2", std::nullopt, true, false},  // accounting firm
+        {"1A,.2", "1A,.2", "1A,2", "1A,.2", false, true, true},           // warehouse
+    };
+    for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+    // The accountant's name takes every key.
+    auto &c = static_cast<SIS_FRMCADASTRO_CONTADOR &>(membros()[0].abrir());
+    liberar(c.TXTCONTADOR, &c);
+    c.TXTCONTADOR->setFocus();
+    QTest::keyClicks(c.TXTCONTADOR, QStringLiteral("J.A, SILVA"));
+    EXPECT_EQ(c.TXTCONTADOR->text(), "J.A, SILVA");
+}

@@ -2,6 +2,7 @@
 // partner-shareholder, driven offscreen: the steps they share as one table
 // over both on both engines, then each one's own difference.
 #include "../common/aparencia_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "address/receptor_cep.h"
@@ -512,3 +513,17 @@ TEST_P(Pessoas, MenuLegendasEAjuda) {
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(Pessoas, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    const R regras[] = {
+        {"12", nullptr, nullptr, "1A,.2", std::nullopt, true, true},  // guest
+        {"12", "1A,.2", "1A.2", "1A,.2", false, true, true},          // partner
+    };
+    for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+    // The guest's reference box goes by its own name; the partner's keeps the shared one.
+    EXPECT_EQ(membros()[0].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIA");
+    EXPECT_EQ(membros()[1].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIALOCALEND");
+}

@@ -5,6 +5,7 @@
 // address frame), include, duplicate refused, search, alter, delete and the
 // contact attached and listed.
 #include "../common/aparencia_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "address/receptor_cep.h"
@@ -387,3 +388,10 @@ TEST_P(PsPublico, MenuLegendasEAjuda) {
 KORV_NOS_DOIS_MOTORES(PsPublico);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(PsPublico, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    verificarRegrasCaixas(abrir(), *dlg, R{nullptr, "1A,.2", "1A,.2", nullptr, false, std::nullopt, true}, "pspublico");
+}

@@ -3,6 +3,7 @@
 // each member's own: the authorisation types with their principals, the
 // condominium's "OUTROS" block and its phone question.
 #include "../common/aparencia_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/listas_teste.h"
 #include "../common/carimbos_teste.h"
@@ -629,3 +630,13 @@ TEST_P(AutorizadosConexaoCaida, CodigoDeCadaMembroNoRelatorioDeErro) {
 INSTANTIATE_TEST_SUITE_P(Motores, AutorizadosConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(Autorizados, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    verificarRegrasCaixas(abrir<SIS_FRMCADASTRO_RAZAOAUTO>(), *dlg,
+                          R{"1A,.2", "1A,.2", "1A,.2", "1A.2", false, false, true}, "razaoauto");
+    verificarRegrasCaixas(abrir<SIS_FRMCADASTRO_CONDOMINIO>(), *dlg,
+                          R{nullptr, "1A,.2", "1A,.2", "1A,.2", false, std::nullopt, false}, "condominio");
+}

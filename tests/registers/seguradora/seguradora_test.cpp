@@ -3,6 +3,7 @@
 // (the insurer's state registration driven by the NF-e indicator and its
 // "INFORMAR" list; the bank's own block, its checks and its entity type).
 #include "../common/aparencia_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "address/receptor_cep.h"
 #include "../common/carimbos_teste.h"
 #include "core/entidades.h"
@@ -548,3 +549,14 @@ TEST_P(SeguradoraBanco, MenuLegendasEAjuda) {
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(SeguradoraBanco, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    const R regras[] = {
+        {"1A,.2", "1A,.2", "1A.2", "1A.2", false, false, true},        // insurer
+        {nullptr, "1A,.2", "1A,.2", "1A.2", false, std::nullopt, true},  // bank
+    };
+    for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+}

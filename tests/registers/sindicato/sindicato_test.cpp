@@ -2,6 +2,7 @@
 // share, as one table over the two on both engines, then the estate agent's
 // person or company chosen by its species and its "INFORMAR" listing.
 #include "../common/aparencia_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "core/entidades.h"
@@ -418,3 +419,17 @@ TEST_P(Corretor, InformarLista) {
 KORV_NOS_DOIS_MOTORES(Corretor);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(Sindicato, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    const R regras[] = {
+        // The trade union: no main contact; no IE check on leaving.
+        {nullptr, "1A,.2", "1A,.2", nullptr, false, std::nullopt, true},
+        // The estate agent: any RG; a comma refused in the label and the main
+        // contact; neither the IE nor the CPF checked on leaving.
+        {"1A,.2", "1A,.2", "1A.2", "1A.2", false, false, true},
+    };
+    for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+}

@@ -4,6 +4,7 @@
 // empty field would erase, and the delete.
 #include "../common/aparencia_teste.h"
 #include "registers/common/membro_juridico_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "../common/contato_teste.h"
@@ -599,3 +600,16 @@ TEST_P(Administradora, CarimbosDaGravacao) {
 KORV_NOS_DOIS_MOTORES(Administradora);
 
 }  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(Transportadora, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    verificarRegrasCaixas(abrir(), *dlg, R{"1A,.2", "1A,.2", "1A,.2", "1A.2", false, false, true}, "transportadora");
+}
+
+// The administrator keeps its own IE rule (digits and ".") and its IE check on leaving.
+TEST_P(Administradora, RegrasDasCaixasESaidas) {
+    verificarRegrasCaixas(abrir(), *dlg, RegrasCaixas{nullptr, "1.2", "1A,.2", "1A.2", true, std::nullopt, true},
+                          "administradora");
+}
