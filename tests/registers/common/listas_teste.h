@@ -73,7 +73,7 @@ template <class T>
 void conferirEntradaDoPainel(DialogsRoteirizados &dlg, const char *classe) {
     SCOPED_TRACE(classe);
     dlg.limpar();
-    ASSERT_TRUE(abrirTela(QString::fromLatin1(classe)));
+    ASSERT_TRUE(::korv::abrirTela(QString::fromLatin1(classe)));
     ASSERT_TRUE(Global<T>::existe());
     EXPECT_TRUE(tela<T>().isVisible());
     ASSERT_EQ(dlg.registros.size(), 1);
