@@ -5,6 +5,7 @@
 #include "registers/juridica/ligar.h"
 #include "registers/juridica/membros.h"
 
+#include "core/banco.h"
 #include "platform/flexgrid.h"
 #include "registers/common/cadastro_listas.h"
 
@@ -482,6 +483,25 @@ TEST_P(TelaComum, EnterSemUsoPassaAoProximoCampo) {
         EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(f)) << f->objectName().toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
     }
+}
+
+// A phone saved without digits holds its blank mask; the search list showed
+// the mask "____-____" where it shows nothing. The stored text stays.
+TEST_P(TelaComum, FoneVazioNaListaSemMascara) {
+    auto &o = abrir<SIS_FRMCADASTRO_ONG>();
+    const qint64 crs = incluirOng(o, QStringLiteral("ONG NORTE"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    const QString tabela = o.perfil().tabela;
+    banco(QStringLiteral("KORVANDE"))
+        .executar(QStringLiteral("UPDATE %1 SET TELEFONE = '____-____' WHERE CRS = ?").arg(tabela), {crs});
+    auto &t = abrir<TelaSoEmpresa>();
+    operacao(t, u"CRS08-CONSULTAR ONG"_s);
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("ONG NORTE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "");
+    EXPECT_EQ(valor(QStringLiteral("SELECT TELEFONE FROM %1 WHERE CRS = ?").arg(tabela), {crs}).toString(), "____-____");
 }
 
 KORV_NOS_DOIS_MOTORES(TelaComum);
