@@ -1,8 +1,30 @@
 #include "platform/tabstrip.h"
 
 #include <QStackedWidget>
+#include <QTabBar>
 
 namespace korv {
+
+QWidget *primeiroCampo(QWidget *pagina) {
+    if (!pagina) return nullptr;
+    for (QWidget *w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QTabBar *>(w))
+            return w;
+    return nullptr;
+}
+
+void TabStrip::setFocoNaPaginaClicada(bool ligado) {
+    disconnect(m_clique);
+    if (!ligado) return;
+    m_clique = connect(this, &QTabWidget::tabBarClicked, this, [this](int i) {
+        if (i < 0 || !isTabEnabled(i)) return;
+        // The tab bar changes the page after this signal; the page is
+        // brought forward here so that its field can take the focus now.
+        setCurrentIndex(i);
+        if (QWidget *w = primeiroCampo(currentWidget())) w->setFocus(Qt::TabFocusReason);
+    });
+}
 
 void focarCampo(QWidget *campo) {
     if (!campo) return;

@@ -16,7 +16,18 @@ public:
     int Tabs() const { return count(); }
     QString TabCaption(int i) const { return tabText(i); }
     void setTabCaption(int i, const QString &t) { setTabText(i, t); }
+    // A page brought forward by a click on its tab hands the focus to its
+    // first field that takes it (off by default: the page keeps the field
+    // it last focused, as the tab widget does).
+    void setFocoNaPaginaClicada(bool ligado);
+
+private:
+    QMetaObject::Connection m_clique;
 };
+
+// The first field of `pagina`, in tab order, that is shown, enabled and
+// takes the focus by Tab (tab bars are skipped); null if it has none.
+QWidget *primeiroCampo(QWidget *pagina);
 
 // Brings forward the page of every tab strip that holds `campo` (a field
 // refused on a page behind another one could neither be seen nor typed

@@ -485,6 +485,10 @@ void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(sql, v);
     q.setForwardOnly(true);
     m_grid->carregar(q);
+    // A phone saved without digits holds its blank mask: the list shows it empty.
+    for (int r = m_grid->FixedRows(); r < m_grid->Rows(); ++r)
+        for (int c = 0; c < m_grid->Cols(); ++c)
+            if (m_grid->TextMatrix(r, c) == QLatin1String("____-____")) m_grid->setTextMatrix(r, c, QString());
     if (m_grid->Rows() <= 1) {
         MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
         return;

@@ -9,6 +9,8 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -34,7 +36,48 @@ private:
     QWidget *m_ajuda, *m_pesquisa;
 };
 
+// A command button that shows plainly when it holds the keyboard focus: the
+// style's own hint is a faint outline, and Enter on an unseen "Cancelar"
+// dropped an include. The frame is drawn over the button, so its size and
+// look are otherwise the style's.
+class BotaoComando : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *e) override {
+        QPushButton::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(corFocoBotao(), 2));
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+};
+
+// "&Salvar" and "&Sair" share their letter, so Alt+S only moved the focus
+// between the two: while the save button shows, the letter saves.
+class LetraDoSalvar : public QObject {
+public:
+    LetraDoSalvar(QPushButton *salvar, QPushButton *sair) : QObject(salvar), m_salvar(salvar) {
+        salvar->installEventFilter(this);
+        sair->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::Shortcut) return false;
+        auto *s = static_cast<QShortcutEvent *>(e);
+        if (!s->isAmbiguous() || s->key() != QKeySequence(Qt::ALT | Qt::Key_S)) return false;
+        if (!m_salvar->isVisible() || !m_salvar->isEnabled()) return false;
+        m_salvar->click();
+        return true;
+    }
+
+private:
+    QPushButton *m_salvar;
+};
+
 }  // namespace
+
+QColor corFocoBotao() { return QColor(0, 0, 128); }
 
 TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : TelaCiclo(parent), m_perfil(perfil) {
     setWindowTitle(perfil.tituloDesenho);
@@ -42,7 +85,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     auto *v = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     auto bt = [&](const char *nome, const QString &capt) {
-        auto *b = new QPushButton(capt, this);
+        auto *b = new BotaoComando(capt, this);
         b->setObjectName(QString::fromLatin1(nome));
         barra->addWidget(b);
         return b;
@@ -58,6 +101,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     barra->addStretch();
     BTAJUDA = bt("BTAJUDA", QStringLiteral("AJUDA"));
     BTSAIR = bt("BTSAIR", QStringLiteral("&Sair"));
+    new LetraDoSalvar(BtSalvar, BTSAIR);
     v->addLayout(barra);
 
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);

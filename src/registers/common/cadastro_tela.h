@@ -20,6 +20,10 @@ namespace korv {
 
 class Conexao;
 
+// The frame a command button of the register screens shows while it holds
+// the keyboard focus.
+QColor corFocoBotao();
+
 class TelaCadastro : public TelaCiclo {
     Q_OBJECT
 public:

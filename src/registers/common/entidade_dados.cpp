@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
+#include "registers/common/apoio.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/tela_entidade.h"
 
@@ -393,6 +394,13 @@ void TelaEntidade::CONSISTE() {
         QWidget *w = campo(f.campo, f.endereco);
         if (f.endereco == 0 && w == endPrincipal->TXTNUMERO) w->setEnabled(true);
         falha(w, f.aba, f.subAba);
+        return;
+    }
+    // A birthday that is no calendar date (31/02) would be stored as none:
+    // it is refused with its box in front instead of being lost unseen.
+    if (!MSKNIVER->isHidden() && MSKNIVER->Text() != MSKNIVER->textoVazio() && !apoio::dataValida(MSKNIVER->Text())) {
+        MsgBox(QStringLiteral("DATA DE NASCIMENTO INVALIDA !"));
+        falha(MSKNIVER, -1, -1);
         return;
     }
     if (!p.operacoes.validar.contains(LBLPSE.toInt())) return;

@@ -7,7 +7,10 @@
 #include "registers/common/cadastro_teclas.h"
 #include "ui/registro_telas.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,6 +78,9 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
         (new QVBoxLayout(PAGINAOUTROS))->addStretch(1);
         m_abaOutros = TABGERAL->addTab(PAGINAOUTROS, perfil.textos.abaOutros);
     }
+    // A page clicked forward starts at its first field: the one it last
+    // focused (the last box of the contacts) would take the next typing.
+    for (TabStrip *abas : {TABGERAL, TABCADENDERECO, TABINFO}) abas->setFocoNaPaginaClicada(true);
     if (perfil.itensMenu.contains(QLatin1String("CEP"))) {
         auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
         cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
@@ -340,6 +346,10 @@ void TelaEntidade::montarOutros() {
     f->addRow(QStringLiteral("FONE:"), MSKTELEFONE);
     f->addRow(QStringLiteral("FAX:"), MSKFAX);
     f->addRow(QStringLiteral("EMAIL:"), TXTEMAIL);
+    // Tab runs down the rows as they read.
+    setTabOrder(TXTCONTATOPRINCIPAL, MSKTELEFONE);
+    setTabOrder(MSKTELEFONE, MSKFAX);
+    setTabOrder(MSKFAX, TXTEMAIL);
     vc->addWidget(FRACONTATOS_PRINCIPAL);
     FRACONTATOS_OUTROS = new QGroupBox(QStringLiteral("OUTROS"), contatos);
     FRACONTATOS_OUTROS->setObjectName(QStringLiteral("FRACONTATOS_OUTROS"));
@@ -1240,6 +1250,33 @@ void TelaEntidade::BTCONTATO_Click() {
     const QString &nomeDono = perfil().campoDonoContato;
     const auto *dono = nomeDono.isEmpty() ? nullptr : findChild<QLineEdit *>(nomeDono);
     abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(), LBLPROCESSO);
+}
+
+// Enter in a box that gives it no use of its own (no key rule took it, the
+// box ignored it) left the focus where it was, and the next typing was
+// added to the box: it moves on to the next field of the page in front,
+// in tab order. The last field of a page keeps the focus rather than hand
+// it to a command button, where the next Enter would act.
+void TelaEntidade::keyPressEvent(QKeyEvent *e) {
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    QWidget *f = focusWidget();
+    const bool campo = f && (qobject_cast<QLineEdit *>(f) || qobject_cast<QComboBox *>(f) ||
+                             (qobject_cast<QAbstractButton *>(f) && !qobject_cast<QPushButton *>(f)));
+    QWidget *pagina = TABGERAL->currentWidget();
+    if (!enter || !campo || !pagina || !pagina->isAncestorOf(f)) {
+        TelaCadastro::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QTabBar *>(w)) {
+            // The chain wraps to the page's start only past its last field.
+            if (w == primeiroCampo(pagina)) return;
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 }  // namespace korv

@@ -213,6 +213,8 @@ protected:
     void iniciar();
     // Runs `f` on leaving the widget.
     void aoSair(QWidget *w, const char *rotina, std::function<void()> f);
+    // Enter that no field used moves on to the next field of the page.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void montarDados();

@@ -138,6 +138,8 @@ BlocoTransportadora::BlocoTransportadora(TelaEntidade &tela) : QObject(&tela), m
     TXTREGIAO->setObjectName(QStringLiteral("TXTREGIAO"));
     TXTREGIAO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TXTREGIAO->setMaximumHeight(60);
+    // Enter starts a new line of regions; Tab leaves the box as from any other.
+    TXTREGIAO->setTabChangesFocus(true);
     linha(new QLabel(QStringLiteral("REGIOES ATENDIDAS"), quadro), TXTREGIAO);
     CMBFATURAFRETE = combo("CMBFATURAFRETE");
     CHKCOMPROVANTE = new QCheckBox(QStringLiteral("EMITE COMPROVANTE"), quadro);

@@ -155,6 +155,40 @@ TEST_P(Pessoas, NomeObrigatorio) {
     }
 }
 
+// A birthday that is no calendar date was saved as none without a word: it
+// is refused with its box in front, and a real one is stored.
+TEST_P(Pessoas, AniversarioImpossivelRecusado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.incluir);
+        t.TXTNOMECLIENTE->setText(QStringLiteral("ANA D'AVILA"));
+        t.TXTFANTASIA->setText(QStringLiteral("ANA"));
+        t.MSKCPF->setMaskText(CPF_A);
+        t.TXTRG->setText(QStringLiteral("123456"));
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        m.proprios(t);
+        t.TABGERAL->setTab(0);
+        for (const char *data : {"31/02/1980", "12/1_/____"}) {
+            SCOPED_TRACE(data);
+            t.MSKNIVER->setMaskText(QString::fromLatin1(data));
+            dlg->limpar();
+            EXPECT_EQ(salvar(t), 0);
+            EXPECT_EQ(dlg->textos(), QStringList{QStringLiteral("DATA DE NASCIMENTO INVALIDA !")});
+            EXPECT_EQ(FLAG_CONSISTE, "VER");
+            EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+            EXPECT_EQ(t.focusWidget(), t.MSKNIVER);
+            EXPECT_TRUE(t.MSKNIVER->isVisible());
+        }
+        t.MSKNIVER->setMaskText(QStringLiteral("25/12/1980"));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "DT_NIVER", crs).toDate(), QDate(1980, 12, 25));
+        m.fechar();
+    }
+}
+
 TEST_P(Pessoas, PesquisaListasAlteracaoEExclusao) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);

@@ -5,11 +5,13 @@
 #include "registers/juridica/ligar.h"
 #include "registers/juridica/membros.h"
 
+#include "core/banco.h"
 #include "platform/flexgrid.h"
 #include "registers/common/cadastro_listas.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 
 using namespace korv;
@@ -374,6 +376,132 @@ TEST_P(TelaComum, EnterNaClasseVaiAoDocumento) {
     QTest::keyClicks(t.focusWidget(), QStringLiteral("11444777000161"));
     EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+}
+
+// A page clicked forward kept the field it last focused (the site, last box
+// of the contacts), or none, so the phone typed next went into the site: a
+// click on a page's tab starts at the page's first field, in each layout.
+TEST_P(TelaComum, CliqueNaAbaFocaOPrimeiroCampo) {
+    for (const char *caso : {"primeiro layout", "segundo layout"}) {
+        SCOPED_TRACE(caso);
+        TelaJuridica &t = caso[0] == 'p' ? static_cast<TelaJuridica &>(abrir<SIS_FRMCADASTRO_ONG>())
+                                         : static_cast<TelaJuridica &>(abrir<TelaSoEmpresa>());
+        operacao(t, u"IRS08-CADASTRAR ONG"_s);
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        auto *barra = t.TABGERAL->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(barra, nullptr);
+        const auto clicar = [&](int aba) {
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t.TABGERAL->currentIndex(), aba);
+        };
+        // The user was last in the site, then went back to the data.
+        t.TABGERAL->setTab(2);
+        t.TXTSITE->setFocus();
+        clicar(0);
+        clicar(2);
+        QWidget *primeiro = t.perfil().contatoPrincipal ? static_cast<QWidget *>(t.TXTCONTATOPRINCIPAL) : t.MSKTELEFONE;
+        ASSERT_EQ(t.focusWidget(), primeiro) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+        t.MSKTELEFONE->setFocus();
+        QTest::keyClicks(t.MSKTELEFONE, QStringLiteral("22334456"));
+        EXPECT_EQ(t.MSKTELEFONE->Text(), "2233-4456");
+        EXPECT_TRUE(t.TXTSITE->text().isEmpty());
+        // The address page starts at the postal code, not on its inner tab.
+        clicar(1);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP)
+            << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+        t.BTCancel->click();
+    }
+}
+
+// The command buttons showed no focus of their own: Tab from the last field
+// reached "Cancelar" unseen and the next Enter dropped the include. The
+// focused button carries a frame the others do not.
+TEST_P(TelaComum, BotaoComFocoSeDestaca) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_TRUE(t.BTCancel->isVisible() && t.BtSalvar->isVisible());
+    const auto pontosDoFoco = [](QWidget *b) {
+        const QImage img = b->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += QColor(img.pixel(x, y)) == corFocoBotao();
+        return n;
+    };
+    t.BTCancel->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.BTCancel->hasFocus());
+    EXPECT_GE(pontosDoFoco(t.BTCancel), t.BTCancel->width() + t.BTCancel->height());
+    EXPECT_EQ(pontosDoFoco(t.BtSalvar), 0);
+    t.BtSalvar->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pontosDoFoco(t.BTCancel), 0);
+    EXPECT_GE(pontosDoFoco(t.BtSalvar), t.BtSalvar->width() + t.BtSalvar->height());
+}
+
+// "&Salvar" and "&Sair" share the letter: Alt+S only moved the focus between
+// them. While the save button shows, Alt+S saves (here its first check
+// refuses the empty record); the captions stay.
+TEST_P(TelaComum, AltSSalva) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.BtSalvar->text(), "&Salvar");
+    EXPECT_EQ(t.BTSAIR->text(), "&Sair");
+    QWidget *antes = t.focusWidget();
+    ASSERT_NE(antes, nullptr);
+    dlg->limpar();
+    QTest::keyClick(antes, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(t.isVisible());
+}
+
+// Enter in a box without a use of its own (the exempt option, the location
+// reference) did nothing, and the next typing was added to it: it moves on
+// to the next field of the page, never to a command button.
+TEST_P(TelaComum, EnterSemUsoPassaAoProximoCampo) {
+    auto &t = abrir<TelaSoEmpresa>();
+    operacao(t, u"IRS08-CADASTRAR ONG"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    const struct {
+        const char *nome;
+        int aba;
+        QWidget *campo;
+    } casos[] = {{"isento", 0, t.OPTISENTO}, {"referencia", 1, t.TXTREFERENCIALOCALEND}};
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.TABGERAL->setTab(c.aba);
+        ASSERT_TRUE(c.campo->isVisible());
+        c.campo->setFocus();
+        QTest::keyClick(c.campo, Qt::Key_Return);
+        QWidget *f = t.focusWidget();
+        ASSERT_NE(f, nullptr);
+        EXPECT_NE(f, c.campo);
+        EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(f)) << f->objectName().toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    }
+}
+
+// A phone saved without digits holds its blank mask; the search list showed
+// the mask "____-____" where it shows nothing. The stored text stays.
+TEST_P(TelaComum, FoneVazioNaListaSemMascara) {
+    auto &o = abrir<SIS_FRMCADASTRO_ONG>();
+    const qint64 crs = incluirOng(o, QStringLiteral("ONG NORTE"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    const QString tabela = o.perfil().tabela;
+    banco(QStringLiteral("KORVANDE"))
+        .executar(QStringLiteral("UPDATE %1 SET TELEFONE = '____-____' WHERE CRS = ?").arg(tabela), {crs});
+    auto &t = abrir<TelaSoEmpresa>();
+    operacao(t, u"CRS08-CONSULTAR ONG"_s);
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("ONG NORTE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "");
+    EXPECT_EQ(valor(QStringLiteral("SELECT TELEFONE FROM %1 WHERE CRS = ?").arg(tabela), {crs}).toString(), "____-____");
 }
 
 KORV_NOS_DOIS_MOTORES(TelaComum);

@@ -133,6 +133,32 @@ TEST_P(PsPublico, AberturaESegundoLayout) {
     EXPECT_EQ(t.focusWidget(), t.TXTIE) << t.focusWidget()->objectName().toStdString();
 }
 
+// The include chosen by keyboard (the list opened, its last option taken
+// with End and Enter) left the focus in no field: the first typing went
+// nowhere. It starts on the species, the include's first open field.
+TEST_P(PsPublico, InclusaoPeloTecladoComecaNaEspecie) {
+    auto &t = abrir();
+    t.activateWindow();
+    QCoreApplication::processEvents();
+    t.CMBSEL->setFocus();
+    ASSERT_EQ(t.CMBSEL->itemText(t.CMBSEL->count() - 1), INCLUIR);
+    t.CMBSEL->showPopup();
+    QCoreApplication::processEvents();
+    QWidget *lista = t.CMBSEL->view();
+    QTest::keyClick(lista, Qt::Key_End);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    QWidget *f = QApplication::focusWidget();
+    ASSERT_EQ(f, t.CMBESPECIE) << (f ? f->objectName().toStdString() : "");
+    QTest::keyClick(f, Qt::Key_Down);
+    QTest::keyClick(f, Qt::Key_Return);
+    f = QApplication::focusWidget();
+    ASSERT_EQ(f, t.TXTNOMECLIENTE) << (f ? f->objectName().toStdString() : "");
+    QTest::keyClicks(f, QStringLiteral("AGUAS DO NORTE"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AGUAS DO NORTE");
+}
+
 TEST_P(PsPublico, InclusaoEDuplicadoRecusado) {
     auto &t = abrir();
     const qint64 crs = incluir(t, QStringLiteral("CIA D'AGUA"), QStringLiteral("AGUA"), CNPJ_A);

@@ -146,6 +146,26 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
     }
 }
 
+// The regions box is several lines long: Enter starts a line, Tab leaves
+// the box instead of storing a tab character in the regions.
+TEST_P(Transportadora, TabSaiDasRegioes) {
+    auto &t = abrir();
+    t.activateWindow();
+    QCoreApplication::processEvents();
+    BlocoTransportadora &b = bloco(t);
+    operacao(t, INCLUIR);
+    t.TABGERAL->setTab(0);
+    b.TXTREGIAO->setFocus();
+    QTest::keyClicks(b.TXTREGIAO, QStringLiteral("SUDESTE"));
+    QTest::keyClick(b.TXTREGIAO, Qt::Key_Return);
+    QTest::keyClicks(b.TXTREGIAO, QStringLiteral("SUL"));
+    QTest::keyClick(b.TXTREGIAO, Qt::Key_Tab);
+    EXPECT_EQ(b.TXTREGIAO->toPlainText(), "SUDESTE\nSUL");
+    EXPECT_FALSE(b.TXTREGIAO->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(b.TXTREGIAO->hasFocus());
+}
+
 TEST_P(Transportadora, PesquisaPorCadaCriterio) {
     auto &t = abrir();
     preencher(t, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"), QStringLiteral("ALFA CARGAS"));
