@@ -318,7 +318,8 @@ TEST_P(PsPublico, SemDataDeAtualizacao) {
     ASSERT_GT(crs, 0);
     EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
     EXPECT_TRUE(coluna("SPS", crs).isNull());
-    EXPECT_EQ(textoValor(coluna("DT_EM", crs)).left(10), "2026-12-17");
+    // The computer's clock, not the session date.
+    EXPECT_EQ(textoValor(coluna("DT_EM", crs)).left(10), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_FALSE(coluna("HR_EM", crs).isNull());
     mostrar(t, MANTER, QStringLiteral("GASN"));
     EXPECT_EQ(t.LblDtAtualizacao->text(), "");

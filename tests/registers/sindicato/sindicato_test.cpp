@@ -126,7 +126,7 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
         EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.ORG");
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
-        EXPECT_EQ(coluna(t, "DT_EM", crs).toString().left(10), "2026-12-17");
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toString().left(10), QDate::currentDate().toString(Qt::ISODate));  // the clock
         EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 7);
         EXPECT_TRUE(coluna(t, "DT_ATUA", crs).isNull());
 
