@@ -1,53 +1,6 @@
--- Condominiums (type 15): every column the register screen reads and writes
--- (the columns of the older table are kept, those it lacks added), the
--- condominium types, and the older condominium table whose phones the
--- register still looks at.
-
-CREATE TABLE IF NOT EXISTS SIS_RS_CONDOMINIO (
-  CRS %PK%,
-  CMZ INT,
-  IDcRS SMALLINT,
-  IDtRS SMALLINT,
-  IDeRS INT,
-  cRSCOND INT,
-  RAZAO_SOCIAL VARCHAR(150),
-  FANTASIA VARCHAR(150),
-  NOME_FILIAL VARCHAR(150),
-  ETIQUETA VARCHAR(10),
-  IDcep INT,
-  NUMERO VARCHAR(6),
-  COMPLEMENTO VARCHAR(9),
-  CCE INT,
-  COND INT,
-  CLASSE CHAR(1),
-  CNPJ VARCHAR(20),
-  CPF VARCHAR(20),
-  IE VARCHAR(20),
-  RG VARCHAR(20),
-  indIEDest SMALLINT,
-  TELEFONE VARCHAR(9),
-  FAX VARCHAR(9),
-  EMAIL VARCHAR(30),
-  SITE VARCHAR(30),
-  CONTATO_PRINCIPAL VARCHAR(30),
-  ANDARES VARCHAR(4),
-  CJTO_ANDAR VARCHAR(4),
-  DETALHES_CJTO VARCHAR(255),
-  LOCAL_REFERENCIA VARCHAR(255),
-  cATUA INT,
-  cATCOM INT,
-  DT_UCTO DATE,
-  DT_NIVER DATE,
-  SPS INT,
-  CUS INT,
-  DT_EM DATE,
-  HR_EM TIME,
-  DT_ATUA DATE,
-  SIT_REG CHAR(1)
-);
-CREATE INDEX IF NOT EXISTS IX_SIS_RS_CONDOMINIO_CNPJ ON SIS_RS_CONDOMINIO (CNPJ);
-CREATE INDEX IF NOT EXISTS IX_SIS_RS_CONDOMINIO_TELEFONE ON SIS_RS_CONDOMINIO (TELEFONE);
-CREATE INDEX IF NOT EXISTS IX_SIS_RS_CONDOMINIO_FANTASIA ON SIS_RS_CONDOMINIO (FANTASIA);
+-- Condominiums (type 15): the condominium types and the older condominium
+-- table whose phones the register still looks at. The register table itself
+-- is declared with the legal-entity template's columns by the register's wiring.
 
 CREATE TABLE IF NOT EXISTS SIS_RS_CONDOMINIO_TIPO (
   cRSCOND %PK%,

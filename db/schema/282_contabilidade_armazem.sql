@@ -1,47 +1,6 @@
--- Accounting firms (type 11) and warehouses (type 16): every column their
--- register screens read and write (the columns an older table lacks are added).
-CREATE TABLE IF NOT EXISTS SIS_RS_CONTABILIDADE (
-  CRS %PK%,
-  CMZ INT,
-  IDcRS SMALLINT,
-  IDtRS SMALLINT,
-  IDeRS INT,
-  RAZAO_SOCIAL VARCHAR(150),
-  FANTASIA VARCHAR(150),
-  NOME_FILIAL VARCHAR(150),
-  ETIQUETA VARCHAR(10),
-  IDcep INT,
-  NUMERO VARCHAR(6),
-  COMPLEMENTO VARCHAR(9),
-  CCE INT,
-  COND INT,
-  CLASSE CHAR(1),
-  CNPJ VARCHAR(20),
-  CPF VARCHAR(20),
-  IE VARCHAR(20),
-  RG VARCHAR(20),
-  indIEDest SMALLINT,
-  TELEFONE VARCHAR(9),
-  FAX VARCHAR(9),
-  EMAIL VARCHAR(30),
-  SITE VARCHAR(30),
-  CONTATO_PRINCIPAL VARCHAR(30),
-  LOCAL_REFERENCIA VARCHAR(255),
-  cATUA INT,
-  cATCOM INT,
-  NOME_CONTADOR VARCHAR(60),
-  CRC VARCHAR(20),
-  DT_UCTO DATE,
-  DT_NIVER DATE,
-  SPS INT,
-  CUS INT,
-  DT_EM DATE,
-  HR_EM TIME,
-  DT_ATUA DATE,
-  SIT_REG CHAR(1)
-);
-CREATE INDEX IF NOT EXISTS IX_SIS_RS_CONTABILIDADE_CNPJ ON SIS_RS_CONTABILIDADE (CNPJ);
-
+-- Warehouses (type 16): every column the register screen reads and writes
+-- (the columns an older table lacks are added). The accounting firms' table
+-- is declared with the legal-entity template's columns by its wiring.
 CREATE TABLE IF NOT EXISTS SIS_RS_ARMAZEM (
   CRS %PK%,
   CMZ INT,

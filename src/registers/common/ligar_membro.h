@@ -12,6 +12,10 @@
 
 namespace korv {
 
+// The register table `tabela` with every column the template reads and
+// writes, and its indexes.
+QStringList tabelaDoModelo(const QString &tabela);
+
 // The register table of a member, with every column the template reads and
 // writes, its species table and, for a member with types, its type table.
 QStringList tabelasDoMembro(const PerfilCadastro &p, bool comTipos);

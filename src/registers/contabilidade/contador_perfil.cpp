@@ -129,7 +129,7 @@ MembroJuridico membroContador() {
                       {42, QStringLiteral("CRS11-CONSULTAR CONTABILIDADE")},
                       {55, QStringLiteral("ERS11-MANUTENÇÃO CONTABILIDADE")}},
                      QStringLiteral("ESTA CONTABILIDADE")};
-    m.tabelasNoEsquema = true;
+    m.colunas = QStringLiteral("NOME_CONTADOR VARCHAR(60), CRC VARCHAR(20)");
     return m;
 }
 
