@@ -1,5 +1,6 @@
 // The pages of the developer console: the correction register, the form and
 // module registers, the change log and the service-order lists.
+#include "devtools/pagina_ftp.h"
 #include "devtools/programador_dados.h"
 #include "devtools/programador_tela.h"
 
@@ -60,6 +61,8 @@ void SIS_FRMAJUDA_PROGRAMADOR::mostrarContagem() {
     LBLQTDCORRE->setText(QString::number(QTD_ERRO + QTD_IMPL));
     colocar(GRIDDADOS, 120, 2400, 11685, 5415);
     FRAESTATISTICA->show();
+    // The list covers the file transfer page.
+    ftp()->TABFTP->hide();
 }
 
 void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_GRIDDADOS() {
@@ -125,7 +128,8 @@ void SIS_FRMAJUDA_PROGRAMADOR::GRIDDADOS_Click() {
         LBLDETERRO->setText(erro.isEmpty() ? GRIDDADOS->TextMatrix(r, 4) : erro);
         LBLDETFORM->setText(GRIDDADOS->TextMatrix(r, 0));
         BtExcluir->show();
-        colocar(GRIDDADOS, 120, 3360, 11685, 5174);
+        // The panel takes the space above the list, which ends above the counts.
+        colocar(GRIDDADOS, 120, 3360, 11685, 4440);
     });
 }
 
@@ -398,7 +402,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_GRIDOS() {
         for (const LinhaOS &l : linhas) celulas.append({l.nrOs, l.partnumber, l.ctrl, QString(), l.nrNfe, QString()});
         GRIDDADOS->setLinhas(celulas);
         // Below the entry frame, whose tab stays in view.
-        colocar(GRIDDADOS, 120, 4080, 11685, 4215);
+        colocar(GRIDDADOS, 120, 4260, 11685, 4035);
         GRIDDADOS->show();
         GRIDDADOS->raise();
     });
