@@ -166,8 +166,8 @@ void PaginaFtp::montarNavegador(NavegadorArquivos &n, QWidget *pai, const char *
     n.arquivos = new QListWidget(pai);
     n.arquivos->setObjectName(QString::fromLatin1("File" + s));
     n.caminho = rotulo(pai, ("LBLLOCALFILE_" + s).constData(), QString(), 240, 4440, 10800, 255);
-    rotulo(pai, nullptr, QStringLiteral("NOME DO ARQUIVO.:"), 240, 4740, 1800, 255);
-    n.nome = rotulo(pai, ("LBLNOMEFILE_" + s).constData(), QString(), 2100, 4740, 8900, 255);
+    rotulo(pai, nullptr, QStringLiteral("NOME DO ARQUIVO.:"), 240, 4740, 2400, 255);
+    n.nome = rotulo(pai, ("LBLNOMEFILE_" + s).constData(), QString(), 2700, 4740, 8300, 255);
 }
 
 QString PaginaFtp::pastaDownload() {
