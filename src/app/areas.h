@@ -33,3 +33,4 @@
 #include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"
+#include "devtools/ligar.h"

@@ -38,6 +38,7 @@ void ligarAreas() {
     ligarInstalacao();
     ligarComputadorSeguranca();
     ligarModulos();
+    ligarDevtools();
 }
 
 }  // namespace korv

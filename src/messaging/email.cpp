@@ -1,6 +1,7 @@
 #include "messaging/email.h"
 
 #include "core/banco.h"
+#include "core/selo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QUuid>
 
 #include <curl/curl.h>
-#include <sodium.h>
 
 namespace korv {
 
@@ -20,59 +20,11 @@ namespace {
 
 QString arquivoChave() { return QDir(pastaConfiguracao()).filePath(QStringLiteral("KORVANDE18_EMAIL.CHAVE")); }
 
-void soDono(const QString &caminho) {
-    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
+void soDono(const QString &caminho) { somenteDono(caminho); }
 
-bool iniciarSodium() { return sodium_init() >= 0; }
+QString selar(const QString &senha) { return selarTexto(senha, arquivoChave()); }
 
-// The key that seals the password: created once, owner-only.
-QByteArray chave(bool criar) {
-    QFile f(arquivoChave());
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray k = QByteArray::fromBase64(f.readAll().trimmed());
-        if (k.size() == crypto_secretbox_KEYBYTES) return k;
-    }
-    if (!criar) return {};
-    QByteArray k(crypto_secretbox_KEYBYTES, 0);
-    randombytes_buf(k.data(), k.size());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
-    soDono(f.fileName());
-    f.write(k.toBase64());
-    f.close();
-    soDono(f.fileName());
-    return k;
-}
-
-QString selar(const QString &senha) {
-    if (senha.isEmpty() || !iniciarSodium()) return QString();
-    const QByteArray k = chave(true);
-    if (k.isEmpty()) return QString();
-    const QByteArray m = senha.toUtf8();
-    QByteArray nonce(crypto_secretbox_NONCEBYTES, 0);
-    randombytes_buf(nonce.data(), nonce.size());
-    QByteArray c(m.size() + crypto_secretbox_MACBYTES, 0);
-    crypto_secretbox_easy(reinterpret_cast<unsigned char *>(c.data()), reinterpret_cast<const unsigned char *>(m.data()),
-                          m.size(), reinterpret_cast<const unsigned char *>(nonce.data()),
-                          reinterpret_cast<const unsigned char *>(k.data()));
-    return QString::fromLatin1((nonce + c).toBase64());
-}
-
-QString abrir(const QString &selado) {
-    if (selado.isEmpty() || !iniciarSodium()) return QString();
-    const QByteArray k = chave(false);
-    const QByteArray b = QByteArray::fromBase64(selado.toLatin1());
-    if (k.isEmpty() || b.size() < int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)) return QString();
-    const QByteArray nonce = b.left(crypto_secretbox_NONCEBYTES);
-    const QByteArray c = b.mid(crypto_secretbox_NONCEBYTES);
-    QByteArray m(c.size() - crypto_secretbox_MACBYTES, 0);
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(m.data()),
-                                   reinterpret_cast<const unsigned char *>(c.data()), c.size(),
-                                   reinterpret_cast<const unsigned char *>(nonce.data()),
-                                   reinterpret_cast<const unsigned char *>(k.data())) != 0)
-        return QString();
-    return QString::fromUtf8(m);
-}
+QString abrir(const QString &selado) { return abrirSelado(selado, arquivoChave()); }
 
 bool loopback(const QString &host) {
     return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");

@@ -16,6 +16,10 @@ std::function<bool(const QString &)> &abridor() {
     static std::function<bool(const QString &)> f;
     return f;
 }
+std::function<bool(const QString &)> &abridorEnderecos() {
+    static std::function<bool(const QString &)> f;
+    return f;
+}
 }  // namespace
 
 QString pastaDocumentos() {
@@ -34,6 +38,13 @@ bool abrirNoProgramaPadrao(const QString &arquivo) {
 }
 
 void setAbridorArquivos(std::function<bool(const QString &)> f) { abridor() = std::move(f); }
+
+bool abrirEnderecoWeb(const QString &endereco) {
+    if (abridorEnderecos()) return abridorEnderecos()(endereco);
+    return QDesktopServices::openUrl(QUrl(endereco));
+}
+
+void setAbridorEnderecos(std::function<bool(const QString &)> f) { abridorEnderecos() = std::move(f); }
 
 QString nomeArquivoSeguro(const QString &texto) {
     QString r;

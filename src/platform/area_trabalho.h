@@ -1,7 +1,8 @@
 #pragma once
 // The user's desktop: the documents folder where the program saves the
-// files it makes for the user, and the opening of a file in the desktop's
-// default program for its kind. Tests replace both.
+// files it makes for the user, the opening of a file in the desktop's
+// default program for its kind and of a web address in its browser. Tests
+// replace them.
 #include <QString>
 #include <functional>
 
@@ -16,6 +17,11 @@ void setPastaDocumentos(const QString &pasta);
 bool abrirNoProgramaPadrao(const QString &arquivo);
 // Replaces the opening (tests); nullptr restores the desktop's.
 void setAbridorArquivos(std::function<bool(const QString &)> f);
+
+// Opens a web address in the desktop's browser; false when it could not.
+bool abrirEnderecoWeb(const QString &endereco);
+// Replaces the opening of web addresses (tests); nullptr restores the desktop's.
+void setAbridorEnderecos(std::function<bool(const QString &)> f);
 
 // A file name made of a text: letters, digits, blanks and hyphens kept,
 // anything else becomes "_".

@@ -1,0 +1,429 @@
+// The developer console driven through its widgets, on both engines.
+#include "console_fixture.h"
+#include "devtools/programador_dados.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace korv;
+
+namespace {
+
+class Console : public teste::ConsoleTeste {};
+
+bool visivel(QWidget *w) { return w->isVisible(); }
+
+TEST_P(Console, AbreSoParaONivelCinco) {
+    struct Caso {
+        const char *nome;
+        int nivel;
+        bool semAcesso;
+        bool abre;
+    } casos[] = {{"CINCO", 5, false, true}, {"QUATRO", 4, false, false}, {"SEMACESSO", 99, true, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        entrar(usuario(c.nome, c.nivel, c.semAcesso));
+        dlg->limpar();
+        abrirTela(QStringLiteral("SIS_FRMAJUDA_PROGRAMADOR"));
+        const bool mostrada = std::any_of(dlg->registros.cbegin(), dlg->registros.cend(),
+                                          [](const auto &r) { return r.tipo == QLatin1String("modal"); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(mostrada, c.abre);
+        EXPECT_EQ(Global<SIS_FRMAJUDA_PROGRAMADOR>::existe(), c.abre);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        Global<SIS_FRMAJUDA_PROGRAMADOR>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Made by other means for a lower level, it closes as it loads.
+    entrar(usuario("OUTRO", 4));
+    tela<SIS_FRMAJUDA_PROGRAMADOR>();
+    EXPECT_TRUE(tela<SIS_FRMAJUDA_PROGRAMADOR>().negado());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Global<SIS_FRMAJUDA_PROGRAMADOR>::existe());
+}
+
+TEST_P(Console, AberturaNoModoInicial) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    EXPECT_EQ(t.windowTitle(), "ACESSO AO PROGRAMA");
+    EXPECT_EQ(t.LBLCFS, "5");
+    EXPECT_EQ(t.LBLFORMULARIO, "PROGRAMADOR");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE AS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    EXPECT_TRUE(visivel(t.GRIDDADOS));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 2), "CTRL INETRNO");
+    EXPECT_EQ(t.GRIDDADOS->ColWidth(3), 5000);
+    EXPECT_TRUE(visivel(t.BtSair));
+    EXPECT_TRUE(visivel(t.BTAJUDA));
+    for (QWidget *w : {t.BtSalvar, t.BtCancelar, t.BtExcluir, t.BTIMPRIMIR, t.BTATUA, t.BTPROJETO})
+        EXPECT_FALSE(visivel(w)) << w->objectName().toStdString();
+    EXPECT_FALSE(visivel(t.TABGERAL));
+    EXPECT_GE(t.CMBSEL->findText(SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO), 0);
+    EXPECT_EQ(t.CMBSEL->currentText(), "");
+}
+
+// Each option: its mode, its lists and the page it brings into view.
+TEST_P(Console, CadaOpcaoSeuModoListasEPagina) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    const int modulos = int(valor("SELECT COUNT(*) FROM KORVANDE18_MODULO").toInt());
+    struct Caso {
+        const char16_t *opcao;
+        const char *modo;
+        int aba;  // -1: the tab strip stays hidden
+        QStringList opcao2;  // the second-level list's first and last items (empty: hidden)
+        int itensOpcao2;
+    } casos[] = {
+        {u"CORREÇÃO KORVANDE", "CORRECAO", -1, {"PAINEL CONTROLE", "TODOS"}, modulos + 1},
+        {u"MANUTENÇÃO FORMULARIOS", "FORMULARIO", -1, {"PAINEL CONTROLE", "COMERCIAL"}, modulos},
+        {u"BANCO DADOS", "BCODADOS", 1, {u"MANUTENÇÃO"_s, "CONSULTA"}, 2},
+        {u"IMPLANTAR CORRECAO", "CAD_CORRECAO", 2, {}, 0},
+        {u"CADASTRAR FORMULARIOS", "CAD_FORM", 2, {}, 0},
+        {u"DELETAR REGISTROS OS", "DELETAR OS", 1, {}, 0},
+        {u"REVERTER INVENTARIO", "DELETAR OS", 1, {}, 0},
+        {u"TROCAR NR FATURAMENTO", "TROCAR FAT", -1, {}, 0},
+        {u"CADASTRAR MODULOS", "INICIAR", -1, {}, 0},
+    };
+    for (const Caso &c : casos) {
+        const QString texto = QString::fromUtf16(c.opcao);
+        SCOPED_TRACE(texto.toStdString());
+        opcao(t, texto);
+        EXPECT_EQ(t.LBLPROCESSO, c.modo);
+        EXPECT_EQ(visivel(t.TABGERAL), c.aba >= 0);
+        if (c.aba >= 0) EXPECT_EQ(t.TABGERAL->Tab(), c.aba);
+        EXPECT_EQ(visivel(t.CMBOPCAO), !c.opcao2.isEmpty());
+        if (!c.opcao2.isEmpty()) {
+            EXPECT_EQ(t.CMBOPCAO->count(), c.itensOpcao2);
+            EXPECT_EQ(t.CMBOPCAO->itemText(0), c.opcao2.first());
+            EXPECT_EQ(t.CMBOPCAO->itemText(t.CMBOPCAO->count() - 1), c.opcao2.last());
+        }
+        const bool inicial = QLatin1String(c.modo) == QLatin1String("INICIAR");
+        EXPECT_EQ(visivel(t.FRAOPCAO), inicial);
+        EXPECT_EQ(visivel(t.BtCancelar), !inicial);
+        EXPECT_TRUE(visivel(t.BTAJUDA));
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    }
+    // The frames of the pages of the two tabs.
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    EXPECT_TRUE(visivel(t.FRACORRECAO));
+    EXPECT_FALSE(visivel(t.FRAFORMULARIO));
+    EXPECT_EQ(t.CMBERROC->count(), 3);
+    EXPECT_EQ(t.CMBERROC->itemText(0), "IMPLANTAR RELATORIOS");
+    EXPECT_EQ(t.CMBERROC->itemText(2), "IMPLANTAR MOSTRAR DADOS");
+    EXPECT_EQ(t.CMBMOD1->count(), modulos);
+    EXPECT_TRUE(visivel(t.BtSalvar));
+    t.BTCANCELAR_Click();
+    opcao(t, u"CADASTRAR FORMULARIOS"_s);
+    EXPECT_TRUE(visivel(t.FRAFORMULARIO));
+    EXPECT_FALSE(visivel(t.FRACORRECAO));
+    EXPECT_EQ(t.CMBMODULO2->count(), modulos);
+    t.BTCANCELAR_Click();
+    opcao(t, u"DELETAR REGISTROS OS"_s);
+    EXPECT_TRUE(visivel(t.FRADELETAR));
+    EXPECT_FALSE(visivel(t.FRABANCODADOS));
+}
+
+TEST_P(Console, SalvaFormularioCorrecaoEEntradaDoLogEListaCadaUm) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    // A form of the module "ESTOQUE" (code 2).
+    opcao(t, u"CADASTRAR FORMULARIOS"_s);
+    t.TXTNOMEFORM->setText("SIS_FRMESTOQUE_TESTE");
+    escolher(t.CMBMODULO2, "ESTOQUE", [&] { t.CMBMODULO2_Click(); });
+    EXPECT_EQ(t.LBLCODMOD2->text(), "2");
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO", "FORMULARIO = 'SIS_FRMESTOQUE_TESTE' AND CMS = 2 AND CODIGO_MODULO = 2"),
+              1);
+
+    // A correction of that form, picked through its module.
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    escolher(t.CMBMOD1, "ESTOQUE", [&] { t.CMBMOD1_Click(); });
+    EXPECT_EQ(t.LBLMOD1->text(), "2");
+    ASSERT_TRUE(visivel(t.FRAFORM1));
+    escolher(t.CMBFORM1, "SIS_FRMESTOQUE_TESTE", [&] { t.CMBFORM1_Click(); });
+    escolher(t.CMBERROC, "IMPLANTAR CODIGO ERRO", [&] { t.CMBERROC_Click(); });
+    EXPECT_EQ(t.TXTCORRECAO->toPlainText(), "IMPLANTAR CODIGO ERRO");
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    const QString nr = valor("SELECT NR_ERRO FROM KORVANDE_CORRECAO WHERE FORMULARIO = 'SIS_FRMESTOQUE_TESTE' "
+                             "AND CODIGO_MODULO = 2 AND DT_IMPL IS NOT NULL")
+                           .toString();
+    ASSERT_FALSE(nr.isEmpty());
+    opcao(t, u"CORREÇÃO KORVANDE"_s);
+    escolher(t.CMBOPCAO, "TODOS", [&] { t.CMBOPCAO_Click(); });
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "SIS_FRMESTOQUE_TESTE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "IMPLANTAR CODIGO ERRO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), nr);
+    EXPECT_EQ(t.LBLQTDERRO->text(), "0");
+    EXPECT_EQ(t.LBLQTDIMPL->text(), "1");
+    EXPECT_EQ(t.LBLQTDCORRE->text(), "1");
+    EXPECT_TRUE(visivel(t.FRAESTATISTICA));
+    EXPECT_TRUE(visivel(t.BTIMPRIMIR));
+    t.BTCANCELAR_Click();
+
+    // A log entry of a new table, then the log.
+    opcao(t, u"BANCO DADOS"_s);
+    escolher(t.CMBOPCAO, u"MANUTENÇÃO"_s, [&] { t.CMBOPCAO_Click(); });
+    EXPECT_TRUE(visivel(t.FRABANCODADOS));
+    escolher(t.CMBACAO, "INCLUIR UMA NOVA TABELA", [&] { t.CMBACAO_Click(); });
+    EXPECT_TRUE(visivel(t.FRANOVATABELA));
+    EXPECT_FALSE(visivel(t.FRATABELAEXIST));
+    EXPECT_EQ(t.CMBMODULO->currentText(), "TABELA");
+    EXPECT_FALSE(t.CMBMODULO->isEnabled());
+    t.TXTNOVATABELA->setText("TB_NOVA");
+    t.OPTS->setChecked(true);
+    t.TXTRESUMO->setPlainText("CHAVE NOVA");
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("KORVANDE10_RELTABBCODADOS", "TABELA = 'TB_NOVA' AND DEL = 'S' AND DETALHES IS NULL"), 1);
+    // A field of an existing table names that table, not the new-table box.
+    opcao(t, u"BANCO DADOS"_s);
+    escolher(t.CMBOPCAO, u"MANUTENÇÃO"_s, [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBACAO, "INCLUIR UM CAMPO NA TABELA", [&] { t.CMBACAO_Click(); });
+    EXPECT_TRUE(visivel(t.FRATABELAEXIST));
+    EXPECT_TRUE(visivel(t.FRAMUDANCA));
+    t.CMBTABELA->setEditText("SIS_PRODUTO");
+    t.BtSalvar->click();
+    EXPECT_EQ(contar("KORVANDE10_RELTABBCODADOS", "TABELA = 'SIS_PRODUTO' AND DEL = 'N' AND MODO = 'CAMPO'"), 1);
+
+    opcao(t, u"BANCO DADOS"_s);
+    escolher(t.CMBOPCAO, "CONSULTA", [&] { t.CMBOPCAO_Click(); });
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "ACAO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "TB_NOVA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "INCLUIR UMA NOVA TABELA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "TABELA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CHAVE NOVA");
+    EXPECT_EQ(t.LBLQTDERRO->text(), "2");
+    EXPECT_EQ(t.LBLQTDIMPL->text(), "2");
+    EXPECT_EQ(t.LBLQTDCORRE->text(), "4");
+}
+
+TEST_P(Console, ChecagemRecusadaComMensagemEFoco) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O MODULO DO FORMULARIO "});
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(t.focusWidget(), t.CMBMOD1);
+    EXPECT_EQ(t.LBLPROCESSO, "CAD_CORRECAO");
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 0);
+    t.BTCANCELAR_Click();
+
+    opcao(t, u"BANCO DADOS"_s);
+    escolher(t.CMBOPCAO, u"MANUTENÇÃO"_s, [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBACAO, "EXCLUIR UMA TABELA", [&] { t.CMBACAO_Click(); });
+    EXPECT_EQ(t.CMBMODULO->currentText(), "TABELA");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O NOME DA TABELA "});
+    EXPECT_TRUE(t.focusWidget() == t.CMBTABELA || t.focusWidget() == t.CMBTABELA->lineEdit());
+    EXPECT_EQ(t.LBLPROCESSO, "BCODADOS");
+    EXPECT_EQ(contar("KORVANDE10_RELTABBCODADOS"), 0);
+}
+
+TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
+    sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
+    const qint32 nr = qint32(db().ultimoId());
+    sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, IMPLANTAR, CFS, CMS) VALUES (?, 'SIS_FRMTESTE', "
+        "'AJUSTAR', 9901, 2)",
+        {nr});
+    // A row without a number deletes nothing.
+    sql("INSERT INTO KORVANDE_ERRO_REPARAR (FORMULARIO, CORRECAO, CFS, CMS) VALUES ('SIS_FRMTESTE', 'SEM NUMERO', "
+        "9901, 2)");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"MANUTENÇÃO FORMULARIOS"_s);
+    escolher(t.CMBOPCAO, "ESTOQUE", [&] { t.CMBOPCAO_Click(); });
+    ASSERT_TRUE(visivel(t.CMBFILTROFORM));
+    EXPECT_EQ(t.CMBFILTROFORM->itemText(0), "TODOS");
+    escolher(t.CMBFILTROFORM, "SIS_FRMTESTE", [&] { t.CMBFILTROFORM_Click(); });
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    const int linha = t.GRIDDADOS->TextMatrix(1, 5) == QString::number(nr) ? 1 : 2;
+    t.GRIDDADOS->setRow(linha);
+    t.GRIDDADOS_Click();
+    EXPECT_TRUE(visivel(t.FRADETALHE));
+    EXPECT_EQ(t.LBLDETERRO->text(), "AJUSTAR");  // no error text: what waits for implementation
+    EXPECT_TRUE(visivel(t.BtExcluir));
+
+    dlg->limpar();
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    ASSERT_FALSE(dlg->registros.isEmpty());
+    const Mensagem pergunta = dlg->registros.first().mensagem;
+    EXPECT_EQ(pergunta.texto, "Deseja Realmente Excluir ESTA CORRECAO ?");
+    EXPECT_EQ(respostaPadrao(pergunta), Resposta::Nao);
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
+    EXPECT_FALSE(visivel(t.FRADETALHE));
+    EXPECT_FALSE(visivel(t.BtExcluir));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+
+    t.GRIDDADOS->setRow(3 - linha);
+    t.GRIDDADOS_Click();
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
+
+    t.GRIDDADOS->setRow(linha);
+    t.GRIDDADOS_Click();
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 0);
+
+    // In the listing of every correction a click chooses nothing.
+    t.BTCANCELAR_Click();
+    opcao(t, u"CORREÇÃO KORVANDE"_s);
+    sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, CORRECAO) VALUES ('SIS_FRMTESTE', 'X')");
+    escolher(t.CMBOPCAO, "TODOS", [&] { t.CMBOPCAO_Click(); });
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_FALSE(visivel(t.FRADETALHE));
+    EXPECT_FALSE(visivel(t.BtExcluir));
+}
+
+TEST_P(Console, RemocaoEReversaoNaoMudamAsOrdens) {
+    sql("INSERT INTO OS (PARTNUMBER, CTRL_INTERNO, CRS, NR_NFE, SIT_REG) VALUES ('PN1', 'P000045', 7, 123, 'E')");
+    const qint32 os45 = qint32(db().ultimoId());
+    sql("INSERT INTO OS (PARTNUMBER, CTRL_INTERNO, CRS, SIT_REG) VALUES ('PN1', 'P000046', 8, 'E')");
+    auto ordens = [&] {
+        QStringList r;
+        QSqlQuery q = sql("SELECT NR_OS, PARTNUMBER, CTRL_INTERNO, CRS, NR_NFE, SIT_REG FROM OS ORDER BY NR_OS");
+        while (q.next())
+            for (int i = 0; i < 6; ++i) r << q.value(i).toString();
+        return r;
+    };
+    const QStringList antes = ordens();
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"DELETAR REGISTROS OS"_s);
+    t.TXTCTRLI->setText("45");
+    QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR VERIFICAR O PARTNUMBER"});
+    EXPECT_EQ(t.TXTCTRLI->text(), "P000045");
+
+    t.TXTPARTNUMBER->setText("PN1");
+    dlg->limpar();
+    QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(contar("OS_RELOSDELETADO", "NR_OS = ? AND PARTNUMBER = 'PN1' AND CTRL_INTERNO = 'P000045' AND CRS = 7 "
+                                         "AND NR_NFE = 123 AND SIT_REG = 'E'",
+                     {os45}),
+              1);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_TRUE(visivel(t.GRIDDADOS));
+    EXPECT_TRUE(visivel(t.FRADELETAR));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "P000045");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "123");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "");
+    EXPECT_EQ(t.TXTCTRLI->text(), "");
+    EXPECT_TRUE(visivel(t.BtSalvar));
+
+    struct Recusa {
+        const char *digitado;
+        QString mensagem;
+    } recusas[] = {{"P000045", u"CTRL INTERNO JA LANÇADO "_s}, {"99", u"CTRL NÃO SE REFERE AO PARTNUMBER"_s}};
+    for (const Recusa &r : recusas) {
+        dlg->limpar();
+        t.TXTCTRLI->setText(r.digitado);
+        t.BTINCLUIRIT->click();
+        EXPECT_EQ(dlg->textos(), QStringList{r.mensagem});
+        EXPECT_EQ(t.TXTCTRLI->text(), "");
+    }
+    // The comma and the full stop are not typed.
+    t.TXTCTRLI->setFocus();
+    QTest::keyClicks(t.TXTCTRLI, "4,6.");
+    EXPECT_EQ(t.TXTCTRLI->text(), "46");
+    t.BTCANCELAR_Click();
+
+    opcao(t, u"REVERTER INVENTARIO"_s);
+    t.TXTPARTNUMBER->setText("PN1");
+    dlg->limpar();
+    t.TXTCTRLI->setText("46");
+    QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"CTRL INTERNO NÃO LOCALIZADO NO INVENTARIO LANÇADO "_s});
+    dlg->limpar();
+    t.TXTCTRLI->setText("45");
+    QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(contar("OS_RELOSREVERTIDO", "NR_OS = ? AND CTRL_INTERNO = 'P000045' AND SIT_REG = 'E'", {os45}), 1);
+    EXPECT_EQ(contar("OS_RELOSDELETADO"), 1);
+    dlg->limpar();
+    t.TXTCTRLI->setText("45");
+    t.BTINCLUIRIT->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"CTRL INTERNO JA LANÇADO "_s});
+    EXPECT_EQ(ordens(), antes);
+}
+
+TEST_P(Console, FormatoDoControleInterno) {
+    const struct {
+        const char *digitado, *gravado;
+    } casos[] = {{"45", "P000045"}, {"P000045", "P000045"}, {"1234567", "P1234567"}, {"ABC", "ABC"}, {"", ""}};
+    for (const auto &c : casos) EXPECT_EQ(devtools::formatarCtrlInterno(c.digitado), c.gravado) << c.digitado;
+}
+
+TEST_P(Console, SoAOpcaoDaAtualizacaoRodaAAtualizacao) {
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (50599, 50500, 'RELATORIO XYZ', 1, "
+        "'E')");
+    int rodadas = 0;
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    // Until the repair runner holds the update, its option does nothing.
+    opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    t.BTCANCELAR_Click();
+
+    devtools::registrarReparo(QString::fromLatin1(devtools::REPARO_ATUALIZACAO_SISTEMA), [&] { ++rodadas; });
+    opcao(t, "RELATORIO XYZ");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(rodadas, 0);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_NE(t.LBLPSE, "");
+
+    dlg->responder(Resposta::Nao);
+    opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
+    EXPECT_EQ(dlg->textos(), QStringList{u"ATUALIZAÇÃO DO SISTEMA ----- ************************* VERIFIQUE SE E ESTA "
+                                         u"OPÇÃO ?"_s});
+    EXPECT_EQ(rodadas, 0);
+    EXPECT_EQ(t.LBLPROCESSO, "ATUALIZACAO");
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
+    EXPECT_EQ(rodadas, 1);
+    EXPECT_EQ(dlg->textos().value(1), u"FIM DA ATUALIZAÇÃO"_s);
+}
+
+TEST_P(Console, BotaoDoRelatorioComercial) {
+    int aberturas = 0;
+    registrarTela(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CMER"), [&] { ++aberturas; });
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    EXPECT_EQ(t.BTCMER->accessibleName(), "Relatorio CMER");
+    EXPECT_TRUE(visivel(t.BTCMER));
+    t.BTCMER->click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+TEST_P(Console, EnderecoWebSoHttpOuHttps) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    QStringList abertos;
+    setAbridorEnderecos([&](const QString &u) {
+        abertos << u;
+        return true;
+    });
+    const struct {
+        const char *site, *aberto;
+    } casos[] = {{"https://korvande.com.br/", "https://korvande.com.br/"},
+                 {"www.korvande.com.br", "http://www.korvande.com.br"},
+                 {"file:///etc/passwd", nullptr},
+                 {"ftp://korvande.com.br", nullptr},
+                 {"javascript:alert(1)", nullptr}};
+    for (const auto &c : casos) {
+        sql("DELETE FROM CONFDRU_SIS_RS_EMPRESA");
+        sql("INSERT INTO CONFDRU_SIS_RS_EMPRESA (CE, SITE, SIT_REG) VALUES (1, ?, 'E')", {QString::fromLatin1(c.site)});
+        abertos.clear();
+        t.Label8_Click();
+        EXPECT_EQ(abertos, c.aberto ? QStringList{QString::fromLatin1(c.aberto)} : QStringList{}) << c.site;
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(Console);
+
+}  // namespace

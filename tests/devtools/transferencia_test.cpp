@@ -1,0 +1,200 @@
+// The file transfer page against a small FTP responder on 127.0.0.1.
+#include "console_fixture.h"
+#include "devtools/login_ftp.h"
+#include "devtools/pagina_ftp.h"
+#include "servidor_ftp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korv;
+using devtools::PaginaFtp;
+
+namespace {
+
+class Transferencia : public teste::ConsoleTeste {
+protected:
+    PaginaFtp &pagina(SIS_FRMAJUDA_PROGRAMADOR &t) { return *t.ftp(); }
+    void entrarNoServidor(PaginaFtp &p, bool lembrar = false) {
+        p.TXTDOMINIO->setText(QStringLiteral("ftp://127.0.0.1:%1").arg(servidor.porta));
+        p.TXTUSUARIO->setText("dev");
+        p.TXTSENHA->setText("Segredo1");
+        p.CHKLEMBRAR_SENHA->setChecked(lembrar);
+        p.BTCONECTAR->click();
+        ASSERT_TRUE(p.cliente.aguardar());
+    }
+    static void selecionar(QListWidget *l, const QString &nome) {
+        const auto itens = l->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(itens.size(), 1) << nome.toStdString();
+        l->setCurrentItem(itens.first());
+    }
+    teste::ServidorFtp servidor;
+};
+
+TEST_P(Transferencia, EntraCriaPastaEnviaBaixaRenomeiaEApaga) {
+    servidor.colocar("leia.txt", "conteudo remoto");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    dlg->limpar();
+    // Nothing goes to a server before the login.
+    p.BTCRIAPASTA->click();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Status : Nao Conectado");
+    EXPECT_TRUE(dlg->registros.isEmpty());
+
+    entrarNoServidor(p);
+    EXPECT_FALSE(p.cliente.url().isEmpty());
+    EXPECT_TRUE(p.cliente.ultimoErro().isEmpty()) << p.cliente.ultimoErro().toStdString();
+    ASSERT_EQ(p.LSTREMOTO->count(), 1);
+    EXPECT_TRUE(p.LBLSTATUS->text().startsWith(u"Status : Você esta Conectado."_s));
+
+    dlg->digitar("  NOVA PASTA ");
+    p.BTCRIAPASTA->click();
+    ASSERT_TRUE(p.cliente.aguardar());
+    EXPECT_EQ(servidor.pastas(), QList<QByteArray>{"NOVA PASTA"});
+    EXPECT_TRUE(p.LBLSTATUS->text().endsWith("Nova Pasta criada com sucesso"));
+
+    QTemporaryDir local;
+    QFile f(local.filePath("envio.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("conteudo local");
+    f.close();
+    p.LOCAL.irPara(local.path());
+    selecionar(p.LOCAL.arquivos, "envio.txt");
+    p.BTUPLOAD->click();
+    ASSERT_TRUE(p.cliente.aguardar());
+    EXPECT_EQ(servidor.arquivos().value("envio.txt"), "conteudo local");
+    EXPECT_EQ(p.LSTREMOTO->count(), 2);
+
+    selecionar(p.LSTREMOTO, "leia.txt");
+    p.BTDOWNLOAD->click();
+    ASSERT_TRUE(p.cliente.aguardar());
+    QFile baixado(QDir(PaginaFtp::pastaDownload()).filePath("leia.txt"));
+    ASSERT_TRUE(baixado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(baixado.readAll(), "conteudo remoto");
+    // Again: the file is there, nothing is fetched.
+    const qsizetype pedidos = servidor.comandos().size();
+    selecionar(p.LSTREMOTO, "leia.txt");
+    p.BTDOWNLOAD->click();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Status : Arquivo leia.txt Ja existe");
+    EXPECT_EQ(servidor.comandos().size(), pedidos);
+
+    selecionar(p.LSTREMOTO, "leia.txt");
+    dlg->digitar("lido.txt");
+    p.BTRENOMEAR->click();
+    ASSERT_TRUE(p.cliente.aguardar());
+    EXPECT_TRUE(servidor.arquivos().contains("lido.txt"));
+    EXPECT_FALSE(servidor.arquivos().contains("leia.txt"));
+
+    selecionar(p.LSTREMOTO, "lido.txt");
+    p.BTDELETARARQUIVO->click();
+    ASSERT_TRUE(p.cliente.aguardar());
+    EXPECT_EQ(servidor.arquivos().keys(), QList<QByteArray>{"envio.txt"});
+    EXPECT_TRUE(p.LBLSTATUS->text().endsWith("Deletado com sucesso"));
+}
+
+TEST_P(Transferencia, RecusasEONomeRemotoCortadoNaPastaDeDownload) {
+    servidor.colocar("pasta/sub/relatorio.txt", "um");
+    servidor.colocar("../fora.txt", "dois");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    entrarNoServidor(p);
+
+    // A name with a line break never reaches the server.
+    dlg->digitar("X\r\nDELE pasta/sub/relatorio.txt");
+    p.BTCRIAPASTA->click();
+    p.cliente.aguardar();
+    EXPECT_TRUE(servidor.pastas().isEmpty());
+    EXPECT_EQ(servidor.arquivos().size(), 2);
+    EXPECT_TRUE(p.LBLSTATUS->text().contains("(icError)"));
+
+    // An empty answer and a missing selection.
+    dlg->digitar("");
+    p.BTCRIAPASTA->click();
+    EXPECT_EQ(p.LBLSTATUS->text(), u"Não deixe o nome da pasta em branco"_s);
+    p.LSTREMOTO->clearSelection();
+    p.LSTREMOTO->setCurrentRow(-1);
+    dlg->digitar("NOVO");
+    p.BTRENOMEAR->click();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Nenhum arquivo selecionado para renomear");
+    p.BTDELETARARQUIVO->click();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Nenhum arquivo para deletar, Selecione um arquivo...");
+    p.LOCAL.arquivos->clearSelection();
+    p.BTUPLOAD->click();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Escolha um arquivo para enviar");
+
+    const QDir destino(PaginaFtp::pastaDownload());
+    for (const char *nome : {"pasta/sub/relatorio.txt", "../fora.txt"}) {
+        selecionar(p.LSTREMOTO, QString::fromLatin1(nome));
+        p.BTDOWNLOAD->click();
+        ASSERT_TRUE(p.cliente.aguardar());
+    }
+    EXPECT_TRUE(QFile::exists(destino.filePath("relatorio.txt"))) << servidor.comandos().join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(destino.filePath("fora.txt")));
+    EXPECT_FALSE(QFile::exists(QDir(destino.filePath("..")).filePath("fora.txt")));
+    EXPECT_EQ(destino.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_P(Transferencia, LoginLembradoSemSenhaEmClaro) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    // Refusals write nothing.
+    p.CHKLEMBRAR_SENHA->setChecked(true);
+    p.TXTSENHA->setText("Segredo1");
+    p.TXTDOMINIO->setText("ftp://x");
+    p.BTCONECTAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"Por Favor Informe o USUARIO"});
+    EXPECT_EQ(t.focusWidget(), p.TXTUSUARIO);
+    p.TXTUSUARIO->setText("dev");
+    p.TXTDOMINIO->setText("ftp:/127.0.0.1");
+    p.BTCONECTAR->click();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Tenha certeza de que o seu servidor ftp remoto inicie com ( ftp:// ) prefix");
+    EXPECT_FALSE(QFile::exists(devtools::arquivoLoginFtp()));
+
+    // Typed as it is: no capitals forced on the address, user and password.
+    p.TXTDOMINIO->setFocus();
+    p.TXTDOMINIO->clear();
+    QTest::keyClicks(p.TXTDOMINIO, QStringLiteral("FTP://127.0.0.1:%1").arg(servidor.porta));
+    EXPECT_EQ(p.TXTDOMINIO->text(), QStringLiteral("FTP://127.0.0.1:%1").arg(servidor.porta));
+    p.BTCONECTAR->click();
+    ASSERT_TRUE(p.cliente.aguardar());
+    EXPECT_TRUE(p.cliente.ultimoErro().isEmpty()) << p.cliente.ultimoErro().toStdString();
+
+    QFile f(devtools::arquivoLoginFtp());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
+    const QList<QByteArray> linhas = conteudo.split('\n');
+    ASSERT_EQ(linhas.size(), 5);  // four lines ended by CR LF
+    EXPECT_EQ(linhas[1], "dev\r");
+    EXPECT_EQ(linhas[3], " 1 \r");
+    EXPECT_FALSE(conteudo.contains("Segredo1"));
+    f.close();
+
+    // The option of the page reads it back.
+    t.BTCANCELAR_Click();
+    p.TXTSENHA->clear();
+    p.TXTUSUARIO->clear();
+    p.CHKLEMBRAR_SENHA->setChecked(false);
+    opcao(t, "TRANSFERENCIA DE ARQUIVOS");
+    EXPECT_EQ(p.TXTUSUARIO->text(), "dev");
+    EXPECT_EQ(p.TXTSENHA->text(), "Segredo1");
+    EXPECT_EQ(p.TXTSENHA->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(p.CHKLEMBRAR_SENHA->isChecked());
+    EXPECT_TRUE(p.TABFTP->isVisible());
+    EXPECT_FALSE(t.GRIDDADOS->isVisible());
+
+    // Unticked, an existing file stays as it was.
+    p.CHKLEMBRAR_SENHA->setChecked(false);
+    p.TXTUSUARIO->setText("outro");
+    p.BTCONECTAR->click();
+    p.cliente.aguardar();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), conteudo);
+}
+
+// The page is not a data test: one engine is enough.
+INSTANTIATE_TEST_SUITE_P(Motores, Transferencia, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
+
+}  // namespace
