@@ -286,6 +286,12 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible());
     EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 
+    // Another view asks for a new search before printing or exporting.
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible() || t.TABGERAL->TabVisible(2));
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+
     // A changed period asks for a new search.
     escolher(t.CMBDATA, u"MES/ANO"_s);
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());

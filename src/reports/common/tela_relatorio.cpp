@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -359,7 +360,12 @@ void TelaRelatorio::montarTela() {
     lpf->setRowStretch(linha, 1);
     lpf->setColumnStretch(0, 3);
     lpf->setColumnStretch(1, 2);
-    TABGERAL->addTab(pagina0, m_p.abas.value(0, QStringLiteral("PESQUISA")));
+    // A search page taller than the window scrolls inside it.
+    auto *rolagem = new QScrollArea;
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(pagina0);
+    TABGERAL->addTab(rolagem, m_p.abas.value(0, QStringLiteral("PESQUISA")));
 
     // Grouping page.
     auto *pagina1 = new QWidget;
@@ -423,8 +429,15 @@ void TelaRelatorio::montarTela() {
     connect(CMBFILTRO, &QComboBox::activated, this, [this](int) { CMBFILTRO_Click(); });
     connect(CMBDATA, &QComboBox::activated, this, [this](int) { CMBDATA_Click(); });
     connect(CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
-    connect(OPTANALITICO, &QRadioButton::clicked, this, [this] { OPTANALITICO_Click(); });
-    connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] { OPTSINTETICO_Click(); });
+    // Another view asks for a new search before printing or exporting.
+    connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
+        OPTANALITICO_Click();
+        ATUALIZAR_PESQUISA();
+    });
+    connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
+        OPTSINTETICO_Click();
+        ATUALIZAR_PESQUISA();
+    });
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
     connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
