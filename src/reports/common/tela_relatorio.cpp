@@ -48,13 +48,28 @@ const char *const AJUDA_SINTETICO =
 
 QString u(const char *t) { return QString::fromUtf8(t); }
 
+// A click on the text of a combo that takes no typing opens its list, as
+// on a plain drop-down list.
+class AbrirLista : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() != QEvent::MouseButtonPress) return QObject::eventFilter(o, e);
+        static_cast<QComboBox *>(parent())->showPopup();
+        return true;
+    }
+};
+
 QComboBox *combo(const char *nome, QWidget *pai, bool digitavel = true) {
     auto *c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     // A combo that takes no typing: its text is one of its items or empty.
-    if (!digitavel) c->lineEdit()->setReadOnly(true);
+    if (!digitavel) {
+        c->lineEdit()->setReadOnly(true);
+        c->lineEdit()->installEventFilter(new AbrirLista(c));
+    }
     return c;
 }
 
