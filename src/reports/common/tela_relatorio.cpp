@@ -54,7 +54,8 @@ class AbrirLista : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() != QEvent::MouseButtonPress) return QObject::eventFilter(o, e);
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) return true;
+        if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
         static_cast<QComboBox *>(parent())->showPopup();
         return true;
     }
