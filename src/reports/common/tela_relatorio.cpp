@@ -433,6 +433,8 @@ void TelaRelatorio::montarTela() {
     raiz->addWidget(FRAOPCAO);
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(TABGERAL, 1);
+    // At the top left of the desktop.
+    move(0, 0);
     resize(1000, 680);
 
     // Events.
