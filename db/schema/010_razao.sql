@@ -588,6 +588,8 @@ CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto_setor (
   SETOR SMALLINT,
   NOME_SETOR VARCHAR(100),
   DOE SMALLINT,
+  cSetor INT,
+  SETOR_SERVICO VARCHAR(60),
   SIT_REG CHAR(1)
 );
 

@@ -30,6 +30,7 @@
 #include "registers/fonte_renda/ligar.h"
 #include "registers/contabilidade/ligar.h"
 #include "registers/armazem/ligar.h"
+#include "reports/ligar.h"
 #include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"

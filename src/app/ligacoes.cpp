@@ -34,6 +34,7 @@ void ligarAreas() {
     ligarServicedesk();
     ligarMensagens();
     ligarCatalogo();
+    ligarRelatorios();
     ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();

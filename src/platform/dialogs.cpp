@@ -117,6 +117,9 @@ QString DialogsReais::escolherImpressora(const QString &atual, int *copias) {
     QPrintDialog dlg(&printer);
     if (dlg.exec() != QDialog::Accepted) return QString();
     if (copias) *copias = printer.copyCount();
+    // Printing into a file names no printer: the print goes to the PDF file
+    // of the print device, and only a cancel answers with an empty name.
+    if (printer.printerName().isEmpty()) return QStringLiteral("PDF");
     return printer.printerName();
 }
 

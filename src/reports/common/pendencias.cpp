@@ -1,0 +1,316 @@
+#include "reports/common/pendencias.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+
+#include <QHash>
+
+namespace korv {
+
+namespace {
+
+constexpr auto C = Alinhamento::Centro;
+constexpr auto E = Alinhamento::Esquerda;
+
+// The joins of the pending items that both statements share.
+const char *const JUNCOES =
+    " LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS"
+    " LEFT JOIN sis_produto AS P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = A.CODPROD"
+    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+    " LEFT JOIN sis_rs_cliente AS R ON R.cRS = A.cRS"
+    " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
+    " LEFT JOIN FIN_OCC AS M ON M.NR_OCC = A.NR_OCC"
+    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
+    " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
+    " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
+    " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM"
+    " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR = A.RMR"
+    " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS";
+
+// The conditions of the report, period and entity, with their values.
+QString condicoes(const FiltroPendencias &f, bool comMatriz, QVariantList &v) {
+    QString s = QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    static const struct {
+        const char *rel, *cond;
+        int teto;
+    } tetos[] = {{"45", " AND B1.SPS <= ?", 250}, {"46", " AND A.SPS <= ?", 515},
+                 {"47", " AND A.SPS <= ?", 590},  {"48", " AND A.SPS <= ?", 999}};
+    for (const auto &t : tetos)
+        if (f.relatorio == QLatin1String(t.rel)) {
+            s += QLatin1String(t.cond);
+            v << t.teto;
+        }
+    if (!f.colunaPeriodo.isEmpty() && !f.inicio.isEmpty()) {
+        s += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
+        v << f.inicio << f.fim;
+    }
+    if (f.entidade) {
+        auto numero = [](const QString &t) { return t.trimmed().toLongLong(); };
+        if (!f.idtrs.isEmpty()) {
+            s += QStringLiteral(" AND A.IDtRS = ?");
+            v << numero(f.idtrs);
+        }
+        if (comMatriz && f.matrizFilial) {
+            if (!f.cmz.isEmpty()) {
+                s += QStringLiteral(" AND A.CMZ = ?");
+                v << numero(f.cmz);
+            }
+        } else if (!f.crs.isEmpty()) {
+            s += QStringLiteral(" AND A.CRS = ?");
+            v << numero(f.crs);
+        }
+    }
+    return s;
+}
+
+const OrdemPendencias *ordem(const QString &palavra) {
+    for (const OrdemPendencias &o : ordensPendencias())
+        if (o.palavra == palavra) return &o;
+    return nullptr;
+}
+
+QDate data(const QVariant &v) {
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QString dia(const QVariant &v) {
+    const QDate d = data(v);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString nove(const QVariant &v) {
+    if (v.isNull() || !v.isValid()) return {};
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    return ok ? QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) : v.toString();
+}
+
+// The group of a row: each chosen level's value, a null its own value.
+QString chaveGrupo(const QVariant &crs, const QVariant &sserv, NiveisAgrupamento n) {
+    auto parte = [](const QVariant &v) { return v.isNull() ? QStringLiteral("\x01") : textoValor(v); };
+    QString k;
+    if (n.razao) k += parte(crs) + QLatin1Char('\x02');
+    if (n.status) k += parte(sserv);
+    return k;
+}
+
+}  // namespace
+
+const QVector<OrdemPendencias> &ordensPendencias() {
+    static const QVector<OrdemPendencias> o = {
+        {QStringLiteral("TEMPO"), QStringLiteral("A.NR_OS"), QString(), QStringLiteral("A.ITEM")},
+        {QStringLiteral("PRODUTO"), QStringLiteral("P.NOME_PRODUTO"), QStringLiteral("P.NOME_PRODUTO"),
+         QStringLiteral("A.NOME_PRODUTO")},
+        {QStringLiteral("STATUS"), QString(), QStringLiteral("A.SPS"), QStringLiteral("A.SPS")},
+        {QStringLiteral("NOME"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
+        {QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
+        {QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
+        {QStringLiteral("DT EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
+        {QStringLiteral("DT ENTRADA"), QStringLiteral("A.DT_NFE"), QStringLiteral("A.DT_NFE"), QString()},
+    };
+    return o;
+}
+
+QString colunaDaBase(const QString &base) {
+    if (base == QStringLiteral("EMISSÃO") || base == QStringLiteral("DATA EMISSÃO")) return QStringLiteral("B.DT_EM");
+    if (base == QLatin1String("NF ENTRADA")) return QStringLiteral("A.DT_NFE");
+    return {};
+}
+
+const QVector<ColunaGrade> &colunasPendencias() {
+    static const QVector<ColunaGrade> c = {
+        {"ID", 900, C},           {"OS", 1000, C},          {"CODIGO", 1000, E},       {"DESCRICAO PRODUTO", 5000, E},
+        {"PN CLIENTE", 1500, E},  {"SERIE", 2500, E},       {"CTRLI", 1000, C},        {"PRNFE", 1000, C},
+        {"RMR", 1000, C},         {"NOTA ENTRADA", 2000, C}, {u"RAZÃO SOCIAL", 5000, E}, {"CCSP", 700, C},
+        {"DM", 600, C},           {u"SITUAÇÃO DO ITEM", 1800, C}, {"ORDEM COMPRA", 1800, C}, {"SETOR", 900, C},
+        {"SServ", 700, C},        {"DIAS", 700, C},         {"RMX/RME", 1200, C},      {"NR FISCAL", 900, C},
+        {"NF.SAIDA", 2000, C},    {"TIPO CTRLS", 2000, C},  {"NR_CTRLS", 1200, C},     {"NR_ERM", 1000, C},
+        {"DT_ERM", 1200, C},      {"DT EM", 1200, E},       {"SLA", 1200, E},          {"STATUS DO PROCESSO", 10000, E},
+    };
+    return c;
+}
+
+QVector<QVector<QString>> carregarPendencias(Conexao &c, const FiltroPendencias &f, const QDate &hoje) {
+    QVariantList v;
+    // Result columns by position (see the cells below).
+    TEXTO_SQL = QStringLiteral(
+                    "SELECT A.IDRNF, A.NR_OS, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, A.SERIE_PECA, A.CTRL_INTERNO, "
+                    "F1.NR_FISCAL AS PRNFE, A.RMR, A.NR_NFE, A.DT_NFE, R.RAZAO_SOCIAL, A.CCSP, A.DM, A.SIT_ITEM, M.OCC, "
+                    "%1, B1.SPS AS SSERV, B.DT_EM, B2.RMX, B3.RME, A.NR_FISCAL, F3.NR_DF, F3.DT_EM AS DT_DF, "
+                    "B6.TIPO_CTRLS, B4.NR_CTRLS, B7.NR_ERM, B7.DT_FIN, Z.STATUS"
+                    " FROM fiscal_lfrelretorno AS A")
+                    .arg(f.colunaSetor) +
+                QLatin1String(JUNCOES) +
+                QStringLiteral(" LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL = A.NR_OS"
+                               " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL = A.NR_OS") +
+                condicoes(f, true, v);
+    const OrdemPendencias *o = ordem(f.ordem);
+    TEXTO_SQL += (o && !o->detalhada.isEmpty()) ? QStringLiteral(" ORDER BY %1, A.IDRNF").arg(o->detalhada)
+                                                : QStringLiteral(" ORDER BY A.IDRNF");
+    QSqlQuery q = c.executar(TEXTO_SQL, v);
+    QVector<QVector<QString>> linhas;
+    while (q.next()) {
+        auto t = [&q](int i) { return textoValor(q.value(i)); };
+        QVector<QString> l(28);
+        l[0] = t(0);
+        l[1] = t(1);
+        l[2] = t(2);
+        l[3] = t(3);
+        l[4] = t(4);
+        l[5] = t(5);
+        l[6] = t(6);
+        l[7] = t(7);
+        l[8] = t(8);
+        if (!q.value(10).isNull()) l[9] = nove(q.value(9)) + QStringLiteral(" - ") + dia(q.value(10));
+        l[10] = t(11);
+        l[11] = t(12);
+        l[12] = t(13);
+        l[13] = t(14);
+        l[14] = t(15);
+        l[15] = t(16);
+        l[16] = t(17);
+        const QDate em = data(q.value(18));
+        if (em.isValid()) l[17] = QString::number(em.daysTo(hoje));
+        if (!q.value(19).isNull()) l[18] = QStringLiteral("RMX -> ") + t(19);
+        else if (!q.value(20).isNull()) l[18] = QStringLiteral("RME -> ") + t(20);
+        l[19] = t(21);
+        if (!q.value(22).isNull()) l[20] = nove(q.value(22)) + QLatin1Char('-') + dia(q.value(23));
+        l[21] = t(24);
+        l[22] = t(25);
+        l[23] = t(26);
+        l[24] = dia(q.value(27));
+        l[25] = dia(q.value(18));
+        const QDate fim = data(q.value(27));
+        if (em.isValid() && fim.isValid()) l[26] = QString::number(em.daysTo(fim));
+        l[27] = t(28);
+        linhas << l;
+    }
+    q.finish();
+    return linhas;
+}
+
+const QVector<ColunaGrade> &colunasGrupos() {
+    static const QVector<ColunaGrade> c = {
+        {"ITEM", 900, C}, {"QTDE", 1000, C},     {"CODIGO RS", 1000, C},       {"SServ", 700, C},
+        {"UF", 600, C},   {"STATUS DO PROCESSO", 4000, E}, {u"RAZÃO SOCIAL", 5000, E},
+    };
+    return c;
+}
+
+qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,
+                         const QString &execucao) {
+    QVariantList v;
+    TEXTO_SQL = QStringLiteral(
+                    "SELECT A.CODPROD, R.RAZAO_SOCIAL, A.CRS, P1.PN_CLIENTE, P.NOME_PRODUTO, A.NR_NFE, A.DT_NFE, "
+                    "A.CCSP, A.SIT_ITEM, P.cSetor, UF.UF, B1.SPS AS SSERV"
+                    " FROM fiscal_lfrelretorno AS A") +
+                QLatin1String(JUNCOES) +
+                QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+                               " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+                               " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+                               " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+                               " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL") +
+                condicoes(f, false, v);
+    const OrdemPendencias *o = ordem(f.ordem);
+    TEXTO_SQL += (o && !o->carga.isEmpty()) ? QStringLiteral(" ORDER BY %1, A.IDRNF").arg(o->carga)
+                                            : QStringLiteral(" ORDER BY A.IDRNF");
+    struct Grupo {
+        QVariantList valores;  // of the first item
+        qint32 qtde = 0;
+    };
+    QVector<Grupo> grupos;
+    QHash<QString, int> indice;
+    QSqlQuery q = c.executar(TEXTO_SQL, v);
+    while (q.next()) {
+        const QString k = chaveGrupo(q.value(2), q.value(11), n);
+        auto it = indice.constFind(k);
+        if (it != indice.constEnd()) {
+            ++grupos[it.value()].qtde;
+            continue;
+        }
+        Grupo g;
+        for (int i = 0; i < 12; ++i) g.valores << q.value(i);
+        g.qtde = 1;
+        indice.insert(k, int(grupos.size()));
+        grupos << g;
+    }
+    q.finish();
+
+    Transacao t(c);
+    c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"), {cus, execucao});
+    const QString ins = QStringLiteral(
+        "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
+        "NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    qint32 item = 0;
+    for (const Grupo &g : grupos) {
+        const QVariantList &x = g.valores;
+        c.executar(ins, {cus, execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8], x[9],
+                         x[10], x[11]});
+    }
+    t.confirmar();
+    return item;
+}
+
+QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra,
+                                    qint64 *total) {
+    TEXTO_SQL = QStringLiteral(
+        "SELECT A.ITEM, A.QTDE, A.cRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
+        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
+        " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?");
+    const OrdemPendencias *o = ordem(palavra);
+    TEXTO_SQL += (o && !o->leitura.isEmpty()) ? QStringLiteral(" ORDER BY %1, A.ITEM").arg(o->leitura)
+                                              : QStringLiteral(" ORDER BY A.ITEM");
+    QSqlQuery q = c.executar(TEXTO_SQL, {cus, execucao});
+    QVector<QVector<QString>> linhas;
+    qint64 soma = 0;
+    while (q.next()) {
+        QVector<QString> l(7);
+        for (int i = 0; i < 7; ++i) l[i] = textoValor(q.value(i));
+        soma += q.value(1).toLongLong();
+        linhas << l;
+    }
+    q.finish();
+    if (total) *total = soma;
+    return linhas;
+}
+
+void descartarGrupos(Conexao &c, qint32 cus, const QString &execucao) {
+    c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"), {cus, execucao});
+}
+
+LayoutListagem listagemPendencias() {
+    using V = ColunaListagem::Valor;
+    LayoutListagem l;
+    l.colunas = {
+        {0, QStringLiteral("Item"), 0, 0, 0, V::Item},
+        {6, QStringLiteral("OS"), 6, 1, 0, V::Numero6},
+        {15, QStringLiteral("Nome do Produto"), 15, 3, 35},
+        {55, QStringLiteral("PN CLIENTE"), 55, 4, 25},
+        {76, QStringLiteral("DM"), 76, 12},
+        {80, QStringLiteral("PRNFE"), 80, 7},
+        {90, QStringLiteral("RMR"), 90, 8},
+        {100, QStringLiteral("CTRLI"), 100, 6},
+        {110, QStringLiteral("NR SERIE"), 110, 5, 10},
+        {123, QStringLiteral("NFE"), 123, 9, 9},
+        {136, QStringLiteral("CCSP"), 138, 11},
+        {143, QStringLiteral("SETOR"), 143, 15, 7},
+        {153, QStringLiteral("OCC"), 153, 14},
+        {170, QStringLiteral("RME/RMX"), 170, 18},
+        {186, QStringLiteral("Sit Item"), 186, 13, 10},
+        {203, QStringLiteral("SPS"), 203, 16},
+        {208, QStringLiteral("DIAS"), 208, 17},
+    };
+    l.colunaObrigatoria = 1;
+    l.linhaEntidadeSempre = true;
+    l.codigo = QStringLiteral("0051-RDPDFISCALRSNF");
+    return l;
+}
+
+}  // namespace korv

@@ -1,0 +1,169 @@
+#pragma once
+// The report and query screens as data: one profile per screen gives its
+// identity, error codes, layout, the lists its view options fill, the
+// checks before a search, what a search does, its printed listing and its
+// catalogue rows. The screen (TelaRelatorio) runs every member from it.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace korv {
+
+// A period kind of the period frame: the text of the kind box, what the
+// value boxes show and how the kind is checked and turned into a date
+// condition.
+struct TipoPeriodo {
+    enum class Forma { Dia, MesAno, Intervalo };
+    QString texto;         // "DIA/MES/ANO"
+    Forma forma = Forma::Dia;
+    QString legenda;       // caption beside the single box ("DATA(DIA)")
+    QString mascara;       // mask of the single box ("##/##/####")
+    QString vazio;         // the box nobody typed into ("__/__/____")
+    QString mensagemVazio; // the check's message for an empty box
+    // Of the range: the message for an empty last day.
+    QString mensagemFimVazio;
+};
+// The three kinds that every member offers so far.
+const QVector<TipoPeriodo> &periodosPadrao();
+
+// What the view options put into the search tab's lists, for the process
+// and report codes named (empty: any).
+struct PresetVisao {
+    QString pse;              // "" any process
+    QStringList relatorios;   // "" any report code
+    QStringList filtros;      // date bases ("EMISSÃO", "NF ENTRADA")
+    QStringList grids;        // grid kinds ("NORMAL")
+    QStringList variantes;    // report variants ("PADRÃO", "SAIDA")
+    QStringList ordenacoes;   // ordering words
+    QString ordemInicial;     // text of the ordering box
+};
+
+// A report whose date basis is fixed to one entry and locked.
+struct BaseFixa {
+    QString pse;            // process that must match ("" any)
+    QString pseDiferente;   // process that must not match ("" none)
+    QString operacao;       // operation text that must match ("" any)
+    QString relatorio;      // report name
+    QString base;           // the single basis ("DATA EMISSÃO")
+};
+
+// One column of a printed listing: heading at its tab, value of a grid
+// column at its own tab, cut to a number of characters.
+struct ColunaListagem {
+    enum class Valor { Texto, Item, Numero6 };
+    int tabTitulo = 0;
+    QString titulo;
+    int tabValor = 0;
+    int coluna = 0;      // grid column (unused for Item)
+    int limite = 0;      // first characters only (0: whole)
+    Valor valor = Valor::Texto;
+};
+
+// The landscape listing of the result grid.
+struct LayoutListagem {
+    QVector<ColunaListagem> colunas;
+    int colunaObrigatoria = 1;   // a row whose cell here is empty is not printed
+    bool linhaEntidadeSempre = true;  // the entity line also without an entity
+    QString codigo;              // footer title ("0051-RDPDFISCALRSNF")
+    QString versao = QStringLiteral("1.01");
+    int limiteLinhas = 53;
+};
+
+// A button of a member beyond the six of the bar.
+struct BotaoExtra {
+    QString nome, legenda;
+};
+
+// A report of the catalogue and the process it is linked to.
+struct RelatorioCatalogo {
+    int crel = 0;
+    QString nome;
+    int pse = 0;
+};
+
+struct PerfilRelatorio {
+    // Identity.
+    QString classe;        // class name; the panel opens it by this name
+    QString legenda;       // window caption
+    QString tituloDados;   // heading of the information frame
+    QStringList linhasDados;  // its numbered lines
+    QString nomeTela;      // display name (TELA_ATUAL, LBLFORMULARIO)
+    int cfs = 0;           // form number
+
+    // Error codes: prefix and digits of the routine number ("S720" and 3,
+    // "S-0712-" and 5), the number of each routine, the full codes of the
+    // routines that depart from the prefix, and recorded names that differ
+    // from the routine's.
+    QString prefixoErro;
+    int digitosErro = 3;
+    QHash<QString, int> rotinas;
+    QHash<QString, QString> locaisFixos;
+    QHash<QString, QString> nomesRecordados;
+
+    // Layout: the tab captions (search, grouping, result) and whether the
+    // report mode shows the grouping page at once.
+    QStringList abas;
+    int paginaAgrupamento = 1;
+    int paginaResultado = 2;
+    bool agrupamentoAoEntrar = true;
+    // The analytic option hides the grouping page and frame; the synthetic
+    // option refills the lists as the analytic one does.
+    bool analiticoEscondeAgrupamento = false;
+    bool sinteticoRefazListas = true;
+    bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
+    bool cascataEndereco = false;   // the address combos act
+    QVector<BotaoExtra> botoesExtras;
+
+    // Entity picker: the kinds offered on entering the report mode (a
+    // member may offer its own through a hook), and whether the kind sets
+    // the entity type at once.
+    QStringList tiposRazao;
+    bool tipoDefineIdtRS = false;
+
+    // Search button: shown at once for these report codes (empty list and
+    // `pesquisarSempre`: for every report).
+    QStringList pesquisaImediata;
+    bool pesquisarSempre = false;
+
+    // View options and the fixed bases of particular reports.
+    QVector<PresetVisao> visoes;
+    QVector<BaseFixa> basesFixas;
+    QVector<TipoPeriodo> periodos = periodosPadrao();
+
+    // Check before a search: the report-48 rule of a process, and the
+    // grouping boxes that count for the synthetic view.
+    QString pseRegra48;
+    QStringList gruposContados;
+    // Grouping key: computed only by members with a grouped view.
+    bool chaveAgrupamento = true;
+
+    // Search: validate only, or run the member's loader.
+    bool validaApenas = false;
+
+    // Print and export.
+    LayoutListagem listagem;
+    QString tituloExportacao = QStringLiteral("RELATORIO DEREC");
+
+    // Catalogue rows seeded for the member: its procedure, processes and reports.
+    QString procedimento;
+    QVector<QPair<int, QString>> processos;
+    QVector<RelatorioCatalogo> relatorios;
+
+    QString local(const QString &rotina) const {
+        if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
+        return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));
+    }
+    bool conhece(const QString &rotina) const { return rotinas.contains(rotina) || locaisFixos.contains(rotina); }
+    QString nomeRecordado(const QString &rotina) const { return nomesRecordados.value(rotina, rotina); }
+};
+
+// The routine numbers that every member of the report screen shares.
+QHash<QString, int> rotinasPadrao();
+
+class Conexao;
+// The member's rows of the process catalogue, added when missing: its form,
+// procedure and processes, its reports and their links to the processes.
+void semearCatalogoRelatorio(Conexao &c, const PerfilRelatorio &p);
+
+}  // namespace korv

@@ -1,0 +1,170 @@
+#pragma once
+// The report screen: one implementation for every report and query screen
+// of its profile. The option frame offers the catalogue's operations and
+// then their reports; the report mode shows the search tab (entity
+// picker, user, address, period, region and view options), the grouping
+// tab and, after a search, the result tab; the search checks the choices
+// and runs the member's loader; the result prints as a landscape listing
+// and exports to a workbook.
+#include "platform/flexgrid.h"
+#include "registers/common/receptores.h"
+#include "reports/common/relatorio_perfil.h"
+#include "ui/tela.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace korv {
+
+class FlexGrid;
+class MaskEdBox;
+class RotuloClicavel;
+class TabStrip;
+
+class TelaRelatorio : public TelaCiclo, public ReceptorFilial {
+    Q_OBJECT
+public:
+    explicit TelaRelatorio(const PerfilRelatorio &perfil);
+    ~TelaRelatorio() override;
+
+    const PerfilRelatorio &perfil() const { return m_p; }
+
+    // Hidden labels beyond the identity ones of every screen.
+    QString LBLcREL, LBLIDcRS, LBLCMZ, LBLTIPOCST_RS, LBLNIVELATUAL, LBLPRINT, LBLSETserv, LBLCUS;
+    // Address codes of the address frame.
+    QString LBLCUF, LBLUF, LBLCMUN, LBLcBAIRRO, LBLCLG;
+
+    // Counters and keys (32-bit counters).
+    qint32 ITENS_SELECIONADOS = 0;
+    qint32 PAGINA = 0;
+    QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
+
+    // Button bar.
+    QPushButton *BTCANCELAR, *BTPESQUISAR, *BTEXCEL, *BtImp, *BTAJUDA, *BtSair;
+    QVector<QPushButton *> extras;
+    // Option frame.
+    QGroupBox *FRAOPCAO;
+    QLabel *LBLSELECAOVISIVEL, *LBLAJUDA;
+    QComboBox *CMBOPCAO;
+    // Information frame.
+    QGroupBox *FRADADOS;
+    // Tabs and the search page.
+    TabStrip *TABGERAL;
+    QGroupBox *FRAPESQUISA_FISCAL, *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAUSUARIO, *FRACIDADEBAIRRO, *FRADATAS,
+        *FRARELATORIO, *FRAGRID = nullptr;
+    RotuloClicavel *LBLTIPORS, *LBLRAZAOSOCIAL, *LBLMSETSERV;
+    QComboBox *CMBTIPORAZAO, *CMBRAZAOSOCIAL, *CMBUSUARIO;
+    QComboBox *CMBESTADO_CST, *CMBCIDADE_CST, *CMBBAIRRO_CST, *CMBLOGRADOURO_CST;
+    QPushButton *BTLIMPARPESQUISA;
+    QComboBox *CMBFILTRO, *CMBDATA, *CMBPB, *CMBANO, *CMBREGIAO;
+    QLabel *LBLMDATA, *LBLINICIO, *LBLFIM;
+    MaskEdBox *MSKDATA, *MSKDATAINICIO, *MSKDATAFIM;
+    QRadioButton *OPTANALITICO, *OPTSINTETICO;
+    QComboBox *CMBORDENAR, *CMBRELATORIO, *CMBGRID;
+    QLineEdit *TXTPESQUISA = nullptr;
+    QRadioButton *OPTQQPARTE = nullptr, *OPTCOMECA = nullptr, *OPTFIM = nullptr;
+    // Grouping page.
+    QGroupBox *FRAAGRUPAMENTO;
+    QCheckBox *CHKAGRP_UF, *CHKAGRP_RAZAO, *CHKAGRP_CIDADE, *CHKAGRP_STATUS, *CHKAGRP_BAIRRO, *CHKAGRP_REGIAO;
+    QLabel *LBLAJUDASINTETICO;
+    // Result page.
+    QGroupBox *FRARESULTADO;
+    FlexGrid *GRIDDADOS;
+    QLabel *LBLITENSELECIONADOS, *LBLQTDE_REG;
+
+    // ---- Spine ------------------------------------------------------------------
+    void LIMPAR_CAMPOS() override;
+    // PREPARAR_RELATORIO: the lists of the mode (a member's hook).
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES();
+    void CMBOPCAO_Click();
+    void CONSISTE();
+    void CONSISTE_TEMPO();
+    void BTPESQUISAR_Click();
+    void BTCANCELAR_Click();
+    void BtSair_Click();
+    // ---- Filters ----------------------------------------------------------------
+    void CMBFILTRO_Click();
+    void CMBDATA_Click();
+    void CMBORDENAR_Click();
+    void OPTANALITICO_Click();
+    void OPTSINTETICO_Click();
+    void IDENTIFICAR_RELATORIO();
+    void ATUALIZAR_PESQUISA();
+    void CHKAGRP_RAZAO_LostFocus();
+    // ---- Entity picker --------------------------------------------------------------
+    void CMBTIPORAZAO_Click();
+    void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void LBLTIPORS_Click();
+    void receberFilial(const EscolhaFilial &escolha) override;
+    // ---- Address cascade --------------------------------------------------------------
+    void CMBESTADO_CST_Click();
+    void CMBCIDADE_CST_Click();
+    void CMBBAIRRO_CST_Click();
+    void CMBLOGRADOURO_CST_Click();
+    void BTLIMPARPESQUISA_Click();
+    // ---- Result actions -------------------------------------------------------------
+    void BtImp_Click();
+    // One copy; false when nothing was printed (the synthetic view).
+    bool IMPRESSAO();
+    void BTEXCEL_Click();
+
+    // The result page after a load: rows into the grid, or the not-found path.
+    void mostrarResultado(const QVector<QVector<QString>> &linhas);
+    void semResultado();
+    // The grid laid out for a column table, the counter at 0.
+    void ajustarGrid(const QVector<ColunaGrade> &colunas);
+
+    // The period as the statements read it.
+    struct Periodo {
+        bool ativo = false;
+        QString inicio, fim;  // yyyy-mm-dd, the last day included
+    };
+    // The period of the date basis: none when the kind is empty, the basis
+    // is none of `bases`, or a single box is untouched.
+    Periodo periodo(const QStringList &bases) const;
+    const TipoPeriodo *tipoPeriodo() const;
+
+    QString localDaRotina(const QString &rotina) const override {
+        return m_p.conhece(rotina) ? m_p.local(rotina) : QString();
+    }
+
+protected:
+    // Hooks of a member.
+    // The lists of the mode (PREPARAR_RELATORIO): the template's by default.
+    virtual void prepararRelatorio();
+    // The search past the check (the loader); none for a validate-only member.
+    virtual void carregar() {}
+    // The click of an extra button.
+    virtual void botaoExtra(const QString &nome) { Q_UNUSED(nome); }
+
+    int numeroFormulario() const override { return m_p.cfs; }
+    QString localDe(const QString &rotina) const override;
+    QString nomeRecordado(const QString &rotina) const override;
+    void aposIdentificar() override;
+    void aoEscolherOperacao(qint32 pse) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    // Runs a routine under the profile's code for it.
+    void executar(const char *nome, const std::function<void()> &f) { rotina(nome, f); }
+
+private:
+    const PerfilRelatorio &m_p;
+    void montarTela();
+    void preencherListas();
+    void encherCombo(QComboBox *c, const QStringList &itens, const QString &texto);
+    void imprimirListagem();
+    void aplicarBaseFixa();
+    bool grupoMarcado() const;
+};
+
+// Whole-number text of a label for a bound value (null when empty or not a number).
+QVariant codigoRotulo(const QString &t);
+
+}  // namespace korv

@@ -1,0 +1,8 @@
+#pragma once
+// Wiring of the report screens.
+
+namespace korv {
+
+void ligarRelatorios();
+
+}  // namespace korv

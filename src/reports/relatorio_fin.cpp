@@ -1,0 +1,170 @@
+#include "reports/relatorio_fin.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "platform/flexgrid.h"
+#include "reports/common/pendencias.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QUuid>
+
+namespace korv {
+
+namespace {
+
+const char *const PSE_PENDENCIAS = "2804";
+
+PerfilRelatorio criarPerfil() {
+    PerfilRelatorio p;
+    p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_FIN");
+    p.legenda = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO");
+    p.tituloDados = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO");
+    p.linhasDados = {QStringLiteral("1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"),
+                     QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
+                     QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")};
+    p.nomeTela = QStringLiteral("RELATORIO CADFIN");
+    p.cfs = 720;
+    p.prefixoErro = QStringLiteral("S720");
+    p.digitosErro = 3;
+    p.rotinas = rotinasPadrao();
+    p.rotinas.insert(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), 61);
+    p.rotinas.insert(QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"), 62);
+    p.rotinas.insert(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), 168);
+    p.rotinas.insert(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), 168);
+    p.rotinas.insert(QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"), 62);
+    p.nomesRecordados = {
+        {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), QStringLiteral("'CARREGAR_GRIDPENDENCIA")},
+        {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ")},
+        {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL")}};
+    p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("Relatorio Sintético"), QStringLiteral("RESULTADO PESQUISA")};
+    p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
+    p.pesquisaImediata = {QStringLiteral("45"), QStringLiteral("37")};
+    const QStringList bases = {QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")};
+    const QStringList ordens = {QStringLiteral("PRODUTO"),    QStringLiteral("TEMPO"),      QStringLiteral("DT ENTRADA"),
+                                QStringLiteral("STATUS"),     QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")};
+    const QStringList normal = {QStringLiteral("NORMAL")};
+    const QString padrao = QStringLiteral("PADRÃO");
+    p.visoes = {
+        {PSE_PENDENCIAS, {QStringLiteral("48")}, bases, normal, {padrao, QStringLiteral("SAIDA")}, ordens, QStringLiteral("TEMPO")},
+        {PSE_PENDENCIAS, {QStringLiteral("46")}, bases, normal, {padrao}, ordens, QStringLiteral("TEMPO")},
+        {PSE_PENDENCIAS, {}, bases, normal, {padrao}, {}, QStringLiteral("TEMPO")},
+    };
+    p.basesFixas = {
+        {QStringLiteral("2801"), QString(), QString(), QStringLiteral("A05-PRENOTAS EMITIDAS-ANALITICO"),
+         QStringLiteral("DATA EMISSÃO")},
+        {QString(), QStringLiteral("2801"), QStringLiteral("B-EMBALAGEM"), QStringLiteral("B05-CONTROLE DE RME"),
+         QStringLiteral("DATA EMISSÃO")},
+    };
+    p.pseRegra48 = PSE_PENDENCIAS;
+    p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
+    p.listagem = listagemPendencias();
+    p.procedimento = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO");
+    p.processos = {{2804, QStringLiteral("PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO")}};
+    p.relatorios = {{45, QStringLiteral("45-PENDENCIAS COM O SERVIÇO"), 2804},
+                    {46, QStringLiteral("46-PENDENCIAS FISCAIS"), 2804},
+                    {47, QStringLiteral("47-PENDENCIAS ATE A EXPEDIÇÃO"), 2804},
+                    {48, QStringLiteral("48-PENDENCIAS DO CLIENTE"), 2804}};
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilRelatorioFin() {
+    static const PerfilRelatorio p = criarPerfil();
+    return p;
+}
+
+SIS_FRMRELATORIO_CADASTRO_FIN::SIS_FRMRELATORIO_CADASTRO_FIN() : TelaRelatorio(perfilRelatorioFin()) {}
+
+// Only the pending-items process loads: the analytic view its detailed list
+// (for "NORMAL", the only grid kind offered, as for "DETALHADA"), the
+// synthetic view its groups.
+void SIS_FRMRELATORIO_CADASTRO_FIN::carregar() {
+    if (LBLPSE != QLatin1String(PSE_PENDENCIAS)) return;
+    if (!OPTANALITICO->isChecked()) return CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
+    const QString grid = CMBGRID->currentText();
+    if (grid == QLatin1String("DETALHADA") || grid == QLatin1String("NORMAL")) CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+}
+
+namespace {
+
+FiltroPendencias filtroDaTela(const TelaRelatorio &t) {
+    FiltroPendencias f;
+    f.relatorio = t.LBLcREL;
+    const TelaRelatorio::Periodo p =
+        t.periodo({QStringLiteral("EMISSÃO"), QStringLiteral("DATA EMISSÃO"), QStringLiteral("NF ENTRADA")});
+    if (p.ativo) {
+        f.colunaPeriodo = colunaDaBase(t.CMBFILTRO->currentText());
+        f.inicio = p.inicio;
+        f.fim = p.fim;
+    }
+    f.entidade = !t.CMBRAZAOSOCIAL->currentText().isEmpty();
+    f.idtrs = t.LBLIDtRS;
+    f.crs = t.LBLCRS;
+    f.cmz = t.LBLCMZ;
+    f.matrizFilial = t.LBLTIPOCST_RS == QLatin1String("MATRIZ + FILIAL");
+    f.ordem = t.CMBORDENAR->currentText();
+    return f;
+}
+
+QDate dataDaSessao() {
+    const QDate d = QDate::fromString(DATA_SISTEMA, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+}  // namespace
+
+void SIS_FRMRELATORIO_CADASTRO_FIN::AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA() {
+    executar("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", [this] { ajustarGrid(colunasPendencias()); });
+}
+
+void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {
+    executar("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", [this] {
+        AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA();
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const auto linhas = carregarPendencias(c, filtroDaTela(*this), dataDaSessao());
+        FECHAR_CONEXAO();
+        mostrarResultado(linhas);
+    });
+}
+
+void SIS_FRMRELATORIO_CADASTRO_FIN::AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA() {
+    executar("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA", [this] {
+        IDENTIFICAR_RELATORIO();
+        ajustarGrid(colunasGrupos());
+    });
+}
+
+// The groups of this run only: filled under the run's key, read back and
+// removed.
+void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA() {
+    executar("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", [this] {
+        const qint32 cus = qint32(USUARIO_ATUAL);
+        const QString execucao = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        FiltroPendencias f = filtroDaTela(*this);
+        // The grouped view takes the entity by its own key only.
+        f.matrizFilial = false;
+        NiveisAgrupamento n;
+        n.razao = CHKAGRP_RAZAO->isChecked();
+        n.status = CHKAGRP_STATUS->isChecked();
+        executar("CARREGAR_GRIDPDCIA_FISCAL", [&] {
+            agruparPendencias(banco(QStringLiteral("KORVANDE")), f, n, cus, execucao);
+            FECHAR_CONEXAO();
+        });
+        AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        qint64 total = 0;
+        const auto linhas = lerGrupos(c, cus, execucao, CMBORDENAR->currentText(), &total);
+        descartarGrupos(c, cus, execucao);
+        FECHAR_CONEXAO();
+        mostrarResultado(linhas);
+        if (!linhas.isEmpty() && OPTSINTETICO->isChecked()) {
+            LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(total));
+            LBLQTDE_REG->show();
+        }
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,404 @@
+// The pending-items report: its statements over a small set of pending
+// items (status ceilings, periods, entity, orderings, the grouped view and
+// its work table), and the screen driven through its modes, checks,
+// search, print and export.
+#include "core/exportar_grid_leitor.h"
+#include "platform/area_trabalho.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "relatorios_fixture.h"
+#include "reports/common/pendencias.h"
+#include "reports/relatorio_fin.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Pendencias : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+        RelatoriosTeste::TearDown();
+    }
+    QStringList ids(const FiltroPendencias &f) {
+        QStringList l;
+        for (const auto &r : carregarPendencias(db(), f, QDate(2020, 3, 10))) l << r[0];
+        return l;
+    }
+    SIS_FRMRELATORIO_CADASTRO_FIN &abrir() {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+        auto &t = tela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+        t.show();
+        return t;
+    }
+    // The screen in the report mode of a report of the pending-items process.
+    SIS_FRMRELATORIO_CADASTRO_FIN &relatorio(const QString &nome) {
+        auto &t = abrir();
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, nome);
+        return t;
+    }
+    static void digitar(MaskEdBox *m, const QString &t) { QTest::keyClicks(m, t); }
+};
+
+TEST_P(Pendencias, StatusCeilingPeriodEntityAndOrderNarrowTheDetailedList) {
+    const struct {
+        const char *caso;
+        FiltroPendencias f;
+        QStringList esperados;
+    } casos[] = {
+        {"no report: no ceiling", {}, {"1", "2", "3", "4"}},
+        {"45: the service position up to 250, items without a position left out", {"45"}, {"1", "4"}},
+        {"46: status up to 515", {"46"}, {"1", "3"}},
+        {"47: status up to 590", {"47"}, {"1", "2", "3"}},
+        {"48: status up to 999", {"48"}, {"1", "2", "3", "4"}},
+        {"one day of the service order", {"", "B.DT_EM", "2020-03-01", "2020-03-01"}, {"1", "4"}},
+        {"a month of the service order", {"", "B.DT_EM", "2020-02-01", "2020-02-29"}, {"2"}},
+        {"a period across the year", {"", "B.DT_EM", "2019-12-01", "2020-02-28"}, {"2", "3"}},
+        {"one day of the entry invoice", {"", "A.DT_NFE", "2020-03-02", "2020-03-02"}, {"1"}},
+    };
+    for (const auto &c : casos) EXPECT_EQ(ids(c.f), c.esperados) << c.caso;
+
+    FiltroPendencias f;
+    f.entidade = true;
+    f.idtrs = "1";
+    f.crs = "1";
+    EXPECT_EQ(ids(f), (QStringList{"1", "2"})) << "one entity";
+    f.matrizFilial = true;
+    f.cmz = "2";
+    EXPECT_EQ(ids(f), (QStringList{"3"})) << "a head office with its branches";
+    f.entidade = false;
+    EXPECT_EQ(ids(f).size(), 4) << "the labels count only while a name is chosen";
+
+    const struct {
+        const char *ordem;
+        QStringList esperados;
+    } ordens[] = {
+        {"TEMPO", {"1", "4", "2", "3"}},
+        {"PRODUTO", {"2", "1", "3", "4"}},
+        {"DT ENTRADA", {"3", "4", "2", "1"}},
+        {"DT EMISSÃO", {"1", "2", "3", "4"}},
+        {"STATUS", {"1", "2", "3", "4"}},
+    };
+    for (const auto &o : ordens) {
+        FiltroPendencias fo;
+        fo.ordem = QString::fromUtf8(o.ordem);
+        EXPECT_EQ(ids(fo), o.esperados) << o.ordem;
+    }
+}
+
+TEST_P(Pendencias, DetailedCellsJoinTheOtherModulesTables) {
+    FiltroPendencias f;
+    f.ordem = "TEMPO";
+    const auto linhas = carregarPendencias(db(), f, QDate(2020, 3, 10));
+    ASSERT_EQ(linhas.size(), 4);
+    const auto &a = linhas[0];
+    ASSERT_EQ(a.size(), 28);
+    EXPECT_EQ(a[1], "100");
+    EXPECT_EQ(a[2], "11");
+    EXPECT_EQ(a[3], "PLACA MAE");
+    EXPECT_EQ(a[4], "PN-A");
+    EXPECT_EQ(a[9], "000000123 - 02/03/2020");
+    EXPECT_EQ(a[10], "ALFA LTDA");
+    EXPECT_EQ(a[15], "BANCADA");
+    EXPECT_EQ(a[16], "200");
+    EXPECT_EQ(a[17], "9");
+    EXPECT_EQ(a[18], "RMX -> 77");
+    EXPECT_EQ(a[20], "000004567-06/03/2020");
+    EXPECT_EQ(a[21], "PROTOCOLO");
+    EXPECT_EQ(a[24], "05/03/2020");
+    EXPECT_EQ(a[25], "01/03/2020");
+    EXPECT_EQ(a[26], "4");
+    EXPECT_EQ(a[27], "EM REPARO");
+    // Item 4: no entity, no invoice number; item 2: only an RME; item 3: no dates.
+    EXPECT_EQ(linhas[1][9], " - 05/01/2020");
+    EXPECT_EQ(linhas[2][18], "RME -> 89");
+    EXPECT_EQ(linhas[3][9], "");
+    EXPECT_EQ(linhas[3][17], "70");
+    EXPECT_EQ(linhas[3][26], "");
+    EXPECT_EQ(colunasPendencias().size(), 28);
+}
+
+TEST_P(Pendencias, GroupsByEntityStatusOrBothWithANullValueInAGroupOfItsOwn) {
+    const struct {
+        const char *caso;
+        NiveisAgrupamento n;
+        QVector<QStringList> grupos;  // ITEM, QTDE, CRS, SServ
+    } casos[] = {
+        {"entity", {true, false}, {{"1", "2", "1", "200"}, {"2", "1", "2", ""}, {"3", "1", "", "200"}}},
+        {"status", {false, true}, {{"1", "2", "1", "200"}, {"2", "1", "1", "300"}, {"3", "1", "2", ""}}},
+        {"both",
+         {true, true},
+         {{"1", "1", "1", "200"}, {"2", "1", "1", "300"}, {"3", "1", "2", ""}, {"4", "1", "", "200"}}},
+    };
+    for (const auto &c : casos) {
+        FiltroPendencias f;
+        f.ordem = "TEMPO";
+        const QString run = QString::fromUtf8(c.caso);
+        EXPECT_EQ(agruparPendencias(db(), f, c.n, 7, run), c.grupos.size()) << c.caso;
+        qint64 total = 0;
+        QVector<QStringList> lidos;
+        for (const auto &r : lerGrupos(db(), 7, run, "TEMPO", &total)) lidos << QStringList{r[0], r[1], r[2], r[3]};
+        EXPECT_EQ(lidos, c.grupos) << c.caso;
+        EXPECT_EQ(total, 4) << c.caso;
+        descartarGrupos(db(), 7, run);
+    }
+    EXPECT_EQ(contar("zxtemp_relderec"), 0);
+}
+
+TEST_P(Pendencias, TwoUsersGroupingAtOnceSeeOnlyTheirOwnGroups) {
+    FiltroPendencias todos;
+    FiltroPendencias alfa;
+    alfa.entidade = true;
+    alfa.crs = "1";
+    agruparPendencias(db(), todos, {true, false}, 7, "A");
+    agruparPendencias(db(), alfa, {false, true}, 8, "B");
+    qint64 ta = 0, tb = 0;
+    EXPECT_EQ(lerGrupos(db(), 7, "A", QString(), &ta).size(), 3);
+    EXPECT_EQ(lerGrupos(db(), 8, "B", QString(), &tb).size(), 2);
+    EXPECT_EQ(ta, 4);
+    EXPECT_EQ(tb, 2);
+    descartarGrupos(db(), 7, "A");
+    EXPECT_EQ(lerGrupos(db(), 8, "B", QString(), &tb).size(), 2);
+    EXPECT_EQ(contar("zxtemp_relderec"), 2);
+}
+
+TEST_P(Pendencias, ModesButtonsAndReportListsFollowTheCatalogue) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), u"RELATORIOS CADASTRO FINANCEIRO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(t.LBLCFS, u"720"_s);
+    EXPECT_EQ(t.LBLFORMULARIO, u"RELATORIO CADFIN"_s);
+    EXPECT_TRUE(t.FRADADOS->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_FALSE(t.CMBOPCAO->isVisible());
+    EXPECT_TRUE(t.BtSair->isVisible() && t.BTAJUDA->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible() || t.BTPESQUISAR->isVisible() || t.BtImp->isVisible());
+
+    escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(t.LBLPSE, u"2804"_s);
+    EXPECT_EQ(itens(t.CMBOPCAO).size(), 4);
+    EXPECT_TRUE(t.BTCANCELAR->isVisible());
+
+    // The search button at once only for report 45; the lists of the process.
+    const struct {
+        const char *relatorio;
+        bool pesquisar;
+        QStringList variantes;
+        int ordens;
+    } casos[] = {
+        {"45-PENDENCIAS COM O SERVIÇO", true, {"PADRÃO"}, 0},
+        {"46-PENDENCIAS FISCAIS", false, {"PADRÃO"}, 6},
+        {"48-PENDENCIAS DO CLIENTE", false, {"PADRÃO", "SAIDA"}, 6},
+    };
+    for (const auto &c : casos) {
+        escolher(t.CMBOPCAO, QString::fromUtf8(c.relatorio));
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.pesquisar) << c.relatorio;
+        EXPECT_TRUE(t.TABGERAL->TabVisible(0) && t.TABGERAL->TabVisible(1));
+        EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+        EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, "NF ENTRADA"}));
+        EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+        EXPECT_EQ(itens(t.CMBRELATORIO), c.variantes) << c.relatorio;
+        EXPECT_EQ(t.CMBORDENAR->count(), c.ordens) << c.relatorio;
+        EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+        EXPECT_EQ(itens(t.CMBTIPORAZAO), (QStringList{"CLIENTE", "EMPRESA"}));
+        EXPECT_EQ(itens(t.CMBRAZAOSOCIAL), (QStringList{"ALFA LTDA", "BETA SA"}));
+    }
+
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+}
+
+TEST_P(Pendencias, AnEmptyCatalogueLeavesOnlyExitAndHelp) {
+    sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 720");
+    auto &t = abrir();
+    EXPECT_EQ(t.LBLSELECAO, u"NÃO OBTIDO-STR"_s);
+    EXPECT_EQ(t.LBLPRC, u"0"_s);
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_TRUE(dlg->textos().contains(u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s));
+    EXPECT_TRUE(t.BtSair->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible());
+}
+
+TEST_P(Pendencias, ChecksRefuseBeforeAnyLoad) {
+    auto &t = relatorio(u"48-PENDENCIAS DO CLIENTE"_s);
+    auto pesquisar = [&] {
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        return dlg->textos().value(0);
+    };
+    EXPECT_EQ(pesquisar(), u"SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"_s);
+    escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+    EXPECT_EQ(t.LBLCRS, u"1"_s);
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+    EXPECT_FALSE(t.CHKAGRP_RAZAO->isVisibleTo(&t));
+    escolher(t.CMBRELATORIO, u"SAIDA"_s);
+    EXPECT_TRUE(pesquisar().startsWith(u"NESTE TIPO DE RELATORIO DE SAIDA"_s));
+    escolher(t.CMBRELATORIO, u"PADRÃO"_s);
+    EXPECT_TRUE(pesquisar().startsWith(u"SELECIONE O PERIODO QUE DEJESA PESQUISAR"_s));
+    // A period refused by its own check stops there.
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    digitar(t.MSKDATAINICIO, "20032020");
+    digitar(t.MSKDATAFIM, "10032020");
+    EXPECT_EQ(pesquisar(), u"O DIA INFORMADO NÃO E VALIDO,O DIA FINAL E MENOR QUE O INICIAL "_s);
+    EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+    // A partly typed date is refused by the period check.
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    digitar(t.MSKDATA, "0103202");
+    EXPECT_EQ(pesquisar(), u"NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO"_s);
+    EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+
+    // The synthetic view needs the entity or the status grouping.
+    auto &s = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    QTest::mouseClick(s.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_EQ(s.TABGERAL->Tab(), 1);
+    s.CHKAGRP_UF->setChecked(true);
+    dlg->limpar();
+    s.BTPESQUISAR_Click();
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO"_s));
+    EXPECT_FALSE(s.TABGERAL->TabVisible(2));
+}
+
+TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    // "NORMAL", the only grid kind offered, loads the detailed list.
+    EXPECT_EQ(t.CMBGRID->currentText(), u"NORMAL"_s);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 28);
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+    EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+
+    // Another view asks for a new search before printing or exporting.
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible() || t.TABGERAL->TabVisible(2));
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+
+    // A changed period asks for a new search.
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible() || t.TABGERAL->TabVisible(2));
+    QTest::keyClicks(t.MSKDATA, "022020");
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), u"2"_s);
+
+    // Nothing found.
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "062020");
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
+
+    // Grouped by entity: two groups, the total of their counts, nothing left behind.
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), u"2"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), u"ALFA LTDA"_s);
+    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 3"_s);
+    EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO"_s);
+    EXPECT_EQ(contar("zxtemp_relderec"), 0);
+}
+
+TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing) {
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    t.BTPESQUISAR_Click();
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 39; ++i) {
+        QVector<QString> l(28);
+        l[1] = QString::number(i);
+        l[3] = u"PRODUTO DE NOME MUITO COMPRIDO PARA A COLUNA %1"_s.arg(i);
+        linhas << l;
+    }
+    t.GRIDDADOS->setLinhas(linhas);
+
+    dlg->impressora.clear();
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_TRUE(impressora->itens.isEmpty());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_TRUE(t.BtImp->isVisible());
+
+    dlg->impressora = "HP";
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    EXPECT_FALSE(t.BtImp->isVisible());
+    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_TRUE(impressora->paisagem());
+    const QString texto = paginas().join('\n');
+    EXPECT_TRUE(texto.contains(u"RAZAO SOCIAL .:"_s));
+    EXPECT_TRUE(texto.contains(u"Relatorio .: PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s));
+    EXPECT_TRUE(texto.contains(u"Pág .: 1"_s));
+    EXPECT_TRUE(texto.contains(u"Pág .: 2"_s));
+    int ultimaPagina = 0, pagina38 = 0, pagina39 = 0;
+    for (const auto &i : impressora->itens) {
+        ultimaPagina = std::max(ultimaPagina, i.pagina);
+        if (i.texto == "000038") pagina38 = i.pagina;
+        if (i.texto == "000039") pagina39 = i.pagina;
+        if (i.texto.startsWith(u"PRODUTO DE NOME"_s)) EXPECT_EQ(i.texto.size(), 35);
+    }
+    EXPECT_EQ(ultimaPagina, 2);
+    EXPECT_EQ(pagina38, 1);
+    EXPECT_EQ(pagina39, 2);
+
+    // The synthetic view prints nothing and shows no success.
+    t.BtImp->show();
+    t.OPTSINTETICO->setChecked(true);
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+TEST_P(Pendencias, ExportWritesTheGridUnderItsTitle) {
+    QTemporaryDir docs;
+    QStringList abertos;
+    setPastaDocumentos(docs.path());
+    setAbridorArquivos([&](const QString &f) {
+        abertos << f;
+        return true;
+    });
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    t.BTPESQUISAR_Click();
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    ASSERT_EQ(abertos.size(), 1);
+    LeitorXlsx x(abertos[0]);
+    ASSERT_TRUE(x.ok);
+    EXPECT_EQ(x.texto("B1"), u"RELATORIO DEREC"_s);
+    EXPECT_EQ(x.texto("A3"), u"ID"_s);
+    EXPECT_EQ(x.texto("AB3"), u"STATUS DO PROCESSO"_s);
+    EXPECT_EQ(x.texto("D4"), u"PLACA MAE"_s);
+    EXPECT_EQ(x.maiorLinha, 6);
+    EXPECT_FALSE(t.BTEXCEL->isVisible());
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
+KORV_NOS_DOIS_MOTORES(Pendencias);
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The register listing: the register of every report code, the name search,
+// the address cascade, the period, entity and order, and print and export.
+#include "core/banco.h"
+#include "core/entidades.h"
+#include "ui/painel_pesquisa.h"
+#include "core/exportar_grid_leitor.h"
+#include "platform/area_trabalho.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "relatorios_fixture.h"
+#include "reports/relatorio_razao.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class Listagem : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        RelatoriosTeste::SetUp();
+        if (IsSkipped()) return;
+        sql("DELETE FROM ZTR_UF WHERE cUF IN (90, 91)");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (90, 'ZZ', 'TERRA NOVA', 'E')");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (91, 'YY', 'MAR AZUL', 'E')");
+        // Two cities of one name in two states, each with a district of one name.
+        sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9101, 'CENTRO', 91, 'E')");
+        sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9001, 'CENTRO', 90, 'E')");
+        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9102, 'VILA', 9101, 'E')");
+        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9002, 'VILA', 9001, 'E')");
+        sql("INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES (9001, '11111-000', 'RUA A', 9002, 'E')");
+        sql("INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES (9101, '22222-000', 'RUA B', 9102, 'E')");
+        sql("UPDATE sis_rs_cliente SET IDcep = 9001, NUMERO = '10', CLASSE = 'J', CNPJ = '11.111.111/0001-11', "
+            "IE = 'ISENTO', DT_EM = '2020-02-10', DT_ATUA = '2020-03-01' WHERE CRS = 1");
+        sql("UPDATE sis_rs_cliente SET IDcep = 9101, NUMERO = '5', COMPLEMENTO = 'FUNDOS', CLASSE = 'F', "
+            "CPF = '111.111.111-11', RG = '12345', DT_EM = '2020-03-05' WHERE CRS = 2");
+        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (3, 'D''AVILA ME', 1, 1, 'E')");
+        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (4, 'APAGADO', 1, 1, 'X')");
+        // The head office's branch selector closes at once.
+        dlg->aoAbrir("SIS_SUBFRMFILIAL", [](QDialog *) { return 0; });
+    }
+    void TearDown() override {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_RAZAO>();
+        RelatoriosTeste::TearDown();
+    }
+    SIS_FRMRELATORIO_CADASTRO_RAZAO &relatorio(int crel) {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_RAZAO>();
+        auto &t = tela<SIS_FRMRELATORIO_CADASTRO_RAZAO>();
+        t.show();
+        escolher(t.CMBSEL, u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL"_s);
+        escolher(t.CMBOPCAO, u"%1-CADASTRO %2"_s.arg(crel).arg(tipoDoRelatorio(QString::number(crel))));
+        return t;
+    }
+    static QStringList codigos(SIS_FRMRELATORIO_CADASTRO_RAZAO &t) {
+        QStringList l;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) l << t.GRIDDADOS->TextMatrix(r, 0);
+        return l;
+    }
+    QStringList pesquisar(SIS_FRMRELATORIO_CADASTRO_RAZAO &t) {
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        return t.TABGERAL->TabVisible(2) ? codigos(t) : QStringList();
+    }
+};
+
+TEST_P(Listagem, EachReportCodeListsTheTableOfItsKindOrIsRefusedBeforeAnyStatement) {
+    auto &t = relatorio(201);
+    EXPECT_EQ(itens(t.CMBTIPORAZAO), QStringList{u"CLIENTE"_s});
+    EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"RAZÃO SOCIAL"_s);
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"ATUALIZAÇÃO"_s}));
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    // Every code of the kind table, the missing 202 and one past the end.
+    for (int crel = 201; crel <= 230; ++crel) {
+        t.LBLcREL = QString::number(crel);
+        const QString tipo = tipoDoRelatorio(t.LBLcREL);
+        const EntidadeTipo *e = entidadePorTipo(tipo);
+        TEXTO_SQL.clear();
+        dlg->limpar();
+        const quint64 antes = comandosExecutados();
+        t.CARREGAR_GRIDDADOS();
+        if (!e) {
+            EXPECT_TRUE(crel == 202 || crel == 229 || crel == 230) << crel;
+            EXPECT_EQ(comandosExecutados(), antes) << crel;
+            EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s}) << crel;
+            continue;
+        }
+        EXPECT_TRUE(TEXTO_SQL.contains(u" FROM %1 A "_s.arg(e->tabela))) << crel << " " << TEXTO_SQL.toStdString();
+        EXPECT_EQ(t.TABGERAL->TabVisible(2), crel == 201) << crel;
+    }
+    EXPECT_EQ(entidadePorTipo(u"BANCO"_s)->tabela, u"sis_rs_instituicao_financeira"_s);
+    EXPECT_EQ(entidadePorTipo(u"FORESTRANGEIRO"_s)->idtRS, 28);
+}
+
+TEST_P(Listagem, NameSearchModesKeepTheirWildcardsAndTakeAnApostropheAsText) {
+    auto &t = relatorio(201);
+    EXPECT_EQ(pesquisar(t), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"ZZ-TERRA NOVA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 7), u"RUA A 10"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 8), u"11.111.111/0001-11"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 9), u"ISENTO"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 7), u"RUA B 5 FUNDOS"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 8), u"111.111.111-11"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 9), u"12345"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 3), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 8), QString());
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+    const struct {
+        QRadioButton *opcao;
+        const char *texto;
+        QStringList esperados;
+    } casos[] = {
+        {t.OPTQQPARTE, "LT", {"1"}},     {t.OPTCOMECA, "BE", {"2"}},   {t.OPTCOMECA, "SA", {}},
+        {t.OPTFIM, "SA", {"2"}},         {t.OPTQQPARTE, "D'A", {"3"}}, {t.OPTQQPARTE, "V_L", {"3"}},
+        {t.OPTQQPARTE, "ALFA%", {"1"}},
+    };
+    for (const auto &c : casos) {
+        c.opcao->setChecked(true);
+        t.TXTPESQUISA->setText(QString::fromUtf8(c.texto));
+        EXPECT_EQ(pesquisar(t), c.esperados) << c.texto;
+    }
+}
+
+TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {
+    auto &t = relatorio(201);
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    EXPECT_EQ(t.LBLCUF, u"90"_s);
+    EXPECT_EQ(t.LBLUF, u"ZZ"_s);
+    EXPECT_EQ(itens(t.CMBCIDADE_CST), QStringList{u"CENTRO"_s});
+    EXPECT_TRUE(t.CMBCIDADE_CST->isEnabled());
+    escolher(t.CMBCIDADE_CST, u"CENTRO"_s);
+    EXPECT_EQ(t.LBLCMUN, u"9001"_s);
+    EXPECT_EQ(itens(t.CMBBAIRRO_CST), QStringList{u"VILA"_s});
+    escolher(t.CMBBAIRRO_CST, u"VILA"_s);
+    EXPECT_EQ(t.LBLcBAIRRO, u"9002"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"1"});
+    // Another state empties the lower codes.
+    escolher(t.CMBESTADO_CST, u"MAR AZUL"_s);
+    EXPECT_TRUE(t.LBLCMUN.isEmpty() && t.LBLcBAIRRO.isEmpty());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(pesquisar(t), QStringList{"2"});
+    QTest::mouseClick(t.BTLIMPARPESQUISA, Qt::LeftButton);
+    EXPECT_TRUE(t.LBLCUF.isEmpty() && t.LBLCMUN.isEmpty() && t.LBLcBAIRRO.isEmpty() && t.LBLCLG.isEmpty());
+    EXPECT_EQ(t.CMBLOGRADOURO_CST->currentText(), u"TODOS"_s);
+    EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    // A new report choice starts without an address.
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    escolher(t.CMBOPCAO, u"201-CADASTRO CLIENTE"_s);
+    EXPECT_TRUE(t.LBLCUF.isEmpty());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
+TEST_P(Listagem, PeriodEntityAndOrderAreApplied) {
+    auto &t = relatorio(201);
+    escolher(t.CMBORDENAR, u"UF"_s);
+    EXPECT_EQ(pesquisar(t), (QStringList{"3", "2", "1"}));  // no state, YY, ZZ
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032020");
+    EXPECT_EQ(pesquisar(t), QStringList{"2"});  // registered in March
+    escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032020");
+    EXPECT_EQ(pesquisar(t), QStringList{"1"});  // updated in March
+    // A new basis drops the period kind.
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
+    EXPECT_EQ(t.LBLCRS, u"2"_s);
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"BETA SA"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"2"});
+    // The grouping by entity makes no sense with one entity chosen.
+    dlg->limpar();
+    t.CHKAGRP_RAZAO_LostFocus();
+    EXPECT_EQ(dlg->textos(), QStringList{u"Não Tem Sentido ,Realizar a Busca SINTETIZADA ,ao Selecionar Esta Opção"_s});
+    t.LBLRAZAOSOCIAL_Click();
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
+TEST_P(Listagem, PrintsTheListingColumnsAndExportsElevenColumns) {
+    auto &t = relatorio(201);
+    pesquisar(t);
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    const QString texto = paginas().join('\n');
+    EXPECT_FALSE(texto.contains(u"RAZAO SOCIAL .:"_s));
+    EXPECT_TRUE(texto.contains(u"Relatorio .: PADRÃO-GERAL - Ordenadas Por .: RAZÃO SOCIAL"_s));
+    bool uf = false;
+    for (const auto &i : impressora->itens)
+        if (i.texto == u"ZZ"_s) uf = i.coluna() == 65;
+    EXPECT_TRUE(uf);
+    EXPECT_TRUE(texto.contains(u"0051-RDPDFISCALRSNF"_s));
+
+    QTemporaryDir docs;
+    QStringList abertos;
+    setPastaDocumentos(docs.path());
+    setAbridorArquivos([&](const QString &f) {
+        abertos << f;
+        return true;
+    });
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    ASSERT_EQ(abertos.size(), 1);
+    LeitorXlsx x(abertos[0]);
+    ASSERT_TRUE(x.ok);
+    EXPECT_EQ(x.texto("B1"), u"RELATORIO DEREC"_s);
+    EXPECT_EQ(x.texto("K3"), u"STATUS DO PROCESSO"_s);
+    EXPECT_EQ(x.texto("B4"), u"ALFA LTDA"_s);
+    EXPECT_EQ(x.maiorColuna, 11);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
+KORV_NOS_DOIS_MOTORES(Listagem);
+
+}  // namespace

@@ -1,0 +1,125 @@
+#pragma once
+// The report screens on both engines: the catalogue rows that the screens
+// seed, a small set of pending items with their service orders, products,
+// clients, control and fiscal documents and statuses, a recording printer
+// and the session's date, user and computer.
+#include "core/contexto.h"
+#include "core/globais.h"
+#include "platform/impressora.h"
+#include "registers/common/ligar.h"
+#include "registers/fornecedor_estrangeiro/ligar.h"
+#include "reports/ligar.h"
+#include "support/banco_teste.h"
+#include "ui/tela.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace korv::teste {
+
+template <class T>
+void fecharTela() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete Global<T>::se_existe();
+}
+
+inline void escolher(QComboBox *c, const QString &texto) {
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+inline QStringList itens(const QComboBox *c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
+class RelatoriosTeste : public BancoTeste {
+protected:
+    void SetUp() override {
+        // As the program wires them: the report screens, the branch selector
+        // and the foreign supplier's entity type.
+        ligarRelatorios();
+        ligarSubcadastros();
+        ligarFornecedorEstrangeiro();
+        BancoTeste::SetUp();
+        if (IsSkipped()) return;
+        auto g = std::make_unique<ImpressoraGravadora>(240, 60);
+        impressora = g.get();
+        setImpressoraAtual(std::move(g));
+        setListaImpressoras([] { return QStringList{QStringLiteral("HP"), QStringLiteral("ZEBRA")}; });
+        setContextoPainel([] { return RotulosSessao{QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("PC01")}; });
+        CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("MUREN LTDA");
+        DATA_SISTEMA = QStringLiteral("10/03/2020");
+        USUARIO_ATUAL = 7;
+        dlg->impressora = QStringLiteral("HP");
+
+        sql("DELETE FROM korvande_computador_printer WHERE cCUDRU = 3");
+        sql("INSERT INTO korvande_computador_printer (cCUDRU, DEVICE_RELATORIO, SIT_REG) VALUES (3, 'HP', 'E')");
+        sql("DELETE FROM ZTR_STATUS WHERE SPS IN (500, 550, 980)");
+        sql("INSERT INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (500, 'EM REPARO', 'E')");
+        sql("INSERT INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (550, 'AGUARDA NOTA', 'E')");
+        sql("INSERT INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (980, 'ENCERRADO', 'E')");
+        // Clients: ALFA, a head office BETA with its branch.
+        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, SIT_REG) "
+            "VALUES (1, 'ALFA LTDA', 'ALFA', 1, 1, NULL, 'E')");
+        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, SIT_REG) "
+            "VALUES (2, 'BETA SA', 'BETA', 1, 3, 2, 'E')");
+        // Service orders, their positions, dispatch and receiving records.
+        sql("INSERT INTO OS (NR_OS, DT_EM, SIT_REG) VALUES (100, '2020-03-01', 'E')");
+        sql("INSERT INTO OS (NR_OS, DT_EM, SIT_REG) VALUES (101, '2020-02-10', 'E')");
+        sql("INSERT INTO OS (NR_OS, DT_EM, SIT_REG) VALUES (102, '2019-12-31', 'E')");
+        sql("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (100, 200, 'E')");
+        sql("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (101, 300, 'E')");
+        sql("INSERT INTO derec_rmx_reldados (OS_UTIL, RMX, SIT_REG) VALUES (100, 77, 'E')");
+        sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (100, 88, 'E')");
+        sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (101, 89, 'E')");
+        // Products.
+        sql("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES (1, 11, 'PLACA MAE', 5, 'E')");
+        sql("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (2, 22, 'FONTE', 'E')");
+        sql("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-A', 'E')");
+        sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BANCADA', 'E')");
+        // A control document with its protocol, and the firm's own invoice.
+        sql("INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (1, 'PROTOCOLO', 'E')");
+        sql("INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_FIN, SIT_REG) VALUES (5, '2020-03-05', 'E')");
+        sql("INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM, SIT_REG) VALUES (1, 1, 5, 'E')");
+        sql("INSERT INTO derec_ctrls_arqpedido (NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (900, 1, 'E')");
+        sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES (900, 4567, '2020-03-06', 'E')");
+        // Pending items: four live, one deleted.
+        const char *itens[] = {
+            "(1, 100, 1, 1, NULL, 1, 500, 123, '2020-03-02', 900, 10, 'E')",
+            "(2, 101, 1, 1, NULL, 2, 550, 124, '2020-02-15', NULL, 11, 'E')",
+            "(3, 102, 1, 2, 2, 1, 500, NULL, NULL, NULL, 12, 'E')",
+            "(4, 100, NULL, NULL, NULL, 1, 980, NULL, '2020-01-05', NULL, 13, 'E')",
+            "(5, 100, 1, 1, NULL, 1, 500, NULL, NULL, NULL, 14, 'X')",
+        };
+        for (const char *i : itens)
+            sql(QStringLiteral("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CMZ, CODPROD, SPS, NR_NFE, "
+                               "DT_NFE, NR_FISCAL, RMR, SIT_REG) VALUES ") +
+                QLatin1String(i));
+    }
+    void TearDown() override {
+        setImpressoraAtual(nullptr);
+        setListaImpressoras(nullptr);
+        setContextoPainel(nullptr);
+        BancoTeste::TearDown();
+    }
+    // The lines of the printed pages, page 1 first.
+    QStringList paginas() const {
+        QStringList l;
+        int ultimaPagina = 0;
+        for (const auto &i : impressora->itens) ultimaPagina = std::max(ultimaPagina, i.pagina);
+        for (int pg = 1; pg <= ultimaPagina; ++pg) {
+            int ultima = 0;
+            for (const auto &i : impressora->itens)
+                if (i.pagina == pg) ultima = std::max(ultima, i.linha());
+            for (int n = 1; n <= ultima; ++n) l << impressora->linhaImpressa(pg, n).trimmed();
+        }
+        return l;
+    }
+    ImpressoraGravadora *impressora = nullptr;
+};
+
+}  // namespace korv::teste
