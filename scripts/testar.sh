@@ -8,14 +8,23 @@ scripts/compilar.sh
 
 tmp=$(mktemp -d /tmp/korv-mariadb.XXXXXX)
 pid=""
+pid_caixa=""
 parar() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  if [ -n "$pid_caixa" ]; then kill "$pid_caixa" 2>/dev/null || true; wait "$pid_caixa" 2>/dev/null || true; fi
   rm -rf "$tmp"
 }
 trap parar EXIT
 
 mariadb-install-db --no-defaults --datadir="$tmp/data" --auth-root-authentication-method=normal \
   --skip-test-db --user="$(id -un)" >"$tmp/install.log" 2>&1
+# A second, small server that keeps table names' letter case apart (the
+# Linux default), which the program must refuse.
+cp -r "$tmp/data" "$tmp/data_caixa"
+mariadbd --no-defaults --datadir="$tmp/data_caixa" --socket="$tmp/sock_caixa" --skip-networking \
+  --lower-case-table-names=0 --user="$(id -un)" --innodb-buffer-pool-size=16M \
+  --pid-file="$tmp/caixa.pid" >"$tmp/server_caixa.log" 2>&1 &
+pid_caixa=$!
 mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking \
   --lower-case-table-names=1 --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 \
   --innodb-buffer-pool-size=256M --max-connections=500 \
@@ -29,6 +38,11 @@ if ! mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1; 
   echo "o servidor MariaDB de teste não iniciou:"; cat "$tmp/server.log"; exit 1
 fi
 export KORVANDE_TEST_MYSQL_SOCKET="$tmp/sock"
+for _ in $(seq 1 60); do
+  [ -S "$tmp/sock_caixa" ] && mariadb --no-defaults -S "$tmp/sock_caixa" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
+  sleep 0.5
+done
+export KORVANDE_TEST_MYSQL_SOCKET_CAIXA="$tmp/sock_caixa"
 # The tests' ready databases and marks live in this run's folder and go with it.
 mkdir -p "$tmp/t"
 export TMPDIR="$tmp/t"

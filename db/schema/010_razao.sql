@@ -595,7 +595,7 @@ CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto_setor (
 
 -- Partners.
 CREATE TABLE IF NOT EXISTS SIS_SRS_PARCEIRO (
-  CPARCER %PK%,
+  cPARCER %PK%,
   IDtRS SMALLINT,
   cRS INT,
   SPS INT,

@@ -6,7 +6,7 @@
 -- and the role sub-register's partner role row (name, start date) share this
 -- table; each screen writes its own columns.
 CREATE TABLE IF NOT EXISTS SIS_SRS_PARCEIRO (
-  CPARCER %PK%,
+  cPARCER %PK%,
   IDtRS SMALLINT,
   cRS INT,
   NOME VARCHAR(30),

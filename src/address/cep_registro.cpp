@@ -356,25 +356,25 @@ void SIS_FRMCEP::gravarDetalhe(Conexao &c) {
     const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
     const QString &k = LBLIDtCEP;
     if (LBLPSE != QLatin1String("16")) {
-        for (const char *tabela : {"ztr_cep_gduser", "ztr_cep_faixanr", "ztr_cep_LADO"})
+        for (const char *tabela : {"ZTR_CEP_GDUSER", "ZTR_CEP_FAIXANR", "ZTR_CEP_LADO"})
             c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(QLatin1String(tabela)), {id});
     }
     if (k == QLatin1String("2") || k == QLatin1String("3")) {
         tratar("S-0134-00055", "GRAVAR_CEP_LADO", [&] {
             // Even side for kind 2, odd side for kind 3, as their frames say.
-            c.executar(QStringLiteral("INSERT INTO ztr_cep_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
+            c.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
                        {id, k == QLatin1String("2") ? QStringLiteral("P") : QStringLiteral("I"), sit});
         });
     } else if (k == QLatin1String("6")) {
         tratar("S-0134-00054", "GRAVAR_CEPFAIXANR", [&] {
-            c.executar(QStringLiteral("INSERT INTO ztr_cep_faixanr (IDCEP, NR_MAIORQMENORQ, NR_MAIORQ, NR_MENORQ, "
+            c.executar(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQMENORQ, NR_MAIORQ, NR_MENORQ, "
                                       "SIT_REG) VALUES (?, ?, ?, ?, ?)"),
                        {id, numeroOuNulo(TXTNRI->text()), numeroOuNulo(TXTNRI->text()), numeroOuNulo(TXTNRF->text()),
                         sit});
         });
     } else if (k == QLatin1String("5")) {
         tratar("S-0134-00052", "GRAVAR_CEP_GDUSER", [&] {
-            c.executar(QStringLiteral("INSERT INTO ztr_cep_gduser (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+            c.executar(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
                        {id, textoOuNulo(TXTUSUARIO->text()), textoOuNulo(TXTNUMERO->text()),
                         textoOuNulo(TXTCOMPLEMENTO->text()), numeroOuNulo(LBLCCE), sit});
@@ -398,7 +398,7 @@ void SIS_FRMCEP::BtExcluir_Click() {
         c.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {id});
         // Its detail rows go with it: a later code could otherwise be given
         // the same key and inherit them.
-        for (const char *tabela : {"ztr_cep_gduser", "ztr_cep_faixanr", "ztr_cep_LADO"})
+        for (const char *tabela : {"ZTR_CEP_GDUSER", "ZTR_CEP_FAIXANR", "ZTR_CEP_LADO"})
             c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(QLatin1String(tabela)), {id});
         t.confirmar();
         BTCANCELAR_Click();

@@ -294,7 +294,7 @@ void SIS_FRMCEP::CARREGAR_COMBO() {
         };
         if (LBLPROCESSO == QLatin1String("INICIAR")) {
             CMBTIPOCEP->clear();
-            korv::CARREGAR_COMBO(CMBTIPOCEP, QStringLiteral("ztr_cep_idtipo"), QStringLiteral("TIPO_CEP"));
+            korv::CARREGAR_COMBO(CMBTIPOCEP, QStringLiteral("ZTR_CEP_IDTIPO"), QStringLiteral("TIPO_CEP"));
             semEscolha(CMBTIPOCEP);
         } else if (LBLPROCESSO == QLatin1String("INCLUIR")) {
             CMBESTADO->clear();
@@ -465,12 +465,12 @@ void SIS_FRMCEP::BTALTERAR_Click() {
         if (!LBLCUF.isEmpty())
             encher(CMBCIDADE, [this] {
                 CARREGAR_COMBO_FILTRO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"),
-                                      QStringLiteral("CUF"), LBLCUF);
+                                      QStringLiteral("cUF"), LBLCUF);
             });
         if (!LBLCMUN.isEmpty())
             encher(CMBBAIRRO, [this] {
                 CARREGAR_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
-                                      QStringLiteral("CMUN"), LBLCMUN);
+                                      QStringLiteral("cMun"), LBLCMUN);
             });
         encher(CMBLOGRADOURO, [this] {
             korv::CARREGAR_COMBO(CMBLOGRADOURO, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
@@ -479,7 +479,7 @@ void SIS_FRMCEP::BTALTERAR_Click() {
             korv::CARREGAR_COMBO(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
         });
         encher(CMBTIPOCEP, [this] {
-            korv::CARREGAR_COMBO(CMBTIPOCEP, QStringLiteral("ztr_cep_idtipo"), QStringLiteral("TIPO_CEP"));
+            korv::CARREGAR_COMBO(CMBTIPOCEP, QStringLiteral("ZTR_CEP_IDTIPO"), QStringLiteral("TIPO_CEP"));
         });
         for (QWidget *w : {static_cast<QWidget *>(CMBCIDADE), static_cast<QWidget *>(LBLMCIDADE),
                            static_cast<QWidget *>(BTBAIRRO), static_cast<QWidget *>(CMBBAIRRO)})

@@ -452,7 +452,7 @@ void TelaBairro::CMBREGIAO_Click() {
     rotina(QStringLiteral("CMBREGIAO_Click"), [&] {
         if (CMBREGIAO->currentText().isEmpty()) return;
         LBLcRegiao = QString::number(BUSCAR_CODIGO(CMBREGIAO, QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
-                                                   QStringLiteral("cRegiao")));
+                                                   QStringLiteral("cREGIAO")));
     });
 }
 
@@ -709,7 +709,7 @@ void TelaBairro::CMBREGIAOCST_Click() {
     rotina(QStringLiteral("CMBREGIAOCST_Click"), [&] {
         if (CMBREGIAOCST->currentText().isEmpty()) return;
         LBLcRegiao = codigoRegiao(CMBREGIAOCST->currentText(), QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
-                                  QStringLiteral("cRegiao"));
+                                  QStringLiteral("cREGIAO"));
         if (!FRAGRID->TXTPESQUISA->text().isEmpty()) BTPESQUISAR_Click();
     });
 }
@@ -718,7 +718,7 @@ void TelaBairro::CMBREGIAO_CST_Click() {
     rotina(QStringLiteral("CMBREGIAO_CST_Click"), [&] {
         if (!CMBREGIAO_CST || CMBREGIAO_CST->currentText().isEmpty()) return;
         LBLcRegiao = codigoRegiao(CMBREGIAO_CST->currentText(), QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
-                                  QStringLiteral("cRegiao"));
+                                  QStringLiteral("cREGIAO"));
         if (!LBLCMUN.isEmpty()) BTPESQUISAR_Click();
     });
 }

@@ -187,7 +187,7 @@ void SIS_FRMAJUDA::CMBTIPODESPS_Click() {
         LBLIDsps = QString::number(BUSCAR_CODIGO(CMBTIPODESPS->currentText(), QStringLiteral("ztr_status_IDTIPO"),
                                                  QStringLiteral("NOME_TIPO"), QStringLiteral("IDsps")));
         encher(CMBSTATUS, [this] {
-            CARREGAR_COMBO_FILTRO(CMBSTATUS, QStringLiteral("ztr_status"), QStringLiteral("STATUS"), QStringLiteral("IDsps"),
+            CARREGAR_COMBO_FILTRO(CMBSTATUS, QStringLiteral("ZTR_STATUS"), QStringLiteral("STATUS"), QStringLiteral("IDsps"),
                                   LBLIDsps);
         });
     });
@@ -196,7 +196,7 @@ void SIS_FRMAJUDA::CMBTIPODESPS_Click() {
 void SIS_FRMAJUDA::CMBSTATUS_Click() {
     tratar("S-0012-00014", "CMBSTATUS_Click", [this] {
         LBLSPS->setText(QString::number(
-            BUSCAR_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ztr_status"), QStringLiteral("STATUS"), QStringLiteral("SPS"))));
+            BUSCAR_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ZTR_STATUS"), QStringLiteral("STATUS"), QStringLiteral("SPS"))));
         LBLSTATUS->setText(CMBSTATUS->currentText());
         FRAMOSTRAR->hide();
         FRASPS->show();
@@ -214,7 +214,7 @@ bool SIS_FRMAJUDA::TXTNUMERO_KeyPress(int codigo) {
         }
         if (codigo != 13 || TXTNUMERO->text().isEmpty()) return;
         if (TXTNUMERO->text().toLongLong() > 999) MsgBox(QStringLiteral("O NUMERO INFORMADO E INVALIDO"));
-        CMBSTATUS->setEditText(BUSCAR_CAMPO_TEXTO(TXTNUMERO->text(), QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+        CMBSTATUS->setEditText(BUSCAR_CAMPO_TEXTO(TXTNUMERO->text(), QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"),
                                                   QStringLiteral("STATUS")));
         CMBSTATUS_Click();
     });
@@ -225,7 +225,7 @@ void SIS_FRMAJUDA::MOSTRAR_DADOS() {
     tratar("S-0012-00012", "MOSTRAR_DADOS", [this] {
         CONECTAR_BANCO(QStringLiteral("KORVANDE"));
         TEXTO_SQL = QStringLiteral(
-            "Select S.SPS,S.STATUS,S.IDsps,S.DETALHE,S.OUT_PSE,B.PROCESSO  from ztr_status  S"
+            "Select S.SPS,S.STATUS,S.IDsps,S.DETALHE,S.OUT_PSE,B.PROCESSO  from ZTR_STATUS  S"
             " LEFT JOIN korvande_doc_pse_processo B ON B.PSE=S.OUT_PSE WHERE S.SPS = ?");
         Recordset rs(CONEXAO_BANCO, TEXTO_SQL, {LBLSPS->text().toLongLong()});
         if (!rs.EOF_()) {

@@ -266,10 +266,10 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_FORMULARIO() {
     tratar("S113050", "CARREGAR_FORMULARIO", [this] {
         encher(CMBFORMULARIO, [this] {
             if (!LBLCODCMS->text().isEmpty())
-                CARREGAR_COMBO_DOC(CMBFORMULARIO, QStringLiteral("KORVANDE18_FORMULARIO"), QStringLiteral("FORMULARIO"),
+                CARREGAR_COMBO_DOC(CMBFORMULARIO, QStringLiteral("korvande18_formulario"), QStringLiteral("FORMULARIO"),
                                    QStringLiteral("CMS"), LBLCODCMS->text());
             else
-                korv::CARREGAR_COMBO(CMBFORMULARIO, QStringLiteral("KORVANDE18_FORMULARIO"), QStringLiteral("FORMULARIO"));
+                korv::CARREGAR_COMBO(CMBFORMULARIO, QStringLiteral("korvande18_formulario"), QStringLiteral("FORMULARIO"));
         });
     });
 }

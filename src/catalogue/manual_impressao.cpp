@@ -235,7 +235,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_AST() {
         p().Print(QStringLiteral("TOPICOS"));
         CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
         Recordset rs(CONEXAO_BANCO,
-                     QStringLiteral("SELECT AST, TOP, NOME_TOPICO FROM korvande_doc_ast_TOPICO WHERE SIT_REG = 'E' AND AST = ?"),
+                     QStringLiteral("SELECT AST, TOP, NOME_TOPICO FROM korvande_doc_ast_topico WHERE SIT_REG = 'E' AND AST = ?"),
                      {LBLLAST->text().toLongLong()});
         for (; !rs.EOF_(); rs.MoveNext()) {
             if (!rs.nulo(QStringLiteral("TOP"))) {

@@ -1,5 +1,6 @@
 #include "core/banco.h"
 
+#include "core/comandos_observados.h"
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
@@ -83,6 +84,15 @@ QString identidadeDe(const ValoresConexao &v) {
     return QStringLiteral("mysql:%1:%2:%3:%4:%5").arg(v.servidor).arg(v.porta).arg(v.opcoes, v.usuario, v.banco);
 }
 
+// Why a server that folds table names otherwise than the program needs
+// is refused (`valor` is the server's lower_case_table_names).
+QString avisoNomesDeTabela(const QString &arquivo, const QString &valor) {
+    return QStringLiteral("O SERVIDOR INDICADO NO ARQUIVO DE CONFIGURAÇÃO ") + QDir::toNativeSeparators(arquivo) +
+           QStringLiteral(" ESTÁ COM lower_case_table_names=") + valor +
+           QStringLiteral(" E O SISTEMA KORVANDE EXIGE lower_case_table_names=1 (NOMES DE TABELA SEM DIFERENÇA ENTRE "
+                          "MAIÚSCULAS E MINÚSCULAS). NADA FOI CRIADO NO BANCO. AJUSTE A CONFIGURAÇÃO DO SERVIDOR "
+                          "(SEÇÃO [mysqld]) E REINICIE-O ANTES DE ABRIR O SISTEMA.");
+}
 }  // namespace
 
 bool abrirConexao(Conexao &c, const ValoresConexao &v) {
@@ -148,13 +158,21 @@ QString Conexao::traduzir(const QString &sql) const {
 
 namespace {
 quint64 g_comandos = 0;
+
+std::function<void(const Conexao &, const QString &)> &observador() {
+    static std::function<void(const Conexao &, const QString &)> f;
+    return f;
 }
+}  // namespace
 
 quint64 comandosExecutados() { return g_comandos; }
+
+void observarComandos(std::function<void(const Conexao &, const QString &)> f) { observador() = std::move(f); }
 
 QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta: ") + sql);
     ++g_comandos;
+    if (observador()) observador()(*this, sql);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(traduzir(sql)))
@@ -336,6 +354,16 @@ QString decodificar(const QByteArray &bytes) {
     return QString::fromLatin1(bytes);  // the system's 8-bit code page
 }
 
+// What follows the "=" after a line's first `tamanho` characters, blanks
+// before the "=" allowed; false when no "=" follows.
+bool depoisDoIgual(const QString &linha, int tamanho, QString &resto) {
+    int i = tamanho;
+    while (i < linha.size() && linha[i] == QLatin1Char(' ')) ++i;
+    if (i >= linha.size() || linha[i] != QLatin1Char('=')) return false;
+    resto = linha.mid(i + 1);
+    return true;
+}
+
 // Our own lines: "Nome = valor" (name compared ignoring case).
 bool linhaExtra(const QString &linha, const char *nome, QString &valor) {
     int igual = linha.indexOf(QLatin1Char('='));
@@ -366,19 +394,32 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
         QString linha = linhas[i];
         if (i == linhas.size() - 1 && linha.isEmpty()) break;
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-        // The system's four lines: by their first characters, value from a
-        // fixed position. Mid() past the end of a short line fails for the
-        // two lines whose value starts at position 8.
+        // The system's four lines, by their first characters. The value
+        // follows an "=" with or without blanks around it; a line with no
+        // "=" after its name keeps the fixed position of the system's own
+        // form, where Mid() past the end of a short line fails for the two
+        // lines whose value starts at position 8.
+        QString resto;
         if (linha.startsWith(QLatin1String("Senha"))) {
-            if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Senha\" INCOMPLETA."));
-            v.senha = EMBARALHAR_SENHA(aparar(linha.mid(7)));
+            if (depoisDoIgual(linha, 5, resto)) {
+                // The scramble never puts a blank at either end of the stored
+                // text, so the trim leaves the password's own blanks alone.
+                v.senha = embaralharInteira(aparar(resto));
+            } else {
+                if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Senha\" INCOMPLETA."));
+                v.senha = EMBARALHAR_SENHA(aparar(linha.mid(7)));
+            }
         } else if (linha.startsWith(QLatin1String("usuario"))) {
-            v.usuario = aparar(linha.mid(8));
+            v.usuario = aparar(depoisDoIgual(linha, 7, resto) ? resto : linha.mid(8));
         } else if (linha.startsWith(QLatin1String("Banco"))) {
-            if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Banco\" INCOMPLETA."));
-            v.banco = aparar(linha.mid(7));
+            if (depoisDoIgual(linha, 5, resto)) {
+                v.banco = aparar(resto);
+            } else {
+                if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Banco\" INCOMPLETA."));
+                v.banco = aparar(linha.mid(7));
+            }
         } else if (linha.startsWith(QLatin1String("Servidor"))) {
-            v.servidor = aparar(linha.mid(11));
+            v.servidor = aparar(depoisDoIgual(linha, 8, resto) ? resto : linha.mid(11));
         } else {
             QString valor;
             if (linhaExtra(linha, "Driver", valor)) v.driver = valor;
@@ -405,7 +446,7 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     t += QStringLiteral("Servidor = ") + v.servidor + QStringLiteral("\r\n");
     t += QStringLiteral("Banco = ") + v.banco + QStringLiteral("\r\n");
     t += QStringLiteral("usuario=") + v.usuario + QStringLiteral("\r\n");
-    t += QStringLiteral("Senha = ") + EMBARALHAR_SENHA(v.senha) + QStringLiteral("\r\n");
+    t += QStringLiteral("Senha = ") + embaralharInteira(v.senha) + QStringLiteral("\r\n");
     if (!v.driver.isEmpty()) t += QStringLiteral("Driver = ") + v.driver + QStringLiteral("\r\n");
     if (!v.arquivo.isEmpty()) t += QStringLiteral("Arquivo = ") + v.arquivo + QStringLiteral("\r\n");
     if (!v.opcoes.isEmpty()) t += QStringLiteral("Opcoes = ") + v.opcoes + QStringLiteral("\r\n");
@@ -419,8 +460,12 @@ bool garantirPadraoEmbutido() {
     if (!pasta.exists() && !QDir().mkpath(pasta.path())) return false;
     QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (QFile::exists(pasta.filePath(QStringLiteral("KORVANDE18.INI")))) return true;
+    // KORVANDE18.INI, whose presence says the default is made, is written
+    // last: a station starting at the same moment reads all nine or none.
     QStringList feitos;
-    for (const auto &c : CHAVES) {
+    QList<Chave> ordem(std::begin(CHAVES) + 1, std::end(CHAVES));
+    ordem.append(CHAVES[0]);
+    for (const auto &c : ordem) {
         const QString nome = QString::fromLatin1(c.arquivo);
         if (feitos.contains(nome)) continue;
         feitos << nome;
@@ -498,6 +543,18 @@ void CONECTAR_BANCO(const QString &chave) {
                             QDir::toNativeSeparators(caminho) + QStringLiteral(": ") + c->db().lastError().text();
             CONEXAO_ABERTA = false;
             return;
+        }
+        if (motor == Motor::MySQL) {
+            // Table names are written as the system writes them, in both
+            // cases: a server that keeps their case apart would make a second
+            // table beside the first. Refused before anything is created.
+            const QVariant lctn = c->escalar(QStringLiteral("SELECT @@lower_case_table_names"));
+            if (lctn.toInt() != 1) {
+                motivoFalha() = avisoNomesDeTabela(caminho, lctn.toString());
+                c->db().close();
+                CONEXAO_ABERTA = false;
+                return;
+            }
         }
         pid[ident] = c;
     } catch (...) {

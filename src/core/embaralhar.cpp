@@ -21,6 +21,10 @@ constexpr char16_t TROCA_PONTA = u' ' ^ 0x80;
 
 QString EMBARALHAR_SENHA(QString &texto) {
     texto = aparar(texto);
+    return embaralharInteira(texto);
+}
+
+QString embaralharInteira(const QString &texto) {
     QString r;
     r.reserve(texto.size());
     for (int i = 0; i < texto.size(); ++i) {

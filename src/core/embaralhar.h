@@ -8,5 +8,8 @@ namespace korv {
 // trimmed, as the callers expect.
 QString EMBARALHAR_SENHA(QString &texto);
 QString EMBARALHAR_SENHA(const QString &texto);
+// The same scramble of the whole text, blanks at its ends included (the
+// password of a settings file is kept as typed).
+QString embaralharInteira(const QString &texto);
 
 }  // namespace korv

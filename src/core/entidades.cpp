@@ -15,8 +15,8 @@ struct Linha {
     bool filiais;
 };
 const Linha LINHAS[] = {
-    {1, "CLIENTE", "sis_rs_cliente", "ESTE CLIENTE", "JF", "BCF", true},
-    {2, "SUBCLIENTE", "sis_rs_cliente", "ESTE CLIENTE", "JF", "BCF", true},
+    {1, "CLIENTE", "SIS_RS_CLIENTE", "ESTE CLIENTE", "JF", "BCF", true},
+    {2, "SUBCLIENTE", "SIS_RS_CLIENTE", "ESTE CLIENTE", "JF", "BCF", true},
     {3, "FUNCIONARIO", "SIS_RS_FUNCIONARIO", "ESTE FUNCIONARIO", "F", "BCF", false},
     {4, "FORNECEDOR", "SIS_RS_FORNECEDOR", "ESTE FORNECEDOR", "JF", "BCF", true},
     {5, "ORGAO PUBLICO", "SIS_RS_ORGAOPUBLICO", "ESTE ORGÃO PUBLICO", "J", "BCF", false},

@@ -119,6 +119,13 @@ QString textoErro1(qint64 nr, const QString &codigo, const QString &rotina) {
 }
 
 QString textoErro2(qint64 nr, const QString &codigo, const QString &rotina) {
+    // Number 0: the report could not be stored (the database did not answer),
+    // and the user must not be told it was.
+    if (nr == 0)
+        return QStringLiteral("O SISTEMA KORVANDE NÃO CONSEGUIU REGISTRAR ESTE ERRO !! ANOTE O ERRO -NR >> 0 CODIGO ") +
+               codigo + QStringLiteral(" -") + rotina +
+               QStringLiteral("- ESTA INFORMAÇÃO NÃO PÔDE SER REGISTRADA NO SISTEMA (O BANCO DE DADOS NÃO RESPONDEU) "
+                              ",ANOTE OS DADOS DO ERRO E INFORME OS AO SUPERVISOR TECNICO DO SISTEMA KORVANDE !");
     return QStringLiteral("O SISTEMA KORVANDE VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") +
            QString::number(nr) + QStringLiteral(" CODIGO ") + codigo + QStringLiteral(" -") + rotina +
            QStringLiteral("- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO "

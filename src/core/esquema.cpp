@@ -206,16 +206,37 @@ void aplicarEsquema(Conexao &c, Base base) {
     if (tudo) tudo->confirmar();
 }
 
+namespace {
+// Keys the system never passes may lack their file; these may not.
+bool chaveNecessaria(const QString &chave) {
+    return chave == QLatin1String("KORVANDE") || chave == QLatin1String("KORVANDE_DOC") ||
+           chave == QLatin1String("KORVANDE_LOG") || chave == QLatin1String("CONFDRU") ||
+           chave == QLatin1String("KORVANDE18_CEP");
+}
+}  // namespace
+
 void prepararBancos() {
+    // Every settings file is read before any connection, so that a station
+    // that lacks several of them is told of all of them at once.
+    QStringList falhas;
+    bool faltaNecessario = false;
+    QSet<QString> lidos;
+    for (const QString &chave : chavesConhecidas()) {
+        const QString caminho = QDir(pastaConfiguracao()).filePath(arquivoDaChave(chave));
+        ValoresConexao v;
+        QString motivo;
+        const bool lido = lidos.contains(caminho) || lerArquivoConfiguracao(caminho, v, &motivo);
+        if (!lido && !falhas.contains(motivo)) falhas << motivo;
+        if (!lido && chaveNecessaria(chave)) faltaNecessario = true;
+        if (lido) lidos.insert(caminho);
+    }
+    if (faltaNecessario) throw ErroBanco(falhas.join(QLatin1Char('\n')));
     QSet<QString> feitos;
     for (const QString &chave : chavesConhecidas()) {
         const bool cep = chave == QLatin1String("CEP") || chave == QLatin1String("KORVANDE18_CEP");
         CONECTAR_BANCO(chave);
         if (!CONEXAO_ABERTA || !CONEXAO_BANCO) {
-            // Keys the system never passes may lack their file.
-            if (chave == QLatin1String("KORVANDE") || chave == QLatin1String("KORVANDE_DOC") ||
-                chave == QLatin1String("KORVANDE_LOG") || chave == QLatin1String("CONFDRU") ||
-                chave == QLatin1String("KORVANDE18_CEP")) {
+            if (chaveNecessaria(chave)) {
                 const QString motivo = motivoUltimaFalhaConexao();
                 throw ErroBanco(motivo.isEmpty() ? QStringLiteral("banco não conectado: ") + chave : motivo);
             }

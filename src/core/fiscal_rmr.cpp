@@ -302,7 +302,7 @@ bool VALIDAR_ENTRADA_FISCAL_RMR(const QString &pse, qint32 rmr) {
         "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = R.RMR "
         "LEFT JOIN derec_rmr_idtipo T ON T.IDtRMR = R.IDtRMR "
         "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
-        "LEFT JOIN fiscal_arqlf_nfe_terceiro N ON N.NR_FISCAL = E.NR_FISCAL "
+        "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL "
         "LEFT JOIN sis_rs_cliente_especifico_qvt Q ON Q.CRS = F.CRS "
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = R.SPS "
         "WHERE R.RMR = ? AND R.SIT_REG <> 'X'");

@@ -134,7 +134,7 @@ QString BUSCAR_RAZAO_FILIAL(qint32 idTipo, qint32 crs) {
 
 qint32 BUSCAR_SPS_CLIENTE(qint32 crs) {
     Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT SPS FROM sis_rs_cliente WHERE CRS = ? AND SIT_REG = 'E'");
+    TEXTO_SQL = QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = ? AND SIT_REG = 'E'");
     Recordset rs(&c, TEXTO_SQL, {crs});
     const qint32 r = rs.EOF_() ? 0 : inteiro32(rs, QStringLiteral("SPS"));
     rs.Close();

@@ -53,7 +53,7 @@ bool VERIFICAR_STATUS_FORNECEDOR_COMPRA(qint32 crs, qint32 pse) {
     TEXTO_SQL = QStringLiteral(
         "SELECT F.SPS AS SPS, Z.STATUS AS STATUS FROM SIS_RS_FORNECEDOR_CPRA C "
         "INNER JOIN SIS_RS_FORNECEDOR F ON F.CRS = C.CRS "
-        "LEFT JOIN ztr_status Z ON Z.SPS = F.SPS "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = F.SPS "
         "WHERE C.CRS = ? AND F.SIT_REG = 'E'");
     Recordset rs(&c, TEXTO_SQL, {crs});
     if (rs.EOF_()) {

@@ -14,7 +14,7 @@ struct Dicionario {
 
 const Dicionario DICIONARIOS[] = {
     {"SAIDA", "SIS_SITSAIDA", "SSP"},
-    {"KORVANDE", "ztr_status", "SPS"},
+    {"KORVANDE", "ZTR_STATUS", "SPS"},
     {"STATUS DE ENTRADA", "SIS_SITENTRADA", "SEP"},
     {"CTRLEPF", "OSZTR_STCTRLS", "STCTRLS"},
     {"RME", "ZTR_STRME", "STRME"},

@@ -113,7 +113,11 @@ bool VERIFICAR_EXCLUSAO_CEP(qint32 idcep) {
         } else {
             // An address row of a register (delivery, billing ...): the
             // register's name from its own table when there is one.
-            const QString dono = t.left(t.lastIndexOf(QLatin1Char('_')));
+            // The register's table as the catalogue spells it (the address
+            // tables' names may differ from it in letter case).
+            QString dono = t.left(t.lastIndexOf(QLatin1Char('_')));
+            for (const QString &x : std::as_const(tabelas))
+                if (x.compare(dono, Qt::CaseInsensitive) == 0) dono = x;
             if (temCrs && !dono.isEmpty() && existe(dono) && temColuna(dono, "RAZAO_SOCIAL") && temColuna(dono, "CRS"))
                 nome = c.escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CRS = ?").arg(dono), {q.value(0)})
                            .toString();

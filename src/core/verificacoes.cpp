@@ -47,7 +47,7 @@ bool VERIFICAR_USUARIO_CADASTRADO(qint16 pse, qint32 idTipo, qint32 crs) {
 bool VERIFICAR_PARCEIRO_CADASTRADO(qint16 pse, qint32 idTipo, qint32 crs) {
     if (pse != 4000) return true;
     if (!existe(QStringLiteral(
-                    "SELECT CPARCER FROM SIS_SRS_PARCEIRO WHERE IDtRS = ? AND cRS = ? AND SIT_REG = 'E'"),
+                    "SELECT cPARCER FROM SIS_SRS_PARCEIRO WHERE IDtRS = ? AND cRS = ? AND SIT_REG = 'E'"),
                 {idTipo, crs}))
         return true;
     MsgBox(QStringLiteral("JA EXISTE CADASTRO DESTE PARCEIRO"));

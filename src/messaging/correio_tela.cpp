@@ -607,17 +607,14 @@ void SIS_FRMCORREIO::mostrarAbaRemetente() {
     const QString t = LBLIDtREMT;
     if (t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3")) {
         TABGERAL->setTabVisible(2, true);
-        FRAMENSAGEM->show();
         FRAREDACAO->show();
         FRAMSGPRONTA->show();
     }
     if (t == QLatin1String("2")) {
         TABGERAL->setTabVisible(1, true);
-        FRARAZAOSOCIAL->show();
     }
     if (t == QLatin1String("3")) {
         TABGERAL->setTabVisible(4, true);
-        FRACONTATO->show();
     }
 }
 
@@ -629,8 +626,9 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
     LBLAJUDA->hide();
     TABGERAL->hide();
     for (int i = 0; i < 6; ++i) TABGERAL->setTabVisible(i, false);
-    for (QGroupBox *g : {FRACORREIO, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA, FRAANOTAR,
-                         FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG, FRACONTATO, FRAMSG_CORREIO})
+    // The tab pages themselves are shown and hidden by the tab strip alone:
+    // a page shown by hand while another is in front is drawn through it.
+    for (QGroupBox *g : {FRAOPCSTRAZAO, FRAREDACAO, FRAMSGPRONTA, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG})
         g->hide();
     FRAMENSAGEM->setEnabled(true);
     TXTASSUNTOPRI->setReadOnly(false);
@@ -647,7 +645,6 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         LBLAJUDA->show();
         TABGERAL->show();
         TABGERAL->setTabVisible(5, true);
-        FRAMSG_CORREIO->show();
         TABGERAL->setTab(5);
         CARREGAR_GRIDCORREIO();
         LBLDESTINATARIO->clear();
@@ -658,7 +655,6 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
         TABGERAL->show();
         TABGERAL->setTabVisible(3, true);
-        FRAANOTAR->show();
         FRAANOTAR->setEnabled(true);
         const bool escolhido = !LBLcUS_Dest.isEmpty();
         FRAUSUARIO->setVisible(!escolhido);
@@ -667,7 +663,6 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         mostrarAbaRemetente();
         if (m == QLatin1String("SELECIONANDO RAZAO")) {
             TABGERAL->setTabVisible(1, true);
-            FRARAZAOSOCIAL->show();
             FRAOPCSTRAZAO->show();
             TABGERAL->setTab(1);
         } else if (m == QLatin1String("ANOTAR")) {
@@ -677,19 +672,15 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         FRAOPCAO->show();
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
-        FRACORREIO->show();
         if (LBLIDtREMT == QLatin1String("2") && !LBLCRS.isEmpty()) {
             TABGERAL->setTabVisible(1, true);
-            FRARAZAOSOCIAL->show();
         }
         TABGERAL->setTab(0);
     } else if (m == QLatin1String("LER")) {
         FRAOPCAO->show();
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
-        FRACORREIO->show();
         TABGERAL->setTabVisible(2, true);
-        FRAMENSAGEM->show();
         FRAREDACAO->show();
         // Subject and text can be read, not changed (read-only rather
         // than greyed out, so they stay legible).
@@ -697,7 +688,6 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         TXTASSUNTO->setReadOnly(true);
         if (LBLIDtREMT == QLatin1String("2") && !LBLCRS.isEmpty()) {
             TABGERAL->setTabVisible(1, true);
-            FRARAZAOSOCIAL->show();
         }
         TABGERAL->setTab(2);
     }
@@ -1011,7 +1001,7 @@ void SIS_FRMCORREIO::GRIDCORREIO_DblClick() {
 
 void SIS_FRMCORREIO::CMBTIPORAZAO_Click() {
     if (CMBTIPORAZAO->currentText().isEmpty()) return;
-    LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("sis_rs_idtipo"),
+    LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                              QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
 }
 

@@ -139,7 +139,7 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
 void SIS_FRMCONFCORREIO::INICIAR_TELA() {
     if (LBLPROCESSO == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO(788);
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
-        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("sis_srs_usuario"), QStringLiteral("NOME"));
+        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
         CMBUSUARIO->setCurrentIndex(-1);
     }
     MOSTRAR_OBJETOS();

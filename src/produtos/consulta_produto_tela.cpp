@@ -78,7 +78,7 @@ struct TipoEscolha {
 };
 const TipoEscolha ESCOLHAS[] = {
     {"DG-TITULO", "NOME DO TITULO", "SIS_PRODUTO_ESTOQUE_CAD_TITULO", "cTIT", "NOME_TITULO", "TITULO", qRgb(0, 255, 0)},
-    {"DG-MARCA", "NOME DA MARCA", "sis_produto_fabr_marca", "cMAR", "MARCA", "MARCA", qRgb(128, 255, 255)},
+    {"DG-MARCA", "NOME DA MARCA", "SIS_PRODUTO_FABR_MARCA", "cMAR", "MARCA", "MARCA", qRgb(128, 255, 255)},
     {"DG-GRUPO", "NOME DO GRUPO", "SIS_PRODUTO_ESTOQUE_CAD_GRUPO", "cGRP", "NOME_GRUPO", "GRUPO", qRgb(255, 255, 0)},
     {"DG-MODELO", "NOME DO MODELO", "sis_produto_servico_modelo", "cMODE", "NOME_MODELO", "MODELO", 0},
     {"DG-FABRICANTE", "NOME DO FABRICANTE", "SIS_PRODUTO_FABR", "cFABR", "FABRICANTE", "FABRICANTE", 0},
@@ -516,7 +516,7 @@ void SIS_FRMACESSO_CSTPRODUTO::DEFINIR_TELA_OUTROFORM() {
         else if (LBLTE == QLatin1String("TP"))
             LBLESTOQUE->setText(QStringLiteral("TODAS AS PEÇAS DO ESTOQUE"));
         else
-            LBLESTOQUE->setText(BUSCAR_CAMPO_TEXTO(LBLTE, QStringLiteral("estoqueztr_tipo"), QStringLiteral("TE"),
+            LBLESTOQUE->setText(BUSCAR_CAMPO_TEXTO(LBLTE, QStringLiteral("ESTOQUEZTR_TIPO"), QStringLiteral("TE"),
                                                    QStringLiteral("NOME_ESTOQUE")));
     });
 }
@@ -637,7 +637,7 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS() {
             "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD "
             "LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.cFABR "
             "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
-            "LEFT JOIN sis_produto_estoque_qtde Q ON Q.CODPROD = C.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE Q ON Q.CODPROD = C.CODPROD "
             "WHERE C.SIT_REG = 'E' AND C.TC = ?");
         QVariantList v{OPTTIPO_COMERCIO->isChecked() ? QStringLiteral("E") : QStringLiteral("S")};
         if (!LBLCODPROD.isEmpty()) {
@@ -893,7 +893,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
     rotina("CMBPRODUCAO_Click", [this] {
         if (CMBPRODUCAO->currentText().isEmpty()) return;
         LBLcPE = QString::number(BUSCAR_CODIGO(CMBPRODUCAO->currentText(),
-                                               QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                               QStringLiteral("sis_produto_estoqueztr_producao"),
                                                QStringLiteral("NOME_PRODUCAO"), QStringLiteral("IDPRODUCAO")));
         if (!CMBPROCURAR->currentText().isEmpty()) CMBPROCURAR_Click();
     });
@@ -956,7 +956,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
             "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD "
             "LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD "
             "LEFT JOIN sis_produto_estoque_cad_categoria J ON J.cCATEG = B.cCATEG "
-            "LEFT JOIN sis_produto_pncliente H ON H.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD "
             "LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.cFABR "
             "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.cMAR "
             "WHERE A.SIT_REG = 'E'");

@@ -291,7 +291,7 @@ bool VALIDAR_SENHA_USUARIO(qint16 pse, QString &senha, const QString &usuario, q
             "ESTE USUARIO NÃO PODE ASSUMIR O NIVEL DE ACESSO FUNCIONAL,POIS O MESMO NÃO SE TRATA DE UM FUNCIONARIO "
             "DA EMPRESA");
         auto temCadastro = [&](const QString &tabela) {
-            TEXTO_SQL = QStringLiteral("SELECT CRS FROM ") + tabela + QStringLiteral(" WHERE SIT_REG = 'E' AND CRS = ?");
+            TEXTO_SQL = QStringLiteral("SELECT cRS FROM ") + tabela + QStringLiteral(" WHERE SIT_REG = 'E' AND cRS = ?");
             Recordset r(&c, TEXTO_SQL, {crs});
             const bool e = !r.EOF_();
             r.Close();

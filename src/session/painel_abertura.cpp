@@ -18,6 +18,7 @@
 #include "ui/registro_telas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -57,6 +58,30 @@ constexpr const char *SEM_INFOSISTEMA = "O ARQUIVO CONSFAT ENCONTRA SE AVALIADO 
 // Default time server when the installation names none.
 constexpr const char *SERVIDOR_HORA_PADRAO = "\\\\pool.ntp.br";
 
+// Watches the user's input in every window of the program: a user typing
+// or clicking in any screen is not idle.
+class VigiaAtividade : public QObject {
+public:
+    VigiaAtividade(QObject *pai, std::function<void()> f) : QObject(pai), m_f(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            m_f();
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
 }  // namespace
 
 void setRelogioPainel(std::function<QDateTime()> f) { relogio() = std::move(f); }
@@ -77,6 +102,10 @@ ABERTURA::ABERTURA() {
     TIM_A->setObjectName(QStringLiteral("TIM_A"));
     TIM_A->setInterval(60000);
     connect(TIM_A, &QTimer::timeout, this, [this] { TIM_A_Timer(); });
+    // The automatic exit counts the minutes with no input at all: work in
+    // any screen (opened from the panel or not, whatever it leaves in
+    // TELA_PRONTA) starts the count again.
+    qApp->installEventFilter(new VigiaAtividade(this, [this] { m_ocioso = 0; }));
 
     setContextoPainel([this] {
         return RotulosSessao{LBLCUS->text(), LBLCMS, LBLcCUDRU, LBLCOMPUTADOR->text()};

@@ -549,7 +549,7 @@ void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
                                      ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                                      : DATA_SISTEMA_SQL;
             TEXTO_SQL = QStringLiteral(
-                "INSERT INTO SIS_SRS_USUARIO (NOME, CRS, IDtRS, CF_CAD, DT_EM, HR_EM, SPS, SIT_REG) "
+                "INSERT INTO SIS_SRS_USUARIO (NOME, cRS, IDtRS, CF_CAD, DT_EM, HR_EM, SPS, SIT_REG) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
             c.executar(TEXTO_SQL, {nulo(TXTNOME->text()), nulo(LBLCRS), nulo(LBLIDtRS),
                                    sessao ? QVariant(sessao) : QVariant(), data,

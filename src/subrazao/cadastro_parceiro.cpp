@@ -526,7 +526,7 @@ void CadastroSimples::GRAVAR() {
             QStringList colunas{nome};
             QVariantList valores{textoOuNulo(TXTNOME->text())};
             if (m_p.entidade) {
-                colunas << QStringLiteral("CRS") << QStringLiteral("IDtRS");
+                colunas << QStringLiteral("cRS") << QStringLiteral("IDtRS");
                 valores << apoio::chaveOuNulo(LBLCRS) << apoio::chaveOuNulo(LBLIDtRS);
             }
             colunas << QStringLiteral("FONE") << QStringLiteral("SITE") << QStringLiteral("EMAIL")
@@ -554,7 +554,7 @@ void CadastroSimples::GRAVAR() {
             QStringList sets;
             QVariantList valores;
             if (m_p.entidade && !LBLCRS.isEmpty()) {
-                sets << QStringLiteral("CRS = ?");
+                sets << QStringLiteral("cRS = ?");
                 valores << apoio::chaveOuNulo(LBLCRS);
             }
             if (m_p.entidade && !LBLIDtRS.isEmpty()) {
@@ -664,7 +664,7 @@ QString CadastroSimples::juncoesRazao(QString *expressao) const {
     QStringList nomes;
     for (const auto &[tipo, tabela] : m_p.razoes) {
         const QString alias = QStringLiteral("R%1").arg(tipo);
-        juncoes += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = T.CRS AND T.IDtRS = %3")
+        juncoes += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = T.cRS AND T.IDtRS = %3")
                        .arg(QLatin1String(tabela), alias)
                        .arg(tipo);
         nomes << alias + QStringLiteral(".RAZAO_SOCIAL");
@@ -757,7 +757,7 @@ void CadastroSimples::MOSTRAR_DADOS() {
                                    "Z.STATUS%3 FROM %4 T LEFT JOIN ZTR_STATUS Z ON Z.SPS = T.SPS%5 "
                                    "WHERE T.SIT_REG = 'E' AND T.%1 = ?")
                         .arg(QLatin1String(m_p.chave), QLatin1String(m_p.colunaNome),
-                             m_p.entidade ? QStringLiteral(", T.IDtRS, T.CRS, TR.TIPO_RS, %1 AS RAZAO_SOCIAL").arg(razao)
+                             m_p.entidade ? QStringLiteral(", T.IDtRS, T.cRS, TR.TIPO_RS, %1 AS RAZAO_SOCIAL").arg(razao)
                                           : QString(),
                              QLatin1String(m_p.tabela),
                              m_p.entidade ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = T.IDtRS") + juncoes

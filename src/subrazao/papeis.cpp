@@ -18,11 +18,11 @@ constexpr std::array<Papel, 16> PAPEIS{{
     {2209, "sis_srs_sindico", "CF_SDC", false},
     {2210, "sis_srs_atendente", "CF_ATDTE", false},
     {2211, "sis_srs_gerente", "CF_GER", false},
-    {2212, "sis_srs_gestor", "CF_GST", true},
-    {2213, "sis_srs_supervisor", "CF_SPS", true},
+    {2212, "SIS_SRS_GESTOR", "CF_GST", true},
+    {2213, "SIS_SRS_SUPERVISOR", "CF_SPS", true},
     {2214, "sis_srs_analista", "CF_ADS", false},
     {2215, "sis_srs_ti", "CF_TI", false},
-    {2216, "sis_srs_parceiro", "cPARCER", false},
+    {2216, "SIS_SRS_PARCEIRO", "cPARCER", false},
 }};
 
 // Process numbers of each mode: 82..88 and 1250..1271 in steps of 3 include,

@@ -25,7 +25,7 @@ protected:
         CepTeste::SetUp();
         if (IsSkipped()) return;
         flores = codigo("13000-000", "DAS FLORES", campinas, 4);
-        sql(QStringLiteral("INSERT INTO ztr_cep_GDUSER (IDCEP, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES (?, '12', 'B', 5, 'E')"),
+        sql(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES (?, '12', 'B', 5, 'E')"),
             {flores});
         andradas = codigo("13000-000", "ANDRADAS", campinas, 4, 2, "U");
         codigo("13000-000", "BARAO", campinas, 4, 1, "H");

@@ -211,11 +211,11 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
         const char *cep;
         const char *detalhe;  // table that receives a row, or none
     } casos[] = {{"CEP LOGRADOURO", "01310-100", nullptr},
-                 {"CEP LADO PAR", "01310-200", "ztr_cep_LADO"},
-                 {"CEP LADO IMPAR", "01310-300", "ztr_cep_LADO"},
+                 {"CEP LADO PAR", "01310-200", "ZTR_CEP_LADO"},
+                 {"CEP LADO IMPAR", "01310-300", "ZTR_CEP_LADO"},
                  {"CEP UNICO DE CIDADE", "01310-400", nullptr},
-                 {"CEP GRANDE USUARIO", "01310-901", "ztr_cep_GDUSER"},
-                 {"CEP FAIXA DE NUMERACAO", "01310-600", "ztr_cep_faixanr"}};
+                 {"CEP GRANDE USUARIO", "01310-901", "ZTR_CEP_GDUSER"},
+                 {"CEP FAIXA DE NUMERACAO", "01310-600", "ZTR_CEP_FAIXANR"}};
     for (const Caso &c : casos) {
         SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
         ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
@@ -243,7 +243,7 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
         const QVariant id = valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ?"), {QString::fromLatin1(c.cep)});
         ASSERT_TRUE(id.isValid()) << c.tipo;
         EXPECT_EQ(valor(QStringLiteral("SELECT cBAIRRO FROM ZTR_CEP WHERE IDcep = ?"), {id}).toLongLong(), centro);
-        for (const char *tabela : {"ztr_cep_LADO", "ztr_cep_GDUSER", "ztr_cep_faixanr"})
+        for (const char *tabela : {"ZTR_CEP_LADO", "ZTR_CEP_GDUSER", "ZTR_CEP_FAIXANR"})
             EXPECT_EQ(contar(QString::fromLatin1(tabela), QStringLiteral("IDCEP = ?"), {id}),
                       c.detalhe && QByteArray(c.detalhe) == tabela ? 1 : 0)
                 << c.tipo << " " << tabela;
@@ -251,9 +251,9 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
     const auto idDe = [&](const char *cep) {
         return valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ?"), {QString::fromLatin1(cep)});
     };
-    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ztr_cep_LADO WHERE IDCEP = ?"), {idDe("01310-200")}).toString(), u"P"_s);
-    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ztr_cep_LADO WHERE IDCEP = ?"), {idDe("01310-300")}).toString(), u"I"_s);
-    QSqlQuery g = sql(QStringLiteral("SELECT USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG FROM ztr_cep_GDUSER WHERE IDCEP = ?"),
+    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idDe("01310-200")}).toString(), u"P"_s);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idDe("01310-300")}).toString(), u"I"_s);
+    QSqlQuery g = sql(QStringLiteral("SELECT USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"),
                       {idDe("01310-901")});
     ASSERT_TRUE(g.next());
     EXPECT_EQ(g.value(0).toString(), u"BANCO CENTRAL"_s);
@@ -262,7 +262,7 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
     EXPECT_EQ(g.value(3).toInt(), 6);
     EXPECT_EQ(g.value(4).toString(), u"U"_s);
     EXPECT_EQ(valor(QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE CEP = '01310-901'")).toString(), u"U"_s);
-    QSqlQuery f = sql(QStringLiteral("SELECT NR_MAIORQ, NR_MENORQ, NR_MAIORQMENORQ FROM ztr_cep_faixanr WHERE IDCEP = ?"),
+    QSqlQuery f = sql(QStringLiteral("SELECT NR_MAIORQ, NR_MENORQ, NR_MAIORQMENORQ FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"),
                       {idDe("01310-600")});
     ASSERT_TRUE(f.next());
     EXPECT_EQ(f.value(0).toInt(), 10);
@@ -337,7 +337,7 @@ TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
 
 TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
     const qint64 id = codigo("01313-901", "GRANDE", centro, 5);
-    sql(QStringLiteral("INSERT INTO ztr_cep_GDUSER (IDCEP, USUARIO, CCE, SIT_REG) VALUES (?, 'ANTIGO', 1, 'E')"), {id});
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, CCE, SIT_REG) VALUES (?, 'ANTIGO', 1, 'E')"), {id});
     SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
     pesquisar(t, QStringLiteral("GRANDE"));
     ASSERT_TRUE(escolherLinha(t, id));
@@ -359,8 +359,8 @@ TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
     EXPECT_EQ(q.value(1).toInt(), 6);
     EXPECT_EQ(q.value(2).toString(), u"GRANDE NOVA"_s);
     EXPECT_EQ(q.value(3).toLongLong(), jardins);
-    EXPECT_EQ(contar(QStringLiteral("ztr_cep_GDUSER"), QStringLiteral("IDCEP = ?"), {id}), 0);
-    EXPECT_EQ(valor(QStringLiteral("SELECT NR_MENORQ FROM ztr_cep_faixanr WHERE IDCEP = ?"), {id}).toInt(), 99);
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP_GDUSER"), QStringLiteral("IDCEP = ?"), {id}), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NR_MENORQ FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {id}).toInt(), 99);
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
 }
 
@@ -369,7 +369,7 @@ TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
     const qint64 entrega = codigo("01321-000", "ENTREGA", centro);
     const qint64 sistema = codigo("01322-000", "SISTEMA", centro, 1, 1, "H");
     const qint64 livre = codigo("01323-000", "LIVRE", centro, 2);
-    sql(QStringLiteral("INSERT INTO ztr_cep_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'P', 'E')"), {livre});
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'P', 'E')"), {livre});
     sql(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcep, SIT_REG) VALUES ('CLIENTE DO CEP', ?, 'E')"), {usado});
     sql(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, SIT_REG) VALUES ('CLIENTE DA ENTREGA', 'E')"));
     const qint64 crs = db().ultimoIdDe(QStringLiteral("SIS_RS_CLIENTE"));
@@ -424,7 +424,7 @@ TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
     t.BtExcluir_Click();
     EXPECT_EQ(dlg->textos(), QStringList{u"DESEJA REALMENTE EXCLUIR ESTE CEP ?"_s});
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("IDcep = ?"), {livre}), 0);
-    EXPECT_EQ(contar(QStringLiteral("ztr_cep_LADO"), QStringLiteral("IDCEP = ?"), {livre}), 0);
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP_LADO"), QStringLiteral("IDCEP = ?"), {livre}), 0);
     EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
 }
 

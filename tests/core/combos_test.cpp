@@ -147,7 +147,7 @@ TEST_P(Combos, UltimoCodigoIsTheCallersOwnInsert) {
     // A later insert into another table does not disturb it.
     c.executar("INSERT INTO SIS_RS_SOCIO (RAZAO_SOCIAL, SIT_REG) VALUES ('S', 'E')");
     CONECTAR_BANCO("KORVANDE");
-    EXPECT_EQ(BUSCAR_ULTIMO_CODIGO("sis_rs_transportadora", "CRS"), terceira);
+    EXPECT_EQ(BUSCAR_ULTIMO_CODIGO("SIS_RS_TRANSPORTADORA", "CRS"), terceira);
     EXPECT_GT(segunda, primeira);
     EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_TRANSPORTADORA WHERE CRS = ?", {terceira}).toString(),
               "TERCEIRA");

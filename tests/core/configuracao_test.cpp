@@ -1,9 +1,12 @@
 #include "core/banco.h"
 #include "core/embaralhar.h"
+#include "core/esquema.h"
 #include "support/banco_teste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSqlError>
 #include <QTemporaryDir>
 
 using namespace korv;
@@ -53,10 +56,39 @@ TEST_F(Configuracao, LinhasLidasDePosicoesFixas) {
     EXPECT_EQ(v.senha, "s3gr3d0");
 }
 
-TEST_F(Configuracao, UsuarioComBrancoAntesDoIgualGuardaOIgual) {
-    ValoresConexao v;
-    ASSERT_TRUE(lerArquivoConfiguracao(escrever("B.INI", "usuario = maria\n"), v));
-    EXPECT_EQ(v.usuario, "= maria");
+// The system's four lines read alike with or without blanks around "=";
+// the system's own form is the first row.
+TEST_F(Configuracao, LinhasComOuSemBrancosEmVoltaDoIgualLemIgual) {
+    const QByteArray senha = EMBARALHAR_SENHA(QStringLiteral("s3gr3d0")).toLatin1();
+    const QList<QByteArray> formas = {
+        "Servidor = 127.0.0.1\r\nBanco = korv\r\nusuario=joao\r\nSenha = " + senha + "\r\n",
+        "Servidor=127.0.0.1\nBanco=korv\nusuario=joao\nSenha=" + senha + "\n",
+        "Servidor  =127.0.0.1  \nBanco= korv\nusuario = joao\nSenha =" + senha + "\n",
+        "Servidor   =   127.0.0.1\nBanco  =  korv \nusuario  =joao\nSenha  =  " + senha + "\n",
+    };
+    for (const QByteArray &f : formas) {
+        SCOPED_TRACE(f.toStdString());
+        ValoresConexao v;
+        ASSERT_TRUE(lerArquivoConfiguracao(escrever("B.INI", f), v));
+        EXPECT_EQ(v.servidor, "127.0.0.1");
+        EXPECT_EQ(v.banco, "korv");
+        EXPECT_EQ(v.usuario, "joao");
+        EXPECT_EQ(v.senha, "s3gr3d0");
+    }
+}
+
+// A password with blanks at its ends, written by the program, comes back
+// whole; the blanks inside it too.
+TEST_F(Configuracao, SenhaComBrancosNasPontasVoltaInteira) {
+    const QString caminho = QDir(dir.path()).filePath("KORVANDE18.INI");
+    for (const QString senha : {u" abc "_s, u"  x y  "_s, u" "_s, u" ção9"_s, u"fim "_s}) {
+        ValoresConexao v, lido;
+        v.servidor = "localhost";
+        v.senha = senha;
+        ASSERT_TRUE(gravarArquivoConfiguracao(caminho, v));
+        ASSERT_TRUE(lerArquivoConfiguracao(caminho, lido));
+        EXPECT_EQ(lido.senha, senha);
+    }
 }
 
 TEST_F(Configuracao, ValoresPassamDeArquivoParaArquivoEUltimaLinhaVence) {
@@ -224,6 +256,152 @@ TEST(Embaralhar, ReversivelAparaEDiferenciaCaixa) {
     EXPECT_EQ(com, "segredo");
     EXPECT_NE(EMBARALHAR_SENHA(QStringLiteral("a")), EMBARALHAR_SENHA(QStringLiteral("A")));
     EXPECT_EQ(EMBARALHAR_SENHA(QStringLiteral("   ")), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A station with only some of its settings files hears of every missing or
+// unreadable one in one message, before any database is opened.
+TEST_F(Configuracao, TodosOsArquivosQueFaltamNomeadosDeUmaVez) {
+    ValoresConexao v;
+    v.driver = "QSQLITE";
+    v.arquivo = QDir(dir.path()).filePath("korvande.db");
+    ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath("KORVANDE18.INI"), v));
+    ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath("KORVANDE18_LOG.INI"), v));
+    escrever("KORVANDE18_DOC.INI", "Banco\r\n");  // unreadable: a short line
+    try {
+        prepararBancos();
+        ADD_FAILURE() << "preparou sem os arquivos";
+    } catch (const ErroBanco &e) {
+        const QString m = QString::fromUtf8(e.what());
+        for (const char *nome : {"KORVANDE18_DOC.INI", "KORVANDE18_CONFDRU.INI", "KORVANDE18_CEP.INI",
+                                 "KORVANDE18_IMPR.INI", "KORVANDE18_SPED.INI", "KORVANDE18_ZTR.INI", "FINANCEIRO.INI"})
+            EXPECT_TRUE(m.contains(QLatin1String(nome))) << nome << "\n" << m.toStdString();
+        EXPECT_FALSE(m.contains("KORVANDE18.INI")) << m.toStdString();
+        EXPECT_FALSE(m.contains("KORVANDE18_LOG.INI")) << m.toStdString();
+        EXPECT_EQ(m.count("KORVANDE18_CONFDRU.INI"), 1) << m.toStdString();  // two keys, one file
+    }
+    EXPECT_FALSE(QFile::exists(v.arquivo));
+}
+
+// A server that keeps table names' letter case apart is refused when the
+// program connects, with a message that names the setting, and nothing is
+// created on it. The test script starts such a server beside the usual one.
+TEST_F(Configuracao, ServidorQueDiferenciaCaixaDosNomesERecusado) {
+    const QByteArray socket = qgetenv("KORVANDE_TEST_MYSQL_SOCKET_CAIXA");
+    if (socket.isEmpty()) GTEST_SKIP() << "sem servidor com lower_case_table_names=0";
+    {
+        QSqlDatabase raiz = QSqlDatabase::addDatabase("QMYSQL", "raiz_caixa");
+        raiz.setConnectOptions("UNIX_SOCKET=" + QString::fromLocal8Bit(socket));
+        raiz.setUserName("root");
+        ASSERT_TRUE(raiz.open()) << raiz.lastError().text().toStdString();
+        QSqlQuery q(raiz);
+        ASSERT_TRUE(q.exec("DROP DATABASE IF EXISTS korv_caixa"));
+        ASSERT_TRUE(q.exec("CREATE DATABASE korv_caixa CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+        raiz.close();
+    }
+    QSqlDatabase::removeDatabase("raiz_caixa");
+    const QStringList nomes = {"KORVANDE18.INI", "KORVANDE18_LOG.INI", "KORVANDE18_DOC.INI", "KORVANDE18_IMPR.INI",
+                               "KORVANDE18_CONFDRU.INI", "KORVANDE18_SPED.INI", "KORVANDE18_ZTR.INI", "FINANCEIRO.INI",
+                               "KORVANDE18_CEP.INI"};
+    for (const QString &n : nomes) {
+        ValoresConexao v;
+        v.servidor = "localhost";
+        v.usuario = "root";
+        v.banco = "korv_caixa";
+        v.opcoes = "UNIX_SOCKET=" + QString::fromLocal8Bit(socket);
+        ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath(n), v));
+    }
+    CONECTAR_BANCO("KORVANDE");
+    EXPECT_FALSE(CONEXAO_ABERTA);
+    const QString motivo = motivoUltimaFalhaConexao();
+    EXPECT_TRUE(motivo.contains("lower_case_table_names=0") && motivo.contains("lower_case_table_names=1") &&
+                motivo.contains("KORVANDE18.INI"))
+        << motivo.toStdString();
+    try {
+        prepararBancos();
+        ADD_FAILURE() << "preparou num servidor que diferencia a caixa";
+    } catch (const ErroBanco &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), motivo);
+    }
+    QSqlDatabase raiz = QSqlDatabase::addDatabase("QMYSQL", "raiz_caixa2");
+    raiz.setConnectOptions("UNIX_SOCKET=" + QString::fromLocal8Bit(socket));
+    raiz.setUserName("root");
+    ASSERT_TRUE(raiz.open());
+    {
+        QSqlQuery q(raiz);
+        ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'korv_caixa'"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        q.exec("DROP DATABASE korv_caixa");
+    }
+    raiz.close();
+    raiz = QSqlDatabase();
+    QSqlDatabase::removeDatabase("raiz_caixa2");
+}
+
+}  // namespace
+
+namespace {
+
+// The administrator's command writes the nine files of a station: the
+// program reads each back with the values typed, the password whole
+// (blanks at its ends included), and only their owner can read them.
+TEST_F(Configuracao, ComandoDaEstacaoGravaArquivosQueOProgramaLe) {
+    const QString pasta = QDir(dir.path()).filePath("estacao1");
+    for (const bool soquete : {false, true}) {
+        SCOPED_TRACE(soquete ? "soquete" : "tcp");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVANDE_ESTACAO", QStringLiteral(KORV_ESTACAO));
+        p.setProcessEnvironment(env);
+        p.start("bash", {QStringLiteral(KORV_SCRIPTS) + "/configurar_estacao.sh", pasta});
+        ASSERT_TRUE(p.waitForStarted());
+        // Server, socket, port (TCP only), main and postal-code databases,
+        // user, password twice.
+        QByteArray respostas = "db.firma.local\n";
+        respostas += soquete ? "/run/mysqld/mysqld.sock\n" : "\n3307\n";
+        respostas += "korv_firma\n\nkorvande\n Se=nh@ ç \n Se=nh@ ç \n";
+        p.write(respostas);
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QDir d(pasta);
+        EXPECT_EQ(d.entryList({"*.INI"}, QDir::Files).size(), 9);
+        for (const QString &chave : chavesConhecidas()) {
+            const QString caminho = d.filePath(arquivoDaChave(chave));
+            ValoresConexao v;
+            ASSERT_TRUE(lerArquivoConfiguracao(caminho, v)) << caminho.toStdString();
+            EXPECT_EQ(v.servidor, "db.firma.local");
+            EXPECT_EQ(v.usuario, "korvande");
+            EXPECT_EQ(v.senha, u" Se=nh@ ç "_s);
+            EXPECT_EQ(v.banco, arquivoDaChave(chave) == "KORVANDE18_CEP.INI" ? "korvande18_cep" : "korv_firma");
+            EXPECT_EQ(v.porta, soquete ? 0 : 3307);
+            EXPECT_EQ(v.opcoes, soquete ? "UNIX_SOCKET=/run/mysqld/mysqld.sock" : "");
+            EXPECT_TRUE(v.driver.isEmpty());
+            EXPECT_EQ(QFile::permissions(caminho) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                     QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                      QFileDevice::Permissions{});
+            // The password is not in the file as typed.
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(u"Se=nh@"_s));
+        }
+    }
+    // Two passwords that differ write nothing.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KORVANDE_ESTACAO", QStringLiteral(KORV_ESTACAO));
+    p.setProcessEnvironment(env);
+    const QString outra = QDir(dir.path()).filePath("estacao2");
+    p.start("bash", {QStringLiteral(KORV_SCRIPTS) + "/configurar_estacao.sh", outra});
+    p.write("\n\n\n\n\n\numa\noutra\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_FALSE(QDir(outra).exists());
 }
 
 }  // namespace

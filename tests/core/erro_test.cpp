@@ -114,6 +114,10 @@ TEST(TratarErroSemBanco, AindaMostraAsCaixasComNumeroZeroEEncerra) {
     EXPECT_THROW(TRATAR_ERRO("", ""), ProgramaEncerrado);
     ASSERT_EQ(d.textos().size(), 2);
     EXPECT_TRUE(d.textos()[0].contains("-NR >> 0 CODIGO S001001 -Form_Load"));
+    // Nothing was recorded, and the help box says so.
+    EXPECT_FALSE(d.textos()[1].contains(u"JA FOI REGISTRADA"_s)) << d.textos()[1].toStdString();
+    EXPECT_TRUE(d.textos()[1].contains(u"-NR >> 0 CODIGO S001001 -Form_Load- ESTA INFORMAÇÃO NÃO PÔDE SER REGISTRADA"_s))
+        << d.textos()[1].toStdString();
     qunsetenv("KORVANDE_DIR");
 }
 

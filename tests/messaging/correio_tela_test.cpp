@@ -43,6 +43,14 @@ protected:
             }
         FAIL() << "operation " << pse;
     }
+    // Only the page of the current tab is drawn: a page shown by hand while
+    // another is in front would be drawn through it.
+    static void soAPaginaDaFrente(SIS_FRMCORREIO &p) {
+        for (int i = 0; i < p.TABGERAL->count(); ++i)
+            EXPECT_EQ(p.TABGERAL->widget(i)->isVisibleTo(p.TABGERAL), i == p.TABGERAL->currentIndex())
+                << "pagina " << i << " (" << p.TABGERAL->tabText(i).toStdString() << "), frente "
+                << p.TABGERAL->currentIndex();
+    }
     static int valorPse(const QString &sel) { return sel.startsWith("ICOR") ? 4891 : sel.startsWith("CCOR") ? 4890 : 0; }
 };
 
@@ -71,6 +79,7 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     p.CMBTIPO_REMETENTE_Click();
     EXPECT_TRUE(p.TABGERAL->TabVisible(1));
     EXPECT_TRUE(p.TABGERAL->TabVisible(2));
+    soAPaginaDaFrente(p);
     escolher(p.CMBTIPORAZAO, "CLIENTE");
     p.CMBTIPORAZAO_Click();
     EXPECT_EQ(p.LBLIDtRS, "1");
@@ -136,6 +145,11 @@ TEST_P(CorreioTela, NovoContatoComoRemetente) {
     p.CMBTIPO_REMETENTE_Click();
     EXPECT_TRUE(p.TABGERAL->TabVisible(4));
     EXPECT_TRUE(p.TABGERAL->TabVisible(2));
+    soAPaginaDaFrente(p);
+    for (int i : {4, 2, 3}) {  // each page in front in turn, alone
+        p.TABGERAL->setTab(i);
+        soAPaginaDaFrente(p);
+    }
     p.TXTASSUNTOPRI->setText("RETORNAR");
     p.TXTASSUNTO->setPlainText("LIGAR");
     struct Caso {

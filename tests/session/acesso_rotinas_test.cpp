@@ -84,7 +84,7 @@ TEST_P(Acesso, RegrasDaSenha) {
         EXPECT_EQ(VALIDAR_SENHA_USUARIO(c.pse, s, QString::fromLatin1(c.usuario), c.cus, c.nivel), c.msg.isEmpty());
         EXPECT_EQ(dlg->textos(), c.msg.isEmpty() ? QStringList{} : QStringList{c.msg});
     }
-    sql("INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (40, 'E')");
+    sql("INSERT INTO SIS_SRS_SUPERVISOR (cRS, SIT_REG) VALUES (40, 'E')");
     QString s = "A";
     EXPECT_TRUE(VALIDAR_SENHA_USUARIO(2031, s, "A", func, 3));
 }

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -249,6 +251,25 @@ TEST_P(PainelRelogio, SaidaAutomaticaNoQuintoTiqueProntoFechaASessao) {
     EXPECT_EQ(p.contadorOcioso(), 99);
     EXPECT_EQ(sessoesAbertas(), 0);
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'F' AND DT_FECHA IS NOT NULL", {cus}), 1);
+}
+
+// A screen that leaves the panel "ready" (the supervisor panel does) while
+// its user works in it: the typing and clicking there start the count again,
+// and the run does not end under them.
+TEST_P(PainelRelogio, TrabalhoEmOutraTelaNaoEOcioso) {
+    ABERTURA &p = painel();
+    QDialog outra;
+    auto *campo = new QLineEdit(&outra);
+    outra.show();
+    for (int i = 0; i < 4; ++i) p.TIM_A_Timer();
+    EXPECT_EQ(p.contadorOcioso(), 4);
+    QTest::keyClick(campo, Qt::Key_A);
+    EXPECT_EQ(p.contadorOcioso(), 0);
+    for (int i = 0; i < 4; ++i) p.TIM_A_Timer();
+    QTest::mouseClick(campo, Qt::LeftButton);
+    p.TIM_A_Timer();
+    EXPECT_EQ(p.contadorOcioso(), 1);
+    EXPECT_EQ(sessoesAbertas(), 1);
 }
 
 TEST_P(PainelRelogio, ATUALIZAR_TELAABERTAZeraOContador) {

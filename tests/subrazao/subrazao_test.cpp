@@ -316,8 +316,8 @@ TEST_P(Subrazao, PapelDeSupervisorSoPeloSupervisor) {
     struct Caso {
         const char *papel, *operacao, *tabela;
     };
-    for (const Caso &c : {Caso{"SUBRAZAO SUPERVISOR", "SRS13-INCLUIR SUPERVISOR", "sis_srs_supervisor"},
-                          Caso{"SUBRAZAO GESTOR", "SRS12-INCLUIR GESTOR", "sis_srs_gestor"}}) {
+    for (const Caso &c : {Caso{"SUBRAZAO SUPERVISOR", "SRS13-INCLUIR SUPERVISOR", "SIS_SRS_SUPERVISOR"},
+                          Caso{"SUBRAZAO GESTOR", "SRS12-INCLUIR GESTOR", "SIS_SRS_GESTOR"}}) {
         SCOPED_TRACE(c.tabela);
         auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
         const QString recusa =
@@ -391,7 +391,7 @@ protected:
 };
 
 TEST_P(Parceiro, IncluiBloqueiaLiberaEExcluiParceiro) {
-    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA ALFA LTDA', 1, 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA ALFA LTDA', 1, 1, 'E')");
     const qint64 alfa = db().ultimoId();
     sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES ('BETA MATRIZ SA', 4, 3, 0, 'E')");
     auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
@@ -421,7 +421,7 @@ TEST_P(Parceiro, IncluiBloqueiaLiberaEExcluiParceiro) {
     t.BtSalvar_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     ASSERT_EQ(contar("SIS_SRS_PARCEIRO",
-                     "NOME_PARCEIRO = 'PARCEIRO ALFA' AND CRS = ? AND IDtRS = 1 AND FONE = '____-____' AND "
+                     "NOME_PARCEIRO = 'PARCEIRO ALFA' AND cRS = ? AND IDtRS = 1 AND FONE = '____-____' AND "
                      "SITE = 'WWWALFA' AND EMAIL IS NULL AND CONTATO IS NULL AND SPS = 864 AND SIT_REG = 'E' AND "
                      "CUS = ? AND DT_EM = '2026-12-17' AND NOME IS NULL",
                      {alfa, operador}),
@@ -494,7 +494,7 @@ TEST_P(Parceiro, IncluiBloqueiaLiberaEExcluiParceiro) {
     t.TXTCONTATOPRINCIPAL->setText("CARLOS");
     t.BtSalvar_Click();
     EXPECT_EQ(contar("SIS_SRS_PARCEIRO",
-                     "cPARCER = ? AND SITE IS NULL AND CONTATO = 'CARLOS' AND CRS = ? AND SPS = 864 AND CUS = ?",
+                     "cPARCER = ? AND SITE IS NULL AND CONTATO = 'CARLOS' AND cRS = ? AND SPS = 864 AND CUS = ?",
                      {chave, alfa, operador}),
               1);
 

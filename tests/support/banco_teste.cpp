@@ -1,4 +1,5 @@
 #include "support/banco_teste.h"
+#include "support/grafia_nomes.h"
 
 #include "core/esquema.h"
 #include "core/globais.h"
@@ -80,6 +81,7 @@ QString modeloSqlite() {
     const QString nome = QStringLiteral("korv_modelo_") + QString::fromLatin1(h.result().toHex().left(16));
     static QHash<QString, QString> prontos;
     if (prontos.contains(nome)) return prontos.value(nome);
+    SemVerificarGrafia fora;  // the spelling is read from these databases
 
     const QString pasta = QDir::temp().filePath(nome);
     QLockFile trava(pasta + QStringLiteral(".lock"));
@@ -107,6 +109,11 @@ QString modeloSqlite() {
     return pasta;
 }
 
+}  // namespace
+
+QString pastaModeloSqlite() { return modeloSqlite(); }
+
+namespace {
 void copiarModeloSqlite(const QString &destino) {
     const QDir modelo(modeloSqlite());
     for (const char *arq : {"principal.db", "cep.db"}) {

@@ -107,7 +107,7 @@ QString SIS_FRMCADASTRO_CLIENTE::blocoSelecao() const {
 
 // The marketing record itself (J) is joined by the shared display, which keeps the activity there.
 QString SIS_FRMCADASTRO_CLIENTE::blocoJuncoes() const {
-    return QStringLiteral(" LEFT JOIN sis_rs_cliente MKRS1 ON MKRS1.CRS = J.cRSI "
+    return QStringLiteral(" LEFT JOIN SIS_RS_CLIENTE MKRS1 ON MKRS1.CRS = J.cRSI "
                           "LEFT JOIN SIS_PRODUTO_FABR MKRS2 ON MKRS2.cFABR = J.cRSI "
                           "LEFT JOIN SIS_RS_FORNECEDOR MKRS3 ON MKRS3.CRS = J.cRSI "
                           "LEFT JOIN ZTR_PROPAGANDA MK ON MK.cPpgda = J.cPpgda "
@@ -250,7 +250,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBINDICADOR_Click() {
             servicos::BUSCAR_CODIGO(t, QString::fromLatin1(tab), QString::fromLatin1(nome), QString::fromLatin1(k)));
     };
     switch (LBLcINDICADOR.toInt()) {
-    case 2: LBLcRSI = cod("sis_rs_cliente", "RAZAO_SOCIAL", "CRS"); break;
+    case 2: LBLcRSI = cod("SIS_RS_CLIENTE", "RAZAO_SOCIAL", "CRS"); break;
     case 3: LBLcRSI = cod("SIS_PRODUTO_FABR", "FABRICANTE", "cFABR"); break;
     case 4: LBLcRSI = cod("SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CRS"); break;
     case 6: LBLcPpgda = cod("ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda"); break;

@@ -346,7 +346,7 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     QString sql = QStringLiteral("SELECT ") + expr.join(QStringLiteral(", ")) + QStringLiteral(
         " FROM %1 A%2 LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
         "LEFT JOIN ZTR_CEP C ON C.IDcep = %3 LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
-        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
+        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_CIDADE_DDD S1 ON S1.cMun = S.cMun "
         "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
     QString dica;
     QString onde = QStringLiteral(" WHERE A.SIT_REG = 'E'");

@@ -453,7 +453,7 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_COMBO() {
             CMBCONTATO->setCurrentIndex(-1);
             CMBCONTATO->setEditText(QString());
             if (modoGeral()) {
-                korv::CARREGAR_COMBO(CMBTIPORAZAO, QStringLiteral("sis_rs_idtipo"), QStringLiteral("TIPO_RS"));
+                korv::CARREGAR_COMBO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"));
                 CMBTIPORAZAO->setCurrentIndex(-1);
             }
         } else if (modo("INFORMAR")) {

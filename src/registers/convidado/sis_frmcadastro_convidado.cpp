@@ -93,7 +93,7 @@ SIS_FRMCADASTRO_CONVIDADO::SIS_FRMCADASTRO_CONVIDADO() : TelaJuridica(perfilConv
 // register's table is read (any client, whatever its state).
 void SIS_FRMCADASTRO_CONVIDADO::verificarFax() {
     const QVariant c = banco(QStringLiteral("KORVANDE"))
-                           .escalar(QStringLiteral("SELECT CRS FROM sis_rs_cliente WHERE FAX = ?"), {MSKFAX->Text()});
+                           .escalar(QStringLiteral("SELECT CRS FROM SIS_RS_CLIENTE WHERE FAX = ?"), {MSKFAX->Text()});
     if (c.isValid()) MsgBox(QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
 }
 

@@ -39,7 +39,7 @@ TEST_P(Cliente, IncluiEmpresaComTresEnderecosNumaTransacao) {
     EXPECT_EQ(dlg->textos(), QStringList{MSG_INCLUIR});
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");  // opened from the panel: back to the start
 
-    Recordset rs(&db(), "SELECT * FROM sis_rs_cliente WHERE CRS = ?", {crs});
+    Recordset rs(&db(), "SELECT * FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs});
     ASSERT_FALSE(rs.EOF_());
     EXPECT_EQ(rs.texto("RAZAO_SOCIAL"), "METALURGICA BOA VISTA LTDA");
     EXPECT_EQ(rs.texto("FANTASIA"), "BOA VISTA METAIS E FERRAGENS");
@@ -79,9 +79,9 @@ TEST_P(Cliente, IncluiPessoaSemLinhasDeEndereco) {
     EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), QString());  // the name came after the class
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
-    EXPECT_EQ(valor("SELECT CPF FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), CPF_A);
-    EXPECT_TRUE(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {crs}).isNull());
-    EXPECT_EQ(valor("SELECT CLASSE FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "F");
+    EXPECT_EQ(valor("SELECT CPF FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), CPF_A);
+    EXPECT_TRUE(valor("SELECT CNPJ FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).isNull());
+    EXPECT_EQ(valor("SELECT CLASSE FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "F");
     EXPECT_EQ(contar("sis_rs_cliente_ENTREGA"), 0);
     EXPECT_EQ(contar("sis_rs_cliente_FATURA"), 0);
     EXPECT_EQ(valor("SELECT CPF FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toString(), CPF_A);
@@ -98,8 +98,8 @@ TEST_P(Cliente, MatrizApontaParaSiMesma) {
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
-    EXPECT_EQ(valor("SELECT CMZ FROM sis_rs_cliente WHERE CRS = ?", {crs}).toLongLong(), crs);
-    EXPECT_EQ(valor("SELECT IDcRS FROM sis_rs_cliente WHERE CRS = ?", {crs}).toInt(), 3);
+    EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toLongLong(), crs);
+    EXPECT_EQ(valor("SELECT IDcRS FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toInt(), 3);
     EXPECT_EQ(contar("sis_rs_cliente_ENTREGA"), 0);
 }
 
@@ -143,7 +143,7 @@ TEST_P(Cliente, RecusasDaValidacao) {
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
         t.BTCancel->click();
     }
-    EXPECT_EQ(contar("sis_rs_cliente"), 0);
+    EXPECT_EQ(contar("SIS_RS_CLIENTE"), 0);
 }
 
 TEST_P(Cliente, RecusaDocumentoDuplicadoETambemNaManutencao) {
@@ -169,13 +169,13 @@ TEST_P(Cliente, RecusaDocumentoDuplicadoETambemNaManutencao) {
     dlg->limpar();
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "VER");
-    EXPECT_EQ(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {segundo}).toString(), CNPJ_B);
+    EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_CLIENTE WHERE CRS = ?", {segundo}).toString(), CNPJ_B);
     // Its own document does not count as a duplicate.
     t.MSKCNPJ->setMaskText(CNPJ_B);
     t.TXTNOMECLIENTE->setText("SEGUNDA RENOMEADA LTDA");
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "");
-    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM sis_rs_cliente WHERE CRS = ?", {segundo}).toString(), "SEGUNDA RENOMEADA LTDA");
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {segundo}).toString(), "SEGUNDA RENOMEADA LTDA");
 }
 
 // A firm registered with an alphanumeric CNPJ: typed, saved as typed,
@@ -191,7 +191,7 @@ TEST_P(Cliente, CnpjAlfanumerico) {
     ASSERT_EQ(t.MSKCNPJ->Text(), alfa);
     const qint64 primeiro = salvar(t);
     ASSERT_GT(primeiro, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {primeiro}).toString(), alfa);
+    EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_CLIENTE WHERE CRS = ?", {primeiro}).toString(), alfa);
     // Another firm whose CNPJ differs by a letter only is another firm.
     preencherEmpresa(t, QStringLiteral("ALFA OUTRA LTDA"), QStringLiteral("12.ABD.345/01DE-50"), false, false);
     const qint64 outro = salvar(t);
@@ -235,7 +235,7 @@ TEST_P(Cliente, IsentoDeEmpresaSalva) {
     EXPECT_FALSE(t.TXTIE->isEnabled());
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
-    EXPECT_EQ(valor("SELECT IE FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "ISENTO");
+    EXPECT_EQ(valor("SELECT IE FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "ISENTO");
 }
 
 TEST_P(Cliente, ManutencaoNaoPerdeDadosNemHerdaDoAnterior) {
@@ -275,12 +275,12 @@ TEST_P(Cliente, ManutencaoNaoPerdeDadosNemHerdaDoAnterior) {
     t.BTALTERAR->click();
     t.TXTFANTASIA->setText("ALFA NOVA");
     t.BtSalvar->click();
-    EXPECT_EQ(valor("SELECT FANTASIA FROM sis_rs_cliente WHERE CRS = ?", {alfa}).toString(), "ALFA NOVA");
-    EXPECT_EQ(valor("SELECT LOCAL_REFERENCIA FROM sis_rs_cliente WHERE CRS = ?", {alfa}).toString(), "PERTO DA PRACA");
+    EXPECT_EQ(valor("SELECT FANTASIA FROM SIS_RS_CLIENTE WHERE CRS = ?", {alfa}).toString(), "ALFA NOVA");
+    EXPECT_EQ(valor("SELECT LOCAL_REFERENCIA FROM SIS_RS_CLIENTE WHERE CRS = ?", {alfa}).toString(), "PERTO DA PRACA");
     EXPECT_EQ(valor("SELECT MEP FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {alfa}).toString(), "S");
     EXPECT_EQ(valor("SELECT cATCOM FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {alfa}).toInt(), 10);
     EXPECT_EQ(valor("SELECT IDcep FROM sis_rs_cliente_ENTREGA WHERE CRS = ?", {alfa}).toInt(), 9002);
-    EXPECT_EQ(valor("SELECT DT_EM FROM sis_rs_cliente WHERE CRS = ?", {alfa}).toString(), "2026-12-17");
+    EXPECT_EQ(valor("SELECT DT_EM FROM SIS_RS_CLIENTE WHERE CRS = ?", {alfa}).toString(), "2026-12-17");
 }
 
 // The delivery and billing state registrations as stored, one client after
@@ -311,7 +311,7 @@ TEST_P(Cliente, InscricoesDosEnderecosExibidas) {
     // Saved back unchanged.
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "");
-    EXPECT_EQ(valor("SELECT IE FROM sis_rs_cliente_ENTREGA WHERE CRS = (SELECT CRS FROM sis_rs_cliente WHERE "
+    EXPECT_EQ(valor("SELECT IE FROM sis_rs_cliente_ENTREGA WHERE CRS = (SELECT CRS FROM SIS_RS_CLIENTE WHERE "
                     "RAZAO_SOCIAL = 'LAMBDA LTDA')").toString(),
               "77452443");
 }
@@ -325,11 +325,11 @@ TEST_P(Cliente, StatusNaManutencao) {
         int guardado, salvo;
     };
     for (const Caso c : {Caso{823, 820}, Caso{832, 832}, Caso{831, 831}}) {
-        sql("UPDATE sis_rs_cliente SET SPS = ? WHERE CRS = ?", {c.guardado, crs});
+        sql("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ?", {c.guardado, crs});
         selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "GAMA");
         t.BTALTERAR->click();
         t.BtSalvar->click();
-        EXPECT_EQ(valor("SELECT SPS FROM sis_rs_cliente WHERE CRS = ?", {crs}).toInt(), c.salvo) << c.guardado;
+        EXPECT_EQ(valor("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toInt(), c.salvo) << c.guardado;
     }
 }
 
@@ -340,13 +340,13 @@ TEST_P(Cliente, ExclusaoSoMarcaORegistro) {
     selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "DELTA");
     dlg->responder(Resposta::Nao);
     t.BtExcluir->click();
-    EXPECT_EQ(valor("SELECT SIT_REG FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "E");
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "E");
     dlg->responder(Resposta::Sim);
     t.BtExcluir->click();
     ASSERT_NE(dlg->ultima(), nullptr);
     EXPECT_EQ(dlg->ultima()->texto, "Deseja Realmente Excluir esse cliente ?");
     EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO !"_s);
-    EXPECT_EQ(valor("SELECT SIT_REG FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "X");
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "X");
     EXPECT_EQ(contar("sis_rs_cliente_MARKETING", "CRS = ?", {crs}), 1);
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
 }

@@ -93,14 +93,14 @@ TEST_P(ClienteDecisoes, FalhaNumEscritorDesfazOSalvamentoInteiro) {
     // The next client keys already have a participant row: the include's
     // participant insert is refused by the key. The keys follow the last one
     // the table gave (on MariaDB the counter runs past keys of undone inserts).
-    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES ('OCUPA A CHAVE', 'J', 'X')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES ('OCUPA A CHAVE', 'J', 'X')");
     const qint64 n = db().ultimoId();
     for (qint64 k = n + 1; k <= n + 20; ++k)
         sql("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, SIT_REG) VALUES (1, ?, 'JA EXISTE', 'E')", {k});
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("FALHA LTDA"), CNPJ_A, true, true);
     EXPECT_THROW(t.BtSalvar_Click(), ProgramaEncerrado);
-    EXPECT_EQ(contar("sis_rs_cliente", "RAZAO_SOCIAL = 'FALHA LTDA'"), 0);
+    EXPECT_EQ(contar("SIS_RS_CLIENTE", "RAZAO_SOCIAL = 'FALHA LTDA'"), 0);
     EXPECT_EQ(contar("sis_rs_cliente_MARKETING"), 0);
     EXPECT_EQ(contar("sis_rs_cliente_ENTREGA"), 0);
     EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S-0092-00112'"), 1);

@@ -104,8 +104,8 @@ TEST_P(ClienteEntrada, ChecagensAoSairDoCampo) {
 }
 
 TEST_P(ClienteEntrada, EscolhasDeMarketing) {
-    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'QUEM INDICOU LTDA', 'J', 'E')");
-    const qint64 indicou = valor("SELECT CRS FROM sis_rs_cliente WHERE RAZAO_SOCIAL = 'QUEM INDICOU LTDA'").toLongLong();
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'QUEM INDICOU LTDA', 'J', 'E')");
+    const qint64 indicou = valor("SELECT CRS FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = 'QUEM INDICOU LTDA'").toLongLong();
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("MARKETING LTDA"), CNPJ_B, false, false);
     t.TABGERAL->setTab(2);
@@ -161,10 +161,10 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     t.TXTRG->setText(QStringLiteral("55"));
     const qint64 sub = salvar(t);
     ASSERT_GT(sub, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(valor("SELECT IDtRS FROM sis_rs_cliente WHERE CRS = ?", {sub}).toInt(), 2);
-    EXPECT_EQ(valor("SELECT IDcRS FROM sis_rs_cliente WHERE CRS = ?", {sub}).toInt(), 2);
-    EXPECT_EQ(valor("SELECT CLISUB FROM sis_rs_cliente WHERE CRS = ?", {sub}).toLongLong(), principal);
-    EXPECT_EQ(valor("SELECT CMZ FROM sis_rs_cliente WHERE CRS = ?", {sub}).toLongLong(), 0);
+    EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toInt(), 2);
+    EXPECT_EQ(valor("SELECT IDcRS FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toInt(), 2);
+    EXPECT_EQ(valor("SELECT CLISUB FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), principal);
+    EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), 0);
     EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {sub}).toInt(), 2);
 }
 

@@ -21,21 +21,21 @@ TEST_P(ClienteFalhas, CnpjGravadoPorOutraEstacaoDepoisDaVerificacaoNaoSalvaDeNov
     t.CONSISTE();
     ASSERT_NE(FLAG_CONSISTE, "VER") << dlg->textos().join('\n').toStdString();
     // Another station saves the same company meanwhile.
-    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, CNPJ, IDtRS, SIT_REG) VALUES ('OUTRA ESTACAO', ?, 1, 'E')", {CNPJ_A});
-    const qint64 outra = valor("SELECT MAX(CRS) FROM sis_rs_cliente").toLongLong();
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, CNPJ, IDtRS, SIT_REG) VALUES ('OUTRA ESTACAO', ?, 1, 'E')", {CNPJ_A});
+    const qint64 outra = valor("SELECT MAX(CRS) FROM SIS_RS_CLIENTE").toLongLong();
     dlg->limpar();
     t.GRAVAR();
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(dlg->textos(), QStringList{u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
                                          QString::number(outra) + "-OUTRA ESTACAO"});
-    EXPECT_EQ(contar("sis_rs_cliente", "CNPJ = ?", {CNPJ_A}), 1);
+    EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = ?", {CNPJ_A}), 1);
     EXPECT_EQ(contar("sis_rs_cliente_MARKETING"), marketing);
 
     // With the other row gone the same record saves, once.
-    sql("UPDATE sis_rs_cliente SET SIT_REG = 'X' WHERE CRS = ?", {outra});
+    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?", {outra});
     dlg->limpar();
     EXPECT_GT(salvar(t), 0);
-    EXPECT_EQ(contar("sis_rs_cliente", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
+    EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
 }
 
 KORV_NOS_DOIS_MOTORES(ClienteFalhas);

@@ -29,7 +29,7 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
     const qint64 b = salvar(t);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
-    sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, CNPJ, CLASSE, SIT_REG) VALUES ('ACME APAGADA', NULL, 'J', 'X')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, CNPJ, CLASSE, SIT_REG) VALUES ('ACME APAGADA', NULL, 'J', 'X')");
 
     operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
     EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
@@ -94,7 +94,7 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
 // case and accents still do not count, and typed wildcards still work.
 TEST_P(ClienteListas, PesquisaPeloComecoIgnoraCaixaEAcentos) {
     for (const char *nome : {"CONSTRUÇÃO ALFA", "CONSTRUTORA BETA", "ALFA CONSTRUÇÃO", "CONSTRUÇÕES"})
-        sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (?, 'J', 'E')", {QString::fromUtf8(nome)});
+        sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (?, 'J', 'E')", {QString::fromUtf8(nome)});
     auto &t = abrir();
     operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
     t.pesquisa->OPTCOMECA->setChecked(true);
@@ -177,9 +177,9 @@ TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
     t.CHKEND_FATIGUAL->setChecked(true);
     const qint64 filial = salvar(t);
     ASSERT_GT(filial, 0);
-    EXPECT_EQ(valor("SELECT CMZ FROM sis_rs_cliente WHERE CRS = ?", {filial}).toLongLong(), matriz);
-    EXPECT_EQ(valor("SELECT NOME_FILIAL FROM sis_rs_cliente WHERE CRS = ?", {filial}).toString(), "FILIAL CAMPINAS");
-    EXPECT_EQ(valor("SELECT IDcRS FROM sis_rs_cliente WHERE CRS = ?", {filial}).toInt(), 4);
+    EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toLongLong(), matriz);
+    EXPECT_EQ(valor("SELECT NOME_FILIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toString(), "FILIAL CAMPINAS");
+    EXPECT_EQ(valor("SELECT IDcRS FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toInt(), 4);
 }
 
 TEST_P(ClienteListas, PainelDeStatus) {
@@ -199,7 +199,7 @@ TEST_P(ClienteListas, PainelDeStatus) {
         {832, {A, E, E, E, E, E, E, E}, "EXCLUIDO"},
     };
     for (const Caso &c : casos) {
-        sql("UPDATE sis_rs_cliente SET SPS = ? WHERE CRS = ?", {c.sps, crs});
+        sql("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ?", {c.sps, crs});
         t.BTCancel->click();
         selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "STATUS");
         QVector<int> cores;

@@ -109,7 +109,7 @@ TEST_P(ClienteNfe, IncluiEmpresaDoEmitente) {
     t.CHKEND_FATIGUAL->setChecked(true);
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    Recordset rs(&db(), "SELECT * FROM sis_rs_cliente WHERE CRS = ?", {crs});
+    Recordset rs(&db(), "SELECT * FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs});
     ASSERT_FALSE(rs.EOF_());
     EXPECT_EQ(rs.texto("CNPJ"), "11.444.777/0001-61");
     EXPECT_EQ(rs.texto("RAZAO_SOCIAL"), "INDUSTRIA DE ARTEFATOS METALICOS E COMPONENTES ELETRONICOS D");
@@ -145,14 +145,14 @@ TEST_P(ClienteNfe, IncluiPessoaDeEmitenteComCpf) {
     dlg->limpar();
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(valor("SELECT CPF FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "529.982.247-25");
-    EXPECT_TRUE(valor("SELECT CNPJ FROM sis_rs_cliente WHERE CRS = ?", {crs}).isNull());
-    EXPECT_EQ(valor("SELECT CLASSE FROM sis_rs_cliente WHERE CRS = ?", {crs}).toString(), "F");
+    EXPECT_EQ(valor("SELECT CPF FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "529.982.247-25");
+    EXPECT_TRUE(valor("SELECT CNPJ FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).isNull());
+    EXPECT_EQ(valor("SELECT CLASSE FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "F");
     EXPECT_EQ(valor("SELECT CPF FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toString(), "529.982.247-25");
 }
 
 TEST_P(ClienteNfe, EmitenteJaClienteSoVisualiza) {
-    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, CNPJ, CLASSE, SIT_REG) "
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, CNPJ, CLASSE, SIT_REG) "
         "VALUES (4, 1, 'ARTEFATOS SA', 'ARTEFATOS FILIAL SP', 55, '11.444.777/0001-61', 'J', 'X')");
     auto &t = abrir();
     abrirArquivo(t, NFE_EMPRESA);

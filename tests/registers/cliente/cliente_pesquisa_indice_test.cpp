@@ -17,10 +17,10 @@ protected:
         ClienteTeste::TearDown();
     }
     qint64 inserir(const QString &razao, const QString &fantasia, const QString &sit = QStringLiteral("E")) {
-        sql("INSERT INTO sis_rs_cliente (RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDtRS, CLASSE, SIT_REG) "
+        sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDtRS, CLASSE, SIT_REG) "
             "VALUES (?, ?, ?, 1, 'J', ?)",
             {razao, fantasia, fantasia.left(10), sit});
-        return valor("SELECT MAX(CRS) FROM sis_rs_cliente").toLongLong();
+        return valor("SELECT MAX(CRS) FROM SIS_RS_CLIENTE").toLongLong();
     }
     // The grid's codes and names after a search, or empty when none.
     QStringList grade(SIS_FRMCADASTRO_CLIENTE &t) {
@@ -105,8 +105,8 @@ TEST_P(ClientePesquisaIndice, ComESemIndiceAsMesmasLinhasNaMesmaOrdem) {
               motor() == Motor::MySQL);
 
     // A name changed and a record deleted after the index was built.
-    sql("UPDATE sis_rs_cliente SET RAZAO_SOCIAL = ? WHERE CRS = ?", {u"ÓTICA CENTRAL"_s, a});
-    sql("DELETE FROM sis_rs_cliente WHERE CRS = ?", {b});
+    sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ? WHERE CRS = ?", {u"ÓTICA CENTRAL"_s, a});
+    sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {b});
     EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"construção"_s)), QStringList{});
     EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, fim, u"tica central"_s)), QStringList{u"ÓTICA CENTRAL"_s});
     EXPECT_EQ(nomes(comparar(t, u"FANTASIA"_s, qq, u"silva ob"_s)), QStringList{u"ÓTICA CENTRAL"_s});

@@ -28,9 +28,9 @@ protected:
 TEST_P(ClienteRegistro, IncluiECarregaSemTela) {
     const qint64 crs = incluir(QStringLiteral("REGISTRO SEM TELA LTDA"), CNPJ_A);
     ASSERT_GT(crs, 0);
-    EXPECT_EQ(valor(u"SELECT SPS FROM sis_rs_cliente WHERE CRS = ?"_s, {crs}).toInt(), p.status.novo);
-    EXPECT_EQ(valor(u"SELECT CUS FROM sis_rs_cliente WHERE CRS = ?"_s, {crs}).toInt(), 7);
-    EXPECT_EQ(valor(u"SELECT CE_E FROM sis_rs_cliente WHERE CRS = ?"_s, {crs}).toString(), "N");
+    EXPECT_EQ(valor(u"SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = ?"_s, {crs}).toInt(), p.status.novo);
+    EXPECT_EQ(valor(u"SELECT CUS FROM SIS_RS_CLIENTE WHERE CRS = ?"_s, {crs}).toInt(), 7);
+    EXPECT_EQ(valor(u"SELECT CE_E FROM SIS_RS_CLIENTE WHERE CRS = ?"_s, {crs}).toString(), "N");
     EXPECT_EQ(valor(u"SELECT IE FROM sis_rs_cliente_ENTREGA WHERE CRS = ?"_s, {crs}).toString(), "77452443");
     EXPECT_EQ(contar("sis_rs_cliente_FATURA"), 0);  // equal to the main address: not stored apart
     EXPECT_EQ(valor(u"SELECT MEP FROM sis_rs_cliente_MARKETING WHERE CRS = ?"_s, {crs}).toString(), "S");
@@ -115,19 +115,19 @@ TEST_P(ClienteRegistro, RecusasDaVerificacao) {
     EXPECT_EQ(f.campo, "MSKCNPJ");
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_TRUE(dlg->textos().first().contains(u"PRIMEIRO LTDA"_s));
-    EXPECT_EQ(contar("sis_rs_cliente", "RAZAO_SOCIAL = 'SEGUNDO LTDA'"), 0);
+    EXPECT_EQ(contar("SIS_RS_CLIENTE", "RAZAO_SOCIAL = 'SEGUNDO LTDA'"), 0);
 }
 
 // An update writes what the record loaded or was given, never what it did not hold.
 TEST_P(ClienteRegistro, AlteracaoNaoApagaOQueNaoCarregou) {
     const qint64 crs = incluir(QStringLiteral("ALTERADO LTDA"), CNPJ_A);
     ASSERT_GT(crs, 0);
-    sql("UPDATE sis_rs_cliente SET SPS = 831, DT_ATUA = '2020-01-01' WHERE CRS = ?", {crs});
+    sql("UPDATE SIS_RS_CLIENTE SET SPS = 831, DT_ATUA = '2020-01-01' WHERE CRS = ?", {crs});
     RegistroEntidade r;
     ASSERT_TRUE(r.carregar(p, crs));
     r.definir(u"FANTASIA"_s, u"NOVA FANTASIA"_s);
     r.gravar(p, 45);
-    auto col = [&](const char *c, const char *t = "sis_rs_cliente") {
+    auto col = [&](const char *c, const char *t = "SIS_RS_CLIENTE") {
         return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(c), QLatin1String(t)), {crs});
     };
     EXPECT_EQ(col("FANTASIA").toString(), "NOVA FANTASIA");
@@ -174,7 +174,7 @@ TEST_P(ClienteRegistro, TelaMostraEGravaPelasLigacoes) {
     t.BTALTERAR->click();
     t.TXTCONTATOPRINCIPAL->setText(u"JOSE"_s);
     t.BtSalvar->click();
-    auto col = [&](const char *c, const char *tab = "sis_rs_cliente") {
+    auto col = [&](const char *c, const char *tab = "SIS_RS_CLIENTE") {
         return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(c), QLatin1String(tab)), {r.crs});
     };
     EXPECT_EQ(col("CONTATO_PRINCIPAL").toString(), "JOSE");

@@ -256,7 +256,7 @@ TEST_P(Contatos, RecusasDaValidacao) {
 
 TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
     // A client and a supplier with the same key: each contact finds its own.
-    sql("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (10, 1, 1, 'CLIENTE UM', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (10, 1, 1, 'CLIENTE UM', 'E')");
     sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (10, 4, 1, 'FORNECEDOR DOIS', 'E')");
     const QString ins = "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, FONE, CELULAR, IDtipoctato, cCARGO, SIT_REG) "
                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
@@ -361,8 +361,8 @@ TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
 }
 
 TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
-    sql("INSERT INTO sis_rs_cliente (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (20, 20, 1, 3, 'MATRIZ SA', 'E')");
-    sql("INSERT INTO sis_rs_cliente (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (20, 20, 1, 3, 'MATRIZ SA', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
         "VALUES (21, 20, 1, 4, 'MATRIZ SA', 'FILIAL NORTE', '11', 'E')");
     aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &f) {
         EXPECT_EQ(f.LBLOUTROFORM, "CADASTRO CONTATO");

@@ -19,7 +19,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         // Head office 20 with a live branch, a deleted one, and a branch of
         // another head office; a supplier head office with its branch.
-        const QString c = "INSERT INTO sis_rs_cliente (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
+        const QString c = "INSERT INTO SIS_RS_CLIENTE (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
         sql(c, {20, 20, 1, 3, "MATRIZ SA", QVariant(), "100", "E"});
         sql(c, {21, 20, 1, 4, "MATRIZ SA", "FILIAL NORTE", "101", "E"});
@@ -136,7 +136,7 @@ TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
         t.CMBRAZAO_Click();
         EXPECT_EQ(t.LBLCMZ, "30");
         // The row is gone before the next pick: the user is told, nothing changes.
-        sql("UPDATE sis_rs_cliente SET SIT_REG = 'X' WHERE CRS = 21");
+        sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 21");
         t.CMBRAZAO->setCurrentIndex(0);
         dlg->limpar();
         t.CMBRAZAO_Click();

@@ -39,8 +39,8 @@ protected:
         JuridicaTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // The principals an authorised entity may act for.
-        sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE ALFA', 'J', 'E')");
-        sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE APAGADO', 'J', 'X')");
+        sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE ALFA', 'J', 'E')");
+        sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE APAGADO', 'J', 'X')");
         sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 4, 'FORNECEDOR BETA', 'E')");
         sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES GAMA', 'E')");
         sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES DELTA', 'E')");
@@ -251,7 +251,7 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
         int idtPrincipal;
     };
     const Caso casos[] = {
-        {"AUTORIZADO A COMPRAR", 1, "PESSOA FISICA", "111.444.777-35", "CLIENTE", "CLIENTE ALFA", "sis_rs_cliente", 1},
+        {"AUTORIZADO A COMPRAR", 1, "PESSOA FISICA", "111.444.777-35", "CLIENTE", "CLIENTE ALFA", "SIS_RS_CLIENTE", 1},
         {"AUTORIZADO A RETIRAR", 2, "PESSOA JURIDICA", "11.222.333/0001-81", "FORNECEDOR", "FORNECEDOR BETA",
          "SIS_RS_FORNECEDOR", 4},
         {"TRANSPORTADOR AUTORIZADO", 3, "PESSOA JURIDICA", "11.444.777/0001-61", "TRANSPORTADORA", "TRANSPORTES GAMA",
@@ -396,13 +396,13 @@ TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
 // A head-office principal opens the branch selector; a branch confirmed
 // there becomes the principal, shown by its branch name.
 TEST_P(Autorizados, FilialDoPrincipalEscolhidaNoSeletor) {
-    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (3, 1, 'REDE MATRIZ', 'J', 'E')");
-    const qint64 matriz = chave("sis_rs_cliente", "REDE MATRIZ");
-    sql("UPDATE sis_rs_cliente SET CMZ = ? WHERE CRS = ?", {matriz, matriz});
-    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) "
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (3, 1, 'REDE MATRIZ', 'J', 'E')");
+    const qint64 matriz = chave("SIS_RS_CLIENTE", "REDE MATRIZ");
+    sql("UPDATE SIS_RS_CLIENTE SET CMZ = ? WHERE CRS = ?", {matriz, matriz});
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) "
         "VALUES (4, 1, ?, 'REDE MATRIZ', 'REDE LOJA SUL', 'J', 'E')",
         {matriz});
-    const qint64 filial = valor(u"SELECT CRS FROM sis_rs_cliente WHERE NOME_FILIAL = 'REDE LOJA SUL'"_s).toLongLong();
+    const qint64 filial = valor(u"SELECT CRS FROM SIS_RS_CLIENTE WHERE NOME_FILIAL = 'REDE LOJA SUL'"_s).toLongLong();
     auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
     escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
