@@ -17,7 +17,7 @@ TabelaModulos tabelaDe(RegistroModulos r) {
     switch (r) {
     case RegistroModulos::Correcoes: return {"KORVANDE10_MODULO", "CMS"};
     case RegistroModulos::Formularios: return {"MODULO", "CODIGO_MODULO"};
-    default: return {"KORVANDE18_MODULO", "CMS"};
+    default: return {"korvande18_modulo", "CMS"};
     }
 }
 
@@ -52,13 +52,13 @@ std::optional<qint32> codigoModulo(Conexao &c, RegistroModulos r, const QString 
 
 QStringList formulariosCatalogo(Conexao &c, qint32 cms) {
     QStringList r;
-    QSqlQuery q = c.executar(QStringLiteral("SELECT FORMULARIO FROM KORVANDE18_FORMULARIO WHERE CMS = ?"), {cms});
+    QSqlQuery q = c.executar(QStringLiteral("SELECT FORMULARIO FROM korvande18_formulario WHERE CMS = ?"), {cms});
     while (q.next()) r << q.value(0).toString();
     return r;
 }
 
 std::optional<qint32> formularioCatalogo(Conexao &c, const QString &nome) {
-    const QVariant v = c.escalar(QStringLiteral("SELECT CFS FROM KORVANDE18_FORMULARIO WHERE FORMULARIO = ?"), {nome});
+    const QVariant v = c.escalar(QStringLiteral("SELECT CFS FROM korvande18_formulario WHERE FORMULARIO = ?"), {nome});
     if (!v.isValid() || v.isNull()) return std::nullopt;
     return v.toInt();
 }

@@ -64,7 +64,7 @@ TEST_P(Console, AberturaNoModoInicial) {
 // Each option: its mode, its lists and the page it brings into view.
 TEST_P(Console, CadaOpcaoSeuModoListasEPagina) {
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
-    const int modulos = int(valor("SELECT COUNT(*) FROM KORVANDE18_MODULO").toInt());
+    const int modulos = int(valor("SELECT COUNT(*) FROM korvande18_modulo").toInt());
     struct Caso {
         const char16_t *opcao;
         const char *modo;

@@ -39,12 +39,12 @@ protected:
         sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9002, 'VILA', 9001, 'E')");
         sql("INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES (9001, '11111-000', 'RUA A', 9002, 'E')");
         sql("INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES (9101, '22222-000', 'RUA B', 9102, 'E')");
-        sql("UPDATE sis_rs_cliente SET IDcep = 9001, NUMERO = '10', CLASSE = 'J', CNPJ = '11.111.111/0001-11', "
+        sql("UPDATE SIS_RS_CLIENTE SET IDcep = 9001, NUMERO = '10', CLASSE = 'J', CNPJ = '11.111.111/0001-11', "
             "IE = 'ISENTO', DT_EM = '2020-02-10', DT_ATUA = '2020-03-01' WHERE CRS = 1");
-        sql("UPDATE sis_rs_cliente SET IDcep = 9101, NUMERO = '5', COMPLEMENTO = 'FUNDOS', CLASSE = 'F', "
+        sql("UPDATE SIS_RS_CLIENTE SET IDcep = 9101, NUMERO = '5', COMPLEMENTO = 'FUNDOS', CLASSE = 'F', "
             "CPF = '111.111.111-11', RG = '12345', DT_EM = '2020-03-05' WHERE CRS = 2");
-        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (3, 'D''AVILA ME', 1, 1, 'E')");
-        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (4, 'APAGADO', 1, 1, 'X')");
+        sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (3, 'D''AVILA ME', 1, 1, 'E')");
+        sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (4, 'APAGADO', 1, 1, 'X')");
         // The head office's branch selector closes at once.
         dlg->aoAbrir("SIS_SUBFRMFILIAL", [](QDialog *) { return 0; });
     }

@@ -63,9 +63,9 @@ protected:
         sql("INSERT INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (550, 'AGUARDA NOTA', 'E')");
         sql("INSERT INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (980, 'ENCERRADO', 'E')");
         // Clients: ALFA, a head office BETA with its branch.
-        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, SIT_REG) "
+        sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, SIT_REG) "
             "VALUES (1, 'ALFA LTDA', 'ALFA', 1, 1, NULL, 'E')");
-        sql("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, SIT_REG) "
+        sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, SIT_REG) "
             "VALUES (2, 'BETA SA', 'BETA', 1, 3, 2, 'E')");
         // Service orders, their positions, dispatch and receiving records.
         sql("INSERT INTO OS (NR_OS, DT_EM, SIT_REG) VALUES (100, '2020-03-01', 'E')");
@@ -77,9 +77,9 @@ protected:
         sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (100, 88, 'E')");
         sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (101, 89, 'E')");
         // Products.
-        sql("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES (1, 11, 'PLACA MAE', 5, 'E')");
-        sql("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (2, 22, 'FONTE', 'E')");
-        sql("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-A', 'E')");
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES (1, 11, 'PLACA MAE', 5, 'E')");
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (2, 22, 'FONTE', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-A', 'E')");
         sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BANCADA', 'E')");
         // A control document with its protocol, and the firm's own invoice.
         sql("INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (1, 'PROTOCOLO', 'E')");

@@ -15,19 +15,19 @@ constexpr auto E = Alinhamento::Esquerda;
 // The joins of the pending items that both statements share.
 const char *const JUNCOES =
     " LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS"
-    " LEFT JOIN sis_produto AS P ON P.CODPROD = A.CODPROD"
-    " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
-    " LEFT JOIN sis_rs_cliente AS R ON R.cRS = A.cRS"
+    " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
     " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
-    " LEFT JOIN FIN_OCC AS M ON M.NR_OCC = A.NR_OCC"
+    " LEFT JOIN fin_occ AS M ON M.NR_OCC = A.NR_OCC"
     " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
     " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL = A.NR_FISCAL"
     " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
     " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
     " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM"
-    " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR = A.RMR"
-    " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS F1 ON F1.RMR = A.RMR"
+    " LEFT JOIN FISCAL_ARQLF_NFe_PROPRIO AS F3 ON F3.NR_FISCAL = A.NR_FISCAL"
     " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS";
 
 // The conditions of the report, period and entity, with their values.
@@ -245,7 +245,7 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
     Transacao t(c);
     c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"), {cus, execucao});
     const QString ins = QStringLiteral(
-        "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
+        "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, "
         "NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     qint32 item = 0;
@@ -261,7 +261,7 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
 QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra,
                                     qint64 *total) {
     TEXTO_SQL = QStringLiteral(
-        "SELECT A.ITEM, A.QTDE, A.cRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
+        "SELECT A.ITEM, A.QTDE, A.CRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
         " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?");
     const OrdemPendencias *o = ordem(palavra);
