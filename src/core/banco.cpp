@@ -112,7 +112,11 @@ bool abrirConexao(Conexao &c, const ValoresConexao &v) {
     c.m_db.setPassword(v.senha);
     c.m_db.setDatabaseName(v.banco);
     if (v.porta > 0) c.m_db.setPort(v.porta);
-    QString opts = QStringLiteral("MYSQL_OPT_RECONNECT=1;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
+    // No automatic reconnection by the client library: it would carry the
+    // rest of a transaction the server rolled back into a new session, one
+    // statement at a time. A lost session is noticed here instead (see
+    // Conexao::perdida).
+    QString opts = QStringLiteral("MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
     if (!v.opcoes.isEmpty()) opts += QLatin1Char(';') + v.opcoes;
     c.m_db.setConnectOptions(opts);
     if (!c.m_db.open()) return false;
@@ -163,22 +167,85 @@ std::function<void(const Conexao &, const QString &)> &observador() {
     static std::function<void(const Conexao &, const QString &)> f;
     return f;
 }
+
+GanchoComando &ganchoComando() {
+    static GanchoComando g;
+    return g;
+}
+
+void avisarGancho(Conexao &c, const QString &sql) {
+    if (ganchoComando()) ganchoComando()(c, sql);
+}
+
+// Client and server errors that mean the session is gone: server gone
+// away, connection lost during a statement (also its extended form), the
+// connection killed, ended for inactivity, or the server shutting down.
+bool sessaoEncerrada(const QSqlError &e) {
+    static const QStringList codigos{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                     QStringLiteral("1927"), QStringLiteral("4031"), QStringLiteral("1053")};
+    return e.type() != QSqlError::NoError && codigos.contains(e.nativeErrorCode());
+}
+
+const QString MSG_PERDIDA = QStringLiteral("conexão com o servidor perdida no meio da operação");
 }  // namespace
 
 quint64 comandosExecutados() { return g_comandos; }
 
 void observarComandos(std::function<void(const Conexao &, const QString &)> f) { observador() = std::move(f); }
 
+void definirGanchoComando(GanchoComando gancho) { ganchoComando() = std::move(gancho); }
+
+void Conexao::verificarQueda(const QSqlError &e) {
+    if (m_motor == Motor::MySQL && sessaoEncerrada(e)) m_perdida = true;
+}
+
+void Conexao::reabrir() {
+    m_db.close();
+    m_perdida = false;
+    if (!m_db.open()) {
+        m_perdida = true;
+        throw ErroBanco(QStringLiteral("conexão não reaberta: ") + m_db.lastError().text());
+    }
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+}
+
+void Conexao::prepararPasso() {
+    if (!m_perdida) return;
+    // The operation that was running when the session ended fails whole:
+    // nothing more of it runs, here or in a new session.
+    if (m_transacao > 0 || m_travas > 0) throw ErroBanco(MSG_PERDIDA);
+    reabrir();
+}
+
 QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta: ") + sql);
+    avisarGancho(*this, sql);
+    prepararPasso();
     ++g_comandos;
     if (observador()) observador()(*this, sql);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(traduzir(sql)))
-        throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    if (!q.prepare(traduzir(sql))) {
+        verificarQueda(q.lastError());
+        // A session found ended before the statement reached the server, with
+        // nothing of it open here: the statement starts the next operation,
+        // which runs in a new session.
+        if (!m_perdida || m_transacao > 0 || m_travas > 0)
+            throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+        reabrir();
+        q = QSqlQuery(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(traduzir(sql))) {
+            verificarQueda(q.lastError());
+            throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+        }
+    }
     for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
-    if (!q.exec()) throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    if (!q.exec()) {
+        verificarQueda(q.lastError());
+        throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    }
     QVariant id = q.lastInsertId();
     if (id.isValid() && !id.isNull()) {
         m_ultimoId = id.toLongLong();
@@ -203,6 +270,8 @@ qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabel
 
 void Conexao::iniciarTransacao() {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta"));
+    if (m_transacao == 0) avisarGancho(*this, QStringLiteral("START TRANSACTION"));
+    prepararPasso();
     if (m_transacao == 0 && m_motor == Motor::SQLite) {
         // The write lock is taken at the start, waiting (busy time-out) for
         // another station's: a transaction that reads and then writes would
@@ -210,34 +279,56 @@ void Conexao::iniciarTransacao() {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw ErroBanco(q.lastError().text());
     } else if (m_transacao == 0) {
-        if (!m_db.transaction()) throw ErroBanco(m_db.lastError().text());
+        if (!m_db.transaction()) {
+            verificarQueda(m_db.lastError());
+            // Found ended at the start, with no named lock of the old session
+            // held: nothing was done yet, the transaction starts in a new one.
+            if (!m_perdida || m_travas > 0) throw ErroBanco(m_db.lastError().text());
+            reabrir();
+            if (!m_db.transaction()) {
+                verificarQueda(m_db.lastError());
+                throw ErroBanco(m_db.lastError().text());
+            }
+        }
     } else {
         // A transaction inside another: a savepoint, so that undoing it
         // leaves the outer work alone.
         QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("SAVEPOINT korv_%1").arg(m_transacao)))
+        if (!q.exec(QStringLiteral("SAVEPOINT korv_%1").arg(m_transacao))) {
+            verificarQueda(q.lastError());
             throw ErroBanco(q.lastError().text());
+        }
     }
     ++m_transacao;
 }
 
 void Conexao::confirmar() {
     if (m_transacao <= 0) return;
+    if (m_transacao == 1) avisarGancho(*this, QStringLiteral("COMMIT"));
     --m_transacao;
+    // The server rolled back the work of a session that ended: a commit
+    // now would confirm nothing.
+    if (m_perdida) throw ErroBanco(MSG_PERDIDA);
     if (m_transacao == 0) {
-        if (!m_db.commit()) throw ErroBanco(m_db.lastError().text());
+        if (!m_db.commit()) {
+            verificarQueda(m_db.lastError());
+            throw ErroBanco(m_db.lastError().text());
+        }
     } else {
         QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao)))
+        if (!q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao))) {
+            verificarQueda(q.lastError());
             throw ErroBanco(q.lastError().text());
+        }
     }
 }
 
 void Conexao::desfazer() {
     if (m_transacao <= 0) return;
     --m_transacao;
+    if (m_perdida) return;  // the server already rolled it back
     if (m_transacao == 0) {
-        m_db.rollback();
+        if (!m_db.rollback()) verificarQueda(m_db.lastError());
     } else {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT korv_%1").arg(m_transacao));
@@ -255,10 +346,16 @@ TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(
                                      QString::fromLatin1(QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha1).toHex());
     const QVariant r = m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, ?)"), {m_nome, segundos});
     if (r.isNull() || r.toInt() != 1) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
+    // Held by this session: if it ends, what the lock guards fails until the
+    // lock is let go here (see Conexao::perdida).
+    ++m_c.m_travas;
 }
 
 TravaNomeada::~TravaNomeada() {
     if (m_nome.isEmpty()) return;
+    --m_c.m_travas;
+    // A lost session's locks went with it.
+    if (m_c.perdida()) return;
     try {
         m_c.executar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {m_nome});
     } catch (...) {

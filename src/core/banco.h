@@ -5,10 +5,12 @@
 // embedded default, MariaDB or MySQL for a shared server) live here only.
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <stdexcept>
 
 namespace korv {
@@ -55,6 +57,15 @@ public:
     void desfazer();
     bool emTransacao() const { return m_transacao > 0; }
 
+    // The server ended this connection's session (MariaDB/MySQL). What the
+    // session held went with it: its open transaction was rolled back by
+    // the server and its named locks released. Every statement then fails
+    // while a transaction or a named lock of the lost session is still open
+    // here, so the operation that was running fails as a whole; the
+    // connection is opened again only between operations, by the first
+    // statement or transaction that starts with nothing open.
+    bool perdida() const { return m_perdida; }
+
     // The statement in this engine's dialect; on both engines a "LIKE ?"
     // that states no escape character gets one no one types, so that a
     // backslash in a searched text is plain text.
@@ -62,6 +73,13 @@ public:
 
 private:
     friend bool abrirConexao(Conexao &, const struct ValoresConexao &);
+    friend class TravaNomeada;
+    // Notes a failure that means the session is gone.
+    void verificarQueda(const QSqlError &e);
+    // Before an operation's first step: a lost session is opened again
+    // when nothing of it is open here; otherwise the step fails.
+    void prepararPasso();
+    void reabrir();
     QString m_nome;
     Motor m_motor;
     QSqlDatabase m_db;
@@ -69,11 +87,20 @@ private:
     qint64 m_ultimoId = 0;
     QHash<QString, qint64> m_ultimoIdTabela;
     int m_transacao = 0;
+    int m_travas = 0;  // named locks held
+    bool m_perdida = false;
 };
 
 // Statements run so far through every connection (tests count what a
 // screen runs).
 quint64 comandosExecutados();
+
+// Called before every statement, transaction start and commit of every
+// connection, with the statement's text ("START TRANSACTION", "COMMIT" for
+// the two steps); an empty function removes it. Tests end the server's
+// session or make a step fail at a chosen point through it.
+using GanchoComando = std::function<void(Conexao &, const QString &sql)>;
+void definirGanchoComando(GanchoComando gancho);
 
 // Begins a transaction; rolls back on destruction unless confirmed.
 class Transacao {

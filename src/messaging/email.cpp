@@ -170,9 +170,14 @@ bool gravarContaEmail(const ContaEmail &c) {
 }
 
 bool enderecoEmailValido(const QString &e) {
-    static const QRegularExpression re(QStringLiteral(
-        "^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]{1,64}@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
-        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$"));
+    // The whole text must be the address: an address goes into the message's
+    // headers, where a line break or any other control character would end
+    // or change them.
+    for (const QChar ch : e)
+        if (ch.category() == QChar::Other_Control) return false;
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]{1,64}@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+")));
     return e.size() <= 254 && re.match(e).hasMatch();
 }
 

@@ -62,7 +62,10 @@ private:
 }  // namespace
 
 bool SIS_FRMDSIC::acessoPermitido() {
-    if (BUSCAR_NIVEL_SENHA(usuarioSessao()) >= 5) return true;
+    // A user without a live access row (ended, or an unknown code) has no
+    // level, whatever number stands for it.
+    const qint16 nivel = BUSCAR_NIVEL_SENHA(usuarioSessao());
+    if (nivel >= 5 && nivel != NIVEL_SEM_ACESSO) return true;
     MsgBox(QStringLiteral("ACESSO PERMITIDO SOMENTE AO SUPERVISOR DO SISTEMA-VERIFIQUE O SEU MODELO DE ACESSO COM O "
                           "SUPERVISOR DO SISTEMA"));
     return false;

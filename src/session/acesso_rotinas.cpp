@@ -164,7 +164,7 @@ qint16 BUSCAR_NIVEL_SENHA(qint32 cus) {
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     TEXTO_SQL = QStringLiteral("SELECT NA_SHA FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
     Recordset rs(&c, TEXTO_SQL, {cus});
-    qint16 r = 99;
+    qint16 r = NIVEL_SEM_ACESSO;
     if (!rs.EOF_()) r = rs.nulo(QStringLiteral("NA_SHA")) ? 0 : qint16(rs.numero(QStringLiteral("NA_SHA")));
     rs.Close();
     FECHAR_CONEXAO();
@@ -173,7 +173,7 @@ qint16 BUSCAR_NIVEL_SENHA(qint32 cus) {
 
 bool ehSupervisor(qint32 cus) {
     const qint16 n = BUSCAR_NIVEL_SENHA(cus);
-    return n >= 2 && n != 99;
+    return n >= 2 && n != NIVEL_SEM_ACESSO;
 }
 
 bool VERIFICAR_PERMISSAO_COMPUTADOR(qint32 cus, qint32 cCUDRU, qint32 setor, qint32 depto) {

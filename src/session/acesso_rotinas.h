@@ -21,7 +21,10 @@ void mostrarAcessoNegado();
 qint16 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo);
 // The name of the user the last access check let in (read with its check).
 QString &nomeUsuarioValidado();
-// The access level NA_SHA: 0 when empty, 99 when the user has no active row.
+// The access level NA_SHA: 0 when empty, NIVEL_SEM_ACESSO when the user has
+// no active row. That value is no level at all: a caller that asks for a
+// level or above must refuse it.
+constexpr qint16 NIVEL_SEM_ACESSO = 99;
 qint16 BUSCAR_NIVEL_SENHA(qint32 cus);
 // True when the user's level is supervisor (2) or above.
 bool ehSupervisor(qint32 cus);

@@ -767,9 +767,14 @@ bool SIS_FRMCONFIGURACAO::ACESSO() {
         const QString agora = agoraSql();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         {
+            // Stations that run the wizard at once take turns here, as they do
+            // for the schema (a named lock on MariaDB; on SQLite the
+            // transaction's write lock, taken at its start): the next one finds
+            // the supervisor the first recorded and stops.
+            TravaNomeada vez(c, QStringLiteral("korvande_instalacao:") + c.identidade());
             Transacao t(c);
             // Only an installation without users is set up here: existing
-            // users are never replaced.
+            // users are never replaced. Checked again under the turn.
             if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SISINI_ACESSO WHERE SIT_REG = 'E'")).toInt() > 0) {
                 FECHAR_CONEXAO();
                 return;

@@ -34,8 +34,10 @@ void ligarInstalacao() {
     registrarTela(QStringLiteral("SIS_FRMCONFIGURACAO"), [] { executarInstalacao(); });
     registrarSupervisor<SIS_FRMCONFGERAL>("SIS_FRMCONFGERAL");
     registrarSupervisor<SIS_FRMSUPERVISOR>("SIS_FRMSUPERVISOR");
-    registrarModal<SIS_FRMCONFESTATISTICA>("SIS_FRMCONFESTATISTICA");
-    registrarModal<SIS_FRMCONFBANCODADOS>("SIS_FRMCONFBANCODADOS");
+    // The statistics and database settings pages: module settings, for
+    // the supervisor only as the other module settings screens.
+    registrarSupervisor<SIS_FRMCONFESTATISTICA>("SIS_FRMCONFESTATISTICA");
+    registrarSupervisor<SIS_FRMCONFBANCODADOS>("SIS_FRMCONFBANCODADOS");
     registrarModal<SIS_FRMESTATISTICA_CADASTRO>("SIS_FRMESTATISTICA_CADASTRO");
 }
 

@@ -1,5 +1,6 @@
 #include "settings/ligar.h"
 
+#include "session/acesso_supervisor.h"
 #include "settings/fiscal_telas.h"
 #include "settings/modulo_telas.h"
 #include "ui/registro_telas.h"
@@ -8,9 +9,15 @@ namespace korv {
 
 namespace {
 
+// Their settings are read by every station of the firm: the screens open
+// for the supervisor only, as the general settings do (and check again
+// before they write).
 template <class T>
 void registrar(const char *nome) {
-    registrarTela(QString::fromLatin1(nome), [] { mostrarModal(&tela<T>()); });
+    registrarTela(QString::fromLatin1(nome), [] {
+        if (!exigirSupervisor()) return;
+        mostrarModal(&tela<T>());
+    });
 }
 
 }  // namespace

@@ -572,6 +572,13 @@ void ModuloConfiguracao::CONSISTE() {
 void ModuloConfiguracao::GRAVAR() {
     protegido(R_GRAVAR, m_modulo.gravar, [&] {
         if (!m_modulo.tabela) return;  // a module with no settings field writes nothing
+        // Settings that every station reads are changed by the supervisor only,
+        // checked again at each write (the level may have changed since the
+        // screen opened).
+        if (!exigirSupervisor()) {
+            FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
         QStringList colunas;
         QVariantList valores;
         auto chaveado = [&](const char *portao) {
@@ -716,6 +723,7 @@ void ModuloConfiguracao::BTAPLICAR_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (m_modulo.aposAplicar) protegido(R_CARREGAR, m_modulo.nomeAposAplicar, [&] { m_modulo.aposAplicar(); });
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
@@ -728,6 +736,7 @@ void ModuloConfiguracao::BTAVANCAR_Click() {
             CONSISTE();
             if (FLAG_CONSISTE == QLatin1String("VER")) return;
             GRAVAR();
+            if (FLAG_CONSISTE == QLatin1String("VER")) return;
         }
         CadeiaInstalacao::avancar(m_modulo.passoSeguinte);
         descarregar();

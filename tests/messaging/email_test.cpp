@@ -90,6 +90,7 @@ TEST_F(Email, RecusasAntesDeEnviar) {
         {{"sem-arroba"}, {}, "ENDEREÇO DE EMAIL INVALIDO: sem-arroba"},
         {{"a@b.com\r\nBcc: x@y.com"}, {}, nullptr},
         {{"a@b.com>, <x@y.com"}, {}, nullptr},
+        {{"ok@b.com", "a@b.com\n"}, {}, "ENDEREÇO DE EMAIL INVALIDO: a@b.com\n"},
         {{"a@b.com"}, "/nao/existe.pdf", "ANEXO NÃO ENCONTRADO: /nao/existe.pdf"},
     };
     for (const Caso &c : casos) {
@@ -105,6 +106,22 @@ TEST_F(Email, RecusasAntesDeEnviar) {
     EXPECT_TRUE(servidor.caixa().isEmpty());
     EXPECT_TRUE(enderecoEmailValido("nome.sobrenome+tag@sub.exemplo.com.br"));
     EXPECT_FALSE(enderecoEmailValido("a b@c.com"));
+}
+
+// The check takes the whole text as the address: a line feed at its end
+// (which the pattern's end of text would let through) or any other control
+// character anywhere is refused.
+TEST_F(Email, EnderecoInteiroSemCaractereDeControle) {
+    const QString casos[] = {
+        "a@b.com\n", "a@b.com\r\n", "a@b.com\r", "\na@b.com", "a@b.com\t", "a\x01@b.com",
+        "a@b\x7f.com", QString("a@b.com") + QChar(0x85), "a@b.com\n\n", QString("a@b.com") + QChar(0),
+    };
+    for (const QString &e : casos) {
+        SCOPED_TRACE(e.toUtf8().toHex().toStdString());
+        EXPECT_FALSE(enderecoEmailValido(e));
+    }
+    EXPECT_TRUE(enderecoEmailValido("a@b.com"));
+    EXPECT_TRUE(enderecoEmailValido("x_y-z@mail.exemplo.org"));
 }
 
 TEST_F(Email, ContaGuardadaSemSenhaEmClaro) {

@@ -291,6 +291,30 @@ TEST_P(Desk, OnlyTheHighestLevelWorksTheDesk) {
     EXPECT_TRUE(dlg->textos().last().startsWith(QStringLiteral("ACESSO PERMITIDO SOMENTE AO SUPERVISOR")));
 }
 
+// A session user with no live access row has no level at all: neither the
+// highest level's user whose access was ended nor a code no user has.
+TEST_P(Desk, RefusedWithoutALiveAccessRow) {
+    struct Caso {
+        const char *nome;
+        std::function<qint32()> preparar;
+    };
+    const Caso casos[] = {
+        {"access ended", [&] {
+             sql("UPDATE SISINI_ACESSO SET SIT_REG = 'X' WHERE CUS = ?", {chefe});
+             return chefe;
+         }},
+        {"unknown user", [&] { return chefe + 1000; }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        entrar(c.preparar());
+        dlg->limpar();
+        EXPECT_FALSE(SIS_FRMDSIC::acessoPermitido());
+        ASSERT_FALSE(dlg->textos().isEmpty());
+        EXPECT_TRUE(dlg->textos().last().startsWith(QStringLiteral("ACESSO PERMITIDO SOMENTE AO SUPERVISOR")));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Desk);
 
 }  // namespace

@@ -351,6 +351,9 @@ TEST_P(Instalacao, RecusadoNumaInstalacaoComUsuarios) {
 }
 
 TEST_P(Instalacao, CadeiaPulaPassosSemTelaEParaNoAbortar) {
+    // The chain runs under the supervisor the wizard recorded.
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (77, 'chefe', 'x', 4, 'E')");
+    USUARIO_ATUAL = 77;
     OPCOES_INSTALACAO.ESTOQUE = "S";
     OPCOES_INSTALACAO.ESTATISTICA = "S";
     OPCOES_INSTALACAO.BANCO = "S";

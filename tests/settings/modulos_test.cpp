@@ -600,6 +600,62 @@ TEST_P(Modulos, PainelDoSupervisorEMenuDeFormulariosAbremAsTelas) {
     EXPECT_EQ(abertas.size(), 6) << abertas.join(u',').toStdString();
 }
 
+// Settings that every station reads: each module, fiscal and database
+// settings screen opens for the supervisor only, whatever opens it (the
+// supervisor panel, the forms menu, the chain), and the write is checked
+// again (a level taken away while the screen is open).
+TEST_P(Modulos, SoOSupervisorAbreEGravaAsConfiguracoes) {
+    ligarInstalacao();
+    const qint32 comum = usuario("comum", "Comum#1", "COMUM", 1);
+    const char *telas[] = {"SIS_FRMCONFESTOQUE",         "SIS_FRMCONFCOMPRA",         "SIS_FRMCONFVENDAS",
+                           "SIS_FRMCONFFINANCEIRO",      "SIS_FRMCONFFATURAMENTO",    "SIS_FRMCONFIGURACAO_SERVAT",
+                           "SIS_FRMCONFDEREC",           "SIS_FRMCONFCTRLQ",          "SIS_FRMCONFCTRLP",
+                           "SIS_FRMCONFADM",             "SIS_FRMCONFIGURACAO_FISCAL", "SIS_FRMCONFFISCAL",
+                           "SIS_FRMCONF_SPED",           "SIS_FRMCONF_CSMIDOR_FRTCX", "SIS_FRMCONF_SGI",
+                           "SIS_FRMCONF_CSMIDOR_RET",    "SIS_FRMCONF_GWEBSEFAZ",     "SIS_FRMCONF_CONTAB",
+                           "SIS_FRMCONF_FERRAMENTARIA",  "SIS_FRMCONF_CHAOFABR",      "SIS_FRMCONFESTATISTICA",
+                           "SIS_FRMCONFBANCODADOS"};
+    for (const char *classe : telas) {
+        SCOPED_TRACE(classe);
+        int abertas = 0;
+        dlg->aoAbrir(QLatin1String(classe), [&](QDialog *) {
+            ++abertas;
+            return 0;
+        });
+        USUARIO_ATUAL = comum;
+        dlg->limpar();
+        EXPECT_TRUE(abrirTela(QLatin1String(classe)));
+        EXPECT_EQ(abertas, 0);
+        EXPECT_EQ(dlg->textos().filter("ACESSO PERMITIDO SOMENTE AO SUPERVISOR").size(), 1);
+        descarregarTelas();
+        USUARIO_ATUAL = supervisor;
+        dlg->limpar();
+        EXPECT_TRUE(abrirTela(QLatin1String(classe)));
+        EXPECT_EQ(abertas, 1);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        descarregarTelas();
+    }
+
+    // The stock cost index of the whole firm, typed by the supervisor, whose
+    // level is taken away before he applies it.
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFESTOQUE");
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(101, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QLineEdit>("TXTCUSTO")->setText(u"12,5"_s);
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = 1 WHERE CUS = ?", {supervisor});
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos().filter("ACESSO PERMITIDO SOMENTE AO SUPERVISOR").size(), 1);
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(contar("CONFDRU_ESTOQUE"), 0);
+    // With the level back, the same apply writes.
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = 4 WHERE CUS = ?", {supervisor});
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_ESTOQUE"), 1);
+}
+
 KORV_NOS_DOIS_MOTORES(Modulos);
 
 }  // namespace

@@ -128,6 +128,65 @@ void copiarModeloSqlite(const QString &destino) {
 
 bool mysqlDisponivel() { return !socketMysql().isEmpty(); }
 
+namespace {
+// Runs statements on the test server as its administrator, with the
+// program's ready database name for {pronto} and the copy's for {copia}.
+QStringList administrarMysql(const QStringList &comandos, const QString &pronto, const QString &copia,
+                             const QString &consulta = QString()) {
+    QStringList linhas;
+    {
+        QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_adm_copia"));
+        adm.setUserName(QStringLiteral("root"));
+        adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketMysql());
+        if (!adm.open()) throw std::runtime_error(adm.lastError().text().toStdString());
+        const auto nomes = [&](QString c) {
+            return c.replace(QStringLiteral("{pronto}"), pronto).replace(QStringLiteral("{copia}"), copia);
+        };
+        QSqlQuery q(adm);
+        for (const QString &c : comandos)
+            if (!q.exec(nomes(c))) throw std::runtime_error(q.lastError().text().toStdString());
+        if (!consulta.isEmpty() && q.exec(nomes(consulta)))
+            while (q.next()) linhas << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("korv_adm_copia"));
+    return linhas;
+}
+}  // namespace
+
+void criarBancoMysqlProprio(const QString &nome) {
+    const QString pronto = bancoDoPrograma();
+    {
+        // The ready databases, made first when no case of the program made them yet.
+        QTemporaryDir conf;
+        const QByteArray antes = qgetenv("KORVANDE_DIR");
+        qputenv("KORVANDE_DIR", conf.path().toLocal8Bit());
+        escreverConfiguracao(conf.path(), Motor::MySQL, pronto);
+        reiniciarConexoes();
+        garantirBancoMysql(pronto);
+        reiniciarConexoes();
+        qputenv("KORVANDE_DIR", antes);
+    }
+    for (const QString &sufixo : {QString(), QStringLiteral("_cep")}) {
+        const QStringList tabelas = administrarMysql(
+            {QStringLiteral("DROP DATABASE IF EXISTS {copia}"),
+             QStringLiteral("CREATE DATABASE {copia} CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")},
+            pronto + sufixo, nome + sufixo,
+            QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '{pronto}' "
+                           "AND TABLE_TYPE = 'BASE TABLE'"));
+        QStringList copiar;
+        for (const QString &t : tabelas)
+            copiar << QStringLiteral("CREATE TABLE {copia}.`%1` LIKE {pronto}.`%1`").arg(t)
+                   << QStringLiteral("INSERT INTO {copia}.`%1` SELECT * FROM {pronto}.`%1`").arg(t);
+        administrarMysql(copiar, pronto + sufixo, nome + sufixo);
+    }
+}
+
+void apagarBancoMysqlProprio(const QString &nome) {
+    administrarMysql({QStringLiteral("DROP DATABASE IF EXISTS {copia}"), QStringLiteral("DROP DATABASE IF EXISTS {copia}_cep")},
+                     QString(), nome);
+}
+
+
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info) {
     return info.param == Motor::SQLite ? std::string("SQLite") : std::string("MariaDB");
 }

@@ -57,6 +57,11 @@ protected:
 void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco);
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info);
 bool mysqlDisponivel();
+// A case that commits runs on databases of its own: `nome` and `nome`_cep
+// get copies of the program's ready MariaDB databases (schema and seed rows,
+// no case's data); the second call drops them.
+void criarBancoMysqlProprio(const QString &nome);
+void apagarBancoMysqlProprio(const QString &nome);
 
 }  // namespace korv::teste
 

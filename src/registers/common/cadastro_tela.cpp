@@ -178,10 +178,12 @@ bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char
                                        const std::function<void(const EtapaGravacao &)> &escrever,
                                        const std::function<void()> &desfeito) {
     int codigo = rotinaInicial;
-    const char *nome = nomeInicial;
+    // A copy of the name: the writer's text may be gone by the time a
+    // failure is reported.
+    QString nome = QString::fromUtf8(nomeInicial);
     const EtapaGravacao etapa = [&](int r, const char *n) {
         codigo = r;
-        nome = n;
+        nome = QString::fromUtf8(n);
     };
     std::exception_ptr falha;
     QString duplicado;
@@ -205,7 +207,7 @@ bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char
     }
     if (!falha) return true;
     if (desfeito) desfeito();
-    rotina(codigo, nome, [&] { std::rethrow_exception(falha); });
+    tratar(m_perfil.localErro(codigo), nome, [&] { std::rethrow_exception(falha); });
     return false;
 }
 
@@ -362,7 +364,11 @@ void TelaCadastro::BtSalvar_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
+        // The record is saved: the user is told so before the screen is reset,
+        // so that a failure of the reset (reported under the reset's own
+        // routine) never reads as a save that did not happen.
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
+        if (!msg.isEmpty()) MsgBox(msg);
         if (LBLFORMULARIO != TELA_ORIGEM && m_perfil.textos.mantemAposSalvarChamado) {
             // The opener reads what was saved from the screen as it stands.
         } else if (LBLFORMULARIO == TELA_ORIGEM || !m_perfil.textos.fechaAposSalvarChamado) {
@@ -371,7 +377,6 @@ void TelaCadastro::BtSalvar_Click() {
         } else {
             rotina("CARREGAR_DADOS", [this] { BTSAIR_Click(); });
         }
-        if (!msg.isEmpty()) MsgBox(msg);
     });
 }
 

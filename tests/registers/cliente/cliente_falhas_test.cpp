@@ -1,7 +1,9 @@
 // The client register under a dropped connection and under a second
 // station saving the same document between the checks and the save.
 #include "core/duplicidade.h"
+#include "core/erro.h"
 #include "fixture_cliente.h"
+#include "platform/encerrar.h"
 
 #include <QFile>
 
@@ -36,6 +38,76 @@ TEST_P(ClienteFalhas, CnpjGravadoPorOutraEstacaoDepoisDaVerificacaoNaoSalvaDeNov
     dlg->limpar();
     EXPECT_GT(salvar(t), 0);
     EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
+}
+
+// A step of the save that fails is recorded under its own routine name and
+// location code, as the register names them (the name outlives the writer
+// that gave it).
+TEST_P(ClienteFalhas, EtapaQueFalhaRegistradaComSeuNome) {
+    struct Caso {
+        const char *tabela;
+        const char *rotina;
+        const char *local;
+    } casos[] = {
+        {"sis_rs_cliente_ENTREGA", "GRAVAR_SIS_RS_CLIENTE_ENTREGA", "S-0092-00014"},
+        {"sis_rs_cliente_FATURA", "GRAVAR_SIS_RS_CLIENTE_FATURA", "S-0092-00088"},
+        {"sis_rs_cliente_MARKETING", "GRAVAR_SIS_RS_CLIENTE_MARKETING", "S-0092-00017"},
+    };
+    const qint64 clientes = contar("sis_rs_cliente");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        auto &t = abrir();
+        preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);
+        const QString alvo = QStringLiteral("INSERT INTO ") + QString::fromLatin1(c.tabela);
+        definirGanchoComando([&](Conexao &, const QString &sql) {
+            if (sql.startsWith(alvo, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("falha de teste"));
+        });
+        dlg->limpar();
+        EXPECT_THROW(t.BtSalvar->click(), ProgramaEncerrado);
+        definirGanchoComando({});
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO "_s + QString::fromLatin1(c.local) + u" -"_s +
+                                              QString::fromLatin1(c.rotina) + u"#"_s))
+            << dlg->textos()[0].toStdString();
+        EXPECT_EQ(banco("KORVANDE_DOC")
+                      .escalar("SELECT ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = ?", {QString::fromLatin1(c.local)})
+                      .toString(),
+                  QString::fromLatin1(c.rotina));
+        EXPECT_EQ(contar("sis_rs_cliente"), clientes);
+        Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The record is committed and then the screen's reset fails: the user is
+// told the record was saved before the reset's failure is reported, under
+// the reset's own routine, never under the save's.
+TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);
+    // The reset's first read of the catalogue, after the record's rows
+    // (the save's transaction is over by then), fails.
+    bool gravado = false, falhou = false;
+    definirGanchoComando([&](Conexao &, const QString &sql) {
+        if (sql.startsWith(QLatin1String("INSERT INTO SIS_RS_CLIENTE ("), Qt::CaseInsensitive)) gravado = true;
+        else if (gravado && !falhou && sql.contains(QLatin1String("korvande_doc_ast_procedimento"))) {
+            falhou = true;
+            throw ErroBanco(QStringLiteral("falha de teste"));
+        }
+    });
+    dlg->limpar();
+    EXPECT_THROW(t.BtSalvar->click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    ASSERT_TRUE(falhou);
+    EXPECT_EQ(contar("sis_rs_cliente", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
+    const QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 3) << textos.join('\n').toStdString();
+    EXPECT_TRUE(textos[0].startsWith(u"POR PADRAO O SISTEMA GRAVA"_s)) << textos[0].toStdString();
+    EXPECT_TRUE(textos[1].startsWith(u"ERRO DE SISTEMA"_s));
+    const QString rotina =
+        banco("KORVANDE_DOC").escalar("SELECT ERRO FROM KORVANDE_ERRO ORDER BY NR_ERRO DESC").toString();
+    EXPECT_FALSE(rotina.contains(u"GRAVAR"_s) || rotina.contains(u"SALVAR"_s, Qt::CaseInsensitive)) << rotina.toStdString();
+    EXPECT_TRUE(textos[1].contains(u" -"_s + rotina + u"#"_s)) << textos[1].toStdString();
 }
 
 KORV_NOS_DOIS_MOTORES(ClienteFalhas);
