@@ -475,7 +475,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         if (l.portao && !ligadoAColuna(txt(l.portao))) {
                             auto *p = qobject_cast<QAbstractButton *>(controles.value(txt(l.portao)));
                             if (p && escolhida) p->setChecked(true);
-                            else if (p && t == txt(l.fechado)) {
+                            else if (p) {
                                 // A gate option is left by choosing its partner.
                                 if (l.valores) controles.value(txt(l.valores))->setProperty("checked", true);
                                 else p->setChecked(false);

@@ -73,7 +73,9 @@ const Ligacao LIGA_ESTOQUE[] = {
     {"CS_ESTQ", Liga::Opcoes, "OPTSEPARAR=S|OPTSEPCONF=C", nullptr, "C", "CHKCONFPED", "N"},
     {"CBARRA", Liga::ComboValor, "CMBCODBARRA", "SIM=S|NÃO=N", "N"},
     {"IDCE", Liga::Decimal, "TXTCUSTO"},
-    {"CHKLIST", Liga::Opcoes, "OPTCHKSCPRA=C|OPTCHKN=N", nullptr, "N"},
+    // Any stored value but 'C' (and null) shows "NÃO FAZER CHECK LIST".
+    {"CHKLIST", Liga::Opcoes, "OPTCHKSCPRA=C|OPTCHKN=N", nullptr, "N", nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, "OPTCHKN"},
     {"PSTP", Liga::Caixa, "CHKSTP", "SIM|NAO"},
     {"QTD_LSTP", Liga::Texto, "TXTQTDMAX", nullptr, nullptr, "CHKSTP"},
 };
@@ -166,7 +168,9 @@ const Elemento ELEM_VENDAS[] = {
     {Elem::Opcao, "OPTMPADRAO", "FRAMOEDA", "MOEDA DE VENDA = MOEDA PADRÃO", true},
 };
 const Ligacao LIGA_VENDAS[] = {
-    {"MODOVENDA", Liga::Opcoes, "OPMODOVDACLICPRADOR=ESPECIFICA|OPMODOVDATCLI=GERAL", nullptr, "GERAL"},
+    // Each switch of the sales row shows its other option for any value but its own.
+    {"MODOVENDA", Liga::Opcoes, "OPMODOVDACLICPRADOR=ESPECIFICA|OPMODOVDATCLI=GERAL", nullptr, "GERAL", nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, "OPMODOVDATCLI"},
     {"SELVDAAUTO", Liga::Combo, "CMBCSTESTOQUE"},
     {"VENDA_TIPOPRECO", Liga::Combo, "CMBTPPRECO"},
     {"VENDA_PRODUCAO", Liga::Combo, "CMBPRODUCAO"},
@@ -175,14 +179,16 @@ const Ligacao LIGA_VENDAS[] = {
     {"VENDA_PEDIDOCLIENTE", Liga::Texto, "TXTPEDIDOCLIENTE"},
     {"VENDA_PRAZOENTREGA", Liga::Texto, "TXTPRAZOENTREGA"},
     {"VENDA_ENTREGA", Liga::Combo, "CMBRETIRA"},
-    {"MOEDA_VENDA", Liga::Opcoes, "OPTMPADRAO=PADRÃO|OPTMCOMPRA=COMPRA", nullptr, "COMPRA"},
+    {"MOEDA_VENDA", Liga::Opcoes, "OPTMPADRAO=PADRÃO|OPTMCOMPRA=COMPRA", nullptr, "COMPRA", nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, "OPTMCOMPRA"},
     {"VENDA_SELORDEM", Liga::Combo, "CMBORDEM"},
     {"QTPEDIDOCONSULTA", Liga::Inteiro, "TXTQTDPEDIDOCST"},
     {"DVLP", Liga::Inteiro, "TXTDVLP"},
     {"PRAZODEVMERC", Liga::Inteiro, "TXTPRAZODEVMERC"},
     {"ML_VENDA", Liga::Decimal, "TXTLUCROVDA"},
     {"ML_REVENDA", Liga::Decimal, "TXTLUCROREVDA"},
-    {"CTRLCP", Liga::Opcoes, "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", nullptr, "N"},
+    {"CTRLCP", Liga::Opcoes, "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", nullptr, "N", nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, "OPTCONFCLIENTE"},
     // The commission type only shows its code.
     {nullptr, Liga::Codigo, "CMBCOMVDA", nullptr, nullptr, nullptr, nullptr, "LBLIDcomVDA", "vendaztr_tipocomvda",
      "IDcomVDA", "TIPO_COMVDA", nullptr, "CMBCOMVDA_Click", 17},

@@ -669,6 +669,34 @@ TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
         }
 }
 
+// A stored value that no option holds: each member's own rule.
+TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
+    const struct {
+        const char *classe, *tabela, *colunas, *valores;
+        const char *ligados, *desligados;  // controls then checked / not checked ("A|B")
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST", "'X', 'X'", "OPTCHKN", "CHKCONFPED|OPTCHKSCPRA"},
+        {"SIS_FRMCONFVENDAS", "CONFDRU_VENDAS", "MODOVENDA, MOEDA_VENDA, CTRLCP", "'X', 'X', 'X'",
+         "OPMODOVDATCLI|OPTMCOMPRA|OPTCONFCLIENTE", "OPMODOVDACLICPRADOR|OPTMPADRAO|OPTCTRLCONFPED"},
+        {"SIS_FRMCONFFINANCEIRO", "CONFDRU_FINANCEIRO", "IDC_CTA, IDC_CHQ", "7, 9", "OPTCTA1|OPTCHQ1", "OPTCTA5|OPTCHQ2"},
+        {"SIS_FRMCONFDEREC", "CONFDRU_DEREC", "RDFe, RDFe_LD, RDFe_LDVOL", "'X', 'X', 'X'", "OPTRDFe_LD_NAO|OPTVOL_NAO",
+         "CHKREGISTRO|OPTRDFe_LD_SIM|OPTVOL_SIM"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        sql(u"INSERT INTO %1 (%2, %3) VALUES (?, %4)"_s.arg(QLatin1String(c.tabela), QLatin1String(p.chave),
+                                                            QLatin1String(c.colunas), QLatin1String(c.valores)),
+            {cRSS});
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "CONSULTAR"));
+        for (const QString &n : partes(c.ligados)) EXPECT_TRUE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        for (const QString &n : partes(c.desligados))
+            EXPECT_FALSE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        fechar(t);
+    }
+}
+
 TEST_P(Modulos, PontoNaoEntraNoValor) {
     ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
     escolher(t, opcao(219, "ALTERAR"));
