@@ -202,8 +202,10 @@ TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
 // ---- Apply without a change -------------------------------------------------------------
 
 // The stored value of a binding in one of two variants: the first or the
-// last value of its switch or list; a number, a text or an existing folder.
-QVariant valorGuardado(const Ligacao &l, bool primeiro, const std::function<QVariant(const QString &)> &consulta) {
+// last value of its switch or list (a combo's fixed items, when it has
+// them); a number, a text or an existing folder.
+QVariant valorGuardado(const PerfilModulo &p, const Ligacao &l, bool primeiro,
+                       const std::function<QVariant(const QString &)> &consulta) {
     auto escolha = [&](const char *s) {
         const QStringList ps = partes(s);
         const QString p = primeiro ? ps.first() : ps.last();
@@ -215,7 +217,10 @@ QVariant valorGuardado(const Ligacao &l, bool primeiro, const std::function<QVar
     case Liga::Decimal: return 1234.5;
     case Liga::Caixa: return escolha(l.valores);
     case Liga::Opcoes: return escolha(l.controle);
-    case Liga::Combo: return primeiro ? u"MANUAL"_s : u"CMC7"_s;
+    case Liga::Combo:
+        for (int i = 0; i < p.nListas; ++i)
+            if (p.listas[i].itens && qstrcmp(p.listas[i].combo, l.controle) == 0) return escolha(p.listas[i].itens);
+        return primeiro ? u"MANUAL"_s : u"CMC7"_s;
     case Liga::ComboValor: return escolha(l.valores);
     case Liga::ComboNumero: return primeiro ? 10 : 3;
     case Liga::Codigo:
@@ -235,7 +240,7 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
     for (int i = 0; i < p.nLigacoes; ++i) {
         const Ligacao &l = p.ligacoes[i];
         if (!l.coluna) continue;
-        v.insert(QString::fromLatin1(l.coluna), valorGuardado(l, primeiro, consulta));
+        v.insert(QString::fromLatin1(l.coluna), valorGuardado(p, l, primeiro, consulta));
         const QString guardado = v.value(QString::fromLatin1(l.coluna)).toString();
         if (l.tipo == Liga::Caixa) ligado.insert(QString::fromLatin1(l.controle), guardado == partes(l.valores).first());
         if (l.tipo == Liga::Opcoes)
