@@ -10,7 +10,7 @@ const QList<int> &eventosAssinaveis() {
     return e;
 }
 
-bool gravarAssinaturas(qint32 cusDestino, const QString &nome, const QList<int> &eventos) {
+bool gravarAssinaturas(const QString &cusDestino, const QString &nome, const QList<int> &eventos) {
     if (!exigirSupervisor()) return false;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     Transacao t(c);
@@ -19,7 +19,7 @@ bool gravarAssinaturas(qint32 cusDestino, const QString &nome, const QList<int> 
         TEXTO_SQL = QStringLiteral(
             "INSERT INTO sis_correio_sistema_usuario (IDtAS, cUS_Dest, DESTINATARIO, SIT_REG) VALUES (?, ?, ?, 'E')");
         c.executar(TEXTO_SQL, {QString::number(e),
-                               cusDestino > 0 ? QVariant(QString::number(cusDestino)) : QVariant(QMetaType::fromType<QString>()),
+                               cusDestino.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cusDestino),
                                nome.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(nome)});
     }
     t.confirmar();

@@ -204,19 +204,26 @@ void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
 }
 
 void SIS_FRMCONFCORREIO::BtSalvar_Click() {
-    FLAG_CONSISTE.clear();
-    if (CMBUSUARIO->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("FAVOR INFORMAR O USUARIO !"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
-        CMBUSUARIO->setFocus();
-        FLAG_CONSISTE = QStringLiteral("VER");
-        return;
-    }
-    QList<int> eventos;
-    const QPair<QCheckBox *, int> caixas[] = {{CHK1, 1}, {CHK2, 2}, {CHK8, 8}, {CHK9, 9}, {CHK10, 10}};
-    for (const auto &c : caixas)
-        if (c.first->isChecked()) eventos << c.second;
-    // The save checks again that a supervisor is at the keyboard.
-    if (!gravarAssinaturas(LBLcUS_Dest.toInt(), CMBUSUARIO->currentText(), eventos)) return;
+    // The check and the save keep the purchasing settings' location codes.
+    tratar("S217004", "CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        if (CMBUSUARIO->currentText().isEmpty()) {
+            MsgBox(QStringLiteral("FAVOR INFORMAR O USUARIO !"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
+            CMBUSUARIO->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        }
+    });
+    if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    bool gravou = false;
+    tratar("S217003", "GRAVAR_CONFDRU_COMPRA", [this, &gravou] {
+        QList<int> eventos;
+        const QPair<QCheckBox *, int> caixas[] = {{CHK1, 1}, {CHK2, 2}, {CHK8, 8}, {CHK9, 9}, {CHK10, 10}};
+        for (const auto &c : caixas)
+            if (c.first->isChecked()) eventos << c.second;
+        // The save checks again that a supervisor is at the keyboard.
+        gravou = gravarAssinaturas(LBLcUS_Dest, CMBUSUARIO->currentText(), eventos);
+    });
+    if (!gravou) return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

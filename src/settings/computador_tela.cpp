@@ -455,14 +455,16 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
                  GRIDDADOS})
             w->hide();
         for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
-        auto paginas = [&](bool habilitadas) {
+        // The finance frame follows the ticked box in a view and an
+        // alteration; an include leaves it hidden until the box is clicked.
+        auto paginas = [&](bool habilitadas, bool quadroFinanceiro = true) {
             for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, true);
             for (QGroupBox *q : {FRAPC_COMPUTADOR, FRAPC_PERMISSAO, FRAPC_MODULO}) {
                 q->show();
                 q->setEnabled(habilitadas);
             }
             mostrarQuadroTipo();
-            if (CHKFIN->isChecked()) FRAFIN_ACESSO->show();
+            if (quadroFinanceiro && CHKFIN->isChecked()) FRAFIN_ACESSO->show();
         };
         const QString m = LBLPROCESSO;
         FRAOPCAO->show();
@@ -506,7 +508,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
             }
         } else if (m == QLatin1String("INCLUIR")) {
             TABGERAL->show();
-            paginas(true);
+            paginas(true, false);
             TABGERAL->setTab(2);
             FRACOMPUTADOR_AJUDA->show();
             auto painel = contextoPainel();

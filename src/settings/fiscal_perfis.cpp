@@ -50,17 +50,20 @@ const Elemento ELEM_CHAOFABR[] = {ELEMENTOS_COMPACTOS("&Escrituração Fiscal")}
 #undef ELEMENTOS_COMPACTOS
 
 // The three codes the layout carries; a name not in its table gives 0.
+// A legal nature not found keeps its code; the other names give 0.
 const Ligacao LIGA_COMPACTO[] = {
     {"ATPROP", Liga::Codigo, "CMBATPROP", nullptr, nullptr, nullptr, nullptr, "LBLATPROP", "FISCALZTR_ATPROP", "ATPROP",
-     "NOME_ATPROP"},
+     "NOME_ATPROP", nullptr, "CMBATPROP_Click", 39},
     {"NATPJ", Liga::Codigo, "CMBNATPJ", nullptr, nullptr, nullptr, nullptr, "LBLNATPJ", "FISCALZTR_NATPJ", "NATPJ",
-     "NOME_NATPJ"},
+     "NOME_NATPJ", nullptr, "CMBNATPJ_Click", 4, nullptr, true},
     {"MDF", Liga::Codigo, "CMBDOCUMENTOFISCAL", nullptr, nullptr, nullptr, nullptr, "LBLMOD",
-     "FISCALZTR_MODELODOCFISCAL", "MDF", "MODELO_FISCAL"},
+     "FISCALZTR_MODELODOCFISCAL", "MDF", "MODELO_FISCAL", nullptr, "CMBDOCUMENTOFISCAL_Click", 19},
     // The chosen bookkeeping profile and activity show their code; not stored.
-    {nullptr, Liga::ComboValor, "CMBPERFIL", "PERFIL A=A|PERFIL B=B|PERFIL C=C", nullptr, nullptr, nullptr, "LBLPERFIL"},
+    {nullptr, Liga::ComboValor, "CMBPERFIL", "PERFIL A=A|PERFIL B=B|PERFIL C=C", nullptr, nullptr, nullptr, "LBLPERFIL",
+     nullptr, nullptr, nullptr, nullptr, "CMBPERFIL_Click", 35},
     {nullptr, Liga::ComboValor, "CMBTIPODEATIVIDADE",
-     "0 – Industrial ou equiparado a industrial=0|1 – Outros.=1", nullptr, nullptr, nullptr, "LBLCODATIVIDADE"},
+     "0 – Industrial ou equiparado a industrial=0|1 – Outros.=1", nullptr, nullptr, nullptr, "LBLCODATIVIDADE",
+     nullptr, nullptr, nullptr, nullptr, "CMBTIPODEATIVIDADE_Click ", 36},
 };
 const Lista LISTA_COMPACTO[] = {
     {"CMBDOCUMENTOFISCAL", nullptr, nullptr, "FISCALZTR_MODELODOCFISCAL", "MODELO_FISCAL"},
@@ -176,10 +179,11 @@ const Elemento ELEM_FISCAL[] = {
     {Elem::Aba, "FRADF_DFe", "TABFISCAL", "DFe"},
 };
 
-#define CODIGO(col, combo, rotulo, tabela, codigo, nome)                                                               \
-    {col, Liga::Codigo, combo, nullptr, nullptr, nullptr, nullptr, rotulo, tabela, codigo, nome}
+#define CODIGO(col, combo, rotulo, tabela, codigo, nome, n)                                                            \
+    {col, Liga::Codigo, combo, nullptr, nullptr, nullptr, nullptr, rotulo, tabela, codigo, nome, nullptr, combo "_Click", n}
 #define TAXA(col, caixa) {col, Liga::Decimal, caixa, nullptr, "0"}
-#define LISTA_CODIGO(col, combo, itens, rotulo) {col, Liga::ComboValor, combo, itens, nullptr, nullptr, nullptr, rotulo}
+#define LISTA_CODIGO(col, combo, itens, rotulo, clique, n)                                                             \
+    {col, Liga::ComboValor, combo, itens, nullptr, nullptr, nullptr, rotulo, nullptr, nullptr, nullptr, nullptr, clique, n}
 
 const char *const ITENS_AMBIENTE = "1-PRODUÇÃO|2-HOMOLOGAÇÃO";
 const char *const ITENS_PROCESSO =
@@ -191,12 +195,14 @@ const char *const ITENS_FORMATO = "0-SEM GERAÇÃO DANFE|1-RETRATO|2-PAISSAGEM|3
 
 // In the order the save writes the row.
 const Ligacao LIGA_FISCAL[] = {
-    CODIGO("cRT", "CMBREGIME_TRIBUTARIO", "LBLcRT", "FISCALZTR_CRT", "cRT", "REGIME_TRIBUTARIO"),
-    CODIGO("cTF", "CMBTRIBUTACAO", "LBLcTF", "FISCALZTR_CRT_TRIBUTACAO", "CTF", "TRIBUTACAO_FISCAL"),
-    CODIGO("ATPROP", "CMBATPROP", "LBLATPROP", "FISCALZTR_ATPROP", "ATPROP", "NOME_ATPROP"),
-    CODIGO("NATPJ", "CMBNATPJ", "LBLNATPJ", "FISCALZTR_NATPJ", "NATPJ", "NOME_NATPJ"),
+    CODIGO("cRT", "CMBREGIME_TRIBUTARIO", "LBLcRT", "FISCALZTR_CRT", "cRT", "REGIME_TRIBUTARIO", 8),
+    CODIGO("cTF", "CMBTRIBUTACAO", "LBLcTF", "FISCALZTR_CRT_TRIBUTACAO", "CTF", "TRIBUTACAO_FISCAL", 37),
+    CODIGO("ATPROP", "CMBATPROP", "LBLATPROP", "FISCALZTR_ATPROP", "ATPROP", "NOME_ATPROP", 39),
+    // A legal nature not found keeps its code.
+    {"NATPJ", Liga::Codigo, "CMBNATPJ", nullptr, nullptr, nullptr, nullptr, "LBLNATPJ", "FISCALZTR_NATPJ", "NATPJ",
+     "NOME_NATPJ", nullptr, "CMBNATPJ_Click", 4, nullptr, true},
     CODIGO("RETNFSe", "CMBREGIMEESPECIALTRIB", "LBLRETNFSe", "FISCALZTR_NFSe_REGESPTRIBUTACAO", "RETNFSe",
-           "NOME_RETNFSe"),
+           "NOME_RETNFSe", 7),
     {"NLNFA1", Liga::Inteiro, "TXTNLNFA1"},
     TAXA("pSN", "TXTALQSIMPLES"),
     TAXA("pISS", "TXTALIQISS"),
@@ -205,19 +211,19 @@ const Ligacao LIGA_FISCAL[] = {
     TAXA("pCS", "TXTALQCSOCIAL"),
     TAXA("pIRV", "TXTALQIRVDA"),
     TAXA("pIRS", "TXTALQIRSERV"),
-    CODIGO("MDF", "CMBDOCUMENTOFISCAL", "LBLMOD", "FISCALZTR_MODELODOCFISCAL", "MDF", "MODELO_FISCAL"),
+    CODIGO("MDF", "CMBDOCUMENTOFISCAL", "LBLMOD", "FISCALZTR_MODELODOCFISCAL", "MDF", "MODELO_FISCAL", 19),
     {"SERIE", Liga::Texto, "TXTSERIENFe"},
-    LISTA_CODIGO("tpAmb", "CMBAMBIENTE", "1-PRODUÇÃO=1|2-HOMOLOGAÇÃO=2", "LBLCODAMBIENTE"),
+    LISTA_CODIGO("tpAmb", "CMBAMBIENTE", "1-PRODUÇÃO=1|2-HOMOLOGAÇÃO=2", "LBLCODAMBIENTE", "CMBAMBIENTE_Click", 38),
     LISTA_CODIGO("procEmi", "CMBPROCESSOENFe",
                  "0-EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE=0|1-ENISSAO DA NFE AVULSA PELO FISCO=1|2-EMISSÃO DE "
                  "NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO=2|3-EMISSAO DA NFE "
                  "AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO=3",
-                 "LBLTIPOPROCESSONFE"),
+                 "LBLTIPOPROCESSONFE", "CMBPROCESSOENFe_Click", 5),
     {"verProc", Liga::Texto, "TXTVERSAO"},
     LISTA_CODIGO("tpImp", "CMBFORMATOIMPR",
                  "0-SEM GERAÇÃO DANFE=0|1-RETRATO=1|2-PAISSAGEM=2|3-DANFE SIMPLIFICADO=3|4-DANFE NFCe=4|5-DANFE "
                  "NFCe C/MSG ELETRONICA=5",
-                 "LBLCODFORIMPRESSAO"),
+                 "LBLCODFORIMPRESSAO", "CMBFORMATOIMPR_Click", 2),
     {"LOCAL_NFE", Liga::Pasta, "LBLARQUIVONFE"},
     {"LOCAL_ARMZNFe", Liga::Pasta, "LBLARMAZENAMENTONFE"},
     {"LOCAL_RECEBENFe", Liga::Pasta, "LBLARQUIVONFERECEBIDAS"},
@@ -227,10 +233,10 @@ const Ligacao LIGA_FISCAL[] = {
     // released once the invoice is registered.
     {"CLNF", Liga::Opcoes, "OPTLBSIM=S|OPTDIGITA=L", "OPTREGISTRO", "L", "OPTCTRLARFISCAL", "N"},
     // Codes shown and not stored.
-    CODIGO(nullptr, "CMBREGIMEAPIMPOSTOS", "LBLRA", "FISCALZTR_REGAPURAIMPOSTO", "RAI", "RA_IMPOSTOS"),
-    LISTA_CODIGO(nullptr, "CMBPERFIL", "PERFIL A=A|PERFIL B=B|PERFIL C=C", "LBLPERFIL"),
+    CODIGO(nullptr, "CMBREGIMEAPIMPOSTOS", "LBLRA", "FISCALZTR_REGAPURAIMPOSTO", "RAI", "RA_IMPOSTOS", 6),
+    LISTA_CODIGO(nullptr, "CMBPERFIL", "PERFIL A=A|PERFIL B=B|PERFIL C=C", "LBLPERFIL", "CMBPERFIL_Click", 35),
     LISTA_CODIGO(nullptr, "CMBTIPODEATIVIDADE", "0 – Industrial ou equiparado a industrial=0|1 – Outros.=1",
-                 "LBLCODATIVIDADE"),
+                 "LBLCODATIVIDADE", "CMBTIPODEATIVIDADE_Click ", 36),
 };
 
 #undef CODIGO

@@ -446,8 +446,8 @@ void SIS_FRMCONFIGURACAO::MOSTRAR_BOTOES() {
             BTABORTAR->show();
             BTSAIR->hide();
             BTAVANCAR->show();
-            // VOLTAR had no action; a finished step cannot be undone, so it is not offered.
-            BTVOLTAR->hide();
+            // VOLTAR is offered from the firm's step on; it has no action.
+            BTVOLTAR->show();
         }
     });
 }
@@ -457,7 +457,7 @@ void SIS_FRMCONFIGURACAO::LIMPA_CAMPOS() {
         TXTEMPRESA->clear();
         TXTSUPERVISOR->clear();
         TXTSHASUPERVISOR->clear();
-        TXTSHASUPERVISOR1->clear();
+        // The confirmation of the password is not cleared.
         MSKTEL->setMaskText(QString());
         MSKFAX->setMaskText(QString());
         MSKCNPJ->setMaskText(QString());

@@ -118,8 +118,29 @@ bool ModuloConfiguracao::protegido(Rotina r, const char *nome, const std::functi
     return tratar(local(r), txt(nome), f);
 }
 
+bool ModuloConfiguracao::ligadoAColuna(const QString &controle) const {
+    for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+        const Ligacao &l = m_modulo.ligacoes[i];
+        if (!l.coluna) continue;
+        if (l.tipo == Liga::Opcoes) {
+            for (const auto &[opcao, valor] : pares(l.controle))
+                if (opcao == controle) return true;
+        } else if (txt(l.controle) == controle) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString ModuloConfiguracao::localDaRotina(const QString &rotina) const {
     if (rotina == QLatin1String("CMBSEL_Click")) return local(R_CMBSEL);
+    for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+        const Ligacao &l = m_modulo.ligacoes[i];
+        if (l.clique && txt(l.clique) == rotina)
+            return l.nClique >= 0 ? txt(m_modulo.prefixoErro) +
+                                        QStringLiteral("%1").arg(l.nClique, m_modulo.digitos, 10, QLatin1Char('0'))
+                                  : local(R_CARREGAR);
+    }
     return {};
 }
 
@@ -263,8 +284,10 @@ void ModuloConfiguracao::montar() {
         if (l.tipo == Liga::ComboValor && l.rotulo)
             if (auto *cb = c<QComboBox>(l.controle))
                 connect(cb, &QComboBox::activated, this, [this, &l, cb](int) {
-                    for (const auto &[texto, valor] : pares(l.valores))
-                        if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+                    protegidoClique(l, [&] {
+                        for (const auto &[texto, valor] : pares(l.valores))
+                            if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+                    });
                 });
     }
     // Frames that follow a switch.
@@ -296,16 +319,31 @@ void ModuloConfiguracao::aplicarVisibilidade() {
     }
 }
 
+bool ModuloConfiguracao::protegidoClique(const Ligacao &l, const std::function<void()> &f) {
+    if (!l.clique) return tratar(local(R_CARREGAR), QStringLiteral("CMB_Click"), f);
+    return tratar(localDaRotina(txt(l.clique)), txt(l.clique), f);
+}
+
 void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
-    protegido(R_CARREGAR, "CMB_Click", [&] {
+    protegidoClique(l, [&] {
         auto *cb = c<QComboBox>(l.controle);
         if (cb->currentText().isEmpty()) return;
+        if (l.itens) {
+            // Fixed items: another text keeps the code the label holds.
+            for (const auto &[texto, valor] : pares(l.itens))
+                if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+            encherFiltradas(txt(l.rotulo));
+            aplicarVisibilidade();
+            return;
+        }
         Conexao &con = banco(txt(m_modulo.banco));
         TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(txt(l.colCodigo), txt(l.tabela), txt(l.colNome));
         const QVariant v = con.escalar(TEXTO_SQL, {cb->currentText()});
         FECHAR_CONEXAO();
-        // A name not found gives the code 0.
-        c<QLabel>(l.rotulo)->setText(v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("0"));
+        // A name not found gives the code 0, or keeps the code where the
+        // screen says so.
+        if (v.isValid() && !v.isNull()) c<QLabel>(l.rotulo)->setText(v.toString());
+        else if (!l.mantemCodigo) c<QLabel>(l.rotulo)->setText(QStringLiteral("0"));
         encherFiltradas(txt(l.rotulo));
         aplicarVisibilidade();
     });
@@ -430,10 +468,14 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                                 controles.value(opcao)->setProperty("checked", true);
                                 escolhida = true;
                             }
-                        if (l.portao) {
+                        if (!escolhida && l.outro) controles.value(txt(l.outro))->setProperty("checked", true);
+                        // A switch stored in a column of its own shows that
+                        // column; only a switch that is not stored follows
+                        // the value it lets through.
+                        if (l.portao && !ligadoAColuna(txt(l.portao))) {
                             auto *p = qobject_cast<QAbstractButton *>(controles.value(txt(l.portao)));
                             if (p && escolhida) p->setChecked(true);
-                            else if (p && t == txt(l.fechado)) {
+                            else if (p) {
                                 // A gate option is left by choosing its partner.
                                 if (l.valores) controles.value(txt(l.valores))->setProperty("checked", true);
                                 else p->setChecked(false);
@@ -443,22 +485,17 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     }
                     case Liga::ComboValor: {
                         QString item;
+                        if (!v.isNull() && l.outro) item = txt(l.outro);
                         for (const auto &[texto, valor] : pares(l.valores))
                             if (valor == t) item = texto;
                         c<QComboBox>(l.controle)->setEditText(item);
                         if (l.rotulo) c<QLabel>(l.rotulo)->setText(t);
                         break;
                     }
-                    case Liga::ComboNumero: {
-                        auto *cb = c<QComboBox>(l.controle);
-                        QString item = t;
-                        for (int k = 0; k < cb->count(); ++k) {
-                            qint64 n = 0;
-                            if (numeroInicial(cb->itemText(k), &n) && QString::number(n) == t) item = cb->itemText(k);
-                        }
-                        cb->setEditText(item);
+                    case Liga::ComboNumero:
+                        // The number itself ("3", not "3 DIAS"); the save reads either.
+                        c<QComboBox>(l.controle)->setEditText(t);
                         break;
-                    }
                     case Liga::Codigo: {
                         auto *r = c<QLabel>(l.rotulo);
                         auto *cb = c<QComboBox>(l.controle);

@@ -69,6 +69,19 @@ struct Ligacao {
     const char *tabela = nullptr;
     const char *colCodigo = nullptr;
     const char *colNome = nullptr;
+    // A stored value that no option or item holds: Opcoes, the option then
+    // chosen; ComboValor, the item then shown (nullptr: the control is left
+    // as it is, or the combo emptied).
+    const char *outro = nullptr;
+    // The handler of choosing an item of a Codigo combo (or a ComboValor with
+    // `rotulo`): the name it records and its routine number (-1: the
+    // profile's loader number). A Codigo with `itens` ("ITEM=CODE|...") maps
+    // those fixed items and leaves the code of any other text unchanged,
+    // instead of looking the name up in `tabela`.
+    const char *clique = nullptr;
+    int nClique = -1;
+    const char *itens = nullptr;
+    bool mantemCodigo = false;  // Codigo: a name not in the table keeps the code (otherwise 0)
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the
@@ -191,6 +204,8 @@ private:
     void encherFiltradas(const QString &rotulo);
     QString local(modulos::Rotina r) const;
     bool protegido(modulos::Rotina r, const char *nome, const std::function<void()> &f);
+    bool protegidoClique(const modulos::Ligacao &l, const std::function<void()> &f);
+    bool ligadoAColuna(const QString &controle) const;
 
     const modulos::PerfilModulo &m_modulo;
     QList<QWidget *> m_quadros;

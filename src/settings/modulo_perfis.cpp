@@ -73,7 +73,9 @@ const Ligacao LIGA_ESTOQUE[] = {
     {"CS_ESTQ", Liga::Opcoes, "OPTSEPARAR=S|OPTSEPCONF=C", nullptr, "C", "CHKCONFPED", "N"},
     {"CBARRA", Liga::ComboValor, "CMBCODBARRA", "SIM=S|NÃO=N", "N"},
     {"IDCE", Liga::Decimal, "TXTCUSTO"},
-    {"CHKLIST", Liga::Opcoes, "OPTCHKSCPRA=C|OPTCHKN=N", nullptr, "N"},
+    // Any stored value but 'C' (and null) shows "NÃO FAZER CHECK LIST".
+    {"CHKLIST", Liga::Opcoes, "OPTCHKSCPRA=C|OPTCHKN=N", nullptr, "N", nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, "OPTCHKN"},
     {"PSTP", Liga::Caixa, "CHKSTP", "SIM|NAO"},
     {"QTD_LSTP", Liga::Texto, "TXTQTDMAX", nullptr, nullptr, "CHKSTP"},
 };
@@ -166,7 +168,9 @@ const Elemento ELEM_VENDAS[] = {
     {Elem::Opcao, "OPTMPADRAO", "FRAMOEDA", "MOEDA DE VENDA = MOEDA PADRÃO", true},
 };
 const Ligacao LIGA_VENDAS[] = {
-    {"MODOVENDA", Liga::Opcoes, "OPMODOVDACLICPRADOR=ESPECIFICA|OPMODOVDATCLI=GERAL", nullptr, "GERAL"},
+    // Each switch of the sales row shows its other option for any value but its own.
+    {"MODOVENDA", Liga::Opcoes, "OPMODOVDACLICPRADOR=ESPECIFICA|OPMODOVDATCLI=GERAL", nullptr, "GERAL", nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, "OPMODOVDATCLI"},
     {"SELVDAAUTO", Liga::Combo, "CMBCSTESTOQUE"},
     {"VENDA_TIPOPRECO", Liga::Combo, "CMBTPPRECO"},
     {"VENDA_PRODUCAO", Liga::Combo, "CMBPRODUCAO"},
@@ -175,17 +179,19 @@ const Ligacao LIGA_VENDAS[] = {
     {"VENDA_PEDIDOCLIENTE", Liga::Texto, "TXTPEDIDOCLIENTE"},
     {"VENDA_PRAZOENTREGA", Liga::Texto, "TXTPRAZOENTREGA"},
     {"VENDA_ENTREGA", Liga::Combo, "CMBRETIRA"},
-    {"MOEDA_VENDA", Liga::Opcoes, "OPTMPADRAO=PADRÃO|OPTMCOMPRA=COMPRA", nullptr, "COMPRA"},
+    {"MOEDA_VENDA", Liga::Opcoes, "OPTMPADRAO=PADRÃO|OPTMCOMPRA=COMPRA", nullptr, "COMPRA", nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, "OPTMCOMPRA"},
     {"VENDA_SELORDEM", Liga::Combo, "CMBORDEM"},
     {"QTPEDIDOCONSULTA", Liga::Inteiro, "TXTQTDPEDIDOCST"},
     {"DVLP", Liga::Inteiro, "TXTDVLP"},
     {"PRAZODEVMERC", Liga::Inteiro, "TXTPRAZODEVMERC"},
     {"ML_VENDA", Liga::Decimal, "TXTLUCROVDA"},
     {"ML_REVENDA", Liga::Decimal, "TXTLUCROREVDA"},
-    {"CTRLCP", Liga::Opcoes, "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", nullptr, "N"},
+    {"CTRLCP", Liga::Opcoes, "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", nullptr, "N", nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, "OPTCONFCLIENTE"},
     // The commission type only shows its code.
     {nullptr, Liga::Codigo, "CMBCOMVDA", nullptr, nullptr, nullptr, nullptr, "LBLIDcomVDA", "vendaztr_tipocomvda",
-     "IDcomVDA", "TIPO_COMVDA"},
+     "IDcomVDA", "TIPO_COMVDA", nullptr, "CMBCOMVDA_Click", 17},
 };
 const Lista LISTA_VENDAS[] = {
     {"CMBCSTESTOQUE", nullptr, nullptr, "ESTOQUEZTR_CONSULTA", "NOME_CONSULTA"},
@@ -269,7 +275,7 @@ const Elemento ELEM_FINANCEIRO[] = {
 };
 const Ligacao LIGA_FINANCEIRO[] = {
     {"cMO", Liga::Codigo, "CMBMOEDA_ORIGINAL", nullptr, nullptr, nullptr, nullptr, "LBLcMO", "FIN_MOEDA", "cMO",
-     "MOEDA_ORIGINAL"},
+     "MOEDA_ORIGINAL", nullptr, "CMBMOEDA_ORIGINAL_Click", 5},
     {"IDC_CTA", Liga::Opcoes, "OPTCTA1=1|OPTCTA2=2|OPTCTA3=3|OPTCTA4=4|OPTCTA5=5"},
     {"IDC_TMO", Liga::Opcoes, "OPTELAMOEDA1=1|OPTELAMOEDA2=2|OPTELAMOEDA3=3"},
     {"IDC_CHQ", Liga::Opcoes, "OPTCHQ1=1|OPTCHQ2=2"},
@@ -278,7 +284,9 @@ const Ligacao LIGA_FINANCEIRO[] = {
     {"TAXAJR", Liga::Decimal, "TXTTAXAJR"},
     {"TAXAJRMAX", Liga::Decimal, "TXTTAXAJRMAX"},
     {"TAXAJRMIN", Liga::Decimal, "TXTTAXAJRMIN"},
-    {"TPJR", Liga::ComboValor, "CMBTIPOJR", "SIMPLES=S|COMPOSTO=C", "C"},
+    // "S" shows "SIMPLES", any other stored kind "COMPOSTO".
+    {"TPJR", Liga::ComboValor, "CMBTIPOJR", "SIMPLES=S|COMPOSTO=C", "C", nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, "COMPOSTO"},
     {"TAR_CADE", Liga::Decimal, "TXTTAR_CADE"},
     {"DIASATRASO", Liga::ComboNumero, "CMBDIAS"},
     {"SIT_REG", Liga::Fixo, "E"},
@@ -436,14 +444,14 @@ const Ligacao LIGA_SERVAT[] = {
     {"pCS_TEC", Liga::Decimal, "TXTpCS_TEC"},
     {"pCS_STEC", Liga::Decimal, "TXTpCS_STEC"},
     {"MCCS", Liga::Codigo, "CMBMCCS", nullptr, nullptr, nullptr, nullptr, "LBLMCCS", "confdru_revservinfo_mccs", "MCCS",
-     "MODELO_CALCULO"},
+     "MODELO_CALCULO", nullptr, "CMBMCCS_Click", 16},
     {"PRAZOSERVN", Liga::Texto, "TXTPRAZOSERVN"},
     {"CSTE_TEMPO", Liga::Caixa, "CHKCSTE_TEMPO", "S|N"},
     {"CSTE_DIA", Liga::Caixa, "CHKCSTE_DIA", "S|N"},
     {"CSTE_QTDE", Liga::Caixa, "CHKCSTE_QTDE", "S|N"},
     {"QTDE_POS", Liga::Texto, "TXTQTDE_OS"},
     {"IDhtc", Liga::Codigo, "CMBHORATECNICA", nullptr, nullptr, nullptr, nullptr, "LBLIDhtc",
-     "confdru_revservinfo_idhtc", "IDhtc", "TIPO_CALCULO"},
+     "confdru_revservinfo_idhtc", "IDhtc", "TIPO_CALCULO", nullptr, "CMBHORATECNICA_Click", 14},
     {"vHTECNICA", Liga::Decimal, "TXTVLHORATECNICA"},
     {"LC_SERV", Liga::Decimal, "TXTLUCROSERV"},
     {"HMAX", Liga::Texto, "TXTHMAX"},
@@ -523,12 +531,18 @@ const Ligacao LIGA_DEREC[] = {
     {"CKL_EMB", Liga::Caixa, "CHKEMB", "SIM|NAO"},
     {"DIAS_RME", Liga::Inteiro, "TXTDIAS_RME"},
     {"DIAS_RMR", Liga::Inteiro, "TXTDIAS_RMR"},
+    // The display names the stored type from its table; choosing an item
+    // maps the three fixed items, and any other text keeps the code.
     {"Te_PRNF", Liga::Codigo, "CMBTIPOEMISSAOPRNF", nullptr, nullptr, nullptr, nullptr, "LBLTe_PRNF",
-     "ZTR_PRENOTA_IDtipo", "IDtPRNF", "TIPO_EMISSAOPRNF"},
+     "ZTR_PRENOTA_IDtipo", "IDtPRNF", "TIPO_EMISSAOPRNF", nullptr, "CMBTIPOEMISSAOPRNF", 16,
+     "1-FORMULARIO PRENOTA=1|2-ATRAVES DO RME-SOMENTE=2|3-AUTOMATICO=3"},
     {"vHREMB", Liga::Decimal, "TXTvHREMB"},
     {"RDFe", Liga::Caixa, "CHKREGISTRO", "S|N"},
-    {"RDFe_LD", Liga::Opcoes, "OPTRDFe_LD_SIM=S|OPTRDFe_LD_NAO=N", nullptr, "N", "CHKREGISTRO", "N"},
-    {"RDFe_LDVOL", Liga::Opcoes, "OPTVOL_SIM=S|OPTVOL_NAO=N", nullptr, "N", "CHKREGISTRO|OPTRDFe_LD_SIM", "N"},
+    // Any stored value but 'S' chooses the "no" option.
+    {"RDFe_LD", Liga::Opcoes, "OPTRDFe_LD_SIM=S|OPTRDFe_LD_NAO=N", nullptr, "N", "CHKREGISTRO", "N", nullptr,
+     nullptr, nullptr, nullptr, "OPTRDFe_LD_NAO"},
+    {"RDFe_LDVOL", Liga::Opcoes, "OPTVOL_SIM=S|OPTVOL_NAO=N", nullptr, "N", "CHKREGISTRO|OPTRDFe_LD_SIM", "N",
+     nullptr, nullptr, nullptr, nullptr, "OPTVOL_NAO"},
 };
 const int LIGA_DEREC_COPIA = 5;
 const Lista LISTA_DEREC[] = {

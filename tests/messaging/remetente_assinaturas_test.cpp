@@ -64,15 +64,20 @@ TEST_P(Remetente, PesquisaEMostraPeloCadastro) {
 TEST_P(Remetente, AssinaturaSoPeloSupervisor) {
     const qint32 chefe = usuario("CHEFE", 3), ana = usuario("ANA", 1);
     entrar(ana);
-    EXPECT_FALSE(gravarAssinaturas(ana, "ANA", {2, 8}));
+    EXPECT_FALSE(gravarAssinaturas(QString::number(ana), "ANA", {2, 8}));
     EXPECT_EQ(contar("sis_correio_sistema_usuario"), 0);
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_TRUE(dlg->textos()[0].startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
     entrar(chefe);
-    EXPECT_TRUE(gravarAssinaturas(ana, "D'AVILA", {2, 3, 8}));
+    EXPECT_TRUE(gravarAssinaturas(QString::number(ana), "D'AVILA", {2, 3, 8}));
     EXPECT_EQ(contar("sis_correio_sistema_usuario", "cUS_Dest = ? AND SIT_REG = 'E'", {QString::number(ana)}), 2);
     EXPECT_EQ(contar("sis_correio_sistema_usuario", "IDtAS = '3'"), 0);  // event 3 is not saved
     EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'D''AVILA'"), 2);
+    // A name not found keeps its code "0"; only an empty code is null.
+    EXPECT_TRUE(gravarAssinaturas(u"0"_s, "SEM CADASTRO", {9}));
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "cUS_Dest = '0' AND IDtAS = '9'"), 1);
+    EXPECT_TRUE(gravarAssinaturas(QString(), "", {10}));
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "cUS_Dest IS NULL AND DESTINATARIO IS NULL AND IDtAS = '10'"), 1);
 }
 
 KORV_NOS_DOIS_MOTORES(Remetente);

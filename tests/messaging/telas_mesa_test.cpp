@@ -7,6 +7,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -201,6 +202,68 @@ TEST_P(TelasMesa, TarefaDoDono) {
     a.BTSAIR->click();
     Receptores<ReceptorTarefas>::remover("SIS_FRMGERSERV", &gerserv);
     EXPECT_TRUE(gerserv.nomes.isEmpty());
+}
+
+// The task register's twin: its own identity and codes, the same table.
+TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    incluirTarefa(ana, u"LIGAR PARA O BANCO"_s);
+    SIS_FRMCADASTRO_RAZAO_AGENDA &t = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana);
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DERAZAO SOCIAL AGENDA");
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO RAZAO AGENDA");
+    EXPECT_EQ(t.LBLCFS, "436");
+    EXPECT_EQ(t.FRACADASTRO->title(), "CADASTRO DE RAZAO AGENDA");
+    ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
+    EXPECT_EQ(t.GRIDCADASTRO->TextMatrix(1, 1), "LIGAR PARA O BANCO");
+    t.GRIDCADASTRO->setRow(1);
+    t.GRIDCADASTRO_Click();
+    EXPECT_FALSE(t.BTALTERAR->isHidden() || t.BtExcluir->isHidden());
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOME->clear();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O  NOME DO TAREFA !"});
+    t.TXTNOME->setText("LIGAR PARA A SEGURADORA");
+    t.BtSalvar->click();
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CUS = ?", {ana}).toString(), "LIGAR PARA A SEGURADORA");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    // Another user's task is refused here as on the task screen.
+    SIS_FRMCADASTRO_RAZAO_AGENDA &b = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(beto);
+    b.GRIDCADASTRO->setRow(1);
+    b.GRIDCADASTRO_Click();
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    b.BtExcluir->click();
+    EXPECT_EQ(dlg->textos().value(1), QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO));
+    EXPECT_EQ(contar("SIS_TAREFA"), 1);
+    b.BTSAIR->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Global<SIS_FRMCADASTRO_RAZAO_AGENDA>::existe());
+}
+
+// The diary: identified as form 220 with its operations, an empty grid,
+// nothing read or written.
+TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
+    const qint32 ana = usuario("ANA");
+    SIS_FRMDIARIO &d = abrir<SIS_FRMDIARIO>(ana);
+    EXPECT_EQ(d.windowTitle(), "AGENDA DE COMPROMISSO");
+    EXPECT_EQ(TELA_ATUAL, "DIARIO");
+    EXPECT_EQ(d.LBLCFS, "220");
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(d.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    EXPECT_GE(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"), 0);
+    auto *grade = d.findChild<FlexGrid *>("GRIDDADOS");
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->Rows(), 2);
+    EXPECT_EQ(grade->Cols(), 5);
+    // Choosing an operation changes nothing.
+    d.CMBSEL->setCurrentIndex(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"));
+    d.CMBSEL_Click();
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    d.BTSAIR->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
 }
 
 KORV_NOS_DOIS_MOTORES(TelasMesa);

@@ -238,6 +238,15 @@ TEST_P(CadastroComputador, AlteracaoMostraOGuardadoETrocaParaSetor) {
     EXPECT_EQ(t.LBLDOE, "12");
     EXPECT_FALSE(t.CMBSETOR->isHidden());
     EXPECT_FALSE(t.BTALTERAR->isVisible() || t.BTBLOQUEAR->isVisible());
+
+    // An include keeps the finance frame hidden until the box is clicked,
+    // even with the box left ticked by the view.
+    ASSERT_TRUE(t.CHKFIN->isChecked());
+    t.BTCANCELAR_Click();
+    escolher(t, INCLUIR);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(t.CHKFIN->isChecked());
+    EXPECT_TRUE(t.FRAFIN_ACESSO->isHidden());
 }
 
 TEST_P(CadastroComputador, BloqueioLiberacaoERemocao) {

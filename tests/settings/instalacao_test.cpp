@@ -266,6 +266,7 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     EXPECT_EQ(t.LBLMSG->text(), "BENVINDO AO SISTEMA KORVANDE VERSAO 18.0 ");
     EXPECT_TRUE(t.FRASENHA->isVisibleTo(&t));
     EXPECT_FALSE(t.FRAEMPRESA->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTVOLTAR->isVisibleTo(&t));
     t.BTAVANCAR_Click();
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(dlg->textos()[0], "FAVOR INFORMAR O  NOME DA EMPRESA !");
@@ -278,6 +279,12 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     t.TXTSHASUPERVISOR1->setText("Forte#1");
     t.BTAVANCAR_Click();
     ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    // VOLTAR is offered from the firm's step on, and does nothing.
+    EXPECT_TRUE(t.BTVOLTAR->isVisibleTo(&t));
+    dlg->limpar();
+    t.BTVOLTAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_TRUE(dlg->textos().isEmpty());
     t.BTAVANCAR_Click();
     EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR A EMPRESA !");
     t.TXTNOME->setText("X");

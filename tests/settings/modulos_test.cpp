@@ -6,6 +6,7 @@
 #include "core/globais.h"
 #include "platform/tabstrip.h"
 #include "settings/cadeia_instalacao.h"
+#include "settings/fiscal_telas.h"
 #include "settings/modulo_telas.h"
 #include "session/painel_formulario.h"
 #include "settings/parametros_sistema.h"
@@ -13,6 +14,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QSqlRecord>
+
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +57,8 @@ protected:
             } else if (auto *e = qobject_cast<QLineEdit *>(w(t, l.controle))) {
                 s += e->text();
             } else if (auto *cb = qobject_cast<QComboBox *>(w(t, l.controle))) {
-                s += cb->currentText();
+                // A number picked as "2 DIAS" is shown again as "2".
+                s += l.tipo == Liga::ComboNumero ? cb->currentText().section(u' ', 0, 0) : cb->currentText();
                 if (l.rotulo) s += u'/' + qobject_cast<QLabel *>(w(t, l.rotulo))->text();
             } else if (auto *cx = qobject_cast<QCheckBox *>(w(t, l.controle))) {
                 s += cx->isChecked() ? u"1"_s : u"0"_s;
@@ -193,6 +199,120 @@ TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
     }
 }
 
+// ---- Apply without a change -------------------------------------------------------------
+
+// The stored value of a binding in one of two variants: the first or the
+// last value of its switch or list (a combo's fixed items, when it has
+// them); a number, a text or an existing folder.
+QVariant valorGuardado(const PerfilModulo &p, const Ligacao &l, bool primeiro,
+                       const std::function<QVariant(const QString &)> &consulta) {
+    auto escolha = [&](const char *s) {
+        const QStringList ps = partes(s);
+        const QString p = primeiro ? ps.first() : ps.last();
+        return QVariant(p.contains(u'=') ? p.section(u'=', 1) : p);
+    };
+    switch (l.tipo) {
+    case Liga::Texto: return u"7"_s;
+    case Liga::Inteiro: return 12;
+    case Liga::Decimal: return 1234.5;
+    case Liga::Caixa: return escolha(l.valores);
+    case Liga::Opcoes: return escolha(l.controle);
+    case Liga::Combo:
+        for (int i = 0; i < p.nListas; ++i)
+            if (p.listas[i].itens && qstrcmp(p.listas[i].combo, l.controle) == 0) return escolha(p.listas[i].itens);
+        return primeiro ? u"MANUAL"_s : u"CMC7"_s;
+    case Liga::ComboValor: return escolha(l.valores);
+    case Liga::ComboNumero: return primeiro ? 10 : 3;
+    case Liga::Codigo:
+        return consulta(u"SELECT MIN(%1) FROM %2 WHERE %3 IS NOT NULL"_s.arg(
+            QLatin1String(l.colCodigo), QLatin1String(l.tabela), QLatin1String(l.colNome)));
+    case Liga::Fixo: return QString::fromUtf8(l.controle);
+    case Liga::Pasta: return QDir::tempPath();
+    }
+    return {};
+}
+
+// The values of a profile's row, each gated value closed when its switch is.
+QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
+                                       const std::function<QVariant(const QString &)> &consulta) {
+    QHash<QString, QVariant> v;
+    QHash<QString, bool> ligado;  // switches bound to a column: on or off in this row
+    for (int i = 0; i < p.nLigacoes; ++i) {
+        const Ligacao &l = p.ligacoes[i];
+        if (!l.coluna) continue;
+        v.insert(QString::fromLatin1(l.coluna), valorGuardado(p, l, primeiro, consulta));
+        const QString guardado = v.value(QString::fromLatin1(l.coluna)).toString();
+        if (l.tipo == Liga::Caixa) ligado.insert(QString::fromLatin1(l.controle), guardado == partes(l.valores).first());
+        if (l.tipo == Liga::Opcoes)
+            for (const QString &par : partes(l.controle)) ligado.insert(par.section(u'=', 0, 0), par.section(u'=', 1) == guardado);
+    }
+    for (int i = 0; i < p.nLigacoes; ++i) {
+        const Ligacao &l = p.ligacoes[i];
+        if (!l.coluna || !l.portao) continue;
+        bool aberto = true;
+        for (const QString &g : partes(l.portao)) aberto = aberto && ligado.value(g, true);
+        if (!aberto) v.insert(QString::fromLatin1(l.coluna), l.fechado ? QVariant(QString::fromUtf8(l.fechado)) : QVariant());
+    }
+    return v;
+}
+
+TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
+    QList<const PerfilModulo *> todos;
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    todos << &perfilFiscalCompleto();
+    auto consulta = [this](const QString &s) { return valor(s); };
+    auto linha = [this](const PerfilModulo &p) {
+        QStringList r;
+        QSqlQuery q = sql(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(QLatin1String(p.tabela), QLatin1String(p.chave)), {cRSS});
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                r << q.record().fieldName(i) + u'=' + (q.value(i).isNull() ? u"<null>"_s : q.value(i).toString());
+        if (p.linhas) {
+            QSqlQuery k = sql(u"SELECT OPFI, SIT_REG FROM FINZTR_OPFI ORDER BY OPFI"_s);
+            while (k.next()) r << k.value(0).toString() + u':' + k.value(1).toString();
+        }
+        return r;
+    };
+    for (const PerfilModulo *p : todos) {
+        if (!p->tabela) continue;
+        for (const bool primeiro : {true, false}) {
+            SCOPED_TRACE(std::string(p->pagina.classe) + (primeiro ? " first values" : " last values"));
+            sql(u"DELETE FROM %1"_s.arg(QLatin1String(p->tabela)));
+            const QHash<QString, QVariant> v = linhaDoPerfil(*p, primeiro, consulta);
+            QStringList cols{QString::fromLatin1(p->chave)};
+            QVariantList vals{cRSS};
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                cols << it.key();
+                vals << it.value();
+            }
+            sql(u"INSERT INTO %1 (%2) VALUES (?%3)"_s.arg(QLatin1String(p->tabela), cols.join(u", "),
+                                                          u", ?"_s.repeated(int(cols.size()) - 1)),
+                vals);
+            const QStringList antes = linha(*p);
+            ModuloConfiguracao &t = abrir(p->pagina.classe);
+            escolher(t, opcao(p->cfs, "ALTERAR"));
+            t.BTALTERAR_Click();
+            // A required field that no column fills is typed, as the user must.
+            for (int i = 0; i < p->nVerificacoes; ++i) {
+                auto *e = t.c<QLineEdit>(p->verificacoes[i].controle);
+                bool ligado = false;
+                for (int k = 0; k < p->nLigacoes; ++k)
+                    ligado = ligado || (p->ligacoes[k].coluna && qstrcmp(p->ligacoes[k].controle, p->verificacoes[i].controle) == 0);
+                if (e && !ligado && e->text().isEmpty()) e->setText(u"3"_s);
+            }
+            dlg->limpar();
+            t.BTAPLICAR_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+            EXPECT_EQ(linha(*p), antes);
+            fechar(t);
+        }
+    }
+}
+
 // ---- Stock -------------------------------------------------------------------------------
 
 TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
@@ -324,8 +444,8 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
     EXPECT_EQ(t.c<QComboBox>("CMBMOEDA_ORIGINAL")->currentText(), "DOLAR AMERICANO");
     EXPECT_EQ(t.c<QLabel>("LBLcMO")->text(), "840");
     EXPECT_TRUE(t.c<QRadioButton>("OPTCTA1")->isChecked());  // 7 leaves the designed option
-    EXPECT_EQ(t.c<QComboBox>("CMBTIPOJR")->currentText(), "");
-    EXPECT_EQ(t.c<QComboBox>("CMBDIAS")->currentText(), "10 DIAS");
+    EXPECT_EQ(t.c<QComboBox>("CMBTIPOJR")->currentText(), "COMPOSTO");  // any kind but "S"
+    EXPECT_EQ(t.c<QComboBox>("CMBDIAS")->currentText(), "10");        // the number itself
     EXPECT_EQ(t.c<QLineEdit>("TXTTAXAJR")->text(), "");
     EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_3")->isChecked());
     EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_14")->isChecked());
@@ -471,6 +591,115 @@ TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
     EXPECT_EQ(t2.c<QLineEdit>("TXTDIAS_RME")->text(), "45");
     EXPECT_TRUE(t2.c<QCheckBox>("CHKREGISTRO")->isChecked());
     EXPECT_TRUE(t2.controles.value("FRAVOLUME")->isVisibleTo(t2.controles.value("FRASAIDA_EXPEDICAO_LIBERAR")));
+}
+
+TEST_P(Modulos, RecebimentoMostraOpcoesGuardadasEMapeiaAPrenota) {
+    // A row saved with the box off keeps it off; 'N' or any other release
+    // value chooses the "no" option.
+    for (const char *ld : {"N", "X"}) {
+        SCOPED_TRACE(ld);
+        sql("DELETE FROM CONFDRU_DEREC");
+        sql("INSERT INTO CONFDRU_DEREC (CRS, CKL_EMB, DIAS_RME, DIAS_RMR, Te_PRNF, vHREMB, RDFe, RDFe_LD, RDFe_LDVOL) "
+            "VALUES (?, 'SIM', 30, 10, 2, 12.5, ?, ?, 'S')",
+            {cRSS, QString::fromLatin1(ld) == "N" ? "N" : "S", QString::fromLatin1(ld)});
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
+        escolher(t, opcao(219, "ALTERAR"));
+        auto *registro = t.c<QCheckBox>("CHKREGISTRO");
+        EXPECT_EQ(registro->isChecked(), QString::fromLatin1(ld) != "N");
+        EXPECT_TRUE(t.c<QRadioButton>("OPTRDFe_LD_NAO")->isChecked());
+        EXPECT_FALSE(t.controles.value("FRAVOLUME")->isVisibleTo(t.controles.value("FRASAIDA_EXPEDICAO_LIBERAR")));
+        fechar(t);
+    }
+    // The pre-note items give their fixed codes, whatever the type table
+    // says; another text keeps the code shown.
+    sql("UPDATE ZTR_PRENOTA_IDtipo SET TIPO_EMISSAOPRNF = 'RENOMEADO' WHERE IDtPRNF = 3");
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
+    escolher(t, opcao(219, "ALTERAR"));
+    t.BTALTERAR_Click();
+    auto *tipo = t.c<QComboBox>("CMBTIPOEMISSAOPRNF");
+    auto *codigo = t.c<QLabel>("LBLTe_PRNF");
+    EXPECT_EQ(codigo->text(), "2");
+    tipo->setCurrentIndex(tipo->findText("3-AUTOMATICO"));
+    emit tipo->activated(tipo->currentIndex());
+    EXPECT_EQ(codigo->text(), "3");
+    tipo->setEditText("OUTRO TIPO");
+    emit tipo->activated(-1);
+    EXPECT_EQ(codigo->text(), "3");
+    EXPECT_EQ(t.localDaRotina("CMBTIPOEMISSAOPRNF"), "S219016");
+}
+
+// Each code list's choice records its own routine name and location.
+TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
+    struct Caso {
+        const char *classe, *rotina, *local;
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCONFVENDAS", "CMBCOMVDA_Click", "S106017"},
+        {"SIS_FRMCONFFINANCEIRO", "CMBMOEDA_ORIGINAL_Click", "S102005"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CMBHORATECNICA_Click", "S-0105-00014"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CMBMCCS_Click", "S-0105-00016"},
+        {"SIS_FRMCONFDEREC", "CMBTIPOEMISSAOPRNF", "S219016"},
+        {"SIS_FRMCONFCTRLQ", "CMBTIPOEMISSAOPRNF", "S378016"},
+        {"SIS_FRMCONFADM", "CMBTIPOEMISSAOPRNF", "S380016"},
+        {"SIS_FRMCONF_SPED", "CMBNATPJ_Click", "S-0103-00004"},
+        {"SIS_FRMCONF_SGI", "CMBATPROP_Click", "S-0103-00039"},
+        {"SIS_FRMCONF_CHAOFABR", "CMBDOCUMENTOFISCAL_Click", "S-0103-00019"},
+        {"SIS_FRMCONF_CONTAB", "CMBTIPODEATIVIDADE_Click ", "S-0103-00036"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "CMBREGIME_TRIBUTARIO_Click", "S-0103-00008"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "CMBTRIBUTACAO_Click", "S-0103-00037"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "CMBAMBIENTE_Click", "S-0103-00038"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "CMBFORMATOIMPR_Click", "S-0103-00002"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "CMBPROCESSOENFe_Click", "S-0103-00005"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "CMBPERFIL_Click", "S-0103-00035"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.rotina);
+        ModuloConfiguracao &t = abrir(c.classe);
+        EXPECT_EQ(t.localDaRotina(QString::fromLatin1(c.rotina)), QLatin1String(c.local));
+        fechar(t);
+    }
+    // Every code list of every screen names its routine.
+    QList<const PerfilModulo *> todos;
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    todos << &perfilFiscalCompleto();
+    for (const PerfilModulo *p : todos)
+        for (int i = 0; i < p->nLigacoes; ++i) {
+            const Ligacao &l = p->ligacoes[i];
+            if (l.tipo == Liga::Codigo || (l.tipo == Liga::ComboValor && l.rotulo))
+                EXPECT_TRUE(l.clique && l.nClique >= 0) << p->pagina.classe << " " << l.controle;
+        }
+}
+
+// A stored value that no option holds: each member's own rule.
+TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
+    const struct {
+        const char *classe, *tabela, *colunas, *valores;
+        const char *ligados, *desligados;  // controls then checked / not checked ("A|B")
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST", "'X', 'X'", "OPTCHKN", "CHKCONFPED|OPTCHKSCPRA"},
+        {"SIS_FRMCONFVENDAS", "CONFDRU_VENDAS", "MODOVENDA, MOEDA_VENDA, CTRLCP", "'X', 'X', 'X'",
+         "OPMODOVDATCLI|OPTMCOMPRA|OPTCONFCLIENTE", "OPMODOVDACLICPRADOR|OPTMPADRAO|OPTCTRLCONFPED"},
+        {"SIS_FRMCONFFINANCEIRO", "CONFDRU_FINANCEIRO", "IDC_CTA, IDC_CHQ", "7, 9", "OPTCTA1|OPTCHQ1", "OPTCTA5|OPTCHQ2"},
+        {"SIS_FRMCONFDEREC", "CONFDRU_DEREC", "RDFe, RDFe_LD, RDFe_LDVOL", "'X', 'X', 'X'", "OPTRDFe_LD_NAO|OPTVOL_NAO",
+         "CHKREGISTRO|OPTRDFe_LD_SIM|OPTVOL_SIM"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        sql(u"INSERT INTO %1 (%2, %3) VALUES (?, %4)"_s.arg(QLatin1String(c.tabela), QLatin1String(p.chave),
+                                                            QLatin1String(c.colunas), QLatin1String(c.valores)),
+            {cRSS});
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "CONSULTAR"));
+        for (const QString &n : partes(c.ligados)) EXPECT_TRUE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        for (const QString &n : partes(c.desligados))
+            EXPECT_FALSE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        fechar(t);
+    }
 }
 
 TEST_P(Modulos, PontoNaoEntraNoValor) {

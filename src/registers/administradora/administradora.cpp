@@ -66,11 +66,9 @@ const PerfilCadastro &perfilAdministradora() {
         p.titulos = {{QString(), QStringLiteral("CADASTRO DE ADMINISTRADORA")},
                      {QStringLiteral("SUPERVISOR"), QStringLiteral("CADASTRO DE ADMINISTRADORA SUPERVISOR")},
                      {QStringLiteral("DEREC"), QStringLiteral("CADASTRO DE ADMINISTRADORA DEREC")}};
-        // The six criteria of the "OUTROS" search, in list order.
+        // The six criteria of the "OUTROS" search, in list order. The state
+        // registration keeps the box's length, which only "CODIGO" (20) sets.
         criteriosDoModelo(p, {"CEP", "CNPJ", "CPF", "CODIGO", "FONE", "INSCR.ESTADUAL"});
-        // The state registration takes its whole length whichever criterion came before.
-        for (CriterioPesquisa &c : p.criterios)
-            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"DEFINIR_FORMULARIO", 3},
             {"INICIAR_TELA", 4}, {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7},

@@ -17,6 +17,7 @@ const PerfilCadastro &perfilCliente() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CLIENTES");
         p.prefixoErro = QStringLiteral("S-0092-");
         p.substantivo = QStringLiteral("CLIENTE");
+        p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 19;
@@ -154,7 +155,7 @@ const PerfilCadastro &perfilCliente() {
             {"MNU_CONTATO_Click", 35, "MNU_FRMCACCLI_CONTATO_Click"}, {"MSKCEP_ENTREGA_KeyPress", 36},
             {"MSKCEP_FATURA_KeyPress", 37}, {"MSKCEP_KeyPress", 38}, {"MOSTRAR_CEP", 39}, {"MOSTRAR_CEP_EE", 40},
             {"MOSTRAR_CEP_EF", 41}, {"MSKCNPJ_EE_LostFocus", 43}, {"MSKCNPJ_EF_LostFocus", 45}, {"MSKCPF_LostFocus", 48},
-            {"MSKFAX_LostFocus", 50}, {"MSKCPF_PESQUISA_KeyPress", 51}, {"MSKTELEFONE_LostFocus", 54},
+            {"MSKFAX_LostFocus", 50}, {"MSKCPF_PESQUISA_KeyPress", 51}, {"MSKFONE_PESQUISA_KeyPress", 52}, {"MSKTELEFONE_LostFocus", 54},
             {"OPTIE_Click", 55}, {"OPTISENTO_Click", 58}, {"TXTEMAIL_LostFocus", 69}, {"TXTFANTASIA_LostFocus", 71},
             {"TXTETIQUETA_LostFocus", 71}, {"TXTIE_EE_LostFocus", 72}, {"TXTIE_EF_LostFocus", 74},
             {"TXTIE_LostFocus", 76}, {"MSKCNPJ_LostFocus", 78}, {"TXTPESQUISA_KeyPress", 84},
@@ -171,6 +172,9 @@ const PerfilCadastro &perfilCliente() {
             {"CMBESTADO_CST_Click", 120}, {"CMBLOGRADOURO_CST_Click", 121}, {"CMBINFOCONHECER_Click", 122},
             {"CMBRAZAOSOCIAL_Click", 127}, {"MSKCEP_PESQUISA_KeyPress", 131}, {"TXTNOMECLIENTE_LostFocus", 132},
             {"BTLIMPARPESQUISA_Click", 137}, {"ATUALIZAR_STATUS_KORVANDE", 138}});
+        // The NF-e import stores no code of its own: its failures go under "999999".
+        for (const char *r : {"BTVER_Click", "DIRARQUIVONFE_Change", "File1_Click", "BTCADASTRAR_Click"})
+            p.locaisProprios.insert(QString::fromLatin1(r), QStringLiteral("999999"));
         return p;
     }();
     return p;

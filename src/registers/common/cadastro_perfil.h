@@ -423,6 +423,10 @@ struct PerfilCadastro {
     // check digits, the e-mail's form (an invalid one is emptied). Off, the
     // box is left unchecked and only the save tests it.
     bool ieAoSair = true, cpfAoSair = true, emailAoSair = true;
+    // Enter in the phone box of the "OUTROS" search empties the list before
+    // it shows the search button, as Enter in the CPF box does (false: it
+    // only shows the button).
+    bool foneEsvaziaGrade = false;
     // Object name of the reference-point box (a member that names it otherwise).
     QString nomeReferencia = QStringLiteral("TXTREFERENCIALOCALEND");
 };

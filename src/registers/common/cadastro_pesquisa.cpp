@@ -160,14 +160,23 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
         if (k == 13) emit botaoPesquisar(true);
         return digitosEMaiusculas(k);
     });
-    for (MaskEdBox *m : {MSKCPF_PESQUISA, MSKFONE_PESQUISA})
-        regraTeclas(m, [=, this](int k) {
-            if (k == 13) {
-                sob(local("MSKCPF_PESQUISA_KeyPress"), "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
-                emit botaoPesquisar(true);
-            }
-            return soDigitos(k);
-        });
+    regraTeclas(MSKCPF_PESQUISA, [=, this](int k) {
+        if (k == 13) {
+            sob(local("MSKCPF_PESQUISA_KeyPress"), "MSKCPF_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
+            emit botaoPesquisar(true);
+        }
+        return soDigitos(k);
+    });
+    // Enter in the phone box shows the search button and keeps the list,
+    // but in the member whose phone search empties it first, as the CPF's.
+    regraTeclas(MSKFONE_PESQUISA, [=, this](int k) {
+        if (k == 13) {
+            if (m_perfil.foneEsvaziaGrade)
+                sob(local("MSKFONE_PESQUISA_KeyPress"), "MSKFONE_PESQUISA_KeyPress", [this] { AJUSTAR_GRIDSELRAZAO(); });
+            emit botaoPesquisar(true);
+        }
+        return soDigitos(k);
+    });
     cascata = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
     connect(cascata, &CascataEndereco::estadoEscolhido, this, [=, this] {
         sob(local("CMBESTADO_CST_Click"), "CMBESTADO_CST_Click", [this] {

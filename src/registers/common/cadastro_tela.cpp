@@ -219,7 +219,8 @@ bool TelaCadastro::modoEh(std::initializer_list<const char *> modos) const {
 
 void TelaCadastro::Form_Load() {
     rotina("Form_Load", [this] {
-        LBLFORMULARIO = m_perfil.nomeTela;
+        TELA_ATUAL = m_perfil.nomeTela;
+        LBLFORMULARIO = TELA_ATUAL;
         TELA_PRONTA = QStringLiteral("NÃO");
         TELA_ORIGEM = TELA_CHAMADORA;
         MODO_TELA_ORIGEM = MODO_TELA_SALVO;

@@ -72,14 +72,14 @@ void TelaEntidade::montarNfe() {
     FRAARQUIVO->hide();
     FRAVISUALIZAR->hide();
     connect(DIRARQUIVONFE, &QPushButton::clicked, this, [this] {
-        rotina("", "", [this] {
+        rotina("DIRARQUIVONFE_Change", [this] {
             const QString arq = dialogs().abrirArquivo(QStringLiteral("DIRETORIO"), LBLARQUIVONFE->text(),
                                                        QStringLiteral("*.XML"));
             if (!arq.isEmpty()) pastaEscolhida(QFileInfo(arq).absolutePath());
         });
     });
     connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *i) { rotina("", "", [this, i] { File1_Click(i->text()); }); });
+            [this](QListWidgetItem *i) { rotina("File1_Click", [this, i] { File1_Click(i->text()); }); });
 }
 
 void TelaEntidade::pastaEscolhida(const QString &pasta) {

@@ -523,8 +523,8 @@ void TelaEntidade::ligarRegras() {
             [this] { rotina("BTCOMUNICAÇÃO_Click", [this] { BTCOMUNICACAO_Click(); }); });
     connect(listas->BTCONTATO, &QPushButton::clicked, this,
             [this] { rotina("BTCONTATO_Click", [this] { BTCONTATO_Click(); }); });
-    connect(BTCADASTRAR, &QPushButton::clicked, this, [this] { rotina("", "", [this] { BTCADASTRAR_Click(); }); });
-    connect(BTVER, &QPushButton::clicked, this, [this] { rotina("", "", [this] { BTVER_Click(); }); });
+    connect(BTCADASTRAR, &QPushButton::clicked, this, [this] { rotina("BTCADASTRAR_Click", [this] { BTCADASTRAR_Click(); }); });
+    connect(BTVER, &QPushButton::clicked, this, [this] { rotina("BTVER_Click", [this] { BTVER_Click(); }); });
 
     // Checks on leaving a field.
     aoSair(MSKCNPJ, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });

@@ -15,10 +15,10 @@ struct MembroJuridico {
     QStringList especies;                       // rows of its species table
     QVector<QPair<qint32, QString>> processos;  // its operations in the catalogue
     QString substantivo;                        // "ESTA IGREJA": the duplicate-document message
-    QStringList tipos;                          // rows of its type table "<table>_TIPO" (none: no such table)
+    QStringList tipos = {};                     // rows of its type table "<table>_TIPO" (none: no such table)
     bool tabelasNoEsquema = false;              // its tables come from the schema files, not from the template
     bool cpf = false;                           // the duplicate-document check looks for a person's CPF too
-    QString colunas;                            // its row's own columns ("IDtTransp INT, ..."), beside the template's
+    QString colunas = {};                       // its row's own columns ("IDtTransp INT, ..."), beside the template's
 };
 
 // The template's profile for entity type `idtRS` (its table comes from the

@@ -9,6 +9,9 @@ namespace korv {
 const PerfilCadastro &perfilFundacao() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(21, 498, "SIS_FRMCADASTRO_FUNDACAO", "CADASTRO FUNDACAO", 918, 920, 919);
+        // The label takes every key; the main contact refuses only the comma.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
         TextosCadastro &t = p.textos;

@@ -77,7 +77,8 @@ const PerfilCadastro &perfilTransportadora() {
         // The ten criteria of the "OUTROS" search, in list order.
         criteriosDoModelo(p, {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL",
                               "FONE", "INSCR.ESTADUAL", "RG"});
-        // The state registration takes its whole length whichever criterion came before.
+        // The state registration takes its whole length whichever criterion came
+        // before: kept from "ENDEREÇO_NR" (6) it could not hold a registration.
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({

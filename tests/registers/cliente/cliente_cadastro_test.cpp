@@ -208,6 +208,16 @@ TEST_P(Cliente, CnpjAlfanumerico) {
     t.BTPESQUISAR_Click();
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(primeiro));
+    // In the client's search, Enter in the phone box empties the list first,
+    // as in the CPF box, and shows the search button.
+    escolher(t.pesquisa->CMBSELPESQUISA, "FONE");
+    t.GRIDDADOS->setRows(3);
+    t.GRIDDADOS->setTextMatrix(1, 0, QString::number(primeiro));
+    t.BTPESQUISAR->hide();
+    t.pesquisa->MSKFONE_PESQUISA->setFocus();
+    QTest::keyClick(t.pesquisa->MSKFONE_PESQUISA, Qt::Key_Return);
+    EXPECT_NE(t.GRIDDADOS->Rows(), 3);
+    EXPECT_FALSE(t.BTPESQUISAR->isHidden());
     t.BTCancel->click();
 
     // Saved again under another client: refused, naming the first.

@@ -25,6 +25,15 @@ protected:
     }
 };
 
+// The client's NF-e import stores no code of its own: "999999"; its phone
+// search box has its own code.
+TEST_P(ClienteRegistro, LocaisDaImportacaoEDaPesquisaPorFone) {
+    for (const char *r : {"BTVER_Click", "DIRARQUIVONFE_Change", "File1_Click", "BTCADASTRAR_Click"})
+        EXPECT_EQ(p.local(QString::fromLatin1(r)), "999999") << r;
+    EXPECT_EQ(p.local(u"MSKFONE_PESQUISA_KeyPress"_s), "S-0092-00052");
+    EXPECT_TRUE(p.foneEsvaziaGrade);
+}
+
 TEST_P(ClienteRegistro, IncluiECarregaSemTela) {
     const qint64 crs = incluir(QStringLiteral("REGISTRO SEM TELA LTDA"), CNPJ_A);
     ASSERT_GT(crs, 0);

@@ -26,6 +26,20 @@ protected:
     }
 };
 
+// The NF-e import's handlers record their own locations and names.
+TEST_P(FornecedorRegistro, ImportacaoNfeTemSeusLocais) {
+    const struct {
+        const char *rotina, *local, *nome;
+    } casos[] = {{"BTVER_Click", "S-0093-00095", "BTVER"},
+                 {"DIRARQUIVONFE_Change", "S-0093-00096", "DIRARQUIVONFE_Change"},
+                 {"File1_Click", "S-0093-00102", "File1_Click"},
+                 {"BTCADASTRAR_Click", "S-0093-00108", "GRAVAR_XMLCADASTRO"}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(p.local(QString::fromLatin1(c.rotina)), QLatin1String(c.local)) << c.rotina;
+        EXPECT_EQ(p.nomeRecordado(QString::fromLatin1(c.rotina)), QLatin1String(c.nome)) << c.rotina;
+    }
+}
+
 TEST_P(FornecedorRegistro, IncluiEmpresaPessoaEEstrangeiroSemTela) {
     RegistroEntidade r = empresa(u"FORNECE SEM TELA LTDA"_s, CNPJ_A);
     ASSERT_FALSE(r.consistir(p, 20));

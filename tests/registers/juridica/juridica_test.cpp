@@ -2,6 +2,7 @@
 // share, as one table over the members on both engines, then each member's
 // own difference.
 #include "../common/apoio_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
@@ -236,6 +237,47 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
 
 // The public body knows its operations by their option texts: a catalogue
 // text changed under the include's number no longer includes.
+// "1A,.2" typed into the label and the main contact: every member's label
+// takes every key, its main contact refuses only the comma; the load makes
+// the screen the current one.
+TEST_P(Juridica, TeclasDaEtiquetaEDoContatoPorMembro) {
+    using R = RegrasCaixas;
+    for (const Membro &m : membros()) {
+        TELA_ATUAL.clear();
+        TelaJuridica &t = m.abrir();
+        // The load names the screen the current one.
+        EXPECT_EQ(TELA_ATUAL, t.perfil().nomeTela) << m.nome;
+        verificarRegrasCaixas(t, *dlg, R{nullptr, nullptr, "1A,.2", "1A.2", std::nullopt, std::nullopt, std::nullopt},
+                              m.nome);
+    }
+}
+
+// Enter in the phone box of the "OUTROS" search shows the search button and
+// keeps the list; Enter in the CPF box empties it first.
+TEST_P(Juridica, EnterNoFoneDaPesquisaMantemALista) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("FONE"));
+        auto listaAnterior = [&] {
+            t.GRIDDADOS->setRows(3);
+            t.GRIDDADOS->setTextMatrix(1, 0, QStringLiteral("7"));
+            t.BTPESQUISAR->hide();
+        };
+        listaAnterior();
+        auto *fone = t.pesquisa->MSKFONE_PESQUISA;
+        fone->setFocus();
+        QTest::keyClicks(fone, QStringLiteral("55550001"));
+        QTest::keyClick(fone, Qt::Key_Return);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "7");
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        m.fechar();
+    }
+}
+
 TEST_P(Juridica, OrgaoPublicoReconheceATextoDaOperacao) {
     sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS08-CADASTRAR ORGAO' WHERE PSE = 26");
     auto &t = tela<SIS_FRMCADASTRO_ORGAOPUBLICO>();
