@@ -148,7 +148,11 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     pesquisa->aplicarCriterio = [this] {
         const QString s = CMBSEL->currentText();
         if (m_perfil.operacoes.criteriosForaDaInclusao) return !m_perfil.ehInclusaoEscolhida(s, LBLPSE);
-        return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE);
+        // Every operation that lists records for a choice narrows them by the
+        // criterion: consult, maintenance and the dismissal.
+        const qint32 desligar = m_perfil.operacoes.desligar;
+        return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE) ||
+               (desligar && !LBLPSE.isEmpty() && LBLPSE.toInt() == desligar);
     };
     connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
     regraTeclas(CMBSEL, nenhuma);
