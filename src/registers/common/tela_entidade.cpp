@@ -339,6 +339,7 @@ void TelaEntidade::montarOutros() {
     TXTEMAIL = texto(FRACONTATOS_PRINCIPAL, "TXTEMAIL", 30);
     TXTEMAIL->setToolTip(QStringLiteral("EMAIL - ENDEREÇO DE CORREIO ELETRONICO "));
     MSKTELEFONE = mascara(FRACONTATOS_PRINCIPAL, "MSKTELEFONE", "####-####");
+    MSKTELEFONE->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
     MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
     MSKFAX = mascara(FRACONTATOS_PRINCIPAL, "MSKFAX", "####-####");
     MSKFAX->setToolTip(QStringLiteral("FAX - NUMERO DE FAX"));
