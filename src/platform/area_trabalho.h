@@ -2,8 +2,11 @@
 // The user's desktop: the documents folder where the program saves the
 // files it makes for the user, and the opening of a file in the desktop's
 // default program for its kind. Tests replace both.
+#include <QRect>
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace korv {
 
@@ -16,6 +19,13 @@ void setPastaDocumentos(const QString &pasta);
 bool abrirNoProgramaPadrao(const QString &arquivo);
 // Replaces the opening (tests); nullptr restores the desktop's.
 void setAbridorArquivos(std::function<bool(const QString &)> f);
+
+// The part of the desktop a window of `w` may take: the available area of
+// its screen (less the desktop's own panels).
+QRect areaDaTela(const QWidget *w);
+// Overrides that area (tests lay windows out for the 1366x768 desktop the
+// program is made for); an empty rectangle restores the screen's.
+void setAreaDaTela(const QRect &area);
 
 // A file name made of a text: letters, digits, blanks and hyphens kept,
 // anything else becomes "_".
