@@ -78,10 +78,15 @@ void completarColunas(Conexao &c, const QString &criar) {
     if (!atual.trimmed().isEmpty()) defs << atual.trimmed();
 
     QSet<QString> existentes;
+    QHash<QString, QString> tipos;
     QSqlQuery q = c.executar(c.motor() == Motor::SQLite ? QStringLiteral("PRAGMA table_info(%1)").arg(tabela)
                                                         : QStringLiteral("SHOW COLUMNS FROM %1").arg(tabela));
     const int campo = c.motor() == Motor::SQLite ? 1 : 0;
-    while (q.next()) existentes.insert(q.value(campo).toString().toUpper());
+    while (q.next()) {
+        const QString nome = q.value(campo).toString().toUpper();
+        existentes.insert(nome);
+        tipos.insert(nome, q.value(campo + 1).toString());
+    }
     if (existentes.isEmpty()) return;
 
     static const QRegularExpression restricao(
@@ -89,7 +94,12 @@ void completarColunas(Conexao &c, const QString &criar) {
     for (QString def : defs) {
         if (restricao.match(def).hasMatch()) continue;
         const QString coluna = def.section(QLatin1Char(' '), 0, 0).trimmed();
-        if (coluna.isEmpty() || existentes.contains(coluna.toUpper())) continue;
+        if (coluna.isEmpty()) continue;
+        if (existentes.contains(coluna.toUpper())) {
+            const QString alargar = alargarColuna(c.motor(), tabela, def, tipos.value(coluna.toUpper()));
+            if (!alargar.isEmpty()) c.executar(alargar);
+            continue;
+        }
         if (def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) continue;
         if (!def.contains(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
             def.replace(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL"), QRegularExpression::CaseInsensitiveOption),
@@ -99,6 +109,21 @@ void completarColunas(Conexao &c, const QString &criar) {
 }
 
 }  // namespace
+
+QString alargarColuna(Motor motor, const QString &tabela, const QString &def, const QString &tipoAtual) {
+    // Only the server keeps a text column to its declared width; the embedded
+    // engine stores any length whatever the declaration says.
+    if (motor == Motor::SQLite) return {};
+    static const QRegularExpression largura(QStringLiteral("^\\S+\\s+VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression atual(QStringLiteral("^\\s*varchar\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto novo = largura.match(def);
+    const auto antigo = atual.match(tipoAtual);
+    if (!novo.hasMatch() || !antigo.hasMatch()) return {};
+    if (antigo.captured(1).toInt() >= novo.captured(1).toInt()) return {};
+    return QStringLiteral("ALTER TABLE %1 MODIFY COLUMN %2").arg(tabela, def);
+}
 
 QStringList separarComandos(const QString &texto) {
     QStringList r;

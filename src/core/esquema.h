@@ -21,6 +21,14 @@ QStringList separarComandos(const QString &texto);
 
 enum class Base { Principal, Cep };
 
+enum class Motor;
+// A text column that a newer schema declares wider than an older database
+// holds it (a VARCHAR whose width grew) is widened, never narrowed: the
+// statement that does it for the column's definition `def` (as written in
+// the CREATE TABLE) over the type the database reports, or "" when nothing
+// is to change. A column added later is added by the same pass.
+QString alargarColuna(Motor motor, const QString &tabela, const QString &def, const QString &tipoAtual);
+
 // Seeder run after the seed files, each time the databases are prepared;
 // it must add only what is missing.
 void registrarSemeador(const QString &nome, Base base, std::function<void(Conexao &)> f);

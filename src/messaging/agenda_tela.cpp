@@ -117,6 +117,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     MSKTELEFONE = mascara("MSKTELEFONE", "####.####");
     MSKFAX = mascara("MSKFAX", "####.####");
     MSKCELULAR = mascara("MSKCELULAR", "####.####");
+    // A mobile number has nine digits.
+    for (MaskEdBox *m : {MSKTELEFONE, MSKCELULAR}) m->setMascaraLonga(QStringLiteral("#####.####"));
     TXTBIP = criar<QLineEdit>("TXTBIP");
     TXTEMAIL = criar<QLineEdit>("TXTEMAIL");
     manterMinusculas(TXTEMAIL);

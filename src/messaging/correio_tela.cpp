@@ -206,6 +206,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
         LBLMTEL = rotulo(QStringLiteral("LBLMTEL"), QStringLiteral("INFORME O TELEFONE E TECLE ENTER"));
         // The phone searched for is typed beside its prompt.
         MSKTELPESQ = mascara(QStringLiteral("MaskEdBox1"), QStringLiteral("####.####"));
+        MSKTELPESQ->setMascaraLonga(QStringLiteral("#####.####"));
         gt->addWidget(CMBFONE);
         gt->addWidget(LBLMTEL);
         gt->addWidget(MSKTELPESQ);
@@ -343,6 +344,8 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
         MSKTEL = mascara(QStringLiteral("MSKTEL"), QStringLiteral("####.####"));
         MSKFAX = mascara(QStringLiteral("MSKFAX"), QStringLiteral("####.####"));
         MSKCEL = mascara(QStringLiteral("MSKCEL"), QStringLiteral("####.####"));
+        // A mobile number has nine digits.
+        for (MaskEdBox *m : {MSKTEL, MSKCEL}) m->setMascaraLonga(QStringLiteral("#####.####"));
         TXTEMAIL = controle<QLineEdit>(QStringLiteral("TXTEMAIL"));
         manterMinusculas(TXTEMAIL);
         const QPair<QString, QWidget *> campos[] = {

@@ -1,6 +1,9 @@
 #include "platform/area_trabalho.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -11,6 +14,10 @@ namespace {
 QString &pastaForcada() {
     static QString s;
     return s;
+}
+QRect &areaForcada() {
+    static QRect r;
+    return r;
 }
 std::function<bool(const QString &)> &abridor() {
     static std::function<bool(const QString &)> f;
@@ -45,6 +52,15 @@ bool abrirEnderecoWeb(const QString &endereco) {
 }
 
 void setAbridorEnderecos(std::function<bool(const QString &)> f) { abridorEnderecos() = std::move(f); }
+
+QRect areaDaTela(const QWidget *w) {
+    if (!areaForcada().isEmpty()) return areaForcada();
+    QScreen *s = w ? w->screen() : nullptr;
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+void setAreaDaTela(const QRect &area) { areaForcada() = area; }
 
 QString nomeArquivoSeguro(const QString &texto) {
     QString r;

@@ -3,8 +3,11 @@
 // files it makes for the user, the opening of a file in the desktop's
 // default program for its kind and of a web address in its browser. Tests
 // replace them.
+#include <QRect>
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace korv {
 
@@ -22,6 +25,13 @@ void setAbridorArquivos(std::function<bool(const QString &)> f);
 bool abrirEnderecoWeb(const QString &endereco);
 // Replaces the opening of web addresses (tests); nullptr restores the desktop's.
 void setAbridorEnderecos(std::function<bool(const QString &)> f);
+
+// The part of the desktop a window of `w` may take: the available area of
+// its screen (less the desktop's own panels).
+QRect areaDaTela(const QWidget *w);
+// Overrides that area (tests lay windows out for the 1366x768 desktop the
+// program is made for); an empty rectangle restores the screen's.
+void setAreaDaTela(const QRect &area);
 
 // A file name made of a text: letters, digits, blanks and hyphens kept,
 // anything else becomes "_".

@@ -1,6 +1,7 @@
 #include "platform/maskedit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace korv {
@@ -11,11 +12,23 @@ bool ehPosicao(QChar c) {
            c == QLatin1Char('A') || c == QLatin1Char('a') || c == QLatin1Char('&') ||
            c == QLatin1Char('C');
 }
+int posicoes(const QString &mask) {
+    int n = 0;
+    for (QChar c : mask) n += ehPosicao(c) ? 1 : 0;
+    return n;
+}
 }  // namespace
 
 MaskEdBox::MaskEdBox(QWidget *parent) : QLineEdit(parent) {}
 
 void MaskEdBox::setMask(const QString &mask) {
+    m_curta = mask;
+    aplicarMascara(mask);
+}
+
+void MaskEdBox::setMascaraLonga(const QString &longa) { m_longa = longa; }
+
+void MaskEdBox::aplicarMascara(const QString &mask) {
     m_mask = mask;
     if (mask.isEmpty()) {
         setInputMask(QString());
@@ -49,6 +62,12 @@ void MaskEdBox::setMaskText(const QString &t) {
     if (m_mask.isEmpty()) {
         setText(t);
         return;
+    }
+    if (!m_longa.isEmpty()) {
+        int digitados = 0;
+        for (QChar c : t) digitados += c != m_prompt && c.isLetterOrNumber() ? 1 : 0;
+        const bool longa = t.size() == m_longa.size() || digitados > posicoes(m_curta);
+        aplicarMascara(longa ? m_longa : m_curta);
     }
     // Fill position by position so that prompts stay blanks.
     QString plain;
@@ -97,8 +116,50 @@ void MaskEdBox::focusInEvent(QFocusEvent *e) {
 
 QString MaskEdBox::textoVazio() const {
     QString r;
-    for (QChar c : m_mask) r += ehPosicao(c) ? m_prompt : c;
+    for (QChar c : m_curta) r += ehPosicao(c) ? m_prompt : c;
     return r;
+}
+
+int MaskEdBox::digitadosAntesDoCursor() const {
+    const QString shown = Text();
+    int n = 0;
+    for (int i = 0; i < cursorPosition() && i < m_mask.size() && i < shown.size(); ++i)
+        if (ehPosicao(m_mask[i]) && shown[i] != m_prompt) ++n;
+    return n;
+}
+
+void MaskEdBox::trocarForma(const QString &mask, const QString &digitados, int antes) {
+    aplicarMascara(mask);
+    setText(digitados);
+    int pos = 0;
+    for (int vistos = 0; pos < m_mask.size() && vistos < antes; ++pos)
+        if (ehPosicao(m_mask[pos])) ++vistos;
+    // The cursor goes past a literal that follows, as typing does.
+    while (pos < m_mask.size() && !ehPosicao(m_mask[pos])) ++pos;
+    setCursorPosition(pos);
+}
+
+void MaskEdBox::keyPressEvent(QKeyEvent *e) {
+    if (m_longa.isEmpty() || isReadOnly()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const QString t = e->text();
+    if (m_mask == m_curta && !hasSelectedText() && t.size() == 1 && t[0].isDigit() &&
+        primeiraPosicaoLivre() >= Text().size()) {
+        // One digit more than the full shorter form holds: the longer form.
+        QString d = ClipText();
+        const int antes = digitadosAntesDoCursor();
+        d.insert(antes, t[0]);
+        trocarForma(m_longa, d, antes + 1);
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+    if (m_mask == m_longa) {
+        const QString d = ClipText();
+        if (d.size() < posicoes(m_longa)) trocarForma(m_curta, d, digitadosAntesDoCursor());
+    }
 }
 
 }  // namespace korv

@@ -26,6 +26,12 @@ void TabStrip::setFocoNaPaginaClicada(bool ligado) {
     });
 }
 
+void TabStrip::mostrarPagina(int i) {
+    setCurrentIndex(i);
+    for (int j = 0; j < count(); ++j)
+        if (QWidget *p = widget(j)) p->setVisible(j == currentIndex());
+}
+
 void focarCampo(QWidget *campo) {
     if (!campo) return;
     // A page of a tab widget sits in the widget's own stack.

@@ -20,6 +20,10 @@ public:
     // first field that takes it (off by default: the page keeps the field
     // it last focused, as the tab widget does).
     void setFocoNaPaginaClicada(bool ligado);
+    // Brings page `i` forward as the only page shown: a page shown by hand
+    // while another is in front is drawn over that one, and its boxes do not
+    // take the clicks meant for the page in front.
+    void mostrarPagina(int i);
 
 private:
     QMetaObject::Connection m_clique;

@@ -291,15 +291,9 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     connect(CMBOPCAO, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
     connect(GRIDERRO, &FlexGrid::Click, this, [this] { GRIDERRO_Click(); });
     connect(TXTNUMERO, &QLineEdit::returnPressed, this, [this] { TXTNUMERO_Enter(); });
-    connect(TXTDETALHE_DSIC, &QPlainTextEdit::textChanged, this, [this] {
-        if (TXTDETALHE_DSIC->toPlainText().size() > 255)
-            TXTDETALHE_DSIC->setPlainText(TXTDETALHE_DSIC->toPlainText().left(255));
-        CHKFIN->show();
-    });
-    connect(TXTPOSICAO_DSIC, &QPlainTextEdit::textChanged, this, [this] {
-        if (TXTPOSICAO_DSIC->toPlainText().size() > 255)
-            TXTPOSICAO_DSIC->setPlainText(TXTPOSICAO_DSIC->toPlainText().left(255));
-    });
+    limitarTexto(TXTDETALHE_DSIC, 255);
+    limitarTexto(TXTPOSICAO_DSIC, 255);
+    connect(TXTDETALHE_DSIC, &QPlainTextEdit::textChanged, this, [this] { CHKFIN->show(); });
     connect(CHKFIN, &QCheckBox::clicked, this, [this] { CHKFIN_Click(); });
     connect(btconcluir, &QPushButton::clicked, this, [this] { btconcluir_Click(); });
     connect(BTGERARDSIC, &QPushButton::clicked, this, [this] { BTGERARDSIC_Click(); });

@@ -133,6 +133,8 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     MSKFAX = new MaskEdBox(FRACONTATO);
     MSKCEL = new MaskEdBox(FRACONTATO);
     for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMask(QStringLiteral("####.####"));
+    // A mobile number has nine digits.
+    MSKCEL->setMascaraLonga(QStringLiteral("#####.####"));
     lc->addRow(QStringLiteral("CONTATO"), TXTCONTATO);
     lc->addRow(QStringLiteral("ENDEREÇO"), TXTENDERECO);
     lc->addRow(QStringLiteral("NUMERO"), TXTNUMERO);

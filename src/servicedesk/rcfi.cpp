@@ -214,11 +214,8 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     connect(CMBTIPOSOLICITACAO, &QComboBox::activated, this, [this] { CMBTIPOSOLICITACAO_Click(); });
     connect(CMBMODULO, &QComboBox::activated, this, [this] { CMBMODULO_Click(); });
     connect(TXTNUMERO, &QLineEdit::returnPressed, this, [this] { TXTNUMERO_Enter(); });
-    connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] {
-        // The detail box takes at most 255 characters.
-        const QString t = TXTDETALHE_ASSUNTO->toPlainText();
-        if (t.size() > 255) TXTDETALHE_ASSUNTO->setPlainText(t.left(255));
-    });
+    // The detail box takes at most 255 characters.
+    limitarTexto(TXTDETALHE_ASSUNTO, 255);
     connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] { BTCONFIRMAR_Click(); });
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BtCancelar_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BtSair_Click(); });

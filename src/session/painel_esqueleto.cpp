@@ -42,14 +42,6 @@ const char *const ROTINAS[] = {"Form_Load",       "IDENTIFICAR_FORMULARIO", "INI
                                "MOSTRAR_OBJETOS", "LIMPAR_CAMPOS",          "CARREGAR_COMBO",    "CMBSEL_Click",
                                "BtSair_Click",    "MOSTRAR_DADOS ",         "BTCANCELAR_Click ", "BTAJUDA_Click"};
 
-QPushButton *botao(QWidget *pai, const char *nome, const char *texto, int l, QStyle::StandardPixmap figura) {
-    auto *b = new QPushButton(QString::fromUtf8(texto), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(pai->style()->standardIcon(figura));
-    b->setAutoDefault(false);
-    posicionar(b, l, 0, 1000, 1000);
-    return b;
-}
 
 }  // namespace
 
@@ -66,11 +58,11 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
     QFont fonte(QStringLiteral("MS Sans Serif"));
     setFont(fonte);
 
-    BTCANCELAR = botao(this, "BTCANCELAR", "CANCELAR", 4560, QStyle::SP_DialogCancelButton);
-    BtSalvar = botao(this, "BtSalvar", "SALVAR", 5640, QStyle::SP_DialogSaveButton);
-    BTAJUDA = botao(this, "BTAJUDA", "AJUDA", 9960, QStyle::SP_DialogHelpButton);
+    BTCANCELAR = painel::botaoDaBarra(this, "BTCANCELAR", "CANCELAR", 4560, QStyle::SP_DialogCancelButton);
+    BtSalvar = painel::botaoDaBarra(this, "BtSalvar", "SALVAR", 5640, QStyle::SP_DialogSaveButton);
+    BTAJUDA = painel::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9960, QStyle::SP_DialogHelpButton);
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    BTSAIR = botao(this, "BTSAIR", "&Sair", 11040, QStyle::SP_DialogCloseButton);
+    BTSAIR = painel::botaoDaBarra(this, "BTSAIR", "&Sair", 11040, QStyle::SP_DialogCloseButton);
     auto *linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);
     linha->setGeometry(0, tw(1080), tw(12120), 2);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QWidget>
 
@@ -20,18 +22,6 @@ inline void posicionar(QWidget *w, int l, int t, int lar, int alt) {
     w->setGeometry(tw(l), tw(t), tw(lar), tw(alt));
 }
 
-// A button of a small screen's top bar: 1000 twips square, at column l, with
-// its standard figure and the caption under it.
-inline QPushButton *botaoDaBarra(QWidget *tela, const char *nome, const char *texto, int l,
-                                 QStyle::StandardPixmap figura) {
-    auto *b = new QPushButton(QString::fromUtf8(texto), tela);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(tela->style()->standardIcon(figura));
-    b->setAutoDefault(false);
-    posicionar(b, l, 0, 1000, 1000);
-    return b;
-}
-
 // Fits a button's caption whole in its width, measured at the screen's
 // font: one line from `maior` points down to `menor`; a tool button whose
 // caption still does not fit shows it on two lines, broken at the space
@@ -40,7 +30,8 @@ inline void caberLegenda(QAbstractButton *b, int maior = 8, int menor = 6) {
     const int largura = b->width() - 8;
     auto cabe = [&](const QString &t) {
         const QFontMetrics m(b->font());
-        for (const QString &linha : t.split(QLatin1Char('\n')))
+        // A mnemonic's "&" is not shown.
+        for (const QString &linha : QString(t).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
             if (m.horizontalAdvance(linha) > largura) return false;
         return true;
     };
@@ -70,6 +61,43 @@ inline void caberLegenda(QAbstractButton *b, int maior = 8, int menor = 6) {
         }
     }
     reduzir(texto);
+}
+
+// A square button with its figure above its caption: beside the figure,
+// the caption of a button 1000 twips wide was cut ("CANCELA").
+class BotaoFigura : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter p(this);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        o.text.clear();
+        o.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButton, o);
+        const QRect r = rect().adjusted(3, 3, -3, -3);
+        const int lado = qMin(o.iconSize.height() + 8, r.height() / 2);
+        const QRect figura(r.center().x() - lado / 2 + 1, r.top() + 2, lado, lado);
+        icon().paint(&p, figura, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QRect legenda(r.left(), figura.bottom() + 2, r.width(), r.bottom() - figura.bottom() - 1);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(legenda, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+    }
+};
+
+// A button of a small screen's top bar: 1000 twips square, at column l, with
+// its standard figure and the caption under it, whole.
+inline QPushButton *botaoDaBarra(QWidget *tela, const char *nome, const char *texto, int l,
+                                 QStyle::StandardPixmap figura) {
+    auto *b = new BotaoFigura(QString::fromUtf8(texto), tela);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setIcon(tela->style()->standardIcon(figura));
+    b->setAutoDefault(false);
+    posicionar(b, l, 0, 1000, 1000);
+    caberLegenda(b, 8, 6);
+    return b;
 }
 
 // Puts a boxed frame's caption inside its border, at its top left, and moves

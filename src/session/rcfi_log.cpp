@@ -91,6 +91,7 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BtSair_Click(); });
     connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] { BTCONFIRMAR_Click(); });
     connect(CHKVER, &QCheckBox::clicked, this, [this] { CHKVER_Click(); });
+    limitarTexto(TXTDETALHE_ASSUNTO, 255);
     connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] { TXTDETALHE_ASSUNTO_Change(); });
     // The picker: subject, topic, procedure, process.
     connect(CMBASSUNTO, &QComboBox::activated, this, [this](int i) {
@@ -213,11 +214,6 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS() {
 
 void SIS_FRMRCFI_LOG::TXTDETALHE_ASSUNTO_Change() {
     tratar("S-0483-00022", "TXTDETALHE_ASSUNTO_Change", [&] {
-        if (TXTDETALHE_ASSUNTO->toPlainText().size() > 255) {
-            QString t = TXTDETALHE_ASSUNTO->toPlainText().left(255);
-            TXTDETALHE_ASSUNTO->setPlainText(t);
-            return;
-        }
         const int atual = TABGERAL->Tab();
         TABGERAL->setTabVisible(2, true);
         TABGERAL->setTab(atual);

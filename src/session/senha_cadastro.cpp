@@ -143,7 +143,9 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
     lg->addWidget(LBLMNOMECLIENTE);
-    lg->addWidget(TXTPESQUISA);
+    // The search box takes the room the row leaves, never less than a name.
+    TXTPESQUISA->setMinimumWidth(TXTPESQUISA->fontMetrics().averageCharWidth() * 30);
+    lg->addWidget(TXTPESQUISA, 1);
     for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM}) lg->addWidget(o);
     lg->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:"), FRAGRID));
     lg->addWidget(CMBORDENAR);
@@ -503,14 +505,14 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
                 FRASENHA->show();
                 FRASENHA->setEnabled(true);
                 LBLPROCESSO = QStringLiteral("INCLUIR");
-                TABGERAL->setTab(0);
+                TABGERAL->mostrarPagina(0);
             } else if (p == 2031) {
                 ajuda(QStringLiteral("SELECIONE AS PERMISSOES E TECLE SALVAR PARA ATUALIZAR"));
                 TABGERAL->setTabVisible(1, true);
                 FRAUSUARIO->show();
                 permissoes(true);
                 LBLPROCESSO = QStringLiteral("INCLUIR");
-                TABGERAL->setTab(1);
+                TABGERAL->mostrarPagina(1);
             } else if (p == 2032 || p == 2033) {
                 ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA SALVA A NOVA SENHA"));
                 TABGERAL->setTabVisible(0, true);
@@ -519,7 +521,7 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
                 TABGERAL->setTabVisible(1, true);
                 FRAUSUARIO->show();
                 LBLPROCESSO = QStringLiteral("INCLUIR");
-                TABGERAL->setTab(0);
+                TABGERAL->mostrarPagina(0);
             } else if (p >= 2034 && p <= 2036) {
                 ajuda(p == 2034 ? QStringLiteral("A TELA MOSTRA AS PERMISOES DO USUARIO SELECIONADO")
                                 : QStringLiteral(
@@ -527,7 +529,7 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
                 TABGERAL->setTabVisible(1, true);
                 FRAUSUARIO->show();
                 permissoes(false);
-                TABGERAL->setTab(1);
+                TABGERAL->mostrarPagina(1);
             }
         }
     });

@@ -131,7 +131,9 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
     CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
     CMBORDENAR->setCurrentText(QString());
     lg->addWidget(new QLabel(QStringLiteral("USUARIO"), FRAGRID));
-    lg->addWidget(TXTPESQUISA);
+    // The search box takes the room the row leaves, never less than a name.
+    TXTPESQUISA->setMinimumWidth(TXTPESQUISA->fontMetrics().averageCharWidth() * 30);
+    lg->addWidget(TXTPESQUISA, 1);
     for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM}) lg->addWidget(o);
     lg->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID));
     lg->addWidget(CMBORDENAR);

@@ -509,10 +509,13 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
         } else if (m == QLatin1String("INCLUIR")) {
             TABGERAL->show();
             paginas(true, false);
-            TABGERAL->setTab(2);
+            // The include starts on the computer page, where its first boxes
+            // are (the permissions page in front hid the boxes a save asks for).
+            TABGERAL->setTab(0);
             FRACOMPUTADOR_AJUDA->show();
             auto painel = contextoPainel();
             LBLCOMPUTADOR->setText(painel ? painel->LBLCOMPUTADOR : NOME_COMPUTADOR());
+            TXTDESCRICAO_LOCAL->setFocus();
             LBLAJUDA->show();
             LBLAJUDA->setText(QStringLiteral(
                 "CADASTRO DO PC-ESTA OPÇÃO E PARA CADASTRAR UNICA E EXCLUSIVAMENTE O COMPUTADOR A QUAL O SISTEMA ESTA "
@@ -536,7 +539,8 @@ void SIS_FRMCADASTRO_COMPUTADOR::CONSISTE() {
         if (pse() != INCLUIR && pse() != ALTERAR) return;
         auto falha = [&](QWidget *w, const QString &texto) {
             MsgBox(texto, Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
-            w->setFocus();
+            // The refused box's page comes to the front with it.
+            focarCampo(w);
             FLAG_CONSISTE = QStringLiteral("VER");
         };
         if (TXTDESCRICAO_LOCAL->text().isEmpty())

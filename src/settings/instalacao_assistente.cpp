@@ -184,6 +184,7 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
         CMBLOGRADOURO->hide();
         TXTDDD = caixa(FRAEMPRESA, "TXTDDD", 4);
         MSKTEL = mascara(FRAEMPRESA, "MSKTEL", "####.####");
+        MSKTEL->setMascaraLonga(QStringLiteral("#####.####"));
         MSKFAX = mascara(FRAEMPRESA, "MSKFAX", "####.####");
         TXTEMAIL = caixa(FRAEMPRESA, "TXTEMAIL", 100);
         TXTSITE = caixa(FRAEMPRESA, "TXTSITE", 100);

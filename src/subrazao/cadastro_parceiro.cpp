@@ -189,7 +189,8 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     TXTNOME = caixa(FRADADOS, "TXTNOME", 30);
     MSKTELEFONE = new MaskEdBox(FRADADOS);
     MSKTELEFONE->setObjectName(QStringLiteral("MSKTELEFONE"));
-    MSKTELEFONE->setMask(QStringLiteral("####-####"));
+    MSKTELEFONE->setMask(QLatin1String(MASCARA_FONE));
+    MSKTELEFONE->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
     MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
     TXTSITE = caixa(FRADADOS, "TXTSITE", 30);
     TXTEMAIL = caixa(FRADADOS, "TXTEMAIL", 30);

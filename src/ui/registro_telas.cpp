@@ -15,6 +15,12 @@ void esquecerTelas() { aberturas().clear(); }
 
 bool telaRegistrada(const QString &nome) { return aberturas().contains(nome); }
 
+QStringList telasRegistradas() {
+    QStringList l = aberturas().keys();
+    l.sort();
+    return l;
+}
+
 bool abrirTela(const QString &nome) {
     auto it = aberturas().find(nome);
     if (it == aberturas().end()) return false;

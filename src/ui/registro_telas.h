@@ -4,6 +4,7 @@
 // display name. A name that nothing registered does nothing, as in the system.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace korv {
@@ -11,6 +12,8 @@ namespace korv {
 // Registers the opener of a screen under its class name.
 void registrarTela(const QString &nome, std::function<void()> abrir);
 bool telaRegistrada(const QString &nome);
+// The names of every registered screen, in order.
+QStringList telasRegistradas();
 // Opens the screen; false when no opener is registered.
 bool abrirTela(const QString &nome);
 // Forgets every opener (the end of a test, so the next starts from its own wiring).

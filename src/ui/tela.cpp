@@ -1,6 +1,7 @@
 #include "ui/tela.h"
 
 #include "core/catalogo.h"
+#include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
 #include "ui/registro_telas.h"
 
@@ -13,7 +14,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace korv {
 
@@ -123,7 +131,94 @@ void Tela::protegerExclusao() {
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setFocusPolicy(Qt::ClickFocus);
+        // After the delete question the button that held the focus before it
+        // ("Alterar") would take the next Enter and open the record for a
+        // change: the focus goes where Enter does nothing.
+        QObject::connect(b, &QPushButton::clicked, this, [this] {
+            auto *f = qobject_cast<QPushButton *>(focusWidget());
+            if (!f || !f->autoDefault() || !isAncestorOf(f)) return;
+            f->setDefault(false);
+            setFocus(Qt::OtherFocusReason);
+        });
     }
+}
+
+QAbstractButton *Tela::botaoSalvar() const {
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        if (b->text().remove(QLatin1Char('&')).compare(QLatin1String("Salvar"), Qt::CaseInsensitive) != 0) continue;
+        QWidget *dono = b->parentWidget();
+        while (dono && !qobject_cast<const Tela *>(dono)) dono = dono->parentWidget();
+        if (dono == this) return b;
+    }
+    return nullptr;
+}
+
+namespace {
+// The window manager's frame around a window not shown yet (a title bar and
+// thin borders); a shown window reports its own.
+QMargins molduraDe(const QWidget *w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    if (f != g) return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    return {4, 30, 4, 4};
+}
+}  // namespace
+
+void Tela::setVisible(bool visivel) {
+    if (visivel && !isVisible() && isWindow()) caberNaArea();
+    QDialog::setVisible(visivel);
+}
+
+void Tela::caberNaArea() {
+    if (m_rolagem || m_cabendo || !isWindow() || !layout()) return;
+    const QRect area = areaDaTela(this);
+    const QMargins m = molduraDe(this);
+    const QSize limite(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
+    // The size the window takes when shown: its own once sized, else what
+    // its contents ask for; never below their minimum.
+    layout()->activate();
+    QSize quer = testAttribute(Qt::WA_Resized) || isVisible() ? size() : sizeHint();
+    quer = quer.expandedTo(minimumSizeHint()).expandedTo(minimumSize());
+    if (quer.width() <= limite.width() && quer.height() <= limite.height()) return;
+    m_cabendo = true;
+    // The field that held the focus keeps it through the move.
+    QPointer<QWidget> foco = focusWidget();
+    // The contents go into a scroll area that fills the window.
+    auto *conteudo = new QWidget;
+    conteudo->setObjectName(QStringLiteral("conteudoRolado"));
+    conteudo->setLayout(layout());
+    auto *rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagemTela"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    // The fields take the focus, not the area around them.
+    rolagem->setFocusPolicy(Qt::NoFocus);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(conteudo);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(rolagem);
+    // Widgets added to a window already shown stay hidden until shown; the
+    // fields moved in keep what they were (shown, or hidden by the screen).
+    if (isVisible()) {
+        conteudo->show();
+        rolagem->show();
+    }
+    if (foco) foco->setFocus(Qt::OtherFocusReason);
+    m_rolagem = rolagem;
+    setMinimumSize(0, 0);
+    // Room for the scroll bar beside the contents when only the height is cut.
+    const int barra = rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize tamanho(qMin(quer.width() + (quer.height() > limite.height() ? barra : 0), limite.width()),
+                        qMin(quer.height() + (quer.width() > limite.width() ? barra : 0), limite.height()));
+    resize(tamanho);
+    if (isVisible()) {
+        // Kept where it stood, moved only as far as the area needs.
+        const QRect f = frameGeometry();
+        const int x = qBound(area.left(), f.left(), qMax(area.left(), area.right() + 1 - f.width()));
+        const int y = qBound(area.top(), f.top(), qMax(area.top(), area.bottom() + 1 - f.height()));
+        move(x, y);
+    }
+    m_cabendo = false;
 }
 
 void Tela::keyPressEvent(QKeyEvent *e) {
@@ -135,12 +230,28 @@ void Tela::keyPressEvent(QKeyEvent *e) {
 }
 
 bool Tela::eventFilter(QObject *o, QEvent *e) {
+    // Contents that grew past the desktop (a mode showing more frames) are
+    // put in a scroll area then.
+    if (e->type() == QEvent::Resize && o == this && !m_rolagem && isVisible()) caberNaArea();
     if (e->type() == QEvent::Show && o == this) {
         if (!m_ajudaLigada) {
             ligarAjuda();
             protegerExclusao();
         }
         for (QLineEdit *le : findChildren<QLineEdit *>()) acompanharColagem(le, caixaDe(le));
+    }
+    // "&Salvar" and "&Sair" share their letter, so Alt+S only moved the focus
+    // between the two: while a save button shows, the letter saves.
+    if (e->type() == QEvent::Shortcut) {
+        auto *s = static_cast<QShortcutEvent *>(e);
+        auto *w = qobject_cast<QWidget *>(o);
+        if (s->isAmbiguous() && s->key() == QKeySequence(Qt::ALT | Qt::Key_S) && w && isAncestorOf(w)) {
+            if (QAbstractButton *salvar = botaoSalvar()) {
+                salvar->click();
+                return true;
+            }
+        }
+        return false;
     }
     if (e->type() == QEvent::FocusIn) {
         auto *w = qobject_cast<QWidget *>(o);
@@ -168,6 +279,22 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
     QApplication::sendEvent(w, &troca);
     m_preenchendo = false;
     return true;
+}
+
+void limitarTexto(QPlainTextEdit *caixa, int maximo) {
+    QTextDocument *doc = caixa->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, caixa, [doc, maximo](int pos, int, int incluidos) {
+        // The document counts a closing paragraph mark of its own.
+        const int sobra = doc->characterCount() - 1 - maximo;
+        if (sobra <= 0 || incluidos <= 0) return;
+        // The end of what went in goes out again (never more than it); a whole
+        // new text counts the closing mark too.
+        const int fim = qMin(pos + incluidos, doc->characterCount() - 1);
+        QTextCursor c(doc);
+        c.setPosition(fim - qMin(sobra, incluidos));
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    });
 }
 
 int mostrarModal(QDialog *t) { return dialogs().mostrarModal(t); }

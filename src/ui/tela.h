@@ -7,6 +7,7 @@
 #include "core/globais.h"
 #include "platform/encerrar.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QMetaMethod>
@@ -17,7 +18,14 @@
 #include <functional>
 #include <type_traits>
 
+class QPlainTextEdit;
+
 namespace korv {
+
+// A multi-line box that takes at most `maximo` characters, as a line box's
+// maximum length does: what is typed or pasted past the limit is dropped
+// where it went in, and the cursor stays where the typing left it.
+void limitarTexto(QPlainTextEdit *caixa, int maximo);
 
 // ---- Slots under the failure handler ------------------------------------------
 
@@ -150,6 +158,14 @@ public:
     // when the screen is first shown, but one whose "semAjuda" property is true.
     void abrirAjuda();
 
+    // A window taller or wider than the desktop's area (its frame included)
+    // has its contents put in a scroll area and is cut to the area; a window
+    // that fits keeps its size and position. Runs when the screen is shown
+    // and whenever its contents make it grow.
+    void caberNaArea();
+    bool rolando() const { return m_rolagem != nullptr; }
+    void setVisible(bool visivel) override;
+
 signals:
     void operacaoEscolhida(qint32 pse);
 
@@ -164,12 +180,16 @@ private:
     QSet<QWidget *> m_livres;
     bool m_preenchendo = false;
     bool m_ajudaLigada = false;
+    QWidget *m_rolagem = nullptr;
+    bool m_cabendo = false;
     void ligarAjuda();
     // The letter case a field keeps: upper, lower, or as typed (also for
     // what is not one of this screen's text boxes).
     enum class Caixa { Maiuscula, Minuscula, Livre };
     // A delete button never takes the focus by itself nor answers Enter.
     void protegerExclusao();
+    // The save button ("Salvar") this screen shows, if any.
+    QAbstractButton *botaoSalvar() const;
     Caixa caixaDe(QWidget *w) const;
     void colarNaCaixa(QWidget *w, Caixa c);
     void acompanharColagem(QWidget *w, Caixa c);

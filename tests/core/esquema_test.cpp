@@ -1,3 +1,4 @@
+#include "core/banco.h"
 #include "core/esquema.h"
 #include "support/banco_teste.h"
 
@@ -11,6 +12,29 @@ TEST(Esquema, SeparaComandosEIgnoraComentarios) {
     ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(c[0], "CREATE TABLE A (X INT)");
     EXPECT_TRUE(c[1].startsWith("INSERT IGNORE INTO A (X)"));
+}
+
+// A column that a newer schema declares wider is widened on the server,
+// never narrowed; the embedded engine keeps any length and needs nothing.
+TEST(Esquema, ColunaMaisLargaAlargadaNoServidor) {
+    struct Caso {
+        Motor motor;
+        const char *def, *tipoAtual, *esperado;
+    };
+    const Caso casos[] = {
+        {Motor::MySQL, "TELEFONE VARCHAR(10)", "varchar(9)", "ALTER TABLE T MODIFY COLUMN TELEFONE VARCHAR(10)"},
+        {Motor::MySQL, "FONE VARCHAR( 10 ) NOT NULL DEFAULT ''", "VARCHAR(9)",
+         "ALTER TABLE T MODIFY COLUMN FONE VARCHAR( 10 ) NOT NULL DEFAULT ''"},
+        {Motor::MySQL, "TELEFONE VARCHAR(10)", "varchar(10)", ""},
+        {Motor::MySQL, "TELEFONE VARCHAR(9)", "varchar(20)", ""},
+        {Motor::MySQL, "QTDE INT", "int(11)", ""},
+        {Motor::MySQL, "TELEFONE VARCHAR(10)", "text", ""},
+        {Motor::SQLite, "TELEFONE VARCHAR(10) COLLATE KCI", "VARCHAR(9)", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.def);
+        EXPECT_EQ(alargarColuna(c.motor, "T", c.def, c.tipoAtual), c.esperado);
+    }
 }
 
 // Changing a table's structure is done on the embedded engine only: on the

@@ -3,11 +3,16 @@
 #include "fixture.h"
 #include "platform/flexgrid.h"
 #include "servicedesk/arvore_processos.h"
+#include "servicedesk/dsic.h"
 #include "servicedesk/gerserv.h"
 #include "servicedesk/gestor.h"
 #include "servicedesk/rcfi.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTest>
+#include <QTextCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,6 +119,38 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     r.MOSTRAR_STATUS();
     for (QLabel *b : r.LBLMS) EXPECT_EQ(b->palette().color(QPalette::Window), QColor(0, 192, 0));
     EXPECT_EQ(r.LBLSTATUSPARADO->text(), "ENECERRADO");
+}
+
+// Long texts were scrambled as they were typed: past 255 characters each key
+// went to the front. The boxes keep their first 255 characters in order,
+// with the cursor where the typing or the paste left it.
+TEST_P(Mensagens, LongTextsKeepTheirOrderAndCursor) {
+    SIS_FRMRCFI &r = tela<SIS_FRMRCFI>();
+    operacao(r, 2020);
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    QString digitado;
+    for (int i = 0; i < 300; ++i) digitado += QChar(u'0' + i % 10);
+    for (QPlainTextEdit *b : {r.TXTDETALHE_ASSUNTO, d.TXTDETALHE_DSIC, d.TXTPOSICAO_DSIC}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setEnabled(true);
+        b->setReadOnly(false);
+        b->clear();
+        QTest::keyClicks(b, digitado);
+        EXPECT_EQ(b->toPlainText(), digitado.left(255));
+        EXPECT_EQ(b->textCursor().position(), 255);
+        // A paste into the middle keeps what fits, where it went in.
+        b->setPlainText(QString(100, u'A'));
+        QTextCursor c = b->textCursor();
+        c.setPosition(10);
+        b->setTextCursor(c);
+        QGuiApplication::clipboard()->setText(QString(300, u'B'));
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b->toPlainText(), QString(10, u'A') + QString(155, u'B') + QString(90, u'A'));
+        EXPECT_EQ(b->textCursor().position(), 165);
+        // A stored text longer than the box is cut at its end when shown.
+        b->setPlainText(digitado);
+        EXPECT_EQ(b->toPlainText(), digitado.left(255));
+    }
 }
 
 TEST_P(Mensagens, MessageBelongsToItsAddressee) {

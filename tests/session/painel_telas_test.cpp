@@ -115,6 +115,26 @@ TEST_P(PainelTelas, LegendaDoQuadroDentroDaBorda) {
     confere(tela<SIS_FRMGERENCIADOR_SIS>().FRAOPCAO, "gerenciador");
 }
 
+// The top bar's buttons cut their captions beside their figures ("CANCELA",
+// "Cancela"): the caption stands under the figure, whole.
+TEST_P(PainelTelas, LegendasDosBotoesDaBarraInteiras) {
+    auto confere = [](QWidget *t) {
+        int vistos = 0;
+        for (QPushButton *b : t->findChildren<QPushButton *>()) {
+            if (b->icon().isNull()) continue;
+            ++vistos;
+            const QString legenda = b->text().remove(QLatin1Char('&'));
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(legenda), b->width() - 6)
+                << qPrintable(t->objectName()) << " " << qPrintable(legenda);
+        }
+        EXPECT_GE(vistos, 3) << qPrintable(t->objectName());
+    };
+    confere(&tela<SIS_FRMPERIODICO_ONDEMOND>());
+    confere(&tela<SIS_FRMBKPSISTEMA>());
+    EXPECT_EQ(tela<SIS_FRMPERIODICO_ONDEMOND>().BTCANCELAR->text(), "CANCELAR");
+    EXPECT_EQ(tela<SIS_FRMBKPSISTEMA>().BTCancel->text(), "&Cancelar");
+}
+
 TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {
     SIS_FRMBKPSISTEMA &t = tela<SIS_FRMBKPSISTEMA>();
     EXPECT_EQ(t.windowTitle(), "BACK UP DO SISTEMA");

@@ -114,6 +114,42 @@ TEST_P(CadastroSenha, CadastrarSenhaDeUsuarioNovo) {
     EXPECT_EQ(VALIDAR_ACESSO("fulano", s, 13), cus);
 }
 
+// "&Salvar" and "&Sair" share their letter: Alt+S moved the focus to
+// "Sair". While the save button shows, Alt+S saves; the captions stay.
+TEST_P(CadastroSenha, AltSSalvaASenha) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('FULANO ATALHO', 855, 'E')");
+    const qint32 cus = qint32(db().ultimoId());
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"IRS05-CADASTRAR SENHA"_s, "ATALHO");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.TXTUSUARIO->setText("atalho");
+    QTest::keyClicks(t.TXTSENHA, "Senha1");
+    QTest::keyClicks(t.TXTCONFIRMA, "Senha1");
+    ASSERT_TRUE(t.BtSalvar->isVisible());
+    EXPECT_EQ(t.BtSalvar->text(), "&Salvar");
+    EXPECT_EQ(t.BTSAIR->text(), "&Sair");
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    dlg->limpar();
+    QTest::keyClick(t.TXTCONFIRMA, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND USUARIO = 'atalho'", {cus}), 1);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.isVisible());
+}
+
+// The "USUARIO" search box of both registers was some 27 pixels wide.
+TEST_P(CadastroSenha, CaixaDePesquisaDoUsuarioLarga) {
+    SIS_FRMCADASTRO_SENHA &s = abrir(u"IRS05-CADASTRAR SENHA"_s, "X");
+    SIS_FRMCADASTRO_USUARIO &u = tela<SIS_FRMCADASTRO_USUARIO>();
+    u.show();
+    escolher(u, u"ERS15-MANUTENÇÃO USUARIO"_s);
+    QCoreApplication::processEvents();
+    for (QLineEdit *caixa : {s.TXTPESQUISA, u.TXTPESQUISA}) {
+        ASSERT_TRUE(caixa->isVisible());
+        EXPECT_GE(caixa->width(), caixa->fontMetrics().averageCharWidth() * 25);
+    }
+}
+
 TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
     const qint32 a = usuario("aaa", "abc123", "USUARIO A", 1, 856);
     const qint32 b = usuario("bbb", "abc123", "USUARIO B", 4, 856);
@@ -124,6 +160,15 @@ TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
     EXPECT_TRUE(t.CHKFIN->isChecked());
     EXPECT_TRUE(t.modulos["P_FIN_CXA"]->isChecked());
     EXPECT_TRUE(t.OPTPC_PERMITIDO->isChecked());
+    // The user page in front alone: the permissions page was drawn over it,
+    // its boxes out of reach, until its tab was found.
+    EXPECT_EQ(t.TABGERAL->currentWidget(), t.FRAUSUARIO);
+    EXPECT_TRUE(t.FRAUSUARIO->isVisible());
+    EXPECT_FALSE(t.FRANIVEL->isVisible());
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(2));
+    t.TABGERAL->setTab(2);
+    EXPECT_TRUE(t.FRANIVEL->isVisible());
+    EXPECT_FALSE(t.FRAUSUARIO->isVisible());
     EXPECT_TRUE(t.FRAFINANCEIRO->isVisible());
     EXPECT_TRUE(t.FRANIVEL->isEnabled());
     // Finance unticked: its sub-rights go with it; receiving's sub-right
@@ -259,6 +304,9 @@ TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     EXPECT_EQ(t.TABGERAL->Tab(), 1);
     EXPECT_TRUE(t.OPTNVA_SUPERVISOR->isChecked());
     EXPECT_TRUE(t.CHKDER->isChecked());
+    // The permissions page, behind the user page until its tab is chosen.
+    EXPECT_FALSE(t.FRANIVEL->isVisible());
+    t.TABGERAL->setTab(2);
     EXPECT_TRUE(t.FRADEREC->isVisible());
     EXPECT_TRUE(t.modulos["P_DER_NFe"]->isChecked());
     EXPECT_TRUE(t.modulos["P_CPRA"]->isChecked());

@@ -89,20 +89,31 @@ TEST_P(CadastroComputador, IncluiEstaEstacaoComModulosUsuarioImpressorasELoginCo
     EXPECT_EQ(t.LBLCOMPUTADOR->text(), "PC-TESTE");
     EXPECT_EQ(t.CMBTIPOUSOPC->currentText(), "4-LIVRE");
     EXPECT_FALSE(t.FRALIVRE->isHidden());
-    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+    // It starts on the computer page, in its first box (it opened on the
+    // permissions page, the boxes a save asks for out of sight).
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(t.focusWidget(), t.TXTDESCRICAO_LOCAL);
     EXPECT_TRUE(t.BtSalvar->isVisible() && t.BTCANCELAR->isVisible() && t.BTSAIR->isVisible());
     EXPECT_FALSE(t.BtExcluir->isVisible() || t.BTALTERAR->isVisible());
     EXPECT_FALSE(t.FRAFIN_ACESSO->isVisible());
     EXPECT_EQ(t.CMBIMPR_RELATORIO->count(), 2);
 
-    // Validation: the location first, then the technical description.
+    // Validation: the location first, then the technical description; a
+    // refused box comes to the front with its page, whichever page was shown.
+    t.TABGERAL->setTab(2);
     dlg->limpar();
     t.BtSalvar_Click();
     EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR DESCRIÇÃO DO LOCAL DO COMPUTADOR !"_s});
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(t.focusWidget(), t.TXTDESCRICAO_LOCAL);
+    EXPECT_TRUE(t.TXTDESCRICAO_LOCAL->isVisible());
     t.TXTDESCRICAO_LOCAL->setText(QString(300, 'L'));
+    t.TABGERAL->setTab(3);
     dlg->limpar();
     t.BtSalvar_Click();
     EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR A DESCRIÇÃO TECNICA DO COMPUTADOR !"_s});
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(t.focusWidget(), t.TXTDESCRICAO_TECNICA);
     EXPECT_EQ(contar("KORVANDE_COMPUTADOR"), 0);
 
     t.TXTDESCRICAO_TECNICA->setText("I7 16GB SSD");
@@ -114,6 +125,7 @@ TEST_P(CadastroComputador, IncluiEstaEstacaoComModulosUsuarioImpressorasELoginCo
     for (QCheckBox *c : t.CHKCMS) c->setChecked(false);
     t.CHKCMS[1]->setChecked(true);
     t.CHKCMS[16]->setCheckState(Qt::PartiallyChecked);
+    t.TABGERAL->setTab(2);
     t.CHKFIN->setChecked(true);
     EXPECT_TRUE(t.FRAFIN_ACESSO->isVisible());
     t.CHKFIN_OP->setChecked(true);

@@ -1,3 +1,5 @@
+#include "platform/area_trabalho.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Windows are laid out for the desktop the program is made for.
+    korv::setAreaDaTela(QRect(0, 0, 1366, 768));
     ::testing::InitGoogleTest(&argc, argv);
     korv::teste::verificarGrafiaDosComandos();
     return RUN_ALL_TESTS();

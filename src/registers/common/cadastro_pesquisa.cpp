@@ -6,6 +6,7 @@
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
 
+#include <QRegularExpression>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,7 +86,8 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     MSKCEP_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCEP_PESQUISA"), QStringLiteral("#####-###"));
     MSKCPF_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCPF_PESQUISA"), QStringLiteral("###.###.###-##"));
     MSKCNPJ_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), QLatin1String(MASCARA_CNPJ));
-    MSKFONE_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"), QStringLiteral("####-####"));
+    MSKFONE_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"), QLatin1String(MASCARA_FONE));
+    MSKFONE_PESQUISA->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
     for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, CMBPESQUISA, TXTOPCAO, MSKCEP_PESQUISA,
                                                        MSKCPF_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
         hp->addWidget(w);
@@ -494,10 +496,14 @@ void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(sql, v);
     q.setForwardOnly(true);
     m_grid->carregar(q);
-    // A phone saved without digits holds its blank mask: the list shows it empty.
+    // A phone saved without digits holds its blank mask, which the list may
+    // put after the area code ("11-____-____"): the list shows it empty.
+    static const QRegularExpression foneEmBranco(QStringLiteral("^(\\d*-)?_{4}-_{4}$"));
     for (int r = m_grid->FixedRows(); r < m_grid->Rows(); ++r)
         for (int c = 0; c < m_grid->Cols(); ++c)
-            if (m_grid->TextMatrix(r, c) == QLatin1String("____-____")) m_grid->setTextMatrix(r, c, QString());
+            if (m_grid->TextMatrix(r, c).endsWith(QLatin1String("____-____")) &&
+                foneEmBranco.match(m_grid->TextMatrix(r, c)).hasMatch())
+                m_grid->setTextMatrix(r, c, QString());
     if (m_grid->Rows() <= 1) {
         MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
         return;

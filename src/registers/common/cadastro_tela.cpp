@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -54,27 +53,6 @@ protected:
     }
 };
 
-// "&Salvar" and "&Sair" share their letter, so Alt+S only moved the focus
-// between the two: while the save button shows, the letter saves.
-class LetraDoSalvar : public QObject {
-public:
-    LetraDoSalvar(QPushButton *salvar, QPushButton *sair) : QObject(salvar), m_salvar(salvar) {
-        salvar->installEventFilter(this);
-        sair->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() != QEvent::Shortcut) return false;
-        auto *s = static_cast<QShortcutEvent *>(e);
-        if (!s->isAmbiguous() || s->key() != QKeySequence(Qt::ALT | Qt::Key_S)) return false;
-        if (!m_salvar->isVisible() || !m_salvar->isEnabled()) return false;
-        m_salvar->click();
-        return true;
-    }
-
-private:
-    QPushButton *m_salvar;
-};
-
 }  // namespace
 
 QColor corFocoBotao() { return QColor(0, 0, 128); }
@@ -101,7 +79,6 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     barra->addStretch();
     BTAJUDA = bt("BTAJUDA", QStringLiteral("AJUDA"));
     BTSAIR = bt("BTSAIR", QStringLiteral("&Sair"));
-    new LetraDoSalvar(BtSalvar, BTSAIR);
     v->addLayout(barra);
 
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
@@ -148,7 +125,11 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     pesquisa->aplicarCriterio = [this] {
         const QString s = CMBSEL->currentText();
         if (m_perfil.operacoes.criteriosForaDaInclusao) return !m_perfil.ehInclusaoEscolhida(s, LBLPSE);
-        return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE);
+        // Every operation that lists records for a choice narrows them by the
+        // criterion: consult, maintenance and the dismissal.
+        const qint32 desligar = m_perfil.operacoes.desligar;
+        return m_perfil.ehConsulta(s, LBLPSE) || m_perfil.ehManutencao(s, LBLPSE) ||
+               (desligar && !LBLPSE.isEmpty() && LBLPSE.toInt() == desligar);
     };
     connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
     regraTeclas(CMBSEL, nenhuma);
@@ -241,7 +222,9 @@ void TelaCadastro::aoEscolherOperacao(qint32 pse) {
         else if (eh(o.reparar, o.textoManutencao)) LBLPROCESSO = QStringLiteral("REPARAR");
         else if (o.informar && pse == o.informar) LBLPROCESSO = QStringLiteral("INFORMAR");
         else if (o.desligar && pse == o.desligar) LBLPROCESSO = QStringLiteral("DESLIGAR");
+        m_operacaoNova = true;
         INICIAR_TELA();
+        m_operacaoNova = false;
     });
 }
 

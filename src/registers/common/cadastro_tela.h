@@ -104,10 +104,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     // Places the record tab strip and other work-area widgets.
     QWidget *areaTrabalho() const { return m_area; }
+    // True while the screen is laid out for an operation just chosen: the
+    // focus the operation combo handed on (to whatever box came next in the
+    // tab order) is not the user's.
+    bool operacaoRecemEscolhida() const { return m_operacaoNova; }
 
 private:
     const PerfilCadastro &m_perfil;
     QWidget *m_area;
+    bool m_operacaoNova = false;
 };
 
 }  // namespace korv

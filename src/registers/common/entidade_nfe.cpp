@@ -97,8 +97,10 @@ void TelaEntidade::File1_Click(const QString &arquivo) {
     LBLARQUIVOV->setText(arquivo);
     LBLARQUIVOV->show();
     m_caminho = QDir(LBLARQUIVONFE->text()).filePath(arquivo);
-    // The access key may stand anywhere in the name ("NFe<key>.xml", "<key>-procNFe.xml").
-    const QString chave = chaveDoNome(arquivo);
+    // The access key may stand anywhere in the name ("NFe<key>.xml", "<key>-procNFe.xml");
+    // a file named otherwise gives the key of its own invoice.
+    QString chave = chaveDoNome(arquivo);
+    if (chave.isEmpty()) chave = lerNfe(m_caminho).chave;
     LBLUF_XML->setText(chave.mid(0, 2));
     LBLMESANO->setText(chave.mid(2, 4));
     LBLCNPJ->setText(chave.mid(6, 14));
@@ -198,11 +200,8 @@ void TelaEntidade::BTCADASTRAR_Click() {
     LBLPROCESSO = QStringLiteral("CADASTRAR");
     INICIAR_TELA();
     const EmitenteNfe &e = m_nfe.emitente;
-    // The layout reset the complement kind; the copied complement text stays.
-    if (!e.xCpl.isEmpty()) {
-        endPrincipal->TXTCOMPLEMENTO->setText(e.xCpl.left(endPrincipal->TXTCOMPLEMENTO->maxLength()));
-        endPrincipal->TXTCOMPLEMENTO->show();
-    }
+    // The layout set the complement kind back to "S/COMPLEMENTO", which
+    // empties its text: a kind "without complement" is never stored with one.
     // An issuer with a CPF is a natural person.
     if (e.CNPJ.isEmpty() && !e.CPF.isEmpty()) {
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA FISICA"));

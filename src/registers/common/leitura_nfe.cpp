@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace korv {
@@ -10,7 +11,7 @@ namespace korv {
 QString chaveDoNome(const QString &nomeArquivo) {
     // State, year and month, the issuer's CNPJ (twelve capitals or digits
     // and two check digits), then model, series, number and codes.
-    static const QRegularExpression re(QStringLiteral("(\\d{6}[0-9A-Z]{12}\\d{26})"));
+    static const QRegularExpression re(QStringLiteral("(?<![0-9])(\\d{6}[0-9A-Z]{12}\\d{26})(?![0-9])"));
     const auto m = re.match(QFileInfo(nomeArquivo).fileName());
     return m.hasMatch() ? m.captured(1) : QString();
 }
@@ -37,11 +38,12 @@ LeituraNfe lerNfe(const QString &caminho) {
         return r;
     }
     const QByteArray dados = f.readAll();
-    r.texto = QString::fromUtf8(dados);
     QXmlStreamReader x(dados);
     int nivelEmit = -1;  // depth of the open "emit" element
     int nivel = 0;
     QString elemento;
+    QString valor;  // the text of the open element, in as many pieces as the reader gives
+    bool textoLido = false;
     while (!x.atEnd()) {
         const auto tk = x.readNext();
         if (tk == QXmlStreamReader::DTD) {
@@ -52,28 +54,51 @@ LeituraNfe lerNfe(const QString &caminho) {
             r.erro = QStringLiteral("O ARQUIVO CONTEM REFERENCIA A ENTIDADE, NÃO PERMITIDA");
             return r;
         }
-        if (tk == QXmlStreamReader::StartElement) {
+        if (tk == QXmlStreamReader::StartDocument) {
+            // The preview shows the file in the encoding it declares (ISO-8859-1
+            // files are common); a name the decoder does not know reads as UTF-8.
+            const QString declarada = x.documentEncoding().toString();
+            if (!declarada.isEmpty()) {
+                QStringDecoder dec(declarada.toLatin1().constData());
+                if (dec.isValid()) {
+                    r.texto = dec.decode(dados);
+                    textoLido = !dec.hasError();
+                }
+            }
+        } else if (tk == QXmlStreamReader::StartElement) {
             ++nivel;
             elemento = x.name().toString();
+            valor.clear();
             if (elemento == QLatin1String("emit") && nivelEmit < 0) nivelEmit = nivel;
+            if (elemento == QLatin1String("infNFe") && r.chave.isEmpty()) {
+                const QString id = x.attributes().value(QLatin1String("Id")).toString().trimmed();
+                r.chave = chaveDoNome(id);
+            }
         } else if (tk == QXmlStreamReader::EndElement) {
+            // Values are read as XML readers of these files read them: without
+            // the blanks and line breaks that a pretty-printer puts around them.
+            const QString v = valor.trimmed();
+            if (nivelEmit > 0 && !elemento.isEmpty() && !v.isEmpty()) {
+                EmitenteNfe &e = r.emitente;
+                if (elemento == QLatin1String("CNPJ")) e.CNPJ = v;
+                else if (elemento == QLatin1String("CPF")) e.CPF = v;
+                else if (elemento == QLatin1String("xNome")) e.xNome = v;
+                else if (elemento == QLatin1String("xFant")) e.xFant = v;
+                else if (elemento == QLatin1String("nro")) e.nro = v;
+                else if (elemento == QLatin1String("xCpl")) e.xCpl = v;
+                else if (elemento == QLatin1String("CEP")) e.CEP = v;
+                else if (elemento == QLatin1String("fone")) e.fone = v;
+                else if (elemento == QLatin1String("IE")) e.IE = v;
+            }
             if (nivel == nivelEmit) nivelEmit = -2;  // the issuer block is read once
             --nivel;
             elemento.clear();
-        } else if (tk == QXmlStreamReader::Characters && !x.isWhitespace() && nivelEmit > 0) {
-            const QString v = x.text().toString();
-            EmitenteNfe &e = r.emitente;
-            if (elemento == QLatin1String("CNPJ")) e.CNPJ = v;
-            else if (elemento == QLatin1String("CPF")) e.CPF = v;
-            else if (elemento == QLatin1String("xNome")) e.xNome = v;
-            else if (elemento == QLatin1String("xFant")) e.xFant = v;
-            else if (elemento == QLatin1String("nro")) e.nro = v;
-            else if (elemento == QLatin1String("xCpl")) e.xCpl = v;
-            else if (elemento == QLatin1String("CEP")) e.CEP = v;
-            else if (elemento == QLatin1String("fone")) e.fone = v;
-            else if (elemento == QLatin1String("IE")) e.IE = v;
+            valor.clear();
+        } else if (tk == QXmlStreamReader::Characters && nivelEmit > 0) {
+            valor += x.text();
         }
     }
+    if (!textoLido) r.texto = QString::fromUtf8(dados);
     if (x.hasError()) {
         r.erro = x.errorString();
         return r;

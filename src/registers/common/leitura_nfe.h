@@ -14,7 +14,8 @@ struct EmitenteNfe {
 struct LeituraNfe {
     bool ok = false;
     QString erro;      // the parser's reason text when not ok
-    QString texto;     // the file as plain text, for the preview
+    QString texto;     // the file as plain text in its declared encoding, for the preview
+    QString chave;     // the access key of the invoice's own "infNFe Id" ("" when none)
     EmitenteNfe emitente;
 };
 
@@ -22,7 +23,9 @@ struct LeituraNfe {
 inline constexpr qint64 TAMANHO_MAXIMO_NFE = 4 * 1024 * 1024;
 
 LeituraNfe lerNfe(const QString &caminho);
-// The 44-digit access key found anywhere in a file name ("" when none).
+// The 44-digit access key that stands alone anywhere in a file name, with no
+// digit right before or after it ("" when none): an event file's name holds
+// the key between an event code and a sequence number, which is no key.
 QString chaveDoNome(const QString &nomeArquivo);
 // Places digits into a mask from the right ('@' takes one character).
 QString formatarDireita(const QString &texto, const QString &mascara);

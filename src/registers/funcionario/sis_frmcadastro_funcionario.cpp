@@ -129,6 +129,13 @@ void SIS_FRMCADASTRO_FUNCIONARIO::CMBPROFISSAO_Click() {
 void SIS_FRMCADASTRO_FUNCIONARIO::CONSISTE() {
     if (!desligando()) {
         TelaEntidade::CONSISTE();
+        // An admission date that is no calendar date (31/02) would be stored
+        // as none: it is refused with its box in front, as the birthday is.
+        if (FLAG_CONSISTE.isEmpty() && !LBLPSE.isEmpty() && MSKDTADM->Text() != MSKDTADM->textoVazio() &&
+            !dataDaCaixa(MSKDTADM).isValid()) {
+            MsgBox(QStringLiteral("DATA DE ADMISSÃO INVALIDA !"));
+            falha(MSKDTADM, -1);
+        }
         return;
     }
     // A dismissal needs its date, and a real one.

@@ -11,7 +11,7 @@ void ligarSocio() {
     // The template's columns and the partner's mobile, shares and post.
     registrarTabelas(QStringLiteral("JURIDICA_") + p.classeTela, Base::Principal, [&p] {
         return tabelasDoMembro(p, false)
-               << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CRS %PK%, CELULAR VARCHAR(9), PartSoc DECIMAL(9,4), "
+               << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CRS %PK%, CELULAR VARCHAR(10), PartSoc DECIMAL(9,4), "
                                  "vCAPSOCIAL DECIMAL(15,2), OC_EP CHAR(1))")
                       .arg(p.tabela)
                << QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CPF ON %1 (CPF)").arg(p.tabela);

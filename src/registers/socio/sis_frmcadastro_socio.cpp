@@ -102,7 +102,8 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()) {
     // The mobile beside the main contact; no site, fax or reference here.
     MSKCELULAR = new MaskEdBox(FRACONTATOS_PRINCIPAL);
     MSKCELULAR->setObjectName(QStringLiteral("MSKCELULAR"));
-    MSKCELULAR->setMask(QStringLiteral("####-####"));
+    MSKCELULAR->setMask(QLatin1String(MASCARA_FONE));
+    MSKCELULAR->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
     MSKCELULAR->setToolTip(QStringLiteral("CELULAR - TELEFONE CELULAR"));
     if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) {
         f->addRow(QStringLiteral("CELULAR:"), MSKCELULAR);

@@ -211,6 +211,56 @@ TEST_P(ClienteListas, PainelDeStatus) {
     }
 }
 
+// A nine-digit mobile lost its last digit; a landline keeps its eight-digit
+// form; a phone saved blank showed as "11-____-____" in the list, its area
+// code before the blank mask.
+TEST_P(ClienteListas, CelularFixoEFoneVazioNaLista) {
+    auto &t = abrir();
+    // The phone box as the user reaches it: its pages in front, typed from its start.
+    auto digitar = [&](const char *digitos) {
+        t.TABGERAL->setTab(2);
+        t.TABINFO->setTab(0);
+        t.MSKTELEFONE->setFocus();
+        t.MSKTELEFONE->setCursorPosition(0);
+        QTest::keyClicks(t.MSKTELEFONE, QString::fromLatin1(digitos));
+    };
+    preencherPessoa(t, "FONE CELULAR", CPF_A);
+    digitar("912345678");
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
+    // Erasing a digit brings the eight-digit form back, typing it again the nine.
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Backspace);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "9123-4567");
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_8);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
+    const qint64 celular = salvar(t);
+    preencherPessoa(t, "FONE FIXO", CPF_B);
+    digitar("33334444");
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+    const qint64 fixo = salvar(t);
+    preencherPessoa(t, "FONE VAZIO", QStringLiteral("123.456.789-09"));
+    const qint64 vazio = salvar(t);
+    ASSERT_GT(celular, 0);
+    ASSERT_GT(fixo, 0);
+    ASSERT_GT(vazio, 0);
+    const QString sqlFone = QStringLiteral("SELECT TELEFONE FROM sis_rs_cliente WHERE CRS = ?");
+    EXPECT_EQ(valor(sqlFone, {celular}).toString(), "91234-5678");
+    EXPECT_EQ(valor(sqlFone, {fixo}).toString(), "3333-4444");
+    EXPECT_EQ(valor(sqlFone, {vazio}).toString(), "____-____");
+
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    t.pesquisa->TXTPESQUISA->setText("FONE");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(nomesNaGrade(t), (QStringList{"FONE CELULAR", "FONE FIXO", "FONE VAZIO"}));
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "11-91234-5678");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 3), "11-3333-4444");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 3), "");
+    // Shown back whole.
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteListas);
 
 }  // namespace

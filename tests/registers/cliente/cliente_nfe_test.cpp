@@ -14,6 +14,12 @@ const QString PASTA = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QS
 const QString NFE_EMPRESA = QStringLiteral("35261211444777000161550010000012341123456784-procNFe.xml");
 const QString NFE_CPF = QStringLiteral("NFe35261200052998224725550010000000771876543211.xml");
 const QString NFE_DTD = QStringLiteral("NFe33261145723174000110550020000005001112233443.xml");
+// As firms receive them: saved by a pretty-printer (each value on its own
+// indented line), an event file beside its invoice, and an NFC-e in
+// ISO-8859-1 named otherwise than by its key.
+const QString NFE_INDENTADA = QStringLiteral("NFe35261211222333000181550010000000421876543210.xml");
+const QString NFE_EVENTO = QStringLiteral("1101103526121144477700016155001000001234112345678401-procEventoNFe.xml");
+const QString NFE_LATIN1 = QStringLiteral("NFCeProd1.xml");
 const QString MSG_CEP = u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O "
                         "CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s;
 
@@ -43,6 +49,10 @@ TEST(NfeLeitura, ChaveEmQualquerLugarDoNome) {
     EXPECT_EQ(chaveDoNome(QStringLiteral("NFe") + k + QStringLiteral(".xml")), k);
     EXPECT_EQ(chaveDoNome(QStringLiteral("/pasta/123/NFe") + k + QStringLiteral(".XML")), k);
     EXPECT_EQ(chaveDoNome(QStringLiteral("nota-1234.xml")), QString());
+    // Digits around the 44 make no key: an event file's name holds the
+    // event code before the key and the sequence after it.
+    EXPECT_EQ(chaveDoNome(QStringLiteral("110110") + k + QStringLiteral("01-procEventoNFe.xml")), QString());
+    EXPECT_EQ(chaveDoNome(k + QStringLiteral("1.xml")), QString());
     // An issuer with an alphanumeric CNPJ.
     const QString a = QStringLiteral("35261212ABC34501DE35550010000012341123456784");
     EXPECT_EQ(chaveDoNome(QStringLiteral("NFe") + a + QStringLiteral(".xml")), a);
@@ -59,6 +69,32 @@ TEST(NfeLeitura, EmitenteSoDentroDeEmit) {
     EXPECT_EQ(r.emitente.IE, "110042490114");
     EXPECT_EQ(r.emitente.fone, "1133334444");
     EXPECT_TRUE(r.texto.contains(QStringLiteral("<avulsa>")));
+}
+
+// Real files: values read without the blanks around them, the key from the
+// file's own "infNFe Id", the preview in the file's declared encoding.
+TEST(NfeLeitura, ArquivosComoAsEmpresasRecebem) {
+    const LeituraNfe a = lerNfe(PASTA + QLatin1Char('/') + NFE_INDENTADA);
+    ASSERT_TRUE(a.ok) << a.erro.toStdString();
+    EXPECT_EQ(a.emitente.CNPJ, "11222333000181");
+    EXPECT_EQ(a.emitente.xNome, "COMERCIO DE PAPEIS INDENTADOS LTDA");
+    EXPECT_EQ(a.emitente.nro, "42");
+    EXPECT_EQ(a.emitente.xCpl, "SALA 5");
+    EXPECT_EQ(a.emitente.CEP, "01310100");
+    EXPECT_EQ(a.emitente.IE, "110042490114");
+    EXPECT_EQ(a.chave, "35261211222333000181550010000000421876543210");
+
+    const LeituraNfe e = lerNfe(PASTA + QLatin1Char('/') + NFE_EVENTO);
+    ASSERT_TRUE(e.ok) << e.erro.toStdString();
+    EXPECT_EQ(e.chave, QString());  // an event holds no invoice
+    EXPECT_TRUE(e.emitente.CNPJ.isEmpty());
+
+    const LeituraNfe l = lerNfe(PASTA + QLatin1Char('/') + NFE_LATIN1);
+    ASSERT_TRUE(l.ok) << l.erro.toStdString();
+    EXPECT_EQ(l.chave, "35261211444777000161650010000000991000000991");
+    EXPECT_EQ(l.emitente.xNome, u"PADARIA SÃO JOSÉ AÇÚCAR"_s);
+    EXPECT_TRUE(l.texto.contains(u"PADARIA SÃO JOSÉ AÇÚCAR"_s)) << l.texto.toStdString();
+    EXPECT_FALSE(l.texto.contains(QChar(0xFFFD)));
 }
 
 TEST(NfeLeitura, RecusaDtdEArquivoGrande) {
@@ -102,7 +138,10 @@ TEST_P(ClienteNfe, IncluiEmpresaDoEmitente) {
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
     EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
-    EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "CONJ 12");
+    // The complement kind is back at "S/COMPLEMENTO", which holds no text.
+    EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(t.endPrincipal->TXTCOMPLEMENTO->text().isEmpty());
+    EXPECT_FALSE(t.endPrincipal->TXTCOMPLEMENTO->isVisible());
     t.TXTETIQUETA->setText(QStringLiteral("ARTEF"));
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
     t.CHKEND_ENTREGAIGUAL->setChecked(true);
@@ -118,6 +157,53 @@ TEST_P(ClienteNfe, IncluiEmpresaDoEmitente) {
     EXPECT_EQ(rs.numero("SPS"), 820);
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "CRS = ?", {crs}), 1);
     EXPECT_EQ(contar("sis_rs_cliente_MARKETING", "CRS = ?", {crs}), 1);
+}
+
+// A pretty-printed file: every field copied without its blanks; its
+// complement text is not stored under the kind "S/COMPLEMENTO".
+TEST_P(ClienteNfe, ArquivoIndentadoCopiadoSemBrancos) {
+    auto &t = abrir();
+    abrirArquivo(t, NFE_INDENTADA);
+    EXPECT_EQ(t.LBLCNPJ->text(), "11222333000181");
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), u"NÃO CADASTRADO"_s);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.222.333/0001-81");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "COMERCIO DE PAPEIS INDENTADOS LTDA");
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "42");
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "01310-100");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    t.BTCADASTRAR->click();
+    EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    t.TXTFANTASIA->setText(QStringLiteral("PAPEIS"));
+    t.TXTETIQUETA->setText(QStringLiteral("PAPEL"));
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_FATIGUAL->setChecked(true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    Recordset rs(&db(), "SELECT CNPJ, NUMERO, COMPLEMENTO, IE FROM sis_rs_cliente WHERE CRS = ?", {crs});
+    ASSERT_FALSE(rs.EOF_());
+    EXPECT_EQ(rs.texto("CNPJ"), "11.222.333/0001-81");
+    EXPECT_EQ(rs.texto("NUMERO"), "42");
+    EXPECT_TRUE(rs.texto("COMPLEMENTO").isEmpty());
+    EXPECT_EQ(rs.texto("IE"), "110042490114");
+}
+
+// A file not named by its key: the key, and so the issuer, comes from the
+// invoice itself, and a registered issuer is not offered for registration;
+// the preview of an ISO-8859-1 file shows its accents.
+TEST_P(ClienteNfe, ArquivoSemChaveNoNomeELatin1) {
+    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CNPJ, CLASSE, SIT_REG) "
+        "VALUES (1, 1, 'PADARIA SAO JOSE', '11.444.777/0001-61', 'J', 'E')");
+    auto &t = abrir();
+    abrirArquivo(t, NFE_LATIN1);
+    EXPECT_EQ(t.LBLCHAVEACESSO->text(), "35261211444777000161650010000000991000000991");
+    EXPECT_EQ(t.LBLCNPJ->text(), "11444777000161");
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), "CLIENTE");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "PADARIA SAO JOSE");
+    EXPECT_FALSE(t.BTCADASTRAR->isVisible());
+    EXPECT_TRUE(t.webTarget->toPlainText().contains(u"PADARIA SÃO JOSÉ AÇÚCAR"_s));
 }
 
 TEST_P(ClienteNfe, IncluiPessoaDeEmitenteComCpf) {

@@ -27,6 +27,32 @@ protected:
     }
 };
 
+// "&Salvar" and "&Sair" share their letter: Alt+S moved the focus to "Sair".
+// Where the save button shows, Alt+S saves; the captions stay.
+TEST_P(CargoEDepartamento, AltSSalvaOCargo) {
+    auto &t = tela<SIS_SUBFRMCADCARGO>();
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    escolher(t, "CADASTRAR");
+    t.CMBSEL_Click();
+    ASSERT_TRUE(t.BtSalvar->isVisible());
+    EXPECT_EQ(t.BtSalvar->text(), "&Salvar");
+    EXPECT_EQ(t.BTSAIR->text(), "&Sair");
+    t.TXTBAIRRO->setFocus();
+    dlg->limpar();
+    QTest::keyClick(t.TXTBAIRRO, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O CARGO!"_s});
+    t.TXTBAIRRO->setText(QStringLiteral("ALMOXARIFE"));
+    QTest::keyClick(t.TXTBAIRRO, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(contar("ZTR_CARGO", "NOME_CARGO = 'ALMOXARIFE'"), 1);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_FALSE(t.BtSalvar->isVisible());
+    t.BTSAIR_Click();
+    descarregarPendentes();
+    EXPECT_FALSE(Global<SIS_SUBFRMCADCARGO>::existe());
+}
+
 TEST_P(CargoEDepartamento, CargoNovoFicaDisponivelParaOsContatos) {
     auto &t = tela<SIS_SUBFRMCADCARGO>();
     EXPECT_EQ(t.windowTitle(), "CADASTRO CARGOS");

@@ -35,6 +35,25 @@ TEST_P(Fornecedor, AberturaComSuasOperacoes) {
     EXPECT_EQ(t.CHKEND_RETIGUAL->objectName(), "CHKEND_RETIGUAL");
 }
 
+// The include chosen with the arrow keys left the focus where the locked
+// operation combo handed it: on "ESPECIE RAZÃO" at the bottom, where the
+// typed name chose an item. The first box of the include takes it.
+TEST_P(Fornecedor, InclusaoEscolhidaPeloTecladoComecaNoPrimeiroCampo) {
+    auto &t = abrirFornecedor();
+    t.activateWindow();
+    t.CMBSEL->setFocus();
+    for (int i = 0; i < t.CMBSEL->count() && t.CMBSEL->currentText() != INCLUIR; ++i)
+        QTest::keyClick(t.CMBSEL, Qt::Key_Down);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    QWidget *f = t.focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(f, t.CMBESPECIE);
+    EXPECT_TRUE(f == t.CMBCADASTRO || f == t.CMBCLASSE || f == t.TXTNOMECLIENTE) << f->objectName().toStdString();
+    const QString especie = t.CMBESPECIE->currentText();
+    QTest::keyClicks(f, "DIS");
+    EXPECT_EQ(t.CMBESPECIE->currentText(), especie);
+}
+
 TEST_P(Fornecedor, IncluiEmpresaComEntregaERetiradaEParticipante) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, QStringLiteral("PARAFUSOS DO SUL LTDA"), CNPJ_A, true, true);

@@ -111,6 +111,11 @@ TEST_P(Funcionario, RecusasDaValidacao) {
          "MSKCEP"},
         {"numero", [](auto &t) { t.endPrincipal->TXTNUMERO->clear(); },
          u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FUNCIONÁRIO !"_s, "TXTNUMERO"},
+        // An admission date that is no calendar date was stored as none without a word.
+        {"admissao impossivel", [](auto &t) { t.MSKDTADM->setMaskText("31/02/2026"); }, u"DATA DE ADMISSÃO INVALIDA !"_s,
+         "MSKDTADM"},
+        {"admissao incompleta", [](auto &t) { t.MSKDTADM->setMaskText("12/0_/____"); }, u"DATA DE ADMISSÃO INVALIDA !"_s,
+         "MSKDTADM"},
     };
     auto &t = abrir();
     for (const Caso &c : casos) {
@@ -123,9 +128,41 @@ TEST_P(Funcionario, RecusasDaValidacao) {
         EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
         ASSERT_NE(t.focusWidget(), nullptr);
         EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        EXPECT_TRUE(t.focusWidget()->isVisible());
         t.BTCancel->click();
     }
     EXPECT_EQ(contar("SIS_RS_FUNCIONARIO"), 0);
+    // An empty admission date is no fault: stored as none.
+    preencher(t, QStringLiteral("SEM ADMISSAO"), CPF_A);
+    t.MSKDTADM->setMaskText(t.MSKDTADM->textoVazio());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna("DT_INICIO", crs).isNull());
+}
+
+// The dismissal's search listed every employee whatever was typed: it is
+// narrowed by the text as the consult and the maintenance are.
+TEST_P(Funcionario, DesligamentoPesquisaPeloTexto) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MARIA SUPERVISORA"), CPF_A);
+    const qint64 maria = salvar(t);
+    preencher(t, QStringLiteral("JOAO OPERADOR"), CPF_B);
+    const qint64 joao = salvar(t);
+    ASSERT_GT(maria, 0);
+    ASSERT_GT(joao, 0);
+    for (const QString &op : {DESLIGAR, CONSULTAR, MANUTENCAO}) {
+        SCOPED_TRACE(op.toStdString());
+        operacao(t, op);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("JOAO"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(joao));
+        dlg->limpar();
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("ZZZZ"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_LE(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    }
 }
 
 TEST_P(Funcionario, CpfDuplicadoNaInclusaoENaAlteracao) {

@@ -122,6 +122,28 @@ TEST_P(TelaComum, AlteracaoComecaNoPrimeiroCampo) {
     EXPECT_TRUE(f->isVisible() && f->isEnabled()) << f->objectName().toStdString();
 }
 
+// After "Não" on the delete question the focus stayed on "Alterar", and the
+// next Enter opened the record for a change: Enter now does nothing.
+TEST_P(TelaComum, EnterDepoisDoNaoNaoAltera) {
+    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    const qint64 crs = incluirOng(t, QStringLiteral("ONG NORTE"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    selecionar(t, u"ERS08-MANUTENÇÃO ONG"_s, QStringLiteral("ONG NORTE"));
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    t.BTALTERAR->setFocus();
+    ASSERT_EQ(t.focusWidget(), t.BTALTERAR);
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    const QString modo = t.LBLPROCESSO;
+    QWidget *foco = t.focusWidget() ? t.focusWidget() : &t;
+    EXPECT_NE(foco, t.BTALTERAR);
+    QTest::keyClick(foco, Qt::Key_Return);
+    QTest::keyClick(foco, Qt::Key_Enter);
+    EXPECT_EQ(t.LBLPROCESSO, modo);
+    EXPECT_NE(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(valor(QStringLiteral("SELECT SIT_REG FROM %1 WHERE CRS = ?").arg(t.perfil().tabela), {crs}).toString(), "E");
+}
+
 // The help line of the opening mode takes the operation row's free width
 // and the height its lines need; a search takes that width back.
 TEST_P(TelaComum, AjudaOcupaALinhaDaOperacao) {
