@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 
+#include <QSet>
 #include <QSqlRecord>
 
 namespace korv {
@@ -54,24 +55,31 @@ void LinhaCarregada::lerDe(const QSqlRecord &registro) {
 
 QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<QString, QVariant> &novos,
                             const QMap<QString, QVariant> &carimbos) {
-    // The loaded value of a column, its name compared ignoring case as the engines do.
-    auto lido = [&linha](const QString &coluna, QVariant *v) {
-        for (auto it = linha.lidos.cbegin(); it != linha.lidos.cend(); ++it)
+    // A column's value in one of the maps, its name compared ignoring case as the engines do.
+    auto buscar = [](const QHash<QString, QVariant> &m, const QString &coluna, QVariant *v) {
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
             if (it.key().compare(coluna, Qt::CaseInsensitive) == 0) {
                 *v = it.value();
                 return true;
             }
         return false;
     };
+    // A column is written when its value differs from the loaded one; the
+    // user changed it when it differs from what the screen showed (a null
+    // shown as an unticked box and written "N" is the screen's, not the user's).
     QMap<QString, QVariant> mudados;
-    QMap<QString, QVariant> antes;  // the loaded value of each changed column that was loaded
+    QMap<QString, QVariant> antes;   // the loaded value of each column to write that was loaded
+    QSet<QString> doUsuario;         // of those, the ones the user changed
     for (auto it = novos.cbegin(); it != novos.cend(); ++it) {
-        QVariant v;
-        if (!lido(it.key(), &v)) mudados.insert(it.key(), it.value());
-        else if (!mesmoValor(v, it.value())) {
+        QVariant v, base;
+        if (!buscar(linha.lidos, it.key(), &v)) {
             mudados.insert(it.key(), it.value());
-            antes.insert(it.key(), v);
+            continue;
         }
+        if (mesmoValor(v, it.value())) continue;
+        mudados.insert(it.key(), it.value());
+        antes.insert(it.key(), v);
+        if (!buscar(linha.mostrados, it.key(), &base) || !mesmoValor(base, it.value())) doUsuario.insert(it.key());
     }
     QStringList onde;
     for (const QString &k : linha.chave) onde << k + QStringLiteral(" = ?");
@@ -88,8 +96,9 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
         for (auto it = antes.cbegin(); it != antes.cend(); ++it, ++i) {
             const QVariant agora = q.value(i);
             if (mesmoValor(agora, it.value())) continue;
-            // Another station wrote what this one writes: nothing to keep apart.
-            if (mesmoValor(agora, mudados.value(it.key()))) {
+            // Another station changed it: what it wrote stands where this
+            // save writes the same, or only the screen's own form of the value.
+            if (mesmoValor(agora, mudados.value(it.key())) || !doUsuario.contains(it.key())) {
                 mudados.remove(it.key());
                 continue;
             }

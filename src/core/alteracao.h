@@ -34,18 +34,26 @@ bool mesmoValor(const QVariant &a, const QVariant &b);
 
 // One row, by the values of its key columns, as a screen loaded it.
 struct LinhaCarregada {
+    LinhaCarregada() = default;
+    LinhaCarregada(const QString &t, const QStringList &k, const QVariantList &v, const QHash<QString, QVariant> &l = {})
+        : tabela(t), chave(k), valoresChave(v), lidos(l) {}
     QString tabela;
     QStringList chave;           // key columns
     QVariantList valoresChave;   // their values, in order
     QHash<QString, QVariant> lidos;  // column -> value when loaded (names as in the statements)
+    // What the screen would write, right after showing the row, for a column
+    // it shows in another form (a null as an unticked box written "N"): a
+    // save compares with it to find what the user changed; `lidos` still
+    // tells whether another station changed the column.
+    QHash<QString, QVariant> mostrados;
     bool vazia() const { return lidos.isEmpty(); }
     // The loaded values of a row read from a query's current record.
     void lerDe(const class QSqlRecord &registro);
 };
 
 // Writes, inside the caller's transaction on `c`, the columns of `novos`
-// whose value differs from what `linha` loaded (a column it did not load is
-// written as given), together with `carimbos` (the save's own stamps, never
+// whose value differs from what `linha` showed or loaded (a column it did
+// not load is written as given), together with `carimbos` (the save's own stamps, never
 // compared). The row is read first under its lock: when another station
 // changed one of those columns to another value, or removed the row,
 // AlteracaoRecusada is thrown and nothing is written. Returns the columns
