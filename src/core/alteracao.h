@@ -52,12 +52,14 @@ struct LinhaCarregada {
 };
 
 // Writes, inside the caller's transaction on `c`, the columns of `novos`
-// whose value differs from what `linha` showed or loaded (a column it did
-// not load is written as given), together with `carimbos` (the save's own stamps, never
-// compared). The row is read first under its lock: when another station
-// changed one of those columns to another value, or removed the row,
+// whose value differs from what `linha` loaded (a column it did not load is
+// written as given), together with `carimbos` (the save's own stamps, never
+// compared). Those columns are read first under the row's lock: one that
+// another station changed meanwhile is left with the other station's value
+// when this save writes the same or the user did not change it (see
+// `mostrados`); when the user changed it too, or the row is gone,
 // AlteracaoRecusada is thrown and nothing is written. Returns the columns
-// written (none: nothing changed and there are no stamps).
+// written (none: nothing to write and there are no stamps).
 QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<QString, QVariant> &novos,
                             const QMap<QString, QVariant> &carimbos = {});
 
