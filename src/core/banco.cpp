@@ -152,6 +152,10 @@ QString Conexao::traduzir(const QString &sql) const {
     static const QRegularExpression insertIgnore(QStringLiteral("^\\s*INSERT\\s+IGNORE\\s+"),
                                                  QRegularExpression::CaseInsensitiveOption);
     s.replace(insertIgnore, QStringLiteral("INSERT OR IGNORE "));
+    // A locking read: the transaction already holds SQLite's write lock.
+    static const QRegularExpression paraAlterar(QStringLiteral("\\s+FOR\\s+UPDATE\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    s.replace(paraAlterar, QString());
     // LEFT and RIGHT are keywords in SQLite: their functions go by other names.
     static const QRegularExpression esquerda(QStringLiteral("\\bLEFT\\s*\\("), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression direita(QStringLiteral("\\bRIGHT\\s*\\("), QRegularExpression::CaseInsensitiveOption);

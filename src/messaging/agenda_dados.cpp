@@ -1,5 +1,6 @@
 #include "messaging/agenda_dados.h"
 
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "messaging/correio_dados.h"
 
@@ -58,18 +59,32 @@ qint32 incluirContato(qint32 usuario, const ContatoAgenda &k) {
     return nr;
 }
 
-bool alterarContato(qint32 usuario, const ContatoAgenda &k) {
+bool alterarContato(qint32 usuario, const ContatoAgenda &k, const std::optional<ContatoAgenda> &lido) {
     Conexao &c = banco(KORVANDE);
     if (!doUsuario(c, "SIS_AGENDA", "NR_CONTATO", "CF", k.nrContato, usuario)) {
         FECHAR_CONEXAO();
         return false;
     }
-    TEXTO_SQL = QStringLiteral(
-        "UPDATE SIS_AGENDA SET RAZAO_SOCIAL = ?, APELIDO = ?, TIPO_CONTATO = ?, ENDERECO = ?, CEP = COALESCE(?, CEP), "
-        "BAIRRO = ?, CIDADE = ?, ESTADO = ?, DDD = COALESCE(?, DDD), FAX = ?, teleFONE = ?, CELULAR = ?, "
-        "BIP = COALESCE(?, BIP), EMAIL = COALESCE(?, EMAIL), DT_ATUALIZACAO = ? "
-        "WHERE NR_CONTATO = ? AND CF = ?");
-    c.executar(TEXTO_SQL, valores(k) + QVariantList{dataSql(), k.nrContato, usuario});
+    // What the screen loaded, by column; an empty postal code, area code,
+    // pager or e-mail keeps the stored one (it is not written).
+    const QStringList colunas = QString::fromLatin1(COLUNAS_CONTATO).split(QStringLiteral(", "));
+    const QVariantList v = valores(k);
+    LinhaCarregada linha{QStringLiteral("SIS_AGENDA"), {QStringLiteral("NR_CONTATO"), QStringLiteral("CF")},
+                         {k.nrContato, usuario}, {}};
+    QMap<QString, QVariant> novos;
+    const QVariantList antes = lido ? valores(*lido) : QVariantList();
+    for (int i = 0; i < colunas.size(); ++i) {
+        const bool mantida = colunas[i] == QLatin1String("CEP") || colunas[i] == QLatin1String("DDD") ||
+                             colunas[i] == QLatin1String("BIP") || colunas[i] == QLatin1String("EMAIL");
+        if (mantida && v[i].isNull()) continue;
+        novos.insert(colunas[i], v[i]);
+        if (lido) linha.lidos.insert(colunas[i], antes[i]);
+    }
+    {
+        Transacao t(c);
+        gravarAlteracao(c, linha, novos, {{QStringLiteral("DT_ATUALIZACAO"), dataSql()}});
+        t.confirmar();
+    }
     FECHAR_CONEXAO();
     return true;
 }
@@ -148,14 +163,20 @@ qint32 incluirTarefa(qint32 usuario, const QString &nome) {
     return cod;
 }
 
-bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome) {
+bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std::optional<QString> &lido) {
     Conexao &c = banco(KORVANDE);
     if (!doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
         FECHAR_CONEXAO();
         return false;
     }
-    TEXTO_SQL = QStringLiteral("UPDATE SIS_TAREFA SET NOME_TAREFA = ? WHERE CODIGO_TAREFA = ? AND CUS = ?");
-    c.executar(TEXTO_SQL, {nome.left(60), codigo, usuario});
+    LinhaCarregada linha{QStringLiteral("SIS_TAREFA"), {QStringLiteral("CODIGO_TAREFA"), QStringLiteral("CUS")},
+                         {codigo, usuario}, {}};
+    if (lido) linha.lidos.insert(QStringLiteral("NOME_TAREFA"), *lido);
+    {
+        Transacao t(c);
+        gravarAlteracao(c, linha, {{QStringLiteral("NOME_TAREFA"), nome.left(60)}});
+        t.confirmar();
+    }
     FECHAR_CONEXAO();
     return true;
 }

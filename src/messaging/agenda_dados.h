@@ -26,8 +26,11 @@ QString textoTipoContato(const QString &codigo);
 qint32 incluirContato(qint32 usuario, const ContatoAgenda &c);
 // Alters or deletes the user's own contact (an empty postal code, area
 // code, pager or e-mail keeps the stored one); false (nothing written) when
-// the contact is not the user's.
-bool alterarContato(qint32 usuario, const ContatoAgenda &c);
+// the contact is not the user's. Given `lido`, the contact as the screen
+// loaded it, only what differs from it is written, and AlteracaoRecusada
+// (core/alteracao.h) is thrown, nothing written, when another station
+// changed one of those columns since.
+bool alterarContato(qint32 usuario, const ContatoAgenda &c, const std::optional<ContatoAgenda> &lido = std::nullopt);
 bool excluirContato(qint32 usuario, qint32 nrContato);
 std::optional<ContatoAgenda> lerContato(qint32 usuario, qint32 nrContato);
 // The user's contacts whose nickname or name holds the text (all when
@@ -36,7 +39,9 @@ QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int ca
 
 // Tasks.
 qint32 incluirTarefa(qint32 usuario, const QString &nome);
-bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome);
+// `lido`: the name as the screen showed it, compared as for a contact.
+bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome,
+                   const std::optional<QString> &lido = std::nullopt);
 bool excluirTarefa(qint32 usuario, qint32 codigo);
 // Every task: code and name, in the database's order.
 QVector<QStringList> listarTarefas();

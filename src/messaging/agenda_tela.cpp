@@ -13,6 +13,7 @@
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
 #include "ui/registro_telas.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -329,6 +330,7 @@ void SIS_FRMAGENDA::GRIDDADOS_Click() {
 
 void SIS_FRMAGENDA::MOSTRAR_DADOS() {
     const auto k = lerContato(usuarioDaSessao(), contatoAtual);
+    m_lido = k;
     if (!k) {
         MsgBox(QStringLiteral("NÃO FOI ENCONTRADO NEHUM ARQUIVO "));
         return;
@@ -393,9 +395,21 @@ void SIS_FRMAGENDA::BtSalvar_Click() {
     const qint32 cus = usuarioDaSessao();
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
         contatoAtual = incluirContato(cus, k);
-    } else if (!alterarContato(cus, k)) {
-        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
-               QString::fromUtf8(TITULO_KORVANDE));
+    } else {
+        bool doUsuario = true;
+        // Another station changed the contact meanwhile: nothing written, and it is shown as it now stands.
+        if (!gravarOuRecarregar([&] { doUsuario = alterarContato(cus, k, m_lido); },
+                                [&] {
+                                    MOSTRAR_DADOS();
+                                    editavel(false);
+                                    BtSalvar->hide();
+                                    BtExcluir->show();
+                                    BTALTERAR->show();
+                                }))
+            return;
+        if (!doUsuario)
+            MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
+                   QString::fromUtf8(TITULO_KORVANDE));
     }
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();

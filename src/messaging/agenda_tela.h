@@ -2,6 +2,7 @@
 // The contact agenda SIS_FRMAGENDA, the month calendar SIS_FRMCALENDARIO,
 // the appointment diary SIS_FRMDIARIO and the scheduling sub-screen
 // SIS_SUBFRMAGENDAMENTO.
+#include "messaging/agenda_dados.h"
 #include "ui/tela.h"
 
 class QCalendarWidget;
@@ -57,6 +58,8 @@ private:
     void CONSISTE();
     void AJUSTAR_GRIDDADOS();
     void editavel(bool sim);
+    // The contact as shown: a save writes only what differs from it.
+    std::optional<ContatoAgenda> m_lido;
 };
 
 class SIS_FRMCALENDARIO : public Tela {

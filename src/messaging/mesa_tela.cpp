@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "session/acesso_supervisor.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -323,6 +324,7 @@ void TelaTarefa::GRIDCADASTRO_Click() {
     if (GRIDCADASTRO->Rows() < 2 || GRIDCADASTRO->Row() < 1) return;
     LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO ,ALTERAR OU EXCLUIR"));
     TXTNOME->setText(GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 1));
+    m_nomeLido = TXTNOME->text();
     LBLCODIGO = GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 0);
     BtExcluir->show();
     BTALTERAR->show();
@@ -341,9 +343,19 @@ void TelaTarefa::BtSalvar_Click() {
     const qint32 cus = usuarioDaSessao();
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
         incluirTarefa(cus, TXTNOME->text());
-    } else if (!alterarTarefa(cus, LBLCODIGO.toInt(), TXTNOME->text())) {
-        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
-               QStringLiteral("ATENÇÂO"));
+    } else {
+        bool doUsuario = true;
+        // The name as listed when picked; changed meanwhile by another
+        // station: nothing written, and the list shows it as it now stands.
+        if (!gravarOuRecarregar([&] { doUsuario = alterarTarefa(cus, LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
+                                [&] {
+                                    LBLPROCESSO = QStringLiteral("INICIAR");
+                                    INICIAR_TELA();
+                                }))
+            return;
+        if (!doUsuario)
+            MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
+                   QStringLiteral("ATENÇÂO"));
     }
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();

@@ -5,6 +5,8 @@
 #include "ui/registro_telas.h"
 #include "ui/tela.h"
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -76,6 +78,8 @@ private:
     void MOSTRAR_OBJETOS();
     void CARREGAR_GRIDCADASTRO();
     const PerfilTarefa &m_perfil;
+    // The task's name as listed when picked: a save compares with it.
+    std::optional<QString> m_nomeLido;
 };
 
 class SIS_FRMCADASTRO_TAREFA : public TelaTarefa {

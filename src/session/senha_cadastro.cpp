@@ -12,6 +12,7 @@
 #include "session/fluxo_trabalho.h"
 #include "session/usuario_lista.h"
 #include "ui/registro_telas.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -440,7 +442,8 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_DADOS() {
         }
         rs.Close();
         FECHAR_CONEXAO();
-        // The rights shown are always the picked user's own.
+        // The rights shown are always the picked user's own (and what a save compares with).
+        m_lida = {};
         if (pse() >= 2031 && pse() != 2032 && pse() != 2033 && pse() <= 2036) MOSTRAR_PERMISSAO();
     });
 }
@@ -619,6 +622,8 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         TEXTO_SQL = QStringLiteral("SELECT * FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
         Recordset rs(&c, TEXTO_SQL, {LBLCUS.toInt()});
+        m_lida = {QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {LBLCUS.toInt()}, {}};
+        if (!rs.EOF_()) m_lida.lerDe(rs.query().record());
         if (!rs.EOF_()) {
             if (!rs.nulo(QStringLiteral("NA_SHA"))) {
                 QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
@@ -643,6 +648,9 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
                 CHKESPECIFICO->setChecked(false);
                 FRAESPECIFICO->hide();
             }
+            // What the controls give for the rights as shown: the user's changes are what differs from it.
+            const QMap<QString, QVariant> mostrados = direitosDaTela();
+            for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
         }
         rs.Close();
         FECHAR_CONEXAO();
@@ -696,6 +704,25 @@ void SIS_FRMCADASTRO_SENHA::ATUALIZAR_STATUS_KORVANDE() {
     });
 }
 
+// The level, the computer rule and the rights as the controls give them.
+QMap<QString, QVariant> SIS_FRMCADASTRO_SENHA::direitosDaTela() const {
+    QMap<QString, QVariant> v;
+    const QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
+                                    OPTNVA_DIRETORIA};
+    for (int i = 0; i < 5; ++i)
+        if (niveis[i]->isChecked()) v.insert(QStringLiteral("NA_SHA"), i);
+    v.insert(QStringLiteral("P_PC"), OPTPC_LIVRE->isChecked() ? QStringLiteral("L") : QStringLiteral("R"));
+    for (const Modulo &m : MODULOS) {
+        bool marcado = modulos.value(QString::fromLatin1(m.coluna))->checkState() == Qt::Checked;
+        // A group's sub-rights go only with the group itself.
+        if ((m.grupo == 1 && !CHKFIN->isChecked()) || (m.grupo == 2 && !CHKDER->isChecked()) ||
+            (m.grupo == 3 && !CHKCTRLQP->isChecked()))
+            marcado = false;
+        v.insert(QString::fromLatin1(m.coluna), marcado ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+    return v;
+}
+
 void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
     tratar("S096009", "GRAVAR_SISINI_ACESSO", [&] {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
@@ -724,35 +751,23 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
             c.executar(TEXTO_SQL, {LBLCUS.isEmpty() ? QVariant() : QVariant(LBLCUS.toInt()), hash, login,
                                    sessao ? QVariant(sessao) : QVariant(), hoje(), hoje(),
                                    QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-        } else if (p == 2031) {
-            QStringList sets;
-            QVariantList v;
-            QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
-                                      OPTNVA_DIRETORIA};
-            for (int i = 0; i < 5; ++i)
-                if (niveis[i]->isChecked()) {
-                    sets << QStringLiteral("NA_SHA = ?");
-                    v << i;
-                }
-            sets << QStringLiteral("P_PC = ?");
-            v << (OPTPC_LIVRE->isChecked() ? QStringLiteral("L") : QStringLiteral("R"));
-            for (const Modulo &m : MODULOS) {
-                bool marcado = modulos.value(QString::fromLatin1(m.coluna))->checkState() == Qt::Checked;
-                // A group's sub-rights go only with the group itself.
-                if ((m.grupo == 1 && !CHKFIN->isChecked()) || (m.grupo == 2 && !CHKDER->isChecked()) ||
-                    (m.grupo == 3 && !CHKCTRLQP->isChecked()))
-                    marcado = false;
-                sets << QString::fromLatin1(m.coluna) + QStringLiteral(" = ?");
-                v << (marcado ? QStringLiteral("S") : QStringLiteral("N"));
-            }
-            v << LBLCUS.toInt();
-            TEXTO_SQL = QStringLiteral("UPDATE SISINI_ACESSO SET ") + sets.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE CUS = ?");
-            c.executar(TEXTO_SQL, v);
         } else {
-            // A new password restarts its validity.
-            TEXTO_SQL = QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? WHERE CUS = ?");
-            c.executar(TEXTO_SQL, {hash, login, hoje(), LBLCUS.toInt()});
+            // Rights, or a new password (which restarts its validity): only
+            // what changed since the access was shown, unless another station
+            // changed it meanwhile (the caller's transaction then writes nothing).
+            QMap<QString, QVariant> novos, carimbos;
+            if (p == 2031) {
+                novos = direitosDaTela();
+            } else {
+                novos.insert(QStringLiteral("ACESSO"), hash);
+                novos.insert(QStringLiteral("USUARIO"), login);
+                carimbos.insert(QStringLiteral("DT_ATUA"), hoje());
+            }
+            const int cus = LBLCUS.toInt();
+            const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
+                                            ? m_lida
+                                            : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
+            if (!gravarOuRecarregar([&] { gravarAlteracao(c, lida, novos, carimbos); }, {})) return;
         }
         TXTSENHA->clear();
         TXTCONFIRMA->clear();
@@ -786,11 +801,15 @@ void SIS_FRMCADASTRO_SENHA::BtSalvar_Click() {
         {
             Transacao t(c);
             if (p >= 2030 && p <= 2033) GRAVAR_SISINI_ACESSO();
-            if (p == 2030 || p == 2032 || p == 2033) GRAVAR_SIS_SRS_USUARIO();
-            t.confirmar();
+            // Refused because another station changed the access meanwhile: nothing written.
+            if (FLAG_CONSISTE != QStringLiteral("VER")) {
+                if (p == 2030 || p == 2032 || p == 2033) GRAVAR_SIS_SRS_USUARIO();
+                t.confirmar();
+            }
         }
         FECHAR_CONEXAO();
-        LBLPROCESSO = QStringLiteral("INICIAR");
+        // The access shown again as it now stands, or the screen started again.
+        LBLPROCESSO = FLAG_CONSISTE == QStringLiteral("VER") ? QStringLiteral("SEL") : QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
 }

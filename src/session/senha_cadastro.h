@@ -2,6 +2,7 @@
 // The password and permission register: a supervisor gives a user a login
 // name and a password, sets his access level and module rights, shows
 // them, and blocks or releases the user.
+#include "core/alteracao.h"
 #include "ui/tela.h"
 
 #include <QMap>
@@ -87,6 +88,9 @@ private:
     void nivelEscolhido(QRadioButton *o);
     void bloquearOuLiberar(const QString &pergunta);
     int pse() const { return LBLPSE.toInt(); }
+    // The user's access row as shown: a save writes only what differs from it.
+    LinhaCarregada m_lida;
+    QMap<QString, QVariant> direitosDaTela() const;
 };
 
 }  // namespace korv

@@ -12,6 +12,7 @@
 #include "session/login_teclas.h"
 #include "session/usuario_lista.h"
 #include "ui/registro_telas.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -483,7 +484,10 @@ void SIS_FRMCADASTRO_USUARIO::MOSTRAR_DADOS() {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         TEXTO_SQL = sqlVisaoUsuario(QStringLiteral("T.CUS = ?"));
         Recordset rs(&c, TEXTO_SQL, {LBLCODIGO->text().toInt()});
+        m_lida = {QStringLiteral("SIS_SRS_USUARIO"), {QStringLiteral("CUS")}, {LBLCODIGO->text().toInt()}, {}};
         if (!rs.EOF_()) {
+            for (const char *col : {"NOME", "IDtRS", "CRS", "SPS", "SIT_REG"})
+                m_lida.lidos.insert(QLatin1String(col), rs.Fields(QLatin1String(col)));
             LBLCODIGO->setText(rs.texto(QStringLiteral("CUS")));
             TXTNOME->setText(rs.texto(QStringLiteral("NOME")));
             if (rs.nulo(QStringLiteral("IDtRS"))) {
@@ -556,30 +560,31 @@ void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
             c.executar(TEXTO_SQL, {nulo(TXTNOME->text()), nulo(LBLCRS), nulo(LBLIDtRS),
                                    sessao ? QVariant(sessao) : QVariant(), data,
                                    QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), nulo(LBLSPS_NEW)});
-        } else if (pse() == 105 || pse() == 106) {
-            TEXTO_SQL = LBLSPS_NEW.isEmpty()
-                            ? QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ?")
-                            : QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ?, SIT_REG = 'E' WHERE CUS = ?");
-            QVariantList v;
-            if (!LBLSPS_NEW.isEmpty()) v << LBLSPS_NEW.toInt();
-            v << LBLCODIGO->text().toInt();
-            c.executar(TEXTO_SQL, v);
         } else {
-            QStringList sets;
-            QVariantList v;
-            if (!LBLCRS.isEmpty()) {
-                sets << QStringLiteral("CRS = ?");
-                v << LBLCRS.toInt();
+            // A change of status, or an alteration: only what changed since
+            // the user was shown, unless another station changed it meanwhile.
+            QMap<QString, QVariant> novos{{QStringLiteral("SIT_REG"), QStringLiteral("E")}};
+            if (pse() == 105 || pse() == 106) {
+                if (!LBLSPS_NEW.isEmpty()) novos.insert(QStringLiteral("SPS"), LBLSPS_NEW.toInt());
+            } else {
+                if (!LBLCRS.isEmpty()) novos.insert(QStringLiteral("CRS"), LBLCRS.toInt());
+                if (!LBLIDtRS.isEmpty()) novos.insert(QStringLiteral("IDtRS"), LBLIDtRS.toInt());
+                novos.insert(QStringLiteral("NOME"), nulo(TXTNOME->text()));
             }
-            if (!LBLIDtRS.isEmpty()) {
-                sets << QStringLiteral("IDtRS = ?");
-                v << LBLIDtRS.toInt();
-            }
-            sets << QStringLiteral("NOME = ?") << QStringLiteral("SIT_REG = 'E'");
-            v << nulo(TXTNOME->text()) << LBLCODIGO->text().toInt();
-            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET ") + sets.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE CUS = ?");
-            c.executar(TEXTO_SQL, v);
+            const int cus = LBLCODIGO->text().toInt();
+            const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
+                                            ? m_lida
+                                            : LinhaCarregada{QStringLiteral("SIS_SRS_USUARIO"), {QStringLiteral("CUS")}, {cus}, {}};
+            gravarOuRecarregar(
+                [&] {
+                    Transacao t(c);
+                    gravarAlteracao(c, lida, novos);
+                    t.confirmar();
+                },
+                [&] {
+                    LBLPROCESSO = QStringLiteral("SEL");
+                    INICIAR_TELA();
+                });
         }
         FECHAR_CONEXAO();
     });
@@ -592,6 +597,7 @@ void SIS_FRMCADASTRO_USUARIO::BtSalvar_Click() {
         if (!exigirSupervisor()) return;
         ATUALIZAR_STATUS_KORVANDE();
         GRAVAR_SIS_SRS_USUARIO();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         BTCANCELAR_Click();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The register of the system's users: create a user linked to a legal
 // entity, find, show, alter, delete, block and release users.
+#include "core/alteracao.h"
 #include "ui/tela.h"
 
 class QGroupBox;
@@ -72,6 +73,8 @@ private:
     void ATUALIZAR_STATUS_KORVANDE();
     void GRAVAR_SIS_SRS_USUARIO();
     int pse() const { return LBLPSE.toInt(); }
+    // The user's row as shown: a save writes only what differs from it.
+    LinhaCarregada m_lida;
 };
 
 }  // namespace korv

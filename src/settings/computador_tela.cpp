@@ -14,6 +14,7 @@
 #include "session/fluxo_trabalho.h"
 #include "session/login_teclas.h"
 #include "session/usuario_lista.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -559,22 +560,76 @@ void SIS_FRMCADASTRO_COMPUTADOR::BtSalvar_Click() {
         if (!exigirSupervisor()) return;
         ATUALIZAR_STATUS_KORVANDE();
         // The computer and its child rows are saved together or not at all.
-        Conexao &c = banco(KORVANDE);
-        {
-            Transacao t(c);
+        const bool feito = gravarTudo([&](Conexao &c) {
             GRAVAR_KORVANDE_COMPUTADOR(c);
+            if (m_recusada) return;
             GRAVAR_KORVANDE_COMPUTADOR_PRINTER(c);
-            if (pse() == INCLUIR || pse() == ALTERAR) {
-                GRAVAR_KORVANDE_COMPUTADOR_MODULO(c);
-                GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(c);
-                GRAVAR_PERMITIDO(c, LBLIDtCUDRU.toInt());
-            }
-            t.confirmar();
-        }
-        FECHAR_CONEXAO();
+            if (m_recusada || (pse() != INCLUIR && pse() != ALTERAR)) return;
+            GRAVAR_KORVANDE_COMPUTADOR_MODULO(c);
+            if (m_recusada) return;
+            GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(c);
+            if (m_recusada) return;
+            GRAVAR_PERMITIDO(c, LBLIDtCUDRU.toInt());
+        });
+        if (!feito) return;
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
+}
+
+bool SIS_FRMCADASTRO_COMPUTADOR::gravarTudo(const std::function<void(Conexao &)> &escritores) {
+    Conexao &c = banco(KORVANDE);
+    m_recusada = false;
+    const bool feito = gravarOuRecarregar(
+        [&] {
+            Transacao t(c);
+            escritores(c);
+            if (m_recusada) throw AlteracaoRecusada({});
+            t.confirmar();
+        },
+        [&] {
+            LBLPROCESSO = QStringLiteral("SEL");
+            INICIAR_TELA();
+        });
+    FECHAR_CONEXAO();
+    return feito;
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::alterarLinha(Conexao &c, const QString &tabela, const QMap<QString, QVariant> &novos) {
+    try {
+        LinhaCarregada linha(tabela, {QStringLiteral("cCUDRU")}, {LBLcCUDRU.toLongLong()}, m_lidas.value(tabela));
+        linha.mostrados = m_mostrados.value(tabela);
+        gravarAlteracao(c, linha, novos);
+    } catch (const AlteracaoRecusada &) {
+        m_recusada = true;
+    }
+}
+
+// What the controls give the columns of one of the computer's tables, as an alteration writes them.
+QMap<QString, QVariant> SIS_FRMCADASTRO_COMPUTADOR::valoresDaTela(const QString &tabela) const {
+    QMap<QString, QVariant> v;
+    if (tabela == QLatin1String("KORVANDE_COMPUTADOR")) {
+        v = {{QStringLiteral("COMPUTADOR"), nuloOuTexto(LBLCOMPUTADOR->text())},
+             {QStringLiteral("DESCRICAO_LOCAL"), nuloOuTexto(TXTDESCRICAO_LOCAL->text())},
+             {QStringLiteral("IDtCUDRU"), nuloOuNumero(LBLIDtCUDRU)},
+             {QStringLiteral("DESCRICAO_TECNICA"), nuloOuTexto(TXTDESCRICAO_TECNICA->text())}};
+    } else if (tabela == QLatin1String("KORVANDE_COMPUTADOR_PERMISSAO")) {
+        const QString fin = sn(CHKFIN);
+        auto sub = [&](QCheckBox *b) { return fin == QLatin1String("S") ? sn(b) : QStringLiteral("N"); };
+        v = {{QStringLiteral("INCLUIR"), sn(CHKINCLUIR)},   {QStringLiteral("EDITAR"), sn(CHKEDITAR)},
+             {QStringLiteral("EXCLUIR"), sn(CHKEXCLUIR)},   {QStringLiteral("CONSULTAR"), sn(CHKCONSULTAR)},
+             {QStringLiteral("ESTORNAR"), sn(CHKESTORNAR)}, {QStringLiteral("FIN"), fin},
+             {QStringLiteral("FIN_OP"), sub(CHKFIN_OP)},    {QStringLiteral("FIN_CST"), sub(CHKFIN_CST)},
+             {QStringLiteral("FIN_AT"), sub(CHKFIN_AT)},    {QStringLiteral("FISCAL"), sn(CHKFISCAL)}};
+    } else if (tabela == QLatin1String("KORVANDE_COMPUTADOR_MODULO")) {
+        for (int i = 0; i < 18; ++i) v.insert(QStringLiteral("CMS%1").arg(i + 1, 2, 10, QLatin1Char('0')), sn(CHKCMS[i]));
+    } else if (tabela == QLatin1String("korvande_computador_printer")) {
+        v = {{QStringLiteral("DEVICE_ETIQUETA"), nuloOuTexto(CMBIMPR_ETIQUETA->currentText())},
+             {QStringLiteral("DEVICE_RELATORIO"), nuloOuTexto(CMBIMPR_RELATORIO->currentText())},
+             {QStringLiteral("DEVICE_CUPOM"), nuloOuTexto(CMBIMPR_CUPOM->currentText())},
+             {QStringLiteral("DEVICE_DANFE"), nuloOuTexto(CMBIMPR_DANFE->currentText())}};
+    }
+    return v;
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::BTCANCELAR_Click() {
@@ -610,15 +665,9 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR(Conexao &c) {
             // The key of this connection's own insert.
             LBLcCUDRU = QString::number(c.ultimoId());
         } else if (pse() == BLOQUEAR || pse() == LIBERAR) {
-            TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_COMPUTADOR SET SPS = ? WHERE cCUDRU = ?");
-            c.executar(TEXTO_SQL, {nuloOuNumero(LBLSPS_NEW), LBLcCUDRU.toLongLong()});
+            alterarLinha(c, QStringLiteral("KORVANDE_COMPUTADOR"), {{QStringLiteral("SPS"), nuloOuNumero(LBLSPS_NEW)}});
         } else {
-            TEXTO_SQL = QStringLiteral(
-                "UPDATE KORVANDE_COMPUTADOR SET COMPUTADOR = ?, DESCRICAO_LOCAL = ?, IDtCUDRU = ?, DESCRICAO_TECNICA = ? "
-                "WHERE cCUDRU = ?");
-            c.executar(TEXTO_SQL, {nuloOuTexto(LBLCOMPUTADOR->text()), nuloOuTexto(TXTDESCRICAO_LOCAL->text()),
-                                   nuloOuNumero(LBLIDtCUDRU), nuloOuTexto(TXTDESCRICAO_TECNICA->text()),
-                                   LBLcCUDRU.toLongLong()});
+            alterarLinha(c, QStringLiteral("KORVANDE_COMPUTADOR"), valoresDaTela(QStringLiteral("KORVANDE_COMPUTADOR")));
         }
     });
 }
@@ -636,10 +685,9 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(Conexao &c
                 "FIN_OP, FIN_CST, FIN_AT, FISCAL, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
             c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + flags);
         } else {
-            TEXTO_SQL = QStringLiteral(
-                "UPDATE KORVANDE_COMPUTADOR_PERMISSAO SET INCLUIR = ?, EDITAR = ?, EXCLUIR = ?, CONSULTAR = ?, "
-                "ESTORNAR = ?, FIN = ?, FIN_OP = ?, FIN_CST = ?, FIN_AT = ?, FISCAL = ?, SIT_REG = 'E' WHERE cCUDRU = ?");
-            c.executar(TEXTO_SQL, flags + QVariantList{LBLcCUDRU.toLongLong()});
+            QMap<QString, QVariant> novos = valoresDaTela(QStringLiteral("KORVANDE_COMPUTADOR_PERMISSAO"));
+            novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+            alterarLinha(c, QStringLiteral("KORVANDE_COMPUTADOR_PERMISSAO"), novos);
         }
     });
 }
@@ -658,9 +706,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_MODULO(Conexao &c) {
                         QStringLiteral(", ?").repeated(18) + QStringLiteral(", 'E')");
             c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + v);
         } else {
-            TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_COMPUTADOR_MODULO SET ") +
-                        colunas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ? WHERE cCUDRU = ?");
-            c.executar(TEXTO_SQL, v + QVariantList{LBLcCUDRU.toLongLong()});
+            alterarLinha(c, QStringLiteral("KORVANDE_COMPUTADOR_MODULO"), valoresDaTela(QStringLiteral("KORVANDE_COMPUTADOR_MODULO")));
         }
     });
 }
@@ -676,10 +722,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PRINTER(Conexao &c) 
                 "DEVICE_DANFE, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')");
             c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + devices);
         } else {
-            TEXTO_SQL = QStringLiteral(
-                "UPDATE korvande_computador_printer SET DEVICE_ETIQUETA = ?, DEVICE_RELATORIO = ?, DEVICE_CUPOM = ?, "
-                "DEVICE_DANFE = ? WHERE cCUDRU = ?");
-            c.executar(TEXTO_SQL, devices + QVariantList{LBLcCUDRU.toLongLong()});
+            alterarLinha(c, QStringLiteral("korvande_computador_printer"), valoresDaTela(QStringLiteral("korvande_computador_printer")));
         }
     });
 }
@@ -707,8 +750,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_PERMITIDO(Conexao &c, int tipo) {
                             .arg(tabela, coluna, QString::fromLatin1(p->extra));
             c.executar(TEXTO_SQL, {nuloOuNumero(LBLcCUDRU), nuloOuNumero(escolhido), dataSessao(), horaAgora(), extra});
         } else {
-            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 = ? WHERE cCUDRU = ?").arg(tabela, coluna);
-            c.executar(TEXTO_SQL, {nuloOuNumero(escolhido), LBLcCUDRU.toLongLong()});
+            alterarLinha(c, tabela, {{coluna, nuloOuNumero(escolhido)}});
         }
     });
 }
@@ -801,8 +843,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::trocarStatus(const QString &verbo) {
         return;
     if (!exigirSupervisor()) return;
     ATUALIZAR_STATUS_KORVANDE();
-    GRAVAR_KORVANDE_COMPUTADOR(banco(KORVANDE));
-    FECHAR_CONEXAO();
+    if (!gravarTudo([&](Conexao &c) { GRAVAR_KORVANDE_COMPUTADOR(c); })) return;
     BTCANCELAR_Click();
 }
 
@@ -835,7 +876,8 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_DADOS() {
             "C.CMS01, C.CMS02, C.CMS03, C.CMS04, C.CMS05, C.CMS06, C.CMS07, C.CMS08, C.CMS09, C.CMS10, C.CMS11, "
             "C.CMS12, C.CMS13, C.CMS14, C.CMS15, C.CMS16, C.CMS17, C.CMS18, D.INCLUIR, D.EDITAR, D.EXCLUIR, "
             "D.CONSULTAR, D.ESTORNAR, D.FIN, D.FIN_OP, D.FIN_CST, D.FIN_AT, D.FISCAL, P.DEVICE_ETIQUETA, "
-            "P.DEVICE_RELATORIO, P.DEVICE_CUPOM, P.DEVICE_DANFE FROM KORVANDE_COMPUTADOR A "
+            "P.DEVICE_RELATORIO, P.DEVICE_CUPOM, P.DEVICE_DANFE, A.SPS, C.cCUDRU AS cMOD, D.cCUDRU AS cPERM, "
+            "P.cCUDRU AS cIMPR, E.cCUDRU AS cUSU, F.cCUDRU AS cDEP, G.cCUDRU AS cSET FROM KORVANDE_COMPUTADOR A "
             "LEFT JOIN korvande_computador_idtipo B ON B.IDtCUDRU = A.IDtCUDRU "
             "LEFT JOIN KORVANDE_COMPUTADOR_MODULO C ON C.cCUDRU = A.cCUDRU "
             "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO D ON D.cCUDRU = A.cCUDRU "
@@ -849,7 +891,32 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_DADOS() {
             "LEFT JOIN korvande_computador_printer P ON P.cCUDRU = A.cCUDRU "
             "WHERE A.SIT_REG = 'E' AND A.cCUDRU = ?");
         Recordset rs(&c, TEXTO_SQL, {LBLcCUDRU.toLongLong()});
+        m_lidas.clear();
         if (!rs.EOF_()) {
+            // Each row that exists, with the columns a save writes.
+            auto lida = [&](const char *tabela, const char *chave, const QStringList &colunas) {
+                if (chave && rs.nulo(QString::fromLatin1(chave))) return;
+                QHash<QString, QVariant> &l = m_lidas[QString::fromLatin1(tabela)];
+                for (const QString &col : colunas) l.insert(col, rs.Fields(col));
+            };
+            lida("KORVANDE_COMPUTADOR", nullptr,
+                 {QStringLiteral("COMPUTADOR"), QStringLiteral("DESCRICAO_LOCAL"), QStringLiteral("IDtCUDRU"),
+                  QStringLiteral("DESCRICAO_TECNICA"), QStringLiteral("SPS")});
+            QStringList cms;
+            for (int i = 0; i < 18; ++i) cms << QStringLiteral("CMS%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            lida("KORVANDE_COMPUTADOR_MODULO", "cMOD", cms);
+            lida("KORVANDE_COMPUTADOR_PERMISSAO", "cPERM",
+                 {QStringLiteral("INCLUIR"), QStringLiteral("EDITAR"), QStringLiteral("EXCLUIR"), QStringLiteral("CONSULTAR"),
+                  QStringLiteral("ESTORNAR"), QStringLiteral("FIN"), QStringLiteral("FIN_OP"), QStringLiteral("FIN_CST"),
+                  QStringLiteral("FIN_AT"), QStringLiteral("FISCAL")});
+            lida("korvande_computador_printer", "cIMPR",
+                 {QStringLiteral("DEVICE_ETIQUETA"), QStringLiteral("DEVICE_RELATORIO"), QStringLiteral("DEVICE_CUPOM"),
+                  QStringLiteral("DEVICE_DANFE")});
+            lida("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cUSU", {QStringLiteral("CUS")});
+            lida("KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "cDEP", {QStringLiteral("DOE")});
+            if (!rs.nulo(QStringLiteral("cSET")))
+                m_lidas[QStringLiteral("KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR")].insert(QStringLiteral("SETOR"),
+                                                                                           rs.Fields(QStringLiteral("SETOR")));
             auto t = [&](const char *col) { return rs.texto(QString::fromLatin1(col)); };
             auto marcar = [&](QCheckBox *b, const char *col) {
                 b->setChecked(t(col) == QLatin1String("S"));
@@ -893,6 +960,14 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_DADOS() {
             CMBIMPR_RELATORIO->setCurrentText(t("DEVICE_RELATORIO"));
             CMBIMPR_CUPOM->setCurrentText(t("DEVICE_CUPOM"));
             CMBIMPR_DANFE->setCurrentText(t("DEVICE_DANFE"));
+            // What the controls give for the rows as shown: the user's changes are what differs from them.
+            m_mostrados.clear();
+            for (const char *tabela : {"KORVANDE_COMPUTADOR", "KORVANDE_COMPUTADOR_PERMISSAO", "KORVANDE_COMPUTADOR_MODULO",
+                                       "korvande_computador_printer"}) {
+                const QMap<QString, QVariant> v = valoresDaTela(QString::fromLatin1(tabela));
+                QHash<QString, QVariant> &m = m_mostrados[QString::fromLatin1(tabela)];
+                for (auto it = v.cbegin(); it != v.cend(); ++it) m.insert(it.key(), it.value());
+            }
         }
         rs.Close();
         FECHAR_CONEXAO();

@@ -3,6 +3,7 @@
 // their use kind (one user, one department, one sector, everybody), the
 // operations and modules allowed on them, their printer per kind of output,
 // and their blocking, release and removal.
+#include "core/alteracao.h"
 #include "ui/tela.h"
 
 #include <QHash>
@@ -95,6 +96,15 @@ private:
     int pse() const { return LBLPSE.toInt(); }
     // The grid holds the computer list (not the workflow list).
     bool m_listaComputadores = false;
+    // The computer's rows as shown, by table: an alteration writes only what
+    // differs from them; `m_recusada` tells that another station changed
+    // meanwhile what it writes (the save then writes nothing).
+    QHash<QString, QHash<QString, QVariant>> m_lidas, m_mostrados;
+    bool m_recusada = false;
+    QMap<QString, QVariant> valoresDaTela(const QString &tabela) const;
+    void alterarLinha(Conexao &c, const QString &tabela, const QMap<QString, QVariant> &novos);
+    // Runs the writers in one transaction; refused as above: the message and the computer as it now stands.
+    bool gravarTudo(const std::function<void(Conexao &)> &escritores);
 };
 
 }  // namespace korv

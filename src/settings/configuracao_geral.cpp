@@ -7,6 +7,7 @@
 #include "session/acesso_supervisor.h"
 #include "session/painel_medidas.h"
 #include "settings/cadeia_instalacao.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -266,6 +268,9 @@ void SIS_FRMCONFGERAL::MOSTRAR_DADOS() {
             "SELECT ACESSO_GERAL, RME, RMR, REDE, ATIVIDADE, SIT_MESGER, MENSAGER, TIPO_E FROM CONFDRU_GERAL "
             "WHERE ID = ?");
         Recordset rs(&c, TEXTO_SQL, {id});
+        // The row as shown: a save writes only what differs from it.
+        m_lida = {QStringLiteral("CONFDRU_GERAL"), {QStringLiteral("ID")}, {id}, {}};
+        if (!rs.EOF_()) m_lida.lerDe(rs.query().record());
         if (!rs.EOF_()) {
             auto caixa = [&](const char *coluna, QCheckBox *chk, const char *desligado) {
                 const QString v = rs.texto(QLatin1String(coluna));
@@ -283,6 +288,9 @@ void SIS_FRMCONFGERAL::MOSTRAR_DADOS() {
             TXTMENSAGER->setVisible(!semMensagem);
             if (!rs.nulo(QStringLiteral("MENSAGER"))) TXTMENSAGER->setText(rs.texto(QStringLiteral("MENSAGER")));
             (rs.texto(QStringLiteral("TIPO_E")) == QLatin1String("S") ? OPTFILIALS : OPTFILIALN)->setChecked(true);
+            // What the controls give for the row as shown: the user's changes are what differs from it.
+            const QMap<QString, QVariant> mostrados = valoresDaTela();
+            for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
         }
         rs.Close();
         FECHAR_CONEXAO();
@@ -312,6 +320,22 @@ void SIS_FRMCONFGERAL::CONSISTE() {
     });
 }
 
+// What the controls give the row's columns; ATIVIDADE and MENSAGER keep
+// their value when the screen has none to give (they are left out).
+QMap<QString, QVariant> SIS_FRMCONFGERAL::valoresDaTela() const {
+    const bool mensagem = OPTMENSAGERS->isChecked();
+    auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    QMap<QString, QVariant> v{{QStringLiteral("ACESSO_GERAL"), CHKSSEG->isChecked() ? QStringLiteral("S") : QStringLiteral("L")},
+                              {QStringLiteral("RME"), sn(CHKRME->isChecked())},
+                              {QStringLiteral("RMR"), sn(CHKRMR->isChecked())},
+                              {QStringLiteral("REDE"), sn(!OPTLOCAL->isChecked())},
+                              {QStringLiteral("SIT_MESGER"), sn(mensagem)},
+                              {QStringLiteral("TIPO_E"), sn(OPTFILIALS->isChecked())}};
+    if (!LBLATIVIDADE->text().isEmpty()) v.insert(QStringLiteral("ATIVIDADE"), LBLATIVIDADE->text());
+    if (mensagem && !TXTMENSAGER->text().isEmpty()) v.insert(QStringLiteral("MENSAGER"), TXTMENSAGER->text());
+    return v;
+}
+
 void SIS_FRMCONFGERAL::GRAVAR_CONFIGURACAO() {
     tratar("S104002", "GRAVAR_CONFIGURACAO", [&] {
         // Security settings are changed by the supervisor only.
@@ -320,7 +344,7 @@ void SIS_FRMCONFGERAL::GRAVAR_CONFIGURACAO() {
             return;
         }
         const bool mensagem = OPTMENSAGERS->isChecked();
-        CONFIGURACAO_SISTEMA.SIT_MESGER = mensagem ? QStringLiteral("S") : QStringLiteral("N");
+        const QString sitMesger = mensagem ? QStringLiteral("S") : QStringLiteral("N");
         const QVariant atividade = LBLATIVIDADE->text().isEmpty() ? QVariant() : QVariant(LBLATIVIDADE->text());
         const QVariant texto =
             mensagem && !TXTMENSAGER->text().isEmpty() ? QVariant(TXTMENSAGER->text()) : QVariant();
@@ -328,31 +352,40 @@ void SIS_FRMCONFGERAL::GRAVAR_CONFIGURACAO() {
                                    CHKRME->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
                                    CHKRMR->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
                                    OPTLOCAL->isChecked() ? QStringLiteral("N") : QStringLiteral("S"),
-                                   CONFIGURACAO_SISTEMA.SIT_MESGER,
+                                   sitMesger,
                                    OPTFILIALS->isChecked() ? QStringLiteral("S") : QStringLiteral("N")};
         Conexao &c = banco(QStringLiteral("CONFDRU"));
-        Transacao t(c);
-        const qint64 id = linhaDaEmpresa(c, LBLREGISTRO->text());
-        if (id == 0) {
-            // No row for the firm yet: the save adds it.
-            QVariantList v{LBLREGISTRO->text()};
-            v << valores << atividade << texto;
-            c.executar(QStringLiteral("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER, "
-                                      "TIPO_E, ATIVIDADE, MENSAGER, CODIGO_E, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'E')"),
-                       v);
-        } else {
-            QVariantList v = valores;
-            v << atividade << texto << id;
-            // ATIVIDADE and MENSAGER keep their value when the screen has none to give.
-            c.executar(QStringLiteral("UPDATE CONFDRU_GERAL SET ACESSO_GERAL = ?, RME = ?, RMR = ?, REDE = ?, "
-                                      "SIT_MESGER = ?, TIPO_E = ?, CODIGO_E = 1, "
-                                      "ATIVIDADE = COALESCE(?, ATIVIDADE), MENSAGER = COALESCE(?, MENSAGER) "
-                                      "WHERE ID = ?"),
-                       v);
-        }
-        t.confirmar();
+        const bool feito = gravarOuRecarregar(
+            [&] {
+                Transacao t(c);
+                const qint64 id = linhaDaEmpresa(c, LBLREGISTRO->text());
+                if (id == 0) {
+                    // No row for the firm yet: the save adds it.
+                    QVariantList v{LBLREGISTRO->text()};
+                    v << valores << atividade << texto;
+                    c.executar(QStringLiteral("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER, "
+                                              "TIPO_E, ATIVIDADE, MENSAGER, CODIGO_E, SIT_REG) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'E')"),
+                               v);
+                } else {
+                    // Only what changed since the row was shown, unless another
+                    // station changed the same columns meanwhile.
+                    QMap<QString, QVariant> novos = valoresDaTela();
+                    novos.insert(QStringLiteral("CODIGO_E"), 1);
+                    const LinhaCarregada lida = m_lida.valoresChave == QVariantList{id}
+                                                    ? m_lida
+                                                    : LinhaCarregada{QStringLiteral("CONFDRU_GERAL"), {QStringLiteral("ID")}, {id}, {}};
+                    gravarAlteracao(c, lida, novos);
+                }
+                t.confirmar();
+            },
+            [&] {
+                // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.
+                if (LBLPROCESSO == QLatin1String("ALTERAR")) LBLPROCESSO = QStringLiteral("SEL");
+                INICIAR_TELA();
+            });
         FECHAR_CONEXAO();
+        if (feito) CONFIGURACAO_SISTEMA.SIT_MESGER = sitMesger;
     });
 }
 

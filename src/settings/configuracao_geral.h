@@ -1,6 +1,7 @@
 #pragma once
 // General settings of the installation (CONFDRU_GERAL) and the first page of
 // the installation chain.
+#include "core/alteracao.h"
 #include "settings/pagina_configuracao.h"
 
 class QCheckBox;
@@ -51,6 +52,9 @@ private:
     void MOSTRAR_DADOS();
     void CONSISTE();
     void GRAVAR_CONFIGURACAO();
+    QMap<QString, QVariant> valoresDaTela() const;
+    // The row as shown: a save writes only what differs from it.
+    LinhaCarregada m_lida;
 };
 
 }  // namespace korv

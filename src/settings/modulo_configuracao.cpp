@@ -1,5 +1,7 @@
 #include "settings/modulo_configuracao.h"
 
+#include "core/alteracao.h"
+
 #include "core/banco.h"
 #include "core/globais.h"
 #include "core/numeros.h"
@@ -8,6 +10,7 @@
 #include "session/acesso_supervisor.h"
 #include "session/login_abertura_senha.h"
 #include "settings/cadeia_instalacao.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -439,6 +442,8 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             if (achou)
                 for (const QString &col : colunas) linha.insert(col, rs.Fields(col));
             rs.Close();
+            // What the save compares with: the row as shown now.
+            m_lida = {txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, linha};
             if (achou) {
                 for (int i = 0; i < m_modulo.nLigacoes; ++i) {
                     const Ligacao &l = m_modulo.ligacoes[i];
@@ -517,6 +522,11 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                 }
             }
             FECHAR_CONEXAO();
+            // What the controls give for the row as shown: the user's changes are what differs from it.
+            QStringList cols;
+            QVariantList vals;
+            valoresDaTela(cols, vals);
+            for (int i = 0; i < cols.size(); ++i) m_lida.mostrados.insert(cols[i], vals[i]);
         }
         if (m_modulo.linhas) mostrarLinhas();
     });
@@ -524,15 +534,20 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
 
 void ModuloConfiguracao::mostrarLinhas() {
     const CaixasLinhas &cl = *m_modulo.linhas;
+    m_linhasLidas.clear();
+    m_linhasMostradas.clear();
     Conexao &con = banco(txt(cl.banco));
     TEXTO_SQL = QStringLiteral("SELECT %1, %2 FROM %3").arg(txt(cl.colChave), txt(cl.colEstado), txt(cl.tabela));
     Recordset rs(&con, TEXTO_SQL);
     while (!rs.EOF_()) {
         const qint64 n = rs.nulo(txt(cl.colChave)) ? 0 : rs.numero(txt(cl.colChave));
         // A kind outside the boxes is passed over.
-        if (n >= 1 && n <= cl.n)
-            c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())
-                ->setChecked(rs.texto(txt(cl.colEstado)) == txt(cl.ligado));
+        if (n >= 1 && n <= cl.n) {
+            const bool ligado = rs.texto(txt(cl.colEstado)) == txt(cl.ligado);
+            c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())->setChecked(ligado);
+            m_linhasLidas.insert(int(n), {{txt(cl.colEstado), rs.Fields(txt(cl.colEstado))}});
+            m_linhasMostradas.insert(int(n), txt(ligado ? cl.ligado : cl.desligado));
+        }
         rs.MoveNext();
     }
     rs.Close();
@@ -606,6 +621,81 @@ void ModuloConfiguracao::CONSISTE() {
     });
 }
 
+// What the controls give each bound column, as a save writes it.
+void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valores) {
+    auto chaveado = [&](const char *portao) {
+        for (const QString &p : partes(portao)) {
+            auto *b = qobject_cast<QAbstractButton *>(controles.value(p));
+            if (!b || !b->isChecked()) return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+        const Ligacao &l = m_modulo.ligacoes[i];
+        if (!l.coluna) continue;
+        QVariant v;
+        const QString fechado = txt(l.fechado);
+        auto nuloSeVazio = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+        if (!chaveado(l.portao)) {
+            v = l.fechado ? QVariant(fechado) : QVariant();
+        } else {
+            switch (l.tipo) {
+            case Liga::Texto:
+            case Liga::Pasta:
+                v = nuloSeVazio(c<QLineEdit>(l.controle)->text());
+                break;
+            case Liga::Combo:
+                v = nuloSeVazio(c<QComboBox>(l.controle)->currentText());
+                break;
+            case Liga::Inteiro: {
+                qint64 n = 0;
+                const QString t = c<QLineEdit>(l.controle)->text();
+                if (!t.isEmpty() && inteiroValido(t, &n)) v = n;
+                break;
+            }
+            case Liga::Decimal: {
+                double d = 0;
+                const QString t = c<QLineEdit>(l.controle)->text();
+                if (!t.isEmpty() && lerDecimalBR(t, &d)) v = d;
+                else if (t.isEmpty() && l.senao) v = txt(l.senao).toDouble();
+                break;
+            }
+            case Liga::Caixa:
+                v = partes(l.valores).value(c<QCheckBox>(l.controle)->isChecked() ? 0 : 1);
+                break;
+            case Liga::Opcoes:
+                if (l.senao) v = txt(l.senao);
+                for (const auto &[opcao, valor] : pares(l.controle))
+                    if (controles.value(opcao)->property("checked").toBool()) v = valor;
+                break;
+            case Liga::ComboValor: {
+                const QString t = c<QComboBox>(l.controle)->currentText();
+                if (t.isEmpty()) break;
+                v = l.senao ? QVariant(txt(l.senao)) : QVariant();
+                for (const auto &[texto, valor] : pares(l.valores))
+                    if (texto == t) v = valor;
+                break;
+            }
+            case Liga::ComboNumero: {
+                qint64 n = 0;
+                if (numeroInicial(c<QComboBox>(l.controle)->currentText(), &n)) v = n;
+                break;
+            }
+            case Liga::Codigo: {
+                qint64 n = 0;
+                if (inteiroValido(c<QLabel>(l.rotulo)->text(), &n)) v = n;
+                break;
+            }
+            case Liga::Fixo:
+                v = txt(l.controle);
+                break;
+            }
+        }
+        colunas << txt(l.coluna);
+        valores << v;
+    }
+}
+
 void ModuloConfiguracao::GRAVAR() {
     protegido(R_GRAVAR, m_modulo.gravar, [&] {
         if (!m_modulo.tabela) return;  // a module with no settings field writes nothing
@@ -618,117 +708,70 @@ void ModuloConfiguracao::GRAVAR() {
         }
         QStringList colunas;
         QVariantList valores;
-        auto chaveado = [&](const char *portao) {
-            for (const QString &p : partes(portao)) {
-                auto *b = qobject_cast<QAbstractButton *>(controles.value(p));
-                if (!b || !b->isChecked()) return false;
-            }
-            return true;
-        };
-        for (int i = 0; i < m_modulo.nLigacoes; ++i) {
-            const Ligacao &l = m_modulo.ligacoes[i];
-            if (!l.coluna) continue;
-            QVariant v;
-            const QString fechado = txt(l.fechado);
-            auto nuloSeVazio = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-            if (!chaveado(l.portao)) {
-                v = l.fechado ? QVariant(fechado) : QVariant();
-            } else {
-                switch (l.tipo) {
-                case Liga::Texto:
-                case Liga::Pasta:
-                    v = nuloSeVazio(c<QLineEdit>(l.controle)->text());
-                    break;
-                case Liga::Combo:
-                    v = nuloSeVazio(c<QComboBox>(l.controle)->currentText());
-                    break;
-                case Liga::Inteiro: {
-                    qint64 n = 0;
-                    const QString t = c<QLineEdit>(l.controle)->text();
-                    if (!t.isEmpty() && inteiroValido(t, &n)) v = n;
-                    break;
-                }
-                case Liga::Decimal: {
-                    double d = 0;
-                    const QString t = c<QLineEdit>(l.controle)->text();
-                    if (!t.isEmpty() && lerDecimalBR(t, &d)) v = d;
-                    else if (t.isEmpty() && l.senao) v = txt(l.senao).toDouble();
-                    break;
-                }
-                case Liga::Caixa:
-                    v = partes(l.valores).value(c<QCheckBox>(l.controle)->isChecked() ? 0 : 1);
-                    break;
-                case Liga::Opcoes:
-                    if (l.senao) v = txt(l.senao);
-                    for (const auto &[opcao, valor] : pares(l.controle))
-                        if (controles.value(opcao)->property("checked").toBool()) v = valor;
-                    break;
-                case Liga::ComboValor: {
-                    const QString t = c<QComboBox>(l.controle)->currentText();
-                    if (t.isEmpty()) break;
-                    v = l.senao ? QVariant(txt(l.senao)) : QVariant();
-                    for (const auto &[texto, valor] : pares(l.valores))
-                        if (texto == t) v = valor;
-                    break;
-                }
-                case Liga::ComboNumero: {
-                    qint64 n = 0;
-                    if (numeroInicial(c<QComboBox>(l.controle)->currentText(), &n)) v = n;
-                    break;
-                }
-                case Liga::Codigo: {
-                    qint64 n = 0;
-                    if (inteiroValido(c<QLabel>(l.rotulo)->text(), &n)) v = n;
-                    break;
-                }
-                case Liga::Fixo:
-                    v = txt(l.controle);
-                    break;
-                }
-            }
-            colunas << txt(l.coluna);
-            valores << v;
-        }
+        valoresDaTela(colunas, valores);
         const int chave = codigoInstalacao().toInt();
         Conexao &con = banco(txt(m_modulo.banco));
-        Transacao t(con);
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(txt(m_modulo.chave), txt(m_modulo.tabela));
-        Recordset rs(&con, TEXTO_SQL, {chave});
-        const bool existe = !rs.EOF_();
-        rs.Close();
-        if (existe) {
-            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                            .arg(txt(m_modulo.tabela), colunas.join(QStringLiteral(" = ?, ")), txt(m_modulo.chave));
-            con.executar(TEXTO_SQL, valores + QVariantList{chave});
-        } else {
-            // The first save of the installation adds its row.
-            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
-                            .arg(txt(m_modulo.tabela), txt(m_modulo.chave), colunas.join(QStringLiteral(", ")),
-                                 QStringLiteral(", ?").repeated(int(colunas.size())));
-            con.executar(TEXTO_SQL, QVariantList{chave} + valores);
-            if (emCadeia())
-                CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave), chave);
-        }
-        t.confirmar();
+        // Only what the user changed since the row was shown; refused, with
+        // the row shown again, when another station changed the same columns.
+        gravarOuRecarregar(
+            [&] {
+                Transacao t(con);
+                TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(txt(m_modulo.chave), txt(m_modulo.tabela));
+                Recordset rs(&con, TEXTO_SQL, {chave});
+                const bool existe = !rs.EOF_();
+                rs.Close();
+                if (existe) {
+                    QMap<QString, QVariant> novos;
+                    for (int i = 0; i < colunas.size(); ++i) novos.insert(colunas[i], valores[i]);
+                    const LinhaCarregada lida =
+                        m_lida.valoresChave == QVariantList{chave}
+                            ? m_lida
+                            : LinhaCarregada{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
+                    gravarAlteracao(con, lida, novos);
+                } else {
+                    // The first save of the installation adds its row.
+                    TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
+                                    .arg(txt(m_modulo.tabela), txt(m_modulo.chave), colunas.join(QStringLiteral(", ")),
+                                         QStringLiteral(", ?").repeated(int(colunas.size())));
+                    con.executar(TEXTO_SQL, QVariantList{chave} + valores);
+                    if (emCadeia())
+                        CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave),
+                                                      chave);
+                }
+                if (m_modulo.linhas) gravarLinhas();
+                t.confirmar();
+            },
+            [&] {
+                // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.
+                if (LBLPROCESSO == QLatin1String("ALTERAR")) LBLPROCESSO = QStringLiteral("SEL");
+                INICIAR_TELA();
+            });
         FECHAR_CONEXAO();
-        if (m_modulo.linhas) gravarLinhas();
     });
 }
 
+// The reference rows' switches, inside the save's transaction: each row as shown.
 void ModuloConfiguracao::gravarLinhas() {
+    bool recusada = false;
     protegido(R_LINHAS, "GRAVAR_FINZTR_OPFI", [&] {
         const CaixasLinhas &cl = *m_modulo.linhas;
         Conexao &con = banco(txt(cl.banco));
         Transacao t(con);
-        TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(txt(cl.tabela), txt(cl.colEstado), txt(cl.colChave));
-        for (int n = 1; n <= cl.n; ++n) {
-            const bool ligado =
-                c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())->isChecked();
-            con.executar(TEXTO_SQL, {txt(ligado ? cl.ligado : cl.desligado), n});
+        try {
+            for (int n = 1; n <= cl.n; ++n) {
+                const bool ligado =
+                    c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())->isChecked();
+                LinhaCarregada lida{txt(cl.tabela), {txt(cl.colChave)}, {n}, m_linhasLidas.value(n)};
+                if (m_linhasMostradas.contains(n)) lida.mostrados.insert(txt(cl.colEstado), m_linhasMostradas.value(n));
+                gravarAlteracao(con, lida, {{txt(cl.colEstado), txt(ligado ? cl.ligado : cl.desligado)}});
+            }
+        } catch (const AlteracaoRecusada &) {
+            recusada = true;
+            return;
         }
         t.confirmar();
-        FECHAR_CONEXAO();
     });
+    if (recusada) throw AlteracaoRecusada({});
 }
 
 // ---- Events ---------------------------------------------------------------------------

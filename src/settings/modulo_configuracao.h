@@ -5,6 +5,7 @@
 // binds each control to a column of the module's settings row, and names its
 // lists, its checks, the frames that follow a switch, its place in the
 // installation chain and its identity in the process catalogue.
+#include "core/alteracao.h"
 #include "settings/pagina_configuracao.h"
 
 #include <QHash>
@@ -196,6 +197,7 @@ private:
     void MOSTRAR_OBJETOS();
     void CONSISTE();
     void GRAVAR();
+    void valoresDaTela(QStringList &colunas, QVariantList &valores);
     void mostrarLinhas();
     void gravarLinhas();
     void aplicarVisibilidade();
@@ -209,6 +211,11 @@ private:
 
     const modulos::PerfilModulo &m_modulo;
     QList<QWidget *> m_quadros;
+    // The settings row and the reference rows' switches as shown: a save
+    // writes only what differs from them.
+    LinhaCarregada m_lida;
+    QHash<int, QHash<QString, QVariant>> m_linhasLidas;
+    QHash<int, QVariant> m_linhasMostradas;
 };
 
 }  // namespace korv

@@ -9,6 +9,7 @@
 #include "session/login_abertura_senha.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/seguranca_tabelas.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -379,8 +380,12 @@ void SIS_FRMCONFSEGURANCA::MOSTRAR_CONFIGURACAO() {
                     QStringLiteral(" FROM CONFDRU_SEGURANCA WHERE ID = ?");
         Recordset rs(&c, TEXTO_SQL, {id});
         QStringList valores;
+        m_lida = {QStringLiteral("CONFDRU_SEGURANCA"), {QStringLiteral("ID")}, {id}, {}};
         if (!rs.EOF_())
-            for (const QString &col : colunas) valores << (rs.nulo(col) ? QString() : rs.texto(col));
+            for (const QString &col : colunas) {
+                valores << (rs.nulo(col) ? QString() : rs.texto(col));
+                m_lida.lidos.insert(col, rs.Fields(col));
+            }
         rs.Close();
         FECHAR_CONEXAO();
         if (valores.isEmpty()) return;
@@ -402,6 +407,10 @@ void SIS_FRMCONFSEGURANCA::MOSTRAR_CONFIGURACAO() {
                 static_cast<QCheckBox *>(b)->setCheckState(v == QLatin1String("S") ? Qt::Checked : Qt::Unchecked);
             }
         }
+        // What the controls give for the row as shown: the user's changes are what differs from it.
+        for (int i = 0; i < n; ++i)
+            m_lida.mostrados.insert(QString::fromLatin1(l[i].coluna),
+                                    valor(controles.value(QString::fromLatin1(l[i].controle)), l[i].tipo));
     });
 }
 
@@ -412,19 +421,27 @@ bool SIS_FRMCONFSEGURANCA::GRAVAR_CONFIGURACAO() {
         const qint64 id = linhaSeguranca();
         int n = 0;
         const LigacaoSeguranca *l = ligacoes(&n);
-        QStringList sets;
-        QVariantList v;
-        for (int i = 0; i < n; ++i) {
-            sets << QString::fromLatin1(l[i].coluna) + QStringLiteral(" = ?");
-            v << valor(controles.value(QString::fromLatin1(l[i].controle)), l[i].tipo);
-        }
-        v << id;
+        QMap<QString, QVariant> novos;
+        for (int i = 0; i < n; ++i)
+            novos.insert(QString::fromLatin1(l[i].coluna), valor(controles.value(QString::fromLatin1(l[i].controle)), l[i].tipo));
         Conexao &c = banco(QStringLiteral("CONFDRU"));
-        TEXTO_SQL = QStringLiteral("UPDATE CONFDRU_SEGURANCA SET ") + sets.join(QStringLiteral(", ")) +
-                    QStringLiteral(" WHERE ID = ?");
-        c.executar(TEXTO_SQL, v);
+        // Only the switches changed since they were shown, unless another
+        // station changed the same ones meanwhile.
+        const LinhaCarregada lida = m_lida.valoresChave == QVariantList{id}
+                                        ? m_lida
+                                        : LinhaCarregada{QStringLiteral("CONFDRU_SEGURANCA"), {QStringLiteral("ID")}, {id}, {}};
+        feito = gravarOuRecarregar(
+            [&] {
+                Transacao t(c);
+                gravarAlteracao(c, lida, novos);
+                t.confirmar();
+            },
+            [&] {
+                // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.
+                if (LBLPROCESSO == QLatin1String("ALTERAR")) LBLPROCESSO = QStringLiteral("SEL");
+                INICIAR_TELA();
+            });
         FECHAR_CONEXAO();
-        feito = true;
     });
     return feito;
 }

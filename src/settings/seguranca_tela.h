@@ -2,6 +2,7 @@
 // The security settings screen: the installation's one row of security
 // switches (CONFDRU_SEGURANCA), each column bound to its control through
 // the table of seguranca_tabelas.h; a step of the installation chain.
+#include "core/alteracao.h"
 #include "ui/tela.h"
 
 #include <QHash>
@@ -67,6 +68,8 @@ private:
     void OPTSHGRESTRITO_Click();
     // Key of the installation's live security row, created when missing.
     qint64 linhaSeguranca();
+    // The row as shown: a save writes only what differs from it.
+    LinhaCarregada m_lida;
 };
 
 }  // namespace korv

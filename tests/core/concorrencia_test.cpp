@@ -3,6 +3,7 @@
 // Filho.DISABLED_Estacao, each a station that starts on an empty database
 // and then does its part. The stations meet at barriers (files in a shared
 // folder) so that their steps overlap. Counts and times are bounded.
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/duplicidade.h"
 #include "core/erro.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlRecord>
 #include <QSqlError>
 #include <QThread>
 
@@ -26,6 +28,7 @@ namespace {
 constexpr int ESTACOES = 6;
 constexpr int FALHAS_POR_ESTACAO = 15;
 const QString CNPJ = QStringLiteral("11.222.333/0001-81");
+const char *const COLUNAS_DISPUTADAS[] = {"FANTASIA", "ETIQUETA", "CONTATO_PRINCIPAL"};
 
 QString ambiente(const char *nome) { return QString::fromLocal8Bit(qgetenv(nome)); }
 
@@ -98,6 +101,30 @@ TEST(Filho, DISABLED_Estacao) {
             }
         }
         resultado(duplicado.isEmpty() ? QStringLiteral("salvo") : QStringLiteral("recusado: ") + duplicado);
+    } else if (papel == QLatin1String("alterar")) {
+        // Every station opens one supplier, then all save at once: two
+        // stations per column, each changing only its own column.
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const int eu = ambiente("KORV_FILHO").toInt();
+        if (eu == 0)
+            c.executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, CONTATO_PRINCIPAL, "
+                                      "SIT_REG) VALUES (1, 'DISPUTADO LTDA', 'F', 'E', 'C', 'E')"));
+        barreira(QStringLiteral("linha"));
+        LinhaCarregada lida(QStringLiteral("SIS_RS_FORNECEDOR"), {QStringLiteral("CRS")}, {1});
+        {
+            QSqlQuery q = c.executar(QStringLiteral("SELECT * FROM SIS_RS_FORNECEDOR WHERE CRS = 1"));
+            if (q.next()) lida.lerDe(q.record());
+        }
+        barreira(QStringLiteral("carregado"));
+        const QString coluna = QString::fromLatin1(COLUNAS_DISPUTADAS[eu % 3]);
+        try {
+            Transacao t(c);
+            gravarAlteracao(c, lida, {{coluna, QStringLiteral("E%1").arg(eu)}});
+            t.confirmar();
+            resultado(QStringLiteral("salvo ") + coluna);
+        } catch (const AlteracaoRecusada &) {
+            resultado(QStringLiteral("recusado ") + coluna);
+        }
     } else {
         resultado(QStringLiteral("pronto"));
     }
@@ -224,6 +251,26 @@ TEST_P(Estacoes, MesmoCnpjSalvoAoMesmoTempoFicaUmaVez) {
                   .escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE WHERE CNPJ = ?"), {CNPJ})
                   .toInt(),
               1);
+}
+
+// Stations on connections of their own alter one row at once: the changes
+// to different columns all stand; of two changes to one column, the later
+// is refused and the earlier stays.
+TEST_P(Estacoes, AlteracoesSimultaneasDeUmaLinha) {
+    const QStringList r = rodar(QStringLiteral("alterar"));
+    ASSERT_EQ(r.size(), ESTACOES);
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    for (int k = 0; k < 3; ++k) {
+        const QString coluna = QString::fromLatin1(COLUNAS_DISPUTADAS[k]);
+        QStringList quem;
+        for (int i = k; i < ESTACOES; i += 3)
+            if (r[i] == QStringLiteral("salvo ") + coluna) quem << QStringLiteral("E%1").arg(i);
+            else EXPECT_EQ(r[i], QStringLiteral("recusado ") + coluna);
+        ASSERT_EQ(quem.size(), 1) << r.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(c.escalar(QStringLiteral("SELECT %1 FROM SIS_RS_FORNECEDOR WHERE CRS = 1").arg(coluna)).toString(), quem[0]);
+    }
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS_FORNECEDOR WHERE CRS = 1")).toString(),
+              "DISPUTADO LTDA");
 }
 
 KORV_NOS_DOIS_MOTORES(Estacoes);

@@ -1,5 +1,6 @@
 // Agenda contacts and tasks: created, altered and deleted by their owner,
 // refused to another user.
+#include "core/alteracao.h"
 #include "mensagens_fixture.h"
 #include "messaging/agenda_dados.h"
 
@@ -58,6 +59,39 @@ TEST_P(AgendaDados, TarefaSoDoDono) {
     EXPECT_FALSE(alterarTarefa(ana, t1, "X"));  // gone: nothing to alter
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
     EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ?", {t2}), 1);
+}
+
+// Two loads of one contact and of one task: what each changed is written;
+// the later save of a column the earlier one changed is refused whole.
+TEST_P(AgendaDados, AlteracaoDeOutraEstacao) {
+    const qint32 ana = usuario("ANA");
+    ContatoAgenda k;
+    k.razaoSocial = "JOSE DA SILVA";
+    k.apelido = "ZE";
+    k.tipoContato = "P";
+    k.telefone = "3333.4444";
+    const qint32 nr = incluirContato(ana, k);
+    const std::optional<ContatoAgenda> um = lerContato(ana, nr), dois = lerContato(ana, nr);
+    ASSERT_TRUE(um && dois);
+    ContatoAgenda a = *um, b = *dois;
+    a.apelido = "ZEZINHO";
+    ASSERT_TRUE(alterarContato(ana, a, um));
+    b.telefone = "5555.6666";
+    ASSERT_TRUE(alterarContato(ana, b, dois));
+    EXPECT_EQ(contar("SIS_AGENDA", "APELIDO = 'ZEZINHO' AND teleFONE = '5555.6666'"), 1);
+    const std::optional<ContatoAgenda> tres = lerContato(ana, nr), quatro = lerContato(ana, nr);
+    ContatoAgenda c = *tres, d = *quatro;
+    c.apelido = "JOSEZINHO";
+    ASSERT_TRUE(alterarContato(ana, c, tres));
+    d.apelido = "ZECA";
+    d.cidade = "SANTOS";
+    EXPECT_THROW(alterarContato(ana, d, quatro), AlteracaoRecusada);
+    EXPECT_EQ(contar("SIS_AGENDA", "APELIDO = 'JOSEZINHO' AND CIDADE IS NULL"), 1);
+
+    const qint32 t = incluirTarefa(ana, "VISITAR CLIENTE");
+    ASSERT_TRUE(alterarTarefa(ana, t, "VISITAR FORNECEDOR", u"VISITAR CLIENTE"_s));
+    EXPECT_THROW(alterarTarefa(ana, t, "LIGAR", u"VISITAR CLIENTE"_s), AlteracaoRecusada);
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?", {t}).toString(), "VISITAR FORNECEDOR");
 }
 
 KORV_NOS_DOIS_MOTORES(AgendaDados);

@@ -1,5 +1,6 @@
 // The agenda, calendar, calculator and task register driven through their
 // widgets.
+#include "core/alteracao.h"
 #include "mensagens_fixture.h"
 #include "messaging/agenda_dados.h"
 #include "messaging/agenda_tela.h"
@@ -89,6 +90,49 @@ TEST_P(TelasMesa, AgendaDoDono) {
     dlg->responder(Resposta::Sim);
     a2.BtExcluir->click();
     EXPECT_EQ(contar("SIS_AGENDA"), 0);
+}
+
+// A contact and a task changed at another station while this one alters
+// them: refused with the message, and shown as they now stand.
+TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
+    const qint32 ana = usuario("ANA");
+    ContatoAgenda k;
+    k.razaoSocial = "JOSE";
+    k.apelido = "ZE";
+    k.tipoContato = "T";
+    k.endereco = "RUA A";
+    k.bairro = "CENTRO";
+    k.cidade = "SANTOS";
+    k.telefone = "3333.4444";
+    const qint32 nr = incluirContato(ana, k);
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    operacao(a, 2004, "EAGE");
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    a.BTALTERAR->click();
+    sql("UPDATE SIS_AGENDA SET APELIDO = 'ZE DA OUTRA' WHERE NR_CONTATO = ?", {nr});
+    a.TXTAPELIDO->setText("ZE DESTA");
+    dlg->limpar();
+    a.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(valor("SELECT APELIDO FROM SIS_AGENDA").toString(), "ZE DA OUTRA");
+    EXPECT_EQ(a.TXTAPELIDO->text(), "ZE DA OUTRA");
+    EXPECT_FALSE(a.FRACLIENTE->isEnabled());
+    EXPECT_FALSE(a.BTALTERAR->isHidden());
+
+    const qint32 tarefa = incluirTarefa(ana, "VISITAR CLIENTE");
+    SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+    ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
+    t.GRIDCADASTRO->setRow(1);
+    t.GRIDCADASTRO_Click();
+    t.BTALTERAR->click();
+    sql("UPDATE SIS_TAREFA SET NOME_TAREFA = 'LIGAR' WHERE CODIGO_TAREFA = ?", {tarefa});
+    t.TXTNOME->setText("VISITAR FORNECEDOR");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "LIGAR");
+    EXPECT_EQ(t.GRIDCADASTRO->TextMatrix(1, 1), "LIGAR");
 }
 
 TEST_P(TelasMesa, AgendaEnderecoPeloCep) {

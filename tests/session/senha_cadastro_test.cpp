@@ -1,5 +1,6 @@
 // The password and permission register and the user register.
 #include "app/areas.h"
+#include "core/alteracao.h"
 #include "login_fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
@@ -194,6 +195,36 @@ TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
     EXPECT_FALSE(t.modulos["P_VDA"]->isChecked());
     EXPECT_TRUE(t.modulos["P_SIS"]->isChecked());
     EXPECT_TRUE(t.OPTPC_LIVRE->isChecked());
+}
+
+// Another station saves the user's rights while this one alters them: its
+// right stands beside this one's; the same column refuses this save whole,
+// with its message, and the rights are shown as they now stand.
+TEST_P(CadastroSenha, PermissoesAlteradasEmOutraEstacao) {
+    const qint32 a = usuario("aaa", "abc123", "USUARIO A", 1, 856);
+    const QString op = u"ERS05-PERMISSOES E NIVEL DE ACESSO"_s;
+    SIS_FRMCADASTRO_SENHA &t = abrir(op, "USUARIO");
+    ASSERT_TRUE(escolherUsuario(t, a));
+    ASSERT_TRUE(t.modulos["P_SIS"]->isChecked());
+    ASSERT_FALSE(t.modulos["P_VDA"]->isChecked());
+    sql("UPDATE SISINI_ACESSO SET P_VDA = 'S' WHERE CUS = ?", {a});
+    t.modulos["P_SIS"]->setChecked(false);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND P_VDA = 'S' AND P_SIS = 'N' AND NA_SHA = 1", {a}), 1);
+
+    abrir(op, "USUARIO");
+    ASSERT_TRUE(escolherUsuario(t, a));
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = 3 WHERE CUS = ?", {a});
+    t.OPTNVA_SUPERVISOR->setChecked(true);
+    t.modulos["P_SIS"]->setChecked(true);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND NA_SHA = 3 AND P_SIS = 'N'", {a}), 1);
+    EXPECT_TRUE(t.OPTNVA_GERENTE->isChecked());
+    EXPECT_FALSE(t.modulos["P_SIS"]->isChecked());
 }
 
 TEST_P(CadastroSenha, BloquearELiberarReiniciandoAValidade) {
@@ -499,6 +530,30 @@ TEST_P(CadastroUsuario, IncluirComEntidadeUmaVezSo) {
     dlg->limpar();
     t.BtSalvar_Click();
     EXPECT_EQ(dlg->textos(), QStringList{"POR FAVOR INFORME O NOME DO USUARIO!"});
+}
+
+// The user's name changed at another station while this one alters it:
+// refused with its message, and the user shown as he now stands.
+TEST_P(CadastroUsuario, AlteracaoDeOutraEstacao) {
+    const qint32 cus = usuario("mar", "abc123", "MARCOS", 1, 856);
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.BTALTERAR_Click();
+    sql("UPDATE SIS_SRS_USUARIO SET NOME = 'MARCOS DA OUTRA' WHERE CUS = ?", {cus});
+    t.TXTNOME->setText("MARCOS DESTA");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "MARCOS DA OUTRA");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.TXTNOME->text(), "MARCOS DA OUTRA");
+    // Chosen again for alteration, the save goes through.
+    t.BTALTERAR_Click();
+    t.TXTNOME->setText("MARCOS DESTA");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "MARCOS DESTA");
 }
 
 TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {

@@ -1,6 +1,7 @@
 // The computer register: include, display, alteration, block, release,
 // removal, the list and its search, and what the login makes of them.
 #include "configuracoes_fixture.h"
+#include "core/alteracao.h"
 #include "core/impressao.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
@@ -259,6 +260,42 @@ TEST_P(CadastroComputador, AlteracaoMostraOGuardadoETrocaParaSetor) {
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
     EXPECT_TRUE(t.CHKFIN->isChecked());
     EXPECT_TRUE(t.FRAFIN_ACESSO->isHidden());
+}
+
+// Another station saves the computer while this one alters it: its changes
+// to other columns stand beside this one's; the same column refuses this
+// save whole, with its message, and the computer is shown as it now stands.
+TEST_P(CadastroComputador, AlteracaoDeOutraEstacao) {
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    const qint64 pc = incluir(t, "SALA 1");
+    ASSERT_GT(pc, 0);
+    ASSERT_TRUE(abrirComputador(t, ALTERAR, "PC", pc));
+    t.BtAlterar_Click();
+    sql("UPDATE KORVANDE_COMPUTADOR SET DESCRICAO_TECNICA = 'I7 32GB' WHERE cCUDRU = ?", {pc});
+    sql("UPDATE KORVANDE_COMPUTADOR_MODULO SET CMS03 = 'N' WHERE cCUDRU = ?", {pc});
+    t.TXTDESCRICAO_LOCAL->setText("SALA 9");
+    t.CHKCMS[4]->setChecked(false);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND DESCRICAO_LOCAL = 'SALA 9' AND DESCRICAO_TECNICA = 'I7 32GB'",
+                     {pc}),
+              1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_MODULO", "cCUDRU = ? AND CMS03 = 'N' AND CMS05 = 'N'", {pc}), 1);
+
+    ASSERT_TRUE(abrirComputador(t, ALTERAR, "PC", pc));
+    t.BtAlterar_Click();
+    sql("UPDATE KORVANDE_COMPUTADOR SET DESCRICAO_LOCAL = 'SALA DA OUTRA' WHERE cCUDRU = ?", {pc});
+    t.TXTDESCRICAO_LOCAL->setText("SALA DESTA");
+    t.CHKCMS[5]->setChecked(false);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND DESCRICAO_LOCAL = 'SALA DA OUTRA'", {pc}), 1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_MODULO", "cCUDRU = ? AND CMS06 = 'S'", {pc}), 1);
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.TXTDESCRICAO_LOCAL->text(), "SALA DA OUTRA");
+    EXPECT_TRUE(t.CHKCMS[5]->isChecked());
 }
 
 TEST_P(CadastroComputador, BloqueioLiberacaoERemocao) {

@@ -3,6 +3,7 @@
 // purchasing abandon; the installation chain through the module pages.
 #include "app/areas.h"
 #include "modulos_fixture.h"
+#include "core/alteracao.h"
 #include "core/globais.h"
 #include "platform/tabstrip.h"
 #include "settings/cadeia_instalacao.h"
@@ -469,6 +470,52 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 14").toString(), "I");
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 3").toString(), "E");
     EXPECT_EQ(contar("FINZTR_OPFI", "SIT_REG = 'E'"), 18);
+}
+
+// Another station saves the settings while this one alters them: a change
+// to another column or switch stands beside this one's; a change to the
+// same column refuses this save whole, with its message, and the settings
+// are shown as they now stand.
+TEST_P(Modulos, AlteracaoDeOutraEstacao) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFINANCEIRO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, cMO, IDC_CTA, TPJR, DIASATRASO, TAXAJR, TAXAJRMIN, TAXAJRMAX, TAR_CADE, "
+        "SIT_REG) VALUES (?, 840, 1, 'S', 10, 2, 1, 3, 5, 'E')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    // The installments' boxes are checked but not stored.
+    auto alterar = [&] {
+        t.BTALTERAR_Click();
+        t.c<QLineEdit>("TXTPAR_MAX")->setText("12");
+        t.c<QLineEdit>("TXTPAR_MIN")->setText("1");
+    };
+    escolher(t, opcao(102, "ALTERAR"));
+    alterar();
+    sql("UPDATE CONFDRU_FINANCEIRO SET DIASATRASO = 20 WHERE cRSS = ?", {cRSS});
+    sql("UPDATE FINZTR_OPFI SET SIT_REG = 'I' WHERE OPFI = 5");
+    t.c<QLineEdit>("TXTTAXAJR")->setText("4,5");
+    t.c<QCheckBox>("CHKOPFI_3")->setChecked(false);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 4.5);
+    EXPECT_EQ(coluna(p, "DIASATRASO").toInt(), 20);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 3").toString(), "I");
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 5").toString(), "I");
+
+    escolher(t, opcao(102, "ALTERAR"));
+    alterar();
+    sql("UPDATE CONFDRU_FINANCEIRO SET TAXAJR = 9 WHERE cRSS = ?", {cRSS});
+    t.c<QLineEdit>("TXTTAXAJR")->setText("3");
+    t.c<QCheckBox>("CHKOPFI_14")->setChecked(false);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 9);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 14").toString(), "E");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.c<QLineEdit>("TXTTAXAJR")->text(), "9,00");
+    EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_14")->isChecked());
 }
 
 TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {

@@ -3,6 +3,7 @@
 // installation gets.
 #include "app/areas.h"
 #include "configuracoes_fixture.h"
+#include "core/alteracao.h"
 #include "core/configuracoes.h"
 #include "platform/tabstrip.h"
 #include "session/login_primeira_execucao.h"
@@ -157,6 +158,50 @@ TEST_P(ConfSeguranca, GravaEMostraCadaColunaPelaTabela) {
     EXPECT_EQ(dlg->textos(), QStringList{AVISO_LIVRE});
     EXPECT_TRUE(t.FRAACESSO->isHidden());
     EXPECT_FALSE(t.OPTSHENTRAS->isChecked());
+}
+
+// Another station saves the security row while this one alters it: its
+// switch stands beside this one's; the same switch refuses this save whole,
+// with its message, and the row is shown as it now stands.
+TEST_P(ConfSeguranca, AlteracaoDeOutraEstacao) {
+    CRIAR_LINHA_SEGURANCA(cRSS);
+    SIS_FRMCONFSEGURANCA &t = abrir();
+    escolher(t, ALTERAR);
+    t.BtAlterar_Click();
+    sql("UPDATE CONFDRU_SEGURANCA SET SADMMKTS = 'S' WHERE cRSS = ?", {cRSS});
+    caixa(t, "CHKSESTOQUEENTRADAE")->setChecked(true);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna("SESTOQUEENTRADAE"), "S");
+    EXPECT_EQ(coluna("SADMMKTS"), "S");
+
+    escolher(t, ALTERAR);
+    t.BtAlterar_Click();
+    sql("UPDATE CONFDRU_SEGURANCA SET SADMMKTS = 'N' WHERE cRSS = ?", {cRSS});
+    caixa(t, "CHKSADMMKTS")->setChecked(false);
+    caixa(t, "CHKSESTOQUEENTRADAE")->setChecked(false);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << "the same value written by both is no conflict";
+    EXPECT_EQ(coluna("SESTOQUEENTRADAE"), "N");
+
+    // A switch holds two values, so two stations that change it agree; a
+    // value this screen does not write (another program's lower-case "s")
+    // stands for a real difference.
+    escolher(t, ALTERAR);
+    t.BtAlterar_Click();
+    sql("UPDATE CONFDRU_SEGURANCA SET SADMMKTS = 's' WHERE cRSS = ?", {cRSS});
+    caixa(t, "CHKSADMMKTS")->setChecked(true);
+    caixa(t, "CHKSESTOQUEENTRADAE")->setChecked(true);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(coluna("SESTOQUEENTRADAE"), "N");
+    EXPECT_EQ(coluna("SADMMKTS"), "s");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_FALSE(caixa(t, "CHKSADMMKTS")->isChecked());
+    EXPECT_FALSE(caixa(t, "CHKSESTOQUEENTRADAE")->isChecked());
 }
 
 TEST_P(ConfSeguranca, ValidadeDaSenhaValeNoProximoLogin) {

@@ -1,5 +1,6 @@
 #include "registers/common/cadastro_tela.h"
 
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/duplicidade.h"
 #include "core/globais.h"
@@ -168,6 +169,7 @@ bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char
     };
     std::exception_ptr falha;
     QString duplicado;
+    bool recusada = false;
     try {
         GuardaDocumento guarda(c);
         Transacao t(c);
@@ -176,8 +178,20 @@ bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char
             escrever(etapa);
             t.confirmar();
         }
+    } catch (const AlteracaoRecusada &) {
+        recusada = true;
     } catch (...) {
         falha = std::current_exception();
+    }
+    if (recusada) {
+        // Another station changed what this alteration writes: nothing
+        // written, and the record is shown as it now stands.
+        if (desfeito) desfeito();
+        MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+        FLAG_CONSISTE = QStringLiteral("VER");
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+        return false;
     }
     if (!falha && !duplicado.isEmpty()) {
         // Another station saved the document since the check: nothing written.

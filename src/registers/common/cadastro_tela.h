@@ -71,7 +71,9 @@ public:
     // Runs the writers of one save in one transaction on `c`, after the
     // document that CONSISTE let pass is checked again in it under its lock
     // (a duplicate saved meanwhile by another station: its message, nothing
-    // written, FLAG_CONSISTE "VER", false). `escrever`
+    // written, FLAG_CONSISTE "VER", false); an alteration refused because
+    // another station changed what it writes shows its message and the
+    // record again as it now stands (FLAG_CONSISTE "VER", false). `escrever`
     // calls `etapa` before each writer; a failure undoes the transaction and
     // is then reported under the routine of the writer under way, so the
     // error record, written on the same database, is kept; `desfeito` runs

@@ -1,6 +1,7 @@
 // Load, check and save of a legal-entity record, with no widget involved.
 #include "registers/common/registro_entidade.h"
 
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/duplicidade.h"
 #include "core/globais.h"
@@ -96,6 +97,7 @@ bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
     if (!q.next()) return false;
     const QSqlRecord linha = q.record();
     for (int i = 0; i < linha.count(); ++i) colunas.insert(linha.fieldName(i), q.value(i));
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) lidos.insert(it.key(), it.value());
     crs = chave;
     if (valor(QStringLiteral("CLASSE")).isNull() && !p.classeFixa().isEmpty())
         colunas.insert(QStringLiteral("CLASSE"), p.classeFixa());
@@ -113,6 +115,12 @@ bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
         Recordset rx(&c, QStringLiteral("SELECT IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE FROM %1 WHERE CRS = ?")
                              .arg(p.extras[i].tabela), {chave});
         ieGuardada.append(rx.EOF_() ? QString() : rx.texto(QStringLiteral("IE")));
+        QHash<QString, QVariant> lidosExtra;
+        if (!rx.EOF_()) {
+            const QSqlRecord rex = rx.query().record();
+            for (int k = 0; k < rex.count(); ++k) lidosExtra.insert(rex.fieldName(k), rex.value(k));
+        }
+        extrasLidos.append(lidosExtra);
         if (e.igual || rx.EOF_()) continue;
         lerEndereco(rx, e);
         e.cnpj = rx.texto(QStringLiteral("CNPJ"));
@@ -121,6 +129,17 @@ bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
     for (const BlocoRegistro *b : p.blocosRegistro) b->carregar(c, *this);
     carregado = true;
     return true;
+}
+
+void RegistroEntidade::fixarMostrados(const RegistroEntidade &mostrado) {
+    mostrados.clear();
+    for (auto it = mostrado.colunas.cbegin(); it != mostrado.colunas.cend(); ++it)
+        if (mostrado.definida(it.key())) mostrados.insert(it.key(), it.value());
+    const EnderecoRegistro &e = mostrado.principal;
+    mostrados.insert(QStringLiteral("IDcep"), numeroOuNulo(e.idCep));
+    mostrados.insert(QStringLiteral("NUMERO"), textoOuNulo(e.numero));
+    mostrados.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(e.complemento));
+    mostrados.insert(QStringLiteral("CCE"), numeroOuNulo(e.cce));
 }
 
 // ---- Checks ----------------------------------------------------------------
@@ -260,6 +279,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                                                                          : QVariant(DATA_SISTEMA_SQL);
     // The main row: what the record holds, the main address and the flags of the extras.
     QMap<QString, QVariant> linha;
+    // What the save itself stamps (status kept by a repair, date of update): written, never compared.
+    QSet<QString> carimbos;
     for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
         if (inclusao || (definida(it.key()) && !soNaInclusao(it.key()) && !m_soInclusao.contains(it.key())))
             linha.insert(it.key(), it.value());
@@ -291,9 +312,12 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     } else if (pse == p.operacoes.reparar && crs && !p.status.reparoMantem) {
         const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
         linha.insert(QStringLiteral("SPS"), p.status.mantidos.contains(qint32(s)) ? s : qint64(p.status.novo));
+        carimbos << QStringLiteral("SPS");
     }
-    if (inclusao ? p.textos.dataAtualizadaNaInclusao : p.textos.dataAtualizadaNaAlteracao)
+    if (inclusao ? p.textos.dataAtualizadaNaInclusao : p.textos.dataAtualizadaNaAlteracao) {
         linha.insert(QStringLiteral("DT_ATUA"), hoje);
+        carimbos << QStringLiteral("DT_ATUA");
+    }
     // A member whose update keeps what an empty field would erase.
     if (!inclusao && p.alteracaoSoPreenchidos) {
         const QStringList outraClasse = empresa()  ? QStringList{QStringLiteral("CPF"), QStringLiteral("RG")}
@@ -329,16 +353,23 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
             c.executar(QStringLiteral("UPDATE %1 SET CMZ = ? WHERE CRS = ?").arg(p.tabela), {crs, crs});
         colunas = linha;
         colunas.insert(QStringLiteral("CRS"), crs);
+        // A later alteration of this record compares with what the include wrote.
+        lidos.clear();
+        for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) lidos.insert(it.key(), it.value());
     } else {
-        for (auto it = linha.cbegin(); it != linha.cend(); ++it) {
-            nomes << it.key() + QStringLiteral(" = ?");
-            valores << it.value();
-        }
-        valores << crs;
-        if (!nomes.isEmpty())
-            c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE CRS = ?").arg(p.tabela, nomes.join(QStringLiteral(", "))),
-                       valores);
+        // Only what the user changed since the record was loaded, and only
+        // while no other station changed the same columns meanwhile.
+        QMap<QString, QVariant> novos, estampas;
+        for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+            (carimbos.contains(it.key()) ? estampas : novos).insert(it.key(), it.value());
+        LinhaCarregada carregada(p.tabela, {QStringLiteral("CRS")}, {crs}, lidos);
+        carregada.mostrados = mostrados;
+        const QStringList escritas = gravarAlteracao(c, carregada, novos, estampas);
         for (auto it = linha.cbegin(); it != linha.cend(); ++it) colunas.insert(it.key(), it.value());
+        for (const QString &k : escritas) {
+            lidos.insert(k, linha.value(k));
+            mostrados.remove(k);
+        }
     }
     for (const BlocoRegistro *b : p.blocosRegistro) b->gravar(c, *this, inclusao, etapa);
     if (p.operacoes.participante.contains(pse)) {
@@ -365,12 +396,16 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         const bool existe =
             !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM %1 WHERE CRS = ?").arg(tabela), {crs}).isValid();
         const QVariantList v{numeroOuNulo(e.idCep), textoOuNulo(e.numero), textoOuNulo(e.complemento), numeroOuNulo(e.cce), e.cnpj, textoOuNulo(e.ie), crs};
+        const QMap<QString, QVariant> novos{{QStringLiteral("IDcep"), v[0]}, {QStringLiteral("NUMERO"), v[1]},
+                                            {QStringLiteral("COMPLEMENTO"), v[2]}, {QStringLiteral("CCE"), v[3]},
+                                            {QStringLiteral("CNPJ"), v[4]}, {QStringLiteral("IE"), v[5]}};
         if (!existe)
             c.executar(QStringLiteral("INSERT INTO %1 (IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE, CRS) VALUES (?, ?, ?, ?, ?, "
                                       "?, ?)").arg(tabela), v);
         else
-            c.executar(QStringLiteral("UPDATE %1 SET IDcep = ?, NUMERO = ?, COMPLEMENTO = ?, CCE = ?, CNPJ = ?, IE = ? WHERE "
-                                      "CRS = ?").arg(tabela), v);
+            gravarAlteracao(c, {tabela, {QStringLiteral("CRS")}, {crs}, extrasLidos.value(i)}, novos);
+        while (extrasLidos.size() <= i) extrasLidos.append(QHash<QString, QVariant>());
+        for (auto it = novos.cbegin(); it != novos.cend(); ++it) extrasLidos[i].insert(it.key(), it.value());
     }
 }
 
@@ -383,7 +418,11 @@ QString RegistroEntidade::gravar(const PerfilCadastro &p, qint32 pse) {
         Transacao t(c);
         const QString duplicado = guarda.conferir();
         if (!duplicado.isEmpty()) return duplicado;
-        copia.escrever(c, p, pse);
+        try {
+            copia.escrever(c, p, pse);
+        } catch (const AlteracaoRecusada &) {
+            return MENSAGEM_REGISTRO_ALTERADO;
+        }
         t.confirmar();
     }
     *this = copia;

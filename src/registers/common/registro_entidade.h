@@ -7,6 +7,7 @@
 // register screen only moves values between its widgets and a record.
 #include "registers/common/cadastro_perfil.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QVariant>
@@ -99,12 +100,23 @@ struct RegistroEntidade {
     // The same in a transaction of its own on the main database, after the
     // document the last check let pass is searched again under its lock:
     // "" when saved, else the message naming the row that took the document
-    // meanwhile (nothing written). Throws on a failed statement, nothing written.
+    // meanwhile, or the message of an alteration refused because another
+    // station changed what it writes (nothing written). Throws on a failed
+    // statement, nothing written.
     QString gravar(const PerfilCadastro &p, qint32 pse);
 
     // What the record held when loaded, for the maintenance check of documents.
     QString docGuardado, docGuardado2;
     QVector<QString> ieGuardada;
+    // The main row and the extra addresses' rows as loaded: an update writes
+    // only what differs from them, and is refused when another station
+    // changed one of those columns since (see core/alteracao.h).
+    QHash<QString, QVariant> lidos;
+    QVector<QHash<QString, QVariant>> extrasLidos;
+    // What the screen's fields gave right after showing the record (a null
+    // phone as its empty mask): the user's changes are what differs from it.
+    QHash<QString, QVariant> mostrados;
+    void fixarMostrados(const RegistroEntidade &mostrado);
 
 private:
     QSet<QString> m_definidas, m_soInclusao;

@@ -1,3 +1,4 @@
+#include "core/alteracao.h"
 #include "fixture_fornecedor.h"
 
 #include <QFileInfo>
@@ -340,6 +341,48 @@ TEST_P(Fornecedor, AlterarNaoApagaOQueNaoFoiExibidoEExcluir) {
     EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR_RETIRA"), 1);
+}
+
+// Another station saves the supplier while this one alters it: a change to
+// another column stands beside this one's; a change to the same column
+// refuses this save with its message and shows the record as it now stands.
+TEST_P(Fornecedor, AlteracaoDeOutraEstacao) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("DELTA PECAS LTDA"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    selecionar(t, MANUTENCAO, "DELTA");
+    t.BTALTERAR->click();
+    sql("UPDATE SIS_RS_FORNECEDOR SET ETIQUETA = 'OUTRA' WHERE CRS = ?", {crs});
+    t.TXTFANTASIA->setText("DELTA NOVA");
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "DELTA NOVA");
+    EXPECT_EQ(coluna("ETIQUETA", crs).toString(), "OUTRA");
+
+    selecionar(t, MANUTENCAO, "DELTA");
+    t.BTALTERAR->click();
+    sql("UPDATE SIS_RS_FORNECEDOR SET FANTASIA = 'DA OUTRA' WHERE CRS = ?", {crs});
+    t.TXTFANTASIA->setText("DESTA");
+    t.TXTETIQUETA->setText("DESTA");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "DA OUTRA");
+    EXPECT_EQ(coluna("ETIQUETA", crs).toString(), "OUTRA");
+    // The record as it now stands, ready to be altered again.
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.TXTFANTASIA->text(), "DA OUTRA");
+    EXPECT_EQ(t.TXTETIQUETA->text(), "OUTRA");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText("DESTA");
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "DESTA");
 }
 
 TEST_P(Fornecedor, FilialComAChaveDaMatriz) {

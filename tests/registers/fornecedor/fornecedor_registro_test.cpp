@@ -1,4 +1,5 @@
 // The supplier's record loaded, checked and saved with no screen open.
+#include "core/alteracao.h"
 #include "fixture_fornecedor.h"
 
 using namespace korv;
@@ -139,6 +140,49 @@ TEST_P(FornecedorRegistro, DocumentoSalvoEntreAVerificacaoEAGravacao) {
     EXPECT_EQ(r.crs, 0);
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), antes);
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
+}
+
+// Two stations load one supplier and alter it: what each changed is
+// written; where both changed one column, the later save is refused whole.
+TEST_P(FornecedorRegistro, DuasEstacoesAlteramOMesmoRegistro) {
+    RegistroEntidade r = empresa(u"DUAS ESTACOES LTDA"_s, CNPJ_A);
+    ASSERT_EQ(r.gravar(p, 20), "");
+    RegistroEntidade um, dois;
+    ASSERT_TRUE(um.carregar(p, r.crs));
+    ASSERT_TRUE(dois.carregar(p, r.crs));
+    um.definir(u"FANTASIA"_s, u"FANTASIA UM"_s);
+    um.definir(u"ETIQUETA"_s, u"ETQ UM"_s);
+    ASSERT_EQ(um.gravar(p, 46), "");
+    dois.definir(u"RAZAO_SOCIAL"_s, u"DUAS ESTACOES SA"_s);
+    dois.extra(1).numero = u"99"_s;
+    ASSERT_EQ(dois.gravar(p, 46), "");
+    EXPECT_EQ(col("FANTASIA", r.crs).toString(), "FANTASIA UM");
+    EXPECT_EQ(col("ETIQUETA", r.crs).toString(), "ETQ UM");
+    EXPECT_EQ(col("RAZAO_SOCIAL", r.crs).toString(), "DUAS ESTACOES SA");
+    EXPECT_EQ(col("NUMERO", r.crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "99");
+
+    // Both change the trade name; the second also the label and the pickup address.
+    RegistroEntidade tres, quatro;
+    ASSERT_TRUE(tres.carregar(p, r.crs));
+    ASSERT_TRUE(quatro.carregar(p, r.crs));
+    tres.definir(u"FANTASIA"_s, u"FANTASIA TRES"_s);
+    ASSERT_EQ(tres.gravar(p, 46), "");
+    quatro.definir(u"FANTASIA"_s, u"FANTASIA QUATRO"_s);
+    quatro.definir(u"ETIQUETA"_s, u"ETQ 4"_s);
+    quatro.extra(1).numero = u"44"_s;
+    EXPECT_EQ(quatro.gravar(p, 46), MENSAGEM_REGISTRO_ALTERADO);
+    EXPECT_EQ(col("FANTASIA", r.crs).toString(), "FANTASIA TRES");
+    EXPECT_EQ(col("ETIQUETA", r.crs).toString(), "ETQ UM");
+    EXPECT_EQ(col("NUMERO", r.crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "99");
+    // The same on an extra address alone.
+    RegistroEntidade cinco, seis;
+    ASSERT_TRUE(cinco.carregar(p, r.crs));
+    ASSERT_TRUE(seis.carregar(p, r.crs));
+    cinco.extra(1).numero = u"55"_s;
+    ASSERT_EQ(cinco.gravar(p, 46), "");
+    seis.extra(1).numero = u"66"_s;
+    EXPECT_EQ(seis.gravar(p, 46), MENSAGEM_REGISTRO_ALTERADO);
+    EXPECT_EQ(col("NUMERO", r.crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "55");
 }
 
 // A member's own check given as profile data runs under its operations only.
