@@ -1,6 +1,7 @@
 #include "messaging/correio_dados.h"
 
 #include "core/banco.h"
+#include "core/data_br.h"
 #include "core/globais.h"
 
 #include <QDate>
@@ -16,8 +17,8 @@ QVariant nuloSeZero(qint64 v) { return v == 0 ? QVariant(QMetaType::fromType<int
 QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
 
 QString dataBr(const QString &iso) {
-    const QDate d = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso;
+    // Only the day of a date and time counts.
+    return dataIsoParaBr(iso.size() == 10 || (iso.size() > 10 && !iso[10].isDigit()) ? QStringView(iso) : QStringView(), iso);
 }
 
 }  // namespace

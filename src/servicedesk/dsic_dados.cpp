@@ -1,6 +1,7 @@
 // The desk's error grids, its protocol record, positions and process status.
 #include "core/banco.h"
 #include "core/catalogo.h"
+#include "core/data_br.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -37,10 +38,7 @@ QString juncoesCatalogo(const QString &procedimento) {
         .arg(procedimento);
 }
 
-QString dataTela(const QString &iso) {
-    const QDate d = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString dataTela(const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, QString()) : QString(); }
 
 // Key and name joined; empty when the name is null. With `quatro` the key
 // has at least four digits.

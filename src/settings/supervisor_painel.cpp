@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/data_br.h"
 #include "core/globais.h"
 #include "core/sessao_log.h"
 #include "platform/dialogs.h"
@@ -757,10 +758,7 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
             FECHAR_CONEXAO();
             return;
         }
-        auto dataBr = [](const QString &iso) {
-            const QDate d = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
-            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso;
-        };
+        auto dataBr = [](const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, iso) : iso; };
         // Each row read once, straight into the grid.
         PreenchimentoGrade linhas(GRIDERRO);
         for (; !rs.EOF_(); rs.MoveNext()) {
@@ -878,8 +876,8 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
         }
         auto t = [&](const char *col) { return rs.texto(QLatin1String(col)); };
         auto dataBr = [&](const char *col) {
-            const QDate d = QDate::fromString(t(col), QStringLiteral("yyyy-MM-dd"));
-            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t(col);
+            const QString iso = t(col);
+            return iso.size() == 10 ? dataIsoParaBr(iso, iso) : iso;
         };
         auto composto = [&](const char *cod, const char *texto, bool pad) {
             if (rs.nulo(QLatin1String(texto))) return QString();
