@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts a private MariaDB server on a
-# socket in a temporary folder and runs every test on SQLite and MariaDB.
+# socket in a temporary folder (with the Mroonga engine that the name
+# searches' index uses) and runs every test on SQLite and MariaDB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh
@@ -27,7 +28,7 @@ mariadbd --no-defaults --datadir="$tmp/data_caixa" --socket="$tmp/sock_caixa" --
 pid_caixa=$!
 mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking \
   --lower-case-table-names=1 --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 \
-  --innodb-buffer-pool-size=256M --max-connections=500 \
+  --innodb-buffer-pool-size=256M --max-connections=500 --plugin-load-add=ha_mroonga \
   --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >"$tmp/server.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 60); do

@@ -172,6 +172,8 @@ std::function<void(const Conexao &, const QString &)> &observador() {
     return f;
 }
 
+ObservadorComandos g_capturador;
+
 GanchoComando &ganchoComando() {
     static GanchoComando g;
     return g;
@@ -222,12 +224,15 @@ void Conexao::prepararPasso() {
     reabrir();
 }
 
+void capturarComandos(ObservadorComandos f) { g_capturador = std::move(f); }
+
 QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta: ") + sql);
     avisarGancho(*this, sql);
     prepararPasso();
     ++g_comandos;
     if (observador()) observador()(*this, sql);
+    if (g_capturador) g_capturador(*this, sql, valores);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(traduzir(sql))) {
@@ -372,6 +377,9 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
     Close();
     if (!c) throw ErroBanco(QStringLiteral("recordset sem conexão: ") + sql);
     m_q = c->executar(sql, valores);
+    const QSqlRecord r = m_q.record();
+    m_nomes.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i) m_nomes << r.fieldName(i);
     m_aberto = true;
     m_fim = !m_q.next();
 }
@@ -383,9 +391,28 @@ void Recordset::MoveNext() {
 
 QVariant Recordset::Fields(const QString &coluna) const {
     if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados ao ler ") + coluna);
-    int i = m_q.record().indexOf(coluna);
+    const int i = indice(coluna);
     if (i < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + coluna);
     return m_q.value(i);
+}
+
+int Recordset::indice(const QString &coluna) const {
+    auto it = m_indices.constFind(coluna);
+    if (it != m_indices.constEnd()) return *it;
+    // As QSqlRecord finds a field: the name alone, case ignored, else the
+    // name after a table prefix.
+    auto achar = [this](QStringView nome) {
+        for (int k = 0; k < m_nomes.size(); ++k)
+            if (nome.compare(m_nomes[k], Qt::CaseInsensitive) == 0) return k;
+        return -1;
+    };
+    int i = achar(coluna);
+    if (i < 0) {
+        const qsizetype ponto = coluna.indexOf(QLatin1Char('.'));
+        if (ponto >= 0) i = achar(QStringView(coluna).mid(ponto + 1));
+    }
+    m_indices.insert(coluna, i);
+    return i;
 }
 
 QString textoValor(const QVariant &v) {
@@ -416,6 +443,8 @@ qint64 Recordset::numero(const QString &coluna) const {
 void Recordset::Close() {
     if (m_aberto) m_q.finish();
     m_q = QSqlQuery();
+    m_nomes.clear();
+    m_indices.clear();
     m_aberto = false;
     m_fim = true;
 }

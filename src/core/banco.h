@@ -94,6 +94,11 @@ private:
 // Statements run so far through every connection (tests count what a
 // screen runs).
 quint64 comandosExecutados();
+// Sees every statement as it is run, with its connection and values (the
+// benchmark runs a screen's statements again alone; tests see what a
+// screen runs). None by default; an empty function removes it.
+using ObservadorComandos = std::function<void(Conexao &, const QString &sql, const QVariantList &valores)>;
+void capturarComandos(ObservadorComandos f);
 
 // Called before every statement, transaction start and commit of every
 // connection, with the statement's text ("START TRANSACTION", "COMMIT" for
@@ -157,11 +162,18 @@ public:
     void Close();
     bool aberto() const { return m_aberto; }
     QSqlQuery &query() { return m_q; }
+    // Position of a column by name (case ignored), -1 when absent; found
+    // once per result and name.
+    int indice(const QString &coluna) const;
 
 private:
     QSqlQuery m_q;
     bool m_aberto = false;
     bool m_fim = true;
+    // The result's column names, and the names already asked for with
+    // their positions (a row's values are read by position).
+    QStringList m_nomes;
+    mutable QHash<QString, int> m_indices;
 };
 
 // Text of a value as the system writes it: dates yyyy-MM-dd, times HH:mm:ss.

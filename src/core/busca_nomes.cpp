@@ -1,6 +1,10 @@
 #include "core/busca_nomes.h"
 
+#include "core/entidades.h"
 #include "core/sqlite_funcoes.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <QHash>
 
@@ -13,7 +17,9 @@ ProgressoIndice &progresso() {
     return f;
 }
 
-QString nomeIndice(const QString &tabela) { return tabela.toUpper() + QStringLiteral("_TRIGRAMA"); }
+QString nomeIndice(Conexao &c, const QString &tabela) {
+    return tabela.toUpper() + (c.motor() == Motor::SQLite ? QStringLiteral("_TRIGRAMA") : QStringLiteral("_NOMES"));
+}
 
 // Columns of each table's index on each database, read once per connection.
 QHash<QString, QStringList> &colunasConhecidas() {
@@ -26,11 +32,25 @@ QStringList colunasDoIndice(Conexao &c, const QString &tabela) {
     auto it = colunasConhecidas().constFind(chave);
     if (it != colunasConhecidas().constEnd()) return *it;
     QStringList cols;
-    const QString indice = nomeIndice(tabela);
-    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {indice})
-            .toInt() > 0) {
-        QSqlQuery q = c.executar(QStringLiteral("PRAGMA table_info(%1)").arg(indice));
-        while (q.next()) cols << q.value(1).toString().toUpper();
+    const QString indice = nomeIndice(c, tabela);
+    if (c.motor() == Motor::SQLite) {
+        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {indice})
+                .toInt() > 0) {
+            QSqlQuery q = c.executar(QStringLiteral("PRAGMA table_info(%1)").arg(indice));
+            while (q.next()) cols << q.value(1).toString().toUpper();
+        }
+    } else {
+        // The side table counts once its insert trigger (made last) is there.
+        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
+                                     "AND TRIGGER_NAME = ?"),
+                      {indice.toLower() + QStringLiteral("_ai")})
+                .toInt() > 0) {
+            QSqlQuery q = c.executar(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE "
+                                                    "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME <> 'CRS' "
+                                                    "ORDER BY ORDINAL_POSITION"),
+                                     {indice.toLower()});
+            while (q.next()) cols << q.value(0).toString().toUpper();
+        }
     }
     colunasConhecidas().insert(chave, cols);
     return cols;
@@ -43,21 +63,41 @@ bool &usarIndice() {
     return u;
 }
 
-}  // namespace
+// The columns of a table, upper case; empty when there is no such table.
+QStringList colunasDaTabela(Conexao &c, const QString &tabela) {
+    QStringList r;
+    if (c.motor() == Motor::SQLite) {
+        QSqlQuery q = c.executar(QStringLiteral("PRAGMA table_info(%1)").arg(tabela));
+        while (q.next()) r << q.value(1).toString().toUpper();
+    } else {
+        QSqlQuery q = c.executar(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE "
+                                                "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                                 {tabela.toLower()});
+        while (q.next()) r << q.value(0).toString().toUpper();
+    }
+    return r;
+}
 
-void definirProgressoIndice(ProgressoIndice f) { progresso() = std::move(f); }
+// Fills an index from its table in slices of keys, the progress shown
+// between them.
+void encherIndice(Conexao &c, const QString &t, const QString &inserir, qint64 lote = LOTE) {
+    const qint64 total = c.escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toLongLong();
+    const qint64 ultimo = c.escalar(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(t)).toLongLong();
+    const QString titulo = QStringLiteral("CRIANDO O ÍNDICE DE PESQUISA POR NOME (%1)").arg(t);
+    qint64 feitos = 0;
+    for (qint64 de = 0; de <= ultimo; de += lote) {
+        c.executar(inserir, {de, de + lote});
+        feitos = std::min(total, feitos + lote);
+        if (progresso() && total > LOTE) progresso()(titulo, feitos, total);
+    }
+}
 
-void usarIndiceTrigrama(bool usar) { usarIndice() = usar; }
-
-void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas) {
-    if (c.motor() != Motor::SQLite) return;
-    const QString t = tabela.toUpper(), indice = nomeIndice(tabela);
+// SQLite: a trigram full-text table over the folded names.
+void garantirTrigrama(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
     const QString gatilho = indice + QStringLiteral("_AI");
-    const bool pronto = c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
-                                  {gatilho})
-                            .toInt() > 0;
-    colunasConhecidas().remove(c.identidade() + QLatin1Char('|') + t);
-    if (pronto) return;
+    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {gatilho})
+            .toInt() > 0)
+        return;
     try {
         c.executar(QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, tokenize = 'trigram case_sensitive 1')")
                        .arg(indice, colunas.join(QStringLiteral(", "))));
@@ -76,53 +116,149 @@ void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList
     c.executar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_AD AFTER DELETE ON %2 BEGIN %3 END").arg(indice, t, apagar));
     c.executar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_AU AFTER UPDATE OF CRS, %2 ON %3 BEGIN %4 %5 END")
                    .arg(indice, lista, t, apagar, inserir));
-
-    // Filled from the table in slices of keys, the progress shown between them.
     c.executar(QStringLiteral("DELETE FROM %1").arg(indice));
-    const qint64 total = c.escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toLongLong();
-    const qint64 ultimo = c.escalar(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(t)).toLongLong();
-    const QString titulo = QStringLiteral("CRIANDO O ÍNDICE DE PESQUISA POR NOME (%1)").arg(t);
-    qint64 feitos = 0;
-    for (qint64 de = 0; de <= ultimo; de += LOTE) {
-        c.executar(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT CRS, %3 FROM %4 WHERE CRS > ? AND CRS <= ?")
-                       .arg(indice, lista, dobrados.join(QStringLiteral(", ")), t),
-                   {de, de + LOTE});
-        feitos = std::min(total, feitos + LOTE);
-        if (progresso() && total > LOTE) progresso()(titulo, feitos, total);
-    }
+    encherIndice(c, t,
+                 QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT CRS, %3 FROM %4 WHERE CRS > ? AND CRS <= ?")
+                     .arg(indice, lista, dobrados.join(QStringLiteral(", ")), t));
     // The insert trigger last: it marks the index complete.
     c.executar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3 END").arg(gatilho, t, inserir));
 }
 
+// MariaDB: a side table in the Mroonga engine, one full-text index a
+// column that splits the names in pairs of letters and folds them as
+// utf8mb4_general_ci does. Nothing where the server lacks the engine.
+void garantirMroonga(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
+    const QString gatilho = indice.toLower() + QStringLiteral("_ai");
+    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
+                                 "AND TRIGGER_NAME = ?"),
+                  {gatilho})
+            .toInt() > 0)
+        return;
+    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
+                                 "AND SUPPORT IN ('YES', 'DEFAULT')"))
+            .toInt() == 0)
+        return;
+    // Statements a server will not prepare run as they are (all of them
+    // made of program constants).
+    auto ddl = [&](const QString &sql) {
+        QSqlQuery q(c.db());
+        if (!q.exec(sql)) throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    };
+    QStringList definicoes, novos;
+    for (const QString &col : colunas) {
+        definicoes << QStringLiteral("%1 TEXT, FULLTEXT INDEX FT_%1 (%1) COMMENT 'tokenizer \"TokenBigramSplitSymbolAlphaDigit\", "
+                                     "normalizer \"NormalizerMySQLGeneralCI\"'")
+                          .arg(col);
+        novos << QStringLiteral("NEW.%1").arg(col);
+    }
+    const QString lista = colunas.join(QStringLiteral(", "));
+    ddl(QStringLiteral("DROP TABLE IF EXISTS %1").arg(indice));
+    ddl(QStringLiteral("CREATE TABLE %1 (CRS BIGINT NOT NULL PRIMARY KEY, %2) ENGINE = Mroonga "
+                       "DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_general_ci")
+            .arg(indice, definicoes.join(QStringLiteral(", "))));
+    // The engine keeps no transaction: a row is written whole again on
+    // every change, so a key met again replaces what an undone change left.
+    const QString escrever = QStringLiteral("REPLACE INTO %1 (CRS, %2) VALUES (NEW.CRS, %3)")
+                                 .arg(indice, lista, novos.join(QStringLiteral(", ")));
+    const QString nome = indice.toLower();
+    for (const char *sufixo : {"_ad", "_au", "_ai"}) ddl(QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(nome, QLatin1String(sufixo)));
+    ddl(QStringLiteral("CREATE TRIGGER %1_ad AFTER DELETE ON %2 FOR EACH ROW DELETE FROM %3 WHERE CRS = OLD.CRS")
+            .arg(nome, t, indice));
+    ddl(QStringLiteral("CREATE TRIGGER %1_au AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nome, t, escrever));
+    // Smaller slices: each one must end within the connection's read time-out.
+    encherIndice(c, t,
+                 QStringLiteral("REPLACE INTO %1 (CRS, %2) SELECT CRS, %2 FROM %3 WHERE CRS > ? AND CRS <= ?")
+                     .arg(indice, lista, t),
+                 LOTE / 5);
+    // The insert trigger last: it marks the index complete.
+    ddl(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW %3").arg(gatilho, t, escrever));
+}
+
+}  // namespace
+
+void definirProgressoIndice(ProgressoIndice f) { progresso() = std::move(f); }
+
+void usarIndiceTrigrama(bool usar) { usarIndice() = usar; }
+
+void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas) {
+    const QString t = tabela.toUpper(), indice = nomeIndice(c, tabela);
+    colunasConhecidas().remove(c.identidade() + QLatin1Char('|') + t);
+    if (c.motor() == Motor::SQLite) {
+        garantirTrigrama(c, t, indice, colunas);
+        return;
+    }
+    try {
+        garantirMroonga(c, t, indice, colunas);
+    } catch (const ErroBanco &) {
+        // A server that refuses it (no right to make triggers, say): the
+        // searches read the table, and nothing is said about it.
+    }
+}
+
+void garantirIndicesNomes(Conexao &c) {
+    QStringList feitas;
+    for (const EntidadeTipo *e : todasEntidades()) {
+        const QString t = e->tabela.toUpper();
+        if (t.isEmpty() || feitas.contains(t)) continue;
+        feitas << t;
+        const QStringList existentes = colunasDaTabela(c, t);
+        if (!existentes.contains(QStringLiteral("CRS"))) continue;
+        QStringList colunas;
+        for (const QString &col : colunasPesquisaNome())
+            if (existentes.contains(col)) colunas << col;
+        if (!colunas.isEmpty()) garantirIndiceTrigrama(c, t, colunas);
+    }
+}
+
+const QStringList &colunasPesquisaNome() {
+    static const QStringList c = {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+    return c;
+}
+
 QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,
                        const QString &padrao, QVariantList &valores) {
-    if (c.motor() != Motor::SQLite || !usarIndice()) return {};
+    if (!usarIndice()) return {};
     QString col = coluna.toUpper();
     if (const qsizetype ponto = col.indexOf(QLatin1Char('.')); ponto >= 0) col = col.mid(ponto + 1);
     const QStringList cols = colunasDoIndice(c, tabela);
     if (!cols.contains(col)) return {};
-    // The literal runs of the pattern, folded as the stored names; each
-    // one of three characters or more must appear in a matching name.
+    const bool sqlite = c.motor() == Motor::SQLite;
+    // The literal runs of the pattern; each one of three characters or
+    // more must appear in a matching name (on SQLite folded as the stored
+    // names, on MariaDB the index folds them itself).
     QStringList frases;
     QString trecho;
     auto fechar = [&] {
         if (trecho.size() >= 3) {
-            QString f = dobrar(trecho);
-            f.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            frases << col + QStringLiteral(" : \"") + f + QLatin1Char('"');
+            if (sqlite) {
+                QString f = dobrar(trecho);
+                f.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+                frases << col + QStringLiteral(" : \"") + f + QLatin1Char('"');
+            } else {
+                frases << QStringLiteral("+\"") + trecho + QLatin1Char('"');
+            }
         }
         trecho.clear();
     };
     // The escape character the data layer gives every LIKE (CHAR(1)) also
-    // ends a run: what follows it is matched on its own.
+    // ends a run: what follows it is matched on its own. On MariaDB a quote
+    // or backslash ends one too (they would end the phrase).
     for (const QChar ch : padrao) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QChar(1)) fechar();
-        else trecho += ch;
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QChar(1) ||
+            (!sqlite && (ch == QLatin1Char('"') || ch == QLatin1Char('\\'))))
+            fechar();
+        else
+            trecho += ch;
     }
     fechar();
     if (frases.isEmpty()) return {};
-    valores << frases.join(QStringLiteral(" AND "));
-    return QStringLiteral(" AND %1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(chave, nomeIndice(tabela));
+    if (sqlite) {
+        valores << frases.join(QStringLiteral(" AND "));
+        return QStringLiteral(" AND %1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(chave, nomeIndice(c, tabela));
+    }
+    valores << frases.join(QLatin1Char(' '));
+    return QStringLiteral(" AND %1 IN (SELECT CRS FROM %2 WHERE MATCH (%3) AGAINST (? IN BOOLEAN MODE))")
+        .arg(chave, nomeIndice(c, tabela), col);
 }
 
 QString dicaIndiceNome(Conexao &c, const QString &tabela, const QString &coluna) {

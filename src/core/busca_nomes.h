@@ -1,11 +1,15 @@
 #pragma once
-// The name index of the register searches on the embedded engine: a
+// The name index of the register searches: on the embedded engine a
 // trigram full-text table over the folded name columns of a register
-// (letter case and accents dropped as the comparisons drop them), kept
-// current by triggers. A search by any part or by the end of a name asks it
-// for candidates first; the usual LIKE still decides, so the rows and their
-// order are those of the plain search. MariaDB has no such table; there a
-// search by the beginning is told to read the name column's index.
+// (letter case and accents dropped as the comparisons drop them); on
+// MariaDB a side table in the Mroonga engine whose full-text indexes split
+// the names in pairs of letters and fold them as utf8mb4_general_ci does
+// (where the server lacks the engine, searches read the table). Either is
+// kept current by triggers on the register's table, so a change made by
+// another program counts too. A search by any part or by the end of a name
+// asks it for candidates first; the usual LIKE still decides, so the rows
+// and their order are those of the plain search. On MariaDB a search by the
+// beginning is also told to read the name column's index.
 #include "core/banco.h"
 
 #include <QStringList>
@@ -20,14 +24,22 @@ void definirProgressoIndice(ProgressoIndice f);
 
 // Creates the index of `tabela` (its key CRS) over `colunas` with its
 // triggers, and fills it from the table when it is new or its triggers were
-// missing. Nothing on MariaDB, nor where SQLite lacks the trigram tokenizer.
+// missing. Nothing where SQLite lacks the trigram tokenizer or MariaDB the
+// Mroonga engine.
 void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas);
+
+// The columns a register's direct search looks for a name in, and which
+// its index covers: legal name, trade name, label.
+const QStringList &colunasPesquisaNome();
+// The index of every register table of the entity registry, over those of
+// its columns it has (made with the schema).
+void garantirIndicesNomes(Conexao &c);
 
 // The condition " AND <chave> IN (SELECT rowid FROM <index> WHERE ...)"
 // that narrows `padrao` (a LIKE pattern without escape) on `coluna` of
 // `tabela` to the index's candidates, its value appended to `valores`;
-// empty when the index cannot help (another engine, no index for that
-// column, no literal run of three or more characters in the pattern).
+// empty when the index cannot help (no index for that column, no literal
+// run of three or more characters in the pattern).
 QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,
                        const QString &padrao, QVariantList &valores);
 

@@ -1,5 +1,7 @@
 #include "core/entidades.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 namespace korv {
@@ -91,6 +93,14 @@ const EntidadeTipo *entidadePorTipo(const QString &tipo) {
     for (const EntidadeTipo &e : registro().tipos)
         if (e.tipo == tipo) return &e;
     return nullptr;
+}
+
+QList<const EntidadeTipo *> todasEntidades() {
+    QList<int> codigos = registro().tipos.keys();
+    std::sort(codigos.begin(), codigos.end());
+    QList<const EntidadeTipo *> r;
+    for (int k : codigos) r << entidade(k);
+    return r;
 }
 
 QString tabelaDaEntidade(int idtRS) {

@@ -3,6 +3,7 @@
 // column, its noun, its duplicate-document message and what the shared
 // lookups offer for it. One registry for every screen and lookup; the
 // registers' profiles complete their own rows (registrarEntidade).
+#include <QList>
 #include <QString>
 
 namespace korv {
@@ -26,6 +27,8 @@ void registrarEntidade(const EntidadeTipo &e);
 const EntidadeTipo *entidade(int idtRS);
 // The row of a type by its name ("CLIENTE", "FORNECEDOR", ...); nullptr when unknown.
 const EntidadeTipo *entidadePorTipo(const QString &tipo);
+// Every type, in the order of their codes.
+QList<const EntidadeTipo *> todasEntidades();
 // The table of a type ("" for an unknown type).
 QString tabelaDaEntidade(int idtRS);
 

@@ -1,6 +1,7 @@
 #include "core/esquema.h"
 
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -228,6 +229,8 @@ void aplicarEsquema(Conexao &c, Base base) {
         s.f(c);
         t.confirmar();
     }
+    // The name index of every register, kept by triggers from then on.
+    if (base == Base::Principal) garantirIndicesNomes(c);
     if (tudo) tudo->confirmar();
 }
 

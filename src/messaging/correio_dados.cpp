@@ -1,6 +1,7 @@
 #include "messaging/correio_dados.h"
 
 #include "core/banco.h"
+#include "core/data_br.h"
 #include "core/globais.h"
 
 #include <QDate>
@@ -16,8 +17,8 @@ QVariant nuloSeZero(qint64 v) { return v == 0 ? QVariant(QMetaType::fromType<int
 QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
 
 QString dataBr(const QString &iso) {
-    const QDate d = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso;
+    // Only the day of a date and time counts.
+    return dataIsoParaBr(iso.size() == 10 || (iso.size() > 10 && !iso[10].isDigit()) ? QStringView(iso) : QStringView(), iso);
 }
 
 }  // namespace
@@ -90,7 +91,12 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao) {
 
 QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg) {
     QVector<QStringList> linhas;
-    if (usuario <= 0) return linhas;
+    listarMensagens(usuario, filtro, ordem, nrMsg, [&](const QStringList &l) { linhas.push_back(l); });
+    return linhas;
+}
+
+int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg, const LinhaMensagem &linha) {
+    if (usuario <= 0) return 0;
     QString sql = QStringLiteral(
         "SELECT A.NR_MSG, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.DT_EM, A.HR_EM, A.SPS, M.STATUS_MSG "
         "FROM SIS_CORREIO A LEFT JOIN sis_correio_idremetente R ON R.IDtREMT = A.IDtREMT "
@@ -114,20 +120,23 @@ QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, cons
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = sql;
     Recordset rs(&c, TEXTO_SQL, v);
-    for (; !rs.EOF_(); rs.MoveNext()) {
+    int n = 0;
+    QStringList l;
+    for (; !rs.EOF_(); rs.MoveNext(), ++n) {
         QString situacao;
         if (!rs.nulo(QStringLiteral("SPS")))
             situacao = rs.numero(QStringLiteral("SPS")) == SPS_MSG_NOVA ? QStringLiteral("MSG NOVA")
                                                                         : QStringLiteral("MSG LIDA");
         const QString redator = rs.texto(QStringLiteral("NOME_REDATOR"));
-        linhas.push_back({rs.texto(QStringLiteral("STATUS_MSG")), redator,
-                          rs.nulo(QStringLiteral("DT_EM")) ? QString() : dataBr(rs.texto(QStringLiteral("DT_EM"))),
-                          rs.texto(QStringLiteral("HR_EM")).left(8), rs.texto(QStringLiteral("ASSUNTO")), situacao,
-                          rs.texto(QStringLiteral("NOME_EMITENTE")), rs.texto(QStringLiteral("NR_MSG"))});
+        l = {rs.texto(QStringLiteral("STATUS_MSG")), redator,
+             rs.nulo(QStringLiteral("DT_EM")) ? QString() : dataBr(rs.texto(QStringLiteral("DT_EM"))),
+             rs.texto(QStringLiteral("HR_EM")).left(8), rs.texto(QStringLiteral("ASSUNTO")), situacao,
+             rs.texto(QStringLiteral("NOME_EMITENTE")), rs.texto(QStringLiteral("NR_MSG"))};
+        linha(l);
     }
     rs.Close();
     FECHAR_CONEXAO();
-    return linhas;
+    return n;
 }
 
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario) {

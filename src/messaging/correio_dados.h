@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 namespace korv {
@@ -46,6 +47,10 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao);
 // Cells of the message list (eight columns) for the user under the filter and order texts
 // of the pad; nrMsg > 0 narrows to that message.
 QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg = 0);
+// The same cells handed over row by row as they are read (the list is read
+// once, straight into its grid); returns the rows read.
+using LinhaMensagem = std::function<void(const QStringList &celulas)>;
+int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg, const LinhaMensagem &linha);
 
 // One live message of the user, for the header of the pad.
 struct MensagemMostrada {

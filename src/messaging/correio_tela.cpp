@@ -517,12 +517,9 @@ void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
         if (pse == 4891) LBLPROCESSO = QStringLiteral("ANOTAR");
         else if (pse == 4890) LBLPROCESSO = QStringLiteral("CONSULTAR");
         else if (pse == 45) LBLPROCESSO = QStringLiteral("REPARAR");
-        if (m_identificando) {
-            // Inside the opening: only the lists and the layout.
-            CARREGAR_COMBO();
-            MOSTRAR_OBJETOS();
-            return;
-        }
+        // Inside the opening, which fills the lists and lays the pad out
+        // itself once the operation is chosen (its message list read once).
+        if (m_identificando) return;
         INICIAR_TELA();
     });
 }
@@ -955,7 +952,6 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
 void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
     AJUSTAR_GRIDCORREIO();
     const QString filtro = CMBOPCAO->currentText();
-    const auto linhas = listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt());
     struct Legenda {
         const char *filtro, *vazio, *cheio;
     };
@@ -973,23 +969,29 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
     const Legenda *leg = nullptr;
     for (const Legenda &l : legendas)
         if (filtro == QString::fromUtf8(l.filtro)) leg = &l;
-    if (!encherGrade(GRIDCORREIO, linhas)) {
+    // The rows go straight into the grid as they are read, each coloured
+    // by its status.
+    PreenchimentoGrade grade(GRIDCORREIO);
+    listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const QStringList &l) {
+        grade.linha();
+        for (const QString &t : l) grade << t;
+        const QString &s = l.at(0);
+        grade.cor(s == QLatin1String("1-NORMAL")           ? QColor(0x00, 0xFF, 0x00)
+                  : s == QLatin1String("2-URGENTE")        ? QColor(0x80, 0xFF, 0xFF)
+                  : s == QLatin1String("3-SUPER URGENTE") ? QColor(0xFF, 0x80, 0x80)
+                                                           : QColor(0xFF, 0xC0, 0xC0));
+    });
+    grade.concluir();
+    if (grade.linhas() == 0) {
         corDeFundo(LBLAJUDA, QColor(0xFF, 0xC0, 0xC0));
         if (leg) LBLAJUDA->setText(QString::fromUtf8(leg->vazio));
         return;
     }
+    GRIDCORREIO->setRow(1);
     GRIDCORREIO->show();
     BtImp->show();
     corDeFundo(LBLAJUDA, QColor(0xC0, 0xFF, 0xC0));
     if (leg) LBLAJUDA->setText(QString::fromUtf8(leg->cheio));
-    for (int r = 1; r < GRIDCORREIO->Rows(); ++r) {
-        const QString s = GRIDCORREIO->TextMatrix(r, 0);
-        const QColor cor = s == QLatin1String("1-NORMAL")           ? QColor(0x00, 0xFF, 0x00)
-                           : s == QLatin1String("2-URGENTE")        ? QColor(0x80, 0xFF, 0xFF)
-                           : s == QLatin1String("3-SUPER URGENTE") ? QColor(0xFF, 0x80, 0x80)
-                                                                    : QColor(0xFF, 0xC0, 0xC0);
-        for (int c = 0; c < 8; ++c) GRIDCORREIO->setCellBackColor(r, c, cor);
-    }
 }
 
 void SIS_FRMCORREIO::GRIDCORREIO_DblClick() {

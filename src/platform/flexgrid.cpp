@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cmath>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <vector>
 #include <QFont>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QHash>
 #include <QHeaderView>
 #include <QPalette>
 #include <QSet>
@@ -26,12 +28,11 @@
 namespace korv {
 
 QVariant FlexGridModel::data(const QModelIndex &i, int role) const {
-    if (!i.isValid() || i.row() >= m_rows.size()) return {};
-    const auto &row = m_rows[i.row()];
+    if (!i.isValid() || i.row() >= m_celulas.linhas() || i.column() >= m_celulas.colunas()) return {};
     const bool fixa = i.row() < m_fixedRows || i.column() < m_fixedCols;
     switch (role) {
     case Qt::DisplayRole:
-        return i.column() < row.size() ? row[i.column()] : QString();
+        return m_celulas.texto(i.row(), i.column());
     case Qt::BackgroundRole:
         if (i.row() < m_backColor.size() && i.column() < m_backColor[i.row()].size() &&
             m_backColor[i.row()][i.column()].isValid())
@@ -164,6 +165,264 @@ private:
 
 }  // namespace
 
+
+// ---- Packed cells ------------------------------------------------------------------
+
+namespace {
+
+// A cell: its length, the kind of text, and where the text lies (block and
+// offset; for a long text, its place among the long texts).
+constexpr int BITS_TAMANHO = 22;
+constexpr quint64 TAMANHO = (quint64(1) << BITS_TAMANHO) - 1;
+constexpr quint64 UTF16 = quint64(1) << 22;
+constexpr quint64 GRANDE = quint64(1) << 23;
+constexpr int DESLOCAMENTO = 24;  // 20 bits of offset in a block
+constexpr int BLOCO = 44;         // 20 bits of block
+constexpr quint64 MASCARA20 = (quint64(1) << 20) - 1;
+constexpr qsizetype MENOR_BLOCO = 4 * 1024;
+constexpr qsizetype MAIOR_BLOCO = qsizetype(1) << 20;
+// A text of more bytes keeps its own string.
+constexpr qsizetype MAIOR_TEXTO = 16 * 1024;
+
+qsizetype bytesDe(quint64 c) {
+    if (c == 0 || (c & GRANDE)) return 0;
+    const qsizetype n = qsizetype(c & TAMANHO);
+    return (c & UTF16) ? 2 * n : n;
+}
+
+}  // namespace
+
+QString CelulasGrade::texto(int r, int c) const {
+    const Celula x = m_cel[size_t(r) * size_t(m_colunas) + size_t(c)];
+    if (x == 0) return QString();
+    if (x & GRANDE) return m_grandes[qsizetype(x >> DESLOCAMENTO)];
+    const char *p = m_blocos[size_t(x >> BLOCO)].get() + ((x >> DESLOCAMENTO) & MASCARA20);
+    const qsizetype n = qsizetype(x & TAMANHO);
+    if (x & UTF16) {
+        QString t(n, Qt::Uninitialized);
+        std::memcpy(t.data(), p, size_t(n) * 2);
+        return t;
+    }
+    return QString::fromLatin1(p, n);
+}
+
+char *CelulasGrade::espaco(qsizetype bytes, qsizetype alinhamento, Celula &lugar) {
+    qsizetype inicio = (m_usado + alinhamento - 1) / alinhamento * alinhamento;
+    if (m_blocos.empty() || inicio + bytes > m_tamanhos.back()) {
+        // Blocks grow from a few kilobytes (a grid of a few rows stays
+        // small) to the largest size, which spare blocks are kept of.
+        qsizetype tamanho = m_tamanhos.empty() ? MENOR_BLOCO : std::min(MAIOR_BLOCO, m_tamanhos.back() * 2);
+        while (tamanho < bytes) tamanho *= 2;
+        if (tamanho == MAIOR_BLOCO && !m_reserva.empty()) {
+            m_blocos.push_back(std::move(m_reserva.back()));
+            m_reserva.pop_back();
+        } else {
+            m_blocos.emplace_back(new char[size_t(tamanho)]);
+        }
+        m_tamanhos.push_back(tamanho);
+        m_escritos += m_tamanhos.size() > 1 ? m_tamanhos[m_tamanhos.size() - 2] - m_usado : 0;
+        m_usado = 0;
+        inicio = 0;
+    }
+    m_escritos += inicio - m_usado + bytes;
+    m_usado = inicio + bytes;
+    m_vivos += bytes;
+    lugar |= (quint64(m_blocos.size() - 1) << BLOCO) | (quint64(inicio) << DESLOCAMENTO);
+    return m_blocos.back().get() + inicio;
+}
+
+CelulasGrade::Celula CelulasGrade::guardar(QStringView t) {
+    const qsizetype n = t.size();
+    if (n == 0) return 0;
+    if (2 * n > MAIOR_TEXTO) {
+        m_grandes.append(t.toString());
+        ++m_grandesVivos;
+        return GRANDE | (quint64(m_grandes.size() - 1) << DESLOCAMENTO) | std::min<quint64>(quint64(n), TAMANHO);
+    }
+    const char16_t *u = t.utf16();
+    Celula x = quint64(n);
+    // Written as Latin-1 while every letter allows, else again as UTF-16.
+    const qsizetype usado = m_usado, escritos = m_escritos, vivos = m_vivos, blocos = qsizetype(m_blocos.size());
+    char *p = espaco(n, 1, x);
+    qsizetype k = 0;
+    for (; k < n && u[k] < 0x100; ++k) p[k] = char(u[k]);
+    if (k == n) return x;
+    if (qsizetype(m_blocos.size()) == blocos) {
+        m_usado = usado;
+        m_escritos = escritos;
+        m_vivos = vivos;
+    } else {
+        m_vivos -= n;  // the new block keeps the unused bytes as written
+    }
+    x = quint64(n) | UTF16;
+    p = espaco(2 * n, 2, x);
+    std::memcpy(p, u, size_t(n) * 2);
+    return x;
+}
+
+CelulasGrade::Celula CelulasGrade::guardarLatin1(const char *p, qsizetype n) {
+    if (n == 0) return 0;
+    if (n > MAIOR_TEXTO) {
+        m_grandes.append(QString::fromLatin1(p, n));
+        ++m_grandesVivos;
+        return GRANDE | (quint64(m_grandes.size() - 1) << DESLOCAMENTO) | std::min<quint64>(quint64(n), TAMANHO);
+    }
+    Celula x = quint64(n);
+    std::memcpy(espaco(n, 1, x), p, size_t(n));
+    return x;
+}
+
+void CelulasGrade::soltar(Celula c) {
+    if (c & GRANDE) {
+        m_grandes[qsizetype(c >> DESLOCAMENTO)] = QString();
+        --m_grandesVivos;
+    } else {
+        m_vivos -= bytesDe(c);
+    }
+}
+
+// A text equal to the one above it in its column is kept once: both cells
+// point at it (columns of a result repeat their texts row after row). The
+// text is `n` letters of `u`, or of `latin1`.
+bool CelulasGrade::igualAcima(int r, int c, qsizetype n, const char16_t *u, const char *latin1) {
+    if (r == 0 || n == 0) return false;
+    const Celula y = celula(r - 1, c);
+    if (y == 0 || (y & GRANDE) || qsizetype(y & TAMANHO) != n) return false;
+    const char *p = m_blocos[size_t(y >> BLOCO)].get() + ((y >> DESLOCAMENTO) & MASCARA20);
+    if (y & UTF16) return u && std::memcmp(p, u, size_t(n) * 2) == 0;
+    if (latin1) return std::memcmp(p, latin1, size_t(n)) == 0;
+    for (qsizetype k = 0; k < n; ++k)
+        if (u[k] != char16_t(uchar(p[k]))) return false;
+    return true;
+}
+
+void CelulasGrade::repetirAcima(int r, int c) {
+    celula(r, c) = celula(r - 1, c);
+    m_vivos += bytesDe(celula(r, c));
+}
+
+void CelulasGrade::definir(int r, int c, QStringView t) {
+    soltar(celula(r, c));
+    celula(r, c) = 0;
+    if (igualAcima(r, c, t.size(), t.utf16(), nullptr)) repetirAcima(r, c);
+    else celula(r, c) = guardar(t);
+    compactarSePreciso();
+}
+
+void CelulasGrade::definirLatin1(int r, int c, const char *p, qsizetype n) {
+    soltar(celula(r, c));
+    celula(r, c) = 0;
+    if (igualAcima(r, c, n, nullptr, p)) repetirAcima(r, c);
+    else celula(r, c) = guardarLatin1(p, n);
+    compactarSePreciso();
+}
+
+void CelulasGrade::compactarSePreciso() {
+    if (m_escritos > 2 * m_vivos + MAIOR_BLOCO || m_grandes.size() > 2 * m_grandesVivos + 64) compactar();
+}
+
+// Writes the texts that cells still point at into new blocks; the old
+// blocks of the largest size are kept for what comes next.
+void CelulasGrade::compactar() {
+    std::vector<std::unique_ptr<char[]>> blocos;
+    std::vector<qsizetype> tamanhos;
+    blocos.swap(m_blocos);
+    tamanhos.swap(m_tamanhos);
+    QVector<QString> grandes;
+    grandes.swap(m_grandes);
+    m_usado = m_escritos = m_vivos = 0;
+    m_grandesVivos = 0;
+    // The spare blocks are not written while the old ones are read.
+    std::vector<std::unique_ptr<char[]>> reserva;
+    reserva.swap(m_reserva);
+    // Cells that shared a text share its new place.
+    QHash<Celula, Celula> novas;
+    for (Celula &x : m_cel) {
+        if (x == 0) continue;
+        const Celula antes = x;
+        if (!(antes & GRANDE)) {
+            const auto it = novas.constFind(antes);
+            if (it != novas.constEnd()) {
+                x = *it;
+                m_vivos += bytesDe(x);
+                continue;
+            }
+        }
+        x = 0;
+        if (antes & GRANDE) {
+            m_grandes.append(std::move(grandes[qsizetype(antes >> DESLOCAMENTO)]));
+            ++m_grandesVivos;
+            x = (antes & ~(MASCARA20 << DESLOCAMENTO | MASCARA20 << BLOCO)) | (quint64(m_grandes.size() - 1) << DESLOCAMENTO);
+            continue;
+        }
+        const char *p = blocos[size_t(antes >> BLOCO)].get() + ((antes >> DESLOCAMENTO) & MASCARA20);
+        const qsizetype n = qsizetype(antes & TAMANHO);
+        if (antes & UTF16) {
+            Celula y = quint64(n) | UTF16;
+            std::memcpy(espaco(2 * n, 2, y), p, size_t(n) * 2);
+            x = y;
+        } else {
+            x = guardarLatin1(p, n);
+        }
+        novas.insert(antes, x);
+    }
+    m_reserva.swap(reserva);
+    for (size_t b = 0; b < blocos.size(); ++b)
+        if (tamanhos[b] == MAIOR_BLOCO) m_reserva.push_back(std::move(blocos[b]));
+}
+
+void CelulasGrade::redimensionar(int linhas, int colunas) {
+    linhas = std::max(0, linhas);
+    colunas = std::max(0, colunas);
+    if (colunas == m_colunas) {
+        for (size_t i = size_t(linhas) * size_t(colunas); i < m_cel.size(); ++i) soltar(m_cel[i]);
+        m_cel.resize(size_t(linhas) * size_t(colunas), 0);
+    } else {
+        std::vector<Celula> novas(size_t(linhas) * size_t(colunas), 0);
+        for (int r = 0; r < m_linhas; ++r)
+            for (int c = 0; c < m_colunas; ++c) {
+                const Celula x = m_cel[size_t(r) * size_t(m_colunas) + size_t(c)];
+                if (r < linhas && c < colunas) novas[size_t(r) * size_t(colunas) + size_t(c)] = x;
+                else soltar(x);
+            }
+        m_cel.swap(novas);
+    }
+    m_linhas = linhas;
+    m_colunas = colunas;
+    if (m_cel.empty()) {
+        // Nothing left: the blocks go at once (the largest to the spares).
+        compactar();
+        m_grandes.clear();
+    } else {
+        compactarSePreciso();
+    }
+}
+
+void CelulasGrade::acrescentarLinha() {
+    m_cel.resize(m_cel.size() + size_t(m_colunas), 0);
+    ++m_linhas;
+}
+
+void CelulasGrade::removerLinha(int r) {
+    const auto inicio = m_cel.begin() + qsizetype(r) * m_colunas;
+    for (auto i = inicio; i != inicio + m_colunas; ++i) soltar(*i);
+    m_cel.erase(inicio, inicio + m_colunas);
+    --m_linhas;
+    compactarSePreciso();
+}
+
+void CelulasGrade::reservar(qsizetype linhas) {
+    if (linhas > 0) m_cel.reserve(size_t(linhas) * size_t(m_colunas));
+}
+
+void CelulasGrade::esvaziar() {
+    std::fill(m_cel.begin(), m_cel.end(), 0);
+    compactar();
+    m_grandes.clear();
+}
+
+// ---- The grid --------------------------------------------------------------------
+
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
     setModel(m_model);
     // A cell holds one line (a text too long for it is elided, not wrapped).
@@ -184,8 +443,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridMo
 void FlexGrid::setRows(int n) {
     n = std::max(0, n);
     m_model->beginResetModel();
-    m_model->m_rows.resize(n);
-    for (auto &r : m_model->m_rows) r.resize(m_model->m_cols);
+    m_model->m_celulas.redimensionar(n, Cols());
     if (m_model->m_backColor.size() > n) m_model->m_backColor.resize(n);
     m_model->endResetModel();
     reaplicarLarguras();
@@ -194,8 +452,7 @@ void FlexGrid::setRows(int n) {
 void FlexGrid::setCols(int n) {
     n = std::max(0, n);
     m_model->beginResetModel();
-    m_model->m_cols = n;
-    for (auto &r : m_model->m_rows) r.resize(n);
+    m_model->m_celulas.redimensionar(Rows(), n);
     m_model->m_align.resize(n);
     m_twips.resize(n, -1);
     m_model->endResetModel();
@@ -217,13 +474,13 @@ void FlexGrid::setFixedCols(int n) {
 QString FlexGrid::TextMatrix(int r, int c) const {
     if (r < 0 || r >= Rows() || c < 0 || c >= Cols())
         throw std::out_of_range("FlexGrid::TextMatrix: subscrito fora do intervalo");
-    return m_model->m_rows[r][c];
+    return m_model->m_celulas.texto(r, c);
 }
 
 void FlexGrid::setTextMatrix(int r, int c, const QString &t) {
     if (r < 0 || r >= Rows() || c < 0 || c >= Cols())
         throw std::out_of_range("FlexGrid::TextMatrix: subscrito fora do intervalo");
-    m_model->m_rows[r][c] = t;
+    m_model->m_celulas.definir(r, c, t);
     QModelIndex i = m_model->index(r, c);
     emit m_model->dataChanged(i, i);
     alargarPara(r, c, t);
@@ -309,8 +566,8 @@ void FlexGrid::reaplicarLarguras() {
         int largura = m_twips[c] > 0 ? m_twips[c] / 15 : columnWidth(c);
         medidos.clear();
         for (int r = 0; r < limite; ++r) {
-            const QString &t = m_model->m_rows[r][c];
-            if (t.isEmpty()) continue;
+            if (m_model->m_celulas.vazia(r, c)) continue;
+            const QString t = m_model->m_celulas.texto(r, c);
             const bool fixa = r < FixedRows();
             if (!fixa) {
                 if (teto(t) <= largura) continue;
@@ -330,7 +587,8 @@ void FlexGrid::AddItem(const QString &tabSeparated) {
     for (int c = 0; c < Cols() && c < parts.size(); ++c) row[c] = parts[c];
     int r = Rows();
     m_model->beginInsertRows({}, r, r);
-    m_model->m_rows.append(row);
+    m_model->m_celulas.acrescentarLinha();
+    for (int c = 0; c < Cols(); ++c) m_model->m_celulas.definir(r, c, row[c]);
     m_model->endInsertRows();
     for (int c = 0; c < Cols(); ++c) alargarPara(r, c, row[c]);
 }
@@ -338,7 +596,7 @@ void FlexGrid::AddItem(const QString &tabSeparated) {
 void FlexGrid::RemoveItem(int r) {
     if (r < 0 || r >= Rows()) return;
     m_model->beginRemoveRows({}, r, r);
-    m_model->m_rows.removeAt(r);
+    m_model->m_celulas.removerLinha(r);
     if (r < m_model->m_backColor.size()) m_model->m_backColor.removeAt(r);
     m_model->endRemoveRows();
 }
@@ -354,7 +612,7 @@ void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
     setRow(0);
     setCol(0);
     for (int c = 0; c < colunas.size(); ++c) {
-        m_model->m_rows[0][c] = colunas[c].titulo;
+        m_model->m_celulas.definir(0, c, colunas[c].titulo);
         m_twips[c] = colunas[c].largura;
         m_model->m_align[c] = colunas[c].alinhamento;
     }
@@ -364,135 +622,90 @@ void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
 
 void FlexGrid::Clear() {
     m_model->beginResetModel();
-    for (auto &r : m_model->m_rows)
-        for (auto &c : r) c.clear();
+    m_model->m_celulas.esvaziar();
     m_model->m_backColor.clear();
     m_model->endResetModel();
 }
 
 void FlexGrid::setLinhas(QVector<QVector<QString>> linhas) {
+    PreenchimentoGrade p(this, 0, linhas.size());
+    for (const auto &l : linhas) {
+        p.linha();
+        for (const QString &t : l) p << t;
+    }
+}
+
+// Cuts the rows to the first `manter`. The blocks of a large result are
+// kept spare for a result loaded next (a search clears its grid and then
+// fills it); those it does not take go when the screen is next idle.
+void FlexGrid::descartarLinhas(int manter) {
+    if (Rows() <= manter) return;
+    m_model->m_celulas.redimensionar(manter, Cols());
+    if (m_model->m_backColor.size() > manter) m_model->m_backColor.resize(manter);
+    QTimer::singleShot(0, this, [this] { m_model->m_celulas.liberarReserva(); });
+}
+
+void FlexGrid::iniciarPreenchimento(qsizetype previstas) {
     m_model->beginResetModel();
     descartarLinhas(FixedRows());
     m_model->m_backColor.clear();
-    m_model->m_rows.reserve(FixedRows() + linhas.size());
-    for (auto &l : linhas) {
-        l.resize(Cols());
-        m_model->m_rows.append(std::move(l));
-    }
+    if (previstas > 0) m_model->m_celulas.reservar(Rows() + previstas);
+}
+
+void FlexGrid::concluirPreenchimento() {
     m_model->endResetModel();
     reaplicarLarguras();
 }
 
-// Cuts the rows to the first `manter`. The rows of a large result are kept
-// emptied for a result loaded next (a search clears its grid and then fills
-// it); those it does not take go when the screen is next idle.
-void FlexGrid::descartarLinhas(int manter) {
-    auto &rows = m_model->m_rows;
-    if (rows.size() <= manter) return;
-    if (rows.size() - manter >= 1000) {
-        const bool agendar = m_linhasVazias.isEmpty();
-        m_linhasVazias.reserve(m_linhasVazias.size() + rows.size() - manter);
-        for (qsizetype r = manter; r < rows.size(); ++r) {
-            for (QString &c : rows[r]) c = QString();
-            m_linhasVazias.append(std::move(rows[r]));
-        }
-        if (agendar) QTimer::singleShot(0, this, [this] { m_linhasVazias.clear(); });
-    }
-    rows.resize(manter);
+PreenchimentoGrade::PreenchimentoGrade(FlexGrid *g, int primeiraColuna, qsizetype previstas)
+    : m_g(g), m_primeira(primeiraColuna) {
+    m_g->iniciarPreenchimento(previstas);
 }
 
-namespace {
+void PreenchimentoGrade::linha() {
+    m_g->m_model->m_celulas.acrescentarLinha();
+    m_coluna = m_primeira;
+    ++m_linhas;
+}
 
-// The texts of a loaded result are copied into shared blocks, each cell an
-// ordinary QString over its own slice of a block (followed by a null, as any
-// QString's text): a result costs an allocation per block instead of one per
-// cell, and dropping it costs as little. Copies of a cell share its block;
-// a change to one detaches it, as for any shared QString. The grid keeps
-// the blocks of its last result, and a block no cell holds any longer is
-// written again by the next one.
-class BlocosDeTexto {
-public:
-    static constexpr qsizetype CAPACIDADE = 32 * 1024;  // characters a block
-
-    explicit BlocosDeTexto(QVector<QString> &guardados) : m_guardados(guardados) {
-        for (QString &b : guardados)
-            if (b.isDetached()) m_livres.push_back(std::move(b));
-        guardados.clear();
+PreenchimentoGrade &PreenchimentoGrade::operator<<(QStringView t) {
+    if (m_linhas > 0 && m_coluna < m_g->Cols()) {
+        if (!t.isEmpty()) m_g->m_model->m_celulas.definir(m_g->Rows() - 1, m_coluna, t);
+        ++m_coluna;
     }
-    ~BlocosDeTexto() { fechar(); }
+    return *this;
+}
 
-    QString guardar(QStringView t) {
-        const qsizetype n = t.size();
-        if (m_livre < n + 1) abrir();
-        char16_t *p = m_inicio + m_usado;
-        std::copy(t.utf16(), t.utf16() + n, p);
-        p[n] = 0;
-        m_usado += n + 1;
-        m_livre -= n + 1;
-        ++m_celulas;
-        // The block's count of holders is raised once, when it is closed.
-        return QString(QString::DataPointer(m_bloco.data_ptr().d_ptr(), p, n));
-    }
+void PreenchimentoGrade::cor(const QColor &c) {
+    if (m_linhas == 0) return;
+    auto &cores = m_g->m_model->m_backColor;
+    const int r = m_g->Rows() - 1;
+    if (cores.size() <= r) cores.resize(r + 1);
+    cores[r] = QVector<QVariant>(m_g->Cols(), QBrush(c));
+}
 
-    // Counts the cells of the open block among its holders; nothing may
-    // copy or drop a cell of this result before that.
-    void fechar() {
-        if (m_inicio == nullptr) return;
-        m_bloco.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(int(m_celulas));
-        m_guardados.push_back(std::move(m_bloco));
-        m_bloco = QString();
-        m_inicio = nullptr;
-        m_celulas = 0;
-        m_livre = 0;
-    }
-
-private:
-    void abrir() {
-        fechar();
-        if (!m_livres.empty()) {
-            m_bloco = std::move(m_livres.back());
-            m_livres.pop_back();
-        } else {
-            m_bloco = QString(CAPACIDADE, Qt::Uninitialized);
-        }
-        m_inicio = reinterpret_cast<char16_t *>(m_bloco.data());
-        m_usado = 0;
-        m_livre = CAPACIDADE;
-    }
-    QVector<QString> &m_guardados;
-    std::vector<QString> m_livres;
-    QString m_bloco;
-    char16_t *m_inicio = nullptr;
-    qsizetype m_usado = 0, m_livre = 0, m_celulas = 0;
-};
-
-}  // namespace
+void PreenchimentoGrade::concluir() {
+    if (!m_aberto) return;
+    m_aberto = false;
+    m_g->concluirPreenchimento();
+}
 
 void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
-    // The rows go straight into the model, their texts into shared blocks
-    // (a text too long for a block keeps the driver's own string).
+    // The rows go straight into the grid's cells, each value once.
     const int n = std::clamp(q.record().count(), 0, std::max(0, Cols() - primeiraColuna));
-    const int cols = Cols();
-    m_model->beginResetModel();
-    auto &rows = m_model->m_rows;
-    descartarLinhas(FixedRows());
-    m_model->m_backColor.clear();
-    const int previsto = q.size();
-    if (previsto > 0) rows.reserve(rows.size() + previsto);
-    BlocosDeTexto blocos(m_blocos);
-    char16_t algarismos[24];
+    PreenchimentoGrade p(this, primeiraColuna, std::max(0, q.size()));
+    CelulasGrade &celulas = m_model->m_celulas;
+    char algarismos[24];
     while (q.next()) {
-        QVector<QString> &l = m_linhasVazias.isEmpty() ? rows.emplace_back(cols)
-                                                       : rows.emplace_back(m_linhasVazias.takeLast());
-        if (l.size() != cols) l.resize(cols);
-        QString *celula = l.data() + primeiraColuna;
+        p.linha();
+        const int r = Rows() - 1;
         for (int f = 0; f < n; ++f) {
+            const int c = primeiraColuna + f;
             const QVariant v = q.value(f);
             switch (v.typeId()) {
             case QMetaType::QString: {
                 const QString &t = *static_cast<const QString *>(v.constData());
-                if (t.isEmpty() || t.size() >= BlocosDeTexto::CAPACIDADE / 8) celula[f] = t;
-                else celula[f] = blocos.guardar(t);
+                if (!t.isEmpty()) celulas.definir(r, c, t);
                 break;
             }
             case QMetaType::Int:
@@ -501,26 +714,19 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
             case QMetaType::ULongLong: {
                 // Whole numbers as QVariant::toString writes them.
                 if (v.isNull()) break;
-                char c[24];
-                const auto r = v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::UInt
-                                   ? std::to_chars(c, c + sizeof c, v.toULongLong())
-                                   : std::to_chars(c, c + sizeof c, v.toLongLong());
-                const qsizetype k = r.ptr - c;
-                for (qsizetype i = 0; i < k; ++i) algarismos[i] = char16_t(c[i]);
-                celula[f] = blocos.guardar(QStringView(algarismos, k));
+                const auto fim = v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::UInt
+                                     ? std::to_chars(algarismos, algarismos + sizeof algarismos, v.toULongLong())
+                                     : std::to_chars(algarismos, algarismos + sizeof algarismos, v.toLongLong());
+                celulas.definirLatin1(r, c, algarismos, fim.ptr - algarismos);
                 break;
             }
-            case QMetaType::QDate: celula[f] = v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
-            case QMetaType::QTime: celula[f] = v.toTime().toString(QStringLiteral("HH:mm:ss")); break;
+            case QMetaType::QDate: celulas.definir(r, c, v.toDate().toString(QStringLiteral("dd/MM/yyyy"))); break;
+            case QMetaType::QTime: celulas.definir(r, c, v.toTime().toString(QStringLiteral("HH:mm:ss"))); break;
             default:
-                if (!v.isNull()) celula[f] = v.toString();
+                if (!v.isNull()) celulas.definir(r, c, v.toString());
             }
         }
     }
-    blocos.fechar();
-    m_linhasVazias.clear();
-    m_model->endResetModel();
-    reaplicarLarguras();
 }
 
 }  // namespace korv

@@ -7,6 +7,9 @@
 #include <QTableView>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 class QSqlQuery;
 
 namespace korv {
@@ -30,19 +33,70 @@ struct ColunaGrade {
         : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a == 'C' ? Alinhamento::Centro : Alinhamento::Esquerda) {}
 };
 
+// The cells of a grid, packed: a cell is eight bytes that locate its text
+// in blocks of the grid's own, one byte a letter when every letter of the
+// text is Latin-1 and two otherwise (a long text keeps a string of its
+// own), and a text equal to the one above it in its column is kept once. A
+// large result costs its texts and eight bytes a cell; the texts of rows
+// dropped or overwritten are given back when they outweigh the rest.
+class CelulasGrade {
+public:
+    CelulasGrade() = default;
+    CelulasGrade(const CelulasGrade &) = delete;
+    CelulasGrade &operator=(const CelulasGrade &) = delete;
+
+    int linhas() const { return m_linhas; }
+    int colunas() const { return m_colunas; }
+    QString texto(int r, int c) const;
+    bool vazia(int r, int c) const { return m_cel[size_t(r) * size_t(m_colunas) + size_t(c)] == 0; }
+    void definir(int r, int c, QStringView t);
+    // A text of Latin-1 letters (digits, for one).
+    void definirLatin1(int r, int c, const char *p, qsizetype n);
+    // Keeps the texts of the rows and columns that remain.
+    void redimensionar(int linhas, int colunas);
+    void acrescentarLinha();
+    void removerLinha(int r);
+    void reservar(qsizetype linhas);
+    // Every cell empty, rows and columns kept.
+    void esvaziar();
+    // Forgets the spare blocks kept for the next result.
+    void liberarReserva() { m_reserva.clear(); }
+
+private:
+    using Celula = quint64;
+    Celula &celula(int r, int c) { return m_cel[size_t(r) * size_t(m_colunas) + size_t(c)]; }
+    Celula guardar(QStringView t);
+    Celula guardarLatin1(const char *p, qsizetype n);
+    char *espaco(qsizetype bytes, qsizetype alinhamento, Celula &lugar);
+    bool igualAcima(int r, int c, qsizetype n, const char16_t *u, const char *latin1);
+    void repetirAcima(int r, int c);
+    void soltar(Celula c);
+    void compactarSePreciso();
+    void compactar();
+    std::vector<Celula> m_cel;
+    int m_linhas = 0, m_colunas = 0;
+    std::vector<std::unique_ptr<char[]>> m_blocos;
+    std::vector<qsizetype> m_tamanhos;
+    std::vector<std::unique_ptr<char[]>> m_reserva;  // spare blocks of the largest size
+    qsizetype m_usado = 0;       // bytes used in the last block
+    qsizetype m_escritos = 0;    // bytes in the blocks
+    qsizetype m_vivos = 0;       // bytes that cells still point at
+    QVector<QString> m_grandes;  // long texts
+    qsizetype m_grandesVivos = 0;
+};
+
 class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_rows.size(); }
-    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_cols; }
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_celulas.linhas(); }
+    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : m_celulas.colunas(); }
     QVariant data(const QModelIndex &i, int role) const override;
     // Fixed cells (titles) are never selected, so the title row looks the
     // same with and without rows below it.
     Qt::ItemFlags flags(const QModelIndex &i) const override;
 
-    QVector<QVector<QString>> m_rows;
-    int m_cols = 0;
+    CelulasGrade m_celulas;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
     QVector<Alinhamento> m_align;
@@ -58,9 +112,9 @@ public:
     // Clears the grid to its title row and lays the columns out.
     void definirColunas(const QVector<ColunaGrade> &colunas);
 
-    int Rows() const { return m_model->m_rows.size(); }
+    int Rows() const { return m_model->m_celulas.linhas(); }
     void setRows(int n);
-    int Cols() const { return m_model->m_cols; }
+    int Cols() const { return m_model->m_celulas.colunas(); }
     void setCols(int n);
     int FixedRows() const { return m_model->m_fixedRows; }
     void setFixedRows(int n);
@@ -104,15 +158,45 @@ signals:
     void DblClick();
 
 private:
+    friend class PreenchimentoGrade;
     void reaplicarLarguras();
     void descartarLinhas(int manter);
+    // A fill in one pass: the data rows dropped, rows added, laid out once.
+    void iniciarPreenchimento(qsizetype previstas);
+    void concluirPreenchimento();
     // Width in pixels that a cell's text needs at the grid's font.
     int larguraTexto(int r, const QString &t) const;
     void alargarPara(int r, int c, const QString &t);
     FlexGridModel *m_model;
     QVector<int> m_twips;
-    QVector<QString> m_blocos;  // text blocks of the last loaded result
-    QVector<QVector<QString>> m_linhasVazias;  // emptied rows of a dropped result
+};
+
+// Fills a grid's data rows in one pass, for a screen that makes its cells'
+// texts itself: the rows below the fixed rows go, each row added is filled
+// cell by cell from `primeiraColuna` (each text copied once into the grid),
+// and the grid is laid out once when the fill ends (`concluir`, or when
+// this goes out of scope).
+class PreenchimentoGrade {
+public:
+    explicit PreenchimentoGrade(FlexGrid *g, int primeiraColuna = 0, qsizetype previstas = 0);
+    ~PreenchimentoGrade() { concluir(); }
+    PreenchimentoGrade(const PreenchimentoGrade &) = delete;
+    PreenchimentoGrade &operator=(const PreenchimentoGrade &) = delete;
+    // Starts a new row, all its cells empty.
+    void linha();
+    // The next cell of the row (beyond the last column: ignored).
+    PreenchimentoGrade &operator<<(QStringView t);
+    PreenchimentoGrade &operator<<(const QString &t) { return *this << QStringView(t); }
+    // The background of every cell of the row.
+    void cor(const QColor &c);
+    // Rows added.
+    int linhas() const { return m_linhas; }
+    void concluir();
+
+private:
+    FlexGrid *m_g;
+    int m_primeira, m_coluna = 0, m_linhas = 0;
+    bool m_aberto = true;
 };
 
 }  // namespace korv

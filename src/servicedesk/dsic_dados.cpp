@@ -1,6 +1,7 @@
 // The desk's error grids, its protocol record, positions and process status.
 #include "core/banco.h"
 #include "core/catalogo.h"
+#include "core/data_br.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -37,10 +38,7 @@ QString juncoesCatalogo(const QString &procedimento) {
         .arg(procedimento);
 }
 
-QString dataTela(const QString &iso) {
-    const QDate d = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString dataTela(const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, QString()) : QString(); }
 
 // Key and name joined; empty when the name is null. With `quatro` the key
 // has at least four digits.
@@ -127,9 +125,10 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
         Conexao &c = banco(DOC);
         TEXTO_SQL = sql;
         Recordset rs(&c, TEXTO_SQL, v);
-        QVector<QVector<QString>> linhas;
+        // Each row read once, straight into the grid.
+        PreenchimentoGrade linhas(GRIDERRO);
+        QVector<QString> l(13);
         for (; !rs.EOF_(); rs.MoveNext()) {
-            QVector<QString> l(13);
             l[0] = rs.texto(QStringLiteral("NR_ERRO"));
             l[1] = rs.texto(QStringLiteral("COD_ERRO"));
             l[2] = rs.texto(QStringLiteral("ERRO"));
@@ -139,18 +138,19 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
             l[6] = rs.texto(QStringLiteral("NOME_MODULO"));
             l[7] = rs.texto(QStringLiteral("FORMULARIO"));
             celulasCatalogo(rs, l, true);
-            linhas.append(l);
+            linhas.linha();
+            for (const QString &t : l) linhas << t;
         }
         rs.Close();
         FECHAR_CONEXAO();
-        if (linhas.isEmpty()) {
+        linhas.concluir();
+        const int n = linhas.linhas();
+        if (n == 0) {
             MsgBox(QStringLiteral("Não ocorreu Seleção de Dados !"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
             LBLITENSELECIONADOS->hide();
             TABGERAL->setTabVisible(1, false);
             return;
         }
-        const int n = linhas.size();
-        preencherGrade(GRIDERRO, std::move(linhas));
         BTPESQUISAR->hide();
         BTIMPRIMIR->setVisible(LBLPSE == QStringLiteral("5451") || LBLPSE == QStringLiteral("5450"));
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(n) + QStringLiteral(" Items"));
@@ -191,31 +191,33 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
         Conexao &c = banco(DOC);
         TEXTO_SQL = sql;
         Recordset rs(&c, TEXTO_SQL, v);
-        QVector<QVector<QString>> linhas;
+        PreenchimentoGrade linhas(g);
+        QVector<QString> l(13);
         for (; !rs.EOF_(); rs.MoveNext()) {
-            QVector<QString> l(13);
             l[0] = rs.texto(QStringLiteral("NR_ERRO"));
             l[1] = dataTela(rs.texto(QStringLiteral("DT_EM")));
             l[2] = rs.texto(QStringLiteral("HR_EM"));
             l[3] = rs.texto(QStringLiteral("FORMULARIO"));
             l[4] = rs.texto(QStringLiteral("ERRO"));
             l[5] = rs.texto(QStringLiteral("COD_ERRO"));
-            if (!rs.nulo(QStringLiteral("CUS")))
-                l[6] = rs.texto(QStringLiteral("CUS")) + QLatin1Char('-') + rs.texto(QStringLiteral("USUARIO"));
+            l[6] = rs.nulo(QStringLiteral("CUS"))
+                       ? QString()
+                       : rs.texto(QStringLiteral("CUS")) + QLatin1Char('-') + rs.texto(QStringLiteral("USUARIO"));
             l[7] = rs.texto(QStringLiteral("COMPUTADOR"));
             celulasCatalogo(rs, l, false);
-            linhas.append(l);
+            linhas.linha();
+            for (const QString &t : l) linhas << t;
         }
         rs.Close();
         FECHAR_CONEXAO();
-        if (linhas.isEmpty()) {
+        linhas.concluir();
+        const int n = linhas.linhas();
+        if (n == 0) {
             if (!doErroEscolhido)
                 MsgBox(QStringLiteral("Não ocorreu Seleção de Dados !"), Botoes::Ok, Icone::Exclamacao,
                        QStringLiteral("ATENÇÃO"));
             return;
         }
-        const int n = linhas.size();
-        preencherGrade(g, std::move(linhas));
         if (!doErroEscolhido) {
             BTIMPRIMIR->show();
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(n) +

@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/data_br.h"
 #include "core/globais.h"
 #include "core/sessao_log.h"
 #include "platform/dialogs.h"
@@ -757,27 +758,25 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
             FECHAR_CONEXAO();
             return;
         }
-        auto dataBr = [](const QString &iso) {
-            const QDate d = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
-            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso;
-        };
-        QVector<QVector<QString>> linhas;
+        auto dataBr = [](const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, iso) : iso; };
+        // Each row read once, straight into the grid.
+        PreenchimentoGrade linhas(GRIDERRO);
         for (; !rs.EOF_(); rs.MoveNext()) {
             const qint64 cus = rs.nulo(QStringLiteral("CUS")) ? 0 : rs.numero(QStringLiteral("CUS"));
             usuariosDasLinhas << qint32(cus);
-            linhas.append({nomes.value(cus), dataBr(rs.texto(QStringLiteral("DT_ABRE"))),
-                           rs.texto(QStringLiteral("HR_ABRE")), rs.texto(QStringLiteral("COMPUTADOR")),
-                           rs.texto(QStringLiteral("TIPO_LOG")),
-                           rs.texto(QStringLiteral("SIT_REG")) == QLatin1String("E") ? QStringLiteral("LOGADO")
-                                                                                   : QStringLiteral("FECHADO"),
-                           dataBr(rs.texto(QStringLiteral("DT_FECHA"))), rs.texto(QStringLiteral("HR_FECHA"))});
+            linhas.linha();
+            linhas << nomes.value(cus) << dataBr(rs.texto(QStringLiteral("DT_ABRE"))) << rs.texto(QStringLiteral("HR_ABRE"))
+                   << rs.texto(QStringLiteral("COMPUTADOR")) << rs.texto(QStringLiteral("TIPO_LOG"))
+                   << (rs.texto(QStringLiteral("SIT_REG")) == QLatin1String("E") ? QStringLiteral("LOGADO")
+                                                                                : QStringLiteral("FECHADO"))
+                   << dataBr(rs.texto(QStringLiteral("DT_FECHA"))) << rs.texto(QStringLiteral("HR_FECHA"));
         }
         rs.Close();
         FECHAR_CONEXAO();
-        GRIDERRO->setLinhas(linhas);
+        linhas.concluir();
         GRIDERRO->setRow(1);
         BTIMPRIMIR->show();
-        LBLITG->setText(QString::number(linhas.size()));
+        LBLITG->setText(QString::number(linhas.linhas()));
         LBLITG->show();
         GRIDERRO->show();
         GRIDERRO->setEnabled(true);
@@ -877,8 +876,8 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
         }
         auto t = [&](const char *col) { return rs.texto(QLatin1String(col)); };
         auto dataBr = [&](const char *col) {
-            const QDate d = QDate::fromString(t(col), QStringLiteral("yyyy-MM-dd"));
-            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t(col);
+            const QString iso = t(col);
+            return iso.size() == 10 ? dataIsoParaBr(iso, iso) : iso;
         };
         auto composto = [&](const char *cod, const char *texto, bool pad) {
             if (rs.nulo(QLatin1String(texto))) return QString();
@@ -886,27 +885,29 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
             if (pad && !c.isEmpty()) c = c.rightJustified(4, QLatin1Char('0'));
             return c + QLatin1Char('-') + t(texto);
         };
-        QVector<QVector<QString>> linhas;
+        // Each row read once, straight into the grid.
+        PreenchimentoGrade linhas(GRIDERRO);
         for (; !rs.EOF_(); rs.MoveNext()) {
+            linhas.linha();
             if (!detalhado) {
-                linhas.append({t("NR_ERRO"), t("COD_ERRO"), t("ERRO"), dataBr("DT_EM"), t("HR_EM"), t("QTDE"),
-                               t("NOME_MODULO"), t("FORMULARIO"), composto("PSE", "SEL", true),
-                               composto("PRC", "NOME_PROCEDIMENTO", true), composto("TOP", "NOME_TOPICO", true),
-                               composto("AST", "ASSUNTO", true), t("STATUS")});
+                linhas << t("NR_ERRO") << t("COD_ERRO") << t("ERRO") << dataBr("DT_EM") << t("HR_EM") << t("QTDE")
+                       << t("NOME_MODULO") << t("FORMULARIO") << composto("PSE", "SEL", true)
+                       << composto("PRC", "NOME_PROCEDIMENTO", true) << composto("TOP", "NOME_TOPICO", true)
+                       << composto("AST", "ASSUNTO", true) << t("STATUS");
             } else {
                 const QString usuario = rs.nulo(QStringLiteral("CUS")) ? QString() : t("CUS") + QLatin1Char('-') + t("USUARIO");
-                linhas.append({t("NR_ERRO"), dataBr("DT_EM"), t("HR_EM"), t("FORMULARIO"), t("ERRO"), t("COD_ERRO"),
-                               usuario, t("COMPUTADOR"), composto("PSE", "SEL", false),
-                               composto("PRC", "NOME_PROCEDIMENTO", false), composto("TOP", "NOME_TOPICO", false),
-                               composto("AST", "ASSUNTO", false), t("STATUS")});
+                linhas << t("NR_ERRO") << dataBr("DT_EM") << t("HR_EM") << t("FORMULARIO") << t("ERRO") << t("COD_ERRO")
+                       << usuario << t("COMPUTADOR") << composto("PSE", "SEL", false)
+                       << composto("PRC", "NOME_PROCEDIMENTO", false) << composto("TOP", "NOME_TOPICO", false)
+                       << composto("AST", "ASSUNTO", false) << t("STATUS");
             }
         }
         rs.Close();
         FECHAR_CONEXAO();
-        GRIDERRO->setLinhas(linhas);
+        linhas.concluir();
         GRIDERRO->setRow(1);
         BTIMPRIMIR->show();
-        LBLITG->setText(QString::number(linhas.size()));
+        LBLITG->setText(QString::number(linhas.linhas()));
         LBLITG->show();
         if (!detalhado) GRIDERRO->show();
         GRIDERRO->setEnabled(true);

@@ -65,6 +65,31 @@ TEST_P(Banco, RecordsetLeNuloDatasEFimDeDados) {
     EXPECT_TRUE(rs.EOF_());
 }
 
+// A value read by name is the value at that name's position, row after row,
+// whatever the case of the name; a recordset opened again on another
+// statement finds the new statement's columns.
+TEST_P(Banco, RecordsetPorNomeEPorPosicaoConcordam) {
+    sql(u"INSERT INTO KORVANDE_LOG (CUS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) VALUES "
+        u"(11, 'ESTAÇÃO 1', 'OS', '2026-12-17', '08:05:09', 'E'), (12, NULL, 'KORVANDE', NULL, NULL, 'F'), "
+        u"(13, 'caixa', 'OS', '2026-01-02', '23:59:59', 'E')"_s);
+    const QStringList nomes = {"NR_LOG", "cus", "Computador", "TIPO_LOG", "DT_ABRE", "HR_ABRE", "SIT_REG"};
+    Recordset rs(&db(), "SELECT NR_LOG, CUS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG FROM KORVANDE_LOG "
+                        "WHERE CUS BETWEEN 11 AND 13 ORDER BY CUS");
+    int linhas = 0;
+    for (; !rs.EOF_(); rs.MoveNext(), ++linhas)
+        for (int i = 0; i < nomes.size(); ++i) {
+            SCOPED_TRACE(nomes[i].toStdString());
+            EXPECT_EQ(rs.Fields(nomes[i]), rs.query().value(i));
+            EXPECT_EQ(rs.nulo(nomes[i]), rs.query().value(i).isNull());
+            EXPECT_EQ(rs.texto(nomes[i]), textoValor(rs.query().value(i)));
+        }
+    EXPECT_EQ(linhas, 3);
+    rs.Open(&db(), "SELECT SIT_REG, CUS AS CODIGO FROM KORVANDE_LOG WHERE CUS = ?", {12});
+    EXPECT_EQ(rs.texto("SIT_REG"), "F");
+    EXPECT_EQ(rs.numero("codigo"), 12);
+    EXPECT_THROW(rs.Fields("NR_LOG"), ErroBanco);
+}
+
 KORV_NOS_DOIS_MOTORES(Banco);
 
 TEST(Dobrar, LikeEDobra) {

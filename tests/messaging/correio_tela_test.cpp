@@ -8,6 +8,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 
+#include <QBrush>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -176,6 +177,32 @@ TEST_P(CorreioTela, NovoContatoComoRemetente) {
     p.BTCANCELAR->click();
     EXPECT_EQ(p.TXTASSUNTOPRI->text(), "");
     EXPECT_NE(p.LBLPROCESSO, "ANOTAR");
+}
+
+// Opened with new messages, the pad reads its list once and shows each
+// row in the colour of its status.
+TEST_P(CorreioTela, AberturaLeAListaUmaVez) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, DT_EM, sMSG, SPS, SIT_REG) VALUES "
+        "(?, ?, 'BETO', 'UM', '2026-01-02', 1, 925, 'E'), (?, ?, 'BETO', 'DOIS', '2026-01-03', 3, 925, 'E'), "
+        "(?, ?, 'BETO', 'LIDA', '2026-01-01', 2, 926, 'E')",
+        {ana, beto, ana, beto, ana, beto});
+    int listas = 0;
+    capturarComandos([&](Conexao &, const QString &sql, const QVariantList &) {
+        if (sql.contains(QLatin1String("FROM SIS_CORREIO A"))) ++listas;
+    });
+    SIS_FRMCORREIO &p = abrir(ana);
+    capturarComandos({});
+    EXPECT_EQ(listas, 1);
+    EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");
+    ASSERT_EQ(p.GRIDCORREIO->Rows(), 3);
+    EXPECT_EQ(p.GRIDCORREIO->TextMatrix(1, 4), "UM");
+    EXPECT_EQ(p.GRIDCORREIO->TextMatrix(2, 4), "DOIS");
+    auto cor = [&](int r, int c) {
+        return p.GRIDCORREIO->modelo()->data(p.GRIDCORREIO->modelo()->index(r, c), Qt::BackgroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(cor(1, 0), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(cor(2, 7), QColor(0xFF, 0x80, 0x80));
 }
 
 TEST_P(CorreioTela, OutroUsuarioNaoMexeNaMensagem) {

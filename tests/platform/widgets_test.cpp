@@ -252,6 +252,61 @@ TEST(FlexGrid, TextosDeUmResultadoSaoTextosComoOutros) {
     QSqlDatabase::removeDatabase(QStringLiteral("textos"));
 }
 
+// Cells keep their texts whatever they hold (letters past Latin-1, texts
+// longer than a block, empties) through what a screen does to a grid: a
+// fill row by row from a column, a cell written over many times (the
+// texts overwritten are given back), rows removed, columns cut and added.
+TEST(FlexGrid, CelulasGuardamQualquerTextoAtravesDasMudancas) {
+    const QString longo = QString(20000, QLatin1Char('L')) + QStringLiteral("Ç");
+    const QString longoUnicode = QString(12000, QChar(0x20AC));
+    const QStringList textos = {QStringLiteral("CONSTRUÇÃO"), QStringLiteral("ŁÓDŹ € 10"), QString(),
+                                QStringLiteral("ação"), QStringLiteral("ÿ"), QStringLiteral("日本")};
+    // Long texts go to a hidden column, which measures nothing.
+    auto oculto = [&](int de) { return de % 3 == 0 ? longo : de % 3 == 1 ? longoUnicode : textos[de % textos.size()]; };
+    FlexGrid g;
+    g.definirColunas({{"", 0, Alinhamento::Esquerda}, {"A", 900, Alinhamento::Esquerda},
+                      {"B", 900, Alinhamento::Esquerda}, {"C", 0, Alinhamento::Esquerda}});
+    const int n = 5000;
+    {
+        PreenchimentoGrade p(&g, 1);
+        for (int r = 0; r < n; ++r) {
+            p.linha();
+            p << textos[r % textos.size()] << QString::number(r) << oculto(r) << QStringLiteral("ALÉM");
+        }
+        EXPECT_EQ(p.linhas(), n);
+    }
+    ASSERT_EQ(g.Rows(), n + 1);
+    auto conferir = [&](int r, int de) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(g.TextMatrix(r, 0), "");
+        EXPECT_EQ(g.TextMatrix(r, 1), textos[de % textos.size()]);
+        EXPECT_EQ(g.TextMatrix(r, 2), QString::number(de));
+        EXPECT_EQ(g.TextMatrix(r, 3), oculto(de));
+        EXPECT_EQ(g.modelo()->data(g.modelo()->index(r, 1), Qt::DisplayRole).toString(), textos[de % textos.size()]);
+    };
+    for (int r : {1, 2, 4, 5, 8, 2500, n}) conferir(r, r - 1);
+    const QString medio = QString(2000, QChar(0xC7));
+    for (int i = 0; i < 3000; ++i) g.setTextMatrix(7, 0, (i % 100 ? medio : longo) + QString::number(i));
+    EXPECT_EQ(g.TextMatrix(7, 0), medio + QStringLiteral("2999"));
+    g.setTextMatrix(7, 0, QString());
+    for (int r : {1, 6, 8, 4000, n}) conferir(r, r - 1);
+    for (int i = 0; i < 1000; ++i) g.RemoveItem(2);
+    ASSERT_EQ(g.Rows(), n - 999);
+    conferir(1, 0);
+    conferir(2, 1001);
+    conferir(g.Rows() - 1, n - 1);
+    g.setCols(3);
+    g.setCols(5);
+    EXPECT_EQ(g.TextMatrix(2, 1), textos[1001 % textos.size()]);
+    EXPECT_EQ(g.TextMatrix(2, 2), "1001");
+    EXPECT_EQ(g.TextMatrix(2, 3), "");
+    EXPECT_EQ(g.TextMatrix(0, 1), "A");
+    g.setRows(2);
+    g.setRows(4);
+    EXPECT_EQ(g.TextMatrix(1, 1), textos[0]);
+    EXPECT_EQ(g.TextMatrix(3, 1), "");
+}
+
 // Whatever the designed width, near a text's own or not, a text of the
 // first rows never comes out wider than its column: the texts that are not
 // shaped are those surely narrower.

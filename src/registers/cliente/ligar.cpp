@@ -1,6 +1,5 @@
 #include "registers/cliente/ligar.h"
 #include "core/banco.h"
-#include "core/busca_nomes.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/cliente/sis_frmcadastro_cliente.h"
@@ -27,10 +26,6 @@ void semearCatalogoCliente(Conexao &c) {
 void ligarCliente() {
     registrarModal<SIS_FRMCADASTRO_CLIENTE>(QStringLiteral("SIS_FRMCADASTRO_CLIENTE"));
     registrarSemeador(QStringLiteral("CATALOGO_CLIENTE"), Base::Principal, semearCatalogoCliente);
-    registrarSemeador(QStringLiteral("INDICE_NOMES_CLIENTE"), Base::Principal, [](Conexao &c) {
-        garantirIndiceTrigrama(c, QStringLiteral("SIS_RS_CLIENTE"),
-                               {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")});
-    });
 }
 
 }  // namespace korv

@@ -1,7 +1,6 @@
 #include "registers/fornecedor/ligar.h"
 
 #include "core/banco.h"
-#include "core/busca_nomes.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
@@ -27,10 +26,6 @@ void semearCatalogoFornecedor(Conexao &c) {
 void ligarFornecedor() {
     registrarModal<SIS_FRMCADASTRO_FORNECEDOR>(QStringLiteral("SIS_FRMCADASTRO_FORNECEDOR"));
     registrarSemeador(QStringLiteral("CATALOGO_FORNECEDOR"), Base::Principal, semearCatalogoFornecedor);
-    registrarSemeador(QStringLiteral("INDICE_NOMES_FORNECEDOR"), Base::Principal, [](Conexao &c) {
-        garantirIndiceTrigrama(c, QStringLiteral("SIS_RS_FORNECEDOR"),
-                               {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")});
-    });
 }
 
 }  // namespace korv

@@ -95,11 +95,17 @@ TEST_P(ClientePesquisaIndice, ComESemIndiceAsMesmasLinhasNaMesmaOrdem) {
               (QStringList{QString::number(a) + u" CONSTRUÇÃO SILVA LTDA"_s,
                            QString::number(b) + u" construcao silva ltda"_s}));
 
-    // The index is really asked: the trigram table on SQLite for a search by
-    // any part, the name column's index on MariaDB for one by the beginning.
+    // The index is really asked: the trigram table on SQLite (the Mroonga
+    // table on MariaDB, where the server has the engine) for a search by any
+    // part, the name column's index on MariaDB for one by the beginning.
     QVariantList v;
     buscar(t, u"RAZAO SOCIAL"_s, qq, u"construção"_s, true);
     EXPECT_EQ(t.pesquisa->montarSql(v).contains(u"MATCH ?"_s), motor() == Motor::SQLite);
+    const bool mroonga = motor() == Motor::MySQL &&
+                         valor("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
+                               "AND SUPPORT IN ('YES', 'DEFAULT')")
+                                 .toInt() > 0;
+    EXPECT_EQ(t.pesquisa->montarSql(v).contains(u"AGAINST (? IN BOOLEAN MODE)"_s), mroonga);
     buscar(t, u"RAZAO SOCIAL"_s, comeca, u"constru"_s, true);
     EXPECT_EQ(t.pesquisa->montarSql(v).contains(u"FORCE INDEX (IX_SIS_RS_CLIENTE_RAZAO)"_s, Qt::CaseInsensitive),
               motor() == Motor::MySQL);

@@ -1,0 +1,462 @@
+// The screens that list large results, measured as the client search is
+// (bench/pesquisa_cliente.cpp): each screen driven offscreen, every
+// statement it runs meanwhile captured from the data layer and run again
+// alone on the same database, read to its last row; medians of several runs
+// of the screen's action and of its statements, their ratio, and the
+// process's memory once the grid holds its rows.
+//
+//   build/bench/bench_telas [rows] [mariadb] [repetitions] [screens...]
+//
+// rows: registers, errors and session-log rows (messages: one in twenty,
+// a tenth of them new for one user). screens: any of fornecedor, empresa,
+// cartorio, painel, log, dsic, correio (all by default). SQLite by default,
+// in a temporary folder; with "mariadb" the server named by
+// KORVANDE_TEST_MYSQL_SOCKET. With KORVANDE_BENCH_PASTA set the database is
+// kept (on SQLite in that folder, on MariaDB not dropped) and a later run
+// with the same number of rows loads nothing again.
+#include "core/banco.h"
+#include "core/busca_nomes.h"
+#include "core/contexto.h"
+#include "core/esquema.h"
+#include "core/globais.h"
+#include "messaging/correio_tela.h"
+#include "messaging/ligar.h"
+#include "platform/encerrar.h"
+#include "platform/flexgrid.h"
+#include "platform/scripted_dialogs.h"
+#include "registers/common/tela_juridica.h"
+#include "registers/empresa/ligar.h"
+#include "registers/empresa/sis_frmcadastro_empresa.h"
+#include "registers/fornecedor/ligar.h"
+#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "registers/juridica/ligar.h"
+#include "registers/juridica/membros.h"
+#include "servicedesk/dsic.h"
+#include "servicedesk/ligar.h"
+#include "settings/supervisor_painel.h"
+#include "support/banco_teste.h"
+#include "ui/tela.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+using namespace korv;
+
+namespace {
+
+void falhar(const QString &m) {
+    std::fprintf(stderr, "%s\n", qPrintable(m));
+    std::exit(1);
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Resident memory of the process, in MB.
+double memoriaMb() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? p[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+bool mariadb = false;
+
+// Runs a statement as it is, on the main connection (loads; their SQL is
+// the engine's own).
+void direto(const QString &sql, const QVariantList &v = {}) {
+    QSqlQuery q(banco(QStringLiteral("KORVANDE")).db());
+    if (!q.prepare(sql)) falhar(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    for (int i = 0; i < v.size(); ++i) q.bindValue(i, v[i]);
+    if (!q.exec()) falhar(q.lastError().text() + QStringLiteral(" -- ") + sql);
+}
+
+// Rows 1..n made in the engine itself, in slices committed one by one (on
+// MariaDB small enough to end within the connection's read time-out): `colunas` are filled by `expressoes`, written over the row number $I
+// ($I7: seven digits) and, for names, the words of the client benchmark
+// (surnames $S1, $S2 and branch $R as there).
+void encherTabela(const QString &tabela, const QString &colunas, const QString &expressoes, qint64 n) {
+    static const char *const sob = "'SILVA','SANTOS','OLIVEIRA','SOUZA','RODRIGUES','FERREIRA','ALVES','PEREIRA','LIMA',"
+                                   "'GOMES','COSTA','RIBEIRO','MARTINS','CARVALHO','ALMEIDA','LOPES','SOARES','FERNANDES',"
+                                   "'VIEIRA','BARBOSA','ROCHA','DIAS','NASCIMENTO','ANDRADE'";
+    static const char *const ramos = "'COMERCIO','INDUSTRIA','SERVICOS','TRANSPORTES','METALURGICA','PADARIA',"
+                                     "'CONSTRUÇÃO','AUTO PEÇAS','FARMACIA','MERCADO','CONFECÇÕES','INFORMATICA'";
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    QElapsedTimer r;
+    r.start();
+    const qint64 fatia = mariadb ? 10000 : 100000;
+    for (qint64 de = 1; de <= n; de += fatia) {
+        const qint64 ate = std::min(n, de + fatia - 1);
+        QString e = expressoes;
+        QString sql;
+        if (mariadb) {
+            e.replace(QStringLiteral("$S1"), QStringLiteral("ELT(1 + seq MOD 24, %1)").arg(QString::fromUtf8(sob)));
+            e.replace(QStringLiteral("$S2"), QStringLiteral("ELT(1 + (seq DIV 24) MOD 24, %1)").arg(QString::fromUtf8(sob)));
+            e.replace(QStringLiteral("$R"), QStringLiteral("ELT(1 + (seq DIV 7) MOD 12, %1)").arg(QString::fromUtf8(ramos)));
+            e.replace(QStringLiteral("$I7"), QStringLiteral("LPAD(seq, 7, '0')"));
+            e.replace(QStringLiteral("$I"), QStringLiteral("seq"));
+            sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM seq_%4_to_%5").arg(tabela, colunas, e).arg(de).arg(ate);
+        } else {
+            e.replace(QStringLiteral("$S1"), QStringLiteral("(SELECT N FROM SB WHERE K = I % 24)"));
+            e.replace(QStringLiteral("$S2"), QStringLiteral("(SELECT N FROM SB WHERE K = (I / 24) % 24)"));
+            e.replace(QStringLiteral("$R"), QStringLiteral("(SELECT N FROM RM WHERE K = (I / 7) % 12)"));
+            e.replace(QStringLiteral("$I7"), QStringLiteral("substr('0000000' || I, -7)"));
+            e.replace(QStringLiteral("$I"), QStringLiteral("I"));
+            QStringList sb, rm;
+            const QStringList s = QString::fromUtf8(sob).split(u','), m = QString::fromUtf8(ramos).split(u',');
+            for (int k = 0; k < s.size(); ++k) sb << QStringLiteral("(%1, %2)").arg(k).arg(s[k]);
+            for (int k = 0; k < m.size(); ++k) rm << QStringLiteral("(%1, %2)").arg(k).arg(m[k]);
+            sql = QStringLiteral("WITH RECURSIVE Q(I) AS (SELECT %4 UNION ALL SELECT I + 1 FROM Q WHERE I < %5), "
+                                 "SB(K, N) AS (VALUES %6), RM(K, N) AS (VALUES %7) "
+                                 "INSERT INTO %1 (%2) SELECT %3 FROM Q")
+                      .arg(tabela, colunas, e)
+                      .arg(de)
+                      .arg(ate)
+                      .arg(sb.join(u','), rm.join(u','));
+        }
+        c.iniciarTransacao();
+        direto(sql);
+        c.confirmar();
+    }
+    std::printf("  carga de %s: %lld linhas, %.1f s\n", qPrintable(tabela), n, r.elapsed() / 1000.0);
+    std::fflush(stdout);
+}
+
+qint64 contar(const QString &tabela, const QString &onde = QStringLiteral("1 = 1")) {
+    return banco(QStringLiteral("KORVANDE")).escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, onde)).toLongLong();
+}
+
+// A statement the screen ran, to be run again alone.
+struct Comando {
+    Conexao *c;
+    QString sql;
+    QVariantList valores;
+};
+
+// The statements run, alone, each read to its last row: time in ms.
+double rodar(const std::vector<Comando> &comandos) {
+    QElapsedTimer r;
+    r.start();
+    for (const Comando &k : comandos) {
+        QSqlQuery q = k.c->executar(k.sql, k.valores);
+        while (q.next()) {
+        }
+    }
+    return r.nsecsElapsed() / 1e6;
+}
+
+struct Medida {
+    double tela = 0, comandos = 0, memoria = 0;
+    int linhas = 0, quantos = 0;
+};
+
+// `acao` `vezes` times (after one unreported run): the screen's time, its
+// statements' time, the rows its grid holds and the memory after it.
+Medida medir(int vezes, const std::function<void()> &antes, const std::function<void()> &acao,
+             const std::function<int()> &linhas) {
+    Medida m;
+    std::vector<double> tela, sozinhos;
+    for (int i = 0; i <= vezes; ++i) {
+        if (antes) antes();
+        std::vector<Comando> comandos;
+        capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { comandos.push_back({&c, sql, v}); });
+        QElapsedTimer r;
+        r.start();
+        acao();
+        QCoreApplication::processEvents();
+        const double t = r.nsecsElapsed() / 1e6;
+        capturarComandos({});
+        m.linhas = linhas();
+        m.memoria = memoriaMb();
+        m.quantos = int(comandos.size());
+        const double s = rodar(comandos);
+        if (i == 0) continue;
+        tela.push_back(t);
+        sozinhos.push_back(s);
+    }
+    m.tela = mediana(tela);
+    m.comandos = mediana(sozinhos);
+    return m;
+}
+
+void linha(const char *tela, const QString &acao, const Medida &m, const QString &extra = QString()) {
+    const double razao = m.comandos > 0 ? m.tela / m.comandos : 0;
+    std::printf("| %s | %s | %d | %.1f | %.1f (%d) | %.2f | %.1f ms | %.0f |%s\n", tela, qPrintable(acao), m.linhas, m.tela,
+                m.comandos, m.quantos, razao, m.tela - m.comandos, m.memoria, qPrintable(extra));
+    std::fflush(stdout);
+}
+
+// ---- Registers ------------------------------------------------------------------
+
+void carregarCadastro(const QString &tabela, int idtRS, qint64 n) {
+    if (contar(tabela) == n) return;
+    direto(QStringLiteral("DELETE FROM %1").arg(tabela));
+    encherTabela(tabela, QStringLiteral("RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDtRS, IDcep, SIT_REG"),
+                 QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 'E', %1, 9001, 'E'")
+                     .arg(idtRS),
+                 n);
+    direto(mariadb ? QStringLiteral("ANALYZE TABLE %1").arg(tabela) : QStringLiteral("ANALYZE"));
+}
+
+template <class T>
+void medirCadastro(const char *nome, int vezes) {
+    auto &t = tela<T>();
+    t.show();
+    for (int i = 0; i < t.CMBSEL->count(); ++i)
+        if (t.CMBSEL->itemText(i).contains(QLatin1String("CONSULTAR"))) {
+            t.CMBSEL->setCurrentIndex(i);
+            break;
+        }
+    t.CMBSEL_Click();
+    const struct {
+        const char *texto;
+        QRadioButton *modo;
+        const char *descricao;
+    } buscas[] = {
+        {"ROCHA LIMA LTDA 0012", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
+        {"LTDA 0999999", t.pesquisa->OPTFIM, "FIM"},
+        {"SILVA SANTOS", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
+        {"construcao silva", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
+    };
+    for (const auto &b : buscas) {
+        b.modo->setChecked(true);
+        t.pesquisa->TXTPESQUISA->setText(QString::fromUtf8(b.texto));
+        const Medida m = medir(
+            vezes, nullptr, [&] { QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); },
+            [&] { return t.GRIDDADOS->Rows() - 1; });
+        // The search statement without the name index.
+        usarIndiceTrigrama(false);
+        QVariantList v;
+        const QString plano = t.pesquisa->montarSql(v);
+        usarIndiceTrigrama(true);
+        std::vector<double> sem;
+        for (int i = 0; i < vezes; ++i) sem.push_back(rodar({{&banco(QStringLiteral("KORVANDE")), plano, v}}));
+        linha(nome, QStringLiteral("\"%1\" %2").arg(QString::fromUtf8(b.texto), QString::fromUtf8(b.descricao)), m,
+              QStringLiteral(" sem o índice: %1 ms").arg(mediana(sem), 0, 'f', 1));
+    }
+    Global<T>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- Errors, sessions and messages ------------------------------------------------
+
+qint32 usuario(const QString &nome, int nivel) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    const QVariant k = c.escalar(QStringLiteral("SELECT CUS FROM SIS_SRS_USUARIO WHERE NOME = ?"), {nome});
+    if (k.isValid() && !k.isNull()) return k.toInt();
+    c.executar(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES (?, 856, 'E')"), {nome});
+    const qint32 cus = qint32(c.ultimoId());
+    c.executar(QStringLiteral("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, ?, 'x', ?, 'E')"),
+               {cus, nome.toLower(), nivel});
+    return cus;
+}
+
+void entrar(qint32 cus) {
+    USUARIO_ATUAL = cus;
+    setContextoPainel([cus] { return RotulosSessao{QString::number(cus), QStringLiteral("1"), QString(), QStringLiteral("PC")}; });
+}
+
+void carregarErros(qint64 n, qint32 cus) {
+    if (contar(QStringLiteral("KORVANDE_ERRO")) == n) return;
+    direto(QStringLiteral("DELETE FROM KORVANDE_ERRO"));
+    encherTabela(QStringLiteral("KORVANDE_ERRO"),
+                 QStringLiteral("COD_ERRO, ERRO, QTDE, CUS, DT_EM, HR_EM, PSE, CMS, SPS, SIT_REG"),
+                 QStringLiteral("CONCAT('S-0113-', $I7), CONCAT('CARREGAR_', $S1), 1, %1, '2026-03-01', '10:00:00', 1870, 1, "
+                                "975, 'E'")
+                     .arg(cus),
+                 n);
+}
+
+void carregarSessoes(qint64 n, qint32 cus) {
+    if (contar(QStringLiteral("KORVANDE_LOG")) == n) return;
+    direto(QStringLiteral("DELETE FROM KORVANDE_LOG"));
+    encherTabela(QStringLiteral("KORVANDE_LOG"),
+                 QStringLiteral("CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG"),
+                 QStringLiteral("%1, 1, CONCAT('PC-', $S1), 'KORVANDE', '2026-03-01', '08:00:00', '2026-03-01', '18:00:00', "
+                                "'F'")
+                     .arg(cus),
+                 n);
+}
+
+void carregarMensagens(qint64 n, qint32 dono, qint32 outro) {
+    if (contar(QStringLiteral("SIS_CORREIO")) == n) return;
+    direto(QStringLiteral("DELETE FROM SIS_CORREIO"));
+    // A tenth of the messages are new ones for the user measured; the rest
+    // are read, or another user's.
+    encherTabela(QStringLiteral("SIS_CORREIO"),
+                 QStringLiteral("cUS_Dest, CUS, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, DT_EM, HR_EM, sMSG, SPS, SIT_REG"),
+                 QStringLiteral("CASE WHEN $I % 10 = 0 THEN %1 ELSE %2 END, %2, $S1, $S2, CONCAT('ASSUNTO ', $R, ' ', $I7), "
+                                "'2026-03-01', '09:00:00', 1 + $I % 3, CASE WHEN $I % 10 = 0 THEN 925 ELSE 926 END, 'E'")
+                     .arg(dono)
+                     .arg(outro),
+                 n);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const qint64 n = argc > 1 ? std::atoll(argv[1]) : 1000000;
+    mariadb = argc > 2 && QByteArray(argv[2]) == "mariadb";
+    const int vezes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    QStringList telas;
+    for (int i = 4; i < argc; ++i) telas << QString::fromLocal8Bit(argv[i]);
+    if (telas.isEmpty())
+        telas = {QStringLiteral("fornecedor"), QStringLiteral("empresa"), QStringLiteral("cartorio"), QStringLiteral("painel"),
+                 QStringLiteral("log"),        QStringLiteral("dsic"),    QStringLiteral("correio")};
+    setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
+    DialogsRoteirizados dlg;
+    QTemporaryDir temporaria;
+    const QString guardada = qEnvironmentVariable("KORVANDE_BENCH_PASTA");
+    const QString pasta = guardada.isEmpty() ? temporaria.path() : guardada;
+    QDir().mkpath(pasta);
+    qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
+    const QString nomeBanco = QStringLiteral("korv_bench_telas");
+    const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
+    auto adm = [&](const QString &comando) {
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
+            d.setUserName(QStringLiteral("root"));
+            d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
+            if (!d.open()) falhar(d.lastError().text());
+            QSqlQuery(d).exec(comando.arg(nomeBanco));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("adm"));
+    };
+    if (mariadb) {
+        if (socket.isEmpty()) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
+        if (guardada.isEmpty()) {
+            adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
+            adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
+        }
+        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+    }
+    teste::escreverConfiguracao(pasta, mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
+    ligarFornecedor();
+    ligarEmpresa();
+    ligarJuridica();
+    ligarServicedesk();
+    ligarMensagens();
+    prepararBancos();
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9001")).toInt() == 0)
+        c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) "
+                                  "VALUES (9001, '01310-100', 1, 2, 'PAULISTA', 'E')"));
+    const qint32 chefe = usuario(QStringLiteral("CHEFE"), 5), ana = usuario(QStringLiteral("ANA"), 2);
+    DATA_SISTEMA = QStringLiteral("17/03/2026");
+    DATA_SISTEMA_SQL = QStringLiteral("2026-03-17");
+
+    std::printf("motor: %s, linhas: %lld, repetições: %d\n", mariadb ? "MariaDB" : "SQLite", n, vezes);
+    {
+        QFile f(QStringLiteral("/proc/loadavg"));
+        if (f.open(QIODevice::ReadOnly)) std::printf("loadavg antes: %s", f.readAll().constData());
+    }
+    if (telas.contains(QStringLiteral("fornecedor"))) carregarCadastro(QStringLiteral("SIS_RS_FORNECEDOR"), 4, n);
+    if (telas.contains(QStringLiteral("empresa"))) carregarCadastro(QStringLiteral("SIS_RS_EMPRESA"), 10, n);
+    if (telas.contains(QStringLiteral("cartorio"))) carregarCadastro(QStringLiteral("SIS_RS_CARTORIO"), 18, n);
+    if (telas.contains(QStringLiteral("painel")) || telas.contains(QStringLiteral("dsic"))) carregarErros(n, ana);
+    if (telas.contains(QStringLiteral("log"))) carregarSessoes(n, ana);
+    if (telas.contains(QStringLiteral("correio"))) carregarMensagens(std::max<qint64>(n / 20, 1), ana, chefe);
+    malloc_trim(0);
+
+    std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | tela ÷ comandos | diferença | "
+                "memória do processo (MB) |\n|---|---|---|---|---|---|---|---|\n");
+    entrar(chefe);
+    if (telas.contains(QStringLiteral("fornecedor"))) {
+        TELA_CHAMADORA = QStringLiteral("CADASTRO FORNECEDOR");
+        medirCadastro<SIS_FRMCADASTRO_FORNECEDOR>("fornecedor", vezes);
+    }
+    if (telas.contains(QStringLiteral("empresa"))) {
+        TELA_CHAMADORA = QStringLiteral("CADASTRO EMPRESA");
+        medirCadastro<SIS_FRMCADASTRO_EMPRESA>("empresa", vezes);
+    }
+    if (telas.contains(QStringLiteral("cartorio"))) {
+        TELA_CHAMADORA = QStringLiteral("CADASTRO CARTORIO");
+        medirCadastro<SIS_FRMCADASTRO_CARTORIO>("cartório", vezes);
+    }
+    auto descarregar = [](auto *tipo) {
+        using T = std::remove_pointer_t<decltype(tipo)>;
+        if (Global<T>::existe()) Global<T>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        malloc_trim(0);
+    };
+    if (telas.contains(QStringLiteral("painel"))) {
+        const Medida m = medir(
+            vezes, [&] { descarregar(static_cast<SIS_FRMSUPERVISOR *>(nullptr)); },
+            [&] { tela<SIS_FRMSUPERVISOR>().show(); }, [&] { return tela<SIS_FRMSUPERVISOR>().GRIDERRO->Rows() - 1; });
+        linha("painel do supervisor", QStringLiteral("abrir (todos os erros)"), m);
+    }
+    if (telas.contains(QStringLiteral("log"))) {
+        const Medida m = medir(
+            vezes,
+            [&] {
+                descarregar(static_cast<SIS_FRMSUPERVISOR *>(nullptr));
+                tela<SIS_FRMSUPERVISOR>().show();
+                tela<SIS_FRMSUPERVISOR>().OPTTODOS->setChecked(true);
+            },
+            [&] { tela<SIS_FRMSUPERVISOR>().BTLOGADO_Click(); },
+            [&] { return tela<SIS_FRMSUPERVISOR>().GRIDERRO->Rows() - 1; });
+        linha("registro de sessões", QStringLiteral("USUARIOS LOGADOS (todas)"), m);
+        descarregar(static_cast<SIS_FRMSUPERVISOR *>(nullptr));
+    }
+    if (telas.contains(QStringLiteral("dsic"))) {
+        const Medida m = medir(
+            vezes,
+            [&] {
+                descarregar(static_cast<SIS_FRMDSIC *>(nullptr));
+                auto &d = tela<SIS_FRMDSIC>();
+                d.show();
+                const QString sel = banco(QStringLiteral("KORVANDE"))
+                                        .escalar(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = 5451"))
+                                        .toString();
+                d.CMBSEL->setCurrentIndex(d.CMBSEL->findText(sel));
+                d.CMBSEL_Click();
+            },
+            [&] { tela<SIS_FRMDSIC>().BTPESQUISAR_Click(); }, [&] { return tela<SIS_FRMDSIC>().GRIDERRO->Rows() - 1; });
+        linha("mesa de serviço", QStringLiteral("pesquisa de erros (todos)"), m);
+        descarregar(static_cast<SIS_FRMDSIC *>(nullptr));
+    }
+    if (telas.contains(QStringLiteral("correio"))) {
+        entrar(ana);
+        const Medida m = medir(
+            vezes,
+            [&] {
+                descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
+                TELA_CHAMADORA = QStringLiteral("ABERTURA");
+            },
+            [&] { tela<SIS_FRMCORREIO>().show(); }, [&] { return tela<SIS_FRMCORREIO>().GRIDCORREIO->Rows() - 1; });
+        linha("correio interno", QStringLiteral("abrir (novas)"), m);
+        descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
+    }
+    {
+        QFile f(QStringLiteral("/proc/loadavg"));
+        if (f.open(QIODevice::ReadOnly)) std::printf("loadavg depois: %s", f.readAll().constData());
+    }
+    setContextoPainel(nullptr);
+    reiniciarConexoes();
+    if (mariadb && guardada.isEmpty()) {
+        adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
+        adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
+    }
+    return 0;
+}

@@ -1,0 +1,116 @@
+// The name index of every register: a search by any part or by the end of a
+// name gives the same rows in the same order with the index and without it,
+// letter case and accents folded, also after rows were added, changed and
+// deleted by plain statements as another program would. The index is asked
+// on SQLite always, on MariaDB where the server has the Mroonga engine.
+#include "app/inicio.h"
+#include "core/busca_nomes.h"
+#include "core/entidades.h"
+#include "support/banco_teste.h"
+
+using namespace korv;
+using korv::teste::BancoTeste;
+
+namespace {
+
+class IndiceNomes : public BancoTeste {
+protected:
+    void SetUp() override {
+        ligarAreas();
+        BancoTeste::SetUp();
+    }
+    void TearDown() override {
+        usarIndiceTrigrama(true);
+        BancoTeste::TearDown();
+    }
+    QStringList colunas(const QString &tabela) {
+        QStringList r;
+        QSqlQuery q = sql(motor() == Motor::SQLite ? QStringLiteral("PRAGMA table_info(%1)").arg(tabela)
+                                                   : QStringLiteral("SHOW COLUMNS FROM %1").arg(tabela));
+        while (q.next()) r << q.value(motor() == Motor::SQLite ? 1 : 0).toString().toUpper();
+        return r;
+    }
+    // Keys and names that the register's search finds, with the index or not.
+    QStringList buscar(const QString &tabela, const QString &coluna, const QString &padrao, bool indice,
+                       bool *perguntouIndice = nullptr) {
+        usarIndiceTrigrama(indice);
+        QVariantList v{padrao};
+        const QString filtro = filtroTrigrama(db(), tabela, QStringLiteral("A.") + coluna, QStringLiteral("A.CRS"), padrao, v);
+        usarIndiceTrigrama(true);
+        if (perguntouIndice) *perguntouIndice = !filtro.isEmpty();
+        QStringList r;
+        QSqlQuery q = sql(QStringLiteral("SELECT A.CRS, A.%2 FROM %1 A WHERE A.%2 LIKE ?%3 ORDER BY A.%2, A.CRS")
+                              .arg(tabela, coluna, filtro),
+                          v);
+        while (q.next()) r << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+        return r;
+    }
+    bool mroonga() {
+        return valor("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' AND SUPPORT IN ('YES', "
+                     "'DEFAULT')")
+                   .toInt() > 0;
+    }
+};
+
+TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
+    const bool indiceEsperado = motor() == Motor::SQLite || mroonga();
+    const QStringList nomes = {u"CONSTRUÇÃO SILVA LTDA"_s, u"construcao silva ltda"_s, u"PADARIA SÃO JOÃO"_s,
+                               u"AUTO PEÇAS 100% NOVAS"_s, u"MERCADO SILVANA"_s, u"Ótica Central 0012"_s};
+    // Patterns as the direct search builds them: any part and end.
+    const QStringList padroes = {u"%construção%"_s, u"%SÃO joão%"_s, u"%JOAO"_s,   u"%silva%"_s,
+                                 u"%ILVA LT%"_s,    u"%pe_as 100%"_s, u"%tica c%"_s, u"%0012"_s};
+    QStringList feitas;
+    int cadastros = 0;
+    for (const EntidadeTipo *e : todasEntidades()) {
+        const QString t = e->tabela.toUpper();
+        if (feitas.contains(t)) continue;
+        feitas << t;
+        const QStringList existentes = colunas(t);
+        QStringList cols;
+        for (const QString &c : colunasPesquisaNome())
+            if (existentes.contains(c)) cols << c;
+        if (cols.isEmpty()) continue;
+        SCOPED_TRACE(t.toStdString());
+        ++cadastros;
+        // Rows written by plain statements, before and after the index.
+        auto inserir = [&](const QString &nome) {
+            QStringList lista, marcas;
+            QVariantList v;
+            for (const QString &c : cols) {
+                lista << c;
+                marcas << QStringLiteral("?");
+                v << (c == QLatin1String("RAZAO_SOCIAL") ? nome : nome.left(10));
+            }
+            sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, lista.join(u','), marcas.join(u',')), v);
+            return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(t)).toLongLong();
+        };
+        QList<qint64> chaves;
+        for (const QString &n : nomes) chaves << inserir(n);
+        auto conferir = [&](const char *quando) {
+            for (const QString &c : cols)
+                for (const QString &p : padroes) {
+                    bool perguntou = false;
+                    const QStringList com = buscar(t, c, p, true, &perguntou);
+                    EXPECT_EQ(com, buscar(t, c, p, false)) << quando << " " << c.toStdString() << " " << p.toStdString();
+                    EXPECT_EQ(perguntou, indiceEsperado) << c.toStdString() << " " << p.toStdString();
+                }
+        };
+        conferir("inseridas");
+        const QString col = cols.first();
+        EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), 2);
+        const QString otica = u"ÓTICA NORTE"_s;
+        sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE CRS = ?").arg(t, col),
+            {col == QLatin1String("RAZAO_SOCIAL") ? otica : otica.left(10), chaves[0]});
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(t), {chaves[1]});
+        inserir(u"Construções Silva Ltda"_s);
+        conferir("mudadas");
+        EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), 0);
+        EXPECT_EQ(buscar(t, col, u"%otica%"_s, true).size(), 2);
+    }
+    // Every register of the registry that has a name to search.
+    EXPECT_GE(cadastros, 20);
+}
+
+KORV_NOS_DOIS_MOTORES(IndiceNomes);
+
+}  // namespace
