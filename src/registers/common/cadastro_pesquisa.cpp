@@ -498,12 +498,20 @@ void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     m_grid->carregar(q);
     // A phone saved without digits holds its blank mask, which the list may
     // put after the area code ("11-____-____"): the list shows it empty.
+    // Only the columns read from a phone are looked at, so a large result
+    // is not read a second time cell by cell.
     static const QRegularExpression foneEmBranco(QStringLiteral("^(\\d*-)?_{4}-_{4}$"));
-    for (int r = m_grid->FixedRows(); r < m_grid->Rows(); ++r)
-        for (int c = 0; c < m_grid->Cols(); ++c)
-            if (m_grid->TextMatrix(r, c).endsWith(QLatin1String("____-____")) &&
-                foneEmBranco.match(m_grid->TextMatrix(r, c)).hasMatch())
+    for (int c = 0; c < m_perfil.grade.size() && c < m_grid->Cols(); ++c) {
+        const QString &e = m_perfil.grade[c].expressao;
+        if (!e.contains(QLatin1String("FONE"), Qt::CaseInsensitive) &&
+            !e.contains(QLatin1String("CELULAR"), Qt::CaseInsensitive))
+            continue;
+        for (int r = m_grid->FixedRows(); r < m_grid->Rows(); ++r) {
+            const QString t = m_grid->TextMatrix(r, c);
+            if (t.endsWith(QLatin1String("____-____")) && foneEmBranco.match(t).hasMatch())
                 m_grid->setTextMatrix(r, c, QString());
+        }
+    }
     if (m_grid->Rows() <= 1) {
         MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
         return;
