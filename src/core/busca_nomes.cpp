@@ -181,8 +181,9 @@ void definirProgressoIndice(ProgressoIndice f) { progresso() = std::move(f); }
 void usarIndiceTrigrama(bool usar) { usarIndice() = usar; }
 
 void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas) {
-    const QString t = tabela.toUpper(), indice = nomeIndice(c, tabela);
-    colunasConhecidas().remove(c.identidade() + QLatin1Char('|') + t);
+    // The table is named as the schema writes it; its index's own name is upper case.
+    const QString t = tabela, indice = nomeIndice(c, tabela);
+    colunasConhecidas().remove(c.identidade() + QLatin1Char('|') + t.toUpper());
     if (c.motor() == Motor::SQLite) {
         garantirTrigrama(c, t, indice, colunas);
         return;
@@ -198,9 +199,9 @@ void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList
 void garantirIndicesNomes(Conexao &c) {
     QStringList feitas;
     for (const EntidadeTipo *e : todasEntidades()) {
-        const QString t = e->tabela.toUpper();
-        if (t.isEmpty() || feitas.contains(t)) continue;
-        feitas << t;
+        const QString t = e->tabela;
+        if (t.isEmpty() || feitas.contains(t.toUpper())) continue;
+        feitas << t.toUpper();
         const QStringList existentes = colunasDaTabela(c, t);
         if (!existentes.contains(QStringLiteral("CRS"))) continue;
         QStringList colunas;

@@ -62,9 +62,9 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
     QStringList feitas;
     int cadastros = 0;
     for (const EntidadeTipo *e : todasEntidades()) {
-        const QString t = e->tabela.toUpper();
-        if (feitas.contains(t)) continue;
-        feitas << t;
+        const QString t = e->tabela;
+        if (feitas.contains(t.toUpper())) continue;
+        feitas << t.toUpper();
         const QStringList existentes = colunas(t);
         QStringList cols;
         for (const QString &c : colunasPesquisaNome())
