@@ -56,7 +56,7 @@ void falhar(const QString &m) {
 void encher(Conexao &c, int n) {
     QSqlQuery q(c.db());
     if (!q.prepare(c.traduzir(QStringLiteral(
-            "INSERT INTO sis_rs_cliente (IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, CMZ, CLASSE, CNPJ, IE, "
+            "INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, CMZ, CLASSE, CNPJ, IE, "
             "IDcep, NUMERO, TELEFONE, FAX, CE_E, CE_F, DT_EM, DT_ATUA, SPS, SIT_REG) VALUES (1, 1, 1, ?, ?, ?, 0, 'J', ?, "
             "'ISENTO', 9001, ?, '____-____', '____-____', 'S', 'S', '2026-01-02', '2026-01-02', 820, 'E')"))))
         falhar(q.lastError().text());
@@ -187,15 +187,15 @@ int main(int argc, char **argv) {
 
     std::printf("motor: %s, clientes: %d, repetições: %d\n", mariadb ? "MariaDB" : "SQLite", n, vezes);
     const bool carregado =
-        !guardada.isEmpty() && c.escalar(QStringLiteral("SELECT COUNT(*) FROM sis_rs_cliente")).toInt() == n;
+        !guardada.isEmpty() && c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE")).toInt() == n;
     if (!carregado) {
-        if (!guardada.isEmpty()) c.executar(QStringLiteral("DELETE FROM sis_rs_cliente"));
+        if (!guardada.isEmpty()) c.executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE"));
         QElapsedTimer r;
         r.start();
         encher(c, n);
         std::printf("carga: %.1f s\n", r.elapsed() / 1000.0);
         if (!mariadb) c.executar(QStringLiteral("ANALYZE"));
-        else c.executar(QStringLiteral("ANALYZE TABLE sis_rs_cliente"));
+        else c.executar(QStringLiteral("ANALYZE TABLE SIS_RS_CLIENTE"));
     }
 
     TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");

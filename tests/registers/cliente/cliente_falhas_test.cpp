@@ -53,7 +53,7 @@ TEST_P(ClienteFalhas, EtapaQueFalhaRegistradaComSeuNome) {
         {"sis_rs_cliente_FATURA", "GRAVAR_SIS_RS_CLIENTE_FATURA", "S-0092-00088"},
         {"sis_rs_cliente_MARKETING", "GRAVAR_SIS_RS_CLIENTE_MARKETING", "S-0092-00017"},
     };
-    const qint64 clientes = contar("sis_rs_cliente");
+    const qint64 clientes = contar("SIS_RS_CLIENTE");
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tabela);
         auto &t = abrir();
@@ -73,7 +73,7 @@ TEST_P(ClienteFalhas, EtapaQueFalhaRegistradaComSeuNome) {
                       .escalar("SELECT ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = ?", {QString::fromLatin1(c.local)})
                       .toString(),
                   QString::fromLatin1(c.rotina));
-        EXPECT_EQ(contar("sis_rs_cliente"), clientes);
+        EXPECT_EQ(contar("SIS_RS_CLIENTE"), clientes);
         Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -99,7 +99,7 @@ TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
     EXPECT_THROW(t.BtSalvar->click(), ProgramaEncerrado);
     definirGanchoComando({});
     ASSERT_TRUE(falhou);
-    EXPECT_EQ(contar("sis_rs_cliente", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
+    EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
     const QStringList textos = dlg->textos();
     ASSERT_EQ(textos.size(), 3) << textos.join('\n').toStdString();
     EXPECT_TRUE(textos[0].startsWith(u"POR PADRAO O SISTEMA GRAVA"_s)) << textos[0].toStdString();

@@ -242,7 +242,7 @@ TEST_P(ClienteListas, CelularFixoEFoneVazioNaLista) {
     ASSERT_GT(celular, 0);
     ASSERT_GT(fixo, 0);
     ASSERT_GT(vazio, 0);
-    const QString sqlFone = QStringLiteral("SELECT TELEFONE FROM sis_rs_cliente WHERE CRS = ?");
+    const QString sqlFone = QStringLiteral("SELECT TELEFONE FROM SIS_RS_CLIENTE WHERE CRS = ?");
     EXPECT_EQ(valor(sqlFone, {celular}).toString(), "91234-5678");
     EXPECT_EQ(valor(sqlFone, {fixo}).toString(), "3333-4444");
     EXPECT_EQ(valor(sqlFone, {vazio}).toString(), "____-____");

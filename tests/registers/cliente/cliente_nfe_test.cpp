@@ -182,7 +182,7 @@ TEST_P(ClienteNfe, ArquivoIndentadoCopiadoSemBrancos) {
     t.CHKEND_FATIGUAL->setChecked(true);
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    Recordset rs(&db(), "SELECT CNPJ, NUMERO, COMPLEMENTO, IE FROM sis_rs_cliente WHERE CRS = ?", {crs});
+    Recordset rs(&db(), "SELECT CNPJ, NUMERO, COMPLEMENTO, IE FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs});
     ASSERT_FALSE(rs.EOF_());
     EXPECT_EQ(rs.texto("CNPJ"), "11.222.333/0001-81");
     EXPECT_EQ(rs.texto("NUMERO"), "42");
@@ -194,7 +194,7 @@ TEST_P(ClienteNfe, ArquivoIndentadoCopiadoSemBrancos) {
 // invoice itself, and a registered issuer is not offered for registration;
 // the preview of an ISO-8859-1 file shows its accents.
 TEST_P(ClienteNfe, ArquivoSemChaveNoNomeELatin1) {
-    sql("INSERT INTO sis_rs_cliente (IDcRS, IDtRS, RAZAO_SOCIAL, CNPJ, CLASSE, SIT_REG) "
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CNPJ, CLASSE, SIT_REG) "
         "VALUES (1, 1, 'PADARIA SAO JOSE', '11.444.777/0001-61', 'J', 'E')");
     auto &t = abrir();
     abrirArquivo(t, NFE_LATIN1);

@@ -88,19 +88,19 @@ protected:
         q.exec(QStringLiteral("SELECT COUNT(*) FROM %1.%2%3").arg(nome, tabela, onde.isEmpty() ? QString() : " WHERE " + onde));
         return q.next() ? q.value(0).toLongLong() : -1;
     }
-    qint64 empresas() { return contarAdm("sis_rs_cliente"); }
+    qint64 empresas() { return contarAdm("SIS_RS_CLIENTE"); }
     // Rows of the client's own tables without their company, and companies
     // missing one of them.
     qint64 incompletos() {
         qint64 n = 0;
-        const QString c = nome + ".sis_rs_cliente C";
+        const QString c = nome + ".SIS_RS_CLIENTE C";
         for (const char *f : FILHAS) {
             const QString filha = nome + QLatin1Char('.') + QLatin1String(f);
             n += contarAdm(QLatin1String(f) + " F", "NOT EXISTS (SELECT 1 FROM " + c + " WHERE C.CRS = F.CRS)");
-            n += contarAdm("sis_rs_cliente C", "NOT EXISTS (SELECT 1 FROM " + filha + " F WHERE F.CRS = C.CRS)");
+            n += contarAdm("SIS_RS_CLIENTE C", "NOT EXISTS (SELECT 1 FROM " + filha + " F WHERE F.CRS = C.CRS)");
         }
         n += contarAdm("SIS_RS_PARTICIPANTE P", "P.IDtRS = 1 AND NOT EXISTS (SELECT 1 FROM " + c + " WHERE C.CRS = P.CRS)");
-        n += contarAdm("sis_rs_cliente C", "NOT EXISTS (SELECT 1 FROM " + nome +
+        n += contarAdm("SIS_RS_CLIENTE C", "NOT EXISTS (SELECT 1 FROM " + nome +
                                                ".SIS_RS_PARTICIPANTE P WHERE P.IDtRS = 1 AND P.CRS = C.CRS)");
         return n;
     }
@@ -108,7 +108,7 @@ protected:
         QSqlQuery q(adm);
         for (const char *f : FILHAS) q.exec(QStringLiteral("DELETE FROM %1.%2").arg(nome, QLatin1String(f)));
         q.exec(QStringLiteral("DELETE FROM %1.SIS_RS_PARTICIPANTE").arg(nome));
-        q.exec(QStringLiteral("DELETE FROM %1.sis_rs_cliente").arg(nome));
+        q.exec(QStringLiteral("DELETE FROM %1.SIS_RS_CLIENTE").arg(nome));
     }
     qint64 sessao(Conexao &c) { return c.escalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong(); }
     void matar(qint64 id) { QSqlQuery(adm).exec(QStringLiteral("KILL %1").arg(id)); }
