@@ -968,18 +968,18 @@ void TelaEntidade::fixarIsento() {
 // still to be filled takes it instead (the kind, the class, else the name);
 // so it does when an alteration starts.
 void TelaEntidade::focarPrimeiroCampo() {
-    // A field the user is on keeps the focus; the one the locked operation
-    // combo handed it to (a combo at the bottom, where typing would choose an
-    // item) does not.
-    if (QWidget *f = focusWidget(); !operacaoRecemEscolhida() && f && f->isEnabled() && TABGERAL->isAncestorOf(f) &&
-                                    !qobject_cast<QTabBar *>(f))
-        return;
     // The species counts where it stands in the data frame, before the name
     // (a member that places it in a block below the name fills it later:
     // there the name typed first chose an item of it).
     auto antesDoNome = [this](QWidget *c) {
         return c->mapTo(FRACLIENTE, QPoint(0, 0)).y() <= TXTNOMECLIENTE->mapTo(FRACLIENTE, QPoint(0, 0)).y();
     };
+    // A field the user is on keeps the focus; the one the locked operation
+    // combo handed it to keeps it only when it stands before the name (a
+    // combo at the bottom, where typing would choose an item, does not).
+    if (QWidget *f = focusWidget(); f && f->isEnabled() && TABGERAL->isAncestorOf(f) && !qobject_cast<QTabBar *>(f) &&
+                                    (!operacaoRecemEscolhida() || (FRACLIENTE->isAncestorOf(f) && antesDoNome(f))))
+        return;
     for (QComboBox *c : {CMBCADASTRO, CMBESPECIE, CMBCLASSE})
         if (c->isEnabled() && !c->isHidden() && FRACLIENTE->isAncestorOf(c) && c->currentText().isEmpty() &&
             (c != CMBESPECIE || antesDoNome(c))) {
