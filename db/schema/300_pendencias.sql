@@ -32,12 +32,18 @@ CREATE TABLE IF NOT EXISTS fiscal_lfrelretorno (
 CREATE INDEX IF NOT EXISTS IX_FISCAL_LFRELRETORNO_OS ON fiscal_lfrelretorno (NR_OS);
 CREATE INDEX IF NOT EXISTS IX_FISCAL_LFRELRETORNO_RS ON fiscal_lfrelretorno (IDtRS, CRS);
 
--- Service orders and their positions.
+-- Service orders (what the reports and the developer console read) and
+-- their positions.
 CREATE TABLE IF NOT EXISTS OS (
   NR_OS %PK%,
   DT_EM DATE,
+  PARTNUMBER VARCHAR(60),
+  CTRL_INTERNO VARCHAR(20),
+  CRS INT,
+  NR_NFE INT,
   SIT_REG CHAR(1)
 );
+CREATE INDEX IF NOT EXISTS IX_OS_PARTNUMBER ON OS (PARTNUMBER, CTRL_INTERNO);
 
 CREATE TABLE IF NOT EXISTS os_arquivo_posicao (
   ID %PK%,

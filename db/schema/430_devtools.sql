@@ -60,16 +60,7 @@ CREATE TABLE IF NOT EXISTS KORVANDE_RELTABBCODADOS (
   TABELA VARCHAR(100) NOT NULL PRIMARY KEY
 );
 
--- Service orders, as the console reads them.
-CREATE TABLE IF NOT EXISTS OS (
-  NR_OS %PK%,
-  PARTNUMBER VARCHAR(60),
-  CTRL_INTERNO VARCHAR(20),
-  CRS INT,
-  NR_NFE INT,
-  SIT_REG CHAR(1)
-);
-CREATE INDEX IF NOT EXISTS IX_OS_PARTNUMBER ON OS (PARTNUMBER, CTRL_INTERNO);
+-- The service orders (OS) are declared with the reports' tables.
 
 -- Service-order records removed from and reverted to the inventory.
 CREATE TABLE IF NOT EXISTS OS_RELOSDELETADO (
