@@ -64,6 +64,9 @@ const char *const MSG_2 =
     "INFORMAÇOES ,PORTANTO PARA MELHOR COMPREENSÃO ,CADASTRE O CEP ,CERTIFIQUE A SUA VALIDADE NO SITE DOS CORREIOS "
     ",APOS TER CERTEZA ,HOMOLOGUE O CEP CADASTRADO.";
 
+// Average characters in a line of the information paragraphs.
+constexpr int LARGURA_PARAGRAFO = 110;
+
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
 QPushButton *botao(const char *nome, const QString &texto, QWidget *pai) {
@@ -112,7 +115,17 @@ void SIS_FRMCEP::montar() {
         LBLMSGA = rotulo("LBLMSGA", u8(MSG_A), FRAINFO);
         LBLMSG1 = rotulo("LBLMSG1", u8(MSG_1), FRAINFO);
         LBLMSG2 = rotulo("LBLMSG2", u8(MSG_2), FRAINFO);
-        for (QLabel *m : {LBLMSGA, LBLMSG1, LBLMSG2}) m->setWordWrap(true);
+        // The paragraphs wrap at a width of their own and ask for the whole
+        // height of their text there: the window's first size (and any
+        // later one) then leaves room for every line, where a width taken
+        // from the window would give a height the window ignores.
+        for (QLabel *m : {LBLMSGA, LBLMSG1, LBLMSG2}) {
+            m->setWordWrap(true);
+            m->ensurePolished();
+            const int largura = m->fontMetrics().averageCharWidth() * LARGURA_PARAGRAFO;
+            m->setFixedWidth(largura);
+            m->setMinimumHeight(m->heightForWidth(largura));
+        }
         LBLDATA_REVCEP = rotulo("LBLDATA_REVCEP", QString(), FRAINFO);
         LBLREV_CEP = rotulo("LBLREV_CEP", QString(), FRAINFO);
         l->addWidget(LBLMSGA, 0, 0, 1, 2);

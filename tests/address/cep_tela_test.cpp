@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -104,6 +105,36 @@ TEST_P(TelaCep, AberturaDeManutencaoEDeEscolha) {
     e.BTCANCELAR_Click();
     EXPECT_EQ(e.LBLPROCESSO, u"INFORMAR"_s);
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// The information paragraphs, wrapped, each get the height their text needs
+// at the width they were given, and none lies over another, from the first
+// show of the window on (before it was ever widened).
+TEST_P(TelaCep, ParagrafosDeInformacaoInteirosAoAbrir) {
+    SIS_FRMCEP &t = abrir(QStringLiteral("CAD.CEP"));
+    auto conferir = [&](const char *quando) {
+        QCoreApplication::processEvents();
+        t.layout()->activate();
+        QList<QRect> ocupados;
+        for (QLabel *l : {t.LBLMSGA, t.LBLMSG1, t.LBLMSG2}) {
+            ASSERT_TRUE(l->isVisible()) << quando;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+                << quando << " " << l->objectName().toStdString() << " " << l->width() << "x" << l->height()
+                << " in " << t.width() << "x" << t.height();
+            const QRect r(l->mapTo(&t, QPoint(0, 0)), l->size());
+            for (const QRect &o : ocupados)
+                EXPECT_FALSE(r.intersects(o)) << quando << " " << l->objectName().toStdString();
+            ocupados << r;
+        }
+        EXPECT_LE(t.frameGeometry().height(), 768) << quando;
+    };
+    t.show();
+    conferir("ao abrir");
+    // Back from a search, in the window sized by it.
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"CCEP-CONSULTAR CEP"_s));
+    t.BTCANCELAR_Click();
+    conferir("depois de cancelar");
+    t.hide();
 }
 
 TEST_P(TelaCep, CatalogoSemConsultaParaNaTelaInicialComMensagem) {
