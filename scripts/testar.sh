@@ -10,9 +10,12 @@ scripts/compilar.sh
 tmp=$(mktemp -d /tmp/korv-mariadb.XXXXXX)
 pid=""
 pid_caixa=""
+# The test servers keep nothing worth a clean shutdown (their folder goes
+# next): they are ended at once, which spares the minute and the memory the
+# Mroonga server's shutdown takes.
 parar() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  if [ -n "$pid_caixa" ]; then kill "$pid_caixa" 2>/dev/null || true; wait "$pid_caixa" 2>/dev/null || true; fi
+  if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  if [ -n "$pid_caixa" ]; then kill -9 "$pid_caixa" 2>/dev/null || true; wait "$pid_caixa" 2>/dev/null || true; fi
   rm -rf "$tmp"
 }
 trap parar EXIT
