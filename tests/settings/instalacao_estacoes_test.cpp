@@ -12,6 +12,7 @@
 #include "settings/configuracao_paginas.h"
 #include "settings/instalacao_assistente.h"
 #include "support/banco_teste.h"
+#include "support/estacoes.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -145,29 +146,7 @@ protected:
         env.insert(QStringLiteral("KORVANDE_DIR"), configuracao());
         env.insert(QStringLiteral("KORV_BARREIRA"), barreiras());
         env.insert(QStringLiteral("KORV_FILHOS"), QString::number(ESTACOES));
-        std::vector<std::unique_ptr<QProcess>> ps;
-        for (int i = 0; i < ESTACOES; ++i) {
-            auto p = std::make_unique<QProcess>();
-            env.insert(QStringLiteral("KORV_FILHO"), QString::number(i));
-            p->setProcessEnvironment(env);
-            p->setProcessChannelMode(QProcess::MergedChannels);
-            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=AssistenteEstacao.DISABLED_Instalar"),
-                                                               QStringLiteral("--gtest_also_run_disabled_tests")});
-            ps.push_back(std::move(p));
-        }
-        QStringList r;
-        QDeadlineTimer prazo(180000);
-        for (int i = 0; i < ESTACOES; ++i) {
-            QProcess &p = *ps[i];
-            if (!p.waitForFinished(int(std::max<qint64>(prazo.remainingTime(), 1)))) {
-                p.kill();
-                p.waitForFinished(5000);
-                ADD_FAILURE() << "estação " << i << " não terminou a tempo";
-            }
-            EXPECT_EQ(p.exitCode(), 0) << "estação " << i << ":\n" << p.readAll().right(3000).toStdString();
-            QFile f(QDir(barreiras()).filePath(QStringLiteral("resultado.%1").arg(i)));
-            r << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("sem resultado"));
-        }
+        QStringList r = teste::rodarEstacoes(env, ESTACOES, QStringLiteral("AssistenteEstacao.DISABLED_Instalar"), barreiras());
         reiniciarConexoes();
         return r;
     }
