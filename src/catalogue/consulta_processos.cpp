@@ -5,6 +5,7 @@
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/exportar_grid.h"
+#include "core/imprimir_copias.h"
 #include "platform/dialogs.h"
 #include "platform/impressora.h"
 #include "core/impressao.h"
@@ -507,16 +508,7 @@ bool SIS_FRMAJUDA_CSTA_PSEPRC::IMPRESSAO() {
 void SIS_FRMAJUDA_CSTA_PSEPRC::BtImp_Click() {
     tratar("C326018", "BtImp_Click", [this] {
         IDENTIFICAR_RELATORIO();
-        int copias = 1;
-        const QString escolhida = dialogs().escolherImpressora(dispositivoEscolhido(), &copias);
-        // Cancelling the printer dialog cancels the print.
-        if (escolhida.isEmpty()) return;
-        SELECIONAR_IMPRESSORA(escolhida);
-        bool impresso = false;
-        for (int i = 1; i <= copias; ++i) impresso = IMPRESSAO() || impresso;
-        if (!impresso) return;
-        MsgBox(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
-        BtImp->hide();
+        if (imprimirCopias([this] { return IMPRESSAO(); })) BtImp->hide();
     });
 }
 

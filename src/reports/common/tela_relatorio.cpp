@@ -8,6 +8,7 @@
 #include "core/exportar_grid.h"
 #include "core/globais.h"
 #include "core/impressao.h"
+#include "core/imprimir_copias.h"
 #include "core/razao.h"
 #include "core/entidades.h"
 #include "core/texto.h"
@@ -1104,16 +1105,7 @@ void TelaRelatorio::BtImp_Click() {
         LBLPRINT = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), ctx ? ctx->LBLcCUDRU.toShort() : 0);
         SELECIONAR_IMPRESSORA(LBLPRINT);
         IDENTIFICAR_RELATORIO();
-        int copias = 1;
-        const QString escolhida = dialogs().escolherImpressora(dispositivoEscolhido(), &copias);
-        // Cancelling the printer dialog cancels the print.
-        if (escolhida.isEmpty()) return;
-        SELECIONAR_IMPRESSORA(escolhida);
-        bool impresso = false;
-        for (int i = 1; i <= copias; ++i) impresso = IMPRESSAO() || impresso;
-        if (!impresso) return;
-        MsgBox(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
-        BtImp->hide();
+        if (imprimirCopias([this] { return IMPRESSAO(); })) BtImp->hide();
     });
 }
 

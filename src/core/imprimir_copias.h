@@ -1,0 +1,14 @@
+#pragma once
+// The print road of the list screens: the printer dialog, then each copy.
+#include <QString>
+#include <functional>
+
+namespace korv {
+
+// Asks for the printer and the number of copies; a cancelled dialog prints
+// nothing. Otherwise `imprimir` runs once per copy on the chosen printer,
+// and "Relatorios Impressos Com Sucesso !!!!" shows only when a copy
+// printed. True when one did.
+bool imprimirCopias(const std::function<bool()> &imprimir);
+
+}  // namespace korv
