@@ -147,6 +147,12 @@ TEST_P(Periodos, ARangeNeedsBothDaysAndAnEndThatIsNotBeforeItsStart) {
     EXPECT_TRUE(foco(t, t.MSKDATAINICIO));
     tipo(t, u"PERIODO"_s);
     EXPECT_EQ(t.MSKDATAFIM->Text(), u"__/__/____"_s) << "choosing it again empties both";
+    // The start box takes digits only, and Enter moves on to the end box.
+    QTest::keyClicks(t.MSKDATAINICIO, u"1a,.0"_s);
+    EXPECT_EQ(t.MSKDATAINICIO->Text(), u"10/__/____"_s);
+    QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Return);
+    EXPECT_TRUE(foco(t, t.MSKDATAFIM));
+    tipo(t, u"PERIODO"_s);
     QTest::keyClicks(t.MSKDATAINICIO, u"10052020"_s);
     EXPECT_EQ(checar(t), u"FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"_s);
     EXPECT_TRUE(foco(t, t.MSKDATAFIM));
