@@ -3,6 +3,10 @@
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_fin.h"
 #include "reports/relatorio_razao.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
+#include "reports/relatorio_ger.h"
 #include "ui/tela.h"
 
 namespace korv {
@@ -11,10 +15,18 @@ namespace korv {
 void ligarRelatorios() {
     registrarModal<SIS_FRMRELATORIO_CADASTRO_FIN>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_FIN"));
     registrarModal<SIS_FRMRELATORIO_CADASTRO_RAZAO>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_RAZAO"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_COMERCIO>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_COMERCIO"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_COMPRA>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_COMPRA"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_CONTAB>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CONTAB"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_GER>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_GER"));
     registrarModal<SIS_FRMRELATORIO_CADASTRO_CEP>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CEP"));
     registrarSemeador(QStringLiteral("CATALOGO_RELATORIOS"), Base::Principal, [](Conexao &c) {
         semearCatalogoRelatorio(c, perfilRelatorioFin());
         semearCatalogoRelatorio(c, perfilRelatorioRazao());
+        semearCatalogoRelatorio(c, perfilRelatorioComercio());
+        semearCatalogoRelatorio(c, perfilRelatorioCompra());
+        semearCatalogoRelatorio(c, perfilRelatorioContab());
+        semearCatalogoRelatorio(c, perfilRelatorioGer());
         semearCatalogoRelatorio(c, perfilRelatorioCep());
     });
 }

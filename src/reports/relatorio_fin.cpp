@@ -38,34 +38,12 @@ PerfilRelatorio criarPerfil() {
         {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), QStringLiteral("'CARREGAR_GRIDPENDENCIA")},
         {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ")},
         {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL")}};
-    p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("Relatorio Sintético"), QStringLiteral("RESULTADO PESQUISA")};
+    telaPendencias(p);
     p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
-    p.pesquisaImediata = {QStringLiteral("45"), QStringLiteral("37")};
-    const QStringList bases = {QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")};
-    const QStringList ordens = {QStringLiteral("PRODUTO"),    QStringLiteral("TEMPO"),      QStringLiteral("DT ENTRADA"),
-                                QStringLiteral("STATUS"),     QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")};
-    const QStringList normal = {QStringLiteral("NORMAL")};
-    const QString padrao = QStringLiteral("PADRÃO");
-    p.visoes = {
-        {PSE_PENDENCIAS, {QStringLiteral("48")}, bases, normal, {padrao, QStringLiteral("SAIDA")}, ordens, QStringLiteral("TEMPO")},
-        {PSE_PENDENCIAS, {QStringLiteral("46")}, bases, normal, {padrao}, ordens, QStringLiteral("TEMPO")},
-        {PSE_PENDENCIAS, {}, bases, normal, {padrao}, {}, QStringLiteral("TEMPO")},
-    };
-    p.basesFixas = {
-        {QStringLiteral("2801"), QString(), QString(), QStringLiteral("A05-PRENOTAS EMITIDAS-ANALITICO"),
-         QStringLiteral("DATA EMISSÃO")},
-        {QString(), QStringLiteral("2801"), QStringLiteral("B-EMBALAGEM"), QStringLiteral("B05-CONTROLE DE RME"),
-         QStringLiteral("DATA EMISSÃO")},
-    };
-    p.pseRegra48 = PSE_PENDENCIAS;
-    p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
     p.listagem = listagemPendencias();
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO");
     p.processos = {{2804, QStringLiteral("PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO")}};
-    p.relatorios = {{45, QStringLiteral("45-PENDENCIAS COM O SERVIÇO"), 2804},
-                    {46, QStringLiteral("46-PENDENCIAS FISCAIS"), 2804},
-                    {47, QStringLiteral("47-PENDENCIAS ATE A EXPEDIÇÃO"), 2804},
-                    {48, QStringLiteral("48-PENDENCIAS DO CLIENTE"), 2804}};
+    p.relatorios = relatoriosPendencias(2804);
     return p;
 }
 

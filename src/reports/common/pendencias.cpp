@@ -313,4 +313,48 @@ LayoutListagem listagemPendencias() {
     return l;
 }
 
+void telaPendencias(PerfilRelatorio &p) {
+    const QString pendencias = QStringLiteral("2804");
+    p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("Relatorio Sintético"), QStringLiteral("RESULTADO PESQUISA")};
+    p.pesquisaImediata = {QStringLiteral("45"), QStringLiteral("37")};
+    const QStringList bases = {QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")};
+    const QStringList ordens = {QStringLiteral("PRODUTO"),    QStringLiteral("TEMPO"),      QStringLiteral("DT ENTRADA"),
+                                QStringLiteral("STATUS"),     QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")};
+    const QStringList normal = {QStringLiteral("NORMAL")};
+    const QString padrao = QStringLiteral("PADRÃO");
+    p.visoes = {
+        {pendencias, {QStringLiteral("48")}, bases, normal, {padrao, QStringLiteral("SAIDA")}, ordens, QStringLiteral("TEMPO")},
+        {pendencias, {QStringLiteral("46")}, bases, normal, {padrao}, ordens, QStringLiteral("TEMPO")},
+        {pendencias, {}, bases, normal, {padrao}, {}, QStringLiteral("TEMPO")},
+    };
+    p.basesFixas = {
+        {QStringLiteral("2801"), QString(), QString(), QStringLiteral("A05-PRENOTAS EMITIDAS-ANALITICO"),
+         QStringLiteral("DATA EMISSÃO")},
+        {QString(), QStringLiteral("2801"), QStringLiteral("B-EMBALAGEM"), QStringLiteral("B05-CONTROLE DE RME"),
+         QStringLiteral("DATA EMISSÃO")},
+    };
+    p.pseRegra48 = pendencias;
+    p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
+}
+
+QVector<RelatorioCatalogo> relatoriosPendencias(int pse) {
+    return {{45, QStringLiteral("45-PENDENCIAS COM O SERVIÇO"), pse},
+            {46, QStringLiteral("46-PENDENCIAS FISCAIS"), pse},
+            {47, QStringLiteral("47-PENDENCIAS ATE A EXPEDIÇÃO"), pse},
+            {48, QStringLiteral("48-PENDENCIAS DO CLIENTE"), pse}};
+}
+
+void copiaPendencias(PerfilRelatorio &p) {
+    telaPendencias(p);
+    p.linhasDados = {QStringLiteral("1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"),
+                     QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
+                     QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")};
+    p.digitosErro = 3;
+    p.rotinas = rotinasPadrao();
+    // The report list filler records the name of the report choice.
+    p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CMBOPCAO_Click")}};
+    p.tiposRazao.clear();
+    p.validaApenas = true;
+}
+
 }  // namespace korv

@@ -67,4 +67,15 @@ void descartarGrupos(Conexao &c, qint32 cus, const QString &execucao);
 // The printed listing of the detailed list.
 LayoutListagem listagemPendencias();
 
+// What every screen of the pending items shares: its tabs, the reports that
+// search at once, the lists that process 2804 fills, the two reports whose
+// date basis is fixed, the report-48 rule and the grouping boxes that count.
+void telaPendencias(PerfilRelatorio &p);
+// The four pending-items reports, linked to a process.
+QVector<RelatorioCatalogo> relatoriosPendencias(int pse);
+// The rows and names common to the copies of the pending-items screen that
+// only check their choices: the six lines of the information frame, the
+// routine numbers and no entity kinds.
+void copiaPendencias(PerfilRelatorio &p);
+
 }  // namespace korv

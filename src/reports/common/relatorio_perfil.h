@@ -156,6 +156,11 @@ struct PerfilRelatorio {
     QStringList gruposContados;
     // Grouping key: computed only by members with a grouped view.
     bool chaveAgrupamento = true;
+    // The report key names a service sector held in LBLSETserv ("+SETOR").
+    bool chaveSetor = false;
+    // The entity grouping box warns and unticks itself when it loses the
+    // focus with an entity chosen.
+    bool avisoAgrupamentoRazao = true;
 
     // Search: validate only, or run the member's loader.
     bool validaApenas = false;

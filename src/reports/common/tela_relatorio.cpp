@@ -537,12 +537,12 @@ void TelaRelatorio::montarTela() {
         connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [this](int) { CMBLOGRADOURO_CST_Click(); });
         connect(BTLIMPARPESQUISA, &QPushButton::clicked, this, [this] { BTLIMPARPESQUISA_Click(); });
     }
-    CHKAGRP_RAZAO->installEventFilter(this);
-    MSKDATAINICIO->installEventFilter(this);
+    // The focus leaving the entity grouping box and the keys of the first
+    // day reach eventFilter through the screen's filter on the application.
 }
 
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
-    if (o == CHKAGRP_RAZAO && e->type() == QEvent::FocusOut) {
+    if (o == CHKAGRP_RAZAO && e->type() == QEvent::FocusOut && m_p.avisoAgrupamentoRazao) {
         CHKAGRP_RAZAO_LostFocus();
         return false;
     }
@@ -933,6 +933,7 @@ void TelaRelatorio::OPTSINTETICO_Click() {
 void TelaRelatorio::IDENTIFICAR_RELATORIO() {
     rotina("IDENTIFICAR_RELATORIO", [this] {
         CHAVE_RELATORIO = LBLCRS.isEmpty() ? QString() : QStringLiteral("+RAZAO");
+        if (m_p.chaveSetor && !LBLSETserv.isEmpty()) CHAVE_RELATORIO += QStringLiteral("+SETOR");
         if (m_p.chaveAgrupamento && OPTSINTETICO->isChecked()) {
             CHAVE_AGRUPAMENTO.clear();
             if (CHKAGRP_RAZAO->isChecked()) CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");

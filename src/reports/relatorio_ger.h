@@ -1,0 +1,16 @@
+#pragma once
+// The management report screen: a copy of the pending-items report that checks the
+// choices of a search and loads nothing.
+#include "reports/common/tela_relatorio.h"
+
+namespace korv {
+
+const PerfilRelatorio &perfilRelatorioGer();
+
+class SIS_FRMRELATORIO_CADASTRO_GER : public TelaRelatorio {
+    Q_OBJECT
+public:
+    SIS_FRMRELATORIO_CADASTRO_GER();
+};
+
+}  // namespace korv
