@@ -17,12 +17,6 @@ PerfilRelatorio criarPerfil() {
     p.prefixoErro = QStringLiteral("S710");
     p.digitosErro = 3;
     p.rotinas = rotinasPadrao();
-    p.rotinas.insert(QStringLiteral("BTAJUDA_Click"), 11);
-    p.rotinas.insert(QStringLiteral("Label1_Click"), 17);
-    p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
-    p.rotinas.insert(QStringLiteral("CMBDATA_KeyPress"), 103);
-    p.rotinas.insert(QStringLiteral("CMBORDENAR_KeyPress"), 105);
-    p.rotinas.insert(QStringLiteral("CMBOPCAO_KeyPress"), 106);
     p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO")},
                          {QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS")}};
     p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("Relatorio Sintético"), QStringLiteral("RESULTADO PESQUISA")};
