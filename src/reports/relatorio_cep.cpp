@@ -1,29 +1,25 @@
 #include "reports/relatorio_cep.h"
 
+#include "reports/common/pendencias.h"
+
 namespace korv {
 
 namespace {
 
 PerfilRelatorio criarPerfil() {
     PerfilRelatorio p;
+    copiaPendencias(p);
     p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CEP");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO CEP");
-    p.linhasDados = {QStringLiteral("1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"),
-                     QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
-                     QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")};
     p.nomeTela = QStringLiteral("RELATORIO CADCEP");
     p.cfs = 716;
     p.prefixoErro = QStringLiteral("S710");
-    p.digitosErro = 3;
-    p.rotinas = rotinasPadrao();
-    p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO")},
-                         {QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS")}};
-    p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("Relatorio Sintético"), QStringLiteral("RESULTADO PESQUISA")};
-    // No handler on the operation combo: the screen never leaves "INICIAR".
+    p.nomesRecordados.insert(QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO"));
+    p.nomesRecordados.insert(QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+    // No handler on the operation combo: the screen never leaves "INICIAR",
+    // so no report of the catalogue is offered.
     p.tratarOperacao = false;
-    p.validaApenas = true;
-    p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CEP");
     p.processos = {{7161, QStringLiteral("LCEP-LISTAGEM DO CADASTRO CEP")}};
     return p;
