@@ -1,11 +1,14 @@
 #include "reports/ligar.h"
 #include "core/esquema.h"
+#include "reports/relatorio_cep.h"
 #include "reports/relatorio_fin.h"
 #include "reports/relatorio_razao.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
 #include "reports/relatorio_ger.h"
+#include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_sgi.h"
 #include "ui/tela.h"
 
 namespace korv {
@@ -18,6 +21,10 @@ void ligarRelatorios() {
     registrarModal<SIS_FRMRELATORIO_CADASTRO_COMPRA>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_COMPRA"));
     registrarModal<SIS_FRMRELATORIO_CADASTRO_CONTAB>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CONTAB"));
     registrarModal<SIS_FRMRELATORIO_CADASTRO_GER>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_GER"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_CEP>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CEP"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_FISCAL>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_FISCAL"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_SGI>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_SGI"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_CMER>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CMER"));
     registrarSemeador(QStringLiteral("CATALOGO_RELATORIOS"), Base::Principal, [](Conexao &c) {
         semearCatalogoRelatorio(c, perfilRelatorioFin());
         semearCatalogoRelatorio(c, perfilRelatorioRazao());
@@ -25,6 +32,10 @@ void ligarRelatorios() {
         semearCatalogoRelatorio(c, perfilRelatorioCompra());
         semearCatalogoRelatorio(c, perfilRelatorioContab());
         semearCatalogoRelatorio(c, perfilRelatorioGer());
+        semearCatalogoRelatorio(c, perfilRelatorioCep());
+        semearCatalogoRelatorio(c, perfilRelatorioFiscal());
+        semearCatalogoRelatorio(c, perfilRelatorioSgi());
+        semearCatalogoRelatorio(c, perfilRelatorioCmer());
     });
 }
 

@@ -12,6 +12,9 @@
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
 #include "reports/relatorio_ger.h"
+#include "reports/relatorio_cep.h"
+#include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_sgi.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -74,6 +77,19 @@ const QVector<Membro> &membros() {
             "SIS_FRMRELATORIO_CADASTRO_GER", "MNUCADGER", perfilRelatorioGer, "RELATORIOS CADASTRO RAZÃO",
             "RELATORIOS CADASTRO GERENCIAL", "RELATORIO CADGER", 721, " CODIGO S721004 -CARREGAR_COMBO_OPCAO#",
             "+SETOR", false),
+        membro<SIS_FRMRELATORIO_CADASTRO_CEP>(
+            "SIS_FRMRELATORIO_CADASTRO_CEP", "MNUCADRELCEP", perfilRelatorioCep, "RELATORIOS CADASTRO RAZÃO",
+            "RELATORIOS CADASTRO CEP", "RELATORIO CADCEP", 716, "", "GERAL", true, false),
+        membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>(
+            "SIS_FRMRELATORIO_CADASTRO_FISCAL", "MNUCARRELFISCAL", perfilRelatorioFiscal, "RELATORIOS CADASTRO FISCAL",
+            "RELATORIOS CADASTRO FISCAL", "RELATORIO CADFISCAL", 718, " CODIGO S-0718-00004 -CMBOPCAO_Click#", "GERAL",
+            false),
+        membro<SIS_FRMRELATORIO_CADASTRO_SGI>(
+            "SIS_FRMRELATORIO_CADASTRO_SGI", "MNUCADRELSGI", perfilRelatorioSgi, "RELATORIOS CADASTRO RAZÃO",
+            "RELATORIOS CADASTRO SGI", "RELATORIO CADSGI", 719, " CODIGO S719004 -CMBOPCAO_Click#", "+SETOR", false),
+        membro<SIS_FRMRELATORIO_CADASTRO_CMER>(
+            "SIS_FRMRELATORIO_CADASTRO_CMER", "", perfilRelatorioCmer, "RELATORIOS CADASTRO CMER",
+            "RELATORIOS CADASTRO CMER", "RELATORIO CADCMER", 740, " CODIGO S719004 -CMBOPCAO_Click#", "+SETOR", false),
     };
     return m;
 }

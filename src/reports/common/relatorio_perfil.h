@@ -113,6 +113,11 @@ struct PerfilRelatorio {
     QHash<QString, QString> locaisFixos;
     QHash<QString, QString> nomesRecordados;
 
+    // A choice in the operation combo: the process number is looked up and
+    // the report list offered. Off, the combo has no handler: the screen
+    // keeps no process number and stays in its start mode.
+    bool tratarOperacao = true;
+
     // Layout: the tab captions (search, grouping, result) and whether the
     // report mode shows the grouping page at once.
     QStringList abas;
@@ -125,7 +130,9 @@ struct PerfilRelatorio {
     bool sinteticoRefazListas = true;
     bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
     bool cascataEndereco = false;   // the address combos act
-    QVector<BotaoExtra> botoesExtras;
+    QVector<BotaoExtra> botoesExtras;   // at the left end of the button bar
+    // Extra room above the period and view frames of the search page, in pixels.
+    int recuoQuadros = 0;
 
     // Entity picker: the kinds offered on entering the report mode (a
     // member may offer its own through a hook), and whether the kind sets
@@ -148,6 +155,8 @@ struct PerfilRelatorio {
     // Check before a search: the report-48 rule of a process, and the
     // grouping boxes that count for the synthetic view.
     QString pseRegra48;
+    // The report-48 rule asks only for an entity (no variant or period check).
+    bool regra48SoEntidade = false;
     QStringList gruposContados;
     // Grouping key: computed only by members with a grouped view.
     bool chaveAgrupamento = true;

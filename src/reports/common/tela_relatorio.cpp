@@ -193,6 +193,9 @@ TelaRelatorio::TelaRelatorio(const PerfilRelatorio &perfil) : m_p(perfil) {
     setWindowTitle(m_p.legenda);
     setAttribute(Qt::WA_DeleteOnClose);
     montarTela();
+    // A member without operation handling: the base's handler of the
+    // operation combo goes, so a choice sets no process and no mode.
+    if (!m_p.tratarOperacao) QObject::disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
     Receptores<ReceptorFilial>::registrar(m_p.nomeTela, this);
 
     // Load: the display name, then the start mode.
@@ -233,16 +236,17 @@ void TelaRelatorio::montarTela() {
     BTAJUDA = botao("&Ajuda", "BTAJUDA");
     BtSair = botao("&Sair", "BtSair");
     auto *barra = new QHBoxLayout;
-    barra->addStretch();
     for (const BotaoExtra &e : m_p.botoesExtras) {
         auto *b = new QPushButton(e.legenda, this);
         b->setObjectName(e.nome);
         b->setAutoDefault(false);
+        b->setMinimumSize(72, 40);
         extras << b;
         barra->addWidget(b);
         const QString nome = e.nome;
         connect(b, &QPushButton::clicked, this, [this, nome] { botaoExtra(nome); });
     }
+    barra->addStretch();
     for (QPushButton *b : {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair}) barra->addWidget(b);
 
     // Option frame.
@@ -435,6 +439,7 @@ void TelaRelatorio::montarTela() {
         lpf->addWidget(FRAGRID, linha++, 0, 1, 2);
     }
     lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
+    if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
     lpf->addWidget(FRADATAS, linha, 0);
     lpf->addWidget(regiao, linha++, 1);
     lpf->addWidget(FRARELATORIO, linha++, 0);
@@ -701,10 +706,10 @@ void TelaRelatorio::CONSISTE() {
         }
         if (!m_p.pseRegra48.isEmpty() && LBLPSE == m_p.pseRegra48 && LBLcREL == QLatin1String("48")) {
             if (LBLCRS.isEmpty()) return recusar("SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
-            if (CMBRELATORIO->currentText() == QLatin1String("SAIDA"))
+            if (!m_p.regra48SoEntidade && CMBRELATORIO->currentText() == QLatin1String("SAIDA"))
                 return recusar("NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA FISCAL , "
                                "PARA REALIZAR A PESQUISA");
-            if (CMBDATA->currentText().isEmpty())
+            if (!m_p.regra48SoEntidade && CMBDATA->currentText().isEmpty())
                 return recusar("SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
         }
         if (OPTSINTETICO->isChecked() && !grupoMarcado())

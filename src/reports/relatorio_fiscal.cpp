@@ -1,0 +1,38 @@
+#include "reports/relatorio_fiscal.h"
+
+#include "reports/common/pendencias.h"
+
+namespace korv {
+
+namespace {
+
+PerfilRelatorio criarPerfil() {
+    PerfilRelatorio p;
+    copiaPendencias(p);
+    p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_FISCAL");
+    p.legenda = QStringLiteral("RELATORIOS CADASTRO FISCAL");
+    p.tituloDados = QStringLiteral("RELATORIOS CADASTRO FISCAL");
+    p.nomeTela = QStringLiteral("RELATORIO CADFISCAL");
+    p.cfs = 718;
+    p.prefixoErro = QStringLiteral("S-0718-");
+    p.digitosErro = 5;
+    // The analytic view hides the grouping page; the entity box has no
+    // grouping check of its own.
+    p.analiticoEscondeAgrupamento = true;
+    p.avisoAgrupamentoRazao = false;
+    p.procedimento = QStringLiteral("RELATORIOS CADASTRO FISCAL");
+    p.processos = {{7181, QStringLiteral("PDCIA-PENDENCIAS FISCAIS")}};
+    p.relatorios = relatoriosPendencias(7181);
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilRelatorioFiscal() {
+    static const PerfilRelatorio p = criarPerfil();
+    return p;
+}
+
+SIS_FRMRELATORIO_CADASTRO_FISCAL::SIS_FRMRELATORIO_CADASTRO_FISCAL() : TelaRelatorio(perfilRelatorioFiscal()) {}
+
+}  // namespace korv

@@ -1,0 +1,16 @@
+#pragma once
+// The fiscal report: a copy of the pending-items screen that checks the
+// choices of a search and loads nothing.
+#include "reports/common/tela_relatorio.h"
+
+namespace korv {
+
+const PerfilRelatorio &perfilRelatorioFiscal();
+
+class SIS_FRMRELATORIO_CADASTRO_FISCAL : public TelaRelatorio {
+    Q_OBJECT
+public:
+    SIS_FRMRELATORIO_CADASTRO_FISCAL();
+};
+
+}  // namespace korv

@@ -1,0 +1,82 @@
+#include "reports/relatorio_sgi.h"
+
+#include "reports/common/pendencias.h"
+#include "ui/registro_telas.h"
+
+namespace korv {
+
+namespace {
+
+// The two screens share their routines and their error codes.
+PerfilRelatorio perfilComum() {
+    PerfilRelatorio p;
+    copiaPendencias(p);
+    p.prefixoErro = QStringLiteral("S719");
+    p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
+    // The report key also names a service sector; the analytic view hides
+    // the grouping page; the entity box has no grouping check of its own;
+    // report 48 asks only for an entity.
+    p.chaveSetor = true;
+    p.analiticoEscondeAgrupamento = true;
+    p.regra48SoEntidade = true;
+    p.avisoAgrupamentoRazao = false;
+    p.rotinas.insert(QStringLiteral("BTCSTA_CMER_Click"), 62);
+    return p;
+}
+
+PerfilRelatorio criarSgi() {
+    PerfilRelatorio p = perfilComum();
+    p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_SGI");
+    p.tituloDados = QStringLiteral("RELATORIOS CADASTRO SGI");
+    p.nomeTela = QStringLiteral("RELATORIO CADSGI");
+    p.cfs = 719;
+    p.procedimento = QStringLiteral("RELATORIOS CADASTRO SGI");
+    p.processos = {{7191, QStringLiteral("PDCIA-PENDENCIAS DO SGI")}};
+    p.relatorios = relatoriosPendencias(7191);
+    return p;
+}
+
+PerfilRelatorio criarCmer() {
+    PerfilRelatorio p = perfilComum();
+    p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CMER");
+    p.legenda = QStringLiteral("RELATORIOS CADASTRO CMER");
+    p.tituloDados = QStringLiteral("RELATORIOS CADASTRO CMER");
+    p.nomeTela = QStringLiteral("RELATORIO CADCMER");
+    p.cfs = 740;
+    // The period and view frames sit 120 twips lower than on the SGI screen.
+    p.recuoQuadros = 8;
+    p.botoesExtras = {{QStringLiteral("BTCSTA_CMER"), QStringLiteral("Consulta CMER")},
+                      {QStringLiteral("BTESTATISTICA"), QStringLiteral("Estatistica CMER")}};
+    p.procedimento = QStringLiteral("RELATORIOS CADASTRO CMER");
+    p.processos = {{7401, QStringLiteral("PDCIA-PENDENCIAS DA AREA COMERCIAL")}};
+    p.relatorios = relatoriosPendencias(7401);
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilRelatorioSgi() {
+    static const PerfilRelatorio p = criarSgi();
+    return p;
+}
+
+const PerfilRelatorio &perfilRelatorioCmer() {
+    static const PerfilRelatorio p = criarCmer();
+    return p;
+}
+
+SIS_FRMRELATORIO_CADASTRO_SGI::SIS_FRMRELATORIO_CADASTRO_SGI() : TelaRelatorio(perfilRelatorioSgi()) {}
+
+SIS_FRMRELATORIO_CADASTRO_CMER::SIS_FRMRELATORIO_CADASTRO_CMER() : TelaRelatorio(perfilRelatorioCmer()) {}
+
+// "Estatistica CMER" has no action.
+void SIS_FRMRELATORIO_CADASTRO_CMER::botaoExtra(const QString &nome) {
+    if (nome == QLatin1String("BTCSTA_CMER")) BTCSTA_CMER_Click();
+}
+
+// The query screen opens modally over the report, which it leaves as it was.
+void SIS_FRMRELATORIO_CADASTRO_CMER::BTCSTA_CMER_Click() {
+    executar("BTCSTA_CMER_Click", [] { abrirTela(QStringLiteral("SIS_FRMCSTA_CADASTRO_CMER")); });
+}
+
+}  // namespace korv

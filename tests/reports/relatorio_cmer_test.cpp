@@ -1,0 +1,88 @@
+// The commercial-area report's own buttons: "Consulta CMER" opens the
+// commercial-area query screen by its class name (nothing while no screen of
+// that name is registered), "Estatistica CMER" does nothing, and both stay on
+// view in every mode; the integrated-management screen has neither.
+#include "relatorios_fixture.h"
+#include "reports/relatorio_sgi.h"
+#include "ui/registro_telas.h"
+
+#include <QPushButton>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class RelatorioCmer : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+        RelatoriosTeste::TearDown();
+    }
+};
+
+TEST_P(RelatorioCmer, TheQueryButtonOpensTheQueryScreenAndTheStatisticsButtonNothingInEveryMode) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+    t.show();
+    ASSERT_EQ(t.extras.size(), 2);
+    QPushButton *consulta = t.extras[0], *estatistica = t.extras[1];
+    EXPECT_EQ(consulta->objectName(), u"BTCSTA_CMER"_s);
+    EXPECT_EQ(consulta->text(), u"Consulta CMER"_s);
+    EXPECT_EQ(estatistica->objectName(), u"BTESTATISTICA"_s);
+    EXPECT_EQ(estatistica->text(), u"Estatistica CMER"_s);
+
+    // No query screen registered yet: the press does nothing.
+    dlg->limpar();
+    consulta->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+
+    int aberturas = 0;
+    registrarTela(u"SIS_FRMCSTA_CADASTRO_CMER"_s, [&aberturas] { ++aberturas; });
+    const QString operacao = t.perfil().processos.value(0).second;
+    const struct {
+        const char *modo;
+        std::function<void()> entrar;
+    } modos[] = {
+        {"INICIAR", [] {}},
+        {"INFORMAR", [&] { escolher(t.CMBSEL, operacao); }},
+        {"RELATORIO", [&] { escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s); }},
+    };
+    int esperadas = 0;
+    for (const auto &m : modos) {
+        SCOPED_TRACE(m.modo);
+        m.entrar();
+        ASSERT_EQ(t.LBLPROCESSO, QString::fromLatin1(m.modo));
+        EXPECT_TRUE(consulta->isVisible() && consulta->isEnabled());
+        EXPECT_TRUE(estatistica->isVisible() && estatistica->isEnabled());
+        const bool pesquisar = t.BTPESQUISAR->isVisible(), cancelar = t.BTCANCELAR->isVisible();
+        dlg->limpar();
+        consulta->click();
+        estatistica->click();
+        EXPECT_EQ(aberturas, ++esperadas);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(m.modo));
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), pesquisar);
+        EXPECT_EQ(t.BTCANCELAR->isVisible(), cancelar);
+    }
+
+    // The integrated-management screen: no extra button, its period and view
+    // frames higher on the search page.
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    auto &sgi = tela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    EXPECT_TRUE(sgi.extras.isEmpty());
+    EXPECT_EQ(sgi.findChild<QPushButton *>(u"BTCSTA_CMER"_s), nullptr);
+    sgi.show();
+    escolher(sgi.CMBSEL, sgi.perfil().processos.value(0).second);
+    escolher(sgi.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    QCoreApplication::processEvents();
+    auto topo = [](const TelaRelatorio &r, const QWidget *w) { return w->mapTo(r.FRAPESQUISA_FISCAL, QPoint()).y(); };
+    EXPECT_GT(topo(t, t.FRADATAS), topo(sgi, sgi.FRADATAS));
+    EXPECT_GT(topo(t, t.FRARELATORIO), topo(sgi, sgi.FRARELATORIO));
+}
+
+KORV_NOS_DOIS_MOTORES(RelatorioCmer);
+
+}  // namespace
