@@ -150,6 +150,15 @@ struct PerfilRelatorio {
     QVector<QPair<int, QString>> processos;
     QVector<RelatorioCatalogo> relatorios;
 
+    // Query screens of two pages (search and result): no grouping page, and
+    // the report-options frame with its view handlers may stay off.
+    bool duasPaginas = false;
+    bool opcoesRelatorio = true;
+    // Whether the branch selector hands its choice back to this screen.
+    bool recebeFilial = true;
+    // Captions of the member's own, by object name (frames, labels, options).
+    QHash<QString, QString> legendas;
+
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));
