@@ -10,21 +10,33 @@
 
 namespace korv {
 
-// A period kind of the period frame: the text of the kind box, what the
-// value boxes show and how the kind is checked and turned into a date
-// condition.
+// A period kind of the period frame: the text of the kind box, the inputs
+// it shows, how its inputs are checked and how it becomes a date range.
 struct TipoPeriodo {
-    enum class Forma { Dia, MesAno, Intervalo };
+    // The single masked box, the start and end boxes, or the number of a
+    // part of the year (CMBPB) with its year (CMBANO).
+    enum class Forma { Dia, MesAno, Intervalo, Caixa, SubAno };
+    // The validator that a filled single box goes to.
+    enum class Validador { Nenhum, Data, MesAno, DiaMes, DiaAno, Ano };
     QString texto;         // "DIA/MES/ANO"
     Forma forma = Forma::Dia;
     QString legenda;       // caption beside the single box ("DATA(DIA)")
     QString mascara;       // mask of the single box ("##/##/####")
     QString vazio;         // the box nobody typed into ("__/__/____")
-    QString mensagemVazio; // the check's message for an empty box
-    // Of the range: the message for an empty last day.
+    QString mensagemVazio; // the check's message for an empty box (or part)
+    // Of the range: the message for an empty last day; of a part of the
+    // year: the message for an empty year.
     QString mensagemFimVazio;
+    Validador validador = Validador::Data;
+    int partes = 0;            // parts of the year offered ("1" to partes)
+    bool focoNoAno = false;    // an empty year puts the focus in CMBANO (else CMBPB)
 };
-// The three kinds that every member offers so far.
+// The fourteen kinds that the period frame knows.
+const QVector<TipoPeriodo> &tiposPeriodo();
+// The kind of that text among the fourteen (null for another text).
+const TipoPeriodo *tipoPeriodoDe(const QString &texto);
+// The three kinds that the filter choice offers: "DIA/MES/ANO", "MES/ANO"
+// and "PERIODO".
 const QVector<TipoPeriodo> &periodosPadrao();
 
 // What the view options put into the search tab's lists, for the process
@@ -129,6 +141,8 @@ struct PerfilRelatorio {
     // View options and the fixed bases of particular reports.
     QVector<PresetVisao> visoes;
     QVector<BaseFixa> basesFixas;
+    // The kinds the filter choice offers; a kind outside them that the
+    // kind box holds is still handled as the fourteen give it.
     QVector<TipoPeriodo> periodos = periodosPadrao();
 
     // Check before a search: the report-48 rule of a process, and the

@@ -87,21 +87,85 @@ QGroupBox *quadro(const QString &legenda, const char *nome, QWidget *pai) {
     return g;
 }
 
+// A filled single box through its kind's validator.
+bool validarPeriodo(TipoPeriodo::Validador v, const QString &texto) {
+    switch (v) {
+    case TipoPeriodo::Validador::Nenhum: return true;
+    case TipoPeriodo::Validador::Data: return VALIDAR_DATA(texto);
+    case TipoPeriodo::Validador::MesAno: return VALIDAR_MES_ANO(texto);
+    case TipoPeriodo::Validador::DiaMes: return VALIDAR_DIA_MES(texto);
+    case TipoPeriodo::Validador::DiaAno: return VALIDAR_DIA_ANO(texto);
+    case TipoPeriodo::Validador::Ano: return VALIDAR_ANO(texto);
+    }
+    return true;
+}
+
+// The years of the data (KORVANDE_ANOS), in ascending order.
+QStringList anosCadastrados() {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral("SELECT ANO FROM KORVANDE_ANOS ORDER BY ANO");
+    QSqlQuery q = c.executar(TEXTO_SQL);
+    QStringList anos;
+    while (q.next()) anos << textoValor(q.value(0)).trimmed();
+    q.finish();
+    FECHAR_CONEXAO();
+    return anos;
+}
+
 // "dd/mm/yyyy" as "yyyy-mm-dd".
 QString iso(const QString &d) { return d.mid(6, 4) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.left(2); }
 
 }  // namespace
 
-const QVector<TipoPeriodo> &periodosPadrao() {
-    static const QVector<TipoPeriodo> p = {
-        {QStringLiteral("DIA/MES/ANO"), TipoPeriodo::Forma::Dia, QStringLiteral("DATA(DIA)"), QStringLiteral("##/##/####"),
-         QStringLiteral("__/__/____"), QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"), QString()},
-        {QStringLiteral("MES/ANO"), TipoPeriodo::Forma::MesAno, QStringLiteral("MES/ANO"), QStringLiteral("##/####"),
-         QStringLiteral("__/____"), QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), QString()},
-        {QStringLiteral("PERIODO"), TipoPeriodo::Forma::Intervalo, QString(), QStringLiteral("##/##/####"),
-         QStringLiteral("__/__/____"), QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"),
-         QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO")},
+const QVector<TipoPeriodo> &tiposPeriodo() {
+    using F = TipoPeriodo::Forma;
+    using V = TipoPeriodo::Validador;
+    const QString data = QStringLiteral("##/##/####"), dataVazia = QStringLiteral("__/__/____");
+    const QString informeData = QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO");
+    const QString informeDiaMes = QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO");
+    const QString informeAno = QStringLiteral("FAVOR INFORMAR O ANO");
+    static const QVector<TipoPeriodo> t = {
+        {QStringLiteral("DIA/MES/ANO"), F::Dia, QStringLiteral("DATA(DIA)"), data, dataVazia, informeData, {}, V::Data},
+        {QStringLiteral("APOS A DATA"), F::Caixa, QStringLiteral("DATA > QUE"), data, dataVazia, informeData, {}, V::Data},
+        {QStringLiteral("ANTES DA DATA"), F::Caixa, QStringLiteral("DATA < QUE"), data, dataVazia, informeData, {},
+         V::Data},
+        {QStringLiteral("PARTIR DATA"), F::Caixa, QStringLiteral("DATA <= QUE"), data, dataVazia, informeData, {},
+         V::Data},
+        {QStringLiteral("PARTIR ANTES DATA"), F::Caixa, QStringLiteral("DATA >= QUE"), data, dataVazia, informeData, {},
+         V::Data},
+        {QStringLiteral("DIA/MES"), F::Caixa, QStringLiteral("DIA/MES"), QStringLiteral("##/##"), QStringLiteral("__/__"),
+         informeDiaMes, {}, V::DiaMes},
+        {QStringLiteral("DIA/ANO"), F::Caixa, QStringLiteral("DIA/ANO)"), QStringLiteral("##/####"),
+         QStringLiteral("__/____"), informeDiaMes, {}, V::DiaAno},
+        {QStringLiteral("DIA"), F::Caixa, QStringLiteral("DIA"), QStringLiteral("##"), QStringLiteral("__"),
+         QStringLiteral("FAVOR INFORMAR O DIA A SER PESQUISADO"), {}, V::Nenhum},
+        {QStringLiteral("MES/ANO"), F::MesAno, QStringLiteral("MES/ANO"), QStringLiteral("##/####"),
+         QStringLiteral("__/____"), QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), {}, V::MesAno},
+        {QStringLiteral("ANO"), F::Caixa, QStringLiteral("ANO"), QStringLiteral("####"), QStringLiteral("____"),
+         QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), {}, V::Ano},
+        {QStringLiteral("BIMESTRE"), F::SubAno, QStringLiteral("BIMESTRE"), {}, {},
+         QStringLiteral("FAVOR INFORMAR O BIMESTRE"), informeAno, V::Nenhum, 4},
+        {QStringLiteral("TRIMESTRE"), F::SubAno, QStringLiteral("TRIMESTRE"), {}, {},
+         QStringLiteral("FAVOR INFORMAR O TRIMESTRE"), informeAno, V::Nenhum, 3},
+        {QStringLiteral("SEMESTRE"), F::SubAno, QStringLiteral("SEMESTRE"), {}, {},
+         QStringLiteral("FAVOR INFORMAR O SEMESTRE"), informeAno, V::Nenhum, 2},
+        {QStringLiteral("PERIODO"), F::Intervalo, QString(), data, dataVazia,
+         QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"),
+         QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), V::Data},
     };
+    return t;
+}
+
+const TipoPeriodo *tipoPeriodoDe(const QString &texto) {
+    for (const TipoPeriodo &t : tiposPeriodo())
+        if (t.texto == texto) return &t;
+    return nullptr;
+}
+
+const QVector<TipoPeriodo> &periodosPadrao() {
+    static const QVector<TipoPeriodo> p = {*tipoPeriodoDe(QStringLiteral("DIA/MES/ANO")),
+                                           *tipoPeriodoDe(QStringLiteral("MES/ANO")),
+                                           *tipoPeriodoDe(QStringLiteral("PERIODO"))};
     return p;
 }
 
@@ -673,7 +737,7 @@ void TelaRelatorio::CONSISTE() {
 const TipoPeriodo *TelaRelatorio::tipoPeriodo() const {
     for (const TipoPeriodo &t : m_p.periodos)
         if (t.texto == CMBDATA->currentText()) return &t;
-    return nullptr;
+    return tipoPeriodoDe(CMBDATA->currentText());
 }
 
 void TelaRelatorio::CONSISTE_TEMPO() {
@@ -691,20 +755,20 @@ void TelaRelatorio::CONSISTE_TEMPO() {
         const TipoPeriodo *t = tipoPeriodo();
         if (!t) return;
         switch (t->forma) {
-        case TipoPeriodo::Forma::Dia:
-            if (MSKDATA->Text() == t->vazio) return recusar(t->mensagemVazio, MSKDATA);
-            if (!VALIDAR_DATA(MSKDATA->Text())) return falhou();
-            break;
-        case TipoPeriodo::Forma::MesAno:
-            if (MSKDATA->Text() == t->vazio) return recusar(t->mensagemVazio, MSKDATA);
-            if (!VALIDAR_MES_ANO(MSKDATA->Text())) return falhou();
-            break;
         case TipoPeriodo::Forma::Intervalo:
             if (MSKDATAINICIO->Text() == t->vazio) return recusar(t->mensagemVazio, MSKDATAINICIO);
             if (MSKDATAFIM->Text() == t->vazio) return recusar(t->mensagemFimVazio, MSKDATAFIM);
             if (!VALIDAR_DATA(MSKDATAINICIO->Text()) || !VALIDAR_DATA(MSKDATAFIM->Text()) ||
                 !VALIDAR_PERIODO(MSKDATAINICIO->Text(), MSKDATAFIM->Text()))
                 return falhou();
+            break;
+        case TipoPeriodo::Forma::SubAno:
+            if (CMBPB->currentText().isEmpty()) return recusar(t->mensagemVazio, CMBPB);
+            if (CMBANO->currentText().isEmpty()) return recusar(t->mensagemFimVazio, t->focoNoAno ? CMBANO : CMBPB);
+            break;
+        default:
+            if (MSKDATA->Text() == t->vazio) return recusar(t->mensagemVazio, MSKDATA);
+            if (!validarPeriodo(t->validador, MSKDATA->Text())) return falhou();
             break;
         }
     });
@@ -732,6 +796,10 @@ TelaRelatorio::Periodo TelaRelatorio::periodo(const QStringList &bases) const {
         p.inicio = iso(MSKDATAINICIO->Text());
         p.fim = iso(MSKDATAFIM->Text());
         break;
+    case TipoPeriodo::Forma::Caixa:
+    case TipoPeriodo::Forma::SubAno:
+        // No loader of the family reads these kinds yet.
+        return p;
     }
     p.ativo = true;
     return p;
@@ -793,6 +861,8 @@ void TelaRelatorio::CMBDATA_Click() {
         if (t->forma == TipoPeriodo::Forma::Intervalo) {
             for (MaskEdBox *m : {MSKDATAINICIO, MSKDATAFIM}) {
                 m->setMask(t->mascara);
+                m->setMaskText(t->vazio);
+                m->setCursorPosition(0);
                 m->setEnabled(true);
                 m->show();
             }
@@ -803,7 +873,22 @@ void TelaRelatorio::CMBDATA_Click() {
         }
         LBLMDATA->setText(t->legenda);
         LBLMDATA->show();
+        if (t->forma == TipoPeriodo::Forma::SubAno) {
+            // The parts of the year and the years of the data, nothing chosen.
+            CMBPB->clear();
+            for (int i = 1; i <= t->partes; ++i) CMBPB->addItem(QString::number(i));
+            CMBANO->clear();
+            CMBANO->addItems(anosCadastrados());
+            for (QComboBox *c : {CMBPB, CMBANO}) {
+                c->setCurrentIndex(-1);
+                c->setEditText(QString());
+                c->show();
+            }
+            return;
+        }
         MSKDATA->setMask(t->mascara);
+        MSKDATA->setMaskText(t->vazio);
+        MSKDATA->setCursorPosition(0);
         MSKDATA->setEnabled(true);
         MSKDATA->show();
         MSKDATA->setFocus();

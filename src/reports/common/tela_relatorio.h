@@ -128,7 +128,9 @@ public:
         QString inicio, fim;  // yyyy-mm-dd, the last day included
     };
     // The period of the date basis: none when the kind is empty, the basis
-    // is none of `bases`, or a single box is untouched.
+    // is none of `bases`, a single box is untouched, or the kind is one that
+    // no loader reads yet (the single boxes beyond the day and the month, the
+    // parts of the year).
     Periodo periodo(const QStringList &bases) const;
     const TipoPeriodo *tipoPeriodo() const;
 
