@@ -113,6 +113,11 @@ struct PerfilRelatorio {
     QHash<QString, QString> locaisFixos;
     QHash<QString, QString> nomesRecordados;
 
+    // A choice in the operation combo: the process number is looked up and
+    // the report list offered. Off, the combo has no handler: the screen
+    // keeps no process number and stays in its start mode.
+    bool tratarOperacao = true;
+
     // Layout: the tab captions (search, grouping, result) and whether the
     // report mode shows the grouping page at once.
     QStringList abas;

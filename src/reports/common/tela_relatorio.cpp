@@ -193,6 +193,9 @@ TelaRelatorio::TelaRelatorio(const PerfilRelatorio &perfil) : m_p(perfil) {
     setWindowTitle(m_p.legenda);
     setAttribute(Qt::WA_DeleteOnClose);
     montarTela();
+    // A member without operation handling: the base's handler of the
+    // operation combo goes, so a choice sets no process and no mode.
+    if (!m_p.tratarOperacao) QObject::disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
     if (m_p.recebeFilial) Receptores<ReceptorFilial>::registrar(m_p.nomeTela, this);
 
     // Load: the display name, then the start mode.

@@ -1,0 +1,70 @@
+// The postal-code report: a choice in its operation combo runs nothing, so
+// the screen keeps its start layout, while a member that handles the
+// operation moves on to the choice of a report.
+#include "platform/tabstrip.h"
+#include "relatorios_fixture.h"
+#include "reports/relatorio_cep.h"
+#include "reports/relatorio_fin.h"
+
+#include <QPushButton>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class RelatorioCep : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+        RelatoriosTeste::TearDown();
+    }
+};
+
+QStringList botoesVisiveis(const TelaRelatorio &t) {
+    QStringList l;
+    for (const QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
+        if (b->isVisible()) l << b->text();
+    return l;
+}
+
+TEST_P(RelatorioCep, AChosenOperationChangesNothingWhereTheProfileTurnsItsHandlingOff) {
+    const struct {
+        const char *operacao;
+        const char *modo, *pse;
+        QStringList botoes;
+    } casos[] = {
+        {"LCEP-LISTAGEM DO CADASTRO CEP", "INICIAR", "", {u"&Ajuda"_s, u"&Sair"_s}},
+        {"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO", "INFORMAR", "2804", {u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}},
+    };
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    auto &cep = tela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    cep.show();
+    EXPECT_EQ(cep.LBLSELECAO, u"RELATORIOS CADASTRO CEP"_s);
+    EXPECT_EQ(itens(cep.CMBSEL), QStringList{QString::fromUtf8(casos[0].operacao)});
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+    auto &fin = tela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+    fin.show();
+    TelaRelatorio *telas[] = {&cep, &fin};
+    for (int i = 0; i < 2; ++i) {
+        TelaRelatorio &t = *telas[i];
+        const auto &c = casos[i];
+        dlg->limpar();
+        for (int vez = 0; vez < 2; ++vez) escolher(t.CMBSEL, QString::fromUtf8(c.operacao));
+        SCOPED_TRACE(t.perfil().classe.toStdString());
+        EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(c.modo));
+        EXPECT_EQ(t.LBLPSE, QString::fromLatin1(c.pse));
+        EXPECT_EQ(botoesVisiveis(t), c.botoes);
+        EXPECT_EQ(t.CMBOPCAO->isVisible(), i == 1);
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+    }
+    // The start mode kept nothing to ask: no message, the operation stays chosen.
+    EXPECT_EQ(cep.CMBSEL->currentText(), QString::fromUtf8(casos[0].operacao));
+    EXPECT_EQ(cep.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+}
+
+KORV_NOS_DOIS_MOTORES(RelatorioCep);
+
+}  // namespace
