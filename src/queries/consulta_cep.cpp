@@ -12,6 +12,8 @@ PerfilRelatorio criarPerfil() {
                                         "CCEP-CONSULTA DO CADASTRO CEP"});
     p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("RESULTADO PESQUISA")};
     p.duasPaginas = true;
+    // No handler for the operation combo: it stays in its start mode.
+    p.tratarOperacao = false;
     p.paginaAgrupamento = 1;
     p.paginaResultado = 1;
     return p;

@@ -135,6 +135,7 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         EXPECT_EQ(t.FRADADOS->findChildren<QLabel *>().value(0)->text(), QString::fromUtf8(m.titulo));
         EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(p)});
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
+        EXPECT_EQ(t.FRADATAS->title(), u"TEMPO"_s);
         EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_TRUE(t.FRADADOS->isVisible());
         EXPECT_FALSE(t.TABGERAL->isVisible());
@@ -144,8 +145,16 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         EXPECT_EQ(p.local(u"CMBSEL_Click"_s), QString::fromLatin1(m.prefixo) + u"124"_s);
         EXPECT_EQ(p.nomeRecordado(u"PREPARAR_RELATORIO"_s), u"CMBOPCAO_Click"_s);
 
-        if (&p == &perfilConsultaCep()) continue;  // never leaves its start (below)
         escolher(t.CMBSEL, operacaoDe(p));
+        if (&p == &perfilConsultaCep()) {
+            // No handler for the choice: it stays at its start.
+            EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+            EXPECT_TRUE(t.LBLPSE.isEmpty());
+            EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+            EXPECT_FALSE(t.CMBOPCAO->isVisible());
+            EXPECT_FALSE(t.TABGERAL->isVisible());
+            continue;
+        }
         EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
         EXPECT_EQ(t.LBLPSE, QString::number(m.cfs * 10 + 1));
         EXPECT_EQ(itens(t.CMBOPCAO).size(), 4);
@@ -424,7 +433,17 @@ TEST_P(Consultas, FiscalAndFinanceQueriesDifferOnlyInIdentity) {
         t.CHKAGRP_STATUS->setChecked(true);
         t.IDENTIFICAR_RELATORIO();
         EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+STATUS"_s);
+        // A kind the list does not offer is still handled as the period
+        // frame knows it: a bimester asks for its number, then its year.
+        t.CMBDATA->setEditText(u"BIMESTRE"_s);
+        t.CMBDATA_Click();
+        listas[i] << itens(t.CMBPB);
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        listas[i] << dlg->textos();
     }
+    EXPECT_EQ(listas[0].value(10), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(listas[0].value(11), QStringList{u"FAVOR INFORMAR O BIMESTRE"_s});
     EXPECT_EQ(listas[0], listas[1]);
 }
 
