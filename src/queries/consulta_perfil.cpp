@@ -48,6 +48,9 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
     };
     p.pseRegra48 = pendencias;
     p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
+    // The views show and hide the grouping frame; its page is opened by the user.
+    p.analiticoEscondeQuadro = true;
+    p.sinteticoMudaPagina = false;
     // No grouped view to key, nothing loaded, printed or exported.
     p.chaveAgrupamento = false;
     p.validaApenas = true;

@@ -266,9 +266,15 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
                 EXPECT_FALSE(t.TABGERAL->TabVisible(2));
             }
         }
+        // The views show and hide the grouping frame and leave the page.
+        t.TABGERAL->setTab(0);
+        t.OPTANALITICO_Click();
+        EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
         // The boxes that count for the synthetic view: all six on the
         // management query, the entity and the status on the others.
         t.OPTSINTETICO_Click();
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
         escolher(t.CMBDATA, u"MES/ANO"_s);
         t.MSKDATA->setText(u"03/2020"_s);
         for (QCheckBox *b : t.FRAAGRUPAMENTO->findChildren<QCheckBox *>()) b->setChecked(false);

@@ -177,6 +177,10 @@ struct PerfilRelatorio {
     bool recebeFilial = true;
     // Captions of the member's own, by object name (frames, labels, options).
     QHash<QString, QString> legendas;
+    // The analytic option hides the grouping frame (its page stays); the
+    // synthetic option leaves the current page as it is.
+    bool analiticoEscondeQuadro = false;
+    bool sinteticoMudaPagina = true;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

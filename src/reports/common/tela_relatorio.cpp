@@ -932,6 +932,7 @@ void TelaRelatorio::OPTANALITICO_Click() {
             TABGERAL->setTabVisible(m_p.paginaAgrupamento, false);
             FRAAGRUPAMENTO->hide();
         }
+        if (m_p.analiticoEscondeQuadro) FRAAGRUPAMENTO->hide();
         preencherListas();
     });
 }
@@ -946,7 +947,7 @@ void TelaRelatorio::OPTSINTETICO_Click() {
         for (const PresetVisao &v : m_p.visoes)
             if (v.pse.isEmpty() || v.pse == LBLPSE) comListas = true;
         if (!comListas) return;
-        TABGERAL->setTab(m_p.paginaAgrupamento);
+        if (m_p.sinteticoMudaPagina) TABGERAL->setTab(m_p.paginaAgrupamento);
         preencherListas();
     });
 }
