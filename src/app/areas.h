@@ -31,6 +31,7 @@
 #include "registers/contabilidade/ligar.h"
 #include "registers/armazem/ligar.h"
 #include "reports/ligar.h"
+#include "queries/ligar.h"
 #include "servicedesk/ligar.h"
 #include "session/ligar.h"
 #include "settings/ligar.h"

@@ -35,6 +35,7 @@ void ligarAreas() {
     ligarMensagens();
     ligarCatalogo();
     ligarRelatorios();
+    ligarConsultas();
     ligarProdutos();
     ligarInstalacao();
     ligarComputadorSeguranca();

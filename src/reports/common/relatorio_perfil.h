@@ -178,6 +178,19 @@ struct PerfilRelatorio {
     QVector<QPair<int, QString>> processos;
     QVector<RelatorioCatalogo> relatorios;
 
+    // Query screens of two pages (search and result): no grouping page, and
+    // the report-options frame with its view handlers may stay off.
+    bool duasPaginas = false;
+    bool opcoesRelatorio = true;
+    // Whether the branch selector hands its choice back to this screen.
+    bool recebeFilial = true;
+    // Captions of the member's own, by object name (frames, labels, options).
+    QHash<QString, QString> legendas;
+    // The analytic option hides the grouping frame (its page stays); the
+    // synthetic option leaves the current page as it is.
+    bool analiticoEscondeQuadro = false;
+    bool sinteticoMudaPagina = true;
+
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));

@@ -196,7 +196,7 @@ TelaRelatorio::TelaRelatorio(const PerfilRelatorio &perfil) : m_p(perfil) {
     // A member without operation handling: the base's handler of the
     // operation combo goes, so a choice sets no process and no mode.
     if (!m_p.tratarOperacao) QObject::disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
-    Receptores<ReceptorFilial>::registrar(m_p.nomeTela, this);
+    if (m_p.recebeFilial) Receptores<ReceptorFilial>::registrar(m_p.nomeTela, this);
 
     // Load: the display name, then the start mode.
     rotina("Form_Load", [this] {
@@ -208,7 +208,9 @@ TelaRelatorio::TelaRelatorio(const PerfilRelatorio &perfil) : m_p(perfil) {
     });
 }
 
-TelaRelatorio::~TelaRelatorio() { Receptores<ReceptorFilial>::remover(m_p.nomeTela, this); }
+TelaRelatorio::~TelaRelatorio() {
+    if (m_p.recebeFilial) Receptores<ReceptorFilial>::remover(m_p.nomeTela, this);
+}
 
 QString TelaRelatorio::localDe(const QString &rotina) const {
     return m_p.local(rotina == QLatin1String("CARREGAR_COMBO") ? QStringLiteral("PREPARAR_RELATORIO") : rotina);
@@ -360,7 +362,9 @@ void TelaRelatorio::montarTela() {
     CMBANO = combo("CMBANO", FRADATAS);
     auto *lt = new QGridLayout(FRADATAS);
     lt->addWidget(rotulo(QStringLiteral("Filtrar Por Data"), FRADATAS, "LBLMFILTRAR"), 0, 0);
-    lt->addWidget(rotulo(QStringLiteral("Opcoes de Filtro "), FRADATAS, "LBLMSEL"), 0, 1);
+    LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
+    LBLMSELFILTRO->setObjectName(QStringLiteral("LBLMSEL"));
+    lt->addWidget(LBLMSELFILTRO, 0, 1);
     lt->addWidget(CMBFILTRO, 1, 0);
     lt->addWidget(CMBDATA, 1, 1);
     lt->addWidget(LBLMDATA, 0, 2);
@@ -478,7 +482,15 @@ void TelaRelatorio::montarTela() {
     la->setColumnStretch(1, 1);
     lp1->addWidget(FRAAGRUPAMENTO);
     lp1->addStretch();
-    TABGERAL->addTab(pagina1, m_p.abas.value(1, u("Relatorio Sintético")));
+    if (m_p.duasPaginas) {
+        // No grouping page and no views: the boxes stay off the screen.
+        pagina1->setParent(this);
+        pagina1->hide();
+        OPTANALITICO->hide();
+        OPTSINTETICO->hide();
+    } else {
+        TABGERAL->addTab(pagina1, m_p.abas.value(1, u("Relatorio Sintético")));
+    }
 
     // Result page.
     auto *pagina2 = new QWidget;
@@ -496,7 +508,7 @@ void TelaRelatorio::montarTela() {
     contagem->addWidget(LBLQTDE_REG);
     lres->addLayout(contagem);
     lp2->addWidget(FRARESULTADO);
-    TABGERAL->addTab(pagina2, m_p.abas.value(2, QStringLiteral("RESULTADO PESQUISA")));
+    TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : 2, QStringLiteral("RESULTADO PESQUISA")));
 
     auto *raiz = new QVBoxLayout(this);
     raiz->addLayout(barra);
@@ -541,6 +553,13 @@ void TelaRelatorio::montarTela() {
     }
     // The focus leaving the entity grouping box and the keys of the first
     // day reach eventFilter through the screen's filter on the application.
+
+    for (auto it = m_p.legendas.cbegin(); it != m_p.legendas.cend(); ++it) {
+        QObject *o = findChild<QObject *>(it.key());
+        if (auto *g = qobject_cast<QGroupBox *>(o)) g->setTitle(it.value());
+        else if (auto *l = qobject_cast<QLabel *>(o)) l->setText(it.value());
+        else if (auto *b = qobject_cast<QAbstractButton *>(o)) b->setText(it.value());
+    }
 }
 
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
@@ -660,8 +679,10 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
         FRAPESQUISA_FISCAL->show();
         FRARAZAOSOCIAL->show();
         FRADATAS->show();
-        FRARELATORIO->show();
-        OPTANALITICO_Click();
+        if (m_p.opcoesRelatorio) {
+            FRARELATORIO->show();
+            OPTANALITICO_Click();
+        }
         if (m_p.agrupamentoAoEntrar) TABGERAL->setTabVisible(m_p.paginaAgrupamento, true);
         TABGERAL->setTab(0);
         aplicarBaseFixa();
@@ -913,6 +934,7 @@ void TelaRelatorio::OPTANALITICO_Click() {
             TABGERAL->setTabVisible(m_p.paginaAgrupamento, false);
             FRAAGRUPAMENTO->hide();
         }
+        if (m_p.analiticoEscondeQuadro) FRAAGRUPAMENTO->hide();
         preencherListas();
     });
 }
@@ -927,7 +949,7 @@ void TelaRelatorio::OPTSINTETICO_Click() {
         for (const PresetVisao &v : m_p.visoes)
             if (v.pse.isEmpty() || v.pse == LBLPSE) comListas = true;
         if (!comListas) return;
-        TABGERAL->setTab(m_p.paginaAgrupamento);
+        if (m_p.sinteticoMudaPagina) TABGERAL->setTab(m_p.paginaAgrupamento);
         preencherListas();
     });
 }
@@ -992,8 +1014,9 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
             Conexao &c = banco(QStringLiteral("KORVANDE"));
             TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS%1 FROM %2 WHERE %3 ORDER BY CRS")
                             .arg(empresa ? QStringLiteral(", FANTASIA") : QString(), e->tabela,
-                                 empresa ? QStringLiteral("FANTASIA = ?")
-                                         : QStringLiteral("RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)"));
+                                 empresa ? QStringLiteral("FANTASIA = ? AND SIT_REG = 'E'")
+                                         : QStringLiteral("RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) "
+                                                          "AND SIT_REG = 'E'"));
             QSqlQuery q = c.executar(TEXTO_SQL, {nome});
             if (q.next()) {
                 LBLCRS = textoValor(q.value(1));
@@ -1002,6 +1025,13 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
                 if (!q.value(3).isNull()) LBLCMZ = textoValor(q.value(3));
                 const QString razao = textoValor(q.value(0));
                 LBLRAZAOSOCIAL->setText(empresa ? razao + QLatin1Char('-') + textoValor(q.value(5)) : razao);
+            } else {
+                // A name that no live row carries (typed, or deleted since the
+                // list was filled): no entity, so no head office either.
+                LBLCRS.clear();
+                LBLIDtRS.clear();
+                LBLIDcRS.clear();
+                LBLCMZ.clear();
             }
             q.finish();
             FECHAR_CONEXAO();

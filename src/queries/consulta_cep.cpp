@@ -1,0 +1,31 @@
+#include "queries/consulta_cep.h"
+
+#include "queries/consulta_perfil.h"
+
+namespace korv {
+
+namespace {
+
+PerfilRelatorio criarPerfil() {
+    PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_CEP", "RELATORIOS CADASTRO RAZÃO",
+                                        "CONSULTA CADASTRO CEP", "CSTA CADCEP", 724, "S710",
+                                        "CCEP-CONSULTA DO CADASTRO CEP"});
+    p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("RESULTADO PESQUISA")};
+    p.duasPaginas = true;
+    // No handler for the operation combo: it stays in its start mode.
+    p.tratarOperacao = false;
+    p.paginaAgrupamento = 1;
+    p.paginaResultado = 1;
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilConsultaCep() {
+    static const PerfilRelatorio p = criarPerfil();
+    return p;
+}
+
+SIS_FRMCSTA_CADASTRO_CEP::SIS_FRMCSTA_CADASTRO_CEP() : TelaRelatorio(perfilConsultaCep()) {}
+
+}  // namespace korv

@@ -1,0 +1,16 @@
+#include "queries/consulta_contab.h"
+
+#include "queries/consulta_perfil.h"
+
+namespace korv {
+
+const PerfilRelatorio &perfilConsultaContab() {
+    static const PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_CONTAB", "CONSULTA CADASTRO CONTABIL",
+                                                     "CONSULTA DO CADASTRO CONTABIL", "CSTA CADCONTAB", 732, "S710",
+                                                     "CCONTAB-CONSULTA DO CADASTRO CONTABIL"});
+    return p;
+}
+
+SIS_FRMCSTA_CADASTRO_CONTAB::SIS_FRMCSTA_CADASTRO_CONTAB() : TelaRelatorio(perfilConsultaContab()) {}
+
+}  // namespace korv

@@ -1,0 +1,29 @@
+#include "queries/consulta_ger.h"
+
+#include "queries/consulta_perfil.h"
+
+namespace korv {
+
+namespace {
+
+PerfilRelatorio criarPerfil() {
+    PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_GER", "CONSULTA DO CADASTRO GERENCIAL",
+                                        "RELATORIOS CADASTRO GERENCIAL", "RELATORIO CADGER", 733, "S721",
+                                        "CGER-CONSULTA DO CADASTRO GERENCIAL"});
+    p.abas[1] = QStringLiteral("&Relatorio Sintético");
+    p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_UF"),
+                        QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CHKAGRP_BAIRRO"),
+                        QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("CHKAGRP_STATUS")};
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilConsultaGer() {
+    static const PerfilRelatorio p = criarPerfil();
+    return p;
+}
+
+SIS_FRMCSTA_CADASTRO_GER::SIS_FRMCSTA_CADASTRO_GER() : TelaRelatorio(perfilConsultaGer()) {}
+
+}  // namespace korv

@@ -1,0 +1,21 @@
+#pragma once
+// What the query screens share: each is the report screen's template kept
+// under its own identity. A member starts from this profile and sets what
+// its own screen gives; none of them loads rows (the search only checks).
+#include "reports/common/relatorio_perfil.h"
+
+namespace korv {
+
+struct IdentidadeConsulta {
+    const char *classe;    // class name, the panel's key
+    const char *legenda;   // window caption
+    const char *titulo;    // heading of the information frame
+    const char *nomeTela;  // display name
+    int cfs;               // form number
+    const char *prefixo;   // error-code prefix (three digits follow)
+    const char *processo;  // option text of the form's operation in the catalogue
+};
+
+PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id);
+
+}  // namespace korv

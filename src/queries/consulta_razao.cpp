@@ -1,0 +1,59 @@
+#include "queries/consulta_razao.h"
+
+#include "platform/maskedit.h"
+#include "queries/consulta_perfil.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace korv {
+
+namespace {
+
+PerfilRelatorio criarPerfil() {
+    PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_RAZAO", "CONSULTA CADASTRO RAZÃO",
+                                        "CONSULTA DO CADASTRO RAZAO SOCIAL", "CSTA CADRAZAO", 722, "S722",
+                                        "CRAZAO-CONSULTA DO CADASTRO RAZAO SOCIAL"});
+    p.rotinas.insert(QStringLiteral("LBLMSELFILTRO_Click"), 11);
+    p.rotinas.insert(QStringLiteral("Label1_Click"), 17);
+    p.nomesRecordados.insert(QStringLiteral("LBLMSELFILTRO_Click"), QStringLiteral("LBLMSELFILTRO_Click "));
+    // Two pages: the report mode shows the search page and the (empty)
+    // result page; no grouping, no views, no report-options frame.
+    p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("RESULTADO PESQUISA")};
+    p.duasPaginas = true;
+    p.opcoesRelatorio = false;
+    p.paginaAgrupamento = 1;
+    p.paginaResultado = 2;
+    p.gruposContados.clear();
+    // Every entry into the report mode offers these kinds, clients first.
+    p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilConsultaRazao() {
+    static const PerfilRelatorio p = criarPerfil();
+    return p;
+}
+
+SIS_FRMCSTA_CADASTRO_RAZAO::SIS_FRMCSTA_CADASTRO_RAZAO() : TelaRelatorio(perfilConsultaRazao()) {
+    connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
+}
+
+// A click on the caption "OPÇÃO DE FILTRO": no kind of period, so the next
+// check skips the period, and the search is offered again.
+void SIS_FRMCSTA_CADASTRO_RAZAO::LBLMSELFILTRO_Click() {
+    executar("LBLMSELFILTRO_Click", [this] {
+        for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
+                           static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
+                           static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA),
+                           static_cast<QWidget *>(CMBPB), static_cast<QWidget *>(CMBANO)})
+            w->hide();
+        CMBDATA->setEditText(QString());
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,8 @@
+#pragma once
+// Wiring of the query screens.
+
+namespace korv {
+
+void ligarConsultas();
+
+}  // namespace korv

@@ -1,0 +1,458 @@
+// The query screens as members of the report family: one table over the
+// eight for what they share (identity, modes, checks, a search that only
+// checks, failures under their own codes), then the registers query's
+// picker and two pages, the postal-code query's start, and the fiscal and
+// finance queries as one profile under two identities.
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "queries/consulta_cep.h"
+#include "queries/consulta_cmer.h"
+#include "queries/consulta_contab.h"
+#include "queries/consulta_fiscal.h"
+#include "queries/consulta_ger.h"
+#include "queries/consulta_razao.h"
+#include "queries/consulta_sgi.h"
+#include "queries/ligar.h"
+#include "registers/common/filial_seletor.h"
+#include "reports/relatorios_fixture.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// A member: its profile, the screen opened by name and the expected identity.
+struct Membro {
+    const PerfilRelatorio &(*perfil)();
+    TelaRelatorio *(*instancia)();
+    const char *legenda, *titulo, *nomeTela;
+    int cfs;
+    const char *prefixo;
+    int paginas;
+    bool opcoesRelatorio;
+};
+
+template <class T>
+TelaRelatorio *instancia() {
+    return Global<T>::se_existe();
+}
+
+const Membro membros[] = {
+    {perfilConsultaContab, instancia<SIS_FRMCSTA_CADASTRO_CONTAB>, "CONSULTA CADASTRO CONTABIL",
+     "CONSULTA DO CADASTRO CONTABIL", "CSTA CADCONTAB", 732, "S710", 3, true},
+    {perfilConsultaGer, instancia<SIS_FRMCSTA_CADASTRO_GER>, "CONSULTA DO CADASTRO GERENCIAL",
+     "RELATORIOS CADASTRO GERENCIAL", "RELATORIO CADGER", 733, "S721", 3, true},
+    {perfilConsultaRazao, instancia<SIS_FRMCSTA_CADASTRO_RAZAO>, "CONSULTA CADASTRO RAZÃO",
+     "CONSULTA DO CADASTRO RAZAO SOCIAL", "CSTA CADRAZAO", 722, "S722", 2, false},
+    {perfilConsultaCep, instancia<SIS_FRMCSTA_CADASTRO_CEP>, "RELATORIOS CADASTRO RAZÃO", "CONSULTA CADASTRO CEP",
+     "CSTA CADCEP", 724, "S710", 2, true},
+    {perfilConsultaFiscal, instancia<SIS_FRMCSTA_CADASTRO_FISCAL>, "CONSULTA CADASTRO FISCAL",
+     "CONSULTA DO CADASTRO FISCAL", "CSTA CADFISCAL", 729, "S710", 3, true},
+    {perfilConsultaFin, instancia<SIS_FRMCSTA_CADASTRO_FIN>, "CONSULTA DO CADASTRO-FINANCEIRO",
+     "CONSULTA DO CADASTRO FINANCEIRO", "CSTA CADFIN", 730, "S720", 3, true},
+    {perfilConsultaCmer, instancia<SIS_FRMCSTA_CADASTRO_CMER>, "CONSULTA DO CADASTRO RAZÃO",
+     "CONSULTA DO CADASTRO CMER", "CSTA CADCMER", 741, "S719", 3, true},
+    {perfilConsultaSgi, instancia<SIS_FRMCSTA_CADASTRO_SGI>, "CONSULTA DO CADASTRO RAZÃO", "CONSULTA DO CADASTRO SGI",
+     "CSTA CADSGI", 731, "S719", 3, true},
+};
+
+QString operacaoDe(const PerfilRelatorio &p) { return p.processos.value(0).second; }
+
+QStringList visiveis(const TelaRelatorio &t) {
+    QStringList l;
+    for (QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
+        if (b->isVisible()) l << b->text();
+    return l;
+}
+
+class Consultas : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+    }
+    void TearDown() override {
+        fecharTela<SIS_FRMCSTA_CADASTRO_CONTAB>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_GER>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_RAZAO>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_CEP>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_FISCAL>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_FIN>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_CMER>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_SGI>();
+        fecharTela<SIS_SUBFRMFILIAL>();
+        RelatoriosTeste::TearDown();
+    }
+    // The member's screen as its opener shows it: by class name.
+    TelaRelatorio &abrir(const Membro &m) {
+        TelaRelatorio *t = m.instancia();
+        if (t) {
+            t->BtSair_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(abrirTela(m.perfil().classe));
+        t = m.instancia();
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
+    // The member in its report mode for a report of its own operation.
+    TelaRelatorio &relatorio(const Membro &m, const QString &crel) {
+        TelaRelatorio &t = abrir(m);
+        escolher(t.CMBSEL, operacaoDe(m.perfil()));
+        for (const RelatorioCatalogo &r : m.perfil().relatorios)
+            if (QString::number(r.crel) == crel) escolher(t.CMBOPCAO, r.nome);
+        return t;
+    }
+    // The pending-items process moved into the member's procedure, as a
+    // catalogue that gives the query that operation.
+    void pendenciasNoFormulario(int cfs) {
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {cfs});
+    }
+};
+
+TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nomeTela);
+        const PerfilRelatorio &p = m.perfil();
+        dlg->limpar();
+        TelaRelatorio &t = abrir(m);
+        EXPECT_EQ(t.windowTitle(), QString::fromUtf8(m.legenda));
+        EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nomeTela));
+        EXPECT_EQ(t.LBLFORMULARIO, QString::fromUtf8(m.nomeTela));
+        EXPECT_EQ(TELA_PRONTA, u"NAO"_s);
+        EXPECT_EQ(t.LBLCFS, QString::number(m.cfs));
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(t.LBLSELECAO, QString::fromUtf8(m.titulo));
+        EXPECT_EQ(t.FRADADOS->findChildren<QLabel *>().value(0)->text(), QString::fromUtf8(m.titulo));
+        EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(p)});
+        EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
+        EXPECT_EQ(t.FRADATAS->title(), u"TEMPO"_s);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        // Error codes: the member's prefix and the routine's number.
+        EXPECT_EQ(p.local(u"CONSISTE"_s), QString::fromLatin1(m.prefixo) + u"007"_s);
+        EXPECT_EQ(p.local(u"CMBSEL_Click"_s), QString::fromLatin1(m.prefixo) + u"124"_s);
+        EXPECT_EQ(p.nomeRecordado(u"PREPARAR_RELATORIO"_s), u"CMBOPCAO_Click"_s);
+
+        escolher(t.CMBSEL, operacaoDe(p));
+        if (&p == &perfilConsultaCep()) {
+            // No handler for the choice: it stays at its start.
+            EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+            EXPECT_TRUE(t.LBLPSE.isEmpty());
+            EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+            EXPECT_FALSE(t.CMBOPCAO->isVisible());
+            EXPECT_FALSE(t.TABGERAL->isVisible());
+            continue;
+        }
+        EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        EXPECT_EQ(t.LBLPSE, QString::number(m.cfs * 10 + 1));
+        EXPECT_EQ(itens(t.CMBOPCAO).size(), 4);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_TRUE(t.CMBOPCAO->isVisible());
+
+        // Report 45: the search page and the search button at once.
+        escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(t.LBLcREL, u"45"_s);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Pesquisar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_FALSE(t.FRADADOS->isVisible());
+        EXPECT_TRUE(t.TABGERAL->isVisible());
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+        EXPECT_TRUE(t.FRADATAS->isVisible());
+        EXPECT_EQ(t.FRARELATORIO->isVisible(), m.opcoesRelatorio);
+        EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+        EXPECT_FALSE(t.FRARESULTADO->isVisible());
+
+        // A valid search only checks: the button goes, nothing is loaded.
+        const int linhas = t.GRIDDADOS->Rows();
+        t.BTPESQUISAR_Click();
+        EXPECT_TRUE(FLAG_CONSISTE.isEmpty());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
+        EXPECT_FALSE(t.FRARESULTADO->isVisible());
+
+        // Report 47 asks for a choice before the search is offered.
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+    }
+}
+
+// The checks of the pending-items process on the members that offer its
+// lists: the period, report 48 without and with an entity, the grouping of
+// the synthetic view (all six boxes on the management query).
+TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
+    for (const Membro &m : membros) {
+        if (!m.opcoesRelatorio || m.paginas != 3) continue;
+        SCOPED_TRACE(m.nomeTela);
+        pendenciasNoFormulario(m.cfs);
+        TelaRelatorio &t = abrir(m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
+        EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+        EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+        EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+        EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+        EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+
+        const struct {
+            const char *tipo, *inicio, *fim;
+            bool comEntidade, saida, sintetico;
+            const char *box;
+            const char *mensagem;
+        } casos[] = {
+            {"PERIODO", nullptr, nullptr, false, false, false, nullptr,
+             "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"},
+            {"PERIODO", "01/03/2020", nullptr, false, false, false, nullptr,
+             "FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"},
+            {"MES/ANO", nullptr, nullptr, false, false, false, nullptr,
+             "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"},
+            {"", nullptr, nullptr, false, false, false, nullptr,
+             "SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"},
+            {"", nullptr, nullptr, true, false, false, nullptr,
+             "SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"},
+            {"", nullptr, nullptr, true, true, false, nullptr,
+             "NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA FISCAL , PARA "
+             "REALIZAR A PESQUISA"},
+            {"PERIODO", "01/03/2020", "31/03/2020", true, false, true, nullptr,
+             "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
+             "FISCAL OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA"},
+            {"PERIODO", "01/03/2020", "31/03/2020", true, false, true, "CHKAGRP_STATUS", nullptr},
+            {"PERIODO", "01/03/2020", "31/03/2020", true, false, false, nullptr, nullptr},
+        };
+        for (const auto &c : casos) {
+            // The view first: its click lays the lists out afresh.
+            for (QCheckBox *b : t.FRAAGRUPAMENTO->findChildren<QCheckBox *>()) b->setChecked(false);
+            if (c.sintetico) t.OPTSINTETICO_Click();
+            else t.OPTANALITICO_Click();
+            const QString tipo = QString::fromLatin1(c.tipo);
+            if (tipo.isEmpty()) {
+                t.CMBDATA->setCurrentIndex(-1);
+                t.CMBDATA->setEditText(QString());
+            } else {
+                escolher(t.CMBDATA, tipo);
+            }
+            if (c.inicio) t.MSKDATAINICIO->setText(QString::fromLatin1(c.inicio));
+            if (c.fim) t.MSKDATAFIM->setText(QString::fromLatin1(c.fim));
+            t.LBLCRS = c.comEntidade ? u"1"_s : QString();
+            t.CMBRELATORIO->setEditText(c.saida ? u"SAIDA"_s : u"PADRÃO"_s);
+            if (c.box) t.findChild<QCheckBox *>(QString::fromLatin1(c.box))->setChecked(true);
+            dlg->limpar();
+            t.BTPESQUISAR->show();
+            t.BTPESQUISAR_Click();
+            if (c.mensagem) {
+                EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.tipo;
+                EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+                EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+            } else {
+                EXPECT_TRUE(dlg->textos().isEmpty()) << c.tipo << (dlg->textos().isEmpty() ? "" : qPrintable(dlg->textos()[0]));
+                EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+                EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+            }
+        }
+        // The views show and hide the grouping frame and leave the page.
+        t.TABGERAL->setTab(0);
+        t.OPTANALITICO_Click();
+        EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+        // The boxes that count for the synthetic view: all six on the
+        // management query, the entity and the status on the others.
+        t.OPTSINTETICO_Click();
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+        escolher(t.CMBDATA, u"MES/ANO"_s);
+        t.MSKDATA->setText(u"03/2020"_s);
+        for (QCheckBox *b : t.FRAAGRUPAMENTO->findChildren<QCheckBox *>()) b->setChecked(false);
+        t.CHKAGRP_UF->setChecked(true);
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(FLAG_CONSISTE.isEmpty(), &m.perfil() == &perfilConsultaGer());
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+    }
+}
+
+// A failure is recorded under the member's own code.
+TEST_P(Consultas, AFailureIsRecordedUnderTheMembersOwnCode) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    QVector<TelaRelatorio *> telas;
+    for (const Membro &m : membros) telas << &abrir(m);
+    sql("DROP TABLE korvande_doc_pse_processo");
+    for (int i = 0; i < telas.size(); ++i) {
+        const Membro &m = membros[i];
+        SCOPED_TRACE(m.nomeTela);
+        if (&m.perfil() == &perfilConsultaCep()) continue;  // no handler for the choice
+        dlg->limpar();
+        EXPECT_THROW(escolher(telas[i]->CMBSEL, operacaoDe(m.perfil())), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        const QString esperado = u" CODIGO "_s + QString::fromLatin1(m.prefixo) + u"124 -CMBSEL_Click#"_s;
+        EXPECT_TRUE(dlg->textos()[0].contains(esperado)) << dlg->textos()[0].toStdString();
+    }
+}
+
+// The registers query: two pages, no views, the report-options frame never
+// shown, the result grid laid out empty and never shown.
+TEST_P(Consultas, RegistersQueryHasTwoPagesAndAnEmptyHiddenGrid) {
+    TelaRelatorio &t = relatorio(membros[2], u"45"_s);
+    EXPECT_EQ(t.TABGERAL->TabCaption(0), u"PESQUISA"_s);
+    EXPECT_EQ(t.TABGERAL->TabCaption(1), u"RESULTADO PESQUISA"_s);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t.FRARELATORIO->isVisible());
+    EXPECT_FALSE(t.OPTANALITICO->isVisibleTo(&t));
+    EXPECT_FALSE(t.FRAAGRUPAMENTO->isVisibleTo(&t));
+    EXPECT_TRUE(t.CMBREGIAO->isVisible());
+    t.BTPESQUISAR_Click();
+    t.TABGERAL->setTab(1);
+    EXPECT_FALSE(t.FRARESULTADO->isVisible());
+    EXPECT_FALSE(t.GRIDDADOS->isVisibleTo(&t));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(r, c).isEmpty());
+
+    // A click on the caption "OPÇÃO DE FILTRO": no kind of period, its boxes
+    // hidden, the search offered again.
+    t.TABGERAL->setTab(0);
+    t.CMBDATA->addItems({u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s});
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    EXPECT_TRUE(t.MSKDATAINICIO->isVisible());
+    t.BTPESQUISAR->hide();
+    QTest::mouseClick(t.LBLMSELFILTRO, Qt::LeftButton);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    EXPECT_EQ(t.CMBDATA->count(), 3);
+    EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+}
+
+// The registers query's picker: clients and companies on every entry into
+// the report mode, live rows only; a head office opens the branch selector,
+// which hands nothing back; a name with no match leaves the keys empty.
+TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (3, 'DELTA ME', 1, 1, 'X')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (4, 'DELTA ME', 1, 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (5, 'OMEGA APAGADA', 1, 1, 'X')");
+    sql("INSERT INTO SIS_RS_EMPRESA (CRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, IDtRS, IDcRS, SIT_REG) "
+        "VALUES (7, 6, 'MUREN LTDA', 'MUREN CENTRO', 'CENTRO', 10, 4, 'E')");
+    TelaRelatorio &t = relatorio(membros[2], u"46"_s);
+    EXPECT_EQ(itens(t.CMBTIPORAZAO), (QStringList{u"CLIENTE"_s, u"EMPRESA"_s}));
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+    EXPECT_EQ(itens(t.CMBRAZAOSOCIAL), (QStringList{u"ALFA LTDA"_s, u"BETA SA"_s, u"DELTA ME"_s}));
+
+    // A name that a deleted row also carries: the live row.
+    escolher(t.CMBRAZAOSOCIAL, u"DELTA ME"_s);
+    EXPECT_EQ(t.LBLCRS, u"4"_s);
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"DELTA ME"_s);
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+    EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
+
+    // A company: its branch's trade name, shown with the legal name.
+    QTest::mouseClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    escolher(t.CMBTIPORAZAO, u"EMPRESA"_s);
+    EXPECT_EQ(itens(t.CMBRAZAOSOCIAL), QStringList{u"MUREN CENTRO"_s});
+    escolher(t.CMBRAZAOSOCIAL, u"MUREN CENTRO"_s);
+    EXPECT_EQ(t.LBLCRS, u"7"_s);
+    EXPECT_EQ(t.LBLCMZ, u"6"_s);
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"MUREN LTDA-MUREN CENTRO"_s);
+
+    // Another report: clients again.
+    escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    QTest::mouseClick(t.LBLTIPORS, Qt::LeftButton);
+
+    // A head office: the selector opens with the screen as its caller; what
+    // is confirmed there does not come back.
+    int aberturas = 0;
+    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [&](QDialog *d) {
+        ++aberturas;
+        auto *s = static_cast<SIS_SUBFRMFILIAL *>(d);
+        s->OPTMATRIZFILIAL->setChecked(true);
+        s->OPTMATRIZFILIAL_Click();
+        s->BtConfirma_Click();
+        return 0;
+    });
+    escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(TELA_CHAMADORA, u"CSTA CADRAZAO"_s);
+    EXPECT_EQ(t.LBLCRS, u"2"_s);
+    EXPECT_EQ(t.LBLCMZ, u"2"_s);
+    EXPECT_EQ(t.LBLIDcRS, u"3"_s);
+    EXPECT_TRUE(t.LBLTIPOCST_RS.isEmpty());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"BETA SA"_s);
+
+    // A name with no match: keys empty, no selector, no message, no error.
+    QTest::mouseClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
+    dlg->limpar();
+    t.CMBRAZAOSOCIAL->setEditText(u"OMEGA APAGADA"_s);
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.LBLIDcRS.isEmpty());
+    EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// The fiscal and finance queries: one profile under two identities, the
+// same lists for the same inputs, codes of the same routine numbers.
+TEST_P(Consultas, FiscalAndFinanceQueriesDifferOnlyInIdentity) {
+    const PerfilRelatorio &f = perfilConsultaFiscal(), &n = perfilConsultaFin();
+    for (const QString &r : f.rotinas.keys()) {
+        const QString a = f.local(r), b = n.local(r);
+        EXPECT_TRUE(a.startsWith(u"S710"_s) && b.startsWith(u"S720"_s)) << r.toStdString();
+        EXPECT_EQ(a.mid(4), b.mid(4)) << r.toStdString();
+    }
+    EXPECT_EQ(f.rotinas, n.rotinas);
+    QVector<QStringList> listas[2];
+    const Membro *dois[] = {&membros[4], &membros[5]};
+    for (int i = 0; i < 2; ++i) {
+        pendenciasNoFormulario(dois[i]->cfs);
+        TelaRelatorio &t = abrir(*dois[i]);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        t.OPTSINTETICO_Click();
+        for (QComboBox *c : {t.CMBFILTRO, t.CMBDATA, t.CMBGRID, t.CMBRELATORIO, t.CMBORDENAR})
+            listas[i] << itens(c) << QStringList{c->currentText()};
+        t.CHKAGRP_STATUS->setChecked(true);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+STATUS"_s);
+        // A kind the list does not offer is still handled as the period
+        // frame knows it: a bimester asks for its number, then its year.
+        t.CMBDATA->setEditText(u"BIMESTRE"_s);
+        t.CMBDATA_Click();
+        listas[i] << itens(t.CMBPB);
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        listas[i] << dlg->textos();
+    }
+    EXPECT_EQ(listas[0].value(10), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(listas[0].value(11), QStringList{u"FAVOR INFORMAR O BIMESTRE"_s});
+    EXPECT_EQ(listas[0], listas[1]);
+}
+
+KORV_NOS_DOIS_MOTORES(Consultas);
+
+}  // namespace
