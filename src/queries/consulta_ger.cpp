@@ -11,6 +11,10 @@ PerfilRelatorio criarPerfil() {
                                         "RELATORIOS CADASTRO GERENCIAL", "RELATORIO CADGER", 733, "S721",
                                         "CGER-CONSULTA DO CADASTRO GERENCIAL"});
     p.abas[1] = QStringLiteral("&Relatorio Sintético");
+    // The management report's procedure bears the same title, and a form's
+    // operations are found by its procedure's name: the query's own
+    // procedure is named after the query.
+    p.procedimento = QStringLiteral("CONSULTA DO CADASTRO GERENCIAL");
     p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_UF"),
                         QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CHKAGRP_BAIRRO"),
                         QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("CHKAGRP_STATUS")};

@@ -1,4 +1,5 @@
 #include "queries/consulta_perfil.h"
+#include "reports/common/pendencias.h"
 
 namespace korv {
 
@@ -25,29 +26,9 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
                   {QStringLiteral("OPTANALITICO"), QStringLiteral("RELATORIO ANALITICO")},
                   {QStringLiteral("OPTSINTETICO"), QStringLiteral("RELATORIO SINTETICO")},
                   {QStringLiteral("LBLMORDENAR"), QStringLiteral("ORDENAR POR")}};
-    p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("Relatorio Sintético"), QStringLiteral("RESULTADO PESQUISA")};
-    // The search button at once for reports 45 and 37.
-    p.pesquisaImediata = {QStringLiteral("45"), QStringLiteral("37")};
-    // The view lists of the pending-items process, as on the template.
-    const QString pendencias = QStringLiteral("2804");
-    const QStringList bases = {QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")};
-    const QStringList ordens = {QStringLiteral("PRODUTO"),    QStringLiteral("TEMPO"),      QStringLiteral("DT ENTRADA"),
-                                QStringLiteral("STATUS"),     QStringLiteral("DT EMISSÃO"), QStringLiteral("RAZÃO SOCIAL")};
-    const QStringList normal = {QStringLiteral("NORMAL")};
-    const QString padrao = QStringLiteral("PADRÃO");
-    p.visoes = {
-        {pendencias, {QStringLiteral("48")}, bases, normal, {padrao, QStringLiteral("SAIDA")}, ordens, QStringLiteral("TEMPO")},
-        {pendencias, {QStringLiteral("46")}, bases, normal, {padrao}, ordens, QStringLiteral("TEMPO")},
-        {pendencias, {}, bases, normal, {padrao}, {}, QStringLiteral("TEMPO")},
-    };
-    p.basesFixas = {
-        {QStringLiteral("2801"), QString(), QString(), QStringLiteral("A05-PRENOTAS EMITIDAS-ANALITICO"),
-         QStringLiteral("DATA EMISSÃO")},
-        {QString(), QStringLiteral("2801"), QStringLiteral("B-EMBALAGEM"), QStringLiteral("B05-CONTROLE DE RME"),
-         QStringLiteral("DATA EMISSÃO")},
-    };
-    p.pseRegra48 = pendencias;
-    p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
+    // Tabs, the search at once for reports 45 and 37, the view lists and
+    // checks of the pending-items process, as on the template.
+    telaPendencias(p);
     // The views show and hide the grouping frame; its page is opened by the user.
     p.analiticoEscondeQuadro = true;
     p.sinteticoMudaPagina = false;
@@ -61,10 +42,7 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
     p.procedimento = p.tituloDados;
     const int pse = id.cfs * 10 + 1;
     p.processos = {{pse, QString::fromUtf8(id.processo)}};
-    p.relatorios = {{45, QStringLiteral("45-PENDENCIAS COM O SERVIÇO"), pse},
-                    {46, QStringLiteral("46-PENDENCIAS FISCAIS"), pse},
-                    {47, QStringLiteral("47-PENDENCIAS ATE A EXPEDIÇÃO"), pse},
-                    {48, QStringLiteral("48-PENDENCIAS DO CLIENTE"), pse}};
+    p.relatorios = relatoriosPendencias(pse);
     return p;
 }
 

@@ -131,7 +131,7 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         EXPECT_EQ(TELA_PRONTA, u"NAO"_s);
         EXPECT_EQ(t.LBLCFS, QString::number(m.cfs));
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
-        EXPECT_EQ(t.LBLSELECAO, QString::fromUtf8(m.titulo));
+        EXPECT_EQ(t.LBLSELECAO, p.procedimento);
         EXPECT_EQ(t.FRADADOS->findChildren<QLabel *>().value(0)->text(), QString::fromUtf8(m.titulo));
         EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(p)});
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
