@@ -227,6 +227,9 @@ TEST_P(MembrosDaFamilia, RotinasComCodigoDoMembro) {
     EXPECT_TRUE(sem.isEmpty()) << sem.join(QLatin1Char('\n')).toStdString();
 }
 
-}  // namespace
+// Rules of the screens, not of the data: one engine. (On the server the
+// program's database is made once by its first suite, before this one wires
+// the members' tables and catalogue rows.)
+INSTANTIATE_TEST_SUITE_P(Motores, MembrosDaFamilia, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
-KORV_NOS_DOIS_MOTORES(MembrosDaFamilia);
+}  // namespace
