@@ -96,6 +96,8 @@ struct PerfilRelacao {
     bool marcasSemFiltro = false;
     // The older screen: its print list, and its identity read once, at its load.
     bool impressao = false;
+    // The help button opens the help hub (false: it has no handler).
+    bool ajuda = true;
 
     // Error-location codes: prefix and digits of the routine number
     // ("P-0367-" and 5, or "P38" and 3), the number of every routine and

@@ -237,6 +237,8 @@ const PerfilRelacao &perfilFornecedorMarcaImpressao() {
         p.classe = QStringLiteral("COMPRA_FRMCADASTRO_RELFORFABRMARCA");
         p.marcasSemFiltro = true;
         p.impressao = true;
+        // Its help button has no handler.
+        p.ajuda = false;
         p.prefixoErro = QStringLiteral("P38");
         p.digitosErro = 3;
         p.rotinas = {{QStringLiteral("Form_Load"), 0},          {QStringLiteral("IDENTIFICAR_FORMULARIO"), 0},

@@ -231,7 +231,8 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     if (BtImp) connect(BtImp, &QPushButton::clicked, this, [this] { BtImp_Click(); });
     // The help button opens the help hub under this screen's own error code.
     BTAJUDA->setProperty("semAjuda", true);
-    connect(BTAJUDA, &QPushButton::clicked, this, [this] { rotina("BTAJUDA_Click", [this] { abrirAjuda(); }); });
+    if (m_p.ajuda)
+        connect(BTAJUDA, &QPushButton::clicked, this, [this] { rotina("BTAJUDA_Click", [this] { abrirAjuda(); }); });
 
     // Load: the display name, then the start mode.
     rotina("Form_Load", [this] {

@@ -425,6 +425,11 @@ TEST_P(Relacoes, ListaDeImpressaoNaImpressoraGravadora) {
     // A mode change hides it.
     t.BTCANCELAR->click();
     EXPECT_TRUE(t.BtImp->isHidden());
+    // The help button of this screen has no action: the help is not opened
+    // for it.
+    TELA_ORIGEM = QStringLiteral("PAINEL");
+    t.BTAJUDA->click();
+    EXPECT_EQ(TELA_ORIGEM, "PAINEL");
 }
 
 TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
@@ -518,6 +523,47 @@ TEST(RelacoesCodigos, LocaisDeErroPorTela) {
         EXPECT_EQ(c.p.local(QString::fromLatin1(c.rotina)), QString::fromLatin1(c.local)) << c.rotina;
         EXPECT_EQ(c.p.nomeRecordado(QString::fromLatin1(c.rotina)), QString::fromLatin1(c.nome)) << c.rotina;
     }
+}
+
+// Every routine a relation screen runs has a location code of its own
+// table: the shared routines, the lists of its members, the cross lists'
+// routines, the print list's on the older screen and the help button's
+// where it has one; the supplier-category screen's codes are its table's.
+TEST(RelacoesCodigos, TodaRotinaTemCodigoNaTabela) {
+    const QStringList comuns{"Form_Load",         "IDENTIFICAR_FORMULARIO", "INICIAR_TELA",    "LIMPAR_CAMPOS",
+                             "CARREGAR_COMBO",    "MOSTRAR_BOTOES",         "MOSTRAR_OBJETOS", "CONSISTE",
+                             "CMBSEL_Click",      "CMBOPCAO_Click",         "GRAVAR",          "MOSTRAR_DADOS",
+                             "AJUSTAR_GRIDDADOS", "CARREGAR_GRIDDADOS",     "GRIDDADOS_Click", "TXTPESQUISA_KeyPress",
+                             "BTCANCELAR_Click",  "BTSAIR_Click",           "BtSalvar_Click",  "BtExcluir_Click"};
+    for (const PerfilRelacao *p : {&perfilFornecedorCategoria(), &perfilFornecedorMarca(),
+                                   &perfilFornecedorMarcaImpressao(), &perfilDistribuidorCategoria(),
+                                   &perfilFornecedorDistribuidor()}) {
+        SCOPED_TRACE(p->classe.toStdString());
+        QStringList rotinas = comuns;
+        for (const MembroRelacao &m : p->membros) rotinas << m.combo + QStringLiteral("_Click");
+        for (const TipoPesquisa &t : p->pesquisas)
+            if (p->listaPartes && !t.cruzada.grade.isEmpty())
+                rotinas << QStringLiteral("AJUSTAR_") + t.cruzada.grade << QStringLiteral("CARREGAR_") + t.cruzada.grade
+                        << t.cruzada.grade + QStringLiteral("_Click");
+        if (p->impressao) rotinas << QStringLiteral("BtImp_Click") << QStringLiteral("GRAVAR_IMPRESTOQUE") << QStringLiteral("IMPRESSAO");
+        if (p->ajuda) rotinas << QStringLiteral("BTAJUDA_Click");
+        for (const QString &r : rotinas) EXPECT_TRUE(p->rotinas.contains(r)) << r.toStdString();
+    }
+    const QVector<QPair<const char *, int>> parte{
+        {"Form_Load", 0},          {"IDENTIFICAR_FORMULARIO", 1},    {"INICIAR_TELA", 2},
+        {"LIMPAR_CAMPOS", 3},      {"CARREGAR_COMBO", 4},            {"MOSTRAR_BOTOES", 5},
+        {"MOSTRAR_OBJETOS", 6},    {"CONSISTE", 7},                  {"CMBSEL_Click", 9},
+        {"CMBOPCAO_Click", 10},    {"GRAVAR", 11},                   {"MOSTRAR_DADOS", 12},
+        {"AJUSTAR_GRIDDADOS", 12}, {"CARREGAR_GRIDDADOS", 13},       {"GRIDDADOS_Click", 14},
+        {"TXTPESQUISA_KeyPress", 22}, {"CMBCATEGORIA_Click", 23},    {"CMBRAZAOSOCIAL_Click", 24},
+        {"AJUSTAR_GRIDFORCATEGORIA", 26}, {"CARREGAR_GRIDFORCATEGORIA", 27}, {"GRIDFORCATEGORIA_Click", 28},
+        {"AJUSTAR_GRIDCATEGORIAFOR", 29}, {"CARREGAR_GRIDCATEGORIAFOR", 30}, {"GRIDCATEGORIAFOR_Click", 31},
+        {"BTCANCELAR_Click", 101}, {"BTSAIR_Click", 102},            {"BtSalvar_Click", 103},
+        {"BtExcluir_Click", 105}};
+    for (const auto &[rotina, numero] : parte)
+        EXPECT_EQ(perfilFornecedorCategoria().local(QString::fromLatin1(rotina)),
+                  QStringLiteral("P-0367-%1").arg(numero, 5, 10, QLatin1Char('0')))
+            << rotina;
 }
 
 }  // namespace korv::teste

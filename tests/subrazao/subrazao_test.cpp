@@ -617,6 +617,60 @@ TEST_P(Parceiro, OrgaoDeRestricaoPelasOperacoes) {
     EXPECT_EQ(listados(t, "ORG02-CONSULTAR ORGAO RESTRICAO"), QStringList{"BOA VISTA"});
 }
 
+// The two simple registers as one table: the keys their e-mail and site
+// boxes refuse, and the location code of every routine their screens run
+// (the codes their tables give, and one of their own series for the rest).
+TEST_P(Parceiro, TeclasECodigosPorMembro) {
+    const QStringList comuns{
+        "Form_Load",       "IDENTIFICAR_FORMULARIO", "CMBOPCAO_Click",   "LIMPAR_CAMPOS",       "BTCANCELAR_Click",
+        "BtExcluir_Click", "BTSAIR_Click",           "CONSISTE",         "BtSalvar_Click",      "CMBSEL_Click",
+        "INICIAR_TELA",    "CARREGAR_COMBO",        "GRAVAR",           "AJUSTAR_GRID",        "CARREGAR_GRID",
+        "GRIDDADOS_Click", "MOSTRAR_OBJETOS",       "MOSTRAR_BOTOES",   "TXTNOME_Change",      "CMBORDENAR_Click",
+        "TXTPESQUISA_KeyPress", "MOSTRAR_DADOS",    "BTBLOQUEAR_Click", "BTLIBERAR_Click",     "TXTEMAIL_LostFocus",
+        "BTALTERAR_Click", "DEFINIR_STATUS_NOVO"};
+    const struct {
+        CadastroSimples *tela;
+        const char *serie;
+        QStringList proprias;
+        QVector<QPair<const char *, const char *>> daParte;
+    } membros[] = {
+        {&tela<SIS_FRMCADASTRO_PARCEIRO>(), "S484",
+         {"CMBRAZAOSOCIAL_Click", "LBLRAZAOSOCIAL_Click", "LBLTIPORS_Click"},
+         {{"IDENTIFICAR_FORMULARIO", "S484001"}, {"CMBOPCAO_Click", "S484002"}, {"LBLTIPORS_Click", "S484006"},
+          {"CMBRAZAOSOCIAL_Click", "S484007"}, {"LBLRAZAOSOCIAL_Click", "S484008"}, {"LIMPAR_CAMPOS", "S484009"},
+          {"BTCANCELAR_Click", "S484010"}, {"BtExcluir_Click", "S484011"}, {"BTSAIR_Click", "S484012"},
+          {"CONSISTE", "S484013"}, {"BtSalvar_Click", "S484014"}, {"CMBSEL_Click", "S484015"},
+          {"INICIAR_TELA", "S484016"}, {"CARREGAR_COMBO", "S484017"}, {"GRAVAR", "S484018"},
+          {"AJUSTAR_GRID", "S484019"}, {"CARREGAR_GRID", "S484020"}, {"GRIDDADOS_Click", "S484021"},
+          {"MOSTRAR_OBJETOS", "S484022"}, {"MOSTRAR_BOTOES", "S484023"}, {"TXTNOME_Change", "S484024"},
+          {"TXTPESQUISA_KeyPress", "S484026"}, {"MOSTRAR_DADOS", "S484027"}, {"TXTEMAIL_LostFocus", "S484032"}}},
+        {&tela<SIS_FRMCADASTRO_ORGAORESTRICAO>(), "S485",
+         {},
+         {{"IDENTIFICAR_FORMULARIO", "S485001"}, {"CMBOPCAO_Click", "S485002"}, {"LIMPAR_CAMPOS", "S485003"},
+          {"BTCANCELAR_Click", "S485004"}, {"BtExcluir_Click", "S485005"}, {"BTSAIR_Click", "S485006"},
+          {"CONSISTE", "S485007"}, {"BtSalvar_Click", "S485008"}, {"CMBSEL_Click", "S485009"},
+          {"INICIAR_TELA", "S485010"}, {"CARREGAR_COMBO", "S485011"}, {"GRAVAR", "S485012"},
+          {"AJUSTAR_GRID", "S485013"}, {"CARREGAR_GRID", "S485014"}, {"GRIDDADOS_Click", "S485015"},
+          {"MOSTRAR_OBJETOS", "S485016"}, {"MOSTRAR_BOTOES", "S485017"}, {"TXTPESQUISA_KeyPress", "S485019"},
+          {"MOSTRAR_DADOS", "S485020"}, {"TXTNOME_Change", "S485024"}, {"TXTEMAIL_LostFocus", "S485025"}}},
+    };
+    for (const auto &m : membros) {
+        SCOPED_TRACE(m.serie);
+        for (const QString &r : comuns + m.proprias)
+            EXPECT_TRUE(m.tela->localDaRotina(r).startsWith(QLatin1String(m.serie))) << r.toStdString();
+        for (const auto &[rotina, local] : m.daParte)
+            EXPECT_EQ(m.tela->localDaRotina(QString::fromLatin1(rotina)), QString::fromLatin1(local)) << rotina;
+        // The e-mail and the site refuse the comma only.
+        for (QLineEdit *caixa : {m.tela->TXTEMAIL, m.tela->TXTSITE}) {
+            for (QWidget *w = caixa; w && w != m.tela; w = w->parentWidget()) w->setEnabled(true);
+            caixa->clear();
+            caixa->setFocus();
+            QTest::keyClicks(caixa, QStringLiteral("1A,.2"));
+            EXPECT_EQ(caixa->text(), "1A.2") << caixa->objectName().toStdString();
+        }
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Parceiro);
 
 }  // namespace

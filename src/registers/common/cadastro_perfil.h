@@ -427,6 +427,9 @@ struct PerfilCadastro {
     // it shows the search button, as Enter in the CPF box does (false: it
     // only shows the button).
     bool foneEsvaziaGrade = false;
+    // Object name of the box Enter in the label moves to (empty: the label
+    // has no rule of its own for Enter and the focus stays where it is).
+    QString enterEtiqueta = QStringLiteral("CMBCLASSE");
     // Object name of the reference-point box (a member that names it otherwise).
     QString nomeReferencia = QStringLiteral("TXTREFERENCIALOCALEND");
 };

@@ -146,6 +146,11 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
 }
 
+QSet<QString> &TelaCadastro::rotinasSemCodigo() {
+    static QSet<QString> s;
+    return s;
+}
+
 void TelaCadastro::rotina(int codigo, const char *nome, const std::function<void()> &f) {
     const QByteArray local = m_perfil.localErro(codigo).toUtf8();
     tratar(local.constData(), nome, f);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <functional>
 
 namespace korv {
@@ -87,6 +88,10 @@ public:
 
     bool modoEh(std::initializer_list<const char *> modos) const;
 
+    // The routines run by name whose member's table gives them no location
+    // code ("class:routine"): the failure would be recorded under code 0.
+    static QSet<QString> &rotinasSemCodigo();
+
     // The generic handler of a slot records the profile's code of the routine, when it has one.
     QString localDaRotina(const QString &rotina) const override {
         return m_perfil.rotinas.contains(rotina) || m_perfil.locaisProprios.contains(rotina) ? m_perfil.local(rotina)
@@ -95,7 +100,11 @@ public:
 
 protected:
     int numeroFormulario() const override { return m_perfil.cfs; }
-    QString localDe(const QString &rotina) const override { return m_perfil.local(rotina); }
+    QString localDe(const QString &rotina) const override {
+        if (!m_perfil.rotinas.contains(rotina) && !m_perfil.locaisProprios.contains(rotina))
+            rotinasSemCodigo().insert(m_perfil.classeTela + QLatin1Char(':') + rotina);
+        return m_perfil.local(rotina);
+    }
     QString nomeRecordado(const QString &rotina) const override { return m_perfil.nomeRecordado(rotina); }
     // The operation box starts empty: an operation is chosen, never preselected.
     void aposIdentificar() override {

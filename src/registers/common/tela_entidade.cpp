@@ -448,7 +448,10 @@ void TelaEntidade::ligarRegras() {
     const PerfilCadastro &p = perfil();
     regraTeclas(TXTNOMECLIENTE, enter(TXTFANTASIA, semPonto));
     regraTeclas(TXTFANTASIA, enter(TXTETIQUETA, semVirgulaEPonto));
-    regraTeclas(TXTETIQUETA, enter(CMBCLASSE, filtro(p.teclasEtiqueta, semPonto)));
+    if (p.enterEtiqueta.isEmpty())
+        regraTeclas(TXTETIQUETA, [f = filtro(p.teclasEtiqueta, semPonto)](int k) { return k == 13 ? k : f(k); });
+    else
+        regraTeclas(TXTETIQUETA, enter(findChild<QWidget *>(p.enterEtiqueta), filtro(p.teclasEtiqueta, semPonto)));
     regraTeclas(MSKCNPJ, enter(TXTIE, digitosEMaiusculas));
     regraTeclas(TXTIE, abaEndereco(filtro(p.teclasIE, digitosEPonto)));
     regraTeclas(MSKCPF, enter(TXTRG, soDigitos));

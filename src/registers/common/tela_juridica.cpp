@@ -38,6 +38,9 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     o.verificarDuplicado = {incluir, reparar};
     o.participante = {};
     p.inscricao = PoliticaInscricao::IsentoFixo;
+    // The template's label has no key rule of its own: Enter leaves the
+    // focus in it.
+    p.enterEtiqueta.clear();
     // Every typed letter turns to upper case, the e-mail's too.
     p.emailMinusculo = false;
     p.cadastroNovo.clear();

@@ -111,7 +111,9 @@ const PerfilCadastro &perfilEmpresa() {
             {"GRAVAR", 65, "GRAVAR_SIS_RS_EMPRESA"}, {"MSKCNPJ_KeyPress", 72}, {"MSKCNPJ_LostFocus", 73},
             {"TXTIE_KeyPress", 74}, {"TXTIE_LostFocus", 74}, {"BTAJUDA_Click", 100},
             {"BTCancel_Click", 101, "BtCancelar_Click"}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
-            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"},
+            {"CMBCOMPLEMENTO_Click", 23}, {"CMBCOMPLEMENTO_EE_Click", 25}, {"CMBCOMPLEMENTO_EF_Click", 26},
+            {"CmbOpcao_Click", 29}, {"MOSTRAR_CEP", 2}, {"MOSTRAR_CEP_EE", 63}, {"MOSTRAR_CEP_EF", 64}});
         return p;
     }();
     return p;

@@ -36,6 +36,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.prefixoErro = QStringLiteral("S-0553-");
         p.substantivo = QStringLiteral("FORESTRANGEIRO");
         p.menu = QStringLiteral("MNU_FRMCADFORESTRANGEIRO");
+        // Enter in the label has no action of its own.
+        p.enterEtiqueta.clear();
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 971;
         o.consultar = 972;

@@ -17,6 +17,8 @@ const PerfilCadastro &perfilFuncionario() {
         p.prefixoErro = QStringLiteral("S-0094-");
         p.substantivo = QStringLiteral("FUNCIONARIO");
         p.menu = QStringLiteral("MNU_CADFUNC");
+        // Enter in the label goes on to the CPF.
+        p.enterEtiqueta = QStringLiteral("MSKCPF");
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 22;
         o.consultar = 35;
@@ -98,7 +100,10 @@ const PerfilCadastro &perfilFuncionario() {
             {"BTDESLIGAR_Click", 55}, {"GRAVAR", 58, "GRAVAR_SIS_RS_FUNCIONARIO"}, {"MNU_CEP_Click", 70, "MNU_CAD_Click"},
             {"GRAVAR_SIS_SRS_USUARIO", 71}, {"BTAJUDA_Click", 100, "BTAJUDA_Click "},
             {"BTCancel_Click", 101, "BTCANCELAR_Click"}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
-            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"},
+            {"CMBSELPESQUISA_Click", 11}, {"MOSTRAR_DADOS", 12}, {"CMBCOMPLEMENTO_Click", 21}, {"CmbOpcao_Click", 22},
+            {"MOSTRAR_CEP", 24}, {"AJUSTAR_GRIDSELRAZAO", 25, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 26, "CARREGAR_GRIDDADOS"}, {"BTPESQUISAR_Click", 35}, {"GRIDDADOS_Click", 57}});
         return p;
     }();
     return p;

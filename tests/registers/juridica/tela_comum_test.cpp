@@ -42,6 +42,18 @@ const PerfilCadastro &perfilPorIndicador() {
 }
 using TelaPorIndicador = TelaMembroJuridico<perfilPorIndicador>;
 
+// The NGO with a label whose Enter goes to the class, as in the registers
+// outside the template.
+const PerfilCadastro &perfilEtiquetaParaClasse() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro q = perfilOng();
+        q.enterEtiqueta = QStringLiteral("CMBCLASSE");
+        return q;
+    }();
+    return p;
+}
+using TelaEtiquetaParaClasse = TelaMembroJuridico<perfilEtiquetaParaClasse>;
+
 class TelaComum : public EntidadeTeste {
 protected:
     void SetUp() override {
@@ -54,6 +66,7 @@ protected:
         if (Global<SIS_FRMCADASTRO_ONG>::existe()) Global<SIS_FRMCADASTRO_ONG>::descarregar();
         if (Global<TelaSoEmpresa>::existe()) Global<TelaSoEmpresa>::descarregar();
         if (Global<TelaPorIndicador>::existe()) Global<TelaPorIndicador>::descarregar();
+        if (Global<TelaEtiquetaParaClasse>::existe()) Global<TelaEtiquetaParaClasse>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BancoTeste::TearDown();
     }
@@ -267,11 +280,12 @@ TEST_P(TelaComum, LinhasDaClasseOcultaNaoDeixamVao) {
     }
 }
 
-// Enter in the label box goes to the class; a class locked by the member
-// (set by its species or its kind) left the focus where it was, and what
-// was typed next went on into the label.
+// Enter in the label box goes to the class where the member's label sends
+// it there; a class locked by the member (set by its species or its kind)
+// left the focus where it was, and what was typed next went on into the
+// label.
 TEST_P(TelaComum, EnterPassaPorClasseTravada) {
-    auto &t = abrir<SIS_FRMCADASTRO_ONG>();
+    auto &t = abrir<TelaEtiquetaParaClasse>();
     operacao(t, u"IRS08-CADASTRAR ONG"_s);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
     escolher(t.CMBCADASTRO, u"OSCIP"_s);
