@@ -37,6 +37,28 @@ struct PresetVisao {
     QStringList variantes;    // report variants ("PADRÃO", "SAIDA")
     QStringList ordenacoes;   // ordering words
     QString ordemInicial;     // text of the ordering box
+    // The view the preset belongs to (both by default).
+    enum class Modo { Ambos, Analitico, Sintetico };
+    Modo modo = Modo::Ambos;
+};
+
+// A page of the tab strip beyond the search page: one frame, or an inner
+// tab strip with a frame per inner tab. Members lay their controls out in
+// the frames, which the screen finds by name.
+struct SubpaginaRelatorio {
+    QString legenda, quadro;
+};
+struct PaginaRelatorio {
+    QString legenda;
+    QString quadro;                         // the page's frame ("" with inner tabs)
+    QString abas;                           // name of the inner tab strip ("" none)
+    QVector<SubpaginaRelatorio> subpaginas; // the inner tabs and their frames
+    QString pse;                            // shown only for this process ("" any)
+};
+
+// A grouping check box of the grouping page.
+struct GrupoAgrupamento {
+    QString nome, legenda;
 };
 
 // A report whose date basis is fixed to one entry and locked.
@@ -68,6 +90,7 @@ struct LayoutListagem {
     QString codigo;              // footer title ("0051-RDPDFISCALRSNF")
     QString versao = QStringLiteral("1.01");
     int limiteLinhas = 53;
+    int fonteCorpo = 8;          // points of the report line, heads and rows
 };
 
 // A button of a member beyond the six of the bar.
@@ -114,6 +137,14 @@ struct PerfilRelatorio {
     bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
     bool cascataEndereco = false;   // the address combos act
     QVector<BotaoExtra> botoesExtras;
+    // The pages between the search page and the grouping page, and the name
+    // of the search page's frame.
+    QVector<PaginaRelatorio> paginasExtras;
+    QString quadroPesquisa = QStringLiteral("FRAPESQUISA_FISCAL");
+    // The entity picker, user, address and region frames of the search page.
+    bool seletorEntidade = true;
+    // The grouping check boxes, top to bottom (empty: the template's six).
+    QVector<GrupoAgrupamento> grupos;
 
     // Entity picker: the kinds offered on entering the report mode (a
     // member may offer its own through a hook), and whether the kind sets
@@ -140,9 +171,14 @@ struct PerfilRelatorio {
 
     // Search: validate only, or run the member's loader.
     bool validaApenas = false;
+    // What a search that finds nothing shows: the text, and whether it is a
+    // plain box (no icon, no title of its own) instead of the titled warning.
+    QString nadaLocalizado = QString::fromUtf8("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
+    bool nadaLocalizadoSimples = false;
 
     // Print and export.
     LayoutListagem listagem;
+    QString pseImpressao;  // the listing prints only under this process ("" any)
     QString tituloExportacao = QStringLiteral("RELATORIO DEREC");
 
     // Catalogue rows seeded for the member: its procedure, processes and reports.

@@ -131,6 +131,15 @@ public:
     Periodo periodo(const QStringList &bases) const;
     const TipoPeriodo *tipoPeriodo() const;
 
+    // A frame of the search page or of an extra page, by name (nullptr if none).
+    QGroupBox *quadroDaTela(const QString &nome) const;
+    // An inner tab strip of an extra page, by name.
+    TabStrip *abasInternas(const QString &nome) const;
+    // Places a member's panel at the top of the search page.
+    void adicionarNaPesquisa(QWidget *w);
+    // The grouping check box of that name (nullptr if the profile has none).
+    QCheckBox *grupo(const QString &nome) const;
+
     QString localDaRotina(const QString &rotina) const override {
         return m_p.conhece(rotina) ? m_p.local(rotina) : QString();
     }
@@ -143,6 +152,13 @@ protected:
     virtual void carregar() {}
     // The click of an extra button.
     virtual void botaoExtra(const QString &nome) { Q_UNUSED(nome); }
+    // The end of laying out the report mode, before the search page is
+    // brought forward.
+    virtual void aoEntrarRelatorio() {}
+    // The key of the report line of the printed listing (IDENTIFICAR_RELATORIO).
+    virtual QString chaveRelatorio();
+    // The lines printed in large type under the title block.
+    virtual QStringList linhasTitulo() const;
 
     int numeroFormulario() const override { return m_p.cfs; }
     QString localDe(const QString &rotina) const override;
@@ -156,7 +172,13 @@ protected:
 
 private:
     const PerfilRelatorio &m_p;
+    QWidget *m_topoPesquisa = nullptr;
+    QVector<QWidget *> m_quadrosExtras;
+    QVector<TabStrip *> m_abasExtras;
+    QVector<QCheckBox *> m_grupos;
     void montarTela();
+    void montarPaginasExtras();
+    void montarGrupos();
     void preencherListas();
     void encherCombo(QComboBox *c, const QStringList &itens, const QString &texto);
     void imprimirListagem();
