@@ -33,6 +33,7 @@ PerfilRelatorio criarPerfil() {
                      QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
                      QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")};
     p.nomeTela = QStringLiteral("RELATORIO CADESTOQUE");
+    p.ajudaInicio = u("RELATORIO CADASTRO ESTOQUE - SELECIONE UMA DAS OPÇOES DE RELATORIO");
     p.cfs = 711;
     p.prefixoErro = QStringLiteral("S-0711-");
     p.digitosErro = 5;

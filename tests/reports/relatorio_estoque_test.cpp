@@ -56,6 +56,8 @@ protected:
 };
 
 TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts) {
+    fecharTela<Tela>();
+    EXPECT_EQ(tela<Tela>().LBLAJUDA->text(), u"RELATORIO CADASTRO ESTOQUE - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
     auto &t = relatorio();
     EXPECT_EQ(t.LBLPSE, u"7950"_s);
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
@@ -353,6 +355,24 @@ TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
     EXPECT_FALSE(t.BTEXCEL->isVisible());
     setAbridorArquivos(nullptr);
     setPastaDocumentos(QString());
+}
+
+TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
+    // With the fixture's three, more active products than the listing holds.
+    for (int bloco = 0; bloco < 12; ++bloco) {
+        QStringList valores;
+        for (int i = 0; i < 478; ++i) {
+            const int n = 10000 + bloco * 478 + i;
+            valores << u"(%1, %1, 'ITEM %1', 'E', 'E')"_s.arg(n);
+        }
+        sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "_s + valores.join(u", "_s));
+    }
+    auto &t = relatorio();
+    EXPECT_EQ(pesquisar(t).size(), LIMITE_ESTOQUE);
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 5736 Items"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(LIMITE_ESTOQUE, 0), u"5736"_s);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"_s});
 }
 
 KORV_NOS_DOIS_MOTORES(Estoque);

@@ -276,8 +276,8 @@ void FiltrosEstoque::CMBESTOQUE_Click() {
         if (auto *q = controle<QGroupBox>(QString::fromLatin1(n))) q->setVisible(false);
     setCodigo(QStringLiteral("LBLcFABR"), QString());
     mostrarNivel(QStringLiteral("CMBFABRICANTE"), true);
-    combo(QStringLiteral("CMBFABRICANTE"))->setEditText(QString());
     CARREGAR_COMBO(combo(QStringLiteral("CMBFABRICANTE")), QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"));
+    combo(QStringLiteral("CMBFABRICANTE"))->setEditText(QString());
     const QString te = codigo(QStringLiteral("LBLCODESTQ"));
     if (te == QLatin1String("1") || te == QLatin1String("3") || te == QLatin1String("5"))
         controle<QGroupBox>(QStringLiteral("FRATIPOFABR"))->setVisible(true);
@@ -430,6 +430,7 @@ void FiltrosEstoque::OPTFABR_OEM_Click() {
         mostrarNivel(QStringLiteral("CMBFABRICANTE_OEM"), true);
         CARREGAR_COMBO(combo(QStringLiteral("CMBFABRICANTE_OEM")), QStringLiteral("SIS_PRODUTO_FABR"),
                        QStringLiteral("FABRICANTE"));
+        combo(QStringLiteral("CMBFABRICANTE_OEM"))->setEditText(QString());
         setCodigo(QStringLiteral("LBLcFABR_OEM"), QString());
     });
 }
@@ -479,9 +480,11 @@ void FiltrosEstoque::CMBSITPRODUTO_Click() {
     const bool novo = codigo(QStringLiteral("LBLSPE")) == QLatin1String("1");
     controle<QGroupBox>(QStringLiteral("FRAPRODUTONOVO"))->setVisible(novo);
     controle<QGroupBox>(QStringLiteral("FRASETOR"))->setVisible(!novo);
-    if (!novo)
+    if (!novo) {
         CARREGAR_COMBO(combo(QStringLiteral("CMBESPECIEPROD")), QStringLiteral("sis_produto_estoque_eprod"),
                        QStringLiteral("ESPECIE_PRODUTO"));
+        combo(QStringLiteral("CMBESPECIEPROD"))->setEditText(QString());
+    }
 }
 
 void FiltrosEstoque::CMBSTATUS_Click() {

@@ -112,6 +112,8 @@ struct PerfilRelatorio {
     QString tituloDados;   // heading of the information frame
     QStringList linhasDados;  // its numbered lines
     QString nomeTela;      // display name (TELA_ATUAL, LBLFORMULARIO)
+    // The help line of the start mode.
+    QString ajudaInicio = QString::fromUtf8("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO");
     int cfs = 0;           // form number
 
     // Error codes: prefix and digits of the routine number ("S720" and 3,

@@ -276,6 +276,9 @@ void TelaRelatorio::montarTela() {
     FRADATAS = quadro(QStringLiteral("Tempo"), "FRADATAS", FRAPESQUISA_FISCAL);
     CMBFILTRO = combo("CMBFILTRO", FRADATAS);
     CMBDATA = combo("CMBDATA", FRADATAS, false);
+    // Wide enough for the longest date basis and period kind.
+    CMBFILTRO->setMinimumWidth(150);
+    CMBDATA->setMinimumWidth(130);
     LBLMDATA = rotulo(QStringLiteral("DATA"), FRADATAS, "LBLMDATA");
     MSKDATA = new MaskEdBox(FRADATAS);
     MSKDATA->setObjectName(QStringLiteral("MSKDATA"));
@@ -590,7 +593,7 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
     FRAOPCAO->setEnabled(true);
     FRAOPCAO->show();
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        LBLAJUDA->setText(u("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"));
+        LBLAJUDA->setText(m_p.ajudaInicio);
         LBLAJUDA->show();
         FRADADOS->show();
     } else if (LBLPROCESSO == QLatin1String("INFORMAR")) {
