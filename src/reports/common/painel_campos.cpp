@@ -19,35 +19,6 @@
 
 namespace korv {
 
-namespace {
-
-// A click on the text of a pick-only combo opens its list.
-class AbrirListaFiltro : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) return true;
-        if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
-        static_cast<QComboBox *>(parent())->showPopup();
-        return true;
-    }
-};
-
-}  // namespace
-
-QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(220);
-    if (soEscolha) {
-        c->lineEdit()->setReadOnly(true);
-        c->lineEdit()->installEventFilter(new AbrirListaFiltro(c));
-    }
-    return c;
-}
-
 PainelCampos::PainelCampos(TelaRelatorio &tela, const QVector<CampoFiltro> &campos, QObject *pai)
     : QObject(pai ? pai : &tela), m_tela(tela), m_campos(campos) {
     for (const CampoFiltro &f : m_campos) {
@@ -96,6 +67,7 @@ PainelCampos::PainelCampos(TelaRelatorio &tela, const QVector<CampoFiltro> &camp
             continue;
         }
         QComboBox *c = comboFiltro(f.combo, q, f.soEscolha);
+        c->setMinimumWidth(220);
         m_combos.insert(f.combo, c);
         QLabel *rot = nullptr;
         if (!f.rotulo.isEmpty()) {

@@ -101,7 +101,5 @@ private:
     const CampoFiltro *campo(const QString &combo) const;
 };
 
-// A combo box of the panels: typed into, or pick-only.
-QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha);
 
 }  // namespace korv

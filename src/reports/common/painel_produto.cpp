@@ -151,34 +151,27 @@ void PainelProduto::OPTBUSCA_CODIGO_Click() {
     });
 }
 
+// The name and the client part number are typed in one box under their caption.
+void PainelProduto::buscaPorTexto(QRadioButton *opcao, const QString &legenda) {
+    opcao->setChecked(true);
+    FRATIPODEESTOQUE->show();
+    LBLMCSTCODIGO->hide();
+    LBLMCSTPNPRODUTO->setText(legenda);
+    LBLMCSTPNPRODUTO->show();
+    TXTCODPECA->hide();
+    TXTPNCLIENTE->show();
+    TXTCODPECA->clear();
+    TXTPNCLIENTE->clear();
+    TXTPNCLIENTE->setFocus();
+}
+
 void PainelProduto::OPTBUSCA_NOME_Click() {
-    m_tela.rotina("OPTBUSCA_NOME_Click", [this] {
-        OPTBUSCA_NOME->setChecked(true);
-        FRATIPODEESTOQUE->show();
-        LBLMCSTCODIGO->hide();
-        LBLMCSTPNPRODUTO->setText(QStringLiteral("PRODUTO"));
-        LBLMCSTPNPRODUTO->show();
-        TXTCODPECA->hide();
-        TXTPNCLIENTE->show();
-        TXTCODPECA->clear();
-        TXTPNCLIENTE->clear();
-        TXTPNCLIENTE->setFocus();
-    });
+    m_tela.rotina("OPTBUSCA_NOME_Click", [this] { buscaPorTexto(OPTBUSCA_NOME, QStringLiteral("PRODUTO")); });
 }
 
 void PainelProduto::OPTBUSCA_PNCLIENTE_Click() {
-    m_tela.rotina("OPTBUSCA_PNCLIENTE_Click", [this] {
-        OPTBUSCA_PNCLIENTE->setChecked(true);
-        FRATIPODEESTOQUE->show();
-        LBLMCSTCODIGO->hide();
-        LBLMCSTPNPRODUTO->setText(QStringLiteral("PN CLIENTE"));
-        LBLMCSTPNPRODUTO->show();
-        TXTCODPECA->hide();
-        TXTPNCLIENTE->show();
-        TXTCODPECA->clear();
-        TXTPNCLIENTE->clear();
-        TXTPNCLIENTE->setFocus();
-    });
+    m_tela.rotina("OPTBUSCA_PNCLIENTE_Click",
+                  [this] { buscaPorTexto(OPTBUSCA_PNCLIENTE, QStringLiteral("PN CLIENTE")); });
 }
 
 void PainelProduto::OPTTIPO_COMERCIO_Click() {

@@ -64,6 +64,7 @@ protected:
 
 private:
     TelaRelatorio &m_tela;
+    void buscaPorTexto(QRadioButton *opcao, const QString &legenda);
     void mostrarProduto(const QString &codprod, const QString &codigo, const QVariant &produto,
                         const QVariant &pncliente);
 };

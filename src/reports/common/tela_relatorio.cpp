@@ -62,16 +62,7 @@ public:
 };
 
 QComboBox *combo(const char *nome, QWidget *pai, bool digitavel = true) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    // A combo that takes no typing: its text is one of its items or empty.
-    if (!digitavel) {
-        c->lineEdit()->setReadOnly(true);
-        c->lineEdit()->installEventFilter(new AbrirLista(c));
-    }
-    return c;
+    return comboFiltro(QString::fromLatin1(nome), pai, !digitavel);
 }
 
 QLabel *rotulo(const QString &texto, QWidget *pai, const char *nome = nullptr) {
@@ -90,6 +81,19 @@ QGroupBox *quadro(const QString &legenda, const char *nome, QWidget *pai) {
 QString iso(const QString &d) { return d.mid(6, 4) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.left(2); }
 
 }  // namespace
+
+QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha) {
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // A combo that takes no typing: its text is one of its items or empty.
+    if (soEscolha) {
+        c->lineEdit()->setReadOnly(true);
+        c->lineEdit()->installEventFilter(new AbrirLista(c));
+    }
+    return c;
+}
 
 const QVector<TipoPeriodo> &periodosPadrao() {
     static const QVector<TipoPeriodo> p = {
