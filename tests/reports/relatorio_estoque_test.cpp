@@ -357,6 +357,42 @@ TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
     setPastaDocumentos(QString());
 }
 
+TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) {
+    sql("DELETE FROM fiscalztr_unidade_comercial WHERE IduCOM = 1");
+    sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
+    sql("DELETE FROM FISCALZTR_SPED_CODPOSSE WHERE CPOSSE = 3");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (3, 'TERCEIROS', 'E')");
+    sql("DELETE FROM SIS_PRODUTO_ESTOQUEZTR_SPE WHERE SPE IN (1, 2)");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (1, 'NOVO', 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (2, 'USADO', 'E')");
+    auto &t = relatorio();
+    // The commercial unit: its id filters, its abbreviation is shown; the caption clears both.
+    escolher(combo(t, "CMBUNIDADE"), u"UNIDADE"_s);
+    EXPECT_EQ(codigo(t, "LBLIDCOM"), u"1"_s);
+    EXPECT_EQ(t.filtros->rotuloVisivel(u"LBLUNIDADE"_s)->text(), u"UN"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    t.filtros->LBLMuCom_Click();
+    EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && combo(t, "CMBUNIDADE")->currentText().isEmpty());
+    // Possession code 3 shows the CNPJ, IE and UF boxes.
+    auto *ie = t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s);
+    EXPECT_TRUE(ie->isHidden());
+    escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+    EXPECT_FALSE(ie->isHidden());
+    // Product status 1 shows the new-product frame, any other the sector frame.
+    escolher(combo(t, "CMBSITPRODUTO"), u"NOVO"_s);
+    EXPECT_FALSE(t.quadroDaTela(u"FRAPRODUTONOVO"_s)->isHidden());
+    EXPECT_TRUE(t.quadroDaTela(u"FRASETOR"_s)->isHidden());
+    escolher(combo(t, "CMBSITPRODUTO"), u"USADO"_s);
+    EXPECT_EQ(codigo(t, "LBLSPE"), u"2"_s);
+    EXPECT_FALSE(t.quadroDaTela(u"FRASETOR"_s)->isHidden());
+    EXPECT_EQ(pesquisar(t), QStringList{"501"});
+    // A status hides the status grouping box and names the report.
+    escolher(combo(t, "CMBSTATUS"), u"ATIVO"_s);
+    EXPECT_TRUE(t.grupo(u"CHKAGRP_STATUS"_s)->isHidden());
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+STATUS"_s);
+}
+
 TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
     // With the fixture's three, more active products than the listing holds.
     for (int bloco = 0; bloco < 12; ++bloco) {
