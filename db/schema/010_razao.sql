@@ -579,7 +579,9 @@ CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto (
   ID %PK%,
   DOE SMALLINT,
   NOME_DEPTO VARCHAR(100),
-  SIT_REG CHAR(1)
+  SIT_REG CHAR(1),
+  cDepto INT,
+  SEL_SERV CHAR(1)
 );
 CREATE INDEX IF NOT EXISTS IX_DEPTO_DOE ON sis_rs_empresa_diretoria_depto (DOE);
 
@@ -590,7 +592,10 @@ CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto_setor (
   DOE SMALLINT,
   cSetor INT,
   SETOR_SERVICO VARCHAR(60),
-  SIT_REG CHAR(1)
+  SIT_REG CHAR(1),
+  SETCOM INT,
+  SETOR_COMERCIO VARCHAR(60),
+  cDepto INT
 );
 
 -- Partners.

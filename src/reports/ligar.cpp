@@ -9,6 +9,9 @@
 #include "reports/relatorio_ger.h"
 #include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_sgi.h"
+#include "reports/relatorio_adm.h"
+#include "reports/relatorio_estoque.h"
+#include "reports/relatorio_servico.h"
 #include "ui/tela.h"
 
 namespace korv {
@@ -25,6 +28,9 @@ void ligarRelatorios() {
     registrarModal<SIS_FRMRELATORIO_CADASTRO_FISCAL>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_FISCAL"));
     registrarModal<SIS_FRMRELATORIO_CADASTRO_SGI>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_SGI"));
     registrarModal<SIS_FRMRELATORIO_CADASTRO_CMER>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CMER"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_ESTOQUE>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_ESTOQUE"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_SERVICO>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_SERVICO"));
+    registrarModal<SIS_FRMRELATORIO_CADASTRO_ADM>(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_ADM"));
     registrarSemeador(QStringLiteral("CATALOGO_RELATORIOS"), Base::Principal, [](Conexao &c) {
         semearCatalogoRelatorio(c, perfilRelatorioFin());
         semearCatalogoRelatorio(c, perfilRelatorioRazao());
@@ -36,6 +42,9 @@ void ligarRelatorios() {
         semearCatalogoRelatorio(c, perfilRelatorioFiscal());
         semearCatalogoRelatorio(c, perfilRelatorioSgi());
         semearCatalogoRelatorio(c, perfilRelatorioCmer());
+        semearCatalogoRelatorio(c, perfilRelatorioEstoque());
+        semearCatalogoRelatorio(c, perfilRelatorioServico());
+        semearCatalogoRelatorio(c, perfilRelatorioAdm());
     });
 }
 

@@ -49,6 +49,28 @@ struct PresetVisao {
     QStringList variantes;    // report variants ("PADRÃO", "SAIDA")
     QStringList ordenacoes;   // ordering words
     QString ordemInicial;     // text of the ordering box
+    // The view the preset belongs to (both by default).
+    enum class Modo { Ambos, Analitico, Sintetico };
+    Modo modo = Modo::Ambos;
+};
+
+// A page of the tab strip beyond the search page: one frame, or an inner
+// tab strip with a frame per inner tab. Members lay their controls out in
+// the frames, which the screen finds by name.
+struct SubpaginaRelatorio {
+    QString legenda, quadro;
+};
+struct PaginaRelatorio {
+    QString legenda;
+    QString quadro;                         // the page's frame ("" with inner tabs)
+    QString abas;                           // name of the inner tab strip ("" none)
+    QVector<SubpaginaRelatorio> subpaginas; // the inner tabs and their frames
+    QString pse;                            // shown only for this process ("" any)
+};
+
+// A grouping check box of the grouping page.
+struct GrupoAgrupamento {
+    QString nome, legenda;
 };
 
 // A report whose date basis is fixed to one entry and locked.
@@ -80,6 +102,7 @@ struct LayoutListagem {
     QString codigo;              // footer title ("0051-RDPDFISCALRSNF")
     QString versao = QStringLiteral("1.01");
     int limiteLinhas = 53;
+    int fonteCorpo = 8;          // points of the report line, heads and rows
 };
 
 // A button of a member beyond the six of the bar.
@@ -101,6 +124,8 @@ struct PerfilRelatorio {
     QString tituloDados;   // heading of the information frame
     QStringList linhasDados;  // its numbered lines
     QString nomeTela;      // display name (TELA_ATUAL, LBLFORMULARIO)
+    // The help line of the start mode.
+    QString ajudaInicio = QString::fromUtf8("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO");
     int cfs = 0;           // form number
 
     // Error codes: prefix and digits of the routine number ("S720" and 3,
@@ -133,6 +158,14 @@ struct PerfilRelatorio {
     QVector<BotaoExtra> botoesExtras;   // at the left end of the button bar
     // Extra room above the period and view frames of the search page, in pixels.
     int recuoQuadros = 0;
+    // The pages between the search page and the grouping page, and the name
+    // of the search page's frame.
+    QVector<PaginaRelatorio> paginasExtras;
+    QString quadroPesquisa = QStringLiteral("FRAPESQUISA_FISCAL");
+    // The entity picker, user, address and region frames of the search page.
+    bool seletorEntidade = true;
+    // The grouping check boxes, top to bottom (empty: the template's six).
+    QVector<GrupoAgrupamento> grupos;
 
     // Entity picker: the kinds offered on entering the report mode (a
     // member may offer its own through a hook), and whether the kind sets
@@ -168,9 +201,14 @@ struct PerfilRelatorio {
 
     // Search: validate only, or run the member's loader.
     bool validaApenas = false;
+    // What a search that finds nothing shows: the text, and whether it is a
+    // plain box (no icon, no title of its own) instead of the titled warning.
+    QString nadaLocalizado = QString::fromUtf8("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
+    bool nadaLocalizadoSimples = false;
 
     // Print and export.
     LayoutListagem listagem;
+    QString pseImpressao;  // the listing prints only under this process ("" any)
     QString tituloExportacao = QStringLiteral("RELATORIO DEREC");
 
     // Catalogue rows seeded for the member: its procedure, processes and reports.

@@ -39,7 +39,6 @@ namespace korv {
 namespace {
 
 const char *const TITULO_AVISO = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
-const char *const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !";
 const char *const AJUDA_SINTETICO =
     "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
     "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE PESQUISA "
@@ -63,16 +62,7 @@ public:
 };
 
 QComboBox *combo(const char *nome, QWidget *pai, bool digitavel = true) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    // A combo that takes no typing: its text is one of its items or empty.
-    if (!digitavel) {
-        c->lineEdit()->setReadOnly(true);
-        c->lineEdit()->installEventFilter(new AbrirLista(c));
-    }
-    return c;
+    return comboFiltro(QString::fromLatin1(nome), pai, !digitavel);
 }
 
 QLabel *rotulo(const QString &texto, QWidget *pai, const char *nome = nullptr) {
@@ -116,6 +106,19 @@ QStringList anosCadastrados() {
 QString iso(const QString &d) { return d.mid(6, 4) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.left(2); }
 
 }  // namespace
+
+QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha) {
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // A combo that takes no typing: its text is one of its items or empty.
+    if (soEscolha) {
+        c->lineEdit()->setReadOnly(true);
+        c->lineEdit()->installEventFilter(new AbrirLista(c));
+    }
+    return c;
+}
 
 const QVector<TipoPeriodo> &tiposPeriodo() {
     using F = TipoPeriodo::Forma;
@@ -291,6 +294,7 @@ void TelaRelatorio::montarTela() {
     auto *lp0 = new QVBoxLayout(pagina0);
     lp0->setContentsMargins(4, 4, 4, 4);
     FRAPESQUISA_FISCAL = quadro(QString(), "FRAPESQUISA_FISCAL", pagina0);
+    FRAPESQUISA_FISCAL->setObjectName(m_p.quadroPesquisa);
     lp0->addWidget(FRAPESQUISA_FISCAL);
     auto *lpf = new QGridLayout(FRAPESQUISA_FISCAL);
 
@@ -346,6 +350,9 @@ void TelaRelatorio::montarTela() {
     FRADATAS = quadro(QStringLiteral("Tempo"), "FRADATAS", FRAPESQUISA_FISCAL);
     CMBFILTRO = combo("CMBFILTRO", FRADATAS);
     CMBDATA = combo("CMBDATA", FRADATAS, false);
+    // Wide enough for the longest date basis and period kind.
+    CMBFILTRO->setMinimumWidth(150);
+    CMBDATA->setMinimumWidth(130);
     LBLMDATA = rotulo(QStringLiteral("DATA"), FRADATAS, "LBLMDATA");
     MSKDATA = new MaskEdBox(FRADATAS);
     MSKDATA->setObjectName(QStringLiteral("MSKDATA"));
@@ -417,10 +424,17 @@ void TelaRelatorio::montarTela() {
     lv->addWidget(CMBORDENAR, 2, 2);
     lv->setColumnStretch(2, 1);
 
-    lpf->addWidget(FRARAZAOSOCIAL, 0, 0);
-    lpf->addWidget(FRAMOSTRARRS, 0, 0);
-    lpf->addWidget(FRAUSUARIO, 0, 1);
-    int linha = 1;
+    // A member's panels stand at the top of the page.
+    m_topoPesquisa = new QWidget(FRAPESQUISA_FISCAL);
+    auto *ltopo = new QVBoxLayout(m_topoPesquisa);
+    ltopo->setContentsMargins(0, 0, 0, 0);
+    int linha = 0;
+    lpf->addWidget(m_topoPesquisa, linha++, 0, 1, 2);
+    if (m_p.seletorEntidade) {
+        lpf->addWidget(FRARAZAOSOCIAL, linha, 0);
+        lpf->addWidget(FRAMOSTRARRS, linha, 0);
+        lpf->addWidget(FRAUSUARIO, linha++, 1);
+    }
     if (m_p.pesquisaPorNome) {
         // Name search: the text and where it must stand in the name.
         FRAGRID = quadro(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), "FRAGRID", FRAPESQUISA_FISCAL);
@@ -442,11 +456,21 @@ void TelaRelatorio::montarTela() {
         lg->addWidget(rotulo(QStringLiteral("LIMPAR PESQUISA"), FRAGRID, "LBLLIMPARPESQUISA"), 2, 3);
         lpf->addWidget(FRAGRID, linha++, 0, 1, 2);
     }
-    lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
-    if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
-    lpf->addWidget(FRADATAS, linha, 0);
-    lpf->addWidget(regiao, linha++, 1);
-    lpf->addWidget(FRARELATORIO, linha++, 0);
+    if (m_p.seletorEntidade) {
+        lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
+        if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
+        lpf->addWidget(FRADATAS, linha, 0);
+        lpf->addWidget(regiao, linha++, 1);
+        lpf->addWidget(FRARELATORIO, linha++, 0);
+    } else {
+        // Without the entity picker the frames of the picker, the user, the
+        // address and the region are not on the page.
+        for (QWidget *w : {static_cast<QWidget *>(FRARAZAOSOCIAL), static_cast<QWidget *>(FRAMOSTRARRS),
+                           static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO), regiao})
+            w->setVisible(false);
+        lpf->addWidget(FRADATAS, linha, 0);
+        lpf->addWidget(FRARELATORIO, linha++, 1);
+    }
     lpf->setRowStretch(linha, 1);
     lpf->setColumnStretch(0, 3);
     lpf->setColumnStretch(1, 2);
@@ -456,6 +480,7 @@ void TelaRelatorio::montarTela() {
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidget(pagina0);
     TABGERAL->addTab(rolagem, m_p.abas.value(0, QStringLiteral("PESQUISA")));
+    montarPaginasExtras();
 
     // Grouping page.
     auto *pagina1 = new QWidget;
@@ -474,12 +499,7 @@ void TelaRelatorio::montarTela() {
     CHKAGRP_STATUS = chk("STATUS DO PROCESSO KORVANDE", "CHKAGRP_STATUS");
     LBLAJUDASINTETICO = rotulo(u(AJUDA_SINTETICO), FRAAGRUPAMENTO, "LBLAJUDASINTETICO");
     LBLAJUDASINTETICO->setWordWrap(true);
-    auto *la = new QGridLayout(FRAAGRUPAMENTO);
-    int n = 0;
-    for (QCheckBox *c : {CHKAGRP_RAZAO, CHKAGRP_UF, CHKAGRP_CIDADE, CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS})
-        la->addWidget(c, n++, 0);
-    la->addWidget(LBLAJUDASINTETICO, 0, 1, n, 1);
-    la->setColumnStretch(1, 1);
+    montarGrupos();
     lp1->addWidget(FRAAGRUPAMENTO);
     lp1->addStretch();
     if (m_p.duasPaginas) {
@@ -489,7 +509,7 @@ void TelaRelatorio::montarTela() {
         OPTANALITICO->hide();
         OPTSINTETICO->hide();
     } else {
-        TABGERAL->addTab(pagina1, m_p.abas.value(1, u("Relatorio Sintético")));
+        TABGERAL->addTab(pagina1, m_p.abas.value(m_p.paginaAgrupamento, u("Relatorio Sintético")));
     }
 
     // Result page.
@@ -508,7 +528,7 @@ void TelaRelatorio::montarTela() {
     contagem->addWidget(LBLQTDE_REG);
     lres->addLayout(contagem);
     lp2->addWidget(FRARESULTADO);
-    TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : 2, QStringLiteral("RESULTADO PESQUISA")));
+    TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : m_p.paginaResultado, QStringLiteral("RESULTADO PESQUISA")));
 
     auto *raiz = new QVBoxLayout(this);
     raiz->addLayout(barra);
@@ -657,10 +677,15 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
                        static_cast<QWidget *>(FRARESULTADO), static_cast<QWidget *>(GRIDDADOS)})
         w->hide();
     for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+    for (QWidget *w : m_quadrosExtras) w->hide();
+    for (TabStrip *t : m_abasExtras) {
+        t->hide();
+        for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
+    }
     FRAOPCAO->setEnabled(true);
     FRAOPCAO->show();
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        LBLAJUDA->setText(u("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"));
+        LBLAJUDA->setText(m_p.ajudaInicio);
         LBLAJUDA->show();
         FRADADOS->show();
     } else if (LBLPROCESSO == QLatin1String("INFORMAR")) {
@@ -677,13 +702,27 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(0, true);
         FRAPESQUISA_FISCAL->setEnabled(true);
         FRAPESQUISA_FISCAL->show();
-        FRARAZAOSOCIAL->show();
+        if (m_p.seletorEntidade) FRARAZAOSOCIAL->show();
         FRADATAS->show();
         if (m_p.opcoesRelatorio) {
             FRARELATORIO->show();
             OPTANALITICO_Click();
         }
+        // The extra pages of the process, with their inner tabs and frames.
+        for (int i = 0; i < m_p.paginasExtras.size(); ++i) {
+            const PaginaRelatorio &pg = m_p.paginasExtras[i];
+            if (!pg.pse.isEmpty() && pg.pse != LBLPSE) continue;
+            TABGERAL->setTabVisible(1 + i, true);
+            if (auto *q = quadroDaTela(pg.quadro)) q->show();
+            if (TabStrip *t = abasInternas(pg.abas)) {
+                t->show();
+                for (int j = 0; j < t->Tabs(); ++j) t->setTabVisible(j, true);
+                for (const SubpaginaRelatorio &sp : pg.subpaginas)
+                    if (auto *q = quadroDaTela(sp.quadro)) q->show();
+            }
+        }
         if (m_p.agrupamentoAoEntrar) TABGERAL->setTabVisible(m_p.paginaAgrupamento, true);
+        aoEntrarRelatorio();
         TABGERAL->setTab(0);
         aplicarBaseFixa();
     }
@@ -918,6 +957,8 @@ void TelaRelatorio::preencherListas() {
     for (const PresetVisao &v : m_p.visoes) {
         if (!v.pse.isEmpty() && v.pse != LBLPSE) continue;
         if (!v.relatorios.isEmpty() && !v.relatorios.contains(LBLcREL)) continue;
+        if (v.modo == PresetVisao::Modo::Analitico && !OPTANALITICO->isChecked()) continue;
+        if (v.modo == PresetVisao::Modo::Sintetico && !OPTSINTETICO->isChecked()) continue;
         encherCombo(CMBFILTRO, v.filtros, v.filtros.value(0));
         CMBFILTRO_Click();
         encherCombo(CMBGRID, v.grids, v.grids.value(0));
@@ -956,15 +997,26 @@ void TelaRelatorio::OPTSINTETICO_Click() {
 
 void TelaRelatorio::IDENTIFICAR_RELATORIO() {
     rotina("IDENTIFICAR_RELATORIO", [this] {
-        CHAVE_RELATORIO = LBLCRS.isEmpty() ? QString() : QStringLiteral("+RAZAO");
-        if (m_p.chaveSetor && !LBLSETserv.isEmpty()) CHAVE_RELATORIO += QStringLiteral("+SETOR");
-        if (m_p.chaveAgrupamento && OPTSINTETICO->isChecked()) {
-            CHAVE_AGRUPAMENTO.clear();
-            if (CHKAGRP_RAZAO->isChecked()) CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");
-            if (CHKAGRP_STATUS->isChecked()) CHAVE_AGRUPAMENTO += QStringLiteral("+STATUS");
-        }
+        CHAVE_RELATORIO = chaveRelatorio();
         if (CHAVE_RELATORIO.isEmpty()) CHAVE_RELATORIO = QStringLiteral("GERAL");
     });
+}
+
+QString TelaRelatorio::chaveRelatorio() {
+    if (m_p.chaveAgrupamento && OPTSINTETICO->isChecked()) {
+        CHAVE_AGRUPAMENTO.clear();
+        if (CHKAGRP_RAZAO->isChecked()) CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");
+        if (CHKAGRP_STATUS->isChecked()) CHAVE_AGRUPAMENTO += QStringLiteral("+STATUS");
+    }
+    QString chave = LBLCRS.isEmpty() ? QString() : QStringLiteral("+RAZAO");
+    if (m_p.chaveSetor && !LBLSETserv.isEmpty()) chave += QStringLiteral("+SETOR");
+    return chave;
+}
+
+QStringList TelaRelatorio::linhasTitulo() const {
+    if (m_p.listagem.linhaEntidadeSempre || !CMBRAZAOSOCIAL->currentText().isEmpty())
+        return {QStringLiteral("RAZAO SOCIAL .:") + LBLRAZAOSOCIAL->text()};
+    return {};
 }
 
 void TelaRelatorio::ATUALIZAR_PESQUISA() {
@@ -1193,7 +1245,8 @@ void TelaRelatorio::ajustarGrid(const QVector<ColunaGrade> &colunas) {
 void TelaRelatorio::semResultado() {
     GRIDDADOS->setRows(1);
     ITENS_SELECIONADOS = 0;
-    MsgBox(u(NADA_LOCALIZADO), Botoes::Ok, Icone::Exclamacao, u("ATENÇÃO"));
+    if (m_p.nadaLocalizadoSimples) MsgBox(m_p.nadaLocalizado);
+    else MsgBox(m_p.nadaLocalizado, Botoes::Ok, Icone::Exclamacao, u("ATENÇÃO"));
     BtImp->hide();
     BTEXCEL->hide();
     LBLITENSELECIONADOS->hide();
@@ -1234,6 +1287,7 @@ bool TelaRelatorio::IMPRESSAO() {
     bool impresso = false;
     rotina("IMPRESSAO", [&] {
         if (!OPTANALITICO->isChecked() || m_p.listagem.colunas.isEmpty()) return;
+        if (!m_p.pseImpressao.isEmpty() && LBLPSE != m_p.pseImpressao) return;
         imprimirListagem();
         impresso = true;
     });
@@ -1278,9 +1332,8 @@ void TelaRelatorio::imprimirListagem() {
         linha(CMBOPCAO->currentText());
         linha(asteriscos);
         fonte(14, true);
-        if (l.linhaEntidadeSempre || !CMBRAZAOSOCIAL->currentText().isEmpty())
-            linha(QStringLiteral("RAZAO SOCIAL .:") + LBLRAZAOSOCIAL->text());
-        fonte(8, true);
+        for (const QString &t : linhasTitulo()) linha(t);
+        fonte(l.fonteCorpo, true);
         const QString base = QStringLiteral("Filtro.: ") + CMBFILTRO->currentText();
         const QString tipo = CMBDATA->currentText();
         if (tipo == QLatin1String("PERIODO"))
@@ -1340,6 +1393,101 @@ void TelaRelatorio::imprimirListagem() {
 void TelaRelatorio::BTEXCEL_Click() {
     EXPORTAR_GRID_EXCEL(*GRIDDADOS, m_p.tituloExportacao, QString());
     BTEXCEL->hide();
+}
+
+// ---- Pages and panels of the members ----------------------------------------------------------
+
+// The extra pages: a frame each, or an inner tab strip with a frame per tab;
+// a page taller than the window scrolls inside it.
+void TelaRelatorio::montarPaginasExtras() {
+    auto rolavel = [](QWidget *w) {
+        auto *r = new QScrollArea;
+        r->setWidgetResizable(true);
+        r->setFrameShape(QFrame::NoFrame);
+        r->setWidget(w);
+        return r;
+    };
+    for (const PaginaRelatorio &pg : m_p.paginasExtras) {
+        auto *pagina = new QWidget;
+        auto *lp = new QVBoxLayout(pagina);
+        lp->setContentsMargins(4, 4, 4, 4);
+        if (!pg.abas.isEmpty()) {
+            auto *t = new TabStrip(pagina);
+            t->setObjectName(pg.abas);
+            for (const SubpaginaRelatorio &sp : pg.subpaginas) {
+                auto *sub = new QWidget;
+                auto *ls = new QVBoxLayout(sub);
+                ls->setContentsMargins(4, 4, 4, 4);
+                auto *q = new QGroupBox(sub);
+                q->setObjectName(sp.quadro);
+                ls->addWidget(q);
+                ls->addStretch();
+                m_quadrosExtras << q;
+                t->addTab(rolavel(sub), sp.legenda);
+            }
+            m_abasExtras << t;
+            lp->addWidget(t);
+        } else {
+            auto *q = new QGroupBox(pagina);
+            q->setObjectName(pg.quadro);
+            m_quadrosExtras << q;
+            lp->addWidget(q);
+            lp->addStretch();
+        }
+        TABGERAL->addTab(rolavel(pagina), pg.legenda);
+    }
+}
+
+// The grouping boxes of the profile, top to bottom; the template's six
+// that a profile leaves out are not on the page.
+void TelaRelatorio::montarGrupos() {
+    const QVector<GrupoAgrupamento> padrao = {
+        {QStringLiteral("CHKAGRP_RAZAO"), u("RAZÃO SOCIAL")},
+        {QStringLiteral("CHKAGRP_UF"), QStringLiteral("UF")},
+        {QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CIDADE")},
+        {QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("BAIRRO")},
+        {QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("REGIAO")},
+        {QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("STATUS DO PROCESSO KORVANDE")},
+    };
+    const QVector<QCheckBox *> proprios = {CHKAGRP_RAZAO, CHKAGRP_UF,     CHKAGRP_CIDADE,
+                                           CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS};
+    for (QCheckBox *c : proprios) c->setVisible(false);
+    auto *la = new QGridLayout(FRAAGRUPAMENTO);
+    int n = 0;
+    for (const GrupoAgrupamento &g : m_p.grupos.isEmpty() ? padrao : m_p.grupos) {
+        QCheckBox *c = nullptr;
+        for (QCheckBox *p : proprios)
+            if (p->objectName() == g.nome) c = p;
+        if (!c) {
+            c = new QCheckBox(FRAAGRUPAMENTO);
+            c->setObjectName(g.nome);
+        }
+        c->setText(g.legenda);
+        c->setVisible(true);
+        m_grupos << c;
+        la->addWidget(c, n++, 0);
+    }
+    la->addWidget(LBLAJUDASINTETICO, 0, 1, std::max(n, 1), 1);
+    la->setColumnStretch(1, 1);
+}
+
+QGroupBox *TelaRelatorio::quadroDaTela(const QString &nome) const {
+    if (nome.isEmpty()) return nullptr;
+    return findChild<QGroupBox *>(nome);
+}
+
+TabStrip *TelaRelatorio::abasInternas(const QString &nome) const {
+    for (TabStrip *t : m_abasExtras)
+        if (t->objectName() == nome) return t;
+    return nullptr;
+}
+
+void TelaRelatorio::adicionarNaPesquisa(QWidget *w) { m_topoPesquisa->layout()->addWidget(w); }
+
+QCheckBox *TelaRelatorio::grupo(const QString &nome) const {
+    for (QCheckBox *c : m_grupos)
+        if (c->objectName() == nome) return c;
+    return nullptr;
 }
 
 }  // namespace korv

@@ -134,6 +134,15 @@ public:
     Periodo periodo(const QStringList &bases) const;
     const TipoPeriodo *tipoPeriodo() const;
 
+    // A frame of the search page or of an extra page, by name (nullptr if none).
+    QGroupBox *quadroDaTela(const QString &nome) const;
+    // An inner tab strip of an extra page, by name.
+    TabStrip *abasInternas(const QString &nome) const;
+    // Places a member's panel at the top of the search page.
+    void adicionarNaPesquisa(QWidget *w);
+    // The grouping check box of that name (nullptr if the profile has none).
+    QCheckBox *grupo(const QString &nome) const;
+
     QString localDaRotina(const QString &rotina) const override {
         return m_p.conhece(rotina) ? m_p.local(rotina) : QString();
     }
@@ -146,6 +155,13 @@ protected:
     virtual void carregar() {}
     // The click of an extra button.
     virtual void botaoExtra(const QString &nome) { Q_UNUSED(nome); }
+    // The end of laying out the report mode, before the search page is
+    // brought forward.
+    virtual void aoEntrarRelatorio() {}
+    // The key of the report line of the printed listing (IDENTIFICAR_RELATORIO).
+    virtual QString chaveRelatorio();
+    // The lines printed in large type under the title block.
+    virtual QStringList linhasTitulo() const;
 
     int numeroFormulario() const override { return m_p.cfs; }
     QString localDe(const QString &rotina) const override;
@@ -159,7 +175,13 @@ protected:
 
 private:
     const PerfilRelatorio &m_p;
+    QWidget *m_topoPesquisa = nullptr;
+    QVector<QWidget *> m_quadrosExtras;
+    QVector<TabStrip *> m_abasExtras;
+    QVector<QCheckBox *> m_grupos;
     void montarTela();
+    void montarPaginasExtras();
+    void montarGrupos();
     void preencherListas();
     void encherCombo(QComboBox *c, const QStringList &itens, const QString &texto);
     void imprimirListagem();
@@ -169,5 +191,8 @@ private:
 
 // Whole-number text of a label for a bound value (null when empty or not a number).
 QVariant codigoRotulo(const QString &t);
+// A combo box of the report screens and their panels: typed into, or
+// pick-only (its text only comes from its list; a click opens the list).
+QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha);
 
 }  // namespace korv

@@ -1,0 +1,282 @@
+#include "reports/common/painel_produto.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "reports/common/produto_filtros_dados.h"
+#include "reports/common/tela_relatorio.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+
+namespace korv {
+
+int tamanhoNomeProduto(int n) { return n <= 10 ? 24 : n <= 20 ? 20 : n <= 30 ? 18 : 8; }
+int tamanhoPnCliente(int n) { return n <= 8 ? 24 : n <= 12 ? 18 : n <= 30 ? 10 : 0; }
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+template <class W>
+W *nomeado(W *w, const char *nome) {
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+}  // namespace
+
+PainelProduto::PainelProduto(TelaRelatorio &tela, const PerfilBlocoProduto &perfil) : QObject(&tela), m_tela(tela) {
+    bloco = new QWidget(&tela);
+    bloco->setObjectName(QStringLiteral("BLOCOPRODUTO"));
+    // The search inputs.
+    FRAPRODUTO = nomeado(new QGroupBox(QStringLiteral("ESTOQUE"), bloco), "FRAPRODUTO");
+    BTCSTPRODUTO = nomeado(new QPushButton(QStringLiteral("..."), FRAPRODUTO), "BTCSTPRODUTO");
+    BTCSTPRODUTO->setAutoDefault(false);
+    BTCSTPRODUTO->setFixedSize(43, 43);
+    FRATIPODEESTOQUE = nomeado(new QGroupBox(FRAPRODUTO), "FRATIPODEESTOQUE");
+    OPTTIPO_COMERCIO = nomeado(new QRadioButton(QStringLiteral("COMERCIO"), FRATIPODEESTOQUE), "OPTTIPO_COMERCIO");
+    OPTTIPO_SERVICO = nomeado(new QRadioButton(u("SERVIÇO"), FRATIPODEESTOQUE), "OPTTIPO_SERVICO");
+    OPTTIPO_COMERCIO->setChecked(true);
+    auto *lt = new QVBoxLayout(FRATIPODEESTOQUE);
+    lt->addWidget(OPTTIPO_COMERCIO);
+    lt->addWidget(OPTTIPO_SERVICO);
+    auto *busca = new QWidget(FRAPRODUTO);
+    OPTBUSCA_CODIGO = nomeado(new QRadioButton(QStringLiteral("CODIGO"), busca), "OPTBUSCA_CODIGO");
+    OPTBUSCA_PNCLIENTE = nomeado(new QRadioButton(QStringLiteral("PN CLIENTE"), busca), "OPTBUSCA_PNCLIENTE");
+    OPTBUSCA_NOME = nomeado(new QRadioButton(QStringLiteral("NOME DO PRODUTO"), busca), "OPTBUSCA_NOME");
+    OPTBUSCA_CODIGO->setChecked(true);
+    TXTCODPECA = nomeado(new QLineEdit(busca), "TXTCODPECA");
+    LBLMCSTCODIGO = nomeado(
+        new RotuloClicavel(QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
+                           busca),
+        "LBLMCSTCODIGO");
+    LBLMCSTCODIGO->setWordWrap(true);
+    LBLMCSTPNPRODUTO = nomeado(new QLabel(QStringLiteral("PRODUTO"), busca), "LBLMCSTPNPRODUTO");
+    TXTPNCLIENTE = nomeado(new QLineEdit(busca), "TXTPNCLIENTE");
+    auto *lb = new QGridLayout(busca);
+    lb->setContentsMargins(0, 0, 0, 0);
+    lb->addWidget(OPTBUSCA_CODIGO, 0, 0);
+    lb->addWidget(OPTBUSCA_PNCLIENTE, 0, 1);
+    lb->addWidget(OPTBUSCA_NOME, 0, 2);
+    lb->addWidget(TXTCODPECA, 1, 0);
+    lb->addWidget(LBLMCSTCODIGO, 1, 1, 1, 2);
+    lb->addWidget(LBLMCSTPNPRODUTO, 2, 0);
+    lb->addWidget(TXTPNCLIENTE, 2, 1, 1, 2);
+    lb->setColumnStretch(2, 1);
+    auto *lp = new QHBoxLayout(FRAPRODUTO);
+    lp->addWidget(BTCSTPRODUTO);
+    lp->addWidget(FRATIPODEESTOQUE);
+    lp->addWidget(busca, 1);
+
+    // The chosen product.
+    FRAPRODUTO_SELECIONADO = nomeado(new QGroupBox(bloco), "FRAPRODUTO_SELECIONADO");
+    BTAPAGADOR = nomeado(new QPushButton(QStringLiteral("X"), FRAPRODUTO_SELECIONADO), "BTAPAGADOR");
+    BTAPAGADOR->setAutoDefault(false);
+    BTAPAGADOR->setFixedSize(41, 49);
+    LBLCODIGO = nomeado(new QLabel(FRAPRODUTO_SELECIONADO), "LBLCODIGO");
+    LBLPNCLIENTE = nomeado(new QLabel(FRAPRODUTO_SELECIONADO), "LBLPNCLIENTE");
+    LBLPRODUTO = nomeado(new QLabel(FRAPRODUTO_SELECIONADO), "LBLPRODUTO");
+    auto *ls = new QGridLayout(FRAPRODUTO_SELECIONADO);
+    ls->addWidget(BTAPAGADOR, 0, 0, 2, 1);
+    ls->addWidget(new QLabel(QStringLiteral("CODIGO"), FRAPRODUTO_SELECIONADO), 0, 1);
+    ls->addWidget(new QLabel(QStringLiteral("PN CLIENTE"), FRAPRODUTO_SELECIONADO), 0, 2);
+    ls->addWidget(new QLabel(QStringLiteral("NOME DO PRODUTO"), FRAPRODUTO_SELECIONADO), 0, 3);
+    ls->addWidget(LBLCODIGO, 1, 1);
+    ls->addWidget(LBLPNCLIENTE, 1, 2);
+    ls->addWidget(LBLPRODUTO, 1, 3);
+    ls->setColumnStretch(3, 1);
+
+    // One place for both frames; exactly one is shown.
+    auto *pilha = new QGridLayout(bloco);
+    pilha->setContentsMargins(0, 0, 0, 0);
+    pilha->addWidget(FRAPRODUTO, 0, 0);
+    pilha->addWidget(FRAPRODUTO_SELECIONADO, 0, 0);
+    if (perfil.amostraAoAbrir) {
+        LBLCODIGO->setText(QStringLiteral("0123456"));
+        LBLPNCLIENTE->setText(QStringLiteral("PN-0000-00"));
+        FRAPRODUTO->hide();
+    } else {
+        FRAPRODUTO_SELECIONADO->hide();
+    }
+
+    connect(OPTBUSCA_CODIGO, &QRadioButton::clicked, this, [this] { OPTBUSCA_CODIGO_Click(); });
+    connect(OPTBUSCA_NOME, &QRadioButton::clicked, this, [this] { OPTBUSCA_NOME_Click(); });
+    connect(OPTBUSCA_PNCLIENTE, &QRadioButton::clicked, this, [this] { OPTBUSCA_PNCLIENTE_Click(); });
+    connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this, [this] { OPTTIPO_COMERCIO_Click(); });
+    connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this, [this] { OPTTIPO_SERVICO_Click(); });
+    connect(BTAPAGADOR, &QPushButton::clicked, this, [this] { BTAPAGADOR_Click(); });
+    connect(BTCSTPRODUTO, &QPushButton::clicked, this, [this] { BTCSTPRODUTO_Click(); });
+    connect(LBLMCSTCODIGO, &RotuloClicavel::clicado, this, [this] { LBLMCSTCODIGO_Click(); });
+    TXTCODPECA->installEventFilter(this);
+    TXTPNCLIENTE->installEventFilter(this);
+}
+
+// Enter looks the product up; a comma is refused in both boxes, a point in
+// the code box only.
+bool PainelProduto::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() != QEvent::KeyPress || (o != TXTCODPECA && o != TXTPNCLIENTE)) return QObject::eventFilter(o, e);
+    auto *k = static_cast<QKeyEvent *>(e);
+    const char *rotina = o == TXTCODPECA ? "TXTCODPECA_KeyPress" : "TXTPNCLIENTE_KeyPress";
+    bool descartar = false;
+    m_tela.rotina(rotina, [&] {
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            EXIBIR_TELA_PRODUTO();
+            return;
+        }
+        const QString t = k->text();
+        if (t == QLatin1String(",")) descartar = true;
+        if (t == QLatin1String(".") && o == TXTCODPECA) descartar = true;
+    });
+    return descartar;
+}
+
+void PainelProduto::OPTBUSCA_CODIGO_Click() {
+    m_tela.rotina("OPTBUSCA_CODIGO_Click", [this] {
+        OPTBUSCA_CODIGO->setChecked(true);
+        FRATIPODEESTOQUE->show();
+        LBLMCSTCODIGO->show();
+        TXTCODPECA->show();
+        LBLMCSTPNPRODUTO->hide();
+        TXTPNCLIENTE->hide();
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+    });
+}
+
+// The name and the client part number are typed in one box under their caption.
+void PainelProduto::buscaPorTexto(QRadioButton *opcao, const QString &legenda) {
+    opcao->setChecked(true);
+    FRATIPODEESTOQUE->show();
+    LBLMCSTCODIGO->hide();
+    LBLMCSTPNPRODUTO->setText(legenda);
+    LBLMCSTPNPRODUTO->show();
+    TXTCODPECA->hide();
+    TXTPNCLIENTE->show();
+    TXTCODPECA->clear();
+    TXTPNCLIENTE->clear();
+    TXTPNCLIENTE->setFocus();
+}
+
+void PainelProduto::OPTBUSCA_NOME_Click() {
+    m_tela.rotina("OPTBUSCA_NOME_Click", [this] { buscaPorTexto(OPTBUSCA_NOME, QStringLiteral("PRODUTO")); });
+}
+
+void PainelProduto::OPTBUSCA_PNCLIENTE_Click() {
+    m_tela.rotina("OPTBUSCA_PNCLIENTE_Click",
+                  [this] { buscaPorTexto(OPTBUSCA_PNCLIENTE, QStringLiteral("PN CLIENTE")); });
+}
+
+void PainelProduto::OPTTIPO_COMERCIO_Click() {
+    m_tela.rotina("OPTTIPO_COMERCIO_Click", [this] {
+        OPTTIPO_COMERCIO->setChecked(true);
+        FRAPRODUTO->setTitle(QStringLiteral("ESTOQUE"));
+    });
+}
+
+void PainelProduto::OPTTIPO_SERVICO_Click() {
+    m_tela.rotina("OPTTIPO_SERVICO_Click", [this] {
+        OPTTIPO_SERVICO->setChecked(true);
+        FRAPRODUTO->setTitle(QStringLiteral("PRODUTO"));
+    });
+}
+
+void PainelProduto::BTAPAGADOR_Click() {
+    m_tela.rotina("BTAPAGADOR_Click", [this] {
+        LBLCODPROD.clear();
+        LBLCODIGO->clear();
+        LBLPNCLIENTE->clear();
+        LBLPRODUTO->clear();
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+        FRAPRODUTO->show();
+        FRAPRODUTO_SELECIONADO->hide();
+    });
+}
+
+void PainelProduto::LBLMCSTCODIGO_Click() {
+    m_tela.rotina("LBLMCSTCODIGO_Click", [this] { TXTCODPECA->clear(); });
+}
+
+void PainelProduto::mostrarProduto(const QString &codprod, const QString &codigo, const QVariant &produto,
+                                   const QVariant &pncliente) {
+    FRAPRODUTO->hide();
+    FRAPRODUTO_SELECIONADO->show();
+    LBLCODPROD = codprod;
+    LBLCODIGO->setText(codigo);
+    LBLPRODUTO->setText(textoValor(produto));
+    if (!produto.isNull()) {
+        QFont f = LBLPRODUTO->font();
+        f.setPointSize(tamanhoNomeProduto(int(LBLPRODUTO->text().size())));
+        LBLPRODUTO->setFont(f);
+    }
+    LBLPNCLIENTE->setText(textoValor(pncliente));
+    if (!pncliente.isNull()) {
+        if (const int t = tamanhoPnCliente(int(LBLPNCLIENTE->text().size()))) {
+            QFont f = LBLPNCLIENTE->font();
+            f.setPointSize(t);
+            LBLPNCLIENTE->setFont(f);
+        }
+    }
+}
+
+// A product not found drops the product chosen before, so that the listing
+// is never narrowed to a product the block no longer shows.
+void PainelProduto::EXIBIR_TELA_PRODUTO() {
+    m_tela.rotina("EXIBIR_TELA_PRODUTO", [this] {
+        BuscaProduto busca = BuscaProduto::Codigo;
+        QString texto = TXTCODPECA->text();
+        if (!OPTBUSCA_CODIGO->isChecked()) {
+            busca = OPTBUSCA_NOME->isChecked() ? BuscaProduto::Nome : BuscaProduto::PnCliente;
+            texto = TXTPNCLIENTE->text();
+        }
+        const QString tc = OPTTIPO_COMERCIO->isChecked() ? QStringLiteral("E")
+                           : OPTTIPO_SERVICO->isChecked() ? QStringLiteral("S")
+                                                          : QString();
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const auto p = buscarProdutoDireto(c, busca, texto, tc);
+        FECHAR_CONEXAO();
+        if (!p) {
+            LBLCODPROD.clear();
+            LBLCODIGO->clear();
+            LBLPNCLIENTE->clear();
+            LBLPRODUTO->clear();
+            FRAPRODUTO->show();
+            FRAPRODUTO_SELECIONADO->hide();
+            const char *msg = busca == BuscaProduto::Codigo ? "NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"
+                              : busca == BuscaProduto::Nome
+                                  ? "NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"
+                                  : "NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS";
+            MsgBox(u(msg));
+            return;
+        }
+        mostrarProduto(p->codprod, p->codigo, p->produto, p->pncliente);
+        if (aoEscolher) aoEscolher();
+    });
+}
+
+void PainelProduto::BTCSTPRODUTO_Click() {
+    m_tela.rotina("BTCSTPRODUTO_Click", [this] {
+        TELA_CHAMADORA = m_tela.LBLFORMULARIO;
+        abrirConsultaProduto({m_tela.LBLFORMULARIO, OPTTIPO_COMERCIO->isChecked(), QString()});
+    });
+}
+
+void PainelProduto::receber(const ProdutoEscolhido &p, const DevolucaoProduto &linha) {
+    if (linha.escritas & Escrita::Codigo) LBLCODIGO->setText(p.codigo);
+    if (linha.escritas & Escrita::Codprod) LBLCODPROD = p.codprod;
+    if (linha.escritas & Escrita::Produto) LBLPRODUTO->setText(p.produto);
+    if (linha.escritas & Escrita::PnCliente) LBLPNCLIENTE->setText(p.pncliente);
+    if (linha.escritas & Escrita::OcultarProduto) FRAPRODUTO->hide();
+    if (linha.escritas & Escrita::MostrarSelecionado) FRAPRODUTO_SELECIONADO->show();
+    if (linha.escritas & Escrita::MostrarPesquisar) m_tela.BTPESQUISAR->show();
+}
+
+}  // namespace korv

@@ -1,0 +1,416 @@
+// The stock listing: the report mode with its pages and lists, the search,
+// the filter conditions as one table, the cascade looked up within each
+// parent, codes that no longer filter, the product handed back by the
+// lookup, print and export.
+#include "core/banco.h"
+#include "core/exportar_grid_leitor.h"
+#include "platform/area_trabalho.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "produtos/consulta_produto_tela.h"
+#include "produtos_fixture.h"
+#include "registers/common/receptores.h"
+#include "reports/common/filtros_estoque.h"
+#include "reports/common/painel_produto.h"
+#include "reports/relatorio_estoque.h"
+#include "reports/relatorio_estoque_dados.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+using Tela = SIS_FRMRELATORIO_CADASTRO_ESTOQUE;
+
+class Estoque : public ProdutosTeste {
+protected:
+    void TearDown() override {
+        fecharTela<Tela>();
+        ProdutosTeste::TearDown();
+    }
+    Tela &relatorio() {
+        fecharTela<Tela>();
+        auto &t = tela<Tela>();
+        t.show();
+        escolher(t.CMBSEL, u"LCE-LISTAGEM DO CADASTRO DE ESTOQUE"_s);
+        escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
+        return t;
+    }
+    QStringList pesquisar(Tela &t) {
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        return t.TABGERAL->TabVisible(5) ? coluna(*t.GRIDDADOS, 1) : QStringList();
+    }
+    QComboBox *combo(Tela &t, const char *nome) { return t.filtros->combo(QString::fromLatin1(nome)); }
+    QString codigo(Tela &t, const char *rotulo) { return t.filtros->codigo(QString::fromLatin1(rotulo)); }
+};
+
+TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts) {
+    fecharTela<Tela>();
+    EXPECT_EQ(tela<Tela>().LBLAJUDA->text(), u"RELATORIO CADASTRO ESTOQUE - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+    auto &t = relatorio();
+    EXPECT_EQ(t.LBLPSE, u"7950"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(t.TABGERAL->TabVisible(i), i < 4) << i;
+    EXPECT_EQ(t.TABGERAL->tabText(2), u"Fiscal"_s);
+    EXPECT_EQ(t.abasInternas(u"TABFISCAL"_s)->Tabs(), 3);
+    EXPECT_EQ(t.abasInternas(u"TABPRODUTO"_s)->tabText(0), u"CONTROLE DO PRODUTO"_s);
+    EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+    EXPECT_TRUE(t.produto->FRAPRODUTO->isVisible());
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"ATUALIZAÇÃO"_s}));
+    EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SPED"_s}));
+    EXPECT_EQ(itens(t.CMBORDENAR), (QStringList{u"PRODUTO"_s, u"EMISSAO"_s, u"CODIGO"_s}));
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"CODIGO"_s);
+    EXPECT_EQ(combo(t, "CMBFOTO")->currentText(), u"NÃO"_s);
+    EXPECT_EQ(combo(t, "CMBMOEDA")->currentText(), u"REAL"_s);
+    EXPECT_EQ(codigo(t, "LBLcMO"), u"986"_s);
+    EXPECT_EQ(combo(t, "CMBPRODUCAO")->currentText(), u"NORMAL"_s);
+    EXPECT_TRUE(codigo(t, "LBLcPE").isEmpty());  // no production kind of that name
+    EXPECT_TRUE(itens(combo(t, "CMBSETOR")).contains(u"VENDAS"_s));
+    EXPECT_TRUE(itens(combo(t, "CMBSETOR_SERV")).contains(u"OFICINA"_s));
+
+    // Every active product once, of every kind; the deleted one not.
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 61);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 10), u"FAB ALFA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 12), u"FAB BETA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 18), u"METAL"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 26), u"ESTOQUE DE VENDA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 57), u"05/03/2021"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 59), QString());  // no fiscal situation
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 59), u"TRIBUTADO"_s);
+    for (int c : {4, 8, 23, 28}) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(1, c).isEmpty()) << c;
+    EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible());
+
+    // Period and order.
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+    QTest::keyClicks(t.MSKDATA, "032021");
+    EXPECT_EQ(pesquisar(t), QStringList{"501"});
+    escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    escolher(t.CMBORDENAR, u"PRODUTO"_s);
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    escolher(t.CMBORDENAR, u"EMISSAO"_s);
+    EXPECT_EQ(pesquisar(t), (QStringList{"503", "502", "501"}));
+
+    // A search that finds nothing hides the earlier result and its buttons.
+    t.TXTPESQUISA->setText(u"NADA ASSIM"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.GRIDDADOS->isVisible());
+
+    // The synthetic view: its tab and lists; a search needs a grouping box.
+    t.TXTPESQUISA->clear();
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(4));
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 4);
+    EXPECT_EQ(itens(t.CMBRELATORIO), QStringList{u"PADRÃO"_s});
+    EXPECT_TRUE(itens(t.CMBORDENAR).isEmpty());
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"CODIGO"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos().size(), 1);
+    t.grupo(u"CHKAGRP_NCM"_s)->setChecked(true);
+    EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
+// Each condition as a row: the control, its value, the products kept.
+TEST_P(Estoque, EachFilterConditionKeepsItsProducts) {
+    const struct {
+        const char *controle, *valor;
+        QStringList produtos;
+    } casos[] = {
+        {"LBLCODPROD", "502", {"502"}},
+        {"LBLIDtPROD", "3", {"503"}},
+        {"TXTcEAM", "789", {"501"}},
+        {"TXTcEAMTrib", "x' OR '1'='1", {}},
+        {"LBLcFABR", "901", {"501"}},
+        {"LBLcFABR_OEM", "902", {"501"}},
+        {"LBLcMAR", "912", {"502"}},
+        {"LBLcMODE", "921", {"501"}},
+        {"LBLSETCOM", "7", {"502"}},
+        {"LBLcSetor", "961", {"501"}},
+        {"LBLIDCOM", "1", {"502"}},
+        {"LBLIDTRIB", "1", {"502"}},
+        {"LBLcGRP", "931", {"501"}},
+        {"LBLcTIT", "941", {"501"}},
+        {"LBLTIPOITEM", "1", {"501"}},
+        {"TXTIE_POSSE", "123", {"501"}},
+        {"TXTUF_POSSE", "SP", {"502"}},
+        {"LBLCLASSEFISCAL", "7318", {"501"}},
+        {"LBLORIG", "0", {"501"}},
+        {"TXTPESOLIQUIDO", "1,5", {"501"}},
+        {"TXTPESOBRUTO", "2,25", {"502"}},
+        {"TXTALTURA", "10", {"501"}},
+        {"TXTLARGURA", "ABC", {}},
+        {"TXTCOMPRIMENTO", "1.000,5", {"503"}},
+        {"LBLSFRP", "2", {"502"}},
+        {"LBLSPS", "1", {"501"}},
+        {"LBLSPE", "2", {"501"}},
+        {"LBLcCATEG", "925", {"501", "502", "503"}},  // narrows the group list only
+    };
+    Conexao &c = banco(u"KORVANDE"_s);
+    for (const auto &caso : casos) {
+        FiltroEstoque f;
+        f.valores.insert(QString::fromLatin1(caso.controle), QString::fromUtf8(caso.valor));
+        QStringList produtos;
+        for (const auto &l : carregarEstoque(c, f).linhas) produtos << l[1];
+        EXPECT_EQ(produtos, caso.produtos) << caso.controle;
+    }
+    const struct {
+        const char *padrao;
+        QStringList produtos;
+    } nomes[] = {{"PARA%", {"501"}}, {"%D'AGUA", {"502"}}, {"%O%", {"501", "502", "503"}}};
+    for (const auto &n : nomes) {
+        FiltroEstoque f;
+        f.padraoNome = QString::fromUtf8(n.padrao);
+        QStringList produtos;
+        for (const auto &l : carregarEstoque(c, f).linhas) produtos << l[1];
+        EXPECT_EQ(produtos, n.produtos) << n.padrao;
+    }
+    EXPECT_EQ(condicoesEstoque().size(), 28);
+}
+
+TEST_P(Estoque, TheCascadeLooksEachLevelUpWithinItsParent) {
+    auto &t = relatorio();
+    EXPECT_FALSE(combo(t, "CMBFABRICANTE")->isVisible());
+    escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE VENDA"_s);
+    EXPECT_EQ(codigo(t, "LBLCODESTQ"), u"1"_s);
+    EXPECT_FALSE(t.quadroDaTela(u"FRATIPOFABR"_s)->isHidden());
+    EXPECT_TRUE(itens(combo(t, "CMBFABRICANTE")).contains(u"FAB BETA"_s));
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB BETA"_s);
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"902"_s);
+    EXPECT_EQ(itens(combo(t, "CMBMARCA")), QStringList{u"MARCA X"_s});
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    EXPECT_EQ(codigo(t, "LBLcMAR"), u"912"_s);  // the brand of that manufacturer
+    escolher(combo(t, "CMBMODELO"), u"MOD 1"_s);
+    EXPECT_EQ(codigo(t, "LBLcMODE"), u"922"_s);
+    escolher(combo(t, "CMBCATEGORIA"), u"FIXACAO"_s);
+    escolher(combo(t, "CMBGRUPO"), u"METAL"_s);
+    escolher(combo(t, "CMBTITULO"), u"ACO"_s);
+    EXPECT_EQ(codigo(t, "LBLcTIT"), u"941"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());  // 502 has no stock row with that title
+    // Another brand empties the levels below it.
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    EXPECT_EQ(itens(combo(t, "CMBMARCA")), (QStringList{u"MARCA X"_s, u"MARCA Y"_s}));
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    EXPECT_EQ(codigo(t, "LBLcMAR"), u"911"_s);
+    EXPECT_TRUE(codigo(t, "LBLcMODE").isEmpty() && codigo(t, "LBLcGRP").isEmpty() && codigo(t, "LBLcTIT").isEmpty());
+    EXPECT_EQ(pesquisar(t), QStringList{"501"});
+    // The OEM manufacturer may not be the manufacturer.
+    QTest::mouseClick(t.filtros->OPTFABR_OEM, Qt::LeftButton);
+    dlg->limpar();
+    escolher(combo(t, "CMBFABRICANTE_OEM"), u"FAB ALFA"_s);
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(codigo(t, "LBLcFABR_OEM").isEmpty());
+    // A new stock kind starts the cascade again: no level filters.
+    escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE CONSUMO"_s);
+    EXPECT_TRUE(codigo(t, "LBLcFABR").isEmpty() && codigo(t, "LBLcMAR").isEmpty());
+    EXPECT_TRUE(t.quadroDaTela(u"FRATIPOFABR"_s)->isHidden());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
+TEST_P(Estoque, ANameNotFoundAReloadedListAndAFailedLookUpNoLongerFilter) {
+    auto &t = relatorio();
+    escolher(combo(t, "CMBSETOR"), u"VENDAS"_s);
+    EXPECT_EQ(codigo(t, "LBLSETCOM"), u"7"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    // The list filled again for the same report.
+    escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
+    EXPECT_TRUE(codigo(t, "LBLSETCOM").isEmpty());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    // A name that left its table since the list was filled.
+    escolher(combo(t, "CMBSITUACAO_FISCAL"), u"TRIBUTADO"_s);
+    EXPECT_EQ(codigo(t, "LBLSFRP"), u"2"_s);
+    sql("DELETE FROM estoqueztr_sfrp WHERE sFRP = 2");
+    escolher(combo(t, "CMBSITUACAO_FISCAL"), u"TRIBUTADO"_s);
+    EXPECT_TRUE(codigo(t, "LBLSFRP").isEmpty());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    // The product block: found by code, then a code that is not there.
+    t.produto->TXTCODPECA->setText(u"1002"_s);
+    QTest::keyClick(t.produto->TXTCODPECA, Qt::Key_Return);
+    EXPECT_EQ(t.produto->LBLCODPROD, u"502"_s);
+    EXPECT_FALSE(t.produto->FRAPRODUTO_SELECIONADO->isHidden());
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    t.produto->BTAPAGADOR_Click();
+    QTest::keyClicks(t.produto->TXTCODPECA, "9,9.9");
+    EXPECT_EQ(t.produto->TXTCODPECA->text(), u"999"_s);
+    QTest::keyClick(t.produto->TXTCODPECA, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos().last(), u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s);
+    EXPECT_TRUE(t.produto->LBLCODPROD.isEmpty());
+    // The service type does not find a commerce product's code.
+    t.produto->OPTTIPO_SERVICO_Click();
+    t.produto->TXTCODPECA->setText(u"1002"_s);
+    t.produto->EXIBIR_TELA_PRODUTO();
+    EXPECT_TRUE(t.produto->LBLCODPROD.isEmpty());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    // A client part number finds its product and shows it.
+    t.produto->OPTTIPO_COMERCIO_Click();
+    t.produto->OPTBUSCA_PNCLIENTE_Click();
+    t.produto->TXTPNCLIENTE->setText(u"PN-B"_s);
+    t.produto->EXIBIR_TELA_PRODUTO();
+    EXPECT_EQ(t.produto->LBLCODPROD, u"501"_s);
+    EXPECT_EQ(t.produto->LBLPNCLIENTE->text(), u"PN-B"_s);
+    EXPECT_EQ(t.produto->LBLPRODUTO->font().pointSize(), 20);  // 18 characters
+}
+
+TEST_P(Estoque, TheLookupHandsTheProductBackWhileTheScreenIsLoaded) {
+    auto &t = relatorio();
+    QString operacao;
+    dlg->aoAbrir(u"SIS_FRMACESSO_CSTPRODUTO"_s, [&](QDialog *d) {
+        auto *c = static_cast<SIS_FRMACESSO_CSTPRODUTO *>(d);
+        operacao = c->LBLOPERACAO->text();
+        c->LBLCODPROD = u"503"_s;
+        c->LBLCODIGO->setText(u"1003"_s);
+        c->LBLPRODUTO->setText(u"SERVICO MONTAGEM"_s);
+        c->LBLPNCLIENTE->clear();
+        c->BTCONFIRMAR_Click();
+        return 0;
+    });
+    pesquisar(t);
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    QTest::mouseClick(t.produto->BTCSTPRODUTO, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(operacao, u"RELATORIO CADESTOQUE"_s);
+    EXPECT_EQ(t.produto->LBLCODPROD, u"503"_s);
+    EXPECT_EQ(t.produto->LBLCODIGO->text(), u"1003"_s);
+    EXPECT_FALSE(t.produto->FRAPRODUTO_SELECIONADO->isHidden());
+    EXPECT_TRUE(t.produto->FRAPRODUTO->isHidden());
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_EQ(pesquisar(t), QStringList{"503"});
+    // Unloaded, the screen receives nothing.
+    EXPECT_EQ(Receptores<ReceptorProduto>::buscar(u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s), &t);
+    fecharTela<Tela>();
+    EXPECT_EQ(Receptores<ReceptorProduto>::buscar(u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s), nullptr);
+}
+
+TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
+    for (int i = 1; i <= 40; ++i)
+        sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %2, "
+            "'PRODUTO DE NOME MUITO COMPRIDO PARA A COLUNA %1', 'E', 'E')"_s.arg(600 + i)
+                .arg(2000 + i));
+    auto &t = relatorio();
+    escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE VENDA"_s);
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    combo(t, "CMBFABRICANTE")->setEditText(u"FAB ALFA"_s);
+    t.filtros->setCodigo(u"LBLcFABR"_s, QString());  // the title line only
+    EXPECT_EQ(pesquisar(t).size(), 43);
+    dlg->copias = 2;
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    EXPECT_EQ(impressora->documentos, 2);
+    EXPECT_FALSE(t.BtImp->isVisible());
+    const QString texto = paginas().join('\n');
+    EXPECT_TRUE(texto.contains(u"FABRICANTE .:FAB ALFA"_s));
+    EXPECT_TRUE(texto.contains(u"Relatorio .: PADRÃO-GERAL - Ordenadas Por .: CODIGO"_s));
+    // Each copy: rows 1 to 38 on its first page, 39 to 43 on its second.
+    QMap<QString, QList<int>> paginaDe;
+    int nomes = 0;
+    for (const auto &i : impressora->itens) {
+        if (i.texto == u"PARAFUSO SEXTAVADO"_s || i.texto == u"2035"_s || i.texto == u"2036"_s)
+            paginaDe[i.texto] << i.pagina;
+        if (i.texto.startsWith(u"PRODUTO DE NOME"_s)) {
+            ++nomes;
+            EXPECT_EQ(i.texto.size(), 40);
+        }
+    }
+    EXPECT_EQ(nomes, 80);
+    EXPECT_EQ(paginaDe.value(u"2035"_s), (QList<int>{1, 1}));  // item 38
+    EXPECT_EQ(paginaDe.value(u"2036"_s), (QList<int>{2, 2}));  // item 39
+    int rodapes = 0;
+    for (const auto &i : impressora->itens) rodapes += i.texto == u"0051-RDPDFISCALRSNF"_s;
+    EXPECT_EQ(rodapes, 4);
+
+    QTemporaryDir docs;
+    QStringList abertos;
+    setPastaDocumentos(docs.path());
+    setAbridorArquivos([&](const QString &f) {
+        abertos << f;
+        return true;
+    });
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    ASSERT_EQ(abertos.size(), 1);
+    LeitorXlsx x(abertos[0]);
+    ASSERT_TRUE(x.ok);
+    EXPECT_EQ(x.texto("B1"), u"RELATORIO CADASTRO ESTOQUE"_s);
+    EXPECT_EQ(x.texto("A3"), u"ITEM"_s);
+    EXPECT_EQ(x.texto("D4"), u"PARAFUSO SEXTAVADO"_s);
+    EXPECT_EQ(x.maiorColuna, 61);
+    EXPECT_FALSE(t.BTEXCEL->isVisible());
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
+TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) {
+    sql("DELETE FROM fiscalztr_unidade_comercial WHERE IduCOM = 1");
+    sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
+    sql("DELETE FROM FISCALZTR_SPED_CODPOSSE WHERE CPOSSE = 3");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (3, 'TERCEIROS', 'E')");
+    sql("DELETE FROM SIS_PRODUTO_ESTOQUEZTR_SPE WHERE SPE IN (1, 2)");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (1, 'NOVO', 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (2, 'USADO', 'E')");
+    auto &t = relatorio();
+    // The commercial unit: its id filters, its abbreviation is shown; the caption clears both.
+    escolher(combo(t, "CMBUNIDADE"), u"UNIDADE"_s);
+    EXPECT_EQ(codigo(t, "LBLIDCOM"), u"1"_s);
+    EXPECT_EQ(t.filtros->rotuloVisivel(u"LBLUNIDADE"_s)->text(), u"UN"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    t.filtros->LBLMuCom_Click();
+    EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && combo(t, "CMBUNIDADE")->currentText().isEmpty());
+    // Possession code 3 shows the CNPJ, IE and UF boxes.
+    auto *ie = t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s);
+    EXPECT_TRUE(ie->isHidden());
+    escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+    EXPECT_FALSE(ie->isHidden());
+    // Product status 1 shows the new-product frame, any other the sector frame.
+    escolher(combo(t, "CMBSITPRODUTO"), u"NOVO"_s);
+    EXPECT_FALSE(t.quadroDaTela(u"FRAPRODUTONOVO"_s)->isHidden());
+    EXPECT_TRUE(t.quadroDaTela(u"FRASETOR"_s)->isHidden());
+    escolher(combo(t, "CMBSITPRODUTO"), u"USADO"_s);
+    EXPECT_EQ(codigo(t, "LBLSPE"), u"2"_s);
+    EXPECT_FALSE(t.quadroDaTela(u"FRASETOR"_s)->isHidden());
+    EXPECT_EQ(pesquisar(t), QStringList{"501"});
+    // A status hides the status grouping box and names the report.
+    escolher(combo(t, "CMBSTATUS"), u"ATIVO"_s);
+    EXPECT_TRUE(t.grupo(u"CHKAGRP_STATUS"_s)->isHidden());
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+STATUS"_s);
+}
+
+TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
+    // With the fixture's three, more active products than the listing holds.
+    for (int bloco = 0; bloco < 12; ++bloco) {
+        QStringList valores;
+        for (int i = 0; i < 478; ++i) {
+            const int n = 10000 + bloco * 478 + i;
+            valores << u"(%1, %1, 'ITEM %1', 'E', 'E')"_s.arg(n);
+        }
+        sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "_s + valores.join(u", "_s));
+    }
+    auto &t = relatorio();
+    EXPECT_EQ(pesquisar(t).size(), LIMITE_ESTOQUE);
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 5736 Items"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(LIMITE_ESTOQUE, 0), u"5736"_s);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"_s});
+}
+
+KORV_NOS_DOIS_MOTORES(Estoque);
+
+}  // namespace

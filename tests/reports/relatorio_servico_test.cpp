@@ -1,0 +1,220 @@
+// The service listing: the department and formation cascades, the period on
+// the date of the last change, only active service products, the printed
+// listing with its page break and the export; and the administration
+// report on the same frame, which checks and loads nothing.
+#include "core/banco.h"
+#include "core/exportar_grid_leitor.h"
+#include "platform/area_trabalho.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "produtos_fixture.h"
+#include "reports/common/filtros_servico.h"
+#include "reports/common/painel_produto.h"
+#include "reports/relatorio_adm.h"
+#include "reports/relatorio_servico.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+using Tela = SIS_FRMRELATORIO_CADASTRO_SERVICO;
+
+class Servico : public ProdutosTeste {
+protected:
+    void SetUp() override {
+        ProdutosTeste::SetUp();
+        if (IsSkipped()) return;
+        const char *comandos[] = {
+            "INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (951, 'IMPRESSORA', 'E')",
+            "INSERT INTO sis_produto_servico_eqp_classeprod (CLPROD, CLASSE_PRODUTO, EQP, SIT_REG) VALUES (952, 'LASER', 951, 'E')",
+            "INSERT INTO sis_produto_fabr_marca_eqp (cMAR, EQP, SIT_REG) VALUES (911, 951, 'E')",
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFABR, cMAR, cDepto, cSetor, NCM, DT_EM, DT_ATUA, SIT_REG) "
+            "VALUES (601, 123, 'REPARO DE PLACA', 'S', 901, 911, 971, 961, '8471', '2020-05-01', '2021-03-10', 'E')",
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFABR, cMAR, DT_ATUA, SIT_REG) "
+            "VALUES (602, 124, 'LIMPEZA', 'S', 901, 911, '2021-04-01', 'E')",
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFABR, cMAR, DT_ATUA, SIT_REG) "
+            "VALUES (603, 125, 'AJUSTE', 'S', 902, 912, '2021-03-11', 'E')",
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, cFABR, cMAR, DT_ATUA, SIT_REG) "
+            "VALUES (604, 126, 'INATIVO', 'S', 901, 911, '2021-03-12', 'X')",
+            "UPDATE SIS_PRODUTO SET DT_ATUA = '2021-03-15' WHERE CODPROD = 501",
+            "INSERT INTO sis_produto_servico (CODPROD, DM, EQP, CLPROD, SIT_REG) VALUES (601, 'RESTRITO', 951, 952, 'E')",
+        };
+        for (const char *c : comandos) sql(QString::fromUtf8(c));
+    }
+    void TearDown() override {
+        fecharTela<Tela>();
+        ProdutosTeste::TearDown();
+    }
+    Tela &relatorio() {
+        fecharTela<Tela>();
+        auto &t = tela<Tela>();
+        t.show();
+        escolher(t.CMBSEL, u"LCS-LISTAGEM DO CADASTRO DE SERVIÇOS"_s);
+        escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
+        return t;
+    }
+    QStringList pesquisar(Tela &t) {
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        return t.TABGERAL->TabVisible(5) ? coluna(*t.GRIDDADOS, 0) : QStringList();
+    }
+    QComboBox *combo(Tela &t, const char *nome) { return t.filtros->combo(QString::fromLatin1(nome)); }
+    QString codigo(Tela &t, const char *rotulo) { return t.filtros->codigo(QString::fromLatin1(rotulo)); }
+};
+
+TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
+    auto &t = relatorio();
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());  // report 370: shown by a choice
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(t.TABGERAL->TabVisible(i), i < 4) << i;
+    EXPECT_EQ(t.TABGERAL->tabText(1), u"Filtrar Detalhes"_s);
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"Data Cadastro"_s, u"Data Atualiz"_s}));
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"Codigo"_s);
+    EXPECT_EQ(combo(t, "CMBTIPOITEM")->currentText(), u"09 – Serviços"_s);
+    EXPECT_EQ(combo(t, "CMBDEVOLUCAOMATERIAL")->currentText(), u"RESTRITO"_s);
+    EXPECT_EQ(itens(combo(t, "CMBNOME_DEPTO")), QStringList{u"TECNICO"_s});
+    // The block opens on its sample captions.
+    EXPECT_EQ(t.produto->LBLCODIGO->text(), u"0123456"_s);
+    EXPECT_TRUE(t.produto->FRAPRODUTO_SELECIONADO->isVisible());
+
+    // Every active service product, in the order of the product key.
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    EXPECT_EQ(pesquisar(t), (QStringList{"503", "601", "602", "603"}));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 12);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 4), u"IMPRESSORA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 8), u"RESTRITO"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 9), u"TECNICO"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 10), u"OFICINA"_s);
+
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"901"_s);
+    EXPECT_EQ(itens(combo(t, "CMBMARCA")), (QStringList{u"MARCA X"_s, u"MARCA Y"_s}));
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    EXPECT_EQ(codigo(t, "LBLcMAR"), u"911"_s);  // not the brand of the same name of FAB BETA
+    EXPECT_EQ(itens(combo(t, "CMBEQUIPAMENTO")), QStringList{u"IMPRESSORA"_s});
+    EXPECT_EQ(pesquisar(t), (QStringList{"601", "602"}));
+    escolher(t.CMBFILTRO, u"Data Atualiz"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    QTest::keyClicks(t.MSKDATA, "032021");
+    EXPECT_EQ(pesquisar(t), QStringList{"601"});
+    // The department keys its sectors; a new department clears the sector.
+    escolher(combo(t, "CMBNOME_DEPTO"), u"TECNICO"_s);
+    EXPECT_EQ(itens(combo(t, "CMBNOME_SETOR")), QStringList{u"OFICINA"_s});
+    escolher(combo(t, "CMBNOME_SETOR"), u"OFICINA"_s);
+    EXPECT_EQ(codigo(t, "LBLcSetor"), u"961"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"601"});
+    // A manufacturer with no brand shows its message and leaves no brand.
+    sql("UPDATE SIS_PRODUTO_FABR_MARCA SET SIT_REG = 'X' WHERE cFABR = 902");
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB BETA"_s);
+    EXPECT_EQ(dlg->textos().last(),
+              u"POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"_s);
+    EXPECT_TRUE(codigo(t, "LBLcMAR").isEmpty());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+    // Nothing found: the message, and the earlier result hidden.
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    // Another report refills the lists: no code of the cascade is left.
+    escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
+    for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
+}
+
+TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
+    for (int i = 1; i <= 53; ++i)
+        sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %2, "
+            "'SERVICO DE NOME BEM MAIS COMPRIDO QUE TRINTA %1', 'S', 'E')"_s.arg(700 + i)
+                .arg(700 + i));
+    // A device tall enough for the listing's 72 lines a page.
+    auto g = std::make_unique<ImpressoraGravadora>(300, 100);
+    impressora = g.get();
+    setImpressoraAtual(std::move(g));
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    EXPECT_EQ(pesquisar(t).size(), 57);
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    int ultimaPagina = 0, pagina56 = 0, pagina57 = 0, seis = 0;
+    for (const auto &i : impressora->itens) {
+        ultimaPagina = std::max(ultimaPagina, i.pagina);
+        if (i.texto == u"000752"_s) pagina56 = i.pagina;  // item 56
+        if (i.texto == u"000753"_s) pagina57 = i.pagina;  // item 57
+        if (i.texto == u"000123"_s) EXPECT_EQ(i.coluna(), 6);
+        if (i.texto.startsWith(u"SERVICO DE NOME"_s)) EXPECT_EQ(i.texto.size(), 30);
+        if (i.texto == u"Nome do Produto"_s) seis += i.pontos == 6;
+    }
+    EXPECT_EQ(ultimaPagina, 2);
+    EXPECT_EQ(pagina56, 1);
+    EXPECT_EQ(pagina57, 2);
+    EXPECT_EQ(seis, 2);
+    const QString texto = paginas().join('\n');
+    EXPECT_TRUE(texto.contains(u"Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Codigo"_s));
+
+    QTemporaryDir docs;
+    QStringList abertos;
+    setPastaDocumentos(docs.path());
+    setAbridorArquivos([&](const QString &f) {
+        abertos << f;
+        return true;
+    });
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    ASSERT_EQ(abertos.size(), 1);
+    LeitorXlsx x(abertos[0]);
+    ASSERT_TRUE(x.ok);
+    EXPECT_EQ(x.texto("B1"), u"RELATORIO DEREC"_s);
+    EXPECT_EQ(x.texto("F3"), u"CLASSE DO PRODUT0"_s);
+    EXPECT_EQ(x.maiorColuna, 12);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
+KORV_NOS_DOIS_MOTORES(Servico);
+
+class Administracao : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_ADM>();
+        RelatoriosTeste::TearDown();
+    }
+};
+
+TEST_P(Administracao, AValidSearchHidesTheButtonAndLoadsNothing) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_ADM>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_ADM>();
+    t.show();
+    escolher(t.CMBSEL, u"ADM-RELATORIOS ADMINISTRATIVOS"_s);
+    escolher(t.CMBOPCAO, u"371-CADASTRO ADMINISTRATIVO"_s);
+    EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0) && t.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    t.BTPESQUISAR->show();
+    const quint64 antes = comandosExecutados();
+    dlg->limpar();
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_EQ(comandosExecutados(), antes);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.TABGERAL->TabVisible(2));
+    // The synthetic view without a grouping box is refused and keeps the button.
+    t.BTPESQUISAR->show();
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+}
+
+KORV_NOS_DOIS_MOTORES(Administracao);
+
+}  // namespace
