@@ -1,6 +1,8 @@
 // The developer console driven through its widgets, on both engines.
 #include "console_fixture.h"
+#include "devtools/pagina_reparos.h"
 #include "devtools/programador_dados.h"
+#include "devtools/repair/registro.h"
 
 #include <QFile>
 #include <QTest>
@@ -401,6 +403,48 @@ TEST_P(Console, SoAOpcaoDaAtualizacaoRodaAAtualizacao) {
     EXPECT_EQ(atualizadas(), 2);
     EXPECT_EQ(valor("SELECT EQP FROM os_disponivel WHERE NR_OS = 2").toInt(), 502);
     EXPECT_EQ(valor("SELECT CMZ FROM os_disponivel WHERE NR_OS = 3").toInt(), 1);
+}
+
+TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
+    sql("INSERT INTO os_disponivel (NR_OS, CRS, CMZ, SIT_REG) VALUES (1, 82, 1, 'E'), (2, 82, 1, 'E')");
+    // A routine that fails at its second row, after writing the first.
+    devtools::repair::Rotina falha;
+    falha.nome = QStringLiteral("ZZ_FALHA_NA_SEGUNDA");
+    falha.descricao = QStringLiteral("MARCA AS OS DO CLIENTE CRS 82 COM A MATRIZ CMZ 75");
+    falha.leitura = QStringLiteral("SELECT NR_OS FROM os_disponivel WHERE CRS = 82 ORDER BY NR_OS");
+    falha.porLinha = [](devtools::repair::Execucao &ex, const devtools::repair::Linha &l) {
+        if (l.inteiro("NR_OS") == 2) throw ErroBanco(QStringLiteral("falha de teste"));
+        ex.executar("UPDATE os_disponivel SET CMZ = 75 WHERE NR_OS = ?", {l.valor("NR_OS")});
+    };
+    devtools::repair::registrar(falha);
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, "ROTINAS DE REPARO");
+    EXPECT_EQ(t.LBLPROCESSO, "REPARO");
+    EXPECT_TRUE(visivel(t.reparos()->GRIDREPARO));
+    devtools::PaginaReparos &p = *t.reparos();
+    const int total = int(devtools::repair::rotinas().size());
+    EXPECT_EQ(p.GRIDREPARO->Rows(), total + 1);
+    int linha = -1;
+    for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+        if (p.GRIDREPARO->TextMatrix(r, 0) == falha.nome) linha = r;
+    ASSERT_GT(linha, 0);
+    EXPECT_EQ(p.GRIDREPARO->TextMatrix(linha, 1), falha.descricao);
+    p.GRIDREPARO->setRow(linha);
+    p.GRIDREPARO_Click();
+    EXPECT_EQ(p.LBLDESCRICAO->text(), falha.descricao);
+
+    dlg->responder(Resposta::Nao);
+    p.BTEXECUTAR->click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos()[0].contains("LINHAS SELECIONADAS: 2"));
+    dlg->limpar();
+    p.BTEXECUTAR->click();
+    EXPECT_EQ(contar("os_disponivel", "CMZ = 75"), 0);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[1].contains("A ROTINA ZZ_FALHA_NA_SEGUNDA FALHOU NA LINHA 2 DE 2"));
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(t.LBLPROCESSO, "REPARO");
+    devtools::repair::remover(falha.nome);
 }
 
 TEST_P(Console, BotaoDoRelatorioComercial) {

@@ -161,6 +161,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
         return falhou({r->nome, 0, 0, QString::fromUtf8(e.what())}, {});
     }
     Execucao ex(*c, entradas);
+    ex.definirLblPse(ctx.LBLPSE);
 
     // The reading alone, before the question: it writes nothing, and its
     // rows are the ones the run walks.
@@ -173,10 +174,9 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
         return falhou({r->nome, 0, 0, textoDe(std::current_exception())}, ctx);
     }
 
-    Mensagem pergunta{textoPergunta(r->nome, r->descricao, linhas.size()), Botoes::SimNao, Icone::Pergunta,
-                      QStringLiteral("ATENÇÃO !")};
-    pergunta.naoPadrao = true;
-    if (dialogs().mensagem(pergunta) != Resposta::Sim) {
+    // "Não" is the default button (the text asks to run a routine).
+    if (MsgBox(textoPergunta(r->nome, r->descricao, linhas.size()), Botoes::SimNao, Icone::Pergunta,
+               QStringLiteral("ATENÇÃO !")) != Resposta::Sim) {
         FECHAR_CONEXAO();
         return Resultado::Cancelado;
     }

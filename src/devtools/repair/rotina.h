@@ -139,6 +139,11 @@ public:
     // routines that work on it (after one that released it).
     void retomarCompartilhada();
 
+    // The calling screen's process label (the console's LBLPSE), as the
+    // runner was given it.
+    QString lblPse() const { return m_lblPse; }
+    void definirLblPse(const QString &pse) { m_lblPse = pse; }
+
     // The routine running and the row it reached (1 for the first row, 0
     // during the reading).
     QString rotinaAtual;
@@ -149,6 +154,7 @@ private:
     Conexao &m_c;
     QHash<QString, QVariant> m_entradas;
     QHash<QString, QVariant> m_chaves;
+    QString m_lblPse;
 };
 
 }  // namespace korv::devtools::repair
