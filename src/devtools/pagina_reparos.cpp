@@ -29,17 +29,15 @@ void PaginaReparos::CARREGAR_GRIDREPARO() {
     for (const repair::Rotina *r : repair::rotinas()) linhas.append({r->nome, r->descricao});
     GRIDREPARO->setLinhas(std::move(linhas));
     LBLDESCRICAO->clear();
-}
-
-QString PaginaReparos::escolhida() const {
-    const int r = GRIDREPARO->Row();
-    if (r < GRIDREPARO->FixedRows() || r >= GRIDREPARO->Rows()) return QString();
-    return GRIDREPARO->TextMatrix(r, 0);
+    m_escolhida.clear();
 }
 
 void PaginaReparos::GRIDREPARO_Click() {
-    const repair::Rotina *r = repair::rotina(escolhida());
-    LBLDESCRICAO->setText(r ? r->descricao : QString());
+    const int r = GRIDREPARO->Row();
+    const bool valida = r >= GRIDREPARO->FixedRows() && r < GRIDREPARO->Rows();
+    m_escolhida = valida ? GRIDREPARO->TextMatrix(r, 0) : QString();
+    const repair::Rotina *rotina = repair::rotina(m_escolhida);
+    LBLDESCRICAO->setText(rotina ? rotina->descricao : QString());
 }
 
 void PaginaReparos::BTEXECUTAR_Click() {

@@ -25,13 +25,15 @@ public:
 
     // Fills the list, one routine a row, in order of name.
     void CARREGAR_GRIDREPARO();
-    // The name on the chosen row ("" when none is chosen).
-    QString escolhida() const;
+    // The routine of the row the user clicked ("" until a row is clicked
+    // after the list was filled).
+    QString escolhida() const { return m_escolhida; }
     void GRIDREPARO_Click();
     void BTEXECUTAR_Click();
 
 private:
     std::function<std::pair<QString, QString>()> m_rotulos;
+    QString m_escolhida;
 };
 
 }  // namespace korv::devtools

@@ -429,6 +429,9 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
         if (p.GRIDREPARO->TextMatrix(r, 0) == falha.nome) linha = r;
     ASSERT_GT(linha, 0);
     EXPECT_EQ(p.GRIDREPARO->TextMatrix(linha, 1), falha.descricao);
+    // Nothing runs until a row is clicked.
+    p.BTEXECUTAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
     p.GRIDREPARO->setRow(linha);
     p.GRIDREPARO_Click();
     EXPECT_EQ(p.LBLDESCRICAO->text(), falha.descricao);
