@@ -158,7 +158,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
     try {
         c = &banco(KORVANDE);
     } catch (const ErroBanco &e) {
-        return falhou({r->nome, 0, 0, QString::fromUtf8(e.what())}, {});
+        return falhou({r->nome, 0, 0, QString::fromUtf8(e.what())}, ctx);
     }
     Execucao ex(*c, entradas);
     ex.definirLblPse(ctx.LBLPSE);
