@@ -47,9 +47,10 @@ QString InputBox(const QString &prompt, const QString &titulo, const QString &pa
 
 bool perguntaDestrutiva(const Mensagem &m) {
     if (m.botoes != Botoes::SimNao && m.botoes != Botoes::SimNaoCancelar) return false;
-    // "EXLUIR" is how one of the system's own questions spells it.
+    // "EXLUIR" is how one of the system's own questions spells it; a repair
+    // routine of the developer console rewrites other modules' rows.
     static const QRegularExpression verbos(
-        QStringLiteral("EXC?LU[IS]|APAG|ELIMIN|REMOV|EXPURG|DESCART|ABANDON|BLOQUEAR"),
+        QStringLiteral("EXC?LU[IS]|APAG|ELIMIN|REMOV|EXPURG|DESCART|ABANDON|BLOQUEAR|EXECUTAR A ROTINA"),
         QRegularExpression::CaseInsensitiveOption);
     return verbos.match(m.texto).hasMatch();
 }

@@ -1,6 +1,8 @@
 // The developer console driven through its widgets, on both engines.
 #include "console_fixture.h"
+#include "devtools/pagina_reparos.h"
 #include "devtools/programador_dados.h"
+#include "devtools/repair/registro.h"
 
 #include <QFile>
 #include <QTest>
@@ -363,31 +365,89 @@ TEST_P(Console, FormatoDoControleInterno) {
 TEST_P(Console, SoAOpcaoDaAtualizacaoRodaAAtualizacao) {
     sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (50599, 50500, 'RELATORIO XYZ', 1, "
         "'E')");
-    int rodadas = 0;
+    // Two open service orders of client 82 with contract products, one of
+    // another client, one without a product.
+    sql("INSERT INTO sis_produto_ctrato_dranel (CODPROD, EQP, SIT_REG) VALUES (10, 501, 'E'), (11, 502, 'E')");
+    sql("INSERT INTO os_disponivel (NR_OS, CODPROD, CRS, CMZ, EQP, SIT_REG) VALUES (1, 10, 82, 1, NULL, 'E'), "
+        "(2, 11, 82, 1, NULL, 'E'), (3, 10, 83, 1, NULL, 'E'), (4, NULL, 82, 1, NULL, 'E')");
+    const auto atualizadas = [this] { return contar("os_disponivel", "CMZ = 75 AND EQP IS NOT NULL"); };
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
-    // Until the repair runner holds the update, its option does nothing.
-    opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
-    EXPECT_TRUE(dlg->textos().isEmpty());
-    t.BTCANCELAR_Click();
 
-    devtools::registrarReparo(QString::fromLatin1(devtools::REPARO_ATUALIZACAO_SISTEMA), [&] { ++rodadas; });
     opcao(t, "RELATORIO XYZ");
     EXPECT_TRUE(dlg->textos().isEmpty());
-    EXPECT_EQ(rodadas, 0);
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_NE(t.LBLPSE, "");
 
+    const QString pergunta = u"ATUALIZAÇÃO DO SISTEMA ----- ************************* VERIFIQUE SE E ESTA OPÇÃO ?"_s;
     dlg->responder(Resposta::Nao);
     opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
-    EXPECT_EQ(dlg->textos(), QStringList{u"ATUALIZAÇÃO DO SISTEMA ----- ************************* VERIFIQUE SE E ESTA "
-                                         u"OPÇÃO ?"_s});
-    EXPECT_EQ(rodadas, 0);
+    EXPECT_EQ(dlg->textos(), QStringList{pergunta});
     EXPECT_EQ(t.LBLPROCESSO, "ATUALIZACAO");
+    EXPECT_EQ(atualizadas(), 0);
+
+    // "Sim", then the runner's own question with what the update selects
+    // (the fixed keys in view), "Não" its default.
     dlg->limpar();
     dlg->responder(Resposta::Sim);
+    dlg->responder(Resposta::Sim);
     opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
-    EXPECT_EQ(rodadas, 1);
-    EXPECT_EQ(dlg->textos().value(1), u"FIM DA ATUALIZAÇÃO"_s);
+    const QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 4) << textos.join(" | ").toStdString();
+    EXPECT_EQ(textos[0], pergunta);
+    EXPECT_TRUE(textos[1].contains("ATUALIZAR_OS_DISPONIVEL_EQP")) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains("CRS 82") && textos[1].contains("CMZ 75")) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains("LINHAS SELECIONADAS: 3")) << textos[1].toStdString();
+    EXPECT_EQ(respostaPadrao(dlg->registros[1].mensagem), Resposta::Nao);
+    EXPECT_EQ(textos[2], "FORMA ATUALIZADOS 2");
+    EXPECT_EQ(textos[3], u"FIM DA ATUALIZAÇÃO"_s);
+    EXPECT_EQ(atualizadas(), 2);
+    EXPECT_EQ(valor("SELECT EQP FROM os_disponivel WHERE NR_OS = 2").toInt(), 502);
+    EXPECT_EQ(valor("SELECT CMZ FROM os_disponivel WHERE NR_OS = 3").toInt(), 1);
+}
+
+TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
+    sql("INSERT INTO os_disponivel (NR_OS, CRS, CMZ, SIT_REG) VALUES (1, 82, 1, 'E'), (2, 82, 1, 'E')");
+    // A routine that fails at its second row, after writing the first.
+    devtools::repair::Rotina falha;
+    falha.nome = QStringLiteral("ZZ_FALHA_NA_SEGUNDA");
+    falha.descricao = QStringLiteral("MARCA AS OS DO CLIENTE CRS 82 COM A MATRIZ CMZ 75");
+    falha.leitura = QStringLiteral("SELECT NR_OS FROM os_disponivel WHERE CRS = 82 ORDER BY NR_OS");
+    falha.porLinha = [](devtools::repair::Execucao &ex, const devtools::repair::Linha &l) {
+        if (l.inteiro("NR_OS") == 2) throw ErroBanco(QStringLiteral("falha de teste"));
+        ex.executar("UPDATE os_disponivel SET CMZ = 75 WHERE NR_OS = ?", {l.valor("NR_OS")});
+    };
+    devtools::repair::registrar(falha);
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, "ROTINAS DE REPARO");
+    EXPECT_EQ(t.LBLPROCESSO, "REPARO");
+    EXPECT_TRUE(visivel(t.reparos()->GRIDREPARO));
+    devtools::PaginaReparos &p = *t.reparos();
+    const int total = int(devtools::repair::rotinas().size());
+    EXPECT_EQ(p.GRIDREPARO->Rows(), total + 1);
+    int linha = -1;
+    for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+        if (p.GRIDREPARO->TextMatrix(r, 0) == falha.nome) linha = r;
+    ASSERT_GT(linha, 0);
+    EXPECT_EQ(p.GRIDREPARO->TextMatrix(linha, 1), falha.descricao);
+    // Nothing runs until a row is clicked.
+    p.BTEXECUTAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    p.GRIDREPARO->setRow(linha);
+    p.GRIDREPARO_Click();
+    EXPECT_EQ(p.LBLDESCRICAO->text(), falha.descricao);
+
+    dlg->responder(Resposta::Nao);
+    p.BTEXECUTAR->click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos()[0].contains("LINHAS SELECIONADAS: 2"));
+    dlg->limpar();
+    p.BTEXECUTAR->click();
+    EXPECT_EQ(contar("os_disponivel", "CMZ = 75"), 0);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[1].contains("A ROTINA ZZ_FALHA_NA_SEGUNDA FALHOU NA LINHA 2 DE 2"));
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(t.LBLPROCESSO, "REPARO");
+    devtools::repair::remover(falha.nome);
 }
 
 TEST_P(Console, BotaoDoRelatorioComercial) {
