@@ -7,8 +7,10 @@
 #include "core/verificacoes.h"
 #include "devtools/login_ftp.h"
 #include "devtools/pagina_ftp.h"
+#include "devtools/pagina_reparos.h"
 #include "devtools/programador_dados.h"
-#include "devtools/reparos.h"
+#include "devtools/repair/executor.h"
+#include "devtools/repair/registro.h"
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
 #include "ui/kit_twips.h"
@@ -91,6 +93,7 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     TABGERAL->addTab(atualizacao, QStringLiteral("ATUALIZAÇÃO"));
     TABGERAL->addTab(bancoDados, QStringLiteral("BANCO DE DADOS"));
     TABGERAL->addTab(cadastros, QStringLiteral("CADASTROS"));
+    m_reparos = new PaginaReparos(atualizacao, [this] { return std::pair<QString, QString>(LBLPSE, LBLPRC); });
 
     // Change log entry.
     FRABANCODADOS = quadro(bancoDados, "FRABANCODADOS", QStringLiteral("BANCO DE DADOS"), 120, 120, 11300, 5100);
@@ -372,6 +375,9 @@ void SIS_FRMAJUDA_PROGRAMADOR::mostrarPaginas() {
         mostrarAbaGeral(1);
         FRABANCODADOS->hide();
         FRADELETAR->hide();
+    } else if (m == QLatin1String("REPARO")) {
+        mostrarAbaGeral(0);
+        m_reparos->CARREGAR_GRIDREPARO();
     } else if (m == QLatin1String("DELETAR OS")) {
         mostrarAbaGeral(1);
         FRABANCODADOS->hide();
@@ -414,7 +420,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBSEL_Click_Opcao() {
         {u"CADASTRAR FORMULARIOS", "CAD_FORM"},  {u"CADASTRAR MODULOS", nullptr},
         {u"RELATORIOS", nullptr},                {u"DELETAR REGISTROS OS", "DELETAR OS"},
         {u"REVERTER INVENTARIO", "DELETAR OS"},  {u"NOVOS PROJETOS", nullptr},
-        {u"TROCAR NR FATURAMENTO", "TROCAR FAT"},
+        {u"TROCAR NR FATURAMENTO", "TROCAR FAT"}, {u"ROTINAS DE REPARO", "REPARO"},
     };
     for (const auto &o : opcoes)
         if (eh(t, o.texto)) {
@@ -528,13 +534,15 @@ void SIS_FRMAJUDA_PROGRAMADOR::BTSAIR_Click() {
 }
 
 void SIS_FRMAJUDA_PROGRAMADOR::BTATUA_Click() {
-    // Nothing to run until the repair runner holds the update.
-    if (!reparoRegistrado(QString::fromLatin1(REPARO_ATUALIZACAO_SISTEMA))) return;
     if (MsgBox(QStringLiteral("ATUALIZAÇÃO DO SISTEMA ----- ************************* VERIFIQUE SE E ESTA OPÇÃO ?"),
                Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) != Resposta::Sim)
         return;
-    if (!nivelCinco()) return;
-    executarReparo(QString::fromLatin1(REPARO_ATUALIZACAO_SISTEMA));
+    // The runner checks the level, shows what the update selects and asks
+    // again; a refusal, a "Não" or a failure (rolled back and told) ends
+    // here.
+    if (repair::executarRotina(QString::fromLatin1(repair::ROTINA_ATUALIZACAO_SISTEMA), {LBLPSE, LBLPRC}) !=
+        repair::Resultado::Feito)
+        return;
     MsgBox(QStringLiteral("FIM DA ATUALIZAÇÃO"));
 }
 

@@ -19,6 +19,7 @@ namespace korv {
 
 namespace devtools {
 class PaginaFtp;
+class PaginaReparos;
 }
 
 class SIS_FRMAJUDA_PROGRAMADOR : public TelaCiclo {
@@ -72,6 +73,7 @@ public:
     QPushButton *BTINCLUIRIT;
 
     devtools::PaginaFtp *ftp() const { return m_ftp; }
+    devtools::PaginaReparos *reparos() const { return m_reparos; }
 
     // Counts of the listings.
     qint32 QTD_ERRO = 0, QTD_IMPL = 0;
@@ -149,6 +151,7 @@ private:
     void mostrarContagem();
     bool m_negado = false;
     devtools::PaginaFtp *m_ftp = nullptr;
+    devtools::PaginaReparos *m_reparos = nullptr;
 };
 
 }  // namespace korv

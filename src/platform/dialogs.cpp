@@ -47,6 +47,7 @@ QString InputBox(const QString &prompt, const QString &titulo, const QString &pa
 
 bool perguntaDestrutiva(const Mensagem &m) {
     if (m.botoes != Botoes::SimNao && m.botoes != Botoes::SimNaoCancelar) return false;
+    if (m.naoPadrao) return true;
     // "EXLUIR" is how one of the system's own questions spells it.
     static const QRegularExpression verbos(
         QStringLiteral("EXC?LU[IS]|APAG|ELIMIN|REMOV|EXPURG|DESCART|ABANDON|BLOQUEAR"),

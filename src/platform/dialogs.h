@@ -23,10 +23,11 @@ struct Mensagem {
     Botoes botoes = Botoes::Ok;
     Icone icone = Icone::Nenhum;
     QString titulo;  // empty: TITULO_PADRAO
+    bool naoPadrao = false;  // a Yes/No question whose default button is "Não"
 };
 
-// A question whose "Sim" deletes, discards or blocks something: its
-// default button (the one Enter presses) is "Não".
+// A question whose "Sim" deletes, discards or blocks something, or one
+// that asks for it: its default button (the one Enter presses) is "Não".
 bool perguntaDestrutiva(const Mensagem &m);
 // The answer of a box's default button.
 Resposta respostaPadrao(const Mensagem &m);

@@ -6,7 +6,6 @@
 #include "core/globais.h"
 #include "devtools/ligar.h"
 #include "devtools/programador_tela.h"
-#include "devtools/reparos.h"
 #include "platform/area_trabalho.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
@@ -30,7 +29,6 @@ protected:
                 d->deleteLater();
             }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        devtools::esquecerReparos();
         setPastaDocumentos(QString());
         setAbridorEnderecos(nullptr);
         setContextoPainel(nullptr);

@@ -363,31 +363,44 @@ TEST_P(Console, FormatoDoControleInterno) {
 TEST_P(Console, SoAOpcaoDaAtualizacaoRodaAAtualizacao) {
     sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (50599, 50500, 'RELATORIO XYZ', 1, "
         "'E')");
-    int rodadas = 0;
+    // Two open service orders of client 82 with contract products, one of
+    // another client, one without a product.
+    sql("INSERT INTO sis_produto_ctrato_dranel (CODPROD, EQP, SIT_REG) VALUES (10, 501, 'E'), (11, 502, 'E')");
+    sql("INSERT INTO os_disponivel (NR_OS, CODPROD, CRS, CMZ, EQP, SIT_REG) VALUES (1, 10, 82, 1, NULL, 'E'), "
+        "(2, 11, 82, 1, NULL, 'E'), (3, 10, 83, 1, NULL, 'E'), (4, NULL, 82, 1, NULL, 'E')");
+    const auto atualizadas = [this] { return contar("os_disponivel", "CMZ = 75 AND EQP IS NOT NULL"); };
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
-    // Until the repair runner holds the update, its option does nothing.
-    opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
-    EXPECT_TRUE(dlg->textos().isEmpty());
-    t.BTCANCELAR_Click();
 
-    devtools::registrarReparo(QString::fromLatin1(devtools::REPARO_ATUALIZACAO_SISTEMA), [&] { ++rodadas; });
     opcao(t, "RELATORIO XYZ");
     EXPECT_TRUE(dlg->textos().isEmpty());
-    EXPECT_EQ(rodadas, 0);
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_NE(t.LBLPSE, "");
 
+    const QString pergunta = u"ATUALIZAÇÃO DO SISTEMA ----- ************************* VERIFIQUE SE E ESTA OPÇÃO ?"_s;
     dlg->responder(Resposta::Nao);
     opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
-    EXPECT_EQ(dlg->textos(), QStringList{u"ATUALIZAÇÃO DO SISTEMA ----- ************************* VERIFIQUE SE E ESTA "
-                                         u"OPÇÃO ?"_s});
-    EXPECT_EQ(rodadas, 0);
+    EXPECT_EQ(dlg->textos(), QStringList{pergunta});
     EXPECT_EQ(t.LBLPROCESSO, "ATUALIZACAO");
+    EXPECT_EQ(atualizadas(), 0);
+
+    // "Sim", then the runner's own question with what the update selects
+    // (the fixed keys in view), "Não" its default.
     dlg->limpar();
     dlg->responder(Resposta::Sim);
+    dlg->responder(Resposta::Sim);
     opcao(t, SIS_FRMAJUDA_PROGRAMADOR::OPCAO_ATUALIZACAO);
-    EXPECT_EQ(rodadas, 1);
-    EXPECT_EQ(dlg->textos().value(1), u"FIM DA ATUALIZAÇÃO"_s);
+    const QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 4) << textos.join(" | ").toStdString();
+    EXPECT_EQ(textos[0], pergunta);
+    EXPECT_TRUE(textos[1].contains("ATUALIZAR_OS_DISPONIVEL_EQP")) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains("CRS 82") && textos[1].contains("CMZ 75")) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains("LINHAS SELECIONADAS: 3")) << textos[1].toStdString();
+    EXPECT_EQ(respostaPadrao(dlg->registros[1].mensagem), Resposta::Nao);
+    EXPECT_EQ(textos[2], "FORMA ATUALIZADOS 2");
+    EXPECT_EQ(textos[3], u"FIM DA ATUALIZAÇÃO"_s);
+    EXPECT_EQ(atualizadas(), 2);
+    EXPECT_EQ(valor("SELECT EQP FROM os_disponivel WHERE NR_OS = 2").toInt(), 502);
+    EXPECT_EQ(valor("SELECT CMZ FROM os_disponivel WHERE NR_OS = 3").toInt(), 1);
 }
 
 TEST_P(Console, BotaoDoRelatorioComercial) {

@@ -1,0 +1,52 @@
+#include "devtools/pagina_reparos.h"
+
+#include "devtools/repair/executor.h"
+#include "devtools/repair/registro.h"
+#include "ui/kit_twips.h"
+#include "ui/tela.h"
+
+namespace korv::devtools {
+
+using namespace twips;
+
+PaginaReparos::PaginaReparos(QWidget *aba, std::function<std::pair<QString, QString>()> rotulos)
+    : QObject(aba), m_rotulos(std::move(rotulos)) {
+    FRAREPARO = quadro(aba, "FRAREPARO", QStringLiteral("ROTINAS DE REPARO"), 120, 120, 11300, 5100);
+    GRIDREPARO = new FlexGrid(FRAREPARO);
+    GRIDREPARO->setObjectName(QStringLiteral("GRIDREPARO"));
+    colocar(GRIDREPARO, 120, 300, 11040, 3600);
+    LBLDESCRICAO = rotulo(FRAREPARO, "LBLDESCRICAO", QString(), 120, 3960, 9300, 1000);
+    LBLDESCRICAO->setWordWrap(true);
+    LBLDESCRICAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BTEXECUTAR = botao(FRAREPARO, "BTEXECUTAR", QStringLiteral("E&XECUTAR"), 9600, 3960, 1560, 600);
+    ligar(aba, GRIDREPARO, &FlexGrid::Click, this, [this] { GRIDREPARO_Click(); });
+    ligar(aba, BTEXECUTAR, &QPushButton::clicked, this, [this] { BTEXECUTAR_Click(); });
+}
+
+void PaginaReparos::CARREGAR_GRIDREPARO() {
+    GRIDREPARO->definirColunas({{"ROTINA", 4200, Alinhamento::Esquerda}, {u"DESCRIÇÃO", 14000, Alinhamento::Esquerda}});
+    QVector<QVector<QString>> linhas;
+    for (const repair::Rotina *r : repair::rotinas()) linhas.append({r->nome, r->descricao});
+    GRIDREPARO->setLinhas(std::move(linhas));
+    LBLDESCRICAO->clear();
+}
+
+QString PaginaReparos::escolhida() const {
+    const int r = GRIDREPARO->Row();
+    if (r < GRIDREPARO->FixedRows() || r >= GRIDREPARO->Rows()) return QString();
+    return GRIDREPARO->TextMatrix(r, 0);
+}
+
+void PaginaReparos::GRIDREPARO_Click() {
+    const repair::Rotina *r = repair::rotina(escolhida());
+    LBLDESCRICAO->setText(r ? r->descricao : QString());
+}
+
+void PaginaReparos::BTEXECUTAR_Click() {
+    const QString nome = escolhida();
+    if (nome.isEmpty()) return;
+    const auto [pse, prc] = m_rotulos();
+    repair::executarRotina(nome, {pse, prc});
+}
+
+}  // namespace korv::devtools

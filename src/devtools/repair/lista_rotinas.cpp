@@ -1,0 +1,21 @@
+// Every file of routines adds its routines here.
+#include "devtools/repair/lista_rotinas.h"
+
+#include "devtools/repair/rotinas.h"
+
+namespace korv::devtools::repair {
+
+void carregarRotinas() {
+    // ---- first group ----
+    registrarRotinasSistema();
+    registrarRotinasEstoque();
+    registrarRotinasProdutos();
+    registrarRotinasFiscal();
+    registrarRotinasExpedicao();
+    registrarRotinasReceitas();
+    registrarRotinasPedidos();
+
+    // ---- second group ----
+}
+
+}  // namespace korv::devtools::repair

@@ -1,0 +1,18 @@
+#pragma once
+// The functions that add each file's routines to the registry; the list in
+// lista_rotinas.cpp calls them all.
+
+namespace korv::devtools::repair {
+
+// ---- first group ----
+void registrarRotinasSistema();
+void registrarRotinasEstoque();
+void registrarRotinasProdutos();
+void registrarRotinasFiscal();
+void registrarRotinasExpedicao();
+void registrarRotinasReceitas();
+void registrarRotinasPedidos();
+
+// ---- second group ----
+
+}  // namespace korv::devtools::repair

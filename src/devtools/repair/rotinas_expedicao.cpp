@@ -1,0 +1,8 @@
+#include "devtools/repair/registro.h"
+#include "devtools/repair/rotinas.h"
+
+namespace korv::devtools::repair {
+
+void registrarRotinasExpedicao() {}
+
+}  // namespace korv::devtools::repair
