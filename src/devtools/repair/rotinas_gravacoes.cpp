@@ -111,6 +111,7 @@ void registrarRotinasGravacoes() {
                      {s("NF_SAIDA"), s("NÚMERO DA NOTA FISCAL"), TipoEntrada::Inteiro, true},
                      {s("TAXA"), s("TAXA DA COMISSÃO (%)"), TipoEntrada::Decimal, true},
                      {s("VALOR"), s("VALOR"), TipoEntrada::Texto, true}},
+        .tratador = Tratador{QString(), s("GRAVAR_VARIASTABELAS"), QString()},
     });
 
     // Every part's picture named after its code.

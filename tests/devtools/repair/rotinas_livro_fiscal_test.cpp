@@ -90,6 +90,17 @@ TEST_P(RotinasLivroFiscal, ItensDoDocumentoDoRecebimento34657) {
     });
 }
 
+// The fiscal number found by one run is not carried to the next: a run
+// after the record's link is gone writes its items without one.
+TEST_P(RotinasLivroFiscal, NumeroFiscalNaoPassaDeUmaExecucaoAOutra) {
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (34657, 880, 'E')");
+    sql("INSERT INTO fiscal_lfentrada_detalhe (RMR, ITEM, CODPROD) VALUES (34657, 1, 100)");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    sql("DELETE FROM FISCAL_ARQLF_ARQENTRADA");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT NR_FISCAL FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf"), "880;-");
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasLivroFiscal);
 
 }  // namespace korv::teste
