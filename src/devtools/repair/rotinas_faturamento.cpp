@@ -9,8 +9,6 @@ namespace korv::devtools::repair {
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // The status a billing entry takes from the position of its service order.
 int statusDaPosicao(const QVariant &sps) {
     if (sps.isNull()) return 714;
@@ -100,13 +98,10 @@ void registrarRotinasFaturamento() {
                     {l.valor(s("nFAT"))});
                 qint64 occ = 0;
                 for (const Linha &f : linhas) occ = f.nulo(s("NR_OCC")) ? 0 : f.inteiro(s("NR_OCC"));
-                if (occ != 0)
-                    ex.executar(s("UPDATE fin_receita_faturamento SET NR_OCC = ?, SIT_REG = 'E' "
-                                  "WHERE SIT_REG = 'E' AND nFAT = ?"),
-                                {occ, l.valor(s("nFAT"))});
-                else
-                    ex.executar(s("UPDATE fin_receita_faturamento SET SIT_REG = 'E' WHERE SIT_REG = 'E' AND nFAT = ?"),
-                                {l.valor(s("nFAT"))});
+                Atribuicoes a;
+                if (occ != 0) a.por(s("NR_OCC"), occ);
+                a.fixo(s("SIT_REG = 'E'"))
+                    .executar(ex, s("fin_receita_faturamento"), s("SIT_REG = 'E' AND nFAT = ?"), {l.valor(s("nFAT"))});
             },
     });
 

@@ -10,8 +10,6 @@ namespace korv::devtools::repair {
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // The stock movement rows of a sale written three times over.
 constexpr int RMR_VENDA = 40980;
 constexpr int PRODUTO_VENDA = 12083;
@@ -31,22 +29,12 @@ void registrarRotinasFinanceiro() {
         .leitura = s("SELECT * FROM FIN_RECEITA_FATURA WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
-                QStringList partes;
-                QVariantList v;
-                if (!l.nulo(s("vpag"))) {
-                    partes << s("vpag = ?");
-                    v << l.valor(s("vpag")).toDouble();
-                }
-                partes << s("vTroco = 0") << s("vDesc = 0");
-                if (l.nulo(s("DT_PPGTO"))) {
-                    partes << s("DT_PPGTO = ?");
-                    v << textoOuNulo(l, s("DT_VCTO"));
-                }
-                partes << s("SIT_REG = 'E'");
-                v << l.valor(s("NR_FATURA"));
-                ex.executar(s("UPDATE FIN_RECEITA_FATURA SET ") + partes.join(s(", ")) +
-                                s(" WHERE SIT_REG = 'E' AND NR_FATURA = ?"),
-                            v);
+                Atribuicoes a;
+                if (!l.nulo(s("vpag"))) a.por(s("vpag"), l.valor(s("vpag")).toDouble());
+                a.fixo(s("vTroco = 0")).fixo(s("vDesc = 0"));
+                if (l.nulo(s("DT_PPGTO"))) a.por(s("DT_PPGTO"), textoOuNulo(l, s("DT_VCTO")));
+                a.fixo(s("SIT_REG = 'E'"))
+                    .executar(ex, s("FIN_RECEITA_FATURA"), s("SIT_REG = 'E' AND NR_FATURA = ?"), {l.valor(s("NR_FATURA"))});
             },
     });
 
@@ -105,17 +93,11 @@ void registrarRotinasFinanceiro() {
                                                "ORDER BY IDdDFe"),
                                              {fiscal});
                 if (!nfe) return;
-                QStringList partes{s("NR_NFFat = ?"), s("mDFat = 1")};
-                QVariantList v{nfe->nulo(s("NR_DF")) ? QVariant(1) : nfe->valor(s("NR_DF"))};
+                Atribuicoes a;
+                a.por(s("NR_NFFat"), nfe->nulo(s("NR_DF")) ? QVariant(1) : nfe->valor(s("NR_DF"))).fixo(s("mDFat = 1"));
                 // A document without a date leaves the invoice's date as it is.
-                if (!nfe->nulo(s("DT_DF"))) {
-                    partes << s("DT_NFFat = ?");
-                    v << nfe->texto(s("DT_DF"));
-                }
-                v << rel->valor(s("nFat"));
-                ex.executar(s("UPDATE fatlog_faturamento SET ") + partes.join(s(", ")) +
-                                s(" WHERE SIT_REG = 'E' AND nFAT = ?"),
-                            v);
+                if (!nfe->nulo(s("DT_DF"))) a.por(s("DT_NFFat"), nfe->texto(s("DT_DF")));
+                a.executar(ex, s("fatlog_faturamento"), s("SIT_REG = 'E' AND nFAT = ?"), {rel->valor(s("nFat"))});
             },
     });
 
@@ -128,20 +110,13 @@ void registrarRotinasFinanceiro() {
         .leitura = s("SELECT * FROM fatlog_faturamento WHERE SIT_REG = 'E' AND vTotFat = 0"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
-                QStringList partes;
-                QVariantList v;
-                if (!l.nulo(s("vTotReceita"))) {
-                    partes << s("vTotFat = ?");
-                    v << l.valor(s("vTotReceita")).toDouble();
-                }
+                Atribuicoes a;
+                if (!l.nulo(s("vTotReceita"))) a.por(s("vTotFat"), l.valor(s("vTotReceita")).toDouble());
                 for (const char *c : {"vTotFrete", "vTotTransp", "vTotEntrega", "vTotSeguro", "vTotSegurado",
                                       "vTotOutros", "vTotDesc", "vTotIPI", "vTotIST"})
-                    partes << QString::fromLatin1(c) + s(" = 0");
-                partes << s("SIT_REG = 'E'");
-                v << l.valor(s("nFAT"));
-                ex.executar(s("UPDATE fatlog_faturamento SET ") + partes.join(s(", ")) +
-                                s(" WHERE SIT_REG = 'E' AND nFAT = ?"),
-                            v);
+                    a.fixo(QString::fromLatin1(c) + s(" = 0"));
+                a.fixo(s("SIT_REG = 'E'"))
+                    .executar(ex, s("fatlog_faturamento"), s("SIT_REG = 'E' AND nFAT = ?"), {l.valor(s("nFAT"))});
             },
     });
 

@@ -10,8 +10,6 @@ namespace korv::devtools::repair {
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // The comparison criteria of the stock report; only "NCM" selects.
 const char *const CRITERIO_NCM = "NCM";
 

@@ -10,8 +10,6 @@ namespace korv::devtools::repair {
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // The receiving record whose fiscal document items are rebuilt.
 constexpr int RMR_ITENS = 34657;
 
@@ -253,12 +251,8 @@ QVariant total(const Linha &l, const char *coluna) {
 // The header of a receiving record that is already in the fiscal book,
 // corrected from the incoming-goods record.
 void corrigirCabecalho(Execucao &ex, const Linha &l, qint64 nrFiscal) {
-    QStringList partes;
-    QVariantList v;
-    auto por = [&](const char *coluna, const QVariant &valor) {
-        partes << QString::fromLatin1(coluna) + s(" = ?");
-        v << valor;
-    };
+    Atribuicoes a;
+    auto por = [&](const char *coluna, const QVariant &valor) { a.por(QString::fromLatin1(coluna), valor); };
     auto seTem = [&](const char *coluna, const char *origem) {
         if (!l.nulo(QString::fromLatin1(origem))) por(coluna, l.valor(QString::fromLatin1(origem)));
     };
@@ -268,13 +262,13 @@ void corrigirCabecalho(Execucao &ex, const Linha &l, qint64 nrFiscal) {
         const QString m = l.texto(s("MESANO"));
         por("AAMM", m.mid(4, 2) + m.mid(0, 2));
     }
-    partes << s("OFE = 0");
+    a.fixo(s("OFE = 0"));
     seTem("CNOP", "CNOP");
     seTem("tpNf", "tpNF");
     seTem("CRS", "CRS");
     seTem("CMZ", "CMZ");
     por("IDF_EM", l.nulo(s("IDF_EM")) ? QVariant(1) : l.valor(s("IDF_EM")));
-    partes << s("IDSITDF = 1") << s("IDmDF = 55") << s("Serie = '1'") << s("Versao = '3.1'");
+    a.fixo(s("IDSITDF = 1")).fixo(s("IDmDF = 55")).fixo(s("Serie = '1'")).fixo(s("Versao = '3.1'"));
     if (!l.nulo(s("vTotPROD"))) por("vTotProd", l.valor(s("vTotPROD")).toDouble());
     if (!l.nulo(s("vTotNF"))) por("vTotNF", l.valor(s("vTotNF")).toDouble());
     const QVariant rs = idtrs(l);
@@ -284,9 +278,8 @@ void corrigirCabecalho(Execucao &ex, const Linha &l, qint64 nrFiscal) {
     if (!l.nulo(s("HR_EM"))) por("HR_EM", l.texto(s("HR_EM")));
     if (!l.nulo(s("DT_LDF"))) por("DT_LDF", l.texto(s("DT_LDF")));
     if (!l.nulo(s("DT_VDF"))) por("DT_VDF", l.texto(s("DT_VDF")));
-    else partes << s("SIT_REG = 'E'");
-    v << nrFiscal;
-    ex.executar(s("UPDATE FISCAL_ARQLF SET ") + partes.join(s(", ")) + s(" WHERE SIT_REG = 'E' AND NR_FISCAL = ?"), v);
+    else a.fixo(s("SIT_REG = 'E'"));
+    a.executar(ex, s("FISCAL_ARQLF"), s("SIT_REG = 'E' AND NR_FISCAL = ?"), {nrFiscal});
 }
 
 // A receiving record not yet in the fiscal book: its header, its link, its

@@ -8,8 +8,6 @@ namespace korv::devtools::repair {
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // The order whose lines are matched by product family instead of product.
 const char *const OCC_POR_FAMILIA = "AB8HH201";
 
@@ -146,30 +144,24 @@ void registrarRotinasOrdens() {
                         cond.sql + s(" ORDER BY ID"),
                     cond.valores);
                 if (!rel) return;
-                QStringList partes;
-                QVariantList valores;
+                Atribuicoes a;
                 // A quantity the report row lacks cannot be raised: the row
                 // is left as it is.
                 if (!l.nulo(s("QTDE"))) {
                     if (rel->nulo(s("QTDE"))) return;
                     const double q = rel->valor(s("QTDE")).toDouble() + 1;
-                    partes << s("QTDE = ?") << s("QTDE_LSTR = ?");
-                    valores << q << q;
+                    a.por(s("QTDE"), q).por(s("QTDE_LSTR"), q);
                 }
                 if (outro) {
                     if (rel->nulo(s("QTDE_FAT"))) return;
-                    partes << s("QTDE_FAT = ?");
-                    valores << rel->valor(s("QTDE_FAT")).toDouble() + 1;
+                    a.por(s("QTDE_FAT"), rel->valor(s("QTDE_FAT")).toDouble() + 1);
                 }
                 if (reservado) {
                     if (rel->nulo(s("QTDE_DISPO"))) return;
-                    partes << s("QTDE_DISPO = ?");
-                    valores << rel->valor(s("QTDE_DISPO")).toDouble() + 1;
+                    a.por(s("QTDE_DISPO"), rel->valor(s("QTDE_DISPO")).toDouble() + 1);
                 }
-                partes << s("SIT_REG = 'E'");
-                ex.executar(s("UPDATE fin_occ_zrelatorio_pedido SET ") + partes.join(s(", ")) +
-                                s(" WHERE SIT_REG = 'E'") + cond.sql,
-                            valores + cond.valores);
+                a.fixo(s("SIT_REG = 'E'"))
+                    .executar(ex, s("fin_occ_zrelatorio_pedido"), s("SIT_REG = 'E'") + cond.sql, cond.valores);
             },
         .tratador = Tratador{s("F237021"), s("CARREGAR_GRIDPEDIDO"), QString()},
     });
