@@ -1,6 +1,11 @@
 -- Purchase orders of the finance module and their lines.
 CREATE TABLE IF NOT EXISTS fin_occ (
   NR_OCC %PK%,
+  NR_CTRATO INT,
+  OPFI INT,
+  ModFrete INT,
+  cFrete INT,
+  CTP INT,
   OCC VARCHAR(40),
   QTDE INT,
   QTDE_ATDE INT,
@@ -16,6 +21,15 @@ CREATE INDEX IF NOT EXISTS IX_FIN_OCC_OCC ON fin_occ (OCC);
 
 CREATE TABLE IF NOT EXISTS fin_occ_arqpedido_detalhe (
   ID %PK%,
+  ITEM INT,
+  cFamProd INT,
+  PN_CLIENTE VARCHAR(30),
+  vVDA DECIMAL(15,2),
+  vSERV DECIMAL(15,2),
+  vOC DECIMAL(15,2),
+  QTDE DECIMAL(15,3),
+  NR_OS INT,
+  NR_FAT INT,
   NR_OCC INT,
   SPS INT,
   NR_FISCAL INT,

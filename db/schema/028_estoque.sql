@@ -6,6 +6,14 @@
 -- Sales stock units (status 105 on hand).
 CREATE TABLE IF NOT EXISTS fiscal_lfrelestqvda (
   ID %PK%,
+  RMR INT,
+  ITEM INT,
+  SUBITEM INT,
+  SERIE_PECA VARCHAR(60),
+  CTRL_INTERNO VARCHAR(30),
+  CUS INT,
+  DT_EM DATE,
+  HR_EM TIME,
   CODPROD INT,
   SPS INT,
   SIT_REG CHAR(1)

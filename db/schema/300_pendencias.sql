@@ -65,6 +65,7 @@ CREATE TABLE IF NOT EXISTS OSZTR_CONTA (
 -- Dispatch and receiving records by service order.
 CREATE TABLE IF NOT EXISTS derec_rmx_reldados (
   ID %PK%,
+  OS_ADECLI INT,
   OS_UTIL INT,
   RMX INT,
   SIT_REG CHAR(1)

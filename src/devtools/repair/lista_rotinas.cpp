@@ -16,6 +16,12 @@ void carregarRotinas() {
     registrarRotinasPedidos();
 
     // ---- second group ----
+    registrarRotinasFaturamento();
+    registrarRotinasOrdens();
+    registrarRotinaItensFiscais();
+    registrarRotinaCabecalhosEntrada();
+    registrarRotinasFinanceiro();
+    registrarRotinasGravacoes();
 }
 
 }  // namespace korv::devtools::repair

@@ -14,5 +14,11 @@ void registrarRotinasReceitas();
 void registrarRotinasPedidos();
 
 // ---- second group ----
+void registrarRotinasFaturamento();
+void registrarRotinasOrdens();
+void registrarRotinaItensFiscais();
+void registrarRotinaCabecalhosEntrada();
+void registrarRotinasFinanceiro();
+void registrarRotinasGravacoes();
 
 }  // namespace korv::devtools::repair

@@ -1,0 +1,106 @@
+// The fiscal book rebuilt from the receiving module, over minimal fixtures.
+#include "devtools/repair/casos_reparo.h"
+
+namespace korv::teste {
+
+class RotinasLivroFiscal : public RotinasReparo {};
+
+// A confirmed entry already linked corrects its header in place; one not
+// linked gets its header, link, received NF-e and access key.
+TEST_P(RotinasLivroFiscal, CabecalhosDasEntradasConfirmadas) {
+    sql("INSERT INTO fiscal_lfentrada_ok (RMR, TE, TIPO_RS, MESANO, CRS, IDF_EM, tpNF, vTotPROD, vTotNF, vTotICMS, "
+        "NR_DF, DT_DF, CHAVE, SIT_REG) VALUES (500, 3, 'CLIENTE', '042020', 7, NULL, NULL, 0, 100.5, NULL, 321, "
+        "'2020-04-01', 'CH1', 'E')");
+    sql("INSERT INTO fiscal_lfentrada_ok (RMR, TE, TIPO_RS, MESANO, CNOP, tpNF, CRS, CMZ, IDF_EM, CF_EM, DT_EM, HR_EM, "
+        "DT_LDF, DT_VDF, vTotPROD, vTotNF, SIT_REG) VALUES (501, NULL, 'CLIENTE', '042020', 5, 1, 8, 9, 0, 44, "
+        "'2020-04-02', '08:09:10', '2020-04-03', NULL, 0, NULL, 'E')");
+    sql("INSERT INTO fiscal_lfentrada_ok (RMR, TIPO_RS, SIT_REG) VALUES (502, 'FORNECEDOR', 'X')");
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, vTotNF, DT_VDF, SIT_REG) VALUES (70, 55, '2019-01-01', 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (501, 70, 'E')");
+
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_LFENTRADA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(dlg->textos().size(), 1);
+
+    // The corrected header: no date of validity in the entry, so the list
+    // ends in SIT_REG and the header keeps its own.
+    EXPECT_EQ(linhas("SELECT TLDF, AAMM, OFE, CNOP, tpNf, CRS, CMZ, IDF_EM, IDSITDF, IDmDF, Serie, vTotProd, vTotNF, "
+                     "IDtRS, CUS, DT_EM, HR_EM, DT_LDF, DT_VDF FROM FISCAL_ARQLF WHERE NR_FISCAL = 70"),
+              "1|2004|0|5|1|8|9|0|1|55|1|0|55|1|44|2020-04-02|08:09:10|2020-04-03|2019-01-01");
+    // The new header: entry of kind 3 (TLDF 0) of a client, zero and
+    // missing totals null, the session's stamps.
+    EXPECT_EQ(linhas("SELECT PRNF, IDtPRNF, TLDF, IDtRS, CRS, tpNf, IDF_EM, IDSITDF, NF_SF, vTotProd, vTotNF, vTotICMS, "
+                     "PSE, CUS, DT_EM, SPS, SIT_REG FROM FISCAL_ARQLF WHERE NR_FISCAL <> 70"),
+              QStringLiteral("99|1|0|1|7|1|1|1|N|-|100.5|-|9999|%1|2026-12-18|999|E").arg(cus));
+    EXPECT_EQ(contar("FISCAL_ARQLF", "Versao = '3.10' AND HR_EM IS NOT NULL"), 1);
+    // Its link, its received NF-e and that NF-e's key, each pointing at the
+    // row written before it.
+    EXPECT_EQ(linhas("SELECT E.RMR, N.PSE, N.NR_DF, N.DT_DF, K.CHAVE, K.cDV, K.cNF, K.DT_EM FROM FISCAL_ARQLF AS F "
+                     "INNER JOIN FISCAL_ARQLF_ARQENTRADA AS E ON E.NR_FISCAL = F.NR_FISCAL "
+                     "INNER JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = F.NR_FISCAL "
+                     "INNER JOIN FISCAL_ARQLF_NFe_TERCEIRO_CHAVE AS K ON K.IDdDFe = N.IDdDFe "
+                     "WHERE F.NR_FISCAL <> 70"),
+              "500|999|321|2020-04-01|CH1|-|-|2026-12-18");
+    EXPECT_EQ(contar("FISCAL_ARQLF_ARQENTRADA"), 2);
+
+    // A second run finds the new header through its link and corrects it.
+    dlg->limpar();
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_LFENTRADA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("FISCAL_ARQLF"), 2);
+    EXPECT_EQ(linhas("SELECT AAMM, OFE, Versao FROM FISCAL_ARQLF WHERE NR_FISCAL <> 70"), "2004|0|3.1");
+}
+
+// The items of receiving record 34657's fiscal document rebuilt from its
+// incoming-goods detail, one book row each, and its pending items pointed
+// at the first item of their product; other records are not touched.
+TEST_P(RotinasLivroFiscal, ItensDoDocumentoDoRecebimento34657) {
+    const QStringList antes = {
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (34657, 880, 'E'), (1, 881, 'E')",
+        "INSERT INTO fiscal_lfentrada_detalhe (ID, RMR, ITEM, CODPROD, xPROD, genero, CFOP_NFE, uCOM, qCom, vUnCom, "
+        "vProd, uTRIB, pICMS, vBC_ICMS, cfop_e, qSelo, vIPI) VALUES "
+        "(1, 34657, 1, 100, 'PECA A', '84', '5102', 'UN', 2, 10.5, 21, 'PC', NULL, NULL, NULL, '3', 1.25), "
+        "(2, 34657, 2, 100, 'PECA B', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 18, 21, '1102', NULL, NULL), "
+        "(3, 1, 1, 300, 'OUTRA', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+        "INSERT INTO fiscal_lfrelretorno (RMR, CODPROD, IDpRNF, SIT_REG) VALUES (34657, 100, NULL, 'E'), "
+        "(34657, 100, NULL, 'E'), (34657, 200, 5, 'E'), (1, 100, NULL, 'E')"};
+    rodarCasos({
+        {"dois itens do detalhe, livro e pendencias", "GRAVAR_FISCAL_ARQLF_RELNOTA", antes,
+         {{"SELECT NR_FISCAL, ITEM, OP_CTRL, CODPROD, xPROD, GENERO, CFOP, uCOM, qCom, vUnCom, vPROD, uTRIB, qTrib, "
+           "vUnTrib, pICMS, vBC_ICMS, pCredSN, vCredICMSSN, qSelo, vIPI, cProd, SPS, SIT_REG "
+           "FROM FISCAL_ARQLF_RELNOTA ORDER BY ITEM",
+           "880|1|-|100|PECA A|84|5102|UN|2|10.5|21|PC|2|10.5|0|-|0|0|3|1.25|-|-|E;"
+           "880|2|-|100|PECA B|-|-|-|-|-|-|-|-|-|18|21|0|0|-|-|-|-|E"},
+          {"SELECT R.ITEM, B.CFOP_E, B.vCONTABIL, B.vBC_CRED_ICMS, B.vCRED_ICMS, B.vBC_CRED_IPI, B.vCRED_IPI, "
+           "B.SIT_REG FROM fiscal_arqsf_relnota AS B INNER JOIN FISCAL_ARQLF_RELNOTA AS R ON R.IDpRnf = B.IDpRnf "
+           "ORDER BY R.ITEM",
+           "1||-|-|-|-|-|E;2|1102|-|21|-|-|-|E"},
+          {"SELECT P.RMR, P.CODPROD, R.ITEM FROM fiscal_lfrelretorno AS P "
+           "LEFT JOIN FISCAL_ARQLF_RELNOTA AS R ON R.IDpRnf = P.IDpRNF ORDER BY P.RMR, P.CODPROD",
+           "1|100|-;34657|100|1;34657|100|1;34657|200|-"},
+          {"SELECT IDpRNF FROM fiscal_lfrelretorno WHERE CODPROD = 200", "5"}}},
+        {"sem detalhe nada e escrito", "GRAVAR_FISCAL_ARQLF_RELNOTA",
+         {"INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (34657, 880, 'E')",
+          "INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, CODPROD, SIT_REG) VALUES (880, 100, 'E')",
+          "INSERT INTO fiscal_lfrelretorno (RMR, CODPROD, IDpRNF, SIT_REG) VALUES (34657, 100, NULL, 'E')"},
+         {{"SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA", "1"},
+          {"SELECT COUNT(*) FROM fiscal_arqsf_relnota", "0"},
+          {"SELECT IDpRNF FROM fiscal_lfrelretorno", "-"}}},
+        {"sem vinculo fiscal os itens ficam sem NR_FISCAL", "GRAVAR_FISCAL_ARQLF_RELNOTA",
+         {"INSERT INTO fiscal_lfentrada_detalhe (RMR, ITEM, CODPROD) VALUES (34657, 1, 100)"},
+         {{"SELECT NR_FISCAL, ITEM, CODPROD FROM FISCAL_ARQLF_RELNOTA", "-|1|100"}}},
+    });
+}
+
+// The fiscal number found by one run is not carried to the next: a run
+// after the record's link is gone writes its items without one.
+TEST_P(RotinasLivroFiscal, NumeroFiscalNaoPassaDeUmaExecucaoAOutra) {
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (34657, 880, 'E')");
+    sql("INSERT INTO fiscal_lfentrada_detalhe (RMR, ITEM, CODPROD) VALUES (34657, 1, 100)");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    sql("DELETE FROM FISCAL_ARQLF_ARQENTRADA");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT NR_FISCAL FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf"), "880;-");
+}
+
+KORV_NOS_DOIS_MOTORES(RotinasLivroFiscal);
+
+}  // namespace korv::teste
