@@ -160,7 +160,7 @@ QVariant numeroFiscal(Execucao &ex) {
 }
 
 // The console's process of a shipment of goods marks every item as one.
-QVariant opCtrl(Execucao &) { return QVariant(); }
+QVariant opCtrl(Execucao &ex) { return ex.lblPse() == QLatin1String("108") ? QVariant(s("REMESSA")) : QVariant(); }
 
 }  // namespace
 

@@ -101,6 +101,18 @@ TEST_P(RotinasLivroFiscal, NumeroFiscalNaoPassaDeUmaExecucaoAOutra) {
     EXPECT_EQ(linhas("SELECT NR_FISCAL FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf"), "880;-");
 }
 
+// Run from the console under the shipment process (108), every item is
+// marked as a shipment; under any other process the mark stays empty.
+TEST_P(RotinasLivroFiscal, ProcessoDeRemessaMarcaOsItens) {
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (34657, 880, 'E')");
+    sql("INSERT INTO fiscal_lfentrada_detalhe (RMR, ITEM, CODPROD) VALUES (34657, 1, 100)");
+    dlg->responder(Resposta::Sim);
+    ASSERT_EQ(devtools::repair::executarRotina(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA"), {QStringLiteral("108"), {}}),
+              devtools::repair::Resultado::Feito);
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT OP_CTRL FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf"), "REMESSA;-");
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasLivroFiscal);
 
 }  // namespace korv::teste
