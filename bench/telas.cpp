@@ -9,11 +9,13 @@
 //
 // rows: registers, errors and session-log rows (messages: one in twenty,
 // a tenth of them new for one user). screens: any of fornecedor, empresa,
-// cartorio, painel, log, dsic, correio (all by default). SQLite by default,
+// cartorio, painel, log, dsic, correio, produto (all by default). SQLite by default,
 // in a temporary folder; with "mariadb" the server named by
 // KORVANDE_TEST_MYSQL_SOCKET. With KORVANDE_BENCH_PASTA set the database is
 // kept (on SQLite in that folder, on MariaDB not dropped) and a later run
-// with the same number of rows loads nothing again.
+// with the same number of rows loads nothing again; KORVANDE_BENCH_BANCO
+// names the MariaDB database (korv_bench_telas without it), so databases of
+// several sizes can be kept side by side.
 #include "core/banco.h"
 #include "core/busca_nomes.h"
 #include "core/contexto.h"
@@ -24,6 +26,9 @@
 #include "platform/encerrar.h"
 #include "platform/flexgrid.h"
 #include "platform/scripted_dialogs.h"
+#include "produtos/consulta_produto.h"
+#include "produtos/consulta_produto_tela.h"
+#include "produtos/ligar.h"
 #include "registers/common/tela_juridica.h"
 #include "registers/empresa/ligar.h"
 #include "registers/empresa/sis_frmcadastro_empresa.h"
@@ -208,11 +213,21 @@ void linha(const char *tela, const QString &acao, const Medida &m, const QString
 
 void carregarCadastro(const QString &tabela, int idtRS, qint64 n) {
     if (contar(tabela) == n) return;
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    // Loaded in bulk without the name index's insert trigger; the index is
+    // then made again from the table in one pass (what a first start of
+    // the program does for a database that lacks it).
+    direto(c.motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(tabela.toUpper())
+                                      : QStringLiteral("DROP TRIGGER IF EXISTS %1_nomes_ai").arg(tabela.toLower()));
     direto(QStringLiteral("DELETE FROM %1").arg(tabela));
     encherTabela(tabela, QStringLiteral("RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDtRS, IDcep, SIT_REG"),
                  QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 'E', %1, 9001, 'E'")
                      .arg(idtRS),
                  n);
+    QElapsedTimer r;
+    r.start();
+    garantirIndicesNomes(c);
+    std::printf("  índice de nomes de %s: %.1f s\n", qPrintable(tabela), r.elapsed() / 1000.0);
     direto(mariadb ? QStringLiteral("ANALYZE TABLE %1").arg(tabela) : QStringLiteral("ANALYZE"));
 }
 
@@ -310,6 +325,44 @@ void carregarMensagens(qint64 n, qint32 dono, qint32 outro) {
                  n);
 }
 
+void carregarProdutos(qint64 n) {
+    if (contar(QStringLiteral("SIS_PRODUTO")) == n) return;
+    direto(QStringLiteral("DELETE FROM SIS_PRODUTO"));
+    direto(QStringLiteral("DELETE FROM SIS_PRODUTO_ESTOQUE"));
+    // Sales products (stock kind 1), named with the client benchmark's words.
+    encherTabela(QStringLiteral("SIS_PRODUTO"), QStringLiteral("CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG"),
+                 QStringLiteral("$I, $I, CONCAT('PECA ', $R, ' ', $S1, ' ', $S2, ' ', $I7), 'E', 'E'"), n);
+    encherTabela(QStringLiteral("SIS_PRODUTO_ESTOQUE"), QStringLiteral("CODPROD, EV, ER, SIT_REG"),
+                 QStringLiteral("$I, 'S', 'N', 'E'"), n);
+    direto(mariadb ? QStringLiteral("ANALYZE TABLE SIS_PRODUTO, SIS_PRODUTO_ESTOQUE") : QStringLiteral("ANALYZE"));
+}
+
+// The product lookup as the stock listing opens it, searching product names.
+void medirProduto(int vezes) {
+    abrirConsultaProduto({QStringLiteral("RELATORIO CADESTOQUE"), true, QString()});
+    auto &t = tela<SIS_FRMACESSO_CSTPRODUTO>();
+    const struct {
+        const char *texto;
+        QRadioButton *modo;
+        const char *descricao;
+    } buscas[] = {
+        {"ROCHA LIMA 0012", t.FRAGRID->OPTQQPARTE, "Q.Q PARTE"},
+        {"SILVA SANTOS", t.FRAGRID->OPTQQPARTE, "Q.Q PARTE"},
+        {"PECA FARMACIA", t.FRAGRID->OPTCOMECA, "COMEÇO"},
+    };
+    for (const auto &b : buscas) {
+        b.modo->setChecked(true);
+        t.FRAGRID->TXTPESQUISA->setText(QString::fromUtf8(b.texto));
+        const Medida m = medir(
+            vezes, nullptr, [&] { QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return); },
+            [&] { return t.GRIDESTOQUE->Rows() - 1; });
+        linha("consulta de produtos", QStringLiteral("\"%1\" %2").arg(QString::fromUtf8(b.texto), QString::fromUtf8(b.descricao)),
+              m);
+    }
+    Global<SIS_FRMACESSO_CSTPRODUTO>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -322,7 +375,8 @@ int main(int argc, char **argv) {
     for (int i = 4; i < argc; ++i) telas << QString::fromLocal8Bit(argv[i]);
     if (telas.isEmpty())
         telas = {QStringLiteral("fornecedor"), QStringLiteral("empresa"), QStringLiteral("cartorio"), QStringLiteral("painel"),
-                 QStringLiteral("log"),        QStringLiteral("dsic"),    QStringLiteral("correio")};
+                 QStringLiteral("log"),        QStringLiteral("dsic"),    QStringLiteral("correio"),
+                 QStringLiteral("produto")};
     setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
     DialogsRoteirizados dlg;
     QTemporaryDir temporaria;
@@ -330,7 +384,9 @@ int main(int argc, char **argv) {
     const QString pasta = guardada.isEmpty() ? temporaria.path() : guardada;
     QDir().mkpath(pasta);
     qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
-    const QString nomeBanco = QStringLiteral("korv_bench_telas");
+    const QString nomeBanco = qEnvironmentVariableIsEmpty("KORVANDE_BENCH_BANCO")
+                                  ? QStringLiteral("korv_bench_telas")
+                                  : qEnvironmentVariable("KORVANDE_BENCH_BANCO");
     const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
     auto adm = [&](const QString &comando) {
         {
@@ -357,6 +413,7 @@ int main(int argc, char **argv) {
     ligarJuridica();
     ligarServicedesk();
     ligarMensagens();
+    ligarProdutos();
     prepararBancos();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9001")).toInt() == 0)
@@ -376,6 +433,7 @@ int main(int argc, char **argv) {
     if (telas.contains(QStringLiteral("cartorio"))) carregarCadastro(QStringLiteral("SIS_RS_CARTORIO"), 18, n);
     if (telas.contains(QStringLiteral("painel")) || telas.contains(QStringLiteral("dsic"))) carregarErros(n, ana);
     if (telas.contains(QStringLiteral("log"))) carregarSessoes(n, ana);
+    if (telas.contains(QStringLiteral("produto"))) carregarProdutos(n);
     if (telas.contains(QStringLiteral("correio"))) carregarMensagens(std::max<qint64>(n / 20, 1), ana, chefe);
     malloc_trim(0);
 
@@ -447,6 +505,10 @@ int main(int argc, char **argv) {
             [&] { tela<SIS_FRMCORREIO>().show(); }, [&] { return tela<SIS_FRMCORREIO>().GRIDCORREIO->Rows() - 1; });
         linha("correio interno", QStringLiteral("abrir (novas)"), m);
         descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
+    }
+    if (telas.contains(QStringLiteral("produto"))) {
+        entrar(chefe);
+        medirProduto(vezes);
     }
     {
         QFile f(QStringLiteral("/proc/loadavg"));

@@ -1,5 +1,7 @@
 #include "core/banco.h"
 
+#include <charconv>
+
 #include "core/comandos_observados.h"
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
@@ -396,6 +398,12 @@ QVariant Recordset::Fields(const QString &coluna) const {
     return m_q.value(i);
 }
 
+QVariant Recordset::valor(int i) const {
+    if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados ao ler a coluna %1").arg(i));
+    if (i < 0 || i >= m_nomes.size()) throw ErroBanco(QStringLiteral("coluna inexistente: %1").arg(i));
+    return m_q.value(i);
+}
+
 int Recordset::indice(const QString &coluna) const {
     auto it = m_indices.constFind(coluna);
     if (it != m_indices.constEnd()) return *it;
@@ -422,6 +430,21 @@ QString textoValor(const QVariant &v) {
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     default: return v.toString();
+    }
+}
+
+void acrescentarValor(QString &destino, const QVariant &v) {
+    if (v.isNull() || !v.isValid()) return;
+    char t[24];
+    switch (v.metaType().id()) {
+    case QMetaType::QString: destino += *static_cast<const QString *>(v.constData()); return;
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const auto fim = std::to_chars(t, t + sizeof t, v.toLongLong()).ptr;
+        destino += QLatin1StringView(t, fim - t);
+        return;
+    }
+    default: destino += textoValor(v);
     }
 }
 

@@ -165,6 +165,9 @@ public:
     // Position of a column by name (case ignored), -1 when absent; found
     // once per result and name.
     int indice(const QString &coluna) const;
+    // The value at a position (indice()) of the current row: for a loop
+    // that reads many rows, the positions found once before it.
+    QVariant valor(int i) const;
 
 private:
     QSqlQuery m_q;
@@ -178,6 +181,9 @@ private:
 
 // Text of a value as the system writes it: dates yyyy-MM-dd, times HH:mm:ss.
 QString textoValor(const QVariant &v);
+// Appends textoValor(v) to `destino`, with no string made for a text or a
+// whole number (for a cell composed of several values, row after row).
+void acrescentarValor(QString &destino, const QVariant &v);
 
 // ---- The system's shared data-access state --------------------------------
 

@@ -192,6 +192,43 @@ qsizetype bytesDe(quint64 c) {
 
 }  // namespace
 
+void PaginasCelulas::resize(size_t n) {
+    if (n < m_tamanho) {
+        // The cells given up read zero again when the cells grow back.
+        const size_t paginas = (n + MASCARA) >> BITS;
+        m_paginas.resize(paginas);
+        if (paginas == 0) m_primeira = 0;
+        const size_t fim = paginas == 1 ? m_primeira : PAGINA;
+        if (n & MASCARA) std::fill(&m_paginas.back()[n & MASCARA], &m_paginas.back()[0] + fim, Celula(0));
+    } else if (n > m_tamanho) {
+        // The first page grows from a few cells (a small grid stays small),
+        // the others are whole.
+        if (m_paginas.empty() || (m_paginas.size() == 1 && m_primeira < std::min(n, PAGINA))) {
+            size_t c = std::max<size_t>(m_primeira, 64);
+            while (c < std::min(n, PAGINA)) c *= 2;
+            c = std::min(c, PAGINA);
+            std::unique_ptr<Celula[]> p(new Celula[c]());
+            if (!m_paginas.empty()) std::copy(&m_paginas[0][0], &m_paginas[0][0] + m_tamanho, &p[0]);
+            else m_paginas.emplace_back();
+            m_paginas[0] = std::move(p);
+            m_primeira = c;
+        }
+        while ((m_paginas.size() << BITS) < n) m_paginas.emplace_back(new Celula[PAGINA]());
+    }
+    m_tamanho = n;
+}
+
+void PaginasCelulas::erase(size_t de, size_t n) {
+    if (n == 0) return;
+    for (size_t i = de; i + n < m_tamanho; ++i) (*this)[i] = (*this)[i + n];
+    resize(m_tamanho - n);
+}
+
+void PaginasCelulas::zerar() {
+    for (size_t k = 0; k < m_paginas.size(); ++k)
+        std::fill(&m_paginas[k][0], &m_paginas[k][0] + (k == 0 ? m_primeira : PAGINA), Celula(0));
+}
+
 QString CelulasGrade::texto(int r, int c) const {
     const Celula x = m_cel[size_t(r) * size_t(m_colunas) + size_t(c)];
     if (x == 0) return QString();
@@ -317,6 +354,57 @@ void CelulasGrade::definirLatin1(int r, int c, const char *p, qsizetype n) {
     compactarSePreciso();
 }
 
+void CelulasGrade::definirValor(int r, int c, const QVariant &v) {
+    char t[24];
+    auto latin1 = [&](const char *fim) { definirLatin1(r, c, t, fim - t); };
+    auto doisAlgarismos = [](char *p, int n) {
+        p[0] = char('0' + n / 10);
+        p[1] = char('0' + n % 10);
+    };
+    if (v.isNull()) {
+        definir(r, c, QStringView());
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QString: definir(r, c, *static_cast<const QString *>(v.constData())); return;
+    case QMetaType::Int:
+    case QMetaType::LongLong: latin1(std::to_chars(t, t + sizeof t, v.toLongLong()).ptr); return;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: latin1(std::to_chars(t, t + sizeof t, v.toULongLong()).ptr); return;
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (d.isValid() && d.year() >= 1000 && d.year() <= 9999) {
+            doisAlgarismos(t, d.year() / 100);
+            doisAlgarismos(t + 2, d.year() % 100);
+            t[4] = '-';
+            doisAlgarismos(t + 5, d.month());
+            t[7] = '-';
+            doisAlgarismos(t + 8, d.day());
+            latin1(t + 10);
+            return;
+        }
+        definir(r, c, d.toString(QStringLiteral("yyyy-MM-dd")));
+        return;
+    }
+    case QMetaType::QTime: {
+        const QTime h = v.toTime();
+        if (h.isValid()) {
+            doisAlgarismos(t, h.hour());
+            t[2] = ':';
+            doisAlgarismos(t + 3, h.minute());
+            t[5] = ':';
+            doisAlgarismos(t + 6, h.second());
+            latin1(t + 8);
+            return;
+        }
+        definir(r, c, QStringView());
+        return;
+    }
+    case QMetaType::QDateTime: definir(r, c, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))); return;
+    default: definir(r, c, v.toString());
+    }
+}
+
 void CelulasGrade::compactarSePreciso() {
     if (m_escritos > 2 * m_vivos + MAIOR_BLOCO || m_grandes.size() > 2 * m_grandesVivos + 64) compactar();
 }
@@ -337,7 +425,8 @@ void CelulasGrade::compactar() {
     reserva.swap(m_reserva);
     // Cells that shared a text share its new place.
     QHash<Celula, Celula> novas;
-    for (Celula &x : m_cel) {
+    for (size_t i = 0; i < m_cel.size(); ++i) {
+        Celula &x = m_cel[i];
         if (x == 0) continue;
         const Celula antes = x;
         if (!(antes & GRANDE)) {
@@ -376,9 +465,10 @@ void CelulasGrade::redimensionar(int linhas, int colunas) {
     colunas = std::max(0, colunas);
     if (colunas == m_colunas) {
         for (size_t i = size_t(linhas) * size_t(colunas); i < m_cel.size(); ++i) soltar(m_cel[i]);
-        m_cel.resize(size_t(linhas) * size_t(colunas), 0);
+        m_cel.resize(size_t(linhas) * size_t(colunas));
     } else {
-        std::vector<Celula> novas(size_t(linhas) * size_t(colunas), 0);
+        PaginasCelulas novas;
+        novas.resize(size_t(linhas) * size_t(colunas));
         for (int r = 0; r < m_linhas; ++r)
             for (int c = 0; c < m_colunas; ++c) {
                 const Celula x = m_cel[size_t(r) * size_t(m_colunas) + size_t(c)];
@@ -399,24 +489,24 @@ void CelulasGrade::redimensionar(int linhas, int colunas) {
 }
 
 void CelulasGrade::acrescentarLinha() {
-    m_cel.resize(m_cel.size() + size_t(m_colunas), 0);
+    m_cel.resize(m_cel.size() + size_t(m_colunas));
     ++m_linhas;
 }
 
 void CelulasGrade::removerLinha(int r) {
-    const auto inicio = m_cel.begin() + qsizetype(r) * m_colunas;
-    for (auto i = inicio; i != inicio + m_colunas; ++i) soltar(*i);
-    m_cel.erase(inicio, inicio + m_colunas);
+    const size_t inicio = size_t(r) * size_t(m_colunas);
+    for (size_t i = inicio; i < inicio + size_t(m_colunas); ++i) soltar(m_cel[i]);
+    m_cel.erase(inicio, size_t(m_colunas));
     --m_linhas;
     compactarSePreciso();
 }
 
-void CelulasGrade::reservar(qsizetype linhas) {
-    if (linhas > 0) m_cel.reserve(size_t(linhas) * size_t(m_colunas));
+void CelulasGrade::reservar(qsizetype) {
+    // Pages are added as the rows come: nothing to reserve.
 }
 
 void CelulasGrade::esvaziar() {
-    std::fill(m_cel.begin(), m_cel.end(), 0);
+    m_cel.zerar();
     compactar();
     m_grandes.clear();
 }
@@ -671,6 +761,22 @@ void PreenchimentoGrade::linha() {
 PreenchimentoGrade &PreenchimentoGrade::operator<<(QStringView t) {
     if (m_linhas > 0 && m_coluna < m_g->Cols()) {
         if (!t.isEmpty()) m_g->m_model->m_celulas.definir(m_g->Rows() - 1, m_coluna, t);
+        ++m_coluna;
+    }
+    return *this;
+}
+
+PreenchimentoGrade &PreenchimentoGrade::operator<<(QLatin1StringView t) {
+    if (m_linhas > 0 && m_coluna < m_g->Cols()) {
+        if (!t.isEmpty()) m_g->m_model->m_celulas.definirLatin1(m_g->Rows() - 1, m_coluna, t.data(), t.size());
+        ++m_coluna;
+    }
+    return *this;
+}
+
+PreenchimentoGrade &PreenchimentoGrade::operator<<(const QVariant &v) {
+    if (m_linhas > 0 && m_coluna < m_g->Cols()) {
+        if (!v.isNull()) m_g->m_model->m_celulas.definirValor(m_g->Rows() - 1, m_coluna, v);
         ++m_coluna;
     }
     return *this;

@@ -33,6 +33,37 @@ struct ColunaGrade {
         : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a == 'C' ? Alinhamento::Centro : Alinhamento::Esquerda) {}
 };
 
+// The cells of a grid in pages of a fixed size, so that a growing result
+// never moves or copies the cells it already holds (each page is written
+// once, when it is first needed). Cells past the end read zero.
+class PaginasCelulas {
+public:
+    using Celula = quint64;
+    size_t size() const { return m_tamanho; }
+    bool empty() const { return m_tamanho == 0; }
+    Celula &operator[](size_t i) { return m_paginas[i >> BITS][i & MASCARA]; }
+    Celula operator[](size_t i) const { return m_paginas[i >> BITS][i & MASCARA]; }
+    // Grows with empty cells, or shrinks giving back the pages not needed.
+    void resize(size_t n);
+    // Removes the cells [de, de + n), the later ones moving down.
+    void erase(size_t de, size_t n);
+    void clear() { resize(0); }
+    void zerar();
+    void swap(PaginasCelulas &o) noexcept {
+        m_paginas.swap(o.m_paginas);
+        std::swap(m_tamanho, o.m_tamanho);
+        std::swap(m_primeira, o.m_primeira);
+    }
+
+private:
+    static constexpr int BITS = 13;  // 8 192 cells, 64 KB a page
+    static constexpr size_t PAGINA = size_t(1) << BITS;
+    static constexpr size_t MASCARA = PAGINA - 1;
+    std::vector<std::unique_ptr<Celula[]>> m_paginas;
+    size_t m_tamanho = 0;
+    size_t m_primeira = 0;  // cells the first page holds (it grows up to a page)
+};
+
 // The cells of a grid, packed: a cell is eight bytes that locate its text
 // in blocks of the grid's own, one byte a letter when every letter of the
 // text is Latin-1 and two otherwise (a long text keeps a string of its
@@ -52,6 +83,10 @@ public:
     void definir(int r, int c, QStringView t);
     // A text of Latin-1 letters (digits, for one).
     void definirLatin1(int r, int c, const char *p, qsizetype n);
+    // A value of a result as its text (null: empty; dates yyyy-MM-dd, times
+    // HH:mm:ss, numbers as QVariant writes them), with no string made for
+    // a text or a whole number.
+    void definirValor(int r, int c, const QVariant &v);
     // Keeps the texts of the rows and columns that remain.
     void redimensionar(int linhas, int colunas);
     void acrescentarLinha();
@@ -73,7 +108,7 @@ private:
     void soltar(Celula c);
     void compactarSePreciso();
     void compactar();
-    std::vector<Celula> m_cel;
+    PaginasCelulas m_cel;
     int m_linhas = 0, m_colunas = 0;
     std::vector<std::unique_ptr<char[]>> m_blocos;
     std::vector<qsizetype> m_tamanhos;
@@ -187,6 +222,9 @@ public:
     // The next cell of the row (beyond the last column: ignored).
     PreenchimentoGrade &operator<<(QStringView t);
     PreenchimentoGrade &operator<<(const QString &t) { return *this << QStringView(t); }
+    PreenchimentoGrade &operator<<(QLatin1StringView t);
+    // A value of a result, written as CelulasGrade::definirValor does.
+    PreenchimentoGrade &operator<<(const QVariant &v);
     // The background of every cell of the row.
     void cor(const QColor &c);
     // Rows added.

@@ -40,23 +40,55 @@ QString juncoesCatalogo(const QString &procedimento) {
 
 QString dataTela(const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, QString()) : QString(); }
 
-// Key and name joined; empty when the name is null. With `quatro` the key
-// has at least four digits.
-QString codigoNome(const Recordset &rs, const char *chave, const char *nome, bool quatro) {
-    if (rs.nulo(QString::fromUtf8(nome))) return {};
-    QString k = rs.texto(QString::fromUtf8(chave));
-    if (quatro && k.size() < 4) k = k.rightJustified(4, QLatin1Char('0'));
-    return k + QLatin1Char('-') + rs.texto(QString::fromUtf8(nome));
+// Position of a column of the result; a column missing fails the routine.
+int posicao(const Recordset &rs, const char *coluna) {
+    const int i = rs.indice(QLatin1String(coluna));
+    if (i < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + QLatin1String(coluna));
+    return i;
 }
 
-// Cells 8 to 12 of both layouts: process, procedure, topic, subject, status.
-void celulasCatalogo(const Recordset &rs, QVector<QString> &l, bool quatro) {
-    l[8] = codigoNome(rs, "PSE", "SEL", quatro);
-    l[9] = codigoNome(rs, "PRC", "NOME_PROCEDIMENTO", quatro);
-    l[10] = codigoNome(rs, "TOP", "NOME_TOPICO", quatro);
-    l[11] = codigoNome(rs, "AST", "ASSUNTO", quatro);
-    l[12] = rs.texto(QStringLiteral("STATUS"));
-}
+// The error grids' cells read from a result row by row, the columns found
+// once and the composed cells made in one buffer.
+class CelulasErro {
+public:
+    explicit CelulasErro(const Recordset &rs)
+        : m_rs(rs), m_pse(posicao(rs, "PSE")), m_sel(posicao(rs, "SEL")), m_prc(posicao(rs, "PRC")),
+          m_procedimento(posicao(rs, "NOME_PROCEDIMENTO")), m_top(posicao(rs, "TOP")), m_topico(posicao(rs, "NOME_TOPICO")),
+          m_ast(posicao(rs, "AST")), m_assunto(posicao(rs, "ASSUNTO")), m_status(posicao(rs, "STATUS")) {}
+    // The day in "dd/MM/yyyy"; empty when it is not a whole, valid day.
+    void data(PreenchimentoGrade &p, int i) {
+        dataBrDoValor(m_rs.valor(i), m_celula);
+        p << m_celula;
+    }
+    // Key and name joined; empty when the name is null. With `quatro` the
+    // key has at least four digits.
+    void codigoNome(PreenchimentoGrade &p, int chave, int nome, bool quatro) {
+        if (m_rs.valor(nome).isNull()) p << QString();
+        else juntar(p, chave, nome, quatro);
+    }
+    // "key-name", whatever they hold.
+    void juntar(PreenchimentoGrade &p, int chave, int nome, bool quatro) {
+        m_celula.truncate(0);
+        acrescentarValor(m_celula, m_rs.valor(chave));
+        if (quatro && m_celula.size() < 4) m_celula.prepend(QString(4 - m_celula.size(), u'0'));
+        m_celula += u'-';
+        acrescentarValor(m_celula, m_rs.valor(nome));
+        p << m_celula;
+    }
+    // Cells 8 to 12 of both layouts: process, procedure, topic, subject, status.
+    void catalogo(PreenchimentoGrade &p, bool quatro) {
+        codigoNome(p, m_pse, m_sel, quatro);
+        codigoNome(p, m_prc, m_procedimento, quatro);
+        codigoNome(p, m_top, m_topico, quatro);
+        codigoNome(p, m_ast, m_assunto, quatro);
+        p << m_rs.valor(m_status);
+    }
+
+private:
+    const Recordset &m_rs;
+    const int m_pse, m_sel, m_prc, m_procedimento, m_top, m_topico, m_ast, m_assunto, m_status;
+    QString m_celula;
+};
 
 }  // namespace
 
@@ -127,19 +159,16 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
         Recordset rs(&c, TEXTO_SQL, v);
         // Each row read once, straight into the grid.
         PreenchimentoGrade linhas(GRIDERRO);
-        QVector<QString> l(13);
+        CelulasErro celulas(rs);
+        const int NR_ERRO = posicao(rs, "NR_ERRO"), COD_ERRO = posicao(rs, "COD_ERRO"), ERRO = posicao(rs, "ERRO"),
+                  DT_EM = posicao(rs, "DT_EM"), HR_EM = posicao(rs, "HR_EM"), QTDE = posicao(rs, "QTDE"),
+                  NOME_MODULO = posicao(rs, "NOME_MODULO"), FORMULARIO = posicao(rs, "FORMULARIO");
         for (; !rs.EOF_(); rs.MoveNext()) {
-            l[0] = rs.texto(QStringLiteral("NR_ERRO"));
-            l[1] = rs.texto(QStringLiteral("COD_ERRO"));
-            l[2] = rs.texto(QStringLiteral("ERRO"));
-            l[3] = dataTela(rs.texto(QStringLiteral("DT_EM")));
-            l[4] = rs.texto(QStringLiteral("HR_EM"));
-            l[5] = rs.texto(QStringLiteral("QTDE"));
-            l[6] = rs.texto(QStringLiteral("NOME_MODULO"));
-            l[7] = rs.texto(QStringLiteral("FORMULARIO"));
-            celulasCatalogo(rs, l, true);
             linhas.linha();
-            for (const QString &t : l) linhas << t;
+            linhas << rs.valor(NR_ERRO) << rs.valor(COD_ERRO) << rs.valor(ERRO);
+            celulas.data(linhas, DT_EM);
+            linhas << rs.valor(HR_EM) << rs.valor(QTDE) << rs.valor(NOME_MODULO) << rs.valor(FORMULARIO);
+            celulas.catalogo(linhas, true);
         }
         rs.Close();
         FECHAR_CONEXAO();
@@ -192,21 +221,20 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
         TEXTO_SQL = sql;
         Recordset rs(&c, TEXTO_SQL, v);
         PreenchimentoGrade linhas(g);
-        QVector<QString> l(13);
+        CelulasErro celulas(rs);
+        const int NR_ERRO = posicao(rs, "NR_ERRO"), DT_EM = posicao(rs, "DT_EM"), HR_EM = posicao(rs, "HR_EM"),
+                  FORMULARIO = posicao(rs, "FORMULARIO"), ERRO = posicao(rs, "ERRO"), COD_ERRO = posicao(rs, "COD_ERRO"),
+                  CUS = posicao(rs, "CUS"), USUARIO = posicao(rs, "USUARIO"), COMPUTADOR = posicao(rs, "COMPUTADOR");
         for (; !rs.EOF_(); rs.MoveNext()) {
-            l[0] = rs.texto(QStringLiteral("NR_ERRO"));
-            l[1] = dataTela(rs.texto(QStringLiteral("DT_EM")));
-            l[2] = rs.texto(QStringLiteral("HR_EM"));
-            l[3] = rs.texto(QStringLiteral("FORMULARIO"));
-            l[4] = rs.texto(QStringLiteral("ERRO"));
-            l[5] = rs.texto(QStringLiteral("COD_ERRO"));
-            l[6] = rs.nulo(QStringLiteral("CUS"))
-                       ? QString()
-                       : rs.texto(QStringLiteral("CUS")) + QLatin1Char('-') + rs.texto(QStringLiteral("USUARIO"));
-            l[7] = rs.texto(QStringLiteral("COMPUTADOR"));
-            celulasCatalogo(rs, l, false);
             linhas.linha();
-            for (const QString &t : l) linhas << t;
+            linhas << rs.valor(NR_ERRO);
+            celulas.data(linhas, DT_EM);
+            linhas << rs.valor(HR_EM) << rs.valor(FORMULARIO) << rs.valor(ERRO) << rs.valor(COD_ERRO);
+            // The user's key and name; empty without a key.
+            if (rs.valor(CUS).isNull()) linhas << QString();
+            else celulas.juntar(linhas, CUS, USUARIO, false);
+            linhas << rs.valor(COMPUTADOR);
+            celulas.catalogo(linhas, false);
         }
         rs.Close();
         FECHAR_CONEXAO();

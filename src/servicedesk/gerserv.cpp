@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/combos.h"
+#include "core/data_br.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -650,26 +651,34 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
         Conexao &c = banco(KORVANDE);
         TEXTO_SQL = QStringLiteral("SELECT * FROM SIS_GERSERV WHERE CF = ?") + onde + ordem;
         Recordset rs(&c, TEXTO_SQL, {qint64(usuarioSessao())});
-        QVector<QVector<QString>> linhas;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            QVector<QString> l(8);
-            l[0] = rs.texto(QStringLiteral("STATUS"));
-            l[1] = rs.texto(QStringLiteral("NOME_EMITENTE"));
-            l[2] = QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
-                       .toString(QStringLiteral("dd/MM/yyyy"));
-            l[3] = rs.texto(QStringLiteral("HORA"));
-            l[4] = rs.texto(QStringLiteral("ACAO"));
-            const QString sps = rs.texto(QStringLiteral("SPS"));
-            l[5] = sps == QStringLiteral("850") ? QStringLiteral("NOVA MENSAGEM")
-                   : sps == QStringLiteral("851") ? QStringLiteral("MSG LIDA")
-                                                  : QString();
-            l[6] = rs.texto(QStringLiteral("NOME_REDATOR"));
-            l[7] = rs.texto(QStringLiteral("NR_GERSERV"));
-            linhas.append(l);
+        // Each row read once, straight into the grid (the columns found once).
+        auto col = [&](const char *nome) {
+            const int i = rs.indice(QLatin1String(nome));
+            if (i < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + QLatin1String(nome));
+            return i;
+        };
+        const int STATUS = col("STATUS"), NOME_EMITENTE = col("NOME_EMITENTE"), DT_EM = col("DT_EM"), HORA = col("HORA"),
+                  ACAO = col("ACAO"), SPS = col("SPS"), NOME_REDATOR = col("NOME_REDATOR"), NR_GERSERV = col("NR_GERSERV");
+        int n = 0;
+        {
+            PreenchimentoGrade linhas(GRIDGERSERV);
+            QString dia;
+            for (; !rs.EOF_(); rs.MoveNext()) {
+                linhas.linha();
+                linhas << rs.valor(STATUS) << rs.valor(NOME_EMITENTE);
+                dataBrDoValor(rs.valor(DT_EM), dia);
+                linhas << dia << rs.valor(HORA) << rs.valor(ACAO);
+                const QString sps = textoValor(rs.valor(SPS));
+                linhas << (sps == QLatin1String("850")   ? QLatin1StringView("NOVA MENSAGEM")
+                           : sps == QLatin1String("851") ? QLatin1StringView("MSG LIDA")
+                                                         : QLatin1StringView());
+                linhas << rs.valor(NOME_REDATOR) << rs.valor(NR_GERSERV);
+            }
+            n = linhas.linhas();
         }
         rs.Close();
         FECHAR_CONEXAO();
-        const bool achou = !linhas.isEmpty();
+        const bool achou = n > 0;
         static const QHash<QString, QPair<QString, QString>> CAPTIONS = {
             {QStringLiteral("SERVIÇO NOVO"),
              {QStringLiteral("TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"),
@@ -689,7 +698,6 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
         LBLTELA->setPalette(p);
         if (CAPTIONS.contains(op)) LBLTELA->setText(achou ? CAPTIONS[op].first : CAPTIONS[op].second);
         if (achou) {
-            preencherGrade(GRIDGERSERV, std::move(linhas));
             GRIDGERSERV->show();
             BtImp->show();
         }

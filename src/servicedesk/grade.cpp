@@ -17,8 +17,6 @@ void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas) {
     g->definirColunas(QVector<ColunaGrade>(colunas));
 }
 
-void preencherGrade(FlexGrid *g, QVector<QVector<QString>> linhas) { g->setLinhas(std::move(linhas)); }
-
 qint32 usuarioSessao() { return usuarioDaSessao(); }
 
 QString nomeUsuario(qint32 cus) {

@@ -17,8 +17,6 @@ namespace korv {
 // Clears the grid to its header row and writes the headers, widths and
 // alignments of the columns (the grid's own column description).
 void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas);
-// Replaces the data rows (below the header) with the rows given.
-void preencherGrade(FlexGrid *g, QVector<QVector<QString>> linhas);
 
 // Code of the session's user (the panel's, else the login's) and his name.
 qint32 usuarioSessao();

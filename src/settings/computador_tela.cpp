@@ -1022,20 +1022,27 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
         Conexao &c = banco(KORVANDE);
         TEXTO_SQL = sql;
         Recordset rs(&c, TEXTO_SQL, v);
-        QVector<QVector<QString>> linhas;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            QVector<QString> l;
-            for (const char *col : {"cCUDRU", "COMPUTADOR", "TIPO_USO", "DESCRICAO_LOCAL", "DESCRICAO_TECNICA", "STATUS"})
-                l << rs.texto(QString::fromLatin1(col));
-            linhas << l;
+        // Each row read once, straight into the grid (the columns found once).
+        QList<int> colunas;
+        for (const char *col : {"cCUDRU", "COMPUTADOR", "TIPO_USO", "DESCRICAO_LOCAL", "DESCRICAO_TECNICA", "STATUS"}) {
+            colunas << rs.indice(QLatin1String(col));
+            if (colunas.back() < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + QLatin1String(col));
+        }
+        int n = 0;
+        {
+            PreenchimentoGrade linhas(GRIDDADOS);
+            for (; !rs.EOF_(); rs.MoveNext()) {
+                linhas.linha();
+                for (int i : colunas) linhas << rs.valor(i);
+            }
+            n = linhas.linhas();
         }
         rs.Close();
         FECHAR_CONEXAO();
-        if (linhas.isEmpty()) {
+        if (n == 0) {
             MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
             return;
         }
-        GRIDDADOS->setLinhas(linhas);
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         GRIDDADOS->show();
         GRIDDADOS->setEnabled(true);

@@ -758,18 +758,29 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
             FECHAR_CONEXAO();
             return;
         }
-        auto dataBr = [](const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, iso) : iso; };
-        // Each row read once, straight into the grid.
+        // Each row read once, straight into the grid (the columns found once).
+        const int CUS = rs.indice(QStringLiteral("CUS")), DT_ABRE = rs.indice(QStringLiteral("DT_ABRE")),
+                  HR_ABRE = rs.indice(QStringLiteral("HR_ABRE")), COMPUTADOR = rs.indice(QStringLiteral("COMPUTADOR")),
+                  TIPO_LOG = rs.indice(QStringLiteral("TIPO_LOG")), SIT_REG = rs.indice(QStringLiteral("SIT_REG")),
+                  DT_FECHA = rs.indice(QStringLiteral("DT_FECHA")), HR_FECHA = rs.indice(QStringLiteral("HR_FECHA"));
+        QString dia;
         PreenchimentoGrade linhas(GRIDERRO);
+        auto diaBr = [&](int i) {
+            const QVariant v = rs.valor(i);
+            if (dataBrDoValor(v, dia)) linhas << dia;
+            else linhas << v;
+        };
         for (; !rs.EOF_(); rs.MoveNext()) {
-            const qint64 cus = rs.nulo(QStringLiteral("CUS")) ? 0 : rs.numero(QStringLiteral("CUS"));
-            usuariosDasLinhas << qint32(cus);
+            const QVariant cus = rs.valor(CUS);
+            const qint64 codigo = cus.isNull() ? 0 : rs.numero(QStringLiteral("CUS"));
+            usuariosDasLinhas << qint32(codigo);
             linhas.linha();
-            linhas << nomes.value(cus) << dataBr(rs.texto(QStringLiteral("DT_ABRE"))) << rs.texto(QStringLiteral("HR_ABRE"))
-                   << rs.texto(QStringLiteral("COMPUTADOR")) << rs.texto(QStringLiteral("TIPO_LOG"))
-                   << (rs.texto(QStringLiteral("SIT_REG")) == QLatin1String("E") ? QStringLiteral("LOGADO")
-                                                                                : QStringLiteral("FECHADO"))
-                   << dataBr(rs.texto(QStringLiteral("DT_FECHA"))) << rs.texto(QStringLiteral("HR_FECHA"));
+            linhas << nomes.value(codigo);
+            diaBr(DT_ABRE);
+            linhas << rs.valor(HR_ABRE) << rs.valor(COMPUTADOR) << rs.valor(TIPO_LOG);
+            linhas << (rs.valor(SIT_REG).toString() == u"E" ? QLatin1StringView("LOGADO") : QLatin1StringView("FECHADO"));
+            diaBr(DT_FECHA);
+            linhas << rs.valor(HR_FECHA);
         }
         rs.Close();
         FECHAR_CONEXAO();
@@ -874,33 +885,62 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
             FECHAR_CONEXAO();
             return;
         }
-        auto t = [&](const char *col) { return rs.texto(QLatin1String(col)); };
-        auto dataBr = [&](const char *col) {
-            const QString iso = t(col);
-            return iso.size() == 10 ? dataIsoParaBr(iso, iso) : iso;
+        // Each row read once, straight into the grid: the columns found once,
+        // the values written as they come and the composed cells made in
+        // one buffer.
+        auto col = [&](const char *nome) {
+            const int i = rs.indice(QLatin1String(nome));
+            if (i < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + QLatin1String(nome));
+            return i;
         };
-        auto composto = [&](const char *cod, const char *texto, bool pad) {
-            if (rs.nulo(QLatin1String(texto))) return QString();
-            QString c = t(cod);
-            if (pad && !c.isEmpty()) c = c.rightJustified(4, QLatin1Char('0'));
-            return c + QLatin1Char('-') + t(texto);
-        };
-        // Each row read once, straight into the grid.
+        const int NR_ERRO = col("NR_ERRO"), COD_ERRO = col("COD_ERRO"), ERRO = col("ERRO"), DT_EM = col("DT_EM"),
+                  HR_EM = col("HR_EM"), FORMULARIO = col("FORMULARIO"), PSE = col("PSE"), SEL = col("SEL"),
+                  PRC = col("PRC"), NOME_PROCEDIMENTO = col("NOME_PROCEDIMENTO"), TOP = col("TOP"),
+                  NOME_TOPICO = col("NOME_TOPICO"), AST = col("AST"), ASSUNTO = col("ASSUNTO"), STATUS = col("STATUS");
+        const int QTDE = detalhado ? -1 : col("QTDE"), NOME_MODULO = detalhado ? -1 : col("NOME_MODULO");
+        const int CUS = detalhado ? col("CUS") : -1, USUARIO = detalhado ? col("USUARIO") : -1,
+                  COMPUTADOR = detalhado ? col("COMPUTADOR") : -1;
+        QString celula;
         PreenchimentoGrade linhas(GRIDERRO);
+        auto diaBr = [&](int i) {
+            const QVariant v = rs.valor(i);
+            if (dataBrDoValor(v, celula)) linhas << celula;
+            else linhas << v;
+        };
+        auto composto = [&](int cod, int texto, bool pad) {
+            const QVariant t = rs.valor(texto);
+            celula.truncate(0);
+            if (!t.isNull()) {
+                acrescentarValor(celula, rs.valor(cod));
+                if (pad && !celula.isEmpty() && celula.size() < 4) celula.prepend(QString(4 - celula.size(), u'0'));
+                celula += u'-';
+                acrescentarValor(celula, t);
+            }
+            linhas << celula;
+        };
         for (; !rs.EOF_(); rs.MoveNext()) {
             linhas.linha();
             if (!detalhado) {
-                linhas << t("NR_ERRO") << t("COD_ERRO") << t("ERRO") << dataBr("DT_EM") << t("HR_EM") << t("QTDE")
-                       << t("NOME_MODULO") << t("FORMULARIO") << composto("PSE", "SEL", true)
-                       << composto("PRC", "NOME_PROCEDIMENTO", true) << composto("TOP", "NOME_TOPICO", true)
-                       << composto("AST", "ASSUNTO", true) << t("STATUS");
+                linhas << rs.valor(NR_ERRO) << rs.valor(COD_ERRO) << rs.valor(ERRO);
+                diaBr(DT_EM);
+                linhas << rs.valor(HR_EM) << rs.valor(QTDE) << rs.valor(NOME_MODULO) << rs.valor(FORMULARIO);
             } else {
-                const QString usuario = rs.nulo(QStringLiteral("CUS")) ? QString() : t("CUS") + QLatin1Char('-') + t("USUARIO");
-                linhas << t("NR_ERRO") << dataBr("DT_EM") << t("HR_EM") << t("FORMULARIO") << t("ERRO") << t("COD_ERRO")
-                       << usuario << t("COMPUTADOR") << composto("PSE", "SEL", false)
-                       << composto("PRC", "NOME_PROCEDIMENTO", false) << composto("TOP", "NOME_TOPICO", false)
-                       << composto("AST", "ASSUNTO", false) << t("STATUS");
+                linhas << rs.valor(NR_ERRO);
+                diaBr(DT_EM);
+                linhas << rs.valor(HR_EM) << rs.valor(FORMULARIO) << rs.valor(ERRO) << rs.valor(COD_ERRO);
+                celula.truncate(0);
+                if (!rs.valor(CUS).isNull()) {
+                    acrescentarValor(celula, rs.valor(CUS));
+                    celula += u'-';
+                    acrescentarValor(celula, rs.valor(USUARIO));
+                }
+                linhas << celula << rs.valor(COMPUTADOR);
             }
+            composto(PSE, SEL, !detalhado);
+            composto(PRC, NOME_PROCEDIMENTO, !detalhado);
+            composto(TOP, NOME_TOPICO, !detalhado);
+            composto(AST, ASSUNTO, !detalhado);
+            linhas << rs.valor(STATUS);
         }
         rs.Close();
         FECHAR_CONEXAO();
