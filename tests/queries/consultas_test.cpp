@@ -15,6 +15,7 @@
 #include "queries/consulta_sgi.h"
 #include "queries/ligar.h"
 #include "registers/common/filial_seletor.h"
+#include "reports/relatorio_sgi.h"
 #include "reports/relatorios_fixture.h"
 #include "ui/painel_pesquisa.h"
 
@@ -418,6 +419,39 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
 
 // The fiscal and finance queries: one profile under two identities, the
 // same lists for the same inputs, codes of the same routine numbers.
+// The commercial-area report's "Consulta CMER" opens this query, and the
+// report stays as it was: its mode, its choices and its buttons.
+TEST_P(Consultas, TheCommercialAreaReportsButtonOpensTheQueryAndKeepsItsState) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+    ASSERT_TRUE(abrirTela(u"SIS_FRMRELATORIO_CADASTRO_CMER"_s));
+    auto *r = Global<SIS_FRMRELATORIO_CADASTRO_CMER>::se_existe();
+    ASSERT_NE(r, nullptr);
+    escolher(r->CMBSEL, r->perfil().processos.value(0).second);
+    escolher(r->CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    ASSERT_EQ(r->LBLPROCESSO, u"RELATORIO"_s);
+    const QString pse = r->LBLPSE, relatorio = r->CMBOPCAO->currentText();
+    const bool pesquisar = r->BTPESQUISAR->isVisible(), cancelar = r->BTCANCELAR->isVisible();
+    ASSERT_EQ(r->extras.size(), 2);
+
+    dlg->limpar();
+    r->extras[0]->click();
+    auto *c = Global<SIS_FRMCSTA_CADASTRO_CMER>::se_existe();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->windowTitle(), u"CONSULTA DO CADASTRO RAZÃO"_s);
+    EXPECT_EQ(c->LBLFORMULARIO, u"CSTA CADCMER"_s);
+    EXPECT_EQ(c->LBLPROCESSO, u"INICIAR"_s);
+    c->BtSair_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(r->LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(r->LBLPSE, pse);
+    EXPECT_EQ(r->CMBOPCAO->currentText(), relatorio);
+    EXPECT_EQ(r->BTPESQUISAR->isVisible(), pesquisar);
+    EXPECT_EQ(r->BTCANCELAR->isVisible(), cancelar);
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+}
+
 TEST_P(Consultas, FiscalAndFinanceQueriesDifferOnlyInIdentity) {
     const PerfilRelatorio &f = perfilConsultaFiscal(), &n = perfilConsultaFin();
     for (const QString &r : f.rotinas.keys()) {
