@@ -30,15 +30,7 @@ using L = CampoFiltro::Lista;
 
 CampoFiltro lista(const char *combo, const char *legenda, const char *quadro, const char *tabela, const char *nome,
                   const char *codigo, const char *rotulo, bool visivel, bool atualiza, bool soEscolha = false) {
-    CampoFiltro f;
-    f.combo = QString::fromLatin1(combo);
-    f.legenda = u(legenda);
-    f.quadro = QString::fromLatin1(quadro);
-    f.tabela = QString::fromLatin1(tabela);
-    f.colunaNome = QString::fromLatin1(nome);
-    f.colunaCodigo = QString::fromLatin1(codigo);
-    f.rotulo = QString::fromLatin1(rotulo);
-    f.rotuloVisivel = visivel;
+    CampoFiltro f = campoLista(combo, legenda, quadro, tabela, nome, codigo, rotulo, visivel);
     f.atualiza = atualiza;
     f.soEscolha = soEscolha;
     return f;

@@ -19,6 +19,20 @@
 
 namespace korv {
 
+CampoFiltro campoLista(const char *combo, const char *legenda, const char *quadro, const char *tabela,
+                       const char *nome, const char *codigo, const char *rotulo, bool rotuloVisivel) {
+    CampoFiltro f;
+    f.combo = QString::fromLatin1(combo);
+    f.legenda = QString::fromUtf8(legenda);
+    f.quadro = QString::fromLatin1(quadro);
+    f.tabela = QString::fromLatin1(tabela);
+    f.colunaNome = QString::fromLatin1(nome);
+    f.colunaCodigo = QString::fromLatin1(codigo);
+    f.rotulo = QString::fromLatin1(rotulo);
+    f.rotuloVisivel = rotuloVisivel;
+    return f;
+}
+
 PainelCampos::PainelCampos(TelaRelatorio &tela, const QVector<CampoFiltro> &campos, QObject *pai)
     : QObject(pai ? pai : &tela), m_tela(tela), m_campos(campos) {
     for (const CampoFiltro &f : m_campos) {

@@ -49,6 +49,11 @@ struct CampoFiltro {
     bool mesmoVazio = false;       // an empty text is looked up too
 };
 
+// A list field over a lookup table, as the filter tables write their rows:
+// the control, caption, frame, table, name and code columns and code label.
+CampoFiltro campoLista(const char *combo, const char *legenda, const char *quadro, const char *tabela,
+                       const char *nome, const char *codigo, const char *rotulo, bool rotuloVisivel);
+
 class PainelCampos : public QObject {
     Q_OBJECT
 public:
