@@ -14,6 +14,7 @@
 // KORVANDE_BENCH_PASTA set, the database is kept (on SQLite in that folder,
 // on MariaDB not dropped) and a later run with the same number of clients
 // searches it without loading it again (for profiling the searches alone).
+#include "ambiente_bench.h"
 #include "app/areas.h"
 #include "core/banco.h"
 #include "core/busca_nomes.h"
@@ -38,6 +39,7 @@
 #include <vector>
 
 using namespace korv;
+using korv::bench::falhar;
 
 namespace {
 
@@ -46,11 +48,6 @@ const char *const SOBRENOMES[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRI
                                   "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA", "DIAS", "NASCIMENTO", "ANDRADE"};
 const char *const RAMOS[] = {"COMERCIO", "INDUSTRIA", "SERVICOS", "TRANSPORTES", "METALURGICA", "PADARIA",
                              "CONSTRUÇÃO", "AUTO PEÇAS", "FARMACIA", "MERCADO", "CONFECÇÕES", "INFORMATICA"};
-
-void falhar(const QString &m) {
-    std::fprintf(stderr, "%s\n", qPrintable(m));
-    std::exit(1);
-}
 
 // The clients, in one transaction with one prepared statement.
 void encher(Conexao &c, int n) {
@@ -157,27 +154,7 @@ int main(int argc, char **argv) {
     QDir().mkpath(pasta);
     qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
     const QString nomeBanco = QStringLiteral("korv_bench_cliente");
-    const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
-    auto adm = [&](const QString &comando) {
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
-            d.setUserName(QStringLiteral("root"));
-            d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
-            if (!d.open()) falhar(d.lastError().text());
-            QSqlQuery(d).exec(comando.arg(nomeBanco));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("adm"));
-    };
-    if (mariadb) {
-        if (socket.isEmpty()) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
-        if (guardada.isEmpty()) {
-            adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
-            adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
-        }
-        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
-        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
-    }
-    teste::escreverConfiguracao(pasta, mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
+    bench::prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
     ligarCliente();
     prepararBancos();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
@@ -228,9 +205,6 @@ int main(int argc, char **argv) {
     }
     Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
     reiniciarConexoes();
-    if (mariadb && guardada.isEmpty()) {
-        adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
-        adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
-    }
+    bench::encerrarAmbiente(!guardada.isEmpty(), mariadb, nomeBanco);
     return 0;
 }

@@ -16,6 +16,7 @@
 // with the same number of rows loads nothing again; KORVANDE_BENCH_BANCO
 // names the MariaDB database (korv_bench_telas without it), so databases of
 // several sizes can be kept side by side.
+#include "ambiente_bench.h"
 #include "core/banco.h"
 #include "core/busca_nomes.h"
 #include "core/contexto.h"
@@ -61,13 +62,9 @@
 #include <vector>
 
 using namespace korv;
+using korv::bench::falhar;
 
 namespace {
-
-void falhar(const QString &m) {
-    std::fprintf(stderr, "%s\n", qPrintable(m));
-    std::exit(1);
-}
 
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -387,27 +384,7 @@ int main(int argc, char **argv) {
     const QString nomeBanco = qEnvironmentVariableIsEmpty("KORVANDE_BENCH_BANCO")
                                   ? QStringLiteral("korv_bench_telas")
                                   : qEnvironmentVariable("KORVANDE_BENCH_BANCO");
-    const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
-    auto adm = [&](const QString &comando) {
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
-            d.setUserName(QStringLiteral("root"));
-            d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
-            if (!d.open()) falhar(d.lastError().text());
-            QSqlQuery(d).exec(comando.arg(nomeBanco));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("adm"));
-    };
-    if (mariadb) {
-        if (socket.isEmpty()) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
-        if (guardada.isEmpty()) {
-            adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
-            adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
-        }
-        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
-        adm(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
-    }
-    teste::escreverConfiguracao(pasta, mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
+    bench::prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
     ligarFornecedor();
     ligarEmpresa();
     ligarJuridica();
@@ -516,9 +493,6 @@ int main(int argc, char **argv) {
     }
     setContextoPainel(nullptr);
     reiniciarConexoes();
-    if (mariadb && guardada.isEmpty()) {
-        adm(QStringLiteral("DROP DATABASE IF EXISTS %1"));
-        adm(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"));
-    }
+    bench::encerrarAmbiente(!guardada.isEmpty(), mariadb, nomeBanco);
     return 0;
 }

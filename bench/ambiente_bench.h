@@ -1,0 +1,59 @@
+#pragma once
+// What the benchmarks share: stopping on a failure, and the settings and
+// databases of a run. On MariaDB the run's two databases live on the server
+// of $KORVANDE_TEST_MYSQL_SOCKET; a folder kept between runs
+// ($KORVANDE_BENCH_PASTA) keeps its databases too.
+#include "support/banco_teste.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <cstdlib>
+
+namespace korv::bench {
+
+[[noreturn]] inline void falhar(const QString &m) {
+    std::fprintf(stderr, "%s\n", qPrintable(m));
+    std::exit(1);
+}
+
+// One statement of the server's administrator; %1 is the run's database.
+inline void comandoAdministrador(const QString &comando, const QString &nomeBanco) {
+    const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
+    if (socket.isEmpty()) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
+        d.setUserName(QStringLiteral("root"));
+        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
+        if (!d.open()) falhar(d.lastError().text());
+        QSqlQuery(d).exec(comando.arg(nomeBanco));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("adm"));
+}
+
+// The run's databases made (emptied first unless the folder is kept), then
+// its settings files in the folder.
+inline void prepararAmbiente(const QString &pasta, bool pastaGuardada, bool mariadb, const QString &nomeBanco) {
+    if (mariadb) {
+        if (!pastaGuardada) {
+            comandoAdministrador(QStringLiteral("DROP DATABASE IF EXISTS %1"), nomeBanco);
+            comandoAdministrador(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"), nomeBanco);
+        }
+        comandoAdministrador(
+            QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"), nomeBanco);
+        comandoAdministrador(
+            QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"),
+            nomeBanco);
+    }
+    teste::escreverConfiguracao(pasta, mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
+}
+
+// At the end of a run: its databases dropped unless the folder is kept.
+inline void encerrarAmbiente(bool pastaGuardada, bool mariadb, const QString &nomeBanco) {
+    if (!mariadb || pastaGuardada) return;
+    comandoAdministrador(QStringLiteral("DROP DATABASE IF EXISTS %1"), nomeBanco);
+    comandoAdministrador(QStringLiteral("DROP DATABASE IF EXISTS %1_cep"), nomeBanco);
+}
+
+}  // namespace korv::bench
