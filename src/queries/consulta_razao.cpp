@@ -1,11 +1,6 @@
 #include "queries/consulta_razao.h"
 
-#include "platform/maskedit.h"
 #include "queries/consulta_perfil.h"
-#include "ui/painel_pesquisa.h"
-
-#include <QComboBox>
-#include <QLabel>
 
 namespace korv {
 
@@ -28,6 +23,8 @@ PerfilRelatorio criarPerfil() {
     p.gruposContados.clear();
     // Every entry into the report mode offers these kinds, clients first.
     p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
+    // A click on "OPÇÃO DE FILTRO" clears the kind of period.
+    p.limparPeriodoNoRotulo = true;
     return p;
 }
 
@@ -38,22 +35,6 @@ const PerfilRelatorio &perfilConsultaRazao() {
     return p;
 }
 
-SIS_FRMCSTA_CADASTRO_RAZAO::SIS_FRMCSTA_CADASTRO_RAZAO() : TelaRelatorio(perfilConsultaRazao()) {
-    connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
-}
-
-// A click on the caption "OPÇÃO DE FILTRO": no kind of period, so the next
-// check skips the period, and the search is offered again.
-void SIS_FRMCSTA_CADASTRO_RAZAO::LBLMSELFILTRO_Click() {
-    executar("LBLMSELFILTRO_Click", [this] {
-        for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
-                           static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
-                           static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA),
-                           static_cast<QWidget *>(CMBPB), static_cast<QWidget *>(CMBANO)})
-            w->hide();
-        CMBDATA->setEditText(QString());
-        ATUALIZAR_PESQUISA();
-    });
-}
+SIS_FRMCSTA_CADASTRO_RAZAO::SIS_FRMCSTA_CADASTRO_RAZAO() : TelaRelatorio(perfilConsultaRazao()) {}
 
 }  // namespace korv

@@ -12,8 +12,6 @@ class SIS_FRMCSTA_CADASTRO_RAZAO : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_RAZAO();
-
-    void LBLMSELFILTRO_Click();
 };
 
 }  // namespace korv

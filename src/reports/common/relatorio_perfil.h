@@ -66,6 +66,7 @@ struct PaginaRelatorio {
     QString abas;                           // name of the inner tab strip ("" none)
     QVector<SubpaginaRelatorio> subpaginas; // the inner tabs and their frames
     QString pse;                            // shown only for this process ("" any)
+    bool oculta = false;                    // never shown (its controls exist, nothing shows them)
 };
 
 // A grouping check box of the grouping page.
@@ -190,6 +191,9 @@ struct PerfilRelatorio {
     QString pseRegra48;
     // The report-48 rule asks only for an entity (no variant or period check).
     bool regra48SoEntidade = false;
+    // The report-48 rule asks for the product of the screen's product block
+    // (its LBLCODPROD) instead of an entity, with no variant or period check.
+    bool regra48Produto = false;
     QStringList gruposContados;
     // Grouping key: computed only by members with a grouped view.
     bool chaveAgrupamento = true;
@@ -228,6 +232,9 @@ struct PerfilRelatorio {
     // synthetic option leaves the current page as it is.
     bool analiticoEscondeQuadro = false;
     bool sinteticoMudaPagina = true;
+    // A click on the period kind's caption ("OPÇÃO DE FILTRO") clears the
+    // kind and hides its inputs (LBLMSELFILTRO_Click).
+    bool limparPeriodoNoRotulo = false;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

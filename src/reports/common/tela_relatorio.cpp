@@ -18,6 +18,7 @@
 #include "platform/impressora.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
+#include "reports/common/painel_produto.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QApplication>
@@ -562,6 +563,8 @@ void TelaRelatorio::montarTela() {
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
     connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
     connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    if (m_p.limparPeriodoNoRotulo)
+        connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
     connect(LBLMSETSERV, &RotuloClicavel::clicado, this,
             [this] { rotina("LBLMSETSERV_Click", [this] { LBLSETserv.clear(); }); });
     if (m_p.cascataEndereco) {
@@ -711,7 +714,7 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
         // The extra pages of the process, with their inner tabs and frames.
         for (int i = 0; i < m_p.paginasExtras.size(); ++i) {
             const PaginaRelatorio &pg = m_p.paginasExtras[i];
-            if (!pg.pse.isEmpty() && pg.pse != LBLPSE) continue;
+            if (pg.oculta || (!pg.pse.isEmpty() && pg.pse != LBLPSE)) continue;
             TABGERAL->setTabVisible(1 + i, true);
             if (auto *q = quadroDaTela(pg.quadro)) q->show();
             if (TabStrip *t = abasInternas(pg.abas)) {
@@ -765,12 +768,20 @@ void TelaRelatorio::CONSISTE() {
             if (FLAG_CONSISTE == QLatin1String("VER")) return;
         }
         if (!m_p.pseRegra48.isEmpty() && LBLPSE == m_p.pseRegra48 && LBLcREL == QLatin1String("48")) {
-            if (LBLCRS.isEmpty()) return recusar("SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
-            if (!m_p.regra48SoEntidade && CMBRELATORIO->currentText() == QLatin1String("SAIDA"))
-                return recusar("NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA FISCAL , "
-                               "PARA REALIZAR A PESQUISA");
-            if (!m_p.regra48SoEntidade && CMBDATA->currentText().isEmpty())
-                return recusar("SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
+            const char *semEscolha = "SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA";
+            if (m_p.regra48Produto) {
+                // The product of the screen's product block, the only choice it asks for.
+                const PainelProduto *produto = findChild<PainelProduto *>();
+                if (!produto || produto->LBLCODPROD.isEmpty()) return recusar(semEscolha);
+            } else {
+                if (LBLCRS.isEmpty()) return recusar(semEscolha);
+                if (!m_p.regra48SoEntidade && CMBRELATORIO->currentText() == QLatin1String("SAIDA"))
+                    return recusar("NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA "
+                                   "FISCAL , PARA REALIZAR A PESQUISA");
+                if (!m_p.regra48SoEntidade && CMBDATA->currentText().isEmpty())
+                    return recusar("SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A "
+                                   "PESQUISA");
+            }
         }
         if (OPTSINTETICO->isChecked() && !grupoMarcado())
             recusar("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU "
@@ -1025,6 +1036,20 @@ void TelaRelatorio::ATUALIZAR_PESQUISA() {
         BtImp->hide();
         BTEXCEL->hide();
         TABGERAL->setTabVisible(m_p.paginaResultado, false);
+    });
+}
+
+// A click on the caption "OPÇÃO DE FILTRO": no kind of period, so the next
+// check skips the period, and the search is offered again.
+void TelaRelatorio::LBLMSELFILTRO_Click() {
+    rotina("LBLMSELFILTRO_Click", [this] {
+        for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
+                           static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
+                           static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA),
+                           static_cast<QWidget *>(CMBPB), static_cast<QWidget *>(CMBANO)})
+            w->hide();
+        CMBDATA->setEditText(QString());
+        ATUALIZAR_PESQUISA();
     });
 }
 

@@ -98,6 +98,8 @@ public:
     void IDENTIFICAR_RELATORIO();
     void ATUALIZAR_PESQUISA();
     void CHKAGRP_RAZAO_LostFocus();
+    // A click on the caption "OPÇÃO DE FILTRO" (members with limparPeriodoNoRotulo).
+    void LBLMSELFILTRO_Click();
     // ---- Entity picker --------------------------------------------------------------
     void CMBTIPORAZAO_Click();
     void CMBRAZAOSOCIAL_Click();
