@@ -8,6 +8,8 @@
 #include "queries/consulta_ger.h"
 #include "queries/consulta_razao.h"
 #include "queries/consulta_sgi.h"
+#include "queries/consulta_servico.h"
+#include "queries/consulta_estoque.h"
 #include "ui/tela.h"
 
 namespace korv {
@@ -22,10 +24,14 @@ void ligarConsultas() {
     registrarModal<SIS_FRMCSTA_CADASTRO_FIN>(QStringLiteral("SIS_FRMCSTA_CADASTRO_FIN"));
     registrarModal<SIS_FRMCSTA_CADASTRO_CMER>(QStringLiteral("SIS_FRMCSTA_CADASTRO_CMER"));
     registrarModal<SIS_FRMCSTA_CADASTRO_SGI>(QStringLiteral("SIS_FRMCSTA_CADASTRO_SGI"));
+    registrarModal<SIS_FRMCSTA_CADASTRO_SERVICO>(QStringLiteral("SIS_FRMCSTA_CADASTRO_SERVICO"));
+    registrarModal<SIS_FRMCSTA_CADASTRO_ESTOQUE>(QStringLiteral("SIS_FRMCSTA_CADASTRO_ESTOQUE"));
     registrarSemeador(QStringLiteral("CATALOGO_CONSULTAS"), Base::Principal, [](Conexao &c) {
         for (const PerfilRelatorio *p : {&perfilConsultaContab(), &perfilConsultaGer(), &perfilConsultaRazao(),
                                          &perfilConsultaCep(), &perfilConsultaFiscal(), &perfilConsultaFin(),
                                          &perfilConsultaCmer(), &perfilConsultaSgi()})
+            semearCatalogoRelatorio(c, *p);
+        for (const PerfilRelatorio *p : {&perfilConsultaServico(), &perfilConsultaEstoque()})
             semearCatalogoRelatorio(c, *p);
     });
 }

@@ -1,0 +1,83 @@
+#include "queries/consulta_servico.h"
+
+#include "reports/common/filtros_servico.h"
+#include "reports/common/layouts_produto.h"
+#include "reports/common/painel_produto.h"
+
+#include <QPushButton>
+
+namespace korv {
+
+PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStringList &abas,
+                                      const QVector<PaginaRelatorio> &paginas) {
+    PerfilRelatorio p = perfilConsulta(id);
+    const QVector<QPair<const char *, int>> rotinas = {
+        {"MSKDATAINICIO_KeyPress", 4}, {"TXTPNCLIENTE_KeyPress", 6},     {"EXIBIR_TELA_PRODUTO", 7},
+        {"OPTBUSCA_CODIGO_Click", 8},  {"BTCSTPRODUTO_Click", 9},        {"OPTBUSCA_NOME_Click", 9},
+        {"LBLMCSTCODIGO_Click", 10},   {"OPTBUSCA_PNCLIENTE_Click", 10}, {"LBLMSELFILTRO_Click", 11},
+        {"OPTTIPO_COMERCIO_Click", 11}, {"TXTCODPECA_KeyPress", 12},     {"BTAPAGADOR_Click", 13},
+        {"Label1_Click", 17},          {"CMBSTATUS_Click", 178},
+    };
+    for (const auto &[r, n] : rotinas) p.rotinas.insert(QString::fromLatin1(r), n);
+    p.locaisFixos.insert(QStringLiteral("OPTTIPO_SERVICO_Click"), p.prefixoErro + QStringLiteral("0012"));
+    p.nomesRecordados.insert(QStringLiteral("LBLMSELFILTRO_Click"), QStringLiteral("LBLMSELFILTRO_Click "));
+    p.nomesRecordados.insert(QStringLiteral("LBLMCSTCODIGO_Click"), QStringLiteral("LBLMCSTCODIGO_Click "));
+    // Six pages: search, details, fiscal and information (never shown), the
+    // grouping page that the views show and hide, the result.
+    p.abas = abas;
+    p.paginasExtras = paginas;
+    p.paginasExtras[1].oculta = true;
+    p.paginasExtras[2].oculta = true;
+    p.paginaAgrupamento = 4;
+    p.paginaResultado = 5;
+    p.seletorEntidade = false;
+    p.agrupamentoAoEntrar = false;
+    p.analiticoEscondeAgrupamento = true;
+    p.sinteticoMudaPagina = true;
+    p.avisoAgrupamentoRazao = false;
+    p.regra48Produto = true;
+    p.limparPeriodoNoRotulo = true;
+    return p;
+}
+
+PainelProduto *blocoProdutoConsulta(TelaRelatorio &tela) {
+    // The lookup screen has no hand-back row for the queries: a product is
+    // chosen by the direct look-up only.
+    auto *produto = new PainelProduto(tela, PerfilBlocoProduto{});
+    tela.adicionarNaPesquisa(produto->bloco);
+    produto->aoEscolher = [&tela] { tela.BTPESQUISAR->show(); };
+    return produto;
+}
+
+namespace {
+
+PerfilRelatorio criarPerfil() {
+    QStringList abas = abasServico();
+    abas[0] = QStringLiteral("Pesquisa Relestq");
+    abas[5] = QStringLiteral("RESULTADO PESQUISA");
+    PerfilRelatorio p = perfilConsultaProduto({"SIS_FRMCSTA_CADASTRO_SERVICO", "RELATORIOS CADASTRO SERVICO",
+                                               "CONSULTA DO CADASTRO DE SERVIÇO", "CONSULTA CADSERVICO", 726, "S712",
+                                               "CSERV-CONSULTA DO CADASTRO DE SERVIÇO"},
+                                              abas, paginasServico(QString()));
+    p.legendas.insert(QStringLiteral("OPTANALITICO"), QStringLiteral("ANALITICO"));
+    p.legendas.insert(QStringLiteral("OPTSINTETICO"), QStringLiteral("SINTETICO"));
+    p.legendas.insert(QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("DETALHES DO SERVIÇO"));
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilConsultaServico() {
+    static const PerfilRelatorio p = criarPerfil();
+    return p;
+}
+
+SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(perfilConsultaServico()) {
+    produto = blocoProdutoConsulta(*this);
+    filtros = new FiltrosServico(*this);
+    adicionarNaPesquisa(filtros->FRAFORMA_PRODUTO);
+    adicionarNaPesquisa(filtros->FRADEPTO_SETOR);
+    adicionarNaPesquisa(filtros->FRAFORMACODIGO);
+}
+
+}  // namespace korv

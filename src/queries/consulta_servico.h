@@ -1,0 +1,35 @@
+#pragma once
+// The services query: the query template on the service screen's six
+// pages, with the product block (a product found by its code, name or client
+// part number and Enter). The search checks the choices, report 48 of the
+// pending-items process asking for a product, and loads nothing. The stock
+// query is the same screen under its own identity and pages.
+#include "queries/consulta_perfil.h"
+#include "reports/common/tela_relatorio.h"
+
+namespace korv {
+
+class FiltrosServico;
+class PainelProduto;
+
+const PerfilRelatorio &perfilConsultaServico();
+
+// What the services and stock queries share, under an identity and on six
+// pages: the product block's routine codes, the report-48 rule on the
+// product, the period cleared on its caption, the views on the grouping page.
+PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStringList &abas,
+                                      const QVector<PaginaRelatorio> &paginas);
+// The product block at the top of a query's search page; a product found
+// offers the search.
+PainelProduto *blocoProdutoConsulta(TelaRelatorio &tela);
+
+class SIS_FRMCSTA_CADASTRO_SERVICO : public TelaRelatorio {
+    Q_OBJECT
+public:
+    SIS_FRMCSTA_CADASTRO_SERVICO();
+
+    PainelProduto *produto;
+    FiltrosServico *filtros;  // the service listing's frames, filled by nothing here
+};
+
+}  // namespace korv

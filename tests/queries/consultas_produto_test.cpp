@@ -1,0 +1,285 @@
+// The services and stock queries: the product block's direct look-up (the
+// stock query starts each report on service products by client part
+// number), report 48 of the pending-items process asking for a product,
+// the view options acting on the grouping page, the period cleared on its
+// caption, and failures under each screen's own codes.
+#include "platform/tabstrip.h"
+#include "queries/consulta_estoque.h"
+#include "queries/consulta_servico.h"
+#include "queries/ligar.h"
+#include "reports/common/painel_produto.h"
+#include "reports/relatorios_fixture.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct MembroProduto {
+    const PerfilRelatorio &(*perfil)();
+    const char *prefixo;
+    QStringList abas;
+};
+
+const MembroProduto membrosProduto[] = {
+    {perfilConsultaServico, "S712",
+     {u"Pesquisa Relestq"_s, u"Filtrar Detalhes"_s, u"Fiscal"_s, u"Informacoes"_s, u"Relatorio Sintético"_s,
+      u"RESULTADO PESQUISA"_s}},
+    {perfilConsultaEstoque, "S723",
+     {u"Pesquisa Relestq"_s, u"Busca e Pesquisa"_s, u"Fiscal"_s, u"Informacoes"_s, u"Relatorio Sintético"_s,
+      u"RESULTADO PESQUISA"_s}},
+};
+
+class ConsultasProduto : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+        if (IsSkipped()) return;
+        // A service product with a client part number, a commerce product with another.
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (601, 2001, 'REPARO PLACA', 'S', 'E')");
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (602, 2002, 'FONTE 12V', 'E', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (601, 'PN-S1', 'E')");
+        sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (602, 'PN-C1', 'E')");
+    }
+    void TearDown() override {
+        fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>();
+        RelatoriosTeste::TearDown();
+    }
+    // The query opened afresh by its class name, as its panel entry opens it.
+    TelaRelatorio &abrir(const PerfilRelatorio &p) {
+        const bool estoque = &p == &perfilConsultaEstoque();
+        if (estoque) fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>();
+        else fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+        EXPECT_TRUE(abrirTela(p.classe));
+        TelaRelatorio *t = estoque ? static_cast<TelaRelatorio *>(Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe())
+                                   : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe();
+        return *t;
+    }
+    // The query in its report mode, under the pending-items process when asked
+    // (moved into the query's procedure, as a catalogue that gives it that
+    // operation), else under its own operation.
+    TelaRelatorio &relatorio(const PerfilRelatorio &p, const QString &nome, bool pendencias) {
+        if (pendencias) sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {p.cfs});
+        TelaRelatorio &t = abrir(p);
+        escolher(t.CMBSEL, pendencias ? u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s : p.processos.value(0).second);
+        escolher(t.CMBOPCAO, nome);
+        return t;
+    }
+    static PainelProduto &produto(TelaRelatorio &t) { return *t.findChild<PainelProduto *>(); }
+    // Types into a box of the block and presses Enter, as the user does.
+    static void digitarEnter(QLineEdit *caixa, const QString &texto) {
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+    }
+    static QStringList abasVisiveis(const TelaRelatorio &t) {
+        QStringList l;
+        for (int i = 0; i < t.TABGERAL->Tabs(); ++i)
+            if (t.TABGERAL->TabVisible(i)) l << t.TABGERAL->TabCaption(i);
+        return l;
+    }
+};
+
+// The stock query: every report starts on service products searched by
+// client part number; the number typed and Enter shows the product and
+// offers the search; a commerce product's number is not found; another
+// report starts afresh, the product dropped with the frame that showed it.
+TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
+    TelaRelatorio &t = relatorio(perfilConsultaEstoque(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+    PainelProduto &b = produto(t);
+    EXPECT_TRUE(b.FRAPRODUTO->isVisible());
+    EXPECT_FALSE(b.FRAPRODUTO_SELECIONADO->isVisible());
+    EXPECT_EQ(b.FRAPRODUTO->title(), u"PRODUTO"_s);
+    EXPECT_TRUE(b.OPTTIPO_SERVICO->isChecked());
+    EXPECT_TRUE(b.OPTBUSCA_PNCLIENTE->isChecked());
+    EXPECT_EQ(b.LBLMCSTPNPRODUTO->text(), u"PN CLIENTE"_s);
+    EXPECT_TRUE(b.TXTPNCLIENTE->isVisible());
+    EXPECT_FALSE(b.TXTCODPECA->isVisible());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+
+    dlg->limpar();
+    digitarEnter(b.TXTPNCLIENTE, u"pn-s1"_s);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(b.LBLCODPROD, u"601"_s);
+    EXPECT_EQ(b.LBLCODIGO->text(), u"2001"_s);
+    EXPECT_EQ(b.LBLPRODUTO->text(), u"REPARO PLACA"_s);
+    EXPECT_EQ(b.LBLPNCLIENTE->text(), u"PN-S1"_s);
+    EXPECT_TRUE(b.FRAPRODUTO_SELECIONADO->isVisible());
+    EXPECT_FALSE(b.FRAPRODUTO->isVisible());
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+
+    // Another report: the search inputs again, with no product.
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_TRUE(b.LBLCODPROD.isEmpty());
+    EXPECT_TRUE(b.FRAPRODUTO->isVisible());
+    EXPECT_FALSE(b.FRAPRODUTO_SELECIONADO->isVisible());
+    EXPECT_TRUE(b.TXTPNCLIENTE->text().isEmpty());
+
+    // A commerce product's number is not a service product's.
+    dlg->limpar();
+    digitarEnter(b.TXTPNCLIENTE, u"PN-C1"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s});
+    EXPECT_TRUE(b.LBLCODPROD.isEmpty());
+    EXPECT_TRUE(b.FRAPRODUTO->isVisible());
+
+    // The services query keeps the block as it is: commerce products by code.
+    TelaRelatorio &s = relatorio(perfilConsultaServico(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+    PainelProduto &bs = produto(s);
+    EXPECT_EQ(bs.FRAPRODUTO->title(), u"ESTOQUE"_s);
+    EXPECT_TRUE(bs.OPTTIPO_COMERCIO->isChecked());
+    EXPECT_TRUE(bs.OPTBUSCA_CODIGO->isChecked());
+    EXPECT_TRUE(bs.FRAPRODUTO->isVisible());
+    digitarEnter(bs.TXTCODPECA, u"2002"_s);
+    EXPECT_EQ(bs.LBLCODPROD, u"602"_s);
+    EXPECT_TRUE(s.BTPESQUISAR->isVisible());
+}
+
+// Report 48 of the pending-items process asks for a product, not for an
+// entity; with one it passes, whatever the variant, hides the search button
+// and loads nothing.
+TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(p, u"48-PENDENCIAS DO CLIENTE"_s, true);
+        PainelProduto &b = produto(t);
+        EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+        t.LBLCRS = u"1"_s;  // an entity does not stand for the product
+        const int linhas = t.GRIDDADOS->Rows();
+        dlg->limpar();
+        t.BTPESQUISAR->show();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"_s});
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+
+        b.OPTBUSCA_CODIGO_Click();
+        b.OPTTIPO_SERVICO_Click();
+        digitarEnter(b.TXTCODPECA, u"2001"_s);
+        ASSERT_EQ(b.LBLCODPROD, u"601"_s);
+        for (const QString &variante : {u"SAIDA"_s, u"PADRÃO"_s}) {
+            t.CMBRELATORIO->setEditText(variante);
+            dlg->limpar();
+            t.BTPESQUISAR->show();
+            t.BTPESQUISAR_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << variante.toStdString();
+            EXPECT_TRUE(FLAG_CONSISTE.isEmpty());
+            EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+            EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
+            EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+            EXPECT_FALSE(t.BtImp->isVisible());
+            EXPECT_FALSE(t.BTEXCEL->isVisible());
+        }
+        // The eraser: no product again.
+        b.BTAPAGADOR_Click();
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+    }
+}
+
+// The six pages as the report mode shows them, and the view options acting
+// on the grouping page: the analytic view hides it, the synthetic view shows
+// it (and, under the pending-items process, brings it forward); a synthetic
+// search needs a ticked box. A click on "OPÇÃO DE FILTRO" clears the period.
+TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        for (bool pendencias : {false, true}) {
+            TelaRelatorio &t = relatorio(p, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, pendencias);
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(t.TABGERAL->TabCaption(i), m.abas[i]);
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1]}));
+            EXPECT_EQ(t.TABGERAL->Tab(), 0);
+            EXPECT_TRUE(t.OPTANALITICO->isChecked());
+            EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+
+            t.OPTSINTETICO_Click();
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4]}));
+            EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+            EXPECT_EQ(t.TABGERAL->Tab(), pendencias ? 4 : 0);
+            for (QCheckBox *c : t.FRAAGRUPAMENTO->findChildren<QCheckBox *>()) c->setChecked(false);
+            t.CHKAGRP_UF->setChecked(true);
+            dlg->limpar();
+            t.BTPESQUISAR->show();
+            t.BTPESQUISAR_Click();
+            EXPECT_EQ(dlg->textos(),
+                      QStringList{u"POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA "
+                                  u",PRODUTO OU NOTA FISCAL OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A "
+                                  u"PESQUISA"_s});
+            t.CHKAGRP_STATUS->setChecked(true);
+            dlg->limpar();
+            t.BTPESQUISAR_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+
+            t.OPTANALITICO_Click();
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1]}));
+            EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+            EXPECT_TRUE(t.CHKAGRP_STATUS->isChecked());
+            if (!pendencias) continue;
+
+            // The period: an empty range refused; a click on its caption clears it.
+            EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+            escolher(t.CMBDATA, u"PERIODO"_s);
+            dlg->limpar();
+            t.BTPESQUISAR_Click();
+            EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"_s});
+            t.BTPESQUISAR->hide();
+            QTest::mouseClick(t.LBLMSELFILTRO, Qt::LeftButton);
+            EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+            EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
+            EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+            dlg->limpar();
+            t.BTPESQUISAR_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+        }
+    }
+}
+
+// The codes of the product block and of the options are each screen's own,
+// and a failing look-up is recorded under them.
+TEST_P(ConsultasProduto, AFailingLookUpIsRecordedUnderTheScreensOwnCode) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        const QString x = QString::fromLatin1(m.prefixo);
+        EXPECT_EQ(p.local(u"OPTTIPO_SERVICO_Click"_s), x + u"0012"_s);
+        EXPECT_EQ(p.local(u"LBLMSELFILTRO_Click"_s), x + u"011"_s);
+        EXPECT_EQ(p.nomeRecordado(u"LBLMSELFILTRO_Click"_s), u"LBLMSELFILTRO_Click "_s);
+        EXPECT_EQ(p.nomeRecordado(u"LBLMCSTCODIGO_Click"_s), u"LBLMCSTCODIGO_Click "_s);
+        EXPECT_EQ(p.local(u"BTAPAGADOR_Click"_s), x + u"013"_s);
+    }
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    QVector<TelaRelatorio *> telas;
+    for (const MembroProduto &m : membrosProduto)
+        telas << &relatorio(m.perfil(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+    sql("DROP TABLE SIS_PRODUTO_PNCLIENTE");
+    for (int i = 0; i < 2; ++i) {
+        const MembroProduto &m = membrosProduto[i];
+        SCOPED_TRACE(m.prefixo);
+        dlg->limpar();
+        PainelProduto &b = produto(*telas[i]);
+        EXPECT_THROW(b.EXIBIR_TELA_PRODUTO(), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        const QString esperado = u" CODIGO "_s + QString::fromLatin1(m.prefixo) + u"007 -EXIBIR_TELA_PRODUTO#"_s;
+        EXPECT_TRUE(dlg->textos()[0].contains(esperado)) << dlg->textos()[0].toStdString();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ConsultasProduto);
+
+}  // namespace
