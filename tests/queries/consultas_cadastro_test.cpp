@@ -13,6 +13,8 @@
 #include "session/painel_menus.h"
 
 // The services and stock queries.
+#include "queries/consulta_estoque.h"
+#include "queries/consulta_servico.h"
 
 // The administration, commerce and purchasing queries.
 
@@ -61,6 +63,12 @@ TelaRelatorio *aberta() {
 const std::vector<MembroCadastro> &membros() {
     static const std::vector<MembroCadastro> m = {
         // The services and stock queries, on the six-page layouts.
+        {"MNUCSTACADSERV", perfilConsultaServico, aberta<SIS_FRMCSTA_CADASTRO_SERVICO>,
+         fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>, "RELATORIOS CADASTRO SERVICO", "CONSULTA DO CADASTRO DE SERVIÇO",
+         "CONSULTA CADSERVICO", 726, " CODIGO S712124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6},
+        {"MNUCSTACADESTQ", perfilConsultaEstoque, aberta<SIS_FRMCSTA_CADASTRO_ESTOQUE>,
+         fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>, "CONSULTA CADASTRO ESTOQUE", "CONSULTA DO CADASTRO ESTOQUE",
+         "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6},
 
         // The administration, commerce and purchasing queries, on the three-page template.
 
