@@ -103,6 +103,15 @@ QStringList anosCadastrados() {
     return anos;
 }
 
+// Every input of the period kinds hidden.
+void esconderPeriodo(TelaRelatorio &t) {
+    for (QWidget *w : {static_cast<QWidget *>(t.MSKDATAINICIO), static_cast<QWidget *>(t.MSKDATAFIM),
+                       static_cast<QWidget *>(t.MSKDATA), static_cast<QWidget *>(t.LBLINICIO),
+                       static_cast<QWidget *>(t.LBLFIM), static_cast<QWidget *>(t.LBLMDATA),
+                       static_cast<QWidget *>(t.CMBPB), static_cast<QWidget *>(t.CMBANO)})
+        w->hide();
+}
+
 // "dd/mm/yyyy" as "yyyy-mm-dd".
 QString iso(const QString &d) { return d.mid(6, 4) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.left(2); }
 
@@ -889,11 +898,7 @@ void TelaRelatorio::BtSair_Click() {
 void TelaRelatorio::CMBFILTRO_Click() {
     rotina("CMBFILTRO_Click", [this] {
         if (CMBFILTRO->currentText().isEmpty()) return;
-        for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
-                           static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
-                           static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA),
-                           static_cast<QWidget *>(CMBPB), static_cast<QWidget *>(CMBANO)})
-            w->hide();
+        esconderPeriodo(*this);
         CMBDATA->clear();
         for (const TipoPeriodo &t : m_p.periodos) CMBDATA->addItem(t.texto);
         CMBDATA->setEditText(QString());
@@ -902,11 +907,7 @@ void TelaRelatorio::CMBFILTRO_Click() {
 
 void TelaRelatorio::CMBDATA_Click() {
     rotina("CMBDATA_Click", [this] {
-        for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
-                           static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
-                           static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA),
-                           static_cast<QWidget *>(CMBPB), static_cast<QWidget *>(CMBANO)})
-            w->hide();
+        esconderPeriodo(*this);
         ATUALIZAR_PESQUISA();
         const TipoPeriodo *t = tipoPeriodo();
         if (!t) {
@@ -1043,11 +1044,7 @@ void TelaRelatorio::ATUALIZAR_PESQUISA() {
 // check skips the period, and the search is offered again.
 void TelaRelatorio::LBLMSELFILTRO_Click() {
     rotina("LBLMSELFILTRO_Click", [this] {
-        for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
-                           static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
-                           static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA),
-                           static_cast<QWidget *>(CMBPB), static_cast<QWidget *>(CMBANO)})
-            w->hide();
+        esconderPeriodo(*this);
         CMBDATA->setEditText(QString());
         ATUALIZAR_PESQUISA();
     });
