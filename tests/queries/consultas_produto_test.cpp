@@ -141,6 +141,11 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_TRUE(bs.OPTTIPO_COMERCIO->isChecked());
     EXPECT_TRUE(bs.OPTBUSCA_CODIGO->isChecked());
     EXPECT_TRUE(bs.FRAPRODUTO->isVisible());
+    // The code mode as it opens: the code box and its tip, not the other box.
+    EXPECT_TRUE(bs.TXTCODPECA->isVisible());
+    EXPECT_TRUE(bs.LBLMCSTCODIGO->isVisible());
+    EXPECT_FALSE(bs.TXTPNCLIENTE->isVisible());
+    EXPECT_FALSE(bs.LBLMCSTPNPRODUTO->isVisible());
     digitarEnter(bs.TXTCODPECA, u"2002"_s);
     EXPECT_EQ(bs.LBLCODPROD, u"602"_s);
     EXPECT_TRUE(s.BTPESQUISAR->isVisible());

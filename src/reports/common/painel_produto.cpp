@@ -71,6 +71,9 @@ PainelProduto::PainelProduto(TelaRelatorio &tela, const PerfilBlocoProduto &perf
     lb->addWidget(LBLMCSTPNPRODUTO, 2, 0);
     lb->addWidget(TXTPNCLIENTE, 2, 1, 1, 2);
     lb->setColumnStretch(2, 1);
+    // The code search is chosen at first: its box and tip on view, not the other box.
+    LBLMCSTPNPRODUTO->hide();
+    TXTPNCLIENTE->hide();
     auto *lp = new QHBoxLayout(FRAPRODUTO);
     lp->addWidget(BTCSTPRODUTO);
     lp->addWidget(FRATIPODEESTOQUE);
