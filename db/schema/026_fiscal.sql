@@ -1,6 +1,8 @@
 -- The suite's fiscal book: document headers, the NF-e issued by the firm
 -- and by others, service invoices, and the link of a receiving protocol to
--- the fiscal document entered for it. Nothing in this program writes them.
+-- the fiscal document entered for it. The console's repair routines write
+-- them (headers, their bookkeeping period nAEF and entry type IDtTLF, NF-e
+-- rows); no screen of this program does.
 
 -- Headers: IDF_EM 0 issued by the firm, 1 by another party; tpNf 0 entry,
 -- 1 exit; IDmDF the document model (55 NF-e); IDtRS and CRS the entity;
@@ -79,6 +81,9 @@ CREATE TABLE IF NOT EXISTS FISCAL_ARQLF (
   OFE INT,
   SPS INT,
   PRNF INT,
+  nAEF INT,
+  IDtTLF INT,
+  CFOP VARCHAR(10),
   SIT_REG CHAR(1)
 );
 CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_RS ON FISCAL_ARQLF (IDtRS, CRS);

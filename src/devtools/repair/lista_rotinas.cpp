@@ -22,6 +22,11 @@ void carregarRotinas() {
     registrarRotinaCabecalhosEntrada();
     registrarRotinasFinanceiro();
     registrarRotinasGravacoes();
+
+    // ---- registers, fiscal book, SPED and repair orders ----
+    registrarRotinasCadastros();
+    registrarRotinasSped();
+    registrarRotinasOrdensReparo();
 }
 
 }  // namespace korv::devtools::repair

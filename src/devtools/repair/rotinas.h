@@ -21,4 +21,9 @@ void registrarRotinaCabecalhosEntrada();
 void registrarRotinasFinanceiro();
 void registrarRotinasGravacoes();
 
+// ---- registers, fiscal book, SPED and repair orders ----
+void registrarRotinasCadastros();
+void registrarRotinasSped();
+void registrarRotinasOrdensReparo();
+
 }  // namespace korv::devtools::repair

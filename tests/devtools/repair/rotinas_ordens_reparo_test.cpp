@@ -1,0 +1,85 @@
+// Repair orders from the items of incoming document 168181, and the
+// possession of partner 3's products.
+#include "devtools/repair/casos_reparo.h"
+#include "platform/encerrar.h"
+
+namespace korv::teste {
+
+class RotinasOrdensReparo : public RotinasReparo {
+protected:
+    // Document 168181 of receiving record 39779 with a deleted item and two
+    // live ones (the last without product or part number, quantity two and
+    // a half); an earlier order of the record, a deleted one, and an
+    // order of another record.
+    void documento() {
+        sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 2, 'E')");
+        sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, PN_CLIENTE, qCom, SIT_REG) VALUES "
+            "(1, 168181, '3', 100, 'PN1', 1, 'X'), (2, 168181, '1', 100, 'PN1', 3, 'E'), "
+            "(3, 168181, '2', NULL, NULL, 2.5, 'E')");
+        sql("INSERT INTO ind_op (NR_OP, COD_DOC_OP, SIT_REG) VALUES (500, NULL, 'E'), (501, 'VELHO', 'X'), "
+            "(502, 'OUTRO', 'E')");
+        sql("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, SIT_REG) VALUES (500, 39779, 'E'), (501, 39779, 'E'), "
+            "(502, 1, 'E')");
+    }
+};
+
+// An order and a link per live item; then every live order of the record
+// is paired with every item of the record's document, the deleted one too,
+// and keeps the code of the last in key order (item 2, 2.5 rounded to 2).
+TEST_P(RotinasOrdensReparo, OrdensDosItensDoDocumento168181) {
+    documento();
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(linhas("SELECT O.IDtOP, O.IDeOP, O.CODPROD, O.PN_CLIENTE, O.DT_INI, O.DT_FIN, O.QTDE, O.QTDE_PDTE, "
+                     "O.QTDE_ENC, O.QTDE_DESC, O.CUS, O.DT_EM, O.SPS, O.SIT_REG, L.RMR, L.CODPROD, L.PN_CLIENTE "
+                     "FROM ind_op AS O INNER JOIN ind_op_arq_reparo AS L ON L.NR_OP = O.NR_OP "
+                     "WHERE O.NR_OP > 502 ORDER BY O.NR_OP"),
+              QStringLiteral("5|3|100|PN1|2026-12-18|-|3|3|0|0|%1|2026-12-18|50|E|39779|100|PN1;"
+                             "5|3|-|-|2026-12-18|-|2.5|2.5|0|0|%1|2026-12-18|50|E|39779|-|-")
+                  .arg(cus));
+    EXPECT_EQ(contar("ind_op", "NR_OP > 502 AND HR_EM IS NOT NULL"), 2);
+    QSqlQuery q = sql("SELECT NR_OP, COD_DOC_OP FROM ind_op ORDER BY NR_OP");
+    int n = 0;
+    while (q.next()) {
+        const qint64 op = q.value(0).toLongLong();
+        const QString esperado = op == 501   ? QStringLiteral("VELHO")
+                                 : op == 502 ? QStringLiteral("OUTRO")
+                                             : QString::number(op) + QStringLiteral("A000511033B002C002D000002E");
+        EXPECT_EQ(q.value(1).toString(), esperado) << op;
+        ++n;
+    }
+    EXPECT_EQ(n, 5);
+}
+
+// A receiving record without a fiscal document cannot be coded: the run
+// stops under the routine's code and its orders go with it.
+TEST_P(RotinasOrdensReparo, RecebimentoSemDocumentoDesfazAExecucao) {
+    documento();
+    dlg->responder(Resposta::Sim);
+    EXPECT_THROW(devtools::repair::executarRotina(QStringLiteral("GRAVAR_IND_OP_REPARO")), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, QStringLiteral("D157099"));
+    EXPECT_EQ(ROTINA_ERRO, QStringLiteral("GRAVAR_IND_OP_REPARO"));
+    EXPECT_EQ(contar("ind_op"), 3);
+    EXPECT_EQ(contar("ind_op_arq_reparo"), 3);
+}
+
+// Each part number of partner 3 is counted, also one whose product is
+// deleted (which stays as it is).
+TEST_P(RotinasOrdensReparo, PosseDosProdutosDoParceiro3) {
+    rodarCasos({
+        {"parceiro 3", "ATUALIZAR_POSSE_PRODUTO",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, CPOSSE, IdTITEN, SIT_REG) VALUES (200, NULL, NULL, 'E'), "
+          "(201, 1, 0, 'X'), (202, 1, 0, 'E')",
+          "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (200, 'A', 3, 'E'), "
+          "(200, 'B', 3, 'X'), (201, 'C', 3, 'E'), (202, 'D', 2, 'E')"},
+         {{"SELECT CODPROD, CPOSSE, IdTITEN FROM SIS_PRODUTO WHERE CODPROD >= 200 ORDER BY CODPROD",
+           "200|3|1;201|1|0;202|1|0"}},
+         "FORAM ATUALIZADOS - 3"},
+        {"sem parceiro 3", "ATUALIZAR_POSSE_PRODUTO", {}, {}, "FORAM ATUALIZADOS - 0"},
+    });
+}
+
+KORV_NOS_DOIS_MOTORES(RotinasOrdensReparo);
+
+}  // namespace korv::teste
