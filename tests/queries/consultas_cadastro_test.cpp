@@ -1,0 +1,239 @@
+// The services, stock, administration, commerce and purchasing queries as
+// one table: each opened from its entry of the panel's "CONSULTAS" menu
+// with its caption, title, display name and form; the operation and report
+// choice with the buttons of each mode; the empty catalogue; the synthetic
+// view without a ticked grouping box refused; a valid search that hides
+// "&Pesquisar" and loads nothing; a failure recorded under the member's own
+// code; the help button, which does nothing on the purchasing query.
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "queries/ligar.h"
+#include "reports/common/tela_relatorio.h"
+#include "reports/relatorios_fixture.h"
+#include "session/painel_menus.h"
+
+// The services and stock queries.
+
+// The administration, commerce and purchasing queries.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <vector>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct MembroCadastro {
+    const char *entrada;  // control name of the panel's "CONSULTAS" entry that opens it
+    const PerfilRelatorio &(*perfil)();
+    TelaRelatorio *(*instancia)();  // the open screen, or null
+    void (*fechar)();
+    const char *legenda, *titulo, *nomeTela;
+    int cfs;
+    // What the error report shows when the choice of an operation fails
+    // (" CODIGO S713124 -CMBSEL_Click#").
+    const char *falha;
+    // The help button opens the help hub; false: a click does nothing.
+    bool ajuda = true;
+    // A report of the member's operation whose choice offers the search at once.
+    const char *relatorio = "45-PENDENCIAS COM O SERVIÇO";
+    int paginas = 3;  // pages of the tab strip in the report mode
+    // The refusal of the synthetic view with no grouping box ticked.
+    const char *semAgrupamento =
+        "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL "
+        "OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA";
+    // What a valid search needs beyond the report's choice and the analytic
+    // view (null: nothing).
+    void (*preparar)(TelaRelatorio &) = nullptr;
+};
+
+template <class T>
+TelaRelatorio *aberta() {
+    return Global<T>::se_existe();
+}
+
+const std::vector<MembroCadastro> &membros() {
+    static const std::vector<MembroCadastro> m = {
+        // The services and stock queries, on the six-page layouts.
+
+        // The administration, commerce and purchasing queries, on the three-page template.
+
+    };
+    return m;
+}
+
+QString operacaoDe(const MembroCadastro &m) { return m.perfil().processos.value(0).second; }
+
+QStringList visiveis(const TelaRelatorio &t) {
+    QStringList l;
+    for (QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
+        if (b->isVisible()) l << b->text();
+    return l;
+}
+
+class ConsultasCadastro : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+    }
+    void TearDown() override {
+        for (const MembroCadastro &m : membros()) m.fechar();
+        RelatoriosTeste::TearDown();
+    }
+    // Opened as the panel's entry opens it.
+    TelaRelatorio &abrir(const MembroCadastro &m) {
+        m.fechar();
+        dlg->limpar();
+        const AberturaPainel *a = aberturaPainel(QString::fromLatin1(m.entrada));
+        EXPECT_NE(a, nullptr) << m.entrada;
+        EXPECT_TRUE(a && aberturaDisponivel(*a)) << m.entrada;
+        if (a) executarAbertura(*a);
+        TelaRelatorio *t = m.instancia();
+        EXPECT_NE(t, nullptr) << m.entrada;
+        return *t;
+    }
+    // The member in its report mode for the report that searches at once.
+    TelaRelatorio &relatorio(const MembroCadastro &m) {
+        TelaRelatorio &t = abrir(m);
+        escolher(t.CMBSEL, operacaoDe(m));
+        escolher(t.CMBOPCAO, QString::fromUtf8(m.relatorio));
+        return t;
+    }
+    QString pesquisar(TelaRelatorio &t) {
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        return dlg->textos().join(u'\n');
+    }
+};
+
+TEST_P(ConsultasCadastro, EachOpensFromItsEntryWithItsIdentityAndModes) {
+    for (const MembroCadastro &m : membros()) {
+        SCOPED_TRACE(m.nomeTela);
+        const PerfilRelatorio &p = m.perfil();
+        TelaRelatorio &t = abrir(m);
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_EQ(t.windowTitle(), QString::fromUtf8(m.legenda));
+        EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nomeTela));
+        EXPECT_EQ(t.LBLFORMULARIO, QString::fromUtf8(m.nomeTela));
+        EXPECT_EQ(TELA_PRONTA, u"NAO"_s);
+        EXPECT_EQ(t.LBLCFS, QString::number(m.cfs));
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(t.LBLSELECAO, p.procedimento);
+        EXPECT_EQ(t.FRADADOS->findChildren<QLabel *>().value(0)->text(), QString::fromUtf8(m.titulo));
+        EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(m)});
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        EXPECT_FALSE(t.CMBOPCAO->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+
+        // An operation: its reports and the cancel button.
+        escolher(t.CMBSEL, operacaoDe(m));
+        EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        EXPECT_EQ(t.LBLPSE, QString::number(p.processos.value(0).first));
+        EXPECT_EQ(itens(t.CMBOPCAO).size(), p.relatorios.size());
+        EXPECT_TRUE(t.CMBOPCAO->isVisible());
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+
+        // A report that searches at once: the search page and its button.
+        escolher(t.CMBOPCAO, QString::fromUtf8(m.relatorio));
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Pesquisar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_FALSE(t.FRADADOS->isVisible());
+        EXPECT_TRUE(t.TABGERAL->isVisible());
+        EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_FALSE(t.TABGERAL->TabVisible(p.paginaResultado));
+        EXPECT_TRUE(t.FRADATAS->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+
+        // Cancel: back to the start.
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+    }
+}
+
+TEST_P(ConsultasCadastro, AnEmptyCatalogueLeavesOnlyTheStartMode) {
+    for (const MembroCadastro &m : membros()) {
+        SCOPED_TRACE(m.nomeTela);
+        sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = ?", {m.cfs});
+        TelaRelatorio &t = abrir(m);
+        EXPECT_EQ(t.LBLSELECAO, u"NÃO OBTIDO-STR"_s);
+        EXPECT_EQ(t.LBLPRC, u"0"_s);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+    }
+}
+
+// The search only checks: the synthetic view asks for a grouping box, and
+// a search that passes hides its button and loads nothing.
+TEST_P(ConsultasCadastro, TheSearchChecksAndLoadsNothing) {
+    for (const MembroCadastro &m : membros()) {
+        SCOPED_TRACE(m.nomeTela);
+        TelaRelatorio &t = relatorio(m);
+        const int linhas = t.GRIDDADOS->Rows();
+
+        t.OPTSINTETICO_Click();
+        for (QCheckBox *b : t.FRAAGRUPAMENTO->findChildren<QCheckBox *>()) b->setChecked(false);
+        EXPECT_EQ(pesquisar(t), QString::fromUtf8(m.semAgrupamento));
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+
+        t.OPTANALITICO_Click();
+        if (m.preparar) m.preparar(t);
+        EXPECT_EQ(pesquisar(t), QString());
+        EXPECT_TRUE(FLAG_CONSISTE.isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
+        EXPECT_FALSE(t.TABGERAL->TabVisible(m.perfil().paginaResultado));
+        EXPECT_FALSE(t.FRARESULTADO->isVisible());
+    }
+}
+
+TEST_P(ConsultasCadastro, AFailureIsRecordedUnderTheMembersOwnCode) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    std::vector<TelaRelatorio *> telas;
+    for (const MembroCadastro &m : membros()) telas.push_back(&abrir(m));
+    sql("DROP TABLE korvande_doc_pse_processo");
+    for (size_t i = 0; i < telas.size(); ++i) {
+        const MembroCadastro &m = membros()[i];
+        SCOPED_TRACE(m.nomeTela);
+        dlg->limpar();
+        EXPECT_THROW(escolher(telas[i]->CMBSEL, operacaoDe(m)), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QString::fromLatin1(m.falha))) << dlg->textos()[0].toStdString();
+    }
+}
+
+// The help button opens the help hub under the screen's display name, or,
+// on a screen without a help handler, does nothing at all.
+TEST_P(ConsultasCadastro, TheHelpButtonOpensTheHubOrDoesNothing) {
+    for (const MembroCadastro &m : membros()) {
+        SCOPED_TRACE(m.nomeTela);
+        TelaRelatorio &t = abrir(m);
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM, m.ajuda ? QString::fromUtf8(m.nomeTela) : QString());
+        EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nomeTela));
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ConsultasCadastro);
+
+}  // namespace
