@@ -209,6 +209,22 @@ TEST_P(ConsultasComercio, AdministrationAndPurchasingShareTheirForm) {
     EXPECT_EQ(vistos[1].value(0), u"CONSULTA CADASTRO COMERCIO"_s);
 }
 
+// A failure while the screen identifies itself is recorded under the
+// member's own code.
+TEST_P(ConsultasComercio, AFailureWhileIdentifyingIsRecordedUnderTheMembersCode) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    sql("DROP TABLE korvande_doc_ast_procedimento");
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        dlg->limpar();
+        EXPECT_THROW(abrirTela(m.perfil().classe), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        const QString esperado = u" CODIGO "_s + m.perfil().prefixoErro + u"001 -IDENTIFICAR_FORMULARIO#"_s;
+        EXPECT_TRUE(dlg->textos()[0].contains(esperado)) << dlg->textos()[0].toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasComercio);
 
 }  // namespace
