@@ -1,8 +1,11 @@
 #include "queries/ligar.h"
 
 #include "core/esquema.h"
+#include "queries/consulta_adm.h"
 #include "queries/consulta_cep.h"
 #include "queries/consulta_cmer.h"
+#include "queries/consulta_comercio.h"
+#include "queries/consulta_compra.h"
 #include "queries/consulta_contab.h"
 #include "queries/consulta_fiscal.h"
 #include "queries/consulta_ger.h"
@@ -26,6 +29,9 @@ void ligarConsultas() {
     registrarModal<SIS_FRMCSTA_CADASTRO_SGI>(QStringLiteral("SIS_FRMCSTA_CADASTRO_SGI"));
     registrarModal<SIS_FRMCSTA_CADASTRO_SERVICO>(QStringLiteral("SIS_FRMCSTA_CADASTRO_SERVICO"));
     registrarModal<SIS_FRMCSTA_CADASTRO_ESTOQUE>(QStringLiteral("SIS_FRMCSTA_CADASTRO_ESTOQUE"));
+    registrarModal<SIS_FRMCSTA_CADASTRO_ADM>(QStringLiteral("SIS_FRMCSTA_CADASTRO_ADM"));
+    registrarModal<SIS_FRMCSTA_CADASTRO_COMERCIO>(QStringLiteral("SIS_FRMCSTA_CADASTRO_COMERCIO"));
+    registrarModal<SIS_FRMCSTA_CADASTRO_COMPRA>(QStringLiteral("SIS_FRMCSTA_CADASTRO_COMPRA"));
     registrarSemeador(QStringLiteral("CATALOGO_CONSULTAS"), Base::Principal, [](Conexao &c) {
         for (const PerfilRelatorio *p : {&perfilConsultaContab(), &perfilConsultaGer(), &perfilConsultaRazao(),
                                          &perfilConsultaCep(), &perfilConsultaFiscal(), &perfilConsultaFin(),
@@ -33,6 +39,8 @@ void ligarConsultas() {
             semearCatalogoRelatorio(c, *p);
         for (const PerfilRelatorio *p : {&perfilConsultaServico(), &perfilConsultaEstoque()})
             semearCatalogoRelatorio(c, *p);
+        // The purchasing query is on the administration query's form: its rows are those.
+        for (const PerfilRelatorio *p : {&perfilConsultaAdm(), &perfilConsultaComercio()}) semearCatalogoRelatorio(c, *p);
     });
 }
 

@@ -17,6 +17,9 @@
 #include "queries/consulta_servico.h"
 
 // The administration, commerce and purchasing queries.
+#include "queries/consulta_adm.h"
+#include "queries/consulta_comercio.h"
+#include "queries/consulta_compra.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -71,6 +74,15 @@ const std::vector<MembroCadastro> &membros() {
          "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6},
 
         // The administration, commerce and purchasing queries, on the three-page template.
+        {"MNUCSTAADM", perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, fecharTela<SIS_FRMCSTA_CADASTRO_ADM>,
+         "RELATORIOS CADASTRO ADM", "CONSULTA CADASTRO ADM", "CONSULTA CADADM", 725, " CODIGO S713124 -CMBSEL_Click#"},
+        {"MNUCSTACADCOM", perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>,
+         fecharTela<SIS_FRMCSTA_CADASTRO_COMERCIO>, "RELATORIOS CADASTRO COMERCIO", "CONSULTA CADASTRO COMERCIO",
+         "CSTA CADCOM", 727, " CODIGO S714124 -CMBSEL_Click#"},
+        // Two blanks in the caption, one in the title.
+        {"MNUCSTACADCPRA", perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>,
+         fecharTela<SIS_FRMCSTA_CADASTRO_COMPRA>, "CONSULTA DO  CADASTRO COMPRA", "CONSULTA DO CADASTRO COMPRA",
+         "CSTA CADCPRA", 725, " CODIGO S715124 -CMBSEL_Click#", false},
 
     };
     return m;

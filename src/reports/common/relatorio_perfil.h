@@ -143,6 +143,9 @@ struct PerfilRelatorio {
     // the report list offered. Off, the combo has no handler: the screen
     // keeps no process number and stays in its start mode.
     bool tratarOperacao = true;
+    // The help button opens the help hub. Off, the screen has no handler
+    // for it: the button shows in every mode and a click does nothing.
+    bool ajuda = true;
 
     // Layout: the tab captions (search, grouping, result) and whether the
     // report mode shows the grouping page at once.

@@ -249,6 +249,7 @@ void TelaRelatorio::montarTela() {
     BTEXCEL = botao("&Exportar", "BTEXCEL");
     BtImp = botao("&Imprimir", "BtImp");
     BTAJUDA = botao("&Ajuda", "BTAJUDA");
+    if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
     BtSair = botao("&Sair", "BtSair");
     auto *barra = new QHBoxLayout;
     for (const BotaoExtra &e : m_p.botoesExtras) {

@@ -1,0 +1,17 @@
+#pragma once
+// The commerce query: the template's search and grouping pages with the
+// report and grouping keys of its grouped view; its search checks the
+// choices and loads nothing, and it prints and exports nothing.
+#include "reports/common/tela_relatorio.h"
+
+namespace korv {
+
+const PerfilRelatorio &perfilConsultaComercio();
+
+class SIS_FRMCSTA_CADASTRO_COMERCIO : public TelaRelatorio {
+    Q_OBJECT
+public:
+    SIS_FRMCSTA_CADASTRO_COMERCIO();
+};
+
+}  // namespace korv

@@ -1,0 +1,35 @@
+#include "queries/consulta_compra.h"
+
+#include "queries/consulta_adm.h"
+#include "queries/consulta_perfil.h"
+
+namespace korv {
+
+namespace {
+
+PerfilRelatorio criarPerfil() {
+    PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_COMPRA", "CONSULTA DO  CADASTRO COMPRA",
+                                        "CONSULTA DO CADASTRO COMPRA", "CSTA CADCPRA", 725, "S715", ""});
+    p.chaveAgrupamento = true;
+    // No handler for the help button: a click does nothing and has no code.
+    p.ajuda = false;
+    p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
+    // Form 725 is the administration query's: its procedure, operations and
+    // reports, seeded once with that query.
+    const PerfilRelatorio &adm = perfilConsultaAdm();
+    p.procedimento = adm.procedimento;
+    p.processos = adm.processos;
+    p.relatorios = adm.relatorios;
+    return p;
+}
+
+}  // namespace
+
+const PerfilRelatorio &perfilConsultaCompra() {
+    static const PerfilRelatorio p = criarPerfil();
+    return p;
+}
+
+SIS_FRMCSTA_CADASTRO_COMPRA::SIS_FRMCSTA_CADASTRO_COMPRA() : TelaRelatorio(perfilConsultaCompra()) {}
+
+}  // namespace korv

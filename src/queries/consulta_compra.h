@@ -1,0 +1,17 @@
+#pragma once
+// The purchasing query: the commerce query under its own identity, on the
+// administration query's form (the same procedure and operations), with no
+// help handler.
+#include "reports/common/tela_relatorio.h"
+
+namespace korv {
+
+const PerfilRelatorio &perfilConsultaCompra();
+
+class SIS_FRMCSTA_CADASTRO_COMPRA : public TelaRelatorio {
+    Q_OBJECT
+public:
+    SIS_FRMCSTA_CADASTRO_COMPRA();
+};
+
+}  // namespace korv

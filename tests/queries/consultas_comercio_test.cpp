@@ -1,0 +1,230 @@
+// The administration, commerce and purchasing queries beyond what the
+// table over the queries covers: the commerce query's period frame and
+// checks, the report and grouping keys, the entity grouping guard, and the
+// form that the administration and purchasing queries share.
+#include "platform/maskedit.h"
+#include "queries/consulta_adm.h"
+#include "queries/consulta_comercio.h"
+#include "queries/consulta_compra.h"
+#include "queries/ligar.h"
+#include "reports/relatorios_fixture.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct Membro {
+    const PerfilRelatorio &(*perfil)();
+    TelaRelatorio *(*instancia)();
+    // The grouping key follows the synthetic view's boxes.
+    bool chaveAgrupamento;
+    // Error code and name recorded by the entity grouping guard.
+    const char *localAviso, *nomeAviso;
+};
+
+template <class T>
+TelaRelatorio *aberta() {
+    return Global<T>::se_existe();
+}
+
+const Membro membros[] = {
+    {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS"},
+    {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus"},
+    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "RELATORIO_PDCIAFISCAL_RS"},
+};
+
+const QString PENDENCIAS = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
+
+class ConsultasComercio : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+    }
+    void TearDown() override {
+        fecharTela<SIS_FRMCSTA_CADASTRO_ADM>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_COMERCIO>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_COMPRA>();
+        RelatoriosTeste::TearDown();
+    }
+    TelaRelatorio &abrir(const Membro &m) {
+        if (TelaRelatorio *t = m.instancia()) {
+            t->BtSair_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        dlg->limpar();
+        EXPECT_TRUE(abrirTela(m.perfil().classe));
+        return *m.instancia();
+    }
+    // The member in its report mode for a report of an operation.
+    TelaRelatorio &relatorio(const Membro &m, const QString &operacao, const QString &nome) {
+        TelaRelatorio &t = abrir(m);
+        escolher(t.CMBSEL, operacao);
+        escolher(t.CMBOPCAO, nome);
+        return t;
+    }
+    QString pesquisar(TelaRelatorio &t) {
+        dlg->limpar();
+        t.BTPESQUISAR->show();
+        t.BTPESQUISAR_Click();
+        return dlg->textos().join(u'\n');
+    }
+};
+
+// The commerce query with the pending-items process under its form: the
+// filter and the three kinds it offers, keys typed into the kind list
+// discarded, and the period checks; a kind of the fourteen that the list
+// does not offer is still handled as the period frame knows it.
+TEST_P(ConsultasComercio, CommercePeriodIsCheckedAndAnEndBeforeItsStartRefused) {
+    sql("UPDATE korvande_doc_pse_processo SET PRC = 727 WHERE PSE = 2804");
+    TelaRelatorio &t = relatorio(membros[1], PENDENCIAS, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    t.activateWindow();
+    EXPECT_EQ(tiposPeriodo().size(), 14);
+    const QStringList tres = {u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s};
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+    EXPECT_EQ(itens(t.CMBDATA), tres);
+    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+    EXPECT_EQ(itens(t.CMBDATA), tres);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    QTest::keyClicks(t.CMBDATA, u"ANO"_s);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    EXPECT_EQ(itens(t.CMBDATA), tres);
+    // A filter and no kind: the period is not examined.
+    EXPECT_EQ(pesquisar(t), QString());
+
+    const struct {
+        const char *inicio, *fim, *mensagem;
+    } casos[] = {
+        {nullptr, nullptr, "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"},
+        {"10/03/2020", nullptr, "FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"},
+        {"20/03/2020", "10/03/2020", "O DIA INFORMADO NÃO E VALIDO,O DIA FINAL E MENOR QUE O INICIAL "},
+        {"01/03/2020", "31/01/2020",
+         "O PERIODO INFORMADO NÃO E VALIDO, MES DA DATA FINAL INFORMADO NÃO E VALIDO,O MES INICIAL E MAIOR QUE O MES "
+         "FINAL "},
+        {"01/03/2020", "31/12/2019", "O PERIODO INFORMADO ,NÃO E  VALIDO O ANO FINAL E MENOR QUE O INICIAL "},
+        {"01/03/2020", "31/03/2020", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        escolher(t.CMBDATA, u"PERIODO"_s);
+        EXPECT_TRUE(t.MSKDATAINICIO->isVisible() && t.MSKDATAFIM->isVisible());
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"__/__/____"_s);
+        if (c.inicio) t.MSKDATAINICIO->setText(QString::fromLatin1(c.inicio));
+        if (c.fim) t.MSKDATAFIM->setText(QString::fromLatin1(c.fim));
+        EXPECT_EQ(pesquisar(t), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(FLAG_CONSISTE.isEmpty(), !*c.mensagem);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), *c.mensagem != 0);
+    }
+    // Choosing a kind again offers the search again.
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_EQ(t.MSKDATA->Text(), u"__/____"_s);
+
+    t.CMBDATA->setEditText(u"TRIMESTRE"_s);
+    t.CMBDATA_Click();
+    EXPECT_EQ(itens(t.CMBPB), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(pesquisar(t), u"FAVOR INFORMAR O TRIMESTRE"_s);
+}
+
+// The report key names the chosen entity ("GERAL" without one); the
+// grouping key follows the entity and status boxes of the synthetic view
+// on the commerce and purchasing queries and keeps its value in the
+// analytic view; the administration query has no grouping key.
+TEST_P(ConsultasComercio, ReportAndGroupingKeys) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        const PerfilRelatorio &p = m.perfil();
+        TelaRelatorio &t = relatorio(m, p.processos.value(0).second, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        const auto chaves = [&](bool razao, bool status) {
+            t.CHKAGRP_RAZAO->setChecked(razao);
+            t.CHKAGRP_STATUS->setChecked(status);
+            t.CHKAGRP_UF->setChecked(true);
+            t.IDENTIFICAR_RELATORIO();
+            return t.CHAVE_RELATORIO + u'|' + t.CHAVE_AGRUPAMENTO;
+        };
+        const QString agrupada = m.chaveAgrupamento ? u"+RAZAO+STATUS"_s : QString();
+        EXPECT_EQ(chaves(true, true), u"GERAL|"_s);
+        t.LBLCRS = u"1"_s;
+        EXPECT_EQ(chaves(false, false), u"+RAZAO|"_s);
+        t.OPTSINTETICO_Click();
+        EXPECT_EQ(chaves(true, true), u"+RAZAO|"_s + agrupada);
+        EXPECT_EQ(chaves(false, true), m.chaveAgrupamento ? u"+RAZAO|+STATUS"_s : u"+RAZAO|"_s);
+        EXPECT_EQ(chaves(false, false), u"+RAZAO|"_s);
+        chaves(true, true);
+        t.OPTANALITICO_Click();
+        t.LBLCRS.clear();
+        EXPECT_EQ(chaves(false, false), u"GERAL|"_s + agrupada);
+    }
+}
+
+// The entity grouping box: leaving it while an entity is chosen warns and
+// unticks it, ticked or not; without an entity it keeps its tick. The
+// guard's code is the member's, its recorded name the one each gives.
+TEST_P(ConsultasComercio, TheEntityGroupingGuard) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        const PerfilRelatorio &p = m.perfil();
+        EXPECT_EQ(p.local(u"CHKAGRP_RAZAO_LostFocus"_s), QString::fromLatin1(m.localAviso));
+        EXPECT_EQ(p.nomeRecordado(u"CHKAGRP_RAZAO_LostFocus"_s), QString::fromLatin1(m.nomeAviso));
+        TelaRelatorio &t = relatorio(m, p.processos.value(0).second, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        t.OPTSINTETICO_Click();
+        const auto sair = [&](bool marcado) {
+            t.CHKAGRP_RAZAO->setChecked(marcado);
+            dlg->limpar();
+            QFocusEvent saida(QEvent::FocusOut);
+            QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
+            return dlg->textos();
+        };
+        EXPECT_TRUE(sair(true).isEmpty());
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isChecked());
+        t.LBLCRS = u"1"_s;
+        for (bool marcado : {true, false}) {
+            EXPECT_EQ(sair(marcado), QStringList{u"Não Tem Sentido ,Realizar a Busca SINTETIZADA ,ao Selecionar Esta Opção"_s});
+            EXPECT_FALSE(t.CHKAGRP_RAZAO->isChecked());
+        }
+    }
+}
+
+// Form 725: the administration and purchasing queries find one procedure
+// and the same operations and reports; the commerce query has its own.
+TEST_P(ConsultasComercio, AdministrationAndPurchasingShareTheirForm) {
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM korvande_doc_ast_procedimento WHERE CFS = 725").toInt(), 1);
+    QStringList vistos[3];
+    for (int i = 0; i < 3; ++i) {
+        TelaRelatorio &t = abrir(membros[i]);
+        vistos[i] << t.LBLSELECAO << t.LBLPRC << itens(t.CMBSEL);
+        escolher(t.CMBSEL, t.CMBSEL->itemText(0));
+        vistos[i] << itens(t.CMBOPCAO);
+    }
+    EXPECT_EQ(vistos[0], vistos[2]);
+    EXPECT_EQ(vistos[0].value(0), u"CONSULTA CADASTRO ADM"_s);
+    EXPECT_NE(vistos[1].value(0), vistos[0].value(0));
+    EXPECT_EQ(vistos[1].value(0), u"CONSULTA CADASTRO COMERCIO"_s);
+}
+
+// A failure while the screen identifies itself is recorded under the
+// member's own code.
+TEST_P(ConsultasComercio, AFailureWhileIdentifyingIsRecordedUnderTheMembersCode) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    sql("DROP TABLE korvande_doc_ast_procedimento");
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        dlg->limpar();
+        EXPECT_THROW(abrirTela(m.perfil().classe), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        const QString esperado = u" CODIGO "_s + m.perfil().prefixoErro + u"001 -IDENTIFICAR_FORMULARIO#"_s;
+        EXPECT_TRUE(dlg->textos()[0].contains(esperado)) << dlg->textos()[0].toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ConsultasComercio);
+
+}  // namespace
