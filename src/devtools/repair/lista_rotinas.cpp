@@ -22,6 +22,13 @@ void carregarRotinas() {
     registrarRotinaCabecalhosEntrada();
     registrarRotinasFinanceiro();
     registrarRotinasGravacoes();
+
+    // ---- third group: prices, purchasing, pending items, links, NF-e items ----
+    registrarRotinasPrecos();
+    registrarRotinasComprasFiscal();
+    registrarRotinaPendenciasCliente();
+    registrarRotinasVinculos();
+    registrarRotinaItensNfe();
 }
 
 }  // namespace korv::devtools::repair

@@ -21,4 +21,11 @@ void registrarRotinaCabecalhosEntrada();
 void registrarRotinasFinanceiro();
 void registrarRotinasGravacoes();
 
+// ---- third group: prices, purchasing, pending items, links, NF-e items ----
+void registrarRotinasPrecos();
+void registrarRotinasComprasFiscal();
+void registrarRotinaPendenciasCliente();
+void registrarRotinasVinculos();
+void registrarRotinaItensNfe();
+
 }  // namespace korv::devtools::repair
