@@ -18,9 +18,10 @@ TEST_P(RotinasComprasFiscal, LivroFiscalEVendasDeServico) {
          {{"SELECT NR_FISCAL, CNOP FROM FISCAL_ARQLF WHERE NR_FISCAL < 5 ORDER BY NR_FISCAL", "1|3;2|3;3|17;4|17"}},
          "forma atualizados 2registro(s)"},
         {"vNF vazio recebe vPROD; conta todo item fechado lido", "ATUALIZAR_VNF_FISCAL_ARQLF_RELNOTA",
-         {"INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, vNF, vPROD, SIT_REG) VALUES (1, NULL, 12.5, 'F'), "
-          "(2, 3, 9, 'F'), (3, NULL, NULL, 'F'), (4, NULL, 5, 'E')"},
-         {{"SELECT IDpRnf, vNF, SIT_REG FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf", "1|12.5|F;2|3|F;3|-|F;4|-|E"}},
+         {"INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, vNF, vPROD, SIT_REG) VALUES (601, NULL, 12.5, 'F'), "
+          "(602, 3, 9, 'F'), (603, NULL, NULL, 'F'), (604, NULL, 5, 'E')"},
+         {{"SELECT IDpRnf, vNF, SIT_REG FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf",
+           "601|12.5|F;602|3|F;603|-|F;604|-|E"}},
          "FORAM ATUALIZADOS - 3"},
         {"linhas das OS devolvidas atendidas e pedido recalculado; documento sem pendencia so conta",
          "ATUALIZAR_FIN_OCC_ARQPEDIDO_DETALHE",

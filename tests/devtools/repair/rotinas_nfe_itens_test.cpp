@@ -15,7 +15,11 @@ class RotinaItensNfe : public RotinasReparo {
 protected:
     // Item 1 imported, with every operand of the total; item 2 with a null
     // freight; an item of another file.
+    // An item row of key 700 first, so that the keys the copy takes stay
+    // clear of the small fixed keys other tests of the shared MariaDB
+    // database use.
     void xml() {
+        sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, SIT_REG) VALUES (700, 'X')");
         sql("INSERT INTO xml_relnota (ID, VNRXML, ITEM, cProd, qCom, vUnCom, vProd, vFRETE, vSeguro, vOutros, vIPI, "
             "vIST, vDesc, pICMS, vICMS, qSelo, OP_IMPORT, nDraw, cFabr, dDi, vIIMPORT, nDi) VALUES "
             "(1, 77, '1', 'AB''C', 2, 50, 100, 10, 5, 2, 3, 4, 1, NULL, 18, '5', 'S', 'D1', 'FAB', '2020-01-02', 7, "
@@ -37,7 +41,7 @@ TEST_P(RotinaItensNfe, CopiaItensEImportacao) {
     ASSERT_EQ(rodarComProcesso("110", {"77", "4321", "5.102", "1", ESTOQUE_VENDA, "2,5", "12"}), Resultado::Feito);
     EXPECT_EQ(linhas("SELECT NR_FISCAL, ITEM, OP_CTRL, cProd, qCom, vUnCom, vPROD, pICMS, vICMS, qSelo, OP_ICMS, "
                      "OP_IPI, OP_PIS, OP_Cofins, pCredSN, vCredICMSSN, vNF, SPS, SIT_REG FROM FISCAL_ARQLF_RELNOTA "
-                     "ORDER BY IDpRnf"),
+                     "WHERE IDpRnf > 700 ORDER BY IDpRnf"),
               "4321|1|REM.IND|AB'C|2|50|100|0|18|5|S|S|S|S|2.5|2.5|123|12|E;"
               "4321|2|REM.IND|-|1|200|200|12|-|-|S|S|S|S|2.5|5|200|12|E");
     // Only the imported item has its export and import rows, after it.
