@@ -120,7 +120,7 @@ CREATE TABLE IF NOT EXISTS os_arquivo_restricao_posicao (
 CREATE TABLE IF NOT EXISTS sis_rs_consumidor_pizza (
   CRS %PK%,
   Cep VARCHAR(9),
-  IDCEP INT,
+  IDcep INT,
   DT_ATUA1 VARCHAR(10),
   DT_EM1 VARCHAR(10),
   DT_ATUA DATE,

@@ -89,7 +89,7 @@ void cepDoConsumidor(Execucao &ex, const Linha &l) {
     Atribuicoes a;
     if (!l.vazio(s("DT_ATUA1"))) a.por(s("DT_ATUA"), dataIso(l, s("DT_ATUA1")));
     if (!l.vazio(s("DT_EM1"))) a.por(s("DT_EM"), dataIso(l, s("DT_EM1")));
-    a.por(s("IDCEP"), id);
+    a.por(s("IDcep"), id);
     a.executar(ex, s("sis_rs_consumidor_pizza"), s("CRS = ?"), {l.valor(s("CRS"))});
 }
 

@@ -54,7 +54,7 @@ TEST_P(RotinasVinculos, DocumentosEConsumidores) {
           "(1, '01001-000', '05/03/2020', '', 'E'), (2, '99999-999', NULL, '01/02/2021', 'E'), "
           "(3, '_____-___', '05/03/2020', NULL, 'E'), (4, NULL, '05/03/2020', NULL, 'E'), "
           "(5, '01001-000', NULL, NULL, 'X')"},
-         {{"SELECT CRS, IDCEP, DT_ATUA, DT_EM FROM sis_rs_consumidor_pizza ORDER BY CRS",
+         {{"SELECT CRS, IDcep, DT_ATUA, DT_EM FROM sis_rs_consumidor_pizza ORDER BY CRS",
            "1|5000|2020-03-05|-;2|0|-|2021-02-01;3|-|-|-;4|-|-|-;5|-|-|-"}}},
     });
 }
