@@ -25,7 +25,12 @@ bool nivelCinco() {
 // The routine and those that follow it in one run.
 QList<const Rotina *> cadeia(const Rotina *r) {
     QList<const Rotina *> l;
-    for (; r && !l.contains(r); r = r->seguinte.isEmpty() ? nullptr : rotina(r->seguinte)) l << r;
+    auto seguir = [&l](const Rotina *x) {
+        for (; x && !l.contains(x); x = x->seguinte.isEmpty() ? nullptr : rotina(x->seguinte)) l << x;
+    };
+    const QStringList passos = r ? r->passos : QStringList();
+    seguir(r);
+    for (const QString &p : passos) seguir(rotina(p));
     return l;
 }
 
@@ -146,7 +151,7 @@ QString textoFalha(const QString &rotina, qint64 linha, qint64 total, const QStr
 
 Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
     const Rotina *r = rotina(nome);
-    if (!r || !nivelCinco()) return Resultado::Recusado;
+    if (!r || !r->oferecida || !nivelCinco()) return Resultado::Recusado;
     const QList<const Rotina *> rotinasDaExecucao = cadeia(r);
 
     QHash<QString, QVariant> entradas;

@@ -27,6 +27,13 @@ void carregarRotinas() {
     registrarRotinasCadastros();
     registrarRotinasSped();
     registrarRotinasOrdensReparo();
+
+    // ---- prices, purchasing, pending items, links, NF-e items ----
+    registrarRotinasPrecos();
+    registrarRotinasComprasFiscal();
+    registrarRotinaPendenciasCliente();
+    registrarRotinasVinculos();
+    registrarRotinaItensNfe();
 }
 
 }  // namespace korv::devtools::repair

@@ -94,6 +94,14 @@ struct Rotina {
     // A routine run after this one in the same run (its reading taken then,
     // no question of its own); its count message follows this one's.
     QString seguinte{};
+    // An entry that runs listed routines one after another: after this one
+    // (and the routine that follows it), each named routine in order, in the
+    // same run and transaction, each taking its reading when it starts, so
+    // that it sees what the one before it wrote.
+    QStringList passos{};
+    // A routine listed without being run (its reading is not decided): the
+    // runner refuses it.
+    bool oferecida = true;
 };
 
 // The state of one run: its connection, its inputs, its count and the keys

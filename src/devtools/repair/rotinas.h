@@ -26,4 +26,11 @@ void registrarRotinasCadastros();
 void registrarRotinasSped();
 void registrarRotinasOrdensReparo();
 
+// ---- prices, purchasing, pending items, links, NF-e items ----
+void registrarRotinasPrecos();
+void registrarRotinasComprasFiscal();
+void registrarRotinaPendenciasCliente();
+void registrarRotinasVinculos();
+void registrarRotinaItensNfe();
+
 }  // namespace korv::devtools::repair

@@ -1,0 +1,111 @@
+// Acquisition lines, their average and the prices taken from it: each step
+// alone, the three as one entry, and a failure in the second step undoing
+// the first.
+#include "devtools/repair/casos_reparo.h"
+
+#include "devtools/repair/executor.h"
+
+namespace korv::teste {
+
+using devtools::repair::Resultado;
+
+class RotinasPrecos : public RotinasReparo {
+protected:
+    // Products 9001 (two fiscal items), 9002 (an incoming-goods line only),
+    // 9003 (neither) and 9004 (fiscal items, a price row already), and an
+    // inactive bookkeeping row of 9005.
+    void produtos() {
+        sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E'), (9003, 'E'), "
+            "(9004, 'E'), (9005, 'X')");
+        sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES "
+            "(501, 9001, 2, 10, 'E'), (502, 9001, 3, 20, 'X'), (503, 9004, 1, 10, 'E'), (504, 9004, 2, 0, 'E'), "
+            "(505, 9005, 1, 1, 'E')");
+        sql("INSERT INTO fiscal_lfentrada_detalhe (RMR, CODPROD, qCom, vUnCom) VALUES (1, 9001, 9, 9), "
+            "(1, 9002, 1, 7.5)");
+        sql("INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, SIT_REG) VALUES (9004, 5, 'X')");
+    }
+    QString linhasAquisicao() {
+        return linhas("SELECT CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG FROM SIS_PRODUTO_VLAQUISICAO "
+                      "ORDER BY CODPROD, IDpRNF");
+    }
+    QString precos() {
+        return linhas("SELECT CODPROD, vUNIT, vUNIT_IR, vAQCPRA, SIT_REG FROM SIS_PRODUTO_ESTOQUE_VALOR "
+                      "WHERE CODPROD > 9000 ORDER BY CODPROD");
+    }
+};
+
+TEST_P(RotinasPrecos, CadaPasso) {
+    const QString linhasSql = "SELECT CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG FROM SIS_PRODUTO_VLAQUISICAO "
+                              "ORDER BY CODPROD, IDpRNF, qCom";
+    const QString precosSql = "SELECT CODPROD, vUNIT, vUNIT_IR, vAQCPRA, SIT_REG FROM SIS_PRODUTO_ESTOQUE_VALOR "
+                              "WHERE CODPROD > 9000 ORDER BY CODPROD";
+    rodarCasos({
+        {"itens fiscais de qualquer situacao; sem eles a entrada (999); sem nenhum a lista sem valor",
+         "GRAVAR_SIS_PRODUTO_VLAQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E'), (9003, 'E'), "
+          "(9005, 'X')",
+          "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES "
+          "(501, 9001, 2, 10, 'E'), (502, 9001, NULL, 20, 'X'), (505, 9005, 1, 1, 'E')",
+          "INSERT INTO fiscal_lfentrada_detalhe (RMR, CODPROD, qCom, vUnCom) VALUES (1, 9001, 9, 9), "
+          "(1, 9002, 1, 7.5)"},
+         {{linhasSql, "9001|501|2|10|-|E;9001|502|-|20|-|E;9002|999|1|7.5|-|E"},
+          {"SELECT CODPROD, IDpRNF, qCom, vPROD, SIT_REG FROM sis_produto_vervalor", "9003|0|-|-|E"}}},
+        {"media ponderada em todas as linhas; 0,5 + 0,5 arredonda a 0 e fica; 10/3 com 4 casas",
+         "ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E'), (9004, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+          "(9001, 1, 2, 10, NULL, 'E'), (9001, 2, 3, 20, NULL, 'X'), (9002, 3, 0.5, 4, 1, 'E'), "
+          "(9002, 4, 0.5, 6, 1, 'E'), (9004, 5, 1, 10, NULL, 'E'), (9004, 6, 2, 0, NULL, 'E')"},
+         {{linhasSql, "9001|1|2|10|16|E;9001|2|3|20|16|X;9002|3|0.5|4|1|E;9002|4|0.5|6|1|E;"
+                      "9004|5|1|10|3.3333|E;9004|6|2|0|3.3333|E"}}},
+        {"preco incluido pela primeira linha ativa e regravado; linha existente guarda vAQCPRA; so linhas X sem preco",
+         "GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR",
+         {"INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+          "(9001, 1, 2, 10, 16, 'E'), (9001, 2, 3, 20, 16, 'E'), (9002, 3, 1, 1, NULL, 'E'), "
+          "(9004, 5, 1, 10, 3.3333, 'E'), (9006, 7, 1, 1, 1, 'X')",
+          "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, SIT_REG) VALUES (9004, 5, 'X')"},
+         {{precosSql, "9001|16|16|0|E;9002|-|-|0|E;9004|3.3333|3.3333|5|X"}}},
+    });
+}
+
+// The three as one entry: the question counts the first step's rows and
+// says the other two follow; each step reads what the one before wrote.
+TEST_P(RotinasPrecos, CadeiaNumaSoExecucao) {
+    produtos();
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS")), Resultado::Feito);
+    const QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 1);
+    const auto *cadeia = devtools::repair::rotina(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS"));
+    EXPECT_EQ(textos.first(),
+              devtools::repair::textoPergunta(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS"), cadeia->descricao, 4));
+    EXPECT_TRUE(cadeia->descricao.contains(QStringLiteral("GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR")));
+    EXPECT_EQ(linhasAquisicao(), "9001|501|2|10|16|E;9001|502|3|20|16|E;9002|999|1|7.5|7.5|E;"
+                                 "9004|503|1|10|3.3333|E;9004|504|2|0|3.3333|E");
+    EXPECT_EQ(precos(), "9001|16|16|0|E;9002|7.5|7.5|0|E;9004|3.3333|3.3333|5|X");
+    EXPECT_EQ(linhas("SELECT CODPROD FROM sis_produto_vervalor"), "9003");
+}
+
+// A line copied with no quantity stops the average: the whole run, the
+// lines of the first step included, is undone and the failure names the
+// second step.
+TEST_P(RotinasPrecos, FalhaNoSegundoPassoNadaGrava) {
+    produtos();
+    sql("UPDATE FISCAL_ARQLF_RELNOTA SET qCom = NULL WHERE IDpRnf = 504");
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS")), Resultado::Falhou);
+    EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO"), 0);
+    EXPECT_EQ(contar("sis_produto_vervalor"), 0);
+    EXPECT_EQ(precos(), "9004|-|-|5|X");
+    EXPECT_TRUE(dlg->textos().last().startsWith(QStringLiteral("A ROTINA ATUALIZAR_VALOR_MEDIO_AQUISICAO FALHOU")))
+        << dlg->textos().last().toStdString();
+}
+
+// Listed without a selection: the runner asks nothing and runs nothing.
+TEST_P(RotinasPrecos, StatusDoProdutoNaoEOferecido) {
+    ASSERT_NE(devtools::repair::rotina(QStringLiteral("ATUALIZAR_SPS_PRODUTO")), nullptr);
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_SPS_PRODUTO")), Resultado::Recusado);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(RotinasPrecos);
+
+}  // namespace korv::teste

@@ -1,0 +1,64 @@
+// Links between sales, orders, billing invoices, control documents and
+// receivables, and the consumers' postal-code keys, over minimal fixtures.
+#include "devtools/repair/casos_reparo.h"
+
+namespace korv::teste {
+
+class RotinasVinculos : public RotinasReparo {};
+
+TEST_P(RotinasVinculos, VendasEFaturamentos) {
+    rodarCasos({
+        {"numero pelo codigo, codigo pelo numero; ambos, nenhum, pedido inativo ou outro tipo ficam",
+         "ATUALIZAR_VENDA_OCC",
+         {"INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (50, 'P1', 'E'), (51, 'P51', 'E'), (53, 'PX', 'X')",
+          "INSERT INTO VENDA (nVDA, PEDIDO_CLIENTE, NR_OCC, TP_VDA, SIT_REG) VALUES (1, 'P1', NULL, 6, 'E'), "
+          "(2, NULL, 51, 6, 'E'), (3, 'P1', 52, 6, 'E'), (4, 'PX', NULL, 6, 'E'), (5, 'P1', NULL, 5, 'E'), "
+          "(6, NULL, NULL, 6, 'E')"},
+         {{"SELECT nVDA, PEDIDO_CLIENTE, NR_OCC FROM VENDA ORDER BY nVDA",
+           "1|P1|50;2|P51|51;3|P1|52;4|PX|-;5|P1|-;6|-|-"}}},
+        {"pedido do vinculo fiscal; vinculo sem pedido fica, tambem depois de um gravado",
+         "ATUALIZAR_FATLOG_FATURAMENTO_OCC",
+         {"INSERT INTO fatlog_faturamento (nFAT, SIT_REG) VALUES (1, 'E'), (2, 'E'), (3, 'X'), (4, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_OCC, SIT_REG) VALUES (900, 40, 'E'), (901, NULL, 'E')",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900), (2, 901), (3, 900)"},
+         {{"SELECT nFAT, NR_OCC FROM fatlog_faturamento ORDER BY nFAT", "1|40;2|-;3|-;4|-"}}},
+        {"pedido no faturamento (0 sem pedido), protocolo, documento e tipo no vinculo; NR_ERM nulo fica",
+         "ATUALIZAR_FATLOG_FATFISCAL_CTRLS",
+         {"INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (60, 2, 600), (61, 3, NULL)",
+          "INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 60, 'E'), "
+          "(2, 11, 61, 'E'), (3, 12, 60, 'E'), (4, 10, 61, 'X')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC, NR_ERM) VALUES (900, 10, 40, NULL), "
+          "(901, 11, NULL, 7)",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900), (2, 901)",
+          "INSERT INTO fatlog_faturamento (nFAT, NR_OCC, SIT_REG) VALUES (1, 99, 'E'), (2, 99, 'E')"},
+         {{"SELECT nFAT, NR_OCC FROM fatlog_faturamento ORDER BY nFAT", "1|40;2|0"},
+          {"SELECT NR_FAT, NR_ERM, NR_CTRLS, IDtCTRLS FROM fatlog_fatfiscal ORDER BY NR_FAT", "900|600|60|2;901|7|61|3"}}},
+        {"receitas dos faturamentos mDFat 2 ativos no centro de custo 19", "ATUALIZAR_FIN_RECEITA_CCSP",
+         {"INSERT INTO fatlog_faturamento (nFAT, mDFat, SIT_REG) VALUES (1, 2, 'E'), (2, 1, 'E'), (3, 2, 'X')",
+          "INSERT INTO fin_receita (NR_RECEITA, nFAT, CCSP, SIT_REG) VALUES (1, 1, 5, 'X'), (2, 2, 5, 'E'), "
+          "(3, 3, NULL, 'E')"},
+         {{"SELECT NR_RECEITA, CCSP FROM fin_receita ORDER BY NR_RECEITA", "1|19;2|5;3|-"}}},
+    });
+}
+
+TEST_P(RotinasVinculos, DocumentosEConsumidores) {
+    rodarCasos({
+        {"SPS 572 nos documentos do controle 1040 ativo", "ATUALIZAR_FISCAL_ARQLF_SPS",
+         {"INSERT INTO derec_ctrls_arqpedido (NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 1040, 'E'), (2, 1040, 'X'), "
+          "(3, 1041, 'E'), (9, 1040, 'E')",
+          "INSERT INTO FISCAL_ARQLF (NR_FISCAL, SPS, SIT_REG) VALUES (1, NULL, 'E'), (2, NULL, 'E'), (3, NULL, 'E')"},
+         {{"SELECT NR_FISCAL, SPS FROM FISCAL_ARQLF WHERE NR_FISCAL < 10 ORDER BY NR_FISCAL", "1|572;2|-;3|-"}}},
+        {"chave do CEP (0 sem cadastro) e datas digitadas; CEP vazio ou mascara intocado", "ATUALIZAR_CONSUMIDOR_CEP",
+         {"INSERT INTO ZTR_CEP (IDcep, CEP, SIT_REG) VALUES (5000, '01001-000', 'E')",
+          "INSERT INTO sis_rs_consumidor_pizza (CRS, Cep, DT_ATUA1, DT_EM1, SIT_REG) VALUES "
+          "(1, '01001-000', '05/03/2020', '', 'E'), (2, '99999-999', NULL, '01/02/2021', 'E'), "
+          "(3, '_____-___', '05/03/2020', NULL, 'E'), (4, NULL, '05/03/2020', NULL, 'E'), "
+          "(5, '01001-000', NULL, NULL, 'X')"},
+         {{"SELECT CRS, IDcep, DT_ATUA, DT_EM FROM sis_rs_consumidor_pizza ORDER BY CRS",
+           "1|5000|2020-03-05|-;2|0|-|2021-02-01;3|-|-|-;4|-|-|-;5|-|-|-"}}},
+    });
+}
+
+KORV_NOS_DOIS_MOTORES(RotinasVinculos);
+
+}  // namespace korv::teste
