@@ -1,9 +1,10 @@
 // The screens that list large results, measured as the client search is
 // (bench/pesquisa_cliente.cpp): each screen driven offscreen, every
 // statement it runs meanwhile captured from the data layer and run again
-// alone on the same database, read to its last row; medians of several runs
-// of the screen's action and of its statements, their ratio, and the
-// process's memory once the grid holds its rows.
+// alone on the same database, stepped to its last row, and again with each
+// value taken from the driver once; medians of several runs of the
+// screen's action and of its statements, the ratios, and the process's
+// memory once the grid holds its rows and at its peak during the action.
 //
 //   build/bench/bench_telas [rows] [mariadb] [repetitions] [screens...]
 //
@@ -15,7 +16,8 @@
 // kept (on SQLite in that folder, on MariaDB not dropped) and a later run
 // with the same number of rows loads nothing again; KORVANDE_BENCH_BANCO
 // names the MariaDB database (korv_bench_telas without it), so databases of
-// several sizes can be kept side by side.
+// several sizes can be kept side by side. KORVANDE_BENCH_MEMORIA_QUENTE:
+// see `descarregar` below.
 #include "ambiente_bench.h"
 #include "core/banco.h"
 #include "core/busca_nomes.h"
@@ -53,6 +55,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -153,20 +156,39 @@ struct Comando {
     QVariantList valores;
 };
 
-// The statements run, alone, each read to its last row: time in ms.
-double rodar(const std::vector<Comando> &comandos) {
+// The statements run, alone, each stepped to its last row (`ler`: and each
+// value of every row taken once from the driver, by position, as the least
+// a screen that lists the rows must do): time in ms.
+double rodar(const std::vector<Comando> &comandos, bool ler = false) {
     QElapsedTimer r;
     r.start();
+    qsizetype soma = 0;
     for (const Comando &k : comandos) {
         QSqlQuery q = k.c->executar(k.sql, k.valores);
-        while (q.next()) {
-        }
+        const int n = ler ? q.record().count() : 0;
+        while (q.next())
+            for (int i = 0; i < n; ++i) soma += q.value(i).isNull();
     }
-    return r.nsecsElapsed() / 1e6;
+    const double t = r.nsecsElapsed() / 1e6;
+    if (soma < 0) std::printf("%lld", qint64(soma));
+    return t;
+}
+
+// The process's peak resident memory since the last call, in MB (the kernel
+// keeps the peak; writing 5 to clear_refs starts it again from now).
+double picoMb() {
+    double pico = 0;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (l.startsWith("VmHWM:")) pico = l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    QFile z(QStringLiteral("/proc/self/clear_refs"));
+    if (z.open(QIODevice::WriteOnly)) z.write("5");
+    return pico;
 }
 
 struct Medida {
-    double tela = 0, comandos = 0, memoria = 0;
+    double tela = 0, comandos = 0, lidos = 0, memoria = 0, pico = 0;
     int linhas = 0, quantos = 0;
 };
 
@@ -175,10 +197,11 @@ struct Medida {
 Medida medir(int vezes, const std::function<void()> &antes, const std::function<void()> &acao,
              const std::function<int()> &linhas) {
     Medida m;
-    std::vector<double> tela, sozinhos;
+    std::vector<double> tela, sozinhos, lidos;
     for (int i = 0; i <= vezes; ++i) {
         if (antes) antes();
         std::vector<Comando> comandos;
+        picoMb();
         capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { comandos.push_back({&c, sql, v}); });
         QElapsedTimer r;
         r.start();
@@ -188,21 +211,31 @@ Medida medir(int vezes, const std::function<void()> &antes, const std::function<
         capturarComandos({});
         m.linhas = linhas();
         m.memoria = memoriaMb();
+        m.pico = picoMb();
         m.quantos = int(comandos.size());
+        // The statements alone take fresh memory too, as the screen did.
+        const bool quente = qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE");
+        if (!quente) malloc_trim(0);
         const double s = rodar(comandos);
+        if (!quente) malloc_trim(0);
+        const double l = rodar(comandos, true);
         if (i == 0) continue;
         tela.push_back(t);
         sozinhos.push_back(s);
+        lidos.push_back(l);
     }
     m.tela = mediana(tela);
     m.comandos = mediana(sozinhos);
+    m.lidos = mediana(lidos);
     return m;
 }
 
 void linha(const char *tela, const QString &acao, const Medida &m, const QString &extra = QString()) {
     const double razao = m.comandos > 0 ? m.tela / m.comandos : 0;
-    std::printf("| %s | %s | %d | %.1f | %.1f (%d) | %.2f | %.1f ms | %.0f |%s\n", tela, qPrintable(acao), m.linhas, m.tela,
-                m.comandos, m.quantos, razao, m.tela - m.comandos, m.memoria, qPrintable(extra));
+    const double razaoLidos = m.lidos > 0 ? m.tela / m.lidos : 0;
+    std::printf("| %s | %s | %d | %.1f | %.1f (%d) | %.1f | %.2f | %.2f | %.1f ms | %.0f | %.0f |%s\n", tela,
+                qPrintable(acao), m.linhas, m.tela, m.comandos, m.quantos, m.lidos, razao, razaoLidos, m.tela - m.comandos,
+                m.memoria, m.pico, qPrintable(extra));
     std::fflush(stdout);
 }
 
@@ -414,8 +447,8 @@ int main(int argc, char **argv) {
     if (telas.contains(QStringLiteral("correio"))) carregarMensagens(std::max<qint64>(n / 20, 1), ana, chefe);
     malloc_trim(0);
 
-    std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | tela ÷ comandos | diferença | "
-                "memória do processo (MB) |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | comandos lidos (ms) | tela ÷ comandos | "
+                "tela ÷ lidos | diferença | memória do processo (MB) | pico (MB) |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
     entrar(chefe);
     if (telas.contains(QStringLiteral("fornecedor"))) {
         TELA_CHAMADORA = QStringLiteral("CADASTRO FORNECEDOR");
@@ -433,7 +466,12 @@ int main(int argc, char **argv) {
         using T = std::remove_pointer_t<decltype(tipo)>;
         if (Global<T>::existe()) Global<T>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        malloc_trim(0);
+        // The memory the screen freed goes back to the system, so that each
+        // opening takes fresh memory as the first one does (unless
+        // KORVANDE_BENCH_MEMORIA_QUENTE is set: then an opening reuses the
+        // memory the one before freed, which shows what taking fresh memory
+        // costs on this machine).
+        if (!qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE")) malloc_trim(0);
     };
     if (telas.contains(QStringLiteral("painel"))) {
         const Medida m = medir(

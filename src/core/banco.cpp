@@ -21,6 +21,9 @@
 #include <QStringDecoder>
 #include <QTextStream>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace korv {
 
@@ -463,13 +466,34 @@ qint64 Recordset::numero(const QString &coluna) const {
     return n;
 }
 
+namespace {
+
+// A result of this many rows or more, kept whole by the driver, gives its
+// memory back to the system when it closes.
+constexpr int LINHAS_DEVOLVER_MEMORIA = 20000;
+
+void devolverMemoriaLivre() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void Recordset::Close() {
+    // The server driver keeps a whole result in this process before its
+    // first row (its size is known). Once a large one is read (a grid of
+    // every error holds its rows by now), the memory it took goes back to
+    // the system instead of staying in the heap among the grid's cells.
+    const bool grande = m_aberto && m_q.driver() && m_q.driver()->dbmsType() == QSqlDriver::MySqlServer &&
+                        m_q.size() >= LINHAS_DEVOLVER_MEMORIA;
     if (m_aberto) m_q.finish();
     m_q = QSqlQuery();
     m_nomes.clear();
     m_indices.clear();
     m_aberto = false;
     m_fim = true;
+    if (grande) devolverMemoriaLivre();
 }
 
 // ---- Settings files ------------------------------------------------------------
