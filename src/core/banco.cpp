@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -358,8 +359,18 @@ TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(
     m_nome = nome.size() <= 64 ? nome
                                : nome.left(23) + QLatin1Char(':') +
                                      QString::fromLatin1(QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha1).toHex());
-    const QVariant r = m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, ?)"), {m_nome, segundos});
-    if (r.isNull() || r.toInt() != 1) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
+    // The wait is asked of the server a second at a time: a single wait as
+    // long as the caller's would outlast the connection's read timeout, and
+    // the client would give up on a session that is only waiting its turn.
+    QElapsedTimer espera;
+    espera.start();
+    const qint64 limite = qint64(segundos) * 1000;
+    for (;;) {
+        const QVariant r =
+            m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, ?)"), {m_nome, segundos > 0 ? 1 : 0});
+        if (!r.isNull() && r.toInt() == 1) break;
+        if (r.isNull() || espera.elapsed() >= limite) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
+    }
     // Held by this session: if it ends, what the lock guards fails until the
     // lock is let go here (see Conexao::perdida).
     ++m_c.m_travas;

@@ -122,6 +122,38 @@ TEST_P(SessaoPerdida, NadaMaisRodaAteOFimDaOperacao) {
     EXPECT_EQ(linhas(), 1);
 }
 
+// A wait for a named lock that outlasts the connection's read timeout
+// still ends with the lock once its holder lets it go (a station starting
+// while another creates the schema waits that long).
+TEST_P(SessaoPerdida, EsperaPelaTravaAlemDoTempoDeLeituraDaConexao) {
+    const QString nomeTrava = QStringLiteral("korv_trava_longa_%1").arg(QCoreApplication::applicationPid());
+    {
+        // The holder: a session the server ends after 4 idle seconds,
+        // which lets its lock go.
+        QSqlDatabase dona = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_trava_dona"));
+        dona.setUserName(QStringLiteral("root"));
+        dona.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET"));
+        ASSERT_TRUE(dona.open()) << dona.lastError().text().toStdString();
+        QSqlQuery q(dona);
+        ASSERT_TRUE(q.exec(QStringLiteral("SET SESSION wait_timeout=4")));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT GET_LOCK('%1', 0)").arg(nomeTrava)));
+        ASSERT_TRUE(q.next());
+        ASSERT_EQ(q.value(0).toInt(), 1);
+
+        // The waiter's client gives up on a read after 2 seconds.
+        Conexao c(QStringLiteral("korv_trava_espera"), Motor::MySQL);
+        ValoresConexao v;
+        v.usuario = QStringLiteral("root");
+        v.banco = banco();
+        v.opcoes = QStringLiteral("UNIX_SOCKET=") + qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET") +
+                   QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=2");
+        ASSERT_TRUE(abrirConexao(c, v));
+        EXPECT_NO_THROW({ TravaNomeada vez(c, nomeTrava, 30); });
+        EXPECT_FALSE(c.perdida());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("korv_trava_dona"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, SessaoPerdida, ::testing::Values(Motor::MySQL), korv::teste::nomeMotor);
 
 }  // namespace
