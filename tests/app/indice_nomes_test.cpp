@@ -144,6 +144,20 @@ TEST_P(IndiceNomes, IndiceFeitoSobreLinhasExistentesAchaAsMesmasLinhas) {
     };
     conferir("construído");
     EXPECT_EQ(buscar(t, u"RAZAO_SOCIAL"_s, u"%construção%"_s, true).size(), 2);
+    if (motor() == Motor::MySQL && mroonga()) {
+        // A side table whose names are split another way is made again.
+        const QString nomes = t + QStringLiteral("_NOMES");
+        sql(QStringLiteral("ALTER TABLE %1 DROP INDEX FT_FANTASIA, ADD FULLTEXT INDEX FT_FANTASIA (FANTASIA) COMMENT "
+                           "'tokenizer \"TokenBigramSplitSymbolAlphaDigit\", normalizer \"NormalizerMySQLGeneralCI\"'")
+                .arg(nomes));
+        garantirIndicesNomes(db());
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = ? AND INDEX_COMMENT LIKE '%TokenRegexp%'",
+                        {nomes.toLower()})
+                      .toInt(),
+                  3);
+        conferir("refeito");
+    }
     inserir(u"Construções Silva Ltda"_s);
     sql(QStringLiteral("UPDATE %1 SET RAZAO_SOCIAL = ? WHERE CRS = ?").arg(t), {u"ÓTICA NORTE"_s, chaves[0]});
     sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(t), {chaves[1]});
