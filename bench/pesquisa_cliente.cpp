@@ -166,11 +166,19 @@ int main(int argc, char **argv) {
     const bool carregado =
         !guardada.isEmpty() && c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE")).toInt() == n;
     if (!carregado) {
+        // Loaded without the name index's insert trigger; the index is
+        // then made again from the table in one pass, as the program's
+        // first start makes it for a database that lacks it.
+        c.executar(mariadb ? QStringLiteral("DROP TRIGGER IF EXISTS sis_rs_cliente_nomes_ai")
+                           : QStringLiteral("DROP TRIGGER IF EXISTS SIS_RS_CLIENTE_TRIGRAMA_AI"));
         if (!guardada.isEmpty()) c.executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE"));
         QElapsedTimer r;
         r.start();
         encher(c, n);
         std::printf("carga: %.1f s\n", r.elapsed() / 1000.0);
+        r.restart();
+        garantirIndicesNomes(c);
+        std::printf("índice de nomes: %.1f s\n", r.elapsed() / 1000.0);
         if (!mariadb) c.executar(QStringLiteral("ANALYZE"));
         else c.executar(QStringLiteral("ANALYZE TABLE SIS_RS_CLIENTE"));
     }

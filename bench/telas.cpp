@@ -94,8 +94,9 @@ void direto(const QString &sql, const QVariantList &v = {}) {
     if (!q.exec()) falhar(q.lastError().text() + QStringLiteral(" -- ") + sql);
 }
 
-// Rows 1..n made in the engine itself, in slices committed one by one (on
-// MariaDB small enough to end within the connection's read time-out): `colunas` are filled by `expressoes`, written over the row number $I
+// Rows 1..n made in the engine itself, in slices of 100 000 committed one
+// by one (each ends well within the connection's read time-out):
+// `colunas` are filled by `expressoes`, written over the row number $I
 // ($I7: seven digits) and, for names, the words of the client benchmark
 // (surnames $S1, $S2 and branch $R as there).
 void encherTabela(const QString &tabela, const QString &colunas, const QString &expressoes, qint64 n) {
@@ -107,7 +108,7 @@ void encherTabela(const QString &tabela, const QString &colunas, const QString &
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     QElapsedTimer r;
     r.start();
-    const qint64 fatia = mariadb ? 10000 : 100000;
+    const qint64 fatia = 100000;
     for (qint64 de = 1; de <= n; de += fatia) {
         const qint64 ate = std::min(n, de + fatia - 1);
         QString e = expressoes;

@@ -124,15 +124,27 @@ void garantirTrigrama(Conexao &c, const QString &t, const QString &indice, const
     c.executar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3 END").arg(gatilho, t, inserir));
 }
 
+// How the side table's full-text indexes split and fold the names: in
+// pairs of characters, blanks included, folded as utf8mb4_general_ci
+// folds them. The engine reads a phrase of this tokenizer by every other
+// pair only, and a pair across a blank ("A S") is far rarer than a pair
+// of letters, so a search by a few words reads a fraction of what the
+// letter-pair tokenizer made it read.
+const char *const DEFINICAO_FULLTEXT = "tokenizer \"TokenRegexp\", normalizer \"NormalizerMySQLGeneralCI\"";
+
 // MariaDB: a side table in the Mroonga engine, one full-text index a
-// column that splits the names in pairs of letters and folds them as
-// utf8mb4_general_ci does. Nothing where the server lacks the engine.
+// column. Nothing where the server lacks the engine. A table made
+// another way (an earlier tokenizer, other columns) is made again.
 void garantirMroonga(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
     const QString gatilho = indice.toLower() + QStringLiteral("_ai");
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
                                  "AND TRIGGER_NAME = ?"),
                   {gatilho})
-            .toInt() > 0)
+                .toInt() > 0 &&
+        c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                                 "AND TABLE_NAME = ? AND INDEX_TYPE = 'FULLTEXT' AND INDEX_COMMENT = ?"),
+                  {indice.toLower(), QString::fromLatin1(DEFINICAO_FULLTEXT)})
+                .toInt() == colunas.size())
         return;
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
                                  "AND SUPPORT IN ('YES', 'DEFAULT')"))
@@ -146,9 +158,7 @@ void garantirMroonga(Conexao &c, const QString &t, const QString &indice, const 
     };
     QStringList definicoes, novos;
     for (const QString &col : colunas) {
-        definicoes << QStringLiteral("%1 TEXT, FULLTEXT INDEX FT_%1 (%1) COMMENT 'tokenizer \"TokenBigramSplitSymbolAlphaDigit\", "
-                                     "normalizer \"NormalizerMySQLGeneralCI\"'")
-                          .arg(col);
+        definicoes << QStringLiteral("%1 TEXT").arg(col);
         novos << QStringLiteral("NEW.%1").arg(col);
     }
     const QString lista = colunas.join(QStringLiteral(", "));
@@ -165,11 +175,19 @@ void garantirMroonga(Conexao &c, const QString &t, const QString &indice, const 
     ddl(QStringLiteral("CREATE TRIGGER %1_ad AFTER DELETE ON %2 FOR EACH ROW DELETE FROM %3 WHERE CRS = OLD.CRS")
             .arg(nome, t, indice));
     ddl(QStringLiteral("CREATE TRIGGER %1_au AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nome, t, escrever));
-    // Smaller slices: each one must end within the connection's read time-out.
+    // The names first, the full-text indexes after them: the engine builds
+    // an index over rows already there many times faster than it keeps one
+    // row by row (a million names: seconds against minutes). Each slice is
+    // written in the order of its first name column: the engine numbers
+    // its rows as they come, and names that share words lying near each
+    // other make a search by them read a few stretches of its lists
+    // instead of the whole of them (a million names: 20 ms against 100).
     encherIndice(c, t,
-                 QStringLiteral("REPLACE INTO %1 (CRS, %2) SELECT CRS, %2 FROM %3 WHERE CRS > ? AND CRS <= ?")
-                     .arg(indice, lista, t),
-                 LOTE / 5);
+                 QStringLiteral("REPLACE INTO %1 (CRS, %2) SELECT CRS, %2 FROM %3 WHERE CRS > ? AND CRS <= ? ORDER BY %4")
+                     .arg(indice, lista, t, colunas.first()));
+    for (const QString &col : colunas)
+        ddl(QStringLiteral("ALTER TABLE %1 ADD FULLTEXT INDEX FT_%2 (%2) COMMENT '%3'")
+                .arg(indice, col, QString::fromLatin1(DEFINICAO_FULLTEXT)));
     // The insert trigger last: it marks the index complete.
     ddl(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW %3").arg(gatilho, t, escrever));
 }

@@ -3,7 +3,7 @@
 // trigram full-text table over the folded name columns of a register
 // (letter case and accents dropped as the comparisons drop them); on
 // MariaDB a side table in the Mroonga engine whose full-text indexes split
-// the names in pairs of letters and fold them as utf8mb4_general_ci does
+// the names in pairs of characters and fold them as utf8mb4_general_ci does
 // (where the server lacks the engine, searches read the table). Either is
 // kept current by triggers on the register's table, so a change made by
 // another program counts too. A search by any part or by the end of a name

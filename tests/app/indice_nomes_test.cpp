@@ -56,9 +56,11 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
     const bool indiceEsperado = motor() == Motor::SQLite || mroonga();
     const QStringList nomes = {u"CONSTRUÇÃO SILVA LTDA"_s, u"construcao silva ltda"_s, u"PADARIA SÃO JOÃO"_s,
                                u"AUTO PEÇAS 100% NOVAS"_s, u"MERCADO SILVANA"_s, u"Ótica Central 0012"_s};
-    // Patterns as the direct search builds them: any part and end.
+    // Patterns as the direct search builds them: any part and end; runs of
+    // odd and even length, with blanks inside, first and last.
     const QStringList padroes = {u"%construção%"_s, u"%SÃO joão%"_s, u"%JOAO"_s,   u"%silva%"_s,
-                                 u"%ILVA LT%"_s,    u"%pe_as 100%"_s, u"%tica c%"_s, u"%0012"_s};
+                                 u"%ILVA LT%"_s,    u"%pe_as 100%"_s, u"%tica c%"_s, u"%0012"_s,
+                                 u"%a s%"_s,        u"% são%"_s,      u"%silva %"_s, u"%O SILVA LTDA"_s};
     QStringList feitas;
     int cadastros = 0;
     for (const EntidadeTipo *e : todasEntidades()) {
@@ -109,6 +111,61 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
     }
     // Every register of the registry that has a name to search.
     EXPECT_GE(cadastros, 20);
+}
+
+// An index built over rows already there (the first start of a database
+// that lacks it, or one made before the way it splits the names changed)
+// finds what the plain search finds, and so do the rows written after it.
+TEST_P(IndiceNomes, IndiceFeitoSobreLinhasExistentesAchaAsMesmasLinhas) {
+    const QString t = QStringLiteral("SIS_RS_FORNECEDOR");
+    const QStringList nomes = {u"CONSTRUÇÃO SILVA LTDA"_s, u"construcao silva ltda"_s, u"PADARIA SÃO JOÃO"_s,
+                               u"MERCADO SILVANA"_s,      u"SILVA SANTOS LTDA 0012"_s, u"Ótica Central 0012"_s};
+    const QStringList padroes = {u"%construção%"_s, u"%silva%"_s, u"%a s%"_s, u"%ILVA LT%"_s, u"%0012"_s, u"%são jo%"_s};
+    QList<qint64> chaves;
+    auto inserir = [&](const QString &nome) {
+        sql(QStringLiteral("INSERT INTO %1 (RAZAO_SOCIAL, FANTASIA, ETIQUETA) VALUES (?, ?, ?)").arg(t),
+            {nome, nome.left(10), nome.left(10)});
+        chaves << valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(t)).toLongLong();
+    };
+    // Rows written while the index lacks its insert trigger, as a bulk
+    // load does; the next start builds the index from the table.
+    sql(motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(t)
+                                 : QStringLiteral("DROP TRIGGER IF EXISTS %1_nomes_ai").arg(t.toLower()));
+    for (const QString &n : nomes) inserir(n);
+    garantirIndicesNomes(db());
+    auto conferir = [&](const char *quando) {
+        for (const QString &c : colunasPesquisaNome())
+            for (const QString &p : padroes) {
+                bool perguntou = false;
+                const QStringList com = buscar(t, c, p, true, &perguntou);
+                EXPECT_EQ(com, buscar(t, c, p, false)) << quando << " " << c.toStdString() << " " << p.toStdString();
+                EXPECT_EQ(perguntou, motor() == Motor::SQLite || mroonga()) << c.toStdString() << " " << p.toStdString();
+            }
+    };
+    conferir("construído");
+    EXPECT_EQ(buscar(t, u"RAZAO_SOCIAL"_s, u"%construção%"_s, true).size(), 2);
+    if (motor() == Motor::MySQL && mroonga()) {
+        // A side table whose names are split another way is made again.
+        const QString nomes = t + QStringLiteral("_NOMES");
+        sql(QStringLiteral("ALTER TABLE %1 DROP INDEX FT_FANTASIA, ADD FULLTEXT INDEX FT_FANTASIA (FANTASIA) COMMENT "
+                           "'tokenizer \"TokenBigramSplitSymbolAlphaDigit\", normalizer \"NormalizerMySQLGeneralCI\"'")
+                .arg(nomes));
+        garantirIndicesNomes(db());
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = ? AND INDEX_COMMENT LIKE '%TokenRegexp%'",
+                        {nomes.toLower()})
+                      .toInt(),
+                  3);
+        conferir("refeito");
+    }
+    inserir(u"Construções Silva Ltda"_s);
+    sql(QStringLiteral("UPDATE %1 SET RAZAO_SOCIAL = ? WHERE CRS = ?").arg(t), {u"ÓTICA NORTE"_s, chaves[0]});
+    sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(t), {chaves[1]});
+    conferir("mudadas");
+    EXPECT_EQ(buscar(t, u"RAZAO_SOCIAL"_s, u"%otica%"_s, true).size(), 2);
+    // On MariaDB the building statements end the case's transaction: its
+    // rows go, so the other cases find the register as it was.
+    sql(QStringLiteral("DELETE FROM %1 WHERE CRS >= ?").arg(t), {chaves[0]});
 }
 
 KORV_NOS_DOIS_MOTORES(IndiceNomes);
