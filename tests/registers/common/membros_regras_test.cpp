@@ -301,6 +301,35 @@ TEST_P(MembrosDaFamilia, IndicadorGuardadoAparece) {
     }
 }
 
+// How a stored complement kind shows on every member with an address by
+// postal code: a kind of the table its name, one the table lacks an empty
+// combo; the code itself stays in LBLCCE either way.
+TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
+    semearReferencias();
+    const struct {
+        int codigo;
+        const char *texto;
+    } casos[] = {{2, "APTO"}, {99, ""}};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const PerfilCadastro &p = t.perfil();
+        if (p.enderecoLivre()) continue;
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("COMPLEMENTO LTDA"), CNPJ_A);
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.codigo);
+            sql(QStringLiteral("UPDATE %1 SET CCE = ? WHERE CRS = ?").arg(p.tabela), {c.codigo, r.crs});
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(r.crs);
+            t.INICIAR_TELA();
+            EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), QString::fromLatin1(c.texto));
+            EXPECT_EQ(t.endPrincipal->LBLCCE, QString::number(c.codigo));
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
 // The data boxes, in this order: name, trade name, CNPJ, main contact,
 // phone, fax, e-mail and site.
 const char *const CAIXAS[] = {"TXTNOMECLIENTE", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX",
