@@ -4,6 +4,7 @@
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
 #include "ui/registro_telas.h"
+#include "ui/rotinas_abertas.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -56,8 +57,11 @@ void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
 void Tela::CMBSEL_Click() {
     if (CMBSEL->currentText().isEmpty()) return;
     qint32 pse = 0;
-    tratar(localDaRotina(QStringLiteral("CMBSEL_Click")), QStringLiteral("CMBSEL_Click"),
-           [&] { pse = BUSCAR_PSE(CMBSEL->currentText()); });
+    {
+        const RotinaAberta aberta;
+        tratar(localDaRotina(QStringLiteral("CMBSEL_Click")), QStringLiteral("CMBSEL_Click"),
+               [&] { pse = BUSCAR_PSE(CMBSEL->currentText()); });
+    }
     LBLPSE = QString::number(pse);
     aoEscolherOperacao(pse);
     emit operacaoEscolhida(pse);
@@ -315,9 +319,15 @@ QString rotinaDoSinal(const QObject *emissor, const QMetaMethod &sinal) {
     return controle.isEmpty() ? evento : controle + QLatin1Char('_') + evento;
 }
 
+int &rotinasAbertas() {
+    static int n = 0;
+    return n;
+}
+
 void executarProtegido(QObject *dono, const QString &rotina, const std::function<void()> &f) {
     Tela *tela = nullptr;
     for (QObject *o = dono; o && !tela; o = o->parent()) tela = qobject_cast<Tela *>(o);
+    const RotinaAberta aberta;
     if (tela) {
         tela->tratar(tela->localDaRotina(rotina), rotina, f);
         return;
@@ -337,6 +347,7 @@ void TelaCiclo::rotina(const char *nome, const std::function<void()> &f) {
     const QString n = QString::fromUtf8(nome);
     const QByteArray local = localDe(n).toUtf8();
     const QByteArray recordado = nomeRecordado(n).toUtf8();
+    const RotinaAberta aberta;
     tratar(local.constData(), recordado.constData(), f);
 }
 

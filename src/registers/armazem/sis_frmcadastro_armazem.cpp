@@ -107,6 +107,9 @@ const PerfilCadastro &perfilArmazem() {
         p.teclasIE = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace korv {
 
@@ -61,7 +62,18 @@ enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFix
 enum class PoliticaClasse { Escolhida, PorEspecie };
 // The keys a text box refuses where a member's rule differs from the
 // shared one: the shared rule, none (every key passes), or the comma only.
-enum class FiltroTexto { Padrao, Livre, SemVirgula };
+enum class FiltroTexto { Padrao, Livre, SemVirgula, SemVirgulaEPonto };
+// One box's key rule where the member's own differs from the shared one:
+// the keys it refuses, and where Enter sends the focus (nullopt: as under
+// the shared rule; empty: Enter has no action and the focus stays; else the
+// object name of the box, whose page is brought forward).
+struct RegraCaixa {
+    FiltroTexto teclas = FiltroTexto::Padrao;
+    std::optional<QString> enter;
+};
+// A box with no key rule of its own: every key reaches it (its mask, if
+// any, still takes only what it allows) and Enter does nothing.
+inline RegraCaixa semRegraPropria() { return {FiltroTexto::Livre, QString()}; }
 // How an error-location code is written: "S-0092-00085" or "S497085".
 enum class FormatoLocal { Hifenizado, Compacto };
 
@@ -427,6 +439,11 @@ struct PerfilCadastro {
     // it shows the search button, as Enter in the CPF box does (false: it
     // only shows the button).
     bool foneEsvaziaGrade = false;
+    // The member's own key rules of the data boxes, by object name (the name,
+    // trade name, CNPJ, main contact, phone, fax, e-mail and site boxes);
+    // a box not listed keeps the shared rule (and the label, contact, RG and
+    // IE filters above).
+    QHash<QString, RegraCaixa> caixas;
     // Object name of the box Enter in the label moves to (empty: the label
     // has no rule of its own for Enter and the focus stays where it is).
     QString enterEtiqueta = QStringLiteral("CMBCLASSE");

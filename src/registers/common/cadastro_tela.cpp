@@ -6,6 +6,7 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/rotinas_abertas.h"
 #include "ui/registro_telas.h"
 
 #include <QHBoxLayout>
@@ -153,10 +154,21 @@ QSet<QString> &TelaCadastro::rotinasSemCodigo() {
 
 void TelaCadastro::rotina(int codigo, const char *nome, const std::function<void()> &f) {
     const QByteArray local = m_perfil.localErro(codigo).toUtf8();
+    const RotinaAberta aberta;
     tratar(local.constData(), nome, f);
 }
 
+void TelaCadastro::rotina(const char *nome, const std::function<void()> &f) {
+    const QString n = QString::fromUtf8(nome);
+    if (rotinasAbertas() > 0 && !m_perfil.rotinas.contains(n) && !m_perfil.locaisProprios.contains(n)) {
+        f();
+        return;
+    }
+    TelaCiclo::rotina(nome, f);
+}
+
 void TelaCadastro::rotina(const char *local, const char *nome, const std::function<void()> &f) {
+    const RotinaAberta aberta;
     tratar(local, nome, f);
 }
 

@@ -46,6 +46,11 @@ public:
     // Runs a routine of this screen under its failure handler, with the
     // register's error-location code for `rotina`.
     void rotina(int codigo, const char *nome, const std::function<void()> &f);
+    // A routine by its name. A shared step that the member's own routines
+    // do not name (its table has no code for it), run by another routine,
+    // is part of that caller: it runs unwrapped, so a failure there is
+    // recorded at the caller's location and under the caller's name.
+    void rotina(const char *nome, const std::function<void()> &f);
     void rotina(const char *local, const char *nome, const std::function<void()> &f);
     // The same by routine name alone: its number comes from the profile's table.
     using TelaCiclo::rotina;
@@ -106,6 +111,7 @@ protected:
         return m_perfil.local(rotina);
     }
     QString nomeRecordado(const QString &rotina) const override { return m_perfil.nomeRecordado(rotina); }
+
     // The operation box starts empty: an operation is chosen, never preselected.
     void aposIdentificar() override {
         LBLSELECAOVISIVEL->setText(LBLSELECAO);

@@ -14,7 +14,9 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -409,6 +411,45 @@ void TelaEntidade::montarOutros() {
 
 void TelaEntidade::montarRelacionamento() { TABINFO->addTab(FRAOUTROS, perfil().textos.abaRelacionamento); }
 
+namespace {
+
+// A box whose member sets its own filter: none, the comma only, or comma
+// and full stop.
+RegraTecla filtro(FiltroTexto f, RegraTecla padrao) {
+    switch (f) {
+    case FiltroTexto::Livre: return [](int k) { return k; };
+    case FiltroTexto::SemVirgula: return semVirgula;
+    case FiltroTexto::SemVirgulaEPonto: return semVirgulaEPonto;
+    case FiltroTexto::Padrao: break;
+    }
+    return padrao;
+}
+
+}  // namespace
+
+RegraTecla TelaEntidade::regraDaCaixa(QWidget *w, RegraTecla padrao) {
+    const auto it = perfil().caixas.constFind(w->objectName());
+    if (it == perfil().caixas.constEnd()) return padrao;
+    const RegraCaixa r = *it;
+    RegraTecla teclas = filtro(r.teclas, padrao);
+    return [=, this](int k) {
+        if (k != 13) return teclas(k);
+        if (!r.enter) return padrao(k);
+        if (r.enter->isEmpty()) return k;
+        // The next box, with the pages that hold it brought forward.
+        auto *proximo = findChild<QWidget *>(*r.enter);
+        if (!proximo || proximo->isHidden() || !proximo->isEnabled()) return k;
+        for (QWidget *c = proximo; c && c != this; c = c->parentWidget()) {
+            auto *pilha = qobject_cast<QStackedWidget *>(c->parentWidget());
+            if (!pilha) continue;
+            if (auto *abas = qobject_cast<QTabWidget *>(pilha->parentWidget())) abas->setCurrentWidget(c);
+            else pilha->setCurrentWidget(c);
+        }
+        proximo->setFocus();
+        return k;
+    };
+}
+
 void TelaEntidade::ligarRegras() {
     if (perfil().emailMinusculo) manterMinusculas(TXTEMAIL);
     // A next field that the member's layout hides or locks (a class set by
@@ -436,16 +477,9 @@ void TelaEntidade::ligarRegras() {
             return resto(k);
         };
     };
-    // A box whose member sets its own filter: none, or the comma only.
-    auto filtro = [](FiltroTexto f, RegraTecla padrao) -> RegraTecla {
-        switch (f) {
-        case FiltroTexto::Livre: return [](int k) { return k; };
-        case FiltroTexto::SemVirgula: return semVirgula;
-        case FiltroTexto::Padrao: break;
-        }
-        return padrao;
-    };
     const PerfilCadastro &p = perfil();
+    // The data boxes whose rule a member may set apart (`caixas`).
+    auto regraTeclas = [this](QWidget *w, RegraTecla r) { korv::regraTeclas(w, regraDaCaixa(w, std::move(r))); };
     regraTeclas(TXTNOMECLIENTE, enter(TXTFANTASIA, semPonto));
     regraTeclas(TXTFANTASIA, enter(TXTETIQUETA, semVirgulaEPonto));
     if (p.enterEtiqueta.isEmpty())
@@ -495,6 +529,14 @@ void TelaEntidade::ligarRegras() {
         return k;
     });
     regraTeclas(CMBINDICADORIE, nenhuma);
+    // A member's own box that no shared rule covers (the site) takes the
+    // member's rule alone.
+    static const QStringList comRegra{"TXTNOMECLIENTE", "TXTFANTASIA", "TXTETIQUETA", "MSKCNPJ",
+                                      "TXTIE",          "MSKCPF",      "TXTRG",       "TXTCONTATOPRINCIPAL",
+                                      "MSKTELEFONE",    "MSKFAX",      "TXTEMAIL",    "MSKNIVER"};
+    for (auto it = p.caixas.constBegin(); it != p.caixas.constEnd(); ++it)
+        if (!comRegra.contains(it.key()))
+            if (auto *w = findChild<QWidget *>(it.key())) regraTeclas(w, [](int k) { return k; });
     for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
         if (b) regraTeclas(b->CMBCOMPLEMENTO, nenhuma);
 

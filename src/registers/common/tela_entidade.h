@@ -11,6 +11,7 @@
 #include "registers/common/cadastro_endereco.h"
 #include "registers/common/cadastro_listas.h"
 #include "registers/common/cadastro_status.h"
+#include "registers/common/cadastro_teclas.h"
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/leitura_nfe.h"
 #include "registers/common/receptores.h"
@@ -215,6 +216,9 @@ protected:
     void aoSair(QWidget *w, const char *rotina, std::function<void()> f);
     // Enter that no field used moves on to the next field of the page.
     void keyPressEvent(QKeyEvent *e) override;
+    // The key rule of box `w`: the member's own where its profile lists the
+    // box (`caixas`), else `padrao`.
+    RegraTecla regraDaCaixa(QWidget *w, RegraTecla padrao);
 
 private:
     void montarDados();

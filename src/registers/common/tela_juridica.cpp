@@ -245,6 +245,8 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
             return resto(k);
         };
     };
+    // The data boxes whose rule a member may set apart (`caixas`).
+    auto regraTeclas = [this](QWidget *w, RegraTecla r) { korv::regraTeclas(w, regraDaCaixa(w, std::move(r))); };
     // A person's CPF stands where a company's CNPJ does: Enter goes to the one shown.
     regraTeclas(TXTFANTASIA, [this, enter](int k) {
         return enter(MSKCNPJ->isHidden() && !MSKCPF->isHidden() ? static_cast<QWidget *>(MSKCPF) : MSKCNPJ,

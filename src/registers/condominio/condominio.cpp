@@ -86,6 +86,9 @@ const PerfilCadastro &perfilCondominio() {
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
         p.emailAoSair = false;
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKFAX", "TXTEMAIL", "TXTSITE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

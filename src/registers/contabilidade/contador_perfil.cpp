@@ -117,6 +117,10 @@ const PerfilCadastro &perfilContador() {
         // Key rules and leave checks of its own.
         p.teclasContato = FiltroTexto::Livre;
         p.emailAoSair = false;
+        // Boxes with no key rule of their own (the e-mail only turns to lower
+        // case): every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "TXTEMAIL", "TXTSITE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

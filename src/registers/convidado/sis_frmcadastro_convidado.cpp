@@ -65,6 +65,9 @@ const PerfilCadastro &perfilConvidado() {
         // Key rules and leave checks of its own.
         p.teclasContato = FiltroTexto::Livre;
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

@@ -114,6 +114,11 @@ const PerfilCadastro &perfilEmpresa() {
             {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"},
             {"CMBCOMPLEMENTO_Click", 23}, {"CMBCOMPLEMENTO_EE_Click", 25}, {"CMBCOMPLEMENTO_EF_Click", 26},
             {"CmbOpcao_Click", 29}, {"MOSTRAR_CEP", 2}, {"MOSTRAR_CEP_EE", 63}, {"MOSTRAR_CEP_EF", 64}});
+        // No box turns letters back to lower case: the e-mail arrives in capitals too.
+        p.emailMinusculo = false;
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

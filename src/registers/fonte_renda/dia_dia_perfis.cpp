@@ -114,6 +114,12 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
         {"AJUSTAR_GRIDCONTATO", 57}, {"CARREGAR_GRIDCONTATO", 58, "CARREGA_GRIDCONTATO"},
         {"MSKFONE_PESQUISA_KeyPress", 59}, {"TXTOPCAO_KeyPress", 60}, {"BTLIMPARPESQUISA_Click", 61},
         {"MOSTRAR_DADOS", 62}, {"MOSTRAR_STATUS_CLIENTE", 64}, {"BTAJUDA_Click", 65}, {"CMBESPECIE_Click", 65}});
+    // Only the name and the trade name have key rules of their own: the
+    // other data boxes take every key (Enter goes on to the next field, as
+    // in the label), and no box turns letters back to lower case.
+    for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
+        p.caixas.insert(QString::fromLatin1(c), {FiltroTexto::Livre, std::nullopt});
+    p.emailMinusculo = false;
     return p;
 }
 

@@ -105,6 +105,9 @@ const PerfilCadastro &perfilFornecedor() {
             // The NF-e import.
             {"BTVER_Click", 95, "BTVER"}, {"DIRARQUIVONFE_Change", 96}, {"File1_Click", 102},
             {"BTCADASTRAR_Click", 108, "GRAVAR_XMLCADASTRO"}});
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

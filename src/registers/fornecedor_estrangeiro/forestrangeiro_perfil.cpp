@@ -113,6 +113,9 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
             {"TXTETIQUETA_LostFocus", 67}, {"GRAVAR_PARTICIPANTE", 68, "GRAVAR_SIS_RS_PARTICIPANTE"},
             {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
             {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

@@ -104,6 +104,9 @@ const PerfilCadastro &perfilFuncionario() {
             {"CMBSELPESQUISA_Click", 11}, {"MOSTRAR_DADOS", 12}, {"CMBCOMPLEMENTO_Click", 21}, {"CmbOpcao_Click", 22},
             {"MOSTRAR_CEP", 24}, {"AJUSTAR_GRIDSELRAZAO", 25, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 26, "CARREGAR_GRIDDADOS"}, {"BTPESQUISAR_Click", 35}, {"GRIDDADOS_Click", 57}});
+        // The e-mail only turns to lower case: every key passes, Enter does nothing.
+        for (const char *c : {"TXTEMAIL"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         return p;
     }();
     return p;

@@ -73,6 +73,11 @@ const PerfilCadastro &perfilSocio() {
         p.teclasEtiqueta = FiltroTexto::SemVirgula;
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The e-mail refuses the full stop too; Enter goes to the complement kind.
+        p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
         return p;
     }();
     return p;

@@ -4,6 +4,7 @@
 // member's screen runs on the way through its operations has a location
 // code of its own table.
 #include "apoio_teste.h"
+#include "fixture_entidade.h"
 #include "registers/administradora/ligar.h"
 #include "registers/armazem/ligar.h"
 #include "registers/banco/ligar.h"
@@ -27,9 +28,11 @@
 #include "registers/sindicato/ligar.h"
 #include "registers/socio/ligar.h"
 #include "registers/transportadora/ligar.h"
+#include "platform/maskedit.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace korv;
@@ -38,7 +41,7 @@ using namespace korv::teste;
 namespace {
 
 // A member: its class, and the box Enter in its label moves to ("" the
-// focus stays; null: the member shows no label).
+// focus stays; "*" on to the next field; null: the member shows no label).
 struct Membro {
     const char *classe;
     const char *enterEtiqueta;
@@ -70,6 +73,9 @@ const Membro MEMBROS[] = {
     {"SIS_FRMCADASTRO_CONTADOR", nullptr},
     {"SIS_FRMCADASTRO_ARMAZEM", "CMBCLASSE"},
     {"SIS_FRMCADASTRO_PSSERVICO", "CMBCLASSE"},
+    {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr},
+    // Its label has no rule of its own: Enter goes on to the next field.
+    {"SIS_FRMCADASTRO_FORDIADIA", "*"},
 };
 
 void ligarTodos() {
@@ -96,11 +102,11 @@ void ligarTodos() {
     ligarFonteRenda();
 }
 
-class MembrosDaFamilia : public BancoTeste {
+class MembrosDaFamilia : public EntidadeTeste {
 protected:
     void SetUp() override {
         ligarTodos();
-        BancoTeste::SetUp();
+        EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         DATA_SISTEMA = QStringLiteral("17/12/2026");
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
@@ -109,7 +115,7 @@ protected:
     void TearDown() override {
         if (m_tela) m_tela->descarregar();
         descarregarPendentes();
-        BancoTeste::TearDown();
+        EntidadeTeste::TearDown();
     }
     // The member's screen, opened as the panel opens it.
     TelaEntidade &abrir(const char *classe) {
@@ -126,13 +132,21 @@ protected:
         QCoreApplication::processEvents();
         return *m_tela;
     }
-    // Chooses the member's operation of process `pse`.
-    void operacao(TelaEntidade &t, qint32 pse) {
-        const QString texto = valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString();
+    // Chooses the member's operation of process `pse`; false when the
+    // catalogue does not offer it (the everyday supplier's consult and
+    // maintenance numbers are the foreign supplier's too, and the catalogue
+    // holds one of the two).
+    bool operacao(TelaEntidade &t, qint32 pse) {
+        // A member that knows its operations by their texts.
+        const OperacoesCadastro &o = t.perfil().operacoes;
+        QString texto = pse == o.incluir ? o.textoIncluir : pse == o.consultar ? o.textoConsultar : QString();
+        if (texto.isEmpty())
+            texto = valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString();
         const int i = t.CMBSEL->findText(texto);
-        ASSERT_GE(i, 0) << t.perfil().classeTela.toStdString() << " " << pse;
+        if (i < 0) return false;
         t.CMBSEL->setCurrentIndex(i);
         emit t.CMBSEL->activated(i);
+        return true;
     }
     QPointer<TelaEntidade> m_tela;
 };
@@ -143,7 +157,7 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
-        operacao(t, t.perfil().operacoes.incluir);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         if (!m.enterEtiqueta) {
             EXPECT_FALSE(t.TXTETIQUETA->isVisibleTo(&t));
             continue;
@@ -155,7 +169,8 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
         QTest::keyClick(t.TXTETIQUETA, Qt::Key_Return);
         QWidget *foco = t.focusWidget();
         const QString esperado = *m.enterEtiqueta ? QString::fromLatin1(m.enterEtiqueta) : QStringLiteral("TXTETIQUETA");
-        EXPECT_EQ(foco ? foco->objectName() : QString(), esperado);
+        if (esperado == QLatin1String("*")) EXPECT_NE(foco, t.TXTETIQUETA);
+        else EXPECT_EQ(foco ? foco->objectName() : QString(), esperado);
     }
 }
 
@@ -165,7 +180,7 @@ TEST_P(MembrosDaFamilia, EnterNasCaixasDaPesquisa) {
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
-        operacao(t, t.perfil().operacoes.consultar);
+        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
         PesquisaCadastro &p = *t.pesquisa;
         const int outros = p.CMBOPCAO->findText(QStringLiteral("OUTROS"));
         if (outros < 0) continue;
@@ -200,15 +215,16 @@ TEST_P(MembrosDaFamilia, EnterNasCaixasDaPesquisa) {
 }
 
 // Every routine a member's screen runs on its way through the include,
-// the consult and the cancel records the location code its own table gives.
+// the consult and the cancel records the location code its own table gives,
+// or, for a shared step the member does not name, its caller's.
 TEST_P(MembrosDaFamilia, RotinasComCodigoDoMembro) {
     TelaCadastro::rotinasSemCodigo().clear();
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
-        operacao(t, t.perfil().operacoes.incluir);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         t.BTCancel->click();
-        operacao(t, t.perfil().operacoes.consultar);
+        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
         for (int i = 0; i < t.pesquisa->CMBOPCAO->count(); ++i) {
             t.pesquisa->CMBOPCAO->setCurrentIndex(i);
             emit t.pesquisa->CMBOPCAO->activated(i);
@@ -216,15 +232,226 @@ TEST_P(MembrosDaFamilia, RotinasComCodigoDoMembro) {
         t.BTAJUDA->click();
         t.BTCancel->click();
     }
-    // Steps of the shared screen that these members' own routines do not
-    // name (the layout by opener, the class and species picks, the IE
-    // indicator): they record the screen's code 0.
-    const QStringList passos{"DEFINIR_FORMULARIO", "CmbClasse_Click", "CMBCADASTRO_Click", "CMBINDICADORIE_Click"};
-    QStringList sem;
-    for (const QString &r : TelaCadastro::rotinasSemCodigo())
-        if (!passos.contains(r.section(QLatin1Char(':'), 1))) sem << r;
+    // The shared steps that a member's own routines do not name (the layout
+    // by opener, the class and species picks, the IE indicator) run as part
+    // of the routine that calls them, under its location: none is left
+    // under the screen's code 0.
+    QStringList sem = TelaCadastro::rotinasSemCodigo().values();
     sem.sort();
     EXPECT_TRUE(sem.isEmpty()) << sem.join(QLatin1Char('\n')).toStdString();
+}
+
+// A failure in a shared step that the member does not name is recorded at
+// the routine that ran it; run by nothing, the step keeps its own wrapper.
+TEST_P(MembrosDaFamilia, PassoSemCodigoFalhaNoLocalDeQuemChama) {
+    // The condominium's routines have no DEFINIR_FORMULARIO; the client's have.
+    for (const char *classe : {"SIS_FRMCADASTRO_CONDOMINIO", "SIS_FRMCADASTRO_CLIENTE"}) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const bool proprio = t.perfil().rotinas.contains(QStringLiteral("DEFINIR_FORMULARIO"));
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina("MOSTRAR_OBJETOS",
+                              [&] { t.rotina("DEFINIR_FORMULARIO", [] { throw std::runtime_error("passo"); }); }),
+                     ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, t.perfil().local(proprio ? QStringLiteral("DEFINIR_FORMULARIO") : QStringLiteral("MOSTRAR_OBJETOS")));
+        EXPECT_EQ(ROTINA_ERRO, proprio ? "DEFINIR_FORMULARIO" : "MOSTRAR_OBJETOS");
+        EXPECT_NE(LOCAL_ERRO, t.perfil().localErro(0));
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(t.rotina("DEFINIR_FORMULARIO", [] { throw std::runtime_error("passo"); }), ProgramaEncerrado);
+        EXPECT_EQ(ROTINA_ERRO, "DEFINIR_FORMULARIO");
+    }
+    TelaCadastro::rotinasSemCodigo().clear();
+}
+
+// How a stored IE indicator shows on every member that keeps one: 1, 2 and
+// 9 their item text with the code in LBLCODIDIE; a code no item holds only
+// in LBLCODIDIE, the combo left empty; none, neither. A member whose record
+// is always exempt does not read it: its locked indicator stays at 2.
+TEST_P(MembrosDaFamilia, IndicadorGuardadoAparece) {
+    semearReferencias();
+    const struct {
+        QVariant codigo;
+        const char *texto, *rotulo;
+    } casos[] = {{1, "1-CONTRIBUINTE DO ICMS", "1"},
+                 {2, "2-CONTRIBUINTE ISENTO DO ICMS", "2"},
+                 {9, "9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", "9"},
+                 {5, "", "5"},
+                 {QVariant(), "", ""}};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const PerfilCadastro &p = t.perfil();
+        if (!p.indicadorIE || p.semDocumentos() || p.documentos == ModeloDocumento::Pessoa) continue;
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("INDICADOR LTDA"), CNPJ_A);
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.rotulo);
+            sql(QStringLiteral("UPDATE %1 SET indIEDest = ? WHERE CRS = ?").arg(p.tabela), {c.codigo, r.crs});
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(r.crs);
+            t.INICIAR_TELA();
+            // A member whose record is always exempt shows indicator 2, whatever the row holds.
+            const bool isento = p.inscricao == PoliticaInscricao::IsentoFixo;
+            EXPECT_EQ(t.CMBINDICADORIE->currentText(),
+                      isento ? QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS") : QString::fromUtf8(c.texto));
+            EXPECT_EQ(t.LBLCODIDIE, isento ? QStringLiteral("2") : QString::fromLatin1(c.rotulo));
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// How a stored complement kind shows on every member with an address by
+// postal code: a kind of the table its name, one the table lacks an empty
+// combo; the code itself stays in LBLCCE either way.
+TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
+    semearReferencias();
+    const struct {
+        int codigo;
+        const char *texto;
+    } casos[] = {{2, "APTO"}, {99, ""}};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const PerfilCadastro &p = t.perfil();
+        if (p.enderecoLivre()) continue;
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("COMPLEMENTO LTDA"), CNPJ_A);
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.codigo);
+            sql(QStringLiteral("UPDATE %1 SET CCE = ? WHERE CRS = ?").arg(p.tabela), {c.codigo, r.crs});
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(r.crs);
+            t.INICIAR_TELA();
+            EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), QString::fromLatin1(c.texto));
+            EXPECT_EQ(t.endPrincipal->LBLCCE, QString::number(c.codigo));
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// The data boxes, in this order: name, trade name, CNPJ, main contact,
+// phone, fax, e-mail and site.
+const char *const CAIXAS[] = {"TXTNOMECLIENTE", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX",
+                              "TXTEMAIL",       "TXTSITE",             "TXTFANTASIA", "MSKCNPJ"};
+
+// What each box of a member keeps of "1a,.2" typed into it (the screen
+// turns letters to capitals first, unless the box keeps the e-mail in lower
+// case; a masked box then takes only what its mask allows), and where Enter
+// leaves the focus: "|" the focus stays, "|*" it moves on, "|NAME" to that
+// box. Null: the member does not show the box.
+struct TeclasMembro {
+    const char *classe;
+    const char *caixa[8];  // in the order of CAIXAS
+};
+
+#define NOME "1A,2|TXTFANTASIA"
+#define CONTATO_JUR "1A.2|MSKTELEFONE"
+#define LIVRE "1A,.2|"
+#define FONE "12-|MSKFAX"
+#define FAX "12-|TXTEMAIL"
+#define SEM_REGRA_MASCARA "12-|"
+#define EMAIL_JUR "1A.2|TXTSITE"
+#define SITE_JUR "1A.2|"
+#define CNPJ_IE "1A.2./-|TXTIE"
+#define CNPJ_LIVRE "1A.2./-|"
+const TeclasMembro TECLAS[] = {
+    // name, contact, phone, fax, e-mail, site, trade name, CNPJ
+    {"SIS_FRMCADASTRO_CLIENTE", {NOME, "1A2|MSKTELEFONE", FONE, FAX, "1a.2|*", nullptr, "1A2|TXTETIQUETA", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_FORNECEDOR",
+     {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, "1a.2|*", nullptr, "1A2|TXTETIQUETA", CNPJ_LIVRE}},
+    {"SIS_FRMCADASTRO_EMPRESA",
+     {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, LIVRE, LIVRE, "1A2|TXTETIQUETA", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_FUNCIONARIO", {NOME, "1A2|MSKTELEFONE", FONE, FAX, "1a,.2|", nullptr, "1A2|TXTETIQUETA", nullptr}},
+    {"SIS_FRMCADASTRO_FORESTRANGEIRO",
+     {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, "1A.2|*", nullptr, "1A2|TXTETIQUETA", nullptr}},
+    // The template: its CNPJ leads on to the postal code while the IE box is locked at "ISENTO".
+    {"SIS_FRMCADASTRO_ORGAOPUBLICO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", "1A.2./-|MSKCEP"}},
+    {"SIS_FRMCADASTRO_IGREJA_GERAL", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", "1A.2./-|MSKCEP"}},
+    {"SIS_FRMCADASTRO_FUNDACAO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", "1A.2./-|MSKCEP"}},
+    {"SIS_FRMCADASTRO_CARTORIO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", "1A.2./-|MSKCEP"}},
+    {"SIS_FRMCADASTRO_ONG", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", "1A.2./-|MSKCEP"}},
+    {"SIS_FRMCADASTRO_PSPUBLICO", {NOME, nullptr, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_SINDICATO", {NOME, nullptr, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_SEGURADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_BANCO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_ADMINISTRADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    // The guest's fax looks the number up, then goes on to the e-mail.
+    {"SIS_FRMCADASTRO_CONVIDADO", {NOME, LIVRE, SEM_REGRA_MASCARA, FAX, LIVRE, LIVRE, "1A2|MSKCPF", nullptr}},
+    {"SIS_FRMCADASTRO_SOCIO", {NOME, LIVRE, SEM_REGRA_MASCARA, nullptr, "1A2|CMBCOMPLEMENTO", nullptr, "1A2|MSKCPF", nullptr}},
+    // Until a class is chosen the authorised entity shows no document: Enter in the trade name stays.
+    {"SIS_FRMCADASTRO_RAZAOAUTO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|TXTFANTASIA", nullptr}},
+    // The condominium's phone looks the number up; the focus stays.
+    {"SIS_FRMCADASTRO_CONDOMINIO",
+     {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, LIVRE, LIVRE, "1A2|MSKCNPJ", CNPJ_LIVRE}},
+    {"SIS_FRMCADASTRO_CONTADOR", {"1A,2|TXTCONTADOR", LIVRE, FONE, FAX, "1a,.2|", LIVRE, nullptr, "1A.2./-|TXTCRC"}},
+    {"SIS_FRMCADASTRO_ARMAZEM",
+     {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, "1A.2|*", nullptr, "1A2|TXTETIQUETA", CNPJ_LIVRE}},
+    {"SIS_FRMCADASTRO_PSSERVICO",
+     {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, "1A.2|*", nullptr, "1A2|TXTETIQUETA", CNPJ_LIVRE}},
+    // The income source and the everyday supplier: only the name and the
+    // trade name have rules; Enter elsewhere goes on to the next field.
+    {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|*", nullptr, "1A2|*", nullptr}},
+    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|*", nullptr, "1A2|TXTETIQUETA", nullptr}},
+};
+#undef NOME
+#undef CONTATO_JUR
+#undef LIVRE
+#undef FONE
+#undef FAX
+#undef SEM_REGRA_MASCARA
+#undef EMAIL_JUR
+#undef SITE_JUR
+#undef CNPJ_IE
+#undef CNPJ_LIVRE
+
+// The box takes input as under an include, its page brought forward.
+void aoAlcance(QWidget *w, QWidget *tela) {
+    for (QWidget *p = w; p && p != tela; p = p->parentWidget()) {
+        p->setEnabled(true);
+        if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+    }
+}
+
+void esvaziar(QLineEdit *w) {
+    if (auto *m = qobject_cast<MaskEdBox *>(w)) m->setMaskText(m->textoVazio());
+    else w->clear();
+    w->setCursorPosition(0);
+}
+
+// Each member's key rules of its data boxes: the keys each refuses and
+// where Enter takes the focus.
+TEST_P(MembrosDaFamilia, TeclasDasCaixasDeDados) {
+    for (const TeclasMembro &m : TECLAS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(CAIXAS[i]);
+            auto *w = t.findChild<QLineEdit *>(QString::fromLatin1(CAIXAS[i]));
+            if (!m.caixa[i]) {
+                EXPECT_TRUE(!w || w->isHidden() || !w->isVisibleTo(&t) || !w->parentWidget()->isVisibleTo(&t));
+                continue;
+            }
+            ASSERT_TRUE(w);
+            aoAlcance(w, &t);
+            ASSERT_TRUE(w->isVisibleTo(&t));
+            const QString esperado = QString::fromLatin1(m.caixa[i]);
+            esvaziar(w);
+            w->setFocus();
+            QTest::keyClicks(w, QStringLiteral("1a,.2"));
+            EXPECT_EQ(w->text(), esperado.section(QLatin1Char('|'), 0, 0));
+            esvaziar(w);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            const QString foco = t.focusWidget() ? t.focusWidget()->objectName() : QString();
+            const QString enter = esperado.section(QLatin1Char('|'), 1);
+            if (enter == QLatin1String("*")) EXPECT_NE(foco, w->objectName());
+            else EXPECT_EQ(foco, enter.isEmpty() ? w->objectName() : enter);
+        }
+    }
 }
 
 // Rules of the screens, not of the data: one engine. (On the server the
