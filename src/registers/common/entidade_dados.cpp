@@ -58,7 +58,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
                           "SELECT A.CRS, E.IDcRS, G.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
                           "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
                           "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
-                          "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, M.cATUA, M.NOME_ATUACAO, %2.cATCOM, N.NOME_ATIVIDADE")
+                          "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
+                          "%2.cATCOM, N.NOME_ATIVIDADE")
                           .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
                                livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"));
         sql += colunas(QStringLiteral("A"), QString(), QString(), false);
@@ -101,7 +102,15 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLCRSVISIVEL->setText(LBLCRS);
             LBLIDcRS = t("IDcRS");
             LBLIDtRS = t("IDtRS");
-            CMBCADASTRO->setCurrentText(p.especieNoCadastro ? t("ESPECIE_RS") : t("CADASTRO"));
+            const QString cadastro = p.especieNoCadastro ? t("ESPECIE_RS") : t("CADASTRO");
+            // A stored kind that the member's fixed list lacks (a head office
+            // where the list holds only the branch) still shows its name; a
+            // kind the table lacks shows none.
+            if (!p.especieNoCadastro && !p.cadastrosFixos.isEmpty() && !cadastro.isEmpty() &&
+                CMBCADASTRO->findText(cadastro) < 0)
+                CMBCADASTRO->addItem(cadastro);
+            if (cadastro.isEmpty()) CMBCADASTRO->setCurrentIndex(-1);
+            else CMBCADASTRO->setCurrentText(cadastro);
             TXTNOMECLIENTE->setText(CMBCADASTRO->currentText() == QLatin1String("FILIAL") ? t("NOME_FILIAL")
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");
@@ -174,14 +183,19 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // The plain fields from the record, through their bindings.
             for (const Ligacao &l : ligacoes()) l.mostrar(m_registro.valor(l.coluna));
             TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
+            // A field of activity the table lacks shows no name, nor its
+            // activity; its codes stay in the labels, so a save keeps them.
             if (!n("cATUA")) {
                 LBLcATUA = t("cATUA");
-                CMBATUACAO->setCurrentText(t("NOME_ATUACAO"));
+                const bool conhecido = !n("cATUA_TABELA");
+                if (conhecido) CMBATUACAO->setCurrentText(t("NOME_ATUACAO"));
                 if (!n("cATCOM")) {
                     LBLcATCOM = t("cATCOM");
-                    CMBATIVIDADE->clear();
-                    CMBATIVIDADE->addItem(t("NOME_ATIVIDADE"));
-                    CMBATIVIDADE->setCurrentText(t("NOME_ATIVIDADE"));
+                    if (conhecido) {
+                        CMBATIVIDADE->clear();
+                        CMBATIVIDADE->addItem(t("NOME_ATIVIDADE"));
+                        CMBATIVIDADE->setCurrentText(t("NOME_ATIVIDADE"));
+                    }
                 }
             }
             auto data = [&](const char *c) {

@@ -101,11 +101,7 @@ void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {
 }
 
 void TelaDiaDia::blocoDoRegistro(const RegistroEntidade &r) {
-    if (!fornecedor) {
-        // The income source's kind names the register whatever kind code its row keeps.
-        CMBCADASTRO->setCurrentIndex(0);
-        return;
-    }
+    if (!fornecedor) return;
     TXTENDERECO->setText(r.texto(QStringLiteral("ENDERECO")));
     TXTBAIRRO->setText(r.texto(QStringLiteral("BAIRRO")));
     TXTCIDADE->setText(r.texto(QStringLiteral("CIDADE")));

@@ -9,6 +9,7 @@
 #include "registers/armazem/ligar.h"
 #include "registers/banco/ligar.h"
 #include "registers/cliente/ligar.h"
+#include "registers/common/cadastro_status.h"
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/condominio/ligar.h"
@@ -325,6 +326,104 @@ TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
             t.INICIAR_TELA();
             EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), QString::fromLatin1(c.texto));
             EXPECT_EQ(t.endPrincipal->LBLCCE, QString::number(c.codigo));
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// How the stored codes of the classification show on every member: the
+// species, the register kind, the field of activity and the status. A
+// species the member's table holds shows its name and its code; one the
+// table lacks shows no name, its code kept. A register kind is read through
+// its table: one the table lacks shows neither name nor code. A field of
+// activity the table lacks shows no name and no activity, an activity the
+// table lacks no name; their codes are kept. A status the dictionary lacks
+// shows no status text. Saved again with nothing changed, the row keeps
+// every code.
+TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
+    semearReferencias();
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const PerfilCadastro &p = t.perfil();
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("CODIGOS LTDA"), CNPJ_A);
+        // A member without documents keeps no such columns.
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        auto mostrar = [&](const char *coluna, const QVariant &v) {
+            sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE CRS = ?").arg(p.tabela, QLatin1String(coluna)), {v, r.crs});
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(r.crs);
+            t.INICIAR_TELA();
+        };
+        QComboBox *especie = p.especieNoCadastro ? t.CMBCADASTRO : t.CMBESPECIE;
+        if (!p.tabelaEspecie.isEmpty()) {
+            sql(QStringLiteral("DELETE FROM %1 WHERE IDeRS = 77").arg(p.tabelaEspecie));
+            sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (77, 'ESPECIE GUARDADA', 'E')")
+                    .arg(p.tabelaEspecie));
+            const struct {
+                int codigo;
+                const char *texto;
+            } casos[] = {{77, "ESPECIE GUARDADA"}, {999, ""}};
+            for (const auto &c : casos) {
+                SCOPED_TRACE(c.codigo);
+                mostrar("IDeRS", c.codigo);
+                EXPECT_EQ(especie->currentText(), QString::fromLatin1(c.texto));
+                EXPECT_EQ(t.LBLIDeRS, QString::number(c.codigo));
+                t.LBLPROCESSO = QStringLiteral("ALTERAR");
+                RegistroEntidade de = t.paraRegistro();
+                EXPECT_TRUE(de.gravar(p, p.operacoes.reparar).isEmpty());
+                EXPECT_EQ(valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).toInt(), c.codigo);
+            }
+        }
+        if (!p.especieNoCadastro) {
+            // The members whose kind combo holds a type of their own (or
+            // shows no kind): only the code is checked.
+            const QStringList semNome{u"SIS_FRMCADASTRO_BANCO"_s, u"SIS_FRMCADASTRO_ADMINISTRADORA"_s,
+                                      u"SIS_FRMCADASTRO_TRANSPORTADORA"_s, u"SIS_FRMCADASTRO_RAZAOAUTO"_s,
+                                      u"SIS_FRMCADASTRO_CONDOMINIO"_s};
+            const struct {
+                int codigo;
+                const char *texto, *rotulo;
+            } casos[] = {{1, "RAZAO", "1"}, {3, "MATRIZ", "3"}, {99, "", ""}};
+            for (const auto &c : casos) {
+                SCOPED_TRACE(c.codigo);
+                mostrar("IDcRS", c.codigo);
+                if (!semNome.contains(QLatin1String(m.classe)))
+                    EXPECT_EQ(t.CMBCADASTRO->currentText(), QString::fromLatin1(c.texto));
+                EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.rotulo));
+            }
+            mostrar("IDcRS", 1);
+        }
+        if (p.aliasAtividade == QLatin1String("A")) {
+            const struct {
+                int atua, atcom;
+                const char *atuacao, *cAtua, *atividade, *cAtcom;
+            } casos[] = {{1, 10, "INDUSTRIA", "1", "METALURGICA", "10"},
+                         {1, 99, "INDUSTRIA", "1", "", "99"},
+                         {99, 10, "", "99", "", "10"}};
+            for (const auto &c : casos) {
+                SCOPED_TRACE(c.atua * 1000 + c.atcom);
+                sql(QStringLiteral("UPDATE %1 SET cATCOM = ? WHERE CRS = ?").arg(p.tabela), {c.atcom, r.crs});
+                mostrar("cATUA", c.atua);
+                EXPECT_EQ(t.CMBATUACAO->currentText(), QString::fromLatin1(c.atuacao));
+                EXPECT_EQ(t.LBLcATUA, QString::fromLatin1(c.cAtua));
+                EXPECT_EQ(t.CMBATIVIDADE->currentText(), QString::fromLatin1(c.atividade));
+                EXPECT_EQ(t.LBLcATCOM, QString::fromLatin1(c.cAtcom));
+                // Saved again with nothing changed, the row keeps its codes.
+                t.LBLPROCESSO = QStringLiteral("ALTERAR");
+                RegistroEntidade de = t.paraRegistro();
+                EXPECT_TRUE(de.gravar(p, p.operacoes.reparar).isEmpty());
+                EXPECT_EQ(valor(QStringLiteral("SELECT cATUA FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).toInt(), c.atua);
+                EXPECT_EQ(valor(QStringLiteral("SELECT cATCOM FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).toInt(), c.atcom);
+            }
+        }
+        {
+            SCOPED_TRACE("SPS");
+            mostrar("SPS", 32000);
+            EXPECT_EQ(t.LBLSPS, QStringLiteral("32000"));
+            EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(), QString());
         }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
     }
