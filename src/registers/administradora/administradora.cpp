@@ -54,6 +54,8 @@ const PerfilCadastro &perfilAdministradora() {
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaOutros = QStringLiteral("OUTROS");
+        // Enter in the site shows the "OUTROS" page; the focus stays.
+        p.caixas.insert(QStringLiteral("TXTSITE"), {FiltroTexto::SemVirgula, QString(), 3});
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.quadroOutros = QStringLiteral("OUTROS");
         t.rotuloCadastro = QStringLiteral("TIPO DE ADMINISTRADORA");

@@ -70,6 +70,9 @@ enum class FiltroTexto { Padrao, Livre, SemVirgula, SemVirgulaEPonto };
 struct RegraCaixa {
     FiltroTexto teclas = FiltroTexto::Padrao;
     std::optional<QString> enter;
+    // Enter brings this page of TABGERAL forward and leaves the focus where
+    // it is (-1: no page; the rule of `enter` holds).
+    int paginaEnter = -1;
 };
 // A box with no key rule of its own: every key reaches it (its mask, if
 // any, still takes only what it allows) and Enter does nothing.

@@ -434,6 +434,10 @@ RegraTecla TelaEntidade::regraDaCaixa(QWidget *w, RegraTecla padrao) {
     RegraTecla teclas = filtro(r.teclas, padrao);
     return [=, this](int k) {
         if (k != 13) return teclas(k);
+        if (r.paginaEnter >= 0) {
+            TABGERAL->setTab(r.paginaEnter);
+            return k;
+        }
         if (!r.enter) return padrao(k);
         if (r.enter->isEmpty()) return k;
         // The next box, with the pages that hold it brought forward.

@@ -438,7 +438,8 @@ const char *const CAIXAS[] = {"TXTNOMECLIENTE", "TXTCONTATOPRINCIPAL", "MSKTELEF
 // turns letters to capitals first, unless the box keeps the e-mail in lower
 // case; a masked box then takes only what its mask allows), and where Enter
 // leaves the focus: "|" the focus stays, "|*" it moves on, "|NAME" to that
-// box. Null: the member does not show the box.
+// box, "|@PAGE" the page of that caption is shown (the box, now hidden,
+// cannot keep the focus). Null: the member does not show the box.
 struct TeclasMembro {
     const char *classe;
     const char *caixa[8];  // in the order of CAIXAS
@@ -475,7 +476,8 @@ const TeclasMembro TECLAS[] = {
     {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
     {"SIS_FRMCADASTRO_SEGURADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
     {"SIS_FRMCADASTRO_BANCO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
-    {"SIS_FRMCADASTRO_ADMINISTRADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
+    // The administrator's site: Enter shows the "OUTROS" page, the focus stays.
+    {"SIS_FRMCADASTRO_ADMINISTRADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, "1A.2|@OUTROS", "1A2|MSKCNPJ", CNPJ_IE}},
     {"SIS_FRMCADASTRO_TRANSPORTADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
     // The guest's fax looks the number up, then goes on to the e-mail.
     {"SIS_FRMCADASTRO_CONVIDADO", {NOME, LIVRE, SEM_REGRA_MASCARA, FAX, LIVRE, LIVRE, "1A2|MSKCPF", nullptr}},
@@ -548,7 +550,10 @@ TEST_P(MembrosDaFamilia, TeclasDasCaixasDeDados) {
             const QString foco = t.focusWidget() ? t.focusWidget()->objectName() : QString();
             const QString enter = esperado.section(QLatin1Char('|'), 1);
             if (enter == QLatin1String("*")) EXPECT_NE(foco, w->objectName());
-            else EXPECT_EQ(foco, enter.isEmpty() ? w->objectName() : enter);
+            else if (enter.startsWith(QLatin1Char('@')))
+                EXPECT_EQ(t.TABGERAL->tabText(t.TABGERAL->Tab()), enter.mid(1));
+            else
+                EXPECT_EQ(foco, enter.isEmpty() ? w->objectName() : enter);
         }
     }
 }
