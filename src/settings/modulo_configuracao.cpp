@@ -46,13 +46,29 @@ QList<QPair<QString, QString>> pares(const char *s) {
     return r;
 }
 
-// Amounts are typed with the decimal comma: the point key does nothing.
-class SemPonto : public QObject {
+// A box's own key rule: the typed characters it discards. Keys that type
+// no character (Enter, Backspace, the arrows) always pass.
+class FiltroTeclas : public QObject {
 public:
-    using QObject::QObject;
+    FiltroTeclas(Teclas t, QObject *pai) : QObject(pai), m_teclas(t) {}
     bool eventFilter(QObject *, QEvent *e) override {
-        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->text() == QLatin1String(".");
+        if (e->type() != QEvent::KeyPress) return false;
+        const QString t = static_cast<QKeyEvent *>(e)->text();
+        if (t.size() != 1 || t[0] < QLatin1Char(' ')) return false;
+        const QChar c = t[0];
+        switch (m_teclas) {
+        case Teclas::SemPonto:
+            return c == QLatin1Char('.');
+        case Teclas::DigitosEVirgula:
+            return !c.isDigit() && c != QLatin1Char(',');
+        case Teclas::Digitos:
+            return !c.isDigit();
+        }
+        return false;
     }
+
+private:
+    Teclas m_teclas;
 };
 
 // "3" matches 3; "!3" matches anything but 3.
@@ -156,7 +172,6 @@ void ModuloConfiguracao::montar() {
     QSet<QString> comAbas;  // frames that hold a tab strip
     for (int i = 0; i < m_modulo.nElementos; ++i)
         if (m_modulo.elementos[i].tipo == Elem::Abas) comAbas.insert(txt(m_modulo.elementos[i].pai));
-    auto *semPonto = new SemPonto(this);
     for (int i = 0; i < m_modulo.nElementos; ++i) {
         const Elemento &e = m_modulo.elementos[i];
         const QString nome = txt(e.nome), pai = txt(e.pai), legenda = txt(e.legenda);
@@ -272,11 +287,13 @@ void ModuloConfiguracao::montar() {
     for (auto it = layouts.begin(); it != layouts.end(); ++it)
         if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
     LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    // The boxes with a key rule of their own.
+    for (int i = 0; i < m_modulo.nTeclas; ++i)
+        if (QWidget *w = controles.value(txt(m_modulo.teclas[i].controle)))
+            w->installEventFilter(new FiltroTeclas(m_modulo.teclas[i].teclas, w));
     // Binding behaviour of the controls.
     for (int i = 0; i < m_modulo.nLigacoes; ++i) {
         const Ligacao &l = m_modulo.ligacoes[i];
-        if (l.tipo == Liga::Decimal)
-            if (QWidget *w = controles.value(txt(l.controle))) w->installEventFilter(semPonto);
         // A folder path keeps its letters as typed: folder names tell case apart.
         if (l.tipo == Liga::Pasta)
             if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);

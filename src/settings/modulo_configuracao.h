@@ -129,6 +129,18 @@ struct CaixasLinhas {
     const bool *marcadas;
 };
 
+// A box's own key rule; a box not listed has none (every key reaches it, and
+// Enter, as everywhere on these screens, does nothing).
+enum class Teclas {
+    SemPonto,         // the point is discarded
+    DigitosEVirgula,  // only digits, the comma, Backspace and Enter pass
+    Digitos,          // only digits, Backspace and Enter pass
+};
+struct RegraTeclas {
+    const char *controle;
+    Teclas teclas;
+};
+
 // Routine numbers of the error-location codes, in this order.
 enum Rotina {
     R_LOAD, R_IDENTIFICAR, R_INICIAR, R_LIMPAR, R_COMBO, R_DADOS, R_OBJETOS, R_BOTOES, R_CONSISTE, R_GRAVAR,
@@ -162,6 +174,8 @@ struct PerfilModulo {
     bool telaAtual;           // the display name goes into TELA_ATUAL on opening
     void (*aposAplicar)();    // loader run after APLICAR saved (nullptr: none)
     const char *nomeAposAplicar;
+    const RegraTeclas *teclas = nullptr;  // the boxes with a key rule of their own
+    int nTeclas = 0;
 };
 
 }  // namespace modulos

@@ -557,6 +557,12 @@ const Visibilidade VIS_DEREC[] = {{"CHKREGISTRO", nullptr, "FRASAIDA_EXPEDICAO_L
                                   {"OPTRDFe_LD_SIM", nullptr, "FRAVOLUME"}};
 
 // ---- The profiles ------------------------------------------------------------------------------
+// The boxes with a key rule of their own (every other box takes every key).
+const RegraTeclas TECLAS_SERVAT[] = {{"TXTpCS_STEC", Teclas::DigitosEVirgula},
+                                     {"TXTpCS_TEC", Teclas::DigitosEVirgula},
+                                     {"TXTVLHORATECNICA", Teclas::DigitosEVirgula}};
+const RegraTeclas TECLAS_DEREC[] = {{"TXTvHREMB", Teclas::SemPonto}};
+
 // Routine numbers: load, identify, start, clear, lists, display, objects,
 // buttons, checks, save, apply, alter, advance, exit, operation, cancel,
 // operation kinds, loader.
@@ -599,31 +605,31 @@ const PerfilModulo PERFIS[] = {
      105, "CONFIG_SERVINFO", "S-0105-", 5, {0, 1, 2, 3, 4, 12, 6, 5, 7, 3, 130, 104, 129, 102, 9, 101, 0, 14},
      "GRAVAR_CONFDRU_REVSERVINFO", "CONFDRU_REVSERVINFO", "CRS", "CONFDRU", ELEM_SERVAT, N(ELEM_SERVAT), LIGA_SERVAT,
      N(LIGA_SERVAT), LISTA_SERVAT, N(LISTA_SERVAT), VERIF_SERVAT, N(VERIF_SERVAT), VIS_SERVAT, N(VIS_SERVAT), nullptr,
-     8, false, false, "NÃO", false, nullptr, nullptr},
+     8, false, false, "NÃO", false, nullptr, nullptr, TECLAS_SERVAT, N(TECLAS_SERVAT)},
     {{"SIS_FRMCONFDEREC", "PAINEL DE CONTROLE DEREC", "PAINEL DE CONTROLE-DEREC", LINHA1_SERVICO, "1800", "S219008",
       "BtSair_Click", "S219002", LINHAS_SERVICO},
      219, "CONFIG_DEREC", "S219", 3, {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 20, 0, 16},
      "GRAVAR_CONFDRU_DEREC", "CONFDRU_DEREC", "CRS", "CONFDRU", ELEM_DEREC, N(ELEM_DEREC), LIGA_DEREC, N(LIGA_DEREC),
      LISTA_DEREC, N(LISTA_DEREC), VERIF_DEREC, N(VERIF_DEREC), VIS_DEREC, N(VIS_DEREC), nullptr, 5, true, false,
-     nullptr, false, nullptr, nullptr},
+     nullptr, false, nullptr, nullptr, TECLAS_DEREC, N(TECLAS_DEREC)},
     {{"SIS_FRMCONFCTRLQ", "PAINEL DE CONTROLE -CTRLQ", "PAINEL DE CONTROLE-CTRLQ", LINHA1_SERVICO, "1900", "S378008",
       "BtSair_Click", "S378002", LINHAS_SERVICO},
      378, "CONFIG_DEREC", "S378", 3, {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 15, 0, 16},
      "GRAVAR_CONFDRU_DEREC", "CONFDRU_DEREC", "CRS", "CONFDRU", ELEM_DEREC, ELEM_DEREC_COPIA, LIGA_DEREC,
      LIGA_DEREC_COPIA, LISTA_DEREC, N(LISTA_DEREC), VERIF_DEREC, N(VERIF_DEREC), nullptr, 0, nullptr, 5, true, false,
-     nullptr, false, nullptr, nullptr},
+     nullptr, false, nullptr, nullptr, TECLAS_DEREC, N(TECLAS_DEREC)},
     {{"SIS_FRMCONFCTRLP", "PAINEL DE CONTROLE CTRLP", "PAINEL DE CONTROLE-CTRLP", LINHA1_SERVICO, "1910", "S379008",
       "BtSair_Click", "S379002", LINHAS_SERVICO},
      379, "CONFIG_DEREC", "S379", 3, {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 15, 0, 16},
      "GRAVAR_CONFDRU_DEREC", "CONFDRU_DEREC", "CRS", "CONFDRU", ELEM_DEREC, ELEM_DEREC_COPIA, LIGA_DEREC,
      LIGA_DEREC_COPIA, LISTA_DEREC, N(LISTA_DEREC), VERIF_DEREC, N(VERIF_DEREC), nullptr, 0, nullptr, 5, true, false,
-     nullptr, false, nullptr, nullptr},
+     nullptr, false, nullptr, nullptr, TECLAS_DEREC, N(TECLAS_DEREC)},
     {{"SIS_FRMCONFADM", "PAINEL DE CONTROLE ADM", "PAINEL DE CONTROLE-ADM", LINHA1_SERVICO, "1920", "S380008",
       "BtSair_Click", "S380002", LINHAS_SERVICO},
      380, "CONFIG_DEREC", "S380", 3, {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 15, 0, 16},
      "GRAVAR_CONFDRU_DEREC", "CONFDRU_DEREC", "CRS", "CONFDRU", ELEM_DEREC, ELEM_DEREC_COPIA, LIGA_DEREC,
      LIGA_DEREC_COPIA, LISTA_DEREC, N(LISTA_DEREC), VERIF_DEREC, N(VERIF_DEREC), nullptr, 0, nullptr, 5, true, false,
-     nullptr, false, nullptr, nullptr},
+     nullptr, false, nullptr, nullptr, TECLAS_DEREC, N(TECLAS_DEREC)},
 };
 
 #undef N

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTest>
 
 #include <functional>
 #include <QLabel>
@@ -312,6 +314,73 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
             fechar(t);
         }
     }
+}
+
+// The key rule of every text box of every module and fiscal settings screen:
+// what "1a.,2" typed leaves in it and what Enter does. Only the boxes below
+// have a rule of their own; every other box takes every key (the screen turns
+// letters to capitals), and Enter, in any box, does nothing: the focus stays,
+// the screen stays in its mode and nothing is asked or saved.
+TEST_P(Modulos, TeclasEEnterPorCaixa) {
+    const struct {
+        const char *classe, *caixa, *fica;
+    } proprias[] = {
+        // The technical service's commissions and hourly rate: digits and the comma.
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_STEC", "1,2"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_TEC", "1,2"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTVLHORATECNICA", "1,2"},
+        // The packer's hourly rate of the receiving screen and its copies: no point.
+        {"SIS_FRMCONFDEREC", "TXTvHREMB", "1A,2"},
+        {"SIS_FRMCONFCTRLQ", "TXTvHREMB", "1A,2"},
+        {"SIS_FRMCONFCTRLP", "TXTvHREMB", "1A,2"},
+        {"SIS_FRMCONFADM", "TXTvHREMB", "1A,2"},
+        // The full fiscal screen's NF-e series: digits only.
+        {"SIS_FRMCONFIGURACAO_FISCAL", "TXTSERIENFe", "12"},
+    };
+    QList<const PerfilModulo *> todos;
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    todos << &perfilFiscalCompleto();
+    int caixas = 0;
+    for (const PerfilModulo *p : todos) {
+        SCOPED_TRACE(p->pagina.classe);
+        ModuloConfiguracao &t = abrir(p->pagina.classe);
+        escolher(t, opcao(p->cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        ASSERT_TRUE(t.BTAPLICAR->isVisible());
+        for (auto it = t.controles.begin(); it != t.controles.end(); ++it) {
+            auto *e = qobject_cast<QLineEdit *>(it.value());
+            if (!e) continue;
+            SCOPED_TRACE(it.key().toStdString());
+            ++caixas;
+            // The box within reach: its page forward, its frames on.
+            for (QWidget *w = e; w && w != &t; w = w->parentWidget()) {
+                w->setEnabled(true);
+                w->show();
+                if (auto *pilha = qobject_cast<QStackedWidget *>(w->parentWidget())) pilha->setCurrentWidget(w);
+            }
+            QString fica = u"1A.,2"_s;
+            for (const auto &c : proprias)
+                if (qstrcmp(c.classe, p->pagina.classe) == 0 && it.key() == QLatin1String(c.caixa)) fica = QString::fromLatin1(c.fica);
+            if (e->maxLength() < fica.size()) fica.truncate(e->maxLength());
+            e->clear();
+            e->setFocus();
+            QTest::keyClicks(e, u"1a.,2"_s);
+            // A folder or an e-mail keeps what is typed as typed.
+            EXPECT_EQ(e->text().toUpper(), fica);
+            dlg->limpar();
+            QTest::keyClick(e, Qt::Key_Return);
+            EXPECT_EQ(t.focusWidget(), e);
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_TRUE(t.BTAPLICAR->isVisible());
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        }
+        fechar(t);
+    }
+    EXPECT_GT(caixas, 50);
 }
 
 // ---- Stock -------------------------------------------------------------------------------
