@@ -120,7 +120,7 @@ CREATE TABLE IF NOT EXISTS sis_produto_servico_eqp_classeprod (
 
 CREATE TABLE IF NOT EXISTS sis_produto_partn_familia (
   cFamProd %PK%,
-  FAMILIA VARCHAR(30),
-  NOME_FAMILIA VARCHAR(60),
+  FAMILIA VARCHAR(60),
+  NOME_FAMILIA VARCHAR(100),
   SIT_REG CHAR(1)
 );

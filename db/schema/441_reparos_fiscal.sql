@@ -135,13 +135,6 @@ CREATE TABLE IF NOT EXISTS dranl_relproduto (
   SIT_REG CHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS sis_produto_partn_familia (
-  cFamProd %PK%,
-  NOME_FAMILIA VARCHAR(100),
-  FAMILIA VARCHAR(60),
-  SIT_REG CHAR(1)
-);
-
 -- What a customer order refers to: its financial contract and its freight
 -- modality.
 CREATE TABLE IF NOT EXISTS ADM_CONTRATO_FINANCEIRO (
