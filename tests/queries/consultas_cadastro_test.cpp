@@ -90,12 +90,6 @@ const std::vector<MembroCadastro> &membros() {
 
 QString operacaoDe(const MembroCadastro &m) { return m.perfil().processos.value(0).second; }
 
-QStringList visiveis(const TelaRelatorio &t) {
-    QStringList l;
-    for (QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
-        if (b->isVisible()) l << b->text();
-    return l;
-}
 
 class ConsultasCadastro : public RelatoriosTeste {
 protected:
@@ -148,7 +142,7 @@ TEST_P(ConsultasCadastro, EachOpensFromItsEntryWithItsIdentityAndModes) {
         EXPECT_EQ(t.LBLSELECAO, p.procedimento);
         EXPECT_EQ(t.FRADADOS->findChildren<QLabel *>().value(0)->text(), QString::fromUtf8(m.titulo));
         EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(m)});
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_TRUE(t.FRADADOS->isVisible());
         EXPECT_FALSE(t.TABGERAL->isVisible());
         EXPECT_FALSE(t.CMBOPCAO->isVisible());
@@ -160,12 +154,12 @@ TEST_P(ConsultasCadastro, EachOpensFromItsEntryWithItsIdentityAndModes) {
         EXPECT_EQ(t.LBLPSE, QString::number(p.processos.value(0).first));
         EXPECT_EQ(itens(t.CMBOPCAO).size(), p.relatorios.size());
         EXPECT_TRUE(t.CMBOPCAO->isVisible());
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
 
         // A report that searches at once: the search page and its button.
         escolher(t.CMBOPCAO, QString::fromUtf8(m.relatorio));
         EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Pesquisar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Pesquisar"_s, u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_FALSE(t.FRADADOS->isVisible());
         EXPECT_TRUE(t.TABGERAL->isVisible());
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
@@ -177,7 +171,7 @@ TEST_P(ConsultasCadastro, EachOpensFromItsEntryWithItsIdentityAndModes) {
         // Cancel: back to the start.
         t.BTCANCELAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_TRUE(t.FRADADOS->isVisible());
         EXPECT_FALSE(t.TABGERAL->isVisible());
     }
@@ -193,7 +187,7 @@ TEST_P(ConsultasCadastro, AnEmptyCatalogueLeavesOnlyTheStartMode) {
         EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
         EXPECT_EQ(t.CMBSEL->count(), 0);
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
     }
 }
 
@@ -216,7 +210,7 @@ TEST_P(ConsultasCadastro, TheSearchChecksAndLoadsNothing) {
         EXPECT_EQ(pesquisar(t), QString());
         EXPECT_TRUE(FLAG_CONSISTE.isEmpty());
         EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
         EXPECT_FALSE(t.TABGERAL->TabVisible(m.perfil().paginaResultado));
         EXPECT_FALSE(t.FRARESULTADO->isVisible());

@@ -68,12 +68,6 @@ const Membro membros[] = {
 
 QString operacaoDe(const PerfilRelatorio &p) { return p.processos.value(0).second; }
 
-QStringList visiveis(const TelaRelatorio &t) {
-    QStringList l;
-    for (QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
-        if (b->isVisible()) l << b->text();
-    return l;
-}
 
 class Consultas : public RelatoriosTeste {
 protected:
@@ -137,7 +131,7 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(p)});
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
         EXPECT_EQ(t.FRADATAS->title(), u"TEMPO"_s);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_TRUE(t.FRADADOS->isVisible());
         EXPECT_FALSE(t.TABGERAL->isVisible());
         EXPECT_TRUE(dlg->textos().isEmpty());
@@ -151,7 +145,7 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
             // No handler for the choice: it stays at its start.
             EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
             EXPECT_TRUE(t.LBLPSE.isEmpty());
-            EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+            EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
             EXPECT_FALSE(t.CMBOPCAO->isVisible());
             EXPECT_FALSE(t.TABGERAL->isVisible());
             continue;
@@ -159,14 +153,14 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
         EXPECT_EQ(t.LBLPSE, QString::number(m.cfs * 10 + 1));
         EXPECT_EQ(itens(t.CMBOPCAO).size(), 4);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_TRUE(t.CMBOPCAO->isVisible());
 
         // Report 45: the search page and the search button at once.
         escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
         EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
         EXPECT_EQ(t.LBLcREL, u"45"_s);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Pesquisar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Pesquisar"_s, u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_FALSE(t.FRADADOS->isVisible());
         EXPECT_TRUE(t.TABGERAL->isVisible());
         EXPECT_EQ(t.TABGERAL->Tab(), 0);
@@ -181,7 +175,7 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         t.BTPESQUISAR_Click();
         EXPECT_TRUE(FLAG_CONSISTE.isEmpty());
         EXPECT_TRUE(dlg->textos().isEmpty());
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
         EXPECT_FALSE(t.FRARESULTADO->isVisible());
 
@@ -191,7 +185,7 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
 
         t.BTCANCELAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
-        EXPECT_EQ(visiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
     }
 }
 

@@ -22,12 +22,6 @@ protected:
     }
 };
 
-QStringList botoesVisiveis(const TelaRelatorio &t) {
-    QStringList l;
-    for (const QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
-        if (b->isVisible()) l << b->text();
-    return l;
-}
 
 TEST_P(RelatorioCep, AChosenOperationChangesNothingWhereTheProfileTurnsItsHandlingOff) {
     const struct {

@@ -8,12 +8,14 @@
 #include "platform/impressora.h"
 #include "registers/common/ligar.h"
 #include "registers/fornecedor_estrangeiro/ligar.h"
+#include "reports/common/tela_relatorio.h"
 #include "reports/ligar.h"
 #include "support/banco_teste.h"
 #include "ui/tela.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace korv::teste {
 
@@ -33,6 +35,14 @@ inline void escolher(QComboBox *c, const QString &texto) {
 inline QStringList itens(const QComboBox *c) {
     QStringList l;
     for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
+// The texts of a report screen's bar buttons on view, left to right.
+inline QStringList botoesVisiveis(const TelaRelatorio &t) {
+    QStringList l;
+    for (const QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
+        if (b->isVisible()) l << b->text();
     return l;
 }
 
