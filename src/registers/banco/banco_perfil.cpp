@@ -28,6 +28,9 @@ const PerfilCadastro &perfilBanco() {
         p.especieNoCadastro = false;
         // The register combo lists the institution types; the kind is always the plain one.
         p.idcRSFixo = 1;
+        // A bank's entity type is read from its own row: one the entity-type
+        // table lacks still keys its phones, channels and contacts.
+        p.idtRSDaLinha = true;
         p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         // The state registration given or exempt by the option pair; a bank may be saved without documents.

@@ -277,6 +277,9 @@ struct PerfilCadastro {
     QString quadroDadosNome = QStringLiteral("FRACLIENTE");  // object name of the identity frame
     QString tipoRazao;         // entity-type name of SIS_RS_IDTIPO, e.g. "CLIENTE"
     int idtRS = 0;             // entity type of a plain record
+    // The display reads the entity type into LBLIDtRS from the row itself
+    // (false: through SIS_RS_IDTIPO, so a type that table lacks reads empty).
+    bool idtRSDaLinha = false;
     int cfs = 0;               // form number
     QString classeTela;        // class name, e.g. "SIS_FRMCADASTRO_CLIENTE"
     QString nomeTela;          // display name (LBLFORMULARIO)

@@ -500,6 +500,35 @@ TEST_P(SeguradoraBanco, BancoForaDaListaDoBancoCentral) {
     EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 999);
 }
 
+// A bank's entity type is its row's own, also where the entity-type table
+// has no such type (a row another program saved with its institution type
+// there): its phones, channels and contacts are found under it, and a
+// change saved keeps it.
+TEST_P(SeguradoraBanco, BancoTipoDaPropriaLinha) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("BANCO ANTIGO S.A"), QStringLiteral("ANTIGO"), CNPJ_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("DELETE FROM SIS_RS_IDTIPO WHERE IDtRS = 77");
+    sql("UPDATE sis_rs_instituicao_financeira SET IDtRS = 77 WHERE CRS = ?", {crs});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (77, ?, 1, '11', '5555-0077', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (77, ?, 'antigo@exemplo.com', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, 77, 'E')", {crs});
+    mostrar(t, u"ERS13-MANUTENÇÃO BANCO"_s, QStringLiteral("ANTIGO"));
+    EXPECT_EQ(t.LBLIDtRS, "77");
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0077");
+    EXPECT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    // The institution type shown is still the one its own column keeps.
+    EXPECT_EQ(t.CMBTIPO_RS->currentText(), "BANCO MULTIPLO");
+    t.BTALTERAR->click();
+    t.TXTGERENTE->setText(QStringLiteral("NOVO GERENTE"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "GERENTE", crs).toString(), "NOVO GERENTE");
+    EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), 77);
+}
+
 // The bank's "OUTROS" search lists by the columns its row keeps, and offers
 // no CPF (a bank keeps none).
 TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
