@@ -161,8 +161,10 @@ QString BlocoAdministradora::blocoJuncoes() const {
 }
 
 void BlocoAdministradora::blocoMostrarDados(const Recordset &rs) {
-    if (rs.nulo(QStringLiteral("TIPO_RSADM"))) return;
+    // The row's type stays in the label for the save, also one the type
+    // table lacks (the combo then shows none): an update writes the label.
     LBLcRSADM = m_tela.registro().texto(QStringLiteral("cRSADM"));
+    if (rs.nulo(QStringLiteral("TIPO_RSADM"))) return;
     m_tela.CMBCADASTRO->setCurrentText(rs.texto(QStringLiteral("TIPO_RSADM")));
 }
 

@@ -120,12 +120,14 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
     if (t("TIPO_RS") == QLatin1String("SUBCLIENTE")) LBLCLISUB = t("CLISUB");
     LBLCRS_PRI = t("CLISUB");
     CHKMPE->setChecked(t("MEP") == QLatin1String("S"));
+    // A code the record does not hold stays empty, as on a new record, so
+    // that a save with nothing changed writes none back (not a code 0).
     if (n("cINDICADOR")) {
-        LBLcINDICADOR = QStringLiteral("0");
+        LBLcINDICADOR.clear();
         CMBINFOCONHECER->setCurrentIndex(-1);
         CMBINDICADOR->setCurrentIndex(-1);
-        LBLcPpgda = QStringLiteral("0");
-        LBLcRSI = QStringLiteral("0");
+        LBLcPpgda.clear();
+        LBLcRSI.clear();
         return;
     }
     LBLcINDICADOR = t("cINDICADOR");
@@ -143,7 +145,7 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
         return;
     }
     if (n("cPpgda")) {
-        LBLcPpgda = QStringLiteral("0");
+        LBLcPpgda.clear();
     } else {
         LBLcPpgda = t("cPpgda");
         if (k == 6) {

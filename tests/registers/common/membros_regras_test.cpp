@@ -5,13 +5,17 @@
 // code of its own table.
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
+#include "registers/administradora/administradora.h"
 #include "registers/administradora/ligar.h"
 #include "registers/armazem/ligar.h"
+#include "registers/banco/banco.h"
 #include "registers/banco/ligar.h"
 #include "registers/cliente/ligar.h"
+#include "registers/cliente/sis_frmcadastro_cliente.h"
 #include "registers/common/cadastro_status.h"
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/tela_entidade.h"
+#include "registers/condominio/condominio.h"
 #include "registers/condominio/ligar.h"
 #include "registers/contabilidade/ligar.h"
 #include "registers/convidado/ligar.h"
@@ -25,14 +29,20 @@
 #include "registers/prestador/ligar.h"
 #include "registers/pspublico/ligar.h"
 #include "registers/razaoauto/ligar.h"
+#include "registers/razaoauto/razaoauto.h"
 #include "registers/seguradora/ligar.h"
 #include "registers/sindicato/ligar.h"
 #include "registers/socio/ligar.h"
 #include "registers/transportadora/ligar.h"
+#include "registers/transportadora/transportadora.h"
 #include "platform/maskedit.h"
 #include "ui/registro_telas.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -424,6 +434,173 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
             mostrar("SPS", 32000);
             EXPECT_EQ(t.LBLSPS, QStringLiteral("32000"));
             EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(), QString());
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// The codes a member keeps of its own lists (the type of the bank,
+// administrator, carrier, authorised entity and condominium, the carrier's
+// freight kind and transport mode, the client's marketing referral): each
+// combo and the hidden label that holds its code.
+struct CodigoProprio {
+    const char *classe;
+    const char *tabela;  // null: the member's main table; else a table of its own keyed by CRS
+    const char *coluna;
+    int conhecido;       // a code its list holds (0: the record's own key)
+    const char *nome;    // what the combo shows for it
+    bool guardaDesconhecido;  // a code the list lacks stays in the label (false: the label is emptied)
+    const char *antes;   // what the row holds besides, for the combo to read this code ("" nothing)
+    QComboBox *(*combo)(TelaEntidade &);
+    QString (*rotulo)(TelaEntidade &);
+};
+
+template <class B>
+B &bloco(TelaEntidade &t) {
+    auto *b = t.findChild<B *>();
+    if (!b) throw std::runtime_error("bloco");
+    return *b;
+}
+SIS_FRMCADASTRO_CLIENTE &cliente(TelaEntidade &t) { return dynamic_cast<SIS_FRMCADASTRO_CLIENTE &>(t); }
+
+const CodigoProprio CODIGOS_PROPRIOS[] = {
+    {"SIS_FRMCADASTRO_BANCO", nullptr, "IDtIF", 2, "BANCO MULTIPLO", true, "",
+     [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_BANCO &>(t).CMBTIPO_RS; },
+     [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_BANCO &>(t).tipo.codigo; }},
+    {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, "cRSADM", 2, "CARTÃO DE DEBITO", true, "",
+     [](TelaEntidade &t) { return t.CMBCADASTRO; },
+     [](TelaEntidade &t) { return bloco<BlocoAdministradora>(t).LBLcRSADM; }},
+    // An update leaves a column whose label is empty as stored.
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "IDtTransp", 2, "TRANSPORTADORA TERCEIRIZADA", false, "",
+     [](TelaEntidade &t) { return t.CMBCADASTRO; },
+     [](TelaEntidade &t) { return bloco<BlocoTransportadora>(t).LBLIDtTransp; }},
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "cFRETE", 3, "2-POR CONTA DE TERCEIROS", false, "",
+     [](TelaEntidade &t) { return bloco<BlocoTransportadora>(t).CMBNOME_FRETE; },
+     [](TelaEntidade &t) { return bloco<BlocoTransportadora>(t).LBLcFRETE; }},
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "cMTransp", 2, "AEREO", false, "",
+     [](TelaEntidade &t) { return bloco<BlocoTransportadora>(t).CMBMODAL_TRANSPORTE; },
+     [](TelaEntidade &t) { return bloco<BlocoTransportadora>(t).LBLcMTransp; }},
+    {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "cTauto", 2, "AUTORIZADO A RETIRAR", true, "",
+     [](TelaEntidade &t) { return t.CMBCADASTRO; },
+     [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).LBLcTauto(); }},
+    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", true, "",
+     [](TelaEntidade &t) { return t.CMBCADASTRO; },
+     [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t).LBLcRSCOND(); }},
+    {"SIS_FRMCADASTRO_CLIENTE", "sis_rs_cliente_MARKETING", "cINDICADOR", 1, "INTERNET", true, "",
+     [](TelaEntidade &t) { return cliente(t).CMBINFOCONHECER; }, [](TelaEntidade &t) { return cliente(t).LBLcINDICADOR; }},
+    // Referred by a client: the referring client's name.
+    {"SIS_FRMCADASTRO_CLIENTE", "sis_rs_cliente_MARKETING", "cRSI", 0, "CODIGOS LTDA", true, "cINDICADOR = 2, cPpgda = NULL",
+     [](TelaEntidade &t) { return cliente(t).CMBINDICADOR; }, [](TelaEntidade &t) { return cliente(t).LBLcRSI; }},
+    // By an advertising medium: its name.
+    {"SIS_FRMCADASTRO_CLIENTE", "sis_rs_cliente_MARKETING", "cPpgda", 3, "RADIO", true, "cINDICADOR = 6, cRSI = NULL",
+     [](TelaEntidade &t) { return cliente(t).CMBINDICADOR; }, [](TelaEntidade &t) { return cliente(t).LBLcPpgda; }},
+};
+
+// How each such code shows: one its list holds its name in the combo and
+// the code in the label; one its list lacks an empty combo, and the code
+// kept in the label where the save writes the label whatever it holds; none
+// (null) an empty combo and label. Saved again with nothing changed, the
+// row keeps the code it held.
+TEST_P(MembrosDaFamilia, CodigosPropriosGuardadosAparecem) {
+    semearReferencias();
+    QString aberta, tabelaAberta;
+    qint64 crs = 0;
+    for (const CodigoProprio &c : CODIGOS_PROPRIOS) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.coluna);
+        const bool outro = aberta != QLatin1String(c.classe);
+        if (outro && crs) sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(tabelaAberta), {crs});
+        TelaEntidade &t = outro ? abrir(c.classe) : *m_tela;
+        const PerfilCadastro &p = t.perfil();
+        if (outro) {
+            aberta = QLatin1String(c.classe);
+            tabelaAberta = p.tabela;
+            RegistroEntidade r = registroEmpresa(p, QStringLiteral("CODIGOS LTDA"), CNPJ_A);
+            ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+            crs = r.crs;
+        }
+        const QString tabela = c.tabela ? QString::fromLatin1(c.tabela) : p.tabela;
+        if (*c.antes) sql(QStringLiteral("UPDATE %1 SET %2 WHERE CRS = ?").arg(tabela, QLatin1String(c.antes)), {crs});
+        const struct {
+            QVariant codigo;
+            const char *nome;
+        } casos[] = {{c.conhecido ? qint64(c.conhecido) : crs, c.nome}, {qint64(99), ""}, {QVariant(), ""}};
+        for (const auto &k : casos) {
+            SCOPED_TRACE(k.codigo.toString().toStdString());
+            sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE CRS = ?").arg(tabela, QLatin1String(c.coluna)), {k.codigo, crs});
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(crs);
+            t.INICIAR_TELA();
+            EXPECT_EQ(c.combo(t)->currentText(), QString::fromUtf8(k.nome));
+            const bool desconhecido = k.codigo.isValid() && !*k.nome;
+            EXPECT_EQ(c.rotulo(t), desconhecido && !c.guardaDesconhecido ? QString() : k.codigo.toString());
+            t.LBLPROCESSO = QStringLiteral("ALTERAR");
+            RegistroEntidade de = t.paraRegistro();
+            EXPECT_TRUE(de.gravar(p, p.operacoes.reparar).isEmpty());
+            const QVariant guardado =
+                valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(c.coluna), tabela), {crs});
+            EXPECT_EQ(guardado.isNull(), !k.codigo.isValid());
+            if (k.codigo.isValid()) EXPECT_EQ(guardado.toLongLong(), k.codigo.toLongLong());
+        }
+    }
+    sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(tabelaAberta), {crs});
+}
+
+// Shown and saved again with nothing changed, a member's row stays as it
+// was, column for column, but for the date of the change where its save
+// stamps one, and a null that the screen shows as an unticked box or an
+// empty mask, which comes back in that form ("N", "____-____").
+TEST_P(MembrosDaFamilia, GravarSemMudarDeixaALinhaIgual) {
+    semearReferencias();
+    auto formaDaTela = [](const QString &v) {
+        return v == QLatin1String("N") ||
+               (!v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar c) { return QStringLiteral("_.-/").contains(c); }));
+    };
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const PerfilCadastro &p = t.perfil();
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("LINHA LTDA"), CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        // A member whose record is always exempt keeps the exempt indicator.
+        if (p.inscricao == PoliticaInscricao::IsentoFixo) r.definir(QStringLiteral("indIEDest"), 2);
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        auto linha = [&] {
+            QMap<QString, QString> l;
+            QSqlQuery q = sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+            if (!q.next()) return l;
+            for (int i = 0; i < q.record().count(); ++i) {
+                const QString c = q.record().fieldName(i);
+                if (c.compare(QLatin1String("DT_ATUA"), Qt::CaseInsensitive) == 0 && p.textos.dataAtualizadaNaAlteracao)
+                    continue;
+                l.insert(c, q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            }
+            return l;
+        };
+        // What else such a row holds, where the member's table has the column.
+        const struct {
+            const char *coluna, *valor;
+        } outros[] = {{"FAX", "5555-6666"},          {"EMAIL", "linha@exemplo.com"}, {"SITE", "WWW.LINHA.COM"},
+                      {"CONTATO_PRINCIPAL", "ANA"},  {"LOCAL_REFERENCIA", "ESQUINA"},  {"COMPLEMENTO", "SALA 2"},
+                      {"cATUA", "1"},                {"cATCOM", "10"}};
+        const QMap<QString, QString> colunas = linha();
+        for (const auto &o : outros)
+            for (const QString &c : colunas.keys())
+                if (c.compare(QLatin1String(o.coluna), Qt::CaseInsensitive) == 0)
+                    sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE CRS = ?").arg(p.tabela, c), {QString::fromLatin1(o.valor), r.crs});
+        const QMap<QString, QString> antes = linha();
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(r.crs);
+        t.INICIAR_TELA();
+        t.LBLPROCESSO = QStringLiteral("ALTERAR");
+        t.LBLPSE = QString::number(p.operacoes.reparar);
+        t.GRAVAR();
+        const QMap<QString, QString> depois = linha();
+        ASSERT_EQ(depois.keys(), antes.keys());
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            const QString agora = depois.value(it.key());
+            if (it.value() == QLatin1String("<null>") && formaDaTela(agora)) continue;
+            EXPECT_EQ(it.key() + QLatin1Char('=') + agora, it.key() + QLatin1Char('=') + it.value());
         }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
     }
