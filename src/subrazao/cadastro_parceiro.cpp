@@ -175,6 +175,8 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     vo->addLayout(ho);
     FRAGRID = new PainelPesquisa(QString::fromUtf8(m_p.rotuloPesquisa), true, FRAOPCAO);
     FRAGRID->setPesquisarAoMudarOpcao(false);
+    // The search text refuses the comma only (a point searches "S.A.").
+    FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
     vo->addWidget(FRAGRID);
     LBLAJUDA = rotulo(FRAOPCAO, "LBLAJUDA");

@@ -110,7 +110,7 @@ bool PainelPesquisa::eventFilter(QObject *o, QEvent *e) {
     }
     if (o == TXTPESQUISA && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text() == QLatin1String(",") || k->text() == QLatin1String(".")) return true;
+        if (k->text().size() == 1 && m_recusadas.contains(k->text())) return true;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (!TXTPESQUISA->text().isEmpty()) emit pesquisar();
             return true;

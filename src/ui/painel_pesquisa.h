@@ -24,7 +24,8 @@ protected:
 // The search frame FRAGRID. Its caption is the search mode:
 //  - Enter mode: only Enter in the search box runs the search;
 //  - live mode: every change that leaves a non-empty text runs it.
-// The mode label (LBLMOSTRAR) switches them. "," and "." cannot be typed.
+// The mode label (LBLMOSTRAR) switches them. "," and "." cannot be typed,
+// unless the screen gives its own refused keys.
 // The panel emits pesquisar(); the screen runs its query with padrao() and
 // calls mostrarQuantidade() with the rows it listed.
 class PainelPesquisa : public QGroupBox {
@@ -60,6 +61,8 @@ public:
     void setPesquisarAoMudarOpcao(bool s) { m_pesquisarOpcao = s; }
     // Off: a change of the text never runs the search, whatever the caption.
     void setPesquisaViva(bool v) { m_viva = v; }
+    // The characters the search box refuses (",." unless set).
+    void setTeclasRecusadas(const QString &t) { m_recusadas = t; }
 
 signals:
     // Enter with a non-empty text (either mode), a change leaving a
@@ -73,6 +76,7 @@ protected:
 private:
     bool m_pesquisarOpcao = true;
     bool m_viva = true;
+    QString m_recusadas = QStringLiteral(",.");
 };
 
 }  // namespace korv

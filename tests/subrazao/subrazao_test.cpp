@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace korv;
@@ -617,8 +619,8 @@ TEST_P(Parceiro, OrgaoDeRestricaoPelasOperacoes) {
     EXPECT_EQ(listados(t, "ORG02-CONSULTAR ORGAO RESTRICAO"), QStringList{"BOA VISTA"});
 }
 
-// The two simple registers as one table: the keys their e-mail and site
-// boxes refuse, and the location code of every routine their screens run
+// The two simple registers as one table: the keys their e-mail, site and
+// search boxes refuse, and the location code of every routine their screens run
 // (the codes their tables give, and one of their own series for the rest).
 TEST_P(Parceiro, TeclasECodigosPorMembro) {
     const QStringList comuns{
@@ -660,14 +662,57 @@ TEST_P(Parceiro, TeclasECodigosPorMembro) {
             EXPECT_TRUE(m.tela->localDaRotina(r).startsWith(QLatin1String(m.serie))) << r.toStdString();
         for (const auto &[rotina, local] : m.daParte)
             EXPECT_EQ(m.tela->localDaRotina(QString::fromLatin1(rotina)), QString::fromLatin1(local)) << rotina;
-        // The e-mail and the site refuse the comma only.
-        for (QLineEdit *caixa : {m.tela->TXTEMAIL, m.tela->TXTSITE}) {
+        // The e-mail, the site and the search box refuse the comma only.
+        for (QLineEdit *caixa : {m.tela->TXTEMAIL, m.tela->TXTSITE, m.tela->FRAGRID->TXTPESQUISA}) {
             for (QWidget *w = caixa; w && w != m.tela; w = w->parentWidget()) w->setEnabled(true);
             caixa->clear();
             caixa->setFocus();
             QTest::keyClicks(caixa, QStringLiteral("1A,.2"));
             EXPECT_EQ(caixa->text(), "1A.2") << caixa->objectName().toStdString();
         }
+    }
+}
+
+// Each simple register's row, shown under maintenance, altered with nothing
+// changed and saved, stays as it was, column for column: a partner whose
+// entity type the type table lacks keeps its type and entity.
+TEST_P(Parceiro, GravarSemMudarDeixaALinhaIgual) {
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, IDtRS, cRS, FONE, SITE, EMAIL, CONTATO, SPS, CUS, DT_EM, HR_EM, "
+        "SIT_REG) VALUES ('PARCEIRO ALFA', 77, 4321, '3003-0001', 'WWW.ALFA.COM', 'alfa@exemplo.com', 'ANA', 864, 5, "
+        "'2026-01-02', '10:11:12', 'E')");
+    const QString parceiro = QString::number(db().ultimoId());
+    sql("INSERT INTO SIS_SRS_ORGAORESTRICAO (NOME_ORGAO, FONE, SITE, EMAIL, CONTATO, SPS, CUS, DT_EM, HR_EM, SIT_REG) "
+        "VALUES ('SERASA', '3003-0002', 'SERASA.COM', 'sac@serasa.com', 'BRUNO', 866, 5, '2026-01-03', '09:08:07', 'E')");
+    const QString orgao = QString::number(db().ultimoId());
+    const struct {
+        CadastroSimples *tela;
+        const char *tabela, *chave, *manter;
+        QString codigo;
+    } casos[] = {
+        {&tela<SIS_FRMCADASTRO_PARCEIRO>(), "SIS_SRS_PARCEIRO", "cPARCER", "PAR03-MANUTENÇÃO PARCEIRO", parceiro},
+        {&tela<SIS_FRMCADASTRO_ORGAORESTRICAO>(), "SIS_SRS_ORGAORESTRICAO", "cORGR", "ORG03-MANUTENÇÃO ORGAO RESTRICAO",
+         orgao},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        auto linha = [&] {
+            QStringList l;
+            QSqlQuery q = sql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QLatin1String(c.tabela), QLatin1String(c.chave)),
+                              {c.codigo});
+            if (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    l << q.record().fieldName(i) + u'=' + (q.value(i).isNull() ? u"<null>"_s : q.value(i).toString());
+            return l;
+        };
+        const QStringList antes = linha();
+        escolherLinha(*c.tela, QString::fromUtf8(c.manter), c.codigo);
+        c.tela->BTALTERAR_Click();
+        ASSERT_EQ(c.tela->LBLPROCESSO, "ALTERAR");
+        dlg->limpar();
+        c.tela->BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(c.tela->LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(linha(), antes);
     }
 }
 
