@@ -673,6 +673,36 @@ TEST_P(Parceiro, TeclasECodigosPorMembro) {
     }
 }
 
+// Enter in each simple register's search box lists the rows whose name
+// holds the text; with the box empty it lists nothing.
+TEST_P(Parceiro, EnterNaPesquisaPorMembro) {
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, SPS, SIT_REG) VALUES ('PARCEIRO ALFA', 864, 'E'), "
+        "('PARCEIRO BETA', 864, 'E')");
+    sql("INSERT INTO SIS_SRS_ORGAORESTRICAO (NOME_ORGAO, SPS, SIT_REG) VALUES ('ORGAO ALFA', 866, 'E'), "
+        "('ORGAO BETA', 866, 'E')");
+    const struct {
+        CadastroSimples *tela;
+        const char *consultar, *nome;
+    } casos[] = {
+        {&tela<SIS_FRMCADASTRO_PARCEIRO>(), "PAR02-CONSULTAR PARCEIRO", "PARCEIRO ALFA"},
+        {&tela<SIS_FRMCADASTRO_ORGAORESTRICAO>(), "ORG02-CONSULTAR ORGAO RESTRICAO", "ORGAO ALFA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.consultar);
+        operacao(*c.tela, QString::fromLatin1(c.consultar));
+        ASSERT_EQ(c.tela->LBLPROCESSO, "INFORMAR");
+        QLineEdit *caixa = c.tela->FRAGRID->TXTPESQUISA;
+        caixa->clear();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        EXPECT_EQ(c.tela->GRIDDADOS->Rows(), 1);
+        caixa->setText(QStringLiteral("ALFA"));
+        QTest::keyClick(caixa, Qt::Key_Return);
+        ASSERT_EQ(c.tela->GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(c.tela->GRIDDADOS->TextMatrix(1, 1), QLatin1String(c.nome));
+        c.tela->BTCANCELAR_Click();
+    }
+}
+
 // Each simple register's row, shown under maintenance, altered with nothing
 // changed and saved, stays as it was, column for column: a partner whose
 // entity type the type table lacks keeps its type and entity.
