@@ -1,8 +1,11 @@
 // The subscription screen for supervisors, and the mail client and the
 // document mail sub-screen against the local test server.
 #include "app/areas.h"
+#include "core/banco.h"
+#include "core/globais.h"
 #include "mensagens_fixture.h"
 #include "messaging/email_tela.h"
+#include "platform/encerrar.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "servidor_correio.h"
@@ -62,6 +65,29 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     s.BtSalvar->click();
     EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'COMPRADOR'"), 2);
     EXPECT_EQ(s.LBLPROCESSO, "INICIAR");
+
+    // A save the server refuses is undone and reported under the save's own
+    // location and name, not under the screen's button.
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    s.CMBSEL_Click();
+    ASSERT_EQ(s.LBLPROCESSO, "INCLUIR");
+    s.CMBUSUARIO->setCurrentText("COMPRADOR");
+    s.CMBUSUARIO_Click();
+    s.CHK8->setChecked(true);
+    s.CHK10->setChecked(true);
+    int vezes = 0;
+    definirGanchoComando([&vezes](Conexao &, const QString &comando) {
+        if (comando.startsWith("INSERT INTO sis_correio_sistema_usuario") && ++vezes == 2)
+            throw ErroBanco(QStringLiteral("recusado no teste"));
+    });
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(s.BtSalvar_Click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S217003");
+    EXPECT_EQ(ROTINA_ERRO, "GRAVAR_CONFDRU_COMPRA");
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'COMPRADOR'"), 2);
     s.descarregar();
 }
 
