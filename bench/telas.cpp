@@ -9,7 +9,8 @@
 //   build/bench/bench_telas [rows] [mariadb] [repetitions] [screens...]
 //
 // rows: registers, errors and session-log rows (messages: one in twenty,
-// a tenth of them new for one user). screens: any of fornecedor, empresa,
+// a tenth of them new for one user; the pad is also opened by a user with
+// no message, beside it, and the difference of the two reported). screens: any of fornecedor, empresa,
 // cartorio, painel, log, dsic, correio, produto (all by default). SQLite by default,
 // in a temporary folder; with "mariadb" the server named by
 // KORVANDE_TEST_MYSQL_SOCKET. With KORVANDE_BENCH_PASTA set the database is
@@ -511,15 +512,29 @@ int main(int argc, char **argv) {
         descarregar(static_cast<SIS_FRMDSIC *>(nullptr));
     }
     if (telas.contains(QStringLiteral("correio"))) {
-        entrar(ana);
-        const Medida m = medir(
-            vezes,
-            [&] {
-                descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
-                TELA_CHAMADORA = QStringLiteral("ABERTURA");
-            },
-            [&] { tela<SIS_FRMCORREIO>().show(); }, [&] { return tela<SIS_FRMCORREIO>().GRIDCORREIO->Rows() - 1; });
+        // The pad opened by a user with new messages, and the same pad
+        // opened by one whose mailbox is empty (the same window, pages and
+        // statements, no row): the second is what opening the window costs
+        // whatever the rows, the difference what follows the rows.
+        auto abrirCorreio = [&](qint32 cus) {
+            entrar(cus);
+            return medir(
+                vezes,
+                [&] {
+                    descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
+                    TELA_CHAMADORA = QStringLiteral("ABERTURA");
+                },
+                [&] { tela<SIS_FRMCORREIO>().show(); }, [&] { return tela<SIS_FRMCORREIO>().GRIDCORREIO->Rows() - 1; });
+        };
+        const Medida m = abrirCorreio(ana);
         linha("correio interno", QStringLiteral("abrir (novas)"), m);
+        const Medida v = abrirCorreio(usuario(QStringLiteral("BIA"), 2));
+        linha("correio interno", QStringLiteral("abrir (caixa vazia)"), v);
+        Medida d = m;
+        d.tela = m.tela - v.tela;
+        d.comandos = m.comandos - v.comandos;
+        d.lidos = m.lidos - v.lidos;
+        linha("correio interno", QStringLiteral("o que segue as linhas (novas − vazia)"), d);
         descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
     }
     if (telas.contains(QStringLiteral("produto"))) {

@@ -122,16 +122,19 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
     Recordset rs(&c, TEXTO_SQL, v);
     int n = 0;
     QStringList l;
+    // The columns found once; each value of a row read once, by position.
+    const int sps = rs.indice(QStringLiteral("SPS")), status = rs.indice(QStringLiteral("STATUS_MSG")),
+              redator = rs.indice(QStringLiteral("NOME_REDATOR")), data = rs.indice(QStringLiteral("DT_EM")),
+              hora = rs.indice(QStringLiteral("HR_EM")), assunto = rs.indice(QStringLiteral("ASSUNTO")),
+              emitente = rs.indice(QStringLiteral("NOME_EMITENTE")), nr = rs.indice(QStringLiteral("NR_MSG"));
     for (; !rs.EOF_(); rs.MoveNext(), ++n) {
         QString situacao;
-        if (!rs.nulo(QStringLiteral("SPS")))
-            situacao = rs.numero(QStringLiteral("SPS")) == SPS_MSG_NOVA ? QStringLiteral("MSG NOVA")
-                                                                        : QStringLiteral("MSG LIDA");
-        const QString redator = rs.texto(QStringLiteral("NOME_REDATOR"));
-        l = {rs.texto(QStringLiteral("STATUS_MSG")), redator,
-             rs.nulo(QStringLiteral("DT_EM")) ? QString() : dataBr(rs.texto(QStringLiteral("DT_EM"))),
-             rs.texto(QStringLiteral("HR_EM")).left(8), rs.texto(QStringLiteral("ASSUNTO")), situacao,
-             rs.texto(QStringLiteral("NOME_EMITENTE")), rs.texto(QStringLiteral("NR_MSG"))};
+        const QVariant s = rs.valor(sps);
+        if (!s.isNull()) situacao = s.toLongLong() == SPS_MSG_NOVA ? QStringLiteral("MSG NOVA") : QStringLiteral("MSG LIDA");
+        const QVariant d = rs.valor(data);
+        l = {textoValor(rs.valor(status)), textoValor(rs.valor(redator)), d.isNull() ? QString() : dataBr(textoValor(d)),
+             textoValor(rs.valor(hora)).left(8), textoValor(rs.valor(assunto)), situacao,
+             textoValor(rs.valor(emitente)), textoValor(rs.valor(nr))};
         linha(l);
     }
     rs.Close();

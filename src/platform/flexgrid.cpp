@@ -37,6 +37,7 @@ QVariant FlexGridModel::data(const QModelIndex &i, int role) const {
         if (i.row() < m_backColor.size() && i.column() < m_backColor[i.row()].size() &&
             m_backColor[i.row()][i.column()].isValid())
             return m_backColor[i.row()][i.column()];
+        if (i.row() < m_corLinha.size() && m_corLinha[i.row()]) return QBrush(m_coresLinha[m_corLinha[i.row()] - 1]);
         if (fixa) return QBrush(QColor(212, 208, 200));
         return {};
     case Qt::FontRole:
@@ -535,6 +536,7 @@ void FlexGrid::setRows(int n) {
     m_model->beginResetModel();
     m_model->m_celulas.redimensionar(n, Cols());
     if (m_model->m_backColor.size() > n) m_model->m_backColor.resize(n);
+    if (m_model->m_corLinha.size() > n) m_model->m_corLinha.resize(n);
     m_model->endResetModel();
     reaplicarLarguras();
 }
@@ -688,6 +690,7 @@ void FlexGrid::RemoveItem(int r) {
     m_model->beginRemoveRows({}, r, r);
     m_model->m_celulas.removerLinha(r);
     if (r < m_model->m_backColor.size()) m_model->m_backColor.removeAt(r);
+    if (r < m_model->m_corLinha.size()) m_model->m_corLinha.removeAt(r);
     m_model->endRemoveRows();
 }
 
@@ -713,7 +716,7 @@ void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
 void FlexGrid::Clear() {
     m_model->beginResetModel();
     m_model->m_celulas.esvaziar();
-    m_model->m_backColor.clear();
+    m_model->limparCores();
     m_model->endResetModel();
 }
 
@@ -732,13 +735,14 @@ void FlexGrid::descartarLinhas(int manter) {
     if (Rows() <= manter) return;
     m_model->m_celulas.redimensionar(manter, Cols());
     if (m_model->m_backColor.size() > manter) m_model->m_backColor.resize(manter);
+    if (m_model->m_corLinha.size() > manter) m_model->m_corLinha.resize(manter);
     QTimer::singleShot(0, this, [this] { m_model->m_celulas.liberarReserva(); });
 }
 
 void FlexGrid::iniciarPreenchimento(qsizetype previstas) {
     m_model->beginResetModel();
     descartarLinhas(FixedRows());
-    m_model->m_backColor.clear();
+    m_model->limparCores();
     if (previstas > 0) m_model->m_celulas.reservar(Rows() + previstas);
 }
 
@@ -784,10 +788,18 @@ PreenchimentoGrade &PreenchimentoGrade::operator<<(const QVariant &v) {
 
 void PreenchimentoGrade::cor(const QColor &c) {
     if (m_linhas == 0) return;
-    auto &cores = m_g->m_model->m_backColor;
+    FlexGridModel &m = *m_g->m_model;
     const int r = m_g->Rows() - 1;
-    if (cores.size() <= r) cores.resize(r + 1);
-    cores[r] = QVector<QVariant>(m_g->Cols(), QBrush(c));
+    // One number a row: the colours of a list are few, each kept once.
+    qsizetype k = m.m_coresLinha.indexOf(c);
+    if (k < 0) {
+        m.m_coresLinha.append(c);
+        k = m.m_coresLinha.size() - 1;
+    }
+    if (m.m_corLinha.size() <= r) m.m_corLinha.resize(r + 1);
+    m.m_corLinha[r] = quint32(k + 1);
+    // The row's colour covers colours given to its cells before.
+    if (r < m.m_backColor.size()) m.m_backColor[r].clear();
 }
 
 void PreenchimentoGrade::concluir() {

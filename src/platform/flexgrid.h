@@ -4,6 +4,7 @@
 // current row. The cells live in a plain model so that large result sets
 // load in one pass.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
 #include <QVector>
 
@@ -136,6 +137,16 @@ public:
     int m_fixedCols = 0;
     QVector<Alinhamento> m_align;
     QVector<QVector<QVariant>> m_backColor;  // per cell, sparse (empty vector = none)
+    // A whole row's background (a fill's `cor`): per row the number of its
+    // colour in m_coresLinha, counted from 1 (0: none). A colour of the
+    // row's own cells wins over it.
+    QVector<quint32> m_corLinha;
+    QVector<QColor> m_coresLinha;
+    void limparCores() {
+        m_backColor.clear();
+        m_corLinha.clear();
+        m_coresLinha.clear();
+    }
     friend class FlexGrid;
 };
 

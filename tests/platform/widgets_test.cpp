@@ -3,6 +3,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
 
+#include <QBrush>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -305,6 +306,49 @@ TEST(FlexGrid, CelulasGuardamQualquerTextoAtravesDasMudancas) {
     g.setRows(4);
     EXPECT_EQ(g.TextMatrix(1, 1), textos[0]);
     EXPECT_EQ(g.TextMatrix(3, 1), "");
+}
+
+// Row colours given while filling follow their rows: through rows removed
+// above them, a cell's own colour set afterwards (on that cell only), rows
+// cut and added again (uncoloured), and a new fill (none left over).
+TEST(FlexGrid, CoresDasLinhasAcompanhamAsLinhas) {
+    const QColor verde(0x00, 0xFF, 0x00), azul(0x80, 0xFF, 0xFF), rosa(0xFF, 0x80, 0x80), amarelo(255, 255, 0);
+    FlexGrid g;
+    g.definirColunas({{"A", 900, Alinhamento::Esquerda}, {"B", 900, Alinhamento::Esquerda}});
+    const QColor cores[] = {verde, azul, rosa};
+    {
+        PreenchimentoGrade p(&g);
+        for (int r = 0; r < 300; ++r) {
+            p.linha();
+            p << QString::number(r) << QStringLiteral("X");
+            if (r % 4 != 3) p.cor(cores[r % 3]);
+        }
+    }
+    auto cor = [&](int r, int c) {
+        const QVariant v = g.modelo()->data(g.modelo()->index(r, c), Qt::BackgroundRole);
+        return v.isValid() ? v.value<QBrush>().color() : QColor();
+    };
+    // Row r holds the number of the row it was filled as.
+    auto esperada = [&](int r) {
+        const int de = g.TextMatrix(r, 0).toInt();
+        return de % 4 == 3 ? QColor() : cores[de % 3];
+    };
+    g.RemoveItem(1);
+    g.RemoveItem(5);
+    g.setCellBackColor(3, 1, amarelo);
+    ASSERT_EQ(g.Rows(), 299);
+    for (int r = 1; r < g.Rows(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cor(r, 0), esperada(r));
+        EXPECT_EQ(cor(r, 1), r == 3 ? amarelo : esperada(r));
+    }
+    EXPECT_EQ(cor(0, 0), QColor(212, 208, 200));  // the title row keeps its own
+    g.setRows(10);
+    g.setRows(20);
+    EXPECT_EQ(cor(9, 0), esperada(9));
+    EXPECT_EQ(cor(10, 0), QColor());
+    g.setLinhas({{"1", "2"}});
+    EXPECT_EQ(cor(1, 0), QColor());
 }
 
 // Whatever the designed width, near a text's own or not, a text of the
