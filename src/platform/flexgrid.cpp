@@ -177,11 +177,13 @@ constexpr int BITS_TAMANHO = 22;
 constexpr quint64 TAMANHO = (quint64(1) << BITS_TAMANHO) - 1;
 constexpr quint64 UTF16 = quint64(1) << 22;
 constexpr quint64 GRANDE = quint64(1) << 23;
-constexpr int DESLOCAMENTO = 24;  // 20 bits of offset in a block
-constexpr int BLOCO = 44;         // 20 bits of block
-constexpr quint64 MASCARA20 = (quint64(1) << 20) - 1;
+constexpr int DESLOCAMENTO = 24;  // 21 bits of offset in a block
+constexpr int BLOCO = 45;         // 19 bits of block
+constexpr quint64 MASCARA_DESLOCAMENTO = (quint64(1) << 21) - 1;
 constexpr qsizetype MENOR_BLOCO = 4 * 1024;
-constexpr qsizetype MAIOR_BLOCO = qsizetype(1) << 20;
+// The largest blocks take huge pages of the system (MemoriaBloco).
+constexpr qsizetype MAIOR_BLOCO = qsizetype(MemoriaBloco::GRANDE);
+static_assert(MAIOR_BLOCO - 1 <= qsizetype(MASCARA_DESLOCAMENTO));
 // A text of more bytes keeps its own string.
 constexpr qsizetype MAIOR_TEXTO = 16 * 1024;
 
@@ -195,12 +197,18 @@ qsizetype bytesDe(quint64 c) {
 
 void PaginasCelulas::resize(size_t n) {
     if (n < m_tamanho) {
-        // The cells given up read zero again when the cells grow back.
+        // The cells given up read zero again when the cells grow back: the
+        // pages dropped from a piece still held, and the rest of the last page.
+        const size_t antes = m_paginas.size();
         const size_t paginas = (n + MASCARA) >> BITS;
+        const size_t ficam = pecas(paginas);
+        const size_t nasPecas = ficam <= PROPRIAS ? ficam : PROPRIAS + (ficam - PROPRIAS) * POR_PECA;
+        for (size_t k = paginas; k < std::min(antes, nasPecas); ++k) std::fill(m_paginas[k], m_paginas[k] + PAGINA, Celula(0));
         m_paginas.resize(paginas);
+        m_memoria.resize(ficam);
         if (paginas == 0) m_primeira = 0;
         const size_t fim = paginas == 1 ? m_primeira : PAGINA;
-        if (n & MASCARA) std::fill(&m_paginas.back()[n & MASCARA], &m_paginas.back()[0] + fim, Celula(0));
+        if (n & MASCARA) std::fill(m_paginas.back() + (n & MASCARA), m_paginas.back() + fim, Celula(0));
     } else if (n > m_tamanho) {
         // The first page grows from a few cells (a small grid stays small),
         // the others are whole.
@@ -208,13 +216,29 @@ void PaginasCelulas::resize(size_t n) {
             size_t c = std::max<size_t>(m_primeira, 64);
             while (c < std::min(n, PAGINA)) c *= 2;
             c = std::min(c, PAGINA);
-            std::unique_ptr<Celula[]> p(new Celula[c]());
-            if (!m_paginas.empty()) std::copy(&m_paginas[0][0], &m_paginas[0][0] + m_tamanho, &p[0]);
-            else m_paginas.emplace_back();
-            m_paginas[0] = std::move(p);
+            MemoriaBloco m(c * sizeof(Celula));
+            Celula *p = reinterpret_cast<Celula *>(m.dados());
+            if (!m_paginas.empty()) {
+                std::copy(m_paginas[0], m_paginas[0] + m_tamanho, p);
+            } else {
+                m_paginas.emplace_back();
+                m_memoria.emplace_back();
+            }
+            m_paginas[0] = p;
+            m_memoria[0] = std::move(m);
             m_primeira = c;
         }
-        while ((m_paginas.size() << BITS) < n) m_paginas.emplace_back(new Celula[PAGINA]());
+        while ((m_paginas.size() << BITS) < n) {
+            const size_t k = m_paginas.size();
+            if (k < PROPRIAS) {
+                m_memoria.emplace_back(PAGINA * sizeof(Celula));
+                m_paginas.push_back(reinterpret_cast<Celula *>(m_memoria.back().dados()));
+            } else {
+                const size_t j = (k - PROPRIAS) % POR_PECA;
+                if (j == 0) m_memoria.emplace_back(MemoriaBloco::GRANDE);
+                m_paginas.push_back(reinterpret_cast<Celula *>(m_memoria.back().dados()) + j * PAGINA);
+            }
+        }
     }
     m_tamanho = n;
 }
@@ -227,14 +251,14 @@ void PaginasCelulas::erase(size_t de, size_t n) {
 
 void PaginasCelulas::zerar() {
     for (size_t k = 0; k < m_paginas.size(); ++k)
-        std::fill(&m_paginas[k][0], &m_paginas[k][0] + (k == 0 ? m_primeira : PAGINA), Celula(0));
+        std::fill(m_paginas[k], m_paginas[k] + (k == 0 ? m_primeira : PAGINA), Celula(0));
 }
 
 QString CelulasGrade::texto(int r, int c) const {
     const Celula x = m_cel[size_t(r) * size_t(m_colunas) + size_t(c)];
     if (x == 0) return QString();
     if (x & GRANDE) return m_grandes[qsizetype(x >> DESLOCAMENTO)];
-    const char *p = m_blocos[size_t(x >> BLOCO)].get() + ((x >> DESLOCAMENTO) & MASCARA20);
+    const char *p = m_blocos[size_t(x >> BLOCO)].dados() + ((x >> DESLOCAMENTO) & MASCARA_DESLOCAMENTO);
     const qsizetype n = qsizetype(x & TAMANHO);
     if (x & UTF16) {
         QString t(n, Qt::Uninitialized);
@@ -255,7 +279,7 @@ char *CelulasGrade::espaco(qsizetype bytes, qsizetype alinhamento, Celula &lugar
             m_blocos.push_back(std::move(m_reserva.back()));
             m_reserva.pop_back();
         } else {
-            m_blocos.emplace_back(new char[size_t(tamanho)]);
+            m_blocos.emplace_back(size_t(tamanho));
         }
         m_tamanhos.push_back(tamanho);
         m_escritos += m_tamanhos.size() > 1 ? m_tamanhos[m_tamanhos.size() - 2] - m_usado : 0;
@@ -266,7 +290,7 @@ char *CelulasGrade::espaco(qsizetype bytes, qsizetype alinhamento, Celula &lugar
     m_usado = inicio + bytes;
     m_vivos += bytes;
     lugar |= (quint64(m_blocos.size() - 1) << BLOCO) | (quint64(inicio) << DESLOCAMENTO);
-    return m_blocos.back().get() + inicio;
+    return m_blocos.back().dados() + inicio;
 }
 
 CelulasGrade::Celula CelulasGrade::guardar(QStringView t) {
@@ -326,7 +350,7 @@ bool CelulasGrade::igualAcima(int r, int c, qsizetype n, const char16_t *u, cons
     if (r == 0 || n == 0) return false;
     const Celula y = celula(r - 1, c);
     if (y == 0 || (y & GRANDE) || qsizetype(y & TAMANHO) != n) return false;
-    const char *p = m_blocos[size_t(y >> BLOCO)].get() + ((y >> DESLOCAMENTO) & MASCARA20);
+    const char *p = m_blocos[size_t(y >> BLOCO)].dados() + ((y >> DESLOCAMENTO) & MASCARA_DESLOCAMENTO);
     if (y & UTF16) return u && std::memcmp(p, u, size_t(n) * 2) == 0;
     if (latin1) return std::memcmp(p, latin1, size_t(n)) == 0;
     for (qsizetype k = 0; k < n; ++k)
@@ -413,7 +437,7 @@ void CelulasGrade::compactarSePreciso() {
 // Writes the texts that cells still point at into new blocks; the old
 // blocks of the largest size are kept for what comes next.
 void CelulasGrade::compactar() {
-    std::vector<std::unique_ptr<char[]>> blocos;
+    std::vector<MemoriaBloco> blocos;
     std::vector<qsizetype> tamanhos;
     blocos.swap(m_blocos);
     tamanhos.swap(m_tamanhos);
@@ -422,7 +446,7 @@ void CelulasGrade::compactar() {
     m_usado = m_escritos = m_vivos = 0;
     m_grandesVivos = 0;
     // The spare blocks are not written while the old ones are read.
-    std::vector<std::unique_ptr<char[]>> reserva;
+    std::vector<MemoriaBloco> reserva;
     reserva.swap(m_reserva);
     // Cells that shared a text share its new place.
     QHash<Celula, Celula> novas;
@@ -442,10 +466,10 @@ void CelulasGrade::compactar() {
         if (antes & GRANDE) {
             m_grandes.append(std::move(grandes[qsizetype(antes >> DESLOCAMENTO)]));
             ++m_grandesVivos;
-            x = (antes & ~(MASCARA20 << DESLOCAMENTO | MASCARA20 << BLOCO)) | (quint64(m_grandes.size() - 1) << DESLOCAMENTO);
+            x = (antes & (TAMANHO | UTF16 | GRANDE)) | (quint64(m_grandes.size() - 1) << DESLOCAMENTO);
             continue;
         }
-        const char *p = blocos[size_t(antes >> BLOCO)].get() + ((antes >> DESLOCAMENTO) & MASCARA20);
+        const char *p = blocos[size_t(antes >> BLOCO)].dados() + ((antes >> DESLOCAMENTO) & MASCARA_DESLOCAMENTO);
         const qsizetype n = qsizetype(antes & TAMANHO);
         if (antes & UTF16) {
             Celula y = quint64(n) | UTF16;

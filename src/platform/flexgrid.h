@@ -3,6 +3,8 @@
 // twips, as the screens give them; width 0 hides a column), alignment and a
 // current row. The cells live in a plain model so that large result sets
 // load in one pass.
+#include "platform/memoria.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
@@ -36,7 +38,10 @@ struct ColunaGrade {
 
 // The cells of a grid in pages of a fixed size, so that a growing result
 // never moves or copies the cells it already holds (each page is written
-// once, when it is first needed). Cells past the end read zero.
+// once, when it is first needed). Cells past the end read zero. The first
+// pages are pieces of their own (the first grows from a few cells, so a
+// small grid stays small); past them, pages come 32 to a piece of 2 MB
+// that takes huge pages of the system (MemoriaBloco).
 class PaginasCelulas {
 public:
     using Celula = quint64;
@@ -52,15 +57,25 @@ public:
     void zerar();
     void swap(PaginasCelulas &o) noexcept {
         m_paginas.swap(o.m_paginas);
+        m_memoria.swap(o.m_memoria);
         std::swap(m_tamanho, o.m_tamanho);
         std::swap(m_primeira, o.m_primeira);
     }
 
-private:
     static constexpr int BITS = 13;  // 8 192 cells, 64 KB a page
     static constexpr size_t PAGINA = size_t(1) << BITS;
+    // Pages that are pieces of their own (1 MB of cells).
+    static constexpr size_t PROPRIAS = 16;
+    static constexpr size_t POR_PECA = MemoriaBloco::GRANDE / (PAGINA * sizeof(Celula));
+
+private:
     static constexpr size_t MASCARA = PAGINA - 1;
-    std::vector<std::unique_ptr<Celula[]>> m_paginas;
+    // The pieces that hold `paginas` pages.
+    static size_t pecas(size_t paginas) {
+        return paginas <= PROPRIAS ? paginas : PROPRIAS + (paginas - PROPRIAS + POR_PECA - 1) / POR_PECA;
+    }
+    std::vector<Celula *> m_paginas;
+    std::vector<MemoriaBloco> m_memoria;
     size_t m_tamanho = 0;
     size_t m_primeira = 0;  // cells the first page holds (it grows up to a page)
 };
@@ -111,9 +126,9 @@ private:
     void compactar();
     PaginasCelulas m_cel;
     int m_linhas = 0, m_colunas = 0;
-    std::vector<std::unique_ptr<char[]>> m_blocos;
+    std::vector<MemoriaBloco> m_blocos;
     std::vector<qsizetype> m_tamanhos;
-    std::vector<std::unique_ptr<char[]>> m_reserva;  // spare blocks of the largest size
+    std::vector<MemoriaBloco> m_reserva;  // spare blocks of the largest size
     qsizetype m_usado = 0;       // bytes used in the last block
     qsizetype m_escritos = 0;    // bytes in the blocks
     qsizetype m_vivos = 0;       // bytes that cells still point at

@@ -771,8 +771,12 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
             else linhas << v;
         };
         for (; !rs.EOF_(); rs.MoveNext()) {
+            // The user's code from the value already read (a text that is no
+            // whole number goes the recordset's way, which fails on it).
             const QVariant cus = rs.valor(CUS);
-            const qint64 codigo = cus.isNull() ? 0 : rs.numero(QStringLiteral("CUS"));
+            bool inteiro = false;
+            qint64 codigo = cus.isNull() ? 0 : cus.toLongLong(&inteiro);
+            if (!cus.isNull() && !inteiro) codigo = rs.numero(QStringLiteral("CUS"));
             usuariosDasLinhas << qint32(codigo);
             linhas.linha();
             linhas << nomes.value(codigo);

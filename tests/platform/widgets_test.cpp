@@ -349,6 +349,44 @@ TEST(FlexGrid, CoresDasLinhasAcompanhamAsLinhas) {
     EXPECT_EQ(cor(10, 0), QColor());
     g.setLinhas({{"1", "2"}});
     EXPECT_EQ(cor(1, 0), QColor());
+// A grid of hundreds of thousands of rows keeps its cells and texts in
+// pieces of 2 MB past the first megabytes: every cell reads back, on both
+// sides of each piece's edge and at offsets past the first megabyte of a
+// text block, and rows cut off in the middle of a piece come back empty.
+TEST(FlexGrid, GradeGrandeEmPecas) {
+    FlexGrid g;
+    g.definirColunas({{"N", 900, Alinhamento::Direita}, {"NOME", 900, Alinhamento::Esquerda},
+                      {"X", 900, Alinhamento::Esquerda}, {"Y", 0, Alinhamento::Esquerda}});
+    const int n = 300000;
+    auto nome = [](int r) { return QStringLiteral("CONSTRUÇÃO %1 LTDA").arg(r); };
+    auto outro = [](int r) { return r % 7 ? QStringLiteral("ŁÓDŹ %1").arg(r) : QString(); };
+    {
+        PreenchimentoGrade p(&g);
+        for (int r = 1; r <= n; ++r) {
+            p.linha();
+            p << QString::number(r) << nome(r) << outro(r) << QStringLiteral("IGUAL");
+        }
+    }
+    ASSERT_EQ(g.Rows(), n + 1);
+    auto conferir = [&](int de, int ate) {
+        for (int r = de; r <= ate; ++r) {
+            ASSERT_EQ(g.TextMatrix(r, 0), QString::number(r)) << r;
+            ASSERT_EQ(g.TextMatrix(r, 1), nome(r)) << r;
+            ASSERT_EQ(g.TextMatrix(r, 2), outro(r)) << r;
+            ASSERT_EQ(g.TextMatrix(r, 3), QStringLiteral("IGUAL")) << r;
+        }
+    };
+    conferir(1, n);
+    EXPECT_EQ(g.TextMatrix(0, 1), "NOME");
+    // Cut inside a piece, then grown again: the rows past the cut are empty.
+    g.setRows(60001);
+    g.setRows(n + 1);
+    conferir(59990, 60000);
+    for (int r : {60001, 65536, 98304, 200000, n})
+        for (int c = 0; c < 4; ++c) ASSERT_EQ(g.TextMatrix(r, c), QString()) << r << " " << c;
+    g.setTextMatrix(n, 1, QStringLiteral("ÚLTIMA"));
+    EXPECT_EQ(g.TextMatrix(n, 1), "ÚLTIMA");
+    EXPECT_EQ(g.TextMatrix(n - 1, 1), "");
 }
 
 // Whatever the designed width, near a text's own or not, a text of the
