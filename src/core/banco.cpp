@@ -539,6 +539,12 @@ void devolverMemoriaLivre() {
 
 }  // namespace
 
+Recordset::~Recordset() {
+    // The driver's result goes with its query: a stream open on the same
+    // connection is kept whole first (see Close).
+    if (m_aberto && !m_fluxo && m_q.isActive()) FluxoServidor::guardarAntesDeLiberar(m_q.driver());
+}
+
 void Recordset::Close() {
     // The server driver keeps a whole result in this process before its
     // first row (its size is known). Once a large one is read (a grid of
@@ -546,6 +552,10 @@ void Recordset::Close() {
     // the system instead of staying in the heap among the grid's cells.
     const bool grande = m_aberto && m_q.driver() && m_q.driver()->dbmsType() == QSqlDriver::MySqlServer &&
                         m_q.size() >= LINHAS_DEVOLVER_MEMORIA;
+    // Letting a result of the server driver go makes the client library
+    // read whatever is still coming on the connection: a stream open there
+    // is kept whole first.
+    if (m_aberto && !m_fluxo && m_q.isActive()) FluxoServidor::guardarAntesDeLiberar(m_q.driver());
     if (m_aberto) m_q.finish();
     m_q = QSqlQuery();
     if (m_fluxo) {

@@ -179,6 +179,7 @@ public:
     Recordset(Conexao *c, const QString &sql, const QVariantList &valores = {}, Leitura leitura = Leitura::Guardada) {
         Open(c, sql, valores, leitura);
     }
+    ~Recordset();
     void Open(Conexao *c, const QString &sql, const QVariantList &valores = {}, Leitura leitura = Leitura::Guardada);
     bool EOF_() const { return !m_aberto || m_fim; }
     bool vazio() const { return EOF_(); }

@@ -59,6 +59,12 @@ Forma formaDe(enum_field_types t, QMetaType::Type tipo) {
     }
 }
 
+// Every stream alive, to find the one of a connection by its driver.
+QList<FluxoServidor *> &vivos() {
+    static auto *l = new QList<FluxoServidor *>;  // never destroyed: recordsets end after it at exit
+    return *l;
+}
+
 // A text column's first buffer; a longer value grows it (and it stays grown
 // for the rows after).
 constexpr unsigned long TEXTO_INICIAL = 256;
@@ -88,8 +94,9 @@ struct FluxoServidor::Dados {
 FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores) : d(new Dados), m_c(&c) {
     QSqlDriver *driver = c.m_db.driver();
     const QVariant h = driver ? driver->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0)
-        throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor: ") + sql);
+    // The driver names the client's connection handle by its type.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
+        throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor (%1): ").arg(QLatin1String(h.typeName())) + sql);
     d->h = *static_cast<MYSQL *const *>(h.constData());
     d->precisao = driver->numericalPrecisionPolicy();
     const auto falha = [&](bool preparo) {
@@ -258,13 +265,36 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
     }
     if (mysql_stmt_bind_result(d->stmt, d->binds.data())) falha(false);
     c.m_fluxo = this;
+    vivos().append(this);
 }
 
-FluxoServidor::~FluxoServidor() { fechar(); }
+FluxoServidor::~FluxoServidor() {
+    fechar();
+    vivos().removeOne(this);
+}
+
+void FluxoServidor::guardarAntesDeLiberar(const QSqlDriver *driver) noexcept {
+    if (!driver) return;
+    for (FluxoServidor *f : vivos()) {
+        if (!f->m_c || f->m_c->m_fluxo != f || f->m_c->m_db.driver() != driver) continue;
+        try {
+            f->m_c->guardarFluxo();
+        } catch (...) {
+        }
+        return;
+    }
+}
 
 bool FluxoServidor::proxima() {
     if (d->fim) return false;
     if (!d->stmt) throw ErroBanco(QStringLiteral("leitura interrompida antes da última linha"));
+    if (!d->guardado && d->h->status != MYSQL_STATUS_STMT_RESULT) {
+        // The rest was read off the connection and let go (a statement of
+        // the driver closed around the data layer): the rows are lost, and
+        // waiting for them would only end at the read time-out.
+        fechar();
+        throw ErroBanco(QStringLiteral("leitura interrompida: o resto do resultado foi descartado na conexão"));
+    }
     const int r = mysql_stmt_fetch(d->stmt);
     if (r == MYSQL_NO_DATA) {
         d->fim = true;
@@ -275,6 +305,9 @@ bool FluxoServidor::proxima() {
         const unsigned codigo = mysql_stmt_errno(d->stmt);
         const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
         if (m_c) m_c->verificarQueda(codigo);
+        // The stream is over without its last row: every later step fails
+        // too, and the connection is left to the next operation.
+        fechar();
         throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
     }
     if (r == MYSQL_DATA_TRUNCATED) {
@@ -289,13 +322,18 @@ bool FluxoServidor::proxima() {
             b.buffer = col.buffer.data();
             b.buffer_length = col.buffer.size();
             if (mysql_stmt_fetch_column(d->stmt, &b, i, 0)) {
+                const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
                 if (m_c) m_c->verificarQueda(mysql_stmt_errno(d->stmt));
-                throw ErroBanco(QStringLiteral("leitura interrompida: ") + QString::fromUtf8(mysql_stmt_error(d->stmt)));
+                fechar();
+                throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
             }
             cresceu = true;
         }
-        if (cresceu && mysql_stmt_bind_result(d->stmt, d->binds.data()))
-            throw ErroBanco(QStringLiteral("leitura interrompida: ") + QString::fromUtf8(mysql_stmt_error(d->stmt)));
+        if (cresceu && mysql_stmt_bind_result(d->stmt, d->binds.data())) {
+            const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
+            fechar();
+            throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
+        }
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // Used by Recordset and Conexao only.
 #include "core/banco.h"
 
+#include <QSqlDriver>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
@@ -42,6 +43,11 @@ public:
     // Ends the read for a connection that closes or opens again; a row
     // asked for after this fails.
     void soltar();
+    // A result of the driver on the connection of `driver` is about to be
+    // let go, and the client library would read the rest of an open stream
+    // off the connection with it: that stream is kept in memory first. A
+    // failure here reaches the stream's own reader at its next row.
+    static void guardarAntesDeLiberar(const QSqlDriver *driver) noexcept;
 
 private:
     struct Dados;
