@@ -216,7 +216,8 @@ void Conexao::verificarQueda(const QSqlError &e) {
 }
 
 void Conexao::verificarQueda(unsigned codigo) {
-    if (m_motor == Motor::MySQL && codigo != 0 && sessaoEncerrada(QSqlError(QString(), QString(), QSqlError::ConnectionError, QString::number(codigo))))
+    if (m_motor != Motor::MySQL || codigo == 0) return;
+    if (sessaoEncerrada(QSqlError(QString(), QString(), QSqlError::ConnectionError, QString::number(codigo))))
         m_perdida = true;
 }
 

@@ -96,7 +96,9 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
     const QVariant h = driver ? driver->handle() : QVariant();
     // The driver names the client's connection handle by its type.
     if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
-        throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor (%1): ").arg(QLatin1String(h.typeName())) + sql);
+        throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor (%1): ")
+                                   .arg(QLatin1String(h.typeName())) +
+                               sql);
     d->h = *static_cast<MYSQL *const *>(h.constData());
     d->precisao = driver->numericalPrecisionPolicy();
     const auto falha = [&](bool preparo) {

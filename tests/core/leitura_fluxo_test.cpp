@@ -170,7 +170,8 @@ TEST_P(LeituraFluxo, FluxoFechadoAntesDoFimDeixaAConexaoPronta) {
 TEST_P(LeituraFluxo, ResultadoDescartadoPorFora) {
     encher(3000);
     Conexao &c = db();
-    auto externa = std::make_unique<QSqlQuery>(c.executar(QStringLiteral("SELECT ID FROM korv_fluxo WHERE ID < ?"), {3}));
+    auto externa =
+        std::make_unique<QSqlQuery>(c.executar(QStringLiteral("SELECT ID FROM korv_fluxo WHERE ID < ?"), {3}));
     Recordset rs(&c, QStringLiteral("SELECT ID, OBS FROM korv_fluxo ORDER BY ID"), {}, Leitura::Fluxo);
     rs.MoveNext();
     externa.reset();
