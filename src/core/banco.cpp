@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/banco_fluxo.h"
+
 #include "core/comandos_observados.h"
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
@@ -139,6 +141,8 @@ Conexao::Conexao(const QString &nome, Motor motor) : m_nome(nome), m_motor(motor
 }
 
 Conexao::~Conexao() {
+    if (m_fluxo) m_fluxo->soltar();
+    m_fluxo = nullptr;
     if (m_db.isOpen()) m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_nome);
@@ -211,7 +215,23 @@ void Conexao::verificarQueda(const QSqlError &e) {
     if (m_motor == Motor::MySQL && sessaoEncerrada(e)) m_perdida = true;
 }
 
+void Conexao::verificarQueda(unsigned codigo) {
+    if (m_motor != Motor::MySQL || codigo == 0) return;
+    if (sessaoEncerrada(QSqlError(QString(), QString(), QSqlError::ConnectionError, QString::number(codigo))))
+        m_perdida = true;
+}
+
+void Conexao::guardarFluxo() {
+    if (!m_fluxo) return;
+    FluxoServidor *f = m_fluxo;
+    m_fluxo = nullptr;
+    f->guardar();
+}
+
 void Conexao::reabrir() {
+    // A stream of the session that ended is over.
+    if (m_fluxo) m_fluxo->soltar();
+    m_fluxo = nullptr;
     m_db.close();
     m_perdida = false;
     if (!m_db.open()) {
@@ -232,13 +252,18 @@ void Conexao::prepararPasso() {
 
 void capturarComandos(ObservadorComandos f) { g_capturador = std::move(f); }
 
-QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
+void Conexao::antesDoComando(const QString &sql, const QVariantList &valores) {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta: ") + sql);
+    guardarFluxo();
     avisarGancho(*this, sql);
     prepararPasso();
     ++g_comandos;
     if (observador()) observador()(*this, sql);
     if (g_capturador) g_capturador(*this, sql, valores);
+}
+
+QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
+    antesDoComando(sql, valores);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(traduzir(sql))) {
@@ -285,6 +310,7 @@ qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabel
 
 void Conexao::iniciarTransacao() {
     if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta"));
+    guardarFluxo();
     if (m_transacao == 0) avisarGancho(*this, QStringLiteral("START TRANSACTION"));
     prepararPasso();
     if (m_transacao == 0 && m_motor == Motor::SQLite) {
@@ -319,6 +345,7 @@ void Conexao::iniciarTransacao() {
 
 void Conexao::confirmar() {
     if (m_transacao <= 0) return;
+    guardarFluxo();
     if (m_transacao == 1) avisarGancho(*this, QStringLiteral("COMMIT"));
     --m_transacao;
     // The server rolled back the work of a session that ended: a commit
@@ -340,6 +367,12 @@ void Conexao::confirmar() {
 
 void Conexao::desfazer() {
     if (m_transacao <= 0) return;
+    try {
+        guardarFluxo();
+    } catch (const ErroBanco &) {
+        // The session is gone or the stream broke: the rollback still runs
+        // (or the server already did it).
+    }
     --m_transacao;
     if (m_perdida) return;  // the server already rolled it back
     if (m_transacao == 0) {
@@ -389,9 +422,25 @@ TravaNomeada::~TravaNomeada() {
 
 // ---- Recordset ---------------------------------------------------------------
 
-void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores) {
+void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores, Leitura leitura) {
     Close();
     if (!c) throw ErroBanco(QStringLiteral("recordset sem conexão: ") + sql);
+    if (leitura == Leitura::Fluxo && c->motor() == Motor::MySQL) {
+        c->antesDoComando(sql, valores);
+        try {
+            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), valores);
+        } catch (const ErroPreparoFluxo &) {
+            // As in Conexao::executar: a session found ended before the
+            // statement reached the server, with nothing of it open here.
+            if (!c->m_perdida || c->m_transacao > 0 || c->m_travas > 0) throw;
+            c->reabrir();
+            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), valores);
+        }
+        m_nomes = m_fluxo->nomes();
+        m_aberto = true;
+        m_fim = !m_fluxo->proxima();
+        return;
+    }
     m_q = c->executar(sql, valores);
     const QSqlRecord r = m_q.record();
     m_nomes.reserve(r.count());
@@ -402,20 +451,20 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
 
 void Recordset::MoveNext() {
     if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados"));
-    m_fim = !m_q.next();
+    m_fim = m_fluxo ? !m_fluxo->proxima() : !m_q.next();
 }
 
 QVariant Recordset::Fields(const QString &coluna) const {
     if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados ao ler ") + coluna);
     const int i = indice(coluna);
     if (i < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + coluna);
-    return m_q.value(i);
+    return m_fluxo ? m_fluxo->valor(i) : m_q.value(i);
 }
 
 QVariant Recordset::valor(int i) const {
     if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados ao ler a coluna %1").arg(i));
     if (i < 0 || i >= m_nomes.size()) throw ErroBanco(QStringLiteral("coluna inexistente: %1").arg(i));
-    return m_q.value(i);
+    return m_fluxo ? m_fluxo->valor(i) : m_q.value(i);
 }
 
 int Recordset::indice(const QString &coluna) const {
@@ -491,6 +540,12 @@ void devolverMemoriaLivre() {
 
 }  // namespace
 
+Recordset::~Recordset() {
+    // The driver's result goes with its query: a stream open on the same
+    // connection is kept whole first (see Close).
+    if (m_aberto && !m_fluxo && m_q.isActive()) FluxoServidor::guardarAntesDeLiberar(m_q.driver());
+}
+
 void Recordset::Close() {
     // The server driver keeps a whole result in this process before its
     // first row (its size is known). Once a large one is read (a grid of
@@ -498,8 +553,16 @@ void Recordset::Close() {
     // the system instead of staying in the heap among the grid's cells.
     const bool grande = m_aberto && m_q.driver() && m_q.driver()->dbmsType() == QSqlDriver::MySqlServer &&
                         m_q.size() >= LINHAS_DEVOLVER_MEMORIA;
+    // Letting a result of the server driver go makes the client library
+    // read whatever is still coming on the connection: a stream open there
+    // is kept whole first.
+    if (m_aberto && !m_fluxo && m_q.isActive()) FluxoServidor::guardarAntesDeLiberar(m_q.driver());
     if (m_aberto) m_q.finish();
     m_q = QSqlQuery();
+    if (m_fluxo) {
+        m_fluxo->fechar();
+        m_fluxo.reset();
+    }
     m_nomes.clear();
     m_indices.clear();
     m_aberto = false;

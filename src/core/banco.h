@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace korv {
@@ -23,6 +24,19 @@ struct ErroBanco : std::runtime_error {
     explicit ErroBanco(const QString &m) : std::runtime_error(m.toStdString()) {}
 };
 
+class FluxoServidor;
+
+// How a recordset reads its rows from a server. `Guardada`: the driver
+// keeps the whole result in this process before the first row (the
+// default). `Fluxo`: the rows come from the server as they are stepped,
+// each one replacing the last, for a forward read of a large result into a
+// grid; the values and their types are those of a `Guardada` read. While
+// a stream is open on a connection, any other use of that connection
+// (a statement, a transaction step, its QSqlDatabase) first reads the rest
+// of the stream into memory, and the stream then goes on from there. On
+// SQLite both are the same read.
+enum class Leitura { Guardada, Fluxo };
+
 class Conexao {
 public:
     Conexao(const QString &nome, Motor motor);
@@ -32,7 +46,11 @@ public:
 
     Motor motor() const { return m_motor; }
     bool aberta() const;
-    QSqlDatabase &db() { return m_db; }
+    // Reading the rest of an open stream first (see Leitura).
+    QSqlDatabase &db() {
+        guardarFluxo();
+        return m_db;
+    }
     // Identity of the physical database (driver and file, or server and
     // database): two keys with the same identity share one connection.
     QString identidade() const { return m_identidade; }
@@ -74,8 +92,17 @@ public:
 private:
     friend bool abrirConexao(Conexao &, const struct ValoresConexao &);
     friend class TravaNomeada;
+    friend class Recordset;
+    friend class FluxoServidor;
     // Notes a failure that means the session is gone.
     void verificarQueda(const QSqlError &e);
+    void verificarQueda(unsigned codigo);
+    // What every statement goes through before it runs: the connection
+    // open, the test hook, a lost session, the counters and observers.
+    void antesDoComando(const QString &sql, const QVariantList &valores);
+    // An open stream is read to its end into memory before anything else
+    // runs on the connection.
+    void guardarFluxo();
     // Before an operation's first step: a lost session is opened again
     // when nothing of it is open here; otherwise the step fails.
     void prepararPasso();
@@ -89,6 +116,7 @@ private:
     int m_transacao = 0;
     int m_travas = 0;  // named locks held
     bool m_perdida = false;
+    FluxoServidor *m_fluxo = nullptr;  // the stream open on this connection
 };
 
 // Statements run so far through every connection (tests count what a
@@ -148,8 +176,11 @@ private:
 class Recordset {
 public:
     Recordset() = default;
-    Recordset(Conexao *c, const QString &sql, const QVariantList &valores = {}) { Open(c, sql, valores); }
-    void Open(Conexao *c, const QString &sql, const QVariantList &valores = {});
+    Recordset(Conexao *c, const QString &sql, const QVariantList &valores = {}, Leitura leitura = Leitura::Guardada) {
+        Open(c, sql, valores, leitura);
+    }
+    ~Recordset();
+    void Open(Conexao *c, const QString &sql, const QVariantList &valores = {}, Leitura leitura = Leitura::Guardada);
     bool EOF_() const { return !m_aberto || m_fim; }
     bool vazio() const { return EOF_(); }
     void MoveNext();
@@ -161,6 +192,7 @@ public:
     qint64 numero(const QString &coluna) const;  // throws on null or non-number
     void Close();
     bool aberto() const { return m_aberto; }
+    // The driver's query of a `Guardada` read (a stream has none).
     QSqlQuery &query() { return m_q; }
     // Position of a column by name (case ignored), -1 when absent; found
     // once per result and name.
@@ -171,6 +203,7 @@ public:
 
 private:
     QSqlQuery m_q;
+    std::shared_ptr<FluxoServidor> m_fluxo;
     bool m_aberto = false;
     bool m_fim = true;
     // The result's column names, and the names already asked for with

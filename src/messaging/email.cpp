@@ -58,12 +58,12 @@ size_t escrever(char *p, size_t t, size_t n, void *u) {
     return t * n;
 }
 
-struct Leitura {
+struct LeituraMensagem {
     QByteArray dados;
     qsizetype pos = 0;
 };
 size_t ler(char *p, size_t t, size_t n, void *u) {
-    auto *l = static_cast<Leitura *>(u);
+    auto *l = static_cast<LeituraMensagem *>(u);
     const qsizetype k = qMin<qsizetype>(qsizetype(t * n), l->dados.size() - l->pos);
     memcpy(p, l->dados.constData() + l->pos, size_t(k));
     l->pos += k;
@@ -250,7 +250,7 @@ bool enviarEmail(const ContaEmail &conta, const EmailSaida &m, QString *erro) {
         c.rcpt = curl_slist_append(c.rcpt, guardar.last().constData());
     }
     curl_easy_setopt(c.h, CURLOPT_MAIL_RCPT, c.rcpt);
-    Leitura l{msg, 0};
+    LeituraMensagem l{msg, 0};
     curl_easy_setopt(c.h, CURLOPT_READFUNCTION, ler);
     curl_easy_setopt(c.h, CURLOPT_READDATA, &l);
     curl_easy_setopt(c.h, CURLOPT_UPLOAD, 1L);

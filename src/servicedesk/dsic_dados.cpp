@@ -158,7 +158,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
         ordemPesquisa(sql, QStringLiteral("E.DT_EM"), QStringLiteral("E.CUS"));
         Conexao &c = banco(DOC);
         TEXTO_SQL = sql;
-        Recordset rs(&c, TEXTO_SQL, v);
+        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
         // Each row read once, straight into the grid.
         PreenchimentoGrade linhas(GRIDERRO);
         CelulasErro celulas(rs);
@@ -221,7 +221,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
         }
         Conexao &c = banco(DOC);
         TEXTO_SQL = sql;
-        Recordset rs(&c, TEXTO_SQL, v);
+        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
         PreenchimentoGrade linhas(g);
         CelulasErro celulas(rs);
         const int NR_ERRO = posicao(rs, "NR_ERRO"), DT_EM = posicao(rs, "DT_EM"), HR_EM = posicao(rs, "HR_EM"),

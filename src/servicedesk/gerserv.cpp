@@ -650,7 +650,7 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
             ordem = QStringLiteral(" ORDER BY DT_EM");
         Conexao &c = banco(KORVANDE);
         TEXTO_SQL = QStringLiteral("SELECT * FROM SIS_GERSERV WHERE CF = ?") + onde + ordem;
-        Recordset rs(&c, TEXTO_SQL, {qint64(usuarioSessao())});
+        Recordset rs(&c, TEXTO_SQL, {qint64(usuarioSessao())}, Leitura::Fluxo);
         // Each row read once, straight into the grid (the columns found once).
         auto col = [&](const char *nome) {
             const int i = rs.indice(QLatin1String(nome));

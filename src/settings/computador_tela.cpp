@@ -1021,7 +1021,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
             sql += QStringLiteral(" ORDER BY A.cCUDRU");
         Conexao &c = banco(KORVANDE);
         TEXTO_SQL = sql;
-        Recordset rs(&c, TEXTO_SQL, v);
+        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
         // Each row read once, straight into the grid (the columns found once).
         QList<int> colunas;
         for (const char *col : {"cCUDRU", "COMPUTADOR", "TIPO_USO", "DESCRICAO_LOCAL", "DESCRICAO_TECNICA", "STATUS"}) {

@@ -750,7 +750,7 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
         TEXTO_SQL = QStringLiteral("SELECT CUS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG "
                                    "FROM KORVANDE_LOG WHERE ") +
                     onde.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY NR_LOG");
-        Recordset rs(&c, TEXTO_SQL, valores);
+        Recordset rs(&c, TEXTO_SQL, valores, Leitura::Fluxo);
         if (rs.EOF_()) {
             MsgBox(QString::fromUtf8(SEM_SELECAO), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
             BTFECHAR_Click();
@@ -881,7 +881,7 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
         else if (ordem == QLatin1String("FORMULARIO")) sql += QStringLiteral(" ORDER BY C.FORMULARIO");
         TEXTO_SQL = sql;
         Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-        Recordset rs(&c, TEXTO_SQL, v);
+        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
         if (rs.EOF_()) {
             MsgBox(QString::fromUtf8(SEM_SELECAO), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
             BTFECHAR_Click();

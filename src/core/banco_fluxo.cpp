@@ -1,0 +1,424 @@
+#include "core/banco_fluxo.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <cstring>
+#include <mysql.h>
+#include <vector>
+
+namespace korv {
+
+namespace {
+
+// The type the Qt server driver gives a column's values (the same rules,
+// so that a screen reads a stream as it reads a stored result).
+QMetaType::Type tipoDaColuna(enum_field_types t, unsigned flags) {
+    const bool semSinal = flags & UNSIGNED_FLAG;
+    switch (t) {
+    case MYSQL_TYPE_TINY: return semSinal ? QMetaType::UChar : QMetaType::Char;
+    case MYSQL_TYPE_SHORT: return semSinal ? QMetaType::UShort : QMetaType::Short;
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24: return semSinal ? QMetaType::UInt : QMetaType::Int;
+    case MYSQL_TYPE_YEAR: return QMetaType::Int;
+    case MYSQL_TYPE_BIT:
+    case MYSQL_TYPE_LONGLONG: return semSinal ? QMetaType::ULongLong : QMetaType::LongLong;
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL: return QMetaType::Double;
+    case MYSQL_TYPE_DATE: return QMetaType::QDate;
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP: return QMetaType::QDateTime;
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_GEOMETRY:
+    case MYSQL_TYPE_JSON: return (flags & BINARY_FLAG) ? QMetaType::QByteArray : QMetaType::QString;
+    default: return QMetaType::QString;  // TIME (its range passes a day), ENUM, SET, ...
+    }
+}
+
+enum class Forma { Inteiro, Bits, Data, Texto };
+
+Forma formaDe(enum_field_types t, QMetaType::Type tipo) {
+    if (t == MYSQL_TYPE_BIT) return Forma::Bits;
+    if (t == MYSQL_TYPE_DATE || t == MYSQL_TYPE_DATETIME || t == MYSQL_TYPE_TIMESTAMP) return Forma::Data;
+    switch (tipo) {
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return Forma::Inteiro;
+    default: return Forma::Texto;
+    }
+}
+
+// Every stream alive, to find the one of a connection by its driver.
+QList<FluxoServidor *> &vivos() {
+    static auto *l = new QList<FluxoServidor *>;  // never destroyed: recordsets end after it at exit
+    return *l;
+}
+
+// A text column's first buffer; a longer value grows it (and it stays grown
+// for the rows after).
+constexpr unsigned long TEXTO_INICIAL = 256;
+
+}  // namespace
+
+struct FluxoServidor::Dados {
+    struct Coluna {
+        QMetaType::Type tipo = QMetaType::QString;
+        Forma forma = Forma::Texto;
+        unsigned long bits = 0;  // width of a BIT column
+        std::vector<char> buffer;
+        unsigned long comprimento = 0;
+        my_bool nulo = 0;
+        my_bool truncado = 0;
+    };
+    MYSQL *h = nullptr;
+    MYSQL_STMT *stmt = nullptr;
+    MYSQL_RES *meta = nullptr;
+    std::vector<Coluna> colunas;
+    std::vector<MYSQL_BIND> binds;
+    QSql::NumericalPrecisionPolicy precisao = QSql::LowPrecisionDouble;
+    bool fim = false;
+    bool guardado = false;
+};
+
+FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores) : d(new Dados), m_c(&c) {
+    QSqlDriver *driver = c.m_db.driver();
+    const QVariant h = driver ? driver->handle() : QVariant();
+    // The driver names the client's connection handle by its type.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
+        throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor (%1): ")
+                                   .arg(QLatin1String(h.typeName())) +
+                               sql);
+    d->h = *static_cast<MYSQL *const *>(h.constData());
+    d->precisao = driver->numericalPrecisionPolicy();
+    const auto falha = [&](bool preparo) {
+        const unsigned codigo = mysql_stmt_errno(d->stmt);
+        const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt)) + QStringLiteral(" -- ") + sql;
+        c.verificarQueda(codigo);
+        fechar();
+        if (preparo) throw ErroPreparoFluxo(texto);
+        throw ErroBanco(texto);
+    };
+    d->stmt = mysql_stmt_init(d->h);
+    if (!d->stmt) {
+        c.verificarQueda(mysql_errno(d->h));
+        throw ErroPreparoFluxo(QString::fromUtf8(mysql_error(d->h)) + QStringLiteral(" -- ") + sql);
+    }
+    const QByteArray texto = sql.toUtf8();
+    if (mysql_stmt_prepare(d->stmt, texto.constData(), texto.size())) falha(true);
+
+    // The values, bound as the Qt driver binds them.
+    const unsigned long n = mysql_stmt_param_count(d->stmt);
+    if (n != static_cast<unsigned long>(valores.size())) {
+        fechar();
+        throw ErroBanco(QStringLiteral("%1 valores para %2 parâmetros -- ").arg(valores.size()).arg(n) + sql);
+    }
+    std::vector<MYSQL_BIND> parametros(n);
+    std::vector<my_bool> nulos(n);
+    std::vector<QByteArray> textos(n);
+    std::vector<MYSQL_TIME> tempos(n);
+    union Numero {
+        int i;
+        long long ll;
+        double dbl;
+        signed char b;
+    };
+    std::vector<Numero> numeros(n);
+    for (unsigned long i = 0; i < n; ++i) {
+        const QVariant &v = valores[int(i)];
+        MYSQL_BIND &b = parametros[i];
+        std::memset(&b, 0, sizeof b);
+        nulos[i] = v.isNull();
+        b.is_null = &nulos[i];
+        switch (v.typeId()) {
+        case QMetaType::QByteArray:
+            textos[i] = v.toByteArray();
+            b.buffer_type = MYSQL_TYPE_BLOB;
+            b.buffer = textos[i].data();
+            b.buffer_length = textos[i].size();
+            break;
+        case QMetaType::QTime:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            MYSQL_TIME &t = tempos[i];
+            std::memset(&t, 0, sizeof t);
+            QDate dia;
+            QTime hora;
+            if (v.typeId() == QMetaType::QTime) {
+                hora = v.toTime();
+                b.buffer_type = MYSQL_TYPE_TIME;
+                t.time_type = MYSQL_TIMESTAMP_TIME;
+            } else if (v.typeId() == QMetaType::QDate) {
+                dia = v.toDate();
+                b.buffer_type = MYSQL_TYPE_DATE;
+                t.time_type = MYSQL_TIMESTAMP_DATE;
+            } else {
+                const QDateTime dh = v.toDateTime();
+                dia = dh.date();
+                hora = dh.time();
+                b.buffer_type = MYSQL_TYPE_DATETIME;
+                t.time_type = MYSQL_TIMESTAMP_DATETIME;
+            }
+            if (dia.isValid()) {
+                t.year = dia.year();
+                t.month = dia.month();
+                t.day = dia.day();
+            }
+            if (hora.isValid()) {
+                t.hour = hora.hour();
+                t.minute = hora.minute();
+                t.second = hora.second();
+                t.second_part = hora.msec() * 1000;
+            }
+            b.buffer = &t;
+            b.buffer_length = sizeof t;
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            numeros[i].i = v.typeId() == QMetaType::Int ? v.toInt() : int(v.toUInt());
+            b.buffer_type = MYSQL_TYPE_LONG;
+            b.buffer = &numeros[i].i;
+            b.is_unsigned = v.typeId() == QMetaType::UInt;
+            break;
+        case QMetaType::Bool:
+            numeros[i].b = v.toBool() ? 1 : 0;
+            b.buffer_type = MYSQL_TYPE_TINY;
+            b.buffer = &numeros[i].b;
+            break;
+        case QMetaType::Double:
+            numeros[i].dbl = v.toDouble();
+            b.buffer_type = MYSQL_TYPE_DOUBLE;
+            b.buffer = &numeros[i].dbl;
+            break;
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            numeros[i].ll = v.typeId() == QMetaType::LongLong ? v.toLongLong() : (long long)v.toULongLong();
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &numeros[i].ll;
+            b.is_unsigned = v.typeId() == QMetaType::ULongLong;
+            break;
+        default:
+            textos[i] = v.toString().toUtf8();
+            b.buffer_type = MYSQL_TYPE_STRING;
+            b.buffer = textos[i].data();
+            b.buffer_length = textos[i].size();
+            break;
+        }
+    }
+    if (n > 0 && mysql_stmt_bind_param(d->stmt, parametros.data())) falha(false);
+    if (mysql_stmt_execute(d->stmt)) falha(false);
+
+    d->meta = mysql_stmt_result_metadata(d->stmt);
+    if (!d->meta) {
+        // A statement with no rows: nothing to stream.
+        fechar();
+        d->fim = true;
+        return;
+    }
+    const unsigned colunas = mysql_num_fields(d->meta);
+    d->colunas.resize(colunas);
+    d->binds.resize(colunas);
+    for (unsigned i = 0; i < colunas; ++i) {
+        const MYSQL_FIELD *f = mysql_fetch_field_direct(d->meta, i);
+        Dados::Coluna &col = d->colunas[i];
+        MYSQL_BIND &b = d->binds[i];
+        std::memset(&b, 0, sizeof b);
+        m_nomes << QString::fromUtf8(f->name);
+        col.tipo = tipoDaColuna(f->type, f->flags);
+        col.forma = formaDe(f->type, col.tipo);
+        switch (col.forma) {
+        case Forma::Inteiro:
+            col.buffer.resize(sizeof(long long));
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.is_unsigned = (f->flags & UNSIGNED_FLAG) ? 1 : 0;
+            break;
+        case Forma::Bits:
+            col.bits = f->length;
+            col.buffer.resize(sizeof(unsigned long long));
+            b.buffer_type = MYSQL_TYPE_BIT;
+            break;
+        case Forma::Data:
+            col.buffer.resize(sizeof(MYSQL_TIME));
+            b.buffer_type = f->type;
+            break;
+        case Forma::Texto:
+            // Decimals, times and texts as the server's text (as the
+            // driver asks them).
+            col.buffer.resize(std::min<unsigned long>(f->length + 1, TEXTO_INICIAL));
+            b.buffer_type = MYSQL_TYPE_STRING;
+            break;
+        }
+        b.buffer = col.buffer.data();
+        b.buffer_length = col.buffer.size();
+        b.length = &col.comprimento;
+        b.is_null = &col.nulo;
+        b.error = &col.truncado;
+    }
+    if (mysql_stmt_bind_result(d->stmt, d->binds.data())) falha(false);
+    c.m_fluxo = this;
+    vivos().append(this);
+}
+
+FluxoServidor::~FluxoServidor() {
+    fechar();
+    vivos().removeOne(this);
+}
+
+void FluxoServidor::guardarAntesDeLiberar(const QSqlDriver *driver) noexcept {
+    if (!driver) return;
+    for (FluxoServidor *f : vivos()) {
+        if (!f->m_c || f->m_c->m_fluxo != f || f->m_c->m_db.driver() != driver) continue;
+        try {
+            f->m_c->guardarFluxo();
+        } catch (...) {
+        }
+        return;
+    }
+}
+
+bool FluxoServidor::proxima() {
+    if (d->fim) return false;
+    if (!d->stmt) throw ErroBanco(QStringLiteral("leitura interrompida antes da última linha"));
+    if (!d->guardado && d->h->status != MYSQL_STATUS_STMT_RESULT) {
+        // The rest was read off the connection and let go (a statement of
+        // the driver closed around the data layer): the rows are lost, and
+        // waiting for them would only end at the read time-out.
+        fechar();
+        throw ErroBanco(QStringLiteral("leitura interrompida: o resto do resultado foi descartado na conexão"));
+    }
+    const int r = mysql_stmt_fetch(d->stmt);
+    if (r == MYSQL_NO_DATA) {
+        d->fim = true;
+        if (m_c && m_c->m_fluxo == this) m_c->m_fluxo = nullptr;
+        return false;
+    }
+    if (r == 1) {
+        const unsigned codigo = mysql_stmt_errno(d->stmt);
+        const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
+        if (m_c) m_c->verificarQueda(codigo);
+        // The stream is over without its last row: every later step fails
+        // too, and the connection is left to the next operation.
+        fechar();
+        throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
+    }
+    if (r == MYSQL_DATA_TRUNCATED) {
+        // A value longer than its column's buffer: the buffer grows and the
+        // value is read again whole.
+        bool cresceu = false;
+        for (unsigned i = 0; i < d->colunas.size(); ++i) {
+            Dados::Coluna &col = d->colunas[i];
+            MYSQL_BIND &b = d->binds[i];
+            if (col.forma != Forma::Texto || col.nulo || col.comprimento < b.buffer_length) continue;
+            col.buffer.resize(col.comprimento + 1);
+            b.buffer = col.buffer.data();
+            b.buffer_length = col.buffer.size();
+            if (mysql_stmt_fetch_column(d->stmt, &b, i, 0)) {
+                const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
+                if (m_c) m_c->verificarQueda(mysql_stmt_errno(d->stmt));
+                fechar();
+                throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
+            }
+            cresceu = true;
+        }
+        if (cresceu && mysql_stmt_bind_result(d->stmt, d->binds.data())) {
+            const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
+            fechar();
+            throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
+        }
+    }
+    return true;
+}
+
+QVariant FluxoServidor::valor(int i) const {
+    const Dados::Coluna &col = d->colunas[size_t(i)];
+    if (col.nulo) return QVariant(QMetaType(col.tipo));
+    const char *p = col.buffer.data();
+    switch (col.forma) {
+    case Forma::Inteiro: {
+        long long v;
+        std::memcpy(&v, p, sizeof v);
+        switch (col.tipo) {
+        case QMetaType::Char:
+        case QMetaType::Int: return QVariant(int(v));
+        case QMetaType::UChar:
+        case QMetaType::UInt: return QVariant(uint(v));
+        case QMetaType::Short: return QVariant::fromValue(short(v));
+        case QMetaType::UShort: return QVariant::fromValue(ushort(v));
+        case QMetaType::ULongLong: return QVariant(qulonglong(v));
+        default: return QVariant(qlonglong(v));
+        }
+    }
+    case Forma::Bits: {
+        const unsigned long bytes = std::min<unsigned long>((col.bits + 7) / 8, col.comprimento);
+        quint64 v = 0;
+        for (unsigned long k = 0; k < bytes; ++k) v = (v << 8) | static_cast<unsigned char>(p[k]);
+        return QVariant::fromValue(v);
+    }
+    case Forma::Data: {
+        MYSQL_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        const QDate dia(int(t.year), int(t.month), int(t.day));
+        if (col.tipo == QMetaType::QDate) return dia;
+        return QDateTime(dia, QTime(int(t.hour), int(t.minute), int(t.second), int(t.second_part / 1000)));
+    }
+    case Forma::Texto: break;
+    }
+    if (col.tipo == QMetaType::QByteArray) return QByteArray(p, qsizetype(col.comprimento));
+    const QString texto = QString::fromUtf8(p, qsizetype(col.comprimento));
+    if (col.tipo != QMetaType::Double) return texto;
+    bool ok = false;
+    const double n = texto.toDouble(&ok);
+    switch (d->precisao) {
+    case QSql::LowPrecisionInt32: return ok ? QVariant(QVariant(n).toInt()) : QVariant();
+    case QSql::LowPrecisionInt64: return ok ? QVariant(QVariant(n).toLongLong()) : QVariant();
+    case QSql::LowPrecisionDouble: return ok ? QVariant(n) : QVariant();
+    default: return texto;
+    }
+}
+
+void FluxoServidor::guardar() {
+    if (!d->stmt || d->fim || d->guardado) return;
+    if (m_c && m_c->m_fluxo == this) m_c->m_fluxo = nullptr;
+    d->guardado = true;
+    if (mysql_stmt_store_result(d->stmt)) {
+        const unsigned codigo = mysql_stmt_errno(d->stmt);
+        const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
+        if (m_c) m_c->verificarQueda(codigo);
+        // The stream cannot go on; its reader finds it interrupted.
+        mysql_stmt_close(d->stmt);
+        d->stmt = nullptr;
+        throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
+    }
+}
+
+void FluxoServidor::fechar() {
+    if (m_c && m_c->m_fluxo == this) m_c->m_fluxo = nullptr;
+    if (d->stmt) {
+        // Rows not read are read off the connection here and let go: the
+        // connection is ready for its next statement.
+        if (mysql_stmt_close(d->stmt) && m_c) m_c->verificarQueda(mysql_errno(d->h));
+        d->stmt = nullptr;
+    }
+    if (d->meta) {
+        mysql_free_result(d->meta);
+        d->meta = nullptr;
+    }
+}
+
+void FluxoServidor::soltar() {
+    fechar();
+    m_c = nullptr;
+}
+
+}  // namespace korv

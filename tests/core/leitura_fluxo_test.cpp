@@ -1,0 +1,240 @@
+// A recordset read as a stream (Leitura::Fluxo) against the same statement
+// read whole: same columns, values and value types; other statements on
+// the connection while a stream is open; a stream closed early; a session
+// lost in the middle of one.
+#include "core/banco.h"
+#include "support/banco_teste.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlError>
+#include <memory>
+
+using namespace korv;
+using korv::teste::BancoTeste;
+
+namespace {
+
+class LeituraFluxo : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // A table of every kind of column the program stores, for this
+        // connection only.
+        sql(QStringLiteral("CREATE TEMPORARY TABLE korv_fluxo (ID INT NOT NULL PRIMARY KEY, PEQ SMALLINT, MIN TINYINT, "
+                           "GRANDE BIGINT, VALOR DECIMAL(15,2), TAXA DOUBLE, DIA DATE, MOMENTO DATETIME, HORA TIME, "
+                           "NOME VARCHAR(60), UF CHAR(2), OBS TEXT)"));
+    }
+    void inserir(int id, const QVariantList &v) {
+        QVariantList valores{id};
+        valores += v;
+        sql(QStringLiteral("INSERT INTO korv_fluxo VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), valores);
+    }
+    // Rows of plain numbered texts, for the reads that step many rows.
+    void encher(int n) {
+        Transacao t(db());
+        for (int i = 1; i <= n; ++i)
+            inserir(i, {QVariant(), QVariant(), i, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                        QStringLiteral("NOME %1").arg(i), QVariant(), QString(300, QLatin1Char('x'))});
+        t.confirmar();
+    }
+    // Every row of a recordset: its values as text with their type and
+    // null flag, so that two reads compare whole.
+    static QStringList linhas(Recordset &rs) {
+        QStringList r;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            QString l;
+            for (int i = 0; i < 12; ++i) {
+                const QVariant v = rs.valor(i);
+                const QString texto = v.typeId() == QMetaType::QDateTime
+                                          ? v.toDateTime().toString(Qt::ISODateWithMs) +
+                                                QString::number(int(v.toDateTime().timeSpec()))
+                                          : v.toString();
+                l += QStringLiteral("%1:%2|").arg(QLatin1String(v.metaType().name()), v.isNull() ? u"NULL"_s : texto);
+            }
+            r << l;
+        }
+        return r;
+    }
+};
+
+TEST_P(LeituraFluxo, MesmosValoresETiposQueALeituraGuardada) {
+    const QString longo = u"AÇÃO É ÚNICA ç "_s.repeated(40);  // past the stream's first text buffer
+    inserir(1, {-7, -3, 9007199254740993LL, "1234.50", 2.5, QDate(2026, 12, 17), "2026-12-17 08:05:09",
+                "08:05:09", u"JOSÉ DA SILVA"_s, "SP", longo});
+    inserir(2, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                QVariant(), QVariant(), QVariant()});
+    inserir(3, {32000, 127, -1, "-0.05", -1e-3, QDate(2000, 2, 29), "1999-12-31 23:59:59",
+                "23:59:59", "", "", u"curto, após um longo"_s});
+    inserir(4, {0, 0, 0, "0.00", 0.0, QDate(2026, 1, 1), "2026-01-01 00:00:00", "00:00:00",
+                "ZÉ", "RJ", longo + longo});
+    inserir(5, {1, 1, 1, "1.00", 1.0, QDate(2026, 1, 2), "2026-01-02 12:00:00", "12:00:00", "X", "MG",
+                "fim"});
+    // Values of every kind bound to the statement.
+    const QString consulta = QStringLiteral(
+        "SELECT ID, PEQ, MIN, GRANDE, VALOR, TAXA, DIA, MOMENTO, HORA, NOME, UF, OBS FROM korv_fluxo "
+        "WHERE ID >= ? AND (GRANDE IS NULL OR GRANDE < ?) AND (DIA IS NULL OR DIA >= ?) AND "
+        "(NOME IS NULL OR NOME <> ?) AND (TAXA IS NULL OR TAXA < ?) ORDER BY ID");
+    const QVariantList valores{1, qint64(9007199254740994LL), QDate(1990, 1, 1), u"NINGUÉM"_s, 10.5};
+    Recordset guardada(&db(), consulta, valores);
+    const QStringList esperadas = linhas(guardada);
+    ASSERT_EQ(esperadas.size(), 5);
+    Recordset fluxo(&db(), consulta, valores, Leitura::Fluxo);
+    const QStringList lidas = linhas(fluxo);
+    EXPECT_EQ(lidas, esperadas);
+    // By name too, and the texts the screens write.
+    Recordset rs(&db(), consulta + QString(), valores, Leitura::Fluxo);
+    EXPECT_EQ(rs.texto("dia"), "2026-12-17");
+    EXPECT_EQ(rs.texto("MOMENTO"), "2026-12-17 08:05:09");
+    EXPECT_EQ(rs.texto("OBS"), longo);
+    EXPECT_EQ(rs.numero("GRANDE"), 9007199254740993LL);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.nulo("NOME"));
+    EXPECT_EQ(rs.texto("OBS"), "");
+}
+
+// Another statement, another recordset or a transaction step while a
+// stream is open: each runs, and the stream still gives every row once, in
+// order.
+TEST_P(LeituraFluxo, OutroComandoComOFluxoAbertoLeORestoAntes) {
+    encher(3000);
+    Conexao &c = db();
+    // A stored result kept from before the stream, closed in the middle
+    // of it.
+    Recordset anterior(&c, QStringLiteral("SELECT ID FROM korv_fluxo WHERE ID < ?"), {3});
+    Recordset rs(&c, QStringLiteral("SELECT ID, NOME FROM korv_fluxo ORDER BY ID"), {}, Leitura::Fluxo);
+    int esperado = 1;
+    auto ler = [&](int quantas) {
+        for (int k = 0; k < quantas && !rs.EOF_(); ++k, rs.MoveNext(), ++esperado) {
+            ASSERT_EQ(rs.valor(0).toInt(), esperado);
+            ASSERT_EQ(rs.texto("NOME"), QStringLiteral("NOME %1").arg(esperado));
+        }
+    };
+    ler(5);
+    anterior.Close();
+    ler(5);
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM korv_fluxo WHERE ID > ?"), {2990}).toInt(), 10);
+    ler(10);
+    {
+        Recordset outro(&c, QStringLiteral("SELECT ID FROM korv_fluxo WHERE ID <= ? ORDER BY ID DESC"), {3},
+                        Leitura::Fluxo);
+        EXPECT_EQ(outro.valor(0).toInt(), 3);
+        ler(10);  // the first one, now kept in memory, goes on
+        outro.MoveNext();
+        EXPECT_EQ(outro.valor(0).toInt(), 2);
+    }
+    {
+        Transacao t(c);
+        c.executar(QStringLiteral("UPDATE korv_fluxo SET NOME = ? WHERE ID = ?"), {"TROCADO", 5});
+        t.confirmar();
+    }
+    ler(3000);
+    EXPECT_TRUE(rs.EOF_());
+    EXPECT_EQ(esperado, 3001);
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT NOME FROM korv_fluxo WHERE ID = ?"), {5}).toString(), "TROCADO");
+}
+
+// A stream left before its last row, closed or largado: the connection runs
+// the next statements, streamed or not.
+TEST_P(LeituraFluxo, FluxoFechadoAntesDoFimDeixaAConexaoPronta) {
+    encher(3000);
+    Conexao &c = db();
+    const QString todas = QStringLiteral("SELECT ID, NOME, OBS FROM korv_fluxo ORDER BY ID");
+    {
+        Recordset rs(&c, todas, {}, Leitura::Fluxo);
+        rs.MoveNext();
+        EXPECT_EQ(rs.valor(0).toInt(), 2);
+        rs.Close();
+        EXPECT_TRUE(rs.EOF_());
+        EXPECT_EQ(c.escalar(QStringLiteral("SELECT MAX(ID) FROM korv_fluxo")).toInt(), 3000);
+        Recordset largado(&c, todas, {}, Leitura::Fluxo);
+        EXPECT_EQ(largado.valor(0).toInt(), 1);
+    }
+    Recordset rs(&c, QStringLiteral("SELECT ID FROM korv_fluxo WHERE ID > ? ORDER BY ID"), {2998}, Leitura::Fluxo);
+    EXPECT_EQ(rs.valor(0).toInt(), 2999);
+    rs.MoveNext();
+    EXPECT_EQ(rs.valor(0).toInt(), 3000);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.EOF_());
+    // A failed statement too: the error reaches the caller and the
+    // connection goes on.
+    EXPECT_THROW(Recordset(&c, QStringLiteral("SELECT NADA FROM korv_fluxo"), {}, Leitura::Fluxo), ErroBanco);
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM korv_fluxo")).toInt(), 3000);
+}
+
+// A query of the driver used around the data layer and let go while a
+// stream is open: on the server the client library then reads the rest of
+// the stream off the connection and drops it; the stream fails at its next
+// row at once, never ends short as if complete, and the connection goes on.
+TEST_P(LeituraFluxo, ResultadoDescartadoPorFora) {
+    encher(3000);
+    Conexao &c = db();
+    auto externa =
+        std::make_unique<QSqlQuery>(c.executar(QStringLiteral("SELECT ID FROM korv_fluxo WHERE ID < ?"), {3}));
+    Recordset rs(&c, QStringLiteral("SELECT ID, OBS FROM korv_fluxo ORDER BY ID"), {}, Leitura::Fluxo);
+    rs.MoveNext();
+    externa.reset();
+    int lidas = 2;
+    bool falhou = false;
+    try {
+        for (rs.MoveNext(); !rs.EOF_(); rs.MoveNext()) ++lidas;
+    } catch (const ErroBanco &) {
+        falhou = true;
+    }
+    EXPECT_EQ(falhou, motor() == Motor::MySQL);
+    EXPECT_EQ(lidas == 3000, motor() == Motor::SQLite);
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM korv_fluxo")).toInt(), 3000);
+}
+
+KORV_NOS_DOIS_MOTORES(LeituraFluxo);
+
+// The server ends the session in the middle of a stream (KILL from a second
+// connection): the read fails, never ends as if every row came, and the
+// next operation runs in a new session.
+class FluxoSessaoPerdida : public BancoTeste {
+protected:
+    void SetUp() override {
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().desfazer();
+        adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_fluxo_adm"));
+        adm.setUserName(QStringLiteral("root"));
+        adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET"));
+        ASSERT_TRUE(adm.open()) << adm.lastError().text().toStdString();
+    }
+    void TearDown() override {
+        adm.close();
+        adm = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("korv_fluxo_adm"));
+        BancoTeste::TearDown();
+    }
+    QSqlDatabase adm;
+};
+
+TEST_P(FluxoSessaoPerdida, LeituraFalhaENovaSessaoNaOperacaoSeguinte) {
+    Conexao &c = db();
+    const qint64 sessao = c.escalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    // Far more rows than the connection's buffers hold (60 MB).
+    Recordset rs(&c, QStringLiteral("SELECT seq, REPEAT('x', 200) FROM seq_1_to_300000 WHERE seq >= ?"), {1},
+                 Leitura::Fluxo);
+    ASSERT_FALSE(rs.EOF_());
+    ASSERT_TRUE(QSqlQuery(adm).exec(QStringLiteral("KILL %1").arg(sessao)));
+    int lidas = 1;
+    bool falhou = false;
+    try {
+        for (rs.MoveNext(); !rs.EOF_(); rs.MoveNext()) ++lidas;
+    } catch (const ErroBanco &) {
+        falhou = true;
+    }
+    EXPECT_TRUE(falhou);
+    EXPECT_LT(lidas, 300000);
+    EXPECT_TRUE(c.perdida());
+    rs.Close();
+    EXPECT_EQ(c.escalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    EXPECT_NE(c.escalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong(), sessao);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, FluxoSessaoPerdida, ::testing::Values(Motor::MySQL), korv::teste::nomeMotor);
+
+}  // namespace
