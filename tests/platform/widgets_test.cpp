@@ -349,6 +349,8 @@ TEST(FlexGrid, CoresDasLinhasAcompanhamAsLinhas) {
     EXPECT_EQ(cor(10, 0), QColor());
     g.setLinhas({{"1", "2"}});
     EXPECT_EQ(cor(1, 0), QColor());
+}
+
 // A grid of hundreds of thousands of rows keeps its cells and texts in
 // pieces of 2 MB past the first megabytes: every cell reads back, on both
 // sides of each piece's edge and at offsets past the first megabyte of a
