@@ -182,14 +182,7 @@ public:
         for (QWidget *w : findChildren<QLabel *>())
             if (w != LBLMOSTRAR && w != LBLLIMPARPESQUISA && w != LBLITG) w->hide();  // "ORDENAR POR:"
         setPesquisarAoMudarOpcao(false);
-    }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (o == TXTPESQUISA && e->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(e)->text() == QLatin1String("."))
-            return false;
-        return PainelPesquisa::eventFilter(o, e);
+        setTeclasRecusadas(QStringLiteral(","));
     }
 };
 

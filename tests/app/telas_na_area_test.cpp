@@ -1,6 +1,7 @@
 // Every screen the program opens by name fits the 1366x768 desktop it is
 // made for, at the screen font: a window taller or wider than the area
-// scrolls inside itself; one that fits keeps its size.
+// scrolls inside itself; one that fits keeps its size. Every screen on the
+// shared search panel refuses its own keys in the search box.
 #include "app/inicio.h"
 #include "core/globais.h"
 #include "platform/area_trabalho.h"
@@ -9,12 +10,14 @@
 #include "registers/common/cadastro_tela.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
+#include "ui/painel_pesquisa.h"
 #include "ui/tela.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 
 using namespace korv;
@@ -135,6 +138,89 @@ TEST_P(TelasNaArea, JanelaAltaRolaDentroDaArea) {
     EXPECT_LE(baixa->frameGeometry().height(), 768);
     alta->descarregar();
     baixa->descarregar();
+}
+
+// What typing "r.u,a" into the shared search panel leaves in each screen's
+// search box: the keys the screen refuses ("," only, or "," and ".") and
+// whether its letters are upper-cased. Every screen on the panel is in the
+// table, so a new one cannot take the panel's default unseen.
+TEST_P(TelasNaArea, TeclasDoPainelDePesquisaPorTela) {
+    const QString virgula = QStringLiteral("R.UA"), ambas = QStringLiteral("RUA");
+    const QHash<QString, QString> esperado{
+        // The legal-entity registers and the registers built on their search.
+        {u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, virgula},
+        {u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, virgula},
+        {u"SIS_FRMCADASTRO_ARMAZEM"_s, virgula},
+        {u"SIS_FRMCADASTRO_BANCO"_s, virgula},
+        {u"SIS_FRMCADASTRO_CARTORIO"_s, virgula},
+        {u"SIS_FRMCADASTRO_CLIENTE"_s, virgula},
+        {u"SIS_FRMCADASTRO_CONDOMINIO"_s, virgula},
+        {u"SIS_FRMCADASTRO_CONTADOR"_s, virgula},
+        {u"SIS_FRMCADASTRO_CONVIDADO"_s, virgula},
+        {u"SIS_FRMCADASTRO_EMPRESA"_s, virgula},
+        {u"SIS_FRMCADASTRO_FORDIADIA"_s, virgula},
+        {u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s, virgula},
+        {u"SIS_FRMCADASTRO_FORNECEDOR"_s, virgula},
+        {u"SIS_FRMCADASTRO_FUNCIONARIO"_s, virgula},
+        {u"SIS_FRMCADASTRO_FUNDACAO"_s, virgula},
+        {u"SIS_FRMCADASTRO_IGREJA_GERAL"_s, virgula},
+        {u"SIS_FRMCADASTRO_ONG"_s, virgula},
+        {u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, virgula},
+        {u"SIS_FRMCADASTRO_PSPUBLICO"_s, virgula},
+        {u"SIS_FRMCADASTRO_PSSERVICO"_s, virgula},
+        {u"SIS_FRMCADASTRO_RAZAOAUTO"_s, virgula},
+        {u"SIS_FRMCADASTRO_RENDA_GANHO"_s, virgula},
+        {u"SIS_FRMCADASTRO_SEGURADORA"_s, virgula},
+        {u"SIS_FRMCADASTRO_SINDICATO"_s, virgula},
+        {u"SIS_FRMCADASTRO_SOCIO"_s, virgula},
+        {u"SIS_FRMCADASTRO_TRANSPORTADORA"_s, virgula},
+        // The simple registers: partner and agency refuse the comma, the
+        // roles screen both keys.
+        {u"SIS_FRMCADASTRO_PARCEIRO"_s, virgula},
+        {u"SIS_FRMCADASTRO_ORGAORESTRICAO"_s, virgula},
+        {u"SIS_FRMCADASTRO_SUBRAZAO"_s, ambas},
+        // Product lookup.
+        {u"SIS_FRMACESSO_CSTPRODUTO"_s, virgula},
+        // Purchasing relations.
+        {u"COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG"_s, ambas},
+        {u"COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA"_s, ambas},
+        {u"COMPRA_FRMCADASTRO_RELFORFABRMARCA"_s, ambas},
+        {u"COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG"_s, ambas},
+        {u"COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR"_s, ambas},
+        // Postal codes and geography; the city pick list keeps the letters
+        // as typed.
+        {u"SIS_FRMCEP"_s, ambas},
+        {u"SIS_SUBFRMCEP"_s, u"rua"_s},
+        {u"SIS_SUBFRMCADASTRO_PAIS"_s, ambas},
+        {u"SIS_SUBFRMCADASTRO_ESTADO"_s, ambas},
+        {u"SIS_SUBFRMCADASTRO_CIDADE"_s, ambas},
+        {u"SIS_SUBFRMCADASTRO_BAIRRO"_s, ambas},
+        {u"SIS_SUBFRMCADASTRO_GERENCIAL"_s, ambas},
+    };
+    QStringList vistas;
+    for (const QString &nome : telasRegistradas()) {
+        dlg->limpar();
+        try {
+            abrirTela(nome);
+            for (QDialog *d : abertas()) {
+                if (d->objectName() != nome && QString::fromLatin1(d->metaObject()->className()) != u"korv::"_s + nome)
+                    continue;
+                for (PainelPesquisa *p : d->findChildren<PainelPesquisa *>()) {
+                    SCOPED_TRACE(nome.toStdString());
+                    vistas << nome;
+                    for (QWidget *w = p->TXTPESQUISA; w && w != d; w = w->parentWidget()) w->setEnabled(true);
+                    p->TXTPESQUISA->clear();
+                    QTest::keyClicks(p->TXTPESQUISA, QStringLiteral("r.u,a"));
+                    EXPECT_TRUE(esperado.contains(nome)) << "a screen on the search panel missing from the table";
+                    EXPECT_EQ(p->TXTPESQUISA->text(), esperado.value(nome));
+                }
+            }
+        } catch (const ProgramaEncerrado &) {
+        }
+        fecharTudo();
+    }
+    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
+        EXPECT_TRUE(vistas.contains(it.key())) << it.key().toStdString() << ": no search panel seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TelasNaArea, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);

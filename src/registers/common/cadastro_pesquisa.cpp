@@ -9,28 +9,12 @@
 #include <QRegularExpression>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace korv {
 
 namespace {
-
-// The direct search of the registers lets the full stop through (only the
-// comma is refused).
-class GradeDireta : public PainelPesquisa {
-public:
-    using PainelPesquisa::PainelPesquisa;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (o == TXTPESQUISA && e->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(e)->text() == QLatin1String("."))
-            return false;
-        return PainelPesquisa::eventFilter(o, e);
-    }
-};
 
 MaskEdBox *mascara(QWidget *p, const QString &nome, const QString &m) {
     auto *b = new MaskEdBox(p);
@@ -55,8 +39,10 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     CMBOPCAO = combo(this, QStringLiteral("CMBOPCAO"));
     h->addWidget(CMBOPCAO);
 
-    FRAGRID = new GradeDireta(QStringLiteral("RAZÃO SOCIAL"), true, this);
+    FRAGRID = new PainelPesquisa(QStringLiteral("RAZÃO SOCIAL"), true, this);
     FRAGRID->setPesquisaViva(perfil.pesquisaViva);
+    // The direct search lets the full stop through: only the comma is refused.
+    FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     OPTCOMECA = FRAGRID->OPTCOMECA;
     OPTQQPARTE = FRAGRID->OPTQQPARTE;
