@@ -14,6 +14,8 @@
 #include "ui/tela.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTabWidget>
 #include <QDialog>
 #include <QLabel>
 #include <QScrollArea>
@@ -221,6 +223,60 @@ TEST_P(TelasNaArea, TeclasDoPainelDePesquisaPorTela) {
     }
     for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
         EXPECT_TRUE(vistas.contains(it.key())) << it.key().toStdString() << ": no search panel seen";
+}
+
+// Pictures of every screen the program opens by name, for comparing a change
+// that must not move a pixel: with KORVANDE_RETRATOS naming a folder, each
+// window is saved there as "<screen>.png", each page of its tab controls as
+// "<screen>.<tab control>.<page>.png" and each operation of a register as
+// "<screen>.op<index>.png". Without it the case does nothing.
+TEST_P(TelasNaArea, Retratos) {
+    const QString pasta = qEnvironmentVariable("KORVANDE_RETRATOS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "KORVANDE_RETRATOS not set";
+    QDir().mkpath(pasta);
+    const auto gravar = [&](QWidget *w, const QString &nome) {
+        QCoreApplication::processEvents();
+        w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    };
+    const auto gravarJanela = [&](QDialog *d, const QString &nome) {
+        gravar(d, nome);
+        int n = 0;
+        for (QTabWidget *tab : d->findChildren<QTabWidget *>()) {
+            if (!tab->isVisible()) continue;
+            const QString base = nome + QLatin1Char('.') +
+                                 (tab->objectName().isEmpty() ? QString::number(n) : tab->objectName());
+            ++n;
+            const int antes = tab->currentIndex();
+            for (int i = 0; i < tab->count(); ++i) {
+                if (!tab->isTabVisible(i) || !tab->isTabEnabled(i)) continue;
+                tab->setCurrentIndex(i);
+                gravar(d, base + QLatin1Char('.') + QString::number(i));
+            }
+            tab->setCurrentIndex(antes);
+        }
+    };
+    for (const QString &nome : telasRegistradas()) {
+        dlg->limpar();
+        try {
+            abrirTela(nome);
+            for (QDialog *d : abertas()) {
+                const QString nomeJanela = d->objectName().isEmpty()
+                                               ? QString::fromLatin1(d->metaObject()->className()).remove(u"korv::"_s)
+                                               : d->objectName();
+                const QString base = nomeJanela == nome ? nome : nome + QLatin1Char('-') + nomeJanela;
+                gravarJanela(d, base);
+                auto *t = qobject_cast<TelaCadastro *>(d);
+                if (!t || !t->CMBSEL->isVisible()) continue;
+                for (int i = 0; i < t->CMBSEL->count() && t->isVisible(); ++i) {
+                    t->CMBSEL->setCurrentIndex(i);
+                    t->CMBSEL_Click();
+                    gravarJanela(d, base + QStringLiteral(".op") + QString::number(i));
+                }
+            }
+        } catch (const ProgramaEncerrado &) {
+        }
+        fecharTudo();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TelasNaArea, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);
