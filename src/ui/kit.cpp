@@ -25,6 +25,20 @@ void minimo(QWidget *w, int largura, int altura) {
     if (altura > 0) w->setMinimumHeight(altura);
 }
 
+// Breaks a caption that does not fit the button at the blank nearest its middle.
+void emDuasLinhas(QPushButton *b) {
+    QString t = b->text();
+    if (b->fontMetrics().horizontalAdvance(QString(t).remove(QLatin1Char('&'))) <= b->width() - 8) return;
+    int melhor = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == QLatin1Char(' ') && (melhor < 0 || qAbs(i - t.size() / 2) < qAbs(melhor - t.size() / 2))) melhor = i;
+    if (melhor > 0) {
+        t[melhor] = QLatin1Char('\n');
+        t.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+        b->setText(t);
+    }
+}
+
 template <typename W>
 W *posto(W *w, int l, int t, int lar, int alt) {
     colocar(w, l, t, lar, alt);
@@ -156,7 +170,9 @@ QWidget *pagina(QTabWidget *abas, QAnyStringView nome, const QString &legenda, c
 
 QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
                    const OpBotao &op) {
-    return posto(botao(pai, nome, texto, op), l, t, lar, alt);
+    auto *b = posto(botao(pai, nome, texto, op), l, t, lar, alt);
+    if (op.duasLinhas) emDuasLinhas(b);
+    return b;
 }
 
 QLabel *rotulo(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,

@@ -56,6 +56,9 @@ struct OpBotao {
     std::optional<QFont> fonte;
     QBoxLayout *em = nullptr;
     int esticar = 0;
+    // Twips form: a caption wider than the button goes on two lines, broken
+    // at the blank nearest its middle.
+    bool duasLinhas = false;
 };
 
 struct OpRotulo {
