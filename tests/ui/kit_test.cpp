@@ -90,7 +90,7 @@ TEST(Kit, OpcoesDeCadaTipo) {
     EXPECT_TRUE(kit::botao(&dlg, "BTQT", u"Q"_s, {.autoDefault = std::nullopt})->autoDefault());
     // A caption too wide for its button breaks at the blank nearest its middle; one that fits stays.
     EXPECT_EQ(kit::botao(&pai, "BT2", u"Consulta Rapida Geral"_s, 0, 0, 1000, 1000, {.duasLinhas = true})->text(),
-              u"Consulta Rapida\nGeral"_s);
+              u"Consulta\nRapida Geral"_s);
     EXPECT_EQ(kit::botao(&pai, "BT3", u"A B"_s, 0, 0, 1000, 1000, {.duasLinhas = true})->text(), u"A B"_s);
 
     auto *r = kit::rotulo(&pai, "LBLCOD", {},
