@@ -47,13 +47,13 @@ void topoAltura(QWidget *w, int t, int alt);
 // widget joins, with the stretch `esticar`; `dica` is the tool tip.
 
 struct OpBotao {
-    QString dica;
+    QString dica{};
     int minLargura = 0;  // minimum size in pixels (0: none)
     int minAltura = 0;
     // The screens' buttons are no dialog default; nullopt leaves Qt's choice
     // (in a dialog, a button that has the focus takes Enter).
     std::optional<bool> autoDefault = false;
-    std::optional<QFont> fonte;
+    std::optional<QFont> fonte{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
     // Twips form: a caption wider than the button goes on two lines, broken
@@ -62,22 +62,22 @@ struct OpBotao {
 };
 
 struct OpRotulo {
-    QString dica;
+    QString dica{};
     bool quebrar = false;       // word wrap
     bool selecionavel = false;  // the text can be selected with the mouse
-    std::optional<QFrame::Shape> moldura;
-    std::optional<QFrame::Shadow> sombra;
-    std::optional<Qt::Alignment> alinhamento;
+    std::optional<QFrame::Shape> moldura{};
+    std::optional<QFrame::Shadow> sombra{};
+    std::optional<Qt::Alignment> alinhamento{};
     int minLargura = 0;
     bool fundo = false;  // fills its background (autoFillBackground)
-    QString estilo;      // style sheet
-    std::optional<QFont> fonte;
+    QString estilo{};      // style sheet
+    std::optional<QFont> fonte{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
 };
 
 struct OpQuadro {
-    QString dica;
+    QString dica{};
     // The title's "&" is a letter, not a shortcut mark.
     bool ecomercialLiteral = false;
     QBoxLayout *em = nullptr;
@@ -85,25 +85,25 @@ struct OpQuadro {
 };
 
 struct OpMoldura {
-    std::optional<QFrame::Shape> forma;
-    std::optional<QFrame::Shadow> sombra;
+    std::optional<QFrame::Shape> forma{};
+    std::optional<QFrame::Shadow> sombra{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
 };
 
 struct OpCaixa {
-    QString dica;
+    QString dica{};
     int maximo = 0;  // maxLength (0: Qt's own)
     bool somenteLeitura = false;
     int minLargura = 0;
-    std::optional<QFont> fonte;
+    std::optional<QFont> fonte{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
 };
 
 struct OpMascara {
-    QString mascara;  // in the original notation ('#', '9', '?', 'A', '&')
-    QString dica;
+    QString mascara{};  // in the original notation ('#', '9', '?', 'A', '&')
+    QString dica{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
 };
@@ -117,21 +117,21 @@ struct OpCombo {
     int letras = 0;               // minimum contents length (0: Qt's own)
     bool ajustarAoMinimo = false; // sized by `letras`, not by its items
     int minLargura = 0;
-    QString dica;
+    QString dica{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
 };
 
 struct OpMarca {
     bool marcada = false;
-    QString dica;
+    QString dica{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
 };
 
 struct OpGrade {
-    QVector<ColunaGrade> colunas;  // empty: none laid out yet
-    QString dica;
+    QVector<ColunaGrade> colunas{};  // empty: none laid out yet
+    QString dica{};
     QBoxLayout *em = nullptr;
     int esticar = 0;
 };
