@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString textoDe(QWidget *w) {
+    if (auto *m = qobject_cast<MaskEdBox *>(w)) return m->Text();
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
     if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
     if (auto *g = qobject_cast<QGroupBox *>(w)) return g->title();
