@@ -50,49 +50,45 @@ qint16 nivelDoUsuario() {
 
 SIS_FRMAJUDA::SIS_FRMAJUDA()
     : TelaAjuda({"SIS_FRMAJUDA", "AJUDA SISTEMA KORVANDE 18.0", 12, "AJUDA KORVANDE", false, "S-0012-"}) {
-    BTMANUALOPERACAO = botaoBarra(this, "BTMANUALOPERACAO", QStringLiteral("Manual Operaçâo"), 0);
-    BTMANUALCONSULTARAPIDA = botaoBarra(this, "BTMANUALCONSULTARAPIDA", QStringLiteral("Consulta Rapida"), 1080);
-    BTSUPORTETECNICO = botaoBarra(this, "BTSUPORTETECNICO", QStringLiteral("Suporte Técnico"), 2160);
-    BTDSIC = botaoBarra(this, "BTDSIC", QStringLiteral("DSIC"), 3240);
-    BTCANCELAR = botaoBarra(this, "BTCANCELAR", QStringLiteral("CANCELAR"), 6480);
-    BTSUGESTAO = botaoBarra(this, "BTSUGESTAO", QStringLiteral("E  agora o que faço"), 7560);
-    BTOQISTO = botaoBarra(this, "BTOQISTO", QStringLiteral("O QUE E ISTO?"), 8640);
-    BTFALECONOSCO = botaoBarra(this, "BTFALECONOSCO", QStringLiteral("Fale Conosco"), 9720);
-    BTSAIR = botaoBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800);
+    BTMANUALOPERACAO = kit::botao(this, "BTMANUALOPERACAO", QStringLiteral("Manual Operaçâo"), 0, 0, 1000, 1000, {.duasLinhas = true});
+    BTMANUALCONSULTARAPIDA = kit::botao(this, "BTMANUALCONSULTARAPIDA", QStringLiteral("Consulta Rapida"), 1080, 0, 1000, 1000, {.duasLinhas = true});
+    BTSUPORTETECNICO = kit::botao(this, "BTSUPORTETECNICO", QStringLiteral("Suporte Técnico"), 2160, 0, 1000, 1000, {.duasLinhas = true});
+    BTDSIC = kit::botao(this, "BTDSIC", QStringLiteral("DSIC"), 3240, 0, 1000, 1000, {.duasLinhas = true});
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("CANCELAR"), 6480, 0, 1000, 1000, {.duasLinhas = true});
+    BTSUGESTAO = kit::botao(this, "BTSUGESTAO", QStringLiteral("E  agora o que faço"), 7560, 0, 1000, 1000, {.duasLinhas = true});
+    BTOQISTO = kit::botao(this, "BTOQISTO", QStringLiteral("O QUE E ISTO?"), 8640, 0, 1000, 1000, {.duasLinhas = true});
+    BTFALECONOSCO = kit::botao(this, "BTFALECONOSCO", QStringLiteral("Fale Conosco"), 9720, 0, 1000, 1000, {.duasLinhas = true});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
 
     colocar(LBLAJUDA, 5400, 240, 6135, 885);
 
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    colocar(GRIDDADOS, 120, 2640, 11655, 5775);
+    GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 2640, 11655, 5775);
 
-    FRADADOS = quadro(this, "FRADADOS", QStringLiteral("SPS-STATUS DO PROCESSO KORVANDE"), 120, 2640, 11655, 5775);
-    rotulo(FRADADOS, nullptr, QStringLiteral("TIPO DE STATUS"), 120, 240, 2100, 315);
-    CMBTIPODESPS = combo(FRADADOS, "CMBTIPODESPS", 2280, 240, 4935, 315);
-    rotulo(FRADADOS, nullptr, QStringLiteral("STATUS-SPS"), 7440, 240, 2200, 315);
-    TXTNUMERO = new QLineEdit(FRADADOS);
-    TXTNUMERO->setObjectName(QStringLiteral("TXTNUMERO"));
-    colocar(TXTNUMERO, 9720, 240, 1695, 375);
-    CMBSTATUS = combo(FRADADOS, "CMBSTATUS", 120, 720, 10335, 315);
+    FRADADOS = kit::quadro(this, "FRADADOS", QStringLiteral("SPS-STATUS DO PROCESSO KORVANDE"), 120, 2640, 11655, 5775);
+    kit::rotulo(FRADADOS, nullptr, QStringLiteral("TIPO DE STATUS"), 120, 240, 2100, 315, {.quebrar = true});
+    CMBTIPODESPS = kit::combo(FRADADOS, "CMBTIPODESPS", 2280, 240, 4935, 315, {.editavel = true});
+    kit::rotulo(FRADADOS, nullptr, QStringLiteral("STATUS-SPS"), 7440, 240, 2200, 315, {.quebrar = true});
+    TXTNUMERO = kit::caixa(FRADADOS, "TXTNUMERO", 9720, 240, 1695, 375);
+    CMBSTATUS = kit::combo(FRADADOS, "CMBSTATUS", 120, 720, 10335, 315, {.editavel = true});
 
-    FRASPS = quadro(FRADADOS, "FRASPS", QStringLiteral("SPS-STATUS DO PROCESSO KORVANDE"), 120, 1080, 11295, 4575);
-    LBLSPS = rotulo(FRASPS, "LBLSPS", QString(), 240, 240, 855, 315);
-    LBLSTATUS = rotulo(FRASPS, "LBLSTATUS", QString(), 240, 600, 10935, 1005);
-    LBLDETALHE = rotulo(FRASPS, "LBLDETALHE", QString(), 240, 1680, 10935, 2445);
+    FRASPS = kit::quadro(FRADADOS, "FRASPS", QStringLiteral("SPS-STATUS DO PROCESSO KORVANDE"), 120, 1080, 11295, 4575);
+    LBLSPS = kit::rotulo(FRASPS, "LBLSPS", QString(), 240, 240, 855, 315, {.quebrar = true});
+    LBLSTATUS = kit::rotulo(FRASPS, "LBLSTATUS", QString(), 240, 600, 10935, 1005, {.quebrar = true});
+    LBLDETALHE = kit::rotulo(FRASPS, "LBLDETALHE", QString(), 240, 1680, 10935, 2445, {.quebrar = true});
     LBLDETALHE->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rotulo(FRASPS, nullptr, QStringLiteral("OUT PSE->"), 240, 4200, 1455, 300);
-    LBLOUTPSE = rotulo(FRASPS, "LBLOUTPSE", QString(), 1680, 4200, 855, 315);
-    LBLPROCESSOPSE = rotulo(FRASPS, "LBLPROCESSOPSE", QString(), 2520, 4200, 8655, 315);
+    kit::rotulo(FRASPS, nullptr, QStringLiteral("OUT PSE->"), 240, 4200, 1455, 300, {.quebrar = true});
+    LBLOUTPSE = kit::rotulo(FRASPS, "LBLOUTPSE", QString(), 1680, 4200, 855, 315, {.quebrar = true});
+    LBLPROCESSOPSE = kit::rotulo(FRASPS, "LBLPROCESSOPSE", QString(), 2520, 4200, 8655, 315, {.quebrar = true});
 
-    FRAMOSTRAR = quadro(FRADADOS, "FRAMOSTRAR", QStringLiteral("SPS-STATUS DO PROCESSO KORVANDE"), 120, 1080, 11295, 4575);
+    FRAMOSTRAR = kit::quadro(FRADADOS, "FRAMOSTRAR", QStringLiteral("SPS-STATUS DO PROCESSO KORVANDE"), 120, 1080, 11295, 4575);
     for (int i = 0; i < 14; ++i) {
         const int coluna = i / 7, linha = i % 7;
         const int topo = 240 + 480 * linha;
-        rotulo(FRAMOSTRAR, nullptr, QString::fromUtf8(AREAS[i][0]), coluna ? 5760 : 120, topo, 4215, 435);
-        rotulo(FRAMOSTRAR, nullptr, QString::fromUtf8(AREAS[i][1]), coluna ? 9960 : 4320, topo, 1215, 435);
+        kit::rotulo(FRAMOSTRAR, nullptr, QString::fromUtf8(AREAS[i][0]), coluna ? 5760 : 120, topo, 4215, 435, {.quebrar = true});
+        kit::rotulo(FRAMOSTRAR, nullptr, QString::fromUtf8(AREAS[i][1]), coluna ? 9960 : 4320, topo, 1215, 435, {.quebrar = true});
     }
-    rotulo(FRAMOSTRAR, nullptr, QStringLiteral("899-PROCESSO ESTORNADO"), 120, 3600, 9855, 435);
-    rotulo(FRAMOSTRAR, nullptr, QStringLiteral("999-PROCESSO ENCERRADO"), 120, 4080, 9855, 435);
+    kit::rotulo(FRAMOSTRAR, nullptr, QStringLiteral("899-PROCESSO ESTORNADO"), 120, 3600, 9855, 435, {.quebrar = true});
+    kit::rotulo(FRAMOSTRAR, nullptr, QStringLiteral("999-PROCESSO ENCERRADO"), 120, 4080, 9855, 435, {.quebrar = true});
 
     for (QWidget *w : {static_cast<QWidget *>(BTSUGESTAO), static_cast<QWidget *>(BTOQISTO)}) w->hide();
 

@@ -5,56 +5,6 @@
 
 namespace korv::catalogo {
 
-QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, int l) {
-    auto *b = botao(pai, nome, texto, l, 0, 1000, 1000);
-    // A caption wider than the button goes on two lines, broken at the
-    // blank nearest its middle.
-    QString t = texto;
-    if (b->fontMetrics().horizontalAdvance(QString(t).remove(QLatin1Char('&'))) > b->width() - 8) {
-        int melhor = -1;
-        for (int i = 0; i < t.size(); ++i)
-            if (t[i] == QLatin1Char(' ') && (melhor < 0 || qAbs(i - t.size() / 2) < qAbs(melhor - t.size() / 2))) melhor = i;
-        if (melhor > 0) {
-            t[melhor] = QLatin1Char('\n');
-            t.replace(QStringLiteral("\n "), QStringLiteral("\n"));
-            b->setText(t);
-        }
-    }
-    return b;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    colocar(b, l, t, lar, alt);
-    return b;
-}
-
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
-    auto *r = new QLabel(texto, pai);
-    if (nome) r->setObjectName(QString::fromLatin1(nome));
-    r->setWordWrap(true);
-    colocar(r, l, t, lar, alt);
-    return r;
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
-    auto *q = new QGroupBox(texto, pai);
-    q->setObjectName(QString::fromLatin1(nome));
-    colocar(q, l, t, lar, alt);
-    return q;
-}
-
-QComboBox *combo(QWidget *pai, const char *nome, int l, int t, int lar, int alt) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    colocar(c, l, t, lar, alt);
-    return c;
-}
-
 void encher(QComboBox *c, const std::function<void()> &filler) {
     c->clear();
     filler();

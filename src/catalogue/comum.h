@@ -1,11 +1,10 @@
 #pragma once
-// What the help screens share: placing in twips, the top-bar buttons, the
-// combo boxes that keep an empty text after a fill, the percentage format
-// and the counting of processes by implementation status.
+// What the help screens share: placing in twips, the combo boxes that keep
+// an empty text after a fill, the percentage format and the counting of
+// processes by implementation status.
+#include "ui/kit.h"
+
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -16,15 +15,8 @@ class QVariant;
 namespace korv::catalogo {
 
 // Twips to pixels (15 twips to a pixel on a 96 dpi screen).
-constexpr int px(int twips) { return twips / 15; }
-inline void colocar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(px(l), px(t), px(lar), px(alt)); }
-
-QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, int l);
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt);
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt);
-QGroupBox *quadro(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt);
-// An editable drop-down combo: only a pick from its list runs its routine.
-QComboBox *combo(QWidget *pai, const char *nome, int l, int t, int lar, int alt);
+using kit::colocar;
+using kit::px;
 
 // Runs a combo filler and leaves the combo's text empty, as a list filled
 // item by item leaves it.

@@ -74,78 +74,72 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC()
     : TelaArvore({"SIS_FRMAJUDA_CSTA_PSEPRC", "CONSULTA DOS PROCESSOS -SISTEMA KORVANDE", 679, "AJUDA M.PROCESSO", true,
                   "S-0679-"},
                  ABAS_CONSULTA, "FRADADOS_GERAIS", 1215, "LBLPSE_CSTA") {
-    BTCANCELAR = botaoBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 3720);
-    BTPESQUISAR = botaoBarra(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), 7560);
-    BTEXCEL = botaoBarra(this, "BTEXCEL", QStringLiteral("&Exportar"), 8640);
-    BtImp = botaoBarra(this, "BtImp", QStringLiteral("&Imprimir"), 9720);
-    BTSAIR = botaoBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800);
-    auto *regua = new QFrame(this);
-    regua->setFrameShape(QFrame::HLine);
-    colocar(regua, 0, 1080, 11880, 30);
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 3720, 0, 1000, 1000, {.duasLinhas = true});
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), 7560, 0, 1000, 1000, {.duasLinhas = true});
+    BTEXCEL = kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"), 8640, 0, 1000, 1000, {.duasLinhas = true});
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("&Imprimir"), 9720, 0, 1000, 1000, {.duasLinhas = true});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
+    kit::moldura(this, nullptr, 0, 1080, 11880, 30, {.forma = QFrame::HLine});
 
-    LBLSELECAO_ = rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5055, 315);
+    LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5055, 315, {.quebrar = true});
     QFont negrito = LBLSELECAO_->font();
     negrito.setBold(true);
     LBLSELECAO_->setFont(negrito);
     colocar(CMBSEL, 120, 600, 5055, 315);
 
-    FRADADOS = quadro(this, "FRADADOS", QString(), 120, 2640, 11655, 5895);
-    for (int i = 0; i < 7; ++i) rotulo(FRADADOS, nullptr, QString::fromUtf8(TEXTOS_INICIO[i]), 240, 360 + 600 * i, 11175, 500);
+    FRADADOS = kit::quadro(this, "FRADADOS", QString(), 120, 2640, 11655, 5895);
+    for (int i = 0; i < 7; ++i) kit::rotulo(FRADADOS, nullptr, QString::fromUtf8(TEXTOS_INICIO[i]), 240, 360 + 600 * i, 11175, 500, {.quebrar = true});
 
     FRADADOS_GERAIS = FRADADOS_ARVORE;
     LBLPSE_CSTA = LBLPSE_ARVORE;
-    BTAPAGAR_AST = botao(FRADADOS_GERAIS, "BTAPAGAR_AST", QStringLiteral("LIMPAR"), 6840, 480, 975, 315);
+    BTAPAGAR_AST = kit::botao(FRADADOS_GERAIS, "BTAPAGAR_AST", QStringLiteral("LIMPAR"), 6840, 480, 975, 315);
     QWidget *tab1 = TABGERAL->widget(1);
     QWidget *tab2 = TABGERAL->widget(2);
-    FRARELATORIO = quadro(FRADADOS_GERAIS, "FRARELATORIO", QStringLiteral("OPÇOES RELATORIO"), 120, 4200, 11055, 975);
-    CMBRELATORIO = combo(FRARELATORIO, "CMBRELATORIO", 120, 480, 2400, 315);
-    rotulo(FRARELATORIO, nullptr, QStringLiteral("ORDENAR POR"), 2640, 240, 2000, 240);
-    CMBORDENAR = combo(FRARELATORIO, "CMBORDENAR", 2640, 480, 2000, 315);
-    rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"), 4800, 240, 1500, 240);
-    CMBGRID = combo(FRARELATORIO, "CMBGRID", 4800, 480, 1500, 315);
-    auto *agrupar = quadro(FRARELATORIO, "FRAAGRUPAR", QStringLiteral("AGRUPAR"), 6420, 120, 2000, 780);
-    CMBAGRUPAR = combo(agrupar, "CMBAGRUPAR", 120, 360, 1760, 315);
-    auto *analitico = new QRadioButton(QStringLiteral("RELATORIO ANALITICO"), FRARELATORIO);
-    colocar(analitico, 8520, 240, 2400, 300);
-    auto *sintetico = new QRadioButton(QStringLiteral("RELATORIO SINTETICO"), FRARELATORIO);
-    colocar(sintetico, 8520, 600, 2400, 300);
+    FRARELATORIO = kit::quadro(FRADADOS_GERAIS, "FRARELATORIO", QStringLiteral("OPÇOES RELATORIO"), 120, 4200, 11055, 975);
+    CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", 120, 480, 2400, 315, {.editavel = true});
+    kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("ORDENAR POR"), 2640, 240, 2000, 240, {.quebrar = true});
+    CMBORDENAR = kit::combo(FRARELATORIO, "CMBORDENAR", 2640, 480, 2000, 315, {.editavel = true});
+    kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"), 4800, 240, 1500, 240, {.quebrar = true});
+    CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", 4800, 480, 1500, 315, {.editavel = true});
+    auto *agrupar = kit::quadro(FRARELATORIO, "FRAAGRUPAR", QStringLiteral("AGRUPAR"), 6420, 120, 2000, 780);
+    CMBAGRUPAR = kit::combo(agrupar, "CMBAGRUPAR", 120, 360, 1760, 315, {.editavel = true});
+    kit::opcao(FRARELATORIO, nullptr, QStringLiteral("RELATORIO ANALITICO"), 8520, 240, 2400, 300);
+    kit::opcao(FRARELATORIO, nullptr, QStringLiteral("RELATORIO SINTETICO"), 8520, 600, 2400, 300);
 
-    FRAFILTRAR_DETALHES = quadro(tab1, "FRAFILTRAR_DETALHES", QString(), 60, 60, 11415, 5295);
-    FRAPESQUISA_ERROS = quadro(FRAFILTRAR_DETALHES, "FRAPESQUISA_ERROS", QString(), 120, 120, 11175, 1095);
-    LBLMMODKORVANDE = rotulo(FRAPESQUISA_ERROS, "LBLMMODKORVANDE", QStringLiteral("MODULO KORVANDE"), 120, 120, 3600, 240);
-    CMBMODULOKORVANDE = combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", 120, 360, 3600, 315);
-    LBLCODCMS = rotulo(FRAPESQUISA_ERROS, "LBLCODCMS", QString(), 3840, 360, 615, 315);
+    FRAFILTRAR_DETALHES = kit::quadro(tab1, "FRAFILTRAR_DETALHES", QString(), 60, 60, 11415, 5295);
+    FRAPESQUISA_ERROS = kit::quadro(FRAFILTRAR_DETALHES, "FRAPESQUISA_ERROS", QString(), 120, 120, 11175, 1095);
+    LBLMMODKORVANDE = kit::rotulo(FRAPESQUISA_ERROS, "LBLMMODKORVANDE", QStringLiteral("MODULO KORVANDE"), 120, 120, 3600, 240, {.quebrar = true});
+    CMBMODULOKORVANDE = kit::combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", 120, 360, 3600, 315, {.editavel = true});
+    LBLCODCMS = kit::rotulo(FRAPESQUISA_ERROS, "LBLCODCMS", QString(), 3840, 360, 615, 315, {.quebrar = true});
     LBLMFORMULARIOKORVA =
-        rotulo(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"), 4560, 120, 4200, 240);
-    CMBFORMULARIO = combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", 4560, 360, 4200, 315);
-    LBLCODCFS = rotulo(FRAPESQUISA_ERROS, "LBLCODCFS", QString(), 8880, 360, 735, 315);
-    BTAPAGADOR = botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QStringLiteral("LIMPAR"), 9720, 360, 1335, 375);
+        kit::rotulo(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"), 4560, 120, 4200, 240, {.quebrar = true});
+    CMBFORMULARIO = kit::combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", 4560, 360, 4200, 315, {.editavel = true});
+    LBLCODCFS = kit::rotulo(FRAPESQUISA_ERROS, "LBLCODCFS", QString(), 8880, 360, 735, 315, {.quebrar = true});
+    BTAPAGADOR = kit::botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QStringLiteral("LIMPAR"), 9720, 360, 1335, 375);
 
-    FRASTATUS_PSE = quadro(FRAFILTRAR_DETALHES, "FRASTATUS_PSE", QStringLiteral("STATUS DO PROCESSOS-SPSE- ESTATISTICA GERAL"),
+    FRASTATUS_PSE = kit::quadro(FRAFILTRAR_DETALHES, "FRASTATUS_PSE", QStringLiteral("STATUS DO PROCESSOS-SPSE- ESTATISTICA GERAL"),
                            120, 1260, 11175, 3960);
-    CMBSTATUS_PROCESSO = combo(FRASTATUS_PSE, "CMBSTATUS_PROCESSO", 120, 240, 6000, 315);
-    LBLSTATUS_PSE = rotulo(FRASTATUS_PSE, "LBLSTATUS_PSE", QString(), 6240, 240, 615, 315);
-    BTAPAGASTUSPSE = botao(FRASTATUS_PSE, "BTAPAGASTUSPSE", QStringLiteral("LIMPAR"), 6960, 240, 1335, 315);
-    LBLTOTAL_PSE = rotulo(FRASTATUS_PSE, "LBLTOTAL_PSE", QString(), 8400, 240, 975, 360);
-    rotulo(FRASTATUS_PSE, "LBLpTOTALFORN", QStringLiteral("100 %"), 9360, 240, 735, 360);
+    CMBSTATUS_PROCESSO = kit::combo(FRASTATUS_PSE, "CMBSTATUS_PROCESSO", 120, 240, 6000, 315, {.editavel = true});
+    LBLSTATUS_PSE = kit::rotulo(FRASTATUS_PSE, "LBLSTATUS_PSE", QString(), 6240, 240, 615, 315, {.quebrar = true});
+    BTAPAGASTUSPSE = kit::botao(FRASTATUS_PSE, "BTAPAGASTUSPSE", QStringLiteral("LIMPAR"), 6960, 240, 1335, 315);
+    LBLTOTAL_PSE = kit::rotulo(FRASTATUS_PSE, "LBLTOTAL_PSE", QString(), 8400, 240, 975, 360, {.quebrar = true});
+    kit::rotulo(FRASTATUS_PSE, "LBLpTOTALFORN", QStringLiteral("100 %"), 9360, 240, 735, 360, {.quebrar = true});
     for (int i = 0; i < 11; ++i) {
         const int topo = 600 + 240 * i;
-        rotulo(FRASTATUS_PSE, "LBLAJUDAPSE", QString::fromUtf8(LEGENDA_STATUS[i]), 120, topo, 8295, 255);
-        LBLTOTAL[i] = rotulo(FRASTATUS_PSE, nullptr, QString(), 8400, topo, 975, 240);
+        kit::rotulo(FRASTATUS_PSE, "LBLAJUDAPSE", QString::fromUtf8(LEGENDA_STATUS[i]), 120, topo, 8295, 255, {.quebrar = true});
+        LBLTOTAL[i] = kit::rotulo(FRASTATUS_PSE, nullptr, QString(), 8400, topo, 975, 240, {.quebrar = true});
         LBLTOTAL[i]->setObjectName(QStringLiteral("LBLTOTAL_%1").arg(i + 1));
-        LBLPER[i] = rotulo(FRASTATUS_PSE, nullptr, QString(), 9360, topo, 735, 240);
+        LBLPER[i] = kit::rotulo(FRASTATUS_PSE, nullptr, QString(), 9360, topo, 735, 240, {.quebrar = true});
         LBLPER[i]->setObjectName(QStringLiteral("LBLPER_%1").arg(i + 1));
     }
-    rotulo(FRASTATUS_PSE, "LBLAJUDAPSE", QString::fromUtf8(LEGENDA_SEM_STATUS), 120, 3480, 8295, 255);
-    LBLTOTAL_SS = rotulo(FRASTATUS_PSE, "LBLTOTAL_SS", QString(), 8400, 3480, 975, 240);
-    LBLPER_SS = rotulo(FRASTATUS_PSE, "LBLPER_SS", QString(), 9360, 3480, 735, 240);
+    kit::rotulo(FRASTATUS_PSE, "LBLAJUDAPSE", QString::fromUtf8(LEGENDA_SEM_STATUS), 120, 3480, 8295, 255, {.quebrar = true});
+    LBLTOTAL_SS = kit::rotulo(FRASTATUS_PSE, "LBLTOTAL_SS", QString(), 8400, 3480, 975, 240, {.quebrar = true});
+    LBLPER_SS = kit::rotulo(FRASTATUS_PSE, "LBLPER_SS", QString(), 9360, 3480, 735, 240, {.quebrar = true});
 
-    FRARESULTADO = quadro(tab2, "FRARESULTADO", QString(), 60, 60, 11415, 5295);
-    GRIDDADOS = new FlexGrid(FRARESULTADO);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    colocar(GRIDDADOS, 120, 240, 11175, 4575);
+    FRARESULTADO = kit::quadro(tab2, "FRARESULTADO", QString(), 60, 60, 11415, 5295);
+    GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS", 120, 240, 11175, 4575);
     LBLITENSELECIONADOS =
-        rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"), 120, 4900, 6000, 300);
+        kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"), 120, 4900, 6000, 300, {.quebrar = true});
     LBLITENSELECIONADOS->hide();
 
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });

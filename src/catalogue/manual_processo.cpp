@@ -31,7 +31,7 @@ const ColunaFluxo FLUXO[10] = {
 };
 
 QLabel *caixa(QWidget *pai, const QString &nome, const QString &texto, int l, int t, int lar, int alt, QColor fundo) {
-    auto *r = rotulo(pai, nullptr, texto, l, t, lar, alt);
+    auto *r = kit::rotulo(pai, nullptr, texto, l, t, lar, alt, {.quebrar = true});
     if (!nome.isEmpty()) r->setObjectName(nome);
     r->setWordWrap(false);
     QFont f = r->font();
@@ -59,34 +59,32 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     : TelaArvore({"SIS_FRMAJUDA_MANUAL_PROCESSO", "MANUAL DO USUARIO DO SISTEMA KORVANDE VERSÃO 18.0", 145,
                   "AJUDA M.PROCESSO", true, "S-0145-"},
                  ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE") {
-    BTCANCELAR = botaoBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760);
-    BTSAIR = botaoBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800);
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760, 0, 1000, 1000, {.duasLinhas = true});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
     colocar(LBLAJUDA, 5640, 240, 5895, 1005);
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    colocar(GRIDDADOS, 120, 2520, 11655, 5775);
+    GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 2520, 11655, 5775);
 
     QWidget *pag1 = TABGERAL->widget(1);
     QWidget *pag2 = TABGERAL->widget(2);
 
     // Page "PROCESSOS": the print buttons of the tree and the reports of a process.
     FRADADOS = FRADADOS_ARVORE;
-    BTimprAST = botao(FRADADOS, "BTimprAST", QStringLiteral("AST"), 6840, 360, 855, 375);
-    BTimprTABAST = botao(FRADADOS, "BTimprTABAST", QStringLiteral("----"), 7920, 360, 855, 375);
-    BTimprTOP = botao(FRATOPICO, "BTimprTOP", QStringLiteral("TOP"), 8880, 360, 975, 375);
-    BTimprTABTOP = botao(FRATOPICO, "BTimprTABTOP", QStringLiteral("----"), 10080, 360, 735, 375);
-    BTimprPRC = botao(FRAPROCEDIMENTO, "BTimprPRC", QStringLiteral("PRC"), 8880, 240, 975, 375);
-    BTimprTABPRC = botao(FRAPROCEDIMENTO, "BTimprTABPRC", QStringLiteral("----"), 9960, 240, 735, 375);
-    BTimprPSE = botao(FRAPROCESSOS, "BTimprPSE", QStringLiteral("PSE"), 9000, 240, 975, 375);
-    BTimprTABPSE = botao(FRAPROCESSOS, "BTimprTABPSE", QStringLiteral("----"), 10080, 240, 735, 375);
-    LBLDETALHE_PSE = rotulo(FRAPROCESSOS, "LBLDETALHE_PSE", QString(), 120, 720, 10815, 525);
-    FRARELATORIO = quadro(FRAPROCESSOS, "FRARELATORIO", QStringLiteral("RELATORIOS"), 120, 1200, 10695, 975);
-    CMBRELATORIO = combo(FRARELATORIO, "CMBRELATORIO", 120, 240, 8895, 315);
-    LBLcREL = rotulo(FRARELATORIO, "LBLcREL", QString(), 9000, 240, 615, 360);
-    BTRELATORIO = botao(FRARELATORIO, "BTRELATORIO", QStringLiteral("Relatorios"), 9600, 240, 975, 375);
-    CMBRPS = combo(FRARELATORIO, "CMBRPS", 120, 600, 8895, 315);
-    LBLIDprint = rotulo(FRARELATORIO, "LBLIDprint", QString(), 9000, 600, 615, 360);
-    BTRPS = botao(FRARELATORIO, "BTRPS", QStringLiteral("RPS"), 9600, 600, 975, 375);
+    BTimprAST = kit::botao(FRADADOS, "BTimprAST", QStringLiteral("AST"), 6840, 360, 855, 375);
+    BTimprTABAST = kit::botao(FRADADOS, "BTimprTABAST", QStringLiteral("----"), 7920, 360, 855, 375);
+    BTimprTOP = kit::botao(FRATOPICO, "BTimprTOP", QStringLiteral("TOP"), 8880, 360, 975, 375);
+    BTimprTABTOP = kit::botao(FRATOPICO, "BTimprTABTOP", QStringLiteral("----"), 10080, 360, 735, 375);
+    BTimprPRC = kit::botao(FRAPROCEDIMENTO, "BTimprPRC", QStringLiteral("PRC"), 8880, 240, 975, 375);
+    BTimprTABPRC = kit::botao(FRAPROCEDIMENTO, "BTimprTABPRC", QStringLiteral("----"), 9960, 240, 735, 375);
+    BTimprPSE = kit::botao(FRAPROCESSOS, "BTimprPSE", QStringLiteral("PSE"), 9000, 240, 975, 375);
+    BTimprTABPSE = kit::botao(FRAPROCESSOS, "BTimprTABPSE", QStringLiteral("----"), 10080, 240, 735, 375);
+    LBLDETALHE_PSE = kit::rotulo(FRAPROCESSOS, "LBLDETALHE_PSE", QString(), 120, 720, 10815, 525, {.quebrar = true});
+    FRARELATORIO = kit::quadro(FRAPROCESSOS, "FRARELATORIO", QStringLiteral("RELATORIOS"), 120, 1200, 10695, 975);
+    CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", 120, 240, 8895, 315, {.editavel = true});
+    LBLcREL = kit::rotulo(FRARELATORIO, "LBLcREL", QString(), 9000, 240, 615, 360, {.quebrar = true});
+    BTRELATORIO = kit::botao(FRARELATORIO, "BTRELATORIO", QStringLiteral("Relatorios"), 9600, 240, 975, 375);
+    CMBRPS = kit::combo(FRARELATORIO, "CMBRPS", 120, 600, 8895, 315, {.editavel = true});
+    LBLIDprint = kit::rotulo(FRARELATORIO, "LBLIDprint", QString(), 9000, 600, 615, 360, {.quebrar = true});
+    BTRPS = kit::botao(FRARELATORIO, "BTRPS", QStringLiteral("RPS"), 9600, 600, 975, 375);
     for (QWidget *w : std::initializer_list<QWidget *>{FRARELATORIO, LBLcREL, BTRELATORIO, LBLIDprint, BTRPS}) w->hide();
     const struct {
         QPushButton *b;
@@ -109,16 +107,13 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     TABFORMULARIO = new TabStrip(pag1);
     TABFORMULARIO->setObjectName(QStringLiteral("TABFORMULARIO"));
     colocar(TABFORMULARIO, 120, 480, 11415, 4935);
-    auto *f0 = new QWidget;
-    auto *f1 = new QWidget;
-    auto *f2 = new QWidget;
-    TABFORMULARIO->addTab(f0, QStringLiteral("STATUS"));
-    TABFORMULARIO->addTab(f1, QStringLiteral("1-10"));
-    TABFORMULARIO->addTab(f2, QStringLiteral("11-20"));
-    FRAFORMULARIO_STATUS = quadro(f0, "FRAFORMULARIO_STATUS", QString(), 120, 360, 11175, 4455);
+    QWidget *f0 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("STATUS"));
+    QWidget *f1 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("1-10"));
+    QWidget *f2 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("11-20"));
+    FRAFORMULARIO_STATUS = kit::quadro(f0, "FRAFORMULARIO_STATUS", QString(), 120, 360, 11175, 4455);
     FRAFORMULARIO_STATUS110 =
-        quadro(f1, "FRAFORMULARIO_STATUS110", QStringLiteral("NIVEL DE ATUALIZAÇÃO DO KORVANDE 18"), 60, 60, 11175, 4455);
-    FRAFORMULARIO_STATUS1120 = quadro(f2, "FRAFORMULARIO_STATUS1120", QString(), 60, 60, 11175, 4455);
+        kit::quadro(f1, "FRAFORMULARIO_STATUS110", QStringLiteral("NIVEL DE ATUALIZAÇÃO DO KORVANDE 18"), 60, 60, 11175, 4455);
+    FRAFORMULARIO_STATUS1120 = kit::quadro(f2, "FRAFORMULARIO_STATUS1120", QString(), 60, 60, 11175, 4455);
     // Totals line.
     destaque(FRAFORMULARIO_STATUS, "MODULO TOTAL FORMULARIO       ", 360, 600, 3495, 240);
     destaque(FRAFORMULARIO_STATUS, "REV19OK      ", 3840, 600, 1815, 240);
@@ -159,41 +154,34 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     }
 
     // Page "CADASTRO": labels and the update frame.
-    auto *frame1 = quadro(pag2, "Frame1", QStringLiteral("ETIQUETAS DE PASTA"), 3360, 480, 2415, 4095);
-    BTETIQUETA = botao(frame1, "BTETIQUETA", QStringLiteral("ETQ PASTA"), 360, 240, 1815, 375);
-    rotulo(frame1, nullptr, QStringLiteral("PASTA"), 360, 720, 1815, 300);
+    auto *frame1 = kit::quadro(pag2, "Frame1", QStringLiteral("ETIQUETAS DE PASTA"), 3360, 480, 2415, 4095);
+    BTETIQUETA = kit::botao(frame1, "BTETIQUETA", QStringLiteral("ETQ PASTA"), 360, 240, 1815, 375);
+    kit::rotulo(frame1, nullptr, QStringLiteral("PASTA"), 360, 720, 1815, 300, {.quebrar = true});
     QFont grande = font();
     grande.setPointSizeF(13.5);
     grande.setBold(true);
-    auto texto = [&](QWidget *pai, const char *nome, int l, int t, int lar, int alt, int max) {
-        auto *e = new QLineEdit(pai);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setFont(grande);
-        if (max) e->setMaxLength(max);
-        colocar(e, l, t, lar, alt);
+    // The label boxes keep what is typed as typed.
+    auto texto = [&](QLineEdit *e) {
         manterComoDigitado(e);
         return e;
     };
-    TXTPASTA = texto(frame1, "TXTPASTA", 360, 960, 1815, 495, 4);
-    OPTQTDE = new QRadioButton(QStringLiteral("QTDE"), frame1);
-    colocar(OPTQTDE, 360, 1680, 1815, 255);
-    OPTQTDE->setChecked(true);
-    OPTUNICA = new QRadioButton(QStringLiteral("INDIVIDUAL"), frame1);
-    colocar(OPTUNICA, 360, 2040, 1695, 255);
-    rotulo(frame1, nullptr, QStringLiteral("QTD/SEQ  "), 360, 2520, 1695, 300);
-    TXTQTDPASTA = texto(frame1, "TXTQTDPASTA", 360, 2760, 1695, 495, 0);
-    auto *frame2 = quadro(pag2, "Frame2", QStringLiteral("ETIQUETAS DE ASF"), 5880, 480, 5535, 4095);
-    BTETQASF = botao(frame2, "BTETQASF", QStringLiteral("ETQ ASF"), 360, 240, 1815, 375);
-    rotulo(frame2, nullptr, QStringLiteral("ASF"), 360, 720, 3375, 300);
-    TXTASF = texto(frame2, "TXTASF", 360, 960, 3375, 495, 10);
-    rotulo(frame2, nullptr, QStringLiteral("NOME ASF "), 240, 1680, 5175, 300);
-    TXTNOME_ASF = texto(frame2, "TXTNOME_ASF", 240, 1920, 5175, 495, 0);
-    rotulo(frame2, nullptr, QStringLiteral("DETALHE"), 240, 2520, 5175, 300);
-    TXTDETALHEAFS = texto(frame2, "TXTDETALHEAFS", 240, 2760, 5175, 495, 0);
-    auto *atualizacao = quadro(pag2, "FRAATUALIZACAO", QStringLiteral("CADASTRO DE ATUALIZAÇÃO"), 120, 480, 3135, 4095);
-    BTREV18OK = botao(atualizacao, "BTREV18OK", QStringLiteral("&REV18OK"), 240, 240, 1815, 375);
-    combo(atualizacao, "CMBMODULOATUALIZACAO", 240, 840, 2655, 315);
-    combo(atualizacao, "CMBFORMULARIOATUALIZACAO", 240, 1320, 2655, 315);
+    TXTPASTA = texto(kit::caixa(frame1, "TXTPASTA", 360, 960, 1815, 495, {.maximo = 4, .fonte = grande}));
+    OPTQTDE = kit::opcao(frame1, nullptr, QStringLiteral("QTDE"), 360, 1680, 1815, 255, {.marcada = true});
+    OPTUNICA = kit::opcao(frame1, nullptr, QStringLiteral("INDIVIDUAL"), 360, 2040, 1695, 255);
+    kit::rotulo(frame1, nullptr, QStringLiteral("QTD/SEQ  "), 360, 2520, 1695, 300, {.quebrar = true});
+    TXTQTDPASTA = texto(kit::caixa(frame1, "TXTQTDPASTA", 360, 2760, 1695, 495, {.fonte = grande}));
+    auto *frame2 = kit::quadro(pag2, "Frame2", QStringLiteral("ETIQUETAS DE ASF"), 5880, 480, 5535, 4095);
+    BTETQASF = kit::botao(frame2, "BTETQASF", QStringLiteral("ETQ ASF"), 360, 240, 1815, 375);
+    kit::rotulo(frame2, nullptr, QStringLiteral("ASF"), 360, 720, 3375, 300, {.quebrar = true});
+    TXTASF = texto(kit::caixa(frame2, "TXTASF", 360, 960, 3375, 495, {.maximo = 10, .fonte = grande}));
+    kit::rotulo(frame2, nullptr, QStringLiteral("NOME ASF "), 240, 1680, 5175, 300, {.quebrar = true});
+    TXTNOME_ASF = texto(kit::caixa(frame2, "TXTNOME_ASF", 240, 1920, 5175, 495, {.fonte = grande}));
+    kit::rotulo(frame2, nullptr, QStringLiteral("DETALHE"), 240, 2520, 5175, 300, {.quebrar = true});
+    TXTDETALHEAFS = texto(kit::caixa(frame2, "TXTDETALHEAFS", 240, 2760, 5175, 495, {.fonte = grande}));
+    auto *atualizacao = kit::quadro(pag2, "FRAATUALIZACAO", QStringLiteral("CADASTRO DE ATUALIZAÇÃO"), 120, 480, 3135, 4095);
+    BTREV18OK = kit::botao(atualizacao, "BTREV18OK", QStringLiteral("&REV18OK"), 240, 240, 1815, 375);
+    kit::combo(atualizacao, "CMBMODULOATUALIZACAO", 240, 840, 2655, 315, {.editavel = true});
+    kit::combo(atualizacao, "CMBFORMULARIOATUALIZACAO", 240, 1320, 2655, 315, {.editavel = true});
 
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
     connect(CMBRELATORIO, &QComboBox::activated, this, [this](int) { CMBRELATORIO_Click(); });
