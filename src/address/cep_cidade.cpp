@@ -7,6 +7,7 @@
 #include "core/combos.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -38,13 +39,6 @@ const char *const VAZIO = "_____-___";
 
 bool servido(const QString &origem) {
     return origem == QLatin1String("CADASTRO CLIENTE") || origem == QLatin1String("CADASTRO FORNECEDOR");
-}
-
-QComboBox *comboTexto(const char *nome, QWidget *pai) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(true);
-    return c;
 }
 
 }  // namespace
@@ -92,19 +86,19 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(QWidget *parent) : Tela(parent) {
     MSKCEP->setMask(QStringLiteral("#####-###"));
     LBLIDcep = new QLabel(FRADADOS);
     LBLIDcep->setObjectName(QStringLiteral("LBLIDcep"));
-    CMBTIPOCEP = comboTexto("CMBTIPOCEP", FRADADOS);
+    CMBTIPOCEP = kit::combo(FRADADOS, "CMBTIPOCEP", {.editavel = true, .guardarDigitado = true});
     CHKHOMOLOGADO = new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"), FRADADOS);
     CHKHOMOLOGADO->setObjectName(QStringLiteral("CHKHOMOLOGADO"));
-    CMBLOGRADOURO = comboTexto("CMBLOGRADOURO", FRADADOS);
+    CMBLOGRADOURO = kit::combo(FRADADOS, "CMBLOGRADOURO", {.editavel = true, .guardarDigitado = true});
     TXTENDERECO = new QLineEdit(FRADADOS);
     TXTENDERECO->setObjectName(QStringLiteral("TXTENDERECO"));
-    CMBBAIRRO = comboTexto("CMBBAIRRO", FRADADOS);
+    CMBBAIRRO = kit::combo(FRADADOS, "CMBBAIRRO", {.editavel = true, .guardarDigitado = true});
     BTBAIRRO = new QPushButton(QStringLiteral("BAIRRO"), FRADADOS);
     BTBAIRRO->setObjectName(QStringLiteral("BTBAIRRO"));
     LBLREGIAOCID = new QLabel(FRADADOS);
     LBLREGIAOCID->setObjectName(QStringLiteral("LBLREGIAOCID"));
-    CMBCIDADE = comboTexto("CMBCIDADE", FRADADOS);
-    CMBESTADO = comboTexto("CMBESTADO", FRADADOS);
+    CMBCIDADE = kit::combo(FRADADOS, "CMBCIDADE", {.editavel = true, .guardarDigitado = true});
+    CMBESTADO = kit::combo(FRADADOS, "CMBESTADO", {.editavel = true, .guardarDigitado = true});
     LBLUF = new QLabel(FRADADOS);
     LBLUF->setObjectName(QStringLiteral("LBLUF"));
     LBLPAIS = new QLabel(FRADADOS);

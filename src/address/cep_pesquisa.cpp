@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "ui/kit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,10 +71,10 @@ void SIS_FRMCEP::montarPesquisa(QWidget *pai) {
 
     FRACIDADEBAIRRO = new QGroupBox(QString(), FRACONSULTAR);
     FRACIDADEBAIRRO->setObjectName(QStringLiteral("FRACIDADEBAIRRO"));
-    CMBESTADO_CST = comboEditavel("CMBESTADO_CST", FRACIDADEBAIRRO, LETRAS_NOME);
-    CMBCIDADE_CST = comboEditavel("CMBCIDADE_CST", FRACIDADEBAIRRO, LETRAS_NOME);
-    CMBBAIRRO_CST = comboEditavel("CMBBAIRRO_CST", FRACIDADEBAIRRO, LETRAS_NOME);
-    CMBLOGRADOURO_CST = comboEditavel("CMBLOGRADOURO_CST", FRACIDADEBAIRRO);
+    CMBESTADO_CST = kit::combo(FRACIDADEBAIRRO, "CMBESTADO_CST", {.editavel = true, .letras = LETRAS_NOME, .ajustarAoMinimo = true});
+    CMBCIDADE_CST = kit::combo(FRACIDADEBAIRRO, "CMBCIDADE_CST", {.editavel = true, .letras = LETRAS_NOME, .ajustarAoMinimo = true});
+    CMBBAIRRO_CST = kit::combo(FRACIDADEBAIRRO, "CMBBAIRRO_CST", {.editavel = true, .letras = LETRAS_NOME, .ajustarAoMinimo = true});
+    CMBLOGRADOURO_CST = kit::combo(FRACIDADEBAIRRO, "CMBLOGRADOURO_CST", {.editavel = true});
     BTLIMPARPESQUISA = new QPushButton(QStringLiteral("X"), FRACIDADEBAIRRO);
     BTLIMPARPESQUISA->setObjectName(QStringLiteral("BTLIMPARPESQUISA"));
     BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));

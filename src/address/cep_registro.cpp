@@ -11,6 +11,7 @@
 #include "core/validar_cep.h"
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -39,18 +40,6 @@ QVariant numeroOuNulo(const QString &s) {
 }
 
 
-QLineEdit *caixa(const char *nome, QWidget *pai) {
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    return e;
-}
-
-QLabel *rotulo(const char *nome, const QString &texto, QWidget *pai) {
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    return l;
-}
-
 bool ehEnter(QEvent *e) {
     if (e->type() != QEvent::KeyPress) return false;
     const int k = static_cast<QKeyEvent *>(e)->key();
@@ -59,19 +48,6 @@ bool ehEnter(QEvent *e) {
 
 }  // namespace
 
-QComboBox *comboEditavel(const char *nome, QWidget *pai, int letras) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    if (letras > 0) {
-        // Measured at the screen's font, before and after the list fills.
-        c->setMinimumContentsLength(letras);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
-    return c;
-}
-
 void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     FRADADOS = new QGroupBox(QString(), pai);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
@@ -79,12 +55,12 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
 
     FRATIPO = new QGroupBox(QStringLiteral("TIPO DE CEP"), FRADADOS);
     FRATIPO->setObjectName(QStringLiteral("FRATIPO"));
-    CMBTIPOCEP = comboEditavel("CMBTIPOCEP", FRATIPO);
+    CMBTIPOCEP = kit::combo(FRATIPO, "CMBTIPOCEP", {.editavel = true});
     MSKCEP = new MaskEdBox(FRATIPO);
     MSKCEP->setObjectName(QStringLiteral("MSKCEP"));
     MSKCEP->setMask(QStringLiteral("#####-###"));
-    LBLMIDCEP = rotulo("LBLMIDCEP", QStringLiteral("ID CEP:"), FRATIPO);
-    LBLIDCEP_VALOR = rotulo("LBLIDcep", QString(), FRATIPO);
+    LBLMIDCEP = kit::rotulo(FRATIPO, "LBLMIDCEP", QStringLiteral("ID CEP:"));
+    LBLIDCEP_VALOR = kit::rotulo(FRATIPO, "LBLIDcep", QString());
     {
         auto *l = new QGridLayout(FRATIPO);
         l->addWidget(CMBTIPOCEP, 0, 0, 1, 2);
@@ -99,8 +75,8 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     CHKHOMOLOGADO->setObjectName(QStringLiteral("CHKHOMOLOGADO"));
     g->addWidget(CHKHOMOLOGADO, 1, 0, 1, 4);
 
-    CMBLOGRADOURO = comboEditavel("CMBLOGRADOURO", FRADADOS);
-    TXTENDERECO = caixa("TXTENDERECO", FRADADOS);
+    CMBLOGRADOURO = kit::combo(FRADADOS, "CMBLOGRADOURO", {.editavel = true});
+    TXTENDERECO = kit::caixa(FRADADOS, "TXTENDERECO");
     TXTENDERECO->setMaxLength(150);
     TXTENDERECO->setMinimumWidth(TXTENDERECO->fontMetrics().averageCharWidth() * 30);
     g->addWidget(new QLabel(QStringLiteral("LOGRADOURO .:"), FRADADOS), 2, 0);
@@ -108,26 +84,26 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     g->addWidget(new QLabel(QStringLiteral("ENDEREÇO .:"), FRADADOS), 2, 2);
     g->addWidget(TXTENDERECO, 2, 3);
 
-    CMBESTADO = comboEditavel("CMBESTADO", FRADADOS, LETRAS_NOME);
-    LBLUF = rotulo("LBLUF", QString(), FRADADOS);
+    CMBESTADO = kit::combo(FRADADOS, "CMBESTADO", {.editavel = true, .letras = LETRAS_NOME, .ajustarAoMinimo = true});
+    LBLUF = kit::rotulo(FRADADOS, "LBLUF", QString());
     g->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:"), FRADADOS), 3, 0);
     g->addWidget(CMBESTADO, 3, 1);
     g->addWidget(LBLUF, 3, 2);
-    LBLMCIDADE = rotulo("LBLMCIDADE", QStringLiteral("CIDADE/MUNICIPIO.:"), FRADADOS);
-    CMBCIDADE = comboEditavel("CMBCIDADE", FRADADOS, LETRAS_NOME);
+    LBLMCIDADE = kit::rotulo(FRADADOS, "LBLMCIDADE", QStringLiteral("CIDADE/MUNICIPIO.:"));
+    CMBCIDADE = kit::combo(FRADADOS, "CMBCIDADE", {.editavel = true, .letras = LETRAS_NOME, .ajustarAoMinimo = true});
     g->addWidget(LBLMCIDADE, 4, 0);
     g->addWidget(CMBCIDADE, 4, 1);
-    CMBBAIRRO = comboEditavel("CMBBAIRRO", FRADADOS, LETRAS_NOME);
+    CMBBAIRRO = kit::combo(FRADADOS, "CMBBAIRRO", {.editavel = true, .letras = LETRAS_NOME, .ajustarAoMinimo = true});
     BTBAIRRO = new QPushButton(QStringLiteral("BAIRRO"), FRADADOS);
     BTBAIRRO->setObjectName(QStringLiteral("BTBAIRRO"));
     BTBAIRRO->setAutoDefault(false);
     g->addWidget(BTBAIRRO, 5, 0);
     g->addWidget(CMBBAIRRO, 5, 1);
-    LBLMREGIAO = rotulo("LBLMREGIAO", QStringLiteral("REGIÃO BAIRRO.:"), FRADADOS);
-    LBLREGIAOCID = rotulo("LBLREGIAOCID", QString(), FRADADOS);
+    LBLMREGIAO = kit::rotulo(FRADADOS, "LBLMREGIAO", QStringLiteral("REGIÃO BAIRRO.:"));
+    LBLREGIAOCID = kit::rotulo(FRADADOS, "LBLREGIAOCID", QString());
     g->addWidget(LBLMREGIAO, 5, 2);
     g->addWidget(LBLREGIAOCID, 5, 3);
-    LBLPAIS = rotulo("LBLPAIS", QString(), FRADADOS);
+    LBLPAIS = kit::rotulo(FRADADOS, "LBLPAIS", QString());
     g->addWidget(new QLabel(QStringLiteral("PAÍS.:"), FRADADOS), 6, 0);
     g->addWidget(LBLPAIS, 6, 1);
 
@@ -140,10 +116,10 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     (new QVBoxLayout(FRALADO_IMPAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS IMPAR"), FRALADO_IMPAR));
     FRANUMERO = new QGroupBox(QStringLiteral("NUMERO"), FRADADOS);
     FRANUMERO->setObjectName(QStringLiteral("FRANUMERO"));
-    TXTNRI = caixa("TXTNRI", FRANUMERO);
-    TXTNRF = caixa("TXTNRF", FRANUMERO);
+    TXTNRI = kit::caixa(FRANUMERO, "TXTNRI");
+    TXTNRF = kit::caixa(FRANUMERO, "TXTNRF");
     for (QLineEdit *e : {TXTNRI, TXTNRF}) e->setValidator(new QIntValidator(0, 999999, e));
-    LBLMLADO = rotulo("LBLMLADO", QStringLiteral("LADO PAR"), FRANUMERO);
+    LBLMLADO = kit::rotulo(FRANUMERO, "LBLMLADO", QStringLiteral("LADO PAR"));
     {
         auto *l = new QGridLayout(FRANUMERO);
         l->addWidget(new QLabel(QStringLiteral("NUMERO INICIAL"), FRANUMERO), 0, 0);
@@ -154,12 +130,12 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     }
     FRACEPESPECIAL = new QGroupBox(QStringLiteral("CODIGO POSTAL ESPECIAL"), FRADADOS);
     FRACEPESPECIAL->setObjectName(QStringLiteral("FRACEPESPECIAL"));
-    TXTUSUARIO = caixa("TXTUSUARIO", FRACEPESPECIAL);
-    TXTNUMERO = caixa("TXTNUMERO", FRACEPESPECIAL);
+    TXTUSUARIO = kit::caixa(FRACEPESPECIAL, "TXTUSUARIO");
+    TXTNUMERO = kit::caixa(FRACEPESPECIAL, "TXTNUMERO");
     TXTNUMERO->setMaxLength(20);
-    CMBCOMPLEMENTO = comboEditavel("CMBCOMPLEMENTO", FRACEPESPECIAL);
-    TXTCOMPLEMENTO = caixa("TXTCOMPLEMENTO", FRACEPESPECIAL);
-    TXTCOMPL = caixa("TXTCOMPL", FRACEPESPECIAL);
+    CMBCOMPLEMENTO = kit::combo(FRACEPESPECIAL, "CMBCOMPLEMENTO", {.editavel = true});
+    TXTCOMPLEMENTO = kit::caixa(FRACEPESPECIAL, "TXTCOMPLEMENTO");
+    TXTCOMPL = kit::caixa(FRACEPESPECIAL, "TXTCOMPL");
     TXTCOMPL->hide();
     {
         auto *l = new QGridLayout(FRACEPESPECIAL);

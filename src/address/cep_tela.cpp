@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -69,18 +70,6 @@ constexpr int LARGURA_PARAGRAFO = 110;
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
-QPushButton *botao(const char *nome, const QString &texto, QWidget *pai) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-QLabel *rotulo(const char *nome, const QString &texto, QWidget *pai) {
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    return l;
-}
-
 }  // namespace
 
 SIS_FRMCEP::SIS_FRMCEP(QWidget *parent) : Tela(parent) {
@@ -98,7 +87,7 @@ void SIS_FRMCEP::montar() {
 
     FRAOPCAO = new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), this);
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    LBLAJUDA = rotulo("LBLAJUDA", QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), FRAOPCAO);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
     LBLAJUDA->setWordWrap(true);
     {
         auto *l = new QVBoxLayout(FRAOPCAO);
@@ -112,9 +101,9 @@ void SIS_FRMCEP::montar() {
     FRAINFO->setObjectName(QStringLiteral("FRAINFO"));
     {
         auto *l = new QGridLayout(FRAINFO);
-        LBLMSGA = rotulo("LBLMSGA", u8(MSG_A), FRAINFO);
-        LBLMSG1 = rotulo("LBLMSG1", u8(MSG_1), FRAINFO);
-        LBLMSG2 = rotulo("LBLMSG2", u8(MSG_2), FRAINFO);
+        LBLMSGA = kit::rotulo(FRAINFO, "LBLMSGA", u8(MSG_A));
+        LBLMSG1 = kit::rotulo(FRAINFO, "LBLMSG1", u8(MSG_1));
+        LBLMSG2 = kit::rotulo(FRAINFO, "LBLMSG2", u8(MSG_2));
         // The paragraphs wrap at a width of their own and ask for the whole
         // height of their text there: the window's first size (and any
         // later one) then leaves room for every line, where a width taken
@@ -126,8 +115,8 @@ void SIS_FRMCEP::montar() {
             m->setFixedWidth(largura);
             m->setMinimumHeight(m->heightForWidth(largura));
         }
-        LBLDATA_REVCEP = rotulo("LBLDATA_REVCEP", QString(), FRAINFO);
-        LBLREV_CEP = rotulo("LBLREV_CEP", QString(), FRAINFO);
+        LBLDATA_REVCEP = kit::rotulo(FRAINFO, "LBLDATA_REVCEP", QString());
+        LBLREV_CEP = kit::rotulo(FRAINFO, "LBLREV_CEP", QString());
         l->addWidget(LBLMSGA, 0, 0, 1, 2);
         l->addWidget(LBLMSG1, 1, 0, 1, 2);
         l->addWidget(LBLMSG2, 2, 0, 1, 2);
@@ -142,15 +131,15 @@ void SIS_FRMCEP::montar() {
     montarPesquisa(this);
 
     auto *botoes = new QHBoxLayout;
-    BTCARREGAR = botao("BTCARREGAR", QStringLiteral("Carre&gar Cep"), this);
-    BTPESQUISAR = botao("BTPESQUISAR", QStringLiteral("&Pesquisar"), this);
-    BTALTERAR = botao("BTALTERAR", QStringLiteral("Altera&r"), this);
-    BtSalvar = botao("BtSalvar", QStringLiteral("&Salvar"), this);
-    BtExcluir = botao("BtExcluir", QStringLiteral("&Excluir"), this);
-    BTCANCELAR = botao("BTCANCELAR", QStringLiteral("&Cancelar"), this);
-    BTSAIR = botao("BTSAIR", QStringLiteral("&Sair"), this);
-    BTAJUDA = botao("BTAJUDA", QStringLiteral("&Ajuda"), this);
-    BtImp = botao("BtImp", QStringLiteral("Im&primir"), this);
+    BTCARREGAR = kit::botao(this, "BTCARREGAR", QStringLiteral("Carre&gar Cep"), {.autoDefault = std::nullopt});
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), {.autoDefault = std::nullopt});
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("Altera&r"), {.autoDefault = std::nullopt});
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"), {.autoDefault = std::nullopt});
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), {.autoDefault = std::nullopt});
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.autoDefault = std::nullopt});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), {.autoDefault = std::nullopt});
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"), {.autoDefault = std::nullopt});
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"), {.autoDefault = std::nullopt});
     for (QPushButton *b : {BTCARREGAR, BTPESQUISAR, BTALTERAR, BtSalvar, BtExcluir, BTCANCELAR, BTSAIR, BTAJUDA, BtImp}) {
         b->setAutoDefault(false);
         botoes->addWidget(b);

@@ -171,10 +171,6 @@ private:
     bool m_semCatalogo = false;
 };
 
-
-// An editable list box of the postal-code screen (no typed item is added),
-// at least `letras` characters wide at the screen's font (0: as it fills).
-QComboBox *comboEditavel(const char *nome, QWidget *pai, int letras = 0);
 // The width of a box that shows a state, city or neighbourhood name whole
 // ("SÃO PAULO", "BELA VISTA", "SÃO BERNARDO DO CAMPO").
 inline constexpr int LETRAS_NOME = 21;
