@@ -9,6 +9,7 @@
 #include "core/verificacoes.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -47,13 +48,6 @@ const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVA
 const QString LEGENDA_CADASTRAR = QStringLiteral("BAIRRO-CAD.CEP CADASTRAR");
 const QString LEGENDA_MANUTENCAO = QStringLiteral("BAIRRO-CAD.CEP MANUTENÇÃO");
 
-QComboBox *combo(QWidget *pai, const char *nome, bool editavel = true) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(editavel);
-    return c;
-}
-
 void apagarTexto(QComboBox *c) {
     if (!c) return;
     c->setCurrentIndex(-1);
@@ -82,15 +76,15 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.codigos, QStri
     FRADADOS->setTitle(QStringLiteral("INCLUIR UM NOVO BAIRRO"));
     TXTBAIRRO = new QLineEdit(FRADADOS);
     TXTBAIRRO->setObjectName(QStringLiteral("TXTBAIRRO"));
-    CMBREGIAO = combo(FRADADOS, "CMBREGIAO");
+    CMBREGIAO = kit::combo(FRADADOS, "CMBREGIAO", {.editavel = true, .guardarDigitado = true});
     CHKHOMOLOGADO = new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"), FRADADOS);
     CHKHOMOLOGADO->setObjectName(QStringLiteral("CHKHOMOLOGADO"));
     FRACIDADE = new QGroupBox(FRADADOS);
     FRACIDADE->setObjectName(QStringLiteral("FRACIDADE"));
-    CMBESTADO = combo(FRACIDADE, "CMBESTADO");
+    CMBESTADO = kit::combo(FRACIDADE, "CMBESTADO", {.editavel = true, .guardarDigitado = true});
     LBLUF_ROTULO = new QLabel(FRACIDADE);
     LBLUF_ROTULO->setObjectName(QStringLiteral("LBLUF"));
-    CMBCIDADE = combo(FRACIDADE, "CMBCIDADE");
+    CMBCIDADE = kit::combo(FRACIDADE, "CMBCIDADE", {.editavel = true, .guardarDigitado = true});
     auto *fc = new QFormLayout(FRACIDADE);
     auto *linhaUf = new QHBoxLayout;
     linhaUf->addWidget(CMBESTADO, 1);
@@ -115,8 +109,8 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.codigos, QStri
     // Search filters.
     FRACST_UFCIDADE = new QGroupBox(FRACONSULTAR);
     FRACST_UFCIDADE->setObjectName(QStringLiteral("FRACST_UFCIDADE"));
-    CMBESTADO_CST = combo(FRACST_UFCIDADE, "CMBESTADO_CST");
-    CMBCIDADE_CST = combo(FRACST_UFCIDADE, "CMBCIDADE_CST");
+    CMBESTADO_CST = kit::combo(FRACST_UFCIDADE, "CMBESTADO_CST", {.editavel = true, .guardarDigitado = true});
+    CMBCIDADE_CST = kit::combo(FRACST_UFCIDADE, "CMBCIDADE_CST", {.editavel = true, .guardarDigitado = true});
     auto *fu = new QHBoxLayout(FRACST_UFCIDADE);
     fu->addWidget(new QLabel(QStringLiteral("ESTADO/UF.:"), FRACST_UFCIDADE));
     fu->addWidget(CMBESTADO_CST, 1);
@@ -124,15 +118,15 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.codigos, QStri
     fu->addWidget(CMBCIDADE_CST, 1);
     auto *lc = static_cast<QVBoxLayout *>(FRACONSULTAR->layout());
     lc->insertWidget(0, FRACST_UFCIDADE);
-    CMBREGIAOCST = combo(FRAGRID, "CMBREGIAOCST", false);
+    CMBREGIAOCST = kit::combo(FRAGRID, "CMBREGIAOCST");
     auto *lg = static_cast<QGridLayout *>(FRAGRID->layout());
     lg->addWidget(new QLabel(p.gerencial ? QStringLiteral("REGIÃO") : QStringLiteral("REGIAO.:"), FRAGRID), 3, 0);
     lg->addWidget(CMBREGIAOCST, 3, 1);
     if (p.gerencial) {
-        CMBREGIAO_CST = combo(FRACST_UFCIDADE, "CMBREGIAO_CST", false);
+        CMBREGIAO_CST = kit::combo(FRACST_UFCIDADE, "CMBREGIAO_CST");
         fu->addWidget(new QLabel(QStringLiteral("REGIÃO.:"), FRACST_UFCIDADE));
         fu->addWidget(CMBREGIAO_CST, 1);
-        CMBOPCAO = combo(FRAOPCAO, "CMBOPCAO");
+        CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.editavel = true, .guardarDigitado = true});
         FRAOPCAO->layout()->addWidget(CMBOPCAO);
         // The order and the count serve both kinds of search.
         FRALOGRADOURO = new QGroupBox(FRACONSULTAR);
