@@ -1,11 +1,13 @@
 #include "address/geo_quadro.h"
 
 #include "address/componentes_endereco.h"
+#include "address/geo_quadro_dados.h"
 #include "core/banco.h"
 #include "core/combos.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "ui/kit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,65 +20,47 @@ namespace korv {
 
 QuadroGeografia::QuadroGeografia(const QHash<QString, CodigoRotina> &codigos, const QString &rotuloPesquisa)
     : m_codigos(codigos) {
-    auto nomear = [](QWidget *w, const char *nome) {
-        w->setObjectName(QString::fromLatin1(nome));
-        return w;
-    };
     setAttribute(Qt::WA_DeleteOnClose);
 
-    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
-    nomear(FRAOPCAO, "FRAOPCAO");
-    LBLSELECAO_ROTULO = new QLabel(FRAOPCAO);
-    nomear(LBLSELECAO_ROTULO, "LBLSELECAO");
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    nomear(LBLAJUDA, "LBLAJUDA");
-    LBLAJUDA->setWordWrap(true);
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLSELECAO_ROTULO = kit::rotulo(FRAOPCAO, "LBLSELECAO");
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {}, {.quebrar = true});
     CMBSEL->setParent(FRAOPCAO);
     auto *lo = new QVBoxLayout(FRAOPCAO);
     lo->addWidget(LBLSELECAO_ROTULO);
     lo->addWidget(CMBSEL);
     lo->addWidget(LBLAJUDA);
 
-    FRAINFO = new QGroupBox(this);
-    nomear(FRAINFO, "FRAINFO");
-    LBLMSGINFO = new QLabel(FRAINFO);
-    nomear(LBLMSGINFO, "LBLMSGINFO");
+    FRAINFO = kit::quadro(this, "FRAINFO", {});
+    LBLMSGINFO = kit::rotulo(FRAINFO, "LBLMSGINFO");
     QFont f = LBLMSGINFO->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 6);
     LBLMSGINFO->setFont(f);
-    LBLNOTAINFO = new QLabel(FRAINFO);
-    LBLNOTAINFO->setWordWrap(true);
+    LBLNOTAINFO = kit::rotulo(FRAINFO, nullptr, {}, {.quebrar = true});
     auto *li = new QVBoxLayout(FRAINFO);
     li->addWidget(LBLMSGINFO);
     li->addWidget(LBLNOTAINFO);
 
-    FRACONSULTAR = new QGroupBox(this);
-    nomear(FRACONSULTAR, "FRACONSULTAR");
+    FRACONSULTAR = kit::quadro(this, "FRACONSULTAR", {});
     FRAGRID = new PainelPesquisa(rotuloPesquisa, true, FRACONSULTAR);
     FRAGRID->setPesquisarAoMudarOpcao(false);
     LBLMNOMEPRODUTO = FRAGRID->LBLMOSTRAR;
     LBLMNOMEPRODUTO->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
-    GRIDDADOS = new FlexGrid(FRACONSULTAR);
-    nomear(GRIDDADOS, "GRIDDADOS");
+    GRIDDADOS = kit::grade(FRACONSULTAR, "GRIDDADOS");
     auto *lc = new QVBoxLayout(FRACONSULTAR);
     lc->addWidget(FRAGRID);
     lc->addWidget(GRIDDADOS, 1);
 
-    FRADADOS = new QGroupBox(this);
-    nomear(FRADADOS, "FRADADOS");
+    FRADADOS = kit::quadro(this, "FRADADOS", {});
 
-    auto botao = [this, &nomear](const QString &texto, const char *nome) {
-        auto *b = new QPushButton(texto, this);
-        nomear(b, nome);
-        return b;
-    };
-    BTPESQUISAR = botao(QStringLiteral("&Pesquisar"), "BTPESQUISAR");
-    BtImp = botao(QStringLiteral("Im&primir"), "BtImp");
-    BTCancel = botao(QStringLiteral("&Cancelar"), "BTCancel");
-    BTSAIR = botao(QStringLiteral("&Sair"), "BTSAIR");
-    BTAJUDA = botao(QStringLiteral("AJUDA"), "BTAJUDA");
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"));
+    const kit::OpBotao comoQt{.autoDefault = std::nullopt};
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), comoQt);
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"), comoQt);
+    BTCancel = kit::botao(this, "BTCancel", QStringLiteral("&Cancelar"), comoQt);
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), comoQt);
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"),
+                         {.dica = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"), .autoDefault = std::nullopt});
     BtImp->hide();
     textosAjuda << QString::fromUtf8(GEO_AJUDA_GRID);
 
@@ -205,21 +189,13 @@ void QuadroGeografia::GRAVAR_IMPRSIS() {
     rotina(QStringLiteral("GRAVAR_IMPRSIS"), [&] {
         // The buffer is kept per user: a copy replaces only the rows of the
         // user who copies, so two users printing at once keep their lists.
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        Transacao t(c);
-        const qint64 cus = USUARIO_ATUAL;
-        c.executar(QStringLiteral("DELETE FROM IMPRSIS WHERE CUS = ?"), {cus});
-        const QString ins = QStringLiteral(
-            "INSERT INTO IMPRSIS (CUS, ENDERECO, NOME_SISTEMA, SUB_NOME, VALOR) VALUES (?, ?, ?, ?, ?)");
+        QVector<QStringList> linhas;
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            QVariantList v{cus};
-            for (int col = 0; col < 4; ++col) {
-                const QString cel = col < GRIDDADOS->Cols() ? GRIDDADOS->TextMatrix(r, col) : QString();
-                v << (cel.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cel));
-            }
-            c.executar(ins, v);
+            QStringList l;
+            for (int col = 0; col < 4; ++col) l << (col < GRIDDADOS->Cols() ? GRIDDADOS->TextMatrix(r, col) : QString());
+            linhas << l;
         }
-        t.confirmar();
+        gravarImprsis(banco(QStringLiteral("KORVANDE")), USUARIO_ATUAL, linhas);
     });
 }
 

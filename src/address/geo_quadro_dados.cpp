@@ -1,0 +1,20 @@
+#include "address/geo_quadro_dados.h"
+
+#include "core/banco.h"
+
+namespace korv {
+
+void gravarImprsis(Conexao &c, qint64 cus, const QVector<QStringList> &linhas) {
+    Transacao t(c);
+    c.executar(QStringLiteral("DELETE FROM IMPRSIS WHERE CUS = ?"), {cus});
+    const QString ins =
+        QStringLiteral("INSERT INTO IMPRSIS (CUS, ENDERECO, NOME_SISTEMA, SUB_NOME, VALOR) VALUES (?, ?, ?, ?, ?)");
+    for (const QStringList &linha : linhas) {
+        QVariantList v{cus};
+        for (const QString &cel : linha) v << (cel.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cel));
+        c.executar(ins, v);
+    }
+    t.confirmar();
+}
+
+}  // namespace korv
