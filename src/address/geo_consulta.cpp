@@ -1,6 +1,7 @@
 #include "address/geo_consulta.h"
 
 #include "address/componentes_endereco.h"
+#include "address/geo_consulta_dados.h"
 #include "core/banco.h"
 #include "core/combos.h"
 #include "core/consulta.h"
@@ -236,14 +237,10 @@ void TelaConsultaGeo::CMBREGIAOCST_Click() {
 void TelaConsultaGeo::CMBESTADO_CST_Click() {
     rotina(QStringLiteral("CMBESTADO_CST_Click"), [&] {
         if (!CMBESTADO_CST || CMBESTADO_CST->currentText().isEmpty()) return;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        Recordset rs(&c, QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ? ORDER BY cUF"),
-                     {CMBESTADO_CST->currentText()});
-        if (!rs.EOF_()) {
-            definir(QStringLiteral("LBLCUF"), rs.texto(QStringLiteral("cUF")));
-            definir(QStringLiteral("LBLUF"), rs.texto(QStringLiteral("UF")));
+        if (const auto uf = ufDoEstado(banco(QStringLiteral("KORVANDE")), CMBESTADO_CST->currentText())) {
+            definir(QStringLiteral("LBLCUF"), uf->cUF);
+            definir(QStringLiteral("LBLUF"), uf->UF);
         }
-        rs.Close();
         definir(QStringLiteral("LBLCMUN"), QString());
         BTPESQUISAR->show();
     });
