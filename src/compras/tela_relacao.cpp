@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
+#include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QComboBox>
@@ -37,13 +38,11 @@ QString u(const char *t) { return QString::fromUtf8(t); }
 
 // A code box: bordered, white, blue text.
 QLabel *caixaCodigo(const QString &nome, QWidget *pai) {
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Box);
-    l->setMinimumWidth(90);
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("QLabel { background: white; color: blue; }"));
-    return l;
+    return kit::rotulo(pai, nome, {},
+                       {.moldura = QFrame::Box,
+                        .minLargura = 90,
+                        .fundo = true,
+                        .estilo = QStringLiteral("QLabel { background: white; color: blue; }")});
 }
 
 QString expressoes(const QVector<ColunaGrade> &colunas) {
@@ -60,41 +59,62 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     setAttribute(Qt::WA_DeleteOnClose);
     LBLCFS = QString::number(m_p.cfs);
 
-    auto botao = [this](const QString &texto, const char *nome, const QString &dica) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        if (!dica.isEmpty()) b->setToolTip(dica);
-        b->setAutoDefault(false);
-        return b;
-    };
-    BtExcluir = botao(QStringLiteral("&Excluir"), "BtExcluir", m_p.dicaExcluir);
-    BTCANCELAR = botao(QStringLiteral("&Cancelar"), "BTCANCELAR", u("CANCELA A OPERAÇÃO EM ANDAMENTO"));
-    BtSalvar = botao(QStringLiteral("&Salvar"), "BtSalvar", u("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
-    if (m_p.impressao) BtImp = botao(QStringLiteral("Im&primir"), "BtImp", QString());
-    BTAJUDA = botao(QStringLiteral("AJUDA"), "BTAJUDA", QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA KORVANDE"));
-    BTSAIR = botao(QStringLiteral("&Sair"), "BTSAIR", QStringLiteral("PERMITI SAIR DO FORMULARIO"));
+    QHBoxLayout *barra = montarBarra();
+    auto *linha = kit::moldura(this, nullptr, {.forma = QFrame::HLine});
+    montarQuadroOpcao();
+    montarQuadroRelacao();
+    GRIDDADOS = kit::grade(this, "GRIDDADOS");
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->addLayout(barra);
+    raiz->addWidget(linha);
+    raiz->addWidget(FRAOPCAO);
+    if (m_p.abaDados.isEmpty()) {
+        // The older screen: the relation frame and the list lie on the window.
+        raiz->addWidget(FRACADSTRO);
+        raiz->addWidget(GRIDDADOS, 1);
+    } else {
+        montarAbas(raiz);
+    }
+    resize(1000, 640);
+    ligarSinais();
+
+    // Load: the display name, then the start mode.
+    rotina("Form_Load", [this] {
+        if (m_p.impressao) identificarNaCarga();
+        TELA_ATUAL = m_p.nomeTela;
+        LBLFORMULARIO = m_p.nomeTela;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+QHBoxLayout *TelaRelacao::montarBarra() {
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), {.dica = m_p.dicaExcluir});
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.dica = u("CANCELA A OPERAÇÃO EM ANDAMENTO")});
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"),
+                          {.dica = u("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS")});
+    if (m_p.impressao) BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"),
+                         {.dica = QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA KORVANDE")});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), {.dica = QStringLiteral("PERMITI SAIR DO FORMULARIO")});
     auto *barra = new QHBoxLayout;
     for (QPushButton *b : {BtExcluir, BTCANCELAR, BtSalvar}) barra->addWidget(b);
     if (BtImp) barra->addWidget(BtImp);
     barra->addWidget(BTAJUDA);
     barra->addWidget(BTSAIR);
     barra->addStretch();
-    auto *linha = new QFrame(this);
-    linha->setFrameShape(QFrame::HLine);
+    return barra;
+}
 
-    // Operation frame: procedure, operations and search kind on the left;
-    // the help line or the search frame on the right.
-    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    LBLSELECAOVISIVEL = new QLabel(FRAOPCAO);
-    LBLSELECAOVISIVEL->setObjectName(QStringLiteral("LBLSELECAO"));
+// Operation frame: procedure, operations and search kind on the left;
+// the help line or the search frame on the right.
+void TelaRelacao::montarQuadroOpcao() {
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLSELECAOVISIVEL = kit::rotulo(FRAOPCAO, "LBLSELECAO");
     CMBSEL->setParent(FRAOPCAO);
-    CMBOPCAO = new QComboBox(FRAOPCAO);
-    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    CMBOPCAO->setEditable(true);
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.editavel = true, .guardarDigitado = true});
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {}, {.quebrar = true});
     QFont fa = LBLAJUDA->font();
     fa.setBold(true);
     LBLAJUDA->setFont(fa);
@@ -125,19 +145,16 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     QSizePolicy sp = CMBOPCAO->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
     CMBOPCAO->setSizePolicy(sp);
+}
 
-    // The relation frame: each list with its caption above and its code box beside.
-    FRACADSTRO = new QGroupBox(m_p.legendaQuadro, this);
-    FRACADSTRO->setObjectName(m_p.quadro);
+// The relation frame: each list with its caption above and its code box beside.
+void TelaRelacao::montarQuadroRelacao() {
+    FRACADSTRO = kit::quadro(this, m_p.quadro, m_p.legendaQuadro);
     auto *lr = new QGridLayout(FRACADSTRO);
     for (int i = 0; i < m_p.membros.size(); ++i) {
         const MembroRelacao &m = m_p.membros[i];
-        auto *titulo = new QLabel(m.titulo, FRACADSTRO);
-        auto *cb = new QComboBox(FRACADSTRO);
-        cb->setObjectName(m.combo);
-        cb->setEditable(true);
-        cb->setInsertPolicy(QComboBox::NoInsert);
-        cb->setMinimumWidth(420);
+        auto *titulo = kit::rotulo(FRACADSTRO, nullptr, m.titulo);
+        auto *cb = kit::combo(FRACADSTRO, m.combo, {.editavel = true, .minLargura = 420});
         if (m_p.listasEmNegrito) {
             QFont f = cb->font();
             f.setPointSize(12);
@@ -155,67 +172,53 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     lr->setColumnStretch(2, 1);
     lr->setRowStretch(2 * m_p.membros.size(), 1);
     m_escolhido.resize(m_p.membros.size());
+}
 
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+// The newer screen: the relation frame, the cross lists and the result on pages.
+void TelaRelacao::montarAbas(QVBoxLayout *raiz) {
+    TABGERAL = new TabStrip(this);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    QWidget *aba = kit::pagina(TABGERAL, nullptr, m_p.abaDados);
+    auto *la = new QVBoxLayout(aba);
+    la->addWidget(FRACADSTRO);
+    la->addStretch();
+    if (m_p.listaPartes)
+        for (int k = 0; k < m_p.pesquisas.size(); ++k) montarPaginaCruzada(k);
+    auto *resultado = new QGroupBox;
+    resultado->setObjectName(QStringLiteral("FRARESULTADO"));
+    auto *lres = new QVBoxLayout(resultado);
+    lres->addWidget(GRIDDADOS);
+    TABGERAL->addTab(resultado, QStringLiteral("Resultado"));
+    raiz->addWidget(TABGERAL, 1);
+}
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->addLayout(barra);
-    raiz->addWidget(linha);
-    raiz->addWidget(FRAOPCAO);
-    if (m_p.abaDados.isEmpty()) {
-        // The older screen: the relation frame and the list lie on the window.
-        raiz->addWidget(FRACADSTRO);
-        raiz->addWidget(GRIDDADOS, 1);
-    } else {
-        TABGERAL = new TabStrip(this);
-        TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-        auto *aba = new QWidget;
-        auto *la = new QVBoxLayout(aba);
-        la->addWidget(FRACADSTRO);
-        la->addStretch();
-        TABGERAL->addTab(aba, m_p.abaDados);
-        if (m_p.listaPartes) {
-            for (int k = 0; k < m_p.pesquisas.size(); ++k) {
-                const ListaCruzada &lc = m_p.pesquisas[k].cruzada;
-                auto *pagina = new QWidget;
-                auto *lp = new QVBoxLayout(pagina);
-                Cruzada c;
-                c.quadro = new QGroupBox(lc.legenda, pagina);
-                c.quadro->setObjectName(lc.quadro);
-                auto *lq = new QGridLayout(c.quadro);
-                auto *titulo = new QLabel(lc.titulo, c.quadro);
-                QFont ft = titulo->font();
-                ft.setBold(true);
-                titulo->setFont(ft);
-                c.codigo = caixaCodigo(lc.rotuloCodigo.isEmpty() ? lc.grade + QStringLiteral("_CODIGO") : lc.rotuloCodigo,
-                                       c.quadro);
-                c.nome = new QLabel(c.quadro);
-                c.nome->setObjectName(lc.rotuloNome);
-                c.nome->setFont(ft);
-                c.grade = new FlexGrid(c.quadro);
-                c.grade->setObjectName(lc.grade);
-                lq->addWidget(titulo, 0, 0, 1, 2);
-                lq->addWidget(c.codigo, 1, 0);
-                lq->addWidget(c.nome, 1, 1);
-                lq->addWidget(c.grade, 2, 0, 1, 2);
-                lq->setColumnStretch(1, 1);
-                lq->setRowStretch(2, 1);
-                lp->addWidget(c.quadro);
-                TABGERAL->addTab(pagina, lc.aba);
-                cruzadas << c;
-                connect(c.grade, &FlexGrid::Click, this, [this, k] { cruzadaClick(k); });
-            }
-        }
-        auto *resultado = new QGroupBox;
-        resultado->setObjectName(QStringLiteral("FRARESULTADO"));
-        auto *lres = new QVBoxLayout(resultado);
-        lres->addWidget(GRIDDADOS);
-        TABGERAL->addTab(resultado, QStringLiteral("Resultado"));
-        raiz->addWidget(TABGERAL, 1);
-    }
-    resize(1000, 640);
+void TelaRelacao::montarPaginaCruzada(int k) {
+    const ListaCruzada &lc = m_p.pesquisas[k].cruzada;
+    auto *pagina = new QWidget;
+    auto *lp = new QVBoxLayout(pagina);
+    Cruzada c;
+    c.quadro = kit::quadro(pagina, lc.quadro, lc.legenda);
+    auto *lq = new QGridLayout(c.quadro);
+    auto *titulo = kit::rotulo(c.quadro, nullptr, lc.titulo);
+    QFont ft = titulo->font();
+    ft.setBold(true);
+    titulo->setFont(ft);
+    c.codigo = caixaCodigo(lc.rotuloCodigo.isEmpty() ? lc.grade + QStringLiteral("_CODIGO") : lc.rotuloCodigo, c.quadro);
+    c.nome = kit::rotulo(c.quadro, lc.rotuloNome, {}, {.fonte = ft});
+    c.grade = kit::grade(c.quadro, lc.grade);
+    lq->addWidget(titulo, 0, 0, 1, 2);
+    lq->addWidget(c.codigo, 1, 0);
+    lq->addWidget(c.nome, 1, 1);
+    lq->addWidget(c.grade, 2, 0, 1, 2);
+    lq->setColumnStretch(1, 1);
+    lq->setRowStretch(2, 1);
+    lp->addWidget(c.quadro);
+    TABGERAL->addTab(pagina, lc.aba);
+    cruzadas << c;
+    connect(c.grade, &FlexGrid::Click, this, [this, k] { cruzadaClick(k); });
+}
 
+void TelaRelacao::ligarSinais() {
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
     connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
     connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] {
@@ -233,15 +236,6 @@ TelaRelacao::TelaRelacao(const PerfilRelacao &perfil) : m_p(perfil) {
     BTAJUDA->setProperty("semAjuda", true);
     if (m_p.ajuda)
         connect(BTAJUDA, &QPushButton::clicked, this, [this] { rotina("BTAJUDA_Click", [this] { abrirAjuda(); }); });
-
-    // Load: the display name, then the start mode.
-    rotina("Form_Load", [this] {
-        if (m_p.impressao) identificarNaCarga();
-        TELA_ATUAL = m_p.nomeTela;
-        LBLFORMULARIO = m_p.nomeTela;
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
 }
 
 QComboBox *TelaRelacao::lista(const QString &nome) const {

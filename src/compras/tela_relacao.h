@@ -12,8 +12,10 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -93,6 +95,13 @@ protected:
 
 private:
     const PerfilRelacao &m_p;
+    // The screen's parts, laid out once by the constructor.
+    QHBoxLayout *montarBarra();
+    void montarQuadroOpcao();
+    void montarQuadroRelacao();
+    void montarAbas(QVBoxLayout *raiz);
+    void montarPaginaCruzada(int k);
+    void ligarSinais();
     // The name each list's code was picked under: a text typed over it is
     // looked up again before the pair is checked and stored.
     QVector<QString> m_escolhido;
