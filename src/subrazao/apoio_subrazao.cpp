@@ -81,12 +81,4 @@ bool tomarEntidade(const QString &tipo, const QString &nome, const RotulosEntida
     return e.has_value();
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    if (!dica.isEmpty()) b->setToolTip(dica);
-    return b;
-}
-
 }  // namespace korv::subrazao

@@ -43,6 +43,4 @@ struct RotulosEntidade {
 bool tomarEntidade(const QString &tipo, const QString &nome, const RotulosEntidade &r, const QString &tela,
                    const QString &modo);
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = QString());
-
 }  // namespace korv::subrazao

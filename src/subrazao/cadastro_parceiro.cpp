@@ -12,6 +12,7 @@
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/receptores.h"
 #include "subrazao/apoio_subrazao.h"
+#include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QFocusEvent>
@@ -25,7 +26,6 @@
 
 namespace korv {
 
-using subrazao::botao;
 
 namespace {
 
@@ -115,19 +115,6 @@ const PerfilCadastroSimples ORGAO{
 const QString KORVANDE = QStringLiteral("KORVANDE");
 const QString FONE_VAZIO = QStringLiteral("____-____");
 
-QLineEdit *caixa(QWidget *pai, const char *nome, int limite) {
-    auto *t = new QLineEdit(pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    if (limite > 0) t->setMaxLength(limite);
-    return t;
-}
-
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto = QString()) {
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
 // "dd/MM/yyyy-HH:mm" of a stamp; empty without a date.
 QString dataHora(const QString &data, const QString &hora) {
     if (data.isEmpty()) return {};
@@ -146,15 +133,15 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
 
     auto *barra = new QHBoxLayout;
     const QString dicaSalvar = QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS");
-    BTBLOQUEAR = botao(this, "BTBLOQUEAR", QStringLiteral("&Bloquear"), dicaSalvar);
-    BTLIBERAR = botao(this, "BTLIBERAR", QStringLiteral("&LIBERAR"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
-    BtImp = botao(this, "BtImp", QStringLiteral("Im&primir"));
-    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"), QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA KORVANDE"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"), QStringLiteral("EXCLUI A CATEGORIA"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"), QStringLiteral("PERMITI SAIR DO FORMULARIO"));
-    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"), dicaSalvar);
+    BTBLOQUEAR = kit::botao(this, "BTBLOQUEAR", QStringLiteral("&Bloquear"), {.dica = dicaSalvar});
+    BTLIBERAR = kit::botao(this, "BTLIBERAR", QStringLiteral("&LIBERAR"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"), {.dica = QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA KORVANDE")});
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), {.dica = QStringLiteral("EXCLUI A CATEGORIA")});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), {.dica = QStringLiteral("PERMITI SAIR DO FORMULARIO")});
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.dica = QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO")});
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"), {.dica = dicaSalvar});
     for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR, BtImp, BTAJUDA, BTSAIR})
         barra->addWidget(b);
     barra->addStretch();
@@ -179,7 +166,7 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
     vo->addWidget(FRAGRID);
-    LBLAJUDA = rotulo(FRAOPCAO, "LBLAJUDA");
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
     vo->addWidget(LBLAJUDA);
     raiz->addWidget(FRAOPCAO);
@@ -187,16 +174,16 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     FRADADOS = new QGroupBox(this);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
     auto *gd = new QGridLayout(FRADADOS);
-    LBLCODIGO = rotulo(FRADADOS, "LBLCODIGO");
-    TXTNOME = caixa(FRADADOS, "TXTNOME", 30);
+    LBLCODIGO = kit::rotulo(FRADADOS, "LBLCODIGO");
+    TXTNOME = kit::caixa(FRADADOS, "TXTNOME", {.maximo = 30});
     MSKTELEFONE = new MaskEdBox(FRADADOS);
     MSKTELEFONE->setObjectName(QStringLiteral("MSKTELEFONE"));
     MSKTELEFONE->setMask(QLatin1String(MASCARA_FONE));
     MSKTELEFONE->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
     MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
-    TXTSITE = caixa(FRADADOS, "TXTSITE", 30);
-    TXTEMAIL = caixa(FRADADOS, "TXTEMAIL", 30);
-    TXTCONTATOPRINCIPAL = caixa(FRADADOS, "TXTCONTATOPRINCIPAL", 30);
+    TXTSITE = kit::caixa(FRADADOS, "TXTSITE", {.maximo = 30});
+    TXTEMAIL = kit::caixa(FRADADOS, "TXTEMAIL", {.maximo = 30});
+    TXTCONTATOPRINCIPAL = kit::caixa(FRADADOS, "TXTCONTATOPRINCIPAL", {.maximo = 30});
     TXTCONTATOPRINCIPAL->setToolTip(QStringLiteral("NOME DO CONTATO PRINCIPAL DA EMPRESA"));
     if (m_p.entidade) {
         const QString dica = QStringLiteral("EMAIL - ENDEREÇO DE CORREIO ELETRONICO ");
@@ -255,8 +242,8 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     FRASTATUS = new QGroupBox(FRADADOS);
     FRASTATUS->setObjectName(QStringLiteral("FRASTATUS"));
     auto *hs = new QHBoxLayout(FRASTATUS);
-    LBLSPS = rotulo(FRASTATUS, "LBLSPS");
-    LBLSTATUS = rotulo(FRASTATUS, "LBLSTATUS");
+    LBLSPS = kit::rotulo(FRASTATUS, "LBLSPS");
+    LBLSTATUS = kit::rotulo(FRASTATUS, "LBLSTATUS");
     hs->addWidget(new QLabel(QStringLiteral("STATUS DO PROCESSO KORVANDE"), FRASTATUS));
     hs->addWidget(LBLSPS);
     hs->addWidget(LBLSTATUS, 1);
