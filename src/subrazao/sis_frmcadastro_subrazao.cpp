@@ -11,7 +11,9 @@
 #include "registers/common/receptores.h"
 #include "subrazao/apoio_subrazao.h"
 #include "subrazao/papeis.h"
+#include "subrazao/sis_frmcadastro_subrazao_dados.h"
 #include "session/acesso_supervisor.h"
+#include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"
 
@@ -27,7 +29,6 @@
 
 namespace korv {
 
-using subrazao::botao;
 using subrazao::Papel;
 using subrazao::papelDoCodigo;
 
@@ -60,21 +61,6 @@ const QHash<QString, int> &codigos() {
     return c;
 }
 
-QGroupBox *moldura(QWidget *pai, const char *nome, const QString &titulo) {
-    auto *g = new QGroupBox(titulo, pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
-
-QComboBox *combo(QWidget *pai, const char *nome, bool editavel) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(editavel);
-    if (editavel) c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(20);
-    return c;
-}
-
 }  // namespace
 
 SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
@@ -84,24 +70,24 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
 
     // Buttons along the top.
     auto *barra = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("Altera&r"));
-    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
-    BTPESQUISAR = botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
-    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("&Ajuda"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("Altera&r"));
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"));
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
     for (auto *b : {BtSalvar, BtExcluir, BTALTERAR, BTCANCELAR, BTPESQUISAR, BTAJUDA, BTSAIR}) barra->addWidget(b);
     barra->addStretch();
     raiz->addLayout(barra);
 
     // Role, operation and search kind.
-    FRAOPCAO = moldura(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
     auto *go = new QGridLayout(FRAOPCAO);
-    CMBSELECAO = combo(FRAOPCAO, "CMBSELECAO", false);
+    CMBSELECAO = kit::combo(FRAOPCAO, "CMBSELECAO", {.editavel = false, .letras = 20});
     CMBSEL->setParent(FRAOPCAO);
     CMBSEL->setMinimumContentsLength(28);
-    CMBOPCAO = combo(FRAOPCAO, "CMBOPCAO", false);
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.editavel = false, .letras = 20});
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
@@ -111,7 +97,7 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     go->addWidget(LBLAJUDA, 1, 0, 1, 3);
     raiz->addWidget(FRAOPCAO);
 
-    FRAINFO = moldura(this, "FRAINFO", QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE SUBRAZAO"));
+    FRAINFO = kit::quadro(this, "FRAINFO", QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE SUBRAZAO"));
     auto *vi = new QVBoxLayout(FRAINFO);
     LBLMSG1 = new QLabel(FRAINFO);
     LBLMSG1->setObjectName(QStringLiteral("LBLMSG1"));
@@ -122,7 +108,7 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     raiz->addWidget(FRAINFO);
 
     // The role row: key, name and holder.
-    FRADADOS = moldura(this, "FRADADOS", QString());
+    FRADADOS = kit::quadro(this, "FRADADOS", QString());
     auto *gd = new QGridLayout(FRADADOS);
     LBLCODIGO = new QLabel(FRADADOS);
     LBLCODIGO->setObjectName(QStringLiteral("LBLCODRAZAO"));
@@ -133,18 +119,18 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     gd->addWidget(LBLCODIGO, 0, 1);
     gd->addWidget(new QLabel(QStringLiteral("SUB RAZAO -30 caracteres"), FRADADOS), 1, 0);
     gd->addWidget(TXTNOME, 1, 1);
-    FRARAZAOSOCIAL = moldura(FRADADOS, "FRARAZAOSOCIAL", QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
+    FRARAZAOSOCIAL = kit::quadro(FRADADOS, "FRARAZAOSOCIAL", QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
     auto *gr = new QGridLayout(FRARAZAOSOCIAL);
     LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
     LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
-    CMBTIPORAZAO = combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", false);
-    CMBRAZAOSOCIAL = combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", true);
+    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.editavel = false, .letras = 20});
+    CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true, .letras = 20});
     CMBRAZAOSOCIAL->setMinimumContentsLength(40);
     gr->addWidget(LBLTIPORS, 0, 0);
     gr->addWidget(CMBTIPORAZAO, 0, 1);
     gr->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
     gd->addWidget(FRARAZAOSOCIAL, 2, 0, 1, 2);
-    FRAMOSTRARRS = moldura(FRADADOS, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    FRAMOSTRARRS = kit::quadro(FRADADOS, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
     LBLRAZAOSOCIAL = new RotuloClicavel(FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
     LBLRAZAOSOCIAL->setToolTip(DICA_RAZAO);
@@ -154,7 +140,7 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     raiz->addWidget(FRADADOS);
 
     // Search area.
-    FRACONSULTAR = moldura(this, "FRACONSULTAR", QString());
+    FRACONSULTAR = kit::quadro(this, "FRACONSULTAR", QString());
     auto *vc = new QVBoxLayout(FRACONSULTAR);
     FRAGRID = new PainelPesquisa(QStringLiteral("NOME DA SUBRAZÃO"), true, FRACONSULTAR);
     FRAGRID->setPesquisarAoMudarOpcao(false);
@@ -532,27 +518,19 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_DADOS() {
         bool ok = false;
         const qint64 chave = LBLCODRAZAO.toLongLong(&ok);
         if (!p || !ok) return;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT A.NOME, A.CRS, R.RAZAO_SOCIAL, S.TIPO_RS FROM %1 A "
-                                   "LEFT JOIN SIS_RS_FUNCIONARIO R ON R.CRS = A.CRS "
-                                   "LEFT JOIN SIS_RS_IDTIPO S ON S.IDtRS = A.IDtRS "
-                                   "WHERE A.SIT_REG = 'E' AND A.%2 = ?")
-                        .arg(QLatin1String(p->tabela), QLatin1String(p->chave));
-        Recordset rs(&c, TEXTO_SQL, {chave});
-        if (!rs.EOF_()) {
-            if (!rs.nulo(QStringLiteral("NOME"))) TXTNOME->setText(rs.texto(QStringLiteral("NOME")));
-            if (!rs.nulo(QStringLiteral("CRS"))) LBLCRS = rs.texto(QStringLiteral("CRS"));
-            if (!rs.nulo(QStringLiteral("RAZAO_SOCIAL"))) {
-                LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+        if (const auto l = subrazao::lerSubrazao(banco(QStringLiteral("KORVANDE")), *p, chave)) {
+            if (l->nome) TXTNOME->setText(*l->nome);
+            if (l->crs) LBLCRS = *l->crs;
+            if (l->razaoSocial) {
+                LBLRAZAOSOCIAL->setText(*l->razaoSocial);
                 CMBRAZAOSOCIAL->setEditText(LBLRAZAOSOCIAL->text());
             }
-            if (!rs.nulo(QStringLiteral("TIPO_RS"))) {
-                LBLTIPORS->setText(rs.texto(QStringLiteral("TIPO_RS")));
+            if (l->tipoRs) {
+                LBLTIPORS->setText(*l->tipoRs);
                 const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
                 if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
             }
         }
-        rs.Close();
         FECHAR_CONEXAO();
     });
 }
@@ -592,13 +570,8 @@ void SIS_FRMCADASTRO_SUBRAZAO::CARREGAR_GRIDCEP() {
             ordenar = QStringLiteral(" ORDER BY A.NOME");
         else if (ordem == QStringLiteral("RAZÃO"))
             ordenar = QStringLiteral(" ORDER BY R.RAZAO_SOCIAL");
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT A.%1 AS CHAVE, A.NOME, S.TIPO_RS, R.RAZAO_SOCIAL, Z.STATUS FROM %2 A "
-                                   "LEFT JOIN SIS_RS_FUNCIONARIO R ON R.CRS = A.CRS "
-                                   "LEFT JOIN SIS_RS_IDTIPO S ON S.IDtRS = A.IDtRS "
-                                   "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE %3%4")
-                        .arg(QLatin1String(p->chave), QLatin1String(p->tabela), onde, ordenar);
-        Recordset rs(&c, TEXTO_SQL, valores);
+        Recordset rs;
+        subrazao::abrirListaSubrazao(rs, banco(QStringLiteral("KORVANDE")), *p, onde, ordenar, valores);
         const int n = apoio::encherGrid(GRIDDADOS, rs,
                                         {QStringLiteral("CHAVE"), QStringLiteral("NOME"), QStringLiteral("TIPO_RS"),
                                          QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("STATUS")});
@@ -626,35 +599,21 @@ bool SIS_FRMCADASTRO_SUBRAZAO::GRAVAR_SUBRAZAO() {
         const Papel *p = papelGravavel();
         if (!p) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const QString tabela = QLatin1String(p->tabela);
         if (modo("INCLUIR")) {
-            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (IDtRS, cRS, NOME, DT_INI, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, 868, 'E')")
-                            .arg(tabela);
-            const QString hoje = subrazao::dataCarimbo();
-            c.executar(TEXTO_SQL, {apoio::chaveOuNulo(LBLIDtRS), apoio::chaveOuNulo(LBLCRS),
-                                   apoio::textoOuNulo(TXTNOME->text()), hoje, subrazao::usuarioCarimbo(), hoje,
-                                   subrazao::horaCarimbo()});
-            // The key this insert got, not the highest of the table.
-            LBLCODRAZAO = QString::number(c.ultimoIdDe(tabela));
+            LBLCODRAZAO = QString::number(subrazao::incluirSubrazao(c, *p, apoio::chaveOuNulo(LBLIDtRS),
+                                                                    apoio::chaveOuNulo(LBLCRS),
+                                                                    apoio::textoOuNulo(TXTNOME->text())));
             LBLCODIGO->setText(LBLCODRAZAO);
         } else {
             // Only what the screen holds is written; an empty box keeps the column.
-            QStringList sets;
-            QVariantList valores;
-            const auto se = [&](bool tem, const char *coluna, const QVariant &v) {
-                if (!tem) return;
-                sets << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
-                valores << v;
+            const auto seHouver = [](const QString &s, const QVariant &v) {
+                return s.isEmpty() ? std::nullopt : std::optional<QVariant>(v);
             };
-            se(!LBLIDtRS.isEmpty(), "IDtRS", apoio::chaveOuNulo(LBLIDtRS));
-            se(!LBLCRS.isEmpty(), "cRS", apoio::chaveOuNulo(LBLCRS));
-            se(!TXTNOME->text().isEmpty(), "NOME", TXTNOME->text());
-            sets << QStringLiteral("SIT_REG = 'E'");
-            valores << apoio::chaveOuNulo(LBLCODRAZAO);
-            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                            .arg(tabela, sets.join(QStringLiteral(", ")), QLatin1String(p->chave));
-            c.executar(TEXTO_SQL, valores);
+            const QString nome = TXTNOME->text();
+            subrazao::alterarSubrazao(c, *p, seHouver(LBLIDtRS, apoio::chaveOuNulo(LBLIDtRS)),
+                                      seHouver(LBLCRS, apoio::chaveOuNulo(LBLCRS)),
+                                      nome.isEmpty() ? std::nullopt : std::optional<QString>(nome),
+                                      apoio::chaveOuNulo(LBLCODRAZAO));
         }
         FECHAR_CONEXAO();
         gravou = true;
@@ -672,9 +631,7 @@ void SIS_FRMCADASTRO_SUBRAZAO::BtExcluir_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         const Papel *p = papelGravavel();
         if (!p) return;
-        TEXTO_SQL = QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?")
-                        .arg(QLatin1String(p->tabela), QLatin1String(p->chave));
-        banco(QStringLiteral("KORVANDE")).executar(TEXTO_SQL, {apoio::chaveOuNulo(LBLCODRAZAO)});
+        subrazao::excluirSubrazao(banco(QStringLiteral("KORVANDE")), *p, apoio::chaveOuNulo(LBLCODRAZAO));
         FECHAR_CONEXAO();
         BTCANCELAR_Click();
     });
