@@ -2,12 +2,12 @@
 // What the help screens share: placing in twips, the combo boxes that keep
 // an empty text after a fill, the percentage format and the counting of
 // processes by implementation status.
+#include "catalogue/contagem_status.h"
 #include "ui/kit.h"
 
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 class QVariant;
@@ -27,15 +27,6 @@ void encher(QComboBox *c, const std::function<void()> &filler);
 QString percentual(double v);
 // A share of a total; a zero total shows zero.
 QString percentual(qint64 parte, qint64 total);
-
-// Processes counted by implementation status: the total, one count per
-// status 1 to 11 and one for a status that is none of them (null included).
-struct ContagemStatus {
-    qint64 total = 0;
-    std::array<qint64, 11> porStatus{};
-    qint64 semStatus = 0;
-    void contar(const QVariant &idpse);
-};
 
 // The legend of the implementation statuses, status 1 first.
 extern const char *const LEGENDA_STATUS[11];

@@ -1,5 +1,6 @@
 #include "catalogue/consulta_processos.h"
 
+#include "catalogue/consulta_processos_dados.h"
 #include "catalogue/relatorios_processos.h"
 #include "core/banco.h"
 #include "core/catalogo.h"
@@ -350,14 +351,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::escreverEstatistica(const ContagemStatus &c) {
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_ESTATISTICA_PSE() {
-    ContagemStatus c;
-    CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-    TEXTO_SQL = QStringLiteral("SELECT IDPSE from korvande_doc_pse_processo  WHERE SIT_REG='E'");
-    Recordset rs(CONEXAO_BANCO, TEXTO_SQL);
-    for (; !rs.EOF_(); rs.MoveNext()) c.contar(rs.Fields(QStringLiteral("IDPSE")));
-    rs.Close();
-    FECHAR_CONEXAO();
-    escreverEstatistica(c);
+    escreverEstatistica(contarProcessosAtivos());
 }
 
 // ---- Search -------------------------------------------------------------------
