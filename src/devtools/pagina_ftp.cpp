@@ -91,9 +91,8 @@ PaginaFtp::PaginaFtp(Tela *console) : QObject(console), m_console(console) {
     rotulo(FRAATUALIZA, nullptr, QStringLiteral("FTP Senha::"), 240, 1380, 1500, 300);
     TXTSENHA = caixa(FRAATUALIZA, "TXTSENHA", 1800, 1320, 3000, 375);
     TXTSENHA->setEchoMode(QLineEdit::Password);
-    CHKLEMBRAR_SENHA = new QCheckBox(QStringLiteral("Lembrar-me neste computador"), FRAATUALIZA);
-    CHKLEMBRAR_SENHA->setObjectName(QStringLiteral("CHKLEMBRAR_SENHA"));
-    colocar(CHKLEMBRAR_SENHA, 1800, 1800, 4500, 315);
+    CHKLEMBRAR_SENHA =
+        marca(FRAATUALIZA, "CHKLEMBRAR_SENHA", QStringLiteral("Lembrar-me neste computador"), 1800, 1800, 4500, 315);
     BTCONECTAR = botao(FRAATUALIZA, "BTCONECTAR", QStringLiteral("Conectar"), 1800, 2280, 1500, 450);
     rotulo(FRAATUALIZA, nullptr, QStringLiteral("STATUS CONEXAO"), 240, 2940, 3000, 300);
     LBLSTATUS = rotulo(FRAATUALIZA, "LBLSTATUS", QStringLiteral("Status : Nao Conectado"), 240, 3300, 10800, 900);
@@ -159,8 +158,7 @@ PaginaFtp::PaginaFtp(Tela *console) : QObject(console), m_console(console) {
 
 void PaginaFtp::montarNavegador(NavegadorArquivos &n, QWidget *pai, const char *sufixo) {
     const QByteArray s(sufixo);
-    n.drive = new QComboBox(pai);
-    n.drive->setObjectName(QString::fromLatin1("Drive" + s));
+    n.drive = combo(pai, QString::fromLatin1("Drive" + s));
     n.pastas = new QListWidget(pai);
     n.pastas->setObjectName(QString::fromLatin1("Dir" + s));
     n.arquivos = new QListWidget(pai);

@@ -12,9 +12,7 @@ using namespace kit;
 PaginaReparos::PaginaReparos(QWidget *aba, std::function<std::pair<QString, QString>()> rotulos)
     : QObject(aba), m_rotulos(std::move(rotulos)) {
     FRAREPARO = quadro(aba, "FRAREPARO", QStringLiteral("ROTINAS DE REPARO"), 120, 120, 11300, 5100);
-    GRIDREPARO = new FlexGrid(FRAREPARO);
-    GRIDREPARO->setObjectName(QStringLiteral("GRIDREPARO"));
-    colocar(GRIDREPARO, 120, 300, 11040, 3600);
+    GRIDREPARO = grade(FRAREPARO, "GRIDREPARO", 120, 300, 11040, 3600);
     LBLDESCRICAO = rotulo(FRAREPARO, "LBLDESCRICAO", QString(), 120, 3960, 9300, 1000);
     LBLDESCRICAO->setWordWrap(true);
     LBLDESCRICAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);

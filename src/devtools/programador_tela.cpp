@@ -107,13 +107,9 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     FRANOVATABELA = quadro(FRABANCODADOS, "FRANOVATABELA", QStringLiteral("INFORME O NOME DA NOVA TABELA"), 5640, 300,
                            5520, 1200);
     TXTNOVATABELA = caixa(FRANOVATABELA, "TXTNOVATABELA", 120, 300, 5250, 375);
-    OPTS = new QRadioButton(QStringLiteral("PERMITE DELETAR A TABELA"), FRANOVATABELA);
-    OPTS->setObjectName(QStringLiteral("OPTS"));
-    colocar(OPTS, 120, 780, 2600, 315);
-    OPTN = new QRadioButton(QStringLiteral("NÃO PERMITE DELETAR TABELA"), FRANOVATABELA);
-    OPTN->setObjectName(QStringLiteral("OPTN"));
-    colocar(OPTN, 2760, 780, 2700, 315);
-    OPTN->setChecked(true);
+    OPTS = opcao(FRANOVATABELA, "OPTS", QStringLiteral("PERMITE DELETAR A TABELA"), 120, 780, 2600, 315);
+    OPTN = opcao(FRANOVATABELA, "OPTN", QStringLiteral("NÃO PERMITE DELETAR TABELA"), 2760, 780, 2700, 315,
+                 {.marcada = true});
     FRAMUDANCA = quadro(FRABANCODADOS, "FRAMUDANCA", QStringLiteral("MUDANÇAS NA TABELA"), 120, 1620, 11040, 1500);
     TXTRESUMO = new QPlainTextEdit(FRAMUDANCA);
     TXTRESUMO->setObjectName(QStringLiteral("TXTRESUMO"));
@@ -160,9 +156,7 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     LBLCODFFORM1 = rotulo(FRAFORMULARIO, "LBLCODFFORM1", QString(), 6480, 720, 1500, 300);
     LBLCODMOD2 = rotulo(FRAFORMULARIO, "LBLCODMOD2", QString(), 6480, 1560, 1500, 300);
 
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    colocar(GRIDDADOS, 120, 2640, 11685, 5655);
+    GRIDDADOS = grade(this, "GRIDDADOS", 120, 2640, 11685, 5655);
 
     FRADETALHE = quadro(this, "FRADETALHE", QStringLiteral("CORREÇÃO ESCOLHIDA"), 120, 1680, 11685, 1620);
     LBLDETFORM = rotulo(FRADETALHE, "LBLDETFORM", QString(), 120, 300, 11400, 300);
