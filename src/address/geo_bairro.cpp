@@ -1,6 +1,7 @@
 #include "address/geo_bairro.h"
 
 #include "address/componentes_endereco.h"
+#include "address/geo_bairro_dados.h"
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -403,13 +404,7 @@ void TelaBairro::localDoCep() {
 void TelaBairro::mostrarEstadoCidade(const QString &estado, const QString &cidade) {
     CMBCIDADE->clear();
     if (!estado.isEmpty()) {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        QSqlQuery q = c.executar(QStringLiteral("SELECT S.CIDADE FROM ZTR_CIDADE S JOIN ZTR_UF F ON F.cUF = S.cUF "
-                                                "WHERE F.ESTADO = ? AND S.SIT_REG = 'E' ORDER BY S.CIDADE"),
-                                 {estado});
-        QStringList l;
-        while (q.next()) l << q.value(0).toString();
-        CMBCIDADE->addItems(l);
+        CMBCIDADE->addItems(cidadesDoEstado(banco(QStringLiteral("KORVANDE")), estado));
     }
     definirTexto(CMBESTADO, estado);
     definirTexto(CMBCIDADE, cidade);
@@ -453,25 +448,17 @@ void TelaBairro::CMBREGIAO_Click() {
 void TelaBairro::MOSTRAR_DADOS() {
     rotina(QStringLiteral("MOSTRAR_DADOS"), [&] {
         if (LBLcBAIRRO.isEmpty()) return;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "SELECT B.cBAIRRO, B.BAIRRO, B.cMun, B.cREGIAO, B.RHS, B.SIT_REG, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
-            "R.REGIAO FROM ZTR_BAIRRO B LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
-            "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
-            "WHERE B.cBAIRRO = ?");
-        Recordset rs(&c, TEXTO_SQL, {numeroDoTexto(LBLcBAIRRO)});
-        if (rs.EOF_()) return;
-        TXTBAIRRO->setText(rs.texto(QStringLiteral("BAIRRO")));
-        definirTexto(CMBREGIAO, rs.texto(QStringLiteral("REGIAO")));
-        LBLcRegiao = rs.texto(QStringLiteral("cREGIAO"));
-        LBLCMUN = rs.texto(QStringLiteral("cMun"));
-        LBLCUF = rs.texto(QStringLiteral("cUF"));
-        LBLUF = rs.texto(QStringLiteral("UF"));
+        const auto b = lerBairro(banco(QStringLiteral("KORVANDE")), numeroDoTexto(LBLcBAIRRO));
+        if (!b) return;
+        TXTBAIRRO->setText(b->bairro);
+        definirTexto(CMBREGIAO, b->regiao);
+        LBLcRegiao = b->cRegiao;
+        LBLCMUN = b->cMun;
+        LBLCUF = b->cUF;
+        LBLUF = b->UF;
         LBLUF_ROTULO->setText(LBLUF);
-        const QString estado = rs.texto(QStringLiteral("ESTADO")), cidade = rs.texto(QStringLiteral("CIDADE"));
-        const QString rhs = rs.texto(QStringLiteral("RHS")), sit = rs.texto(QStringLiteral("SIT_REG"));
-        rs.Close();
-        mostrarEstadoCidade(estado, cidade);
+        const QString &rhs = b->rhs, &sit = b->sitReg;
+        mostrarEstadoCidade(b->estado, b->cidade);
         m_cascRegistro->LBLCUF = LBLCUF;
         m_cascRegistro->LBLUF = LBLUF;
         m_cascRegistro->LBLCMUN = LBLCMUN;
@@ -498,15 +485,9 @@ void TelaBairro::CONSISTE() {
         if (CMBCIDADE->currentText().isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR A CIDADE!"), CMBCIDADE);
         if (CMBREGIAO->currentText().isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR A REGIAO!"), CMBREGIAO);
         if (LBLCMUN.isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR A CIDADE!"), CMBCIDADE);
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
         // Deleted rows count: a name is never used twice in one city.
-        Recordset rs(&c,
-                     QStringLiteral("SELECT cBAIRRO, SIT_REG FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
-                                    "ORDER BY CASE WHEN SIT_REG = 'H' THEN 0 ELSE 1 END, cBAIRRO"),
-                     {TXTBAIRRO->text(), numeroDoTexto(LBLCMUN)});
-        const bool existe = !rs.EOF_();
-        const bool homologado = existe && rs.texto(QStringLiteral("SIT_REG")) == QLatin1String("H");
-        rs.Close();
+        const auto [existe, homologado] =
+            bairroNaCidade(banco(QStringLiteral("KORVANDE")), TXTBAIRRO->text(), numeroDoTexto(LBLCMUN));
         if (LBLPROCESSO == INCLUIR && existe) return aviso(QStringLiteral("ESSE BAIRRO JA ESTA CADASTRADO !"), nullptr);
         if (LBLPROCESSO == ALTERAR && homologado)
             return aviso(QStringLiteral("ESSE BAIRRO ESTA HOMOLOGADO PELO SISTEMA KORVANDE - NÃO PODE SER ALTERADO  !"),
@@ -523,15 +504,10 @@ void TelaBairro::GRAVAR_ZTR_BAIRRO() {
         const QVariant nome = TXTBAIRRO->text().isEmpty() ? QVariant(QMetaType::fromType<QString>())
                                                            : QVariant(TXTBAIRRO->text());
         const QString rhs = CHKHOMOLOGADO->checkState() != Qt::Unchecked ? QStringLiteral("U") : QStringLiteral("N");
-        if (LBLPROCESSO == INCLUIR) {
-            c.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, cREGIAO, RHS, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, 'E')"),
-                       {numeroOuNulo(LBLCMUN), nome, numeroOuNulo(LBLcRegiao), rhs});
-        } else {
-            c.executar(QStringLiteral("UPDATE ZTR_BAIRRO SET BAIRRO = ?, cMun = ?, cREGIAO = ?, RHS = ? "
-                                      "WHERE cBAIRRO = ?"),
-                       {nome, numeroOuNulo(LBLCMUN), numeroOuNulo(LBLcRegiao), rhs, numeroDoTexto(LBLcBAIRRO)});
-        }
+        if (LBLPROCESSO == INCLUIR)
+            incluirBairro(c, numeroOuNulo(LBLCMUN), nome, numeroOuNulo(LBLcRegiao), rhs);
+        else
+            alterarBairro(c, nome, numeroOuNulo(LBLCMUN), numeroOuNulo(LBLcRegiao), rhs, numeroDoTexto(LBLcBAIRRO));
     });
 }
 
@@ -549,14 +525,7 @@ void TelaBairro::BtSalvar_Click() {
             if (OrigemCepBairro *o = Receptores<OrigemCepBairro>::buscar(QString::fromLatin1(CEP_CONTEXTO))) {
                 const QString cmun = o->localDoCep().cmun;
                 QStringList bairros;
-                if (!cmun.isEmpty()) {
-                    Conexao &c = banco(QStringLiteral("KORVANDE"));
-                    QSqlQuery q = c.executar(
-                        QStringLiteral("SELECT BAIRRO FROM ZTR_BAIRRO WHERE cMun = ? ORDER BY BAIRRO"),
-                        {numeroDoTexto(cmun)});
-                    while (q.next())
-                        if (!q.value(0).isNull()) bairros << q.value(0).toString();
-                }
+                if (!cmun.isEmpty()) bairros = bairrosDaCidade(banco(QStringLiteral("KORVANDE")), numeroDoTexto(cmun));
                 o->mostrarBairros(bairros);
             }
             descarregar();
@@ -585,8 +554,7 @@ void TelaBairro::BtExcluir_Click() {
         if (chave > std::numeric_limits<qint32>::max()) throw ErroBanco(QStringLiteral("chave de bairro fora da faixa"));
         const bool livre = VERIFICAR_EXCLUSAO_BAIRRO(static_cast<qint32>(chave));
         if (!livre || r != Resposta::Sim) return;
-        banco(QStringLiteral("KORVANDE"))
-            .executar(QStringLiteral("UPDATE ZTR_BAIRRO SET SIT_REG = 'X' WHERE cBAIRRO = ?"), {chave});
+        excluirBairro(banco(QStringLiteral("KORVANDE")), chave);
         BTCancel_Click();
     });
 }
@@ -620,11 +588,6 @@ void TelaBairro::CARREGAR_GRIDDADOS() {
     rotina(QStringLiteral("CARREGAR_GRIDDADOS"), [&] {
         AJUSTAR_GRIDDADOS();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT B.cBAIRRO, B.BAIRRO, R.REGIAO, S.CIDADE FROM ZTR_BAIRRO B "
-                                   "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
-                                   "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
-                                   "LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
-                                   "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO");
         QStringList cond;
         QVariantList v;
         auto igual = [&](const char *coluna, const QString &valor) {
@@ -650,13 +613,7 @@ void TelaBairro::CARREGAR_GRIDDADOS() {
             igual("B.cBAIRRO", LBLcBAIRRO);
             igual("B.cREGIAO", LBLcRegiao);
         }
-        if (!cond.isEmpty()) TEXTO_SQL += QStringLiteral(" WHERE ") + cond.join(QStringLiteral(" AND "));
-        const QString ordem = FRAGRID->CMBORDENAR->currentText();
-        if (ordem == QLatin1String("BAIRRO"))
-            TEXTO_SQL += QStringLiteral(" ORDER BY B.BAIRRO");
-        else if (ordem == QLatin1String("CODIGO"))
-            TEXTO_SQL += QStringLiteral(" ORDER BY B.cBAIRRO");
-        QSqlQuery q = c.executar(TEXTO_SQL, v);
+        QSqlQuery q = listarBairros(c, cond, v, FRAGRID->CMBORDENAR->currentText());
         encherGrid(q, !m_p.gerencial);
     });
 }
