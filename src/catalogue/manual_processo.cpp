@@ -1,6 +1,7 @@
 #include "catalogue/manual_processo.h"
 
 #include "catalogue/comum.h"
+#include "catalogue/manual_processo_dados.h"
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -332,14 +333,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::mostrarRelatorios() {
     {
         CMBRELATORIO->hide();
         CMBRPS->hide();
-        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-        TEXTO_SQL = QStringLiteral(
-            "Select A.PSE,A.cREL,B.RELATORIO from korvande_doc_relatorio_pse AS A "
-            " LEFT JOIN korvande_doc_relatorio AS B ON B.cREL =A.cREL where A.SIT_REG ='E' AND A.PSE =?");
-        Recordset rs(CONEXAO_BANCO, TEXTO_SQL, {LBLPSE.toLongLong()});
-        if (rs.EOF_()) {
-            rs.Close();
-            FECHAR_CONEXAO();
+        const std::optional<QStringList> nomes = relatoriosDoProcesso(LBLPSE.toLongLong());
+        if (!nomes) {
             for (QWidget *w : std::initializer_list<QWidget *>{FRARELATORIO, CMBRELATORIO, CMBRPS, BTRELATORIO, BTRPS})
                 w->hide();
             return;
@@ -349,12 +344,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::mostrarRelatorios() {
         BTRELATORIO->show();
         CMBRPS->hide();
         BTRPS->hide();
-        QStringList nomes;
-        for (; !rs.EOF_(); rs.MoveNext())
-            if (!rs.nulo(QStringLiteral("RELATORIO"))) nomes << rs.texto(QStringLiteral("RELATORIO"));
-        rs.Close();
-        FECHAR_CONEXAO();
-        encher(CMBRELATORIO, [&] { CMBRELATORIO->addItems(nomes); });
+        encher(CMBRELATORIO, [&] { CMBRELATORIO->addItems(*nomes); });
     }
 }
 
@@ -364,56 +354,41 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click() {
         LBLIDprint->clear();
         LBLIDprint->hide();
         BTRPS->hide();
-        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-        Conexao *c = CONEXAO_BANCO;
-        Recordset rs(c, QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE RELATORIO = ?"),
-                     {CMBRELATORIO->currentText()});
-        if (rs.EOF_()) {
+        const RelatorioDoManual r = lerRelatorioDoManual(CMBRELATORIO->currentText());
+        if (!r.cREL) {
             LBLcREL->setText(QStringLiteral("0"));
             LBLcREL->hide();
             CMBRPS->hide();
         } else {
-            LBLcREL->setText(rs.texto(QStringLiteral("cREL")));
+            LBLcREL->setText(*r.cREL);
             LBLcREL->show();
             CMBRPS->show();
             BTRPS->show();
         }
-        rs.Close();
-        if (LBLcREL->text().toLongLong() != 0) {
+        if (r.leuImpressoes) {
             CMBRPS->clear();
-            Recordset l(c, QStringLiteral("SELECT NOME_REL, PRINT FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ?"),
-                        {LBLcREL->text().toLongLong()});
-            if (l.EOF_()) {
+            if (r.impressoes.isEmpty()) {
                 CMBRPS->hide();
                 BTRPS->hide();
             } else {
                 CMBRPS->show();
                 BTRPS->show();
-                QStringList codigos;
-                for (; !l.EOF_(); l.MoveNext()) codigos << l.texto(QStringLiteral("PRINT"));
-                encher(CMBRPS, [&] { CMBRPS->addItems(codigos); });
+                encher(CMBRPS, [&] { CMBRPS->addItems(r.impressoes); });
             }
-            l.Close();
         }
-        FECHAR_CONEXAO();
     });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click() {
     tratar("S-0145-00027", "CMBRPS_Click", [this] {
         if (CMBRELATORIO->currentText().isEmpty()) return;
-        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-        Recordset rs(CONEXAO_BANCO, QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ?"),
-                     {CMBRPS->currentText()});
-        if (rs.EOF_()) {
+        if (const std::optional<QString> d = dRSDaImpressao(CMBRPS->currentText())) {
+            LBLIDprint->setText(*d);
+            LBLIDprint->show();
+        } else {
             LBLIDprint->setText(QStringLiteral("0"));
             LBLIDprint->hide();
-        } else {
-            LBLIDprint->setText(rs.texto(QStringLiteral("dRS")));
-            LBLIDprint->show();
         }
-        rs.Close();
-        FECHAR_CONEXAO();
     });
 }
 
@@ -421,23 +396,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click() {
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_KORVANDE18() {
     tratar("S-0145-00010", "MOSTRAR_KORVANDE18", [this] {
-        std::array<qint64, 18> formularios{}, marcados{};
-        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-        TEXTO_SQL = QStringLiteral("SELECT  CMS, REV19 from korvande18_formulario WHERE SIT_REG='E'");
-        Recordset rs(CONEXAO_BANCO, TEXTO_SQL);
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            if (rs.nulo(QStringLiteral("CMS"))) continue;
-            const QString cms = rs.texto(QStringLiteral("CMS"));
-            for (int m = 1; m <= 18; ++m) {
-                if (cms != QString::number(m)) continue;
-                ++formularios[m - 1];
-                if (!rs.nulo(QStringLiteral("REV19")) && rs.texto(QStringLiteral("REV19")) == QLatin1String("OK"))
-                    ++marcados[m - 1];
-                break;
-            }
-        }
-        rs.Close();
-        FECHAR_CONEXAO();
+        const auto [formularios, marcados] = contarFormularios();
         qint64 total = 0, totalMarcados = 0;
         for (int i = 0; i < 18; ++i) {
             total += formularios[i];
