@@ -21,12 +21,16 @@ namespace korv {
 
 namespace {
 
-const PerfilPagina PERFIL_ESTATISTICA{"SIS_FRMCONFESTATISTICA", "CONFIGURANDO ESTATISTICA",
-                                      "PAINEL DE CONTROLE-ESTATISTICA", "1-PERMITE CONFIGURAR DADOS DE COMPRA",
-                                      "1830", "S100014", "BTSAIR_Click", "S100009"};
-const PerfilPagina PERFIL_BANCO{"SIS_FRMCONFBANCODADOS", "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
-                                "UTILITARIO DO BANCO DE DADOS", "1-PERMITE CONFIGURAR DADOS DE COMPRA", "",
-                                "S099010", "BtSair_Click", "S099008"};
+const PerfilPagina PERFIL_ESTATISTICA = {.classe = "SIS_FRMCONFESTATISTICA", .titulo = "CONFIGURANDO ESTATISTICA",
+                                         .tituloDados = "PAINEL DE CONTROLE-ESTATISTICA",
+                                         .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "1830",
+                                         .codigoSair = "S100014", .rotinaSair = "BTSAIR_Click",
+                                         .codigoAbortar = "S100009"};
+const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",
+                                   .titulo = "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
+                                   .tituloDados = "UTILITARIO DO BANCO DE DADOS",
+                                   .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "",
+                                   .codigoSair = "S099010", .rotinaSair = "BtSair_Click", .codigoAbortar = "S099008"};
 
 }  // namespace
 
