@@ -5,6 +5,7 @@
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "session/login_teclas.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -26,13 +27,6 @@ const char *const MODULOS_PC[18] = {"1-SISTEMA",  "2-ESTOQUE",        "3-FINANCE
                                     "9-COMPRA",   "10-DEREC",         "11-SERVIÇO",       "12-SPED",
                                     "13-SRC-RETAGUARDA", "14-SFR-NFCe-PDV", "15-CTRLQualidade", "16-FATLOG",
                                     "17-GWS-SEFAZ", "18-CONTAB"};
-
-QPushButton *botao(const char *nome, const QString &t, QWidget *p) {
-    auto *b = new QPushButton(t, p);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -59,14 +53,14 @@ SIS_FRMCADASTRO_COMPUTADOR::SIS_FRMCADASTRO_COMPUTADOR() {
 
 void SIS_FRMCADASTRO_COMPUTADOR::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
-    BtExcluir = botao("BtExcluir", QStringLiteral("&Excluir"), this);
-    BTBLOQUEAR = botao("BTBLOQUEAR", QStringLiteral("&Bloquear"), this);
-    BTLIBERAR = botao("BTLIBERAR", QStringLiteral("&LIBERAR"), this);
-    BTALTERAR = botao("BTALTERAR", QStringLiteral("&Alterar"), this);
-    BTCANCELAR = botao("BTCANCELAR", QStringLiteral("&Cancelar"), this);
-    BtSalvar = botao("BtSalvar", QStringLiteral("&Salvar"), this);
-    BTAJUDA = botao("BTAJUDA", QStringLiteral("AJUDA"), this);
-    BTSAIR = botao("BTSAIR", QStringLiteral("&Sair"), this);
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"));
+    BTBLOQUEAR = kit::botao(this, "BTBLOQUEAR", QStringLiteral("&Bloquear"));
+    BTLIBERAR = kit::botao(this, "BTLIBERAR", QStringLiteral("&LIBERAR"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
     for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTALTERAR, BTCANCELAR, BtSalvar, BTAJUDA, BTSAIR})
         barra->addWidget(b);
     barra->addStretch();

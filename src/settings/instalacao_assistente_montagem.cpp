@@ -4,6 +4,7 @@
 
 #include "platform/maskedit.h"
 #include "session/painel_medidas.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -19,40 +20,6 @@
 namespace korv {
 
 namespace {
-
-QLineEdit *caixa(QWidget *pai, const char *nome, int max = 0) {
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    if (max > 0) e->setMaxLength(max);
-    return e;
-}
-
-QComboBox *combo(QWidget *pai, const char *nome, bool editavel = true) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(editavel);
-    return c;
-}
-
-MaskEdBox *mascara(QWidget *pai, const char *nome, const char *m) {
-    auto *e = new MaskEdBox(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setMask(QLatin1String(m));
-    return e;
-}
-
-QCheckBox *marca(QWidget *pai, const char *nome, const char *texto) {
-    auto *c = new QCheckBox(QString::fromUtf8(texto), pai);
-    c->setObjectName(QLatin1String(nome));
-    return c;
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo) {
-    // A title's "&" is a letter, not a shortcut mark.
-    auto *g = new QGroupBox(QString::fromUtf8(titulo).replace(QLatin1Char('&'), QStringLiteral("&&")), pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
 
 // Enter in a box runs f and is taken; other keys pass.
 class EnterFiltro : public QObject {
@@ -99,16 +66,16 @@ SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
 
 void SIS_FRMCONFIGURACAO::montarQuadroSenha(QVBoxLayout *raiz) {
     // Supervisor and activity.
-    FRASENHA = quadro(this, "FRASENHA", "INFORME OS DADOS PARA PODEMOS CADASTRAR A SUA EMPRESA");
+    FRASENHA = kit::quadro(this, "FRASENHA", QString::fromUtf8("INFORME OS DADOS PARA PODEMOS CADASTRAR A SUA EMPRESA"), {.ecomercialLiteral = true});
     {
         auto *g = new QGridLayout(FRASENHA);
-        TXTEMPRESA = caixa(FRASENHA, "TXTEMPRESA", 100);
-        TXTSUPERVISOR = caixa(FRASENHA, "TXTSUPERVISOR", 20);
-        TXTSHASUPERVISOR = caixa(FRASENHA, "TXTSHASUPERVISOR");
+        TXTEMPRESA = kit::caixa(FRASENHA, "TXTEMPRESA", {.maximo = 100});
+        TXTSUPERVISOR = kit::caixa(FRASENHA, "TXTSUPERVISOR", {.maximo = 20});
+        TXTSHASUPERVISOR = kit::caixa(FRASENHA, "TXTSHASUPERVISOR");
         TXTSHASUPERVISOR->setEchoMode(QLineEdit::Password);
-        TXTSHASUPERVISOR1 = caixa(FRASENHA, "TXTSHASUPERVISOR1");
+        TXTSHASUPERVISOR1 = kit::caixa(FRASENHA, "TXTSHASUPERVISOR1");
         TXTSHASUPERVISOR1->setEchoMode(QLineEdit::Password);
-        CMBATIVIDADE = combo(FRASENHA, "CMBATIVIDADE", false);
+        CMBATIVIDADE = kit::combo(FRASENHA, "CMBATIVIDADE");
         int l = 0;
         for (auto [rotulo, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
                  {"REGISTRATO PARA", TXTEMPRESA},
@@ -126,39 +93,39 @@ void SIS_FRMCONFIGURACAO::montarQuadroSenha(QVBoxLayout *raiz) {
 
 void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
     // The firm's company data.
-    FRAEMPRESA = quadro(this, "FRAEMPRESA", "CADASTRE AGORA OS DADOS DE SUA EMPRESA");
+    FRAEMPRESA = kit::quadro(this, "FRAEMPRESA", QString::fromUtf8("CADASTRE AGORA OS DADOS DE SUA EMPRESA"), {.ecomercialLiteral = true});
     {
         auto *g = new QGridLayout(FRAEMPRESA);
-        TXTNOME = caixa(FRAEMPRESA, "TXTNOME", 150);
-        TXTFANTASIA = caixa(FRAEMPRESA, "TXTFANTASIA", 150);
-        MSKCEP = mascara(FRAEMPRESA, "MSKCEP", "#####-###");
+        TXTNOME = kit::caixa(FRAEMPRESA, "TXTNOME", {.maximo = 150});
+        TXTFANTASIA = kit::caixa(FRAEMPRESA, "TXTFANTASIA", {.maximo = 150});
+        MSKCEP = kit::mascara(FRAEMPRESA, "MSKCEP", {.mascara = QStringLiteral("#####-###")});
         BTCEP = new QPushButton(QStringLiteral("CEP"), FRAEMPRESA);
         BTCEP->setObjectName(QStringLiteral("BTCEP"));
         BTCEP->setAutoDefault(false);
-        TXTENDERECO = caixa(FRAEMPRESA, "TXTENDERECO", 150);
-        TXTNUMERO = caixa(FRAEMPRESA, "TXTNUMERO", 20);
-        TXTCOMPLEMENTO = caixa(FRAEMPRESA, "TXTCOMPLEMENTO", 60);
-        TXTBAIRRO = caixa(FRAEMPRESA, "TXTBAIRRO", 100);
-        CMBREGIAO = combo(FRAEMPRESA, "CMBREGIAO");
-        CMBCIDADE = combo(FRAEMPRESA, "CMBCIDADE");
+        TXTENDERECO = kit::caixa(FRAEMPRESA, "TXTENDERECO", {.maximo = 150});
+        TXTNUMERO = kit::caixa(FRAEMPRESA, "TXTNUMERO", {.maximo = 20});
+        TXTCOMPLEMENTO = kit::caixa(FRAEMPRESA, "TXTCOMPLEMENTO", {.maximo = 60});
+        TXTBAIRRO = kit::caixa(FRAEMPRESA, "TXTBAIRRO", {.maximo = 100});
+        CMBREGIAO = kit::combo(FRAEMPRESA, "CMBREGIAO", {.editavel = true, .guardarDigitado = true});
+        CMBCIDADE = kit::combo(FRAEMPRESA, "CMBCIDADE", {.editavel = true, .guardarDigitado = true});
         LBLUF = new QLabel(FRAEMPRESA);
         LBLUF->setObjectName(QStringLiteral("LBLUF"));
         LBLUF->setMinimumWidth(painel::tw(500));
-        CMBLOCAL = combo(FRAEMPRESA, "CMBLOCAL");
-        CMBLOGRADOURO = combo(FRAEMPRESA, "CMBLOGRADOURO");
+        CMBLOCAL = kit::combo(FRAEMPRESA, "CMBLOCAL", {.editavel = true, .guardarDigitado = true});
+        CMBLOGRADOURO = kit::combo(FRAEMPRESA, "CMBLOGRADOURO", {.editavel = true, .guardarDigitado = true});
         CMBLOGRADOURO->hide();
-        TXTDDD = caixa(FRAEMPRESA, "TXTDDD", 4);
-        MSKTEL = mascara(FRAEMPRESA, "MSKTEL", "####.####");
+        TXTDDD = kit::caixa(FRAEMPRESA, "TXTDDD", {.maximo = 4});
+        MSKTEL = kit::mascara(FRAEMPRESA, "MSKTEL", {.mascara = QStringLiteral("####.####")});
         MSKTEL->setMascaraLonga(QStringLiteral("#####.####"));
-        MSKFAX = mascara(FRAEMPRESA, "MSKFAX", "####.####");
-        TXTEMAIL = caixa(FRAEMPRESA, "TXTEMAIL", 100);
-        TXTSITE = caixa(FRAEMPRESA, "TXTSITE", 100);
-        TXTCCM = caixa(FRAEMPRESA, "TXTCCM", 30);
-        TXTIE = caixa(FRAEMPRESA, "TXTIE", 30);
-        MSKCNPJ = mascara(FRAEMPRESA, "MSKCNPJ", "##.###.###/####-##");
-        TXTMSG = caixa(FRAEMPRESA, "TXTMSG", 255);
-        TXTHRAT = caixa(FRAEMPRESA, "TXTHRAT", 60);
-        TXTSAC = caixa(FRAEMPRESA, "TXTSAC", 60);
+        MSKFAX = kit::mascara(FRAEMPRESA, "MSKFAX", {.mascara = QStringLiteral("####.####")});
+        TXTEMAIL = kit::caixa(FRAEMPRESA, "TXTEMAIL", {.maximo = 100});
+        TXTSITE = kit::caixa(FRAEMPRESA, "TXTSITE", {.maximo = 100});
+        TXTCCM = kit::caixa(FRAEMPRESA, "TXTCCM", {.maximo = 30});
+        TXTIE = kit::caixa(FRAEMPRESA, "TXTIE", {.maximo = 30});
+        MSKCNPJ = kit::mascara(FRAEMPRESA, "MSKCNPJ", {.mascara = QStringLiteral("##.###.###/####-##")});
+        TXTMSG = kit::caixa(FRAEMPRESA, "TXTMSG", {.maximo = 255});
+        TXTHRAT = kit::caixa(FRAEMPRESA, "TXTHRAT", {.maximo = 60});
+        TXTSAC = kit::caixa(FRAEMPRESA, "TXTSAC", {.maximo = 60});
         MSKCEP->setMinimumWidth(painel::tw(1800));
         auto *cep = new QHBoxLayout;
         cep->addWidget(MSKCEP);
@@ -205,14 +172,14 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
 
 void SIS_FRMCONFIGURACAO::montarQuadroRegional(QVBoxLayout *raiz) {
     // Regional settings.
-    FRACOFREGIONAL = quadro(this, "FRACOFREGIONAL", "CONFIGURACOES REGIONAIS");
+    FRACOFREGIONAL = kit::quadro(this, "FRACOFREGIONAL", QString::fromUtf8("CONFIGURACOES REGIONAIS"), {.ecomercialLiteral = true});
     {
         auto *g = new QGridLayout(FRACOFREGIONAL);
-        CMBPAIS = combo(FRACOFREGIONAL, "CMBPAIS");
-        CMBCODAREA = combo(FRACOFREGIONAL, "CMBCODAREA");
-        CMBIDIOMA = combo(FRACOFREGIONAL, "CMBIDIOMA");
-        CMBMOEDA = combo(FRACOFREGIONAL, "CMBMOEDA");
-        CMBSIGLA = combo(FRACOFREGIONAL, "CMBSIGLA");
+        CMBPAIS = kit::combo(FRACOFREGIONAL, "CMBPAIS", {.editavel = true, .guardarDigitado = true});
+        CMBCODAREA = kit::combo(FRACOFREGIONAL, "CMBCODAREA", {.editavel = true, .guardarDigitado = true});
+        CMBIDIOMA = kit::combo(FRACOFREGIONAL, "CMBIDIOMA", {.editavel = true, .guardarDigitado = true});
+        CMBMOEDA = kit::combo(FRACOFREGIONAL, "CMBMOEDA", {.editavel = true, .guardarDigitado = true});
+        CMBSIGLA = kit::combo(FRACOFREGIONAL, "CMBSIGLA", {.editavel = true, .guardarDigitado = true});
         int l = 0;
         for (auto [rotulo, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
                  {"PAIS", CMBPAIS}, {"COD.AREA", CMBCODAREA}, {"IDIOMA", CMBIDIOMA},
@@ -230,18 +197,18 @@ void SIS_FRMCONFIGURACAO::montarQuadroRegional(QVBoxLayout *raiz) {
 
 void SIS_FRMCONFIGURACAO::montarQuadrosModulos(QVBoxLayout *raiz) {
     // Modules to install.
-    FRASELINSTALA = quadro(this, "FRASELINSTALA", "SELECIONE A OPÇAO DE INSTALAÇAO");
+    FRASELINSTALA = kit::quadro(this, "FRASELINSTALA", QString::fromUtf8("SELECIONE A OPÇAO DE INSTALAÇAO"), {.ecomercialLiteral = true});
     {
         auto *h = new QHBoxLayout(FRASELINSTALA);
-        FRAESTQVENDA = quadro(FRASELINSTALA, "FRAESTQVENDA", "ESTOQUE & VENDAS");
-        FRAFINANCEIRO = quadro(FRASELINSTALA, "FRAFINANCEIRO", "FINANCEIRO");
-        FRAFISCAL = quadro(FRASELINSTALA, "FRAFISCAL", "FISCAL");
-        FRAESTATISTICA = quadro(FRASELINSTALA, "FRAESTATISTICA", "ESTATISTICA");
-        CHKESTOQUE = marca(FRAESTQVENDA, "CHKESTOQUE", "ESTOQUE");
-        CHKVENDAS = marca(FRAESTQVENDA, "CHKVENDAS", "VENDAS");
-        CHKFINANCEIRO = marca(FRAFINANCEIRO, "CHKFINANCEIRO", "FINANCEIRO");
-        CHKNOTAFISCAL = marca(FRAFISCAL, "CHKNOTAFISCAL", "NOTA FISCAL");
-        CHKESTATISTICA = marca(FRAESTATISTICA, "CHKESTATISTICA", "ESTATISTICA");
+        FRAESTQVENDA = kit::quadro(FRASELINSTALA, "FRAESTQVENDA", QString::fromUtf8("ESTOQUE & VENDAS"), {.ecomercialLiteral = true});
+        FRAFINANCEIRO = kit::quadro(FRASELINSTALA, "FRAFINANCEIRO", QString::fromUtf8("FINANCEIRO"), {.ecomercialLiteral = true});
+        FRAFISCAL = kit::quadro(FRASELINSTALA, "FRAFISCAL", QString::fromUtf8("FISCAL"), {.ecomercialLiteral = true});
+        FRAESTATISTICA = kit::quadro(FRASELINSTALA, "FRAESTATISTICA", QString::fromUtf8("ESTATISTICA"), {.ecomercialLiteral = true});
+        CHKESTOQUE = kit::marca(FRAESTQVENDA, "CHKESTOQUE", QString::fromUtf8("ESTOQUE"));
+        CHKVENDAS = kit::marca(FRAESTQVENDA, "CHKVENDAS", QString::fromUtf8("VENDAS"));
+        CHKFINANCEIRO = kit::marca(FRAFINANCEIRO, "CHKFINANCEIRO", QString::fromUtf8("FINANCEIRO"));
+        CHKNOTAFISCAL = kit::marca(FRAFISCAL, "CHKNOTAFISCAL", QString::fromUtf8("NOTA FISCAL"));
+        CHKESTATISTICA = kit::marca(FRAESTATISTICA, "CHKESTATISTICA", QString::fromUtf8("ESTATISTICA"));
         auto coluna = [&](QGroupBox *q, QCheckBox *a, QCheckBox *b) {
             auto *v = new QVBoxLayout(q);
             v->addWidget(a);
@@ -255,17 +222,17 @@ void SIS_FRMCONFIGURACAO::montarQuadrosModulos(QVBoxLayout *raiz) {
         coluna(FRAESTATISTICA, CHKESTATISTICA, nullptr);
     }
     raiz->addWidget(FRASELINSTALA, 1);
-    FRAESPECIAL = quadro(this, "FRAESPECIAL", "APLICATIVOS");
+    FRAESPECIAL = kit::quadro(this, "FRAESPECIAL", QString::fromUtf8("APLICATIVOS"), {.ecomercialLiteral = true});
     {
         auto *h = new QHBoxLayout(FRAESPECIAL);
-        CHKBANCO = marca(FRAESPECIAL, "CHKBANCO", "BANCO DE DADOS");
-        CHKCOMUNICACAO = marca(FRAESPECIAL, "CHKCOMUNICACAO", "COMUNICAÇÃO INTERNA");
-        CHKACESSORIA = marca(FRAESPECIAL, "CHKACESSORIA", "ACESSORIA EMPRESARIAL");
-        CHKFOLHAPAG = marca(FRAESPECIAL, "CHKFOLHAPAG", "FOLHA DE PAGAMENTO");
+        CHKBANCO = kit::marca(FRAESPECIAL, "CHKBANCO", QString::fromUtf8("BANCO DE DADOS"));
+        CHKCOMUNICACAO = kit::marca(FRAESPECIAL, "CHKCOMUNICACAO", QString::fromUtf8("COMUNICAÇÃO INTERNA"));
+        CHKACESSORIA = kit::marca(FRAESPECIAL, "CHKACESSORIA", QString::fromUtf8("ACESSORIA EMPRESARIAL"));
+        CHKFOLHAPAG = kit::marca(FRAESPECIAL, "CHKFOLHAPAG", QString::fromUtf8("FOLHA DE PAGAMENTO"));
         for (QCheckBox *c : {CHKBANCO, CHKCOMUNICACAO, CHKACESSORIA, CHKFOLHAPAG}) h->addWidget(c);
     }
     raiz->addWidget(FRAESPECIAL);
-    FRAGESTAOEMPRESARIAL = quadro(this, "FRAGESTAOEMPRESARIAL", "ATIVIDADE");
+    FRAGESTAOEMPRESARIAL = kit::quadro(this, "FRAGESTAOEMPRESARIAL", QString::fromUtf8("ATIVIDADE"), {.ecomercialLiteral = true});
     {
         auto *h = new QHBoxLayout(FRAGESTAOEMPRESARIAL);
         LBLATIVIDADE = new QLabel(FRAGESTAOEMPRESARIAL);
@@ -279,18 +246,11 @@ void SIS_FRMCONFIGURACAO::montarBarra(QVBoxLayout *raiz) {
     // Button bar PICTBOTOES.
     auto *barra = new QHBoxLayout;
     barra->addStretch(1);
-    auto botao = [&](const char *nome, const char *texto) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        b->setMinimumSize(painel::tw(1200), painel::tw(600));
-        barra->addWidget(b);
-        return b;
-    };
-    BTABORTAR = botao("BTABORTAR", "ABORTAR");
-    BTVOLTAR = botao("BTVOLTAR", "VOLTAR");
-    BTAVANCAR = botao("BTAVANCAR", "AVANÇAR");
-    BTSAIR = botao("BTSAIR", "SAIR");
+    const kit::OpBotao comoBarra{.minLargura = painel::tw(1200), .minAltura = painel::tw(600), .em = barra};
+    BTABORTAR = kit::botao(this, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
+    BTVOLTAR = kit::botao(this, "BTVOLTAR", QString::fromUtf8("VOLTAR"), comoBarra);
+    BTAVANCAR = kit::botao(this, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
+    BTSAIR = kit::botao(this, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
     raiz->addLayout(barra);
 }
 

@@ -10,6 +10,7 @@
 #include "settings/seguranca_tabelas.h"
 #include "settings/seguranca_tela_dados.h"
 #include "ui/gravar_alteracao.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,12 +31,6 @@ namespace {
 // stored settings in it).
 const QString INSTALACAO = QStringLiteral("REPARAR");
 constexpr qint32 PSE_ALTERAR = 1880;
-
-QPushButton *botao(const QString &t, QWidget *p) {
-    auto *b = new QPushButton(t, p);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // An option button set to not chosen, its partner left as it is.
 void desmarcar(QAbstractButton *o) {
@@ -92,12 +87,12 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
 void SIS_FRMCONFSEGURANCA::montarBarra(QVBoxLayout *raiz) {
     PICTBOTOES = new QWidget(this);
     auto *lb = new QHBoxLayout(PICTBOTOES);
-    BTCancel = botao(QStringLiteral("&Cancelar"), PICTBOTOES);
-    BTAPLICAR = botao(QStringLiteral("APLICAR"), PICTBOTOES);
-    BTABORTAR = botao(QStringLiteral("ABORTAR"), PICTBOTOES);
-    BTSAIR = botao(QStringLiteral("SAIR"), PICTBOTOES);
-    BTALTERAR = botao(QStringLiteral("ALTERAR"), PICTBOTOES);
-    BTAVANCAR = botao(QStringLiteral("AVANÇAR"), PICTBOTOES);
+    BTCancel = kit::botao(PICTBOTOES, nullptr, QStringLiteral("&Cancelar"));
+    BTAPLICAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("APLICAR"));
+    BTABORTAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("ABORTAR"));
+    BTSAIR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("SAIR"));
+    BTALTERAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("ALTERAR"));
+    BTAVANCAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("AVANÇAR"));
     for (QPushButton *b : {BTCancel, BTAPLICAR, BTABORTAR, BTSAIR, BTALTERAR, BTAVANCAR}) lb->addWidget(b);
     lb->addStretch();
     raiz->addWidget(PICTBOTOES);
@@ -180,7 +175,7 @@ void SIS_FRMCONFSEGURANCA::montarPaginaAcesso() {
     lac->addWidget(PICBTACESSO1);
     auto *lugar = new QGridLayout;
     lac->addLayout(lugar, 1);
-    auto *geral = botao(QStringLiteral("GERAL"), PICBTACESSO1);
+    auto *geral = kit::botao(PICBTACESSO1, nullptr, QStringLiteral("GERAL"));
     geral->setObjectName(QStringLiteral("BTPARGERAL"));
     botoes.insert(QStringLiteral("BTPARGERAL"), geral);
     quadros.insert(QStringLiteral("FRAACESSOGER"), FRAACESSOGER);
@@ -189,7 +184,7 @@ void SIS_FRMCONFSEGURANCA::montarPaginaAcesso() {
     const ModuloSeguranca *ms = modulos(&nm);
     for (int i = 0; i < nm; ++i) {
         const ModuloSeguranca &m = ms[i];
-        auto *b = botao(QString::fromUtf8(m.legendaBotao), PICBTACESSO1);
+        auto *b = kit::botao(PICBTACESSO1, nullptr, QString::fromUtf8(m.legendaBotao));
         b->setObjectName(QString::fromLatin1(m.botao));
         botoes.insert(b->objectName(), b);
         lbt->addWidget(b, (i + 1) / 6, (i + 1) % 6);

@@ -8,6 +8,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "session/painel_medidas.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QFontMetrics>
@@ -164,20 +165,6 @@ void ajustarLegenda(QPushButton *b) {
     b->setFont(f);
 }
 
-QPushButton *botaoSimples(QWidget *pai, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox *comboEditavel(QWidget *pai, const char *nome) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(true);
-    return c;
-}
-
 }  // namespace
 
 SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
@@ -246,7 +233,7 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
             grupos.value(grupo)->addStretch(1);
             continue;
         }
-        auto *b = botaoSimples(TABGERAL->widget(l.aba), l.controle, QString::fromUtf8(l.legenda));
+        auto *b = kit::botao(TABGERAL->widget(l.aba), l.controle, QString::fromUtf8(l.legenda));
         m_botoes.insert(QLatin1String(l.controle), b);
         switch (l.aba) {
         case 0:
@@ -319,7 +306,7 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
     int i = 0;
     for (const auto &[nome, texto] : ESPECIFICOS) {
         // Their "&" is a letter of the caption, not a shortcut mark.
-        auto *b = botaoSimples(esp, nome,
+        auto *b = kit::botao(esp, nome,
                                QString::fromUtf8(texto).replace(QLatin1Char('&'), QStringLiteral("&&")) +
                                    QStringLiteral("  "));
         m_botoes.insert(QLatin1String(nome), b);
@@ -339,7 +326,7 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     PICTGERAL->setFrameShape(QFrame::Box);
     auto *vp = new QVBoxLayout(PICTGERAL);
     auto lb = [&](const char *nome, const char *texto) {
-        auto *b = botaoSimples(PICTGERAL, nome, QString::fromUtf8(texto));
+        auto *b = kit::botao(PICTGERAL, nome, QString::fromUtf8(texto));
         vp->addWidget(b);
         return b;
     };
@@ -353,7 +340,7 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     BTDELETAR = lb("BTDELETAR", "DELETAR");
     vp->addStretch(1);
     lado->addWidget(PICTGERAL, 1);
-    BTRESET = botaoSimples(aba, "BTRESET", QStringLiteral("RESETAR   ACESSO"));
+    BTRESET = kit::botao(aba, "BTRESET", QStringLiteral("RESETAR   ACESSO"));
     lado->addWidget(BTRESET);
     h->addLayout(lado);
 
@@ -370,31 +357,30 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     v->addWidget(LBLMENSAGEM);
 
     auto *filtros = new QGridLayout;
-    auto rotulo = [&](const char *t) { return new QLabel(QString::fromUtf8(t), FRAERRO); };
-    CMBCONSUTA = comboEditavel(FRAERRO, "CMBCONSUTA");
-    CMBORDENAR = comboEditavel(FRAERRO, "CMBORDENAR");
-    CMBSTATUS = comboEditavel(FRAERRO, "CMBSTATUS");
-    CMBUSUARIO = comboEditavel(FRAERRO, "CMBUSUARIO");
-    CMBCOMPUTADOR = comboEditavel(FRAERRO, "CMBCOMPUTADOR");
+    CMBCONSUTA = kit::combo(FRAERRO, "CMBCONSUTA", {.editavel = true, .guardarDigitado = true});
+    CMBORDENAR = kit::combo(FRAERRO, "CMBORDENAR", {.editavel = true, .guardarDigitado = true});
+    CMBSTATUS = kit::combo(FRAERRO, "CMBSTATUS", {.editavel = true, .guardarDigitado = true});
+    CMBUSUARIO = kit::combo(FRAERRO, "CMBUSUARIO", {.editavel = true, .guardarDigitado = true});
+    CMBCOMPUTADOR = kit::combo(FRAERRO, "CMBCOMPUTADOR", {.editavel = true, .guardarDigitado = true});
     MSKDATAEMISSAO = new MaskEdBox(FRAERRO);
     MSKDATAEMISSAO->setObjectName(QStringLiteral("MSKDATAEMISSAO"));
     MSKDATAEMISSAO->setMask(QStringLiteral("##/##/####"));
-    LBLMUSSUARIO = botaoSimples(FRAERRO, "LBLMUSSUARIO", QStringLiteral("USUARIO"));
+    LBLMUSSUARIO = kit::botao(FRAERRO, "LBLMUSSUARIO", QStringLiteral("USUARIO"));
     LBLMUSSUARIO->setFlat(true);
-    BTPESQUISAR = botaoSimples(FRAERRO, "BTPESQUISAR", QStringLiteral("PESQUISAR"));
+    BTPESQUISAR = kit::botao(FRAERRO, "BTPESQUISAR", QStringLiteral("PESQUISAR"));
     for (QComboBox *c : {CMBCONSUTA, CMBORDENAR, CMBSTATUS, CMBUSUARIO, CMBCOMPUTADOR})
         c->setMinimumWidth(tw(1900));
-    filtros->addWidget(rotulo("CONSULTA"), 0, 0);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("CONSULTA")), 0, 0);
     filtros->addWidget(CMBCONSUTA, 0, 1);
-    filtros->addWidget(rotulo("ORDERNAR POR"), 0, 2);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("ORDERNAR POR")), 0, 2);
     filtros->addWidget(CMBORDENAR, 0, 3);
     filtros->addWidget(LBLMUSSUARIO, 1, 0);
     filtros->addWidget(CMBUSUARIO, 1, 1);
-    filtros->addWidget(rotulo("COMPUTADOR"), 1, 2);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("COMPUTADOR")), 1, 2);
     filtros->addWidget(CMBCOMPUTADOR, 1, 3);
-    filtros->addWidget(rotulo("SPS"), 2, 0);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("SPS")), 2, 0);
     filtros->addWidget(CMBSTATUS, 2, 1);
-    filtros->addWidget(rotulo("EMISSAO"), 2, 2);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("EMISSAO")), 2, 2);
     filtros->addWidget(MSKDATAEMISSAO, 2, 3);
     filtros->addWidget(BTPESQUISAR, 0, 4, 3, 1);
     filtros->setColumnStretch(1, 1);
@@ -405,16 +391,16 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     FRAPESQUISA_ERROS->setObjectName(QStringLiteral("FRAPESQUISA_ERROS"));
     {
         auto *g = new QGridLayout(FRAPESQUISA_ERROS);
-        LBLMMODKORVANDE = botaoSimples(FRAPESQUISA_ERROS, "LBLMMODKORVANDE", QStringLiteral("MODULO KORVANDE"));
+        LBLMMODKORVANDE = kit::botao(FRAPESQUISA_ERROS, "LBLMMODKORVANDE", QStringLiteral("MODULO KORVANDE"));
         LBLMFORMULARIOKORVA =
-            botaoSimples(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"));
+            kit::botao(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"));
         LBLMMODKORVANDE->setFlat(true);
         LBLMFORMULARIOKORVA->setFlat(true);
-        CMBMODULOKORVANDE = comboEditavel(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE");
-        CMBFORMULARIO = comboEditavel(FRAPESQUISA_ERROS, "CMBFORMULARIO");
+        CMBMODULOKORVANDE = kit::combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", {.editavel = true, .guardarDigitado = true});
+        CMBFORMULARIO = kit::combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", {.editavel = true, .guardarDigitado = true});
         TXTCODIGOERRO = new QLineEdit(FRAPESQUISA_ERROS);
         TXTCODIGOERRO->setObjectName(QStringLiteral("TXTCODIGOERRO"));
-        BTAPAGADOR = botaoSimples(FRAPESQUISA_ERROS, "BTAPAGADOR", QString());
+        BTAPAGADOR = kit::botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QString());
         BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
         CMBMODULOKORVANDE->setMinimumWidth(tw(1900));
         CMBFORMULARIO->setMinimumWidth(tw(1900));
@@ -440,7 +426,7 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
         OPTTODOS = new QRadioButton(QStringLiteral("TODOS OS ARQUIVOS"), FRAPESQUISA_LOG);
         OPTTODOS->setObjectName(QStringLiteral("OPTTODOS"));
         OPTABERTO->setChecked(true);
-        CMBTIPOLOG = comboEditavel(FRAPESQUISA_LOG, "CMBTIPOLOG");
+        CMBTIPOLOG = kit::combo(FRAPESQUISA_LOG, "CMBTIPOLOG", {.editavel = true, .guardarDigitado = true});
         g->addWidget(OPTABERTO, 0, 0);
         g->addWidget(OPTFECHADO, 0, 1);
         g->addWidget(OPTTODOS, 1, 0);
