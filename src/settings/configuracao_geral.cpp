@@ -9,6 +9,7 @@
 #include "settings/cadeia_instalacao.h"
 #include "settings/configuracao_geral_dados.h"
 #include "ui/gravar_alteracao.h"
+#include "ui/kit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ W *nomeado(W *w, const char *nome) {
 }
 
 QGroupBox *grupo(QWidget *pai, const char *titulo, std::initializer_list<QWidget *> filhos) {
-    auto *g = new QGroupBox(QString::fromUtf8(titulo), pai);
+    auto *g = kit::quadro(pai, nullptr, QString::fromUtf8(titulo));
     auto *v = new QVBoxLayout(g);
     for (QWidget *w : filhos) {
         w->setParent(g);

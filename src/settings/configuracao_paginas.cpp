@@ -5,6 +5,7 @@
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "session/painel_medidas.h"
+#include "ui/kit.h"
 #include "settings/cadeia_instalacao.h"
 
 #include <QCheckBox>
@@ -50,15 +51,13 @@ SIS_FRMCONFESTATISTICA::SIS_FRMCONFESTATISTICA()
     g->addWidget(CHKESTATISTICADEFAULT, 0, 1);
     auto tabela = [&](int coluna, const char *frame, const char *titulo, const char *cabeca, const char *prefixo,
                       QCheckBox **caixas, std::initializer_list<const char *> textos) {
-        auto *q = new QGroupBox(QString::fromUtf8(titulo), FRAGERAL);
-        q->setObjectName(QLatin1String(frame));
+        auto *q = kit::quadro(FRAGERAL, frame, QString::fromUtf8(titulo));
         auto *v = new QVBoxLayout(q);
-        v->addWidget(new QLabel(QString::fromUtf8(cabeca), q));
+        v->addWidget(kit::rotulo(q, nullptr, QString::fromUtf8(cabeca)));
         int i = 0;
         for (const char *t : textos) {
-            caixas[i] = new QCheckBox(QString::fromUtf8(t), q);
-            caixas[i]->setObjectName(QLatin1String(prefixo) + QString::number(i + 1));
-            caixas[i]->setChecked(true);
+            caixas[i] = kit::marca(q, QString(QLatin1String(prefixo) + QString::number(i + 1)), QString::fromUtf8(t),
+                                   {.marcada = true});
             v->addWidget(caixas[i++]);
         }
         v->addStretch(1);

@@ -135,11 +135,11 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         cidade->addWidget(LBLUF);
         auto par = [&](int l, int c, const char *rotulo, QWidget *w) {
             w->setMinimumWidth(painel::tw(2900));
-            g->addWidget(new QLabel(QString::fromUtf8(rotulo), FRAEMPRESA), l, c);
+            g->addWidget(kit::rotulo(FRAEMPRESA, nullptr, QString::fromUtf8(rotulo)), l, c);
             g->addWidget(w, l, c + 1);
         };
         auto parL = [&](int l, int c, const char *rotulo, QLayout *lay) {
-            g->addWidget(new QLabel(QString::fromUtf8(rotulo), FRAEMPRESA), l, c);
+            g->addWidget(kit::rotulo(FRAEMPRESA, nullptr, QString::fromUtf8(rotulo)), l, c);
             g->addLayout(lay, l, c + 1);
         };
         par(0, 0, "NOME DA EMPRESA :", TXTNOME);
