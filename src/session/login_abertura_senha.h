@@ -1,5 +1,6 @@
 #pragma once
 // The login screen the program starts with, and its login road.
+#include "session/codigo_instalacao.h"
 #include "ui/tela.h"
 
 #include <optional>
@@ -63,8 +64,6 @@ private:
 // Opens the main panel (or, while no panel is registered, a placeholder)
 // modally; the run ends when it closes.
 void abrirPainelPrincipal();
-// The installation's company code ("0" without a registered firm).
-QString codigoInstalacao();
 
 // What the login read and hands to the main panel, so that the panel's
 // opening does not read it again: the user let in, the installation, this

@@ -1,4 +1,5 @@
 #include "settings/computador_tela.h"
+#include "settings/computador_tela_dados.h"
 
 #include "core/banco.h"
 #include "core/combos.h"
@@ -31,6 +32,8 @@
 
 namespace korv {
 
+using namespace computador;
+
 namespace {
 
 const QString KORVANDE = QStringLiteral("KORVANDE");
@@ -39,39 +42,7 @@ enum Processo { INCLUIR = 2025, ALTERAR = 2026, CONSULTAR = 2027, BLOQUEAR = 202
 constexpr int EM_USO = 862;
 constexpr int BLOQUEADO = 863;
 
-const char *const MODULOS_PC[18] = {"1-SISTEMA",  "2-ESTOQUE",        "3-FINANCEIRO",     "4-COMERCIO",
-                                    "5-ADM",      "6-FISCAL",         "7-CTRLProdução",   "8-SGI",
-                                    "9-COMPRA",   "10-DEREC",         "11-SERVIÇO",       "12-SPED",
-                                    "13-SRC-RETAGUARDA", "14-SFR-NFCe-PDV", "15-CTRLQualidade", "16-FATLOG",
-                                    "17-GWS-SEFAZ", "18-CONTAB"};
-
-// The permitted-people table of each use kind: the chosen-code column and
-// the further column the insert writes (SPS of the new status, or CUS of
-// the user who registers the row).
-struct Permitido {
-    int tipo;
-    const char *tabela;
-    const char *coluna;
-    const char *extra;
-};
-const Permitido PERMITIDOS[] = {{1, "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", "SPS"},
-                                {2, "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "DOE", "CUS"},
-                                {3, "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR", "CUS"}};
-
-QPushButton *botao(const char *nome, const QString &t, QWidget *p) {
-    auto *b = new QPushButton(t, p);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QVariant nuloOuNumero(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s.toLongLong()); }
-QVariant nuloOuTexto(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QString sn(const QCheckBox *c) { return c->checkState() == Qt::Checked ? QStringLiteral("S") : QStringLiteral("N"); }
-QString dataSessao() {
-    return DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
-}
-QString horaAgora() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 // A pick list filled from its table starts with an empty text, so that
 // nothing shows as chosen before the user picks it.
 void semEscolha(QComboBox *c) {
@@ -79,251 +50,7 @@ void semEscolha(QComboBox *c) {
     c->setCurrentText(QString());
 }
 
-QVariant usuarioSessao() {
-    const qint32 cus = usuarioDaSessao();
-    return cus ? QVariant(cus) : QVariant();
-}
-
 }  // namespace
-
-SIS_FRMCADASTRO_COMPUTADOR::SIS_FRMCADASTRO_COMPUTADOR() {
-    setObjectName(QStringLiteral("SIS_FRMCADASTRO_COMPUTADOR"));
-    setWindowTitle(QStringLiteral("CADASTRO DE COMPUTADORES -KORVANDE 18"));
-    auto *raiz = new QVBoxLayout(this);
-
-    auto *barra = new QHBoxLayout;
-    BtExcluir = botao("BtExcluir", QStringLiteral("&Excluir"), this);
-    BTBLOQUEAR = botao("BTBLOQUEAR", QStringLiteral("&Bloquear"), this);
-    BTLIBERAR = botao("BTLIBERAR", QStringLiteral("&LIBERAR"), this);
-    BTALTERAR = botao("BTALTERAR", QStringLiteral("&Alterar"), this);
-    BTCANCELAR = botao("BTCANCELAR", QStringLiteral("&Cancelar"), this);
-    BtSalvar = botao("BtSalvar", QStringLiteral("&Salvar"), this);
-    BTAJUDA = botao("BTAJUDA", QStringLiteral("AJUDA"), this);
-    BTSAIR = botao("BTSAIR", QStringLiteral("&Sair"), this);
-    for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTALTERAR, BTCANCELAR, BtSalvar, BTAJUDA, BTSAIR})
-        barra->addWidget(b);
-    barra->addStretch();
-    raiz->addLayout(barra);
-
-    // Options frame: the operations on the left; the instruction or the
-    // search on the right, in one place.
-    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
-    auto *lo = new QHBoxLayout(FRAOPCAO);
-    auto *esquerda = new QVBoxLayout;
-    ROTULO_SELECAO = new QLabel(FRAOPCAO);
-    CMBOPCAO = new QComboBox(FRAOPCAO);
-    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    CMBOPCAO->hide();
-    esquerda->addWidget(ROTULO_SELECAO);
-    esquerda->addWidget(CMBSEL);
-    esquerda->addWidget(CMBOPCAO);
-    esquerda->addStretch();
-    lo->addLayout(esquerda, 1);
-    auto *direita = new QGridLayout;
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setWordWrap(true);
-    FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRAOPCAO);
-    auto *lgr = new QGridLayout(FRAGRID);
-    LBLMNOMECLIENTE = new QLabel(QStringLiteral("COMPUTADOR"), FRAGRID);
-    LBLMNOMECLIENTE->setCursor(Qt::PointingHandCursor);
-    TXTPESQUISA = new QLineEdit(FRAGRID);
-    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
-    CMBORDENAR = new QComboBox(FRAGRID);
-    CMBORDENAR->setEditable(true);
-    LBLLIMPARPESQUISA = new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID);
-    lgr->addWidget(LBLMNOMECLIENTE, 0, 0);
-    lgr->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    lgr->addWidget(LBLLIMPARPESQUISA, 0, 4);
-    lgr->addWidget(OPTQQPARTE, 1, 0);
-    lgr->addWidget(OPTCOMECA, 1, 1);
-    lgr->addWidget(OPTFIM, 1, 2);
-    lgr->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:"), FRAGRID), 1, 3);
-    lgr->addWidget(CMBORDENAR, 1, 4);
-    direita->addWidget(LBLAJUDA, 0, 0);
-    direita->addWidget(FRAGRID, 0, 0);
-    lo->addLayout(direita, 2);
-    raiz->addWidget(FRAOPCAO);
-
-    // The grid and the tab strip share the place below the options.
-    auto *lugar = new QGridLayout;
-    raiz->addLayout(lugar, 1);
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    lugar->addWidget(GRIDDADOS, 0, 0);
-    TABGERAL = new TabStrip(this);
-    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    lugar->addWidget(TABGERAL, 0, 0);
-
-    // Page 0: the computer.
-    auto *pagina0 = new QWidget(TABGERAL);
-    auto *l0 = new QHBoxLayout(pagina0);
-    FRAPC_COMPUTADOR = new QGroupBox(pagina0);
-    auto *fc = new QFormLayout(FRAPC_COMPUTADOR);
-    LBLCOMPUTADOR = new QLabel(FRAPC_COMPUTADOR);
-    LBLCOMPUTADOR->setObjectName(QStringLiteral("LBLCOMPUTADOR"));
-    TXTDESCRICAO_LOCAL = new QLineEdit(FRAPC_COMPUTADOR);
-    TXTDESCRICAO_LOCAL->setObjectName(QStringLiteral("TXTDESCRICAO_LOCAL"));
-    TXTDESCRICAO_TECNICA = new QLineEdit(FRAPC_COMPUTADOR);
-    TXTDESCRICAO_TECNICA->setObjectName(QStringLiteral("TXTDESCRICAO_TECNICA"));
-    for (QLineEdit *e : {TXTDESCRICAO_LOCAL, TXTDESCRICAO_TECNICA}) e->setMaxLength(255);
-    CMBTIPOUSOPC = new QComboBox(FRAPC_COMPUTADOR);
-    fc->addRow(QStringLiteral("COMPUTADOR"), LBLCOMPUTADOR);
-    fc->addRow(QStringLiteral("DESCRICAO DO LOCAL"), TXTDESCRICAO_LOCAL);
-    fc->addRow(QStringLiteral("DESCRICAO_TECNICA"), TXTDESCRICAO_TECNICA);
-    fc->addRow(QStringLiteral("TIPO DE USO"), CMBTIPOUSOPC);
-    auto *tipos = new QGridLayout;
-    FRAUSUARIO = new QGroupBox(QStringLiteral("USUARIO"), FRAPC_COMPUTADOR);
-    CMBUSUARIO = new QComboBox(FRAUSUARIO);
-    (new QVBoxLayout(FRAUSUARIO))->addWidget(CMBUSUARIO);
-    FRADEPTO_SETOR = new QGroupBox(QStringLiteral("DEPTO/SETOR"), FRAPC_COMPUTADOR);
-    auto *fds = new QGridLayout(FRADEPTO_SETOR);
-    CMBDEPTO = new QComboBox(FRADEPTO_SETOR);
-    CMBSETOR = new QComboBox(FRADEPTO_SETOR);
-    LBLMSETOR = new QLabel(QStringLiteral("SETOR.:"), FRADEPTO_SETOR);
-    fds->addWidget(new QLabel(QStringLiteral("DEPTO.:"), FRADEPTO_SETOR), 0, 0);
-    fds->addWidget(CMBDEPTO, 0, 1);
-    fds->addWidget(LBLMSETOR, 1, 0);
-    fds->addWidget(CMBSETOR, 1, 1);
-    FRALIVRE = new QGroupBox(QStringLiteral("ACESSO LIVRE"), FRAPC_COMPUTADOR);
-    LBLMSGLIVRE = new QLabel(
-        QStringLiteral("ACESSO LIVRE - TODOS OS USUARIOS TERÃO ACESSO A ESTE COMPUTADOR PARA ACESSAR O SISTEMA"),
-        FRALIVRE);
-    LBLMSGLIVRE->setWordWrap(true);
-    (new QVBoxLayout(FRALIVRE))->addWidget(LBLMSGLIVRE);
-    for (QGroupBox *q : {FRAUSUARIO, FRADEPTO_SETOR, FRALIVRE}) tipos->addWidget(q, 0, 0);
-    fc->addRow(tipos);
-    for (QComboBox *c : {CMBTIPOUSOPC, CMBUSUARIO, CMBDEPTO, CMBSETOR}) c->setEditable(true);
-    FRACOMPUTADOR_AJUDA = new QGroupBox(QStringLiteral("CADASTRO DE COMPUTADOR"), pagina0);
-    auto *la = new QVBoxLayout(FRACOMPUTADOR_AJUDA);
-    for (const char *t :
-         {"PARA CADASTRAR O COMPUTADOR VOCE DEVERA ENTRAR COM O LOGIN DE NIVEL SUPERVISOR OU DESABILITAR O CTRLPC-NA "
-          "CONFIGURAÇÃO DE SEGURANÇA DO SISTEMA",
-          "O SISTEMA KORVANDE ,PARA O USUARIO TER ACESSO ELE PRECISA TER SEU NOME ATRELADO AO COMPUTADOR QUE ELE VAI "
-          "TRABALHA ,TODOS OS COMPUTADORES QUE IRAO UTILIZAR O SISTEMA PRECISAM SER  IDENTIFICADOS, PARA CADASTRAR "
-          ",VOCE DEVE ENTRAR COM A OPÇÃO DE CADASTRO ,NO COMPUTADOR QUE VOCE IRA UTILIZAR ,POIS O SISTEMA IRA "
-          "RECONHECER O COMPUTADOR AUTOMATICAMENTE E IRA GERAR UM CODIGO PARA ESTE .ATRAVES DESTE CADASTRO O SISTEMA "
-          "IRA CONTROLAR O ACESSO AO SISTEMA."}) {
-        auto *r = new QLabel(QString::fromUtf8(t), FRACOMPUTADOR_AJUDA);
-        r->setWordWrap(true);
-        la->addWidget(r);
-    }
-    la->addStretch();
-    l0->addWidget(FRAPC_COMPUTADOR, 1);
-    l0->addWidget(FRACOMPUTADOR_AJUDA, 1);
-    TABGERAL->addTab(pagina0, QStringLiteral("COMPUTADOR"));
-
-    // Page 1: the printers.
-    auto *pagina1 = new QWidget(TABGERAL);
-    auto *l1 = new QVBoxLayout(pagina1);
-    FRAIMPRESSORA = new QGroupBox(QStringLiteral("IMPRESSORAS"), pagina1);
-    auto *fi = new QGridLayout(FRAIMPRESSORA);
-    struct Impr {
-        const char *quadro, *legenda, *rotulo;
-        QComboBox **combo;
-    };
-    const Impr impressoras[] = {
-        {"FRAIMPRESSORA_DANFE", "DANFE", "IMPRESSORA UTILIZADA PARA IMPRIMIR O DANFE", &CMBIMPR_DANFE},
-        {"FRAIMPRESSORA_CUPOM", "CUPOM FISCAL", "IMPRESSORA UTILIZADA PARA IMPRIMIR O CUPOM FISCAL", &CMBIMPR_CUPOM},
-        {"FRAIMPRESSORA_ETIQUETA", "ETIQUETA", "IMPRESSORA UTILIZADA PARA IMPRIMIR AS ETIQUETAS", &CMBIMPR_ETIQUETA},
-        {"FRAIMPRESSORA_RELATORIO", "RELATORIO", "IMPRESSORA UTILIZADA PARA IMPRIMIR OS DOCUMENTOS MODELO A4 E OFICIO",
-         &CMBIMPR_RELATORIO}};
-    int n = 0;
-    for (const Impr &i : impressoras) {
-        auto *q = new QGroupBox(QString::fromUtf8(i.legenda), FRAIMPRESSORA);
-        q->setObjectName(QString::fromLatin1(i.quadro));
-        auto *lq = new QVBoxLayout(q);
-        *i.combo = new QComboBox(q);
-        (*i.combo)->setEditable(true);
-        lq->addWidget(*i.combo);
-        lq->addWidget(new QLabel(QString::fromUtf8(i.rotulo), q));
-        fi->addWidget(q, n / 2, n % 2);
-        ++n;
-    }
-    l1->addWidget(FRAIMPRESSORA);
-    l1->addStretch();
-    TABGERAL->addTab(pagina1, QStringLiteral("IMPRESSORAS"));
-
-    // Page 2: the operations allowed.
-    auto *pagina2 = new QWidget(TABGERAL);
-    auto *l2 = new QVBoxLayout(pagina2);
-    FRAPC_PERMISSAO = new QGroupBox(pagina2);
-    auto *fp = new QGridLayout(FRAPC_PERMISSAO);
-    CHKINCLUIR = new QCheckBox(QStringLiteral("PERMITI INCLUIR PROCESSOS"), FRAPC_PERMISSAO);
-    CHKEDITAR = new QCheckBox(QStringLiteral("PERMITI EDITAR REGISTROS"), FRAPC_PERMISSAO);
-    CHKEXCLUIR = new QCheckBox(QStringLiteral("PERMITI EXCLUIR REGISTROS"), FRAPC_PERMISSAO);
-    CHKCONSULTAR = new QCheckBox(QStringLiteral("PERMITI CONSULTAR OPERACOES"), FRAPC_PERMISSAO);
-    CHKESTORNAR = new QCheckBox(QStringLiteral("PERMITI OPERAÇOES DE ESTORNO"), FRAPC_PERMISSAO);
-    CHKFISCAL = new QCheckBox(QStringLiteral("PERMITI ACESSO AO FISCAL"), FRAPC_PERMISSAO);
-    CHKFIN = new QCheckBox(QStringLiteral("PERMITI ACESSO AO FINANCEIRO"), FRAPC_PERMISSAO);
-    FRAFIN_ACESSO = new QGroupBox(FRAPC_PERMISSAO);
-    auto *ff = new QVBoxLayout(FRAFIN_ACESSO);
-    CHKFIN_OP = new QCheckBox(QStringLiteral("ACESSO AS OPERAÇOES FINANCEIRAS"), FRAFIN_ACESSO);
-    CHKFIN_CST = new QCheckBox(QStringLiteral("ACESSO AS INFORMAÇOES FINANCEIRAS"), FRAFIN_ACESSO);
-    CHKFIN_AT = new QCheckBox(QStringLiteral("ACESSO AS ATUALIZAÇOES FINANCEIRAS"), FRAFIN_ACESSO);
-    for (QCheckBox *c : {CHKFIN_OP, CHKFIN_CST, CHKFIN_AT}) ff->addWidget(c);
-    int linha = 0;
-    for (QCheckBox *c : {CHKINCLUIR, CHKEDITAR, CHKEXCLUIR, CHKCONSULTAR, CHKESTORNAR, CHKFISCAL, CHKFIN})
-        fp->addWidget(c, linha++, 0);
-    fp->addWidget(FRAFIN_ACESSO, 0, 1, 7, 1, Qt::AlignTop);
-    l2->addWidget(FRAPC_PERMISSAO);
-    l2->addStretch();
-    TABGERAL->addTab(pagina2, QStringLiteral("PERMISSOES DE ACESSO"));
-
-    // Page 3: the modules allowed.
-    auto *pagina3 = new QWidget(TABGERAL);
-    auto *l3 = new QVBoxLayout(pagina3);
-    FRAPC_MODULO = new QGroupBox(QStringLiteral("CADASTRO DEMODULOS DO SISTEMA"), pagina3);
-    auto *fm = new QGridLayout(FRAPC_MODULO);
-    for (int i = 0; i < 18; ++i) {
-        CHKCMS[i] = new QCheckBox(QString::fromUtf8(MODULOS_PC[i]), FRAPC_MODULO);
-        CHKCMS[i]->setObjectName(QStringLiteral("CHKCMS%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        fm->addWidget(CHKCMS[i], i % 6, i / 6);
-    }
-    l3->addWidget(FRAPC_MODULO);
-    l3->addStretch();
-    TABGERAL->addTab(pagina3, QStringLiteral("MODULOS DE ACESSO"));
-
-    // The boxes as the screen loads; nothing resets them afterwards.
-    for (QCheckBox *c : CHKCMS) c->setChecked(true);
-    for (QCheckBox *c : {CHKINCLUIR, CHKEDITAR, CHKEXCLUIR, CHKCONSULTAR, CHKESTORNAR, CHKFISCAL}) c->setChecked(true);
-
-    // The search box takes letters as typed and refuses the comma.
-    manterComoDigitado(TXTPESQUISA);
-    new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
-        if (ehTecla(k, QLatin1Char(','))) return true;
-        if (!ehEnter(k)) return false;
-        tratar("S481016", "TXTPESQUISA_KeyPress", [&] {
-            if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDUSUARIO();
-        });
-        return true;
-    });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        tratar("S481015", "TXTPESQUISA_Change", [&] {
-            if (FRAGRID->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") &&
-                !TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDUSUARIO();
-        });
-    });
-    new FiltroClique(LBLMNOMECLIENTE, [this] { LBLMNOMECLIENTE_Click(); });
-    connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
-    connect(CMBTIPOUSOPC, &QComboBox::activated, this, [this] { CMBTIPOUSOPC_Click(); });
-    connect(CMBUSUARIO, &QComboBox::activated, this, [this] { CMBUSUARIO_Click(); });
-    connect(CMBDEPTO, &QComboBox::activated, this, [this] { CMBDEPTO_Click(); });
-    connect(CMBSETOR, &QComboBox::activated, this, [this] { CMBSETOR_Click(); });
-    connect(CHKFIN, &QCheckBox::toggled, this, [this] { CHKFIN_Click(); });
-    connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
-    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
-    connect(BTSAIR, &QPushButton::clicked, this, [this] { BtSair_Click(); });
-    connect(BTBLOQUEAR, &QPushButton::clicked, this, [this] { BTBLOQUEAR_Click(); });
-    connect(BTLIBERAR, &QPushButton::clicked, this, [this] { BTLIBERAR_Click(); });
-    connect(BTALTERAR, &QPushButton::clicked, this, [this] { BtAlterar_Click(); });
-    connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
-    Form_Load();
-}
 
 void SIS_FRMCADASTRO_COMPUTADOR::Form_Load() {
     tratar("S481000", "Form_Load", [&] {
@@ -582,10 +309,10 @@ bool SIS_FRMCADASTRO_COMPUTADOR::gravarTudo(const std::function<void(Conexao &)>
     m_recusada = false;
     const bool feito = gravarOuRecarregar(
         [&] {
-            Transacao t(c);
-            escritores(c);
-            if (m_recusada) throw AlteracaoRecusada({});
-            t.confirmar();
+            emTransacao(c, [&] {
+                escritores(c);
+                if (m_recusada) throw AlteracaoRecusada({});
+            });
         },
         [&] {
             LBLPROCESSO = QStringLiteral("SEL");
@@ -596,13 +323,8 @@ bool SIS_FRMCADASTRO_COMPUTADOR::gravarTudo(const std::function<void(Conexao &)>
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::alterarLinha(Conexao &c, const QString &tabela, const QMap<QString, QVariant> &novos) {
-    try {
-        LinhaCarregada linha(tabela, {QStringLiteral("cCUDRU")}, {LBLcCUDRU.toLongLong()}, m_lidas.value(tabela));
-        linha.mostrados = m_mostrados.value(tabela);
-        gravarAlteracao(c, linha, novos);
-    } catch (const AlteracaoRecusada &) {
+    if (!alterarLinhaComputador(c, tabela, LBLcCUDRU.toLongLong(), m_lidas.value(tabela), m_mostrados.value(tabela), novos))
         m_recusada = true;
-    }
 }
 
 // What the controls give the columns of one of the computer's tables, as an alteration writes them.
@@ -655,15 +377,8 @@ void SIS_FRMCADASTRO_COMPUTADOR::ATUALIZAR_STATUS_KORVANDE() {
 void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR(Conexao &c) {
     tratar("S481021", "GRAVAR_KORVANDE_COMPUTADOR", [&] {
         if (pse() == INCLUIR) {
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, DESCRICAO_LOCAL, IDtCUDRU, DESCRICAO_TECNICA, CUS, DT_EM, "
-                "HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {nuloOuTexto(LBLCOMPUTADOR->text().left(255)),
-                                   nuloOuTexto(TXTDESCRICAO_LOCAL->text().left(255)), nuloOuNumero(LBLIDtCUDRU),
-                                   nuloOuTexto(TXTDESCRICAO_TECNICA->text().left(255)), usuarioSessao(), dataSessao(),
-                                   horaAgora(), nuloOuNumero(LBLSPS_NEW)});
-            // The key of this connection's own insert.
-            LBLcCUDRU = QString::number(c.ultimoId());
+            LBLcCUDRU = QString::number(incluirComputador(c, LBLCOMPUTADOR->text(), TXTDESCRICAO_LOCAL->text(),
+                                                          LBLIDtCUDRU, TXTDESCRICAO_TECNICA->text(), LBLSPS_NEW));
         } else if (pse() == BLOQUEAR || pse() == LIBERAR) {
             alterarLinha(c, QStringLiteral("KORVANDE_COMPUTADOR"), {{QStringLiteral("SPS"), nuloOuNumero(LBLSPS_NEW)}});
         } else {
@@ -680,10 +395,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(Conexao &c
                                  sn(CHKESTORNAR), fin,             sub(CHKFIN_OP),     sub(CHKFIN_CST),
                                  sub(CHKFIN_AT),  sn(CHKFISCAL)};
         if (pse() == INCLUIR) {
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO (cCUDRU, INCLUIR, EDITAR, EXCLUIR, CONSULTAR, ESTORNAR, FIN, "
-                "FIN_OP, FIN_CST, FIN_AT, FISCAL, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + flags);
+            incluirPermissaoComputador(c, LBLcCUDRU, flags);
         } else {
             QMap<QString, QVariant> novos = valoresDaTela(QStringLiteral("KORVANDE_COMPUTADOR_PERMISSAO"));
             novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
@@ -694,17 +406,10 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO(Conexao &c
 
 void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_MODULO(Conexao &c) {
     tratar("S481022", "GRAVAR_KORVANDE_COMPUTADOR_MODULO", [&] {
-        QStringList colunas;
         QVariantList v;
-        for (int i = 0; i < 18; ++i) {
-            colunas << QStringLiteral("CMS%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-            v << sn(CHKCMS[i]);
-        }
+        for (int i = 0; i < 18; ++i) v << sn(CHKCMS[i]);
         if (pse() == INCLUIR) {
-            TEXTO_SQL = QStringLiteral("INSERT INTO KORVANDE_COMPUTADOR_MODULO (cCUDRU, ") +
-                        colunas.join(QStringLiteral(", ")) + QStringLiteral(", SIT_REG) VALUES (?") +
-                        QStringLiteral(", ?").repeated(18) + QStringLiteral(", 'E')");
-            c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + v);
+            incluirModulosComputador(c, LBLcCUDRU, v);
         } else {
             alterarLinha(c, QStringLiteral("KORVANDE_COMPUTADOR_MODULO"), valoresDaTela(QStringLiteral("KORVANDE_COMPUTADOR_MODULO")));
         }
@@ -717,10 +422,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PRINTER(Conexao &c) 
                                    nuloOuTexto(CMBIMPR_RELATORIO->currentText()),
                                    nuloOuTexto(CMBIMPR_CUPOM->currentText()), nuloOuTexto(CMBIMPR_DANFE->currentText())};
         if (pse() == INCLUIR) {
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO korvande_computador_printer (cCUDRU, DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, "
-                "DEVICE_DANFE, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, QVariantList{nuloOuNumero(LBLcCUDRU)} + devices);
+            incluirImpressorasComputador(c, LBLcCUDRU, devices);
         } else {
             alterarLinha(c, QStringLiteral("korvande_computador_printer"), valoresDaTela(QStringLiteral("korvande_computador_printer")));
         }
@@ -728,9 +430,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_KORVANDE_COMPUTADOR_PRINTER(Conexao &c) 
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_PERMITIDO(Conexao &c, int tipo) {
-    const Permitido *p = nullptr;
-    for (const Permitido &x : PERMITIDOS)
-        if (x.tipo == tipo) p = &x;
+    const Permitido *p = permitidoDoTipo(tipo);
     if (!p) return;  // free access: nobody to record
     static const char *const ROTINAS[] = {"GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO_USUARIO",
                                           "GRAVAR_KORVANDE_COMPUTADOR_PERMISSAO_DEPTO",
@@ -740,15 +440,9 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_PERMITIDO(Conexao &c, int tipo) {
         const QString tabela = QString::fromLatin1(p->tabela);
         const QString coluna = QString::fromLatin1(p->coluna);
         const QString &escolhido = tipo == 1 ? LBLCUS : tipo == 2 ? LBLDOE : LBLSETOR;
-        TEXTO_SQL = QStringLiteral("SELECT cCUDRU FROM %1 WHERE SIT_REG = 'E' AND cCUDRU = ?").arg(tabela);
-        Recordset rs(&c, TEXTO_SQL, {LBLcCUDRU.toLongLong()});
-        const bool existe = !rs.EOF_();
-        rs.Close();
-        if (!existe) {
+        if (!temPermitido(c, *p, LBLcCUDRU.toLongLong())) {
             const QVariant extra = tipo == 1 ? nuloOuNumero(LBLSPS_NEW) : usuarioSessao();
-            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (cCUDRU, %2, DT_EM, HR_EM, %3, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')")
-                            .arg(tabela, coluna, QString::fromLatin1(p->extra));
-            c.executar(TEXTO_SQL, {nuloOuNumero(LBLcCUDRU), nuloOuNumero(escolhido), dataSessao(), horaAgora(), extra});
+            incluirPermitido(c, *p, LBLcCUDRU, escolhido, extra);
         } else {
             alterarLinha(c, tabela, {{coluna, nuloOuNumero(escolhido)}});
         }
@@ -860,63 +554,15 @@ void SIS_FRMCADASTRO_COMPUTADOR::BtExcluir_Click() {
                    QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
             return;
         if (!exigirSupervisor()) return;
-        Conexao &c = banco(KORVANDE);
-        TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_COMPUTADOR SET SIT_REG = 'X' WHERE cCUDRU = ?");
-        c.executar(TEXTO_SQL, {LBLcCUDRU.toLongLong()});
-        FECHAR_CONEXAO();
+        excluirComputador(LBLcCUDRU.toLongLong());
     });
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_DADOS() {
     tratar("S481008", "MOSTRAR_DADOS", [&] {
-        Conexao &c = banco(KORVANDE);
-        TEXTO_SQL = QStringLiteral(
-            "SELECT A.COMPUTADOR, A.IDtCUDRU, B.TIPO_USO, E.CUS, E1.NOME, F.DOE, F1.NOME_DEPTO, G1D.DOE AS DOE1, "
-            "G1D.NOME_DEPTO AS DEPTO, G.SETOR, G1.NOME_SETOR, A.DESCRICAO_LOCAL, A.DESCRICAO_TECNICA, "
-            "C.CMS01, C.CMS02, C.CMS03, C.CMS04, C.CMS05, C.CMS06, C.CMS07, C.CMS08, C.CMS09, C.CMS10, C.CMS11, "
-            "C.CMS12, C.CMS13, C.CMS14, C.CMS15, C.CMS16, C.CMS17, C.CMS18, D.INCLUIR, D.EDITAR, D.EXCLUIR, "
-            "D.CONSULTAR, D.ESTORNAR, D.FIN, D.FIN_OP, D.FIN_CST, D.FIN_AT, D.FISCAL, P.DEVICE_ETIQUETA, "
-            "P.DEVICE_RELATORIO, P.DEVICE_CUPOM, P.DEVICE_DANFE, A.SPS, C.cCUDRU AS cMOD, D.cCUDRU AS cPERM, "
-            "P.cCUDRU AS cIMPR, E.cCUDRU AS cUSU, F.cCUDRU AS cDEP, G.cCUDRU AS cSET FROM KORVANDE_COMPUTADOR A "
-            "LEFT JOIN korvande_computador_idtipo B ON B.IDtCUDRU = A.IDtCUDRU "
-            "LEFT JOIN KORVANDE_COMPUTADOR_MODULO C ON C.cCUDRU = A.cCUDRU "
-            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO D ON D.cCUDRU = A.cCUDRU "
-            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO_USUARIO E ON E.cCUDRU = A.cCUDRU "
-            "LEFT JOIN SIS_SRS_USUARIO E1 ON E1.CUS = E.CUS "
-            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO_DEPTO F ON F.cCUDRU = A.cCUDRU "
-            "LEFT JOIN sis_rs_empresa_diretoria_depto F1 ON F1.DOE = F.DOE "
-            "LEFT JOIN KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR G ON G.cCUDRU = A.cCUDRU "
-            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor G1 ON G1.SETOR = G.SETOR "
-            "LEFT JOIN sis_rs_empresa_diretoria_depto G1D ON G1D.DOE = G1.DOE "
-            "LEFT JOIN korvande_computador_printer P ON P.cCUDRU = A.cCUDRU "
-            "WHERE A.SIT_REG = 'E' AND A.cCUDRU = ?");
-        Recordset rs(&c, TEXTO_SQL, {LBLcCUDRU.toLongLong()});
-        m_lidas.clear();
-        if (!rs.EOF_()) {
-            // Each row that exists, with the columns a save writes.
-            auto lida = [&](const char *tabela, const char *chave, const QStringList &colunas) {
-                if (chave && rs.nulo(QString::fromLatin1(chave))) return;
-                QHash<QString, QVariant> &l = m_lidas[QString::fromLatin1(tabela)];
-                for (const QString &col : colunas) l.insert(col, rs.Fields(col));
-            };
-            lida("KORVANDE_COMPUTADOR", nullptr,
-                 {QStringLiteral("COMPUTADOR"), QStringLiteral("DESCRICAO_LOCAL"), QStringLiteral("IDtCUDRU"),
-                  QStringLiteral("DESCRICAO_TECNICA"), QStringLiteral("SPS")});
-            QStringList cms;
-            for (int i = 0; i < 18; ++i) cms << QStringLiteral("CMS%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-            lida("KORVANDE_COMPUTADOR_MODULO", "cMOD", cms);
-            lida("KORVANDE_COMPUTADOR_PERMISSAO", "cPERM",
-                 {QStringLiteral("INCLUIR"), QStringLiteral("EDITAR"), QStringLiteral("EXCLUIR"), QStringLiteral("CONSULTAR"),
-                  QStringLiteral("ESTORNAR"), QStringLiteral("FIN"), QStringLiteral("FIN_OP"), QStringLiteral("FIN_CST"),
-                  QStringLiteral("FIN_AT"), QStringLiteral("FISCAL")});
-            lida("korvande_computador_printer", "cIMPR",
-                 {QStringLiteral("DEVICE_ETIQUETA"), QStringLiteral("DEVICE_RELATORIO"), QStringLiteral("DEVICE_CUPOM"),
-                  QStringLiteral("DEVICE_DANFE")});
-            lida("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cUSU", {QStringLiteral("CUS")});
-            lida("KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "cDEP", {QStringLiteral("DOE")});
-            if (!rs.nulo(QStringLiteral("cSET")))
-                m_lidas[QStringLiteral("KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR")].insert(QStringLiteral("SETOR"),
-                                                                                           rs.Fields(QStringLiteral("SETOR")));
+        const ComputadorLido rs = lerComputador(LBLcCUDRU.toLongLong());
+        m_lidas = rs.lidas;
+        if (rs.achado) {
             auto t = [&](const char *col) { return rs.texto(QString::fromLatin1(col)); };
             auto marcar = [&](QCheckBox *b, const char *col) {
                 b->setChecked(t(col) == QLatin1String("S"));
@@ -969,8 +615,6 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_DADOS() {
                 for (auto it = v.cbegin(); it != v.cend(); ++it) m.insert(it.key(), it.value());
             }
         }
-        rs.Close();
-        FECHAR_CONEXAO();
     });
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -73,6 +74,16 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
+    // Layout, one part at a time, in the order the widgets are made.
+    void montarBarra(QVBoxLayout *raiz);
+    void montarQuadroOpcoes(QVBoxLayout *raiz);
+    void montarLugar(QVBoxLayout *raiz);
+    void montarPaginaComputador();
+    void montarPaginaImpressoras();
+    void montarPaginaPermissoes();
+    void montarPaginaModulos();
+    void ligarEventos();
+
     void Form_Load();
     void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO_COMPUTADOR();

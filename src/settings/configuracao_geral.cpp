@@ -7,7 +7,9 @@
 #include "session/acesso_supervisor.h"
 #include "session/painel_medidas.h"
 #include "settings/cadeia_instalacao.h"
+#include "settings/configuracao_geral_dados.h"
 #include "ui/gravar_alteracao.h"
+#include "ui/kit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,21 +21,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace korv {
 
 namespace {
 
-const PerfilPagina PERFIL_GERAL{"SIS_FRMCONFGERAL",
-                                "CONFIGURAÇÃO GERAL",
-                                "PAINEL DE CONTROLE-GERAL",
-                                "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
-                                "1870",
-                                "S104012",
-                                "BTSAIR_Click",
-                                "S104019"};
+const PerfilPagina PERFIL_GERAL = {.classe = "SIS_FRMCONFGERAL", .titulo = "CONFIGURAÇÃO GERAL",
+                                   .tituloDados = "PAINEL DE CONTROLE-GERAL",
+                                   .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
+                                   .pseAlterar = "1870", .codigoSair = "S104012", .rotinaSair = "BTSAIR_Click",
+                                   .codigoAbortar = "S104019"};
 
 template <class W>
 W *nomeado(W *w, const char *nome) {
@@ -42,7 +40,7 @@ W *nomeado(W *w, const char *nome) {
 }
 
 QGroupBox *grupo(QWidget *pai, const char *titulo, std::initializer_list<QWidget *> filhos) {
-    auto *g = new QGroupBox(QString::fromUtf8(titulo), pai);
+    auto *g = kit::quadro(pai, nullptr, QString::fromUtf8(titulo));
     auto *v = new QVBoxLayout(g);
     for (QWidget *w : filhos) {
         w->setParent(g);
@@ -51,45 +49,7 @@ QGroupBox *grupo(QWidget *pai, const char *titulo, std::initializer_list<QWidget
     return g;
 }
 
-// The row of the firm: the one keyed by its name, else the first row (the one
-// the loaders read); 0 when the table has none.
-qint64 linhaDaEmpresa(Conexao &c, const QString &empresa) {
-    QVariant id = c.escalar(QStringLiteral("SELECT ID FROM CONFDRU_GERAL WHERE EMPRESA = ? ORDER BY ID"), {empresa});
-    if (!id.isValid()) id = c.escalar(QStringLiteral("SELECT ID FROM CONFDRU_GERAL ORDER BY ID"));
-    return id.isValid() ? id.toLongLong() : 0;
-}
-
 }  // namespace
-
-void ATUALIZAR_CONSFAT() {
-    Conexao &c = banco(QStringLiteral("CONFDRU"));
-    TEXTO_SQL = QStringLiteral(
-        "SELECT ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR FROM CONFDRU_GERAL ORDER BY ID");
-    Recordset rs(&c, TEXTO_SQL);
-    if (!rs.EOF_()) {
-        ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
-        cfg.ATIVIDADE = rs.texto(QStringLiteral("ATIVIDADE"));
-        auto campo = [&](const char *coluna, const char *nomeMsg, QString &destino) {
-            if (rs.nulo(QLatin1String(coluna))) {
-                MsgBox(QStringLiteral("O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ") +
-                       QLatin1String(nomeMsg));
-                return false;
-            }
-            destino = rs.texto(QLatin1String(coluna));
-            return true;
-        };
-        [&] {
-            if (!campo("CODIGO_E", "COD_E", cfg.CODIGO_E)) return;
-            if (!campo("TIPO_E", "TIPO_E", cfg.TIPO_E)) return;
-            if (!campo("SIT_MESGER", "SIT_MENSAGER", cfg.SIT_MESGER)) return;
-            if (cfg.SIT_MESGER == QLatin1String("S") && !campo("MENSAGER", "MENSAGER", cfg.MENSAGER)) return;
-            if (!campo("RME", "RME", cfg.RME)) return;
-            campo("RMR", "RMR", cfg.RMR);
-        }();
-    }
-    rs.Close();
-    FECHAR_CONEXAO();
-}
 
 SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() : PaginaConfiguracao(PERFIL_GERAL) {
 
@@ -264,35 +224,29 @@ void SIS_FRMCONFGERAL::MOSTRAR_DADOS() {
     tratar("S104013", "MOSTRAR_DADOS", [&] {
         Conexao &c = banco(QStringLiteral("CONFDRU"));
         const qint64 id = linhaDaEmpresa(c, LBLREGISTRO->text());
-        TEXTO_SQL = QStringLiteral(
-            "SELECT ACESSO_GERAL, RME, RMR, REDE, ATIVIDADE, SIT_MESGER, MENSAGER, TIPO_E FROM CONFDRU_GERAL "
-            "WHERE ID = ?");
-        Recordset rs(&c, TEXTO_SQL, {id});
+        const ConfGeralLida r = lerConfGeral(c, id);
         // The row as shown: a save writes only what differs from it.
         m_lida = {QStringLiteral("CONFDRU_GERAL"), {QStringLiteral("ID")}, {id}, {}};
-        if (!rs.EOF_()) m_lida.lerDe(rs.query().record());
-        if (!rs.EOF_()) {
-            auto caixa = [&](const char *coluna, QCheckBox *chk, const char *desligado) {
-                const QString v = rs.texto(QLatin1String(coluna));
+        if (r.achada) m_lida.lerDe(r.registro);
+        if (r.achada) {
+            auto caixa = [&](const QString &v, QCheckBox *chk, const char *desligado) {
                 if (v == QLatin1String(desligado)) chk->setChecked(false);
                 else if (v == QLatin1String("S")) chk->setChecked(true);
             };
-            caixa("ACESSO_GERAL", CHKSSEG, "L");
-            caixa("RME", CHKRME, "N");
-            caixa("RMR", CHKRMR, "N");
-            (rs.texto(QStringLiteral("REDE")) == QLatin1String("N") ? OPTLOCAL : OPTREDE)->setChecked(true);
-            if (!rs.texto(QStringLiteral("ATIVIDADE")).isEmpty())
-                LBLATIVIDADE->setText(rs.texto(QStringLiteral("ATIVIDADE")));
-            const bool semMensagem = rs.texto(QStringLiteral("SIT_MESGER")) == QLatin1String("N");
+            caixa(r.acessoGeral, CHKSSEG, "L");
+            caixa(r.rme, CHKRME, "N");
+            caixa(r.rmr, CHKRMR, "N");
+            (r.rede == QLatin1String("N") ? OPTLOCAL : OPTREDE)->setChecked(true);
+            if (!r.atividade.isEmpty()) LBLATIVIDADE->setText(r.atividade);
+            const bool semMensagem = r.sitMesger == QLatin1String("N");
             (semMensagem ? OPTMENSAGERN : OPTMENSAGERS)->setChecked(true);
             TXTMENSAGER->setVisible(!semMensagem);
-            if (!rs.nulo(QStringLiteral("MENSAGER"))) TXTMENSAGER->setText(rs.texto(QStringLiteral("MENSAGER")));
-            (rs.texto(QStringLiteral("TIPO_E")) == QLatin1String("S") ? OPTFILIALS : OPTFILIALN)->setChecked(true);
+            if (r.mensager) TXTMENSAGER->setText(*r.mensager);
+            (r.tipoE == QLatin1String("S") ? OPTFILIALS : OPTFILIALN)->setChecked(true);
             // What the controls give for the row as shown: the user's changes are what differs from it.
             const QMap<QString, QVariant> mostrados = valoresDaTela();
             for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
         }
-        rs.Close();
         FECHAR_CONEXAO();
     });
 }
@@ -356,29 +310,7 @@ void SIS_FRMCONFGERAL::GRAVAR_CONFIGURACAO() {
                                    OPTFILIALS->isChecked() ? QStringLiteral("S") : QStringLiteral("N")};
         Conexao &c = banco(QStringLiteral("CONFDRU"));
         const bool feito = gravarOuRecarregar(
-            [&] {
-                Transacao t(c);
-                const qint64 id = linhaDaEmpresa(c, LBLREGISTRO->text());
-                if (id == 0) {
-                    // No row for the firm yet: the save adds it.
-                    QVariantList v{LBLREGISTRO->text()};
-                    v << valores << atividade << texto;
-                    c.executar(QStringLiteral("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER, "
-                                              "TIPO_E, ATIVIDADE, MENSAGER, CODIGO_E, SIT_REG) "
-                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'E')"),
-                               v);
-                } else {
-                    // Only what changed since the row was shown, unless another
-                    // station changed the same columns meanwhile.
-                    QMap<QString, QVariant> novos = valoresDaTela();
-                    novos.insert(QStringLiteral("CODIGO_E"), 1);
-                    const LinhaCarregada lida = m_lida.valoresChave == QVariantList{id}
-                                                    ? m_lida
-                                                    : LinhaCarregada{QStringLiteral("CONFDRU_GERAL"), {QStringLiteral("ID")}, {id}, {}};
-                    gravarAlteracao(c, lida, novos);
-                }
-                t.confirmar();
-            },
+            [&] { gravarConfGeral(c, LBLREGISTRO->text(), valores, atividade, texto, valoresDaTela(), m_lida); },
             [&] {
                 // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.
                 if (LBLPROCESSO == QLatin1String("ALTERAR")) LBLPROCESSO = QStringLiteral("SEL");

@@ -2,6 +2,7 @@
 // General settings of the installation (CONFDRU_GERAL) and the first page of
 // the installation chain.
 #include "core/alteracao.h"
+#include "settings/configuracao_geral_dados.h"
 #include "settings/pagina_configuracao.h"
 
 class QCheckBox;
@@ -15,11 +16,6 @@ class QRadioButton;
 namespace korv {
 
 class TabStrip;
-
-// Loads the first general settings row into the global settings record
-// (ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR); a null
-// column shows its message and stops the load.
-void ATUALIZAR_CONSFAT();
 
 class SIS_FRMCONFGERAL : public PaginaConfiguracao {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "session/painel_medidas.h"
+#include "ui/kit.h"
 #include "settings/cadeia_instalacao.h"
 
 #include <QCheckBox>
@@ -21,12 +22,16 @@ namespace korv {
 
 namespace {
 
-const PerfilPagina PERFIL_ESTATISTICA{"SIS_FRMCONFESTATISTICA", "CONFIGURANDO ESTATISTICA",
-                                      "PAINEL DE CONTROLE-ESTATISTICA", "1-PERMITE CONFIGURAR DADOS DE COMPRA",
-                                      "1830", "S100014", "BTSAIR_Click", "S100009"};
-const PerfilPagina PERFIL_BANCO{"SIS_FRMCONFBANCODADOS", "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
-                                "UTILITARIO DO BANCO DE DADOS", "1-PERMITE CONFIGURAR DADOS DE COMPRA", "",
-                                "S099010", "BtSair_Click", "S099008"};
+const PerfilPagina PERFIL_ESTATISTICA = {.classe = "SIS_FRMCONFESTATISTICA", .titulo = "CONFIGURANDO ESTATISTICA",
+                                         .tituloDados = "PAINEL DE CONTROLE-ESTATISTICA",
+                                         .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "1830",
+                                         .codigoSair = "S100014", .rotinaSair = "BTSAIR_Click",
+                                         .codigoAbortar = "S100009"};
+const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",
+                                   .titulo = "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
+                                   .tituloDados = "UTILITARIO DO BANCO DE DADOS",
+                                   .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "",
+                                   .codigoSair = "S099010", .rotinaSair = "BtSair_Click", .codigoAbortar = "S099008"};
 
 }  // namespace
 
@@ -46,15 +51,13 @@ SIS_FRMCONFESTATISTICA::SIS_FRMCONFESTATISTICA()
     g->addWidget(CHKESTATISTICADEFAULT, 0, 1);
     auto tabela = [&](int coluna, const char *frame, const char *titulo, const char *cabeca, const char *prefixo,
                       QCheckBox **caixas, std::initializer_list<const char *> textos) {
-        auto *q = new QGroupBox(QString::fromUtf8(titulo), FRAGERAL);
-        q->setObjectName(QLatin1String(frame));
+        auto *q = kit::quadro(FRAGERAL, frame, QString::fromUtf8(titulo));
         auto *v = new QVBoxLayout(q);
-        v->addWidget(new QLabel(QString::fromUtf8(cabeca), q));
+        v->addWidget(kit::rotulo(q, nullptr, QString::fromUtf8(cabeca)));
         int i = 0;
         for (const char *t : textos) {
-            caixas[i] = new QCheckBox(QString::fromUtf8(t), q);
-            caixas[i]->setObjectName(QLatin1String(prefixo) + QString::number(i + 1));
-            caixas[i]->setChecked(true);
+            caixas[i] = kit::marca(q, QString(QLatin1String(prefixo) + QString::number(i + 1)), QString::fromUtf8(t),
+                                   {.marcada = true});
             v->addWidget(caixas[i++]);
         }
         v->addStretch(1);

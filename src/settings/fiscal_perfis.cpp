@@ -16,33 +16,45 @@ namespace {
 #define N(a) int(std::size(a))
 
 // The SPED fields of the company.
-#define CAMPOS_SPED(pai)                                                                                               \
-    {Elem::Combo, "CMBNATPJ", pai, "NATUREZA DA PESSOA JURIDICA"}, {Elem::Rotulo, "LBLNATPJ", pai},                    \
-        {Elem::Combo, "CMBATPROP", pai, "TIPO DE ATIVIDADE PREPODERANTE"}, {Elem::Rotulo, "LBLATPROP", pai},           \
-        {Elem::Combo, "CMBINCIDENCIATRIBPISCOFINS", pai, "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO"},               \
-        {Elem::Rotulo, "LBLITPC", pai},                                                                                \
-        {Elem::Combo, "CMBMETODODSAPRCREDCOMUNS", pai, "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS"},                  \
-        {Elem::Rotulo, "Label14", pai},                                                                                \
-        {Elem::Combo, "CMBTIPOCONTRIBUICAOAPPER", pai, "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"},                    \
-        {Elem::Rotulo, "Label15", pai}, {Elem::Combo, "Combo2", pai, "CONVENIO ICMS 115/2003"},                        \
-        {Elem::Combo, "Combo3", pai, "APURACAO IPI"}, {Elem::Texto, "TXTSUFRAMA", pai, "SUFRAMA"},                     \
-        {Elem::Combo, "CMBPERFIL", pai, "PERFIL"}, {Elem::Rotulo, "LBLPERFIL", pai},                                   \
-        {Elem::Combo, "CMBTIPODEATIVIDADE", pai, "TIPO DE ATIVIDADE"}, {Elem::Rotulo, "LBLCODATIVIDADE", pai},
+#define CAMPOS_SPED(pai_)                                                                                              \
+    {.tipo = Elem::Combo, .nome = "CMBNATPJ", .pai = pai_, .legenda = "NATUREZA DA PESSOA JURIDICA"},                  \
+    {.tipo = Elem::Rotulo, .nome = "LBLNATPJ", .pai = pai_},                                                           \
+    {.tipo = Elem::Combo, .nome = "CMBATPROP", .pai = pai_, .legenda = "TIPO DE ATIVIDADE PREPODERANTE"},              \
+    {.tipo = Elem::Rotulo, .nome = "LBLATPROP", .pai = pai_},                                                          \
+    {.tipo = Elem::Combo, .nome = "CMBINCIDENCIATRIBPISCOFINS", .pai = pai_,                                           \
+     .legenda = "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO"},                                                        \
+    {.tipo = Elem::Rotulo, .nome = "LBLITPC", .pai = pai_},                                                            \
+    {.tipo = Elem::Combo, .nome = "CMBMETODODSAPRCREDCOMUNS", .pai = pai_,                                             \
+     .legenda = "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS"},                                                         \
+    {.tipo = Elem::Rotulo, .nome = "Label14", .pai = pai_},                                                            \
+    {.tipo = Elem::Combo, .nome = "CMBTIPOCONTRIBUICAOAPPER", .pai = pai_,                                             \
+     .legenda = "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"},                                                           \
+    {.tipo = Elem::Rotulo, .nome = "Label15", .pai = pai_},                                                            \
+    {.tipo = Elem::Combo, .nome = "Combo2", .pai = pai_, .legenda = "CONVENIO ICMS 115/2003"},                         \
+    {.tipo = Elem::Combo, .nome = "Combo3", .pai = pai_, .legenda = "APURACAO IPI"},                                   \
+    {.tipo = Elem::Texto, .nome = "TXTSUFRAMA", .pai = pai_, .legenda = "SUFRAMA"},                                    \
+    {.tipo = Elem::Combo, .nome = "CMBPERFIL", .pai = pai_, .legenda = "PERFIL"},                                      \
+    {.tipo = Elem::Rotulo, .nome = "LBLPERFIL", .pai = pai_},                                                          \
+    {.tipo = Elem::Combo, .nome = "CMBTIPODEATIVIDADE", .pai = pai_, .legenda = "TIPO DE ATIVIDADE"},                  \
+    {.tipo = Elem::Rotulo, .nome = "LBLCODATIVIDADE", .pai = pai_},
 
 // The layout, with the caption of the document-kind tab.
 #define ELEMENTOS_COMPACTOS(escrita)                                                                                   \
-    {Elem::Aba, "FRAGERAL", nullptr, "Configuração SPED"},                                                            \
-        {Elem::Quadro, "FRAREGISTRO", "FRAGERAL", "REGISTRO"},                                                         \
-        {Elem::Rotulo, "Label1", "FRAREGISTRO", "REGISTRADO PARA:"}, {Elem::Rotulo, "LBLREGISTRO", "FRAREGISTRO"},     \
-        {Elem::Aba, "FRADOCUMENTOFISCAL_NFe", nullptr, escrita},                                                       \
-        {Elem::Quadro, "FRATIPONF", "FRADOCUMENTOFISCAL_NFe", "TIPO DE NOTA FISCAL"},                                  \
-        {Elem::Combo, "CMBDOCUMENTOFISCAL", "FRATIPONF"}, {Elem::Rotulo, "LBLMOD", "FRATIPONF"},                       \
-        {Elem::Aba, "FRADETALHE", nullptr, "SPED"}, {Elem::Abas, "TABDETALHE", "FRADETALHE"},                          \
-        {Elem::Aba, "FRASPED", "TABDETALHE", "FISCAL"},                                                                \
-        CAMPOS_SPED("FRASPED")                                                                                         \
-        {Elem::Aba, "FRAPISCOFINS", "TABDETALHE", "PIS/COFINS"},         \
-        {Elem::Aba, "FRASPEDCONTABIL", "TABDETALHE", "SPED CONTABIL"},                                                 \
-        {Elem::Aba, "FRAESOCIAL", "TABDETALHE", "eSOCIAL"},
+    {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "Configuração SPED"},                           \
+    {.tipo = Elem::Quadro, .nome = "FRAREGISTRO", .pai = "FRAGERAL", .legenda = "REGISTRO"},                           \
+    {.tipo = Elem::Rotulo, .nome = "Label1", .pai = "FRAREGISTRO", .legenda = "REGISTRADO PARA:"},                     \
+    {.tipo = Elem::Rotulo, .nome = "LBLREGISTRO", .pai = "FRAREGISTRO"},                                               \
+    {.tipo = Elem::Aba, .nome = "FRADOCUMENTOFISCAL_NFe", .pai = nullptr, .legenda = escrita},                         \
+    {.tipo = Elem::Quadro, .nome = "FRATIPONF", .pai = "FRADOCUMENTOFISCAL_NFe", .legenda = "TIPO DE NOTA FISCAL"},    \
+    {.tipo = Elem::Combo, .nome = "CMBDOCUMENTOFISCAL", .pai = "FRATIPONF"},                                           \
+    {.tipo = Elem::Rotulo, .nome = "LBLMOD", .pai = "FRATIPONF"},                                                      \
+    {.tipo = Elem::Aba, .nome = "FRADETALHE", .pai = nullptr, .legenda = "SPED"},                                      \
+    {.tipo = Elem::Abas, .nome = "TABDETALHE", .pai = "FRADETALHE"},                                                   \
+    {.tipo = Elem::Aba, .nome = "FRASPED", .pai = "TABDETALHE", .legenda = "FISCAL"},                                  \
+    CAMPOS_SPED("FRASPED")                                                                                             \
+    {.tipo = Elem::Aba, .nome = "FRAPISCOFINS", .pai = "TABDETALHE", .legenda = "PIS/COFINS"},                         \
+    {.tipo = Elem::Aba, .nome = "FRASPEDCONTABIL", .pai = "TABDETALHE", .legenda = "SPED CONTABIL"},                   \
+    {.tipo = Elem::Aba, .nome = "FRAESOCIAL", .pai = "TABDETALHE", .legenda = "eSOCIAL"},
 
 const Elemento ELEM_COMPACTO[] = {ELEMENTOS_COMPACTOS("Escrituração Fiscal")};
 const Elemento ELEM_CHAOFABR[] = {ELEMENTOS_COMPACTOS("&Escrituração Fiscal")};
@@ -52,30 +64,39 @@ const Elemento ELEM_CHAOFABR[] = {ELEMENTOS_COMPACTOS("&Escrituração Fiscal")}
 // The three codes the layout carries; a name not in its table gives 0.
 // A legal nature not found keeps its code; the other names give 0.
 const Ligacao LIGA_COMPACTO[] = {
-    {"ATPROP", Liga::Codigo, "CMBATPROP", nullptr, nullptr, nullptr, nullptr, "LBLATPROP", "FISCALZTR_ATPROP", "ATPROP",
-     "NOME_ATPROP", nullptr, "CMBATPROP_Click", 39},
-    {"NATPJ", Liga::Codigo, "CMBNATPJ", nullptr, nullptr, nullptr, nullptr, "LBLNATPJ", "FISCALZTR_NATPJ", "NATPJ",
-     "NOME_NATPJ", nullptr, "CMBNATPJ_Click", 4, nullptr, true},
-    {"MDF", Liga::Codigo, "CMBDOCUMENTOFISCAL", nullptr, nullptr, nullptr, nullptr, "LBLMOD",
-     "FISCALZTR_MODELODOCFISCAL", "MDF", "MODELO_FISCAL", nullptr, "CMBDOCUMENTOFISCAL_Click", 19},
+    {.coluna = "ATPROP", .tipo = Liga::Codigo, .controle = "CMBATPROP", .valores = nullptr, .senao = nullptr,
+     .portao = nullptr, .fechado = nullptr, .rotulo = "LBLATPROP", .tabela = "FISCALZTR_ATPROP", .colCodigo = "ATPROP",
+     .colNome = "NOME_ATPROP", .outro = nullptr, .clique = "CMBATPROP_Click", .nClique = 39},
+    {.coluna = "NATPJ", .tipo = Liga::Codigo, .controle = "CMBNATPJ", .valores = nullptr, .senao = nullptr,
+     .portao = nullptr, .fechado = nullptr, .rotulo = "LBLNATPJ", .tabela = "FISCALZTR_NATPJ", .colCodigo = "NATPJ",
+     .colNome = "NOME_NATPJ", .outro = nullptr, .clique = "CMBNATPJ_Click", .nClique = 4, .itens = nullptr,
+     .mantemCodigo = true},
+    {.coluna = "MDF", .tipo = Liga::Codigo, .controle = "CMBDOCUMENTOFISCAL", .valores = nullptr, .senao = nullptr,
+     .portao = nullptr, .fechado = nullptr, .rotulo = "LBLMOD", .tabela = "FISCALZTR_MODELODOCFISCAL",
+     .colCodigo = "MDF", .colNome = "MODELO_FISCAL", .outro = nullptr, .clique = "CMBDOCUMENTOFISCAL_Click",
+     .nClique = 19},
     // The chosen bookkeeping profile and activity show their code; not stored.
-    {nullptr, Liga::ComboValor, "CMBPERFIL", "PERFIL A=A|PERFIL B=B|PERFIL C=C", nullptr, nullptr, nullptr, "LBLPERFIL",
-     nullptr, nullptr, nullptr, nullptr, "CMBPERFIL_Click", 35},
-    {nullptr, Liga::ComboValor, "CMBTIPODEATIVIDADE",
-     "0 – Industrial ou equiparado a industrial=0|1 – Outros.=1", nullptr, nullptr, nullptr, "LBLCODATIVIDADE",
-     nullptr, nullptr, nullptr, nullptr, "CMBTIPODEATIVIDADE_Click ", 36},
+    {.coluna = nullptr, .tipo = Liga::ComboValor, .controle = "CMBPERFIL",
+     .valores = "PERFIL A=A|PERFIL B=B|PERFIL C=C", .senao = nullptr, .portao = nullptr, .fechado = nullptr,
+     .rotulo = "LBLPERFIL", .tabela = nullptr, .colCodigo = nullptr, .colNome = nullptr, .outro = nullptr,
+     .clique = "CMBPERFIL_Click", .nClique = 35},
+    {.coluna = nullptr, .tipo = Liga::ComboValor, .controle = "CMBTIPODEATIVIDADE",
+     .valores = "0 – Industrial ou equiparado a industrial=0|1 – Outros.=1", .senao = nullptr, .portao = nullptr,
+     .fechado = nullptr, .rotulo = "LBLCODATIVIDADE", .tabela = nullptr, .colCodigo = nullptr, .colNome = nullptr,
+     .outro = nullptr, .clique = "CMBTIPODEATIVIDADE_Click ", .nClique = 36},
 };
 const Lista LISTA_COMPACTO[] = {
-    {"CMBDOCUMENTOFISCAL", nullptr, nullptr, "FISCALZTR_MODELODOCFISCAL", "MODELO_FISCAL"},
-    {"CMBNATPJ", nullptr, nullptr, "FISCALZTR_NATPJ", "NOME_NATPJ"},
-    {"CMBATPROP", nullptr, nullptr, "FISCALZTR_ATPROP", "NOME_ATPROP"},
-    {"Combo2", nullptr, "SIM/NAO"},
-    {"Combo3", nullptr, "MENSAL/DECENDIAL"},
-    {"CMBPERFIL", "PERFIL A|PERFIL B|PERFIL C"},
-    {"CMBTIPODEATIVIDADE", "0 – Industrial ou equiparado a industrial|1 – Outros."},
+    {.combo = "CMBDOCUMENTOFISCAL", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_MODELODOCFISCAL",
+     .coluna = "MODELO_FISCAL"},
+    {.combo = "CMBNATPJ", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NATPJ", .coluna = "NOME_NATPJ"},
+    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP", .coluna = "NOME_ATPROP"},
+    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO"},
+    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL"},
+    {.combo = "CMBPERFIL", .itens = "PERFIL A|PERFIL B|PERFIL C"},
+    {.combo = "CMBTIPODEATIVIDADE", .itens = "0 – Industrial ou equiparado a industrial|1 – Outros."},
 };
 const Verificacao VERIF_COMPACTO[] = {
-    {"CMBDOCUMENTOFISCAL", "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
+    {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
 };
 
 // Every member keeps the full fiscal screen's error-location codes; in the
@@ -83,13 +104,18 @@ const Verificacao VERIF_COMPACTO[] = {
 // numbers: load, identify, start, clear, lists, display, objects, buttons,
 // checks, save, apply, alter, advance, exit, operation, cancel, operation
 // kinds, loader.
-#define COMPACTO(classe, titulo, painel, alterar, cfs, formulario, elementos)                                         \
-    {{classe, titulo, painel, "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", alterar, "S-0103-00025", "BtSair_Click", \
-      "S-0103-00024"},                                                                                                 \
-     cfs, formulario, "S-0103-", 5, {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, 26, 25, 40, 41, 0, 23},                 \
-     "GRAVAR_CONFDRU_FISCAL", "CONFDRU_FISCAL", "cRSS", "CONFDRU", elementos, N(elementos), LIGA_COMPACTO,            \
-     N(LIGA_COMPACTO), LISTA_COMPACTO, N(LISTA_COMPACTO), VERIF_COMPACTO, N(VERIF_COMPACTO), nullptr, 0, nullptr, 5,   \
-     true, false, "NÃO", true, ATUALIZAR_CONFDRU_FISCAL, "ATUALIZAR_CONFDRU"}
+#define COMPACTO(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_)                                     \
+    {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
+                .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = alterar,               \
+                .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = "S-0103-00024"},          \
+     .cfs = cfs_, .formulario = formulario_, .prefixoErro = "S-0103-", .digitos = 5,                                   \
+     .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, 26, 25, 40, 41, 0, 23}, .gravar = "GRAVAR_CONFDRU_FISCAL",    \
+     .tabela = "CONFDRU_FISCAL", .chave = "cRSS", .banco = "CONFDRU", .elementos = elementos_,                         \
+     .nElementos = N(elementos_), .ligacoes = LIGA_COMPACTO, .nLigacoes = N(LIGA_COMPACTO), .listas = LISTA_COMPACTO,  \
+     .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
+     .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
+     .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
+     .nomeAposAplicar = "ATUALIZAR_CONFDRU"}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),
@@ -112,78 +138,89 @@ const PerfilModulo PERFIS[] = {
 // ---- The full fiscal settings screen ---------------------------------------------------------
 
 const Elemento ELEM_FISCAL[] = {
-    {Elem::Aba, "FRAGERAL", nullptr, "Configuração Fiscal"},
-    {Elem::Quadro, "FRAREGISTRO", "FRAGERAL", "REGISTRO"},
-    {Elem::Rotulo, "Label1", "FRAREGISTRO", "REGISTRADO PARA:"},
-    {Elem::Rotulo, "LBLREGISTRO", "FRAREGISTRO"},
-    {Elem::Quadro, "FRARTRIBUTARIO", "FRAGERAL", "REGIME TRIBUTARIO"},
-    {Elem::Combo, "CMBREGIME_TRIBUTARIO", "FRARTRIBUTARIO"},
-    {Elem::Rotulo, "LBLcRT", "FRARTRIBUTARIO"},
-    {Elem::Quadro, "FRATRIBUTACAO", "FRAGERAL", "TRIBUTACAO"},
-    {Elem::Combo, "CMBTRIBUTACAO", "FRATRIBUTACAO"},
-    {Elem::Rotulo, "LBLcTF", "FRATRIBUTACAO"},
-    {Elem::Quadro, "FRAALIQUOTASFAT", "FRAGERAL", "ALIQUOTAS POR FATURAMENTO"},
-    {Elem::Combo, "CMBREGIMEAPIMPOSTOS", "FRAALIQUOTASFAT", "REGIME DE APURAÇÃO DOS IMPOSTOS"},
-    {Elem::Rotulo, "LBLRA", "FRAALIQUOTASFAT"},
-    {Elem::Texto, "TXTALQPIS", "FRAALIQUOTASFAT", "PIS %"},
-    {Elem::Texto, "TXTALQCONFINS", "FRAALIQUOTASFAT", "COFINS %"},
-    {Elem::Texto, "TXTALQCSOCIAL", "FRAALIQUOTASFAT", "CONTRIBUIÇÃO SOCIAL %"},
-    {Elem::Texto, "TXTALQIRVDA", "FRAALIQUOTASFAT", "IMPOSTO DE RENDA S/ VENDA %"},
-    {Elem::Texto, "TXTALQIRSERV", "FRAALIQUOTASFAT", "IMPOSTO DE RENDA S/ SERVIÇO %"},
-    {Elem::Quadro, "FRAALIQUOTASSIMPLES", "FRAGERAL", "ALIQUOTAS"},
-    {Elem::Texto, "TXTALQSIMPLES", "FRAALIQUOTASSIMPLES", "ALIQUOTA DO SIMPLES %"},
-    {Elem::Texto, "TXTALQCREDSM", "FRAALIQUOTASSIMPLES", "ALIQUOTA DE CREDITO DO SIMPLES %"},
-    {Elem::Quadro, "FRACONTROLEFISCAL", "FRAGERAL", "CONTROLE FISCAL"},
-    {Elem::Opcao, "OPTREGISTRO", "FRACONTROLEFISCAL",
-     "LIBERAR PARA CONTROLE DE SAIDA -CM/EM/CLIENTE RETIRA -APOS O REGISTRO DA NOTA FISCAL"},
-    {Elem::Opcao, "OPTCTRLARFISCAL", "FRACONTROLEFISCAL",
-     "LIBERAR A EMISSAO DE COLETA/ENTREGA/CLIENTE RETIRA SOMENTE COM LIBERAÇÃO DA ETIQUETA DE NF", true},
-    {Elem::Quadro, "FRALEITURAETQNF", "FRACONTROLEFISCAL", "LEITURA DA ETIQUETA DA NOTA FISCAL"},
-    {Elem::Opcao, "OPTDIGITA", "FRALEITURAETQNF", "PERMITIR DIGITAR A ETIQUETA DE CODIGO DE BARRAS"},
-    {Elem::Opcao, "OPTLBSIM", "FRALEITURAETQNF", "SOMENTE LEITURA DA ETIQUETA DE CODIGO DE BARRAS", true},
-    {Elem::Aba, "FRAESCRITA", nullptr, "Escrituração Fiscal"},
-    {Elem::Quadro, "FRATIPONF", "FRAESCRITA", "TIPO DE NOTA FISCAL"},
-    {Elem::Combo, "CMBDOCUMENTOFISCAL", "FRATIPONF"},
-    {Elem::Rotulo, "LBLMOD", "FRATIPONF"},
-    {Elem::Texto, "TXTNLNFA1", "FRATIPONF", "NR DE LINHAS DA NOTA FISCAL MODELO A1"},
-    {Elem::Aba, "FRADOCUMENTOFISCAL", nullptr, "Documento Fiscal"},
-    {Elem::Abas, "TABFISCAL", "FRADOCUMENTOFISCAL"},
-    {Elem::Aba, "FRADF_NFe", "TABFISCAL", "NFe"},
-    {Elem::Combo, "CMBPROCESSOENFe", "FRADF_NFe", "PROCESSO DE EMISSÃO DA NFe"},
-    {Elem::Rotulo, "LBLTIPOPROCESSONFE", "FRADF_NFe"},
-    {Elem::Texto, "TXTVERSAO", "FRADF_NFe", "VERSÃO DO PROCESSO DE EMISSÃO"},
-    {Elem::Combo, "CMBAMBIENTE", "FRADF_NFe", "IDENTIFICAÇÃO AMBIENTE"},
-    {Elem::Rotulo, "LBLCODAMBIENTE", "FRADF_NFe"},
-    {Elem::Combo, "CMBFORMATOIMPR", "FRADF_NFe", "FORMATO DE IMPRESSÃO DANFE"},
-    {Elem::Rotulo, "LBLCODFORIMPRESSAO", "FRADF_NFe"},
-    {Elem::Texto, "TXTSERIENFe", "FRADF_NFe", "SERIE  NFe"},
-    {Elem::Texto, "TXTEMAILRECEPCAONFe", "FRADF_NFe", "EMAIL DE RECEBIMENTO DA NFe"},
-    {Elem::Quadro, "FRAARQUIVO", "FRADF_NFe", "ARQUIVO DA NFe P/EMITIR"},
-    {Elem::Texto, "LBLARQUIVONFE", "FRAARQUIVO"},
-    {Elem::Quadro, "Frame3", "FRADF_NFe", "ARQUIVO NFe RECEBIDAS"},
-    {Elem::Texto, "LBLARQUIVONFERECEBIDAS", "Frame3"},
-    {Elem::Quadro, "Frame4", "FRADF_NFe", "ARQUIVO NFe EMITIDAS"},
-    {Elem::Texto, "LBLARMAZENAMENTONFE", "Frame4"},
-    {Elem::Aba, "FRADF_NFSe", "TABFISCAL", "NFSe"},
-    {Elem::Quadro, "FRASERVICO", "FRADF_NFSe", "SERVIÇOS"},
-    {Elem::Caixa, "CheckPRESTSERV", "FRASERVICO", "PRESTADOR DE SERVIÇO"},
-    {Elem::Rotulo, "LBLMALQISS", "FRASERVICO", "ALIQUOTA DO ISS"},
-    {Elem::Texto, "TXTALIQISS", "FRASERVICO"},
-    {Elem::Combo, "CMBCULTURA", "FRADF_NFSe", "INCENTIVADOR CULTURA"},
-    {Elem::Combo, "CMBREGIMEESPECIALTRIB", "FRADF_NFSe", "CODIGO DE IDENTIFICAÇÃO DO REGIME ESPECIAL DE TRIBUTAÇÃO"},
-    {Elem::Rotulo, "LBLRETNFSe", "FRADF_NFSe"},
-    {Elem::Aba, "FRADF_CFe", "TABFISCAL", "CFe/SAT"},
-    {Elem::Aba, "FRADF_CTe", "TABFISCAL", "CTe"},
+    {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "Configuração Fiscal"},
+    {.tipo = Elem::Quadro, .nome = "FRAREGISTRO", .pai = "FRAGERAL", .legenda = "REGISTRO"},
+    {.tipo = Elem::Rotulo, .nome = "Label1", .pai = "FRAREGISTRO", .legenda = "REGISTRADO PARA:"},
+    {.tipo = Elem::Rotulo, .nome = "LBLREGISTRO", .pai = "FRAREGISTRO"},
+    {.tipo = Elem::Quadro, .nome = "FRARTRIBUTARIO", .pai = "FRAGERAL", .legenda = "REGIME TRIBUTARIO"},
+    {.tipo = Elem::Combo, .nome = "CMBREGIME_TRIBUTARIO", .pai = "FRARTRIBUTARIO"},
+    {.tipo = Elem::Rotulo, .nome = "LBLcRT", .pai = "FRARTRIBUTARIO"},
+    {.tipo = Elem::Quadro, .nome = "FRATRIBUTACAO", .pai = "FRAGERAL", .legenda = "TRIBUTACAO"},
+    {.tipo = Elem::Combo, .nome = "CMBTRIBUTACAO", .pai = "FRATRIBUTACAO"},
+    {.tipo = Elem::Rotulo, .nome = "LBLcTF", .pai = "FRATRIBUTACAO"},
+    {.tipo = Elem::Quadro, .nome = "FRAALIQUOTASFAT", .pai = "FRAGERAL", .legenda = "ALIQUOTAS POR FATURAMENTO"},
+    {.tipo = Elem::Combo, .nome = "CMBREGIMEAPIMPOSTOS", .pai = "FRAALIQUOTASFAT",
+     .legenda = "REGIME DE APURAÇÃO DOS IMPOSTOS"},
+    {.tipo = Elem::Rotulo, .nome = "LBLRA", .pai = "FRAALIQUOTASFAT"},
+    {.tipo = Elem::Texto, .nome = "TXTALQPIS", .pai = "FRAALIQUOTASFAT", .legenda = "PIS %"},
+    {.tipo = Elem::Texto, .nome = "TXTALQCONFINS", .pai = "FRAALIQUOTASFAT", .legenda = "COFINS %"},
+    {.tipo = Elem::Texto, .nome = "TXTALQCSOCIAL", .pai = "FRAALIQUOTASFAT", .legenda = "CONTRIBUIÇÃO SOCIAL %"},
+    {.tipo = Elem::Texto, .nome = "TXTALQIRVDA", .pai = "FRAALIQUOTASFAT", .legenda = "IMPOSTO DE RENDA S/ VENDA %"},
+    {.tipo = Elem::Texto, .nome = "TXTALQIRSERV", .pai = "FRAALIQUOTASFAT", .legenda = "IMPOSTO DE RENDA S/ SERVIÇO %"},
+    {.tipo = Elem::Quadro, .nome = "FRAALIQUOTASSIMPLES", .pai = "FRAGERAL", .legenda = "ALIQUOTAS"},
+    {.tipo = Elem::Texto, .nome = "TXTALQSIMPLES", .pai = "FRAALIQUOTASSIMPLES", .legenda = "ALIQUOTA DO SIMPLES %"},
+    {.tipo = Elem::Texto, .nome = "TXTALQCREDSM", .pai = "FRAALIQUOTASSIMPLES",
+     .legenda = "ALIQUOTA DE CREDITO DO SIMPLES %"},
+    {.tipo = Elem::Quadro, .nome = "FRACONTROLEFISCAL", .pai = "FRAGERAL", .legenda = "CONTROLE FISCAL"},
+    {.tipo = Elem::Opcao, .nome = "OPTREGISTRO", .pai = "FRACONTROLEFISCAL",
+     .legenda = "LIBERAR PARA CONTROLE DE SAIDA -CM/EM/CLIENTE RETIRA -APOS O REGISTRO DA NOTA FISCAL"},
+    {.tipo = Elem::Opcao, .nome = "OPTCTRLARFISCAL", .pai = "FRACONTROLEFISCAL",
+     .legenda = "LIBERAR A EMISSAO DE COLETA/ENTREGA/CLIENTE RETIRA SOMENTE COM LIBERAÇÃO DA ETIQUETA DE NF",
+     .marcado = true},
+    {.tipo = Elem::Quadro, .nome = "FRALEITURAETQNF", .pai = "FRACONTROLEFISCAL",
+     .legenda = "LEITURA DA ETIQUETA DA NOTA FISCAL"},
+    {.tipo = Elem::Opcao, .nome = "OPTDIGITA", .pai = "FRALEITURAETQNF",
+     .legenda = "PERMITIR DIGITAR A ETIQUETA DE CODIGO DE BARRAS"},
+    {.tipo = Elem::Opcao, .nome = "OPTLBSIM", .pai = "FRALEITURAETQNF",
+     .legenda = "SOMENTE LEITURA DA ETIQUETA DE CODIGO DE BARRAS", .marcado = true},
+    {.tipo = Elem::Aba, .nome = "FRAESCRITA", .pai = nullptr, .legenda = "Escrituração Fiscal"},
+    {.tipo = Elem::Quadro, .nome = "FRATIPONF", .pai = "FRAESCRITA", .legenda = "TIPO DE NOTA FISCAL"},
+    {.tipo = Elem::Combo, .nome = "CMBDOCUMENTOFISCAL", .pai = "FRATIPONF"},
+    {.tipo = Elem::Rotulo, .nome = "LBLMOD", .pai = "FRATIPONF"},
+    {.tipo = Elem::Texto, .nome = "TXTNLNFA1", .pai = "FRATIPONF", .legenda = "NR DE LINHAS DA NOTA FISCAL MODELO A1"},
+    {.tipo = Elem::Aba, .nome = "FRADOCUMENTOFISCAL", .pai = nullptr, .legenda = "Documento Fiscal"},
+    {.tipo = Elem::Abas, .nome = "TABFISCAL", .pai = "FRADOCUMENTOFISCAL"},
+    {.tipo = Elem::Aba, .nome = "FRADF_NFe", .pai = "TABFISCAL", .legenda = "NFe"},
+    {.tipo = Elem::Combo, .nome = "CMBPROCESSOENFe", .pai = "FRADF_NFe", .legenda = "PROCESSO DE EMISSÃO DA NFe"},
+    {.tipo = Elem::Rotulo, .nome = "LBLTIPOPROCESSONFE", .pai = "FRADF_NFe"},
+    {.tipo = Elem::Texto, .nome = "TXTVERSAO", .pai = "FRADF_NFe", .legenda = "VERSÃO DO PROCESSO DE EMISSÃO"},
+    {.tipo = Elem::Combo, .nome = "CMBAMBIENTE", .pai = "FRADF_NFe", .legenda = "IDENTIFICAÇÃO AMBIENTE"},
+    {.tipo = Elem::Rotulo, .nome = "LBLCODAMBIENTE", .pai = "FRADF_NFe"},
+    {.tipo = Elem::Combo, .nome = "CMBFORMATOIMPR", .pai = "FRADF_NFe", .legenda = "FORMATO DE IMPRESSÃO DANFE"},
+    {.tipo = Elem::Rotulo, .nome = "LBLCODFORIMPRESSAO", .pai = "FRADF_NFe"},
+    {.tipo = Elem::Texto, .nome = "TXTSERIENFe", .pai = "FRADF_NFe", .legenda = "SERIE  NFe"},
+    {.tipo = Elem::Texto, .nome = "TXTEMAILRECEPCAONFe", .pai = "FRADF_NFe", .legenda = "EMAIL DE RECEBIMENTO DA NFe"},
+    {.tipo = Elem::Quadro, .nome = "FRAARQUIVO", .pai = "FRADF_NFe", .legenda = "ARQUIVO DA NFe P/EMITIR"},
+    {.tipo = Elem::Texto, .nome = "LBLARQUIVONFE", .pai = "FRAARQUIVO"},
+    {.tipo = Elem::Quadro, .nome = "Frame3", .pai = "FRADF_NFe", .legenda = "ARQUIVO NFe RECEBIDAS"},
+    {.tipo = Elem::Texto, .nome = "LBLARQUIVONFERECEBIDAS", .pai = "Frame3"},
+    {.tipo = Elem::Quadro, .nome = "Frame4", .pai = "FRADF_NFe", .legenda = "ARQUIVO NFe EMITIDAS"},
+    {.tipo = Elem::Texto, .nome = "LBLARMAZENAMENTONFE", .pai = "Frame4"},
+    {.tipo = Elem::Aba, .nome = "FRADF_NFSe", .pai = "TABFISCAL", .legenda = "NFSe"},
+    {.tipo = Elem::Quadro, .nome = "FRASERVICO", .pai = "FRADF_NFSe", .legenda = "SERVIÇOS"},
+    {.tipo = Elem::Caixa, .nome = "CheckPRESTSERV", .pai = "FRASERVICO", .legenda = "PRESTADOR DE SERVIÇO"},
+    {.tipo = Elem::Rotulo, .nome = "LBLMALQISS", .pai = "FRASERVICO", .legenda = "ALIQUOTA DO ISS"},
+    {.tipo = Elem::Texto, .nome = "TXTALIQISS", .pai = "FRASERVICO"},
+    {.tipo = Elem::Combo, .nome = "CMBCULTURA", .pai = "FRADF_NFSe", .legenda = "INCENTIVADOR CULTURA"},
+    {.tipo = Elem::Combo, .nome = "CMBREGIMEESPECIALTRIB", .pai = "FRADF_NFSe",
+     .legenda = "CODIGO DE IDENTIFICAÇÃO DO REGIME ESPECIAL DE TRIBUTAÇÃO"},
+    {.tipo = Elem::Rotulo, .nome = "LBLRETNFSe", .pai = "FRADF_NFSe"},
+    {.tipo = Elem::Aba, .nome = "FRADF_CFe", .pai = "TABFISCAL", .legenda = "CFe/SAT"},
+    {.tipo = Elem::Aba, .nome = "FRADF_CTe", .pai = "TABFISCAL", .legenda = "CTe"},
     CAMPOS_SPED("FRADF_CTe")
-    {Elem::Aba, "FRADF_MDFe", "TABFISCAL", "MDFe"},
-    {Elem::Aba, "FRADF_DFe", "TABFISCAL", "DFe"},
+    {.tipo = Elem::Aba, .nome = "FRADF_MDFe", .pai = "TABFISCAL", .legenda = "MDFe"},
+    {.tipo = Elem::Aba, .nome = "FRADF_DFe", .pai = "TABFISCAL", .legenda = "DFe"},
 };
 
-#define CODIGO(col, combo, rotulo, tabela, codigo, nome, n)                                                            \
-    {col, Liga::Codigo, combo, nullptr, nullptr, nullptr, nullptr, rotulo, tabela, codigo, nome, nullptr, combo "_Click", n}
-#define TAXA(col, caixa) {col, Liga::Decimal, caixa, nullptr, "0"}
-#define LISTA_CODIGO(col, combo, itens, rotulo, clique, n)                                                             \
-    {col, Liga::ComboValor, combo, itens, nullptr, nullptr, nullptr, rotulo, nullptr, nullptr, nullptr, nullptr, clique, n}
+#define CODIGO(col, combo_, rotulo_, tabela_, codigo, nome_, n_)                                                       \
+    {.coluna = col, .tipo = Liga::Codigo, .controle = combo_, .valores = nullptr, .senao = nullptr, .portao = nullptr, \
+     .fechado = nullptr, .rotulo = rotulo_, .tabela = tabela_, .colCodigo = codigo, .colNome = nome_,                  \
+     .outro = nullptr, .clique = combo_ "_Click", .nClique = n_}
+#define TAXA(col, caixa) {.coluna = col, .tipo = Liga::Decimal, .controle = caixa, .valores = nullptr, .senao = "0"}
+#define LISTA_CODIGO(col, combo_, itens_, rotulo_, clique_, n_)                                                        \
+    {.coluna = col, .tipo = Liga::ComboValor, .controle = combo_, .valores = itens_, .senao = nullptr,                 \
+     .portao = nullptr, .fechado = nullptr, .rotulo = rotulo_, .tabela = nullptr, .colCodigo = nullptr,                \
+     .colNome = nullptr, .outro = nullptr, .clique = clique_, .nClique = n_}
 
 const char *const ITENS_AMBIENTE = "1-PRODUÇÃO|2-HOMOLOGAÇÃO";
 const char *const ITENS_PROCESSO =
@@ -199,11 +236,13 @@ const Ligacao LIGA_FISCAL[] = {
     CODIGO("cTF", "CMBTRIBUTACAO", "LBLcTF", "FISCALZTR_CRT_TRIBUTACAO", "CTF", "TRIBUTACAO_FISCAL", 37),
     CODIGO("ATPROP", "CMBATPROP", "LBLATPROP", "FISCALZTR_ATPROP", "ATPROP", "NOME_ATPROP", 39),
     // A legal nature not found keeps its code.
-    {"NATPJ", Liga::Codigo, "CMBNATPJ", nullptr, nullptr, nullptr, nullptr, "LBLNATPJ", "FISCALZTR_NATPJ", "NATPJ",
-     "NOME_NATPJ", nullptr, "CMBNATPJ_Click", 4, nullptr, true},
+    {.coluna = "NATPJ", .tipo = Liga::Codigo, .controle = "CMBNATPJ", .valores = nullptr, .senao = nullptr,
+     .portao = nullptr, .fechado = nullptr, .rotulo = "LBLNATPJ", .tabela = "FISCALZTR_NATPJ", .colCodigo = "NATPJ",
+     .colNome = "NOME_NATPJ", .outro = nullptr, .clique = "CMBNATPJ_Click", .nClique = 4, .itens = nullptr,
+     .mantemCodigo = true},
     CODIGO("RETNFSe", "CMBREGIMEESPECIALTRIB", "LBLRETNFSe", "FISCALZTR_NFSe_REGESPTRIBUTACAO", "RETNFSe",
            "NOME_RETNFSe", 7),
-    {"NLNFA1", Liga::Inteiro, "TXTNLNFA1"},
+    {.coluna = "NLNFA1", .tipo = Liga::Inteiro, .controle = "TXTNLNFA1"},
     TAXA("pSN", "TXTALQSIMPLES"),
     TAXA("pISS", "TXTALIQISS"),
     TAXA("pPIS", "TXTALQPIS"),
@@ -212,26 +251,27 @@ const Ligacao LIGA_FISCAL[] = {
     TAXA("pIRV", "TXTALQIRVDA"),
     TAXA("pIRS", "TXTALQIRSERV"),
     CODIGO("MDF", "CMBDOCUMENTOFISCAL", "LBLMOD", "FISCALZTR_MODELODOCFISCAL", "MDF", "MODELO_FISCAL", 19),
-    {"SERIE", Liga::Texto, "TXTSERIENFe"},
+    {.coluna = "SERIE", .tipo = Liga::Texto, .controle = "TXTSERIENFe"},
     LISTA_CODIGO("tpAmb", "CMBAMBIENTE", "1-PRODUÇÃO=1|2-HOMOLOGAÇÃO=2", "LBLCODAMBIENTE", "CMBAMBIENTE_Click", 38),
     LISTA_CODIGO("procEmi", "CMBPROCESSOENFe",
                  "0-EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE=0|1-ENISSAO DA NFE AVULSA PELO FISCO=1|2-EMISSÃO DE "
                  "NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO=2|3-EMISSAO DA NFE "
                  "AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO=3",
                  "LBLTIPOPROCESSONFE", "CMBPROCESSOENFe_Click", 5),
-    {"verProc", Liga::Texto, "TXTVERSAO"},
+    {.coluna = "verProc", .tipo = Liga::Texto, .controle = "TXTVERSAO"},
     LISTA_CODIGO("tpImp", "CMBFORMATOIMPR",
                  "0-SEM GERAÇÃO DANFE=0|1-RETRATO=1|2-PAISSAGEM=2|3-DANFE SIMPLIFICADO=3|4-DANFE NFCe=4|5-DANFE "
                  "NFCe C/MSG ELETRONICA=5",
                  "LBLCODFORIMPRESSAO", "CMBFORMATOIMPR_Click", 2),
-    {"LOCAL_NFE", Liga::Pasta, "LBLARQUIVONFE"},
-    {"LOCAL_ARMZNFe", Liga::Pasta, "LBLARMAZENAMENTONFE"},
-    {"LOCAL_RECEBENFe", Liga::Pasta, "LBLARQUIVONFERECEBIDAS"},
-    {"EMAIL_NFe", Liga::Texto, "TXTEMAILRECEPCAONFe"},
-    {"ICULTURA", Liga::Combo, "CMBCULTURA"},
+    {.coluna = "LOCAL_NFE", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFE"},
+    {.coluna = "LOCAL_ARMZNFe", .tipo = Liga::Pasta, .controle = "LBLARMAZENAMENTONFE"},
+    {.coluna = "LOCAL_RECEBENFe", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFERECEBIDAS"},
+    {.coluna = "EMAIL_NFe", .tipo = Liga::Texto, .controle = "TXTEMAILRECEPCAONFe"},
+    {.coluna = "ICULTURA", .tipo = Liga::Combo, .controle = "CMBCULTURA"},
     // "S" label read by the bar-code reader only, "L" label typed too, "N"
     // released once the invoice is registered.
-    {"CLNF", Liga::Opcoes, "OPTLBSIM=S|OPTDIGITA=L", "OPTREGISTRO", "L", "OPTCTRLARFISCAL", "N"},
+    {.coluna = "CLNF", .tipo = Liga::Opcoes, .controle = "OPTLBSIM=S|OPTDIGITA=L", .valores = "OPTREGISTRO",
+     .senao = "L", .portao = "OPTCTRLARFISCAL", .fechado = "N"},
     // Codes shown and not stored.
     CODIGO(nullptr, "CMBREGIMEAPIMPOSTOS", "LBLRA", "FISCALZTR_REGAPURAIMPOSTO", "RAI", "RA_IMPOSTOS", 6),
     LISTA_CODIGO(nullptr, "CMBPERFIL", "PERFIL A=A|PERFIL B=B|PERFIL C=C", "LBLPERFIL", "CMBPERFIL_Click", 35),
@@ -244,62 +284,86 @@ const Ligacao LIGA_FISCAL[] = {
 #undef LISTA_CODIGO
 
 const Lista LISTA_FISCAL[] = {
-    {"CMBREGIME_TRIBUTARIO", nullptr, nullptr, "FISCALZTR_CRT", "REGIME_TRIBUTARIO"},
-    {"CMBTRIBUTACAO", nullptr, nullptr, "FISCALZTR_CRT_TRIBUTACAO", "TRIBUTACAO_FISCAL", "KORVANDE", "CRT", "LBLcRT"},
-    {"CMBDOCUMENTOFISCAL", nullptr, "Nota Fiscal Eletrônica-Nfe", "FISCALZTR_MODELODOCFISCAL", "MODELO_FISCAL",
-     "KORVANDE", nullptr, nullptr, true},
-    {"CMBFORMATOIMPR", ITENS_FORMATO},
-    {"CMBAMBIENTE", ITENS_AMBIENTE},
-    {"CMBPROCESSOENFe", ITENS_PROCESSO},
-    {"CMBREGIMEAPIMPOSTOS", nullptr, nullptr, "FISCALZTR_REGAPURAIMPOSTO", "RA_IMPOSTOS"},
-    {"CMBNATPJ", nullptr, nullptr, "FISCALZTR_NATPJ", "NOME_NATPJ"},
-    {"CMBATPROP", nullptr, nullptr, "FISCALZTR_ATPROP", "NOME_ATPROP"},
-    {"CMBREGIMEESPECIALTRIB", nullptr, nullptr, "FISCALZTR_NFSe_REGESPTRIBUTACAO", "NOME_RETNFSe"},
-    {"CMBCULTURA", "SIM|NÃO"},
-    {"CMBPERFIL", "PERFIL A|PERFIL B|PERFIL C"},
-    {"CMBTIPODEATIVIDADE", "0 – Industrial ou equiparado a industrial|1 – Outros."},
-    {"Combo2", nullptr, "SIM/NAO"},
-    {"Combo3", nullptr, "MENSAL/DECENDIAL"},
+    {.combo = "CMBREGIME_TRIBUTARIO", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_CRT",
+     .coluna = "REGIME_TRIBUTARIO"},
+    {.combo = "CMBTRIBUTACAO", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_CRT_TRIBUTACAO",
+     .coluna = "TRIBUTACAO_FISCAL", .banco = "KORVANDE", .filtro = "CRT", .chave = "LBLcRT"},
+    {.combo = "CMBDOCUMENTOFISCAL", .itens = nullptr, .texto = "Nota Fiscal Eletrônica-Nfe",
+     .tabela = "FISCALZTR_MODELODOCFISCAL", .coluna = "MODELO_FISCAL", .banco = "KORVANDE", .filtro = nullptr,
+     .chave = nullptr, .escolher = true},
+    {.combo = "CMBFORMATOIMPR", .itens = ITENS_FORMATO},
+    {.combo = "CMBAMBIENTE", .itens = ITENS_AMBIENTE},
+    {.combo = "CMBPROCESSOENFe", .itens = ITENS_PROCESSO},
+    {.combo = "CMBREGIMEAPIMPOSTOS", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_REGAPURAIMPOSTO",
+     .coluna = "RA_IMPOSTOS"},
+    {.combo = "CMBNATPJ", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NATPJ", .coluna = "NOME_NATPJ"},
+    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP", .coluna = "NOME_ATPROP"},
+    {.combo = "CMBREGIMEESPECIALTRIB", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NFSe_REGESPTRIBUTACAO",
+     .coluna = "NOME_RETNFSe"},
+    {.combo = "CMBCULTURA", .itens = "SIM|NÃO"},
+    {.combo = "CMBPERFIL", .itens = "PERFIL A|PERFIL B|PERFIL C"},
+    {.combo = "CMBTIPODEATIVIDADE", .itens = "0 – Industrial ou equiparado a industrial|1 – Outros."},
+    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO"},
+    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL"},
 };
 
-#define NFE "CMBDOCUMENTOFISCAL", "Nota Fiscal Eletrônica-Nfe"
+#define NFE .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "Nota Fiscal Eletrônica-Nfe"
 const Verificacao VERIF_FISCAL[] = {
-    {"CMBDOCUMENTOFISCAL", "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
-    {"TXTNLNFA1", "FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !", "CMBDOCUMENTOFISCAL", "MODELO A1"},
-    {"LBLTIPOPROCESSONFE", "FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !", NFE},
-    {"TXTVERSAO", "FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !", NFE},
-    {"LBLCODAMBIENTE", "FAVOR INFORMAR O AMBIENTE DE EMISSÃO DA NFe !", NFE},
-    {"LBLCODFORIMPRESSAO", "FAVOR INFORMAR O FORMATO DE IMPRESSAO DA NFe !", NFE},
-    {"LBLARQUIVONFE", "FAVOR INFORMAR O LOCAL ONDE SERA ARMAZENADO O ARQUIVO TXT OU XML  DA NFe !", NFE},
-    {"LBLARMAZENAMENTONFE", "FAVOR INFORMAR O LOCAL ONDE SERA ARQUIVO A NFe TRANSMITIDAS !", NFE},
-    {"TXTEMAILRECEPCAONFe", "FAVOR INFORMAR O EMAIL DE RECEBIMENTO DA NFe !", NFE},
-    {"LBLARQUIVONFERECEBIDAS", "FAVOR INFORMAR O LOCAL ONDE SERÃO ARQUIVADAS OS ARQUIVOS DE  NFe RECEBIDOS !", NFE},
-    {"TXTALQPIS", "FAVOR INFORMAR A ALIQUOTA DO PIS !", "LBLcRT", "3"},
-    {"TXTALQCSOCIAL", "FAVOR INFORMAR A ALIQUOTA DA CONTRIBUIÇÃO SOCIAL !", "LBLcRT", "3"},
-    {"TXTALQCONFINS", "FAVOR INFORMAR A ALIQUOTA DO CONFIMS !", "LBLcRT", "3"},
-    {"TXTALQIRSERV", "FAVOR INFORMAR A ALIQUOTA DO IMPOSTO SOBRE O SERVIÇO !", "LBLcRT", "3"},
-    {"TXTALQIRVDA", "FAVOR INFORMAR A ALIQUOTA DO IMPOSTO SOBRE A VENDA !", "LBLcRT", "3"},
-    {"TXTALQSIMPLES", "FAVOR INFORMAR A ALIQUOTA DO SIMPLES !", "LBLcRT", "!3"},
-    {"TXTALIQISS", "FAVOR INFORMAR A ALIQUOTA DO ISS !", "CheckPRESTSERV", "1"},
+    {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
+    {.controle = "TXTNLNFA1", .mensagem = "FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !",
+     .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "MODELO A1"},
+    {.controle = "LBLTIPOPROCESSONFE", .mensagem = "FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !", NFE},
+    {.controle = "TXTVERSAO", .mensagem = "FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !", NFE},
+    {.controle = "LBLCODAMBIENTE", .mensagem = "FAVOR INFORMAR O AMBIENTE DE EMISSÃO DA NFe !", NFE},
+    {.controle = "LBLCODFORIMPRESSAO", .mensagem = "FAVOR INFORMAR O FORMATO DE IMPRESSAO DA NFe !", NFE},
+    {.controle = "LBLARQUIVONFE",
+     .mensagem = "FAVOR INFORMAR O LOCAL ONDE SERA ARMAZENADO O ARQUIVO TXT OU XML  DA NFe !", NFE},
+    {.controle = "LBLARMAZENAMENTONFE", .mensagem = "FAVOR INFORMAR O LOCAL ONDE SERA ARQUIVO A NFe TRANSMITIDAS !",
+     NFE},
+    {.controle = "TXTEMAILRECEPCAONFe", .mensagem = "FAVOR INFORMAR O EMAIL DE RECEBIMENTO DA NFe !", NFE},
+    {.controle = "LBLARQUIVONFERECEBIDAS",
+     .mensagem = "FAVOR INFORMAR O LOCAL ONDE SERÃO ARQUIVADAS OS ARQUIVOS DE  NFe RECEBIDOS !", NFE},
+    {.controle = "TXTALQPIS", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO PIS !", .seControle = "LBLcRT", .seTexto = "3"},
+    {.controle = "TXTALQCSOCIAL", .mensagem = "FAVOR INFORMAR A ALIQUOTA DA CONTRIBUIÇÃO SOCIAL !",
+     .seControle = "LBLcRT", .seTexto = "3"},
+    {.controle = "TXTALQCONFINS", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO CONFIMS !", .seControle = "LBLcRT",
+     .seTexto = "3"},
+    {.controle = "TXTALQIRSERV", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO IMPOSTO SOBRE O SERVIÇO !",
+     .seControle = "LBLcRT", .seTexto = "3"},
+    {.controle = "TXTALQIRVDA", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO IMPOSTO SOBRE A VENDA !",
+     .seControle = "LBLcRT", .seTexto = "3"},
+    {.controle = "TXTALQSIMPLES", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO SIMPLES !", .seControle = "LBLcRT",
+     .seTexto = "!3"},
+    {.controle = "TXTALIQISS", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO ISS !", .seControle = "CheckPRESTSERV",
+     .seTexto = "1"},
 };
 #undef NFE
 
 // The rates of the regime; the ISS rate of a service provider; the label
 // reading of the fiscal release.
 const Visibilidade VIS_FISCAL[] = {
-    {"LBLcRT", "3", "FRAALIQUOTASFAT"},
-    {"LBLcRT", "!3", "FRAALIQUOTASSIMPLES"},
-    {"CheckPRESTSERV", nullptr, "TXTALIQISS|LBLMALQISS"},
-    {"OPTCTRLARFISCAL", nullptr, "FRALEITURAETQNF"},
+    {.controle = "LBLcRT", .valor = "3", .alvos = "FRAALIQUOTASFAT"},
+    {.controle = "LBLcRT", .valor = "!3", .alvos = "FRAALIQUOTASSIMPLES"},
+    {.controle = "CheckPRESTSERV", .valor = nullptr, .alvos = "TXTALIQISS|LBLMALQISS"},
+    {.controle = "OPTCTRLARFISCAL", .valor = nullptr, .alvos = "FRALEITURAETQNF"},
 };
 
-const PerfilModulo PERFIL_FISCAL = {
-    {"SIS_FRMCONFIGURACAO_FISCAL", "FRMCONFFISCAL", "PAINEL DE CONTROLE-FISCAL",
-     "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", "1860", "S-0103-00025", "BtSair_Click", "S-0103-00024"},
-    103, "CONFIG_FISCAL", "S-0103-", 5, {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, 26, 25, 40, 41, 0, 23},
-    "GRAVAR_CONFDRU_FISCAL", "CONFDRU_FISCAL", "cRSS", "CONFDRU", ELEM_FISCAL, N(ELEM_FISCAL), LIGA_FISCAL,
-    N(LIGA_FISCAL), LISTA_FISCAL, N(LISTA_FISCAL), VERIF_FISCAL, N(VERIF_FISCAL), VIS_FISCAL, N(VIS_FISCAL), nullptr, 5,
-    true, false, "NÃO", false, ATUALIZAR_CONFDRU_FISCAL, "ATUALIZAR_CONFDRU"};
+const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FISCAL", .titulo = "FRMCONFFISCAL",
+                                               .tituloDados = "PAINEL DE CONTROLE-FISCAL",
+                                               .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
+                                               .pseAlterar = "1860", .codigoSair = "S-0103-00025",
+                                               .rotinaSair = "BtSair_Click", .codigoAbortar = "S-0103-00024"},
+                                    .cfs = 103, .formulario = "CONFIG_FISCAL", .prefixoErro = "S-0103-", .digitos = 5,
+                                    .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, 26, 25, 40, 41, 0, 23},
+                                    .gravar = "GRAVAR_CONFDRU_FISCAL", .tabela = "CONFDRU_FISCAL", .chave = "cRSS",
+                                    .banco = "CONFDRU", .elementos = ELEM_FISCAL, .nElementos = N(ELEM_FISCAL),
+                                    .ligacoes = LIGA_FISCAL, .nLigacoes = N(LIGA_FISCAL), .listas = LISTA_FISCAL,
+                                    .nListas = N(LISTA_FISCAL), .verificacoes = VERIF_FISCAL,
+                                    .nVerificacoes = N(VERIF_FISCAL), .visibilidades = VIS_FISCAL,
+                                    .nVisibilidades = N(VIS_FISCAL), .linhas = nullptr, .passoSeguinte = 5,
+                                    .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = "NÃO",
+                                    .telaAtual = false, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,
+                                    .nomeAposAplicar = "ATUALIZAR_CONFDRU"};
 
 #undef CAMPOS_SPED
 #undef N

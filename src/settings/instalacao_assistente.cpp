@@ -13,6 +13,7 @@
 #include "session/login_versao.h"
 #include "session/painel_medidas.h"
 #include "settings/cadeia_instalacao.h"
+#include "settings/instalacao_assistente_dados.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -31,19 +32,6 @@ namespace korv {
 
 namespace {
 
-// Every module and function flag that the login reads from an access row.
-const char *const FLAGS_LOGIN[] = {"P_SIS",     "P_ESTQ",   "P_FIN",      "P_FIN_CCC", "P_FIN_CXA",   "P_FIN_CBR",
-                                   "P_VDA",     "P_ADM",    "P_FISCAL",   "P_CTRLQP",  "P_CTRLQP_QL", "P_CTRLQP_CP",
-                                   "P_SGI",     "P_CPRA",   "P_DER",      "P_DER_RX",  "P_DER_RTO",   "P_DER_EXP",
-                                   "P_DER_EMB", "P_DER_FAT", "P_DER_NFe", "P_DER_GWS", "P_SERV",      "P_SPED",
-                                   "P_FATLOG",  "P_CONTAB", "P_RHADM",    "P_RHFOLHA", "P_SRC",       "P_SFR",
-                                   "P_GWS",     "P_WEB",    "PE_AGDA",    "PE_GTAR"};
-// The wizard's own module rights and level flags.
-const char *const FLAGS_INSTALACAO[] = {"P_EST", "P_FAT", "P_FIS", "P_SER", "N_SUP", "N_DIR", "N_GER",
-                                        "N_CTA", "N_CXA", "N_EST", "N_CPR", "N_VDA", "N_SER", "N_FIN",
-                                        "N_FAT", "N_FIS", "N_ADM", "N_CAD", "N_TEC"};
-
-const char *const CONFDRU = "CONFDRU";
 const char *const MSG_ABANDONAR =
     "DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI INFORMADOS DEVERÃO SER INFORMADOS "
     "NOVAMENTE ?";
@@ -53,315 +41,12 @@ const char *const MSG_JA_INSTALADO =
 QString hojeSql() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 QString agoraSql() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
-// A value written only when the control holds text (else the column's default).
-QVariant seTiver(const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
-// The key of a reference row by its name (accents and case ignored); null when none.
-QVariant codigoPorNome(Conexao &c, const char *tabela, const char *chave, const char *coluna, const QString &nome) {
-    const QVariant v = c.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
-                                     .arg(QLatin1String(chave), QLatin1String(tabela), QLatin1String(coluna)),
-                                 {nome});
-    return v.isValid() ? v : QVariant();
-}
-
-QLineEdit *caixa(QWidget *pai, const char *nome, int max = 0) {
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    if (max > 0) e->setMaxLength(max);
-    return e;
-}
-
-QComboBox *combo(QWidget *pai, const char *nome, bool editavel = true) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(editavel);
-    return c;
-}
-
-MaskEdBox *mascara(QWidget *pai, const char *nome, const char *m) {
-    auto *e = new MaskEdBox(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setMask(QLatin1String(m));
-    return e;
-}
-
-QCheckBox *marca(QWidget *pai, const char *nome, const char *texto) {
-    auto *c = new QCheckBox(QString::fromUtf8(texto), pai);
-    c->setObjectName(QLatin1String(nome));
-    return c;
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo) {
-    // A title's "&" is a letter, not a shortcut mark.
-    auto *g = new QGroupBox(QString::fromUtf8(titulo).replace(QLatin1Char('&'), QStringLiteral("&&")), pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
-
 void encher(QComboBox *c, std::initializer_list<const char *> itens) {
     c->clear();
     for (const char *i : itens) c->addItem(QString::fromUtf8(i));
 }
 
-// Enter in a box runs f and is taken; other keys pass.
-class EnterFiltro : public QObject {
-public:
-    EnterFiltro(QObject *alvo, std::function<void()> f) : QObject(alvo), m_f(std::move(f)) { alvo->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
-        m_f();
-        return true;
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
 }  // namespace
-
-SIS_FRMCONFIGURACAO::SIS_FRMCONFIGURACAO() {
-    setObjectName(QStringLiteral("SIS_FRMCONFIGURACAO"));
-    setWindowTitle(QStringLiteral("CONFIGURAÇÃO DO SISTEMA KORVANDE"));
-    CMBSEL->hide();
-    auto *raiz = new QVBoxLayout(this);
-
-    LBLMSG = new QLabel(QStringLiteral("BENVINDO AO SISTEMA KORVANDE VERSAO 18.0 "), this);
-    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
-    QFont f = LBLMSG->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    LBLMSG->setFont(f);
-    raiz->addWidget(LBLMSG);
-
-    // Supervisor and activity.
-    FRASENHA = quadro(this, "FRASENHA", "INFORME OS DADOS PARA PODEMOS CADASTRAR A SUA EMPRESA");
-    {
-        auto *g = new QGridLayout(FRASENHA);
-        TXTEMPRESA = caixa(FRASENHA, "TXTEMPRESA", 100);
-        TXTSUPERVISOR = caixa(FRASENHA, "TXTSUPERVISOR", 20);
-        TXTSHASUPERVISOR = caixa(FRASENHA, "TXTSHASUPERVISOR");
-        TXTSHASUPERVISOR->setEchoMode(QLineEdit::Password);
-        TXTSHASUPERVISOR1 = caixa(FRASENHA, "TXTSHASUPERVISOR1");
-        TXTSHASUPERVISOR1->setEchoMode(QLineEdit::Password);
-        CMBATIVIDADE = combo(FRASENHA, "CMBATIVIDADE", false);
-        int l = 0;
-        for (auto [rotulo, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
-                 {"REGISTRATO PARA", TXTEMPRESA},
-                 {"SUPERVISOR", TXTSUPERVISOR},
-                 {"SENHA DO SUPERVISOR", TXTSHASUPERVISOR},
-                 {"CONFIRME A SENHA", TXTSHASUPERVISOR1},
-                 {"ATIVIDADE DO SISTEMA", CMBATIVIDADE}}) {
-            g->addWidget(new QLabel(QString::fromUtf8(rotulo), FRASENHA), l, 0);
-            g->addWidget(w, l++, 1);
-        }
-        g->setRowStretch(l, 1);
-    }
-    raiz->addWidget(FRASENHA, 1);
-
-    // The firm's company data.
-    FRAEMPRESA = quadro(this, "FRAEMPRESA", "CADASTRE AGORA OS DADOS DE SUA EMPRESA");
-    {
-        auto *g = new QGridLayout(FRAEMPRESA);
-        TXTNOME = caixa(FRAEMPRESA, "TXTNOME", 150);
-        TXTFANTASIA = caixa(FRAEMPRESA, "TXTFANTASIA", 150);
-        MSKCEP = mascara(FRAEMPRESA, "MSKCEP", "#####-###");
-        BTCEP = new QPushButton(QStringLiteral("CEP"), FRAEMPRESA);
-        BTCEP->setObjectName(QStringLiteral("BTCEP"));
-        BTCEP->setAutoDefault(false);
-        TXTENDERECO = caixa(FRAEMPRESA, "TXTENDERECO", 150);
-        TXTNUMERO = caixa(FRAEMPRESA, "TXTNUMERO", 20);
-        TXTCOMPLEMENTO = caixa(FRAEMPRESA, "TXTCOMPLEMENTO", 60);
-        TXTBAIRRO = caixa(FRAEMPRESA, "TXTBAIRRO", 100);
-        CMBREGIAO = combo(FRAEMPRESA, "CMBREGIAO");
-        CMBCIDADE = combo(FRAEMPRESA, "CMBCIDADE");
-        LBLUF = new QLabel(FRAEMPRESA);
-        LBLUF->setObjectName(QStringLiteral("LBLUF"));
-        LBLUF->setMinimumWidth(painel::tw(500));
-        CMBLOCAL = combo(FRAEMPRESA, "CMBLOCAL");
-        CMBLOGRADOURO = combo(FRAEMPRESA, "CMBLOGRADOURO");
-        CMBLOGRADOURO->hide();
-        TXTDDD = caixa(FRAEMPRESA, "TXTDDD", 4);
-        MSKTEL = mascara(FRAEMPRESA, "MSKTEL", "####.####");
-        MSKTEL->setMascaraLonga(QStringLiteral("#####.####"));
-        MSKFAX = mascara(FRAEMPRESA, "MSKFAX", "####.####");
-        TXTEMAIL = caixa(FRAEMPRESA, "TXTEMAIL", 100);
-        TXTSITE = caixa(FRAEMPRESA, "TXTSITE", 100);
-        TXTCCM = caixa(FRAEMPRESA, "TXTCCM", 30);
-        TXTIE = caixa(FRAEMPRESA, "TXTIE", 30);
-        MSKCNPJ = mascara(FRAEMPRESA, "MSKCNPJ", "##.###.###/####-##");
-        TXTMSG = caixa(FRAEMPRESA, "TXTMSG", 255);
-        TXTHRAT = caixa(FRAEMPRESA, "TXTHRAT", 60);
-        TXTSAC = caixa(FRAEMPRESA, "TXTSAC", 60);
-        MSKCEP->setMinimumWidth(painel::tw(1800));
-        auto *cep = new QHBoxLayout;
-        cep->addWidget(MSKCEP);
-        cep->addWidget(BTCEP);
-        auto *cidade = new QHBoxLayout;
-        cidade->addWidget(CMBCIDADE, 1);
-        cidade->addWidget(LBLUF);
-        auto par = [&](int l, int c, const char *rotulo, QWidget *w) {
-            w->setMinimumWidth(painel::tw(2900));
-            g->addWidget(new QLabel(QString::fromUtf8(rotulo), FRAEMPRESA), l, c);
-            g->addWidget(w, l, c + 1);
-        };
-        auto parL = [&](int l, int c, const char *rotulo, QLayout *lay) {
-            g->addWidget(new QLabel(QString::fromUtf8(rotulo), FRAEMPRESA), l, c);
-            g->addLayout(lay, l, c + 1);
-        };
-        par(0, 0, "NOME DA EMPRESA :", TXTNOME);
-        par(0, 2, "FANTASIA :", TXTFANTASIA);
-        parL(1, 0, "INFORME O CEP TECLE ENTER", cep);
-        par(1, 2, "ENDEREÇO COMPLETO DA EMPRESA  :", TXTENDERECO);
-        par(2, 0, "NUMERO", TXTNUMERO);
-        par(2, 2, "COMPLEMENTO", TXTCOMPLEMENTO);
-        par(3, 0, "BAIRRO", TXTBAIRRO);
-        par(3, 2, "REGIÃO", CMBREGIAO);
-        parL(4, 0, "CIDADE / ESTADO", cidade);
-        par(4, 2, "LOCAL DA EMPRESA", CMBLOCAL);
-        par(5, 0, "DDD:", TXTDDD);
-        par(5, 2, "TELEFONE :", MSKTEL);
-        par(6, 0, "FAX :", MSKFAX);
-        par(6, 2, "EMAIL :", TXTEMAIL);
-        par(7, 0, "SITE :", TXTSITE);
-        par(7, 2, "INSCRIÇAO MUNICIPAL:", TXTCCM);
-        par(8, 0, "INSCRIÇAO ESTADUAL:", TXTIE);
-        par(8, 2, "CNPJ/CGC:", MSKCNPJ);
-        par(9, 0, "MENSAGEM DE PROPAGANDA :", TXTMSG);
-        par(9, 2, "HORARIO DE ATENDIMENTO :", TXTHRAT);
-        par(10, 0, "SAC :SERVIÇO ATD AO CLIENTE", TXTSAC);
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(11, 1);
-    }
-    raiz->addWidget(FRAEMPRESA, 1);
-
-    // Regional settings.
-    FRACOFREGIONAL = quadro(this, "FRACOFREGIONAL", "CONFIGURACOES REGIONAIS");
-    {
-        auto *g = new QGridLayout(FRACOFREGIONAL);
-        CMBPAIS = combo(FRACOFREGIONAL, "CMBPAIS");
-        CMBCODAREA = combo(FRACOFREGIONAL, "CMBCODAREA");
-        CMBIDIOMA = combo(FRACOFREGIONAL, "CMBIDIOMA");
-        CMBMOEDA = combo(FRACOFREGIONAL, "CMBMOEDA");
-        CMBSIGLA = combo(FRACOFREGIONAL, "CMBSIGLA");
-        int l = 0;
-        for (auto [rotulo, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
-                 {"PAIS", CMBPAIS}, {"COD.AREA", CMBCODAREA}, {"IDIOMA", CMBIDIOMA},
-                 {"MOEDA PADRAO", CMBMOEDA}, {"SIGLA", CMBSIGLA}}) {
-            g->addWidget(new QLabel(QString::fromUtf8(rotulo), FRACOFREGIONAL), l, 0);
-            g->addWidget(w, l++, 1);
-        }
-        g->addWidget(new QLabel(QStringLiteral("O SEU COMPUTADOR DEVE ESTAR CONFIGURADO COMO 9.999.999,00"),
-                                FRACOFREGIONAL),
-                     l++, 0, 1, 2);
-        g->setRowStretch(l, 1);
-    }
-    raiz->addWidget(FRACOFREGIONAL, 1);
-
-    // Modules to install.
-    FRASELINSTALA = quadro(this, "FRASELINSTALA", "SELECIONE A OPÇAO DE INSTALAÇAO");
-    {
-        auto *h = new QHBoxLayout(FRASELINSTALA);
-        FRAESTQVENDA = quadro(FRASELINSTALA, "FRAESTQVENDA", "ESTOQUE & VENDAS");
-        FRAFINANCEIRO = quadro(FRASELINSTALA, "FRAFINANCEIRO", "FINANCEIRO");
-        FRAFISCAL = quadro(FRASELINSTALA, "FRAFISCAL", "FISCAL");
-        FRAESTATISTICA = quadro(FRASELINSTALA, "FRAESTATISTICA", "ESTATISTICA");
-        CHKESTOQUE = marca(FRAESTQVENDA, "CHKESTOQUE", "ESTOQUE");
-        CHKVENDAS = marca(FRAESTQVENDA, "CHKVENDAS", "VENDAS");
-        CHKFINANCEIRO = marca(FRAFINANCEIRO, "CHKFINANCEIRO", "FINANCEIRO");
-        CHKNOTAFISCAL = marca(FRAFISCAL, "CHKNOTAFISCAL", "NOTA FISCAL");
-        CHKESTATISTICA = marca(FRAESTATISTICA, "CHKESTATISTICA", "ESTATISTICA");
-        auto coluna = [&](QGroupBox *q, QCheckBox *a, QCheckBox *b) {
-            auto *v = new QVBoxLayout(q);
-            v->addWidget(a);
-            if (b) v->addWidget(b);
-            v->addStretch(1);
-            h->addWidget(q);
-        };
-        coluna(FRAESTQVENDA, CHKESTOQUE, CHKVENDAS);
-        coluna(FRAFINANCEIRO, CHKFINANCEIRO, nullptr);
-        coluna(FRAFISCAL, CHKNOTAFISCAL, nullptr);
-        coluna(FRAESTATISTICA, CHKESTATISTICA, nullptr);
-    }
-    raiz->addWidget(FRASELINSTALA, 1);
-    FRAESPECIAL = quadro(this, "FRAESPECIAL", "APLICATIVOS");
-    {
-        auto *h = new QHBoxLayout(FRAESPECIAL);
-        CHKBANCO = marca(FRAESPECIAL, "CHKBANCO", "BANCO DE DADOS");
-        CHKCOMUNICACAO = marca(FRAESPECIAL, "CHKCOMUNICACAO", "COMUNICAÇÃO INTERNA");
-        CHKACESSORIA = marca(FRAESPECIAL, "CHKACESSORIA", "ACESSORIA EMPRESARIAL");
-        CHKFOLHAPAG = marca(FRAESPECIAL, "CHKFOLHAPAG", "FOLHA DE PAGAMENTO");
-        for (QCheckBox *c : {CHKBANCO, CHKCOMUNICACAO, CHKACESSORIA, CHKFOLHAPAG}) h->addWidget(c);
-    }
-    raiz->addWidget(FRAESPECIAL);
-    FRAGESTAOEMPRESARIAL = quadro(this, "FRAGESTAOEMPRESARIAL", "ATIVIDADE");
-    {
-        auto *h = new QHBoxLayout(FRAGESTAOEMPRESARIAL);
-        LBLATIVIDADE = new QLabel(FRAGESTAOEMPRESARIAL);
-        LBLATIVIDADE->setObjectName(QStringLiteral("LBLATIVIDADE"));
-        h->addWidget(LBLATIVIDADE);
-    }
-    raiz->addWidget(FRAGESTAOEMPRESARIAL);
-
-    // Button bar PICTBOTOES.
-    auto *barra = new QHBoxLayout;
-    barra->addStretch(1);
-    auto botao = [&](const char *nome, const char *texto) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        b->setMinimumSize(painel::tw(1200), painel::tw(600));
-        barra->addWidget(b);
-        return b;
-    };
-    BTABORTAR = botao("BTABORTAR", "ABORTAR");
-    BTVOLTAR = botao("BTVOLTAR", "VOLTAR");
-    BTAVANCAR = botao("BTAVANCAR", "AVANÇAR");
-    BTSAIR = botao("BTSAIR", "SAIR");
-    raiz->addLayout(barra);
-
-    // Only the e-mail changes case, to lower case; the rest stays as typed.
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        if (e != TXTEMAIL) manterComoDigitado(e);
-    for (QComboBox *c : findChildren<QComboBox *>()) manterComoDigitado(c);
-    manterMinusculas(TXTEMAIL);
-
-    connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
-    connect(BTCEP, &QPushButton::clicked, this, [this] { BTCEP_Click(); });
-    connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
-    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
-    connect(CMBCIDADE, &QComboBox::activated, this, [this](int) { CMBCIDADE_Click(); });
-    // A city typed in full gives its state as a chosen one does.
-    connect(CMBCIDADE->lineEdit(), &QLineEdit::editingFinished, this, [this] { CMBCIDADE_Click(); });
-    new EnterFiltro(MSKCEP, [this] { MSKCEP_Enter(); });
-    // Enter in any other box goes to the step's next box; in its last box it
-    // advances (saves the step), as AVANÇAR, the default button, does.
-    BTAVANCAR->setDefault(true);
-    for (QGroupBox *passo : {FRASENHA, FRAEMPRESA, FRACOFREGIONAL}) {
-        QList<QWidget *> caixas;
-        for (QWidget *w : passo->findChildren<QWidget *>())
-            if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) ||
-                qobject_cast<QComboBox *>(w))
-                caixas << w;
-        for (QWidget *w : caixas) {
-            if (w == MSKCEP) continue;
-            new EnterFiltro(w, [this, w, caixas] {
-                const qsizetype i = caixas.indexOf(w);
-                for (qsizetype j = i + 1; j < caixas.size(); ++j)
-                    if (caixas[j]->isVisible() && caixas[j]->isEnabled()) {
-                        caixas[j]->setFocus(Qt::TabFocusReason);
-                        return;
-                    }
-                BTAVANCAR_Click();
-            });
-        }
-    }
-
-    Receptores<ReceptorCep>::registrar(QStringLiteral("CONFIGURACAO"), this);
-    Form_Load();
-}
 
 SIS_FRMCONFIGURACAO::~SIS_FRMCONFIGURACAO() { Receptores<ReceptorCep>::remover(QStringLiteral("CONFIGURACAO"), this); }
 
@@ -649,21 +334,7 @@ void SIS_FRMCONFIGURACAO::BtAbortar_Click() {
 }
 
 void SIS_FRMCONFIGURACAO::DESFAZER_INSTALACAO() {
-    if (m_cus != 0) {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        Transacao t(c);
-        c.executar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = ?"), {m_cus});
-        c.executar(QStringLiteral("DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?"), {m_cus});
-        c.executar(QStringLiteral("DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = ?"), {m_funcionario});
-        t.confirmar();
-        FECHAR_CONEXAO();
-    }
-    if (m_empresa != 0) {
-        Conexao &c = banco(QString::fromLatin1(CONFDRU));
-        c.executar(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(QLatin1String(TABELA_EMPRESA_CONFDRU)),
-                   {m_empresa});
-        FECHAR_CONEXAO();
-    }
+    desfazerInstalacao(m_cus, m_funcionario, m_empresa);
     m_cus = 0;
     m_funcionario = 0;
     m_empresa = 0;
@@ -688,13 +359,7 @@ void SIS_FRMCONFIGURACAO::BTSAIR_Click() {
 void SIS_FRMCONFIGURACAO::CMBCIDADE_Click() {
     tratar("S003006", "CMBCIDADE_Click", [&] {
         if (CMBCIDADE->currentText().isEmpty()) return;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "SELECT U.UF FROM ZTR_CIDADE C JOIN ZTR_UF U ON U.cUF = C.cUF WHERE C.CIDADE = ? ORDER BY C.cMun");
-        Recordset rs(&c, TEXTO_SQL, {CMBCIDADE->currentText()});
-        if (!rs.EOF_()) LBLUF->setText(rs.texto(QStringLiteral("UF")));
-        rs.Close();
-        FECHAR_CONEXAO();
+        if (const std::optional<QString> uf = ufDaCidade(CMBCIDADE->currentText())) LBLUF->setText(*uf);
     });
 }
 
@@ -766,54 +431,10 @@ bool SIS_FRMCONFIGURACAO::ACESSO() {
         const QString hash = GERAR_HASH_SENHA(TXTSHASUPERVISOR->text());
         const QString hoje = hojeSql();
         const QString agora = agoraSql();
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        {
-            // Stations that run the wizard at once take turns here, as they do
-            // for the schema (a named lock on MariaDB; on SQLite the
-            // transaction's write lock, taken at its start): the next one finds
-            // the supervisor the first recorded and stops.
-            TravaNomeada vez(c, QStringLiteral("korvande_instalacao:") + c.identidade());
-            Transacao t(c);
-            // Only an installation without users is set up here: existing
-            // users are never replaced. Checked again under the turn.
-            if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SISINI_ACESSO WHERE SIT_REG = 'E'")).toInt() > 0) {
-                FECHAR_CONEXAO();
-                return;
-            }
-            c.executar(QStringLiteral(
-                           "INSERT INTO SIS_SRS_USUARIO (NOME, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, 856, 'E')"),
-                       {nome.toUpper(), hoje, agora});
-            const qint64 cus = c.ultimoId();
-            c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET CF_CAD = ? WHERE CUS = ?"), {cus, cus});
-            // The supervisor's access row: what the login reads (user, hash,
-            // level 4, every module) and the wizard's own columns.
-            QString colunas = QStringLiteral(
-                "CUS, USUARIO, ACESSO, NA_SHA, P_PC, CF_CAD, DT_ATUA, DT_EM, HR_EM, ACESSO_SUPERVISOR, NOME_USUARIO, "
-                "CF, STATUS, SIT_REG");
-            QString valores = QStringLiteral("?, ?, ?, 4, 'L', ?, ?, ?, ?, ?, ?, 1, 'A', 'E'");
-            for (const char *f : FLAGS_LOGIN) {
-                colunas += QStringLiteral(", ") + QLatin1String(f);
-                valores += QStringLiteral(", 'S'");
-            }
-            for (const char *f : FLAGS_INSTALACAO) {
-                colunas += QStringLiteral(", ") + QLatin1String(f);
-                valores += QStringLiteral(", 'S'");
-            }
-            TEXTO_SQL = QStringLiteral("INSERT INTO SISINI_ACESSO (") + colunas + QStringLiteral(") VALUES (") +
-                        valores + QStringLiteral(")");
-            c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, nome});
-            CadeiaInstalacao::anotarLinha(QStringLiteral("KORVANDE"), QStringLiteral("SISINI_ACESSO"),
-                                          QStringLiteral("CUS"), cus);
-            // The supervisor as employee 1.
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDtRS, CUS, DT_EM, "
-                "HR_EM, SIT_REG) VALUES (1, ?, ?, 'A', 3, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {nome, nome, cus, hoje, agora});
-            m_funcionario = c.ultimoId();
-            t.confirmar();
-            m_cus = qint32(cus);
-        }
-        FECHAR_CONEXAO();
+        const std::optional<SupervisorGravado> s = gravarSupervisor(nome, hash, hoje, agora);
+        if (!s) return;
+        m_funcionario = s->funcionario;
+        m_cus = s->cus;
         feito = true;
     });
     return feito;
@@ -821,75 +442,45 @@ bool SIS_FRMCONFIGURACAO::ACESSO() {
 
 void SIS_FRMCONFIGURACAO::GRAVAR_EMPRESA() {
     tratar("S003020", "GRAVAR_EMPRESA", [&] {
-        Conexao &c = banco(QString::fromLatin1(CONFDRU));
-        const QString tabela = QString::fromLatin1(TABELA_EMPRESA_CONFDRU);
-        TEXTO_SQL = QStringLiteral("SELECT CRS FROM %1 WHERE CE = ?").arg(tabela);
-        Recordset rs(&c, TEXTO_SQL, {CE_INSTALACAO});
-        const bool existe = !rs.EOF_();
-        rs.Close();
-        if (!existe) {
-            CONFIGURACAO_SISTEMA.EMPRESA = TXTNOME->text();
-            TEXTO_SQL = QStringLiteral(
-                            "INSERT INTO %1 (RAZAO_SOCIAL, EMPRESA, CE, ENDERECO, NUMERO, COMPLEMENTO, CIDADE, UF, FONE, "
-                            "FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, SIT_REG) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')")
-                            .arg(tabela);
-            c.executar(TEXTO_SQL, {TXTNOME->text(), seTiver(TXTFANTASIA->text()), CE_INSTALACAO,
-                                   TXTENDERECO->text(), TXTNUMERO->text(), seTiver(TXTCOMPLEMENTO->text()),
-                                   CMBCIDADE->currentText(), LBLUF->text(), MSKTEL->Text(), MSKFAX->Text(),
-                                   seTiver(TXTEMAIL->text()), seTiver(TXTSITE->text()), seTiver(TXTMSG->text()),
-                                   MSKCNPJ->Text(), TXTIE->text(), seTiver(TXTCCM->text()), seTiver(TXTSAC->text()),
-                                   seTiver(TXTHRAT->text()), seTiver(CMBLOCAL->currentText())});
-            m_empresa = c.ultimoId();
-        }
-        FECHAR_CONEXAO();
+        EmpresaInstalacao e;
+        e.nome = TXTNOME->text();
+        e.fantasia = TXTFANTASIA->text();
+        e.endereco = TXTENDERECO->text();
+        e.numero = TXTNUMERO->text();
+        e.complemento = TXTCOMPLEMENTO->text();
+        e.cidade = CMBCIDADE->currentText();
+        e.uf = LBLUF->text();
+        e.fone = MSKTEL->Text();
+        e.fax = MSKFAX->Text();
+        e.email = TXTEMAIL->text();
+        e.site = TXTSITE->text();
+        e.mensagem = TXTMSG->text();
+        e.cnpj = MSKCNPJ->Text();
+        e.ie = TXTIE->text();
+        e.ccm = TXTCCM->text();
+        e.sac = TXTSAC->text();
+        e.hrat = TXTHRAT->text();
+        e.local = CMBLOCAL->currentText();
+        if (const qint64 id = gravarEmpresa(e)) m_empresa = id;
     });
 }
 
 void SIS_FRMCONFIGURACAO::GRAVAR_CONFIGURACAO() {
     tratar("S003009", "GRAVAR_CONFIGURAÇAO", [&] {
-        Conexao &c = banco(QString::fromLatin1(CONFDRU));
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO CONFDRU_GERAL (EMPRESA, SUPERVISOR, ATIVIDADE, PAIS, MOEDAPADRAO, COTMOEDAPADRAO, SIGLA, "
-            "IDIOMA, CODAREA, SIT_REG) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 'E')");
-        c.executar(TEXTO_SQL, {CONFIGURACAO_SISTEMA.EMPRESA, TXTSUPERVISOR->text(), OPCOES_INSTALACAO.SISTEMA,
-                               CMBPAIS->currentText(), CMBMOEDA->currentText(), CMBSIGLA->currentText(),
-                               CMBIDIOMA->currentText(), CMBCODAREA->currentText()});
-        CadeiaInstalacao::anotarLinha(QString::fromLatin1(CONFDRU), QStringLiteral("CONFDRU_GERAL"),
-                                      QStringLiteral("ID"), c.ultimoId());
-        FECHAR_CONEXAO();
+        gravarConfiguracaoInstalacao(TXTSUPERVISOR->text(), CMBPAIS->currentText(), CMBMOEDA->currentText(),
+                                     CMBSIGLA->currentText(), CMBIDIOMA->currentText(), CMBCODAREA->currentText());
     });
 }
 
 void SIS_FRMCONFIGURACAO::ATUALIZAR_CONFDRU() {
     tratar("S003019", "ATUALIZAR_CONFDRU ", [&] {
-        Conexao &c = banco(QString::fromLatin1(CONFDRU));
-        TEXTO_SQL = QStringLiteral(
-            "SELECT EMPRESA, SUPERVISOR, PAIS, MOEDAPADRAO, SIGLA, IDIOMA, CODAREA FROM CONFDRU_GERAL ORDER BY ID");
-        Recordset rs(&c, TEXTO_SQL);
-        if (!rs.EOF_()) {
-            // A null column leaves its field empty.
-            ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
-            cfg.EMPRESA = rs.texto(QStringLiteral("EMPRESA"));
-            cfg.SUPERVISOR = rs.texto(QStringLiteral("SUPERVISOR"));
-            cfg.PAIS = rs.texto(QStringLiteral("PAIS"));
-            cfg.MOEDAPADRAO = rs.texto(QStringLiteral("MOEDAPADRAO"));
-            cfg.SIGLA = rs.texto(QStringLiteral("SIGLA"));
-            cfg.IDIOMA = rs.texto(QStringLiteral("IDIOMA"));
-            cfg.CODAREA = rs.texto(QStringLiteral("CODAREA"));
-        }
-        rs.Close();
-        FECHAR_CONEXAO();
+        lerConfiguracaoInstalacao();
     });
 }
 
 void SIS_FRMCONFIGURACAO::GRAVAR_PARAMETROS() {
     tratar("S003018", "GRAVAR_PARAMETROS", [&] {
-        Conexao &c = banco(QString::fromLatin1(CONFDRU));
-        c.executar(QStringLiteral("INSERT INTO KORVANDE_PARAMETROS (EMPRESA) VALUES (?)"), {TXTEMPRESA->text()});
-        CadeiaInstalacao::anotarLinha(QString::fromLatin1(CONFDRU), QStringLiteral("KORVANDE_PARAMETROS"),
-                                      QStringLiteral("ID"), c.ultimoId());
-        FECHAR_CONEXAO();
+        gravarParametrosInstalacao(TXTEMPRESA->text());
     });
 }
 
@@ -903,59 +494,8 @@ void SIS_FRMCONFIGURACAO::GRAVAR_INFOSISTEMA() {
         o.FINANCEIRO = sn(CHKFINANCEIRO);
         o.ESTATISTICA = sn(CHKESTATISTICA);
         o.BANCO = sn(CHKBANCO);
-        // The session date when the panel has set one, else today.
-        const QString data = DATA_SISTEMA_SQL.isEmpty() ? hojeSql() : DATA_SISTEMA_SQL;
-        const QString agora = agoraSql();
-        qint64 cRSS = 0;
-        {
-            // The registered firm and the installation record where the panel
-            // reads them (the record joined with the firm by its cRSS).
-            Conexao &c = banco(QStringLiteral("KORVANDE"));
-            Transacao t(c);
-            const QVariant pais = CMBPAIS->currentText() == QLatin1String("EUA")
-                                      ? codigoPorNome(c, "ZTR_PAIS", "cPAIS", "PAIS", QStringLiteral("ESTADOS UNIDOS"))
-                                      : codigoPorNome(c, "ZTR_PAIS", "cPAIS", "PAIS", CMBPAIS->currentText());
-            const QVariant moeda = codigoPorNome(c, "ZTR_MOEDA", "cMOEDA", "MOEDA", CMBMOEDA->currentText());
-            const QVariant idioma = codigoPorNome(c, "ZTR_IDIOMA", "cIDIOMA", "IDIOMA", CMBIDIOMA->currentText());
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO KORVANDE_REGCLI (CE, EMPRESA, SUPERVISOR, cPAIS, cMO, cIDIOMA, DT_EM, HR_EM, SIT_REG) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {QString::number(CE_INSTALACAO), TXTEMPRESA->text(), TXTSUPERVISOR->text(), pais,
-                                   moeda, idioma, data, agora});
-            cRSS = c.ultimoId();
-            c.executar(QStringLiteral("DELETE FROM KORVANDE_INFOSISTEMA"));
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO KORVANDE_INFOSISTEMA (cRSS, REDE, SIT_MESGER, DT_ULTIMA, DT, VERSAO_SIS, VERSAO_BD, "
-                "VERSAO_RPT, ESTOQUE, VENDAS, NOTA, FINANCEIRO, ESTATISTICA, BANCO, SISTEMA, SIT_REG) "
-                "VALUES (?, 'N', 'N', ?, ?, '6.0', '2.0', '2.5', ?, ?, ?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {cRSS, data, data, seTiver(o.ESTOQUE), seTiver(o.VENDAS), seTiver(o.NOTA),
-                                   seTiver(o.FINANCEIRO), seTiver(o.ESTATISTICA), seTiver(o.BANCO), o.SISTEMA});
-            t.confirmar();
-            FECHAR_CONEXAO();
-        }
-        {
-            // The general settings rows of this installation get its code.
-            Conexao &c = banco(QString::fromLatin1(CONFDRU));
-            c.executar(QStringLiteral("UPDATE CONFDRU_GERAL SET cRSS = ? WHERE cRSS IS NULL"), {cRSS});
-            FECHAR_CONEXAO();
-        }
-        // The installation's security row, which the login reads.
-        CRIAR_LINHA_SEGURANCA(qint32(cRSS));
-        {
-            // The module's version row, when the catalogue has none yet, so the
-            // login's version check finds the running version.
-            const Versao v = versaoPrograma();
-            Conexao &d = banco(QStringLiteral("KORVANDE_DOC"));
-            Transacao t(d);
-            if (!d.escalar(QStringLiteral(
-                               "SELECT CMS FROM korvande18_modulo_atversao WHERE SIT_REG = 'E' AND CMS = 1"))
-                     .isValid())
-                d.executar(QStringLiteral("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, CF_ATUA, "
-                                          "DT_ATUA, HR_ATUA, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, 'E')"),
-                           {v.maior, v.menor, v.rev, m_cus, hojeSql(), agora});
-            t.confirmar();
-            FECHAR_CONEXAO();
-        }
+        gravarInfoSistema(TXTEMPRESA->text(), TXTSUPERVISOR->text(), CMBPAIS->currentText(), CMBMOEDA->currentText(),
+                          CMBIDIOMA->currentText(), m_cus);
     });
 }
 

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -77,6 +78,14 @@ public:
     qint32 supervisor() const { return m_cus; }
 
 private:
+    // Layout, one frame at a time, in the order the widgets are made.
+    void montarQuadroSenha(QVBoxLayout *raiz);
+    void montarQuadroEmpresa(QVBoxLayout *raiz);
+    void montarQuadroRegional(QVBoxLayout *raiz);
+    void montarQuadrosModulos(QVBoxLayout *raiz);
+    void montarBarra(QVBoxLayout *raiz);
+    void ligarEventos();
+
     void Form_Load();
     void INICIAR_TELA();
     void MOSTRAR_BOTOES();

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
-#include "session/login_abertura_senha.h"
+#include "session/codigo_instalacao.h"
 #include "settings/cadeia_instalacao.h"
 #include "ui/gravar_alteracao.h"
 

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/tabstrip.h"
 #include "session/painel_medidas.h"
+#include "ui/kit.h"
 #include "settings/cadeia_instalacao.h"
 
 #include <QFrame>
@@ -40,20 +41,13 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     CMBSEL->setMinimumWidth(painel::tw(4000));
     h->addWidget(CMBSEL);
     h->addStretch(1);
-    auto botao = [&](const char *nome, const char *texto) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), FRAOPCAO);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        b->setMinimumSize(painel::tw(1100), painel::tw(700));
-        h->addWidget(b);
-        return b;
-    };
-    BTCancel = botao("BTCancel", "&Cancelar");
-    BTAPLICAR = botao("BTAPLICAR", "APLICAR");
-    BTABORTAR = botao("BTABORTAR", "ABORTAR");
-    BTSAIR = botao("BTSAIR", "SAIR");
-    BTALTERAR = botao("BTALTERAR", "ALTERAR");
-    BTAVANCAR = botao("BTAVANCAR", "AVANÇAR");
+    const kit::OpBotao comoBarra{.minLargura = painel::tw(1100), .minAltura = painel::tw(700), .em = h};
+    BTCancel = kit::botao(FRAOPCAO, "BTCancel", QString::fromUtf8("&Cancelar"), comoBarra);
+    BTAPLICAR = kit::botao(FRAOPCAO, "BTAPLICAR", QString::fromUtf8("APLICAR"), comoBarra);
+    BTABORTAR = kit::botao(FRAOPCAO, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
+    BTSAIR = kit::botao(FRAOPCAO, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
+    BTALTERAR = kit::botao(FRAOPCAO, "BTALTERAR", QString::fromUtf8("ALTERAR"), comoBarra);
+    BTAVANCAR = kit::botao(FRAOPCAO, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
     raiz->addWidget(FRAOPCAO);
     FRADADOS = new QFrame(this);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));

@@ -2,7 +2,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
-#include "session/login_abertura_senha.h"
+#include "session/codigo_instalacao.h"
 
 #include <functional>
 

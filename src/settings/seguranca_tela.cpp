@@ -6,10 +6,11 @@
 #include "platform/dialogs.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
-#include "session/login_abertura_senha.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/seguranca_tabelas.h"
+#include "settings/seguranca_tela_dados.h"
 #include "ui/gravar_alteracao.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,12 +31,6 @@ namespace {
 // stored settings in it).
 const QString INSTALACAO = QStringLiteral("REPARAR");
 constexpr qint32 PSE_ALTERAR = 1880;
-
-QPushButton *botao(const QString &t, QWidget *p) {
-    auto *b = new QPushButton(t, p);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // An option button set to not chosen, its partner left as it is.
 void desmarcar(QAbstractButton *o) {
@@ -59,18 +54,51 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     setWindowTitle(QStringLiteral("CONFIGURAÇAO DO MODULO DE SEGURANÇA"));
     auto *raiz = new QVBoxLayout(this);
 
+    montarBarra(raiz);
+    montarCabecalho(raiz);
+    montarPaginaGeral();
+    montarPaginaAcesso();
+
+    FRANIVEL = new QGroupBox(TABGERAL);
+    TABGERAL->addTab(FRANIVEL, QStringLiteral("NIVEL"));
+    // Without the tabs, what is shown keeps to the top.
+    raiz->addStretch();
+
+    const std::pair<const char *, QAbstractButton *> gerais[] = {
+        {"OPTSHGLIVRE", OPTSHGLIVRE}, {"OPTSHGRESTRITO", OPTSHGRESTRITO}, {"OPTSHENTRAS", OPTSHENTRAS},
+        {"OPTSHAENTRAN", OPTSHAENTRAN}, {"OPTSHSAIRN", OPTSHSAIRN},       {"OPTSHSAIRS", OPTSHSAIRS},
+        {"CHKGER", CHKGER},           {"CHKUSER", CHKUSER},               {"CHKDEDODURO", CHKDEDODURO}};
+    for (const auto &[nome, b] : gerais) {
+        b->setObjectName(QString::fromLatin1(nome));
+        controles.insert(b->objectName(), b);
+    }
+
+    // The state before anything stored is shown.
+    OPTSHGRESTRITO->setChecked(true);
+    OPTSHAENTRAN->setChecked(true);
+    OPTSHSAIRN->setChecked(true);
+    CHKGER->setChecked(true);
+    CHKUSER->setChecked(true);
+
+    ligarEventos();
+    Form_Load();
+}
+
+void SIS_FRMCONFSEGURANCA::montarBarra(QVBoxLayout *raiz) {
     PICTBOTOES = new QWidget(this);
     auto *lb = new QHBoxLayout(PICTBOTOES);
-    BTCancel = botao(QStringLiteral("&Cancelar"), PICTBOTOES);
-    BTAPLICAR = botao(QStringLiteral("APLICAR"), PICTBOTOES);
-    BTABORTAR = botao(QStringLiteral("ABORTAR"), PICTBOTOES);
-    BTSAIR = botao(QStringLiteral("SAIR"), PICTBOTOES);
-    BTALTERAR = botao(QStringLiteral("ALTERAR"), PICTBOTOES);
-    BTAVANCAR = botao(QStringLiteral("AVANÇAR"), PICTBOTOES);
+    BTCancel = kit::botao(PICTBOTOES, nullptr, QStringLiteral("&Cancelar"));
+    BTAPLICAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("APLICAR"));
+    BTABORTAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("ABORTAR"));
+    BTSAIR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("SAIR"));
+    BTALTERAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("ALTERAR"));
+    BTAVANCAR = kit::botao(PICTBOTOES, nullptr, QStringLiteral("AVANÇAR"));
     for (QPushButton *b : {BTCancel, BTAPLICAR, BTABORTAR, BTSAIR, BTALTERAR, BTAVANCAR}) lb->addWidget(b);
     lb->addStretch();
     raiz->addWidget(PICTBOTOES);
+}
 
+void SIS_FRMCONFSEGURANCA::montarCabecalho(QVBoxLayout *raiz) {
     FRAOPCAO = new QGroupBox(this);
     auto *lo = new QHBoxLayout(FRAOPCAO);
     lo->addWidget(CMBSEL, 1);
@@ -88,7 +116,9 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     raiz->addWidget(TABGERAL, 1);
+}
 
+void SIS_FRMCONFSEGURANCA::montarPaginaGeral() {
     // Tab "GERAL".
     FRAGERAL = new QGroupBox(TABGERAL);
     auto *lg = new QVBoxLayout(FRAGERAL);
@@ -133,7 +163,9 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     lg->addWidget(FRAREGISTRO);
     lg->addStretch();
     TABGERAL->addTab(FRAGERAL, QStringLiteral("GERAL"));
+}
 
+void SIS_FRMCONFSEGURANCA::montarPaginaAcesso() {
     // Tab "ACESSO": the module buttons over the module frames, which share
     // one place.
     auto *acesso = new QWidget(TABGERAL);
@@ -143,7 +175,7 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     lac->addWidget(PICBTACESSO1);
     auto *lugar = new QGridLayout;
     lac->addLayout(lugar, 1);
-    auto *geral = botao(QStringLiteral("GERAL"), PICBTACESSO1);
+    auto *geral = kit::botao(PICBTACESSO1, nullptr, QStringLiteral("GERAL"));
     geral->setObjectName(QStringLiteral("BTPARGERAL"));
     botoes.insert(QStringLiteral("BTPARGERAL"), geral);
     quadros.insert(QStringLiteral("FRAACESSOGER"), FRAACESSOGER);
@@ -152,7 +184,7 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     const ModuloSeguranca *ms = modulos(&nm);
     for (int i = 0; i < nm; ++i) {
         const ModuloSeguranca &m = ms[i];
-        auto *b = botao(QString::fromUtf8(m.legendaBotao), PICBTACESSO1);
+        auto *b = kit::botao(PICBTACESSO1, nullptr, QString::fromUtf8(m.legendaBotao));
         b->setObjectName(QString::fromLatin1(m.botao));
         botoes.insert(b->objectName(), b);
         lbt->addWidget(b, (i + 1) / 6, (i + 1) % 6);
@@ -194,28 +226,9 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     }
     connect(geral, &QPushButton::clicked, this, [this] { botaoModulo_Click(QStringLiteral("BTPARGERAL")); });
     TABGERAL->addTab(acesso, QStringLiteral("ACESSO"));
+}
 
-    FRANIVEL = new QGroupBox(TABGERAL);
-    TABGERAL->addTab(FRANIVEL, QStringLiteral("NIVEL"));
-    // Without the tabs, what is shown keeps to the top.
-    raiz->addStretch();
-
-    const std::pair<const char *, QAbstractButton *> gerais[] = {
-        {"OPTSHGLIVRE", OPTSHGLIVRE}, {"OPTSHGRESTRITO", OPTSHGRESTRITO}, {"OPTSHENTRAS", OPTSHENTRAS},
-        {"OPTSHAENTRAN", OPTSHAENTRAN}, {"OPTSHSAIRN", OPTSHSAIRN},       {"OPTSHSAIRS", OPTSHSAIRS},
-        {"CHKGER", CHKGER},           {"CHKUSER", CHKUSER},               {"CHKDEDODURO", CHKDEDODURO}};
-    for (const auto &[nome, b] : gerais) {
-        b->setObjectName(QString::fromLatin1(nome));
-        controles.insert(b->objectName(), b);
-    }
-
-    // The state before anything stored is shown.
-    OPTSHGRESTRITO->setChecked(true);
-    OPTSHAENTRAN->setChecked(true);
-    OPTSHSAIRN->setChecked(true);
-    CHKGER->setChecked(true);
-    CHKUSER->setChecked(true);
-
+void SIS_FRMCONFSEGURANCA::ligarEventos() {
     connect(OPTSHGLIVRE, &QRadioButton::toggled, this, [this](bool v) {
         if (v) OPTSHGLIVRE_Click();
     });
@@ -228,7 +241,6 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
     connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
     connect(BTALTERAR, &QPushButton::clicked, this, [this] { BtAlterar_Click(); });
-    Form_Load();
 }
 
 void SIS_FRMCONFSEGURANCA::Form_Load() {
@@ -343,26 +355,6 @@ void SIS_FRMCONFSEGURANCA::OPTSHGRESTRITO_Click() {
     });
 }
 
-qint64 SIS_FRMCONFSEGURANCA::linhaSeguranca() {
-    const qint32 cRSS = codigoInstalacao().toInt();
-    auto buscar = [&] {
-        Conexao &c = banco(QStringLiteral("CONFDRU"));
-        TEXTO_SQL = QStringLiteral("SELECT ID FROM CONFDRU_SEGURANCA WHERE cRSS = ? AND SIT_REG = 'E' ORDER BY ID");
-        Recordset rs(&c, TEXTO_SQL, {cRSS});
-        const qint64 id = rs.EOF_() ? 0 : rs.numero(QStringLiteral("ID"));
-        rs.Close();
-        FECHAR_CONEXAO();
-        return id;
-    };
-    qint64 id = buscar();
-    if (id == 0) {
-        // An installation without its row gets the one a new installation starts with.
-        CRIAR_LINHA_SEGURANCA(cRSS);
-        id = buscar();
-    }
-    return id;
-}
-
 void SIS_FRMCONFSEGURANCA::MOSTRAR_DADOS() {
     tratar("S107030", "MOSTRAR_DADOS", [&] { MOSTRAR_CONFIGURACAO(); });
 }
@@ -375,19 +367,8 @@ void SIS_FRMCONFSEGURANCA::MOSTRAR_CONFIGURACAO() {
         const LigacaoSeguranca *l = ligacoes(&n);
         QStringList colunas;
         for (int i = 0; i < n; ++i) colunas << QString::fromLatin1(l[i].coluna);
-        Conexao &c = banco(QStringLiteral("CONFDRU"));
-        TEXTO_SQL = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
-                    QStringLiteral(" FROM CONFDRU_SEGURANCA WHERE ID = ?");
-        Recordset rs(&c, TEXTO_SQL, {id});
-        QStringList valores;
         m_lida = {QStringLiteral("CONFDRU_SEGURANCA"), {QStringLiteral("ID")}, {id}, {}};
-        if (!rs.EOF_())
-            for (const QString &col : colunas) {
-                valores << (rs.nulo(col) ? QString() : rs.texto(col));
-                m_lida.lidos.insert(col, rs.Fields(col));
-            }
-        rs.Close();
-        FECHAR_CONEXAO();
+        const QStringList valores = lerSeguranca(id, colunas, m_lida.lidos);
         if (valores.isEmpty()) return;
         for (int i = 0; i < n; ++i) {
             QAbstractButton *b = controles.value(QString::fromLatin1(l[i].controle));
@@ -431,11 +412,7 @@ bool SIS_FRMCONFSEGURANCA::GRAVAR_CONFIGURACAO() {
                                         ? m_lida
                                         : LinhaCarregada{QStringLiteral("CONFDRU_SEGURANCA"), {QStringLiteral("ID")}, {id}, {}};
         feito = gravarOuRecarregar(
-            [&] {
-                Transacao t(c);
-                gravarAlteracao(c, lida, novos);
-                t.confirmar();
-            },
+            [&] { gravarSeguranca(c, lida, novos); },
             [&] {
                 // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.
                 if (LBLPROCESSO == QLatin1String("ALTERAR")) LBLPROCESSO = QStringLiteral("SEL");

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace korv {
@@ -58,6 +59,13 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
+    // Layout, one part at a time, in the order the widgets are made.
+    void montarBarra(QVBoxLayout *raiz);
+    void montarCabecalho(QVBoxLayout *raiz);
+    void montarPaginaGeral();
+    void montarPaginaAcesso();
+    void ligarEventos();
+
     void Form_Load();
     void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO_SEGURANCA();
@@ -66,8 +74,6 @@ private:
     void MOSTRAR_BOTOES();
     void OPTSHGLIVRE_Click();
     void OPTSHGRESTRITO_Click();
-    // Key of the installation's live security row, created when missing.
-    qint64 linhaSeguranca();
     // The row as shown: a save writes only what differs from it.
     LinhaCarregada m_lida;
 };
