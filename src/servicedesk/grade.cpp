@@ -1,7 +1,5 @@
 #include "servicedesk/grade.h"
 
-#include "core/banco.h"
-#include "session/acesso_supervisor.h"
 #include "ui/tela.h"
 
 #include <QBoxLayout>
@@ -9,24 +7,11 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTime>
 
 namespace korv {
 
 void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas) {
     g->definirColunas(QVector<ColunaGrade>(colunas));
-}
-
-qint32 usuarioSessao() { return usuarioDaSessao(); }
-
-QString nomeUsuario(qint32 cus) {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'");
-    Recordset rs(&c, TEXTO_SQL, {cus});
-    const QString r = rs.EOF_() ? QString() : rs.texto(QStringLiteral("NOME"));
-    rs.Close();
-    FECHAR_CONEXAO();
-    return r;
 }
 
 void manterCaixaDigitada(Tela *t, QWidget *w) {
@@ -50,7 +35,5 @@ QWidget *paginaDaAba(QWidget *frame) {
     l->addWidget(frame);
     return p;
 }
-
-QString horaAtual() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
 }  // namespace korv
