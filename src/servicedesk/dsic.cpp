@@ -9,6 +9,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "servicedesk/arvore_processos.h"
+#include "servicedesk/dsic_dados.h"
 #include "servicedesk/grade.h"
 #include "session/acesso_rotinas.h"
 #include "ui/registro_telas.h"
@@ -76,6 +77,24 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
     resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
+    montarBarra(raiz);
+    montarTopo(raiz);
+    TABGERAL = new TabStrip(this);
+    raiz->addWidget(TABGERAL, 1);
+    raiz->addStretch(0);
+    montarPaginaPesquisa();
+    montarPaginaArvore();
+    montarPaginaErros();
+    montarPaginaDsic();
+    montarPaginaCes();
+    montarPaginasRcfiPosicao();
+    manterCaixaDigitada(this, this);
+    ligarSinais();
+    Form_Load();
+}
+
+// The toolbar.
+void SIS_FRMDSIC::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
     auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
     BTGERARDSIC = botao("Gerar DSIC");
@@ -90,7 +109,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     BTSAIR = botao("SAIR");
     barra->addStretch();
     raiz->addLayout(barra);
+}
 
+// The operations frame and the status legend beside it.
+void SIS_FRMDSIC::montarTopo(QVBoxLayout *raiz) {
     auto *topo = new QHBoxLayout;
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     auto *lo = new QGridLayout(FRAOPCAO);
@@ -122,11 +144,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     FRAOPCAO->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     FRADADOS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     raiz->addLayout(topo);
+}
 
-    TABGERAL = new TabStrip(this);
-    raiz->addWidget(TABGERAL, 1);
-    raiz->addStretch(0);
-    // Tab 0.
+// Tab 0: the error search.
+void SIS_FRMDSIC::montarPaginaPesquisa() {
     FRAPESQUISA = new QGroupBox;
     auto *lp = new QGridLayout(FRAPESQUISA);
     LBLOPERACAO = new QLabel(FRAPESQUISA);
@@ -180,7 +201,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     lp->addWidget(BTAPAGADOR, 6, 2);
     lp->setRowStretch(7, 1);
     TABGERAL->addTab(paginaDaAba(FRAPESQUISA), QStringLiteral("Pesquisar"));
-    // Tab 1.
+}
+
+// Tab 1: the process tree.
+void SIS_FRMDSIC::montarPaginaArvore() {
     FRADADOS_GERAIS = new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"));
     ARVORE = new ArvoreProcessos(this, PERFIL_DSIC, FRADADOS_GERAIS);
     ARVORE->setTitle(QString());
@@ -198,7 +222,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     CMBDOC_PROCEDIMENTO = ARVORE->CMBDOC_PROCEDIMENTO;
     CMBPROCESSOS = ARVORE->CMBPROCESSOS;
     TABGERAL->addTab(paginaDaAba(FRADADOS_GERAIS), QStringLiteral("AST---PSE"));
-    // Tab 2.
+}
+
+// Tab 2: the system errors.
+void SIS_FRMDSIC::montarPaginaErros() {
     FRAERROS = new QGroupBox;
     LBLMENSAGEM = new QLabel(FRAERROS);
     GRIDERRO = new FlexGrid(FRAERROS);
@@ -208,7 +235,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     le->addWidget(GRIDERRO, 1);
     le->addWidget(LBLITENSELECIONADOS);
     TABGERAL->addTab(paginaDaAba(FRAERROS), QStringLiteral("Erros Sistema"));
-    // Tab 3.
+}
+
+// Tab 3: the DSIC protocol.
+void SIS_FRMDSIC::montarPaginaDsic() {
     FRAPRC_DSIC = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     LBLNR_DSIC = new QLabel(QStringLiteral("NOVO"), FRAPRC_DSIC);
     TXTTITULO = new QLineEdit(FRAPRC_DSIC);
@@ -237,7 +267,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     ld->addRow(FRAPDS);
     ld->addRow(CHKFIN);
     TABGERAL->addTab(paginaDaAba(FRAPRC_DSIC), QStringLiteral("DSIC"));
-    // Tab 4.
+}
+
+// Tab 4: an error's correction record.
+void SIS_FRMDSIC::montarPaginaCes() {
     auto *p4 = new QWidget;
     FRACES = new QGroupBox(p4);
     LBLNR_ERRO_ = new QLabel(FRACES);
@@ -261,7 +294,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     l4->addWidget(FRACES, 1);
     l4->addWidget(BTESTCAD, 0, Qt::AlignLeft);
     TABGERAL->addTab(p4, QStringLiteral("CES-SISTEMA"));
-    // Tab 5 and 6.
+}
+
+// Tabs 5 and 6: the internal failure report and the protocol's position.
+void SIS_FRMDSIC::montarPaginasRcfiPosicao() {
     FRARCFI = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     TABGERAL->addTab(paginaDaAba(FRARCFI), QStringLiteral("RCFI"));
     FRAPOSICAO = new QGroupBox;
@@ -271,8 +307,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     lpo->addRow(QStringLiteral("POSICAO DO DSIC"), CMBPOSICAO_DSIC);
     lpo->addRow(QStringLiteral("DETALHES DA POSIÇÃO DO DSIC"), TXTPOSICAO_DSIC);
     TABGERAL->addTab(paginaDaAba(FRAPOSICAO), QStringLiteral("POSICAO"));
-    manterCaixaDigitada(this, this);
+}
 
+// Every signal of the screen and the process tree's follow-up.
+void SIS_FRMDSIC::ligarSinais() {
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
@@ -323,7 +361,6 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
                               horaAtual());
         TABGERAL->setTab(3);
     };
-    Form_Load();
 }
 
 void SIS_FRMDSIC::Form_Load() {
@@ -537,16 +574,12 @@ void SIS_FRMDSIC::CONSISTE() {
         const QString m = LBLPROCESSO;
         if (m == QStringLiteral("SEL")) {
             if (LBLPSE == QStringLiteral("5451") || LBLPSE == QStringLiteral("5454")) return;
-            Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-            TEXTO_SQL = QStringLiteral("SELECT NR_DSIC, IDtDSIC FROM KORVANDE_DSIC WHERE NR_DSIC = ?");
-            Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(TXTNUMERO->text())});
-            const bool achou = !rs.EOF_();
+            const std::optional<TipoDsic> tipo = lerTipoDsic(TXTNUMERO->text());
+            const bool achou = tipo.has_value();
             if (achou) {
-                LBLNR_DSIC->setText(rs.texto(QStringLiteral("NR_DSIC")));
-                LBLIDtDSIC = rs.texto(QStringLiteral("IDtDSIC"));
+                LBLNR_DSIC->setText(tipo->nrDsic);
+                LBLIDtDSIC = tipo->idtDsic;
             }
-            rs.Close();
-            FECHAR_CONEXAO();
             if (!achou) falha(QStringLiteral(" PROTOCOLO DSIC NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO"));
         } else if (m == QStringLiteral("GERAR")) {
             if (CMBMODULOKORVANDE->currentText().isEmpty())
@@ -556,13 +589,7 @@ void SIS_FRMDSIC::CONSISTE() {
             if (TXTDETALHE_DSIC->toPlainText().isEmpty()) return falha(QStringLiteral("POR FAVOR INFORME O DETALHE DA DSIC"));
         } else if (m == QStringLiteral("GERAR PDS")) {
             if (LBLPSE_CSTA->text().isEmpty()) return falha(QStringLiteral("POR FAVOR INFORME O PROCESSO"));
-            Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-            TEXTO_SQL = QStringLiteral(
-                "SELECT NR_DSIC FROM KORVANDE_DSIC WHERE SIT_REG = 'E' AND PSE = ? AND IDtDSIC = ? ORDER BY NR_DSIC");
-            Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLPSE_CSTA->text()), numeroOuNulo(LBLIDtDSIC)});
-            const QString existe = rs.EOF_() ? QString() : rs.texto(QStringLiteral("NR_DSIC"));
-            rs.Close();
-            FECHAR_CONEXAO();
+            const QString existe = dsicDoProcesso(LBLPSE_CSTA->text(), LBLIDtDSIC);
             if (!existe.isEmpty()) return falha(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ") + existe);
             if (CMBPOSICAO_PDS->currentText().isEmpty())
                 return falha(QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO PROCESSO DSIC"));

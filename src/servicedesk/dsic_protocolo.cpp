@@ -1,4 +1,4 @@
-// The desk's error grids, its protocol record, positions and process status.
+// The desk's error grids and its protocol record as the screen shows and saves them.
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/data_br.h"
@@ -9,6 +9,7 @@
 #include "platform/tabstrip.h"
 #include "servicedesk/arvore_processos.h"
 #include "servicedesk/dsic.h"
+#include "servicedesk/dsic_dados.h"
 #include "servicedesk/grade.h"
 
 #include <QCheckBox>
@@ -23,20 +24,6 @@
 namespace korv {
 
 namespace {
-
-const QString DOC = QStringLiteral("KORVANDE_DOC");
-
-// The catalogue around an error row E: module, process, the procedure whose
-// key is `procedimento`, its form, topic and subject, and the status text.
-QString juncoesCatalogo(const QString &procedimento) {
-    return QStringLiteral(
-               " LEFT JOIN korvande18_modulo M ON M.CMS = E.CMS LEFT JOIN korvande_doc_pse_processo P ON P.PSE = E.PSE "
-               "LEFT JOIN korvande_doc_ast_procedimento R ON R.PRC = %1 "
-               "LEFT JOIN korvande18_formulario F ON F.CFS = R.CFS "
-               "LEFT JOIN korvande_doc_ast_topico T ON T.TOP = R.TOP LEFT JOIN korvande_doc_ast A ON A.AST = T.AST "
-               "LEFT JOIN ZTR_STATUS S ON S.SPS = E.SPS")
-        .arg(procedimento);
-}
 
 QString dataTela(const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, QString()) : QString(); }
 
@@ -94,35 +81,9 @@ private:
 
 }  // namespace
 
-void SIS_FRMDSIC::filtrosPesquisa(QString &sql, QVariantList &v, const QString &usuario) const {
-    if (!LBLCODUSUARIO->text().isEmpty()) {
-        sql += QStringLiteral(" AND %1.CUS = ?").arg(usuario);
-        v << numeroOuNulo(LBLCODUSUARIO->text());
-    }
-    if (!TXTCODIGOERRO->text().isEmpty()) {
-        sql += QStringLiteral(" AND E.ERRO = ?");
-        v << TXTCODIGOERRO->text();
-    }
-    if (!LBLCODCMS->text().isEmpty()) {
-        sql += QStringLiteral(" AND E.CMS = ?");
-        v << numeroOuNulo(LBLCODCMS->text());
-    }
-    if (!LBLCODCFS->text().isEmpty()) {
-        sql += QStringLiteral(" AND R.CFS = ?");
-        v << numeroOuNulo(LBLCODCFS->text());
-    }
-}
-
-void SIS_FRMDSIC::ordemPesquisa(QString &sql, const QString &data, const QString &usuario) const {
-    const QString ord = CMBORDENAR->currentText();
-    if (ord == QStringLiteral("DATA EMISSAO"))
-        sql += QStringLiteral(" ORDER BY ") + data;
-    else if (ord == QStringLiteral("ERRO"))
-        sql += QStringLiteral(" ORDER BY E.COD_ERRO");
-    else if (ord == QStringLiteral("USUARIO"))
-        sql += QStringLiteral(" ORDER BY ") + usuario;
-    else if (ord == QStringLiteral("FORMULARIO"))
-        sql += QStringLiteral(" ORDER BY F.FORMULARIO");
+FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() const {
+    return {LBLCODUSUARIO->text(), TXTCODIGOERRO->text(), LBLCODCMS->text(), LBLCODCFS->text(),
+            CMBORDENAR->currentText(), QString()};
 }
 
 void SIS_FRMDSIC::AJUSTAR_GRIDERRO(FlexGrid *g, bool ocorrencias) {
@@ -147,18 +108,8 @@ void SIS_FRMDSIC::AJUSTAR_GRIDERRO(FlexGrid *g, bool ocorrencias) {
 void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
     tratar("S-0113-00052", "CARREGAR_GRIDERRO", [&] {
         AJUSTAR_GRIDERRO(GRIDERRO, false);
-        QString sql = QStringLiteral(
-            "SELECT E.NR_ERRO, E.COD_ERRO, E.ERRO, E.QTDE, E.CUS, E.DT_EM, E.HR_EM, E.PSE, E.SPS, M.CMS, M.NOME_MODULO, "
-            "P.SEL, R.PRC, R.NOME_PROCEDIMENTO, F.FORMULARIO, T.TOP, T.NOME_TOPICO, A.AST, A.ASSUNTO, S.STATUS "
-            "FROM KORVANDE_ERRO E") + juncoesCatalogo(QStringLiteral("P.PRC")) +
-                      QStringLiteral(" WHERE E.SIT_REG = 'E' AND (E.SPS IS NULL OR E.SPS <> 999)");
-        QVariantList v;
-        filtrosPesquisa(sql, v, QStringLiteral("E"));
-        // The error rows carry the user only as a code: "USUARIO" orders by it.
-        ordemPesquisa(sql, QStringLiteral("E.DT_EM"), QStringLiteral("E.CUS"));
-        Conexao &c = banco(DOC);
-        TEXTO_SQL = sql;
-        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
+        Recordset rs;
+        abrirErrosDsic(rs, filtroPesquisa());
         // Each row read once, straight into the grid.
         PreenchimentoGrade linhas(GRIDERRO);
         CelulasErro celulas(rs);
@@ -198,30 +149,17 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
     tratar("S-0113-00056", "CARREGAR_GRIDERRO_DETALHADO", [&] {
         FlexGrid *g = doErroEscolhido ? GRIDDETALHE_ERRO : GRIDERRO;
         AJUSTAR_GRIDERRO(g, true);
-        QString sql = QStringLiteral(
-            "SELECT D.NR_ERRO, D.COMPUTADOR, D.CUS, D.USUARIO, D.DT_EM, D.HR_EM, E.COD_ERRO, E.ERRO, E.SPS, E.PSE, "
-            "E.PRC, M.CMS, M.NOME_MODULO, P.SEL, R.NOME_PROCEDIMENTO, F.FORMULARIO, T.TOP, T.NOME_TOPICO, A.AST, "
-            "A.ASSUNTO, S.STATUS FROM KORVANDE_ERRO_RELDETALHE D LEFT JOIN KORVANDE_ERRO E ON E.NR_ERRO = D.NR_ERRO") +
-                      juncoesCatalogo(QStringLiteral("E.PRC")) + QStringLiteral(" WHERE D.SIT_REG = 'E'");
-        QVariantList v;
+        Recordset rs;
         if (doErroEscolhido) {
-            if (!LBLNR_ERRO.isEmpty()) {
-                sql += QStringLiteral(" AND D.NR_ERRO = ?");
-                v << numeroOuNulo(LBLNR_ERRO);
-            }
+            abrirOcorrenciasErro(rs, LBLNR_ERRO);
         } else {
-            filtrosPesquisa(sql, v, QStringLiteral("D"));
+            FiltroErrosDsic f = filtroPesquisa();
             // The emission day counts only here, and only a whole, valid day.
             const QDate dia = QDate::fromString(MSKDATAEMISSAO->Text(), QStringLiteral("dd/MM/yyyy"));
-            if (MSKDATAEMISSAO->Text() != QStringLiteral("__/__/____") && dia.isValid()) {
-                sql += QStringLiteral(" AND D.DT_EM = ?");
-                v << dia.toString(QStringLiteral("yyyy-MM-dd"));
-            }
-            ordemPesquisa(sql, QStringLiteral("D.DT_EM"), QStringLiteral("D.USUARIO"));
+            if (MSKDATAEMISSAO->Text() != QStringLiteral("__/__/____") && dia.isValid())
+                f.diaEmissao = dia.toString(QStringLiteral("yyyy-MM-dd"));
+            abrirOcorrenciasDsic(rs, f);
         }
-        Conexao &c = banco(DOC);
-        TEXTO_SQL = sql;
-        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
         PreenchimentoGrade linhas(g);
         CelulasErro celulas(rs);
         const int NR_ERRO = posicao(rs, "NR_ERRO"), DT_EM = posicao(rs, "DT_EM"), HR_EM = posicao(rs, "HR_EM"),
@@ -285,67 +223,47 @@ void SIS_FRMDSIC::TXTNUMERO_Enter() {
 
 void SIS_FRMDSIC::mostrarEmissor() {
     if (LBLCUS_.isEmpty()) return;
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ?");
-    Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLCUS_)});
-    if (!rs.EOF_()) {
-        if (rs.nulo(QStringLiteral("NOME"))) {
-            LBLFCEMISSAO->clear();
-        } else {
-            QString t = rs.texto(QStringLiteral("NOME")) + QLatin1Char('-') + MSKDATAEMISSAO->Text();
-            if (!LBLHREMISSAO->text().isEmpty()) t += QLatin1Char('-') + LBLHREMISSAO->text();
-            LBLFCEMISSAO->setText(t);
-        }
+    const EmissorDsic emissor = lerEmissorDsic(LBLCUS_);
+    if (!emissor.achou) return;
+    if (!emissor.nome) {
+        LBLFCEMISSAO->clear();
+    } else {
+        QString t = *emissor.nome + QLatin1Char('-') + MSKDATAEMISSAO->Text();
+        if (!LBLHREMISSAO->text().isEmpty()) t += QLatin1Char('-') + LBLHREMISSAO->text();
+        LBLFCEMISSAO->setText(t);
     }
-    rs.Close();
-    FECHAR_CONEXAO();
 }
 
 void SIS_FRMDSIC::MOSTRAR_DADOS() {
     tratar("S-0113-00012", "MOSTRAR_DADOS", [&] {
         if (LBLNR_DSIC->text().isEmpty()) return;
-        Conexao &c = banco(DOC);
-        TEXTO_SQL = QStringLiteral(
-            "SELECT D.CMS, D.TITULO_DSIC, D.DESCRICAO_DSIC, D.CUS, D.DT_EM, D.HR_EM, D.PSE, D.PRC, D.SPS, "
-            "(SELECT MIN(E.NR_ERRO) FROM KORVANDE_ERRO E WHERE E.NR_DSIC = D.NR_DSIC) AS NR_ERRO, M.NOME_MODULO, "
-            "P.SEL, P.IDPSE, R.NOME_PROCEDIMENTO, F.CFS, F.FORMULARIO, T.TOP, T.NOME_TOPICO, A.AST, A.ASSUNTO, "
-            "X.STATUS_PROCESSO, S.STATUS FROM KORVANDE_DSIC D LEFT JOIN korvande18_modulo M ON M.CMS = D.CMS "
-            "LEFT JOIN korvande_doc_pse_processo P ON P.PSE = D.PSE "
-            "LEFT JOIN korvande_doc_ast_procedimento R ON R.PRC = P.PRC "
-            "LEFT JOIN korvande18_formulario F ON F.CFS = R.CFS LEFT JOIN korvande_doc_ast_topico T ON T.TOP = R.TOP "
-            "LEFT JOIN korvande_doc_ast A ON A.AST = T.AST "
-            "LEFT JOIN korvande_doc_pse_processo_status X ON X.IDPSE = P.IDPSE "
-            "LEFT JOIN ZTR_STATUS S ON S.SPS = D.SPS WHERE D.NR_DSIC = ? AND D.SIT_REG = 'E'");
-        Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLNR_DSIC->text())});
-        if (!rs.EOF_()) {
+        if (const auto d = lerProtocoloDsic(LBLNR_DSIC->text())) {
             m_escrevendo = true;
-            auto t = [&](const char *col) { return rs.texto(QString::fromUtf8(col)); };
-            LBLNR_ERRO = t("NR_ERRO");
-            LBLCODCMS->setText(t("CMS"));
-            CMBMODULOKORVANDE->setEditText(rs.nulo(QStringLiteral("CMS")) ? QString() : t("NOME_MODULO"));
-            LBLCODCFS->setText(t("CFS"));
-            CMBFORMULARIO->setEditText(rs.nulo(QStringLiteral("CFS")) ? QString() : t("FORMULARIO"));
-            MSKDATAEMISSAO->setMaskText(dataTela(t("DT_EM")));
-            LBLHREMISSAO->setText(t("HR_EM"));
-            LBLCUS_ = t("CUS");
-            LBLAST->setText(t("AST"));
-            if (rs.nulo(QStringLiteral("ASSUNTO"))) LBLAST->clear();
-            CMBDOC_AST->setEditText(t("ASSUNTO"));
-            LBLTOP->setText(t("TOP"));
-            if (!rs.nulo(QStringLiteral("NOME_TOPICO"))) CMBDOC_TOPICO->setEditText(t("NOME_TOPICO"));
-            LBLPRC_CSTA->setText(t("PRC"));
-            CMBDOC_PROCEDIMENTO->setEditText(rs.nulo(QStringLiteral("PRC")) ? QString() : t("NOME_PROCEDIMENTO"));
-            LBLPSE_CSTA->setText(t("PSE"));
-            if (!rs.nulo(QStringLiteral("SEL"))) CMBPROCESSOS->setEditText(t("SEL"));
-            TXTTITULO->setText(t("TITULO_DSIC"));
-            TXTDETALHE_DSIC->setPlainText(t("DESCRICAO_DSIC"));
-            LBLIDPSE = t("IDPSE");
-            CMBPOSICAO_PDS->setEditText(rs.nulo(QStringLiteral("IDPSE")) ? QString() : t("STATUS_PROCESSO"));
-            LBLSTATUS_ERRO->setText(t("STATUS"));
+            auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
+            LBLNR_ERRO = t(d->nrErro);
+            LBLCODCMS->setText(t(d->cms));
+            CMBMODULOKORVANDE->setEditText(!d->cms ? QString() : t(d->nomeModulo));
+            LBLCODCFS->setText(t(d->cfs));
+            CMBFORMULARIO->setEditText(!d->cfs ? QString() : t(d->formulario));
+            MSKDATAEMISSAO->setMaskText(dataTela(t(d->dtEm)));
+            LBLHREMISSAO->setText(t(d->hrEm));
+            LBLCUS_ = t(d->cus);
+            LBLAST->setText(t(d->ast));
+            if (!d->assunto) LBLAST->clear();
+            CMBDOC_AST->setEditText(t(d->assunto));
+            LBLTOP->setText(t(d->top));
+            if (d->nomeTopico) CMBDOC_TOPICO->setEditText(*d->nomeTopico);
+            LBLPRC_CSTA->setText(t(d->prc));
+            CMBDOC_PROCEDIMENTO->setEditText(!d->prc ? QString() : t(d->nomeProcedimento));
+            LBLPSE_CSTA->setText(t(d->pse));
+            if (d->sel) CMBPROCESSOS->setEditText(*d->sel);
+            TXTTITULO->setText(t(d->tituloDsic));
+            TXTDETALHE_DSIC->setPlainText(t(d->descricaoDsic));
+            LBLIDPSE = t(d->idpse);
+            CMBPOSICAO_PDS->setEditText(!d->idpse ? QString() : t(d->statusProcesso));
+            LBLSTATUS_ERRO->setText(t(d->status));
             m_escrevendo = false;
         }
-        rs.Close();
-        FECHAR_CONEXAO();
         mostrarEmissor();
         if (LBLIDtDSIC == QStringLiteral("1")) MOSTRAR_ERRO();
     });
@@ -354,41 +272,29 @@ void SIS_FRMDSIC::MOSTRAR_DADOS() {
 void SIS_FRMDSIC::MOSTRAR_ERRO() {
     tratar("S-0113-00013", "MOSTRAR_ERRO", [&] {
         if (LBLNR_ERRO.isEmpty()) return;
-        Conexao &c = banco(DOC);
-        TEXTO_SQL = QStringLiteral(
-            "SELECT E.COD_ERRO, E.ERRO, E.QTDE, E.CUS, E.DT_EM, E.HR_EM, E.PSE, P.SEL, R.PRC, R.NOME_PROCEDIMENTO, "
-            "R.CFS, F.FORMULARIO, T.TOP, T.NOME_TOPICO, A.AST, A.ASSUNTO, S.STATUS FROM KORVANDE_ERRO E "
-            "LEFT JOIN korvande_doc_pse_processo P ON P.PSE = E.PSE "
-            "LEFT JOIN korvande_doc_ast_procedimento R ON R.PRC = P.PRC "
-            "LEFT JOIN korvande18_formulario F ON F.CFS = R.CFS LEFT JOIN korvande_doc_ast_topico T ON T.TOP = R.TOP "
-            "LEFT JOIN korvande_doc_ast A ON A.AST = T.AST LEFT JOIN ZTR_STATUS S ON S.SPS = E.SPS "
-            "WHERE E.NR_ERRO = ? AND E.SIT_REG = 'E'");
-        Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLNR_ERRO)});
-        if (!rs.EOF_()) {
+        if (const auto e = lerErroDsic(LBLNR_ERRO)) {
             m_escrevendo = true;
-            auto t = [&](const char *col) { return rs.texto(QString::fromUtf8(col)); };
-            MSKDATAEMISSAO->setMaskText(dataTela(t("DT_EM")));
-            LBLHREMISSAO->setText(t("HR_EM"));
-            LBLCUS_ = t("CUS");
-            LBLAST->setText(rs.nulo(QStringLiteral("ASSUNTO")) ? QString() : t("AST"));
-            CMBDOC_AST->setEditText(t("ASSUNTO"));
-            LBLTOP->setText(t("TOP"));
-            if (!rs.nulo(QStringLiteral("NOME_TOPICO"))) CMBDOC_TOPICO->setEditText(t("NOME_TOPICO"));
-            LBLPRC_CSTA->setText(t("PRC"));
-            CMBDOC_PROCEDIMENTO->setEditText(rs.nulo(QStringLiteral("PRC")) ? QString() : t("NOME_PROCEDIMENTO"));
-            LBLPSE_CSTA->setText(t("PSE"));
-            if (!rs.nulo(QStringLiteral("SEL"))) CMBPROCESSOS->setEditText(t("SEL"));
-            LBLCODCFS->setText(t("CFS"));
-            CMBFORMULARIO->setEditText(rs.nulo(QStringLiteral("CFS")) ? QString() : t("FORMULARIO"));
-            LBLSTATUS_ERRO->setText(t("STATUS"));
-            LBLCOD_ERRO->setText(t("COD_ERRO"));
-            LBLERRO->setText(t("ERRO"));
-            LBLQTDE->setText(t("QTDE"));
+            auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
+            MSKDATAEMISSAO->setMaskText(dataTela(t(e->dtEm)));
+            LBLHREMISSAO->setText(t(e->hrEm));
+            LBLCUS_ = t(e->cus);
+            LBLAST->setText(!e->assunto ? QString() : t(e->ast));
+            CMBDOC_AST->setEditText(t(e->assunto));
+            LBLTOP->setText(t(e->top));
+            if (e->nomeTopico) CMBDOC_TOPICO->setEditText(*e->nomeTopico);
+            LBLPRC_CSTA->setText(t(e->prc));
+            CMBDOC_PROCEDIMENTO->setEditText(!e->prc ? QString() : t(e->nomeProcedimento));
+            LBLPSE_CSTA->setText(t(e->pse));
+            if (e->sel) CMBPROCESSOS->setEditText(*e->sel);
+            LBLCODCFS->setText(t(e->cfs));
+            CMBFORMULARIO->setEditText(!e->cfs ? QString() : t(e->formulario));
+            LBLSTATUS_ERRO->setText(t(e->status));
+            LBLCOD_ERRO->setText(t(e->codErro));
+            LBLERRO->setText(t(e->erro));
+            LBLQTDE->setText(t(e->qtde));
             LBLNR_ERRO_->setText(LBLNR_ERRO);
             m_escrevendo = false;
         }
-        rs.Close();
-        FECHAR_CONEXAO();
         mostrarEmissor();
         CARREGAR_GRIDERRO_DETALHADO(true);
     });
@@ -404,39 +310,14 @@ int SIS_FRMDSIC::spsPrioridade() const {
 
 void SIS_FRMDSIC::GRAVAR_DSIC() {
     tratar("S-0113-00102", "GRAVAR_DSIC", [&] {
-        Conexao &c = banco(DOC);
         if (LBLPROCESSO != QStringLiteral("CONCLUIR")) {
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, "
-                "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-            const qint32 cus = usuarioSessao();
-            c.executar(TEXTO_SQL,
-                       {numeroOuNulo(LBLIDtDSIC), numeroOuNulo(LBLPSE_CSTA->text()), numeroOuNulo(LBLPRC_CSTA->text()),
-                        numeroOuNulo(LBLCODCMS->text()), textoOuNulo(TXTTITULO->text()),
-                        textoOuNulo(TXTDETALHE_DSIC->toPlainText()), cus > 0 ? QVariant(cus) : QVariant(),
-                        DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                   : DATA_SISTEMA_SQL,
-                        horaAtual(), spsPrioridade()});
-            LBLNR_DSIC->setText(QString::number(c.ultimoIdDe(QStringLiteral("KORVANDE_DSIC"))));
+            LBLNR_DSIC->setText(QString::number(incluirDsic({LBLIDtDSIC, LBLPSE_CSTA->text(), LBLPRC_CSTA->text(),
+                                                             LBLCODCMS->text(), TXTTITULO->text(),
+                                                             TXTDETALHE_DSIC->toPlainText(), spsPrioridade()})));
         } else {
-            QString sets;
-            QVariantList v;
-            if (!TXTDETALHE_DSIC->toPlainText().isEmpty()) {
-                sets += QStringLiteral("DESCRICAO_DSIC = ?, ");
-                v << TXTDETALHE_DSIC->toPlainText();
-            }
-            const QString pos = CMBPOSICAO_DSIC->currentText();
-            if (pos == QStringLiteral("ADICIONAR POSIÇÃO DSIC")) {
-                sets += QStringLiteral("SPS = ?, ");
-                v << spsPrioridade();
-            } else if (pos == QStringLiteral("ENCERRAR POSIÇÃO DSIC")) {
-                sets += QStringLiteral("SPS = 999, ");
-            }
-            v << numeroOuNulo(LBLNR_DSIC->text());
-            TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_DSIC SET ") + sets + QStringLiteral("SIT_REG = 'E' WHERE NR_DSIC = ?");
-            c.executar(TEXTO_SQL, v);
+            concluirDsic(LBLNR_DSIC->text(), TXTDETALHE_DSIC->toPlainText(), CMBPOSICAO_DSIC->currentText(),
+                         spsPrioridade());
         }
-        FECHAR_CONEXAO();
     });
 }
 
@@ -444,18 +325,10 @@ void SIS_FRMDSIC::GRAVAR_KORVANDE_ERRO() {
     tratar("S-0113-00104", "GRAVAR_KORVANDE_ERRO", [&] {
         // A protocol without a chosen error has no error row to mark.
         if (LBLNR_ERRO.isEmpty()) return;
-        Conexao &c = banco(DOC);
-        if (LBLPROCESSO != QStringLiteral("CONCLUIR")) {
-            TEXTO_SQL = QStringLiteral(
-                "UPDATE KORVANDE_ERRO SET NR_DSIC = COALESCE(?, NR_DSIC), SPS = 976, SIT_REG = 'E' WHERE NR_ERRO = ?");
-            c.executar(TEXTO_SQL, {numeroOuNulo(LBLNR_DSIC->text()), numeroOuNulo(LBLNR_ERRO)});
-        } else if (LBLIDtDSIC == QStringLiteral("1")) {
-            const bool fecha = CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC");
-            TEXTO_SQL = fecha ? QStringLiteral("UPDATE KORVANDE_ERRO SET SPS = 999, SIT_REG = 'E' WHERE NR_ERRO = ?")
-                              : QStringLiteral("UPDATE KORVANDE_ERRO SET SIT_REG = 'E' WHERE NR_ERRO = ?");
-            c.executar(TEXTO_SQL, {numeroOuNulo(LBLNR_ERRO)});
-        }
-        FECHAR_CONEXAO();
+        if (LBLPROCESSO != QStringLiteral("CONCLUIR"))
+            marcarErroDsic(LBLNR_DSIC->text(), LBLNR_ERRO);
+        else if (LBLIDtDSIC == QStringLiteral("1"))
+            concluirErroDsic(LBLNR_ERRO, CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC"));
     });
 }
 
@@ -474,16 +347,7 @@ void SIS_FRMDSIC::CHKFIN_Click() {
 
 void SIS_FRMDSIC::GRAVAR_POSICAO_DSIC() {
     tratar("S-0113-00081", "GRAVAR_POSICAO_DSIC", [&] {
-        const qint32 cus = usuarioSessao();
-        Conexao &c = banco(DOC);
-        TEXTO_SQL = QStringLiteral("INSERT INTO KORVANDE_DSIC_ARQPOSICAO (NR_DSIC, POSICAO_DSIC, CUS, DT_EM, HR_EM, SIT_REG) "
-                                   "VALUES (?, ?, ?, ?, ?, 'E')");
-        c.executar(TEXTO_SQL, {numeroOuNulo(LBLNR_DSIC->text()), textoOuNulo(TXTPOSICAO_DSIC->toPlainText()),
-                               cus > 0 ? QVariant(cus) : QVariant(),
-                               DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                          : DATA_SISTEMA_SQL,
-                               horaAtual()});
-        FECHAR_CONEXAO();
+        incluirPosicaoDsic(LBLNR_DSIC->text(), TXTPOSICAO_DSIC->toPlainText());
     });
 }
 
@@ -491,22 +355,14 @@ void SIS_FRMDSIC::GRAVAR_PSE_PROCESSO() {
     tratar("S-0113-00082", "GRAVAR_PSE_PROCESSO", [&] {
         // A protocol without a process has no process row to write.
         if (LBLPSE_CSTA->text().isEmpty()) return;
-        const QString data =
-            DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
-        Conexao &c = banco(DOC);
-        TEXTO_SQL = QStringLiteral(
-            "UPDATE korvande_doc_pse_processo SET IDPSE = COALESCE(?, IDPSE), NR_DSIC = COALESCE(?, NR_DSIC), DATA = ?, "
-            "SIT_REG = 'E' WHERE PSE = ?");
-        c.executar(TEXTO_SQL,
-                   {numeroOuNulo(LBLIDPSE), numeroOuNulo(LBLNR_DSIC->text()), data, numeroOuNulo(LBLPSE_CSTA->text())});
-        FECHAR_CONEXAO();
+        gravarProcessoDsic(LBLIDPSE, LBLNR_DSIC->text(), LBLPSE_CSTA->text());
     });
 }
 
 void SIS_FRMDSIC::btconcluir_Click() {
     tratar("S-0113-00083", "btconcluir_Click", [&] {
         if (!acessoPermitido()) return;
-        Transacao t(banco(DOC));
+        Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
         if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
             LBLPROCESSO = QStringLiteral("GERAR");
             CONSISTE();
@@ -552,13 +408,7 @@ void SIS_FRMDSIC::BTGERARDSIC_Click() {
 
 void SIS_FRMDSIC::CMBPOSICAO_PDS_Click() {
     tratar("S-0113-00085", "CMBPOSICAO_PDS_Click", [&] {
-        Conexao &c = banco(DOC);
-        TEXTO_SQL = QStringLiteral(
-            "SELECT IDPSE FROM korvande_doc_pse_processo_status WHERE SIT_REG = 'E' AND STATUS_PROCESSO = ?");
-        Recordset rs(&c, TEXTO_SQL, {CMBPOSICAO_PDS->currentText()});
-        if (!rs.EOF_()) LBLIDPSE = rs.texto(QStringLiteral("IDPSE"));
-        rs.Close();
-        FECHAR_CONEXAO();
+        if (const auto idpse = idpseDoStatus(CMBPOSICAO_PDS->currentText())) LBLIDPSE = *idpse;
     });
 }
 
@@ -569,7 +419,7 @@ void SIS_FRMDSIC::BTPDS_Click() {
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         if (!acessoPermitido()) return;
         {
-            Transacao t(banco(DOC));
+            Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
             GRAVAR_DSIC();
             GRAVAR_PSE_PROCESSO();
             t.confirmar();
