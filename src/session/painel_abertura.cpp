@@ -14,6 +14,7 @@
 #include "platform/sntp.h"
 #include "session/login_abertura_senha.h"
 #include "session/login_primeira_execucao.h"
+#include "session/painel_abertura_dados.h"
 #include "session/painel_menus.h"
 #include "ui/registro_telas.h"
 
@@ -311,46 +312,31 @@ bool ABERTURA::ATUALIZAR_INFOSISTEMA() {
     bool achou = false;
     tratar("S001037", "ATUALIZAR_INFOSISTEMA", [&] {
         auto ler = [&]() -> bool {
-            Conexao &c = banco(QStringLiteral("KORVANDE"));
-            TEXTO_SQL = QStringLiteral(
-                "SELECT A.REDE, A.SIT_MESGER, A.MENSAGER, B.CE, B.EMPRESA, B.SUPERVISOR, P.PAIS, M.MOEDA, I.IDIOMA "
-                "FROM KORVANDE_INFOSISTEMA A "
-                "LEFT JOIN KORVANDE_REGCLI B ON B.cRSS = A.cRSS "
-                "LEFT JOIN ZTR_PAIS P ON P.cPAIS = B.cPAIS "
-                "LEFT JOIN ZTR_MOEDA M ON M.cMOEDA = B.cMO "
-                "LEFT JOIN ZTR_IDIOMA I ON I.cIDIOMA = B.cIDIOMA "
-                "WHERE B.SIT_REG = 'E' AND A.cRSS = ? ORDER BY A.NR_INFO");
-            Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
-            if (rs.EOF_()) {
-                rs.Close();
-                FECHAR_CONEXAO();
-                return false;
-            }
+            const std::optional<InfoSistema> info = lerInfoSistema(LBLcRSS.toInt());
+            if (!info) return false;
             ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
-            auto campo = [&](const char *coluna, const char *nomeCampo, QString &destino) {
-                if (rs.nulo(QString::fromLatin1(coluna))) {
+            auto campo = [&](const std::optional<QString> &valor, const char *nomeCampo, QString &destino) {
+                if (!valor) {
                     MsgBox(QString::fromLatin1(SEM_INFOSISTEMA) + QString::fromLatin1(nomeCampo));
                     return false;
                 }
-                destino = rs.texto(QString::fromLatin1(coluna));
+                destino = *valor;
                 return true;
             };
             [&] {
-                if (!campo("EMPRESA", "EMPRESA", cfg.EMPRESA)) return;
+                if (!campo(info->empresa, "EMPRESA", cfg.EMPRESA)) return;
                 LBLEMPRESA = cfg.EMPRESA;
-                if (!campo("CE", "cRSS", cfg.CODIGO_E)) return;
-                if (!campo("SUPERVISOR", "SUPERVISOR", cfg.SUPERVISOR)) return;
-                if (!campo("PAIS", "PAIS", cfg.PAIS)) return;
-                if (!campo("MOEDA", "MOEDAPADRAO", cfg.MOEDAPADRAO)) return;
-                if (!campo("IDIOMA", "IDIOMA", cfg.IDIOMA)) return;
-                if (!campo("SIT_MESGER", "SIT_MENSAGER", cfg.SIT_MESGER)) return;
-                if (cfg.SIT_MESGER == QLatin1String("S") && !campo("MENSAGER", "MENSAGER", cfg.MENSAGER)) return;
-                LBLREDE = rs.nulo(QStringLiteral("REDE")) ? QStringLiteral("N") : rs.texto(QStringLiteral("REDE"));
+                if (!campo(info->ce, "cRSS", cfg.CODIGO_E)) return;
+                if (!campo(info->supervisor, "SUPERVISOR", cfg.SUPERVISOR)) return;
+                if (!campo(info->pais, "PAIS", cfg.PAIS)) return;
+                if (!campo(info->moeda, "MOEDAPADRAO", cfg.MOEDAPADRAO)) return;
+                if (!campo(info->idioma, "IDIOMA", cfg.IDIOMA)) return;
+                if (!campo(info->sitMesger, "SIT_MENSAGER", cfg.SIT_MESGER)) return;
+                if (cfg.SIT_MESGER == QLatin1String("S") && !campo(info->mensager, "MENSAGER", cfg.MENSAGER)) return;
+                LBLREDE = info->rede;
                 // The access type the information screen shows follows the network flag.
                 cfg.ACESSO = LBLREDE;
             }();
-            rs.Close();
-            FECHAR_CONEXAO();
             return true;
         };
         achou = ler();
@@ -381,13 +367,7 @@ void ABERTURA::DATA_SESSAO() {
 }
 
 QString ABERTURA::servidorHora() const {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral(
-        "SELECT SERVIDOR FROM KORVANDE_SERVIDOR_HORA WHERE cRSS = ? AND SIT_REG = 'E' ORDER BY NR_SERVIDOR");
-    Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
-    QString s = rs.EOF_() ? QString() : rs.texto(QStringLiteral("SERVIDOR")).trimmed();
-    rs.Close();
-    FECHAR_CONEXAO();
+    const QString s = servidorHoraInstalacao(LBLcRSS.toInt());
     return s.isEmpty() ? QString::fromLatin1(SERVIDOR_HORA_PADRAO) : s;
 }
 
