@@ -9,6 +9,7 @@
 #include "platform/tabstrip.h"
 #include "session/acesso_rotinas.h"
 #include "session/login_versao.h"
+#include "session/painel_info_dados.h"
 #include "ui/registro_telas.h"
 
 #include <QDateTime>
@@ -57,18 +58,6 @@ qint64 tempoLigado() {
 }
 
 QSettings registro() { return QSettings(QStringLiteral("KORVANDE 18"), QStringLiteral("KORVANDE 18")); }
-
-QString quandoAtualizou(Conexao &c, const QString &sql, const QVariantList &v) {
-    Recordset rs(&c, sql, v);
-    QString r;
-    if (!rs.EOF_())
-        r = rs.Fields(QStringLiteral("DT_ATUA")).toDate().toString(QStringLiteral("dd/MM/yyyy")) +
-            QStringLiteral(" - ") + QTime::fromString(rs.texto(QStringLiteral("HR_ATUA")), QStringLiteral("HH:mm:ss"))
-                                        .toString(QStringLiteral("HH:mm:ss"));
-    rs.Close();
-    FECHAR_CONEXAO();
-    return r;
-}
 
 }  // namespace
 
@@ -214,17 +203,9 @@ void SIS_FRMINFO::MOSTRAR_DADOS() {
         LBLSysTime->setText(QStringLiteral("Programa executando há: ") + duracao(inicioPrograma().elapsed() / 1000));
         LBLLoadTime->setText(QStringLiteral("Tempo de carregamento: ") + QString::number(m_carga) + QStringLiteral("ts"));
 
-        const QString versao = QStringLiteral(" WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ?");
-        LBLDATAHORA_ATUALIZACAO_SISTEMA->setText(
-            quandoAtualizou(banco(QStringLiteral("KORVANDE_DOC")),
-                            QStringLiteral("SELECT DT_ATUA, HR_ATUA FROM korvande18_modulo_atversao") + versao +
-                                QStringLiteral(" ORDER BY NR_ATVERSAO"),
-                            {v.maior, v.menor, v.rev, LBLCMS.toInt()}));
+        LBLDATAHORA_ATUALIZACAO_SISTEMA->setText(atualizacaoVersaoModulo(v.maior, v.menor, v.rev, LBLCMS.toInt()));
         LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->setText(
-            quandoAtualizou(banco(QStringLiteral("KORVANDE")),
-                            QStringLiteral("SELECT DT_ATUA, HR_ATUA FROM korvande_computador_atversao") + versao +
-                                QStringLiteral(" AND cCUDRU = ? ORDER BY NR_ATVERSAO DESC"),
-                            {v.maior, v.menor, v.rev, LBLCMS.toInt(), painel.LBLcCUDRU.toInt()}));
+            atualizacaoVersaoComputador(v.maior, v.menor, v.rev, LBLCMS.toInt(), painel.LBLcCUDRU.toInt()));
     });
 }
 
