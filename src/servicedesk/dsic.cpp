@@ -12,6 +12,7 @@
 #include "servicedesk/dsic_dados.h"
 #include "servicedesk/grade.h"
 #include "session/acesso_rotinas.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -37,13 +38,6 @@ const ArvoreProcessos::Perfil PERFIL_DSIC{"TOPICOS -TOP", {"S145005", "S145004",
 const char *const KIND_CES = "CES-CORREÇÃO DE ERROS DO SISTEMA KORVANDE";
 const char *const KIND_RCFI = "RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA";
 const char *const KIND_PDS = "PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA";
-
-QComboBox *comboEditavel(QWidget *pai) {
-    auto *c = new QComboBox(pai);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 // A caption label that clears its filter when clicked.
 class LabelClicavel : public QLabel {
@@ -96,17 +90,16 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
 // The toolbar.
 void SIS_FRMDSIC::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
-    BTGERARDSIC = botao("Gerar DSIC");
-    BTPDS = botao("PDS");
-    btconcluir = botao("Conclui&r");
-    BTREIMPRIMIR = botao("Reimprimir");
-    BTPESQUISAR = botao("&Pesquisar");
-    BTIMPRIMIR = botao("Im&primir");
-    BtSalvar = botao("SALVAR");
-    BTCANCELAR = botao("CANCELAR");
-    BTAJUDA = botao("AJUDA");
-    BTSAIR = botao("SAIR");
+    BTGERARDSIC = kit::botao(this, nullptr, QStringLiteral("Gerar DSIC"), {.em = barra});
+    BTPDS = kit::botao(this, nullptr, QStringLiteral("PDS"), {.em = barra});
+    btconcluir = kit::botao(this, nullptr, QStringLiteral("Conclui&r"), {.em = barra});
+    BTREIMPRIMIR = kit::botao(this, nullptr, QStringLiteral("Reimprimir"), {.em = barra});
+    BTPESQUISAR = kit::botao(this, nullptr, QStringLiteral("&Pesquisar"), {.em = barra});
+    BTIMPRIMIR = kit::botao(this, nullptr, QStringLiteral("Im&primir"), {.em = barra});
+    BtSalvar = kit::botao(this, nullptr, QStringLiteral("SALVAR"), {.em = barra});
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("CANCELAR"), {.em = barra});
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"), {.em = barra});
+    BTSAIR = kit::botao(this, nullptr, QStringLiteral("SAIR"), {.em = barra});
     barra->addStretch();
     raiz->addLayout(barra);
 }
@@ -117,7 +110,7 @@ void SIS_FRMDSIC::montarTopo(QVBoxLayout *raiz) {
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
-    CMBOPCAO = comboEditavel(FRAOPCAO);
+    CMBOPCAO = kit::combo(FRAOPCAO, nullptr, {.editavel = true});
     FRACONTROLE = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), FRAOPCAO);
     TXTNUMERO = new QLineEdit(FRACONTROLE);
     TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TXTNUMERO));
@@ -151,10 +144,10 @@ void SIS_FRMDSIC::montarPaginaPesquisa() {
     FRAPESQUISA = new QGroupBox;
     auto *lp = new QGridLayout(FRAPESQUISA);
     LBLOPERACAO = new QLabel(FRAPESQUISA);
-    CMBMODULOKORVANDE = comboEditavel(FRAPESQUISA);
-    CMBFORMULARIO = comboEditavel(FRAPESQUISA);
-    CMBUSUARIO = comboEditavel(FRAPESQUISA);
-    CMBORDENAR = comboEditavel(FRAPESQUISA);
+    CMBMODULOKORVANDE = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
+    CMBFORMULARIO = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
+    CMBUSUARIO = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
+    CMBORDENAR = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
     TXTCODIGOERRO = new QLineEdit(FRAPESQUISA);
     MSKDATAEMISSAO = new MaskEdBox(FRAPESQUISA);
     MSKDATAEMISSAO->setMask(QStringLiteral("##/##/####"));
@@ -200,7 +193,7 @@ void SIS_FRMDSIC::montarPaginaPesquisa() {
     lp->addWidget(CMBORDENAR, 6, 1);
     lp->addWidget(BTAPAGADOR, 6, 2);
     lp->setRowStretch(7, 1);
-    TABGERAL->addTab(paginaDaAba(FRAPESQUISA), QStringLiteral("Pesquisar"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("Pesquisar"), {.conteudo = FRAPESQUISA});
 }
 
 // Tab 1: the process tree.
@@ -221,7 +214,7 @@ void SIS_FRMDSIC::montarPaginaArvore() {
     CMBDOC_TOPICO = ARVORE->CMBDOC_TOPICO;
     CMBDOC_PROCEDIMENTO = ARVORE->CMBDOC_PROCEDIMENTO;
     CMBPROCESSOS = ARVORE->CMBPROCESSOS;
-    TABGERAL->addTab(paginaDaAba(FRADADOS_GERAIS), QStringLiteral("AST---PSE"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("AST---PSE"), {.conteudo = FRADADOS_GERAIS});
 }
 
 // Tab 2: the system errors.
@@ -234,7 +227,7 @@ void SIS_FRMDSIC::montarPaginaErros() {
     le->addWidget(LBLMENSAGEM);
     le->addWidget(GRIDERRO, 1);
     le->addWidget(LBLITENSELECIONADOS);
-    TABGERAL->addTab(paginaDaAba(FRAERROS), QStringLiteral("Erros Sistema"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("Erros Sistema"), {.conteudo = FRAERROS});
 }
 
 // Tab 3: the DSIC protocol.
@@ -255,7 +248,7 @@ void SIS_FRMDSIC::montarPaginaDsic() {
     for (QRadioButton *o : {OPTPRI_BAIXA, OPTPRI_MEDIA, OPTPRI_ALTA, OPTPRI_SUPERALTA}) lpr->addWidget(o);
     OPTPRI_BAIXA->setChecked(true);
     FRAPDS = new QGroupBox(QStringLiteral("STATUS DO PROCESSO -PDS"), FRAPRC_DSIC);
-    CMBPOSICAO_PDS = comboEditavel(FRAPDS);
+    CMBPOSICAO_PDS = kit::combo(FRAPDS, nullptr, {.editavel = true});
     (new QVBoxLayout(FRAPDS))->addWidget(CMBPOSICAO_PDS);
     CHKFIN = new QCheckBox(QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO"), FRAPRC_DSIC);
     auto *ld = new QFormLayout(FRAPRC_DSIC);
@@ -266,7 +259,7 @@ void SIS_FRMDSIC::montarPaginaDsic() {
     ld->addRow(pri);
     ld->addRow(FRAPDS);
     ld->addRow(CHKFIN);
-    TABGERAL->addTab(paginaDaAba(FRAPRC_DSIC), QStringLiteral("DSIC"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("DSIC"), {.conteudo = FRAPRC_DSIC});
 }
 
 // Tab 4: an error's correction record.
@@ -299,14 +292,14 @@ void SIS_FRMDSIC::montarPaginaCes() {
 // Tabs 5 and 6: the internal failure report and the protocol's position.
 void SIS_FRMDSIC::montarPaginasRcfiPosicao() {
     FRARCFI = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
-    TABGERAL->addTab(paginaDaAba(FRARCFI), QStringLiteral("RCFI"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("RCFI"), {.conteudo = FRARCFI});
     FRAPOSICAO = new QGroupBox;
-    CMBPOSICAO_DSIC = comboEditavel(FRAPOSICAO);
+    CMBPOSICAO_DSIC = kit::combo(FRAPOSICAO, nullptr, {.editavel = true});
     TXTPOSICAO_DSIC = new QPlainTextEdit(FRAPOSICAO);
     auto *lpo = new QFormLayout(FRAPOSICAO);
     lpo->addRow(QStringLiteral("POSICAO DO DSIC"), CMBPOSICAO_DSIC);
     lpo->addRow(QStringLiteral("DETALHES DA POSIÇÃO DO DSIC"), TXTPOSICAO_DSIC);
-    TABGERAL->addTab(paginaDaAba(FRAPOSICAO), QStringLiteral("POSICAO"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("POSICAO"), {.conteudo = FRAPOSICAO});
 }
 
 // Every signal of the screen and the process tree's follow-up.

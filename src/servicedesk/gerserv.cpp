@@ -10,6 +10,7 @@
 #include "platform/tabstrip.h"
 #include "servicedesk/gerserv_dados.h"
 #include "servicedesk/grade.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QDate>
@@ -32,12 +33,6 @@ namespace {
 const char *const INSTRUCAO = "INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREVA DETALHES ,CASO A TAREFA NÃO ESTEJA "
                               "CADASTRADA ,UTILIZE O BOTAO TAREFA";
 
-QComboBox *combo(QWidget *pai, bool editavel = false) {
-    auto *c = new QComboBox(pai);
-    c->setEditable(editavel);
-    if (editavel) c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 }  // namespace
 
@@ -59,19 +54,18 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
 // The toolbar.
 void SIS_FRMGERSERV::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
-    BTGERENTE = botao("GERENTE");
-    BTANOTAR = botao("ANOTAR");
-    BTALTERAR = botao("ALTERAR");
-    BTENVIAR = botao("SALVAR");
-    BTCANCELAR = botao("CANCELAR");
-    BTARQUIVAR = botao("ARQUIVAR");
-    BTEXCLUIR = botao("EXCLUIR");
-    BTLER = botao("VER");
-    BtImp = botao("Im&primir");
-    BTAJUDA = botao("AJUDA");
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    BtSair = botao("&Sair");
+    BTGERENTE = kit::botao(this, nullptr, QStringLiteral("GERENTE"), {.em = barra});
+    BTANOTAR = kit::botao(this, nullptr, QStringLiteral("ANOTAR"), {.em = barra});
+    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("ALTERAR"), {.em = barra});
+    BTENVIAR = kit::botao(this, nullptr, QStringLiteral("SALVAR"), {.em = barra});
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("CANCELAR"), {.em = barra});
+    BTARQUIVAR = kit::botao(this, nullptr, QStringLiteral("ARQUIVAR"), {.em = barra});
+    BTEXCLUIR = kit::botao(this, nullptr, QStringLiteral("EXCLUIR"), {.em = barra});
+    BTLER = kit::botao(this, nullptr, QStringLiteral("VER"), {.em = barra});
+    BtImp = kit::botao(this, nullptr, QStringLiteral("Im&primir"), {.em = barra});
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"),
+                         {.dica = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .em = barra});
+    BtSair = kit::botao(this, nullptr, QStringLiteral("&Sair"), {.em = barra});
     barra->addStretch();
     raiz->addLayout(barra);
 }
@@ -80,8 +74,8 @@ void SIS_FRMGERSERV::montarBarra(QVBoxLayout *raiz) {
 void SIS_FRMGERSERV::montarQuadroOpcao(QVBoxLayout *raiz) {
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     auto *lo = new QGridLayout(FRAOPCAO);
-    CMBOPCAO = combo(FRAOPCAO);
-    CMBORDENAR = combo(FRAOPCAO);
+    CMBOPCAO = kit::combo(FRAOPCAO, nullptr);
+    CMBORDENAR = kit::combo(FRAOPCAO, nullptr);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(CMBSEL, 0, 0, 1, 2);
@@ -102,7 +96,7 @@ void SIS_FRMGERSERV::montarPagina0() {
     FRAASSUNTO = new QGroupBox(QStringLiteral("DESCRIÇÃO DO SERVIÇO"), p0);
     TXTASSUNTO = new QLineEdit(FRAASSUNTO);
     TXTASSUNTO->setMaxLength(255);
-    CMBTAREFA = combo(FRAASSUNTO, true);
+    CMBTAREFA = kit::combo(FRAASSUNTO, nullptr, {.editavel = true});
     BTTAREFA = new QPushButton(QStringLiteral("TAREFA "), FRAASSUNTO);
     BTTAREFA->setAutoDefault(false);
     LBLCODTAREFA = new QLabel(FRAASSUNTO);
@@ -118,8 +112,8 @@ void SIS_FRMGERSERV::montarPagina0() {
     LBLINTERNO->setWordWrap(true);
     (new QVBoxLayout(FRASERVICOINTERNO))->addWidget(LBLINTERNO);
     FRARAZAOSOCIAL = new QGroupBox(QStringLiteral("RAZAO SOCIAL"), p0);
-    CMBTIPO = combo(FRARAZAOSOCIAL);
-    CMBRAZAOSOCIAL = combo(FRARAZAOSOCIAL, true);
+    CMBTIPO = kit::combo(FRARAZAOSOCIAL, nullptr);
+    CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, nullptr, {.editavel = true});
     BTFABRICANTE = new QPushButton(QStringLiteral("FABRICANTE"), FRARAZAOSOCIAL);
     BTFORNECEDOR = new QPushButton(QStringLiteral("FORNECEDOR"), FRARAZAOSOCIAL);
     BtCliente = new QPushButton(QStringLiteral("C L I E N T E"), FRARAZAOSOCIAL);
@@ -140,7 +134,7 @@ void SIS_FRMGERSERV::montarPagina0() {
     TXTNUMERO = new QLineEdit(FRACONTATO);
     TXTCOMPLEMENTO = new QLineEdit(FRACONTATO);
     TXTBAIRRO = new QLineEdit(FRACONTATO);
-    CMBCIDADE = combo(FRACONTATO, true);
+    CMBCIDADE = kit::combo(FRACONTATO, nullptr, {.editavel = true});
     LBLUF = new QLabel(FRACONTATO);
     TXTDDD = new QLineEdit(FRACONTATO);
     TXTEMAIL = new QLineEdit(FRACONTATO);
@@ -185,10 +179,10 @@ void SIS_FRMGERSERV::montarPagina1() {
     auto *ls = new QHBoxLayout(FRASTATUS);
     for (QRadioButton *o : {OPTSTATUSN, OPTSTATUSI, OPTSTATUSU}) ls->addWidget(o);
     FRATIPOSERVICO = new QGroupBox(QStringLiteral("TIPO DE SERVIÇO"), FRAANOTAR);
-    CMBTIPOSERVICO = combo(FRATIPOSERVICO);
+    CMBTIPOSERVICO = kit::combo(FRATIPOSERVICO, nullptr);
     (new QVBoxLayout(FRATIPOSERVICO))->addWidget(CMBTIPOSERVICO);
-    CMBDESTINATARIO = combo(FRAANOTAR, true);
-    CMBPRESTA = combo(FRAANOTAR);
+    CMBDESTINATARIO = kit::combo(FRAANOTAR, nullptr, {.editavel = true});
+    CMBPRESTA = kit::combo(FRAANOTAR, nullptr);
     LBLCODUSER = new QLabel(FRAANOTAR);
     auto *ln = new QFormLayout(FRAANOTAR);
     ln->addRow(FRASTATUS);
@@ -210,11 +204,11 @@ void SIS_FRMGERSERV::montarPagina1() {
     lm->addRow(QStringLiteral("HORA"), LBLHORA);
     FRAREDACAO = new QGroupBox(QStringLiteral("SERVIÇO A SER EXECUTADO"), p1);
     TXTREDACAO = new QLineEdit(FRAREDACAO);
-    CMBACAO = combo(FRAREDACAO);
+    CMBACAO = kit::combo(FRAREDACAO, nullptr);
     FRAPEDIDO = new QGroupBox(QStringLiteral("INFORME O NR DO PEDIDO"), FRAREDACAO);
     TXTPEDIDO = new QLineEdit(FRAPEDIDO);
     (new QVBoxLayout(FRAPEDIDO))->addWidget(TXTPEDIDO);
-    CMBSERVSEL = combo(FRAREDACAO);
+    CMBSERVSEL = kit::combo(FRAREDACAO, nullptr);
     auto *lx = new QFormLayout(FRAREDACAO);
     lx->addRow(TXTREDACAO);
     lx->addRow(QStringLiteral("AÇÃO A EXECUTAR"), CMBACAO);
@@ -231,7 +225,7 @@ void SIS_FRMGERSERV::montarPagina2() {
     auto *p2 = new QWidget;
     auto *l2 = new QGridLayout(p2);
     FRAGERENTE = new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO"), p2);
-    CMBOPGER = combo(FRAGERENTE);
+    CMBOPGER = kit::combo(FRAGERENTE, nullptr);
     auto *lg = new QFormLayout(FRAGERENTE);
     lg->addRow(QStringLiteral("OPÇÃO"), CMBOPGER);
     GRIDGERSERV = new FlexGrid(p2);

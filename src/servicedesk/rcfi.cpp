@@ -12,6 +12,7 @@
 #include "servicedesk/grade.h"
 #include "servicedesk/rcfi_dados.h"
 #include "session/rcfi_log_dados.h"
+#include "ui/kit.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -173,7 +174,7 @@ void SIS_FRMRCFI::montarPaginaRcfi() {
     LBLTOP = ARVORE->LBLTOP;
     LBLTPPAST = ARVORE->LBLPRC;
     LBLPSE_RCFI = ARVORE->LBLPSE;
-    TABGERAL->addTab(paginaDaAba(FRADADOS), QStringLiteral("RCFI"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("RCFI"), {.conteudo = FRADADOS});
 }
 
 // Tabs "DIAGNOSTICO" and "SOLUÇÃO": the request and its answer.
@@ -196,11 +197,11 @@ void SIS_FRMRCFI::montarPaginasSolicitacao() {
     fs->addRow(QStringLiteral("DETALHES DO ASSUNTO 256caracters"), TXTDETALHE_ASSUNTO);
     fs->addRow(QStringLiteral("PROTOCOLO"), LBLRCFI);
     fs->addRow(pri);
-    TABGERAL->addTab(paginaDaAba(FRASOLICITA), QStringLiteral("DIAGNOSTICO"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("DIAGNOSTICO"), {.conteudo = FRASOLICITA});
     FRASOLUCAO = new QGroupBox;
     TXTSOLUCAO = new QPlainTextEdit(FRASOLUCAO);
     (new QVBoxLayout(FRASOLUCAO))->addWidget(TXTSOLUCAO);
-    TABGERAL->addTab(paginaDaAba(FRASOLUCAO), QStringLiteral("SOLUÇÃO"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("SOLUÇÃO"), {.conteudo = FRASOLUCAO});
 }
 
 // The row of the protocol's stages with the status line below it.
