@@ -16,6 +16,7 @@
 #include "session/login_primeira_execucao.h"
 #include "session/painel_abertura_dados.h"
 #include "session/painel_menus.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QAction>
@@ -47,12 +48,6 @@ std::function<QDateTime()> &relogio() {
 
 
 
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
-    auto *r = new QLabel(texto, pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    posicionar(r, l, t, lar, alt);
-    return r;
-}
 
 constexpr const char *SEM_INFOSISTEMA = "O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ";
 
@@ -155,18 +150,18 @@ void ABERTURA::montarTela() {
     FRAESPECIAL->setFrameShape(QFrame::StyledPanel);
     posicionar(FRAESPECIAL, 240, 1560, 1455, 5295);
 
-    rotulo(Picture1, "Label1_0", QStringLiteral("DATA"), 240, 600, 1335, 255);
-    LBLDATA = rotulo(Picture1, "LBLDATA", QString(), 240, 840, 1335, 255);
-    rotulo(Picture1, "Label1_1", QStringLiteral("HORA"), 240, 1080, 1335, 255);
-    LBLHORA = rotulo(Picture1, "LBLHORA", QString(), 240, 1320, 1335, 255);
+    kit::rotulo(Picture1, "Label1_0", QStringLiteral("DATA"), 240, 600, 1335, 255);
+    LBLDATA = kit::rotulo(Picture1, "LBLDATA", QString(), 240, 840, 1335, 255);
+    kit::rotulo(Picture1, "Label1_1", QStringLiteral("HORA"), 240, 1080, 1335, 255);
+    LBLHORA = kit::rotulo(Picture1, "LBLHORA", QString(), 240, 1320, 1335, 255);
 
     PCTFUNCIONARIO = new QFrame(PCTLOGO);
     PCTFUNCIONARIO->setObjectName(QStringLiteral("PCTFUNCIONARIO"));
     PCTFUNCIONARIO->setFrameShape(QFrame::StyledPanel);
     posicionar(PCTFUNCIONARIO, 720, 7440, 4575, 375);
-    LBLCUS = rotulo(PCTFUNCIONARIO, "LBLCUS", QString(), 0, 0, 615, 375);
-    LBLUSUARIO = rotulo(PCTFUNCIONARIO, "LBLUSUARIO", QString(), 600, 0, 3975, 375);
-    LBLCOMPUTADOR = rotulo(PCTLOGO, "LBLCOMPUTADOR", QString(), 5640, 7440, 3975, 375);
+    LBLCUS = kit::rotulo(PCTFUNCIONARIO, "LBLCUS", QString(), 0, 0, 615, 375);
+    LBLUSUARIO = kit::rotulo(PCTFUNCIONARIO, "LBLUSUARIO", QString(), 600, 0, 3975, 375);
+    LBLCOMPUTADOR = kit::rotulo(PCTLOGO, "LBLCOMPUTADOR", QString(), 5640, 7440, 3975, 375);
     for (QLabel *l : {LBLCUS, LBLUSUARIO, LBLCOMPUTADOR}) l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
     montarBotoes();

@@ -12,6 +12,7 @@
 #include "session/senha_cadastro_dados.h"
 #include "session/fluxo_trabalho.h"
 #include "session/usuario_lista.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 #include "ui/gravar_alteracao.h"
 
@@ -89,11 +90,6 @@ const char16_t *const ESPECIFICOS[] = {u"17  ENSINO",
                                        u"30  RISTORANTE",
                                        u"31  ESTETICA & BELEZA"};
 
-QPushButton *botao(const QString &texto, QWidget *pai) {
-    auto *b = new QPushButton(texto, pai);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -120,15 +116,15 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
 // The toolbar.
 void SIS_FRMCADASTRO_SENHA::montarBarra(QVBoxLayout *raiz) {
     auto *linha = new QHBoxLayout;
-    BtExcluir = botao(QStringLiteral("&Excluir"), this);
-    BTBLOQUEAR = botao(QStringLiteral("&Bloquear"), this);
-    BTLIBERAR = botao(QStringLiteral("&LIBERAR"), this);
-    BTALTERAR = botao(QStringLiteral("&Alterar"), this);
-    BTCANCELAR = botao(QStringLiteral("&Cancelar"), this);
-    BtSalvar = botao(QStringLiteral("&Salvar"), this);
+    BtExcluir = kit::botao(this, nullptr, QStringLiteral("&Excluir"));
+    BTBLOQUEAR = kit::botao(this, nullptr, QStringLiteral("&Bloquear"));
+    BTLIBERAR = kit::botao(this, nullptr, QStringLiteral("&LIBERAR"));
+    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("&Alterar"));
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("&Cancelar"));
+    BtSalvar = kit::botao(this, nullptr, QStringLiteral("&Salvar"));
     BtSalvar->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA "));
-    BTAJUDA = botao(QStringLiteral("AJUDA"), this);
-    BTSAIR = botao(QStringLiteral("&Sair"), this);
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"));
+    BTSAIR = kit::botao(this, nullptr, QStringLiteral("&Sair"));
     for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTALTERAR, BTCANCELAR, BtSalvar, BTAJUDA, BTSAIR})
         linha->addWidget(b);
     raiz->addLayout(linha);

@@ -11,6 +11,7 @@
 #include "session/login_teclas.h"
 #include "session/usuario_cadastro_dados.h"
 #include "session/usuario_lista.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 #include "ui/gravar_alteracao.h"
 
@@ -39,11 +40,6 @@ const TipoEntidade TIPOS[] = {{"CLIENTE", 1, true},        {"FUNCIONARIO", 3, fa
                               {"TRANSPORTADORA", 6, true}, {"CONTABILIDADE", 11, false}, {"SOCIO", 7, false},
                               {"CONVIDADO", 13, false}};
 
-QPushButton *botao(const QString &t, QWidget *p) {
-    auto *b = new QPushButton(t, p);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -64,18 +60,18 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
 // The toolbar and the operations frame.
 void SIS_FRMCADASTRO_USUARIO::montarBarra(QVBoxLayout *raiz) {
     auto *linha = new QHBoxLayout;
-    BtSalvar = botao(QStringLiteral("&Salvar"), this);
+    BtSalvar = kit::botao(this, nullptr, QStringLiteral("&Salvar"));
     BtSalvar->setToolTip(QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
-    BTCANCELAR = botao(QStringLiteral("&Cancelar"), this);
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("&Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
-    BTSAIR = botao(QStringLiteral("&Sair"), this);
+    BTSAIR = kit::botao(this, nullptr, QStringLiteral("&Sair"));
     BTSAIR->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
-    BTALTERAR = botao(QStringLiteral("&Alterar"), this);
-    BtExcluir = botao(QStringLiteral("&Excluir"), this);
-    BTBLOQUEAR = botao(QStringLiteral("&Bloquear"), this);
-    BTLIBERAR = botao(QStringLiteral("&LIBERAR"), this);
-    BtImp = botao(QStringLiteral("Im&primir"), this);
-    BTAJUDA = botao(QStringLiteral("AJUDA"), this);
+    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("&Alterar"));
+    BtExcluir = kit::botao(this, nullptr, QStringLiteral("&Excluir"));
+    BTBLOQUEAR = kit::botao(this, nullptr, QStringLiteral("&Bloquear"));
+    BTLIBERAR = kit::botao(this, nullptr, QStringLiteral("&LIBERAR"));
+    BtImp = kit::botao(this, nullptr, QStringLiteral("Im&primir"));
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"));
     for (QPushButton *b : {BtSalvar, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR, BtImp, BTCANCELAR, BTAJUDA, BTSAIR})
         linha->addWidget(b);
     raiz->addLayout(linha);
