@@ -134,31 +134,20 @@ void ABERTURA::montarTela() {
     }
     const int altMenu = menuBar->height();
 
-    PCTLOGO = new QFrame(this);
-    PCTLOGO->setObjectName(QStringLiteral("PCTLOGO"));
-    PCTLOGO->setFrameShape(QFrame::Box);
+    PCTLOGO = kit::moldura(this, "PCTLOGO", {.forma = QFrame::Box});
     PCTLOGO->setGeometry(0, altMenu, tw(12000) - 8, tw(8400));
 
-    Picture1 = new QFrame(PCTLOGO);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::Panel);
-    Picture1->setFrameShadow(QFrame::Raised);
-    posicionar(Picture1, 9720, 120, 1815, 7815);
+    Picture1 =
+        kit::moldura(PCTLOGO, "Picture1", 9720, 120, 1815, 7815, {.forma = QFrame::Panel, .sombra = QFrame::Raised});
 
-    FRAESPECIAL = new QFrame(Picture1);
-    FRAESPECIAL->setObjectName(QStringLiteral("FRAESPECIAL"));
-    FRAESPECIAL->setFrameShape(QFrame::StyledPanel);
-    posicionar(FRAESPECIAL, 240, 1560, 1455, 5295);
+    FRAESPECIAL = kit::moldura(Picture1, "FRAESPECIAL", 240, 1560, 1455, 5295, {.forma = QFrame::StyledPanel});
 
     kit::rotulo(Picture1, "Label1_0", QStringLiteral("DATA"), 240, 600, 1335, 255);
     LBLDATA = kit::rotulo(Picture1, "LBLDATA", QString(), 240, 840, 1335, 255);
     kit::rotulo(Picture1, "Label1_1", QStringLiteral("HORA"), 240, 1080, 1335, 255);
     LBLHORA = kit::rotulo(Picture1, "LBLHORA", QString(), 240, 1320, 1335, 255);
 
-    PCTFUNCIONARIO = new QFrame(PCTLOGO);
-    PCTFUNCIONARIO->setObjectName(QStringLiteral("PCTFUNCIONARIO"));
-    PCTFUNCIONARIO->setFrameShape(QFrame::StyledPanel);
-    posicionar(PCTFUNCIONARIO, 720, 7440, 4575, 375);
+    PCTFUNCIONARIO = kit::moldura(PCTLOGO, "PCTFUNCIONARIO", 720, 7440, 4575, 375, {.forma = QFrame::StyledPanel});
     LBLCUS = kit::rotulo(PCTFUNCIONARIO, "LBLCUS", QString(), 0, 0, 615, 375);
     LBLUSUARIO = kit::rotulo(PCTFUNCIONARIO, "LBLUSUARIO", QString(), 600, 0, 3975, 375);
     LBLCOMPUTADOR = kit::rotulo(PCTLOGO, "LBLCOMPUTADOR", QString(), 5640, 7440, 3975, 375);
