@@ -2,6 +2,7 @@
 // Desk tools: the calculator SIS_FRMCALCULADORA and the task register
 // SIS_FRMCADASTRO_TAREFA with its twin SIS_FRMCADASTRO_RAZAO_AGENDA.
 #include "messaging/calculadora.h"
+#include "messaging/receptor_tarefas.h"
 #include "ui/registro_telas.h"
 #include "ui/tela.h"
 
@@ -34,14 +35,6 @@ public:
 private:
     void mostrar();
     QList<QPushButton *> m_teclas;
-};
-
-// The service-message screen's task list, refilled when the task register
-// closes; that screen registers itself under its display name.
-class ReceptorTarefas {
-public:
-    virtual ~ReceptorTarefas() = default;
-    virtual void recarregarTarefas(const QStringList &nomes) = 0;
 };
 
 // Profile of the task register and of its twin on the same table.

@@ -2,6 +2,7 @@
 
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "ui/kit.h"
 #include "ui/tela.h"
 
 #include <QComboBox>
@@ -14,13 +15,11 @@ namespace korv {
 
 namespace {
 
-QGroupBox *nivel(const QString &titulo, QComboBox *&combo, QLabel *&chave, QWidget *pai) {
-    auto *f = new QGroupBox(titulo, pai);
-    combo = new QComboBox(f);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    chave = new QLabel(f);
-    chave->setMinimumWidth(60);
+// One level of the tree: its frame, the list and the chosen item's key.
+QGroupBox *montarNivel(const QString &titulo, QComboBox *&combo, QLabel *&chave, QWidget *pai) {
+    auto *f = kit::quadro(pai, nullptr, titulo);
+    combo = kit::combo(f, nullptr, {.editavel = true});
+    chave = kit::rotulo(f, nullptr, {}, {.minLargura = 60});
     auto *l = new QHBoxLayout(f);
     l->setContentsMargins(6, 2, 6, 2);
     l->addWidget(combo, 1);
@@ -32,10 +31,10 @@ QGroupBox *nivel(const QString &titulo, QComboBox *&combo, QLabel *&chave, QWidg
 
 ArvoreProcessos::ArvoreProcessos(Tela *tela, const Perfil &perfil, QWidget *parent)
     : QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), parent), m_tela(tela), m_perfil(perfil) {
-    FRAASSUNTO = nivel(QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), CMBDOC_AST, LBLAST, this);
-    FRATOPICO = nivel(QString::fromUtf8(perfil.tituloTopico), CMBDOC_TOPICO, LBLTOP, this);
-    FRAPROCEDIMENTO = nivel(QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO, LBLPRC, this);
-    FRAPROCESSOS = nivel(QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, LBLPSE, this);
+    FRAASSUNTO = montarNivel(QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), CMBDOC_AST, LBLAST, this);
+    FRATOPICO = montarNivel(QString::fromUtf8(perfil.tituloTopico), CMBDOC_TOPICO, LBLTOP, this);
+    FRAPROCEDIMENTO = montarNivel(QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO, LBLPRC, this);
+    FRAPROCESSOS = montarNivel(QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, LBLPSE, this);
     auto *l = new QVBoxLayout(this);
     l->setSpacing(2);
     for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS}) l->addWidget(f);

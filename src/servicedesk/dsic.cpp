@@ -9,8 +9,10 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "servicedesk/arvore_processos.h"
+#include "servicedesk/dsic_dados.h"
 #include "servicedesk/grade.h"
 #include "session/acesso_rotinas.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -36,13 +38,6 @@ const ArvoreProcessos::Perfil PERFIL_DSIC{"TOPICOS -TOP", {"S145005", "S145004",
 const char *const KIND_CES = "CES-CORREÇÃO DE ERROS DO SISTEMA KORVANDE";
 const char *const KIND_RCFI = "RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA";
 const char *const KIND_PDS = "PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA";
-
-QComboBox *comboEditavel(QWidget *pai) {
-    auto *c = new QComboBox(pai);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 // A caption label that clears its filter when clicked.
 class LabelClicavel : public QLabel {
@@ -76,26 +71,46 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
     resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
+    montarBarra(raiz);
+    montarTopo(raiz);
+    TABGERAL = new TabStrip(this);
+    raiz->addWidget(TABGERAL, 1);
+    raiz->addStretch(0);
+    montarPaginaPesquisa();
+    montarPaginaArvore();
+    montarPaginaErros();
+    montarPaginaDsic();
+    montarPaginaCes();
+    montarPaginasRcfiPosicao();
+    manterCaixaDigitada(this, this);
+    ligarSinais();
+    Form_Load();
+}
+
+// The toolbar.
+void SIS_FRMDSIC::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
-    BTGERARDSIC = botao("Gerar DSIC");
-    BTPDS = botao("PDS");
-    btconcluir = botao("Conclui&r");
-    BTREIMPRIMIR = botao("Reimprimir");
-    BTPESQUISAR = botao("&Pesquisar");
-    BTIMPRIMIR = botao("Im&primir");
-    BtSalvar = botao("SALVAR");
-    BTCANCELAR = botao("CANCELAR");
-    BTAJUDA = botao("AJUDA");
-    BTSAIR = botao("SAIR");
+    BTGERARDSIC = kit::botao(this, nullptr, QStringLiteral("Gerar DSIC"), {.em = barra});
+    BTPDS = kit::botao(this, nullptr, QStringLiteral("PDS"), {.em = barra});
+    btconcluir = kit::botao(this, nullptr, QStringLiteral("Conclui&r"), {.em = barra});
+    BTREIMPRIMIR = kit::botao(this, nullptr, QStringLiteral("Reimprimir"), {.em = barra});
+    BTPESQUISAR = kit::botao(this, nullptr, QStringLiteral("&Pesquisar"), {.em = barra});
+    BTIMPRIMIR = kit::botao(this, nullptr, QStringLiteral("Im&primir"), {.em = barra});
+    BtSalvar = kit::botao(this, nullptr, QStringLiteral("SALVAR"), {.em = barra});
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("CANCELAR"), {.em = barra});
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"), {.em = barra});
+    BTSAIR = kit::botao(this, nullptr, QStringLiteral("SAIR"), {.em = barra});
     barra->addStretch();
     raiz->addLayout(barra);
+}
 
+// The operations frame and the status legend beside it.
+void SIS_FRMDSIC::montarTopo(QVBoxLayout *raiz) {
     auto *topo = new QHBoxLayout;
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
-    CMBOPCAO = comboEditavel(FRAOPCAO);
+    CMBOPCAO = kit::combo(FRAOPCAO, nullptr, {.editavel = true});
     FRACONTROLE = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), FRAOPCAO);
     TXTNUMERO = new QLineEdit(FRACONTROLE);
     TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TXTNUMERO));
@@ -122,18 +137,17 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     FRAOPCAO->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     FRADADOS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     raiz->addLayout(topo);
+}
 
-    TABGERAL = new TabStrip(this);
-    raiz->addWidget(TABGERAL, 1);
-    raiz->addStretch(0);
-    // Tab 0.
+// Tab 0: the error search.
+void SIS_FRMDSIC::montarPaginaPesquisa() {
     FRAPESQUISA = new QGroupBox;
     auto *lp = new QGridLayout(FRAPESQUISA);
     LBLOPERACAO = new QLabel(FRAPESQUISA);
-    CMBMODULOKORVANDE = comboEditavel(FRAPESQUISA);
-    CMBFORMULARIO = comboEditavel(FRAPESQUISA);
-    CMBUSUARIO = comboEditavel(FRAPESQUISA);
-    CMBORDENAR = comboEditavel(FRAPESQUISA);
+    CMBMODULOKORVANDE = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
+    CMBFORMULARIO = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
+    CMBUSUARIO = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
+    CMBORDENAR = kit::combo(FRAPESQUISA, nullptr, {.editavel = true});
     TXTCODIGOERRO = new QLineEdit(FRAPESQUISA);
     MSKDATAEMISSAO = new MaskEdBox(FRAPESQUISA);
     MSKDATAEMISSAO->setMask(QStringLiteral("##/##/####"));
@@ -179,8 +193,11 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     lp->addWidget(CMBORDENAR, 6, 1);
     lp->addWidget(BTAPAGADOR, 6, 2);
     lp->setRowStretch(7, 1);
-    TABGERAL->addTab(paginaDaAba(FRAPESQUISA), QStringLiteral("Pesquisar"));
-    // Tab 1.
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("Pesquisar"), {.conteudo = FRAPESQUISA});
+}
+
+// Tab 1: the process tree.
+void SIS_FRMDSIC::montarPaginaArvore() {
     FRADADOS_GERAIS = new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"));
     ARVORE = new ArvoreProcessos(this, PERFIL_DSIC, FRADADOS_GERAIS);
     ARVORE->setTitle(QString());
@@ -197,8 +214,11 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     CMBDOC_TOPICO = ARVORE->CMBDOC_TOPICO;
     CMBDOC_PROCEDIMENTO = ARVORE->CMBDOC_PROCEDIMENTO;
     CMBPROCESSOS = ARVORE->CMBPROCESSOS;
-    TABGERAL->addTab(paginaDaAba(FRADADOS_GERAIS), QStringLiteral("AST---PSE"));
-    // Tab 2.
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("AST---PSE"), {.conteudo = FRADADOS_GERAIS});
+}
+
+// Tab 2: the system errors.
+void SIS_FRMDSIC::montarPaginaErros() {
     FRAERROS = new QGroupBox;
     LBLMENSAGEM = new QLabel(FRAERROS);
     GRIDERRO = new FlexGrid(FRAERROS);
@@ -207,8 +227,11 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     le->addWidget(LBLMENSAGEM);
     le->addWidget(GRIDERRO, 1);
     le->addWidget(LBLITENSELECIONADOS);
-    TABGERAL->addTab(paginaDaAba(FRAERROS), QStringLiteral("Erros Sistema"));
-    // Tab 3.
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("Erros Sistema"), {.conteudo = FRAERROS});
+}
+
+// Tab 3: the DSIC protocol.
+void SIS_FRMDSIC::montarPaginaDsic() {
     FRAPRC_DSIC = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     LBLNR_DSIC = new QLabel(QStringLiteral("NOVO"), FRAPRC_DSIC);
     TXTTITULO = new QLineEdit(FRAPRC_DSIC);
@@ -225,7 +248,7 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     for (QRadioButton *o : {OPTPRI_BAIXA, OPTPRI_MEDIA, OPTPRI_ALTA, OPTPRI_SUPERALTA}) lpr->addWidget(o);
     OPTPRI_BAIXA->setChecked(true);
     FRAPDS = new QGroupBox(QStringLiteral("STATUS DO PROCESSO -PDS"), FRAPRC_DSIC);
-    CMBPOSICAO_PDS = comboEditavel(FRAPDS);
+    CMBPOSICAO_PDS = kit::combo(FRAPDS, nullptr, {.editavel = true});
     (new QVBoxLayout(FRAPDS))->addWidget(CMBPOSICAO_PDS);
     CHKFIN = new QCheckBox(QStringLiteral("INFORMAR A POSICAO DO PROTOCOLO"), FRAPRC_DSIC);
     auto *ld = new QFormLayout(FRAPRC_DSIC);
@@ -236,8 +259,11 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     ld->addRow(pri);
     ld->addRow(FRAPDS);
     ld->addRow(CHKFIN);
-    TABGERAL->addTab(paginaDaAba(FRAPRC_DSIC), QStringLiteral("DSIC"));
-    // Tab 4.
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("DSIC"), {.conteudo = FRAPRC_DSIC});
+}
+
+// Tab 4: an error's correction record.
+void SIS_FRMDSIC::montarPaginaCes() {
     auto *p4 = new QWidget;
     FRACES = new QGroupBox(p4);
     LBLNR_ERRO_ = new QLabel(FRACES);
@@ -261,18 +287,23 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     l4->addWidget(FRACES, 1);
     l4->addWidget(BTESTCAD, 0, Qt::AlignLeft);
     TABGERAL->addTab(p4, QStringLiteral("CES-SISTEMA"));
-    // Tab 5 and 6.
+}
+
+// Tabs 5 and 6: the internal failure report and the protocol's position.
+void SIS_FRMDSIC::montarPaginasRcfiPosicao() {
     FRARCFI = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
-    TABGERAL->addTab(paginaDaAba(FRARCFI), QStringLiteral("RCFI"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("RCFI"), {.conteudo = FRARCFI});
     FRAPOSICAO = new QGroupBox;
-    CMBPOSICAO_DSIC = comboEditavel(FRAPOSICAO);
+    CMBPOSICAO_DSIC = kit::combo(FRAPOSICAO, nullptr, {.editavel = true});
     TXTPOSICAO_DSIC = new QPlainTextEdit(FRAPOSICAO);
     auto *lpo = new QFormLayout(FRAPOSICAO);
     lpo->addRow(QStringLiteral("POSICAO DO DSIC"), CMBPOSICAO_DSIC);
     lpo->addRow(QStringLiteral("DETALHES DA POSIÇÃO DO DSIC"), TXTPOSICAO_DSIC);
-    TABGERAL->addTab(paginaDaAba(FRAPOSICAO), QStringLiteral("POSICAO"));
-    manterCaixaDigitada(this, this);
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("POSICAO"), {.conteudo = FRAPOSICAO});
+}
 
+// Every signal of the screen and the process tree's follow-up.
+void SIS_FRMDSIC::ligarSinais() {
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
@@ -323,7 +354,6 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
                               horaAtual());
         TABGERAL->setTab(3);
     };
-    Form_Load();
 }
 
 void SIS_FRMDSIC::Form_Load() {
@@ -537,16 +567,12 @@ void SIS_FRMDSIC::CONSISTE() {
         const QString m = LBLPROCESSO;
         if (m == QStringLiteral("SEL")) {
             if (LBLPSE == QStringLiteral("5451") || LBLPSE == QStringLiteral("5454")) return;
-            Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-            TEXTO_SQL = QStringLiteral("SELECT NR_DSIC, IDtDSIC FROM KORVANDE_DSIC WHERE NR_DSIC = ?");
-            Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(TXTNUMERO->text())});
-            const bool achou = !rs.EOF_();
+            const std::optional<TipoDsic> tipo = lerTipoDsic(TXTNUMERO->text());
+            const bool achou = tipo.has_value();
             if (achou) {
-                LBLNR_DSIC->setText(rs.texto(QStringLiteral("NR_DSIC")));
-                LBLIDtDSIC = rs.texto(QStringLiteral("IDtDSIC"));
+                LBLNR_DSIC->setText(tipo->nrDsic);
+                LBLIDtDSIC = tipo->idtDsic;
             }
-            rs.Close();
-            FECHAR_CONEXAO();
             if (!achou) falha(QStringLiteral(" PROTOCOLO DSIC NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO"));
         } else if (m == QStringLiteral("GERAR")) {
             if (CMBMODULOKORVANDE->currentText().isEmpty())
@@ -556,13 +582,7 @@ void SIS_FRMDSIC::CONSISTE() {
             if (TXTDETALHE_DSIC->toPlainText().isEmpty()) return falha(QStringLiteral("POR FAVOR INFORME O DETALHE DA DSIC"));
         } else if (m == QStringLiteral("GERAR PDS")) {
             if (LBLPSE_CSTA->text().isEmpty()) return falha(QStringLiteral("POR FAVOR INFORME O PROCESSO"));
-            Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-            TEXTO_SQL = QStringLiteral(
-                "SELECT NR_DSIC FROM KORVANDE_DSIC WHERE SIT_REG = 'E' AND PSE = ? AND IDtDSIC = ? ORDER BY NR_DSIC");
-            Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLPSE_CSTA->text()), numeroOuNulo(LBLIDtDSIC)});
-            const QString existe = rs.EOF_() ? QString() : rs.texto(QStringLiteral("NR_DSIC"));
-            rs.Close();
-            FECHAR_CONEXAO();
+            const QString existe = dsicDoProcesso(LBLPSE_CSTA->text(), LBLIDtDSIC);
             if (!existe.isEmpty()) return falha(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ") + existe);
             if (CMBPOSICAO_PDS->currentText().isEmpty())
                 return falha(QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO PROCESSO DSIC"));

@@ -12,8 +12,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace korv {
+
+struct FiltroErrosDsic;
 
 class ArvoreProcessos;
 class FlexGrid;
@@ -104,6 +107,15 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
+    void montarBarra(QVBoxLayout *raiz);
+    void montarTopo(QVBoxLayout *raiz);
+    void montarPaginaPesquisa();
+    void montarPaginaArvore();
+    void montarPaginaErros();
+    void montarPaginaDsic();
+    void montarPaginaCes();
+    void montarPaginasRcfiPosicao();
+    void ligarSinais();
     void Form_Load();
     void IDENTIFICAR_FORMULARIO_();
     void LIMPAR_CAMPOS();
@@ -115,9 +127,8 @@ private:
     void CARREGAR_GRIDERRO();
     void CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido);
     void ATUALIZAR_PESQUISA();
-    // The filters of tab 0 (user of the alias given) and the chosen order.
-    void filtrosPesquisa(QString &sql, QVariantList &v, const QString &usuario) const;
-    void ordemPesquisa(QString &sql, const QString &data, const QString &usuario) const;
+    // The filters of tab 0 and the chosen order.
+    FiltroErrosDsic filtroPesquisa() const;
     void MOSTRAR_DADOS();
     void MOSTRAR_ERRO();
     void mostrarEmissor();

@@ -8,7 +8,9 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
+#include "servicedesk/gerserv_dados.h"
 #include "servicedesk/grade.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QDate>
@@ -28,16 +30,9 @@ namespace korv {
 
 namespace {
 
-const QString KORVANDE = QStringLiteral("KORVANDE");
 const char *const INSTRUCAO = "INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREVA DETALHES ,CASO A TAREFA NÃO ESTEJA "
                               "CADASTRADA ,UTILIZE O BOTAO TAREFA";
 
-QComboBox *combo(QWidget *pai, bool editavel = false) {
-    auto *c = new QComboBox(pai);
-    c->setEditable(editavel);
-    if (editavel) c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 }  // namespace
 
@@ -46,27 +41,41 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
     resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
+    montarBarra(raiz);
+    montarQuadroOpcao(raiz);
+    montarPagina0();
+    montarPagina1();
+    montarPagina2();
+    ligarSinais();
+    Receptores<ReceptorTarefas>::registrar(QStringLiteral("SIS_FRMGERSERV"), this);
+    Form_Load();
+}
+
+// The toolbar.
+void SIS_FRMGERSERV::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *texto) { return botaoBarra(this, barra, texto); };
-    BTGERENTE = botao("GERENTE");
-    BTANOTAR = botao("ANOTAR");
-    BTALTERAR = botao("ALTERAR");
-    BTENVIAR = botao("SALVAR");
-    BTCANCELAR = botao("CANCELAR");
-    BTARQUIVAR = botao("ARQUIVAR");
-    BTEXCLUIR = botao("EXCLUIR");
-    BTLER = botao("VER");
-    BtImp = botao("Im&primir");
-    BTAJUDA = botao("AJUDA");
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    BtSair = botao("&Sair");
+    BTGERENTE = kit::botao(this, nullptr, QStringLiteral("GERENTE"), {.em = barra});
+    BTANOTAR = kit::botao(this, nullptr, QStringLiteral("ANOTAR"), {.em = barra});
+    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("ALTERAR"), {.em = barra});
+    BTENVIAR = kit::botao(this, nullptr, QStringLiteral("SALVAR"), {.em = barra});
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("CANCELAR"), {.em = barra});
+    BTARQUIVAR = kit::botao(this, nullptr, QStringLiteral("ARQUIVAR"), {.em = barra});
+    BTEXCLUIR = kit::botao(this, nullptr, QStringLiteral("EXCLUIR"), {.em = barra});
+    BTLER = kit::botao(this, nullptr, QStringLiteral("VER"), {.em = barra});
+    BtImp = kit::botao(this, nullptr, QStringLiteral("Im&primir"), {.em = barra});
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"),
+                         {.dica = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .em = barra});
+    BtSair = kit::botao(this, nullptr, QStringLiteral("&Sair"), {.em = barra});
     barra->addStretch();
     raiz->addLayout(barra);
+}
 
+// The operations frame, the start grid and the tab strip.
+void SIS_FRMGERSERV::montarQuadroOpcao(QVBoxLayout *raiz) {
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     auto *lo = new QGridLayout(FRAOPCAO);
-    CMBOPCAO = combo(FRAOPCAO);
-    CMBORDENAR = combo(FRAOPCAO);
+    CMBOPCAO = kit::combo(FRAOPCAO, nullptr);
+    CMBORDENAR = kit::combo(FRAOPCAO, nullptr);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(CMBSEL, 0, 0, 1, 2);
@@ -78,14 +87,16 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     raiz->addWidget(GRIDDADOS, 1);
     TABGERAL = new TabStrip(this);
     raiz->addWidget(TABGERAL, 1);
+}
 
-    // Tab 0: the task, the internal service, the party and a new contact.
+// Tab 0: the task, the internal service, the party and a new contact.
+void SIS_FRMGERSERV::montarPagina0() {
     auto *p0 = new QWidget;
     auto *l0 = new QGridLayout(p0);
     FRAASSUNTO = new QGroupBox(QStringLiteral("DESCRIÇÃO DO SERVIÇO"), p0);
     TXTASSUNTO = new QLineEdit(FRAASSUNTO);
     TXTASSUNTO->setMaxLength(255);
-    CMBTAREFA = combo(FRAASSUNTO, true);
+    CMBTAREFA = kit::combo(FRAASSUNTO, nullptr, {.editavel = true});
     BTTAREFA = new QPushButton(QStringLiteral("TAREFA "), FRAASSUNTO);
     BTTAREFA->setAutoDefault(false);
     LBLCODTAREFA = new QLabel(FRAASSUNTO);
@@ -101,8 +112,8 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     LBLINTERNO->setWordWrap(true);
     (new QVBoxLayout(FRASERVICOINTERNO))->addWidget(LBLINTERNO);
     FRARAZAOSOCIAL = new QGroupBox(QStringLiteral("RAZAO SOCIAL"), p0);
-    CMBTIPO = combo(FRARAZAOSOCIAL);
-    CMBRAZAOSOCIAL = combo(FRARAZAOSOCIAL, true);
+    CMBTIPO = kit::combo(FRARAZAOSOCIAL, nullptr);
+    CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, nullptr, {.editavel = true});
     BTFABRICANTE = new QPushButton(QStringLiteral("FABRICANTE"), FRARAZAOSOCIAL);
     BTFORNECEDOR = new QPushButton(QStringLiteral("FORNECEDOR"), FRARAZAOSOCIAL);
     BtCliente = new QPushButton(QStringLiteral("C L I E N T E"), FRARAZAOSOCIAL);
@@ -123,7 +134,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     TXTNUMERO = new QLineEdit(FRACONTATO);
     TXTCOMPLEMENTO = new QLineEdit(FRACONTATO);
     TXTBAIRRO = new QLineEdit(FRACONTATO);
-    CMBCIDADE = combo(FRACONTATO, true);
+    CMBCIDADE = kit::combo(FRACONTATO, nullptr, {.editavel = true});
     LBLUF = new QLabel(FRACONTATO);
     TXTDDD = new QLineEdit(FRACONTATO);
     TXTEMAIL = new QLineEdit(FRACONTATO);
@@ -154,8 +165,10 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     l0->addWidget(FRARAZAOSOCIAL, 2, 0);
     l0->addWidget(FRACONTATO, 0, 1, 3, 1);
     TABGERAL->addTab(p0, QStringLiteral("Tab 0"));
+}
 
-    // Tab 1: the new service and the message selected.
+// Tab 1: the new service and the message selected.
+void SIS_FRMGERSERV::montarPagina1() {
     auto *p1 = new QWidget;
     auto *l1 = new QGridLayout(p1);
     FRAANOTAR = new QGroupBox(QStringLiteral("NOVO SERVIÇO"), p1);
@@ -166,10 +179,10 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     auto *ls = new QHBoxLayout(FRASTATUS);
     for (QRadioButton *o : {OPTSTATUSN, OPTSTATUSI, OPTSTATUSU}) ls->addWidget(o);
     FRATIPOSERVICO = new QGroupBox(QStringLiteral("TIPO DE SERVIÇO"), FRAANOTAR);
-    CMBTIPOSERVICO = combo(FRATIPOSERVICO);
+    CMBTIPOSERVICO = kit::combo(FRATIPOSERVICO, nullptr);
     (new QVBoxLayout(FRATIPOSERVICO))->addWidget(CMBTIPOSERVICO);
-    CMBDESTINATARIO = combo(FRAANOTAR, true);
-    CMBPRESTA = combo(FRAANOTAR);
+    CMBDESTINATARIO = kit::combo(FRAANOTAR, nullptr, {.editavel = true});
+    CMBPRESTA = kit::combo(FRAANOTAR, nullptr);
     LBLCODUSER = new QLabel(FRAANOTAR);
     auto *ln = new QFormLayout(FRAANOTAR);
     ln->addRow(FRASTATUS);
@@ -191,11 +204,11 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     lm->addRow(QStringLiteral("HORA"), LBLHORA);
     FRAREDACAO = new QGroupBox(QStringLiteral("SERVIÇO A SER EXECUTADO"), p1);
     TXTREDACAO = new QLineEdit(FRAREDACAO);
-    CMBACAO = combo(FRAREDACAO);
+    CMBACAO = kit::combo(FRAREDACAO, nullptr);
     FRAPEDIDO = new QGroupBox(QStringLiteral("INFORME O NR DO PEDIDO"), FRAREDACAO);
     TXTPEDIDO = new QLineEdit(FRAPEDIDO);
     (new QVBoxLayout(FRAPEDIDO))->addWidget(TXTPEDIDO);
-    CMBSERVSEL = combo(FRAREDACAO);
+    CMBSERVSEL = kit::combo(FRAREDACAO, nullptr);
     auto *lx = new QFormLayout(FRAREDACAO);
     lx->addRow(TXTREDACAO);
     lx->addRow(QStringLiteral("AÇÃO A EXECUTAR"), CMBACAO);
@@ -205,12 +218,14 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     l1->addWidget(FRAMSG, 0, 1);
     l1->addWidget(FRAREDACAO, 1, 0, 1, 2);
     TABGERAL->addTab(p1, QStringLiteral("Tab 1"));
+}
 
-    // Tab 2: the message list.
+// Tab 2: the message list.
+void SIS_FRMGERSERV::montarPagina2() {
     auto *p2 = new QWidget;
     auto *l2 = new QGridLayout(p2);
     FRAGERENTE = new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO"), p2);
-    CMBOPGER = combo(FRAGERENTE);
+    CMBOPGER = kit::combo(FRAGERENTE, nullptr);
     auto *lg = new QFormLayout(FRAGERENTE);
     lg->addRow(QStringLiteral("OPÇÃO"), CMBOPGER);
     GRIDGERSERV = new FlexGrid(p2);
@@ -234,7 +249,10 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     l2->addWidget(FRAHELP, 2, 0, 1, 2);
     l2->setRowStretch(1, 1);
     TABGERAL->addTab(p2, QStringLiteral("Tab 2"));
+}
 
+// The task menu and every signal of the screen.
+void SIS_FRMGERSERV::ligarSinais() {
     MNU_FRMCADTAREFA = new QMenu(QStringLiteral("CADTAREFA"), this);
     MNU_FRMCADTAREFA->addAction(QStringLiteral("CADASTRAR TAREFAS"), this, [this] {
         tratar("S-0222-00016", "MNUCAD_TAREFA_GERSERV_Click", [&] { BTTAREFA_Click(); });
@@ -289,21 +307,11 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     connect(CMBTAREFA, &QComboBox::activated, this, [this] { CMBTAREFA_Click(); });
     connect(CMBCIDADE, &QComboBox::activated, this, [this] {
         tratar("S-0222-00029", "CMBCIDADE_Click", [&] {
-            Conexao &c = banco(KORVANDE);
-            TEXTO_SQL = QStringLiteral(
-                "SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
-                "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = C.cMun WHERE C.CIDADE = ? ORDER BY C.CIDADE");
-            Recordset rs(&c, TEXTO_SQL, {CMBCIDADE->currentText()});
-            if (!rs.EOF_()) {
-                if (!rs.nulo(QStringLiteral("UF"))) LBLUF->setText(rs.texto(QStringLiteral("UF")));
-                if (!rs.nulo(QStringLiteral("DDD"))) TXTDDD->setText(rs.texto(QStringLiteral("DDD")));
-            }
-            rs.Close();
-            FECHAR_CONEXAO();
+            const CidadeGerserv cidade = lerCidadeGerserv(CMBCIDADE->currentText());
+            if (cidade.uf) LBLUF->setText(*cidade.uf);
+            if (cidade.ddd) TXTDDD->setText(*cidade.ddd);
         });
     });
-    Receptores<ReceptorTarefas>::registrar(QStringLiteral("SIS_FRMGERSERV"), this);
-    Form_Load();
 }
 
 SIS_FRMGERSERV::~SIS_FRMGERSERV() { Receptores<ReceptorTarefas>::remover(QStringLiteral("SIS_FRMGERSERV"), this); }
@@ -366,12 +374,7 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS() {
 
 void SIS_FRMGERSERV::CARREGAR_TAREFAS() {
     CMBTAREFA->clear();
-    Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT NOME_TAREFA FROM SIS_TAREFA ORDER BY NOME_TAREFA");
-    Recordset rs(&c, TEXTO_SQL);
-    for (; !rs.EOF_(); rs.MoveNext()) CMBTAREFA->addItem(rs.texto(QStringLiteral("NOME_TAREFA")));
-    rs.Close();
-    FECHAR_CONEXAO();
+    CMBTAREFA->addItems(nomesTarefasGerserv());
     CMBTAREFA->setCurrentIndex(-1);
 }
 
@@ -529,31 +532,14 @@ void SIS_FRMGERSERV::GRAVAR_GERSERV() {
     tratar("S-0222-00028", "GRAVAR_GERSERV ", [&] {
         const qint64 usuario = qint64(usuarioSessao());
         if (LBLPROCESSO == QStringLiteral("INCLUIR")) {
-            // The sender is the logged-in user; the number comes from the insert.
-            const QString remetente = nomeUsuario(qint32(usuario));
-            Conexao &c = banco(KORVANDE);
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, "
-                "NOME_USUARIO, NOME_EMITENTE, CUS, SPS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 850)");
-            c.executar(TEXTO_SQL,
-                       {textoOuNulo(urgencia()), remetente,
-                        DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                   : DATA_SISTEMA_SQL,
-                        horaAtual(), numeroOuNulo(LBLCODUSER->text()), textoOuNulo(CMBTIPOSERVICO->currentText()),
-                        textoOuNulo(CMBACAO->currentText()), numeroOuNulo(LBLCODTAREFA->text()),
-                        textoOuNulo(TXTASSUNTO->text()), textoOuNulo(CMBDESTINATARIO->currentText()), remetente,
-                        usuario});
-            NR_GERSERV_ATUAL = c.ultimoIdDe(QStringLiteral("SIS_GERSERV"));
-            FECHAR_CONEXAO();
+            NR_GERSERV_ATUAL = incluirMensagemGerserv(
+                usuario, {urgencia(), LBLCODUSER->text(), CMBTIPOSERVICO->currentText(), CMBACAO->currentText(),
+                          LBLCODTAREFA->text(), TXTASSUNTO->text(), CMBDESTINATARIO->currentText()});
             return;
         }
         const int sps = LBLPROCESSO == QStringLiteral("LER") ? 851 : LBLPROCESSO == QStringLiteral("ARQUIVAR") ? 852 : 0;
         if (!sps) return;
-        // Only the addressee marks his own message.
-        Conexao &c = banco(KORVANDE);
-        TEXTO_SQL = QStringLiteral("UPDATE SIS_GERSERV SET SPS = ? WHERE NR_GERSERV = ? AND CF = ?");
-        c.executar(TEXTO_SQL, {sps, NR_GERSERV_ATUAL, usuario});
-        FECHAR_CONEXAO();
+        marcarMensagemGerserv(NR_GERSERV_ATUAL, usuario, sps);
     });
 }
 
@@ -561,35 +547,28 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
     tratar("S-0222-00012", "MOSTRAR_DADOS", [&] {
         const int r = GRIDGERSERV->Row();
         if (r >= 1 && r < GRIDGERSERV->Rows()) NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
-        Conexao &c = banco(KORVANDE);
-        TEXTO_SQL = QStringLiteral("SELECT G.*, T.NOME_TAREFA FROM SIS_GERSERV G LEFT JOIN SIS_TAREFA T ON "
-                                   "T.CODIGO_TAREFA = G.CODIGO_TAREFA WHERE G.NR_GERSERV = ? AND G.CF = ?");
-        Recordset rs(&c, TEXTO_SQL, {NR_GERSERV_ATUAL, qint64(usuarioSessao())});
-        if (!rs.EOF_()) {
-            const QString st = rs.texto(QStringLiteral("STATUS"));
+        if (const auto msg = lerMensagemGerserv(NR_GERSERV_ATUAL, qint64(usuarioSessao()))) {
+            const QString &st = msg->status;
             OPTSTATUSI->setChecked(st == QStringLiteral("IMEDIATO"));
             OPTSTATUSN->setChecked(st == QStringLiteral("NORMAL"));
             OPTSTATUSU->setChecked(st == QStringLiteral("URGENTE"));
-            LBLREDATOR->setText(rs.texto(QStringLiteral("NOME_REDATOR")));
-            LBLEMITENTE->setText(rs.texto(QStringLiteral("NOME_EMITENTE")));
-            LBLDATA->setText(QDate::fromString(rs.texto(QStringLiteral("DT_EM")), QStringLiteral("yyyy-MM-dd"))
-                                 .toString(QStringLiteral("dd/MM/yyyy")));
-            LBLHORA->setText(rs.texto(QStringLiteral("HORA")));
-            LBLCODUSER->setText(rs.texto(QStringLiteral("CF")));
-            CMBDESTINATARIO->setEditText(rs.texto(QStringLiteral("NOME_USUARIO")));
+            LBLREDATOR->setText(msg->redator);
+            LBLEMITENTE->setText(msg->emitente);
+            LBLDATA->setText(QDate::fromString(msg->dtEm, QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy")));
+            LBLHORA->setText(msg->hora);
+            LBLCODUSER->setText(msg->cf);
+            CMBDESTINATARIO->setEditText(msg->destinatario);
             CMBTIPOSERVICO->setEditable(true);
-            CMBTIPOSERVICO->setEditText(rs.texto(QStringLiteral("TP_SERV")));
+            CMBTIPOSERVICO->setEditText(msg->tipoServico);
             CMBACAO->setEditable(true);
-            CMBACAO->setEditText(rs.texto(QStringLiteral("ACAO")));
-            LBLASSUNTO->setText(rs.texto(QStringLiteral("ACAO")));
-            LBLCODTAREFA->setText(rs.texto(QStringLiteral("CODIGO_TAREFA")));
-            if (!rs.nulo(QStringLiteral("NOME_TAREFA"))) CMBTAREFA->setEditText(rs.texto(QStringLiteral("NOME_TAREFA")));
-            if (!rs.texto(QStringLiteral("TEXTO")).isEmpty()) TXTASSUNTO->setText(rs.texto(QStringLiteral("TEXTO")));
-            m_remetente = rs.nulo(QStringLiteral("CUS")) ? 0 : rs.numero(QStringLiteral("CUS"));
-            m_nomeRemetente = rs.texto(QStringLiteral("NOME_EMITENTE"));
+            CMBACAO->setEditText(msg->acao);
+            LBLASSUNTO->setText(msg->acao);
+            LBLCODTAREFA->setText(msg->codigoTarefa);
+            if (msg->nomeTarefa) CMBTAREFA->setEditText(*msg->nomeTarefa);
+            if (!msg->texto.isEmpty()) TXTASSUNTO->setText(msg->texto);
+            m_remetente = msg->remetente;
+            m_nomeRemetente = msg->emitente;
         }
-        rs.Close();
-        FECHAR_CONEXAO();
         TABGERAL->show();
         for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, i < 2);
         FRAMSG->show();
@@ -631,26 +610,8 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV() {
     tratar("S-0222-00026", "CARREGAR_GRIDGERSERV", [&] {
         if (GRIDGERSERV->Rows() > 1 || GRIDGERSERV->Cols() != 8) AJUSTAR_GRIDGERSERV();
         const QString op = CMBOPCAO->currentText();
-        QString onde;
-        if (op == QStringLiteral("SERVIÇO NOVO"))
-            onde = QStringLiteral(" AND SPS = 850");
-        else if (op == QStringLiteral("SERVIÇO LIDOS"))
-            onde = QStringLiteral(" AND SPS = 851");
-        else if (op == QStringLiteral("SERVIÇO ARQUIVADO"))
-            onde = QStringLiteral(" AND SPS = 852");
-        else if (op == QStringLiteral("SERVIÇO PENDENTE"))
-            onde = QStringLiteral(" AND (SPS IS NULL OR SPS <> 852)");
-        const QString ord = CMBORDENAR->currentText();
-        QString ordem;
-        if (ord == QStringLiteral("NOME"))
-            ordem = QStringLiteral(" ORDER BY NOME_EMITENTE");
-        else if (ord == QStringLiteral("EMITENTE"))
-            ordem = QStringLiteral(" ORDER BY NOME_REDATOR");
-        else if (ord == QStringLiteral("EMISSÃO"))
-            ordem = QStringLiteral(" ORDER BY DT_EM");
-        Conexao &c = banco(KORVANDE);
-        TEXTO_SQL = QStringLiteral("SELECT * FROM SIS_GERSERV WHERE CF = ?") + onde + ordem;
-        Recordset rs(&c, TEXTO_SQL, {qint64(usuarioSessao())}, Leitura::Fluxo);
+        Recordset rs;
+        abrirListaGerserv(rs, op, CMBORDENAR->currentText(), qint64(usuarioSessao()));
         // Each row read once, straight into the grid (the columns found once).
         auto col = [&](const char *nome) {
             const int i = rs.indice(QLatin1String(nome));
@@ -814,11 +775,7 @@ void SIS_FRMGERSERV::BTEXCLUIR_Click() {
     tratar("S-0222-00105", "BTEXCLUIR_Click", [&] {
         if (MsgBox(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), Botoes::SimNao, Icone::Nenhum,
                    QStringLiteral("ATENÇÃO")) == Resposta::Sim) {
-            // Only the addressee deletes his own message.
-            Conexao &c = banco(KORVANDE);
-            TEXTO_SQL = QStringLiteral("DELETE FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?");
-            c.executar(TEXTO_SQL, {NR_GERSERV_ATUAL, qint64(usuarioSessao())});
-            FECHAR_CONEXAO();
+            excluirMensagemGerserv(NR_GERSERV_ATUAL, qint64(usuarioSessao()));
         }
         CARREGAR_GRIDGERSERV();
         BTCANCELAR_Click();
@@ -844,12 +801,7 @@ void SIS_FRMGERSERV::BTTAREFA_Click() {
 void SIS_FRMGERSERV::CMBDESTINATARIO_Click() {
     tratar("S-0222-00021", "CmbDestinatario_Click", [&] {
         if (CMBDESTINATARIO->currentText().isEmpty()) return;
-        Conexao &c = banco(KORVANDE);
-        TEXTO_SQL = QStringLiteral("SELECT CUS FROM SIS_SRS_USUARIO WHERE NOME = ? AND SIT_REG = 'E'");
-        Recordset rs(&c, TEXTO_SQL, {CMBDESTINATARIO->currentText()});
-        if (!rs.EOF_()) LBLCODUSER->setText(rs.texto(QStringLiteral("CUS")));
-        rs.Close();
-        FECHAR_CONEXAO();
+        if (const auto cus = codigoDestinatarioGerserv(CMBDESTINATARIO->currentText())) LBLCODUSER->setText(*cus);
         LBLTELA->setText(QStringLiteral("SELECIONE O TIPO DE SERVIÇO -INTERNO OU EXTERNO"));
     });
 }
@@ -957,33 +909,20 @@ void SIS_FRMGERSERV::IMPRESSAO() {
 
 void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV() {
     tratar("S-0222-00010", "GRAVAR_IMPRGERSERV ", [&] {
-        // The buffer's rows belong to the user who prints: only his are emptied.
         const qint64 usuario = qint64(usuarioSessao());
-        Conexao &c = banco(KORVANDE);
-        Transacao t(c);
-        c.executar(QStringLiteral("DELETE FROM IMPRCORREIO WHERE CUS = ?"), {usuario});
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO IMPRCORREIO (CUS, NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, "
-            "CF, TEXTO, NOME_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        QVector<QStringList> lista;
+        std::optional<ImpressaoGerserv> mensagem;
         if (!GRIDGERSERV->isHidden()) {
             for (int r = 1; r < GRIDGERSERV->Rows(); ++r) {
-                auto cel = [&](int col) { return textoOuNulo(GRIDGERSERV->TextMatrix(r, col)); };
-                c.executar(TEXTO_SQL, {usuario, numeroOuNulo(GRIDGERSERV->TextMatrix(r, 7)), cel(0), cel(1), cel(2),
-                                       cel(3), cel(4),
-                                       GRIDGERSERV->TextMatrix(r, 5) == QStringLiteral("NOVA MENSAGEM") ? QVariant(QStringLiteral("E"))
-                                                                                                         : QVariant(),
-                                       cel(6), QVariant(), QVariant(), QVariant()});
+                QStringList cells;
+                for (int col = 0; col < 8; ++col) cells << GRIDGERSERV->TextMatrix(r, col);
+                lista << cells;
             }
         } else {
-            c.executar(TEXTO_SQL, {usuario, NR_GERSERV_ATUAL, textoOuNulo(urgencia()), QVariant(),
-                                   DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                                          : DATA_SISTEMA,
-                                   horaAtual(), textoOuNulo(CMBACAO->currentText()), QVariant(),
-                                   nomeUsuario(qint32(usuario)), numeroOuNulo(LBLCODUSER->text()),
-                                   textoOuNulo(TXTASSUNTO->text()), textoOuNulo(CMBDESTINATARIO->currentText())});
+            mensagem = ImpressaoGerserv{NR_GERSERV_ATUAL, urgencia(), CMBACAO->currentText(), LBLCODUSER->text(),
+                                        TXTASSUNTO->text(), CMBDESTINATARIO->currentText()};
         }
-        t.confirmar();
-        FECHAR_CONEXAO();
+        gravarImpressaoGerserv(usuario, lista, mensagem);
     });
 }
 

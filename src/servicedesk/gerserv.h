@@ -2,7 +2,7 @@
 // Service messages: one user hands a task to another with an urgency, a
 // service type and action, a task and a text; the addressee lists, reads,
 // archives, deletes and prints his messages.
-#include "messaging/mesa_tela.h"
+#include "messaging/receptor_tarefas.h"
 #include "ui/tela.h"
 
 class QGroupBox;
@@ -11,6 +11,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -89,6 +90,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    void montarBarra(QVBoxLayout *raiz);
+    void montarQuadroOpcao(QVBoxLayout *raiz);
+    void montarPagina0();
+    void montarPagina1();
+    void montarPagina2();
+    void ligarSinais();
     void Form_Load();
     void IDENTIFICAR_FORMULARIO_();
     void LIMPAR_CAMPOS();

@@ -4,6 +4,7 @@
 #include "platform/flexgrid.h"
 #include "session/fluxo_trabalho.h"
 #include "servicedesk/grade.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QGroupBox>
@@ -23,18 +24,20 @@ SIS_FRMGESTOR::SIS_FRMGESTOR() {
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     barra->addStretch();
-    auto botao = [&](const char *nome, const char *texto, const char *dica) {
-        QPushButton *b = botaoBarra(this, barra, texto, dica);
-        b->setObjectName(QString::fromUtf8(nome));
-        return b;
-    };
-    BtSalvar = botao("BtSalvar", "&Salvar", "PERMITI GRAVAR OS DADOS CADASTRADOS");
-    BTCancel = botao("BTCancel", "&Cancelar", "CANCELA A OPERAÇAO DE MOMENTTO");
-    BTALTERAR = botao("BTALTERAR", "&Alterar", "ALTERA O ITEN SELECIONADO");
-    BtExcluir = botao("BtExcluir", "&Excluir", "EXCLUI O ITEM SELECIONADO");
-    BtImp = botao("BtImp", "Im&primir", "IMPRIMI OS DADOS DO FORNECEDOR SELECIONADO");
-    BTAJUDA = botao("BTAJUDA", "AJUDA", "ACESSA A TELA DE AJUDA DO SISTEMA ");
-    BTSAIR = botao("BTSAIR", "&Sair", "PERMITI SAIR DA TELA");
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"),
+                          {.dica = QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"), .em = barra});
+    BTCancel = kit::botao(this, "BTCancel", QStringLiteral("&Cancelar"),
+                          {.dica = QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"), .em = barra});
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"),
+                           {.dica = QStringLiteral("ALTERA O ITEN SELECIONADO"), .em = barra});
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"),
+                           {.dica = QStringLiteral("EXCLUI O ITEM SELECIONADO"), .em = barra});
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"),
+                       {.dica = QStringLiteral("IMPRIMI OS DADOS DO FORNECEDOR SELECIONADO"), .em = barra});
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"),
+                         {.dica = QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA "), .em = barra});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"),
+                        {.dica = QStringLiteral("PERMITI SAIR DA TELA"), .em = barra});
     raiz->addLayout(barra);
 
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);

@@ -1,15 +1,10 @@
 #include "servicedesk/grade.h"
 
-#include "core/banco.h"
-#include "session/acesso_supervisor.h"
 #include "ui/tela.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTime>
 
 namespace korv {
 
@@ -17,40 +12,10 @@ void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas) {
     g->definirColunas(QVector<ColunaGrade>(colunas));
 }
 
-qint32 usuarioSessao() { return usuarioDaSessao(); }
-
-QString nomeUsuario(qint32 cus) {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'");
-    Recordset rs(&c, TEXTO_SQL, {cus});
-    const QString r = rs.EOF_() ? QString() : rs.texto(QStringLiteral("NOME"));
-    rs.Close();
-    FECHAR_CONEXAO();
-    return r;
-}
-
 void manterCaixaDigitada(Tela *t, QWidget *w) {
     for (QLineEdit *e : w->findChildren<QLineEdit *>()) t->manterComoDigitado(e);
     for (QPlainTextEdit *e : w->findChildren<QPlainTextEdit *>()) t->manterComoDigitado(e);
     for (QComboBox *e : w->findChildren<QComboBox *>()) t->manterComoDigitado(e);
 }
-
-QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, const char *dica) {
-    auto *b = new QPushButton(QString::fromUtf8(texto), tela);
-    b->setAutoDefault(false);
-    if (dica) b->setToolTip(QString::fromUtf8(dica));
-    barra->addWidget(b);
-    return b;
-}
-
-QWidget *paginaDaAba(QWidget *frame) {
-    auto *p = new QWidget;
-    auto *l = new QVBoxLayout(p);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(frame);
-    return p;
-}
-
-QString horaAtual() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
 }  // namespace korv

@@ -1,15 +1,15 @@
 #pragma once
 // Column layouts of the service-desk grids and the small helpers the
-// screens of this area share (session user, typed-case fields, time).
+// screens of this area share (typed-case fields); the session's user and
+// the time of day come with it.
 #include "core/texto.h"
 #include "platform/flexgrid.h"
+#include "servicedesk/sessao_dados.h"
 
 #include <QString>
 #include <QVector>
 #include <initializer_list>
 
-class QBoxLayout;
-class QPushButton;
 class QWidget;
 
 namespace korv {
@@ -18,17 +18,7 @@ namespace korv {
 // alignments of the columns (the grid's own column description).
 void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas);
 
-// Code of the session's user (the panel's, else the login's) and his name.
-qint32 usuarioSessao();
-QString nomeUsuario(qint32 cus);
 // Every text box and combo under w keeps the case the user types.
 void manterCaixaDigitada(class Tela *t, QWidget *w);
-// A toolbar button of a screen, added to its bar.
-QPushButton *botaoBarra(QWidget *tela, QBoxLayout *barra, const char *texto, const char *dica = nullptr);
-// A tab page holding one frame, so that the frame can be shown and hidden
-// inside its page without standing over the other pages.
-QWidget *paginaDaAba(QWidget *frame);
-// Time of day as "HH:MM:SS".
-QString horaAtual();
 
 }  // namespace korv

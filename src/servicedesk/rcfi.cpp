@@ -10,7 +10,9 @@
 #include "servicedesk/arvore_processos.h"
 #include "session/fluxo_trabalho.h"
 #include "servicedesk/grade.h"
-#include "session/rcfi_log.h"
+#include "servicedesk/rcfi_dados.h"
+#include "session/rcfi_log_dados.h"
+#include "ui/kit.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -74,7 +76,22 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
     resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
+    montarBarra(raiz);
+    montarQuadroOpcao(raiz);
+    TABGERAL = new TabStrip(this);
+    montarPaginaRcfi();
+    montarPaginasSolicitacao();
+    raiz->addWidget(TABGERAL, 1);
+    montarQuadroEstagios(raiz);
+    GRIDDADOS = new FlexGrid(this);
+    raiz->addWidget(GRIDDADOS, 1);
+    manterCaixaDigitada(this, this);
+    ligarSinais();
+    Form_Load();
+}
 
+// The toolbar.
+void SIS_FRMRCFI::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
     BTCONFIRMAR = new QPushButton(QStringLiteral("Confirmar"), this);
     BTCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -85,7 +102,10 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
         barra->addWidget(b);
     }
     raiz->addLayout(barra);
+}
 
+// The operations frame and the protocol number.
+void SIS_FRMRCFI::montarQuadroOpcao(QVBoxLayout *raiz) {
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
@@ -105,8 +125,10 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     lo->addWidget(FRACONTROLE, 1, 1, 2, 1);
     lo->addWidget(LBLAJUDA, 0, 1);
     raiz->addWidget(FRAOPCAO);
+}
 
-    TABGERAL = new TabStrip(this);
+// Tab "RCFI": the kind of request and the process tree.
+void SIS_FRMRCFI::montarPaginaRcfi() {
     FRADADOS = new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"));
     auto *ld = new QVBoxLayout(FRADADOS);
     auto *lt = new QHBoxLayout;
@@ -152,8 +174,11 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     LBLTOP = ARVORE->LBLTOP;
     LBLTPPAST = ARVORE->LBLPRC;
     LBLPSE_RCFI = ARVORE->LBLPSE;
-    TABGERAL->addTab(paginaDaAba(FRADADOS), QStringLiteral("RCFI"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("RCFI"), {.conteudo = FRADADOS});
+}
 
+// Tabs "DIAGNOSTICO" and "SOLUÇÃO": the request and its answer.
+void SIS_FRMRCFI::montarPaginasSolicitacao() {
     FRASOLICITA = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     TXTASSUNTO = new QLineEdit(FRASOLICITA);
     TXTASSUNTO->setMaxLength(60);
@@ -172,13 +197,15 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     fs->addRow(QStringLiteral("DETALHES DO ASSUNTO 256caracters"), TXTDETALHE_ASSUNTO);
     fs->addRow(QStringLiteral("PROTOCOLO"), LBLRCFI);
     fs->addRow(pri);
-    TABGERAL->addTab(paginaDaAba(FRASOLICITA), QStringLiteral("DIAGNOSTICO"));
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("DIAGNOSTICO"), {.conteudo = FRASOLICITA});
     FRASOLUCAO = new QGroupBox;
     TXTSOLUCAO = new QPlainTextEdit(FRASOLUCAO);
     (new QVBoxLayout(FRASOLUCAO))->addWidget(TXTSOLUCAO);
-    TABGERAL->addTab(paginaDaAba(FRASOLUCAO), QStringLiteral("SOLUÇÃO"));
-    raiz->addWidget(TABGERAL, 1);
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("SOLUÇÃO"), {.conteudo = FRASOLUCAO});
+}
 
+// The row of the protocol's stages with the status line below it.
+void SIS_FRMRCFI::montarQuadroEstagios(QVBoxLayout *raiz) {
     FRAMOSTRA = new QGroupBox(this);
     auto *lms = new QGridLayout(FRAMOSTRA);
     lms->setHorizontalSpacing(2);
@@ -205,11 +232,10 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     lms->addWidget(LBLSTATUSKORVANDE, 2, 1, 1, 12);
     lms->addWidget(LBLSTATUSPARADO, 2, 13, 1, 5);
     raiz->addWidget(FRAMOSTRA);
+}
 
-    GRIDDADOS = new FlexGrid(this);
-    raiz->addWidget(GRIDDADOS, 1);
-    manterCaixaDigitada(this, this);
-
+// Every signal of the screen and the process tree's follow-up.
+void SIS_FRMRCFI::ligarSinais() {
     connect(CMBOPCAO, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
     connect(CMBTIPOSOLICITACAO, &QComboBox::activated, this, [this] { CMBTIPOSOLICITACAO_Click(); });
     connect(CMBMODULO, &QComboBox::activated, this, [this] { CMBMODULO_Click(); });
@@ -228,7 +254,6 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
             TABGERAL->setTab(1);
         }
     };
-    Form_Load();
 }
 
 void SIS_FRMRCFI::Form_Load() {
@@ -386,13 +411,9 @@ void SIS_FRMRCFI::CONSISTE() {
             if (TXTDETALHE_ASSUNTO->toPlainText().isEmpty()) return falha("POR FAVOR INFORME O DETALHE DO ASSUNTO");
         } else if (LBLPROCESSO == QStringLiteral("SEL")) {
             LBLRCFI->clear();
-            Conexao &c = banco(QStringLiteral("KORVANDE"));
-            TEXTO_SQL = QStringLiteral("SELECT RCFI FROM KORVANDE_RCFI WHERE RCFI = ?");
-            Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(TXTNUMERO->text())});
-            const bool achou = !rs.EOF_();
-            if (achou) LBLRCFI->setText(rs.texto(QStringLiteral("RCFI")));
-            rs.Close();
-            FECHAR_CONEXAO();
+            const std::optional<QString> numero = lerNumeroRcfi(TXTNUMERO->text());
+            const bool achou = numero.has_value();
+            if (achou) LBLRCFI->setText(*numero);
             if (!achou)
                 falha(" PROTOCOLO RCFI NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO");
         }
@@ -401,18 +422,12 @@ void SIS_FRMRCFI::CONSISTE() {
 
 void SIS_FRMRCFI::MOSTRAR_DADOS() {
     tratar("S-0224-00012", "MOSTRAR_DADOS", [&] {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "SELECT ASSUNTO, DETALHE_ASSUNTO, CFS, SPS FROM KORVANDE_RCFI WHERE SIT_REG = 'E' AND RCFI = ?");
-        Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLRCFI->text())});
-        if (!rs.EOF_()) {
-            TXTASSUNTO->setText(rs.texto(QStringLiteral("ASSUNTO")));
-            if (!rs.nulo(QStringLiteral("CFS"))) LBLCFS = rs.texto(QStringLiteral("CFS"));
-            TXTDETALHE_ASSUNTO->setPlainText(rs.texto(QStringLiteral("DETALHE_ASSUNTO")));
-            LBLSPS = rs.texto(QStringLiteral("SPS"));
+        if (const auto p = lerPedidoRcfi(LBLRCFI->text())) {
+            TXTASSUNTO->setText(p->assunto);
+            if (p->cfs) LBLCFS = *p->cfs;
+            TXTDETALHE_ASSUNTO->setPlainText(p->detalhe);
+            LBLSPS = p->sps;
         }
-        rs.Close();
-        FECHAR_CONEXAO();
         MOSTRAR_STATUS();
     });
 }
@@ -447,8 +462,9 @@ void SIS_FRMRCFI::GRAVAR_RCFI() {
     tratar("S-0224-00004", "GRAVAR_RCFI", [&] {
         const qint32 cus = usuarioSessao();
         LBLRCFI->setText(QString::number(gravarPedidoRcfi(
-            {LBLCMS, LBLCFS, prioridadeRcfi(OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA), TXTASSUNTO->text(),
-             TXTDETALHE_ASSUNTO->toPlainText(), cus > 0 ? QString::number(cus) : QString(),
+            {LBLCMS, LBLCFS,
+             prioridadeRcfi(OPTPRI_SUPERALTA->isChecked(), OPTPRI_ALTA->isChecked(), OPTPRI_MEDIA->isChecked()),
+             TXTASSUNTO->text(), TXTDETALHE_ASSUNTO->toPlainText(), cus > 0 ? QString::number(cus) : QString(),
              DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL})));
     });
 }

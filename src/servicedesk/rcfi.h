@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -65,6 +66,12 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
+    void montarBarra(QVBoxLayout *raiz);
+    void montarQuadroOpcao(QVBoxLayout *raiz);
+    void montarPaginaRcfi();
+    void montarPaginasSolicitacao();
+    void montarQuadroEstagios(QVBoxLayout *raiz);
+    void ligarSinais();
     void Form_Load();
     void IDENTIFICAR_FORMULARIO_();
     void INICIAR_TELA();

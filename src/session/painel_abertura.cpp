@@ -14,7 +14,9 @@
 #include "platform/sntp.h"
 #include "session/login_abertura_senha.h"
 #include "session/login_primeira_execucao.h"
+#include "session/painel_abertura_dados.h"
 #include "session/painel_menus.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QAction>
@@ -46,12 +48,6 @@ std::function<QDateTime()> &relogio() {
 
 
 
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
-    auto *r = new QLabel(texto, pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    posicionar(r, l, t, lar, alt);
-    return r;
-}
 
 constexpr const char *SEM_INFOSISTEMA = "O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO ";
 
@@ -138,34 +134,23 @@ void ABERTURA::montarTela() {
     }
     const int altMenu = menuBar->height();
 
-    PCTLOGO = new QFrame(this);
-    PCTLOGO->setObjectName(QStringLiteral("PCTLOGO"));
-    PCTLOGO->setFrameShape(QFrame::Box);
+    PCTLOGO = kit::moldura(this, "PCTLOGO", {.forma = QFrame::Box});
     PCTLOGO->setGeometry(0, altMenu, tw(12000) - 8, tw(8400));
 
-    Picture1 = new QFrame(PCTLOGO);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::Panel);
-    Picture1->setFrameShadow(QFrame::Raised);
-    posicionar(Picture1, 9720, 120, 1815, 7815);
+    Picture1 =
+        kit::moldura(PCTLOGO, "Picture1", 9720, 120, 1815, 7815, {.forma = QFrame::Panel, .sombra = QFrame::Raised});
 
-    FRAESPECIAL = new QFrame(Picture1);
-    FRAESPECIAL->setObjectName(QStringLiteral("FRAESPECIAL"));
-    FRAESPECIAL->setFrameShape(QFrame::StyledPanel);
-    posicionar(FRAESPECIAL, 240, 1560, 1455, 5295);
+    FRAESPECIAL = kit::moldura(Picture1, "FRAESPECIAL", 240, 1560, 1455, 5295, {.forma = QFrame::StyledPanel});
 
-    rotulo(Picture1, "Label1_0", QStringLiteral("DATA"), 240, 600, 1335, 255);
-    LBLDATA = rotulo(Picture1, "LBLDATA", QString(), 240, 840, 1335, 255);
-    rotulo(Picture1, "Label1_1", QStringLiteral("HORA"), 240, 1080, 1335, 255);
-    LBLHORA = rotulo(Picture1, "LBLHORA", QString(), 240, 1320, 1335, 255);
+    kit::rotulo(Picture1, "Label1_0", QStringLiteral("DATA"), 240, 600, 1335, 255);
+    LBLDATA = kit::rotulo(Picture1, "LBLDATA", QString(), 240, 840, 1335, 255);
+    kit::rotulo(Picture1, "Label1_1", QStringLiteral("HORA"), 240, 1080, 1335, 255);
+    LBLHORA = kit::rotulo(Picture1, "LBLHORA", QString(), 240, 1320, 1335, 255);
 
-    PCTFUNCIONARIO = new QFrame(PCTLOGO);
-    PCTFUNCIONARIO->setObjectName(QStringLiteral("PCTFUNCIONARIO"));
-    PCTFUNCIONARIO->setFrameShape(QFrame::StyledPanel);
-    posicionar(PCTFUNCIONARIO, 720, 7440, 4575, 375);
-    LBLCUS = rotulo(PCTFUNCIONARIO, "LBLCUS", QString(), 0, 0, 615, 375);
-    LBLUSUARIO = rotulo(PCTFUNCIONARIO, "LBLUSUARIO", QString(), 600, 0, 3975, 375);
-    LBLCOMPUTADOR = rotulo(PCTLOGO, "LBLCOMPUTADOR", QString(), 5640, 7440, 3975, 375);
+    PCTFUNCIONARIO = kit::moldura(PCTLOGO, "PCTFUNCIONARIO", 720, 7440, 4575, 375, {.forma = QFrame::StyledPanel});
+    LBLCUS = kit::rotulo(PCTFUNCIONARIO, "LBLCUS", QString(), 0, 0, 615, 375);
+    LBLUSUARIO = kit::rotulo(PCTFUNCIONARIO, "LBLUSUARIO", QString(), 600, 0, 3975, 375);
+    LBLCOMPUTADOR = kit::rotulo(PCTLOGO, "LBLCOMPUTADOR", QString(), 5640, 7440, 3975, 375);
     for (QLabel *l : {LBLCUS, LBLUSUARIO, LBLCOMPUTADOR}) l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
     montarBotoes();
@@ -311,46 +296,31 @@ bool ABERTURA::ATUALIZAR_INFOSISTEMA() {
     bool achou = false;
     tratar("S001037", "ATUALIZAR_INFOSISTEMA", [&] {
         auto ler = [&]() -> bool {
-            Conexao &c = banco(QStringLiteral("KORVANDE"));
-            TEXTO_SQL = QStringLiteral(
-                "SELECT A.REDE, A.SIT_MESGER, A.MENSAGER, B.CE, B.EMPRESA, B.SUPERVISOR, P.PAIS, M.MOEDA, I.IDIOMA "
-                "FROM KORVANDE_INFOSISTEMA A "
-                "LEFT JOIN KORVANDE_REGCLI B ON B.cRSS = A.cRSS "
-                "LEFT JOIN ZTR_PAIS P ON P.cPAIS = B.cPAIS "
-                "LEFT JOIN ZTR_MOEDA M ON M.cMOEDA = B.cMO "
-                "LEFT JOIN ZTR_IDIOMA I ON I.cIDIOMA = B.cIDIOMA "
-                "WHERE B.SIT_REG = 'E' AND A.cRSS = ? ORDER BY A.NR_INFO");
-            Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
-            if (rs.EOF_()) {
-                rs.Close();
-                FECHAR_CONEXAO();
-                return false;
-            }
+            const std::optional<InfoSistema> info = lerInfoSistema(LBLcRSS.toInt());
+            if (!info) return false;
             ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
-            auto campo = [&](const char *coluna, const char *nomeCampo, QString &destino) {
-                if (rs.nulo(QString::fromLatin1(coluna))) {
+            auto campo = [&](const std::optional<QString> &valor, const char *nomeCampo, QString &destino) {
+                if (!valor) {
                     MsgBox(QString::fromLatin1(SEM_INFOSISTEMA) + QString::fromLatin1(nomeCampo));
                     return false;
                 }
-                destino = rs.texto(QString::fromLatin1(coluna));
+                destino = *valor;
                 return true;
             };
             [&] {
-                if (!campo("EMPRESA", "EMPRESA", cfg.EMPRESA)) return;
+                if (!campo(info->empresa, "EMPRESA", cfg.EMPRESA)) return;
                 LBLEMPRESA = cfg.EMPRESA;
-                if (!campo("CE", "cRSS", cfg.CODIGO_E)) return;
-                if (!campo("SUPERVISOR", "SUPERVISOR", cfg.SUPERVISOR)) return;
-                if (!campo("PAIS", "PAIS", cfg.PAIS)) return;
-                if (!campo("MOEDA", "MOEDAPADRAO", cfg.MOEDAPADRAO)) return;
-                if (!campo("IDIOMA", "IDIOMA", cfg.IDIOMA)) return;
-                if (!campo("SIT_MESGER", "SIT_MENSAGER", cfg.SIT_MESGER)) return;
-                if (cfg.SIT_MESGER == QLatin1String("S") && !campo("MENSAGER", "MENSAGER", cfg.MENSAGER)) return;
-                LBLREDE = rs.nulo(QStringLiteral("REDE")) ? QStringLiteral("N") : rs.texto(QStringLiteral("REDE"));
+                if (!campo(info->ce, "cRSS", cfg.CODIGO_E)) return;
+                if (!campo(info->supervisor, "SUPERVISOR", cfg.SUPERVISOR)) return;
+                if (!campo(info->pais, "PAIS", cfg.PAIS)) return;
+                if (!campo(info->moeda, "MOEDAPADRAO", cfg.MOEDAPADRAO)) return;
+                if (!campo(info->idioma, "IDIOMA", cfg.IDIOMA)) return;
+                if (!campo(info->sitMesger, "SIT_MENSAGER", cfg.SIT_MESGER)) return;
+                if (cfg.SIT_MESGER == QLatin1String("S") && !campo(info->mensager, "MENSAGER", cfg.MENSAGER)) return;
+                LBLREDE = info->rede;
                 // The access type the information screen shows follows the network flag.
                 cfg.ACESSO = LBLREDE;
             }();
-            rs.Close();
-            FECHAR_CONEXAO();
             return true;
         };
         achou = ler();
@@ -381,13 +351,7 @@ void ABERTURA::DATA_SESSAO() {
 }
 
 QString ABERTURA::servidorHora() const {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral(
-        "SELECT SERVIDOR FROM KORVANDE_SERVIDOR_HORA WHERE cRSS = ? AND SIT_REG = 'E' ORDER BY NR_SERVIDOR");
-    Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
-    QString s = rs.EOF_() ? QString() : rs.texto(QStringLiteral("SERVIDOR")).trimmed();
-    rs.Close();
-    FECHAR_CONEXAO();
+    const QString s = servidorHoraInstalacao(LBLcRSS.toInt());
     return s.isEmpty() ? QString::fromLatin1(SERVIDOR_HORA_PADRAO) : s;
 }
 

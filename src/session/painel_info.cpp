@@ -9,6 +9,8 @@
 #include "platform/tabstrip.h"
 #include "session/acesso_rotinas.h"
 #include "session/login_versao.h"
+#include "session/painel_info_dados.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QDateTime>
@@ -29,12 +31,6 @@ using painel::tw;
 namespace {
 
 
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int l, int t, int lar, int alt) {
-    auto *r = new QLabel(texto, pai);
-    if (nome) r->setObjectName(QString::fromLatin1(nome));
-    r->setGeometry(tw(l), tw(t), tw(lar), tw(alt));
-    return r;
-}
 
 // Started when the program is loaded: the running time of the program.
 QElapsedTimer &inicioPrograma() {
@@ -58,18 +54,6 @@ qint64 tempoLigado() {
 
 QSettings registro() { return QSettings(QStringLiteral("KORVANDE 18"), QStringLiteral("KORVANDE 18")); }
 
-QString quandoAtualizou(Conexao &c, const QString &sql, const QVariantList &v) {
-    Recordset rs(&c, sql, v);
-    QString r;
-    if (!rs.EOF_())
-        r = rs.Fields(QStringLiteral("DT_ATUA")).toDate().toString(QStringLiteral("dd/MM/yyyy")) +
-            QStringLiteral(" - ") + QTime::fromString(rs.texto(QStringLiteral("HR_ATUA")), QStringLiteral("HH:mm:ss"))
-                                        .toString(QStringLiteral("HH:mm:ss"));
-    rs.Close();
-    FECHAR_CONEXAO();
-    return r;
-}
-
 }  // namespace
 
 void setRegistroPrograma(const QString &progName, const QString &versao) {
@@ -86,42 +70,41 @@ SIS_FRMINFO::SIS_FRMINFO() {
     setWindowTitle(QStringLiteral("INFORMAÇOES DO SISTEMA KORVANDE"));
     setFixedSize(tw(6075), tw(3930));
     CMBSEL->hide();
-    LBLSELECAO_ = rotulo(this, "LBLSELECAO", QString(), 0, 0, 6015, 315);
+    LBLSELECAO_ = kit::rotulo(this, "LBLSELECAO", QString(), 0, 0, 6015, 315);
     TABINFO = new TabStrip(this);
     TABINFO->setObjectName(QStringLiteral("TABINFO"));
     TABINFO->setGeometry(0, tw(360), tw(6015), tw(3495));
+    // A page of the strip, with its caption in bold when it has one.
     auto quadro = [&](const char *nome, const char *aba, const char *legenda) {
-        auto *q = new QFrame;
-        q->setObjectName(QString::fromLatin1(nome));
-        TABINFO->addTab(q, QString::fromUtf8(aba));
-        if (legenda) rotulo(q, nullptr, QString::fromUtf8(legenda), 60, 0, 3000, 240)->setStyleSheet(QStringLiteral("font-weight: bold"));
+        auto *q = static_cast<QFrame *>(kit::pagina(TABINFO, nome, QString::fromUtf8(aba), {.moldura = true}));
+        if (legenda)
+            kit::rotulo(q, nullptr, QString::fromUtf8(legenda), 60, 0, 3000, 240)
+                ->setStyleSheet(QStringLiteral("font-weight: bold"));
         return q;
     };
 
     QFrame *dados = quadro("FRADADOS", "KORVANDE18", nullptr);
-    LBLMAJUDA = rotulo(dados, "LBLMAJUDA", QStringLiteral("Versão do Sistema "), 120, 120, 1935, 255);
+    LBLMAJUDA = kit::rotulo(dados, "LBLMAJUDA", QStringLiteral("Versão do Sistema "), 120, 120, 1935, 255);
     LBLMAJUDA->installEventFilter(this);
     LBLMAJUDA->setCursor(Qt::PointingHandCursor);
     QFont grande = font();
     grande.setPointSize(18);
     grande.setBold(true);
-    LBLMAJOR = rotulo(dados, "LBLMAJOR", QString(), 120, 360, 495, 495);
-    LBLMINOR = rotulo(dados, "LBLMINOR", QString(), 600, 360, 375, 495);
-    LBLREVISION = rotulo(dados, "LBLREVISION", QString(), 960, 360, 1095, 495);
+    LBLMAJOR = kit::rotulo(dados, "LBLMAJOR", QString(), 120, 360, 495, 495);
+    LBLMINOR = kit::rotulo(dados, "LBLMINOR", QString(), 600, 360, 375, 495);
+    LBLREVISION = kit::rotulo(dados, "LBLREVISION", QString(), 960, 360, 1095, 495);
     for (QLabel *l : {LBLMAJOR, LBLMINOR, LBLREVISION}) l->setFont(grande);
-    rotulo(dados, nullptr, QStringLiteral("  Banco Dados -MYSQL"), 2040, 120, 2175, 255);
-    rotulo(dados, nullptr, QStringLiteral("5.5-025"), 2040, 360, 2175, 495)->setFont(grande);
-    rotulo(dados, nullptr, QStringLiteral("Relatorios "), 4200, 120, 1455, 255);
-    rotulo(dados, nullptr, QStringLiteral("30"), 4200, 360, 1455, 495)->setFont(grande);
-    LBLDATAKORVANDE = rotulo(dados, "LBLDATAKORVANDE", QStringLiteral("ATUALIZAÇÃO DO SISTEMA"), 120, 960, 3615, 255);
-    LBLINFOSISTEMA = rotulo(dados, "LBLINFOSISTEMA", QString(), 120, 1200, 3615, 255);
-    rotulo(dados, nullptr, QStringLiteral("ACESSO"), 3840, 960, 1455, 255);
-    LBLTIPO = rotulo(dados, "LBLTIPO", QString(), 3840, 1200, 1455, 255);
-    rotulo(dados, "LBL", QStringLiteral("UTC"), 120, 1560, 975, 375);
-    LBLUTC = rotulo(dados, "LBLUTC", QString(), 1080, 1560, 4215, 375);
-    BTOK = new QPushButton(QStringLiteral("OK"), dados);
-    BTOK->setObjectName(QStringLiteral("BTOK"));
-    BTOK->setGeometry(tw(3720), tw(2280), tw(1695), tw(435));
+    kit::rotulo(dados, nullptr, QStringLiteral("  Banco Dados -MYSQL"), 2040, 120, 2175, 255);
+    kit::rotulo(dados, nullptr, QStringLiteral("5.5-025"), 2040, 360, 2175, 495)->setFont(grande);
+    kit::rotulo(dados, nullptr, QStringLiteral("Relatorios "), 4200, 120, 1455, 255);
+    kit::rotulo(dados, nullptr, QStringLiteral("30"), 4200, 360, 1455, 495)->setFont(grande);
+    LBLDATAKORVANDE = kit::rotulo(dados, "LBLDATAKORVANDE", QStringLiteral("ATUALIZAÇÃO DO SISTEMA"), 120, 960, 3615, 255);
+    LBLINFOSISTEMA = kit::rotulo(dados, "LBLINFOSISTEMA", QString(), 120, 1200, 3615, 255);
+    kit::rotulo(dados, nullptr, QStringLiteral("ACESSO"), 3840, 960, 1455, 255);
+    LBLTIPO = kit::rotulo(dados, "LBLTIPO", QString(), 3840, 1200, 1455, 255);
+    kit::rotulo(dados, "LBL", QStringLiteral("UTC"), 120, 1560, 975, 375);
+    LBLUTC = kit::rotulo(dados, "LBLUTC", QString(), 1080, 1560, 4215, 375);
+    BTOK = kit::botao(dados, "BTOK", QStringLiteral("OK"), 3720, 2280, 1695, 435, {.autoDefault = std::nullopt});
     connect(BTOK, &QPushButton::clicked, this, [this] { BTOK_Click(); });
 
     QFrame *sisop = quadro("FRASISOP", "Sis Operacional", "Sistema Operacional");
@@ -129,8 +112,8 @@ SIS_FRMINFO::SIS_FRMINFO() {
     QLabel **valores[] = {&LBLSISTEMAOPERACIONAL, &LBLVERSAOSIS, &LBLUSUARIOPC, &LBLCOMPANY};
     const char *nomes[] = {"LBLSISTEMAOPERACIONAL", "LBLVERSAOSIS", "LBLUSUARIOPC", "LBLCOMPANY"};
     for (int i = 0; i < 4; ++i) {
-        rotulo(sisop, nullptr, QString::fromUtf8(titulos[i]), 120, 360 + 600 * i, 3615, 255);
-        *valores[i] = rotulo(sisop, nomes[i], QString(), 120, 600 + 600 * i, 3615, 255);
+        kit::rotulo(sisop, nullptr, QString::fromUtf8(titulos[i]), 120, 360 + 600 * i, 3615, 255);
+        *valores[i] = kit::rotulo(sisop, nomes[i], QString(), 120, 600 + 600 * i, 3615, 255);
     }
 
     QFrame *atual = quadro("FRAATUALIZACAO", "Atualização", "Atualização do Sistema");
@@ -144,24 +127,24 @@ SIS_FRMINFO::SIS_FRMINFO() {
                                  "LBLDATAHORA_ATUALIZACAO_RELATORIO", "LBLDATAHORA_ATUALIZACAO_RELATORIOPC"};
     for (int g = 0; g < 3; ++g) {
         const int topo = 240 + 840 * g;
-        rotulo(atual, nullptr, QString::fromUtf8(grupos[g]), 120, topo, 5000, 255);
-        rotulo(atual, nullptr, QStringLiteral("SISTEMA"), 240, topo + 240, 1600, 255);
-        rotulo(atual, nullptr, QStringLiteral("COMPUTADOR"), 240, topo + 480, 1600, 255);
-        *linhas[2 * g] = rotulo(atual, nomesLinhas[2 * g], QString(), 1920, topo + 240, 3400, 255);
-        *linhas[2 * g + 1] = rotulo(atual, nomesLinhas[2 * g + 1], QString(), 1920, topo + 480, 3400, 255);
+        kit::rotulo(atual, nullptr, QString::fromUtf8(grupos[g]), 120, topo, 5000, 255);
+        kit::rotulo(atual, nullptr, QStringLiteral("SISTEMA"), 240, topo + 240, 1600, 255);
+        kit::rotulo(atual, nullptr, QStringLiteral("COMPUTADOR"), 240, topo + 480, 1600, 255);
+        *linhas[2 * g] = kit::rotulo(atual, nomesLinhas[2 * g], QString(), 1920, topo + 240, 3400, 255);
+        *linhas[2 * g + 1] = kit::rotulo(atual, nomesLinhas[2 * g + 1], QString(), 1920, topo + 480, 3400, 255);
     }
-    rotulo(atual, nullptr, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA "), 120, 2640, 5000, 255);
+    kit::rotulo(atual, nullptr, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA "), 120, 2640, 5000, 255);
 
     QFrame *det = quadro("FRADETALHES", "+Detalhes", nullptr);
-    rotulo(det, nullptr, QStringLiteral("COMPUTADOR"), 120, 120, 5415, 255)->setAlignment(Qt::AlignCenter);
-    LBLCOMPUTADOR = rotulo(det, "LBLCOMPUTADOR", QString(), 120, 360, 5415, 255);
+    kit::rotulo(det, nullptr, QStringLiteral("COMPUTADOR"), 120, 120, 5415, 255)->setAlignment(Qt::AlignCenter);
+    LBLCOMPUTADOR = kit::rotulo(det, "LBLCOMPUTADOR", QString(), 120, 360, 5415, 255);
     LBLCOMPUTADOR->setAlignment(Qt::AlignCenter);
     const char *detalhes[] = {"RAM", "PC TIME", "SysTime", "Total Registro", "Total Log", "LoadTime"};
     QLabel **valDet[] = {&LBLRAM, &LBLPcTime, &LBLSysTime, &LBLTotalRegs, &LBLTotalLogs, &LBLLoadTime};
     const char *nomesDet[] = {"LBLRAM", "LBLPcTime", "LBLSysTime", "LBLTotalRegs", "LBLTotalLogs", "LBLLoadTime"};
     for (int i = 0; i < 6; ++i) {
-        rotulo(det, nullptr, QString::fromLatin1(detalhes[i]), 120, 720 + 360 * i, 1300, 255);
-        *valDet[i] = rotulo(det, nomesDet[i], QString(), 1440, 720 + 360 * i, 4000, 255);
+        kit::rotulo(det, nullptr, QString::fromLatin1(detalhes[i]), 120, 720 + 360 * i, 1300, 255);
+        *valDet[i] = kit::rotulo(det, nomesDet[i], QString(), 1440, 720 + 360 * i, 4000, 255);
     }
     m_carga = carga.elapsed();
     Form_Load();
@@ -214,17 +197,9 @@ void SIS_FRMINFO::MOSTRAR_DADOS() {
         LBLSysTime->setText(QStringLiteral("Programa executando há: ") + duracao(inicioPrograma().elapsed() / 1000));
         LBLLoadTime->setText(QStringLiteral("Tempo de carregamento: ") + QString::number(m_carga) + QStringLiteral("ts"));
 
-        const QString versao = QStringLiteral(" WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ?");
-        LBLDATAHORA_ATUALIZACAO_SISTEMA->setText(
-            quandoAtualizou(banco(QStringLiteral("KORVANDE_DOC")),
-                            QStringLiteral("SELECT DT_ATUA, HR_ATUA FROM korvande18_modulo_atversao") + versao +
-                                QStringLiteral(" ORDER BY NR_ATVERSAO"),
-                            {v.maior, v.menor, v.rev, LBLCMS.toInt()}));
+        LBLDATAHORA_ATUALIZACAO_SISTEMA->setText(atualizacaoVersaoModulo(v.maior, v.menor, v.rev, LBLCMS.toInt()));
         LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->setText(
-            quandoAtualizou(banco(QStringLiteral("KORVANDE")),
-                            QStringLiteral("SELECT DT_ATUA, HR_ATUA FROM korvande_computador_atversao") + versao +
-                                QStringLiteral(" AND cCUDRU = ? ORDER BY NR_ATVERSAO DESC"),
-                            {v.maior, v.menor, v.rev, LBLCMS.toInt(), painel.LBLcCUDRU.toInt()}));
+            atualizacaoVersaoComputador(v.maior, v.menor, v.rev, LBLCMS.toInt(), painel.LBLcCUDRU.toInt()));
     });
 }
 

@@ -100,30 +100,21 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
             CMBPROCEDIMENTO->clear();
             CMBPROCESSO->clear();
             TABGERAL->setTabVisible(1, false);
-            carregarNivel(CMBTOPICO,
-                          QStringLiteral("SELECT TOP, NOME_TOPICO FROM korvande_doc_ast_topico WHERE SIT_REG = 'E' "
-                                         "AND AST = ? ORDER BY NOME_TOPICO"),
-                          {CMBASSUNTO->itemData(i)}, QStringLiteral("NOME_TOPICO"));
+            carregarNivel(CMBTOPICO, topicosRcfi(CMBASSUNTO->itemData(i)));
         });
     });
     connect(CMBTOPICO, &QComboBox::activated, this, [this](int i) {
         tratar("S-0483-00021", "CMBTOPICO_Click", [&] {
             CMBPROCEDIMENTO->clear();
             CMBPROCESSO->clear();
-            carregarNivel(CMBPROCEDIMENTO,
-                          QStringLiteral("SELECT PRC, NOME_PROCEDIMENTO FROM korvande_doc_ast_procedimento WHERE "
-                                         "SIT_REG = 'E' AND TOP = ? ORDER BY NOME_PROCEDIMENTO"),
-                          {CMBTOPICO->itemData(i)}, QStringLiteral("NOME_PROCEDIMENTO"));
+            carregarNivel(CMBPROCEDIMENTO, procedimentosRcfi(CMBTOPICO->itemData(i)));
         });
     });
     connect(CMBPROCEDIMENTO, &QComboBox::activated, this, [this](int i) {
         tratar("S-0483-00022", "CMBPROCEDIMENTO_Click", [&] {
             LBLPSE.clear();
             CMBPROCESSO->clear();
-            carregarNivel(CMBPROCESSO,
-                          QStringLiteral("SELECT PSE, SEL FROM korvande_doc_pse_processo WHERE SIT_REG = 'E' AND "
-                                         "PRC = ? ORDER BY SEL"),
-                          {CMBPROCEDIMENTO->itemData(i)}, QStringLiteral("SEL"));
+            carregarNivel(CMBPROCESSO, processosRcfi(CMBPROCEDIMENTO->itemData(i)));
         });
     });
     connect(CMBPROCESSO, &QComboBox::activated, this, [this](int i) {
@@ -137,16 +128,11 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
     Form_Load();
 }
 
-void SIS_FRMRCFI_LOG::carregarNivel(QComboBox *cb, const QString &sql, const QVariantList &v, const QString &coluna) {
-    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-    TEXTO_SQL = sql;
-    Recordset rs(&c, TEXTO_SQL, v);
+void SIS_FRMRCFI_LOG::carregarNivel(QComboBox *cb, const QVector<ItemNivelRcfi> &itens) {
     m_carregando = true;
-    for (; !rs.EOF_(); rs.MoveNext()) cb->addItem(rs.texto(coluna), rs.query().value(0));
+    for (const ItemNivelRcfi &item : itens) cb->addItem(item.texto, item.chave);
     cb->setCurrentIndex(-1);
     m_carregando = false;
-    rs.Close();
-    FECHAR_CONEXAO();
 }
 
 void SIS_FRMRCFI_LOG::Form_Load() {
@@ -181,9 +167,7 @@ void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO_LOG() {
 void SIS_FRMRCFI_LOG::CARREGAR_COMBO() {
     tratar("S-0483-00004", "CARREGAR_COMBO", [&] {
         CMBASSUNTO->clear();
-        carregarNivel(CMBASSUNTO,
-                      QStringLiteral("SELECT AST, ASSUNTO FROM korvande_doc_ast WHERE SIT_REG = 'E' ORDER BY ASSUNTO"),
-                      {}, QStringLiteral("ASSUNTO"));
+        carregarNivel(CMBASSUNTO, assuntosRcfi());
     });
 }
 
@@ -230,35 +214,10 @@ void SIS_FRMRCFI_LOG::CHKVER_Click() {
 void SIS_FRMRCFI_LOG::GRAVAR_RCFI() {
     tratar("S-0483-00004", "GRAVAR_RCFI", [&] {
         LBLRCFI = QString::number(gravarPedidoRcfi(
-            {LBLCMS, LBLCFS, prioridadeRcfi(OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA), QStringLiteral("LOG ABERTO"),
+            {LBLCMS, LBLCFS, prioridadeRcfi(OPTPRI_SUPERALTA->isChecked(), OPTPRI_ALTA->isChecked(), OPTPRI_MEDIA->isChecked()), QStringLiteral("LOG ABERTO"),
              TXTDETALHE_ASSUNTO->toPlainText(), LBLCUS, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))}));
         LBLMRCFI->setText(LBLRCFI);
     });
-}
-
-QString prioridadeRcfi(const QRadioButton *superAlta, const QRadioButton *alta, const QRadioButton *media) {
-    if (superAlta->isChecked()) return QStringLiteral("SUPER ALTA");
-    if (alta->isChecked()) return QStringLiteral("ALTA");
-    if (media->isChecked()) return QStringLiteral("MEDIA");
-    return QStringLiteral("BAIXA");
-}
-
-qint64 gravarPedidoRcfi(const PedidoRcfi &p) {
-    auto numero = [](const QString &t) {
-        bool ok = false;
-        const qint64 n = t.toLongLong(&ok);
-        return ok ? QVariant(n) : QVariant();
-    };
-    auto texto = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral(
-        "INSERT INTO KORVANDE_RCFI (CMS, CFS, PRI, ASSUNTO, DETALHE_ASSUNTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')");
-    c.executar(TEXTO_SQL, {numero(p.cms), numero(p.cfs), p.prioridade, texto(p.assunto), texto(p.detalhe), numero(p.cus),
-                           p.data, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-    const qint64 nr = c.ultimoIdDe(QStringLiteral("KORVANDE_RCFI"));
-    FECHAR_CONEXAO();
-    return nr;
 }
 
 void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click() {
@@ -271,12 +230,7 @@ void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click() {
                    QStringLiteral("- A SUA SOLICITAÇÃO SERA ENCAMINHADA A EQUIPE DE SUPORTE TECNICO DO KORVANDE"),
                Botoes::Ok, Icone::Informacao,
                QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA KORVANDE"));
-        Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
-        TEXTO_SQL = QStringLiteral(
-            "UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?");
-        c.executar(TEXTO_SQL, {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
-                               QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), LBLCUS.toInt()});
-        FECHAR_CONEXAO();
+        fecharSessoesLog(LBLCUS.toInt());
         ENCERRAR_PROGRAMA(0);
     });
 }

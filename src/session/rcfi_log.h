@@ -2,6 +2,7 @@
 // The session-log release screen: a user whose session row was left open
 // files a request describing what happened; confirming it closes his open
 // session-log rows and ends the run.
+#include "session/rcfi_log_dados.h"
 #include "ui/tela.h"
 
 class QCheckBox;
@@ -15,17 +16,6 @@ class QRadioButton;
 namespace korv {
 
 class TabStrip;
-
-// One support request (RCFI protocol) written into KORVANDE_RCFI with status
-// 970; returns the number the database gave the row. Empty texts and codes
-// are stored as null.
-struct PedidoRcfi {
-    QString cms, cfs, prioridade, assunto, detalhe, cus;
-    QString data;  // yyyy-MM-dd
-};
-qint64 gravarPedidoRcfi(const PedidoRcfi &p);
-// The stored priority of the chosen option.
-QString prioridadeRcfi(const QRadioButton *superAlta, const QRadioButton *alta, const QRadioButton *media);
 
 class SIS_FRMRCFI_LOG : public Tela {
     Q_OBJECT
@@ -71,7 +61,7 @@ private:
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();
     void GRAVAR_RCFI();
-    void carregarNivel(QComboBox *cb, const QString &sql, const QVariantList &v, const QString &coluna);
+    void carregarNivel(QComboBox *cb, const QVector<ItemNivelRcfi> &itens);
     bool m_carregando = false;
 };
 

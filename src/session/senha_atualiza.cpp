@@ -9,6 +9,7 @@
 #include "platform/encerrar.h"
 #include "session/acesso_rotinas.h"
 #include "session/login_teclas.h"
+#include "session/senha_atualiza_dados.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -243,13 +244,7 @@ void SIS_FRMATUALIZA_SENHA::GRAVAR_SISINI_ACESSO() {
     tratar("S-0482-00012", "GRAVAR_SISINI_ACESSO", [&] {
         const QString hash = GERAR_HASH_SENHA(aparar(TXTSENHA_NOVA->text()));
         // The change restarts the password's validity.
-        const QString hoje = DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                        : DATA_SISTEMA_SQL;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ?, SIT_REG = 'E' WHERE CUS = ?");
-        c.executar(TEXTO_SQL, {hash, TXTUSUARIO_NOVO->text(), hoje, LBLCUS.toInt()});
-        FECHAR_CONEXAO();
+        renovarSenhaAcesso(LBLCUS.toInt(), hash, TXTUSUARIO_NOVO->text());
     });
 }
 

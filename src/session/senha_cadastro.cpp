@@ -9,14 +9,15 @@
 #include "session/acesso_rotinas.h"
 #include "session/acesso_supervisor.h"
 #include "session/login_teclas.h"
+#include "session/senha_cadastro_dados.h"
 #include "session/fluxo_trabalho.h"
 #include "session/usuario_lista.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 #include "ui/gravar_alteracao.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
-#include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -90,15 +90,6 @@ const char16_t *const ESPECIFICOS[] = {u"17  ENSINO",
                                        u"30  RISTORANTE",
                                        u"31  ESTETICA & BELEZA"};
 
-QString hoje() {
-    return DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
-}
-
-QPushButton *botao(const QString &texto, QWidget *pai) {
-    auto *b = new QPushButton(texto, pai);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -106,22 +97,43 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_SENHA"));
     setWindowTitle(QStringLiteral("CADASTRO DE SENHA -KORVANDE 18"));
     auto *raiz = new QVBoxLayout(this);
+    montarBarra(raiz);
+    montarQuadroOpcao(raiz);
+    TABGERAL = new TabStrip(this);
+    montarPaginaSenha();
+    montarPaginaUsuario();
+    montarPaginaNivel();
+    raiz->addWidget(TABGERAL);
+    ligarQuadrosDependentes();
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    raiz->addWidget(GRIDDADOS);
+    montarMenu();
+    ligarSinais();
+    Form_Load();
+}
+
+// The toolbar.
+void SIS_FRMCADASTRO_SENHA::montarBarra(QVBoxLayout *raiz) {
     auto *linha = new QHBoxLayout;
-    BtExcluir = botao(QStringLiteral("&Excluir"), this);
-    BTBLOQUEAR = botao(QStringLiteral("&Bloquear"), this);
-    BTLIBERAR = botao(QStringLiteral("&LIBERAR"), this);
-    BTALTERAR = botao(QStringLiteral("&Alterar"), this);
-    BTCANCELAR = botao(QStringLiteral("&Cancelar"), this);
-    BtSalvar = botao(QStringLiteral("&Salvar"), this);
+    BtExcluir = kit::botao(this, nullptr, QStringLiteral("&Excluir"));
+    BTBLOQUEAR = kit::botao(this, nullptr, QStringLiteral("&Bloquear"));
+    BTLIBERAR = kit::botao(this, nullptr, QStringLiteral("&LIBERAR"));
+    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("&Alterar"));
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("&Cancelar"));
+    BtSalvar = kit::botao(this, nullptr, QStringLiteral("&Salvar"));
     BtSalvar->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA "));
-    BTAJUDA = botao(QStringLiteral("AJUDA"), this);
-    BTSAIR = botao(QStringLiteral("&Sair"), this);
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"));
+    BTSAIR = kit::botao(this, nullptr, QStringLiteral("&Sair"));
     for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTALTERAR, BTCANCELAR, BtSalvar, BTAJUDA, BTSAIR})
         linha->addWidget(b);
     raiz->addLayout(linha);
     BtExcluir->hide();
     BTALTERAR->hide();
+}
 
+// The operations frame with the user search.
+void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao(QVBoxLayout *raiz) {
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLMSELECAO = new QLabel(FRAOPCAO);
@@ -154,8 +166,10 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     lg->addWidget(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID));
     lo->addWidget(FRAGRID, 2, 0, 1, 2);
     raiz->addWidget(FRAOPCAO);
+}
 
-    TABGERAL = new TabStrip(this);
+// Page "SENHA": login name, password and its confirmation.
+void SIS_FRMCADASTRO_SENHA::montarPaginaSenha() {
     FRASENHA = new QGroupBox(QStringLiteral("CADASTRO DE SENHA:"));
     LBLNOME_USUARIO = new QLabel(FRASENHA);
     CMBTIPO = new QComboBox(FRASENHA);
@@ -176,7 +190,10 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     fs->addRow(QString(), new QLabel(dica, FRASENHA));
     fs->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
     TABGERAL->addTab(FRASENHA, QStringLiteral("SENHA"));
+}
 
+// Page "USUARIO": whose password it is.
+void SIS_FRMCADASTRO_SENHA::montarPaginaUsuario() {
     FRAUSUARIO = new QGroupBox(QStringLiteral("USUARIO"));
     LBLUSUARIO = new QLabel(FRAUSUARIO);
     LBLTIPORS = new QLabel(FRAUSUARIO);
@@ -190,7 +207,10 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
         fu->addRow(l, rotulo);
     }
     TABGERAL->addTab(FRAUSUARIO, QStringLiteral("USUARIO"));
+}
 
+// Page "PERMISSOES": the access level, the modules and the computers.
+void SIS_FRMCADASTRO_SENHA::montarPaginaNivel() {
     FRANIVEL = new QGroupBox(QStringLiteral("NIVEL DE ACESSO"));
     auto *fn = new QGridLayout(FRANIVEL);
     FRANIVELACESSO = new QGroupBox(QStringLiteral("NIVEL DE ACESSO"), FRANIVEL);
@@ -268,8 +288,10 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     fn->addWidget(CHKESPECIFICO, 3, 1);
     fn->addWidget(FRAESPECIFICO, 3, 2);
     TABGERAL->addTab(FRANIVEL, QStringLiteral("PERMISSOES"));
-    raiz->addWidget(TABGERAL);
+}
 
+// The group boxes whose frames of sub-rights show when ticked.
+void SIS_FRMCADASTRO_SENHA::ligarQuadrosDependentes() {
     CHKFIN = modulos.value(QStringLiteral("P_FIN"));
     CHKDER = modulos.value(QStringLiteral("P_DER"));
     CHKCTRLQP = modulos.value(QStringLiteral("P_CTRLQP"));
@@ -296,18 +318,20 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     });
 
     connect(CMBESPECIFICO, &QComboBox::activated, this, [this] { tratar("S096037", "CMBESPECIFICO_Click", [] {}); });
+}
 
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    raiz->addWidget(GRIDDADOS);
-
+// The context menu.
+void SIS_FRMCADASTRO_SENHA::montarMenu() {
     MNU_PC = new QMenu(QStringLiteral("MENU"), this);
     QAction *cadpc = MNU_PC->addAction(QStringLiteral("CADASTRO ACESSO DE COMPUTADORES"));
     cadpc->setObjectName(QStringLiteral("MNU_CADPC"));
     connect(cadpc, &QAction::triggered, this, [this] {
         tratar("S096038", "MNU_CADPC_Click", [&] { abrirTela(QStringLiteral("SIS_FRMCADASTRO_COMPUTADOR")); });
     });
+}
 
+// The boxes' keys and every other signal of the screen.
+void SIS_FRMCADASTRO_SENHA::ligarSinais() {
     // Login, password and confirmation are taken as typed; "." is refused.
     for (QLineEdit *e : {TXTUSUARIO, TXTSENHA, TXTCONFIRMA}) manterComoDigitado(e);
     manterComoDigitado(TXTPESQUISA);
@@ -354,7 +378,6 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTBLOQUEAR, &QPushButton::clicked, this, [this] { BTBLOQUEAR_Click(); });
     connect(BTLIBERAR, &QPushButton::clicked, this, [this] { BTLIBERAR_Click(); });
-    Form_Load();
 }
 
 void SIS_FRMCADASTRO_SENHA::Form_Load() {
@@ -419,29 +442,24 @@ void SIS_FRMCADASTRO_SENHA::aoEscolherOperacao(qint32) {
 
 void SIS_FRMCADASTRO_SENHA::MOSTRAR_DADOS() {
     tratar("S096010", "MOSTRAR_DADOS", [&] {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = sqlVisaoUsuario(QStringLiteral("T.CUS = ?"));
-        Recordset rs(&c, TEXTO_SQL, {LBLCUS.toInt()});
-        if (!rs.EOF_()) {
-            LBLNOME_USUARIO->setText(rs.texto(QStringLiteral("NOME")));
-            LBLUSUARIO->setText(rs.texto(QStringLiteral("NOME")));
-            if (!rs.nulo(QStringLiteral("IDtRS"))) {
-                LBLIDtRS = rs.texto(QStringLiteral("IDtRS"));
-                LBLTIPORS->setText(rs.texto(QStringLiteral("TIPO_RS")));
+        if (const auto u = lerUsuarioSenha(LBLCUS.toInt())) {
+            LBLNOME_USUARIO->setText(u->nome);
+            LBLUSUARIO->setText(u->nome);
+            if (u->idtRS) {
+                LBLIDtRS = *u->idtRS;
+                LBLTIPORS->setText(*u->tipoRS);
             } else {
                 LBLIDtRS.clear();
                 LBLTIPORS->clear();
             }
-            if (!rs.nulo(QStringLiteral("CRS"))) {
-                LBLCRS = rs.texto(QStringLiteral("CRS"));
-                LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+            if (u->crs) {
+                LBLCRS = *u->crs;
+                LBLRAZAOSOCIAL->setText(*u->razaoSocial);
             } else {
                 LBLCRS.clear();
                 LBLRAZAOSOCIAL->clear();
             }
         }
-        rs.Close();
-        FECHAR_CONEXAO();
         // The rights shown are always the picked user's own (and what a save compares with).
         m_lida = {};
         if (pse() >= 2031 && pse() != 2032 && pse() != 2033 && pse() <= 2036) MOSTRAR_PERMISSAO();
@@ -568,33 +586,17 @@ void SIS_FRMCADASTRO_SENHA::LBLMNOMECLIENTE_Click() {
 void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
     tratar("S096024", "CARREGAR_GRIDUSUARIO", [&] {
         tratar("S096023", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
-        QStringList cond;
-        QVariantList v;
+        std::optional<QString> padrao;
         if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
             if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
-                cond << QStringLiteral("T.NOME LIKE ?");
-                v << padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                      : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                             : Casamento::QualquerParte);
+                padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
+                                                          : OPTFIM->isChecked()  ? Casamento::Fim
+                                                                                 : Casamento::QualquerParte);
             }
         }
-        switch (pse()) {
-        case 2030: cond << QStringLiteral("T.SPS BETWEEN 855 AND 855"); break;
-        case 2031:
-        case 2034:
-        case 2035: cond << QStringLiteral("T.SPS = 856"); break;
-        case 2032:
-        case 2033: cond << QStringLiteral("T.SPS BETWEEN 856 AND 857"); break;
-        case 2036: cond << QStringLiteral("T.SPS = 858"); break;
-        default: break;
-        }
-        QString ordem;
-        if (CMBORDENAR->currentText() == QStringLiteral("NOME"))
-            ordem = QStringLiteral("T.NOME");
-        else if (CMBORDENAR->currentText() == QStringLiteral("CODIGO"))
-            ordem = QStringLiteral("T.CUS");
+        const ConsultaUsuarios q = consultaUsuariosSenha(pse(), padrao, CMBORDENAR->currentText());
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const int n = preencherGridUsuario(GRIDDADOS, c, sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem), v);
+        const int n = preencherGridUsuario(GRIDDADOS, c, q.sql, q.valores);
         FECHAR_CONEXAO();
         if (n == 0) MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
     });
@@ -619,26 +621,23 @@ void SIS_FRMCADASTRO_SENHA::GRIDDADOS_Click() {
 
 void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
     tratar("S096035", "MOSTRAR_PERMISSAO", [&] {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT * FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
-        Recordset rs(&c, TEXTO_SQL, {LBLCUS.toInt()});
-        m_lida = {QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {LBLCUS.toInt()}, {}};
-        if (!rs.EOF_()) m_lida.lerDe(rs.query().record());
-        if (!rs.EOF_()) {
-            if (!rs.nulo(QStringLiteral("NA_SHA"))) {
+        QStringList colunas;
+        for (const Modulo &m : MODULOS) colunas << QString::fromLatin1(m.coluna);
+        if (const auto a = lerAcessoSenha(LBLCUS.toInt(), colunas, m_lida)) {
+            if (a->nivel) {
                 QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
                                           OPTNVA_DIRETORIA};
-                const qint64 n = rs.numero(QStringLiteral("NA_SHA"));
+                const qint64 n = *a->nivel;
                 if (n >= 0 && n <= 4) niveis[n]->setChecked(true);
             }
-            if (rs.texto(QStringLiteral("P_PC")) == QStringLiteral("L"))
+            if (a->pc == QStringLiteral("L"))
                 OPTPC_LIVRE->setChecked(true);
             else
                 OPTPC_PERMITIDO->setChecked(true);
             for (const Modulo &m : MODULOS)
                 modulos.value(QString::fromLatin1(m.coluna))
-                    ->setChecked(rs.texto(QString::fromLatin1(m.coluna)) == QStringLiteral("S"));
-            const QString esp = rs.texto(QStringLiteral("P_ESPCF"));
+                    ->setChecked(a->direitos.value(QString::fromLatin1(m.coluna)) == QStringLiteral("S"));
+            const QString &esp = a->especifico;
             if (esp.left(1) == QStringLiteral("S")) {
                 CHKESPECIFICO->setChecked(true);
                 FRAESPECIFICO->show();
@@ -652,8 +651,6 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
             const QMap<QString, QVariant> mostrados = direitosDaTela();
             for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
         }
-        rs.Close();
-        FECHAR_CONEXAO();
     });
 }
 
@@ -728,46 +725,29 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         const int p = pse();
         bool inserir = false;
-        if (p == 2030 || p == 2031) {
-            TEXTO_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
-            Recordset rs(&c, TEXTO_SQL, {LBLCUS.toInt()});
-            inserir = rs.EOF_();
-            rs.Close();
-        }
+        if (p == 2030 || p == 2031) inserir = semAcessoAtivo(c, LBLCUS.toInt());
         const QString senha = aparar(TXTSENHA->text());
         const QVariant hash = senha.isEmpty() ? QVariant() : QVariant(GERAR_HASH_SENHA(senha));
         const QVariant login = TXTUSUARIO->text().isEmpty() ? QVariant() : QVariant(TXTUSUARIO->text());
         if (inserir) {
-            // A row left inactive under the same code gives way to the new one.
-            TEXTO_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE CUS = ?");
-            Recordset velho(&c, TEXTO_SQL, {LBLCUS.toInt()});
-            const bool haVelho = !velho.EOF_();
-            velho.Close();
-            if (haVelho) c.executar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = ?"), {LBLCUS.toInt()});
-            const qint32 sessao = usuarioDaSessao();
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO SISINI_ACESSO (CUS, ACESSO, USUARIO, CF_CAD, DT_ATUA, DT_EM, HR_EM, SIT_REG) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {LBLCUS.isEmpty() ? QVariant() : QVariant(LBLCUS.toInt()), hash, login,
-                                   sessao ? QVariant(sessao) : QVariant(), hoje(), hoje(),
-                                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+            incluirAcessoSenha(c, LBLCUS, hash, login);
         } else {
             // Rights, or a new password (which restarts its validity): only
             // what changed since the access was shown, unless another station
             // changed it meanwhile (the caller's transaction then writes nothing).
-            QMap<QString, QVariant> novos, carimbos;
-            if (p == 2031) {
-                novos = direitosDaTela();
-            } else {
-                novos.insert(QStringLiteral("ACESSO"), hash);
-                novos.insert(QStringLiteral("USUARIO"), login);
-                carimbos.insert(QStringLiteral("DT_ATUA"), hoje());
-            }
             const int cus = LBLCUS.toInt();
             const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
                                             ? m_lida
                                             : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
-            if (!gravarOuRecarregar([&] { gravarAlteracao(c, lida, novos, carimbos); }, {})) return;
+            if (!gravarOuRecarregar(
+                    [&] {
+                        if (p == 2031)
+                            alterarDireitosSenha(c, lida, direitosDaTela());
+                        else
+                            trocarSenhaAcesso(c, lida, hash, login);
+                    },
+                    {}))
+                return;
         }
         TXTSENHA->clear();
         TXTCONFIRMA->clear();
@@ -778,14 +758,7 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
 void SIS_FRMCADASTRO_SENHA::GRAVAR_SIS_SRS_USUARIO() {
     tratar("S096033", "GRAVAR_SIS_SRS_USUARIO", [&] {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        if (LBLSPS_NEW.isEmpty()) {
-            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'");
-            c.executar(TEXTO_SQL, {LBLCUS.toInt()});
-        } else {
-            // Only a live user is moved: a deleted user is not revived here.
-            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ?, SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'");
-            c.executar(TEXTO_SQL, {LBLSPS_NEW.toInt(), LBLCUS.toInt()});
-        }
+        gravarSituacaoUsuarioSenha(c, LBLCUS.toInt(), LBLSPS_NEW);
         FECHAR_CONEXAO();
     });
 }
@@ -825,8 +798,7 @@ void SIS_FRMCADASTRO_SENHA::bloquearOuLiberar(const QString &pergunta) {
         if (pse() == 2036) {
             // A release restarts the password's validity, so that a user
             // blocked by its expiry can enter again.
-            c.executar(QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = ? WHERE CUS = ? AND SIT_REG = 'E'"),
-                       {hoje(), LBLCUS.toInt()});
+            renovarValidadeSenha(c, LBLCUS.toInt());
         }
         t.confirmar();
     }

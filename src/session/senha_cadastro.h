@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -70,6 +71,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
+    void montarBarra(QVBoxLayout *raiz);
+    void montarQuadroOpcao(QVBoxLayout *raiz);
+    void montarPaginaSenha();
+    void montarPaginaUsuario();
+    void montarPaginaNivel();
+    void ligarQuadrosDependentes();
+    void montarMenu();
+    void ligarSinais();
     void Form_Load();
     void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO_SENHA();

@@ -1,7 +1,6 @@
 #include "session/usuario_cadastro.h"
 
 #include "core/banco.h"
-#include "core/entidades.h"
 #include "core/combos.h"
 #include "core/globais.h"
 #include "core/razao.h"
@@ -10,11 +9,12 @@
 #include "platform/flexgrid.h"
 #include "session/acesso_supervisor.h"
 #include "session/login_teclas.h"
+#include "session/usuario_cadastro_dados.h"
 #include "session/usuario_lista.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 #include "ui/gravar_alteracao.h"
 
-#include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -41,11 +40,6 @@ const TipoEntidade TIPOS[] = {{"CLIENTE", 1, true},        {"FUNCIONARIO", 3, fa
                               {"TRANSPORTADORA", 6, true}, {"CONTABILIDADE", 11, false}, {"SOCIO", 7, false},
                               {"CONVIDADO", 13, false}};
 
-QPushButton *botao(const QString &t, QWidget *p) {
-    auto *b = new QPushButton(t, p);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -53,19 +47,31 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_USUARIO"));
     setWindowTitle(QStringLiteral("CADASTRO DE USUARIO"));
     auto *raiz = new QVBoxLayout(this);
+    montarBarra(raiz);
+    montarQuadroDados(raiz);
+    montarQuadroPesquisa(raiz);
+    GRIDDADOS = new FlexGrid(this);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    raiz->addWidget(GRIDDADOS);
+    ligarSinais();
+    Form_Load();
+}
+
+// The toolbar and the operations frame.
+void SIS_FRMCADASTRO_USUARIO::montarBarra(QVBoxLayout *raiz) {
     auto *linha = new QHBoxLayout;
-    BtSalvar = botao(QStringLiteral("&Salvar"), this);
+    BtSalvar = kit::botao(this, nullptr, QStringLiteral("&Salvar"));
     BtSalvar->setToolTip(QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
-    BTCANCELAR = botao(QStringLiteral("&Cancelar"), this);
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("&Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
-    BTSAIR = botao(QStringLiteral("&Sair"), this);
+    BTSAIR = kit::botao(this, nullptr, QStringLiteral("&Sair"));
     BTSAIR->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
-    BTALTERAR = botao(QStringLiteral("&Alterar"), this);
-    BtExcluir = botao(QStringLiteral("&Excluir"), this);
-    BTBLOQUEAR = botao(QStringLiteral("&Bloquear"), this);
-    BTLIBERAR = botao(QStringLiteral("&LIBERAR"), this);
-    BtImp = botao(QStringLiteral("Im&primir"), this);
-    BTAJUDA = botao(QStringLiteral("AJUDA"), this);
+    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("&Alterar"));
+    BtExcluir = kit::botao(this, nullptr, QStringLiteral("&Excluir"));
+    BTBLOQUEAR = kit::botao(this, nullptr, QStringLiteral("&Bloquear"));
+    BTLIBERAR = kit::botao(this, nullptr, QStringLiteral("&LIBERAR"));
+    BtImp = kit::botao(this, nullptr, QStringLiteral("Im&primir"));
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"));
     for (QPushButton *b : {BtSalvar, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR, BtImp, BTCANCELAR, BTAJUDA, BTSAIR})
         linha->addWidget(b);
     raiz->addLayout(linha);
@@ -78,7 +84,10 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
     raiz->addWidget(FRAOPCAO);
     LBLAJUDA = new QLabel(this);
     raiz->addWidget(LBLAJUDA);
+}
 
+// The user's name, his entity and its status.
+void SIS_FRMCADASTRO_USUARIO::montarQuadroDados(QVBoxLayout *raiz) {
     FRADADOS = new QGroupBox(this);
     auto *fd = new QGridLayout(FRADADOS);
     LBLCODIGO = new QLabel(FRADADOS);
@@ -118,7 +127,10 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
     fst->addWidget(LBLSTATUS);
     fd->addWidget(FRASTATUS, 4, 0, 1, 2);
     raiz->addWidget(FRADADOS);
+}
 
+// The search row and the code search.
+void SIS_FRMCADASTRO_USUARIO::montarQuadroPesquisa(QVBoxLayout *raiz) {
     FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this);
     auto *lg = new QHBoxLayout(FRAGRID);
     TXTPESQUISA = new QLineEdit(FRAGRID);
@@ -147,10 +159,10 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
     lp->addWidget(CMBSELPESQUISA);
     lp->addWidget(TXTOPCAO);
     raiz->addWidget(FRAPESQUISAR);
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    raiz->addWidget(GRIDDADOS);
+}
 
+// The boxes' keys and every other signal of the screen.
+void SIS_FRMCADASTRO_USUARIO::ligarSinais() {
     // The type is only picked from the list.
     new FiltroTeclas(CMBTIPORAZAO, [this](QKeyEvent *) {
         tratar("S002005", "CMBTIPORAZAO_KeyPress", [] {});
@@ -207,7 +219,6 @@ SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
     connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
-    Form_Load();
 }
 
 void SIS_FRMCADASTRO_USUARIO::Form_Load() {
@@ -373,23 +384,15 @@ void SIS_FRMCADASTRO_USUARIO::CMBRAZAOSOCIAL_Click() {
         for (const TipoEntidade &t : TIPOS)
             if (CMBTIPORAZAO->currentText() == QString::fromLatin1(t.nome)) tipo = &t;
         if (!tipo) return;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") +
-                    (tipo->matriz ? QStringLiteral(", CMZ") : QString()) + QStringLiteral(" FROM ") +
-                    tabelaDaEntidade(tipo->idtRS) +
-                    QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E'");
-        Recordset rs(&c, TEXTO_SQL, {CMBRAZAOSOCIAL->currentText()});
-        if (!rs.EOF_()) {
-            LBLCRS = rs.texto(QStringLiteral("CRS"));
-            LBLIDtRS = rs.texto(QStringLiteral("IDtRS"));
-            LBLIDcRS = rs.texto(QStringLiteral("IDcRS"));
-            if (tipo->matriz && !rs.nulo(QStringLiteral("CMZ"))) LBLCMZ = rs.texto(QStringLiteral("CMZ"));
-            LBLMATRIZ = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+        if (const auto e = lerEntidadeUsuario(tipo->idtRS, tipo->matriz, CMBRAZAOSOCIAL->currentText())) {
+            LBLCRS = e->crs;
+            LBLIDtRS = e->idtRS;
+            LBLIDcRS = e->idcRS;
+            if (e->cmz) LBLCMZ = *e->cmz;
+            LBLMATRIZ = e->razaoSocial;
             LBLRAZAOSOCIAL->setText(LBLMATRIZ);
             LBLTIPORS->setText(CMBTIPORAZAO->currentText());
         }
-        rs.Close();
-        FECHAR_CONEXAO();
         if (LBLIDcRS == QStringLiteral("3")) {
             TELA_CHAMADORA = LBLFORMULARIO;
             MODO_TELA_SALVO = LBLPROCESSO;
@@ -439,33 +442,21 @@ void SIS_FRMCADASTRO_USUARIO::CmbOpcao_Click() {
 void SIS_FRMCADASTRO_USUARIO::CARREGAR_GRIDUSUARIO() {
     tratar("S002020", "CARREGAR_GRIDUSUARIO", [&] {
         tratar("S002019", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
-        QStringList cond;
-        QVariantList v;
+        std::optional<QString> padrao;
+        std::optional<int> codigo;
         if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
             if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
-                cond << QStringLiteral("T.NOME LIKE ?");
-                v << padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                      : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                             : Casamento::QualquerParte);
+                padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
+                                                          : OPTFIM->isChecked()  ? Casamento::Fim
+                                                                                 : Casamento::QualquerParte);
             }
         } else if (CMBOPCAO->currentText() == QStringLiteral("OUTROS") &&
                    CMBSELPESQUISA->currentText() == QStringLiteral("CODIGO") && !TXTOPCAO->text().isEmpty()) {
-            cond << QStringLiteral("T.CUS = ?");
-            v << TXTOPCAO->text().toInt();
+            codigo = TXTOPCAO->text().toInt();
         }
-        if (pse() == 89)
-            cond << QStringLiteral("T.SPS BETWEEN 855 AND 858");
-        else if (pse() == 105)
-            cond << QStringLiteral("T.SPS BETWEEN 855 AND 857");
-        else if (pse() == 106)
-            cond << QStringLiteral("T.SPS = 858");
-        QString ordem;
-        if (CMBORDENAR->currentText() == QStringLiteral("NOME"))
-            ordem = QStringLiteral("T.NOME");
-        else if (CMBORDENAR->currentText() == QStringLiteral("CODIGO"))
-            ordem = QStringLiteral("T.CUS");
+        const ConsultaUsuarios q = consultaUsuariosCadastro(pse(), padrao, codigo, CMBORDENAR->currentText());
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        preencherGridUsuario(GRIDDADOS, c, sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem), v);
+        preencherGridUsuario(GRIDDADOS, c, q.sql, q.valores);
         FECHAR_CONEXAO();
     });
 }
@@ -481,41 +472,33 @@ void SIS_FRMCADASTRO_USUARIO::GRIDDADOS_Click() {
 
 void SIS_FRMCADASTRO_USUARIO::MOSTRAR_DADOS() {
     tratar("S002027", "MOSTRAR_DADOS", [&] {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = sqlVisaoUsuario(QStringLiteral("T.CUS = ?"));
-        Recordset rs(&c, TEXTO_SQL, {LBLCODIGO->text().toInt()});
-        m_lida = {QStringLiteral("SIS_SRS_USUARIO"), {QStringLiteral("CUS")}, {LBLCODIGO->text().toInt()}, {}};
-        if (!rs.EOF_()) {
-            for (const char *col : {"NOME", "IDtRS", "CRS", "SPS", "SIT_REG"})
-                m_lida.lidos.insert(QLatin1String(col), rs.Fields(QLatin1String(col)));
-            LBLCODIGO->setText(rs.texto(QStringLiteral("CUS")));
-            TXTNOME->setText(rs.texto(QStringLiteral("NOME")));
-            if (rs.nulo(QStringLiteral("IDtRS"))) {
+        if (const auto u = lerUsuarioCadastro(LBLCODIGO->text().toInt(), m_lida)) {
+            LBLCODIGO->setText(u->cus);
+            TXTNOME->setText(u->nome);
+            if (!u->idtRS) {
                 LBLTIPORS->setText(QString());
                 LBLIDtRS.clear();
             } else {
-                LBLIDtRS = rs.texto(QStringLiteral("IDtRS"));
-                LBLTIPORS->setText(rs.texto(QStringLiteral("TIPO_RS")));
+                LBLIDtRS = *u->idtRS;
+                LBLTIPORS->setText(*u->tipoRS);
             }
             CMBTIPORAZAO->setCurrentText(LBLTIPORS->text());
-            if (rs.nulo(QStringLiteral("CRS"))) {
+            if (!u->crs) {
                 LBLCRS.clear();
                 LBLRAZAOSOCIAL->setText(QString());
             } else {
-                LBLCRS = rs.texto(QStringLiteral("CRS"));
-                LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+                LBLCRS = *u->crs;
+                LBLRAZAOSOCIAL->setText(*u->razaoSocial);
             }
             CMBRAZAOSOCIAL->setCurrentText(LBLRAZAOSOCIAL->text());
-            if (rs.nulo(QStringLiteral("SPS"))) {
+            if (!u->sps) {
                 LBLSPS->clear();
                 LBLSTATUS->clear();
             } else {
-                LBLSPS->setText(rs.texto(QStringLiteral("SPS")));
-                LBLSTATUS->setText(rs.texto(QStringLiteral("STATUS")));
+                LBLSPS->setText(*u->sps);
+                LBLSTATUS->setText(*u->status);
             }
         }
-        rs.Close();
-        FECHAR_CONEXAO();
     });
 }
 
@@ -547,44 +530,20 @@ void SIS_FRMCADASTRO_USUARIO::ATUALIZAR_STATUS_KORVANDE() {
 
 void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
     tratar("S002018", "GRAVAR_SIS_SRS_USUARIO", [&] {
-        auto nulo = [](const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); };
         Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const DadosUsuario dados{TXTNOME->text(), LBLCRS, LBLIDtRS, LBLSPS_NEW};
         if (pse() == 81) {
-            const qint32 sessao = usuarioDaSessao();
-            const QString data = DATA_SISTEMA_SQL.isEmpty()
-                                     ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                     : DATA_SISTEMA_SQL;
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO SIS_SRS_USUARIO (NOME, cRS, IDtRS, CF_CAD, DT_EM, HR_EM, SPS, SIT_REG) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {nulo(TXTNOME->text()), nulo(LBLCRS), nulo(LBLIDtRS),
-                                   sessao ? QVariant(sessao) : QVariant(), data,
-                                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), nulo(LBLSPS_NEW)});
+            incluirUsuarioCadastro(c, dados);
         } else {
-            // A change of status, or an alteration: only what changed since
-            // the user was shown, unless another station changed it meanwhile.
-            QMap<QString, QVariant> novos{{QStringLiteral("SIT_REG"), QStringLiteral("E")}};
-            if (pse() == 105 || pse() == 106) {
-                if (!LBLSPS_NEW.isEmpty()) novos.insert(QStringLiteral("SPS"), LBLSPS_NEW.toInt());
-            } else {
-                if (!LBLCRS.isEmpty()) novos.insert(QStringLiteral("CRS"), LBLCRS.toInt());
-                if (!LBLIDtRS.isEmpty()) novos.insert(QStringLiteral("IDtRS"), LBLIDtRS.toInt());
-                novos.insert(QStringLiteral("NOME"), nulo(TXTNOME->text()));
-            }
             const int cus = LBLCODIGO->text().toInt();
             const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
                                             ? m_lida
                                             : LinhaCarregada{QStringLiteral("SIS_SRS_USUARIO"), {QStringLiteral("CUS")}, {cus}, {}};
-            gravarOuRecarregar(
-                [&] {
-                    Transacao t(c);
-                    gravarAlteracao(c, lida, novos);
-                    t.confirmar();
-                },
-                [&] {
-                    LBLPROCESSO = QStringLiteral("SEL");
-                    INICIAR_TELA();
-                });
+            gravarOuRecarregar([&] { alterarUsuarioCadastro(c, lida, pse(), dados); },
+                               [&] {
+                                   LBLPROCESSO = QStringLiteral("SEL");
+                                   INICIAR_TELA();
+                               });
         }
         FECHAR_CONEXAO();
     });
@@ -607,10 +566,7 @@ void SIS_FRMCADASTRO_USUARIO::BtExcluir_Click() {
         if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE USUARIO ?"), Botoes::SimNao, Icone::Nenhum,
                    QStringLiteral("ATENÇÃO !")) == Resposta::Sim &&
             exigirSupervisor()) {
-            Conexao &c = banco(QStringLiteral("KORVANDE"));
-            TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?");
-            c.executar(TEXTO_SQL, {LBLCODIGO->text().toInt()});
-            FECHAR_CONEXAO();
+            excluirUsuarioCadastro(LBLCODIGO->text().toInt());
         }
         BTCANCELAR_Click();
     });

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -62,6 +63,10 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
+    void montarBarra(QVBoxLayout *raiz);
+    void montarQuadroDados(QVBoxLayout *raiz);
+    void montarQuadroPesquisa(QVBoxLayout *raiz);
+    void ligarSinais();
     void Form_Load();
     void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO_USUARIO();

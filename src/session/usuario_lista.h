@@ -15,6 +15,12 @@ class Conexao;
 // `condicao` (may be empty) is appended with AND; `ordem` after ORDER BY.
 QString sqlVisaoUsuario(const QString &condicao = QString(), const QString &ordem = QString());
 
+// A statement of the user view with its values.
+struct ConsultaUsuarios {
+    QString sql;
+    QVariantList valores;
+};
+
 // Six columns: code, name, entity type, entity name, date/time, status.
 void AJUSTAR_GRIDUSUARIO(FlexGrid *g);
 // Fills the grid from the view; returns the number of users listed.

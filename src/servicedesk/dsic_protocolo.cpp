@@ -1,0 +1,437 @@
+// The desk's error grids and its protocol record as the screen shows and saves them.
+#include "core/banco.h"
+#include "core/catalogo.h"
+#include "core/data_br.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "servicedesk/arvore_processos.h"
+#include "servicedesk/dsic.h"
+#include "servicedesk/dsic_dados.h"
+#include "servicedesk/grade.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace korv {
+
+namespace {
+
+QString dataTela(const QString &iso) { return iso.size() == 10 ? dataIsoParaBr(iso, QString()) : QString(); }
+
+// Position of a column of the result; a column missing fails the routine.
+int posicao(const Recordset &rs, const char *coluna) {
+    const int i = rs.indice(QLatin1String(coluna));
+    if (i < 0) throw ErroBanco(QStringLiteral("coluna inexistente: ") + QLatin1String(coluna));
+    return i;
+}
+
+// The error grids' cells read from a result row by row, the columns found
+// once and the composed cells made in one buffer.
+class CelulasErro {
+public:
+    explicit CelulasErro(const Recordset &rs)
+        : m_rs(rs), m_pse(posicao(rs, "PSE")), m_sel(posicao(rs, "SEL")), m_prc(posicao(rs, "PRC")),
+          m_procedimento(posicao(rs, "NOME_PROCEDIMENTO")), m_top(posicao(rs, "TOP")), m_topico(posicao(rs, "NOME_TOPICO")),
+          m_ast(posicao(rs, "AST")), m_assunto(posicao(rs, "ASSUNTO")), m_status(posicao(rs, "STATUS")) {}
+    // The day in "dd/MM/yyyy"; empty when it is not a whole, valid day.
+    void data(PreenchimentoGrade &p, int i) {
+        dataBrDoValor(m_rs.valor(i), m_celula);
+        p << m_celula;
+    }
+    // Key and name joined; empty when the name is null. With `quatro` the
+    // key has at least four digits.
+    void codigoNome(PreenchimentoGrade &p, int chave, int nome, bool quatro) {
+        const QVariant v = m_rs.valor(nome);
+        if (v.isNull()) p << QString();
+        else juntar(p, chave, v, quatro);
+    }
+    // "key-name", whatever they hold.
+    void juntar(PreenchimentoGrade &p, int chave, int nome, bool quatro) { juntar(p, chave, m_rs.valor(nome), quatro); }
+    void juntar(PreenchimentoGrade &p, int chave, const QVariant &nome, bool quatro) {
+        m_celula.truncate(0);
+        acrescentarValor(m_celula, m_rs.valor(chave));
+        if (quatro && m_celula.size() < 4) m_celula.prepend(QString(4 - m_celula.size(), u'0'));
+        m_celula += u'-';
+        acrescentarValor(m_celula, nome);
+        p << m_celula;
+    }
+    // Cells 8 to 12 of both layouts: process, procedure, topic, subject, status.
+    void catalogo(PreenchimentoGrade &p, bool quatro) {
+        codigoNome(p, m_pse, m_sel, quatro);
+        codigoNome(p, m_prc, m_procedimento, quatro);
+        codigoNome(p, m_top, m_topico, quatro);
+        codigoNome(p, m_ast, m_assunto, quatro);
+        p << m_rs.valor(m_status);
+    }
+
+private:
+    const Recordset &m_rs;
+    const int m_pse, m_sel, m_prc, m_procedimento, m_top, m_topico, m_ast, m_assunto, m_status;
+    QString m_celula;
+};
+
+}  // namespace
+
+FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() const {
+    return {LBLCODUSUARIO->text(), TXTCODIGOERRO->text(), LBLCODCMS->text(), LBLCODCFS->text(),
+            CMBORDENAR->currentText(), QString()};
+}
+
+void SIS_FRMDSIC::AJUSTAR_GRIDERRO(FlexGrid *g, bool ocorrencias) {
+    tratar(ocorrencias ? "S-0113-00057" : "S-0113-00053", "AJUSTAR_GRIDERRO", [&] {
+        BTIMPRIMIR->hide();
+        const auto E = Alinhamento::Esquerda;
+        const auto C = Alinhamento::Centro;
+        if (ocorrencias)
+            montarGrade(g, {{"NR ERRO", 1000, C}, {"DATA EMISSÃO", 1500, E}, {"HORA", 800, E}, {"FORMULARIO", 2500, E},
+                            {"ERRO", 3000, E}, {"CODIGO", 1000, E}, {"USUARIO", 2000, E}, {"COMPUTADOR", 3000, E},
+                            {"PROCESSO", 5000, E}, {"PROCEDIMENTO", 5000, E}, {"TOPICO", 5000, E}, {"AST", 5000, E},
+                            {"STATUS", 10000, E}});
+        else
+            montarGrade(g, {{"NR ERRO", 1000, C}, {"CODIGO", 1000, E}, {"ERRO", 5000, E}, {"EMISSAO", 1100, C},
+                            {"HORA", 900, C}, {"QTDE", 1000, E}, {"MODULO", 2500, E}, {"FORMULARIO", 2500, E},
+                            {"PROCESSO", 5000, E}, {"PROCEDIMENTO", 5000, E}, {"TOPICO", 5000, E}, {"AST", 5000, E},
+                            {"SPS", 5000, E}});
+        g->setEnabled(false);
+    });
+}
+
+void SIS_FRMDSIC::CARREGAR_GRIDERRO() {
+    tratar("S-0113-00052", "CARREGAR_GRIDERRO", [&] {
+        AJUSTAR_GRIDERRO(GRIDERRO, false);
+        Recordset rs;
+        abrirErrosDsic(rs, filtroPesquisa());
+        // Each row read once, straight into the grid.
+        PreenchimentoGrade linhas(GRIDERRO);
+        CelulasErro celulas(rs);
+        const int NR_ERRO = posicao(rs, "NR_ERRO"), COD_ERRO = posicao(rs, "COD_ERRO"), ERRO = posicao(rs, "ERRO"),
+                  DT_EM = posicao(rs, "DT_EM"), HR_EM = posicao(rs, "HR_EM"), QTDE = posicao(rs, "QTDE"),
+                  NOME_MODULO = posicao(rs, "NOME_MODULO"), FORMULARIO = posicao(rs, "FORMULARIO");
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            linhas.linha();
+            linhas << rs.valor(NR_ERRO) << rs.valor(COD_ERRO) << rs.valor(ERRO);
+            celulas.data(linhas, DT_EM);
+            linhas << rs.valor(HR_EM) << rs.valor(QTDE) << rs.valor(NOME_MODULO) << rs.valor(FORMULARIO);
+            celulas.catalogo(linhas, true);
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        linhas.concluir();
+        const int n = linhas.linhas();
+        if (n == 0) {
+            MsgBox(QStringLiteral("Não ocorreu Seleção de Dados !"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
+            LBLITENSELECIONADOS->hide();
+            TABGERAL->setTabVisible(1, false);
+            return;
+        }
+        BTPESQUISAR->hide();
+        BTIMPRIMIR->setVisible(LBLPSE == QStringLiteral("5451") || LBLPSE == QStringLiteral("5450"));
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(n) + QStringLiteral(" Items"));
+        LBLITENSELECIONADOS->show();
+        TABGERAL->setTabVisible(2, true);
+        FRAERROS->show();
+        TABGERAL->setTab(2);
+        GRIDERRO->show();
+        GRIDERRO->setEnabled(true);
+    });
+}
+
+void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
+    tratar("S-0113-00056", "CARREGAR_GRIDERRO_DETALHADO", [&] {
+        FlexGrid *g = doErroEscolhido ? GRIDDETALHE_ERRO : GRIDERRO;
+        AJUSTAR_GRIDERRO(g, true);
+        Recordset rs;
+        if (doErroEscolhido) {
+            abrirOcorrenciasErro(rs, LBLNR_ERRO);
+        } else {
+            FiltroErrosDsic f = filtroPesquisa();
+            // The emission day counts only here, and only a whole, valid day.
+            const QDate dia = QDate::fromString(MSKDATAEMISSAO->Text(), QStringLiteral("dd/MM/yyyy"));
+            if (MSKDATAEMISSAO->Text() != QStringLiteral("__/__/____") && dia.isValid())
+                f.diaEmissao = dia.toString(QStringLiteral("yyyy-MM-dd"));
+            abrirOcorrenciasDsic(rs, f);
+        }
+        PreenchimentoGrade linhas(g);
+        CelulasErro celulas(rs);
+        const int NR_ERRO = posicao(rs, "NR_ERRO"), DT_EM = posicao(rs, "DT_EM"), HR_EM = posicao(rs, "HR_EM"),
+                  FORMULARIO = posicao(rs, "FORMULARIO"), ERRO = posicao(rs, "ERRO"), COD_ERRO = posicao(rs, "COD_ERRO"),
+                  CUS = posicao(rs, "CUS"), USUARIO = posicao(rs, "USUARIO"), COMPUTADOR = posicao(rs, "COMPUTADOR");
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            linhas.linha();
+            linhas << rs.valor(NR_ERRO);
+            celulas.data(linhas, DT_EM);
+            linhas << rs.valor(HR_EM) << rs.valor(FORMULARIO) << rs.valor(ERRO) << rs.valor(COD_ERRO);
+            // The user's key and name; empty without a key.
+            if (rs.valor(CUS).isNull()) linhas << QString();
+            else celulas.juntar(linhas, CUS, USUARIO, false);
+            linhas << rs.valor(COMPUTADOR);
+            celulas.catalogo(linhas, false);
+        }
+        rs.Close();
+        FECHAR_CONEXAO();
+        linhas.concluir();
+        const int n = linhas.linhas();
+        if (n == 0) {
+            if (!doErroEscolhido)
+                MsgBox(QStringLiteral("Não ocorreu Seleção de Dados !"), Botoes::Ok, Icone::Exclamacao,
+                       QStringLiteral("ATENÇÃO"));
+            return;
+        }
+        if (!doErroEscolhido) {
+            BTIMPRIMIR->show();
+            LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(n) +
+                                         QStringLiteral(" Items"));
+            LBLITENSELECIONADOS->show();
+            GRIDERRO->setEnabled(true);
+        }
+    });
+}
+
+void SIS_FRMDSIC::GRIDERRO_Click() {
+    tratar("S-0113-00060", "GRIDERRO_Click", [&] {
+        const int r = GRIDERRO->Row();
+        if (r < 1 || r >= GRIDERRO->Rows()) return;
+        LBLPROCESSO = QStringLiteral("SEL_ERRO");
+        LBLNR_ERRO = GRIDERRO->TextMatrix(r, 0);
+        CONSISTE();
+        if (FLAG_CONSISTE != QStringLiteral("VER")) INICIAR_TELA();
+    });
+}
+
+void SIS_FRMDSIC::TXTNUMERO_Enter() {
+    tratar("S-0113-00023", "TXTNUMERO_KeyPress", [&] {
+        if (TXTNUMERO->text().isEmpty()) return;
+        LBLPROCESSO = QStringLiteral("SEL");
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) {
+            TXTNUMERO->clear();
+            TXTNUMERO->setFocus();
+            return;
+        }
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMDSIC::mostrarEmissor() {
+    if (LBLCUS_.isEmpty()) return;
+    const EmissorDsic emissor = lerEmissorDsic(LBLCUS_);
+    if (!emissor.achou) return;
+    if (!emissor.nome) {
+        LBLFCEMISSAO->clear();
+    } else {
+        QString t = *emissor.nome + QLatin1Char('-') + MSKDATAEMISSAO->Text();
+        if (!LBLHREMISSAO->text().isEmpty()) t += QLatin1Char('-') + LBLHREMISSAO->text();
+        LBLFCEMISSAO->setText(t);
+    }
+}
+
+void SIS_FRMDSIC::MOSTRAR_DADOS() {
+    tratar("S-0113-00012", "MOSTRAR_DADOS", [&] {
+        if (LBLNR_DSIC->text().isEmpty()) return;
+        if (const auto d = lerProtocoloDsic(LBLNR_DSIC->text())) {
+            m_escrevendo = true;
+            auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
+            LBLNR_ERRO = t(d->nrErro);
+            LBLCODCMS->setText(t(d->cms));
+            CMBMODULOKORVANDE->setEditText(!d->cms ? QString() : t(d->nomeModulo));
+            LBLCODCFS->setText(t(d->cfs));
+            CMBFORMULARIO->setEditText(!d->cfs ? QString() : t(d->formulario));
+            MSKDATAEMISSAO->setMaskText(dataTela(t(d->dtEm)));
+            LBLHREMISSAO->setText(t(d->hrEm));
+            LBLCUS_ = t(d->cus);
+            LBLAST->setText(t(d->ast));
+            if (!d->assunto) LBLAST->clear();
+            CMBDOC_AST->setEditText(t(d->assunto));
+            LBLTOP->setText(t(d->top));
+            if (d->nomeTopico) CMBDOC_TOPICO->setEditText(*d->nomeTopico);
+            LBLPRC_CSTA->setText(t(d->prc));
+            CMBDOC_PROCEDIMENTO->setEditText(!d->prc ? QString() : t(d->nomeProcedimento));
+            LBLPSE_CSTA->setText(t(d->pse));
+            if (d->sel) CMBPROCESSOS->setEditText(*d->sel);
+            TXTTITULO->setText(t(d->tituloDsic));
+            TXTDETALHE_DSIC->setPlainText(t(d->descricaoDsic));
+            LBLIDPSE = t(d->idpse);
+            CMBPOSICAO_PDS->setEditText(!d->idpse ? QString() : t(d->statusProcesso));
+            LBLSTATUS_ERRO->setText(t(d->status));
+            m_escrevendo = false;
+        }
+        mostrarEmissor();
+        if (LBLIDtDSIC == QStringLiteral("1")) MOSTRAR_ERRO();
+    });
+}
+
+void SIS_FRMDSIC::MOSTRAR_ERRO() {
+    tratar("S-0113-00013", "MOSTRAR_ERRO", [&] {
+        if (LBLNR_ERRO.isEmpty()) return;
+        if (const auto e = lerErroDsic(LBLNR_ERRO)) {
+            m_escrevendo = true;
+            auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
+            MSKDATAEMISSAO->setMaskText(dataTela(t(e->dtEm)));
+            LBLHREMISSAO->setText(t(e->hrEm));
+            LBLCUS_ = t(e->cus);
+            LBLAST->setText(!e->assunto ? QString() : t(e->ast));
+            CMBDOC_AST->setEditText(t(e->assunto));
+            LBLTOP->setText(t(e->top));
+            if (e->nomeTopico) CMBDOC_TOPICO->setEditText(*e->nomeTopico);
+            LBLPRC_CSTA->setText(t(e->prc));
+            CMBDOC_PROCEDIMENTO->setEditText(!e->prc ? QString() : t(e->nomeProcedimento));
+            LBLPSE_CSTA->setText(t(e->pse));
+            if (e->sel) CMBPROCESSOS->setEditText(*e->sel);
+            LBLCODCFS->setText(t(e->cfs));
+            CMBFORMULARIO->setEditText(!e->cfs ? QString() : t(e->formulario));
+            LBLSTATUS_ERRO->setText(t(e->status));
+            LBLCOD_ERRO->setText(t(e->codErro));
+            LBLERRO->setText(t(e->erro));
+            LBLQTDE->setText(t(e->qtde));
+            LBLNR_ERRO_->setText(LBLNR_ERRO);
+            m_escrevendo = false;
+        }
+        mostrarEmissor();
+        CARREGAR_GRIDERRO_DETALHADO(true);
+    });
+}
+
+int SIS_FRMDSIC::spsPrioridade() const {
+    if (OPTPRI_BAIXA->isChecked()) return 946;
+    if (OPTPRI_MEDIA->isChecked()) return 947;
+    if (OPTPRI_ALTA->isChecked()) return 948;
+    if (OPTPRI_SUPERALTA->isChecked()) return 949;
+    return 946;
+}
+
+void SIS_FRMDSIC::GRAVAR_DSIC() {
+    tratar("S-0113-00102", "GRAVAR_DSIC", [&] {
+        if (LBLPROCESSO != QStringLiteral("CONCLUIR")) {
+            LBLNR_DSIC->setText(QString::number(incluirDsic({LBLIDtDSIC, LBLPSE_CSTA->text(), LBLPRC_CSTA->text(),
+                                                             LBLCODCMS->text(), TXTTITULO->text(),
+                                                             TXTDETALHE_DSIC->toPlainText(), spsPrioridade()})));
+        } else {
+            concluirDsic(LBLNR_DSIC->text(), TXTDETALHE_DSIC->toPlainText(), CMBPOSICAO_DSIC->currentText(),
+                         spsPrioridade());
+        }
+    });
+}
+
+void SIS_FRMDSIC::GRAVAR_KORVANDE_ERRO() {
+    tratar("S-0113-00104", "GRAVAR_KORVANDE_ERRO", [&] {
+        // A protocol without a chosen error has no error row to mark.
+        if (LBLNR_ERRO.isEmpty()) return;
+        if (LBLPROCESSO != QStringLiteral("CONCLUIR"))
+            marcarErroDsic(LBLNR_DSIC->text(), LBLNR_ERRO);
+        else if (LBLIDtDSIC == QStringLiteral("1"))
+            concluirErroDsic(LBLNR_ERRO, CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC"));
+    });
+}
+
+void SIS_FRMDSIC::CHKFIN_Click() {
+    tratar("S-0113-00080", "CHKFIN_Click", [&] {
+        TABGERAL->setTabVisible(6, true);
+        FRAPOSICAO->show();
+        btconcluir->show();
+        BtSalvar->hide();
+        CMBPOSICAO_DSIC->clear();
+        CMBPOSICAO_DSIC->addItems({QStringLiteral("ADICIONAR POSIÇÃO DSIC"), QStringLiteral("ENCERRAR POSIÇÃO DSIC")});
+        CMBPOSICAO_DSIC->setCurrentIndex(-1);
+        TABGERAL->setTab(6);
+    });
+}
+
+void SIS_FRMDSIC::GRAVAR_POSICAO_DSIC() {
+    tratar("S-0113-00081", "GRAVAR_POSICAO_DSIC", [&] {
+        incluirPosicaoDsic(LBLNR_DSIC->text(), TXTPOSICAO_DSIC->toPlainText());
+    });
+}
+
+void SIS_FRMDSIC::GRAVAR_PSE_PROCESSO() {
+    tratar("S-0113-00082", "GRAVAR_PSE_PROCESSO", [&] {
+        // A protocol without a process has no process row to write.
+        if (LBLPSE_CSTA->text().isEmpty()) return;
+        gravarProcessoDsic(LBLIDPSE, LBLNR_DSIC->text(), LBLPSE_CSTA->text());
+    });
+}
+
+void SIS_FRMDSIC::btconcluir_Click() {
+    tratar("S-0113-00083", "btconcluir_Click", [&] {
+        if (!acessoPermitido()) return;
+        Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+        if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
+            LBLPROCESSO = QStringLiteral("GERAR");
+            CONSISTE();
+            if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+            GRAVAR_DSIC();
+            if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
+        }
+        LBLPROCESSO = QStringLiteral("CONCLUIR");
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) {
+            // A protocol generated above stays generated.
+            t.confirmar();
+            return;
+        }
+        GRAVAR_DSIC();
+        GRAVAR_POSICAO_DSIC();
+        if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
+        GRAVAR_PSE_PROCESSO();
+        t.confirmar();
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMDSIC::BTGERARDSIC_Click() {
+    tratar("S-0113-00084", "BTGERARDSIC_Click", [&] {
+        LBLPSE = QStringLiteral("5457");
+        const QString sel = BUSCAR_SEL_PROCESSO(5457);
+        int i = CMBSEL->findText(sel);
+        if (i < 0) {
+            CMBSEL->addItem(sel);
+            i = CMBSEL->count() - 1;
+        }
+        CMBSEL->setCurrentIndex(i);
+        CMBSEL_Click();
+        // An option text without a live catalogue row still leads to the PDS road.
+        if (LBLPROCESSO != QStringLiteral("PDS")) {
+            LBLPSE = QStringLiteral("5457");
+            LBLPROCESSO = QStringLiteral("PDS");
+            INICIAR_TELA();
+        }
+    });
+}
+
+void SIS_FRMDSIC::CMBPOSICAO_PDS_Click() {
+    tratar("S-0113-00085", "CMBPOSICAO_PDS_Click", [&] {
+        if (const auto idpse = idpseDoStatus(CMBPOSICAO_PDS->currentText())) LBLIDPSE = *idpse;
+    });
+}
+
+void SIS_FRMDSIC::BTPDS_Click() {
+    tratar("S-0113-00086", "BTPDS_Click", [&] {
+        LBLPROCESSO = QStringLiteral("GERAR PDS");
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+        if (!acessoPermitido()) return;
+        {
+            Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+            GRAVAR_DSIC();
+            GRAVAR_PSE_PROCESSO();
+            t.confirmar();
+        }
+        if (CHECKDSIC->isChecked()) {
+            MsgBox(QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!"));
+        } else {
+            IMPRIMIR_DSIC();
+            MsgBox(QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+}  // namespace korv

@@ -1,0 +1,167 @@
+#include "servicedesk/gerserv_dados.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "core/texto.h"
+#include "servicedesk/sessao_dados.h"
+
+#include <QDate>
+
+namespace korv {
+
+namespace {
+const QString KORVANDE = QStringLiteral("KORVANDE");
+}  // namespace
+
+CidadeGerserv lerCidadeGerserv(const QString &cidade) {
+    CidadeGerserv r;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
+        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = C.cMun WHERE C.CIDADE = ? ORDER BY C.CIDADE");
+    Recordset rs(&c, TEXTO_SQL, {cidade});
+    if (!rs.EOF_()) {
+        if (!rs.nulo(QStringLiteral("UF"))) r.uf = rs.texto(QStringLiteral("UF"));
+        if (!rs.nulo(QStringLiteral("DDD"))) r.ddd = rs.texto(QStringLiteral("DDD"));
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+QStringList nomesTarefasGerserv() {
+    QStringList nomes;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT NOME_TAREFA FROM SIS_TAREFA ORDER BY NOME_TAREFA");
+    Recordset rs(&c, TEXTO_SQL);
+    for (; !rs.EOF_(); rs.MoveNext()) nomes << rs.texto(QStringLiteral("NOME_TAREFA"));
+    rs.Close();
+    FECHAR_CONEXAO();
+    return nomes;
+}
+
+std::optional<QString> codigoDestinatarioGerserv(const QString &nome) {
+    std::optional<QString> r;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT CUS FROM SIS_SRS_USUARIO WHERE NOME = ? AND SIT_REG = 'E'");
+    Recordset rs(&c, TEXTO_SQL, {nome});
+    if (!rs.EOF_()) r = rs.texto(QStringLiteral("CUS"));
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m) {
+    // The sender is the logged-in user; the number comes from the insert.
+    const QString remetente = nomeUsuario(qint32(usuario));
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, "
+        "NOME_USUARIO, NOME_EMITENTE, CUS, SPS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 850)");
+    c.executar(TEXTO_SQL,
+               {textoOuNulo(m.status), remetente,
+                DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                           : DATA_SISTEMA_SQL,
+                horaAtual(), numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.tipoServico), textoOuNulo(m.acao),
+                numeroOuNulo(m.codigoTarefa), textoOuNulo(m.texto), textoOuNulo(m.destinatario), remetente, usuario});
+    const qint64 nr = c.ultimoIdDe(QStringLiteral("SIS_GERSERV"));
+    FECHAR_CONEXAO();
+    return nr;
+}
+
+void marcarMensagemGerserv(qint64 nr, qint64 usuario, int sps) {
+    // Only the addressee marks his own message.
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("UPDATE SIS_GERSERV SET SPS = ? WHERE NR_GERSERV = ? AND CF = ?");
+    c.executar(TEXTO_SQL, {sps, nr, usuario});
+    FECHAR_CONEXAO();
+}
+
+void excluirMensagemGerserv(qint64 nr, qint64 usuario) {
+    // Only the addressee deletes his own message.
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("DELETE FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?");
+    c.executar(TEXTO_SQL, {nr, usuario});
+    FECHAR_CONEXAO();
+}
+
+std::optional<MensagemGerserv> lerMensagemGerserv(qint64 nr, qint64 usuario) {
+    std::optional<MensagemGerserv> r;
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT G.*, T.NOME_TAREFA FROM SIS_GERSERV G LEFT JOIN SIS_TAREFA T ON "
+                               "T.CODIGO_TAREFA = G.CODIGO_TAREFA WHERE G.NR_GERSERV = ? AND G.CF = ?");
+    Recordset rs(&c, TEXTO_SQL, {nr, usuario});
+    if (!rs.EOF_()) {
+        MensagemGerserv m;
+        m.status = rs.texto(QStringLiteral("STATUS"));
+        m.redator = rs.texto(QStringLiteral("NOME_REDATOR"));
+        m.emitente = rs.texto(QStringLiteral("NOME_EMITENTE"));
+        m.dtEm = rs.texto(QStringLiteral("DT_EM"));
+        m.hora = rs.texto(QStringLiteral("HORA"));
+        m.cf = rs.texto(QStringLiteral("CF"));
+        m.destinatario = rs.texto(QStringLiteral("NOME_USUARIO"));
+        m.tipoServico = rs.texto(QStringLiteral("TP_SERV"));
+        m.acao = rs.texto(QStringLiteral("ACAO"));
+        m.codigoTarefa = rs.texto(QStringLiteral("CODIGO_TAREFA"));
+        if (!rs.nulo(QStringLiteral("NOME_TAREFA"))) m.nomeTarefa = rs.texto(QStringLiteral("NOME_TAREFA"));
+        m.texto = rs.texto(QStringLiteral("TEXTO"));
+        m.remetente = rs.nulo(QStringLiteral("CUS")) ? 0 : rs.numero(QStringLiteral("CUS"));
+        r = m;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+void abrirListaGerserv(Recordset &rs, const QString &opcao, const QString &ordenar, qint64 usuario) {
+    QString onde;
+    if (opcao == QStringLiteral("SERVIÇO NOVO"))
+        onde = QStringLiteral(" AND SPS = 850");
+    else if (opcao == QStringLiteral("SERVIÇO LIDOS"))
+        onde = QStringLiteral(" AND SPS = 851");
+    else if (opcao == QStringLiteral("SERVIÇO ARQUIVADO"))
+        onde = QStringLiteral(" AND SPS = 852");
+    else if (opcao == QStringLiteral("SERVIÇO PENDENTE"))
+        onde = QStringLiteral(" AND (SPS IS NULL OR SPS <> 852)");
+    QString ordem;
+    if (ordenar == QStringLiteral("NOME"))
+        ordem = QStringLiteral(" ORDER BY NOME_EMITENTE");
+    else if (ordenar == QStringLiteral("EMITENTE"))
+        ordem = QStringLiteral(" ORDER BY NOME_REDATOR");
+    else if (ordenar == QStringLiteral("EMISSÃO"))
+        ordem = QStringLiteral(" ORDER BY DT_EM");
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT * FROM SIS_GERSERV WHERE CF = ?") + onde + ordem;
+    rs.Open(&c, TEXTO_SQL, {usuario}, Leitura::Fluxo);
+}
+
+void gravarImpressaoGerserv(qint64 usuario, const QVector<QStringList> &lista,
+                            const std::optional<ImpressaoGerserv> &mensagem) {
+    // The buffer's rows belong to the user who prints: only his are emptied.
+    Conexao &c = banco(KORVANDE);
+    Transacao t(c);
+    c.executar(QStringLiteral("DELETE FROM IMPRCORREIO WHERE CUS = ?"), {usuario});
+    TEXTO_SQL = QStringLiteral(
+        "INSERT INTO IMPRCORREIO (CUS, NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, "
+        "CF, TEXTO, NOME_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!mensagem) {
+        for (const QStringList &linha : lista) {
+            auto cel = [&](int col) { return textoOuNulo(linha.value(col)); };
+            c.executar(TEXTO_SQL, {usuario, numeroOuNulo(linha.value(7)), cel(0), cel(1), cel(2), cel(3), cel(4),
+                                   linha.value(5) == QStringLiteral("NOVA MENSAGEM") ? QVariant(QStringLiteral("E"))
+                                                                                    : QVariant(),
+                                   cel(6), QVariant(), QVariant(), QVariant()});
+        }
+    } else {
+        const ImpressaoGerserv &m = *mensagem;
+        c.executar(TEXTO_SQL, {usuario, m.nr, textoOuNulo(m.status), QVariant(),
+                               DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                      : DATA_SISTEMA,
+                               horaAtual(), textoOuNulo(m.acao), QVariant(), nomeUsuario(qint32(usuario)),
+                               numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.texto), textoOuNulo(m.destinatario)});
+    }
+    t.confirmar();
+    FECHAR_CONEXAO();
+}
+
+}  // namespace korv

@@ -1,0 +1,57 @@
+#pragma once
+// The service messages (SIS_GERSERV) and their print buffer (IMPRCORREIO):
+// the statements of the service-message screen, no widget.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace korv {
+
+class Recordset;
+
+// State and area code of a city, each when the city has it.
+struct CidadeGerserv {
+    std::optional<QString> uf, ddd;
+};
+CidadeGerserv lerCidadeGerserv(const QString &cidade);
+
+// Task names in name order.
+QStringList nomesTarefasGerserv();
+// Code of the active user of that name.
+std::optional<QString> codigoDestinatarioGerserv(const QString &nome);
+
+// A new message as the screen's boxes hold it (empty texts are stored as null).
+struct NovaMensagemGerserv {
+    QString status, codigoDestinatario, tipoServico, acao, codigoTarefa, texto, destinatario;
+};
+// Inserts the message sent by `usuario` (new, status 850); returns its number.
+qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m);
+// Marks the addressee's own message read (851) or archived (852).
+void marcarMensagemGerserv(qint64 nr, qint64 usuario, int sps);
+// Deletes the addressee's own message.
+void excluirMensagemGerserv(qint64 nr, qint64 usuario);
+
+// A message of the addressee `usuario`, with its task's name.
+struct MensagemGerserv {
+    QString status, redator, emitente, dtEm, hora, cf, destinatario, tipoServico, acao, codigoTarefa, texto;
+    std::optional<QString> nomeTarefa;
+    qint64 remetente = 0;  // 0 when the sender is not known
+};
+std::optional<MensagemGerserv> lerMensagemGerserv(qint64 nr, qint64 usuario);
+
+// Opens on `rs`, as a stream, the addressee's messages of the status list
+// `opcao` in the order `ordenar` (texts of the screen's lists).
+void abrirListaGerserv(Recordset &rs, const QString &opcao, const QString &ordenar, qint64 usuario);
+
+// The message shown, as printed when no list is on the screen.
+struct ImpressaoGerserv {
+    qint64 nr = 0;
+    QString status, acao, codigoDestinatario, texto, destinatario;
+};
+// Refills the user's rows of the print buffer in one transaction: one row
+// per list row (cells 0 to 7 of the message list), or else the one message.
+void gravarImpressaoGerserv(qint64 usuario, const QVector<QStringList> &lista,
+                            const std::optional<ImpressaoGerserv> &mensagem);
+
+}  // namespace korv

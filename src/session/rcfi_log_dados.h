@@ -1,0 +1,36 @@
+#pragma once
+// Support requests (RCFI protocols) and the statements of the session-log
+// release screen. No widget.
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace korv {
+
+// One support request (RCFI protocol) written into KORVANDE_RCFI with status
+// 970; returns the number the database gave the row. Empty texts and codes
+// are stored as null.
+struct PedidoRcfi {
+    QString cms, cfs, prioridade, assunto, detalhe, cus;
+    QString data;  // yyyy-MM-dd
+};
+qint64 gravarPedidoRcfi(const PedidoRcfi &p);
+// The stored priority of the chosen option (none: "BAIXA").
+QString prioridadeRcfi(bool superAlta, bool alta, bool media);
+
+// One item of the documentation's levels: its text and its key.
+struct ItemNivelRcfi {
+    QString texto;
+    QVariant chave;
+};
+// The live subjects; the topics of a subject; the procedures of a topic;
+// the processes of a procedure (each in its name order).
+QVector<ItemNivelRcfi> assuntosRcfi();
+QVector<ItemNivelRcfi> topicosRcfi(const QVariant &ast);
+QVector<ItemNivelRcfi> procedimentosRcfi(const QVariant &top);
+QVector<ItemNivelRcfi> processosRcfi(const QVariant &prc);
+
+// Closes the user's open session-log rows now.
+void fecharSessoesLog(qint32 cus);
+
+}  // namespace korv

@@ -1,0 +1,142 @@
+#include "session/senha_cadastro_dados.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "session/acesso_supervisor.h"
+#include "session/usuario_lista.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QTime>
+
+namespace korv {
+
+namespace {
+
+QString hoje() {
+    return DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
+}
+
+}  // namespace
+
+std::optional<UsuarioSenha> lerUsuarioSenha(qint32 cus) {
+    std::optional<UsuarioSenha> r;
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = sqlVisaoUsuario(QStringLiteral("T.CUS = ?"));
+    Recordset rs(&c, TEXTO_SQL, {cus});
+    if (!rs.EOF_()) {
+        UsuarioSenha u;
+        u.nome = rs.texto(QStringLiteral("NOME"));
+        if (!rs.nulo(QStringLiteral("IDtRS"))) {
+            u.idtRS = rs.texto(QStringLiteral("IDtRS"));
+            u.tipoRS = rs.texto(QStringLiteral("TIPO_RS"));
+        }
+        if (!rs.nulo(QStringLiteral("CRS"))) {
+            u.crs = rs.texto(QStringLiteral("CRS"));
+            u.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+        }
+        r = u;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+std::optional<AcessoSenha> lerAcessoSenha(qint32 cus, const QStringList &colunasDireitos, LinhaCarregada &lida) {
+    std::optional<AcessoSenha> r;
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral("SELECT * FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
+    Recordset rs(&c, TEXTO_SQL, {cus});
+    lida = {QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
+    if (!rs.EOF_()) lida.lerDe(rs.query().record());
+    if (!rs.EOF_()) {
+        AcessoSenha a;
+        if (!rs.nulo(QStringLiteral("NA_SHA"))) a.nivel = rs.numero(QStringLiteral("NA_SHA"));
+        a.pc = rs.texto(QStringLiteral("P_PC"));
+        for (const QString &coluna : colunasDireitos) a.direitos.insert(coluna, rs.texto(coluna));
+        a.especifico = rs.texto(QStringLiteral("P_ESPCF"));
+        r = a;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+ConsultaUsuarios consultaUsuariosSenha(int pse, const std::optional<QString> &padraoNome, const QString &ordenar) {
+    QStringList cond;
+    ConsultaUsuarios q;
+    if (padraoNome) {
+        cond << QStringLiteral("T.NOME LIKE ?");
+        q.valores << *padraoNome;
+    }
+    switch (pse) {
+    case 2030: cond << QStringLiteral("T.SPS BETWEEN 855 AND 855"); break;
+    case 2031:
+    case 2034:
+    case 2035: cond << QStringLiteral("T.SPS = 856"); break;
+    case 2032:
+    case 2033: cond << QStringLiteral("T.SPS BETWEEN 856 AND 857"); break;
+    case 2036: cond << QStringLiteral("T.SPS = 858"); break;
+    default: break;
+    }
+    QString ordem;
+    if (ordenar == QStringLiteral("NOME"))
+        ordem = QStringLiteral("T.NOME");
+    else if (ordenar == QStringLiteral("CODIGO"))
+        ordem = QStringLiteral("T.CUS");
+    q.sql = sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem);
+    return q;
+}
+
+bool semAcessoAtivo(Conexao &c, qint32 cus) {
+    TEXTO_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
+    Recordset rs(&c, TEXTO_SQL, {cus});
+    const bool sem = rs.EOF_();
+    rs.Close();
+    return sem;
+}
+
+void incluirAcessoSenha(Conexao &c, const QString &cus, const QVariant &hash, const QVariant &login) {
+    // A row left inactive under the same code gives way to the new one.
+    TEXTO_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE CUS = ?");
+    Recordset velho(&c, TEXTO_SQL, {cus.toInt()});
+    const bool haVelho = !velho.EOF_();
+    velho.Close();
+    if (haVelho) c.executar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = ?"), {cus.toInt()});
+    const qint32 sessao = usuarioDaSessao();
+    TEXTO_SQL = QStringLiteral(
+        "INSERT INTO SISINI_ACESSO (CUS, ACESSO, USUARIO, CF_CAD, DT_ATUA, DT_EM, HR_EM, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+    c.executar(TEXTO_SQL, {cus.isEmpty() ? QVariant() : QVariant(cus.toInt()), hash, login,
+                           sessao ? QVariant(sessao) : QVariant(), hoje(), hoje(),
+                           QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+}
+
+void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &direitos) {
+    gravarAlteracao(c, lida, direitos, {});
+}
+
+void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &hash, const QVariant &login) {
+    QMap<QString, QVariant> novos, carimbos;
+    novos.insert(QStringLiteral("ACESSO"), hash);
+    novos.insert(QStringLiteral("USUARIO"), login);
+    carimbos.insert(QStringLiteral("DT_ATUA"), hoje());
+    gravarAlteracao(c, lida, novos, carimbos);
+}
+
+void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo) {
+    if (spsNovo.isEmpty()) {
+        TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'");
+        c.executar(TEXTO_SQL, {cus});
+    } else {
+        // Only a live user is moved: a deleted user is not revived here.
+        TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ?, SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'");
+        c.executar(TEXTO_SQL, {spsNovo.toInt(), cus});
+    }
+}
+
+void renovarValidadeSenha(Conexao &c, qint32 cus) {
+    c.executar(QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = ? WHERE CUS = ? AND SIT_REG = 'E'"), {hoje(), cus});
+}
+
+}  // namespace korv
