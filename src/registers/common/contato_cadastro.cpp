@@ -10,6 +10,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "registers/common/apoio.h"
+#include "registers/common/contato_cadastro_dados.h"
 
 #include <QDate>
 #include <QFocusEvent>
@@ -130,7 +131,15 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     (new QHBoxLayout(FRAOPCAO))->addWidget(CMBSEL);
     raiz->addWidget(FRAOPCAO);
 
-    // Owner: shown, or chosen in general mode.
+    montarDono(raiz);
+    montarRegistro(raiz);
+    montarPesquisa(raiz);
+    montarBotoes(raiz);
+    ligar();
+}
+
+// The owner: shown, or chosen in general mode.
+void SIS_FRMCADASTRO_CONTATO::montarDono(QVBoxLayout *raiz) {
     FRAMOSTRARRS = nomear(new QGroupBox(QStringLiteral("CONTATO DO CLIENTE"), this), "FRAMOSTRARRS");
     auto *hm = new QHBoxLayout(FRAMOSTRARRS);
     LBLNOMERAZAO = nomear(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL");
@@ -147,8 +156,10 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     hr->addWidget(CMBTIPORAZAO);
     hr->addWidget(CMBRAZAOSOCIAL, 1);
     raiz->addWidget(FRARAZAO);
+}
 
-    // The record.
+// The record: the contact's page and its phone and channel lists.
+void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     FRADADOS = nomear(new QGroupBox(this), "FRADADOS");
     auto *vd = new QVBoxLayout(FRADADOS);
     TABCONTATO = nomear(new TabStrip(FRADADOS), "TABCONTATO");
@@ -213,8 +224,10 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     LBLITG = nomear(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), FRADADOS), "LBLITG");
     vd->addWidget(LBLITG);
     raiz->addWidget(FRADADOS);
+}
 
-    // The search.
+// The search, its result grid and the help line.
+void SIS_FRMCADASTRO_CONTATO::montarPesquisa(QVBoxLayout *raiz) {
     FRACONSULTAR = nomear(new QGroupBox(this), "FRACONSULTAR");
     auto *vcs = new QVBoxLayout(FRACONSULTAR);
     FRAGRID = nomear(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRACONSULTAR), "FRAGRID");
@@ -279,7 +292,9 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     LBLAJUDA = nomear(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), this), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
     raiz->addWidget(LBLAJUDA);
+}
 
+void SIS_FRMCADASTRO_CONTATO::montarBotoes(QVBoxLayout *raiz) {
     auto *hb = new QHBoxLayout;
     BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
     BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
@@ -290,7 +305,9 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
     for (auto *b : {BtSalvar, BTALTERAR, BtExcluir, BTCANCELAR, BTPESQUISAR, BTSAIR, BTAJUDA}) hb->addWidget(b);
     raiz->addLayout(hb);
+}
 
+void SIS_FRMCADASTRO_CONTATO::ligar() {
     // Number boxes take digits only.
     apoio::soDigitos(MSKTELEFONE, [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
     apoio::soDigitos(MSKCELULAR8, [] {});
@@ -614,18 +631,12 @@ void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click() {
                                           QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
         const QString tabela = tabelaDoTipo(tipo);
         if (!tabela.isEmpty()) {
-            const QString colunaNome = tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
-            Recordset rs(&banco(KORVANDE),
-                         QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM %1 WHERE %2 = ? AND IDtRS = ? "
-                                        "AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E' ORDER BY CRS")
-                             .arg(tabela, colunaNome),
-                         {nome, tipo});
-            if (!rs.EOF_()) {
-                LBLCRS = rs.texto(QStringLiteral("CRS"));
-                LBLIDtRS = rs.nulo(QStringLiteral("IDtRS")) ? QString::number(tipo) : rs.texto(QStringLiteral("IDtRS"));
-                LBLIDcRS = rs.texto(QStringLiteral("IDcRS"));
-                LBLCMZ = rs.texto(QStringLiteral("CMZ"));
-                LBLMATRIZ = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+            if (const auto dono = procurarDonoDoContato(banco(KORVANDE), tabela, tipo, nome)) {
+                LBLCRS = dono->crs;
+                LBLIDtRS = dono->idtrs;
+                LBLIDcRS = dono->idcrs;
+                LBLCMZ = dono->cmz;
+                LBLMATRIZ = dono->razaoSocial;
                 LBLRAZAOSOCIAL = LBLMATRIZ;
                 LBLNOMERAZAO->setText(LBLRAZAOSOCIAL);
                 LBLCRSV->setText(LBLCRS);
@@ -687,26 +698,21 @@ void SIS_FRMCADASTRO_CONTATO::BTSAIR_Click() {
 
 void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS() {
     tratar("S-0183-00012", "MOSTRAR_DADOS", [&] {
-        Recordset rs(&banco(KORVANDE),
-                     QStringLiteral("SELECT C.NOME_CONTATO, C.FONE, C.CELULAR, C.EMAIL, C.DT_UCTO, C.DT_NIVER, C.DT_EM, "
-                                    "B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO FROM SIS_RS_CONTATO C "
-                                    "LEFT JOIN SIS_RS_CONTATO_TIPO B ON C.IDtipoctato = B.IDtipoctato "
-                                    "LEFT JOIN ZTR_CARGO F ON C.cCARGO = F.cCARGO WHERE C.CTATO = ?"),
-                     {apoio::chaveOuNulo(LBLCODCTATO)});
-        if (rs.EOF_()) return;
-        TXTCONTATO->setText(rs.texto(QStringLiteral("NOME_CONTATO")));
-        if (rs.nulo(QStringLiteral("cCARGO"))) {
+        const auto c = lerContatoDaEntidade(banco(KORVANDE), LBLCODCTATO);
+        if (!c) return;
+        TXTCONTATO->setText(c->nome);
+        if (!c->codigoCargo) {
             LBLCODCARGO.clear();
             CMBCARGO->setEditText(QString());
         } else {
-            LBLCODCARGO = rs.texto(QStringLiteral("cCARGO"));
-            CMBCARGO->setEditText(rs.texto(QStringLiteral("NOME_CARGO")));
+            LBLCODCARGO = *c->codigoCargo;
+            CMBCARGO->setEditText(c->nomeCargo.value_or(QString()));
         }
-        LBLCODCONTATO = rs.texto(QStringLiteral("IDtipoctato"));
-        CMBCONTATO->setEditText(rs.texto(QStringLiteral("TIPO_CONTATO")));
-        if (!rs.nulo(QStringLiteral("FONE"))) MSKTELEFONE->setMaskText(rs.texto(QStringLiteral("FONE")));
-        if (!rs.nulo(QStringLiteral("CELULAR"))) {
-            const QString cel = rs.texto(QStringLiteral("CELULAR"));
+        LBLCODCONTATO = c->codigoTipo;
+        CMBCONTATO->setEditText(c->nomeTipo);
+        if (c->fone) MSKTELEFONE->setMaskText(*c->fone);
+        if (c->celular) {
+            const QString cel = *c->celular;
             if (cel.size() == 9) {
                 MSKCELULAR8->setMaskText(cel);
                 OPT8->setChecked(true);
@@ -717,12 +723,10 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS() {
                 OPT9_Click();
             }
         }
-        if (!rs.nulo(QStringLiteral("EMAIL"))) TXTEMAIL->setText(rs.texto(QStringLiteral("EMAIL")));
-        if (!rs.nulo(QStringLiteral("DT_EM"))) LblDtCadastro->setText(apoio::dataTela(rs.texto(QStringLiteral("DT_EM"))));
-        if (!rs.nulo(QStringLiteral("DT_UCTO")))
-            LBLDTATUALIZA->setText(apoio::dataTela(rs.texto(QStringLiteral("DT_UCTO"))));
-        if (!rs.nulo(QStringLiteral("DT_NIVER")))
-            MSKNASCIMENTO->setMaskText(apoio::dataTela(rs.texto(QStringLiteral("DT_NIVER"))));
+        if (c->email) TXTEMAIL->setText(*c->email);
+        if (c->dataCadastro) LblDtCadastro->setText(apoio::dataTela(*c->dataCadastro));
+        if (c->dataContato) LBLDTATUALIZA->setText(apoio::dataTela(*c->dataContato));
+        if (c->nascimento) MSKNASCIMENTO->setMaskText(apoio::dataTela(*c->nascimento));
     });
 }
 
@@ -764,27 +768,16 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
         if (cel->Text() == cel->textoVazio() && outro->Text() != outro->textoVazio()) cel = outro;
         const QString nasc = MSKNASCIMENTO->Text();
         const QVariant niver = nasc == DATA_VAZIA ? QVariant(QMetaType(QMetaType::QString)) : QVariant(apoio::dataSql(nasc));
-        const QVariantList comuns{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
-                                  apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
-                                  apoio::textoOuNulo(TXTEMAIL->text()), niver};
+        const ValoresContato valores{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
+                                     apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
+                                     apoio::textoOuNulo(TXTEMAIL->text()), niver};
         Conexao &c = banco(KORVANDE);
         if (pse("76")) {
-            c.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, IDtipoctato, cCARGO, FONE, CELULAR, "
-                                      "EMAIL, DT_NIVER, CRS, IDtRS, DT_UCTO, DT_EM, CUS, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                       comuns + QVariantList{apoio::chaveOuNulo(LBLCRS), apoio::chaveOuNulo(LBLIDtRS), dataSessaoSql(),
-                                             dataSessaoSql(), QVariant::fromValue<qlonglong>(USUARIO_ATUAL)});
+            incluirContatoDaEntidade(c, valores, LBLCRS, LBLIDtRS, dataSessaoSql(), USUARIO_ATUAL);
             gravou = true;
         } else {
-            const QVariant chave = apoio::chaveOuNulo(LBLCODCTATO);
-            if (chave.isNull()) return;
-            if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE CTATO = ?"), {chave}).toInt() == 0)
-                return;
             // An alteration stamps the date of the last update.
-            c.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
-                                      "CELULAR = ?, EMAIL = ?, DT_NIVER = ?, DT_UCTO = ?, SIT_REG = 'E' WHERE CTATO = ?"),
-                       comuns + QVariantList{dataSessaoSql(), chave});
-            gravou = true;
+            gravou = alterarContatoDaEntidade(c, valores, LBLCODCTATO, dataSessaoSql());
         }
     });
     return gravou;
@@ -820,8 +813,7 @@ void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click() {
         if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), Botoes::SimNao, Icone::Pergunta,
                    QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
             return;
-        banco(KORVANDE).executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ?"),
-                                 {apoio::chaveOuNulo(LBLCODCTATO)});
+        excluirContatoDaEntidade(banco(KORVANDE), LBLCODCTATO);
         chamarDeVolta();
         BTCANCELAR_Click();
     });
