@@ -34,13 +34,20 @@ QComboBox *combo(QWidget *p, const QString &nome) {
 PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent)
     : QWidget(parent), LBLCUF(&m_cuf), LBLUF(&m_uf), LBLCMUN(&m_cmun), LBLcBAIRRO(&m_cbairro), LBLCLG(&m_clg),
       m_perfil(perfil), m_grid(grid) {
+    montar();
+    ligar();
+}
+
+// The search kinds side by side: the option, the direct search, the
+// criterion boxes, the place cascade and the order.
+void PesquisaCadastro::montar() {
     auto *h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     CMBOPCAO = combo(this, QStringLiteral("CMBOPCAO"));
     h->addWidget(CMBOPCAO);
 
     FRAGRID = new PainelPesquisa(QStringLiteral("RAZÃO SOCIAL"), true, this);
-    FRAGRID->setPesquisaViva(perfil.pesquisaViva);
+    FRAGRID->setPesquisaViva(m_perfil.pesquisaViva);
     // The direct search lets the full stop through: only the comma is refused.
     FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
@@ -108,7 +115,10 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     CMBORDENAR = combo(FRAORDEN, QStringLiteral("CMBORDENAR"));
     ho->addWidget(CMBORDENAR);
     h->addWidget(FRAORDEN);
+}
 
+// Key rules and handlers, each run under its routine's location code.
+void PesquisaCadastro::ligar() {
     auto sob = [this](const QByteArray &l, const char *r, std::function<void()> f) {
         if (tratar) tratar(l.constData(), r, std::move(f));
         else f();
