@@ -1,6 +1,7 @@
 #include "registers/common/cargo_cadastro.h"
 
 #include "core/banco.h"
+#include "registers/common/cargo_cadastro_dados.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 
@@ -175,9 +176,7 @@ void SIS_SUBFRMCADCARGO::CONSISTE() {
             TXTBAIRRO->setFocus();
             return;
         }
-        const QVariant n = banco(KORVANDE).escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CARGO WHERE NOME_CARGO = ?"),
-                                                   {TXTBAIRRO->text()});
-        if (n.toInt() > 0) {
+        if (cargoExiste(banco(KORVANDE), TXTBAIRRO->text())) {
             MsgBox(QStringLiteral("ESSE CARGO JA ESTA CADASTRADO !"), Botoes::Ok, Icone::Informacao, TITULO_AVISO);
             FLAG_CONSISTE = QStringLiteral("VER");
         }
@@ -188,9 +187,7 @@ void SIS_SUBFRMCADCARGO::CONSISTE() {
 // that the contact register offers it at once.
 void SIS_SUBFRMCADCARGO::GRAVAR_BAIRRO() {
     tratar("S476014", "GRAVAR_BAIRRO", [&] {
-        Conexao &c = banco(KORVANDE);
-        c.executar(QStringLiteral("INSERT INTO ZTR_CARGO (NOME_CARGO, SIT_REG) VALUES (?, 'E')"), {TXTBAIRRO->text()});
-        LBLcCARGO->setText(QString::number(c.ultimoIdDe(QStringLiteral("ZTR_CARGO"))));
+        LBLcCARGO->setText(QString::number(incluirCargo(banco(KORVANDE), TXTBAIRRO->text())));
     });
 }
 
