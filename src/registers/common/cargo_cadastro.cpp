@@ -4,6 +4,7 @@
 #include "registers/common/cargo_cadastro_dados.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "ui/kit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,12 +20,6 @@ const QString KORVANDE = QStringLiteral("KORVANDE");
 const QString NOME_TELA = QStringLiteral("CADASTRO CARGO");
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 }  // namespace
 
 SIS_SUBFRMCADCARGO::SIS_SUBFRMCADCARGO() {
@@ -65,12 +60,12 @@ SIS_SUBFRMCADCARGO::SIS_SUBFRMCADCARGO() {
     raiz->addWidget(GRIDDADOS);
 
     auto *hb = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
-    BTCancel = botao(this, "BTCancel", QStringLiteral("&Cancelar"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"));
-    BtImp = botao(this, "BtImp", QStringLiteral("&Imprimir"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BTCancel = kit::botao(this, "BTCancel", QStringLiteral("&Cancelar"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"));
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("&Imprimir"));
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
     for (auto *b : {BtSalvar, BTCancel, BTALTERAR, BtExcluir, BtImp, BTSAIR}) hb->addWidget(b);
     raiz->addLayout(hb);
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });

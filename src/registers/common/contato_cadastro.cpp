@@ -11,6 +11,7 @@
 #include "platform/tabstrip.h"
 #include "registers/common/apoio.h"
 #include "registers/common/contato_cadastro_dados.h"
+#include "ui/kit.h"
 
 #include <QDate>
 #include <QFocusEvent>
@@ -69,12 +70,6 @@ QString captionDoChamador(const QString &nome) {
     return t.value(nome);
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 template <class W>
 W *nomear(W *w, const char *nome) {
@@ -82,20 +77,7 @@ W *nomear(W *w, const char *nome) {
     return w;
 }
 
-MaskEdBox *mascara(QWidget *pai, const char *nome, const QString &m) {
-    auto *b = nomear(new MaskEdBox(pai), nome);
-    b->setMask(m);
-    return b;
-}
 
-// A combo that takes its value from its list only.
-QComboBox *comboLista(QWidget *pai, const char *nome) {
-    auto *c = nomear(new QComboBox(pai), nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->lineEdit()->setReadOnly(true);
-    return c;
-}
 
 // Session date for the stamps, today when the session has none.
 QString dataSessaoSql() {
@@ -169,17 +151,17 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     TXTCONTATO = nomear(new QLineEdit(FRACONTATOS), "TXTCONTATO");
     gc->addWidget(new QLabel(QStringLiteral("NOME .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTCONTATO, l++, 1, 1, 3);
-    CMBCONTATO = comboLista(FRACONTATOS, "CMBCONTATO");
+    CMBCONTATO = kit::combo(FRACONTATOS, "CMBCONTATO", {.somenteEscolha = true});
     gc->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO .:"), FRACONTATOS), l, 0);
     gc->addWidget(CMBCONTATO, l++, 1);
     FRACARGO = nomear(new QWidget(FRACONTATOS), "FRACARGO");
     auto *hc = new QHBoxLayout(FRACARGO);
     hc->setContentsMargins(0, 0, 0, 0);
-    CMBCARGO = comboLista(FRACARGO, "CMBCARGO");
+    CMBCARGO = kit::combo(FRACARGO, "CMBCARGO", {.somenteEscolha = true});
     hc->addWidget(new QLabel(QStringLiteral("CARGO .:"), FRACARGO));
     hc->addWidget(CMBCARGO, 1);
     gc->addWidget(FRACARGO, l++, 0, 1, 2);
-    MSKTELEFONE = mascara(FRACONTATOS, "MSKTELEFONE", QStringLiteral("####.####"));
+    MSKTELEFONE = kit::mascara(FRACONTATOS, "MSKTELEFONE", {.mascara = QStringLiteral("####.####")});
     gc->addWidget(new QLabel(QStringLiteral("TELEFONE .:"), FRACONTATOS), l, 0);
     gc->addWidget(MSKTELEFONE, l++, 1);
     auto *digitos = new QWidget(FRACONTATOS);
@@ -187,8 +169,8 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     hd->setContentsMargins(0, 0, 0, 0);
     OPT8 = nomear(new QRadioButton(QStringLiteral("8 DIGITOS"), digitos), "OPT8");
     OPT9 = nomear(new QRadioButton(QStringLiteral("9 DIGITOS"), digitos), "OPT9");
-    MSKCELULAR8 = mascara(digitos, "MSKCELULAR8", QStringLiteral("####.####"));
-    MSKCELULAR9 = mascara(digitos, "MSKCELULAR9", QStringLiteral("#.####.####"));
+    MSKCELULAR8 = kit::mascara(digitos, "MSKCELULAR8", {.mascara = QStringLiteral("####.####")});
+    MSKCELULAR9 = kit::mascara(digitos, "MSKCELULAR9", {.mascara = QStringLiteral("#.####.####")});
     for (QWidget *w : std::initializer_list<QWidget *>{OPT8, OPT9, MSKCELULAR8, MSKCELULAR9}) hd->addWidget(w);
     gc->addWidget(new QLabel(QStringLiteral("CELULAR .:"), FRACONTATOS), l, 0);
     gc->addWidget(digitos, l++, 1, 1, 3);
@@ -197,7 +179,7 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     gc->addWidget(new QLabel(QStringLiteral("EMAIL .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTEMAIL, l++, 1, 1, 3);
     FRADATANASC = nomear(new QGroupBox(QStringLiteral("DT NASCIMENTO"), FRACONTATOS), "FRADATANASC");
-    MSKNASCIMENTO = mascara(FRADATANASC, "MSKNASCIMENTO", QStringLiteral("##/##/####"));
+    MSKNASCIMENTO = kit::mascara(FRADATANASC, "MSKNASCIMENTO", {.mascara = QStringLiteral("##/##/####")});
     (new QHBoxLayout(FRADATANASC))->addWidget(MSKNASCIMENTO);
     gc->addWidget(FRADATANASC, l++, 0, 1, 2);
     LblDtCadastro = nomear(new QLabel(FRACONTATOS), "LblDtCadastro");
@@ -209,14 +191,14 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     auto *abaFone = new QWidget;
     auto *vf = new QVBoxLayout(abaFone);
     GRIDFONE = nomear(new FlexGrid(abaFone), "GRIDFONE");
-    BTTELEFONE = botao(abaFone, "BTTELEFONE", QStringLiteral("TELEFONE"));
+    BTTELEFONE = kit::botao(abaFone, "BTTELEFONE", QStringLiteral("TELEFONE"));
     vf->addWidget(GRIDFONE);
     vf->addWidget(BTTELEFONE);
     TABCONTATO->addTab(abaFone, QStringLiteral("Outros Telefone"));
     auto *abaCom = new QWidget;
     auto *vcm = new QVBoxLayout(abaCom);
     GRIDCOM = nomear(new FlexGrid(abaCom), "GRIDCOM");
-    BTCOMUNICACAO = botao(abaCom, "BTCOMUNICACAO", QStringLiteral("MEIOS CONUNICAÇÃO"));
+    BTCOMUNICACAO = kit::botao(abaCom, "BTCOMUNICACAO", QStringLiteral("MEIOS CONUNICAÇÃO"));
     vcm->addWidget(GRIDCOM);
     vcm->addWidget(BTCOMUNICACAO);
     TABCONTATO->addTab(abaCom, QStringLiteral("Outros Meios de Comunicação"));
@@ -232,10 +214,10 @@ void SIS_FRMCADASTRO_CONTATO::montarPesquisa(QVBoxLayout *raiz) {
     auto *vcs = new QVBoxLayout(FRACONSULTAR);
     FRAGRID = nomear(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRACONSULTAR), "FRAGRID");
     auto *gg = new QGridLayout(FRAGRID);
-    LBLMNOMEPRODUTO = botao(FRAGRID, "LBLMNOMEPRODUTO", QStringLiteral("NOME DO CONTATO"));
+    LBLMNOMEPRODUTO = kit::botao(FRAGRID, "LBLMNOMEPRODUTO", QStringLiteral("NOME DO CONTATO"));
     LBLMNOMEPRODUTO->setFlat(true);
     TXTPESQUISA = nomear(new QLineEdit(FRAGRID), "TXTPESQUISA");
-    LBLLIMPARPESQUISA = botao(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA"));
+    LBLLIMPARPESQUISA = kit::botao(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA"));
     LBLLIMPARPESQUISA->setFlat(true);
     gg->addWidget(LBLMNOMEPRODUTO, 0, 0);
     gg->addWidget(TXTPESQUISA, 0, 1, 1, 3);
@@ -252,8 +234,8 @@ void SIS_FRMCADASTRO_CONTATO::montarPesquisa(QVBoxLayout *raiz) {
     CMBOPCST = nomear(new QComboBox(FRAGRID), "CMBOPCST");
     CMBOPCST->setEditable(true);
     CMBOPCST->setInsertPolicy(QComboBox::NoInsert);
-    MSKTEL8 = mascara(FRAGRID, "MSKTEL8", QStringLiteral("####.####"));
-    MSKTEL9 = mascara(FRAGRID, "MSKTEL9", QStringLiteral("#.####.####"));
+    MSKTEL8 = kit::mascara(FRAGRID, "MSKTEL8", {.mascara = QStringLiteral("####.####")});
+    MSKTEL9 = kit::mascara(FRAGRID, "MSKTEL9", {.mascara = QStringLiteral("#.####.####")});
     FRACST = nomear(new QGroupBox(FRAGRID), "FRACST");
     auto *hcst = new QHBoxLayout(FRACST);
     OPT8CST = nomear(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
@@ -296,13 +278,13 @@ void SIS_FRMCADASTRO_CONTATO::montarPesquisa(QVBoxLayout *raiz) {
 
 void SIS_FRMCADASTRO_CONTATO::montarBotoes(QVBoxLayout *raiz) {
     auto *hb = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("Excluir"));
-    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
-    BTPESQUISAR = botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
-    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("Excluir"));
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
     for (auto *b : {BtSalvar, BTALTERAR, BtExcluir, BTCANCELAR, BTPESQUISAR, BTSAIR, BTAJUDA}) hb->addWidget(b);
     raiz->addLayout(hb);
 }

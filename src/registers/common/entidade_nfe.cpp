@@ -5,6 +5,7 @@
 #include "registers/common/tela_entidade.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/entidade_nfe_dados.h"
+#include "ui/kit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,10 +31,10 @@ void TelaEntidade::montarNfe() {
     File1->setObjectName(QStringLiteral("File1"));
     g->addWidget(File1, 1, 0, 1, 3);
     int r = 2;
+    // A caption and the value beside it, one row each.
     auto info = [&](const QString &cap, const char *nome) {
-        auto *l = new QLabel(FRAARQUIVO);
-        l->setObjectName(QString::fromLatin1(nome));
-        g->addWidget(new QLabel(cap, FRAARQUIVO), r, 0);
+        auto *l = kit::rotulo(FRAARQUIVO, nome);
+        g->addWidget(kit::rotulo(FRAARQUIVO, nullptr, cap), r, 0);
         g->addWidget(l, r++, 1, 1, 2);
         return l;
     };

@@ -6,6 +6,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "registers/common/apoio.h"
+#include "ui/kit.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -148,13 +149,6 @@ const PerfilFilho &perfilCom() {
     return p;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = QString()) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (!dica.isEmpty()) b->setToolTip(dica);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A wrapped help text that holds the height its lines need at the width it
 // got, as a plain minimum: a window whose layout trades height for width
@@ -260,14 +254,14 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     gd->addWidget(TXTOBSERVACAO, linha++, 1, 1, 3);
     auto *ajudaDados = new AjudaInteira(p.ajudaDados, FRADADOS);
     gd->addWidget(ajudaDados, linha++, 0, 1, 4);
-    BTCADASTRO = botao(FRADADOS, "BTCADASTRO", QStringLiteral("ALTERAR"));
+    BTCADASTRO = kit::botao(FRADADOS, "BTCADASTRO", QStringLiteral("ALTERAR"));
     gd->addWidget(BTCADASTRO, linha++, 3);
     raiz->addWidget(FRADADOS);
 
     FRAGRID = new QGroupBox(this);
     FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
     auto *gg = new QVBoxLayout(FRAGRID);
-    BTINCLUIR = botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
+    BTINCLUIR = kit::botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
     GRID = new FlexGrid(FRAGRID);
     GRID->setObjectName(p.nomeGrid);
     auto *ajudaGrid = new AjudaInteira(p.ajudaGrid, FRAGRID);
@@ -278,12 +272,12 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     connect(GRID, &FlexGrid::Click, this, [this] { GRID_Click(); });
 
     auto *hb = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
-    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"), QStringLiteral("ALTERA O ITEN SELECIONADO"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
-    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"), {.dica = QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")});
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.dica = QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")});
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"), {.dica = QStringLiteral("ALTERA O ITEN SELECIONADO")});
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), {.dica = QStringLiteral("EXCLUI O ITEM SELECIONADO")});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
     if (m_p.telefone) BTAJUDA->setProperty("semAjuda", true);
     for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTSAIR, BTAJUDA}) hb->addWidget(b);
     raiz->addLayout(hb);

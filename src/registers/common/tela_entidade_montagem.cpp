@@ -3,6 +3,7 @@
 #include "registers/common/tela_entidade.h"
 
 #include "core/globais.h"
+#include "ui/kit.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -11,36 +12,6 @@
 #include <QVBoxLayout>
 
 namespace korv {
-
-namespace {
-
-QLineEdit *texto(QWidget *p, const char *nome, int max) {
-    auto *t = new QLineEdit(p);
-    t->setObjectName(QString::fromLatin1(nome));
-    if (max) t->setMaxLength(max);
-    return t;
-}
-
-MaskEdBox *mascara(QWidget *p, const char *nome, const char *m) {
-    auto *b = new MaskEdBox(p);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setMask(QString::fromLatin1(m));
-    return b;
-}
-
-QComboBox *combo(QWidget *p, const char *nome) {
-    auto *c = new QComboBox(p);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLabel *rotulo(QWidget *p, const char *nome) {
-    auto *l = new QLabel(p);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-}  // namespace
 
 TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) {
     setObjectName(perfil.classeTela);
@@ -90,8 +61,7 @@ void TelaEntidade::montarDados() {
     auto *g = gradeDados = new QGridLayout(FRACLIENTE);
     int r = 0;
     auto linha = [&](const QString &cap, const QString &dica, QWidget *w, QWidget *w2 = nullptr, QWidget *w3 = nullptr) {
-        auto *c = new QLabel(cap, FRACLIENTE);
-        c->setToolTip(dica);
+        auto *c = kit::rotulo(FRACLIENTE, nullptr, cap, {.dica = dica});
         g->addWidget(c, r, 0);
         g->addWidget(w, r, 1);
         if (w2) g->addWidget(w2, r, 2);
@@ -99,24 +69,24 @@ void TelaEntidade::montarDados() {
         ++r;
         return c;
     };
-    LBLCRSVISIVEL = rotulo(FRACLIENTE, "LBLCRS");
+    LBLCRSVISIVEL = kit::rotulo(FRACLIENTE, "LBLCRS");
     linha(QStringLiteral("CODIGO"), QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"), LBLCRSVISIVEL);
-    CMBCADASTRO = combo(FRACLIENTE, "CMBCADASTRO");
+    CMBCADASTRO = kit::combo(FRACLIENTE, "CMBCADASTRO");
     linha(tx.rotuloCadastro,
           QStringLiteral("CADASTRO -DEFINE O TIPO DE CADASTRO -CLIENTE - SUB CLIENTE -E O CLIENTE DO CLIENTE -MATRIZ - "
                          "FILIAL "),
           CMBCADASTRO);
-    CMBCLASSE = combo(FRACLIENTE, "CMBCLASSE");
+    CMBCLASSE = kit::combo(FRACLIENTE, "CMBCLASSE");
     linha(tx.rotuloClasse, QStringLiteral("CLASSE DA RAZAO SOCIAL -PESSOA FISICA OU PESSOA JURIDICA"), CMBCLASSE);
-    TXTNOMECLIENTE = texto(FRACLIENTE, "TXTNOMECLIENTE", 60);
+    TXTNOMECLIENTE = kit::caixa(FRACLIENTE, "TXTNOMECLIENTE", {.maximo = 60});
     LBLMRAZAO = linha(tx.rotuloNome, QStringLiteral("RAZAO SOCIAL - NOME DA RAZAO SOCIAL"), TXTNOMECLIENTE);
     LBLMRAZAO->setObjectName(QStringLiteral("LBLMRAZAO"));
-    TXTFANTASIA = texto(FRACLIENTE, "TXTFANTASIA", 40);
+    TXTFANTASIA = kit::caixa(FRACLIENTE, "TXTFANTASIA", {.maximo = 40});
     linha(QStringLiteral("NOME FANTASIA-40 caracteres"), QStringLiteral("NOME FANTASIA DA RAZAO SOCIAL"), TXTFANTASIA);
-    TXTETIQUETA = texto(FRACLIENTE, "TXTETIQUETA", 10);
+    TXTETIQUETA = kit::caixa(FRACLIENTE, "TXTETIQUETA", {.maximo = 10});
     linha(QStringLiteral("ETIQUETA  10 caracteres"), QString(), TXTETIQUETA);
-    MSKCPF = mascara(FRACLIENTE, "MSKCPF", "###.###.###-##");
-    MSKCNPJ = mascara(FRACLIENTE, "MSKCNPJ", MASCARA_CNPJ);
+    MSKCPF = kit::mascara(FRACLIENTE, "MSKCPF", {.mascara = QStringLiteral("###.###.###-##")});
+    MSKCNPJ = kit::mascara(FRACLIENTE, "MSKCNPJ", {.mascara = QString::fromLatin1(MASCARA_CNPJ)});
     // One of the two documents shows at a time, in the same place.
     auto *docs = new QWidget(FRACLIENTE);
     auto *hd = new QHBoxLayout(docs);
@@ -126,8 +96,8 @@ void TelaEntidade::montarDados() {
     hd->addStretch();
     LBLMCPFCNPJ = linha(QStringLiteral("CPF"), QStringLiteral("CPF-CADASTRO DE PESSOA FISICA -CNPJ-CADASTRO DE PESSOA JURIDICA"),
                         docs);
-    TXTRG = texto(FRACLIENTE, "TXTRG", 20);
-    TXTIE = texto(FRACLIENTE, "TXTIE", 20);
+    TXTRG = kit::caixa(FRACLIENTE, "TXTRG", {.maximo = 20});
+    TXTIE = kit::caixa(FRACLIENTE, "TXTIE", {.maximo = 20});
     OPTIE = new QRadioButton(QStringLiteral("I.ESTADUAL"), FRACLIENTE);
     OPTIE->setObjectName(QStringLiteral("OPTIE"));
     OPTISENTO = new QRadioButton(QStringLiteral("ISENTO"), FRACLIENTE);
@@ -145,7 +115,7 @@ void TelaEntidade::montarDados() {
     LBLMRGIE->setObjectName(QStringLiteral("LBLMRGIE"));
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCPF, MSKCNPJ, LBLMCPFCNPJ, TXTRG, TXTIE, LBLMRGIE, OPTIE, OPTISENTO})
         w->hide();
-    CMBINDICADORIE = combo(FRACLIENTE, "CMBINDICADORIE");
+    CMBINDICADORIE = kit::combo(FRACLIENTE, "CMBINDICADORIE");
     linha(QStringLiteral("INDICADOR IE .:"),
           QStringLiteral("INDICADOR DO IE DO DESTINATARIO -NFe V3.1 -GRUPO OBRIGATORIO PARA NFe E OPCIONAL PRA NFCe "),
           CMBINDICADORIE);
@@ -154,8 +124,8 @@ void TelaEntidade::montarDados() {
     FRASELRAZAO->setObjectName(QStringLiteral("FRASELRAZAO"));
     auto *hs = new QHBoxLayout(FRASELRAZAO);
     hs->addWidget(new QLabel(QStringLiteral("TIPO RS :"), FRASELRAZAO));
-    CMBTIPORAZAO = combo(FRASELRAZAO, "CMBTIPORAZAO");
-    CMBRAZAOSOCIAL = combo(FRASELRAZAO, "CMBRAZAOSOCIAL");
+    CMBTIPORAZAO = kit::combo(FRASELRAZAO, "CMBTIPORAZAO");
+    CMBRAZAOSOCIAL = kit::combo(FRASELRAZAO, "CMBRAZAOSOCIAL");
     BTCANCELAR_RS = new QPushButton(QStringLiteral("X"), FRASELRAZAO);
     BTCANCELAR_RS->setObjectName(QStringLiteral("BTCANCELAR_RS"));
     BTCONFIRMAR_RS = new QPushButton(QStringLiteral("OK"), FRASELRAZAO);
@@ -165,14 +135,14 @@ void TelaEntidade::montarDados() {
     g->addWidget(FRASELRAZAO, r++, 0, 1, 4);
     FRACLIENTEPRINCIPAL = new QGroupBox(QStringLiteral("CLIENTE PRINCIPAL"), FRACLIENTE);
     FRACLIENTEPRINCIPAL->setObjectName(QStringLiteral("FRACLIENTEPRINCIPAL"));
-    LBLRAZAOPRINCIPALV = rotulo(FRACLIENTEPRINCIPAL, "LBLRAZAOPRINCIPAL");
+    LBLRAZAOPRINCIPALV = kit::rotulo(FRACLIENTEPRINCIPAL, "LBLRAZAOPRINCIPAL");
     (new QHBoxLayout(FRACLIENTEPRINCIPAL))->addWidget(LBLRAZAOPRINCIPALV);
     g->addWidget(FRACLIENTEPRINCIPAL, r++, 0, 1, 4);
     FRAMATRIZ = new QGroupBox(QStringLiteral("MATRIZ"), FRACLIENTE);
     FRAMATRIZ->setObjectName(QStringLiteral("FRAMATRIZ"));
     auto *hm = new QHBoxLayout(FRAMATRIZ);
-    LBLMATRIZV = rotulo(FRAMATRIZ, "LBLMATRIZ");
-    LBLCMZV = rotulo(FRAMATRIZ, "LBLCMZ");
+    LBLMATRIZV = kit::rotulo(FRAMATRIZ, "LBLMATRIZ");
+    LBLCMZV = kit::rotulo(FRAMATRIZ, "LBLCMZ");
     hm->addWidget(LBLMATRIZV);
     hm->addWidget(LBLCMZV);
     g->addWidget(FRAMATRIZ, r++, 0, 1, 4);
@@ -240,14 +210,14 @@ void TelaEntidade::montarOutros() {
     FRACONTATOS_PRINCIPAL = new QGroupBox(tx.quadroContato, contatos);
     FRACONTATOS_PRINCIPAL->setObjectName(QStringLiteral("FRACONTATOS_PRINCIPAL"));
     auto *f = new QFormLayout(FRACONTATOS_PRINCIPAL);
-    TXTCONTATOPRINCIPAL = texto(FRACONTATOS_PRINCIPAL, "TXTCONTATOPRINCIPAL", 30);
+    TXTCONTATOPRINCIPAL = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTCONTATOPRINCIPAL", {.maximo = 30});
     TXTCONTATOPRINCIPAL->setToolTip(QStringLiteral("NOME DO CONTATO PRINCIPAL DA EMPRESA"));
-    TXTEMAIL = texto(FRACONTATOS_PRINCIPAL, "TXTEMAIL", 30);
+    TXTEMAIL = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTEMAIL", {.maximo = 30});
     TXTEMAIL->setToolTip(QStringLiteral("EMAIL - ENDEREÇO DE CORREIO ELETRONICO "));
-    MSKTELEFONE = mascara(FRACONTATOS_PRINCIPAL, "MSKTELEFONE", "####-####");
+    MSKTELEFONE = kit::mascara(FRACONTATOS_PRINCIPAL, "MSKTELEFONE", {.mascara = QStringLiteral("####-####")});
     MSKTELEFONE->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
     MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
-    MSKFAX = mascara(FRACONTATOS_PRINCIPAL, "MSKFAX", "####-####");
+    MSKFAX = kit::mascara(FRACONTATOS_PRINCIPAL, "MSKFAX", {.mascara = QStringLiteral("####-####")});
     MSKFAX->setToolTip(QStringLiteral("FAX - NUMERO DE FAX"));
     f->addRow(QStringLiteral("CONTATO :"), TXTCONTATOPRINCIPAL);
     f->addRow(QStringLiteral("FONE:"), MSKTELEFONE);
@@ -281,11 +251,11 @@ void TelaEntidade::montarOutros() {
     // Activity and species: the members place them.
     FRAATIVIDADE = new QGroupBox(QStringLiteral("ATIVIDADE DO CLIENTE"), this);
     FRAATIVIDADE->setObjectName(QStringLiteral("FRAATIVIDADE"));
-    CMBATIVIDADE = combo(FRAATIVIDADE, "CMBATIVIDADE");
+    CMBATIVIDADE = kit::combo(FRAATIVIDADE, "CMBATIVIDADE");
     (new QHBoxLayout(FRAATIVIDADE))->addWidget(CMBATIVIDADE);
-    CMBATUACAO = combo(this, "CMBATUACAO");
+    CMBATUACAO = kit::combo(this, "CMBATUACAO");
     CMBATUACAO->setToolTip(QStringLiteral("ATUAÇÃO -DEFINE A AREA DE ATUAÇÃO DA EMPRESA"));
-    CMBESPECIE = combo(this, "CMBESPECIE");
+    CMBESPECIE = kit::combo(this, "CMBESPECIE");
     CMBESPECIE->setToolTip(QStringLiteral("DEFINE O TIPO DE RELACIONAMENTO DO CLIENTE COM A EMPRESA"));
 
     FRAOUTROS = new QGroupBox(tx.quadroOutros, TABINFO);
@@ -293,17 +263,17 @@ void TelaEntidade::montarOutros() {
     auto *go = new QGridLayout(FRAOUTROS);
     FRAMOSTRA = new PainelStatus(tx.quadroStatus, perfil().status, FRAOUTROS);
     go->addWidget(FRAMOSTRA, 0, 0, 1, 4);
-    TXTREFERENCIALOCALEND = texto(FRAOUTROS, "TXTREFERENCIALOCALEND", 255);
+    TXTREFERENCIALOCALEND = kit::caixa(FRAOUTROS, "TXTREFERENCIALOCALEND", {.maximo = 255});
     TXTREFERENCIALOCALEND->setObjectName(perfil().nomeReferencia);
     TXTREFERENCIALOCALEND->setToolTip(QStringLiteral("MOSTRA O LOCAL DE REFERENCIA DO ENDEREÇO DA RAZAO SOCIAL"));
     go->addWidget(new QLabel(tx.rotuloReferencia, FRAOUTROS), 2, 0);
     go->addWidget(TXTREFERENCIALOCALEND, 2, 1, 1, 3);
-    MSKNIVER = mascara(FRAOUTROS, "MSKNIVER", "##/##/####");
+    MSKNIVER = kit::mascara(FRAOUTROS, "MSKNIVER", {.mascara = QStringLiteral("##/##/####")});
     go->addWidget(new QLabel(QStringLiteral("ANIVERSARIO .:"), FRAOUTROS), 3, 0);
     go->addWidget(MSKNIVER, 3, 1);
-    LblDtCadastro = rotulo(FRAOUTROS, "LblDtCadastro");
-    LblDtAtualizacao = rotulo(FRAOUTROS, "LblDtAtualizacao");
-    LBLDTULTIMOCONTATO = rotulo(FRAOUTROS, "LBLDTULTIMOCONTATO");
+    LblDtCadastro = kit::rotulo(FRAOUTROS, "LblDtCadastro");
+    LblDtAtualizacao = kit::rotulo(FRAOUTROS, "LblDtAtualizacao");
+    LBLDTULTIMOCONTATO = kit::rotulo(FRAOUTROS, "LBLDTULTIMOCONTATO");
     go->addWidget(new QLabel(QStringLiteral("DATA DE CADASTRO"), FRAOUTROS), 4, 0);
     go->addWidget(LblDtCadastro, 4, 1);
     go->addWidget(new QLabel(QStringLiteral("DATA ATUALIZAÇÃO"), FRAOUTROS), 4, 2);
