@@ -115,6 +115,10 @@ int encherGrid(FlexGrid *grid, Recordset &rs, const QStringList &campos) {
         for (const QString &f : campos) l << rs.texto(f);
         linhas << l;
     }
+    return encherGrid(grid, linhas);
+}
+
+int encherGrid(FlexGrid *grid, const QVector<QVector<QString>> &linhas) {
     if (linhas.isEmpty()) return 0;
     grid->setLinhas(linhas);
     grid->setRow(grid->Rows() - 1);

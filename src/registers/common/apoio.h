@@ -53,6 +53,8 @@ void soDigitos(QWidget *caixa, std::function<void()> aoEnter = {});
 // the named fields (null gives an empty cell); the current row ends on the
 // last record. Returns the number of records.
 int encherGrid(FlexGrid *grid, Recordset &rs, const QStringList &campos);
+// The same from rows already read.
+int encherGrid(FlexGrid *grid, const QVector<QVector<QString>> &linhas);
 
 // Lays a grid out: clears it, one title row, the titles with their widths
 // and alignments ('C' centre, 'E' left).

@@ -3,6 +3,7 @@
 #include "core/globais.h"
 #include "core/status_cadastro.h"
 #include "core/texto.h"
+#include "ui/kit.h"
 
 #include <QHBoxLayout>
 
@@ -93,15 +94,9 @@ BlocoFornecimento::BlocoFornecimento(TelaEntidade &t, const ArranjoFornecimento 
         h->addWidget(t.CMBESPECIE);
         t.CMBESPECIE->setParent(FRAATUA);
     }
-    auto caixa = [&](const char *nome, const QString &texto) {
-        auto *c = new QCheckBox(texto, FRAATUA);
-        c->setObjectName(QString::fromLatin1(nome));
-        h->addWidget(c);
-        return c;
-    };
-    CHKCONSUMO = caixa("CHKCONSUMO", QStringLiteral("CONSUMO"));
-    CHKSERVICO = caixa("CHKSERVICO", QStringLiteral("SERVIÇO"));
-    CHKPRODUTO = caixa("CHKPRODUTO", QStringLiteral("PRODUTO"));
+    CHKCONSUMO = kit::marca(FRAATUA, "CHKCONSUMO", QStringLiteral("CONSUMO"), {.em = h});
+    CHKSERVICO = kit::marca(FRAATUA, "CHKSERVICO", QStringLiteral("SERVIÇO"), {.em = h});
+    CHKPRODUTO = kit::marca(FRAATUA, "CHKPRODUTO", QStringLiteral("PRODUTO"), {.em = h});
     if (a.caixasAEsquerda) h->addStretch();
     g->addWidget(FRAATUA, r++, 0, 1, 4);
     g->setRowStretch(r, 1);

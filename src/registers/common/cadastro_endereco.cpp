@@ -8,6 +8,7 @@
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/registro_entidade.h"
 #include "ui/tela.h"
+#include "ui/kit.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -26,14 +27,8 @@ const char *const TEXTO_AJUDA =
     "DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER OU TECLE O BOTAO CEP E FAÇA A BUSCA DO "
     "ENDEREÇO ";
 
-QLabel *rotulo(QWidget *p, const QString &nome) {
-    auto *l = new QLabel(p);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
-    return l;
-}
+// A value shown in a sunken panel.
+const kit::OpRotulo PAINEL{.moldura = QFrame::Panel, .sombra = QFrame::Sunken, .minLargura = 60};
 
 }  // namespace
 
@@ -73,34 +68,26 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
 
     FRA_CAD = new QGroupBox(this);
     auto *g = new QGridLayout(FRA_CAD);
-    LBLPAIS = rotulo(FRA_CAD, QStringLiteral("LBLPAIS") + s);
-    LBLESTADO = rotulo(FRA_CAD, QStringLiteral("LBLESTADO") + s);
-    LBLUF = rotulo(FRA_CAD, QStringLiteral("LBLUF") + s);
-    LBLCIDADE = rotulo(FRA_CAD, QStringLiteral("LBLCIDADE") + s);
-    LBLBAIRRO = rotulo(FRA_CAD, QStringLiteral("LBLBAIRRO") + s);
-    LBLREGIAOCIDADE = rotulo(FRA_CAD, QStringLiteral("LBLREGIAOCIDADE") + s);
-    LBLENDERECO = rotulo(FRA_CAD, QStringLiteral("LBLENDERECO") + s);
+    LBLPAIS = kit::rotulo(FRA_CAD, QStringLiteral("LBLPAIS") + s, {}, PAINEL);
+    LBLESTADO = kit::rotulo(FRA_CAD, QStringLiteral("LBLESTADO") + s, {}, PAINEL);
+    LBLUF = kit::rotulo(FRA_CAD, QStringLiteral("LBLUF") + s, {}, PAINEL);
+    LBLCIDADE = kit::rotulo(FRA_CAD, QStringLiteral("LBLCIDADE") + s, {}, PAINEL);
+    LBLBAIRRO = kit::rotulo(FRA_CAD, QStringLiteral("LBLBAIRRO") + s, {}, PAINEL);
+    LBLREGIAOCIDADE = kit::rotulo(FRA_CAD, QStringLiteral("LBLREGIAOCIDADE") + s, {}, PAINEL);
+    LBLENDERECO = kit::rotulo(FRA_CAD, QStringLiteral("LBLENDERECO") + s, {}, PAINEL);
     int r = 0;
     auto linha = [&](const QString &cap, const QString &dica, QWidget *w, QWidget *w2 = nullptr) {
-        auto *c = new QLabel(cap, FRA_CAD);
-        c->setToolTip(dica);
-        g->addWidget(c, r, 0);
+        g->addWidget(kit::rotulo(FRA_CAD, nullptr, cap, {.dica = dica}), r, 0);
         // A typed address's single boxes take the complement text's column too.
         g->addWidget(w, r, 1, 1, w2 || !textoLivre ? 1 : 2);
         if (w2) g->addWidget(w2, r, 2);
         ++r;
     };
-    auto caixa = [&](const char *nome, int max) {
-        auto *t = new QLineEdit(FRA_CAD);
-        t->setObjectName(QString::fromLatin1(nome));
-        t->setMaxLength(max);
-        return t;
-    };
     if (textoLivre) {
         FRA_CAD->setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL_CAD"));
         for (QLabel *l : {LBLPAIS, LBLESTADO, LBLUF, LBLCIDADE, LBLBAIRRO, LBLREGIAOCIDADE, LBLENDERECO}) l->hide();
-        TXTZIPCODE = caixa("TXTZIPCODE", 10);
-        TXTENDERECO = caixa("TXTENDERECO", 60);
+        TXTZIPCODE = kit::caixa(FRA_CAD, "TXTZIPCODE", {.maximo = 10});
+        TXTENDERECO = kit::caixa(FRA_CAD, "TXTENDERECO", {.maximo = 60});
         linha(QStringLiteral("ZIP CODE"), QStringLiteral("CODIGO POSTAL DO ENDEREÇO NO EXTERIOR"), TXTZIPCODE);
         linha(QStringLiteral("ENDEREÇO"), QStringLiteral("ENDEREÇO"), TXTENDERECO);
     } else {
@@ -124,8 +111,8 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
     TXTCOMPLEMENTO->setMaxLength(9);
     linha(QStringLiteral("COMPLEMENTO"), QString(), CMBCOMPLEMENTO, TXTCOMPLEMENTO);
     if (textoLivre) {
-        TXTBAIRRO = caixa("TXTBAIRRO", 60);
-        TXTCIDADE = caixa("TXTCIDADE", 60);
+        TXTBAIRRO = kit::caixa(FRA_CAD, "TXTBAIRRO", {.maximo = 60});
+        TXTCIDADE = kit::caixa(FRA_CAD, "TXTCIDADE", {.maximo = 60});
         CMBPAIS = new QComboBox(FRA_CAD);
         CMBPAIS->setObjectName(QStringLiteral("CMBPAIS"));
         linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), TXTBAIRRO);

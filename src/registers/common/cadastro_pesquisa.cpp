@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
 
 #include <QRegularExpression>
 #include <QGridLayout>
@@ -14,33 +15,23 @@
 
 namespace korv {
 
-namespace {
-
-MaskEdBox *mascara(QWidget *p, const QString &nome, const QString &m) {
-    auto *b = new MaskEdBox(p);
-    b->setObjectName(nome);
-    b->setMask(m);
-    return b;
-}
-
-QComboBox *combo(QWidget *p, const QString &nome) {
-    auto *c = new QComboBox(p);
-    c->setObjectName(nome);
-    return c;
-}
-
-}  // namespace
-
 PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid, QWidget *parent)
     : QWidget(parent), LBLCUF(&m_cuf), LBLUF(&m_uf), LBLCMUN(&m_cmun), LBLcBAIRRO(&m_cbairro), LBLCLG(&m_clg),
       m_perfil(perfil), m_grid(grid) {
+    montar();
+    ligar();
+}
+
+// The search kinds side by side: the option, the direct search, the
+// criterion boxes, the place cascade and the order.
+void PesquisaCadastro::montar() {
     auto *h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
-    CMBOPCAO = combo(this, QStringLiteral("CMBOPCAO"));
+    CMBOPCAO = kit::combo(this, QStringLiteral("CMBOPCAO"));
     h->addWidget(CMBOPCAO);
 
     FRAGRID = new PainelPesquisa(QStringLiteral("RAZÃO SOCIAL"), true, this);
-    FRAGRID->setPesquisaViva(perfil.pesquisaViva);
+    FRAGRID->setPesquisaViva(m_perfil.pesquisaViva);
     // The direct search lets the full stop through: only the comma is refused.
     FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
@@ -54,7 +45,7 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     FRAGRID->CMBORDENAR->hide();
     for (QLabel *l : FRAGRID->findChildren<QLabel *>())
         if (l->text() == QLatin1String("ORDENAR POR:")) l->hide();
-    CMBPESQUISARPOR = combo(FRAGRID, QStringLiteral("CMBPESQUISARPOR"));
+    CMBPESQUISARPOR = kit::combo(FRAGRID, QStringLiteral("CMBPESQUISARPOR"));
     if (auto *g = qobject_cast<QGridLayout *>(FRAGRID->layout())) {
         g->addWidget(new QLabel(QStringLiteral("PESQUISAR POR .:"), FRAGRID), 3, 0);
         g->addWidget(CMBPESQUISARPOR, 3, 1);
@@ -64,15 +55,15 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     FRAPESQUISAR = new QGroupBox(QStringLiteral("PESQUISAR"), this);
     FRAPESQUISAR->setObjectName(QStringLiteral("FRAPESQUISAR"));
     auto *hp = new QHBoxLayout(FRAPESQUISAR);
-    CMBSELPESQUISA = combo(FRAPESQUISAR, QStringLiteral("CMBSELPESQUISA"));
-    CMBPESQUISA = combo(FRAPESQUISAR, QStringLiteral("CMBPESQUISA"));
+    CMBSELPESQUISA = kit::combo(FRAPESQUISAR, QStringLiteral("CMBSELPESQUISA"));
+    CMBPESQUISA = kit::combo(FRAPESQUISAR, QStringLiteral("CMBPESQUISA"));
     TXTOPCAO = new QLineEdit(FRAPESQUISAR);
     TXTOPCAO->setObjectName(QStringLiteral("TXTOPCAO"));
     TXTOPCAO->setMaxLength(20);
-    MSKCEP_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCEP_PESQUISA"), QStringLiteral("#####-###"));
-    MSKCPF_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCPF_PESQUISA"), QStringLiteral("###.###.###-##"));
-    MSKCNPJ_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), QLatin1String(MASCARA_CNPJ));
-    MSKFONE_PESQUISA = mascara(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"), QLatin1String(MASCARA_FONE));
+    MSKCEP_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCEP_PESQUISA"), {.mascara = QStringLiteral("#####-###")});
+    MSKCPF_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCPF_PESQUISA"), {.mascara = QStringLiteral("###.###.###-##")});
+    MSKCNPJ_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), {.mascara = QLatin1String(MASCARA_CNPJ)});
+    MSKFONE_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"), {.mascara = QLatin1String(MASCARA_FONE)});
     MSKFONE_PESQUISA->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
     for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, CMBPESQUISA, TXTOPCAO, MSKCEP_PESQUISA,
                                                        MSKCPF_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
@@ -83,10 +74,10 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     FRACIDADEBAIRRO = new QGroupBox(this);
     FRACIDADEBAIRRO->setObjectName(QStringLiteral("FRACIDADEBAIRRO"));
     auto *gc = new QGridLayout(FRACIDADEBAIRRO);
-    CMBESTADO_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBESTADO_CST"));
-    CMBCIDADE_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBCIDADE_CST"));
-    CMBBAIRRO_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBBAIRRO_CST"));
-    CMBLOGRADOURO_CST = combo(FRACIDADEBAIRRO, QStringLiteral("CMBLOGRADOURO_CST"));
+    CMBESTADO_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBESTADO_CST"));
+    CMBCIDADE_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBCIDADE_CST"));
+    CMBBAIRRO_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBBAIRRO_CST"));
+    CMBLOGRADOURO_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBLOGRADOURO_CST"));
     gc->addWidget(new QLabel(QStringLiteral("ESTADO.:"), FRACIDADEBAIRRO), 0, 0);
     gc->addWidget(CMBESTADO_CST, 0, 1);
     gc->addWidget(new QLabel(QStringLiteral("CIDADE.:"), FRACIDADEBAIRRO), 0, 2);
@@ -105,10 +96,13 @@ PesquisaCadastro::PesquisaCadastro(const PerfilCadastro &perfil, FlexGrid *grid,
     FRAORDEN = new QGroupBox(QStringLiteral("ORDENAR POR"), this);
     FRAORDEN->setObjectName(QStringLiteral("FRAORDEN"));
     auto *ho = new QHBoxLayout(FRAORDEN);
-    CMBORDENAR = combo(FRAORDEN, QStringLiteral("CMBORDENAR"));
+    CMBORDENAR = kit::combo(FRAORDEN, QStringLiteral("CMBORDENAR"));
     ho->addWidget(CMBORDENAR);
     h->addWidget(FRAORDEN);
+}
 
+// Key rules and handlers, each run under its routine's location code.
+void PesquisaCadastro::ligar() {
     auto sob = [this](const QByteArray &l, const char *r, std::function<void()> f) {
         if (tratar) tratar(l.constData(), r, std::move(f));
         else f();

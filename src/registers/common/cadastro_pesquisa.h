@@ -67,6 +67,8 @@ signals:
     void botaoPesquisar(bool mostrar);
 
 private:
+    void montar();
+    void ligar();
     void filtroCep();
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;

@@ -1,8 +1,10 @@
 #include "registers/common/cargo_cadastro.h"
 
 #include "core/banco.h"
+#include "registers/common/cargo_cadastro_dados.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "ui/kit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,12 +20,6 @@ const QString KORVANDE = QStringLiteral("KORVANDE");
 const QString NOME_TELA = QStringLiteral("CADASTRO CARGO");
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 }  // namespace
 
 SIS_SUBFRMCADCARGO::SIS_SUBFRMCADCARGO() {
@@ -64,12 +60,12 @@ SIS_SUBFRMCADCARGO::SIS_SUBFRMCADCARGO() {
     raiz->addWidget(GRIDDADOS);
 
     auto *hb = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
-    BTCancel = botao(this, "BTCancel", QStringLiteral("&Cancelar"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"));
-    BtImp = botao(this, "BtImp", QStringLiteral("&Imprimir"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BTCancel = kit::botao(this, "BTCancel", QStringLiteral("&Cancelar"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"));
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("&Imprimir"));
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
     for (auto *b : {BtSalvar, BTCancel, BTALTERAR, BtExcluir, BtImp, BTSAIR}) hb->addWidget(b);
     raiz->addLayout(hb);
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
@@ -175,9 +171,7 @@ void SIS_SUBFRMCADCARGO::CONSISTE() {
             TXTBAIRRO->setFocus();
             return;
         }
-        const QVariant n = banco(KORVANDE).escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CARGO WHERE NOME_CARGO = ?"),
-                                                   {TXTBAIRRO->text()});
-        if (n.toInt() > 0) {
+        if (cargoExiste(banco(KORVANDE), TXTBAIRRO->text())) {
             MsgBox(QStringLiteral("ESSE CARGO JA ESTA CADASTRADO !"), Botoes::Ok, Icone::Informacao, TITULO_AVISO);
             FLAG_CONSISTE = QStringLiteral("VER");
         }
@@ -188,9 +182,7 @@ void SIS_SUBFRMCADCARGO::CONSISTE() {
 // that the contact register offers it at once.
 void SIS_SUBFRMCADCARGO::GRAVAR_BAIRRO() {
     tratar("S476014", "GRAVAR_BAIRRO", [&] {
-        Conexao &c = banco(KORVANDE);
-        c.executar(QStringLiteral("INSERT INTO ZTR_CARGO (NOME_CARGO, SIT_REG) VALUES (?, 'E')"), {TXTBAIRRO->text()});
-        LBLcCARGO->setText(QString::number(c.ultimoIdDe(QStringLiteral("ZTR_CARGO"))));
+        LBLcCARGO->setText(QString::number(incluirCargo(banco(KORVANDE), TXTBAIRRO->text())));
     });
 }
 

@@ -10,6 +10,8 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "registers/common/apoio.h"
+#include "registers/common/contato_cadastro_dados.h"
+#include "ui/kit.h"
 
 #include <QDate>
 #include <QFocusEvent>
@@ -68,12 +70,6 @@ QString captionDoChamador(const QString &nome) {
     return t.value(nome);
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 template <class W>
 W *nomear(W *w, const char *nome) {
@@ -81,20 +77,7 @@ W *nomear(W *w, const char *nome) {
     return w;
 }
 
-MaskEdBox *mascara(QWidget *pai, const char *nome, const QString &m) {
-    auto *b = nomear(new MaskEdBox(pai), nome);
-    b->setMask(m);
-    return b;
-}
 
-// A combo that takes its value from its list only.
-QComboBox *comboLista(QWidget *pai, const char *nome) {
-    auto *c = nomear(new QComboBox(pai), nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->lineEdit()->setReadOnly(true);
-    return c;
-}
 
 // Session date for the stamps, today when the session has none.
 QString dataSessaoSql() {
@@ -130,7 +113,15 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     (new QHBoxLayout(FRAOPCAO))->addWidget(CMBSEL);
     raiz->addWidget(FRAOPCAO);
 
-    // Owner: shown, or chosen in general mode.
+    montarDono(raiz);
+    montarRegistro(raiz);
+    montarPesquisa(raiz);
+    montarBotoes(raiz);
+    ligar();
+}
+
+// The owner: shown, or chosen in general mode.
+void SIS_FRMCADASTRO_CONTATO::montarDono(QVBoxLayout *raiz) {
     FRAMOSTRARRS = nomear(new QGroupBox(QStringLiteral("CONTATO DO CLIENTE"), this), "FRAMOSTRARRS");
     auto *hm = new QHBoxLayout(FRAMOSTRARRS);
     LBLNOMERAZAO = nomear(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL");
@@ -147,8 +138,10 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     hr->addWidget(CMBTIPORAZAO);
     hr->addWidget(CMBRAZAOSOCIAL, 1);
     raiz->addWidget(FRARAZAO);
+}
 
-    // The record.
+// The record: the contact's page and its phone and channel lists.
+void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     FRADADOS = nomear(new QGroupBox(this), "FRADADOS");
     auto *vd = new QVBoxLayout(FRADADOS);
     TABCONTATO = nomear(new TabStrip(FRADADOS), "TABCONTATO");
@@ -158,17 +151,17 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     TXTCONTATO = nomear(new QLineEdit(FRACONTATOS), "TXTCONTATO");
     gc->addWidget(new QLabel(QStringLiteral("NOME .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTCONTATO, l++, 1, 1, 3);
-    CMBCONTATO = comboLista(FRACONTATOS, "CMBCONTATO");
+    CMBCONTATO = kit::combo(FRACONTATOS, "CMBCONTATO", {.somenteEscolha = true});
     gc->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO .:"), FRACONTATOS), l, 0);
     gc->addWidget(CMBCONTATO, l++, 1);
     FRACARGO = nomear(new QWidget(FRACONTATOS), "FRACARGO");
     auto *hc = new QHBoxLayout(FRACARGO);
     hc->setContentsMargins(0, 0, 0, 0);
-    CMBCARGO = comboLista(FRACARGO, "CMBCARGO");
+    CMBCARGO = kit::combo(FRACARGO, "CMBCARGO", {.somenteEscolha = true});
     hc->addWidget(new QLabel(QStringLiteral("CARGO .:"), FRACARGO));
     hc->addWidget(CMBCARGO, 1);
     gc->addWidget(FRACARGO, l++, 0, 1, 2);
-    MSKTELEFONE = mascara(FRACONTATOS, "MSKTELEFONE", QStringLiteral("####.####"));
+    MSKTELEFONE = kit::mascara(FRACONTATOS, "MSKTELEFONE", {.mascara = QStringLiteral("####.####")});
     gc->addWidget(new QLabel(QStringLiteral("TELEFONE .:"), FRACONTATOS), l, 0);
     gc->addWidget(MSKTELEFONE, l++, 1);
     auto *digitos = new QWidget(FRACONTATOS);
@@ -176,8 +169,8 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     hd->setContentsMargins(0, 0, 0, 0);
     OPT8 = nomear(new QRadioButton(QStringLiteral("8 DIGITOS"), digitos), "OPT8");
     OPT9 = nomear(new QRadioButton(QStringLiteral("9 DIGITOS"), digitos), "OPT9");
-    MSKCELULAR8 = mascara(digitos, "MSKCELULAR8", QStringLiteral("####.####"));
-    MSKCELULAR9 = mascara(digitos, "MSKCELULAR9", QStringLiteral("#.####.####"));
+    MSKCELULAR8 = kit::mascara(digitos, "MSKCELULAR8", {.mascara = QStringLiteral("####.####")});
+    MSKCELULAR9 = kit::mascara(digitos, "MSKCELULAR9", {.mascara = QStringLiteral("#.####.####")});
     for (QWidget *w : std::initializer_list<QWidget *>{OPT8, OPT9, MSKCELULAR8, MSKCELULAR9}) hd->addWidget(w);
     gc->addWidget(new QLabel(QStringLiteral("CELULAR .:"), FRACONTATOS), l, 0);
     gc->addWidget(digitos, l++, 1, 1, 3);
@@ -186,7 +179,7 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     gc->addWidget(new QLabel(QStringLiteral("EMAIL .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTEMAIL, l++, 1, 1, 3);
     FRADATANASC = nomear(new QGroupBox(QStringLiteral("DT NASCIMENTO"), FRACONTATOS), "FRADATANASC");
-    MSKNASCIMENTO = mascara(FRADATANASC, "MSKNASCIMENTO", QStringLiteral("##/##/####"));
+    MSKNASCIMENTO = kit::mascara(FRADATANASC, "MSKNASCIMENTO", {.mascara = QStringLiteral("##/##/####")});
     (new QHBoxLayout(FRADATANASC))->addWidget(MSKNASCIMENTO);
     gc->addWidget(FRADATANASC, l++, 0, 1, 2);
     LblDtCadastro = nomear(new QLabel(FRACONTATOS), "LblDtCadastro");
@@ -198,14 +191,14 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     auto *abaFone = new QWidget;
     auto *vf = new QVBoxLayout(abaFone);
     GRIDFONE = nomear(new FlexGrid(abaFone), "GRIDFONE");
-    BTTELEFONE = botao(abaFone, "BTTELEFONE", QStringLiteral("TELEFONE"));
+    BTTELEFONE = kit::botao(abaFone, "BTTELEFONE", QStringLiteral("TELEFONE"));
     vf->addWidget(GRIDFONE);
     vf->addWidget(BTTELEFONE);
     TABCONTATO->addTab(abaFone, QStringLiteral("Outros Telefone"));
     auto *abaCom = new QWidget;
     auto *vcm = new QVBoxLayout(abaCom);
     GRIDCOM = nomear(new FlexGrid(abaCom), "GRIDCOM");
-    BTCOMUNICACAO = botao(abaCom, "BTCOMUNICACAO", QStringLiteral("MEIOS CONUNICAÇÃO"));
+    BTCOMUNICACAO = kit::botao(abaCom, "BTCOMUNICACAO", QStringLiteral("MEIOS CONUNICAÇÃO"));
     vcm->addWidget(GRIDCOM);
     vcm->addWidget(BTCOMUNICACAO);
     TABCONTATO->addTab(abaCom, QStringLiteral("Outros Meios de Comunicação"));
@@ -213,16 +206,18 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     LBLITG = nomear(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), FRADADOS), "LBLITG");
     vd->addWidget(LBLITG);
     raiz->addWidget(FRADADOS);
+}
 
-    // The search.
+// The search, its result grid and the help line.
+void SIS_FRMCADASTRO_CONTATO::montarPesquisa(QVBoxLayout *raiz) {
     FRACONSULTAR = nomear(new QGroupBox(this), "FRACONSULTAR");
     auto *vcs = new QVBoxLayout(FRACONSULTAR);
     FRAGRID = nomear(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRACONSULTAR), "FRAGRID");
     auto *gg = new QGridLayout(FRAGRID);
-    LBLMNOMEPRODUTO = botao(FRAGRID, "LBLMNOMEPRODUTO", QStringLiteral("NOME DO CONTATO"));
+    LBLMNOMEPRODUTO = kit::botao(FRAGRID, "LBLMNOMEPRODUTO", QStringLiteral("NOME DO CONTATO"));
     LBLMNOMEPRODUTO->setFlat(true);
     TXTPESQUISA = nomear(new QLineEdit(FRAGRID), "TXTPESQUISA");
-    LBLLIMPARPESQUISA = botao(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA"));
+    LBLLIMPARPESQUISA = kit::botao(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA"));
     LBLLIMPARPESQUISA->setFlat(true);
     gg->addWidget(LBLMNOMEPRODUTO, 0, 0);
     gg->addWidget(TXTPESQUISA, 0, 1, 1, 3);
@@ -239,8 +234,8 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     CMBOPCST = nomear(new QComboBox(FRAGRID), "CMBOPCST");
     CMBOPCST->setEditable(true);
     CMBOPCST->setInsertPolicy(QComboBox::NoInsert);
-    MSKTEL8 = mascara(FRAGRID, "MSKTEL8", QStringLiteral("####.####"));
-    MSKTEL9 = mascara(FRAGRID, "MSKTEL9", QStringLiteral("#.####.####"));
+    MSKTEL8 = kit::mascara(FRAGRID, "MSKTEL8", {.mascara = QStringLiteral("####.####")});
+    MSKTEL9 = kit::mascara(FRAGRID, "MSKTEL9", {.mascara = QStringLiteral("#.####.####")});
     FRACST = nomear(new QGroupBox(FRAGRID), "FRACST");
     auto *hcst = new QHBoxLayout(FRACST);
     OPT8CST = nomear(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
@@ -279,18 +274,22 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
     LBLAJUDA = nomear(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), this), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
     raiz->addWidget(LBLAJUDA);
+}
 
+void SIS_FRMCADASTRO_CONTATO::montarBotoes(QVBoxLayout *raiz) {
     auto *hb = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("Excluir"));
-    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
-    BTPESQUISAR = botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
-    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("Excluir"));
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
     for (auto *b : {BtSalvar, BTALTERAR, BtExcluir, BTCANCELAR, BTPESQUISAR, BTSAIR, BTAJUDA}) hb->addWidget(b);
     raiz->addLayout(hb);
+}
 
+void SIS_FRMCADASTRO_CONTATO::ligar() {
     // Number boxes take digits only.
     apoio::soDigitos(MSKTELEFONE, [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
     apoio::soDigitos(MSKCELULAR8, [] {});
@@ -614,18 +613,12 @@ void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click() {
                                           QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
         const QString tabela = tabelaDoTipo(tipo);
         if (!tabela.isEmpty()) {
-            const QString colunaNome = tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
-            Recordset rs(&banco(KORVANDE),
-                         QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM %1 WHERE %2 = ? AND IDtRS = ? "
-                                        "AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E' ORDER BY CRS")
-                             .arg(tabela, colunaNome),
-                         {nome, tipo});
-            if (!rs.EOF_()) {
-                LBLCRS = rs.texto(QStringLiteral("CRS"));
-                LBLIDtRS = rs.nulo(QStringLiteral("IDtRS")) ? QString::number(tipo) : rs.texto(QStringLiteral("IDtRS"));
-                LBLIDcRS = rs.texto(QStringLiteral("IDcRS"));
-                LBLCMZ = rs.texto(QStringLiteral("CMZ"));
-                LBLMATRIZ = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+            if (const auto dono = procurarDonoDoContato(banco(KORVANDE), tabela, tipo, nome)) {
+                LBLCRS = dono->crs;
+                LBLIDtRS = dono->idtrs;
+                LBLIDcRS = dono->idcrs;
+                LBLCMZ = dono->cmz;
+                LBLMATRIZ = dono->razaoSocial;
                 LBLRAZAOSOCIAL = LBLMATRIZ;
                 LBLNOMERAZAO->setText(LBLRAZAOSOCIAL);
                 LBLCRSV->setText(LBLCRS);
@@ -687,26 +680,21 @@ void SIS_FRMCADASTRO_CONTATO::BTSAIR_Click() {
 
 void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS() {
     tratar("S-0183-00012", "MOSTRAR_DADOS", [&] {
-        Recordset rs(&banco(KORVANDE),
-                     QStringLiteral("SELECT C.NOME_CONTATO, C.FONE, C.CELULAR, C.EMAIL, C.DT_UCTO, C.DT_NIVER, C.DT_EM, "
-                                    "B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO FROM SIS_RS_CONTATO C "
-                                    "LEFT JOIN SIS_RS_CONTATO_TIPO B ON C.IDtipoctato = B.IDtipoctato "
-                                    "LEFT JOIN ZTR_CARGO F ON C.cCARGO = F.cCARGO WHERE C.CTATO = ?"),
-                     {apoio::chaveOuNulo(LBLCODCTATO)});
-        if (rs.EOF_()) return;
-        TXTCONTATO->setText(rs.texto(QStringLiteral("NOME_CONTATO")));
-        if (rs.nulo(QStringLiteral("cCARGO"))) {
+        const auto c = lerContatoDaEntidade(banco(KORVANDE), LBLCODCTATO);
+        if (!c) return;
+        TXTCONTATO->setText(c->nome);
+        if (!c->codigoCargo) {
             LBLCODCARGO.clear();
             CMBCARGO->setEditText(QString());
         } else {
-            LBLCODCARGO = rs.texto(QStringLiteral("cCARGO"));
-            CMBCARGO->setEditText(rs.texto(QStringLiteral("NOME_CARGO")));
+            LBLCODCARGO = *c->codigoCargo;
+            CMBCARGO->setEditText(c->nomeCargo.value_or(QString()));
         }
-        LBLCODCONTATO = rs.texto(QStringLiteral("IDtipoctato"));
-        CMBCONTATO->setEditText(rs.texto(QStringLiteral("TIPO_CONTATO")));
-        if (!rs.nulo(QStringLiteral("FONE"))) MSKTELEFONE->setMaskText(rs.texto(QStringLiteral("FONE")));
-        if (!rs.nulo(QStringLiteral("CELULAR"))) {
-            const QString cel = rs.texto(QStringLiteral("CELULAR"));
+        LBLCODCONTATO = c->codigoTipo;
+        CMBCONTATO->setEditText(c->nomeTipo);
+        if (c->fone) MSKTELEFONE->setMaskText(*c->fone);
+        if (c->celular) {
+            const QString cel = *c->celular;
             if (cel.size() == 9) {
                 MSKCELULAR8->setMaskText(cel);
                 OPT8->setChecked(true);
@@ -717,12 +705,10 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS() {
                 OPT9_Click();
             }
         }
-        if (!rs.nulo(QStringLiteral("EMAIL"))) TXTEMAIL->setText(rs.texto(QStringLiteral("EMAIL")));
-        if (!rs.nulo(QStringLiteral("DT_EM"))) LblDtCadastro->setText(apoio::dataTela(rs.texto(QStringLiteral("DT_EM"))));
-        if (!rs.nulo(QStringLiteral("DT_UCTO")))
-            LBLDTATUALIZA->setText(apoio::dataTela(rs.texto(QStringLiteral("DT_UCTO"))));
-        if (!rs.nulo(QStringLiteral("DT_NIVER")))
-            MSKNASCIMENTO->setMaskText(apoio::dataTela(rs.texto(QStringLiteral("DT_NIVER"))));
+        if (c->email) TXTEMAIL->setText(*c->email);
+        if (c->dataCadastro) LblDtCadastro->setText(apoio::dataTela(*c->dataCadastro));
+        if (c->dataContato) LBLDTATUALIZA->setText(apoio::dataTela(*c->dataContato));
+        if (c->nascimento) MSKNASCIMENTO->setMaskText(apoio::dataTela(*c->nascimento));
     });
 }
 
@@ -764,27 +750,16 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
         if (cel->Text() == cel->textoVazio() && outro->Text() != outro->textoVazio()) cel = outro;
         const QString nasc = MSKNASCIMENTO->Text();
         const QVariant niver = nasc == DATA_VAZIA ? QVariant(QMetaType(QMetaType::QString)) : QVariant(apoio::dataSql(nasc));
-        const QVariantList comuns{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
-                                  apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
-                                  apoio::textoOuNulo(TXTEMAIL->text()), niver};
+        const ValoresContato valores{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
+                                     apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
+                                     apoio::textoOuNulo(TXTEMAIL->text()), niver};
         Conexao &c = banco(KORVANDE);
         if (pse("76")) {
-            c.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, IDtipoctato, cCARGO, FONE, CELULAR, "
-                                      "EMAIL, DT_NIVER, CRS, IDtRS, DT_UCTO, DT_EM, CUS, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                       comuns + QVariantList{apoio::chaveOuNulo(LBLCRS), apoio::chaveOuNulo(LBLIDtRS), dataSessaoSql(),
-                                             dataSessaoSql(), QVariant::fromValue<qlonglong>(USUARIO_ATUAL)});
+            incluirContatoDaEntidade(c, valores, LBLCRS, LBLIDtRS, dataSessaoSql(), USUARIO_ATUAL);
             gravou = true;
         } else {
-            const QVariant chave = apoio::chaveOuNulo(LBLCODCTATO);
-            if (chave.isNull()) return;
-            if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE CTATO = ?"), {chave}).toInt() == 0)
-                return;
             // An alteration stamps the date of the last update.
-            c.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
-                                      "CELULAR = ?, EMAIL = ?, DT_NIVER = ?, DT_UCTO = ?, SIT_REG = 'E' WHERE CTATO = ?"),
-                       comuns + QVariantList{dataSessaoSql(), chave});
-            gravou = true;
+            gravou = alterarContatoDaEntidade(c, valores, LBLCODCTATO, dataSessaoSql());
         }
     });
     return gravou;
@@ -820,8 +795,7 @@ void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click() {
         if (MsgBox(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), Botoes::SimNao, Icone::Pergunta,
                    QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
             return;
-        banco(KORVANDE).executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ?"),
-                                 {apoio::chaveOuNulo(LBLCODCTATO)});
+        excluirContatoDaEntidade(banco(KORVANDE), LBLCODCTATO);
         chamarDeVolta();
         BTCANCELAR_Click();
     });

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace korv {
 
@@ -98,6 +99,11 @@ protected:
 
 private:
     void montar();
+    void montarDono(QVBoxLayout *raiz);
+    void montarRegistro(QVBoxLayout *raiz);
+    void montarPesquisa(QVBoxLayout *raiz);
+    void montarBotoes(QVBoxLayout *raiz);
+    void ligar();
     void Form_Load();
     void IDENTIFICAR_FORMULARIO();
     void IDENTIFICAR_OUTRO_FORMULARIO();

@@ -6,6 +6,7 @@
 #include "platform/maskedit.h"
 #include "registers/common/apoio.h"
 #include "registers/common/contato_cadastro.h"
+#include "registers/common/contato_cadastro_dados.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,39 +40,6 @@ const QVector<apoio::ColunaGrid> COLUNAS_GERAL{{"CTATO", 1000, 'C'},       {"NOM
                                                {"CARGO", 2500, 'E'},       {"ANIVERSARIO", 1500, 'C'},
                                                {"ATUALIZADA", 1500, 'C'},  {"CADASTRO", 1500, 'C'}};
 
-// The joins that name each contact's entity: one per register table, each
-// taken only for the contact types kept in that table, so that every
-// contact finds its own entity (the table names come from the whitelist).
-struct JuncaoRazao {
-    QString juncoes;
-    QString nome;  // expression of the entity's name
-};
-JuncaoRazao juncaoRazao(const QList<int> &tipos) {
-    std::map<QString, QList<int>> porTabela;
-    for (int t : tipos) {
-        const QString tab = tabelaDoTipo(t);
-        if (!tab.isEmpty()) porTabela[tab].append(t);
-    }
-    JuncaoRazao j;
-    QStringList nomes;
-    int n = 0;
-    for (const auto &[tabela, ts] : porTabela) {
-        const QString alias = QStringLiteral("R%1").arg(++n);
-        QStringList lista;
-        for (int t : ts) lista << QString::number(t);
-        j.juncoes += QStringLiteral(" LEFT JOIN %1 %2 ON C.IDtRS IN (%3) AND %2.CRS = C.CRS")
-                         .arg(tabela, alias, lista.join(QLatin1Char(',')));
-        nomes << alias + QStringLiteral(".RAZAO_SOCIAL");
-    }
-    if (nomes.isEmpty()) j.nome = QStringLiteral("NULL");
-    else if (nomes.size() == 1) j.nome = nomes.first();
-    else j.nome = QStringLiteral("COALESCE(%1)").arg(nomes.join(QLatin1Char(',')));
-    return j;
-}
-
-QString dataCelula(const Recordset &rs, const char *coluna) {
-    return apoio::dataTela(rs.texto(QString::fromLatin1(coluna)));
-}
 }  // namespace
 
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRID() {
@@ -98,16 +66,7 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDFONE() {
         AJUSTAR_GRIDFONE();
         const QVariant ctato = apoio::chaveOuNulo(LBLCODCTATO);
         if (ctato.isNull()) return;
-        Recordset rs(&banco(KORVANDE),
-                     QStringLiteral("SELECT C.IDfone, C.DDD, C.FONE, C.OBSERVACAO, B.NOME_IDFONE, O.NOME_OPERADORA "
-                                    "FROM SIS_RS_CONTATO_IDFONE C LEFT JOIN ZTR_IDFONE B ON C.cIDFONE = B.cIDFONE "
-                                    "LEFT JOIN ZTR_IDFONE_operadora O ON C.cIDFoneop = O.cIDFoneop "
-                                    "WHERE C.CTATO = ? AND C.SIT_REG = 'E' ORDER BY C.FONE"),
-                     {ctato});
-        if (apoio::encherGrid(GRIDFONE, rs,
-                              {QStringLiteral("IDfone"), QStringLiteral("NOME_IDFONE"), QStringLiteral("NOME_OPERADORA"),
-                               QStringLiteral("DDD"), QStringLiteral("FONE"), QStringLiteral("OBSERVACAO")}) == 0)
-            LBLITG->hide();
+        if (apoio::encherGrid(GRIDFONE, fonesDoContato(banco(KORVANDE), ctato)) == 0) LBLITG->hide();
     });
 }
 
@@ -118,15 +77,7 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCOM() {
         AJUSTAR_GRIDCOM();
         const QVariant ctato = apoio::chaveOuNulo(LBLCODCTATO);
         if (ctato.isNull()) return;
-        Recordset rs(&banco(KORVANDE),
-                     QStringLiteral("SELECT C.IDCOM, C.COMUNICACAO, C.OBSERVACAO, B.NOME_IDCOM "
-                                    "FROM SIS_RS_CONTATO_IDCOM C LEFT JOIN ZTR_IDCOM B ON C.cIDCOM = B.cIDCOM "
-                                    "WHERE C.CTATO = ? AND C.SIT_REG = 'E' ORDER BY C.COMUNICACAO"),
-                     {ctato});
-        if (apoio::encherGrid(GRIDCOM, rs,
-                              {QStringLiteral("IDCOM"), QStringLiteral("NOME_IDCOM"), QStringLiteral("COMUNICACAO"),
-                               QStringLiteral("OBSERVACAO")}) == 0)
-            LBLITG->hide();
+        if (apoio::encherGrid(GRIDCOM, comunicacoesDoContato(banco(KORVANDE), ctato)) == 0) LBLITG->hide();
     });
 }
 
@@ -143,76 +94,36 @@ void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCONTATO() {
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCONTATO() {
     tratar("S-0183-00034", "CARREGA_GRIDCONTATO", [&] {
         AJUSTAR_GRIDCONTATO();
-        const bool geral = pse("79");
-        QVariantList v;
-        QList<int> tipos;
-        if (geral) {
-            for (int t = 1; t <= 27; ++t) tipos << t;
-        } else {
+        FiltroContatos f;
+        f.geral = pse("79");
+        if (!f.geral) {
             if (LBLCRS.isEmpty() || LBLIDtRS.isEmpty()) return;
-            tipos << LBLIDtRS.toInt();
+            f.idtrs = LBLIDtRS;
+            f.crs = LBLCRS;
         }
-        const JuncaoRazao r = juncaoRazao(tipos);
-        QString sql = QStringLiteral(
-                          "SELECT C.CTATO, C.NOME_CONTATO, C.FONE, C.CELULAR, C.EMAIL, C.DT_UCTO, C.DT_NIVER, C.DT_EM, "
-                          "C.CUS, B.IDtipoctato, B.TIPO_CONTATO, %1 AS RAZAO_SOCIAL, T.IDtRS, T.TIPO_RS, F.cCARGO, "
-                          "F.NOME_CARGO FROM SIS_RS_CONTATO C "
-                          "LEFT JOIN SIS_RS_CONTATO_TIPO B ON C.IDtipoctato = B.IDtipoctato")
-                          .arg(r.nome);
-        sql += r.juncoes;
-        sql += QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = C.IDtRS"
-                              " LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.SIT_REG = 'E'");
-        if (!geral) {
-            sql += QStringLiteral(" AND C.IDtRS = ? AND C.CRS = ?");
-            v << apoio::chaveOuNulo(LBLIDtRS) << apoio::chaveOuNulo(LBLCRS);
-        }
-        const QString texto = TXTPESQUISA->text();
-        if (OPTQQPARTE->isChecked()) {
-            sql += QStringLiteral(" AND C.NOME_CONTATO LIKE ?");
-            v << QStringLiteral("%") + texto + QStringLiteral("%");
-        } else if (OPTCOMECA->isChecked()) {
-            sql += QStringLiteral(" AND C.NOME_CONTATO LIKE ?");
-            v << texto + QStringLiteral("%");
-        } else if (OPTFIM->isChecked()) {
-            sql += QStringLiteral(" AND C.NOME_CONTATO LIKE ?");
-            v << QStringLiteral("%") + texto;
-        }
-        if (!LBLCODCARGO.isEmpty()) {
-            sql += QStringLiteral(" AND F.cCARGO = ?");
-            v << apoio::chaveOuNulo(LBLCODCARGO);
-        }
-        if (!LBLCODCONTATO.isEmpty()) {
-            sql += QStringLiteral(" AND B.IDtipoctato = ?");
-            v << apoio::chaveOuNulo(LBLCODCONTATO);
-        }
+        using C = FiltroContatos::Casamento;
+        f.texto = TXTPESQUISA->text();
+        f.casamento = OPTQQPARTE->isChecked() ? C::QualquerParte
+                      : OPTCOMECA->isChecked() ? C::Comeco
+                      : OPTFIM->isChecked()    ? C::Fim
+                                               : C::Nenhum;
+        f.codigoCargo = LBLCODCARGO;
+        f.codigoTipo = LBLCODCONTATO;
         const QString opcao = CMBOPCST->currentText();
         if (opcao == QLatin1String("FONE")) {
             if (MSKTEL8->Text() != MSKTEL8->textoVazio()) {
-                sql += QStringLiteral(" AND C.FONE = ?");
-                v << MSKTEL8->Text();
+                f.colunaFone = opcao;
+                f.fone = MSKTEL8->Text();
             }
         } else if (opcao == QLatin1String("CELULAR")) {
             MaskEdBox *caixa = OPT8CST->isChecked() ? MSKTEL8 : MSKTEL9;
             if (caixa->Text() != caixa->textoVazio()) {
-                sql += QStringLiteral(" AND C.CELULAR = ?");
-                v << caixa->Text();
+                f.colunaFone = opcao;
+                f.fone = caixa->Text();
             }
         }
-        const QString ordem = CMBORDENAR->currentText();
-        if (ordem == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY C.NOME_CONTATO");
-        else if (ordem == QLatin1String("CODIGO")) sql += QStringLiteral(" ORDER BY C.CTATO");
-
-        Recordset rs(&banco(KORVANDE), sql, v);
-        QVector<QVector<QString>> linhas;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            QVector<QString> l{rs.texto(QStringLiteral("CTATO")), rs.texto(QStringLiteral("NOME_CONTATO")),
-                               rs.texto(QStringLiteral("FONE")), rs.texto(QStringLiteral("CELULAR")),
-                               rs.texto(QStringLiteral("EMAIL"))};
-            if (geral) l << rs.texto(QStringLiteral("TIPO_RS")) << rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-            l << rs.texto(QStringLiteral("TIPO_CONTATO")) << rs.texto(QStringLiteral("NOME_CARGO"))
-              << dataCelula(rs, "DT_NIVER") << dataCelula(rs, "DT_UCTO") << dataCelula(rs, "DT_EM");
-            linhas << l;
-        }
+        f.ordem = CMBORDENAR->currentText();
+        const QVector<QVector<QString>> linhas = pesquisarContatos(banco(KORVANDE), f);
         if (linhas.isEmpty()) return;
         GRIDCONTATO->setLinhas(linhas);
         GRIDCONTATO->setRow(GRIDCONTATO->Rows() - 1);

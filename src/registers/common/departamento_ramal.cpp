@@ -1,6 +1,7 @@
 #include "registers/common/departamento_ramal.h"
 
 #include "platform/flexgrid.h"
+#include "ui/kit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,12 +62,6 @@ const PerfilSupervisao &perfilRamal() {
     return p;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -101,12 +96,12 @@ SubtelaSupervisao::SubtelaSupervisao(const PerfilSupervisao &p) : m_p(p) {
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     raiz->addWidget(GRIDDADOS);
     auto *hb = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"));
-    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
-    BTIMPRIMIR = botao(this, "BTIMPRIMIR", QStringLiteral("&Imprimir"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"));
-    BTSAIR = botao(this, "BTSAIR", p.sair);
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"));
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTIMPRIMIR = kit::botao(this, "BTIMPRIMIR", QStringLiteral("&Imprimir"));
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"));
+    BTSAIR = kit::botao(this, "BTSAIR", p.sair);
     for (auto *b : {BtSalvar, BTCANCELAR, BTIMPRIMIR, BTALTERAR, BtExcluir, BTSAIR}) hb->addWidget(b);
     raiz->addLayout(hb);
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });

@@ -38,6 +38,57 @@ QString colunas(const QString &linha, const QString &s, const QString &suf, bool
 
 }  // namespace
 
+// The display statement of the record keyed by the bound CRS.
+QString TelaEntidade::selecaoDoRegistro() const {
+    const PerfilCadastro &p = perfil();
+    const QString ax = p.aliasAtividade;
+    const bool livre = p.enderecoLivre();
+    // A member without documents keeps no such columns, a typed address no condominium.
+    const QString docs = p.semDocumentos()
+                             ? QStringLiteral("NULL AS CLASSE, NULL AS indIEDest, NULL AS CNPJ, NULL AS IE, NULL AS CPF, "
+                                              "NULL AS RG")
+                             : QStringLiteral("A.CLASSE, A.indIEDest, A.CNPJ, A.IE, A.CPF, A.RG");
+    QString sql = QStringLiteral(
+                      "SELECT A.CRS, E.IDcRS, %5.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
+                      "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
+                      "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
+                      "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
+                      "%2.cATCOM, N.NOME_ATIVIDADE")
+                      .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
+                           livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"),
+                           p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"));
+    sql += colunas(QStringLiteral("A"), QString(), QString(), false);
+    const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
+    for (int i = 0; i < p.extras.size() && i < 2; ++i) {
+        const QString k = QLatin1String(aliases[i]), suf = QLatin1String(sufixos[i]);
+        sql += QStringLiteral(", A.%1 AS FLAG%2, %3.CNPJ AS CNPJ%2, %3.IE AS IE%2").arg(p.extras[i].colunaFlag, suf, k) +
+               colunas(k, QLatin1String(cadeias[i]), suf, true);
+    }
+    for (BlocoCadastro *b : m_blocos) sql += b->blocoSelecao();
+    sql += QStringLiteral(" FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
+                          "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS")
+               .arg(p.tabela);
+    if (!p.tabelaEspecie.isEmpty()) sql += QStringLiteral(" LEFT JOIN %1 H ON H.IDeRS = A.IDeRS").arg(p.tabelaEspecie);
+    // An address typed as text has no postal code: its country, street kind and complement kind are its own.
+    if (p.enderecos == ModeloEndereco::TextoLivreComPais)
+        sql += QStringLiteral(" LEFT JOIN ZTR_CEP C ON 1 = 0 LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE "
+                              "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = A.CLG LEFT JOIN ZTR_BAIRRO B ON 1 = 0 "
+                              "LEFT JOIN ZTR_REGIAO R ON 1 = 0 LEFT JOIN ZTR_CIDADE S ON 1 = 0 "
+                              "LEFT JOIN ZTR_UF F ON 1 = 0 LEFT JOIN ZTR_PAIS P ON P.cPAIS = A.cPAIS");
+    else
+        sql += cadeia(QStringLiteral("A"), QString());
+    for (int i = 0; i < p.extras.size() && i < 2; ++i)
+        sql += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = A.CRS").arg(p.extras[i].tabela, QLatin1String(aliases[i])) +
+               cadeia(QLatin1String(aliases[i]), QLatin1String(cadeias[i]));
+    sql += p.juncaoAtividade +
+           QStringLiteral(" LEFT JOIN SIS_RS_ATUA M ON M.cATUA = %1.cATUA "
+                          "LEFT JOIN SIS_RS_ATUA_ATIVIDADE N ON N.cATCOM = %1.cATCOM")
+               .arg(ax);
+    for (BlocoCadastro *b : m_blocos) sql += b->blocoJuncoes();
+    sql += QStringLiteral(" WHERE A.CRS = ?");
+    return sql;
+}
+
 void TelaEntidade::MOSTRAR_DADOS() {
     rotina("MOSTRAR_DADOS", [this] {
         const QString chave = LBLCRS;
@@ -47,52 +98,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
         const QString modo = LBLPROCESSO;
         LIMPAR_CAMPOS();
         LBLCRS = chave;
-        const QString ax = p.aliasAtividade;
-        const bool livre = p.enderecoLivre();
-        // A member without documents keeps no such columns, a typed address no condominium.
-        const QString docs = p.semDocumentos()
-                                 ? QStringLiteral("NULL AS CLASSE, NULL AS indIEDest, NULL AS CNPJ, NULL AS IE, NULL AS CPF, "
-                                                  "NULL AS RG")
-                                 : QStringLiteral("A.CLASSE, A.indIEDest, A.CNPJ, A.IE, A.CPF, A.RG");
-        QString sql = QStringLiteral(
-                          "SELECT A.CRS, E.IDcRS, %5.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
-                          "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
-                          "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
-                          "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
-                          "%2.cATCOM, N.NOME_ATIVIDADE")
-                          .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
-                               livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"),
-                               p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"));
-        sql += colunas(QStringLiteral("A"), QString(), QString(), false);
-        const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
-        for (int i = 0; i < p.extras.size() && i < 2; ++i) {
-            const QString k = QLatin1String(aliases[i]), suf = QLatin1String(sufixos[i]);
-            sql += QStringLiteral(", A.%1 AS FLAG%2, %3.CNPJ AS CNPJ%2, %3.IE AS IE%2").arg(p.extras[i].colunaFlag, suf, k) +
-                   colunas(k, QLatin1String(cadeias[i]), suf, true);
-        }
-        for (BlocoCadastro *b : m_blocos) sql += b->blocoSelecao();
-        sql += QStringLiteral(" FROM %1 A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
-                              "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS")
-                   .arg(p.tabela);
-        if (!p.tabelaEspecie.isEmpty()) sql += QStringLiteral(" LEFT JOIN %1 H ON H.IDeRS = A.IDeRS").arg(p.tabelaEspecie);
-        // An address typed as text has no postal code: its country, street kind and complement kind are its own.
-        if (p.enderecos == ModeloEndereco::TextoLivreComPais)
-            sql += QStringLiteral(" LEFT JOIN ZTR_CEP C ON 1 = 0 LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE "
-                                  "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = A.CLG LEFT JOIN ZTR_BAIRRO B ON 1 = 0 "
-                                  "LEFT JOIN ZTR_REGIAO R ON 1 = 0 LEFT JOIN ZTR_CIDADE S ON 1 = 0 "
-                                  "LEFT JOIN ZTR_UF F ON 1 = 0 LEFT JOIN ZTR_PAIS P ON P.cPAIS = A.cPAIS");
-        else
-            sql += cadeia(QStringLiteral("A"), QString());
-        for (int i = 0; i < p.extras.size() && i < 2; ++i)
-            sql += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = A.CRS").arg(p.extras[i].tabela, QLatin1String(aliases[i])) +
-                   cadeia(QLatin1String(aliases[i]), QLatin1String(cadeias[i]));
-        sql += p.juncaoAtividade +
-               QStringLiteral(" LEFT JOIN SIS_RS_ATUA M ON M.cATUA = %1.cATUA "
-                              "LEFT JOIN SIS_RS_ATUA_ATIVIDADE N ON N.cATCOM = %1.cATCOM")
-                   .arg(ax);
-        for (BlocoCadastro *b : m_blocos) sql += b->blocoJuncoes();
-        sql += QStringLiteral(" WHERE A.CRS = ?");
-        Recordset rs(&banco(QStringLiteral("KORVANDE")), sql, {chave.toLongLong()});
+        const char *sufixos[] = {"_EE", "_EF"};
+        Recordset rs(&banco(QStringLiteral("KORVANDE")), selecaoDoRegistro(), {chave.toLongLong()});
         LBLPROCESSO = modo;
         // The record behind the display: a save changes it and writes what it holds.
         m_registro.carregar(p, chave.toLongLong());
@@ -116,56 +123,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");
             LBLCMZV->setText(LBLCMZ);
-            // A row saved without a class (by another program) is of the member's own, when it has one.
-            const QString classe = n("CLASSE") ? p.classeFixa() : t("CLASSE");
-            CMBCLASSE->clear();
-            CMBCLASSE->addItems(p.classes);
-            CMBINDICADORIE->clear();
-            CMBINDICADORIE->addItems({QStringLiteral("1-CONTRIBUINTE DO ICMS"), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"),
-                                      QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")});
-            CMBCLASSE->setCurrentIndex(-1);
-            CMBINDICADORIE->setCurrentIndex(-1);
-            for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE, MSKCPF, TXTRG})
-                w->hide();
-            if (classe == QLatin1String("F")) {
-                CMBCLASSE->setCurrentText(QStringLiteral("PESSOA FISICA"));
-                LBLMCPFCNPJ->setText(QStringLiteral("CPF:"));
-                LBLMRGIE->setText(QStringLiteral("R.G.:"));
-                for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG}) w->show();
-            } else if (classe == QLatin1String("J")) {
-                CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
-                LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
-                LBLMRGIE->setText(QStringLiteral("I.ESTADUAL:"));
-                for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE}) w->show();
-            } else if (classe == QLatin1String("E")) {
-                CMBCLASSE->setCurrentText(QStringLiteral("ESTRANGEIRO"));
-            }
-            if (!n("indIEDest")) {
-                LBLCODIDIE = t("indIEDest");
-                CMBINDICADORIE->show();
-                const int i = LBLCODIDIE.toInt();
-                if (i == 1) CMBINDICADORIE->setCurrentText(QStringLiteral("1-CONTRIBUINTE DO ICMS"));
-                else if (i == 2) CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
-                else if (i == 9) CMBINDICADORIE->setCurrentText(QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
-            }
-            if (classe == QLatin1String("J")) {
-                OPTISENTO->show();
-                OPTIE->show();
-                MSKCNPJ->setMaskText(t("CNPJ").isEmpty() ? MSKCNPJ->textoVazio() : t("CNPJ"));
-                if (t("IE") == QLatin1String("ISENTO")) {
-                    OPTISENTO->setChecked(true);
-                    OPTISENTO_Click();
-                } else {
-                    OPTIE->setChecked(true);
-                    TXTIE->setEnabled(true);
-                    TXTIE->setText(t("IE"));
-                }
-            } else {
-                OPTISENTO->hide();
-                OPTIE->hide();
-                MSKCPF->setMaskText(t("CPF").isEmpty() ? MSKCPF->textoVazio() : t("CPF"));
-                TXTRG->setText(t("RG"));
-            }
+            mostrarClasseEDocumentos(rs);
             // Addresses.
             endPrincipal->preencherDoRegistro(rs);
             // A typed address shows its boxes as the record holds them.
@@ -218,6 +176,63 @@ void TelaEntidade::MOSTRAR_DADOS() {
         // What the fields give for the record as shown: an alteration writes what differs from it.
         if (m_registro.carregado) m_registro.fixarMostrados(paraRegistro());
     });
+}
+
+// The class, the IE indicator and the documents of the row on display.
+void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
+    const PerfilCadastro &p = perfil();
+    auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
+    auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
+    // A row saved without a class (by another program) is of the member's own, when it has one.
+    const QString classe = n("CLASSE") ? p.classeFixa() : t("CLASSE");
+    CMBCLASSE->clear();
+    CMBCLASSE->addItems(p.classes);
+    CMBINDICADORIE->clear();
+    CMBINDICADORIE->addItems({QStringLiteral("1-CONTRIBUINTE DO ICMS"), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"),
+                              QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")});
+    CMBCLASSE->setCurrentIndex(-1);
+    CMBINDICADORIE->setCurrentIndex(-1);
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE, MSKCPF, TXTRG})
+        w->hide();
+    if (classe == QLatin1String("F")) {
+        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA FISICA"));
+        LBLMCPFCNPJ->setText(QStringLiteral("CPF:"));
+        LBLMRGIE->setText(QStringLiteral("R.G.:"));
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG}) w->show();
+    } else if (classe == QLatin1String("J")) {
+        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+        LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
+        LBLMRGIE->setText(QStringLiteral("I.ESTADUAL:"));
+        for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE}) w->show();
+    } else if (classe == QLatin1String("E")) {
+        CMBCLASSE->setCurrentText(QStringLiteral("ESTRANGEIRO"));
+    }
+    if (!n("indIEDest")) {
+        LBLCODIDIE = t("indIEDest");
+        CMBINDICADORIE->show();
+        const int i = LBLCODIDIE.toInt();
+        if (i == 1) CMBINDICADORIE->setCurrentText(QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        else if (i == 2) CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        else if (i == 9) CMBINDICADORIE->setCurrentText(QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
+    }
+    if (classe == QLatin1String("J")) {
+        OPTISENTO->show();
+        OPTIE->show();
+        MSKCNPJ->setMaskText(t("CNPJ").isEmpty() ? MSKCNPJ->textoVazio() : t("CNPJ"));
+        if (t("IE") == QLatin1String("ISENTO")) {
+            OPTISENTO->setChecked(true);
+            OPTISENTO_Click();
+        } else {
+            OPTIE->setChecked(true);
+            TXTIE->setEnabled(true);
+            TXTIE->setText(t("IE"));
+        }
+    } else {
+        OPTISENTO->hide();
+        OPTIE->hide();
+        MSKCPF->setMaskText(t("CPF").isEmpty() ? MSKCPF->textoVazio() : t("CPF"));
+        TXTRG->setText(t("RG"));
+    }
 }
 
 void TelaEntidade::MOSTRAR_STATUS_CLIENTE() {

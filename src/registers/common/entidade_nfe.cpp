@@ -4,6 +4,8 @@
 #include "platform/dialogs.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/common/cadastro_servicos.h"
+#include "registers/common/entidade_nfe_dados.h"
+#include "ui/kit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,22 +14,6 @@
 #include <QVBoxLayout>
 
 namespace korv {
-
-namespace {
-
-// The firm's own CNPJ (digits only), from the first row of the firm's
-// register on the settings database, as the installation records it; empty
-// while no firm is recorded.
-QString cnpjDaEmpresa() {
-    const QVariant v = banco(QStringLiteral("CONFDRU"))
-                           .escalar(QStringLiteral("SELECT CNPJ FROM SIS_RS_EMPRESA ORDER BY CRS"));
-    QString d;
-    for (QChar c : v.toString())
-        if (c.isDigit()) d += c;
-    return d;
-}
-
-}  // namespace
 
 void TelaEntidade::montarNfe() {
     FRAARQUIVO = new QGroupBox(QStringLiteral("ARQUIVO DE XMLS PARA VISUALIZAR"), areaTrabalho());
@@ -45,10 +31,10 @@ void TelaEntidade::montarNfe() {
     File1->setObjectName(QStringLiteral("File1"));
     g->addWidget(File1, 1, 0, 1, 3);
     int r = 2;
+    // A caption and the value beside it, one row each.
     auto info = [&](const QString &cap, const char *nome) {
-        auto *l = new QLabel(FRAARQUIVO);
-        l->setObjectName(QString::fromLatin1(nome));
-        g->addWidget(new QLabel(cap, FRAARQUIVO), r, 0);
+        auto *l = kit::rotulo(FRAARQUIVO, nome);
+        g->addWidget(kit::rotulo(FRAARQUIVO, nullptr, cap), r, 0);
         g->addWidget(l, r++, 1, 1, 2);
         return l;
     };
@@ -113,42 +99,16 @@ void TelaEntidade::File1_Click(const QString &arquivo) {
 void TelaEntidade::VERIFICAR_RAZAO() {
     const QString digitos = LBLCNPJ->text();
     // A file name without a key does not count as the firm's own invoice.
-    if (!digitos.isEmpty() && digitos == cnpjDaEmpresa()) {
+    if (!digitos.isEmpty() && digitos == cnpjDaEmpresa(banco(QStringLiteral("CONFDRU")))) {
         LBLTIPORAZAO->setText(QStringLiteral("EMPRESA"));
         LBLRAZAOSOCIAL->clear();
         return;
     }
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    const QString cnpj = formatarDireita(digitos, QStringLiteral("@@.@@@.@@@/@@@@-@@"));
-    // An issuer with a CPF carries it in the key's last eleven places.
-    const QString cpf = digitos.startsWith(QLatin1String("000"))
-                            ? formatarDireita(digitos.mid(3), QStringLiteral("@@@.@@@.@@@-@@"))
-                            : QString();
-    Recordset rs(&c, QStringLiteral("SELECT CRS, CMZ, IDcRS, RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE CNPJ = ? "
-                                    "OR (CPF = ? AND CPF IS NOT NULL) ORDER BY CRS")
-                         .arg(tabelaDaEntidade(1)),
-                 {cnpj, cpf.isEmpty() ? QVariant() : QVariant(cpf)});
-    if (!rs.EOF_()) {
-        LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
-        LBLRAZAOSOCIAL->setText(rs.texto(QStringLiteral("IDcRS")) == QLatin1String("4") ? rs.texto(QStringLiteral("NOME_FILIAL"))
-                                                                                      : rs.texto(QStringLiteral("RAZAO_SOCIAL")));
-        LBLCRS = rs.nulo(QStringLiteral("CRS")) ? QStringLiteral("0") : rs.texto(QStringLiteral("CRS"));
-        LBLCMZ = rs.nulo(QStringLiteral("CMZ")) ? QStringLiteral("0") : rs.texto(QStringLiteral("CMZ"));
-        return;
-    }
-    Recordset rf(&c, QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM %1 WHERE CNPJ = ? ORDER BY CRS").arg(tabelaDaEntidade(4)),
-                 {cnpj});
-    if (!rf.EOF_()) {
-        LBLTIPORAZAO->setText(QStringLiteral("FORNECEDOR"));
-        LBLRAZAOSOCIAL->setText(rf.texto(QStringLiteral("RAZAO_SOCIAL")));
-        LBLCRS = rf.nulo(QStringLiteral("CRS")) ? QStringLiteral("0") : rf.texto(QStringLiteral("CRS"));
-        LBLCMZ = rf.nulo(QStringLiteral("CMZ")) ? QStringLiteral("0") : rf.texto(QStringLiteral("CMZ"));
-        return;
-    }
-    LBLTIPORAZAO->setText(QStringLiteral("NÃO CADASTRADO"));
-    LBLRAZAOSOCIAL->setText(QStringLiteral("NÃO CADASTRADO"));
-    LBLCRS = QStringLiteral("0");
-    LBLCMZ = QStringLiteral("0");
+    const EmitenteCadastrado e = procurarEmitente(banco(QStringLiteral("KORVANDE")), digitos);
+    LBLTIPORAZAO->setText(e.tipo);
+    LBLRAZAOSOCIAL->setText(e.razaoSocial);
+    LBLCRS = e.crs;
+    LBLCMZ = e.cmz;
 }
 
 void TelaEntidade::BTVER_Click() {

@@ -1,4 +1,5 @@
 #include "registers/common/filial_seletor.h"
+#include "registers/common/filial_seletor_dados.h"
 
 #include "core/banco.h"
 #include "core/entidades.h"
@@ -165,18 +166,7 @@ void SIS_SUBFRMFILIAL::CARREGAR_COMBO() {
         const QString tabela = tabelaLista();
         if (tabela.isEmpty()) return;
         // Only the live branches of the type, of the head office when one is known.
-        QString sql = QStringLiteral("SELECT RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE IDtRS = ?").arg(tabela);
-        QVariantList v{apoio::chaveOuNulo(LBLIDtRS)};
-        const QVariant cmz = chaveMatriz(LBLCMZ);
-        if (cmz.isValid()) {
-            sql += QStringLiteral(" AND CMZ = ?");
-            v << cmz;
-        }
-        sql += QStringLiteral(" AND IDcRS = 4 AND SIT_REG = 'E' ORDER BY NOME_FILIAL");
-        Recordset rs(&banco(KORVANDE), sql, v);
-        QStringList itens;
-        for (; !rs.EOF_(); rs.MoveNext()) itens << rs.texto(QStringLiteral("NOME_FILIAL"));
-        CMBRAZAO->addItems(itens);
+        CMBRAZAO->addItems(nomesDasFiliais(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ)));
         CMBRAZAO->setCurrentIndex(-1);
         CMBRAZAO->setEditText(QString());
     });
@@ -206,17 +196,9 @@ void SIS_SUBFRMFILIAL::OPTMATRIZFILIAL_Click() {
         FRAFILIAL->setTitle(QStringLiteral("MATRIZ E SUAS FILIAIS"));
         const QString tabela = tabelaMatriz();
         if (!tabela.isEmpty()) {
-            QString sql = QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3").arg(tabela);
-            QVariantList v{apoio::chaveOuNulo(LBLIDtRS)};
-            const QVariant cmz = chaveMatriz(LBLCMZ);
-            if (cmz.isValid()) {
-                sql += QStringLiteral(" AND CRS = ?");
-                v << cmz;
-            }
-            sql += QStringLiteral(" AND SIT_REG = 'E'");
-            Recordset rs(&banco(KORVANDE), sql, v);
-            if (!rs.EOF_()) {
-                m_matrizLida = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+            if (const auto nome =
+                    nomeDaMatrizViva(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ))) {
+                m_matrizLida = *nome;
                 CMBRAZAO->setEditText(m_matrizLida + MATRIZ_E_FILIAIS);
             }
         }
@@ -232,22 +214,14 @@ void SIS_SUBFRMFILIAL::CMBRAZAO_Click() {
         if (nome.isEmpty()) return;
         const QString tabela = tabelaLista();
         if (tabela.isEmpty()) return;
-        QString sql = QStringLiteral("SELECT CRS, CMZ, CNPJ FROM %1 WHERE NOME_FILIAL = ? AND IDcRS = 4").arg(tabela);
-        QVariantList v{nome};
-        const QVariant cmz = chaveMatriz(LBLCMZ);
-        if (cmz.isValid()) {
-            sql += QStringLiteral(" AND CMZ = ?");
-            v << cmz;
-        }
-        sql += QStringLiteral(" AND SIT_REG = 'E'");
-        Recordset rs(&banco(KORVANDE), sql, v);
-        if (rs.EOF_()) {
+        const auto filial = lerFilial(banco(KORVANDE), tabela, nome, chaveMatriz(LBLCMZ));
+        if (!filial) {
             MsgBox(QStringLiteral("REGISTRO NÃO LOCALIZADO !"));
             return;
         }
-        LBLCRS = rs.texto(QStringLiteral("CRS"));
-        LBLCMZ = rs.texto(QStringLiteral("CMZ"));
-        LBLCNPJ = rs.texto(QStringLiteral("CNPJ"));
+        LBLCRS = filial->crs;
+        LBLCMZ = filial->cmz;
+        LBLCNPJ = filial->cnpj;
         BtConfirma->show();
         BtCancela->show();
     });
@@ -261,9 +235,7 @@ QString SIS_SUBFRMFILIAL::nomeMatriz() {
     const QString tabela = tabelaLista();
     const QVariant cmz = chaveMatriz(LBLCMZ);
     if (tabela.isEmpty() || !cmz.isValid()) return QString();
-    const QVariant v = banco(KORVANDE).escalar(
-        QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CRS = ?").arg(tabela), {cmz});
-    return v.isNull() ? QString() : v.toString();
+    return razaoSocialDe(banco(KORVANDE), tabela, cmz);
 }
 
 void SIS_SUBFRMFILIAL::BtConfirma_Click() {

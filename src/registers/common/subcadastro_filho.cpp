@@ -6,6 +6,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "registers/common/apoio.h"
+#include "ui/kit.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -148,13 +149,6 @@ const PerfilFilho &perfilCom() {
     return p;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = QString()) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (!dica.isEmpty()) b->setToolTip(dica);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A wrapped help text that holds the height its lines need at the width it
 // got, as a plain minimum: a window whose layout trades height for width
@@ -260,14 +254,14 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     gd->addWidget(TXTOBSERVACAO, linha++, 1, 1, 3);
     auto *ajudaDados = new AjudaInteira(p.ajudaDados, FRADADOS);
     gd->addWidget(ajudaDados, linha++, 0, 1, 4);
-    BTCADASTRO = botao(FRADADOS, "BTCADASTRO", QStringLiteral("ALTERAR"));
+    BTCADASTRO = kit::botao(FRADADOS, "BTCADASTRO", QStringLiteral("ALTERAR"));
     gd->addWidget(BTCADASTRO, linha++, 3);
     raiz->addWidget(FRADADOS);
 
     FRAGRID = new QGroupBox(this);
     FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
     auto *gg = new QVBoxLayout(FRAGRID);
-    BTINCLUIR = botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
+    BTINCLUIR = kit::botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
     GRID = new FlexGrid(FRAGRID);
     GRID->setObjectName(p.nomeGrid);
     auto *ajudaGrid = new AjudaInteira(p.ajudaGrid, FRAGRID);
@@ -278,12 +272,12 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     connect(GRID, &FlexGrid::Click, this, [this] { GRID_Click(); });
 
     auto *hb = new QHBoxLayout;
-    BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
-    BTCANCELAR = botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
-    BTALTERAR = botao(this, "BTALTERAR", QStringLiteral("&Alterar"), QStringLiteral("ALTERA O ITEN SELECIONADO"));
-    BtExcluir = botao(this, "BtExcluir", QStringLiteral("&Excluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO"));
-    BTSAIR = botao(this, "BTSAIR", QStringLiteral("&Sair"));
-    BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"), {.dica = QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")});
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.dica = QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")});
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"), {.dica = QStringLiteral("ALTERA O ITEN SELECIONADO")});
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), {.dica = QStringLiteral("EXCLUI O ITEM SELECIONADO")});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
     if (m_p.telefone) BTAJUDA->setProperty("semAjuda", true);
     for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTSAIR, BTAJUDA}) hb->addWidget(b);
     raiz->addLayout(hb);
@@ -319,6 +313,11 @@ void SubcadastroFilho::definirDono(const DonoSubcadastro &dono) {
 }
 
 QString SubcadastroFilho::tabela() const { return m_donoContato ? m_p.tabelaContato : m_p.tabelaEntidade; }
+
+TabelaFilho SubcadastroFilho::tabelaFilho() const {
+    return {tabela(), m_p.colunaChave, m_p.colunaTipo, m_p.tabelaTipo, m_p.colunaNomeTipo, m_p.colunaOrdem, m_p.telefone,
+            m_donoContato};
+}
 QString &SubcadastroFilho::chaveEscolhida() { return m_p.telefone ? LBLIDFONE : LBLIDCOM; }
 QString &SubcadastroFilho::codigoTipo() { return m_p.telefone ? LBLcIDFONE : LBLCIDCOM; }
 
@@ -454,25 +453,7 @@ void SubcadastroFilho::CARREGAR_GRID() {
     rotina(m_p.rotinaCarregarGrid.toUtf8().constData(), [&] {
         AJUSTAR_GRID();
         if (LBLCRS.isEmpty() || LBLOUTROFORM.isEmpty()) return;
-        QString sql = QStringLiteral("SELECT C.*, B.%1").arg(m_p.colunaNomeTipo);
-        if (m_p.telefone) sql += QStringLiteral(", O.NOME_OPERADORA");
-        sql += QStringLiteral(" FROM %1 C LEFT JOIN %2 B ON C.%3 = B.%3").arg(tabela(), m_p.tabelaTipo, m_p.colunaTipo);
-        if (m_p.telefone) sql += QStringLiteral(" LEFT JOIN ZTR_IDFONE_operadora O ON C.cIDFoneop = O.cIDFoneop");
-        QVariantList v;
-        if (m_donoContato) {
-            sql += QStringLiteral(" WHERE C.CTATO = ?");
-            v << apoio::chaveOuNulo(LBLCRS);
-        } else {
-            sql += QStringLiteral(" WHERE C.CRS = ?");
-            v << apoio::chaveOuNulo(LBLCRS);
-            if (!LBLIDtRS.isEmpty()) {
-                sql += QStringLiteral(" AND C.IDtRS = ?");
-                v << apoio::chaveOuNulo(LBLIDtRS);
-            }
-        }
-        sql += QStringLiteral(" AND C.SIT_REG = 'E' ORDER BY C.%1").arg(m_p.colunaOrdem);
-        Recordset rs(&banco(KORVANDE), sql, v);
-        apoio::encherGrid(GRID, rs, m_p.campos);
+        apoio::encherGrid(GRID, listarFilhos(banco(KORVANDE), tabelaFilho(), LBLCRS, LBLIDtRS, m_p.campos));
         mostrarColunas();
     });
 }
@@ -489,27 +470,17 @@ void SubcadastroFilho::GRID_Click() {
 
 void SubcadastroFilho::MOSTRAR_DADOS() {
     rotina("MOSTRAR_DADOS", [&] {
-        QString sql = QStringLiteral("SELECT C.*, B.%1").arg(m_p.colunaNomeTipo);
-        if (m_p.telefone) sql += QStringLiteral(", O.NOME_OPERADORA");
-        sql += QStringLiteral(" FROM %1 C LEFT JOIN %2 B ON C.%3 = B.%3").arg(tabela(), m_p.tabelaTipo, m_p.colunaTipo);
-        if (m_p.telefone) sql += QStringLiteral(" LEFT JOIN ZTR_IDFONE_operadora O ON C.cIDFoneop = O.cIDFoneop");
-        sql += QStringLiteral(" WHERE C.%1 = ?").arg(m_p.colunaChave);
-        QVariantList v{apoio::chaveOuNulo(chaveEscolhida())};
-        if (!m_donoContato && !LBLIDtRS.isEmpty()) {
-            sql += QStringLiteral(" AND C.IDtRS = ?");
-            v << apoio::chaveOuNulo(LBLIDtRS);
-        }
-        Recordset rs(&banco(KORVANDE), sql, v);
-        if (rs.EOF_()) return;
-        CMBTIPO->setEditText(rs.texto(m_p.colunaNomeTipo));
-        codigoTipo() = rs.texto(m_p.colunaTipo);
-        TXTOBSERVACAO->setPlainText(rs.texto(QStringLiteral("OBSERVACAO")));
+        const auto linha = lerFilho(banco(KORVANDE), tabelaFilho(), chaveEscolhida(), LBLIDtRS);
+        if (!linha) return;
+        CMBTIPO->setEditText(linha->nomeTipo);
+        codigoTipo() = linha->codigoTipo;
+        TXTOBSERVACAO->setPlainText(linha->observacao);
         if (m_p.telefone) {
-            CMBOPERADORA->setEditText(rs.texto(QStringLiteral("NOME_OPERADORA")));
-            LBLcIDFoneop = rs.texto(QStringLiteral("cIDFoneop"));
-            TXTDDD->setText(rs.texto(QStringLiteral("DDD")));
-            if (!rs.nulo(QStringLiteral("FONE"))) {
-                const QString fone = rs.texto(QStringLiteral("FONE"));
+            CMBOPERADORA->setEditText(linha->nomeOperadora);
+            LBLcIDFoneop = linha->codigoOperadora;
+            TXTDDD->setText(linha->ddd);
+            if (linha->fone) {
+                const QString fone = *linha->fone;
                 if (fone.size() == 9) {
                     MSKFONE->setMaskText(fone);
                     OPT8->setChecked(true);
@@ -523,7 +494,7 @@ void SubcadastroFilho::MOSTRAR_DADOS() {
                 }
             }
         } else {
-            TXTCOMUNICA->setText(rs.texto(QStringLiteral("COMUNICACAO")));
+            TXTCOMUNICA->setText(linha->comunicacao);
         }
     });
 }
@@ -574,7 +545,6 @@ void SubcadastroFilho::CONSISTE() {
 bool SubcadastroFilho::GRAVAR() {
     bool gravou = false;
     rotina(m_p.rotinaGravar.toUtf8().constData(), [&] {
-        Conexao &c = banco(KORVANDE);
         const QString obs = TXTOBSERVACAO->toPlainText();
         QStringList colunas{m_p.colunaTipo};
         QVariantList valores{apoio::chaveOuNulo(codigoTipo())};
@@ -592,34 +562,10 @@ bool SubcadastroFilho::GRAVAR() {
         colunas << QStringLiteral("OBSERVACAO");
         valores << apoio::textoOuNulo(obs);
         if (LBLPROCESSO == QLatin1String("INCLUIR")) {
-            QStringList dono;
-            QVariantList vDono;
-            if (m_donoContato) {
-                dono << QStringLiteral("CTATO");
-                vDono << apoio::chaveOuNulo(LBLCRS);
-            } else {
-                dono << QStringLiteral("CRS") << QStringLiteral("IDtRS");
-                vDono << apoio::chaveOuNulo(LBLCRS) << apoio::chaveOuNulo(LBLIDtRS);
-            }
-            const QStringList todas = dono + colunas + QStringList{QStringLiteral("SIT_REG")};
-            QStringList marcas;
-            for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-            c.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(tabela(), todas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                       vDono + valores + QVariantList{QStringLiteral("E")});
+            incluirFilho(banco(KORVANDE), tabelaFilho(), LBLCRS, LBLIDtRS, colunas, valores);
             gravou = true;
         } else if (LBLPROCESSO == QLatin1String("REPARO")) {
-            const QVariant chave = apoio::chaveOuNulo(chaveEscolhida());
-            if (chave.isNull()) return;
-            const QVariant existe = c.escalar(
-                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabela(), m_p.colunaChave), {chave});
-            if (existe.toInt() == 0) return;
-            QStringList sets;
-            for (const QString &col : colunas) sets << col + QStringLiteral(" = ?");
-            c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                           .arg(tabela(), sets.join(QLatin1Char(',')), m_p.colunaChave),
-                       valores + QVariantList{chave});
-            gravou = true;
+            gravou = alterarFilho(banco(KORVANDE), tabelaFilho(), chaveEscolhida(), colunas, valores);
         }
     });
     return gravou;
@@ -652,8 +598,7 @@ void SubcadastroFilho::BtExcluir_Click() {
         LBLPROCESSO = QStringLiteral("EXCLUIR");
         if (MsgBox(m_p.msgExcluir, Botoes::SimNao, Icone::Pergunta, QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
             return;
-        banco(KORVANDE).executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(tabela(), m_p.colunaChave),
-                                 {apoio::chaveOuNulo(chaveEscolhida())});
+        excluirFilho(banco(KORVANDE), tabelaFilho(), chaveEscolhida());
         chamarDeVolta();
         BTCANCELAR_Click();
     });

@@ -4,6 +4,7 @@
 // (owner CTATO). One implementation; the phone and channel screens are its
 // two profiles.
 #include "registers/common/receptores.h"
+#include "registers/common/subcadastro_filho_dados.h"
 #include "ui/tela.h"
 
 #include <QMap>
@@ -88,6 +89,7 @@ private:
     QString &chaveEscolhida();
     QString &codigoTipo();
     QString tabela() const;
+    TabelaFilho tabelaFilho() const;
     template <class F>
     void rotina(const char *nome, F &&f);
 

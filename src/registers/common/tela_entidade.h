@@ -226,7 +226,13 @@ private:
     void montarOutros();
     void montarNfe();
     void ligarRegras();
+    void ligarTeclas();
+    void ligarCliques();
+    void ligarSaidas();
     void receber();
+    // The display statement: the main row, its addresses and the blocks' columns.
+    QString selecaoDoRegistro() const;
+    void mostrarClasseEDocumentos(Recordset &rs);
     BlocoEndereco *bloco(EnderecoCep e) const;
     QCheckBox *caixaIgual(int i) const { return i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL; }
     BlocoEndereco *extra(int i) const { return i == 0 ? endEntrega : endFatura; }

@@ -6,6 +6,7 @@
 #include "core/entidades.h"
 #include "core/globais.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -190,9 +191,7 @@ void cancelarComo(PerfilCadastro &p, const QString &nome) {
 
 TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) {
     setWindowTitle(perfil.tituloDesenho);
-    TXTSITE = new QLineEdit(FRACONTATOS_PRINCIPAL);
-    TXTSITE->setObjectName(QStringLiteral("TXTSITE"));
-    TXTSITE->setMaxLength(30);
+    TXTSITE = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", {.maximo = 30});
     if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) {
         f->addRow(QStringLiteral("SITE:"), TXTSITE);
         if (!perfil.contatoPrincipal) f->setRowVisible(TXTCONTATOPRINCIPAL, false);

@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/texto.h"
 #include "registers/common/cadastro_servicos.h"
+#include "registers/common/tipo_proprio_dados.h"
 
 namespace korv {
 
@@ -60,10 +61,8 @@ void BlocoTipoProprio::blocoDoRegistro(const RegistroEntidade &r) {
     codigo = r.texto(m_tipo.coluna);
     const QVariant nome =
         codigo.isEmpty() ? QVariant()
-                         : banco(QStringLiteral("KORVANDE"))
-                               .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                            .arg(m_tipo.colunaNome, m_tipo.tabela, m_tipo.colunaCodigo),
-                                        {codigo.toLongLong()});
+                         : nomeDoTipoProprio(banco(QStringLiteral("KORVANDE")), m_tipo.tabela, m_tipo.colunaNome,
+                                             m_tipo.colunaCodigo, codigo.toLongLong());
     m_tela.CMBCADASTRO->setCurrentText(nome.toString());
 }
 

@@ -1,0 +1,53 @@
+#include "registers/common/filial_seletor_dados.h"
+
+#include "core/banco.h"
+
+namespace korv {
+
+QStringList nomesDasFiliais(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz) {
+    QString sql = QStringLiteral("SELECT RAZAO_SOCIAL, NOME_FILIAL FROM %1 WHERE IDtRS = ?").arg(tabela);
+    QVariantList v{idtrs};
+    if (cmz.isValid()) {
+        sql += QStringLiteral(" AND CMZ = ?");
+        v << cmz;
+    }
+    sql += QStringLiteral(" AND IDcRS = 4 AND SIT_REG = 'E' ORDER BY NOME_FILIAL");
+    Recordset rs(&c, sql, v);
+    QStringList itens;
+    for (; !rs.EOF_(); rs.MoveNext()) itens << rs.texto(QStringLiteral("NOME_FILIAL"));
+    return itens;
+}
+
+std::optional<QString> nomeDaMatrizViva(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz) {
+    QString sql = QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3").arg(tabela);
+    QVariantList v{idtrs};
+    if (cmz.isValid()) {
+        sql += QStringLiteral(" AND CRS = ?");
+        v << cmz;
+    }
+    sql += QStringLiteral(" AND SIT_REG = 'E'");
+    Recordset rs(&c, sql, v);
+    if (rs.EOF_()) return std::nullopt;
+    return rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+}
+
+std::optional<FilialEscolhida> lerFilial(Conexao &c, const QString &tabela, const QString &nome, const QVariant &cmz) {
+    QString sql = QStringLiteral("SELECT CRS, CMZ, CNPJ FROM %1 WHERE NOME_FILIAL = ? AND IDcRS = 4").arg(tabela);
+    QVariantList v{nome};
+    if (cmz.isValid()) {
+        sql += QStringLiteral(" AND CMZ = ?");
+        v << cmz;
+    }
+    sql += QStringLiteral(" AND SIT_REG = 'E'");
+    Recordset rs(&c, sql, v);
+    if (rs.EOF_()) return std::nullopt;
+    return FilialEscolhida{rs.texto(QStringLiteral("CRS")), rs.texto(QStringLiteral("CMZ")),
+                           rs.texto(QStringLiteral("CNPJ"))};
+}
+
+QString razaoSocialDe(Conexao &c, const QString &tabela, const QVariant &cmz) {
+    const QVariant v = c.escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CRS = ?").arg(tabela), {cmz});
+    return v.isNull() ? QString() : v.toString();
+}
+
+}  // namespace korv

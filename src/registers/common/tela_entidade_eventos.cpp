@@ -1,0 +1,381 @@
+// The handlers of the legal-entity register: classification, the head
+// office and principal client, the addresses and the sub-screens.
+#include "registers/common/tela_entidade.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/tela_entidade_dados.h"
+
+namespace korv {
+
+// ---- Classification -----------------------------------------------------
+
+void TelaEntidade::CmbClasse_Click() {
+    const QString classe = CMBCLASSE->currentText();
+    if (classe.isEmpty() || perfil().semDocumentos()) return;
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
+                                                       OPTIE, CHKEND_ENTREGAIGUAL, CHKEND_FATIGUAL})
+        if (w) w->hide();
+    CMBINDICADORIE->setEnabled(true);
+    TABCADENDERECO->setTabVisible(1, false);
+    TABCADENDERECO->setTabVisible(2, false);
+    // Any other class (a foreign entity) shows no document at all.
+    if (classe == QLatin1String("PESSOA FISICA")) {
+        LBLMRGIE->show();
+        LBLMCPFCNPJ->show();
+        LBLMCPFCNPJ->setText(QStringLiteral("CPF:"));
+        LBLMRGIE->setText(QStringLiteral("R.G.:"));
+        MSKCPF->show();
+        TXTRG->show();
+        TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
+        if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
+            CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        rotina("CMBINDICADORIE_Click", [this] { CMBINDICADORIE_Click(); });
+        CMBINDICADORIE->setEnabled(false);
+    } else if (classe == QLatin1String("PESSOA JURIDICA")) {
+        for (int i = 0; i < 2; ++i) {
+            if (!caixaIgual(i)) continue;
+            caixaIgual(i)->show();
+            TABCADENDERECO->setTabVisible(i + 1, true);
+            caixaIgual(i)->setChecked(false);
+        }
+        CMBINDICADORIE->clear();
+        CMBINDICADORIE->addItems({QStringLiteral("1-CONTRIBUINTE DO ICMS"), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"),
+                                  QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")});
+        CMBINDICADORIE->setCurrentIndex(-1);
+        LBLMRGIE->show();
+        OPTIE->show();
+        OPTISENTO->show();
+        LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
+        LBLMRGIE->setText(QStringLiteral("I.E:"));
+        LBLMCPFCNPJ->show();
+        MSKCNPJ->show();
+        TXTIE->show();
+        if (perfil().inscricao == PoliticaInscricao::IsentoFixo) fixarIsento();
+        if (perfil().inscricao == PoliticaInscricao::PorIndicador) inscricaoPorIndicador();
+    }
+}
+
+// A company whose registration follows the NF-e indicator: no option pair,
+// the class locked, the box open unless the indicator says exempt.
+void TelaEntidade::inscricaoPorIndicador() {
+    OPTIE->hide();
+    OPTISENTO->hide();
+    CMBCLASSE->setEnabled(false);
+    TXTIE->setEnabled(LBLCODIDIE != QLatin1String("2"));
+}
+
+// An exempt company: indicator 2 and "ISENTO", neither editable.
+void TelaEntidade::fixarIsento() {
+    OPTIE->hide();
+    OPTISENTO->hide();
+    if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
+        CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    LBLCODIDIE = QStringLiteral("2");
+    CMBINDICADORIE->setEnabled(false);
+    if (modoEh({"INCLUIR"})) TXTIE->setText(QStringLiteral("ISENTO"));
+    TXTIE->setEnabled(false);
+    CMBCLASSE->setEnabled(false);
+}
+
+// The operation combo locks when an include starts and would hand the focus
+// to the first button, where a space cancels the include: the first field
+// still to be filled takes it instead (the kind, the class, else the name);
+// so it does when an alteration starts.
+void TelaEntidade::focarPrimeiroCampo() {
+    // The species counts where it stands in the data frame, before the name
+    // (a member that places it in a block below the name fills it later:
+    // there the name typed first chose an item of it).
+    auto antesDoNome = [this](QWidget *c) {
+        return c->mapTo(FRACLIENTE, QPoint(0, 0)).y() <= TXTNOMECLIENTE->mapTo(FRACLIENTE, QPoint(0, 0)).y();
+    };
+    // A field the user is on keeps the focus; the one the locked operation
+    // combo handed it to keeps it only when it stands before the name (a
+    // combo at the bottom, where typing would choose an item, does not).
+    if (QWidget *f = focusWidget(); f && f->isEnabled() && TABGERAL->isAncestorOf(f) && !qobject_cast<QTabBar *>(f) &&
+                                    (!operacaoRecemEscolhida() || (FRACLIENTE->isAncestorOf(f) && antesDoNome(f))))
+        return;
+    for (QComboBox *c : {CMBCADASTRO, CMBESPECIE, CMBCLASSE})
+        if (c->isEnabled() && !c->isHidden() && FRACLIENTE->isAncestorOf(c) && c->currentText().isEmpty() &&
+            (c != CMBESPECIE || antesDoNome(c))) {
+            c->setFocus();
+            return;
+        }
+    if (TXTNOMECLIENTE->isEnabled()) TXTNOMECLIENTE->setFocus();
+    // Another page in front: its first field that takes the focus.
+    QWidget *pagina = TABGERAL->currentWidget();
+    if (TXTNOMECLIENTE->isVisible() || !pagina) return;
+    for (QWidget *w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QTabBar *>(w)) {
+            w->setFocus();
+            return;
+        }
+}
+
+void TelaEntidade::CMBINDICADORIE_Click() {
+    const QString t = CMBINDICADORIE->currentText();
+    if (t.isEmpty()) return;
+    if (t == QLatin1String("1-CONTRIBUINTE DO ICMS")) LBLCODIDIE = QStringLiteral("1");
+    else if (t == QLatin1String("2-CONTRIBUINTE ISENTO DO ICMS")) LBLCODIDIE = QStringLiteral("2");
+    else if (t == QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")) LBLCODIDIE = QStringLiteral("9");
+    if (perfil().inscricao == PoliticaInscricao::PorIndicador) {
+        // The indicator decides the box: exempt is "ISENTO", locked; the others
+        // are typed. A number typed before the choice stays; only the exempt
+        // word is taken back.
+        const bool isento = LBLCODIDIE == QLatin1String("2");
+        if (isento) TXTIE->setText(QStringLiteral("ISENTO"));
+        else if (TXTIE->text() == QLatin1String("ISENTO")) TXTIE->clear();
+        TXTIE->setEnabled(!isento);
+    }
+    if (CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled()) MSKCNPJ->setFocus();
+}
+
+void TelaEntidade::CMBCADASTRO_Click() {
+    const QString k = CMBCADASTRO->currentText();
+    if (k.isEmpty()) return;
+    if (perfil().especieNoCadastro) {
+        // A species: the entity type and the plain kind, and the species' key.
+        LBLIDtRS = QString::number(perfil().idtRS);
+        LBLIDcRS = QStringLiteral("1");
+        LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                                           QStringLiteral("IDeRS")));
+        classePelaEspecie();
+        TXTNOMECLIENTE->setFocus();
+        return;
+    }
+    FRACLIENTEPRINCIPAL->hide();
+    FRAMATRIZ->hide();
+    const QString idt = QString::number(perfil().idtRS);
+    if (perfil().idcRSFixo) {
+        // The kind only names the member: every record carries its kind code and type.
+        LBLIDcRS = QString::number(perfil().idcRSFixo);
+        LBLIDtRS = idt;
+        LBLCMZ = QStringLiteral("0");
+        return;
+    }
+    LBLIDcRS = QString::number(servicos::BUSCAR_CODIGO(k, QStringLiteral("SIS_RS_IDCADASTRO"), QStringLiteral("CADASTRO"),
+                                                       QStringLiteral("IDcRS")));
+    if (k == QLatin1String("SUBCLIENTE") || k == QLatin1String("RAZAO")) {
+        CMBCLASSE->clear();
+        CMBCLASSE->addItems(perfil().classes);
+        CMBCLASSE->setCurrentIndex(-1);
+        CMBCLASSE->setEnabled(true);
+    } else {
+        if (CMBCLASSE->findText(QStringLiteral("PESSOA JURIDICA")) < 0) CMBCLASSE->addItems(perfil().classes);
+        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+        rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
+        CMBCLASSE->setEnabled(false);
+    }
+    if (k == QLatin1String("SUBCLIENTE")) {
+        LBLIDtRS = QStringLiteral("2");
+        CMBTIPORAZAO->clear();
+        CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"));
+        CMBTIPORAZAO->setCurrentText(QStringLiteral("CLIENTE"));
+        rotina("CMBTIPORAZAO_Click", [this] { CMBTIPORAZAO_Click(); });
+        CMBTIPORAZAO->setEnabled(false);
+        FRACLIENTE->setEnabled(true);
+        FRASELRAZAO->show();
+        FRASELRAZAO->setEnabled(true);
+        CMBRAZAOSOCIAL->setEnabled(true);
+        LBLCMZ = QStringLiteral("0");
+    } else if (k == QLatin1String("RAZAO")) {
+        LBLIDtRS = idt;
+        LBLCRS_PRI = QStringLiteral("0");
+        LBLCMZ = QStringLiteral("0");
+    } else if (k == QLatin1String("MATRIZ")) {
+        LBLIDtRS = idt;
+        LBLCRS_PRI = QStringLiteral("0");
+    } else if (k == QLatin1String("FILIAL") && perfil().matrizFixa > 0) {
+        // Every branch hangs on the one head office and carries its name;
+        // with no head office stored yet the name is typed.
+        LBLIDtRS = idt;
+        if (!perfil().textos.rotuloFilial.isEmpty()) LBLMRAZAO->setText(perfil().textos.rotuloFilial);
+        TELA_CHAMADORA = LBLFORMULARIO;
+        LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
+        MODO_TELA_SALVO = LBLPROCESSO;
+        LBLCMZ = QString::number(perfil().matrizFixa);
+        LBLMATRIZ = nomeDaMatriz(banco(QStringLiteral("KORVANDE")), perfil().tabela, perfil().matrizFixa);
+        FRAMATRIZ->show();
+        LBLMATRIZV->setText(LBLMATRIZ);
+        LBLCMZV->setText(LBLCMZ);
+        TXTNOMECLIENTE->setText(LBLMATRIZ);
+        TXTNOMECLIENTE->setEnabled(LBLMATRIZ.isEmpty());
+        LBLCRS_PRI = QStringLiteral("0");
+    } else if (k == QLatin1String("FILIAL")) {
+        LBLIDtRS = idt;
+        if (!perfil().textos.rotuloFilial.isEmpty()) LBLMRAZAO->setText(perfil().textos.rotuloFilial);
+        TELA_CHAMADORA = LBLFORMULARIO;
+        LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
+        MODO_TELA_SALVO = LBLPROCESSO;
+        if (perfil().seletorFilial) abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
+        FRAMATRIZ->show();
+        LBLMATRIZV->setText(LBLMATRIZ);
+        LBLCMZV->setText(LBLCMZ);
+        LBLCRS_PRI = QStringLiteral("0");
+    }
+    LBLCRSVISIVEL->setText(LBLCRS);
+}
+
+void TelaEntidade::CMBTIPORAZAO_Click() {
+    if (CMBTIPORAZAO->currentText().isEmpty()) return;
+    LBLIDtRSPRI = QString::number(servicos::BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
+                                                          QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
+    servicos::CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+}
+
+void TelaEntidade::CMBRAZAOSOCIAL_Click() {
+    const QString nome = CMBRAZAOSOCIAL->currentText();
+    if (nome.isEmpty()) {
+        CMBRAZAOSOCIAL->setFocus();
+        return;
+    }
+    const QString tipo = CMBTIPORAZAO->currentText();
+    LBLCRS_PRI = QString::number(servicos::BUSCAR_CRS_RAZAO(tipo, nome));
+    LBLCMZPRI = QString::number(servicos::BUSCAR_CMZ_RAZAO(tipo, nome));
+    LBLRAZAOPRINCIPAL = nome;
+    LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, nome));
+    if (LBLIDcRSPRI.toInt() == 3) {
+        TELA_CHAMADORA = LBLFORMULARIO;
+        MODO_TELA_SALVO = LBLPROCESSO;
+        abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRSPRI, LBLCRS_PRI, LBLRAZAOPRINCIPAL});
+    }
+}
+
+void TelaEntidade::CMBESPECIE_Click() {
+    if (CMBESPECIE->currentText().isEmpty()) return;
+    LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), perfil().tabelaEspecie,
+                                                       QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+    classePelaEspecie();
+}
+
+// A member whose species decides the class: a company for the species
+// listed, a person for any other. The class combo is locked, and the
+// documents of the class left are not saved (paraRegistro, escrever).
+void TelaEntidade::classePelaEspecie() {
+    const PerfilCadastro &p = perfil();
+    if (p.politicaClasse != PoliticaClasse::PorEspecie) return;
+    CMBCLASSE->clear();
+    CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")});
+    CMBCLASSE->setCurrentText(p.especiesEmpresa.contains(LBLIDeRS.toInt()) ? QStringLiteral("PESSOA JURIDICA")
+                                                                           : QStringLiteral("PESSOA FISICA"));
+    CMBCLASSE->setEnabled(false);
+    rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
+    // A person's indicator 2 does not pass to the company it became: the
+    // company's indicator is chosen anew.
+    if (empresa() && CMBINDICADORIE->currentText().isEmpty()) LBLCODIDIE.clear();
+}
+
+void TelaEntidade::BTCONFIRMAR_RS_Click() {
+    FRACLIENTEPRINCIPAL->show();
+    FRASELRAZAO->hide();
+    LBLRAZAOPRINCIPAL = CMBRAZAOSOCIAL->currentText();
+    LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
+}
+
+void TelaEntidade::BTCANCELAR_RS_Click() {
+    FRASELRAZAO->hide();
+    FRACLIENTEPRINCIPAL->hide();
+    FRACLIENTE->setEnabled(true);
+}
+
+void TelaEntidade::OPTIE_Click() {
+    TXTIE->setEnabled(true);
+    TXTIE->clear();
+}
+
+void TelaEntidade::OPTISENTO_Click() {
+    TXTIE->setText(QStringLiteral("ISENTO"));
+    TXTIE->setEnabled(false);
+}
+
+void TelaEntidade::CHKEND_ENTREGAIGUAL_Click() {
+    if (!CHKEND_ENTREGAIGUAL) return;
+    TABCADENDERECO->setTabVisible(1, !CHKEND_ENTREGAIGUAL->isChecked());
+}
+
+void TelaEntidade::CHKEND_FATIGUAL_Click() {
+    if (CHKEND_FATIGUAL) TABCADENDERECO->setTabVisible(2, !CHKEND_FATIGUAL->isChecked()); }
+
+void TelaEntidade::CMBATUACAO_Click() {
+    const QString t = CMBATUACAO->currentText();
+    if (t.isEmpty()) return;
+    LBLcATUA = QString::number(
+        servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
+    servicos::CARREGAR_COMBO_FILTRO(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"), QStringLiteral("NOME_ATIVIDADE"),
+                                    QStringLiteral("cATUA"), LBLcATUA);
+    CMBATIVIDADE->setCurrentIndex(-1);
+    FRAATIVIDADE->show();
+}
+
+void TelaEntidade::CMBATIVIDADE_Click() {
+    const QString t = CMBATIVIDADE->currentText();
+    if (t.isEmpty()) return;
+    LBLcATCOM = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
+                                                        QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
+}
+
+// ---- Addresses, lists and sub-screens -----------------------------------
+
+void TelaEntidade::MOSTRAR_CEP() { rotina("MOSTRAR_CEP", [this] { endPrincipal->MOSTRAR_CEP(); }); }
+void TelaEntidade::MOSTRAR_CEP_EE() { rotina("MOSTRAR_CEP_EE", [this] { endEntrega->MOSTRAR_CEP(); }); }
+void TelaEntidade::MOSTRAR_CEP_EF() { rotina("MOSTRAR_CEP_EF", [this] { endFatura->MOSTRAR_CEP(); }); }
+
+void TelaEntidade::AJUSTAR_GRIDCONTATO() {
+    rotina("AJUSTAR_GRIDCONTATO", [this] { listas->AJUSTAR_GRIDCONTATO(); });
+}
+void TelaEntidade::CARREGAR_GRIDCONTATO() {
+    rotina("CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
+}
+void TelaEntidade::CARREGAR_GRIDFONE() {
+    rotina("CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
+}
+void TelaEntidade::CARREGAR_GRIDCOM() {
+    rotina("CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
+}
+
+namespace {
+// Operation text and first mode handed to the phone and channel screens.
+bool operacaoSub(const QString &sel, const QString &pse, const PerfilCadastro &p, const char *inclui, const char *mantem,
+                 QString &selecao, QString &modo) {
+    if (p.ehConsulta(sel, pse)) return false;
+    if (p.ehInclusaoEscolhida(sel, pse)) {
+        selecao = QString::fromUtf8(inclui);
+        modo = QStringLiteral("INCLUIR");
+    } else if (p.ehManutencao(sel, pse)) {
+        selecao = QString::fromUtf8(mantem);
+        modo = QStringLiteral("ALTERAR");
+    }
+    return true;
+}
+}  // namespace
+
+void TelaEntidade::BTTELEFONE_Click() {
+    QString selecao, modo;
+    if (!operacaoSub(CMBSEL->currentText(), LBLPSE, perfil(), "IRS96-CADASTRAR IDFONE", "ERS96-MANUTENÇÃO IDFONE", selecao, modo))
+        return;
+    TELA_CHAMADORA = LBLFORMULARIO;
+    abrirTelefones(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
+}
+
+void TelaEntidade::BTCOMUNICACAO_Click() {
+    QString selecao, modo;
+    if (!operacaoSub(CMBSEL->currentText(), LBLPSE, perfil(), "CRS97-CADASTRAR IDCOM", "ERS97-MANUTENÇÃO IDCOM", selecao, modo))
+        return;
+    TELA_CHAMADORA = LBLFORMULARIO;
+    abrirComunicacoes(LBLFORMULARIO, DonoSubcadastro::entidade(LBLIDtRS, LBLCRS, TXTNOMECLIENTE->text()), selecao, modo);
+}
+
+void TelaEntidade::BTCONTATO_Click() {
+    TELA_CHAMADORA = LBLFORMULARIO;
+    // The owner's name the contact register shows: the member's own box where it names one.
+    const QString &nomeDono = perfil().campoDonoContato;
+    const auto *dono = nomeDono.isEmpty() ? nullptr : findChild<QLineEdit *>(nomeDono);
+    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(), LBLPROCESSO);
+}
+
+}  // namespace korv
