@@ -19,6 +19,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "reports/common/painel_produto.h"
+#include "reports/common/tela_relatorio_dados.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QApplication>
@@ -89,18 +90,6 @@ bool validarPeriodo(TipoPeriodo::Validador v, const QString &texto) {
     case TipoPeriodo::Validador::Ano: return VALIDAR_ANO(texto);
     }
     return true;
-}
-
-// The years of the data (KORVANDE_ANOS), in ascending order.
-QStringList anosCadastrados() {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT ANO FROM KORVANDE_ANOS ORDER BY ANO");
-    QSqlQuery q = c.executar(TEXTO_SQL);
-    QStringList anos;
-    while (q.next()) anos << textoValor(q.value(0)).trimmed();
-    q.finish();
-    FECHAR_CONEXAO();
-    return anos;
 }
 
 // Every input of the period kinds hidden.
@@ -935,7 +924,10 @@ void TelaRelatorio::CMBDATA_Click() {
             CMBPB->clear();
             for (int i = 1; i <= t->partes; ++i) CMBPB->addItem(QString::number(i));
             CMBANO->clear();
-            CMBANO->addItems(anosCadastrados());
+            Conexao &c = banco(QStringLiteral("KORVANDE"));
+            const QStringList anos = anosCadastrados(c);
+            FECHAR_CONEXAO();
+            CMBANO->addItems(anos);
             for (QComboBox *c : {CMBPB, CMBANO}) {
                 c->setCurrentIndex(-1);
                 c->setEditText(QString());
@@ -1087,19 +1079,13 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
         const bool empresa = tipo == QLatin1String("EMPRESA");
         if (e) {
             Conexao &c = banco(QStringLiteral("KORVANDE"));
-            TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS%1 FROM %2 WHERE %3 ORDER BY CRS")
-                            .arg(empresa ? QStringLiteral(", FANTASIA") : QString(), e->tabela,
-                                 empresa ? QStringLiteral("FANTASIA = ? AND SIT_REG = 'E'")
-                                         : QStringLiteral("RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) "
-                                                          "AND SIT_REG = 'E'"));
-            QSqlQuery q = c.executar(TEXTO_SQL, {nome});
-            if (q.next()) {
-                LBLCRS = textoValor(q.value(1));
-                LBLIDtRS = textoValor(q.value(4));
-                LBLIDcRS = textoValor(q.value(2));
-                if (!q.value(3).isNull()) LBLCMZ = textoValor(q.value(3));
-                const QString razao = textoValor(q.value(0));
-                LBLRAZAOSOCIAL->setText(empresa ? razao + QLatin1Char('-') + textoValor(q.value(5)) : razao);
+            const auto r = entidadePorNome(c, e->tabela, empresa, nome);
+            if (r) {
+                LBLCRS = r->crs;
+                LBLIDtRS = r->idtrs;
+                LBLIDcRS = r->idcrs;
+                if (r->cmz) LBLCMZ = *r->cmz;
+                LBLRAZAOSOCIAL->setText(empresa ? r->razao + QLatin1Char('-') + r->fantasia : r->razao);
             } else {
                 // A name that no live row carries (typed, or deleted since the
                 // list was filled): no entity, so no head office either.
@@ -1108,7 +1094,6 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
                 LBLIDcRS.clear();
                 LBLCMZ.clear();
             }
-            q.finish();
             FECHAR_CONEXAO();
         }
         if (LBLIDcRS == QLatin1String("3")) {
@@ -1176,13 +1161,10 @@ void TelaRelatorio::CMBESTADO_CST_Click() {
         const QString estado = CMBESTADO_CST->currentText();
         if (estado.isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ?");
-        QSqlQuery q = c.executar(TEXTO_SQL, {estado});
-        if (q.next()) {
-            LBLCUF = textoValor(q.value(0));
-            LBLUF = textoValor(q.value(1));
+        if (const auto uf = estadoPorNome(c, estado)) {
+            LBLCUF = uf->cuf;
+            LBLUF = uf->uf;
         }
-        q.finish();
         FECHAR_CONEXAO();
         if (!LBLCUF.isEmpty()) {
             CARREGAR_COMBO_FILTRO(CMBCIDADE_CST, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"),
@@ -1203,8 +1185,7 @@ void TelaRelatorio::CMBCIDADE_CST_Click() {
     rotina("CMBCIDADE_CST_Click", [this] {
         if (CMBCIDADE_CST->currentText().isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE CIDADE = ? AND cUF = ? ORDER BY cMun");
-        const QVariant v = c.escalar(TEXTO_SQL, {CMBCIDADE_CST->currentText(), codigoRotulo(LBLCUF)});
+        const QVariant v = codigoDaCidade(c, CMBCIDADE_CST->currentText(), codigoRotulo(LBLCUF));
         FECHAR_CONEXAO();
         LBLCMUN = v.isNull() ? QStringLiteral("0") : textoValor(v);
         LBLcBAIRRO.clear();
@@ -1221,8 +1202,7 @@ void TelaRelatorio::CMBBAIRRO_CST_Click() {
     rotina("CMBBAIRRO_CST_Click", [this] {
         if (CMBBAIRRO_CST->currentText().isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? ORDER BY cBAIRRO");
-        const QVariant v = c.escalar(TEXTO_SQL, {CMBBAIRRO_CST->currentText(), codigoRotulo(LBLCMUN)});
+        const QVariant v = codigoDoBairro(c, CMBBAIRRO_CST->currentText(), codigoRotulo(LBLCMUN));
         FECHAR_CONEXAO();
         LBLcBAIRRO = v.isNull() ? QStringLiteral("0") : textoValor(v);
         BTPESQUISAR->show();
