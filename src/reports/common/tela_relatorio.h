@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -181,9 +182,24 @@ private:
     QVector<QWidget *> m_quadrosExtras;
     QVector<TabStrip *> m_abasExtras;
     QVector<QCheckBox *> m_grupos;
+    // The layout, one function per frame or page, in the order they are made.
     void montarTela();
+    QHBoxLayout *montarBarra();
+    void montarQuadroOpcao();
+    void montarQuadroDados();
+    void montarPaginaPesquisa();
+    void montarQuadroRazao();
+    void montarQuadroUsuario();
+    void montarQuadroEndereco();
+    void montarQuadroDatas();
+    QWidget *montarRegiao();
+    void montarQuadroRelatorio();
+    QGroupBox *montarQuadroNome();
     void montarPaginasExtras();
+    void montarPaginaAgrupamento();
     void montarGrupos();
+    void montarPaginaResultado();
+    void ligarEventos();
     void preencherListas();
     void encherCombo(QComboBox *c, const QStringList &itens, const QString &texto);
     void imprimirListagem();
