@@ -209,8 +209,8 @@ private:
 
 // Whole-number text of a label for a bound value (null when empty or not a number).
 QVariant codigoRotulo(const QString &t);
-// A combo box of the report screens and their panels: typed into, or
-// pick-only (its text only comes from its list; a click opens the list).
-QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha);
+// A pick-only combo of the report screens and their panels (its text only
+// comes from its list): a click on its text opens the list.
+void abrirListaAoClicar(QComboBox *c);
 
 }  // namespace korv

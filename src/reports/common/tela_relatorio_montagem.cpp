@@ -6,6 +6,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
+#include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
@@ -45,37 +46,6 @@ public:
     }
 };
 
-QComboBox *combo(const char *nome, QWidget *pai, bool digitavel = true) {
-    return comboFiltro(QString::fromLatin1(nome), pai, !digitavel);
-}
-
-QLabel *rotulo(const QString &texto, QWidget *pai, const char *nome = nullptr) {
-    auto *l = new QLabel(texto, pai);
-    if (nome) l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-QGroupBox *quadro(const QString &legenda, const char *nome, QWidget *pai) {
-    auto *g = new QGroupBox(legenda, pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
-
-QPushButton *botao(QWidget *pai, const QString &texto, const QString &nome, const QString &dica = QString()) {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    b->setMinimumSize(72, 40);
-    if (!dica.isEmpty()) b->setToolTip(dica);
-    return b;
-}
-
-QCheckBox *chk(const char *texto, const char *nome, QWidget *pai) {
-    auto *c = new QCheckBox(QString::fromUtf8(texto), pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
 // A page taller than the window scrolls inside it.
 QScrollArea *rolavel(QWidget *w) {
     auto *r = new QScrollArea;
@@ -95,18 +65,7 @@ void esconderComEspaco(QWidget *w) {
 
 }  // namespace
 
-QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    // A combo that takes no typing: its text is one of its items or empty.
-    if (soEscolha) {
-        c->lineEdit()->setReadOnly(true);
-        c->lineEdit()->installEventFilter(new AbrirLista(c));
-    }
-    return c;
-}
+void abrirListaAoClicar(QComboBox *c) { c->lineEdit()->installEventFilter(new AbrirLista(c)); }
 
 void TelaRelatorio::montarTela() {
     QHBoxLayout *barra = montarBarra();
@@ -140,16 +99,17 @@ void TelaRelatorio::montarTela() {
 // The bar: a member's extra buttons at the left, the six of every member at
 // the right.
 QHBoxLayout *TelaRelatorio::montarBarra() {
-    BTCANCELAR = botao(this, u("&Cancelar"), QStringLiteral("BTCANCELAR"), u("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    BTPESQUISAR = botao(this, QStringLiteral("&Pesquisar"), QStringLiteral("BTPESQUISAR"));
-    BTEXCEL = botao(this, QStringLiteral("&Exportar"), QStringLiteral("BTEXCEL"));
-    BtImp = botao(this, QStringLiteral("&Imprimir"), QStringLiteral("BtImp"));
-    BTAJUDA = botao(this, QStringLiteral("&Ajuda"), QStringLiteral("BTAJUDA"));
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"),
+                            {.dica = u("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"), .minLargura = 72, .minAltura = 40});
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), {.minLargura = 72, .minAltura = 40});
+    BTEXCEL = kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"), {.minLargura = 72, .minAltura = 40});
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("&Imprimir"), {.minLargura = 72, .minAltura = 40});
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"), {.minLargura = 72, .minAltura = 40});
     if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
-    BtSair = botao(this, QStringLiteral("&Sair"), QStringLiteral("BtSair"));
+    BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"), {.minLargura = 72, .minAltura = 40});
     auto *barra = new QHBoxLayout;
     for (const BotaoExtra &e : m_p.botoesExtras) {
-        auto *b = botao(this, e.legenda, e.nome);
+        auto *b = kit::botao(this, e.nome, e.legenda, {.minLargura = 72, .minAltura = 40});
         extras << b;
         barra->addWidget(b);
         const QString nome = e.nome;
@@ -162,12 +122,12 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
 
 // The option frame: the operation combo, the report combo and the help line.
 void TelaRelatorio::montarQuadroOpcao() {
-    FRAOPCAO = quadro(QStringLiteral("SELECIONE"), "FRAOPCAO", this);
-    LBLSELECAOVISIVEL = rotulo(QString(), FRAOPCAO, "LBLSELECAO");
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLSELECAOVISIVEL = kit::rotulo(FRAOPCAO, "LBLSELECAO");
     CMBSEL->setParent(FRAOPCAO);
-    CMBOPCAO = combo("CMBOPCAO", FRAOPCAO, false);
-    LBLAJUDA = rotulo(QString(), FRAOPCAO, "LBLAJUDA");
-    LBLAJUDA->setWordWrap(true);
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBOPCAO);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {}, {.quebrar = true});
     QFont fa = LBLAJUDA->font();
     fa.setBold(true);
     LBLAJUDA->setFont(fa);
@@ -185,15 +145,15 @@ void TelaRelatorio::montarQuadroOpcao() {
 
 // The information frame: the heading and the numbered lines of the profile.
 void TelaRelatorio::montarQuadroDados() {
-    FRADADOS = quadro(QString(), "FRADADOS", this);
+    FRADADOS = kit::quadro(this, "FRADADOS", QString());
     auto *ld = new QVBoxLayout(FRADADOS);
-    auto *titulo = rotulo(m_p.tituloDados, FRADADOS);
+    auto *titulo = kit::rotulo(FRADADOS, nullptr, m_p.tituloDados);
     QFont ft = titulo->font();
     ft.setBold(true);
     ft.setPointSize(ft.pointSize() + 2);
     titulo->setFont(ft);
     ld->addWidget(titulo);
-    for (const QString &l : m_p.linhasDados) ld->addWidget(rotulo(l, FRADADOS));
+    for (const QString &l : m_p.linhasDados) ld->addWidget(kit::rotulo(FRADADOS, nullptr, l));
     ld->addStretch();
 }
 
@@ -204,8 +164,7 @@ void TelaRelatorio::montarPaginaPesquisa() {
     auto *pagina0 = new QWidget;
     auto *lp0 = new QVBoxLayout(pagina0);
     lp0->setContentsMargins(4, 4, 4, 4);
-    FRAPESQUISA_FISCAL = quadro(QString(), "FRAPESQUISA_FISCAL", pagina0);
-    FRAPESQUISA_FISCAL->setObjectName(m_p.quadroPesquisa);
+    FRAPESQUISA_FISCAL = kit::quadro(pagina0, m_p.quadroPesquisa, QString());
     lp0->addWidget(FRAPESQUISA_FISCAL);
     auto *lpf = new QGridLayout(FRAPESQUISA_FISCAL);
 
@@ -252,17 +211,18 @@ void TelaRelatorio::montarPaginaPesquisa() {
 // The entity picker (kind and name) and, in its place once chosen, the
 // entity chosen.
 void TelaRelatorio::montarQuadroRazao() {
-    FRARAZAOSOCIAL = quadro(u("SELECIONE A RAZÃO SOCIAL"), "FRARAZAOSOCIAL", FRAPESQUISA_FISCAL);
+    FRARAZAOSOCIAL = kit::quadro(FRAPESQUISA_FISCAL, "FRARAZAOSOCIAL", u("SELECIONE A RAZÃO SOCIAL"));
     LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
     LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
-    CMBTIPORAZAO = combo("CMBTIPORAZAO", FRARAZAOSOCIAL, false);
-    CMBRAZAOSOCIAL = combo("CMBRAZAOSOCIAL", FRARAZAOSOCIAL);
+    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBTIPORAZAO);
+    CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true});
     auto *lr = new QGridLayout(FRARAZAOSOCIAL);
     lr->addWidget(LBLTIPORS, 0, 0);
     lr->addWidget(CMBTIPORAZAO, 0, 1);
     lr->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
     lr->setColumnStretch(1, 1);
-    FRAMOSTRARRS = quadro(QStringLiteral("RAZAO SOCIAL SELECIONADA"), "FRAMOSTRARRS", FRAPESQUISA_FISCAL);
+    FRAMOSTRARRS = kit::quadro(FRAPESQUISA_FISCAL, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
     LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
     LBLRAZAOSOCIAL->setWordWrap(true);
@@ -271,35 +231,33 @@ void TelaRelatorio::montarQuadroRazao() {
 
 // The user frame (nothing fills it).
 void TelaRelatorio::montarQuadroUsuario() {
-    FRAUSUARIO = quadro(QStringLiteral("USUARIO"), "FRAUSUARIO", FRAPESQUISA_FISCAL);
-    CMBUSUARIO = combo("CMBUSUARIO", FRAUSUARIO);
+    FRAUSUARIO = kit::quadro(FRAPESQUISA_FISCAL, "FRAUSUARIO", QStringLiteral("USUARIO"));
+    CMBUSUARIO = kit::combo(FRAUSUARIO, "CMBUSUARIO", {.editavel = true});
     auto *lu = new QVBoxLayout(FRAUSUARIO);
-    lu->addWidget(rotulo(QStringLiteral("NOME DO USUSARIO-SISTEMA"), FRAUSUARIO, "Label1"));
+    lu->addWidget(kit::rotulo(FRAUSUARIO, "Label1", QStringLiteral("NOME DO USUSARIO-SISTEMA")));
     lu->addWidget(CMBUSUARIO);
 }
 
 // The address frame: state, city, district and street, and the button that
 // clears them.
 void TelaRelatorio::montarQuadroEndereco() {
-    FRACIDADEBAIRRO = quadro(QString(), "FRACIDADEBAIRRO", FRAPESQUISA_FISCAL);
-    CMBESTADO_CST = combo("CMBESTADO_CST", FRACIDADEBAIRRO);
-    CMBCIDADE_CST = combo("CMBCIDADE_CST", FRACIDADEBAIRRO);
-    CMBBAIRRO_CST = combo("CMBBAIRRO_CST", FRACIDADEBAIRRO);
-    CMBLOGRADOURO_CST = combo("CMBLOGRADOURO_CST", FRACIDADEBAIRRO);
-    BTLIMPARPESQUISA = new QPushButton(QStringLiteral("X"), FRACIDADEBAIRRO);
-    BTLIMPARPESQUISA->setObjectName(QStringLiteral("BTLIMPARPESQUISA"));
-    BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
-    BTLIMPARPESQUISA->setAutoDefault(false);
+    FRACIDADEBAIRRO = kit::quadro(FRAPESQUISA_FISCAL, "FRACIDADEBAIRRO", QString());
+    CMBESTADO_CST = kit::combo(FRACIDADEBAIRRO, "CMBESTADO_CST", {.editavel = true});
+    CMBCIDADE_CST = kit::combo(FRACIDADEBAIRRO, "CMBCIDADE_CST", {.editavel = true});
+    CMBBAIRRO_CST = kit::combo(FRACIDADEBAIRRO, "CMBBAIRRO_CST", {.editavel = true});
+    CMBLOGRADOURO_CST = kit::combo(FRACIDADEBAIRRO, "CMBLOGRADOURO_CST", {.editavel = true});
+    BTLIMPARPESQUISA = kit::botao(FRACIDADEBAIRRO, "BTLIMPARPESQUISA", QStringLiteral("X"),
+                                  {.dica = QStringLiteral("PERMITE LIMPAR A PESQUISA")});
     BTLIMPARPESQUISA->setFixedWidth(32);
     auto *le = new QGridLayout(FRACIDADEBAIRRO);
-    le->addWidget(rotulo(QStringLiteral("ESTADO.:"), FRACIDADEBAIRRO), 0, 0);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("ESTADO.:")), 0, 0);
     le->addWidget(CMBESTADO_CST, 0, 1);
-    le->addWidget(rotulo(QStringLiteral("LOGRADOURO.:"), FRACIDADEBAIRRO), 0, 2);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("LOGRADOURO.:")), 0, 2);
     le->addWidget(CMBLOGRADOURO_CST, 0, 3);
     le->addWidget(BTLIMPARPESQUISA, 0, 4);
-    le->addWidget(rotulo(QStringLiteral("CIDADE.:"), FRACIDADEBAIRRO), 1, 0);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("CIDADE.:")), 1, 0);
     le->addWidget(CMBCIDADE_CST, 1, 1);
-    le->addWidget(rotulo(QStringLiteral("BAIRRO.:"), FRACIDADEBAIRRO), 1, 2);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("BAIRRO.:")), 1, 2);
     le->addWidget(CMBBAIRRO_CST, 1, 3, 1, 2);
     le->setColumnStretch(1, 1);
     le->setColumnStretch(3, 1);
@@ -308,28 +266,23 @@ void TelaRelatorio::montarQuadroEndereco() {
 // The period frame: the date basis, the kind of period and the inputs of
 // every kind, hidden until a kind is chosen.
 void TelaRelatorio::montarQuadroDatas() {
-    FRADATAS = quadro(QStringLiteral("Tempo"), "FRADATAS", FRAPESQUISA_FISCAL);
-    CMBFILTRO = combo("CMBFILTRO", FRADATAS);
-    CMBDATA = combo("CMBDATA", FRADATAS, false);
+    FRADATAS = kit::quadro(FRAPESQUISA_FISCAL, "FRADATAS", QStringLiteral("Tempo"));
+    CMBFILTRO = kit::combo(FRADATAS, "CMBFILTRO", {.editavel = true});
+    CMBDATA = kit::combo(FRADATAS, "CMBDATA", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBDATA);
     // Wide enough for the longest date basis and period kind.
     CMBFILTRO->setMinimumWidth(150);
     CMBDATA->setMinimumWidth(130);
-    LBLMDATA = rotulo(QStringLiteral("DATA"), FRADATAS, "LBLMDATA");
-    MSKDATA = new MaskEdBox(FRADATAS);
-    MSKDATA->setObjectName(QStringLiteral("MSKDATA"));
-    MSKDATA->setMask(QStringLiteral("##/##/####"));
-    LBLINICIO = rotulo(QStringLiteral("INICIO:"), FRADATAS, "LBLINICIO");
-    MSKDATAINICIO = new MaskEdBox(FRADATAS);
-    MSKDATAINICIO->setObjectName(QStringLiteral("MSKDATAINICIO"));
-    MSKDATAINICIO->setMask(QStringLiteral("##/##/####"));
-    LBLFIM = rotulo(QStringLiteral("FIM.:"), FRADATAS, "LBLFIM");
-    MSKDATAFIM = new MaskEdBox(FRADATAS);
-    MSKDATAFIM->setObjectName(QStringLiteral("MSKDATAFIM"));
-    MSKDATAFIM->setMask(QStringLiteral("##/##/####"));
-    CMBPB = combo("CMBPB", FRADATAS);
-    CMBANO = combo("CMBANO", FRADATAS);
+    LBLMDATA = kit::rotulo(FRADATAS, "LBLMDATA", QStringLiteral("DATA"));
+    MSKDATA = kit::mascara(FRADATAS, "MSKDATA", {.mascara = QStringLiteral("##/##/####")});
+    LBLINICIO = kit::rotulo(FRADATAS, "LBLINICIO", QStringLiteral("INICIO:"));
+    MSKDATAINICIO = kit::mascara(FRADATAS, "MSKDATAINICIO", {.mascara = QStringLiteral("##/##/####")});
+    LBLFIM = kit::rotulo(FRADATAS, "LBLFIM", QStringLiteral("FIM.:"));
+    MSKDATAFIM = kit::mascara(FRADATAS, "MSKDATAFIM", {.mascara = QStringLiteral("##/##/####")});
+    CMBPB = kit::combo(FRADATAS, "CMBPB", {.editavel = true});
+    CMBANO = kit::combo(FRADATAS, "CMBANO", {.editavel = true});
     auto *lt = new QGridLayout(FRADATAS);
-    lt->addWidget(rotulo(QStringLiteral("Filtrar Por Data"), FRADATAS, "LBLMFILTRAR"), 0, 0);
+    lt->addWidget(kit::rotulo(FRADATAS, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data")), 0, 0);
     LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
     LBLMSELFILTRO->setObjectName(QStringLiteral("LBLMSEL"));
     lt->addWidget(LBLMSELFILTRO, 0, 1);
@@ -357,7 +310,7 @@ QWidget *TelaRelatorio::montarRegiao() {
     lrg->setContentsMargins(0, 0, 0, 0);
     LBLMSETSERV = new RotuloClicavel(QStringLiteral("REGIAO PAIS"), regiao);
     LBLMSETSERV->setObjectName(QStringLiteral("LBLMSETSERV"));
-    CMBREGIAO = combo("CMBREGIAO", regiao);
+    CMBREGIAO = kit::combo(regiao, "CMBREGIAO", {.editavel = true});
     lrg->addWidget(LBLMSETSERV);
     lrg->addWidget(CMBREGIAO);
     lrg->addStretch();
@@ -367,46 +320,39 @@ QWidget *TelaRelatorio::montarRegiao() {
 // The view options: analytic or synthetic, the variant, the grid kind and
 // the ordering.
 void TelaRelatorio::montarQuadroRelatorio() {
-    FRARELATORIO = quadro(u("Opçoes de Relatorio"), "FRARELATORIO", FRAPESQUISA_FISCAL);
-    OPTANALITICO = new QRadioButton(QStringLiteral("Analitico"), FRARELATORIO);
-    OPTANALITICO->setObjectName(QStringLiteral("OPTANALITICO"));
-    OPTANALITICO->setChecked(true);
-    OPTSINTETICO = new QRadioButton(QStringLiteral("Sintetico"), FRARELATORIO);
-    OPTSINTETICO->setObjectName(QStringLiteral("OPTSINTETICO"));
-    CMBORDENAR = combo("CMBORDENAR", FRARELATORIO, false);
-    CMBRELATORIO = combo("CMBRELATORIO", FRARELATORIO);
-    CMBGRID = combo("CMBGRID", FRARELATORIO);
+    FRARELATORIO = kit::quadro(FRAPESQUISA_FISCAL, "FRARELATORIO", u("Opçoes de Relatorio"));
+    OPTANALITICO = kit::opcao(FRARELATORIO, "OPTANALITICO", QStringLiteral("Analitico"), {.marcada = true});
+    OPTSINTETICO = kit::opcao(FRARELATORIO, "OPTSINTETICO", QStringLiteral("Sintetico"));
+    CMBORDENAR = kit::combo(FRARELATORIO, "CMBORDENAR", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBORDENAR);
+    CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
+    CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", {.editavel = true});
     auto *lv = new QGridLayout(FRARELATORIO);
     lv->addWidget(OPTANALITICO, 0, 0);
     lv->addWidget(OPTSINTETICO, 1, 0);
-    lv->addWidget(rotulo(QStringLiteral("Relatorio"), FRARELATORIO, "LBLMRELATORIO"), 0, 1);
+    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio")), 0, 1);
     lv->addWidget(CMBRELATORIO, 0, 2);
-    lv->addWidget(rotulo(QStringLiteral("Grid"), FRARELATORIO), 1, 1);
+    lv->addWidget(kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid")), 1, 1);
     lv->addWidget(CMBGRID, 1, 2);
-    lv->addWidget(rotulo(QStringLiteral("Ordenar Por.:"), FRARELATORIO, "LBLMORDENAR"), 2, 1);
+    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 2, 1);
     lv->addWidget(CMBORDENAR, 2, 2);
     lv->setColumnStretch(2, 1);
 }
 
 // The name search: the text and where it must stand in the name.
 QGroupBox *TelaRelatorio::montarQuadroNome() {
-    FRAGRID = quadro(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), "FRAGRID", FRAPESQUISA_FISCAL);
-    TXTPESQUISA = new QLineEdit(FRAGRID);
-    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
-    OPTQQPARTE->setChecked(true);
-    OPTCOMECA = new QRadioButton(u("COMEÇO"), FRAGRID);
-    OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
+    FRAGRID = kit::quadro(FRAPESQUISA_FISCAL, "FRAGRID", QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+    TXTPESQUISA = kit::caixa(FRAGRID, "TXTPESQUISA");
+    OPTQQPARTE = kit::opcao(FRAGRID, "OPTQQPARTE", QStringLiteral("Q.Q PARTE"), {.marcada = true});
+    OPTCOMECA = kit::opcao(FRAGRID, "OPTCOMECA", u("COMEÇO"));
+    OPTFIM = kit::opcao(FRAGRID, "OPTFIM", QStringLiteral("FIM"));
     auto *lg = new QGridLayout(FRAGRID);
-    lg->addWidget(rotulo(QStringLiteral("NOME DO PRODUTO"), FRAGRID, "LBLMNOME"), 0, 0);
+    lg->addWidget(kit::rotulo(FRAGRID, "LBLMNOME", QStringLiteral("NOME DO PRODUTO")), 0, 0);
     lg->addWidget(TXTPESQUISA, 1, 0, 1, 4);
     lg->addWidget(OPTQQPARTE, 2, 0);
     lg->addWidget(OPTCOMECA, 2, 1);
     lg->addWidget(OPTFIM, 2, 2);
-    lg->addWidget(rotulo(QStringLiteral("LIMPAR PESQUISA"), FRAGRID, "LBLLIMPARPESQUISA"), 2, 3);
+    lg->addWidget(kit::rotulo(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA")), 2, 3);
     return FRAGRID;
 }
 
@@ -414,15 +360,14 @@ QGroupBox *TelaRelatorio::montarQuadroNome() {
 void TelaRelatorio::montarPaginaAgrupamento() {
     auto *pagina1 = new QWidget;
     auto *lp1 = new QVBoxLayout(pagina1);
-    FRAAGRUPAMENTO = quadro(u("OPÇOES DE AGRUPAMENTO"), "FRAAGRUPAMENTO", pagina1);
-    CHKAGRP_RAZAO = chk("RAZÃO SOCIAL", "CHKAGRP_RAZAO", FRAAGRUPAMENTO);
-    CHKAGRP_UF = chk("UF", "CHKAGRP_UF", FRAAGRUPAMENTO);
-    CHKAGRP_CIDADE = chk("CIDADE", "CHKAGRP_CIDADE", FRAAGRUPAMENTO);
-    CHKAGRP_BAIRRO = chk("BAIRRO", "CHKAGRP_BAIRRO", FRAAGRUPAMENTO);
-    CHKAGRP_REGIAO = chk("REGIAO", "CHKAGRP_REGIAO", FRAAGRUPAMENTO);
-    CHKAGRP_STATUS = chk("STATUS DO PROCESSO KORVANDE", "CHKAGRP_STATUS", FRAAGRUPAMENTO);
-    LBLAJUDASINTETICO = rotulo(u(AJUDA_SINTETICO), FRAAGRUPAMENTO, "LBLAJUDASINTETICO");
-    LBLAJUDASINTETICO->setWordWrap(true);
+    FRAAGRUPAMENTO = kit::quadro(pagina1, "FRAAGRUPAMENTO", u("OPÇOES DE AGRUPAMENTO"));
+    CHKAGRP_RAZAO = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_RAZAO", u("RAZÃO SOCIAL"));
+    CHKAGRP_UF = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_UF", u("UF"));
+    CHKAGRP_CIDADE = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_CIDADE", u("CIDADE"));
+    CHKAGRP_BAIRRO = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_BAIRRO", u("BAIRRO"));
+    CHKAGRP_REGIAO = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_REGIAO", u("REGIAO"));
+    CHKAGRP_STATUS = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_STATUS", u("STATUS DO PROCESSO KORVANDE"));
+    LBLAJUDASINTETICO = kit::rotulo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO", u(AJUDA_SINTETICO), {.quebrar = true});
     montarGrupos();
     lp1->addWidget(FRAAGRUPAMENTO);
     lp1->addStretch();
@@ -441,11 +386,10 @@ void TelaRelatorio::montarPaginaAgrupamento() {
 void TelaRelatorio::montarPaginaResultado() {
     auto *pagina2 = new QWidget;
     auto *lp2 = new QVBoxLayout(pagina2);
-    FRARESULTADO = quadro(QString(), "FRARESULTADO", pagina2);
-    GRIDDADOS = new FlexGrid(FRARESULTADO);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    LBLITENSELECIONADOS = rotulo(QString(), FRARESULTADO, "LBLITENSELECIONADOS");
-    LBLQTDE_REG = rotulo(QString(), FRARESULTADO, "LBLQTDE_REG");
+    FRARESULTADO = kit::quadro(pagina2, "FRARESULTADO", QString());
+    GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS");
+    LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS");
+    LBLQTDE_REG = kit::rotulo(FRARESULTADO, "LBLQTDE_REG");
     auto *lres = new QVBoxLayout(FRARESULTADO);
     lres->addWidget(GRIDDADOS, 1);
     auto *contagem = new QHBoxLayout;
@@ -511,8 +455,7 @@ void TelaRelatorio::montarPaginasExtras() {
                 auto *sub = new QWidget;
                 auto *ls = new QVBoxLayout(sub);
                 ls->setContentsMargins(4, 4, 4, 4);
-                auto *q = new QGroupBox(sub);
-                q->setObjectName(sp.quadro);
+                auto *q = kit::quadro(sub, sp.quadro, QString());
                 ls->addWidget(q);
                 ls->addStretch();
                 m_quadrosExtras << q;
@@ -521,8 +464,7 @@ void TelaRelatorio::montarPaginasExtras() {
             m_abasExtras << t;
             lp->addWidget(t);
         } else {
-            auto *q = new QGroupBox(pagina);
-            q->setObjectName(pg.quadro);
+            auto *q = kit::quadro(pagina, pg.quadro, QString());
             m_quadrosExtras << q;
             lp->addWidget(q);
             lp->addStretch();
@@ -551,10 +493,7 @@ void TelaRelatorio::montarGrupos() {
         QCheckBox *c = nullptr;
         for (QCheckBox *p : proprios)
             if (p->objectName() == g.nome) c = p;
-        if (!c) {
-            c = new QCheckBox(FRAAGRUPAMENTO);
-            c->setObjectName(g.nome);
-        }
+        if (!c) c = kit::marca(FRAAGRUPAMENTO, g.nome, QString());
         c->setText(g.legenda);
         c->setVisible(true);
         m_grupos << c;
