@@ -8,6 +8,7 @@
 #include "reports/common/produto_filtros_dados.h"
 #include "reports/common/tela_relatorio.h"
 #include "ui/painel_pesquisa.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,8 +157,7 @@ TelaRelatorio &criarQuadros(TelaRelatorio &t) {
     for (const auto &q : quadros) {
         QGroupBox *pai = t.quadroDaTela(QString::fromLatin1(q.pai));
         if (!pai || t.quadroDaTela(QString::fromLatin1(q.nome))) continue;
-        auto *g = new QGroupBox(u(q.legenda), pai);
-        g->setObjectName(QString::fromLatin1(q.nome));
+        kit::quadro(pai, QString::fromLatin1(q.nome), u(q.legenda));
     }
     return t;
 }
@@ -170,10 +170,8 @@ const QStringList CASCATA = {QStringLiteral("CMBMARCA"), QStringLiteral("CMBMODE
 FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela) : PainelCampos(criarQuadros(tela), camposEstoque()) {
     // The manufacturer type: "NORMAL" or "OEM" with the OEM manufacturer.
     QGroupBox *tipo = tela.quadroDaTela(QStringLiteral("FRATIPOFABR"));
-    OPTFABR_NORMAL = new QRadioButton(QStringLiteral("NORMAL"), tipo);
-    OPTFABR_NORMAL->setObjectName(QStringLiteral("OPTFABR_NORMAL"));
-    OPTFABR_OEM = new QRadioButton(QStringLiteral("OEM"), tipo);
-    OPTFABR_OEM->setObjectName(QStringLiteral("OPTFABR_OEM"));
+    OPTFABR_NORMAL = kit::opcao(tipo, "OPTFABR_NORMAL", QStringLiteral("NORMAL"));
+    OPTFABR_OEM = kit::opcao(tipo, "OPTFABR_OEM", QStringLiteral("OEM"));
     if (QGridLayout *g = grade(QStringLiteral("FRATIPOFABR"))) {
         g->addWidget(OPTFABR_NORMAL, 0, 3);
         g->addWidget(OPTFABR_OEM, 0, 4);

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "reports/common/produto_filtros_dados.h"
 #include "reports/common/tela_relatorio.h"
+#include "ui/kit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -102,8 +103,7 @@ TelaRelatorio &criarQuadros(TelaRelatorio &t) {
     for (const auto &q : quadros) {
         QWidget *pai = q.pai ? static_cast<QWidget *>(t.quadroDaTela(QString::fromLatin1(q.pai))) : &t;
         if (!pai) continue;
-        auto *g = new QGroupBox(u(q.legenda), pai);
-        g->setObjectName(QString::fromLatin1(q.nome));
+        auto *g = kit::quadro(pai, QString::fromLatin1(q.nome), u(q.legenda));
         if (q.pai) {
             auto *l = qobject_cast<QGridLayout *>(pai->layout());
             if (!l) l = new QGridLayout(pai);
@@ -123,8 +123,7 @@ FiltrosServico::FiltrosServico(TelaRelatorio &tela) : PainelCampos(criarQuadros(
     FRAFORMA_PRODUTO = tela.quadroDaTela(QStringLiteral("FRAFORMA_PRODUTO"));
     FRAFORMACODIGO = tela.quadroDaTela(QStringLiteral("FRAFORMACODIGO"));
     if (QGroupBox *dev = tela.quadroDaTela(QStringLiteral("FRADEVOLUCAO"))) {
-        auto *l = new QLabel(u("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA"), dev);
-        l->setObjectName(QStringLiteral("Label1"));
+        auto *l = kit::rotulo(dev, "Label1", u("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA"));
         if (QGridLayout *g = grade(QStringLiteral("FRADEVOLUCAO"))) g->addWidget(l, 0, 3);
     }
     aposEscolha = [this](const QString &c) {

@@ -5,6 +5,7 @@
 #include "core/globais.h"
 #include "reports/common/produto_filtros_dados.h"
 #include "reports/common/tela_relatorio.h"
+#include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
@@ -49,14 +50,13 @@ PainelCampos::PainelCampos(TelaRelatorio &tela, const QVector<CampoFiltro> &camp
             QWidget *w = nullptr;
             switch (f.tipo) {
             case CampoFiltro::Tipo::Caixa:
-                w = new QLineEdit(q);
+                w = kit::caixa(q, f.combo);
                 break;
             case CampoFiltro::Tipo::Marca:
-                w = new QCheckBox(f.legenda, q);
+                w = kit::marca(q, f.combo, f.legenda);
                 break;
             case CampoFiltro::Tipo::Botao:
-                w = new QPushButton(f.legenda, q);
-                static_cast<QPushButton *>(w)->setAutoDefault(false);
+                w = kit::botao(q, f.combo, f.legenda);
                 break;
             default:
                 w = tela.quadroDaTela(f.combo);
@@ -71,26 +71,22 @@ PainelCampos::PainelCampos(TelaRelatorio &tela, const QVector<CampoFiltro> &camp
             m_outros.insert(f.combo, w);
             QLabel *rot = nullptr;
             if (!f.rotulo.isEmpty() && f.rotuloVisivel) {
-                rot = new QLabel(q);
-                rot->setObjectName(f.rotulo);
-                rot->setFrameShape(QFrame::Panel);
+                rot = kit::rotulo(q, f.rotulo, {}, {.moldura = QFrame::Panel});
                 m_visiveis.insert(f.rotulo, rot);
             }
             if (f.tipo == CampoFiltro::Tipo::Quadro) colocarLargo(f.quadro, w);
             else colocar(f.quadro, leg, w, rot);
             continue;
         }
-        QComboBox *c = comboFiltro(f.combo, q, f.soEscolha);
+        QComboBox *c = kit::combo(q, f.combo, {.editavel = true, .somenteEscolha = f.soEscolha});
+        if (f.soEscolha) abrirListaAoClicar(c);
         c->setMinimumWidth(220);
         m_combos.insert(f.combo, c);
         QLabel *rot = nullptr;
         if (!f.rotulo.isEmpty()) {
             m_codigos.insert(f.rotulo, QString());
             if (f.rotuloVisivel) {
-                rot = new QLabel(q);
-                rot->setObjectName(f.rotulo);
-                rot->setMinimumWidth(50);
-                rot->setFrameShape(QFrame::Panel);
+                rot = kit::rotulo(q, f.rotulo, {}, {.moldura = QFrame::Panel, .minLargura = 50});
                 m_visiveis.insert(f.rotulo, rot);
             }
         }

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "reports/common/produto_filtros_dados.h"
 #include "reports/common/tela_relatorio.h"
+#include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QGridLayout>
@@ -25,42 +26,34 @@ namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
 
-template <class W>
-W *nomeado(W *w, const char *nome) {
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 }  // namespace
 
 PainelProduto::PainelProduto(TelaRelatorio &tela, const PerfilBlocoProduto &perfil) : QObject(&tela), m_tela(tela) {
     bloco = new QWidget(&tela);
     bloco->setObjectName(QStringLiteral("BLOCOPRODUTO"));
     // The search inputs.
-    FRAPRODUTO = nomeado(new QGroupBox(QStringLiteral("ESTOQUE"), bloco), "FRAPRODUTO");
-    BTCSTPRODUTO = nomeado(new QPushButton(QStringLiteral("..."), FRAPRODUTO), "BTCSTPRODUTO");
-    BTCSTPRODUTO->setAutoDefault(false);
+    FRAPRODUTO = kit::quadro(bloco, "FRAPRODUTO", QStringLiteral("ESTOQUE"));
+    BTCSTPRODUTO = kit::botao(FRAPRODUTO, "BTCSTPRODUTO", QStringLiteral("..."));
     BTCSTPRODUTO->setFixedSize(43, 43);
-    FRATIPODEESTOQUE = nomeado(new QGroupBox(FRAPRODUTO), "FRATIPODEESTOQUE");
-    OPTTIPO_COMERCIO = nomeado(new QRadioButton(QStringLiteral("COMERCIO"), FRATIPODEESTOQUE), "OPTTIPO_COMERCIO");
-    OPTTIPO_SERVICO = nomeado(new QRadioButton(u("SERVIÇO"), FRATIPODEESTOQUE), "OPTTIPO_SERVICO");
+    FRATIPODEESTOQUE = kit::quadro(FRAPRODUTO, "FRATIPODEESTOQUE", QString());
+    OPTTIPO_COMERCIO = kit::opcao(FRATIPODEESTOQUE, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"));
+    OPTTIPO_SERVICO = kit::opcao(FRATIPODEESTOQUE, "OPTTIPO_SERVICO", u("SERVIÇO"));
     OPTTIPO_COMERCIO->setChecked(true);
     auto *lt = new QVBoxLayout(FRATIPODEESTOQUE);
     lt->addWidget(OPTTIPO_COMERCIO);
     lt->addWidget(OPTTIPO_SERVICO);
     auto *busca = new QWidget(FRAPRODUTO);
-    OPTBUSCA_CODIGO = nomeado(new QRadioButton(QStringLiteral("CODIGO"), busca), "OPTBUSCA_CODIGO");
-    OPTBUSCA_PNCLIENTE = nomeado(new QRadioButton(QStringLiteral("PN CLIENTE"), busca), "OPTBUSCA_PNCLIENTE");
-    OPTBUSCA_NOME = nomeado(new QRadioButton(QStringLiteral("NOME DO PRODUTO"), busca), "OPTBUSCA_NOME");
+    OPTBUSCA_CODIGO = kit::opcao(busca, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"));
+    OPTBUSCA_PNCLIENTE = kit::opcao(busca, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"));
+    OPTBUSCA_NOME = kit::opcao(busca, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"));
     OPTBUSCA_CODIGO->setChecked(true);
-    TXTCODPECA = nomeado(new QLineEdit(busca), "TXTCODPECA");
-    LBLMCSTCODIGO = nomeado(
-        new RotuloClicavel(QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
-                           busca),
-        "LBLMCSTCODIGO");
+    TXTCODPECA = kit::caixa(busca, "TXTCODPECA");
+    LBLMCSTCODIGO = new RotuloClicavel(
+        QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"), busca);
+    LBLMCSTCODIGO->setObjectName(QStringLiteral("LBLMCSTCODIGO"));
     LBLMCSTCODIGO->setWordWrap(true);
-    LBLMCSTPNPRODUTO = nomeado(new QLabel(QStringLiteral("PRODUTO"), busca), "LBLMCSTPNPRODUTO");
-    TXTPNCLIENTE = nomeado(new QLineEdit(busca), "TXTPNCLIENTE");
+    LBLMCSTPNPRODUTO = kit::rotulo(busca, "LBLMCSTPNPRODUTO", QStringLiteral("PRODUTO"));
+    TXTPNCLIENTE = kit::caixa(busca, "TXTPNCLIENTE");
     auto *lb = new QGridLayout(busca);
     lb->setContentsMargins(0, 0, 0, 0);
     lb->addWidget(OPTBUSCA_CODIGO, 0, 0);
@@ -80,18 +73,17 @@ PainelProduto::PainelProduto(TelaRelatorio &tela, const PerfilBlocoProduto &perf
     lp->addWidget(busca, 1);
 
     // The chosen product.
-    FRAPRODUTO_SELECIONADO = nomeado(new QGroupBox(bloco), "FRAPRODUTO_SELECIONADO");
-    BTAPAGADOR = nomeado(new QPushButton(QStringLiteral("X"), FRAPRODUTO_SELECIONADO), "BTAPAGADOR");
-    BTAPAGADOR->setAutoDefault(false);
+    FRAPRODUTO_SELECIONADO = kit::quadro(bloco, "FRAPRODUTO_SELECIONADO", QString());
+    BTAPAGADOR = kit::botao(FRAPRODUTO_SELECIONADO, "BTAPAGADOR", QStringLiteral("X"));
     BTAPAGADOR->setFixedSize(41, 49);
-    LBLCODIGO = nomeado(new QLabel(FRAPRODUTO_SELECIONADO), "LBLCODIGO");
-    LBLPNCLIENTE = nomeado(new QLabel(FRAPRODUTO_SELECIONADO), "LBLPNCLIENTE");
-    LBLPRODUTO = nomeado(new QLabel(FRAPRODUTO_SELECIONADO), "LBLPRODUTO");
+    LBLCODIGO = kit::rotulo(FRAPRODUTO_SELECIONADO, "LBLCODIGO");
+    LBLPNCLIENTE = kit::rotulo(FRAPRODUTO_SELECIONADO, "LBLPNCLIENTE");
+    LBLPRODUTO = kit::rotulo(FRAPRODUTO_SELECIONADO, "LBLPRODUTO");
     auto *ls = new QGridLayout(FRAPRODUTO_SELECIONADO);
     ls->addWidget(BTAPAGADOR, 0, 0, 2, 1);
-    ls->addWidget(new QLabel(QStringLiteral("CODIGO"), FRAPRODUTO_SELECIONADO), 0, 1);
-    ls->addWidget(new QLabel(QStringLiteral("PN CLIENTE"), FRAPRODUTO_SELECIONADO), 0, 2);
-    ls->addWidget(new QLabel(QStringLiteral("NOME DO PRODUTO"), FRAPRODUTO_SELECIONADO), 0, 3);
+    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr, QStringLiteral("CODIGO")), 0, 1);
+    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr, QStringLiteral("PN CLIENTE")), 0, 2);
+    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr, QStringLiteral("NOME DO PRODUTO")), 0, 3);
     ls->addWidget(LBLCODIGO, 1, 1);
     ls->addWidget(LBLPNCLIENTE, 1, 2);
     ls->addWidget(LBLPRODUTO, 1, 3);

@@ -1,82 +1,41 @@
-// The report screen, one implementation for every profile.
+// The report screen, one implementation for every profile: its life cycle,
+// the checks before a search, the filters, the entity picker, the address
+// cascade and the result page. The layout, the print road and the
+// statements stand in files of their own.
 #include "reports/common/tela_relatorio.h"
 
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
-#include "core/contexto.h"
-#include "core/exportar_grid.h"
 #include "core/globais.h"
-#include "core/impressao.h"
-#include "core/imprimir_copias.h"
 #include "core/razao.h"
 #include "core/entidades.h"
 #include "core/texto.h"
 #include "core/validar.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
-#include "platform/impressora.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "reports/common/painel_produto.h"
+#include "reports/common/tela_relatorio_dados.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace korv {
 
 namespace {
 
 const char *const TITULO_AVISO = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
-const char *const AJUDA_SINTETICO =
-    "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
-    "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE PESQUISA "
-    ",ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E VALIDA,OU SEJA "
-    "SE VOCE SELECIONA O CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE CASO VAI RESULTAR "
-    "EM UM UNICO REGISTRO";
 
 QString u(const char *t) { return QString::fromUtf8(t); }
-
-// A click on the text of a combo that takes no typing opens its list, as
-// on a plain drop-down list.
-class AbrirLista : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) return true;
-        if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
-        static_cast<QComboBox *>(parent())->showPopup();
-        return true;
-    }
-};
-
-QComboBox *combo(const char *nome, QWidget *pai, bool digitavel = true) {
-    return comboFiltro(QString::fromLatin1(nome), pai, !digitavel);
-}
-
-QLabel *rotulo(const QString &texto, QWidget *pai, const char *nome = nullptr) {
-    auto *l = new QLabel(texto, pai);
-    if (nome) l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-QGroupBox *quadro(const QString &legenda, const char *nome, QWidget *pai) {
-    auto *g = new QGroupBox(legenda, pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
 
 // A filled single box through its kind's validator.
 bool validarPeriodo(TipoPeriodo::Validador v, const QString &texto) {
@@ -89,18 +48,6 @@ bool validarPeriodo(TipoPeriodo::Validador v, const QString &texto) {
     case TipoPeriodo::Validador::Ano: return VALIDAR_ANO(texto);
     }
     return true;
-}
-
-// The years of the data (KORVANDE_ANOS), in ascending order.
-QStringList anosCadastrados() {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT ANO FROM KORVANDE_ANOS ORDER BY ANO");
-    QSqlQuery q = c.executar(TEXTO_SQL);
-    QStringList anos;
-    while (q.next()) anos << textoValor(q.value(0)).trimmed();
-    q.finish();
-    FECHAR_CONEXAO();
-    return anos;
 }
 
 // Every input of the period kinds hidden.
@@ -116,88 +63,6 @@ void esconderPeriodo(TelaRelatorio &t) {
 QString iso(const QString &d) { return d.mid(6, 4) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.left(2); }
 
 }  // namespace
-
-QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha) {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    // A combo that takes no typing: its text is one of its items or empty.
-    if (soEscolha) {
-        c->lineEdit()->setReadOnly(true);
-        c->lineEdit()->installEventFilter(new AbrirLista(c));
-    }
-    return c;
-}
-
-const QVector<TipoPeriodo> &tiposPeriodo() {
-    using F = TipoPeriodo::Forma;
-    using V = TipoPeriodo::Validador;
-    const QString data = QStringLiteral("##/##/####"), dataVazia = QStringLiteral("__/__/____");
-    const QString informeData = QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO");
-    const QString informeDiaMes = QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO");
-    const QString informeAno = QStringLiteral("FAVOR INFORMAR O ANO");
-    static const QVector<TipoPeriodo> t = {
-        {QStringLiteral("DIA/MES/ANO"), F::Dia, QStringLiteral("DATA(DIA)"), data, dataVazia, informeData, {}, V::Data},
-        {QStringLiteral("APOS A DATA"), F::Caixa, QStringLiteral("DATA > QUE"), data, dataVazia, informeData, {}, V::Data},
-        {QStringLiteral("ANTES DA DATA"), F::Caixa, QStringLiteral("DATA < QUE"), data, dataVazia, informeData, {},
-         V::Data},
-        {QStringLiteral("PARTIR DATA"), F::Caixa, QStringLiteral("DATA <= QUE"), data, dataVazia, informeData, {},
-         V::Data},
-        {QStringLiteral("PARTIR ANTES DATA"), F::Caixa, QStringLiteral("DATA >= QUE"), data, dataVazia, informeData, {},
-         V::Data},
-        {QStringLiteral("DIA/MES"), F::Caixa, QStringLiteral("DIA/MES"), QStringLiteral("##/##"), QStringLiteral("__/__"),
-         informeDiaMes, {}, V::DiaMes},
-        {QStringLiteral("DIA/ANO"), F::Caixa, QStringLiteral("DIA/ANO)"), QStringLiteral("##/####"),
-         QStringLiteral("__/____"), informeDiaMes, {}, V::DiaAno},
-        {QStringLiteral("DIA"), F::Caixa, QStringLiteral("DIA"), QStringLiteral("##"), QStringLiteral("__"),
-         QStringLiteral("FAVOR INFORMAR O DIA A SER PESQUISADO"), {}, V::Nenhum},
-        {QStringLiteral("MES/ANO"), F::MesAno, QStringLiteral("MES/ANO"), QStringLiteral("##/####"),
-         QStringLiteral("__/____"), QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), {}, V::MesAno},
-        {QStringLiteral("ANO"), F::Caixa, QStringLiteral("ANO"), QStringLiteral("####"), QStringLiteral("____"),
-         QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), {}, V::Ano},
-        {QStringLiteral("BIMESTRE"), F::SubAno, QStringLiteral("BIMESTRE"), {}, {},
-         QStringLiteral("FAVOR INFORMAR O BIMESTRE"), informeAno, V::Nenhum, 4},
-        {QStringLiteral("TRIMESTRE"), F::SubAno, QStringLiteral("TRIMESTRE"), {}, {},
-         QStringLiteral("FAVOR INFORMAR O TRIMESTRE"), informeAno, V::Nenhum, 3},
-        {QStringLiteral("SEMESTRE"), F::SubAno, QStringLiteral("SEMESTRE"), {}, {},
-         QStringLiteral("FAVOR INFORMAR O SEMESTRE"), informeAno, V::Nenhum, 2},
-        {QStringLiteral("PERIODO"), F::Intervalo, QString(), data, dataVazia,
-         QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"),
-         QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), V::Data},
-    };
-    return t;
-}
-
-const TipoPeriodo *tipoPeriodoDe(const QString &texto) {
-    for (const TipoPeriodo &t : tiposPeriodo())
-        if (t.texto == texto) return &t;
-    return nullptr;
-}
-
-const QVector<TipoPeriodo> &periodosPadrao() {
-    static const QVector<TipoPeriodo> p = {*tipoPeriodoDe(QStringLiteral("DIA/MES/ANO")),
-                                           *tipoPeriodoDe(QStringLiteral("MES/ANO")),
-                                           *tipoPeriodoDe(QStringLiteral("PERIODO"))};
-    return p;
-}
-
-QHash<QString, int> rotinasPadrao() {
-    return {{QStringLiteral("IDENTIFICAR_FORMULARIO"), 1}, {QStringLiteral("INICIAR_TELA"), 2},
-            {QStringLiteral("LIMPAR_CAMPOS"), 3},          {QStringLiteral("LBLMSETSERV_Click"), 3},
-            {QStringLiteral("PREPARAR_RELATORIO"), 4},     {QStringLiteral("MOSTRAR_BOTOES"), 5},
-            {QStringLiteral("MOSTRAR_OBJETOS"), 6},        {QStringLiteral("CONSISTE"), 7},
-            {QStringLiteral("BTPESQUISAR_Click"), 8},      {QStringLiteral("CMBFILTRO_Click"), 14},
-            {QStringLiteral("CMBORDENAR_Click"), 34},      {QStringLiteral("BTCANCELAR_Click"), 39},
-            {QStringLiteral("BtImp_Click"), 40},           {QStringLiteral("IMPRESSAO"), 41},
-            {QStringLiteral("BtSair_Click"), 42},          {QStringLiteral("CMBOPCAO_Click"), 44},
-            {QStringLiteral("CMBDATA_Click"), 104},        {QStringLiteral("LBLTIPORS_Click"), 111},
-            {QStringLiteral("CMBRAZAOSOCIAL_Click"), 112}, {QStringLiteral("LBLRAZAOSOCIAL_Click"), 113},
-            {QStringLiteral("CMBSEL_Click"), 124},         {QStringLiteral("CONSISTE_TEMPO"), 125},
-            {QStringLiteral("CHKAGRP_RAZAO_LostFocus"), 143}, {QStringLiteral("IDENTIFICAR_RELATORIO"), 146},
-            {QStringLiteral("OPTANALITICO_Click"), 147},   {QStringLiteral("OPTSINTETICO_Click"), 148},
-            {QStringLiteral("ATUALIZAR_PESQUISA"), 152},   {QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF"), 173}};
-}
 
 QVariant codigoRotulo(const QString &t) { return numeroOuNulo(t.trimmed()); }
 
@@ -231,368 +96,6 @@ QString TelaRelatorio::localDe(const QString &rotina) const {
 
 QString TelaRelatorio::nomeRecordado(const QString &rotina) const {
     return m_p.nomeRecordado(rotina == QLatin1String("CARREGAR_COMBO") ? QStringLiteral("PREPARAR_RELATORIO") : rotina);
-}
-
-// ---- The form --------------------------------------------------------------------
-
-void TelaRelatorio::montarTela() {
-    auto botao = [this](const char *texto, const char *nome, const QString &dica = QString()) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(false);
-        b->setMinimumSize(72, 40);
-        if (!dica.isEmpty()) b->setToolTip(dica);
-        return b;
-    };
-    BTCANCELAR = botao("&Cancelar", "BTCANCELAR", u("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    BTPESQUISAR = botao("&Pesquisar", "BTPESQUISAR");
-    BTEXCEL = botao("&Exportar", "BTEXCEL");
-    BtImp = botao("&Imprimir", "BtImp");
-    BTAJUDA = botao("&Ajuda", "BTAJUDA");
-    if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
-    BtSair = botao("&Sair", "BtSair");
-    auto *barra = new QHBoxLayout;
-    for (const BotaoExtra &e : m_p.botoesExtras) {
-        auto *b = new QPushButton(e.legenda, this);
-        b->setObjectName(e.nome);
-        b->setAutoDefault(false);
-        b->setMinimumSize(72, 40);
-        extras << b;
-        barra->addWidget(b);
-        const QString nome = e.nome;
-        connect(b, &QPushButton::clicked, this, [this, nome] { botaoExtra(nome); });
-    }
-    barra->addStretch();
-    for (QPushButton *b : {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair}) barra->addWidget(b);
-
-    // Option frame.
-    FRAOPCAO = quadro(QStringLiteral("SELECIONE"), "FRAOPCAO", this);
-    LBLSELECAOVISIVEL = rotulo(QString(), FRAOPCAO, "LBLSELECAO");
-    CMBSEL->setParent(FRAOPCAO);
-    CMBOPCAO = combo("CMBOPCAO", FRAOPCAO, false);
-    LBLAJUDA = rotulo(QString(), FRAOPCAO, "LBLAJUDA");
-    LBLAJUDA->setWordWrap(true);
-    QFont fa = LBLAJUDA->font();
-    fa.setBold(true);
-    LBLAJUDA->setFont(fa);
-    auto *lo = new QGridLayout(FRAOPCAO);
-    lo->addWidget(LBLSELECAOVISIVEL, 0, 0);
-    lo->addWidget(CMBSEL, 1, 0);
-    lo->addWidget(CMBOPCAO, 2, 0);
-    lo->addWidget(LBLAJUDA, 0, 1, 3, 1);
-    for (QComboBox *c : {CMBSEL, CMBOPCAO}) c->setMinimumWidth(340);
-    lo->setColumnStretch(1, 1);
-    QSizePolicy sp = CMBOPCAO->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    CMBOPCAO->setSizePolicy(sp);
-
-    // Information frame.
-    FRADADOS = quadro(QString(), "FRADADOS", this);
-    auto *ld = new QVBoxLayout(FRADADOS);
-    auto *titulo = rotulo(m_p.tituloDados, FRADADOS);
-    QFont ft = titulo->font();
-    ft.setBold(true);
-    ft.setPointSize(ft.pointSize() + 2);
-    titulo->setFont(ft);
-    ld->addWidget(titulo);
-    for (const QString &l : m_p.linhasDados) ld->addWidget(rotulo(l, FRADADOS));
-    ld->addStretch();
-
-    // Tabs.
-    TABGERAL = new TabStrip(this);
-    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    auto *pagina0 = new QWidget;
-    auto *lp0 = new QVBoxLayout(pagina0);
-    lp0->setContentsMargins(4, 4, 4, 4);
-    FRAPESQUISA_FISCAL = quadro(QString(), "FRAPESQUISA_FISCAL", pagina0);
-    FRAPESQUISA_FISCAL->setObjectName(m_p.quadroPesquisa);
-    lp0->addWidget(FRAPESQUISA_FISCAL);
-    auto *lpf = new QGridLayout(FRAPESQUISA_FISCAL);
-
-    // Entity picker and the entity chosen.
-    FRARAZAOSOCIAL = quadro(u("SELECIONE A RAZÃO SOCIAL"), "FRARAZAOSOCIAL", FRAPESQUISA_FISCAL);
-    LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
-    LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
-    CMBTIPORAZAO = combo("CMBTIPORAZAO", FRARAZAOSOCIAL, false);
-    CMBRAZAOSOCIAL = combo("CMBRAZAOSOCIAL", FRARAZAOSOCIAL);
-    auto *lr = new QGridLayout(FRARAZAOSOCIAL);
-    lr->addWidget(LBLTIPORS, 0, 0);
-    lr->addWidget(CMBTIPORAZAO, 0, 1);
-    lr->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
-    lr->setColumnStretch(1, 1);
-    FRAMOSTRARRS = quadro(QStringLiteral("RAZAO SOCIAL SELECIONADA"), "FRAMOSTRARRS", FRAPESQUISA_FISCAL);
-    LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
-    LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
-    LBLRAZAOSOCIAL->setWordWrap(true);
-    (new QVBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
-
-    // User frame (nothing fills it).
-    FRAUSUARIO = quadro(QStringLiteral("USUARIO"), "FRAUSUARIO", FRAPESQUISA_FISCAL);
-    CMBUSUARIO = combo("CMBUSUARIO", FRAUSUARIO);
-    auto *lu = new QVBoxLayout(FRAUSUARIO);
-    lu->addWidget(rotulo(QStringLiteral("NOME DO USUSARIO-SISTEMA"), FRAUSUARIO, "Label1"));
-    lu->addWidget(CMBUSUARIO);
-
-    // Address frame.
-    FRACIDADEBAIRRO = quadro(QString(), "FRACIDADEBAIRRO", FRAPESQUISA_FISCAL);
-    CMBESTADO_CST = combo("CMBESTADO_CST", FRACIDADEBAIRRO);
-    CMBCIDADE_CST = combo("CMBCIDADE_CST", FRACIDADEBAIRRO);
-    CMBBAIRRO_CST = combo("CMBBAIRRO_CST", FRACIDADEBAIRRO);
-    CMBLOGRADOURO_CST = combo("CMBLOGRADOURO_CST", FRACIDADEBAIRRO);
-    BTLIMPARPESQUISA = new QPushButton(QStringLiteral("X"), FRACIDADEBAIRRO);
-    BTLIMPARPESQUISA->setObjectName(QStringLiteral("BTLIMPARPESQUISA"));
-    BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
-    BTLIMPARPESQUISA->setAutoDefault(false);
-    BTLIMPARPESQUISA->setFixedWidth(32);
-    auto *le = new QGridLayout(FRACIDADEBAIRRO);
-    le->addWidget(rotulo(QStringLiteral("ESTADO.:"), FRACIDADEBAIRRO), 0, 0);
-    le->addWidget(CMBESTADO_CST, 0, 1);
-    le->addWidget(rotulo(QStringLiteral("LOGRADOURO.:"), FRACIDADEBAIRRO), 0, 2);
-    le->addWidget(CMBLOGRADOURO_CST, 0, 3);
-    le->addWidget(BTLIMPARPESQUISA, 0, 4);
-    le->addWidget(rotulo(QStringLiteral("CIDADE.:"), FRACIDADEBAIRRO), 1, 0);
-    le->addWidget(CMBCIDADE_CST, 1, 1);
-    le->addWidget(rotulo(QStringLiteral("BAIRRO.:"), FRACIDADEBAIRRO), 1, 2);
-    le->addWidget(CMBBAIRRO_CST, 1, 3, 1, 2);
-    le->setColumnStretch(1, 1);
-    le->setColumnStretch(3, 1);
-
-    // Period frame.
-    FRADATAS = quadro(QStringLiteral("Tempo"), "FRADATAS", FRAPESQUISA_FISCAL);
-    CMBFILTRO = combo("CMBFILTRO", FRADATAS);
-    CMBDATA = combo("CMBDATA", FRADATAS, false);
-    // Wide enough for the longest date basis and period kind.
-    CMBFILTRO->setMinimumWidth(150);
-    CMBDATA->setMinimumWidth(130);
-    LBLMDATA = rotulo(QStringLiteral("DATA"), FRADATAS, "LBLMDATA");
-    MSKDATA = new MaskEdBox(FRADATAS);
-    MSKDATA->setObjectName(QStringLiteral("MSKDATA"));
-    MSKDATA->setMask(QStringLiteral("##/##/####"));
-    LBLINICIO = rotulo(QStringLiteral("INICIO:"), FRADATAS, "LBLINICIO");
-    MSKDATAINICIO = new MaskEdBox(FRADATAS);
-    MSKDATAINICIO->setObjectName(QStringLiteral("MSKDATAINICIO"));
-    MSKDATAINICIO->setMask(QStringLiteral("##/##/####"));
-    LBLFIM = rotulo(QStringLiteral("FIM.:"), FRADATAS, "LBLFIM");
-    MSKDATAFIM = new MaskEdBox(FRADATAS);
-    MSKDATAFIM->setObjectName(QStringLiteral("MSKDATAFIM"));
-    MSKDATAFIM->setMask(QStringLiteral("##/##/####"));
-    CMBPB = combo("CMBPB", FRADATAS);
-    CMBANO = combo("CMBANO", FRADATAS);
-    auto *lt = new QGridLayout(FRADATAS);
-    lt->addWidget(rotulo(QStringLiteral("Filtrar Por Data"), FRADATAS, "LBLMFILTRAR"), 0, 0);
-    LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
-    LBLMSELFILTRO->setObjectName(QStringLiteral("LBLMSEL"));
-    lt->addWidget(LBLMSELFILTRO, 0, 1);
-    lt->addWidget(CMBFILTRO, 1, 0);
-    lt->addWidget(CMBDATA, 1, 1);
-    lt->addWidget(LBLMDATA, 0, 2);
-    lt->addWidget(MSKDATA, 1, 2);
-    lt->addWidget(CMBPB, 1, 3);
-    lt->addWidget(CMBANO, 1, 4);
-    lt->addWidget(LBLINICIO, 0, 3);
-    lt->addWidget(MSKDATAINICIO, 0, 4);
-    lt->addWidget(LBLFIM, 1, 3);
-    lt->addWidget(MSKDATAFIM, 1, 4);
-    for (QWidget *w : {static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(MSKDATAINICIO),
-                       static_cast<QWidget *>(MSKDATAFIM), static_cast<QWidget *>(LBLMDATA),
-                       static_cast<QWidget *>(LBLINICIO), static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(CMBPB),
-                       static_cast<QWidget *>(CMBANO)}) {
-        QSizePolicy p = w->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(p);
-        w->hide();
-    }
-
-    // Region.
-    auto *regiao = new QWidget(FRAPESQUISA_FISCAL);
-    auto *lrg = new QVBoxLayout(regiao);
-    lrg->setContentsMargins(0, 0, 0, 0);
-    LBLMSETSERV = new RotuloClicavel(QStringLiteral("REGIAO PAIS"), regiao);
-    LBLMSETSERV->setObjectName(QStringLiteral("LBLMSETSERV"));
-    CMBREGIAO = combo("CMBREGIAO", regiao);
-    lrg->addWidget(LBLMSETSERV);
-    lrg->addWidget(CMBREGIAO);
-    lrg->addStretch();
-
-    // View options.
-    FRARELATORIO = quadro(u("Opçoes de Relatorio"), "FRARELATORIO", FRAPESQUISA_FISCAL);
-    OPTANALITICO = new QRadioButton(QStringLiteral("Analitico"), FRARELATORIO);
-    OPTANALITICO->setObjectName(QStringLiteral("OPTANALITICO"));
-    OPTANALITICO->setChecked(true);
-    OPTSINTETICO = new QRadioButton(QStringLiteral("Sintetico"), FRARELATORIO);
-    OPTSINTETICO->setObjectName(QStringLiteral("OPTSINTETICO"));
-    CMBORDENAR = combo("CMBORDENAR", FRARELATORIO, false);
-    CMBRELATORIO = combo("CMBRELATORIO", FRARELATORIO);
-    CMBGRID = combo("CMBGRID", FRARELATORIO);
-    auto *lv = new QGridLayout(FRARELATORIO);
-    lv->addWidget(OPTANALITICO, 0, 0);
-    lv->addWidget(OPTSINTETICO, 1, 0);
-    lv->addWidget(rotulo(QStringLiteral("Relatorio"), FRARELATORIO, "LBLMRELATORIO"), 0, 1);
-    lv->addWidget(CMBRELATORIO, 0, 2);
-    lv->addWidget(rotulo(QStringLiteral("Grid"), FRARELATORIO), 1, 1);
-    lv->addWidget(CMBGRID, 1, 2);
-    lv->addWidget(rotulo(QStringLiteral("Ordenar Por.:"), FRARELATORIO, "LBLMORDENAR"), 2, 1);
-    lv->addWidget(CMBORDENAR, 2, 2);
-    lv->setColumnStretch(2, 1);
-
-    // A member's panels stand at the top of the page.
-    m_topoPesquisa = new QWidget(FRAPESQUISA_FISCAL);
-    auto *ltopo = new QVBoxLayout(m_topoPesquisa);
-    ltopo->setContentsMargins(0, 0, 0, 0);
-    int linha = 0;
-    lpf->addWidget(m_topoPesquisa, linha++, 0, 1, 2);
-    if (m_p.seletorEntidade) {
-        lpf->addWidget(FRARAZAOSOCIAL, linha, 0);
-        lpf->addWidget(FRAMOSTRARRS, linha, 0);
-        lpf->addWidget(FRAUSUARIO, linha++, 1);
-    }
-    if (m_p.pesquisaPorNome) {
-        // Name search: the text and where it must stand in the name.
-        FRAGRID = quadro(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), "FRAGRID", FRAPESQUISA_FISCAL);
-        TXTPESQUISA = new QLineEdit(FRAGRID);
-        TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
-        OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-        OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
-        OPTQQPARTE->setChecked(true);
-        OPTCOMECA = new QRadioButton(u("COMEÇO"), FRAGRID);
-        OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
-        OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-        OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
-        auto *lg = new QGridLayout(FRAGRID);
-        lg->addWidget(rotulo(QStringLiteral("NOME DO PRODUTO"), FRAGRID, "LBLMNOME"), 0, 0);
-        lg->addWidget(TXTPESQUISA, 1, 0, 1, 4);
-        lg->addWidget(OPTQQPARTE, 2, 0);
-        lg->addWidget(OPTCOMECA, 2, 1);
-        lg->addWidget(OPTFIM, 2, 2);
-        lg->addWidget(rotulo(QStringLiteral("LIMPAR PESQUISA"), FRAGRID, "LBLLIMPARPESQUISA"), 2, 3);
-        lpf->addWidget(FRAGRID, linha++, 0, 1, 2);
-    }
-    if (m_p.seletorEntidade) {
-        lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
-        if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
-        lpf->addWidget(FRADATAS, linha, 0);
-        lpf->addWidget(regiao, linha++, 1);
-        lpf->addWidget(FRARELATORIO, linha++, 0);
-    } else {
-        // Without the entity picker the frames of the picker, the user, the
-        // address and the region are not on the page.
-        for (QWidget *w : {static_cast<QWidget *>(FRARAZAOSOCIAL), static_cast<QWidget *>(FRAMOSTRARRS),
-                           static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO), regiao})
-            w->setVisible(false);
-        lpf->addWidget(FRADATAS, linha, 0);
-        lpf->addWidget(FRARELATORIO, linha++, 1);
-    }
-    lpf->setRowStretch(linha, 1);
-    lpf->setColumnStretch(0, 3);
-    lpf->setColumnStretch(1, 2);
-    // A search page taller than the window scrolls inside it.
-    auto *rolagem = new QScrollArea;
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidget(pagina0);
-    TABGERAL->addTab(rolagem, m_p.abas.value(0, QStringLiteral("PESQUISA")));
-    montarPaginasExtras();
-
-    // Grouping page.
-    auto *pagina1 = new QWidget;
-    auto *lp1 = new QVBoxLayout(pagina1);
-    FRAAGRUPAMENTO = quadro(u("OPÇOES DE AGRUPAMENTO"), "FRAAGRUPAMENTO", pagina1);
-    auto chk = [this](const char *texto, const char *nome) {
-        auto *c = new QCheckBox(QString::fromUtf8(texto), FRAAGRUPAMENTO);
-        c->setObjectName(QString::fromLatin1(nome));
-        return c;
-    };
-    CHKAGRP_RAZAO = chk("RAZÃO SOCIAL", "CHKAGRP_RAZAO");
-    CHKAGRP_UF = chk("UF", "CHKAGRP_UF");
-    CHKAGRP_CIDADE = chk("CIDADE", "CHKAGRP_CIDADE");
-    CHKAGRP_BAIRRO = chk("BAIRRO", "CHKAGRP_BAIRRO");
-    CHKAGRP_REGIAO = chk("REGIAO", "CHKAGRP_REGIAO");
-    CHKAGRP_STATUS = chk("STATUS DO PROCESSO KORVANDE", "CHKAGRP_STATUS");
-    LBLAJUDASINTETICO = rotulo(u(AJUDA_SINTETICO), FRAAGRUPAMENTO, "LBLAJUDASINTETICO");
-    LBLAJUDASINTETICO->setWordWrap(true);
-    montarGrupos();
-    lp1->addWidget(FRAAGRUPAMENTO);
-    lp1->addStretch();
-    if (m_p.duasPaginas) {
-        // No grouping page and no views: the boxes stay off the screen.
-        pagina1->setParent(this);
-        pagina1->hide();
-        OPTANALITICO->hide();
-        OPTSINTETICO->hide();
-    } else {
-        TABGERAL->addTab(pagina1, m_p.abas.value(m_p.paginaAgrupamento, u("Relatorio Sintético")));
-    }
-
-    // Result page.
-    auto *pagina2 = new QWidget;
-    auto *lp2 = new QVBoxLayout(pagina2);
-    FRARESULTADO = quadro(QString(), "FRARESULTADO", pagina2);
-    GRIDDADOS = new FlexGrid(FRARESULTADO);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    LBLITENSELECIONADOS = rotulo(QString(), FRARESULTADO, "LBLITENSELECIONADOS");
-    LBLQTDE_REG = rotulo(QString(), FRARESULTADO, "LBLQTDE_REG");
-    auto *lres = new QVBoxLayout(FRARESULTADO);
-    lres->addWidget(GRIDDADOS, 1);
-    auto *contagem = new QHBoxLayout;
-    contagem->addWidget(LBLITENSELECIONADOS);
-    contagem->addStretch();
-    contagem->addWidget(LBLQTDE_REG);
-    lres->addLayout(contagem);
-    lp2->addWidget(FRARESULTADO);
-    TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : m_p.paginaResultado, QStringLiteral("RESULTADO PESQUISA")));
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->addLayout(barra);
-    raiz->addWidget(FRAOPCAO);
-    raiz->addWidget(FRADADOS, 1);
-    raiz->addWidget(TABGERAL, 1);
-    // At the top left of the desktop.
-    move(0, 0);
-    resize(1000, 680);
-
-    // Events.
-    connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
-    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
-    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
-    connect(BtSair, &QPushButton::clicked, this, [this] { BtSair_Click(); });
-    connect(BtImp, &QPushButton::clicked, this, [this] { BtImp_Click(); });
-    connect(BTEXCEL, &QPushButton::clicked, this, [this] { BTEXCEL_Click(); });
-    connect(CMBFILTRO, &QComboBox::activated, this, [this](int) { CMBFILTRO_Click(); });
-    connect(CMBDATA, &QComboBox::activated, this, [this](int) { CMBDATA_Click(); });
-    connect(CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
-    // Another view asks for a new search before printing or exporting.
-    connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
-        OPTANALITICO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
-        OPTSINTETICO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
-    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
-    connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
-    connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
-    if (m_p.limparPeriodoNoRotulo)
-        connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
-    connect(LBLMSETSERV, &RotuloClicavel::clicado, this,
-            [this] { rotina("LBLMSETSERV_Click", [this] { LBLSETserv.clear(); }); });
-    if (m_p.cascataEndereco) {
-        connect(CMBESTADO_CST, &QComboBox::activated, this, [this](int) { CMBESTADO_CST_Click(); });
-        connect(CMBCIDADE_CST, &QComboBox::activated, this, [this](int) { CMBCIDADE_CST_Click(); });
-        connect(CMBBAIRRO_CST, &QComboBox::activated, this, [this](int) { CMBBAIRRO_CST_Click(); });
-        connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [this](int) { CMBLOGRADOURO_CST_Click(); });
-        connect(BTLIMPARPESQUISA, &QPushButton::clicked, this, [this] { BTLIMPARPESQUISA_Click(); });
-    }
-    // The focus leaving the entity grouping box and the keys of the first
-    // day reach eventFilter through the screen's filter on the application.
-
-    for (auto it = m_p.legendas.cbegin(); it != m_p.legendas.cend(); ++it) {
-        QObject *o = findChild<QObject *>(it.key());
-        if (auto *g = qobject_cast<QGroupBox *>(o)) g->setTitle(it.value());
-        else if (auto *l = qobject_cast<QLabel *>(o)) l->setText(it.value());
-        else if (auto *b = qobject_cast<QAbstractButton *>(o)) b->setText(it.value());
-    }
 }
 
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
@@ -935,7 +438,10 @@ void TelaRelatorio::CMBDATA_Click() {
             CMBPB->clear();
             for (int i = 1; i <= t->partes; ++i) CMBPB->addItem(QString::number(i));
             CMBANO->clear();
-            CMBANO->addItems(anosCadastrados());
+            Conexao &c = banco(QStringLiteral("KORVANDE"));
+            const QStringList anos = anosCadastrados(c);
+            FECHAR_CONEXAO();
+            CMBANO->addItems(anos);
             for (QComboBox *c : {CMBPB, CMBANO}) {
                 c->setCurrentIndex(-1);
                 c->setEditText(QString());
@@ -1087,19 +593,13 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
         const bool empresa = tipo == QLatin1String("EMPRESA");
         if (e) {
             Conexao &c = banco(QStringLiteral("KORVANDE"));
-            TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS%1 FROM %2 WHERE %3 ORDER BY CRS")
-                            .arg(empresa ? QStringLiteral(", FANTASIA") : QString(), e->tabela,
-                                 empresa ? QStringLiteral("FANTASIA = ? AND SIT_REG = 'E'")
-                                         : QStringLiteral("RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) "
-                                                          "AND SIT_REG = 'E'"));
-            QSqlQuery q = c.executar(TEXTO_SQL, {nome});
-            if (q.next()) {
-                LBLCRS = textoValor(q.value(1));
-                LBLIDtRS = textoValor(q.value(4));
-                LBLIDcRS = textoValor(q.value(2));
-                if (!q.value(3).isNull()) LBLCMZ = textoValor(q.value(3));
-                const QString razao = textoValor(q.value(0));
-                LBLRAZAOSOCIAL->setText(empresa ? razao + QLatin1Char('-') + textoValor(q.value(5)) : razao);
+            const auto r = entidadePorNome(c, e->tabela, empresa, nome);
+            if (r) {
+                LBLCRS = r->crs;
+                LBLIDtRS = r->idtrs;
+                LBLIDcRS = r->idcrs;
+                if (r->cmz) LBLCMZ = *r->cmz;
+                LBLRAZAOSOCIAL->setText(empresa ? r->razao + QLatin1Char('-') + r->fantasia : r->razao);
             } else {
                 // A name that no live row carries (typed, or deleted since the
                 // list was filled): no entity, so no head office either.
@@ -1108,7 +608,6 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
                 LBLIDcRS.clear();
                 LBLCMZ.clear();
             }
-            q.finish();
             FECHAR_CONEXAO();
         }
         if (LBLIDcRS == QLatin1String("3")) {
@@ -1176,13 +675,10 @@ void TelaRelatorio::CMBESTADO_CST_Click() {
         const QString estado = CMBESTADO_CST->currentText();
         if (estado.isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ?");
-        QSqlQuery q = c.executar(TEXTO_SQL, {estado});
-        if (q.next()) {
-            LBLCUF = textoValor(q.value(0));
-            LBLUF = textoValor(q.value(1));
+        if (const auto uf = estadoPorNome(c, estado)) {
+            LBLCUF = uf->cuf;
+            LBLUF = uf->uf;
         }
-        q.finish();
         FECHAR_CONEXAO();
         if (!LBLCUF.isEmpty()) {
             CARREGAR_COMBO_FILTRO(CMBCIDADE_CST, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"),
@@ -1203,8 +699,7 @@ void TelaRelatorio::CMBCIDADE_CST_Click() {
     rotina("CMBCIDADE_CST_Click", [this] {
         if (CMBCIDADE_CST->currentText().isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE CIDADE = ? AND cUF = ? ORDER BY cMun");
-        const QVariant v = c.escalar(TEXTO_SQL, {CMBCIDADE_CST->currentText(), codigoRotulo(LBLCUF)});
+        const QVariant v = codigoDaCidade(c, CMBCIDADE_CST->currentText(), codigoRotulo(LBLCUF));
         FECHAR_CONEXAO();
         LBLCMUN = v.isNull() ? QStringLiteral("0") : textoValor(v);
         LBLcBAIRRO.clear();
@@ -1221,8 +716,7 @@ void TelaRelatorio::CMBBAIRRO_CST_Click() {
     rotina("CMBBAIRRO_CST_Click", [this] {
         if (CMBBAIRRO_CST->currentText().isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? ORDER BY cBAIRRO");
-        const QVariant v = c.escalar(TEXTO_SQL, {CMBBAIRRO_CST->currentText(), codigoRotulo(LBLCMUN)});
+        const QVariant v = codigoDoBairro(c, CMBBAIRRO_CST->currentText(), codigoRotulo(LBLCMUN));
         FECHAR_CONEXAO();
         LBLcBAIRRO = v.isNull() ? QStringLiteral("0") : textoValor(v);
         BTPESQUISAR->show();
@@ -1292,225 +786,6 @@ void TelaRelatorio::mostrarResultado(const QVector<QVector<QString>> &linhas) {
     FRARESULTADO->show();
     GRIDDADOS->show();
     TABGERAL->setTab(m_p.paginaResultado);
-}
-
-// ---- Print and export -------------------------------------------------------------------------
-
-void TelaRelatorio::BtImp_Click() {
-    rotina("BtImp_Click", [this] {
-        const auto ctx = contextoPainel();
-        LBLPRINT = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), ctx ? ctx->LBLcCUDRU.toShort() : 0);
-        SELECIONAR_IMPRESSORA(LBLPRINT);
-        IDENTIFICAR_RELATORIO();
-        if (imprimirCopias([this] { return IMPRESSAO(); })) BtImp->hide();
-    });
-}
-
-bool TelaRelatorio::IMPRESSAO() {
-    bool impresso = false;
-    rotina("IMPRESSAO", [&] {
-        if (!OPTANALITICO->isChecked() || m_p.listagem.colunas.isEmpty()) return;
-        if (!m_p.pseImpressao.isEmpty() && LBLPSE != m_p.pseImpressao) return;
-        imprimirListagem();
-        impresso = true;
-    });
-    return impresso;
-}
-
-// The landscape listing of the grid: title block on page 1, heading block
-// on every page, one line per row, the footer at each break and at the end.
-void TelaRelatorio::imprimirListagem() {
-    rotina("RELATORIO_PDCIAFISCALSAIDA_RSNF", [this] {
-        const LayoutListagem &l = m_p.listagem;
-        Impressora &p = impressoraAtual();
-        auto fonte = [&p](int pontos, bool negrito) {
-            QFont f = p.fonte();
-            f.setFamily(QStringLiteral("Arial"));
-            f.setPointSize(pontos);
-            if (negrito) f.setBold(true);
-            p.setFonte(f);
-        };
-        auto linha = [&p](const QString &t) {
-            p.Print(t);
-            p.NovaLinha();
-        };
-        auto cabecalhos = [&] {
-            IMPRIMIR_LINHA(QStringLiteral("-.-"));
-            for (const ColunaListagem &c : l.colunas) {
-                p.Tab(c.tabTitulo);
-                p.Print(c.titulo);
-            }
-            p.NovaLinha();
-            IMPRIMIR_LINHA(QStringLiteral("-.-"));
-        };
-        p.setPaisagem(true);
-        fonte(10, false);
-        PAGINA = 0;
-        IMPRIMIR_TITULO_DATAHORA(CONFIGURACAO_SISTEMA.EMPRESA);
-        p.NovaLinha();
-        fonte(18, true);
-        const QString asteriscos(129, QLatin1Char('*'));
-        linha(asteriscos);
-        p.Tab(15);
-        linha(CMBOPCAO->currentText());
-        linha(asteriscos);
-        fonte(14, true);
-        for (const QString &t : linhasTitulo()) linha(t);
-        fonte(l.fonteCorpo, true);
-        const QString base = QStringLiteral("Filtro.: ") + CMBFILTRO->currentText();
-        const QString tipo = CMBDATA->currentText();
-        if (tipo == QLatin1String("PERIODO"))
-            linha(base + QStringLiteral(" Periodo-Inicio ") + MSKDATAINICIO->Text() + QStringLiteral(" Fin ") +
-                  MSKDATAFIM->Text());
-        else if (tipo == QLatin1String("DIA/MES/ANO") || tipo == QLatin1String("MES/ANO"))
-            linha(base + QLatin1Char(' ') + tipo + QLatin1Char(' ') + MSKDATA->Text());
-        p.Tab(0);
-        p.Print(CMBSEL->currentText() + QStringLiteral("    Relatorio .: ") + CMBRELATORIO->currentText() +
-                QLatin1Char('-') + CHAVE_RELATORIO + QStringLiteral(" - Ordenadas Por .: ") + CMBORDENAR->currentText());
-        p.Tab(175);
-        p.Print(LBLITENSELECIONADOS->text());
-        p.NovaLinha();
-        cabecalhos();
-        qint32 item = 0;
-        qint32 linhas = 15;
-        const FlexGrid &g = *GRIDDADOS;
-        for (int r = 1; r < g.Rows(); ++r) {
-            ++item;
-            ++linhas;
-            if (linhas > l.limiteLinhas) {
-                ++PAGINA;
-                p.NovaLinha();
-                linhas = IMPRIMIR_CABECALHO(l.codigo, l.versao, QStringLiteral("NORMAL"), qint16(PAGINA));
-                p.NewPage();
-                cabecalhos();
-            }
-            if (g.TextMatrix(r, l.colunaObrigatoria).isEmpty()) continue;
-            for (const ColunaListagem &c : l.colunas) {
-                QString v;
-                switch (c.valor) {
-                case ColunaListagem::Valor::Item:
-                    v = QString::number(item);
-                    break;
-                case ColunaListagem::Valor::Numero6: {
-                    bool ok = false;
-                    const qlonglong n = g.TextMatrix(r, c.coluna).trimmed().toLongLong(&ok);
-                    v = ok ? QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')) : g.TextMatrix(r, c.coluna);
-                    break;
-                }
-                case ColunaListagem::Valor::Texto:
-                    v = g.TextMatrix(r, c.coluna);
-                    break;
-                }
-                if (c.limite > 0) v = v.left(c.limite);
-                p.Tab(c.tabValor);
-                p.Print(v);
-            }
-        }
-        p.NovaLinha();
-        ++PAGINA;
-        IMPRIMIR_CABECALHO(l.codigo, l.versao, QStringLiteral("NORMAL"), qint16(PAGINA));
-        p.EndDoc();
-    });
-}
-
-void TelaRelatorio::BTEXCEL_Click() {
-    EXPORTAR_GRID_EXCEL(*GRIDDADOS, m_p.tituloExportacao, QString());
-    BTEXCEL->hide();
-}
-
-// ---- Pages and panels of the members ----------------------------------------------------------
-
-// The extra pages: a frame each, or an inner tab strip with a frame per tab;
-// a page taller than the window scrolls inside it.
-void TelaRelatorio::montarPaginasExtras() {
-    auto rolavel = [](QWidget *w) {
-        auto *r = new QScrollArea;
-        r->setWidgetResizable(true);
-        r->setFrameShape(QFrame::NoFrame);
-        r->setWidget(w);
-        return r;
-    };
-    for (const PaginaRelatorio &pg : m_p.paginasExtras) {
-        auto *pagina = new QWidget;
-        auto *lp = new QVBoxLayout(pagina);
-        lp->setContentsMargins(4, 4, 4, 4);
-        if (!pg.abas.isEmpty()) {
-            auto *t = new TabStrip(pagina);
-            t->setObjectName(pg.abas);
-            for (const SubpaginaRelatorio &sp : pg.subpaginas) {
-                auto *sub = new QWidget;
-                auto *ls = new QVBoxLayout(sub);
-                ls->setContentsMargins(4, 4, 4, 4);
-                auto *q = new QGroupBox(sub);
-                q->setObjectName(sp.quadro);
-                ls->addWidget(q);
-                ls->addStretch();
-                m_quadrosExtras << q;
-                t->addTab(rolavel(sub), sp.legenda);
-            }
-            m_abasExtras << t;
-            lp->addWidget(t);
-        } else {
-            auto *q = new QGroupBox(pagina);
-            q->setObjectName(pg.quadro);
-            m_quadrosExtras << q;
-            lp->addWidget(q);
-            lp->addStretch();
-        }
-        TABGERAL->addTab(rolavel(pagina), pg.legenda);
-    }
-}
-
-// The grouping boxes of the profile, top to bottom; the template's six
-// that a profile leaves out are not on the page.
-void TelaRelatorio::montarGrupos() {
-    const QVector<GrupoAgrupamento> padrao = {
-        {QStringLiteral("CHKAGRP_RAZAO"), u("RAZÃO SOCIAL")},
-        {QStringLiteral("CHKAGRP_UF"), QStringLiteral("UF")},
-        {QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CIDADE")},
-        {QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("BAIRRO")},
-        {QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("REGIAO")},
-        {QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("STATUS DO PROCESSO KORVANDE")},
-    };
-    const QVector<QCheckBox *> proprios = {CHKAGRP_RAZAO, CHKAGRP_UF,     CHKAGRP_CIDADE,
-                                           CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS};
-    for (QCheckBox *c : proprios) c->setVisible(false);
-    auto *la = new QGridLayout(FRAAGRUPAMENTO);
-    int n = 0;
-    for (const GrupoAgrupamento &g : m_p.grupos.isEmpty() ? padrao : m_p.grupos) {
-        QCheckBox *c = nullptr;
-        for (QCheckBox *p : proprios)
-            if (p->objectName() == g.nome) c = p;
-        if (!c) {
-            c = new QCheckBox(FRAAGRUPAMENTO);
-            c->setObjectName(g.nome);
-        }
-        c->setText(g.legenda);
-        c->setVisible(true);
-        m_grupos << c;
-        la->addWidget(c, n++, 0);
-    }
-    la->addWidget(LBLAJUDASINTETICO, 0, 1, std::max(n, 1), 1);
-    la->setColumnStretch(1, 1);
-}
-
-QGroupBox *TelaRelatorio::quadroDaTela(const QString &nome) const {
-    if (nome.isEmpty()) return nullptr;
-    return findChild<QGroupBox *>(nome);
-}
-
-TabStrip *TelaRelatorio::abasInternas(const QString &nome) const {
-    for (TabStrip *t : m_abasExtras)
-        if (t->objectName() == nome) return t;
-    return nullptr;
-}
-
-void TelaRelatorio::adicionarNaPesquisa(QWidget *w) { m_topoPesquisa->layout()->addWidget(w); }
-
-QCheckBox *TelaRelatorio::grupo(const QString &nome) const {
-    for (QCheckBox *c : m_grupos)
-        if (c->objectName() == nome) return c;
-    return nullptr;
 }
 
 }  // namespace korv

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -181,9 +182,24 @@ private:
     QVector<QWidget *> m_quadrosExtras;
     QVector<TabStrip *> m_abasExtras;
     QVector<QCheckBox *> m_grupos;
+    // The layout, one function per frame or page, in the order they are made.
     void montarTela();
+    QHBoxLayout *montarBarra();
+    void montarQuadroOpcao();
+    void montarQuadroDados();
+    void montarPaginaPesquisa();
+    void montarQuadroRazao();
+    void montarQuadroUsuario();
+    void montarQuadroEndereco();
+    void montarQuadroDatas();
+    QWidget *montarRegiao();
+    void montarQuadroRelatorio();
+    QGroupBox *montarQuadroNome();
     void montarPaginasExtras();
+    void montarPaginaAgrupamento();
     void montarGrupos();
+    void montarPaginaResultado();
+    void ligarEventos();
     void preencherListas();
     void encherCombo(QComboBox *c, const QStringList &itens, const QString &texto);
     void imprimirListagem();
@@ -193,8 +209,8 @@ private:
 
 // Whole-number text of a label for a bound value (null when empty or not a number).
 QVariant codigoRotulo(const QString &t);
-// A combo box of the report screens and their panels: typed into, or
-// pick-only (its text only comes from its list; a click opens the list).
-QComboBox *comboFiltro(const QString &nome, QWidget *pai, bool soEscolha);
+// A pick-only combo of the report screens and their panels (its text only
+// comes from its list): a click on its text opens the list.
+void abrirListaAoClicar(QComboBox *c);
 
 }  // namespace korv

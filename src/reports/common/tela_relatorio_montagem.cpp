@@ -1,0 +1,526 @@
+// The report screen's layout: the button bar, the option and information
+// frames, the search page with its frames, the members' extra pages, the
+// grouping and result pages, and the events of their controls.
+#include "reports/common/tela_relatorio.h"
+
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "ui/kit.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const char *const AJUDA_SINTETICO =
+    "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
+    "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE PESQUISA "
+    ",ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E VALIDA,OU SEJA "
+    "SE VOCE SELECIONA O CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE CASO VAI RESULTAR "
+    "EM UM UNICO REGISTRO";
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+// A click on the text of a combo that takes no typing opens its list, as
+// on a plain drop-down list.
+class AbrirLista : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) return true;
+        if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
+        static_cast<QComboBox *>(parent())->showPopup();
+        return true;
+    }
+};
+
+// A page taller than the window scrolls inside it.
+QScrollArea *rolavel(QWidget *w) {
+    auto *r = new QScrollArea;
+    r->setWidgetResizable(true);
+    r->setFrameShape(QFrame::NoFrame);
+    r->setWidget(w);
+    return r;
+}
+
+// Hidden, keeping its room in the layout.
+void esconderComEspaco(QWidget *w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+    w->hide();
+}
+
+}  // namespace
+
+void abrirListaAoClicar(QComboBox *c) { c->lineEdit()->installEventFilter(new AbrirLista(c)); }
+
+void TelaRelatorio::montarTela() {
+    QHBoxLayout *barra = montarBarra();
+    montarQuadroOpcao();
+    montarQuadroDados();
+    TABGERAL = new TabStrip(this);
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    montarPaginaPesquisa();
+    montarPaginasExtras();
+    montarPaginaAgrupamento();
+    montarPaginaResultado();
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->addLayout(barra);
+    raiz->addWidget(FRAOPCAO);
+    raiz->addWidget(FRADADOS, 1);
+    raiz->addWidget(TABGERAL, 1);
+    // At the top left of the desktop.
+    move(0, 0);
+    resize(1000, 680);
+
+    ligarEventos();
+    for (auto it = m_p.legendas.cbegin(); it != m_p.legendas.cend(); ++it) {
+        QObject *o = findChild<QObject *>(it.key());
+        if (auto *g = qobject_cast<QGroupBox *>(o)) g->setTitle(it.value());
+        else if (auto *l = qobject_cast<QLabel *>(o)) l->setText(it.value());
+        else if (auto *b = qobject_cast<QAbstractButton *>(o)) b->setText(it.value());
+    }
+}
+
+// The bar: a member's extra buttons at the left, the six of every member at
+// the right.
+QHBoxLayout *TelaRelatorio::montarBarra() {
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"),
+                            {.dica = u("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"), .minLargura = 72, .minAltura = 40});
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), {.minLargura = 72, .minAltura = 40});
+    BTEXCEL = kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"), {.minLargura = 72, .minAltura = 40});
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("&Imprimir"), {.minLargura = 72, .minAltura = 40});
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"), {.minLargura = 72, .minAltura = 40});
+    if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
+    BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"), {.minLargura = 72, .minAltura = 40});
+    auto *barra = new QHBoxLayout;
+    for (const BotaoExtra &e : m_p.botoesExtras) {
+        auto *b = kit::botao(this, e.nome, e.legenda, {.minLargura = 72, .minAltura = 40});
+        extras << b;
+        barra->addWidget(b);
+        const QString nome = e.nome;
+        connect(b, &QPushButton::clicked, this, [this, nome] { botaoExtra(nome); });
+    }
+    barra->addStretch();
+    for (QPushButton *b : {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair}) barra->addWidget(b);
+    return barra;
+}
+
+// The option frame: the operation combo, the report combo and the help line.
+void TelaRelatorio::montarQuadroOpcao() {
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLSELECAOVISIVEL = kit::rotulo(FRAOPCAO, "LBLSELECAO");
+    CMBSEL->setParent(FRAOPCAO);
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBOPCAO);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {}, {.quebrar = true});
+    QFont fa = LBLAJUDA->font();
+    fa.setBold(true);
+    LBLAJUDA->setFont(fa);
+    auto *lo = new QGridLayout(FRAOPCAO);
+    lo->addWidget(LBLSELECAOVISIVEL, 0, 0);
+    lo->addWidget(CMBSEL, 1, 0);
+    lo->addWidget(CMBOPCAO, 2, 0);
+    lo->addWidget(LBLAJUDA, 0, 1, 3, 1);
+    for (QComboBox *c : {CMBSEL, CMBOPCAO}) c->setMinimumWidth(340);
+    lo->setColumnStretch(1, 1);
+    QSizePolicy sp = CMBOPCAO->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    CMBOPCAO->setSizePolicy(sp);
+}
+
+// The information frame: the heading and the numbered lines of the profile.
+void TelaRelatorio::montarQuadroDados() {
+    FRADADOS = kit::quadro(this, "FRADADOS", QString());
+    auto *ld = new QVBoxLayout(FRADADOS);
+    auto *titulo = kit::rotulo(FRADADOS, nullptr, m_p.tituloDados);
+    QFont ft = titulo->font();
+    ft.setBold(true);
+    ft.setPointSize(ft.pointSize() + 2);
+    titulo->setFont(ft);
+    ld->addWidget(titulo);
+    for (const QString &l : m_p.linhasDados) ld->addWidget(kit::rotulo(FRADADOS, nullptr, l));
+    ld->addStretch();
+}
+
+// The search page: a member's panels at the top, then the entity picker and
+// the user, the name search, the address, the period with the region and
+// the view options.
+void TelaRelatorio::montarPaginaPesquisa() {
+    auto *pagina0 = new QWidget;
+    auto *lp0 = new QVBoxLayout(pagina0);
+    lp0->setContentsMargins(4, 4, 4, 4);
+    FRAPESQUISA_FISCAL = kit::quadro(pagina0, m_p.quadroPesquisa, QString());
+    lp0->addWidget(FRAPESQUISA_FISCAL);
+    auto *lpf = new QGridLayout(FRAPESQUISA_FISCAL);
+
+    montarQuadroRazao();
+    montarQuadroUsuario();
+    montarQuadroEndereco();
+    montarQuadroDatas();
+    QWidget *regiao = montarRegiao();
+    montarQuadroRelatorio();
+
+    // A member's panels stand at the top of the page.
+    m_topoPesquisa = new QWidget(FRAPESQUISA_FISCAL);
+    auto *ltopo = new QVBoxLayout(m_topoPesquisa);
+    ltopo->setContentsMargins(0, 0, 0, 0);
+    int linha = 0;
+    lpf->addWidget(m_topoPesquisa, linha++, 0, 1, 2);
+    if (m_p.seletorEntidade) {
+        lpf->addWidget(FRARAZAOSOCIAL, linha, 0);
+        lpf->addWidget(FRAMOSTRARRS, linha, 0);
+        lpf->addWidget(FRAUSUARIO, linha++, 1);
+    }
+    if (m_p.pesquisaPorNome) lpf->addWidget(montarQuadroNome(), linha++, 0, 1, 2);
+    if (m_p.seletorEntidade) {
+        lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
+        if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
+        lpf->addWidget(FRADATAS, linha, 0);
+        lpf->addWidget(regiao, linha++, 1);
+        lpf->addWidget(FRARELATORIO, linha++, 0);
+    } else {
+        // Without the entity picker the frames of the picker, the user, the
+        // address and the region are not on the page.
+        for (QWidget *w : {static_cast<QWidget *>(FRARAZAOSOCIAL), static_cast<QWidget *>(FRAMOSTRARRS),
+                           static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO), regiao})
+            w->setVisible(false);
+        lpf->addWidget(FRADATAS, linha, 0);
+        lpf->addWidget(FRARELATORIO, linha++, 1);
+    }
+    lpf->setRowStretch(linha, 1);
+    lpf->setColumnStretch(0, 3);
+    lpf->setColumnStretch(1, 2);
+    TABGERAL->addTab(rolavel(pagina0), m_p.abas.value(0, QStringLiteral("PESQUISA")));
+}
+
+// The entity picker (kind and name) and, in its place once chosen, the
+// entity chosen.
+void TelaRelatorio::montarQuadroRazao() {
+    FRARAZAOSOCIAL = kit::quadro(FRAPESQUISA_FISCAL, "FRARAZAOSOCIAL", u("SELECIONE A RAZÃO SOCIAL"));
+    LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
+    LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
+    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBTIPORAZAO);
+    CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true});
+    auto *lr = new QGridLayout(FRARAZAOSOCIAL);
+    lr->addWidget(LBLTIPORS, 0, 0);
+    lr->addWidget(CMBTIPORAZAO, 0, 1);
+    lr->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
+    lr->setColumnStretch(1, 1);
+    FRAMOSTRARRS = kit::quadro(FRAPESQUISA_FISCAL, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
+    LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
+    LBLRAZAOSOCIAL->setWordWrap(true);
+    (new QVBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
+}
+
+// The user frame (nothing fills it).
+void TelaRelatorio::montarQuadroUsuario() {
+    FRAUSUARIO = kit::quadro(FRAPESQUISA_FISCAL, "FRAUSUARIO", QStringLiteral("USUARIO"));
+    CMBUSUARIO = kit::combo(FRAUSUARIO, "CMBUSUARIO", {.editavel = true});
+    auto *lu = new QVBoxLayout(FRAUSUARIO);
+    lu->addWidget(kit::rotulo(FRAUSUARIO, "Label1", QStringLiteral("NOME DO USUSARIO-SISTEMA")));
+    lu->addWidget(CMBUSUARIO);
+}
+
+// The address frame: state, city, district and street, and the button that
+// clears them.
+void TelaRelatorio::montarQuadroEndereco() {
+    FRACIDADEBAIRRO = kit::quadro(FRAPESQUISA_FISCAL, "FRACIDADEBAIRRO", QString());
+    CMBESTADO_CST = kit::combo(FRACIDADEBAIRRO, "CMBESTADO_CST", {.editavel = true});
+    CMBCIDADE_CST = kit::combo(FRACIDADEBAIRRO, "CMBCIDADE_CST", {.editavel = true});
+    CMBBAIRRO_CST = kit::combo(FRACIDADEBAIRRO, "CMBBAIRRO_CST", {.editavel = true});
+    CMBLOGRADOURO_CST = kit::combo(FRACIDADEBAIRRO, "CMBLOGRADOURO_CST", {.editavel = true});
+    BTLIMPARPESQUISA = kit::botao(FRACIDADEBAIRRO, "BTLIMPARPESQUISA", QStringLiteral("X"),
+                                  {.dica = QStringLiteral("PERMITE LIMPAR A PESQUISA")});
+    BTLIMPARPESQUISA->setFixedWidth(32);
+    auto *le = new QGridLayout(FRACIDADEBAIRRO);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("ESTADO.:")), 0, 0);
+    le->addWidget(CMBESTADO_CST, 0, 1);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("LOGRADOURO.:")), 0, 2);
+    le->addWidget(CMBLOGRADOURO_CST, 0, 3);
+    le->addWidget(BTLIMPARPESQUISA, 0, 4);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("CIDADE.:")), 1, 0);
+    le->addWidget(CMBCIDADE_CST, 1, 1);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("BAIRRO.:")), 1, 2);
+    le->addWidget(CMBBAIRRO_CST, 1, 3, 1, 2);
+    le->setColumnStretch(1, 1);
+    le->setColumnStretch(3, 1);
+}
+
+// The period frame: the date basis, the kind of period and the inputs of
+// every kind, hidden until a kind is chosen.
+void TelaRelatorio::montarQuadroDatas() {
+    FRADATAS = kit::quadro(FRAPESQUISA_FISCAL, "FRADATAS", QStringLiteral("Tempo"));
+    CMBFILTRO = kit::combo(FRADATAS, "CMBFILTRO", {.editavel = true});
+    CMBDATA = kit::combo(FRADATAS, "CMBDATA", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBDATA);
+    // Wide enough for the longest date basis and period kind.
+    CMBFILTRO->setMinimumWidth(150);
+    CMBDATA->setMinimumWidth(130);
+    LBLMDATA = kit::rotulo(FRADATAS, "LBLMDATA", QStringLiteral("DATA"));
+    MSKDATA = kit::mascara(FRADATAS, "MSKDATA", {.mascara = QStringLiteral("##/##/####")});
+    LBLINICIO = kit::rotulo(FRADATAS, "LBLINICIO", QStringLiteral("INICIO:"));
+    MSKDATAINICIO = kit::mascara(FRADATAS, "MSKDATAINICIO", {.mascara = QStringLiteral("##/##/####")});
+    LBLFIM = kit::rotulo(FRADATAS, "LBLFIM", QStringLiteral("FIM.:"));
+    MSKDATAFIM = kit::mascara(FRADATAS, "MSKDATAFIM", {.mascara = QStringLiteral("##/##/####")});
+    CMBPB = kit::combo(FRADATAS, "CMBPB", {.editavel = true});
+    CMBANO = kit::combo(FRADATAS, "CMBANO", {.editavel = true});
+    auto *lt = new QGridLayout(FRADATAS);
+    lt->addWidget(kit::rotulo(FRADATAS, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data")), 0, 0);
+    LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
+    LBLMSELFILTRO->setObjectName(QStringLiteral("LBLMSEL"));
+    lt->addWidget(LBLMSELFILTRO, 0, 1);
+    lt->addWidget(CMBFILTRO, 1, 0);
+    lt->addWidget(CMBDATA, 1, 1);
+    lt->addWidget(LBLMDATA, 0, 2);
+    lt->addWidget(MSKDATA, 1, 2);
+    lt->addWidget(CMBPB, 1, 3);
+    lt->addWidget(CMBANO, 1, 4);
+    lt->addWidget(LBLINICIO, 0, 3);
+    lt->addWidget(MSKDATAINICIO, 0, 4);
+    lt->addWidget(LBLFIM, 1, 3);
+    lt->addWidget(MSKDATAFIM, 1, 4);
+    for (QWidget *w : {static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(MSKDATAINICIO),
+                       static_cast<QWidget *>(MSKDATAFIM), static_cast<QWidget *>(LBLMDATA),
+                       static_cast<QWidget *>(LBLINICIO), static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(CMBPB),
+                       static_cast<QWidget *>(CMBANO)})
+        esconderComEspaco(w);
+}
+
+// The region beside the period frame.
+QWidget *TelaRelatorio::montarRegiao() {
+    auto *regiao = new QWidget(FRAPESQUISA_FISCAL);
+    auto *lrg = new QVBoxLayout(regiao);
+    lrg->setContentsMargins(0, 0, 0, 0);
+    LBLMSETSERV = new RotuloClicavel(QStringLiteral("REGIAO PAIS"), regiao);
+    LBLMSETSERV->setObjectName(QStringLiteral("LBLMSETSERV"));
+    CMBREGIAO = kit::combo(regiao, "CMBREGIAO", {.editavel = true});
+    lrg->addWidget(LBLMSETSERV);
+    lrg->addWidget(CMBREGIAO);
+    lrg->addStretch();
+    return regiao;
+}
+
+// The view options: analytic or synthetic, the variant, the grid kind and
+// the ordering.
+void TelaRelatorio::montarQuadroRelatorio() {
+    FRARELATORIO = kit::quadro(FRAPESQUISA_FISCAL, "FRARELATORIO", u("Opçoes de Relatorio"));
+    OPTANALITICO = kit::opcao(FRARELATORIO, "OPTANALITICO", QStringLiteral("Analitico"), {.marcada = true});
+    OPTSINTETICO = kit::opcao(FRARELATORIO, "OPTSINTETICO", QStringLiteral("Sintetico"));
+    CMBORDENAR = kit::combo(FRARELATORIO, "CMBORDENAR", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBORDENAR);
+    CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
+    CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", {.editavel = true});
+    auto *lv = new QGridLayout(FRARELATORIO);
+    lv->addWidget(OPTANALITICO, 0, 0);
+    lv->addWidget(OPTSINTETICO, 1, 0);
+    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio")), 0, 1);
+    lv->addWidget(CMBRELATORIO, 0, 2);
+    lv->addWidget(kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid")), 1, 1);
+    lv->addWidget(CMBGRID, 1, 2);
+    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 2, 1);
+    lv->addWidget(CMBORDENAR, 2, 2);
+    lv->setColumnStretch(2, 1);
+}
+
+// The name search: the text and where it must stand in the name.
+QGroupBox *TelaRelatorio::montarQuadroNome() {
+    FRAGRID = kit::quadro(FRAPESQUISA_FISCAL, "FRAGRID", QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+    TXTPESQUISA = kit::caixa(FRAGRID, "TXTPESQUISA");
+    OPTQQPARTE = kit::opcao(FRAGRID, "OPTQQPARTE", QStringLiteral("Q.Q PARTE"), {.marcada = true});
+    OPTCOMECA = kit::opcao(FRAGRID, "OPTCOMECA", u("COMEÇO"));
+    OPTFIM = kit::opcao(FRAGRID, "OPTFIM", QStringLiteral("FIM"));
+    auto *lg = new QGridLayout(FRAGRID);
+    lg->addWidget(kit::rotulo(FRAGRID, "LBLMNOME", QStringLiteral("NOME DO PRODUTO")), 0, 0);
+    lg->addWidget(TXTPESQUISA, 1, 0, 1, 4);
+    lg->addWidget(OPTQQPARTE, 2, 0);
+    lg->addWidget(OPTCOMECA, 2, 1);
+    lg->addWidget(OPTFIM, 2, 2);
+    lg->addWidget(kit::rotulo(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA")), 2, 3);
+    return FRAGRID;
+}
+
+// The grouping page; a screen of two pages keeps its boxes off the screen.
+void TelaRelatorio::montarPaginaAgrupamento() {
+    auto *pagina1 = new QWidget;
+    auto *lp1 = new QVBoxLayout(pagina1);
+    FRAAGRUPAMENTO = kit::quadro(pagina1, "FRAAGRUPAMENTO", u("OPÇOES DE AGRUPAMENTO"));
+    CHKAGRP_RAZAO = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_RAZAO", u("RAZÃO SOCIAL"));
+    CHKAGRP_UF = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_UF", u("UF"));
+    CHKAGRP_CIDADE = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_CIDADE", u("CIDADE"));
+    CHKAGRP_BAIRRO = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_BAIRRO", u("BAIRRO"));
+    CHKAGRP_REGIAO = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_REGIAO", u("REGIAO"));
+    CHKAGRP_STATUS = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_STATUS", u("STATUS DO PROCESSO KORVANDE"));
+    LBLAJUDASINTETICO = kit::rotulo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO", u(AJUDA_SINTETICO), {.quebrar = true});
+    montarGrupos();
+    lp1->addWidget(FRAAGRUPAMENTO);
+    lp1->addStretch();
+    if (m_p.duasPaginas) {
+        // No grouping page and no views: the boxes stay off the screen.
+        pagina1->setParent(this);
+        pagina1->hide();
+        OPTANALITICO->hide();
+        OPTSINTETICO->hide();
+    } else {
+        TABGERAL->addTab(pagina1, m_p.abas.value(m_p.paginaAgrupamento, u("Relatorio Sintético")));
+    }
+}
+
+// The result page: the grid and its counters.
+void TelaRelatorio::montarPaginaResultado() {
+    auto *pagina2 = new QWidget;
+    auto *lp2 = new QVBoxLayout(pagina2);
+    FRARESULTADO = kit::quadro(pagina2, "FRARESULTADO", QString());
+    GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS");
+    LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS");
+    LBLQTDE_REG = kit::rotulo(FRARESULTADO, "LBLQTDE_REG");
+    auto *lres = new QVBoxLayout(FRARESULTADO);
+    lres->addWidget(GRIDDADOS, 1);
+    auto *contagem = new QHBoxLayout;
+    contagem->addWidget(LBLITENSELECIONADOS);
+    contagem->addStretch();
+    contagem->addWidget(LBLQTDE_REG);
+    lres->addLayout(contagem);
+    lp2->addWidget(FRARESULTADO);
+    TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : m_p.paginaResultado, QStringLiteral("RESULTADO PESQUISA")));
+}
+
+void TelaRelatorio::ligarEventos() {
+    connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
+    connect(BtSair, &QPushButton::clicked, this, [this] { BtSair_Click(); });
+    connect(BtImp, &QPushButton::clicked, this, [this] { BtImp_Click(); });
+    connect(BTEXCEL, &QPushButton::clicked, this, [this] { BTEXCEL_Click(); });
+    connect(CMBFILTRO, &QComboBox::activated, this, [this](int) { CMBFILTRO_Click(); });
+    connect(CMBDATA, &QComboBox::activated, this, [this](int) { CMBDATA_Click(); });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
+    // Another view asks for a new search before printing or exporting.
+    connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
+        OPTANALITICO_Click();
+        ATUALIZAR_PESQUISA();
+    });
+    connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
+        OPTSINTETICO_Click();
+        ATUALIZAR_PESQUISA();
+    });
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
+    connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
+    connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    if (m_p.limparPeriodoNoRotulo)
+        connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
+    connect(LBLMSETSERV, &RotuloClicavel::clicado, this,
+            [this] { rotina("LBLMSETSERV_Click", [this] { LBLSETserv.clear(); }); });
+    if (m_p.cascataEndereco) {
+        connect(CMBESTADO_CST, &QComboBox::activated, this, [this](int) { CMBESTADO_CST_Click(); });
+        connect(CMBCIDADE_CST, &QComboBox::activated, this, [this](int) { CMBCIDADE_CST_Click(); });
+        connect(CMBBAIRRO_CST, &QComboBox::activated, this, [this](int) { CMBBAIRRO_CST_Click(); });
+        connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [this](int) { CMBLOGRADOURO_CST_Click(); });
+        connect(BTLIMPARPESQUISA, &QPushButton::clicked, this, [this] { BTLIMPARPESQUISA_Click(); });
+    }
+    // The focus leaving the entity grouping box and the keys of the first
+    // day reach eventFilter through the screen's filter on the application.
+}
+
+// ---- Pages and panels of the members ----------------------------------------------------------
+
+// The extra pages: a frame each, or an inner tab strip with a frame per tab;
+// a page taller than the window scrolls inside it.
+void TelaRelatorio::montarPaginasExtras() {
+    for (const PaginaRelatorio &pg : m_p.paginasExtras) {
+        auto *pagina = new QWidget;
+        auto *lp = new QVBoxLayout(pagina);
+        lp->setContentsMargins(4, 4, 4, 4);
+        if (!pg.abas.isEmpty()) {
+            auto *t = new TabStrip(pagina);
+            t->setObjectName(pg.abas);
+            for (const SubpaginaRelatorio &sp : pg.subpaginas) {
+                auto *sub = new QWidget;
+                auto *ls = new QVBoxLayout(sub);
+                ls->setContentsMargins(4, 4, 4, 4);
+                auto *q = kit::quadro(sub, sp.quadro, QString());
+                ls->addWidget(q);
+                ls->addStretch();
+                m_quadrosExtras << q;
+                t->addTab(rolavel(sub), sp.legenda);
+            }
+            m_abasExtras << t;
+            lp->addWidget(t);
+        } else {
+            auto *q = kit::quadro(pagina, pg.quadro, QString());
+            m_quadrosExtras << q;
+            lp->addWidget(q);
+            lp->addStretch();
+        }
+        TABGERAL->addTab(rolavel(pagina), pg.legenda);
+    }
+}
+
+// The grouping boxes of the profile, top to bottom; the template's six
+// that a profile leaves out are not on the page.
+void TelaRelatorio::montarGrupos() {
+    const QVector<GrupoAgrupamento> padrao = {
+        {QStringLiteral("CHKAGRP_RAZAO"), u("RAZÃO SOCIAL")},
+        {QStringLiteral("CHKAGRP_UF"), QStringLiteral("UF")},
+        {QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CIDADE")},
+        {QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("BAIRRO")},
+        {QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("REGIAO")},
+        {QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("STATUS DO PROCESSO KORVANDE")},
+    };
+    const QVector<QCheckBox *> proprios = {CHKAGRP_RAZAO, CHKAGRP_UF,     CHKAGRP_CIDADE,
+                                           CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS};
+    for (QCheckBox *c : proprios) c->setVisible(false);
+    auto *la = new QGridLayout(FRAAGRUPAMENTO);
+    int n = 0;
+    for (const GrupoAgrupamento &g : m_p.grupos.isEmpty() ? padrao : m_p.grupos) {
+        QCheckBox *c = nullptr;
+        for (QCheckBox *p : proprios)
+            if (p->objectName() == g.nome) c = p;
+        if (!c) c = kit::marca(FRAAGRUPAMENTO, g.nome, QString());
+        c->setText(g.legenda);
+        c->setVisible(true);
+        m_grupos << c;
+        la->addWidget(c, n++, 0);
+    }
+    la->addWidget(LBLAJUDASINTETICO, 0, 1, std::max(n, 1), 1);
+    la->setColumnStretch(1, 1);
+}
+
+QGroupBox *TelaRelatorio::quadroDaTela(const QString &nome) const {
+    if (nome.isEmpty()) return nullptr;
+    return findChild<QGroupBox *>(nome);
+}
+
+TabStrip *TelaRelatorio::abasInternas(const QString &nome) const {
+    for (TabStrip *t : m_abasExtras)
+        if (t->objectName() == nome) return t;
+    return nullptr;
+}
+
+void TelaRelatorio::adicionarNaPesquisa(QWidget *w) { m_topoPesquisa->layout()->addWidget(w); }
+
+QCheckBox *TelaRelatorio::grupo(const QString &nome) const {
+    for (QCheckBox *c : m_grupos)
+        if (c->objectName() == nome) return c;
+    return nullptr;
+}
+
+
+}  // namespace korv
