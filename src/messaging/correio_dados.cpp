@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/data_br.h"
 #include "core/globais.h"
+#include "messaging/remetente.h"
 
 #include <QDate>
 #include <QTime>
@@ -170,6 +171,38 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
     rs.Close();
     FECHAR_CONEXAO();
     return n;
+}
+
+QStringList tiposRazaoRemetente() {
+    QStringList tipos{QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
+                      QStringLiteral("FUNCIONARIO")};
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT IDtRS, TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' ORDER BY IDtRS");
+    Recordset rs(&c, TEXTO_SQL);
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString t = rs.texto(QStringLiteral("TIPO_RS"));
+        if (!t.isEmpty() && !tipos.contains(t) && !tabelaRemetente(int(rs.numero(QStringLiteral("IDtRS")))).isEmpty())
+            tipos << t;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return tipos;
+}
+
+UfDddCidade ufDddCidade(const QString &cidade) {
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "SELECT F.UF, D.DDD FROM ZTR_CIDADE S LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = S.cMun WHERE S.CIDADE = ? ORDER BY S.CIDADE");
+    Recordset rs(&c, TEXTO_SQL, {cidade});
+    UfDddCidade u;
+    if (!rs.EOF_()) {
+        if (!rs.nulo(QStringLiteral("UF"))) u.uf = rs.texto(QStringLiteral("UF"));
+        if (!rs.nulo(QStringLiteral("DDD"))) u.ddd = rs.texto(QStringLiteral("DDD"));
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return u;
 }
 
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario) {

@@ -77,6 +77,18 @@ struct MensagemMostrada {
 };
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario);
 
+// The kinds of register entity a message can come from, for the pad's
+// combo: the four named kinds first, then every other live entity type
+// that has a register table, in the order of their codes.
+QStringList tiposRazaoRemetente();
+
+// The state and area code of a city of the reference geography (each
+// absent when the city has none, or when there is no such city).
+struct UfDddCidade {
+    std::optional<QString> uf, ddd;
+};
+UfDddCidade ufDddCidade(const QString &cidade);
+
 // The date and time stamps of a save: the session date when set.
 QString dataSql();
 QString horaAgora();
