@@ -7,6 +7,7 @@
 #include "core/usuario.h"
 #include "core/verificacoes.h"
 #include "messaging/correio_dados.h"
+#include "messaging/correio_textos.h"
 #include "messaging/grade.h"
 #include "messaging/remetente.h"
 #include "platform/dialogs.h"
@@ -14,6 +15,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QGridLayout>
@@ -33,42 +35,7 @@ namespace korv {
 namespace {
 
 const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
-const char *const CAPTION_ENTER = "GRID DIRETO -DIGITE  DADOS -TECLE ENTER";
-const char *const CAPTION_DIGITANDO = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
 const char *const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA";
-
-QGroupBox *quadro(const QString &nome, const QString &titulo) {
-    auto *g = new QGroupBox(titulo);
-    g->setObjectName(nome);
-    return g;
-}
-
-QLabel *rotulo(const QString &nome, const QString &texto = QString()) {
-    auto *l = new QLabel(texto);
-    l->setObjectName(nome);
-    return l;
-}
-
-template <class W>
-W *controle(const QString &nome) {
-    auto *w = new W;
-    w->setObjectName(nome);
-    return w;
-}
-
-MaskEdBox *mascara(const QString &nome, const QString &m) {
-    auto *w = controle<MaskEdBox>(nome);
-    w->setMask(m);
-    return w;
-}
-
-// The header of one field of the message: caption above its value.
-void campo(QGridLayout *g, int linha, int coluna, const QString &titulo, QWidget *valor) {
-    g->addWidget(new QLabel(titulo), linha * 2, coluna);
-    valor->setMinimumWidth(120);
-    if (auto *l = qobject_cast<QLabel *>(valor)) l->setFrameShape(QFrame::Panel), l->setFrameShadow(QFrame::Sunken);
-    g->addWidget(valor, linha * 2 + 1, coluna);
-}
 
 void corDeFundo(QLabel *l, const QColor &c) {
     l->setAutoFillBackground(true);
@@ -99,17 +66,17 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
     // The pages of the tabs. Only the message list is in the pad's first
     // view; the other pages get their fields when they are first needed
     // (garantirPaginas).
-    FRACORREIO = quadro(QStringLiteral("FRACORREIO"), QStringLiteral("MENSAGEM SELECIONADA"));
+    FRACORREIO = kit::quadro(nullptr, "FRACORREIO", QStringLiteral("MENSAGEM SELECIONADA"));
     TABGERAL->addTab(FRACORREIO, QStringLiteral("CORREIO INTERNO"));
-    FRARAZAOSOCIAL = quadro(QStringLiteral("FRARAZAOSOCIAL"), QString());
+    FRARAZAOSOCIAL = kit::quadro(nullptr, "FRARAZAOSOCIAL", QString());
     TABGERAL->addTab(FRARAZAOSOCIAL, QStringLiteral("RAZAO SOCIAL"));
-    FRAMENSAGEM = quadro(QStringLiteral("FRAMENSAGEM"), QString());
+    FRAMENSAGEM = kit::quadro(nullptr, "FRAMENSAGEM", QString());
     TABGERAL->addTab(FRAMENSAGEM, QStringLiteral("MENSAGEM"));
-    FRAANOTAR = quadro(QStringLiteral("FRAANOTAR"), QStringLiteral("NOVA MENSAGEM"));
+    FRAANOTAR = kit::quadro(nullptr, "FRAANOTAR", QStringLiteral("NOVA MENSAGEM"));
     TABGERAL->addTab(FRAANOTAR, QStringLiteral(" Nova Msg Correio"));
-    FRACONTATO = quadro(QStringLiteral("FRACONTATO"), QStringLiteral("NOVO CONTATO"));
+    FRACONTATO = kit::quadro(nullptr, "FRACONTATO", QStringLiteral("NOVO CONTATO"));
     TABGERAL->addTab(FRACONTATO, QStringLiteral("CONTATO NOVO"));
-    FRAMSG_CORREIO = quadro(QStringLiteral("FRAMSG_CORREIO"), QString());
+    FRAMSG_CORREIO = kit::quadro(nullptr, "FRAMSG_CORREIO", QString());
     TABGERAL->addTab(FRAMSG_CORREIO, QStringLiteral("Mensagem(s)"));
     montarPaginaLista();
 
@@ -144,289 +111,6 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
-}
-
-// The button bar.
-void SIS_FRMCORREIO::montarBotoes(QHBoxLayout *barra) {
-    auto botao = [&](QPushButton *&b, const char *nome, const QString &texto) {
-        b = new QPushButton(texto);
-        b->setObjectName(QString::fromLatin1(nome));
-        barra->addWidget(b);
-    };
-    botao(BTENVIAR, "BTENVIAR", QStringLiteral("SALVAR"));
-    botao(BTLER, "BTLER", QStringLiteral("Ler Msg"));
-    botao(BTARQUIVAR, "BTARQUIVAR", QStringLiteral("Arquivar"));
-    botao(BtExcluir, "BtExcluir", QStringLiteral("Excluir"));
-    botao(BtImp, "BtImp", QStringLiteral("Im&primir"));
-    botao(BTCANCELAR, "BTCANCELAR", QStringLiteral("Cancelar"));
-    botao(BTAJUDA, "BTAJUDA", QStringLiteral("Ajuda"));
-    botao(BTSAIR, "BTSAIR", QStringLiteral("&Sair"));
-    barra->addStretch();
-}
-
-// The operation frame.
-void SIS_FRMCORREIO::montarQuadroOpcao() {
-    FRAOPCAO = quadro(QStringLiteral("FRAOPCAO"), QStringLiteral("CORREIO INTERNO"));
-    auto *lo = new QHBoxLayout(FRAOPCAO);
-    CMBOPCAO = controle<QComboBox>(QStringLiteral("CMBOPCAO"));
-    LBLAJUDA = rotulo(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
-    CMBSEL->setMinimumWidth(260);
-    CMBOPCAO->setMinimumWidth(200);
-    lo->addWidget(CMBSEL);
-    lo->addWidget(CMBOPCAO);
-    lo->addWidget(LBLAJUDA, 1);
-}
-
-// The title shown before an operation is chosen.
-void SIS_FRMCORREIO::montarQuadroDados() {
-    FRADADOS = quadro(QStringLiteral("FRADADOS"), QString());
-    auto *ld = new QVBoxLayout(FRADADOS);
-    auto *tit = new QLabel(QStringLiteral("CORREIO INTERNO KORVANDE"));
-    QFont f = tit->font();
-    f.setPointSize(f.pointSize() * 2);
-    f.setBold(true);
-    tit->setFont(f);
-    tit->setAlignment(Qt::AlignCenter);
-    ld->addWidget(tit);
-}
-
-// Tab 0: the selected message.
-void SIS_FRMCORREIO::montarPaginaSelecionada() {
-    auto *g = new QGridLayout(FRACORREIO);
-    LBLNR_MSG_V = rotulo(QStringLiteral("LBLNR_MSG"));
-    LBLPOSICAO_MSG_V = rotulo(QStringLiteral("LBLPOSICAO_MSG"));
-    LBLTIPO_REMETENTE = rotulo(QStringLiteral("LBLTIPO_REMETENTE"));
-    LBLSTATUS_MSG = rotulo(QStringLiteral("LBLSTATUS_MSG"));
-    LBLFCEMISSAO_CORREIO = rotulo(QStringLiteral("LBLFCEMISSAO_CORREIO"));
-    LBLNOME_EMITENTE = rotulo(QStringLiteral("LBLNOME_EMITENTE"));
-    LBLNOME_REDATOR = rotulo(QStringLiteral("LBLNOME_REDATOR"));
-    LBLASSUNTO = rotulo(QStringLiteral("LBLASSUNTO"));
-    campo(g, 0, 0, QStringLiteral("NR MSG"), LBLNR_MSG_V);
-    campo(g, 0, 1, QStringLiteral(" POSIÇÃO MSG"), LBLPOSICAO_MSG_V);
-    campo(g, 0, 2, QStringLiteral("TIPO DE REMETENTE"), LBLTIPO_REMETENTE);
-    campo(g, 0, 3, QStringLiteral("STATUS DA MENSAGEM"), LBLSTATUS_MSG);
-    campo(g, 1, 0, QStringLiteral("EMITIDO POR - DATA E HORA"), LBLFCEMISSAO_CORREIO);
-    // Each caption names what its label holds: the writer is the
-    // message's sender, the stored addressee's name its addressee.
-    campo(g, 1, 1, QStringLiteral("EMITENTE"), LBLNOME_REDATOR);
-    campo(g, 1, 2, QStringLiteral("DESTINATARIO"), LBLNOME_EMITENTE);
-    g->addWidget(new QLabel(QStringLiteral("ASSUNTO DA MENSAGEM")), 4, 0, 1, 4);
-    LBLASSUNTO->setFrameShape(QFrame::Panel);
-    g->addWidget(LBLASSUNTO, 5, 0, 1, 4);
-    g->setRowStretch(6, 1);
-}
-
-// Tab 1: a register entity as sender.
-void SIS_FRMCORREIO::montarPaginaRazao() {
-    auto *v = new QVBoxLayout(FRARAZAOSOCIAL);
-    FRAOPCSTRAZAO = quadro(QStringLiteral("FRAOPCSTRAZAO"), QStringLiteral("OPÇOES  CONSUTA"));
-    auto *o = new QGridLayout(FRAOPCSTRAZAO);
-    CMBTIPORAZAO = controle<QComboBox>(QStringLiteral("CMBTIPORAZAO"));
-    OPTPESQ_NOME = new QRadioButton(QStringLiteral("NOME"));
-    OPTPESQ_NOME->setObjectName(QStringLiteral("OPTPESQ_NOME"));
-    OPTPESQFONE = new QRadioButton(QStringLiteral("FONE"));
-    OPTPESQFONE->setObjectName(QStringLiteral("OPTPESQFONE"));
-    OPTPESQ_DOCUMENTO = new QRadioButton(QStringLiteral("DOCUMENTO"));
-    OPTPESQ_DOCUMENTO->setObjectName(QStringLiteral("OPTPESQ_DOCUMENTO"));
-    OPTPESQ_NOME->setChecked(true);
-    o->addWidget(CMBTIPORAZAO, 0, 0);
-    o->addWidget(OPTPESQ_NOME, 0, 1);
-    o->addWidget(OPTPESQFONE, 0, 2);
-    o->addWidget(OPTPESQ_DOCUMENTO, 0, 3);
-    FRAGRID = quadro(QStringLiteral("FRAGRID"), QString::fromUtf8(CAPTION_ENTER));
-    auto *gg = new QHBoxLayout(FRAGRID);
-    LBLMNOMECLIENTE = rotulo(QStringLiteral("LBLMNOMECLIENTE"), QStringLiteral("RAZÃO SOCIAL"));
-    TXTPESQUISA = controle<QLineEdit>(QStringLiteral("TXTPESQUISA"));
-    auto *grupoCasamento = new QWidget;
-    auto *gc = new QHBoxLayout(grupoCasamento);
-    gc->setContentsMargins(0, 0, 0, 0);
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"));
-    OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"));
-    OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"));
-    OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
-    OPTQQPARTE->setChecked(true);
-    gc->addWidget(OPTQQPARTE);
-    gc->addWidget(OPTCOMECA);
-    gc->addWidget(OPTFIM);
-    LBLLIMPARPESQUISA = rotulo(QStringLiteral("LBLLIMPARPESQUISA"), QStringLiteral("LIMPAR PESQUISA"));
-    gg->addWidget(LBLMNOMECLIENTE);
-    gg->addWidget(TXTPESQUISA, 1);
-    gg->addWidget(grupoCasamento);
-    gg->addWidget(LBLLIMPARPESQUISA);
-    FRATELEFONE = quadro(QStringLiteral("FRATELEFONE"), QString());
-    auto *gt = new QHBoxLayout(FRATELEFONE);
-    CMBFONE = controle<QComboBox>(QStringLiteral("CMBFONE"));
-    CMBFONE->setEditable(true);
-    LBLMTEL = rotulo(QStringLiteral("LBLMTEL"), QStringLiteral("INFORME O TELEFONE E TECLE ENTER"));
-    // The phone searched for is typed beside its prompt.
-    MSKTELPESQ = mascara(QStringLiteral("MaskEdBox1"), QStringLiteral("####.####"));
-    MSKTELPESQ->setMascaraLonga(QStringLiteral("#####.####"));
-    gt->addWidget(CMBFONE);
-    gt->addWidget(LBLMTEL);
-    gt->addWidget(MSKTELPESQ);
-    FRADOC = quadro(QStringLiteral("FRADOC"), QString());
-    auto *gd = new QHBoxLayout(FRADOC);
-    CMBDOC = controle<QComboBox>(QStringLiteral("CMBDOC"));
-    LBLMDOC = rotulo(QStringLiteral("LBLMDOC"), QStringLiteral("INFORME O DOCUMENTO"));
-    TXTDOC = controle<QLineEdit>(QStringLiteral("TXTDOC"));
-    MSKCPF = mascara(QStringLiteral("MSKCPF"), QStringLiteral("###.###.###-##"));
-    MSKCNPJ = mascara(QStringLiteral("MSKCNPJ"), QLatin1String(MASCARA_CNPJ));
-    gd->addWidget(CMBDOC);
-    gd->addWidget(LBLMDOC);
-    gd->addWidget(TXTDOC);
-    gd->addWidget(MSKCPF);
-    gd->addWidget(MSKCNPJ);
-    o->addWidget(FRAGRID, 1, 0, 1, 4);
-    o->addWidget(FRATELEFONE, 2, 0, 1, 4);
-    o->addWidget(FRADOC, 3, 0, 1, 4);
-    v->addWidget(FRAOPCSTRAZAO);
-    GRIDRAZAO = controle<FlexGrid>(QStringLiteral("GRIDRAZAO"));
-    v->addWidget(GRIDRAZAO, 1);
-    auto *dados = new QGridLayout;
-    LBLRAZAOSOCIAL = rotulo(QStringLiteral("LBLRAZAOSOCIAL"));
-    LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    LBLTIPORAZAO = rotulo(QStringLiteral("LBLTIPORAZAO"));
-    LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    LBLENDERECO = rotulo(QStringLiteral("LBLENDERECO"));
-    LBLNUMERO = rotulo(QStringLiteral("LBLNUMERO"));
-    LBLCOMPLEMENTO = rotulo(QStringLiteral("LBLCOMPLEMENTO"));
-    LBLBAIRRO = rotulo(QStringLiteral("LBLBAIRRO"));
-    LBLCIDADE = rotulo(QStringLiteral("LBLCIDADE"));
-    LBLCEP = rotulo(QStringLiteral("LBLCEP"));
-    LBLDDD = rotulo(QStringLiteral("LBLDDD"));
-    LBLTELEFONE = rotulo(QStringLiteral("LBLTELEFONE"));
-    LBLEMAIL = rotulo(QStringLiteral("LBLEMAIL"));
-    LBLCONTATO_PRINCIPAL = rotulo(QStringLiteral("LBLCONTATO_PRINCIPAL"));
-    LBLCNPJCPF = rotulo(QStringLiteral("LBLCNPJCPF"));
-    LBLIERG = rotulo(QStringLiteral("LBLIERG"));
-    QLabel *par[][2] = {{new QLabel(QStringLiteral("RAZÃO SOCIAL")), LBLRAZAOSOCIAL},
-                        {new QLabel(QStringLiteral("TIPO")), LBLTIPORAZAO},
-                        {new QLabel(QStringLiteral("ENDEREÇO")), LBLENDERECO},
-                        {new QLabel(QStringLiteral("NUMERO")), LBLNUMERO},
-                        {new QLabel(QStringLiteral("COMPL.")), LBLCOMPLEMENTO},
-                        {new QLabel(QStringLiteral("BAIRRO")), LBLBAIRRO},
-                        {new QLabel(QStringLiteral("CIDADE")), LBLCIDADE},
-                        {new QLabel(QStringLiteral("CEP")), LBLCEP},
-                        {new QLabel(QStringLiteral("DDD")), LBLDDD},
-                        {new QLabel(QStringLiteral("TELEFONE")), LBLTELEFONE},
-                        {new QLabel(QStringLiteral("EMAIL")), LBLEMAIL},
-                        {new QLabel(QStringLiteral("CONTATO")), LBLCONTATO_PRINCIPAL},
-                        {rotulo(QStringLiteral("LBLMOSTRACPF"), QStringLiteral("CNPJ")), LBLCNPJCPF},
-                        {rotulo(QStringLiteral("LBLMOSTRARG"), QStringLiteral("I. E:")), LBLIERG}};
-    for (int i = 0; i < 14; ++i) {
-        dados->addWidget(par[i][0], i / 2, (i % 2) * 2);
-        dados->addWidget(par[i][1], i / 2, (i % 2) * 2 + 1);
-        par[i][1]->setFrameShape(QFrame::Panel);
-        par[i][1]->setFrameShadow(QFrame::Sunken);
-    }
-    dados->setColumnStretch(1, 1);
-    dados->setColumnStretch(3, 1);
-    v->addLayout(dados);
-}
-
-// Tab 2: subject and text.
-void SIS_FRMCORREIO::montarPaginaMensagem() {
-    auto *v = new QVBoxLayout(FRAMENSAGEM);
-    FRAREDACAO = quadro(QStringLiteral("FRAREDACAO"), QStringLiteral("REDIGIR MENSAGEM"));
-    auto *r = new QGridLayout(FRAREDACAO);
-    TXTASSUNTOPRI = controle<QLineEdit>(QStringLiteral("TXTASSUNTOPRI"));
-    TXTASSUNTOPRI->setMaxLength(150);
-    FRAMSGPRONTA = quadro(QStringLiteral("FRAMSGPRONTA"), QStringLiteral("PRINCIPAIS MENSAGENS"));
-    auto *mp = new QHBoxLayout(FRAMSGPRONTA);
-    CMBMSGPRONTA = controle<QComboBox>(QStringLiteral("CMBMSGPRONTA"));
-    mp->addWidget(CMBMSGPRONTA);
-    r->addWidget(new QLabel(QStringLiteral("ASSUNTO PRINCIPAL")), 0, 0);
-    r->addWidget(TXTASSUNTOPRI, 0, 1);
-    r->addWidget(FRAMSGPRONTA, 0, 2);
-    TXTASSUNTO = controle<QPlainTextEdit>(QStringLiteral("TXTASSUNTO"));
-    v->addWidget(FRAREDACAO);
-    v->addWidget(TXTASSUNTO, 1);
-}
-
-// Tab 3: a new message's addressee, priority and sender type.
-void SIS_FRMCORREIO::montarPaginaNovaMensagem() {
-    auto *v = new QVBoxLayout(FRAANOTAR);
-    CMBSTATUS_MSG = controle<QComboBox>(QStringLiteral("CMBSTATUS_MSG"));
-    auto *instr = new QLabel(QStringLiteral(
-        "INFORME O NOME DO DESTINATARIO (USUARIO DO SISTEMA ) A QUAL VOCE DESEJA ENVIAR A MENSAGEM E DEFINA O "
-        "STATUS DA MENSAGEM"));
-    instr->setWordWrap(true);
-    v->addWidget(instr);
-    v->addWidget(CMBSTATUS_MSG);
-    FRAUSUARIO = quadro(QStringLiteral("FRAUSUARIO"), QStringLiteral("USUARIO-DESTINATARIO"));
-    auto *u = new QHBoxLayout(FRAUSUARIO);
-    CMBDESTINATARIO = controle<QComboBox>(QStringLiteral("CMBDESTINATARIO"));
-    CMBDESTINATARIO->setEditable(true);
-    u->addWidget(CMBDESTINATARIO);
-    FRAUSUARIO_SEL = quadro(QStringLiteral("FRAUSUARIO_SEL"), QStringLiteral("USUARIO-DESTINATARIO"));
-    auto *us = new QHBoxLayout(FRAUSUARIO_SEL);
-    LBLDESTINATARIO = rotulo(QStringLiteral("LBLDESTINATARIO"));
-    LBLDESTINATARIO->setCursor(Qt::PointingHandCursor);
-    us->addWidget(LBLDESTINATARIO);
-    FRAANOTAR_MSG = quadro(QStringLiteral("FRAANOTAR_MSG"), QStringLiteral("MENSAGEM"));
-    auto *am = new QHBoxLayout(FRAANOTAR_MSG);
-    CMBTIPO_REMETENTE = controle<QComboBox>(QStringLiteral("CMBTIPO_REMETENTE"));
-    am->addWidget(CMBTIPO_REMETENTE);
-    am->addWidget(new QLabel(QStringLiteral("INFORME O REMENTE DA MENSAGEM")));
-    v->addWidget(FRAUSUARIO);
-    v->addWidget(FRAUSUARIO_SEL);
-    v->addWidget(FRAANOTAR_MSG);
-    v->addStretch();
-}
-
-// Tab 4: a new contact as sender.
-void SIS_FRMCORREIO::montarPaginaContato() {
-    auto *g = new QGridLayout(FRACONTATO);
-    TXTCONTATO = controle<QLineEdit>(QStringLiteral("TXTCONTATO"));
-    TXTENDERECO = controle<QLineEdit>(QStringLiteral("TXTENDERECO"));
-    TXTNUMERO = controle<QLineEdit>(QStringLiteral("TXTNUMERO"));
-    TXTNUMERO->setMaxLength(10);
-    TXTCOMPLEMENTO = controle<QLineEdit>(QStringLiteral("TXTCOMPLEMENTO"));
-    TXTCOMPLEMENTO->setMaxLength(30);
-    TXTBAIRRO = controle<QLineEdit>(QStringLiteral("TXTBAIRRO"));
-    CMBCIDADE = controle<QComboBox>(QStringLiteral("CMBCIDADE"));
-    LBLUF = rotulo(QStringLiteral("LBLUF"));
-    MSKCEP = mascara(QStringLiteral("MSKCEP"), QStringLiteral("#####-###"));
-    TXTDDD = controle<QLineEdit>(QStringLiteral("TXTDDD"));
-    MSKTEL = mascara(QStringLiteral("MSKTEL"), QStringLiteral("####.####"));
-    MSKFAX = mascara(QStringLiteral("MSKFAX"), QStringLiteral("####.####"));
-    MSKCEL = mascara(QStringLiteral("MSKCEL"), QStringLiteral("####.####"));
-    // A mobile number has nine digits.
-    for (MaskEdBox *m : {MSKTEL, MSKCEL}) m->setMascaraLonga(QStringLiteral("#####.####"));
-    TXTEMAIL = controle<QLineEdit>(QStringLiteral("TXTEMAIL"));
-    manterMinusculas(TXTEMAIL);
-    const QPair<QString, QWidget *> campos[] = {
-        {QStringLiteral("CONTATO"), TXTCONTATO}, {QStringLiteral("CEP"), MSKCEP},
-        {QStringLiteral("ENDEREÇO"), TXTENDERECO}, {QStringLiteral("NUMERO"), TXTNUMERO},
-        {QStringLiteral("COMPLEMENTO"), TXTCOMPLEMENTO}, {QStringLiteral("BAIRRO"), TXTBAIRRO},
-        {QStringLiteral("CIDADE"), CMBCIDADE}, {QStringLiteral("UF"), LBLUF},
-        {QStringLiteral("DDD"), TXTDDD}, {QStringLiteral("TELEFONE"), MSKTEL},
-        {QStringLiteral("FAX"), MSKFAX}, {QStringLiteral("CELULAR"), MSKCEL},
-        {QStringLiteral("EMAIL"), TXTEMAIL}};
-    int i = 0;
-    for (const auto &c : campos) {
-        g->addWidget(new QLabel(c.first), i / 2, (i % 2) * 2);
-        g->addWidget(c.second, i / 2, (i % 2) * 2 + 1);
-        ++i;
-    }
-    g->setRowStretch(7, 1);
-}
-
-// Tab 5: the message list.
-void SIS_FRMCORREIO::montarPaginaLista() {
-    auto *v = new QVBoxLayout(FRAMSG_CORREIO);
-    auto *h = new QHBoxLayout;
-    CMBORDENAR = controle<QComboBox>(QStringLiteral("CMBORDENAR"));
-    h->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:")));
-    h->addWidget(CMBORDENAR);
-    h->addStretch();
-    v->addLayout(h);
-    GRIDCORREIO = controle<FlexGrid>(QStringLiteral("GRIDCORREIO"));
-    v->addWidget(GRIDCORREIO, 1);
 }
 
 // The pages the first view does not show, made once, when a mode, a
@@ -944,18 +628,7 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
         // The four named kinds first, then every other entity type that
         // has a register table.
         CMBTIPORAZAO->clear();
-        QStringList tipos{QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
-                          QStringLiteral("FUNCIONARIO")};
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT IDtRS, TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' ORDER BY IDtRS");
-        Recordset rs(&c, TEXTO_SQL);
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            const QString t = rs.texto(QStringLiteral("TIPO_RS"));
-            if (!t.isEmpty() && !tipos.contains(t) && !tabelaRemetente(int(rs.numero(QStringLiteral("IDtRS")))).isEmpty())
-                tipos << t;
-        }
-        rs.Close();
-        FECHAR_CONEXAO();
+        const QStringList tipos = tiposRazaoRemetente();
         CMBTIPORAZAO->addItems(tipos);
         CMBTIPORAZAO->setCurrentIndex(-1);
         SELECIONAR_OPCAO_PESQUISA();
@@ -969,17 +642,9 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
 
 void SIS_FRMCORREIO::CMBCIDADE_Click() {
     garantirPaginas();
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral(
-        "SELECT F.UF, D.DDD FROM ZTR_CIDADE S LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
-        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = S.cMun WHERE S.CIDADE = ? ORDER BY S.CIDADE");
-    Recordset rs(&c, TEXTO_SQL, {CMBCIDADE->currentText()});
-    if (!rs.EOF_()) {
-        if (!rs.nulo(QStringLiteral("UF"))) LBLUF->setText(rs.texto(QStringLiteral("UF")));
-        if (!rs.nulo(QStringLiteral("DDD"))) TXTDDD->setText(rs.texto(QStringLiteral("DDD")));
-    }
-    rs.Close();
-    FECHAR_CONEXAO();
+    const UfDddCidade u = ufDddCidade(CMBCIDADE->currentText());
+    if (u.uf) LBLUF->setText(*u.uf);
+    if (u.ddd) TXTDDD->setText(*u.ddd);
 }
 
 void SIS_FRMCORREIO::MSKCEP_Enter() {
