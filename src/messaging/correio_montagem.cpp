@@ -20,18 +20,6 @@
 
 namespace korv {
 
-namespace {
-
-// The header of one field of the message: caption above its value.
-void campo(QGridLayout *g, int linha, int coluna, const QString &titulo, QWidget *valor) {
-    g->addWidget(kit::rotulo(nullptr, nullptr, titulo), linha * 2, coluna);
-    valor->setMinimumWidth(120);
-    if (auto *l = qobject_cast<QLabel *>(valor)) l->setFrameShape(QFrame::Panel), l->setFrameShadow(QFrame::Sunken);
-    g->addWidget(valor, linha * 2 + 1, coluna);
-}
-
-}  // namespace
-
 // The button bar.
 void SIS_FRMCORREIO::montarBotoes(QHBoxLayout *barra) {
     // Qt's own default for a button in a dialog, as the pad always had.
@@ -85,15 +73,27 @@ void SIS_FRMCORREIO::montarPaginaSelecionada() {
     LBLNOME_EMITENTE = kit::rotulo(nullptr, "LBLNOME_EMITENTE");
     LBLNOME_REDATOR = kit::rotulo(nullptr, "LBLNOME_REDATOR");
     LBLASSUNTO = kit::rotulo(nullptr, "LBLASSUNTO");
-    campo(g, 0, 0, QStringLiteral("NR MSG"), LBLNR_MSG_V);
-    campo(g, 0, 1, QStringLiteral(" POSIÇÃO MSG"), LBLPOSICAO_MSG_V);
-    campo(g, 0, 2, QStringLiteral("TIPO DE REMETENTE"), LBLTIPO_REMETENTE);
-    campo(g, 0, 3, QStringLiteral("STATUS DA MENSAGEM"), LBLSTATUS_MSG);
-    campo(g, 1, 0, QStringLiteral("EMITIDO POR - DATA E HORA"), LBLFCEMISSAO_CORREIO);
-    // Each caption names what its label holds: the writer is the
-    // message's sender, the stored addressee's name its addressee.
-    campo(g, 1, 1, QStringLiteral("EMITENTE"), LBLNOME_REDATOR);
-    campo(g, 1, 2, QStringLiteral("DESTINATARIO"), LBLNOME_EMITENTE);
+    // Each field of the message: its caption above its value. Each caption
+    // names what its label holds: the writer is the message's sender, the
+    // stored addressee's name its addressee.
+    const struct {
+        int linha, coluna;
+        const char16_t *titulo;
+        QLabel *valor;
+    } campos[] = {{0, 0, u"NR MSG", LBLNR_MSG_V},
+                  {0, 1, u" POSIÇÃO MSG", LBLPOSICAO_MSG_V},
+                  {0, 2, u"TIPO DE REMETENTE", LBLTIPO_REMETENTE},
+                  {0, 3, u"STATUS DA MENSAGEM", LBLSTATUS_MSG},
+                  {1, 0, u"EMITIDO POR - DATA E HORA", LBLFCEMISSAO_CORREIO},
+                  {1, 1, u"EMITENTE", LBLNOME_REDATOR},
+                  {1, 2, u"DESTINATARIO", LBLNOME_EMITENTE}};
+    for (const auto &c : campos) {
+        g->addWidget(kit::rotulo(nullptr, nullptr, QString::fromUtf16(c.titulo)), c.linha * 2, c.coluna);
+        c.valor->setMinimumWidth(120);
+        c.valor->setFrameShape(QFrame::Panel);
+        c.valor->setFrameShadow(QFrame::Sunken);
+        g->addWidget(c.valor, c.linha * 2 + 1, c.coluna);
+    }
     g->addWidget(kit::rotulo(nullptr, nullptr, QStringLiteral("ASSUNTO DA MENSAGEM")), 4, 0, 1, 4);
     LBLASSUNTO->setFrameShape(QFrame::Panel);
     g->addWidget(LBLASSUNTO, 5, 0, 1, 4);
