@@ -216,4 +216,29 @@ QStringList nomesTarefas() {
     return l;
 }
 
+std::optional<CepAgenda> lerCepAgenda(int idCep) {
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.TIPO_CEP, C.NUMERO, W.LOGRADOURO, B.BAIRRO, S.CIDADE, F.UF "
+        "FROM ZTR_CEP C LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_UF F ON F.cUF = S.cUF WHERE C.IDcep = ?");
+    Recordset rs(&c, TEXTO_SQL, {idCep});
+    std::optional<CepAgenda> r;
+    if (!rs.EOF_()) {
+        CepAgenda e;
+        e.cep = rs.texto(QStringLiteral("CEP"));
+        e.uf = rs.texto(QStringLiteral("UF"));
+        e.cidade = rs.texto(QStringLiteral("CIDADE"));
+        e.bairro = rs.texto(QStringLiteral("BAIRRO"));
+        e.endereco = rs.texto(QStringLiteral("ENDERECO"));
+        e.logradouro = rs.texto(QStringLiteral("LOGRADOURO"));
+        e.tipoCep = rs.texto(QStringLiteral("TIPO_CEP"));
+        e.numero = rs.texto(QStringLiteral("NUMERO"));
+        r = e;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
 }  // namespace korv

@@ -48,4 +48,11 @@ QVector<QStringList> listarTarefas();
 // Task names in name order (the service messages' task list).
 QStringList nomesTarefas();
 
+// A postal code of the national database with its street, district, city
+// and state, for the contact's address.
+struct CepAgenda {
+    QString cep, uf, cidade, bairro, endereco, logradouro, tipoCep, numero;
+};
+std::optional<CepAgenda> lerCepAgenda(int idCep);
+
 }  // namespace korv

@@ -12,6 +12,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 #include "ui/gravar_alteracao.h"
 
@@ -32,26 +33,6 @@ namespace {
 
 const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
 
-template <class W>
-W *criar(const char *nome) {
-    auto *w = new W;
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QPushButton *botao(QBoxLayout *l, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nome));
-    l->addWidget(b);
-    return b;
-}
-
-MaskEdBox *mascara(const char *nome, const char *m) {
-    auto *w = criar<MaskEdBox>(nome);
-    w->setMask(QString::fromLatin1(m));
-    return w;
-}
-
 }  // namespace
 
 // ---- Agenda ------------------------------------------------------------------
@@ -61,23 +42,24 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     setWindowTitle(QStringLiteral("AGENDA ELETRONICA"));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    BTALTERAR = botao(barra, "BTALTERAR", QStringLiteral("Alterar"));
-    BtExcluir = botao(barra, "BtExcluir", QStringLiteral("Excluir"));
-    BtSalvar = botao(barra, "BtSalvar", QStringLiteral("Salvar"));
-    BTCANCELAR = botao(barra, "BTCANCELAR", QStringLiteral("Cancelar"));
-    BTAGCOMPR = botao(barra, "BTAGCOMPR", QStringLiteral("AG.DIARIA"));
-    BTAGENDA = botao(barra, "BTAGENDA", QStringLiteral("WEB MAIL"));
-    BTCALENDARIO = botao(barra, "BTCALENDARIO", QStringLiteral("Calendario"));
-    BTAJUDA = botao(barra, "BTAJUDA", QStringLiteral("A&JUDA"));
-    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("Sair"));
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    BTALTERAR = kit::botao(nullptr, "BTALTERAR", QStringLiteral("Alterar"), naBarra);
+    BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("Excluir"), naBarra);
+    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("Salvar"), naBarra);
+    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("Cancelar"), naBarra);
+    BTAGCOMPR = kit::botao(nullptr, "BTAGCOMPR", QStringLiteral("AG.DIARIA"), naBarra);
+    BTAGENDA = kit::botao(nullptr, "BTAGENDA", QStringLiteral("WEB MAIL"), naBarra);
+    BTCALENDARIO = kit::botao(nullptr, "BTCALENDARIO", QStringLiteral("Calendario"), naBarra);
+    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
     barra->addStretch();
     raiz->addLayout(barra);
 
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     auto *o = new QGridLayout(FRAOPCAO);
-    CMBOPCAO = criar<QComboBox>("CMBOPCAO");
-    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    CMBOPCAO = kit::combo(nullptr, "CMBOPCAO");
+    LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
     CMBSEL->setMinimumWidth(260);
     o->addWidget(CMBSEL, 0, 0);
     o->addWidget(CMBOPCAO, 1, 0);
@@ -85,43 +67,45 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
     FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
     auto *g = new QHBoxLayout(FRAGRID);
-    TXTPESQUISA = criar<QLineEdit>("TXTPESQUISA");
+    TXTPESQUISA = kit::caixa(nullptr, "TXTPESQUISA");
     g->addWidget(new QLabel(QStringLiteral("RAZÃO SOCIAL")));
     g->addWidget(TXTPESQUISA, 1);
     o->addWidget(FRAGRID, 1, 1);
     o->setColumnStretch(1, 1);
     raiz->addWidget(FRAOPCAO);
 
-    GRIDDADOS = criar<FlexGrid>("GRIDDADOS");
+    GRIDDADOS = kit::grade(nullptr, "GRIDDADOS");
     raiz->addWidget(GRIDDADOS, 1);
 
-    TABGERAL = criar<TabStrip>("TABGERAL");
+    TABGERAL = new TabStrip;
+
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     FRACLIENTE = new QGroupBox(QStringLiteral("DADOS "));
     FRACLIENTE->setObjectName(QStringLiteral("FRACLIENTE"));
     auto *d = new QGridLayout(FRACLIENTE);
-    TXTNOMECLIENTE = criar<QLineEdit>("TXTNOMECLIENTE");
-    TXTAPELIDO = criar<QLineEdit>("TXTAPELIDO");
-    CMBOPCONTATO = criar<QComboBox>("CMBOPCONTATO");
+    TXTNOMECLIENTE = kit::caixa(nullptr, "TXTNOMECLIENTE");
+    TXTAPELIDO = kit::caixa(nullptr, "TXTAPELIDO");
+    CMBOPCONTATO = kit::combo(nullptr, "CMBOPCONTATO");
     CMBOPCONTATO->addItems({QStringLiteral("FAMILIAR"), QStringLiteral("PESSOAL"), QStringLiteral("PROFISSIONAL")});
-    MSKCEP = mascara("MSKCEP", "#####-###");
+    MSKCEP = kit::mascara(nullptr, "MSKCEP", {.mascara = QStringLiteral("#####-###")});
     BTCEP = new QPushButton(QStringLiteral("CEP"));
     BTCEP->setObjectName(QStringLiteral("BTCEP"));
-    LBLTIPOCEP = criar<QLabel>("LBLTIPOCEP");
-    TXTENDERECO = criar<QLineEdit>("TXTENDERECO");
-    TXTNUMERO = criar<QLineEdit>("TXTNUMERO");
-    TXTBAIRRO = criar<QLineEdit>("TXTBAIRRO");
-    TXTCIDADE = criar<QLineEdit>("TXTCIDADE");
-    LBLUF = criar<QLabel>("LBLUF");
+    LBLTIPOCEP = kit::rotulo(nullptr, "LBLTIPOCEP");
+    TXTENDERECO = kit::caixa(nullptr, "TXTENDERECO");
+    TXTNUMERO = kit::caixa(nullptr, "TXTNUMERO");
+    TXTBAIRRO = kit::caixa(nullptr, "TXTBAIRRO");
+    TXTCIDADE = kit::caixa(nullptr, "TXTCIDADE");
+    LBLUF = kit::rotulo(nullptr, "LBLUF");
     LBLUF->setFrameShape(QFrame::Panel);
-    TXTDDD = criar<QLineEdit>("TXTDDD");
+    TXTDDD = kit::caixa(nullptr, "TXTDDD");
     TXTDDD->setMaxLength(4);
-    MSKTELEFONE = mascara("MSKTELEFONE", "####.####");
-    MSKFAX = mascara("MSKFAX", "####.####");
-    MSKCELULAR = mascara("MSKCELULAR", "####.####");
+    MSKTELEFONE = kit::mascara(nullptr, "MSKTELEFONE", {.mascara = QStringLiteral("####.####")});
+    MSKFAX = kit::mascara(nullptr, "MSKFAX", {.mascara = QStringLiteral("####.####")});
+    MSKCELULAR = kit::mascara(nullptr, "MSKCELULAR", {.mascara = QStringLiteral("####.####")});
     // A mobile number has nine digits.
     for (MaskEdBox *m : {MSKTELEFONE, MSKCELULAR}) m->setMascaraLonga(QStringLiteral("#####.####"));
-    TXTBIP = criar<QLineEdit>("TXTBIP");
-    TXTEMAIL = criar<QLineEdit>("TXTEMAIL");
+    TXTBIP = kit::caixa(nullptr, "TXTBIP");
+    TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL");
     manterMinusculas(TXTEMAIL);
     auto *cep = new QHBoxLayout;
     cep->addWidget(MSKCEP);
@@ -452,30 +436,19 @@ void SIS_FRMAGENDA::MSKCEP_Enter() {
 }
 
 void SIS_FRMAGENDA::MOSTRAR_CEP() {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral(
-        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.TIPO_CEP, C.NUMERO, W.LOGRADOURO, B.BAIRRO, S.CIDADE, F.UF "
-        "FROM ZTR_CEP C LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
-        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_UF F ON F.cUF = S.cUF WHERE C.IDcep = ?");
-    Recordset rs(&c, TEXTO_SQL, {LBLIDcep.toInt()});
-    if (rs.EOF_()) {
-        rs.Close();
-        FECHAR_CONEXAO();
+    const auto e = lerCepAgenda(LBLIDcep.toInt());
+    if (!e) {
         CEP_LOCALIZADO = QStringLiteral("N");
         abrirTela(QStringLiteral("SIS_FRMCEP"));
         return;
     }
-    MSKCEP->setMaskText(rs.texto(QStringLiteral("CEP")));
-    LBLUF->setText(rs.texto(QStringLiteral("UF")));
-    TXTCIDADE->setText(rs.texto(QStringLiteral("CIDADE")));
-    TXTBAIRRO->setText(rs.texto(QStringLiteral("BAIRRO")));
-    const QString end = rs.texto(QStringLiteral("ENDERECO"));
-    TXTENDERECO->setText(end.isEmpty() ? QString()
-                                       : (rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + end).trimmed());
-    LBLTIPOCEP->setText(rs.texto(QStringLiteral("TIPO_CEP")));
-    TXTNUMERO->setText(LBLTIPOCEP->text() == QLatin1String("ESPECIAL") ? rs.texto(QStringLiteral("NUMERO")) : QString());
-    rs.Close();
-    FECHAR_CONEXAO();
+    MSKCEP->setMaskText(e->cep);
+    LBLUF->setText(e->uf);
+    TXTCIDADE->setText(e->cidade);
+    TXTBAIRRO->setText(e->bairro);
+    TXTENDERECO->setText(e->endereco.isEmpty() ? QString() : (e->logradouro + QLatin1Char(' ') + e->endereco).trimmed());
+    LBLTIPOCEP->setText(e->tipoCep);
+    TXTNUMERO->setText(LBLTIPOCEP->text() == QLatin1String("ESPECIAL") ? e->numero : QString());
     TXTNUMERO->setFocus();
 }
 
@@ -486,9 +459,10 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
     setWindowTitle(QStringLiteral("CALENDARIO"));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    BTCANCELAR = botao(barra, "BTCANCELAR", QStringLiteral("&Cancelar"));
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("&Cancelar"), naBarra);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
-    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
     barra->addStretch();
     raiz->addLayout(barra);
 
@@ -496,9 +470,9 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     auto *o = new QGridLayout(FRAOPCAO);
-    CMBMES = criar<QComboBox>("CMBMES");
-    CMBANO = criar<QComboBox>("CMBANO");
-    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    CMBMES = kit::combo(nullptr, "CMBMES");
+    CMBANO = kit::combo(nullptr, "CMBANO");
+    LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
     CMBSEL->setMinimumWidth(240);
     o->addWidget(CMBSEL, 0, 0, 1, 2);
     o->addWidget(CMBMES, 1, 0);
@@ -508,20 +482,20 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
     auto *fraData = new QGroupBox(QStringLiteral("DATA ATUAL"));
     fraData->setObjectName(QStringLiteral("FRADATA"));
     auto *fd = new QGridLayout(fraData);
-    auto digitos = [&](QLabel **l, int n, const char *prefixo, const char *titulo, int col) {
-        fd->addWidget(new QLabel(QString::fromLatin1(titulo)), 0, col, 1, n, Qt::AlignCenter);
-        for (int i = 0; i < n; ++i) {
-            l[i] = new QLabel;
-            l[i]->setObjectName(QString::fromLatin1(prefixo) + QString::number(i));
-            l[i]->setFrameShape(QFrame::Panel);
-            l[i]->setAlignment(Qt::AlignCenter);
-            l[i]->setMinimumWidth(22);
-            fd->addWidget(l[i], 1, col + i);
+    const struct {
+        QLabel **l;
+        int n;
+        const char *prefixo, *titulo;
+        int col;
+    } grupos[] = {{LBLDIA, 2, "LBLDIA", "DIA", 0}, {LBLMES, 2, "LBLMES", "MES", 2}, {LBLANO, 4, "LBLANO", "ANO", 4}};
+    for (const auto &d : grupos) {
+        fd->addWidget(kit::rotulo(nullptr, nullptr, QString::fromLatin1(d.titulo)), 0, d.col, 1, d.n, Qt::AlignCenter);
+        for (int i = 0; i < d.n; ++i) {
+            d.l[i] = kit::rotulo(nullptr, QString::fromLatin1(d.prefixo) + QString::number(i), QString(),
+                                 {.moldura = QFrame::Panel, .alinhamento = Qt::AlignCenter, .minLargura = 22});
+            fd->addWidget(d.l[i], 1, d.col + i);
         }
-    };
-    digitos(LBLDIA, 2, "LBLDIA", "DIA", 0);
-    digitos(LBLMES, 2, "LBLMES", "MES", 2);
-    digitos(LBLANO, 4, "LBLANO", "ANO", 4);
+    }
     topo->addWidget(fraData);
     raiz->addLayout(topo);
 
@@ -643,19 +617,20 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     setWindowTitle(QStringLiteral("AGENDA DE COMPROMISSO"));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    BTAJUDA = botao(barra, "BTAJUDA", QStringLiteral("AJUDA"));
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
     barra->addStretch();
     raiz->addLayout(barra);
     auto *fra = new QGroupBox(QStringLiteral("SELECIONE"));
     fra->setObjectName(QStringLiteral("FRAOPCAO"));
     auto *o = new QHBoxLayout(fra);
-    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
     o->addWidget(CMBSEL);
     o->addWidget(LBLAJUDA, 1);
     raiz->addWidget(fra);
-    auto *grid = criar<FlexGrid>("GRIDDADOS");
+    auto *grid = kit::grade(nullptr, "GRIDDADOS");
     grid->setCols(5);
     grid->setRows(2);
     raiz->addWidget(grid, 1);

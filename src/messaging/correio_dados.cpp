@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/data_br.h"
 #include "core/globais.h"
+#include "messaging/remetente.h"
 
 #include <QDate>
 #include <QTime>
@@ -89,9 +90,27 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao) {
     return true;
 }
 
+QString CelulasMensagem::texto(int i) const {
+    switch (i) {
+    case 0: return textoValor(status);
+    case 1: return textoValor(redator);
+    case 2: return data;
+    case 3: return textoValor(hora);
+    case 4: return textoValor(assunto);
+    case 5: return situacao;
+    case 6: return textoValor(emitente);
+    case 7: return textoValor(nr);
+    default: return QString();
+    }
+}
+
 QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg) {
     QVector<QStringList> linhas;
-    listarMensagens(usuario, filtro, ordem, nrMsg, [&](const QStringList &l) { linhas.push_back(l); });
+    listarMensagens(usuario, filtro, ordem, nrMsg, [&](const CelulasMensagem &c) {
+        QStringList l;
+        for (int i = 0; i < 8; ++i) l << c.texto(i);
+        linhas.push_back(l);
+    });
     return linhas;
 }
 
@@ -121,25 +140,69 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
     TEXTO_SQL = sql;
     Recordset rs(&c, TEXTO_SQL, v);
     int n = 0;
-    QStringList l;
+    CelulasMensagem l;
     // The columns found once; each value of a row read once, by position.
     const int sps = rs.indice(QStringLiteral("SPS")), status = rs.indice(QStringLiteral("STATUS_MSG")),
               redator = rs.indice(QStringLiteral("NOME_REDATOR")), data = rs.indice(QStringLiteral("DT_EM")),
               hora = rs.indice(QStringLiteral("HR_EM")), assunto = rs.indice(QStringLiteral("ASSUNTO")),
               emitente = rs.indice(QStringLiteral("NOME_EMITENTE")), nr = rs.indice(QStringLiteral("NR_MSG"));
     for (; !rs.EOF_(); rs.MoveNext(), ++n) {
-        QString situacao;
         const QVariant s = rs.valor(sps);
-        if (!s.isNull()) situacao = s.toLongLong() == SPS_MSG_NOVA ? QStringLiteral("MSG NOVA") : QStringLiteral("MSG LIDA");
+        l.situacao = s.isNull()                     ? QLatin1StringView()
+                     : s.toLongLong() == SPS_MSG_NOVA ? QLatin1StringView("MSG NOVA")
+                                                      : QLatin1StringView("MSG LIDA");
+        // A whole day is written where it is read; anything else (a day
+        // with a time, a text that is no day) as before.
         const QVariant d = rs.valor(data);
-        l = {textoValor(rs.valor(status)), textoValor(rs.valor(redator)), d.isNull() ? QString() : dataBr(textoValor(d)),
-             textoValor(rs.valor(hora)).left(8), textoValor(rs.valor(assunto)), situacao,
-             textoValor(rs.valor(emitente)), textoValor(rs.valor(nr))};
+        if (!dataBrDoValor(d, l.data) && !d.isNull()) l.data = dataBr(textoValor(d));
+        l.status = rs.valor(status);
+        l.redator = rs.valor(redator);
+        l.hora = rs.valor(hora);
+        // Only the time of day: a longer text keeps its first eight letters.
+        if (l.hora.typeId() == QMetaType::QString && static_cast<const QString *>(l.hora.constData())->size() > 8)
+            l.hora = static_cast<const QString *>(l.hora.constData())->left(8);
+        else if (l.hora.typeId() != QMetaType::QString && l.hora.typeId() != QMetaType::QTime && !l.hora.isNull())
+            l.hora = textoValor(l.hora).left(8);
+        l.assunto = rs.valor(assunto);
+        l.emitente = rs.valor(emitente);
+        l.nr = rs.valor(nr);
         linha(l);
     }
     rs.Close();
     FECHAR_CONEXAO();
     return n;
+}
+
+QStringList tiposRazaoRemetente() {
+    QStringList tipos{QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
+                      QStringLiteral("FUNCIONARIO")};
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral("SELECT IDtRS, TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' ORDER BY IDtRS");
+    Recordset rs(&c, TEXTO_SQL);
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString t = rs.texto(QStringLiteral("TIPO_RS"));
+        if (!t.isEmpty() && !tipos.contains(t) && !tabelaRemetente(int(rs.numero(QStringLiteral("IDtRS")))).isEmpty())
+            tipos << t;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return tipos;
+}
+
+UfDddCidade ufDddCidade(const QString &cidade) {
+    Conexao &c = banco(KORVANDE);
+    TEXTO_SQL = QStringLiteral(
+        "SELECT F.UF, D.DDD FROM ZTR_CIDADE S LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = S.cMun WHERE S.CIDADE = ? ORDER BY S.CIDADE");
+    Recordset rs(&c, TEXTO_SQL, {cidade});
+    UfDddCidade u;
+    if (!rs.EOF_()) {
+        if (!rs.nulo(QStringLiteral("UF"))) u.uf = rs.texto(QStringLiteral("UF"));
+        if (!rs.nulo(QStringLiteral("DDD"))) u.ddd = rs.texto(QStringLiteral("DDD"));
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return u;
 }
 
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario) {

@@ -4,6 +4,7 @@
 // deleting act only on a live message addressed to the acting user.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -47,9 +48,22 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao);
 // Cells of the message list (eight columns) for the user under the filter and order texts
 // of the pad; nrMsg > 0 narrows to that message.
 QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg = 0);
-// The same cells handed over row by row as they are read (the list is read
-// once, straight into its grid); returns the rows read.
-using LinhaMensagem = std::function<void(const QStringList &celulas)>;
+// One row of the message list as it is read, in the order of its eight
+// columns: the values as the result holds them (a null one is an empty
+// cell), the day already "dd/MM/yyyy" and the position as its text.
+// `texto(i)` gives cell i as listarMensagens(…) writes it.
+struct CelulasMensagem {
+    QVariant status, redator;
+    QString data;
+    QVariant hora, assunto;
+    QLatin1StringView situacao;
+    QVariant emitente, nr;
+    QString texto(int i) const;
+};
+// The rows handed over one by one as they are read (the list is read once,
+// straight into its grid, with no text made for a cell that has one);
+// returns the rows read.
+using LinhaMensagem = std::function<void(const CelulasMensagem &celulas)>;
 int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg, const LinhaMensagem &linha);
 
 // One live message of the user, for the header of the pad.
@@ -62,6 +76,18 @@ struct MensagemMostrada {
     int sps = 0;
 };
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario);
+
+// The kinds of register entity a message can come from, for the pad's
+// combo: the four named kinds first, then every other live entity type
+// that has a register table, in the order of their codes.
+QStringList tiposRazaoRemetente();
+
+// The state and area code of a city of the reference geography (each
+// absent when the city has none, or when there is no such city).
+struct UfDddCidade {
+    std::optional<QString> uf, ddd;
+};
+UfDddCidade ufDddCidade(const QString &cidade);
 
 // The date and time stamps of a save: the session date when set.
 QString dataSql();

@@ -7,6 +7,7 @@
 #include "core/usuario.h"
 #include "core/verificacoes.h"
 #include "messaging/correio_dados.h"
+#include "messaging/correio_textos.h"
 #include "messaging/grade.h"
 #include "messaging/remetente.h"
 #include "platform/dialogs.h"
@@ -14,6 +15,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QGridLayout>
@@ -25,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -32,42 +35,7 @@ namespace korv {
 namespace {
 
 const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
-const char *const CAPTION_ENTER = "GRID DIRETO -DIGITE  DADOS -TECLE ENTER";
-const char *const CAPTION_DIGITANDO = "GRID DIRETO - DIGITE -BUSCA DETALHADA";
 const char *const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA";
-
-QGroupBox *quadro(const QString &nome, const QString &titulo) {
-    auto *g = new QGroupBox(titulo);
-    g->setObjectName(nome);
-    return g;
-}
-
-QLabel *rotulo(const QString &nome, const QString &texto = QString()) {
-    auto *l = new QLabel(texto);
-    l->setObjectName(nome);
-    return l;
-}
-
-template <class W>
-W *controle(const QString &nome) {
-    auto *w = new W;
-    w->setObjectName(nome);
-    return w;
-}
-
-MaskEdBox *mascara(const QString &nome, const QString &m) {
-    auto *w = controle<MaskEdBox>(nome);
-    w->setMask(m);
-    return w;
-}
-
-// The header of one field of the message: caption above its value.
-void campo(QGridLayout *g, int linha, int coluna, const QString &titulo, QWidget *valor) {
-    g->addWidget(new QLabel(titulo), linha * 2, coluna);
-    valor->setMinimumWidth(120);
-    if (auto *l = qobject_cast<QLabel *>(valor)) l->setFrameShape(QFrame::Panel), l->setFrameShadow(QFrame::Sunken);
-    g->addWidget(valor, linha * 2 + 1, coluna);
-}
 
 void corDeFundo(QLabel *l, const QColor &c) {
     l->setAutoFillBackground(true);
@@ -84,345 +52,52 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
     setObjectName(QStringLiteral("SIS_FRMCORREIO"));
     setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA KORVANDE"));
     auto *raiz = new QVBoxLayout(this);
-
-    // Buttons.
     auto *barra = new QHBoxLayout;
-    auto botao = [&](QPushButton *&b, const char *nome, const QString &texto) {
-        b = new QPushButton(texto);
-        b->setObjectName(QString::fromLatin1(nome));
-        barra->addWidget(b);
-    };
-    botao(BTENVIAR, "BTENVIAR", QStringLiteral("SALVAR"));
-    botao(BTLER, "BTLER", QStringLiteral("Ler Msg"));
-    botao(BTARQUIVAR, "BTARQUIVAR", QStringLiteral("Arquivar"));
-    botao(BtExcluir, "BtExcluir", QStringLiteral("Excluir"));
-    botao(BtImp, "BtImp", QStringLiteral("Im&primir"));
-    botao(BTCANCELAR, "BTCANCELAR", QStringLiteral("Cancelar"));
-    botao(BTAJUDA, "BTAJUDA", QStringLiteral("Ajuda"));
-    botao(BTSAIR, "BTSAIR", QStringLiteral("&Sair"));
-    barra->addStretch();
+    montarBotoes(barra);
     raiz->addLayout(barra);
-
-    // Operation frame.
-    FRAOPCAO = quadro(QStringLiteral("FRAOPCAO"), QStringLiteral("CORREIO INTERNO"));
-    auto *lo = new QHBoxLayout(FRAOPCAO);
-    CMBOPCAO = controle<QComboBox>(QStringLiteral("CMBOPCAO"));
-    LBLAJUDA = rotulo(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
-    CMBSEL->setMinimumWidth(260);
-    CMBOPCAO->setMinimumWidth(200);
-    lo->addWidget(CMBSEL);
-    lo->addWidget(CMBOPCAO);
-    lo->addWidget(LBLAJUDA, 1);
+    montarQuadroOpcao();
     raiz->addWidget(FRAOPCAO);
-
-    FRADADOS = quadro(QStringLiteral("FRADADOS"), QString());
-    auto *ld = new QVBoxLayout(FRADADOS);
-    auto *tit = new QLabel(QStringLiteral("CORREIO INTERNO KORVANDE"));
-    QFont f = tit->font();
-    f.setPointSize(f.pointSize() * 2);
-    f.setBold(true);
-    tit->setFont(f);
-    tit->setAlignment(Qt::AlignCenter);
-    ld->addWidget(tit);
+    montarQuadroDados();
     raiz->addWidget(FRADADOS, 1);
-
     TABGERAL = new TabStrip;
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     raiz->addWidget(TABGERAL, 1);
 
-    // Tab 0: the selected message.
-    FRACORREIO = quadro(QStringLiteral("FRACORREIO"), QStringLiteral("MENSAGEM SELECIONADA"));
-    {
-        auto *g = new QGridLayout(FRACORREIO);
-        LBLNR_MSG_V = rotulo(QStringLiteral("LBLNR_MSG"));
-        LBLPOSICAO_MSG_V = rotulo(QStringLiteral("LBLPOSICAO_MSG"));
-        LBLTIPO_REMETENTE = rotulo(QStringLiteral("LBLTIPO_REMETENTE"));
-        LBLSTATUS_MSG = rotulo(QStringLiteral("LBLSTATUS_MSG"));
-        LBLFCEMISSAO_CORREIO = rotulo(QStringLiteral("LBLFCEMISSAO_CORREIO"));
-        LBLNOME_EMITENTE = rotulo(QStringLiteral("LBLNOME_EMITENTE"));
-        LBLNOME_REDATOR = rotulo(QStringLiteral("LBLNOME_REDATOR"));
-        LBLASSUNTO = rotulo(QStringLiteral("LBLASSUNTO"));
-        campo(g, 0, 0, QStringLiteral("NR MSG"), LBLNR_MSG_V);
-        campo(g, 0, 1, QStringLiteral(" POSIÇÃO MSG"), LBLPOSICAO_MSG_V);
-        campo(g, 0, 2, QStringLiteral("TIPO DE REMETENTE"), LBLTIPO_REMETENTE);
-        campo(g, 0, 3, QStringLiteral("STATUS DA MENSAGEM"), LBLSTATUS_MSG);
-        campo(g, 1, 0, QStringLiteral("EMITIDO POR - DATA E HORA"), LBLFCEMISSAO_CORREIO);
-        // Each caption names what its label holds: the writer is the
-        // message's sender, the stored addressee's name its addressee.
-        campo(g, 1, 1, QStringLiteral("EMITENTE"), LBLNOME_REDATOR);
-        campo(g, 1, 2, QStringLiteral("DESTINATARIO"), LBLNOME_EMITENTE);
-        g->addWidget(new QLabel(QStringLiteral("ASSUNTO DA MENSAGEM")), 4, 0, 1, 4);
-        LBLASSUNTO->setFrameShape(QFrame::Panel);
-        g->addWidget(LBLASSUNTO, 5, 0, 1, 4);
-        g->setRowStretch(6, 1);
-    }
+    // The pages of the tabs. Only the message list is in the pad's first
+    // view; the other pages get their fields when they are first needed
+    // (garantirPaginas).
+    FRACORREIO = kit::quadro(nullptr, "FRACORREIO", QStringLiteral("MENSAGEM SELECIONADA"));
     TABGERAL->addTab(FRACORREIO, QStringLiteral("CORREIO INTERNO"));
-
-    // Tab 1: a register entity as sender.
-    FRARAZAOSOCIAL = quadro(QStringLiteral("FRARAZAOSOCIAL"), QString());
-    {
-        auto *v = new QVBoxLayout(FRARAZAOSOCIAL);
-        FRAOPCSTRAZAO = quadro(QStringLiteral("FRAOPCSTRAZAO"), QStringLiteral("OPÇOES  CONSUTA"));
-        auto *o = new QGridLayout(FRAOPCSTRAZAO);
-        CMBTIPORAZAO = controle<QComboBox>(QStringLiteral("CMBTIPORAZAO"));
-        OPTPESQ_NOME = new QRadioButton(QStringLiteral("NOME"));
-        OPTPESQ_NOME->setObjectName(QStringLiteral("OPTPESQ_NOME"));
-        OPTPESQFONE = new QRadioButton(QStringLiteral("FONE"));
-        OPTPESQFONE->setObjectName(QStringLiteral("OPTPESQFONE"));
-        OPTPESQ_DOCUMENTO = new QRadioButton(QStringLiteral("DOCUMENTO"));
-        OPTPESQ_DOCUMENTO->setObjectName(QStringLiteral("OPTPESQ_DOCUMENTO"));
-        OPTPESQ_NOME->setChecked(true);
-        o->addWidget(CMBTIPORAZAO, 0, 0);
-        o->addWidget(OPTPESQ_NOME, 0, 1);
-        o->addWidget(OPTPESQFONE, 0, 2);
-        o->addWidget(OPTPESQ_DOCUMENTO, 0, 3);
-        FRAGRID = quadro(QStringLiteral("FRAGRID"), QString::fromUtf8(CAPTION_ENTER));
-        auto *gg = new QHBoxLayout(FRAGRID);
-        LBLMNOMECLIENTE = rotulo(QStringLiteral("LBLMNOMECLIENTE"), QStringLiteral("RAZÃO SOCIAL"));
-        TXTPESQUISA = controle<QLineEdit>(QStringLiteral("TXTPESQUISA"));
-        auto *grupoCasamento = new QWidget;
-        auto *gc = new QHBoxLayout(grupoCasamento);
-        gc->setContentsMargins(0, 0, 0, 0);
-        OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"));
-        OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
-        OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"));
-        OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
-        OPTFIM = new QRadioButton(QStringLiteral("FIM"));
-        OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
-        OPTQQPARTE->setChecked(true);
-        gc->addWidget(OPTQQPARTE);
-        gc->addWidget(OPTCOMECA);
-        gc->addWidget(OPTFIM);
-        LBLLIMPARPESQUISA = rotulo(QStringLiteral("LBLLIMPARPESQUISA"), QStringLiteral("LIMPAR PESQUISA"));
-        gg->addWidget(LBLMNOMECLIENTE);
-        gg->addWidget(TXTPESQUISA, 1);
-        gg->addWidget(grupoCasamento);
-        gg->addWidget(LBLLIMPARPESQUISA);
-        FRATELEFONE = quadro(QStringLiteral("FRATELEFONE"), QString());
-        auto *gt = new QHBoxLayout(FRATELEFONE);
-        CMBFONE = controle<QComboBox>(QStringLiteral("CMBFONE"));
-        CMBFONE->setEditable(true);
-        LBLMTEL = rotulo(QStringLiteral("LBLMTEL"), QStringLiteral("INFORME O TELEFONE E TECLE ENTER"));
-        // The phone searched for is typed beside its prompt.
-        MSKTELPESQ = mascara(QStringLiteral("MaskEdBox1"), QStringLiteral("####.####"));
-        MSKTELPESQ->setMascaraLonga(QStringLiteral("#####.####"));
-        gt->addWidget(CMBFONE);
-        gt->addWidget(LBLMTEL);
-        gt->addWidget(MSKTELPESQ);
-        FRADOC = quadro(QStringLiteral("FRADOC"), QString());
-        auto *gd = new QHBoxLayout(FRADOC);
-        CMBDOC = controle<QComboBox>(QStringLiteral("CMBDOC"));
-        LBLMDOC = rotulo(QStringLiteral("LBLMDOC"), QStringLiteral("INFORME O DOCUMENTO"));
-        TXTDOC = controle<QLineEdit>(QStringLiteral("TXTDOC"));
-        MSKCPF = mascara(QStringLiteral("MSKCPF"), QStringLiteral("###.###.###-##"));
-        MSKCNPJ = mascara(QStringLiteral("MSKCNPJ"), QLatin1String(MASCARA_CNPJ));
-        gd->addWidget(CMBDOC);
-        gd->addWidget(LBLMDOC);
-        gd->addWidget(TXTDOC);
-        gd->addWidget(MSKCPF);
-        gd->addWidget(MSKCNPJ);
-        o->addWidget(FRAGRID, 1, 0, 1, 4);
-        o->addWidget(FRATELEFONE, 2, 0, 1, 4);
-        o->addWidget(FRADOC, 3, 0, 1, 4);
-        v->addWidget(FRAOPCSTRAZAO);
-        GRIDRAZAO = controle<FlexGrid>(QStringLiteral("GRIDRAZAO"));
-        v->addWidget(GRIDRAZAO, 1);
-        auto *dados = new QGridLayout;
-        LBLRAZAOSOCIAL = rotulo(QStringLiteral("LBLRAZAOSOCIAL"));
-        LBLRAZAOSOCIAL->setToolTip(
-            QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-        LBLTIPORAZAO = rotulo(QStringLiteral("LBLTIPORAZAO"));
-        LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-        LBLENDERECO = rotulo(QStringLiteral("LBLENDERECO"));
-        LBLNUMERO = rotulo(QStringLiteral("LBLNUMERO"));
-        LBLCOMPLEMENTO = rotulo(QStringLiteral("LBLCOMPLEMENTO"));
-        LBLBAIRRO = rotulo(QStringLiteral("LBLBAIRRO"));
-        LBLCIDADE = rotulo(QStringLiteral("LBLCIDADE"));
-        LBLCEP = rotulo(QStringLiteral("LBLCEP"));
-        LBLDDD = rotulo(QStringLiteral("LBLDDD"));
-        LBLTELEFONE = rotulo(QStringLiteral("LBLTELEFONE"));
-        LBLEMAIL = rotulo(QStringLiteral("LBLEMAIL"));
-        LBLCONTATO_PRINCIPAL = rotulo(QStringLiteral("LBLCONTATO_PRINCIPAL"));
-        LBLCNPJCPF = rotulo(QStringLiteral("LBLCNPJCPF"));
-        LBLIERG = rotulo(QStringLiteral("LBLIERG"));
-        QLabel *par[][2] = {{new QLabel(QStringLiteral("RAZÃO SOCIAL")), LBLRAZAOSOCIAL},
-                            {new QLabel(QStringLiteral("TIPO")), LBLTIPORAZAO},
-                            {new QLabel(QStringLiteral("ENDEREÇO")), LBLENDERECO},
-                            {new QLabel(QStringLiteral("NUMERO")), LBLNUMERO},
-                            {new QLabel(QStringLiteral("COMPL.")), LBLCOMPLEMENTO},
-                            {new QLabel(QStringLiteral("BAIRRO")), LBLBAIRRO},
-                            {new QLabel(QStringLiteral("CIDADE")), LBLCIDADE},
-                            {new QLabel(QStringLiteral("CEP")), LBLCEP},
-                            {new QLabel(QStringLiteral("DDD")), LBLDDD},
-                            {new QLabel(QStringLiteral("TELEFONE")), LBLTELEFONE},
-                            {new QLabel(QStringLiteral("EMAIL")), LBLEMAIL},
-                            {new QLabel(QStringLiteral("CONTATO")), LBLCONTATO_PRINCIPAL},
-                            {rotulo(QStringLiteral("LBLMOSTRACPF"), QStringLiteral("CNPJ")), LBLCNPJCPF},
-                            {rotulo(QStringLiteral("LBLMOSTRARG"), QStringLiteral("I. E:")), LBLIERG}};
-        for (int i = 0; i < 14; ++i) {
-            dados->addWidget(par[i][0], i / 2, (i % 2) * 2);
-            dados->addWidget(par[i][1], i / 2, (i % 2) * 2 + 1);
-            par[i][1]->setFrameShape(QFrame::Panel);
-            par[i][1]->setFrameShadow(QFrame::Sunken);
-        }
-        dados->setColumnStretch(1, 1);
-        dados->setColumnStretch(3, 1);
-        v->addLayout(dados);
-    }
+    FRARAZAOSOCIAL = kit::quadro(nullptr, "FRARAZAOSOCIAL", QString());
     TABGERAL->addTab(FRARAZAOSOCIAL, QStringLiteral("RAZAO SOCIAL"));
-
-    // Tab 2: subject and text.
-    FRAMENSAGEM = quadro(QStringLiteral("FRAMENSAGEM"), QString());
-    {
-        auto *v = new QVBoxLayout(FRAMENSAGEM);
-        FRAREDACAO = quadro(QStringLiteral("FRAREDACAO"), QStringLiteral("REDIGIR MENSAGEM"));
-        auto *r = new QGridLayout(FRAREDACAO);
-        TXTASSUNTOPRI = controle<QLineEdit>(QStringLiteral("TXTASSUNTOPRI"));
-        TXTASSUNTOPRI->setMaxLength(150);
-        FRAMSGPRONTA = quadro(QStringLiteral("FRAMSGPRONTA"), QStringLiteral("PRINCIPAIS MENSAGENS"));
-        auto *mp = new QHBoxLayout(FRAMSGPRONTA);
-        CMBMSGPRONTA = controle<QComboBox>(QStringLiteral("CMBMSGPRONTA"));
-        mp->addWidget(CMBMSGPRONTA);
-        r->addWidget(new QLabel(QStringLiteral("ASSUNTO PRINCIPAL")), 0, 0);
-        r->addWidget(TXTASSUNTOPRI, 0, 1);
-        r->addWidget(FRAMSGPRONTA, 0, 2);
-        TXTASSUNTO = controle<QPlainTextEdit>(QStringLiteral("TXTASSUNTO"));
-        v->addWidget(FRAREDACAO);
-        v->addWidget(TXTASSUNTO, 1);
-    }
+    FRAMENSAGEM = kit::quadro(nullptr, "FRAMENSAGEM", QString());
     TABGERAL->addTab(FRAMENSAGEM, QStringLiteral("MENSAGEM"));
-
-    // Tab 3: a new message's addressee, priority and sender type.
-    FRAANOTAR = quadro(QStringLiteral("FRAANOTAR"), QStringLiteral("NOVA MENSAGEM"));
-    {
-        auto *v = new QVBoxLayout(FRAANOTAR);
-        CMBSTATUS_MSG = controle<QComboBox>(QStringLiteral("CMBSTATUS_MSG"));
-        auto *instr = new QLabel(QStringLiteral(
-            "INFORME O NOME DO DESTINATARIO (USUARIO DO SISTEMA ) A QUAL VOCE DESEJA ENVIAR A MENSAGEM E DEFINA O "
-            "STATUS DA MENSAGEM"));
-        instr->setWordWrap(true);
-        v->addWidget(instr);
-        v->addWidget(CMBSTATUS_MSG);
-        FRAUSUARIO = quadro(QStringLiteral("FRAUSUARIO"), QStringLiteral("USUARIO-DESTINATARIO"));
-        auto *u = new QHBoxLayout(FRAUSUARIO);
-        CMBDESTINATARIO = controle<QComboBox>(QStringLiteral("CMBDESTINATARIO"));
-        CMBDESTINATARIO->setEditable(true);
-        u->addWidget(CMBDESTINATARIO);
-        FRAUSUARIO_SEL = quadro(QStringLiteral("FRAUSUARIO_SEL"), QStringLiteral("USUARIO-DESTINATARIO"));
-        auto *us = new QHBoxLayout(FRAUSUARIO_SEL);
-        LBLDESTINATARIO = rotulo(QStringLiteral("LBLDESTINATARIO"));
-        LBLDESTINATARIO->setCursor(Qt::PointingHandCursor);
-        us->addWidget(LBLDESTINATARIO);
-        FRAANOTAR_MSG = quadro(QStringLiteral("FRAANOTAR_MSG"), QStringLiteral("MENSAGEM"));
-        auto *am = new QHBoxLayout(FRAANOTAR_MSG);
-        CMBTIPO_REMETENTE = controle<QComboBox>(QStringLiteral("CMBTIPO_REMETENTE"));
-        am->addWidget(CMBTIPO_REMETENTE);
-        am->addWidget(new QLabel(QStringLiteral("INFORME O REMENTE DA MENSAGEM")));
-        v->addWidget(FRAUSUARIO);
-        v->addWidget(FRAUSUARIO_SEL);
-        v->addWidget(FRAANOTAR_MSG);
-        v->addStretch();
-    }
+    FRAANOTAR = kit::quadro(nullptr, "FRAANOTAR", QStringLiteral("NOVA MENSAGEM"));
     TABGERAL->addTab(FRAANOTAR, QStringLiteral(" Nova Msg Correio"));
-
-    // Tab 4: a new contact as sender.
-    FRACONTATO = quadro(QStringLiteral("FRACONTATO"), QStringLiteral("NOVO CONTATO"));
-    {
-        auto *g = new QGridLayout(FRACONTATO);
-        TXTCONTATO = controle<QLineEdit>(QStringLiteral("TXTCONTATO"));
-        TXTENDERECO = controle<QLineEdit>(QStringLiteral("TXTENDERECO"));
-        TXTNUMERO = controle<QLineEdit>(QStringLiteral("TXTNUMERO"));
-        TXTNUMERO->setMaxLength(10);
-        TXTCOMPLEMENTO = controle<QLineEdit>(QStringLiteral("TXTCOMPLEMENTO"));
-        TXTCOMPLEMENTO->setMaxLength(30);
-        TXTBAIRRO = controle<QLineEdit>(QStringLiteral("TXTBAIRRO"));
-        CMBCIDADE = controle<QComboBox>(QStringLiteral("CMBCIDADE"));
-        LBLUF = rotulo(QStringLiteral("LBLUF"));
-        MSKCEP = mascara(QStringLiteral("MSKCEP"), QStringLiteral("#####-###"));
-        TXTDDD = controle<QLineEdit>(QStringLiteral("TXTDDD"));
-        MSKTEL = mascara(QStringLiteral("MSKTEL"), QStringLiteral("####.####"));
-        MSKFAX = mascara(QStringLiteral("MSKFAX"), QStringLiteral("####.####"));
-        MSKCEL = mascara(QStringLiteral("MSKCEL"), QStringLiteral("####.####"));
-        // A mobile number has nine digits.
-        for (MaskEdBox *m : {MSKTEL, MSKCEL}) m->setMascaraLonga(QStringLiteral("#####.####"));
-        TXTEMAIL = controle<QLineEdit>(QStringLiteral("TXTEMAIL"));
-        manterMinusculas(TXTEMAIL);
-        const QPair<QString, QWidget *> campos[] = {
-            {QStringLiteral("CONTATO"), TXTCONTATO}, {QStringLiteral("CEP"), MSKCEP},
-            {QStringLiteral("ENDEREÇO"), TXTENDERECO}, {QStringLiteral("NUMERO"), TXTNUMERO},
-            {QStringLiteral("COMPLEMENTO"), TXTCOMPLEMENTO}, {QStringLiteral("BAIRRO"), TXTBAIRRO},
-            {QStringLiteral("CIDADE"), CMBCIDADE}, {QStringLiteral("UF"), LBLUF},
-            {QStringLiteral("DDD"), TXTDDD}, {QStringLiteral("TELEFONE"), MSKTEL},
-            {QStringLiteral("FAX"), MSKFAX}, {QStringLiteral("CELULAR"), MSKCEL},
-            {QStringLiteral("EMAIL"), TXTEMAIL}};
-        int i = 0;
-        for (const auto &c : campos) {
-            g->addWidget(new QLabel(c.first), i / 2, (i % 2) * 2);
-            g->addWidget(c.second, i / 2, (i % 2) * 2 + 1);
-            ++i;
-        }
-        g->setRowStretch(7, 1);
-    }
+    FRACONTATO = kit::quadro(nullptr, "FRACONTATO", QStringLiteral("NOVO CONTATO"));
     TABGERAL->addTab(FRACONTATO, QStringLiteral("CONTATO NOVO"));
-
-    // Tab 5: the message list.
-    FRAMSG_CORREIO = quadro(QStringLiteral("FRAMSG_CORREIO"), QString());
-    {
-        auto *v = new QVBoxLayout(FRAMSG_CORREIO);
-        auto *h = new QHBoxLayout;
-        CMBORDENAR = controle<QComboBox>(QStringLiteral("CMBORDENAR"));
-        h->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:")));
-        h->addWidget(CMBORDENAR);
-        h->addStretch();
-        v->addLayout(h);
-        GRIDCORREIO = controle<FlexGrid>(QStringLiteral("GRIDCORREIO"));
-        v->addWidget(GRIDCORREIO, 1);
-    }
+    FRAMSG_CORREIO = kit::quadro(nullptr, "FRAMSG_CORREIO", QString());
     TABGERAL->addTab(FRAMSG_CORREIO, QStringLiteral("Mensagem(s)"));
+    montarPaginaLista();
 
     resize(1000, 640);
     move(0, 0);
 
     // Connections: every handler under the screen's failure handler.
-    auto ligar = [this](auto *obj, auto sinal, const char *local, const char *rotina, void (SIS_FRMCORREIO::*f)()) {
-        connect(obj, sinal, this, [=, this] { tratar(local, rotina, [&] { (this->*f)(); }); });
-    };
-    ligar(CMBOPCAO, &QComboBox::activated, "S-0111-00005", "CMBOPCAO_Click", &SIS_FRMCORREIO::CMBOPCAO_Click);
-    ligar(CMBMSGPRONTA, &QComboBox::activated, "S-0111-00006", "CMBMSGPRONTA_Click",
-          &SIS_FRMCORREIO::CMBMSGPRONTA_Click);
-    ligar(CMBDESTINATARIO, &QComboBox::activated, "S-0111-00007", "CMBDESTINATARIO_Click",
-          &SIS_FRMCORREIO::CMBDESTINATARIO_Click);
-    ligar(CMBSTATUS_MSG, &QComboBox::activated, "P029068", "CMBSTATUS_MSG_Click",
-          &SIS_FRMCORREIO::CMBSTATUS_MSG_Click);
-    ligar(CMBTIPO_REMETENTE, &QComboBox::activated, "S-0111-00008", "CMBTIPO_REMETENTE_Click",
-          &SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click);
-    ligar(CMBCIDADE, &QComboBox::activated, "S-0111-00009", "CMBCIDADE_Click", &SIS_FRMCORREIO::CMBCIDADE_Click);
-    ligar(CMBTIPORAZAO, &QComboBox::activated, "P029043", "CMBTIPORAZAO_Click",
-          &SIS_FRMCORREIO::CMBTIPORAZAO_Click);
-    ligar(CMBDOC, &QComboBox::activated, "P029044", "CMBDOC_Click", &SIS_FRMCORREIO::CMBDOC_Click);
-    ligar(GRIDCORREIO, &FlexGrid::DblClick, "S-0111-00010", "GRIDCORREIO_DblClick",
-          &SIS_FRMCORREIO::GRIDCORREIO_DblClick);
-    ligar(GRIDRAZAO, &FlexGrid::Click, "P029045", "GRIDRAZAO_Click", &SIS_FRMCORREIO::GRIDRAZAO_Click);
-    ligar(BTENVIAR, &QPushButton::clicked, "S-0111-00011", "BTENVIAR_Click", &SIS_FRMCORREIO::BTENVIAR_Click);
-    ligar(BTLER, &QPushButton::clicked, "S-0111-00012", "BTLER_Click", &SIS_FRMCORREIO::BTLER_Click);
-    ligar(BTARQUIVAR, &QPushButton::clicked, "S-0111-00013", "BTARQUIVAR_Click", &SIS_FRMCORREIO::BTARQUIVAR_Click);
-    ligar(BtExcluir, &QPushButton::clicked, "S-0111-00014", "BtExcluir_Click", &SIS_FRMCORREIO::BtExcluir_Click);
-    ligar(BtImp, &QPushButton::clicked, "S-0111-00015", "BtImp_Click", &SIS_FRMCORREIO::BtImp_Click);
-    ligar(BTCANCELAR, &QPushButton::clicked, "S-0111-00016", "BTCANCELAR_Click", &SIS_FRMCORREIO::BTCANCELAR_Click);
-    ligar(BTAJUDA, &QPushButton::clicked, "S-0111-00017", "BTAJUDA_Click", &SIS_FRMCORREIO::BTAJUDA_Click);
-    ligar(BTSAIR, &QPushButton::clicked, "S-0111-00018", "BTSAIR_Click", &SIS_FRMCORREIO::BTSAIR_Click);
-    ligar(OPTPESQ_NOME, &QRadioButton::clicked, "P029046", "OPTPESQ_NOME_Click",
-          &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
-    ligar(OPTPESQFONE, &QRadioButton::clicked, "P029047", "OPTPESQFONE_Click",
-          &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
-    ligar(OPTPESQ_DOCUMENTO, &QRadioButton::clicked, "P029048", "OPTPESQ_DOCUMENTO_Click",
-          &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this](const QString &t) {
-        tratar("P029049", "TXTPESQUISA_Change", [&] {
-            if (FRAGRID->title() == QLatin1String(CAPTION_DIGITANDO) && !t.isEmpty()) CARREGAR_GRIDSELRAZAO();
-        });
-    });
+    ligarAoTratar(CMBOPCAO, &QComboBox::activated, "S-0111-00005", "CMBOPCAO_Click", &SIS_FRMCORREIO::CMBOPCAO_Click);
+    ligarAoTratar(GRIDCORREIO, &FlexGrid::DblClick, "S-0111-00010", "GRIDCORREIO_DblClick",
+                  &SIS_FRMCORREIO::GRIDCORREIO_DblClick);
+    ligarAoTratar(BTENVIAR, &QPushButton::clicked, "S-0111-00011", "BTENVIAR_Click", &SIS_FRMCORREIO::BTENVIAR_Click);
+    ligarAoTratar(BTLER, &QPushButton::clicked, "S-0111-00012", "BTLER_Click", &SIS_FRMCORREIO::BTLER_Click);
+    ligarAoTratar(BTARQUIVAR, &QPushButton::clicked, "S-0111-00013", "BTARQUIVAR_Click",
+                  &SIS_FRMCORREIO::BTARQUIVAR_Click);
+    ligarAoTratar(BtExcluir, &QPushButton::clicked, "S-0111-00014", "BtExcluir_Click",
+                  &SIS_FRMCORREIO::BtExcluir_Click);
+    ligarAoTratar(BtImp, &QPushButton::clicked, "S-0111-00015", "BtImp_Click", &SIS_FRMCORREIO::BtImp_Click);
+    ligarAoTratar(BTCANCELAR, &QPushButton::clicked, "S-0111-00016", "BTCANCELAR_Click",
+                  &SIS_FRMCORREIO::BTCANCELAR_Click);
+    ligarAoTratar(BTAJUDA, &QPushButton::clicked, "S-0111-00017", "BTAJUDA_Click", &SIS_FRMCORREIO::BTAJUDA_Click);
+    ligarAoTratar(BTSAIR, &QPushButton::clicked, "S-0111-00018", "BTSAIR_Click", &SIS_FRMCORREIO::BTSAIR_Click);
     // Clicks on labels and keys in the search boxes reach eventFilter
     // through the screen's application-wide key preview.
 
@@ -436,6 +111,56 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
+}
+
+// The pages the first view does not show, made once, when a mode, a
+// handler or a shown message first needs them: made as they would have
+// been cleared and laid out by the opening, so they look and behave the
+// same whenever they are made.
+void SIS_FRMCORREIO::garantirPaginas() {
+    if (m_paginas) return;
+    m_paginas = true;
+    montarPaginaSelecionada();
+    montarPaginaRazao();
+    montarPaginaMensagem();
+    montarPaginaNovaMensagem();
+    montarPaginaContato();
+    ligarAoTratar(CMBMSGPRONTA, &QComboBox::activated, "S-0111-00006", "CMBMSGPRONTA_Click",
+                  &SIS_FRMCORREIO::CMBMSGPRONTA_Click);
+    ligarAoTratar(CMBDESTINATARIO, &QComboBox::activated, "S-0111-00007", "CMBDESTINATARIO_Click",
+                  &SIS_FRMCORREIO::CMBDESTINATARIO_Click);
+    ligarAoTratar(CMBSTATUS_MSG, &QComboBox::activated, "P029068", "CMBSTATUS_MSG_Click",
+                  &SIS_FRMCORREIO::CMBSTATUS_MSG_Click);
+    ligarAoTratar(CMBTIPO_REMETENTE, &QComboBox::activated, "S-0111-00008", "CMBTIPO_REMETENTE_Click",
+                  &SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click);
+    ligarAoTratar(CMBCIDADE, &QComboBox::activated, "S-0111-00009", "CMBCIDADE_Click",
+                  &SIS_FRMCORREIO::CMBCIDADE_Click);
+    ligarAoTratar(CMBTIPORAZAO, &QComboBox::activated, "P029043", "CMBTIPORAZAO_Click",
+                  &SIS_FRMCORREIO::CMBTIPORAZAO_Click);
+    ligarAoTratar(CMBDOC, &QComboBox::activated, "P029044", "CMBDOC_Click", &SIS_FRMCORREIO::CMBDOC_Click);
+    ligarAoTratar(GRIDRAZAO, &FlexGrid::Click, "P029045", "GRIDRAZAO_Click", &SIS_FRMCORREIO::GRIDRAZAO_Click);
+    ligarAoTratar(OPTPESQ_NOME, &QRadioButton::clicked, "P029046", "OPTPESQ_NOME_Click",
+                  &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
+    ligarAoTratar(OPTPESQFONE, &QRadioButton::clicked, "P029047", "OPTPESQFONE_Click",
+                  &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
+    ligarAoTratar(OPTPESQ_DOCUMENTO, &QRadioButton::clicked, "P029048", "OPTPESQ_DOCUMENTO_Click",
+                  &SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA);
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this](const QString &t) {
+        tratar("P029049", "TXTPESQUISA_Change", [&] {
+            if (FRAGRID->title() == QLatin1String(CAPTION_DIGITANDO) && !t.isEmpty()) CARREGAR_GRIDSELRAZAO();
+        });
+    });
+    // The state the opening leaves them in.
+    limparPaginas();
+    for (QGroupBox *g : {FRAOPCSTRAZAO, FRAREDACAO, FRAMSGPRONTA, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG})
+        g->hide();
+    if (m_prontasNaLista) encherProntas();
+    // A pad already shown keeps the letter case of its new boxes as it
+    // does for the boxes it was shown with.
+    if (isVisible()) {
+        QShowEvent mostrado;
+        Tela::eventFilter(this, &mostrado);
+    }
 }
 
 bool SIS_FRMCORREIO::eventFilter(QObject *o, QEvent *e) {
@@ -478,6 +203,7 @@ bool SIS_FRMCORREIO::eventFilter(QObject *o, QEvent *e) {
 }
 
 void SIS_FRMCORREIO::INICIAR_TELA() {
+    if (precisaPaginas()) garantirPaginas();
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
         LIMPAR_CAMPOS();
         IDENTIFICAR_FORMULARIO(111);
@@ -525,27 +251,35 @@ void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
 }
 
 void SIS_FRMCORREIO::LIMPAR_CAMPOS() {
-    for (QLineEdit *t : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTASSUNTOPRI})
-        t->clear();
-    TXTASSUNTO->clear();
-    for (QComboBox *c : {CMBCIDADE, CMBDESTINATARIO, CMBOPCAO, CMBSEL}) c->setCurrentIndex(-1);
-    CMBDESTINATARIO->setEditText(QString());
+    for (QComboBox *c : {CMBOPCAO, CMBSEL}) c->setCurrentIndex(-1);
     LBLAJUDA->clear();
     LBLcUS_Dest.clear();
     LBLNR_MSG.clear();
     LBLPOSICAO_MSG.clear();
-    for (QLabel *l : {LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG_V, LBLPOSICAO_MSG_V}) l->clear();
-    MSKCEP->setMaskText(QStringLiteral("_____-___"));
-    for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskText(QStringLiteral("____.____"));
     // A new message never carries the postal code of one shown before it,
     // nor a sender entity of an earlier message.
     LBLIDcep.clear();
-    CMBTIPO_REMETENTE->setCurrentIndex(-1);
     LBLIDtREMT.clear();
     LBLCRS.clear();
+    if (m_paginas) limparPaginas();
+}
+
+// The fields of the pages made when first needed, as the opening clears them.
+void SIS_FRMCORREIO::limparPaginas() {
+    for (QLineEdit *t : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTASSUNTOPRI})
+        t->clear();
+    TXTASSUNTO->clear();
+    for (QComboBox *c : {CMBCIDADE, CMBDESTINATARIO}) c->setCurrentIndex(-1);
+    CMBDESTINATARIO->setEditText(QString());
+    for (QLabel *l : {LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG_V, LBLPOSICAO_MSG_V}) l->clear();
+    MSKCEP->setMaskText(QStringLiteral("_____-___"));
+    for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskText(QStringLiteral("____.____"));
+    CMBTIPO_REMETENTE->setCurrentIndex(-1);
     LBLRAZAOSOCIAL->clear();
     LBLTIPORAZAO->clear();
-    LIMPAR_CLIENTE();
+    for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLEMAIL, LBLNUMERO,
+                      LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLDDD})
+        l->clear();
 }
 
 void SIS_FRMCORREIO::CARREGAR_COMBO() {
@@ -553,14 +287,14 @@ void SIS_FRMCORREIO::CARREGAR_COMBO() {
         c->clear();
         c->addItems(itens);
     };
-    const QStringList prontas{QStringLiteral("RETORNAR A LIGAÇAO"), QStringLiteral("CLIENTE COBRA POSICAO OS")};
     if (LBLPROCESSO == QLatin1String("CONSULTAR")) {
         encher(CMBOPCAO, {QStringLiteral("MENSAGEM MOVAS"), QStringLiteral("MENSAGEM LIDAS"),
                           QStringLiteral("MENSAGEM ARQUIVADAS"), QStringLiteral("MENSAGEM PENDENTE"),
                           QStringLiteral("TODAS MENSAGEM"), QStringLiteral("SELECIONAR MENSAGEM")});
         CMBOPCAO->setCurrentIndex(0);
-        encher(CMBMSGPRONTA, prontas);
-        CMBMSGPRONTA->setCurrentIndex(-1);
+        // The ready-made messages wait for their page when it is not made yet.
+        m_prontasNaLista = true;
+        if (m_paginas) encherProntas();
         encher(CMBORDENAR, {QStringLiteral("NOME"), QStringLiteral("EMITENTE"), QStringLiteral("EMISSÃO")});
         CMBORDENAR->setCurrentIndex(0);
     } else if (LBLPROCESSO == QLatin1String("ANOTAR")) {
@@ -573,9 +307,14 @@ void SIS_FRMCORREIO::CARREGAR_COMBO() {
                                     QStringLiteral("TIPO_REMETENTE"), QStringLiteral("SEL"), QStringLiteral("S"));
         CMBTIPO_REMETENTE->setCurrentIndex(-1);
         // The ready-made messages are offered whenever a message is written.
-        encher(CMBMSGPRONTA, prontas);
-        CMBMSGPRONTA->setCurrentIndex(-1);
+        encherProntas();
     }
+}
+
+void SIS_FRMCORREIO::encherProntas() {
+    CMBMSGPRONTA->clear();
+    CMBMSGPRONTA->addItems({QStringLiteral("RETORNAR A LIGAÇAO"), QStringLiteral("CLIENTE COBRA POSICAO OS")});
+    CMBMSGPRONTA->setCurrentIndex(-1);
 }
 
 void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
@@ -619,6 +358,7 @@ void SIS_FRMCORREIO::mostrarAbaRemetente() {
 }
 
 void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
+    if (precisaPaginas()) garantirPaginas();
     MOSTRAR_BOTOES();
     FRADADOS->hide();
     FRAOPCAO->hide();
@@ -628,11 +368,13 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
     for (int i = 0; i < 6; ++i) TABGERAL->setTabVisible(i, false);
     // The tab pages themselves are shown and hidden by the tab strip alone:
     // a page shown by hand while another is in front is drawn through it.
-    for (QGroupBox *g : {FRAOPCSTRAZAO, FRAREDACAO, FRAMSGPRONTA, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG})
-        g->hide();
+    if (m_paginas) {
+        for (QGroupBox *g : {FRAOPCSTRAZAO, FRAREDACAO, FRAMSGPRONTA, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG})
+            g->hide();
+        TXTASSUNTOPRI->setReadOnly(false);
+        TXTASSUNTO->setReadOnly(false);
+    }
     FRAMENSAGEM->setEnabled(true);
-    TXTASSUNTOPRI->setReadOnly(false);
-    TXTASSUNTO->setReadOnly(false);
     const QString &m = LBLPROCESSO;
     if (m == QLatin1String("INICIAR")) {
         FRAOPCAO->show();
@@ -647,7 +389,7 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(5, true);
         TABGERAL->setTab(5);
         CARREGAR_GRIDCORREIO();
-        LBLDESTINATARIO->clear();
+        if (m_paginas) LBLDESTINATARIO->clear();
     } else if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR") ||
                m == QLatin1String("SELECIONANDO RAZAO")) {
         FRAOPCAO->show();
@@ -695,6 +437,7 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
 
 void SIS_FRMCORREIO::MOSTRAR_DADOS() {
     if (LBLNR_MSG.isEmpty()) return;
+    garantirPaginas();
     const auto m = lerMensagem(LBLNR_MSG.toInt(), usuarioAtual());
     if (!m) return;
     LBLcUS_Dest = m->cusDestino;
@@ -750,6 +493,7 @@ void SIS_FRMCORREIO::CONSISTE() {
 }
 
 void SIS_FRMCORREIO::BTENVIAR_Click() {
+    garantirPaginas();
     LBLPROCESSO = QStringLiteral("INCLUIR");
     CONSISTE();
     if (FLAG_CONSISTE == QLatin1String("VER")) return;
@@ -835,10 +579,12 @@ void SIS_FRMCORREIO::CMBOPCAO_Click() {
 }
 
 void SIS_FRMCORREIO::CMBMSGPRONTA_Click() {
+    garantirPaginas();
     if (!CMBMSGPRONTA->currentText().isEmpty()) TXTASSUNTOPRI->setText(CMBMSGPRONTA->currentText());
 }
 
 void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
+    garantirPaginas();
     const QString nome = CMBDESTINATARIO->currentText();
     if (nome.isEmpty()) return;
     LBLcUS_Dest = QString::number(BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
@@ -850,6 +596,7 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
 }
 
 void SIS_FRMCORREIO::LBLDESTINATARIO_Click() {
+    garantirPaginas();
     LBLDESTINATARIO->clear();
     CMBDESTINATARIO->setCurrentIndex(-1);
     CMBDESTINATARIO->setEditText(QString());
@@ -860,12 +607,14 @@ void SIS_FRMCORREIO::LBLDESTINATARIO_Click() {
 }
 
 void SIS_FRMCORREIO::CMBSTATUS_MSG_Click() {
+    garantirPaginas();
     if (CMBSTATUS_MSG->currentText().isEmpty()) return;
     LBLsMSG = QString::number(BUSCAR_CODIGO(CMBSTATUS_MSG->currentText(), QStringLiteral("sis_correio_statusmsg"),
                                             QStringLiteral("STATUS_MSG"), QStringLiteral("sMSG")));
 }
 
 void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
+    garantirPaginas();
     if (CMBTIPO_REMETENTE->currentText().isEmpty()) return;
     LBLIDtREMT = QString::number(BUSCAR_CODIGO(CMBTIPO_REMETENTE->currentText(),
                                                QStringLiteral("sis_correio_idremetente"),
@@ -879,18 +628,7 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
         // The four named kinds first, then every other entity type that
         // has a register table.
         CMBTIPORAZAO->clear();
-        QStringList tipos{QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
-                          QStringLiteral("FUNCIONARIO")};
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT IDtRS, TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' ORDER BY IDtRS");
-        Recordset rs(&c, TEXTO_SQL);
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            const QString t = rs.texto(QStringLiteral("TIPO_RS"));
-            if (!t.isEmpty() && !tipos.contains(t) && !tabelaRemetente(int(rs.numero(QStringLiteral("IDtRS")))).isEmpty())
-                tipos << t;
-        }
-        rs.Close();
-        FECHAR_CONEXAO();
+        const QStringList tipos = tiposRazaoRemetente();
         CMBTIPORAZAO->addItems(tipos);
         CMBTIPORAZAO->setCurrentIndex(-1);
         SELECIONAR_OPCAO_PESQUISA();
@@ -903,17 +641,10 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
 }
 
 void SIS_FRMCORREIO::CMBCIDADE_Click() {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral(
-        "SELECT F.UF, D.DDD FROM ZTR_CIDADE S LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
-        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = S.cMun WHERE S.CIDADE = ? ORDER BY S.CIDADE");
-    Recordset rs(&c, TEXTO_SQL, {CMBCIDADE->currentText()});
-    if (!rs.EOF_()) {
-        if (!rs.nulo(QStringLiteral("UF"))) LBLUF->setText(rs.texto(QStringLiteral("UF")));
-        if (!rs.nulo(QStringLiteral("DDD"))) TXTDDD->setText(rs.texto(QStringLiteral("DDD")));
-    }
-    rs.Close();
-    FECHAR_CONEXAO();
+    garantirPaginas();
+    const UfDddCidade u = ufDddCidade(CMBCIDADE->currentText());
+    if (u.uf) LBLUF->setText(*u.uf);
+    if (u.ddd) TXTDDD->setText(*u.ddd);
 }
 
 void SIS_FRMCORREIO::MSKCEP_Enter() {
@@ -972,14 +703,16 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
     // The rows go straight into the grid as they are read, each coloured
     // by its status.
     PreenchimentoGrade grade(GRIDCORREIO);
-    listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const QStringList &l) {
+    const QColor normal(0x00, 0xFF, 0x00), urgente(0x80, 0xFF, 0xFF), superUrgente(0xFF, 0x80, 0x80),
+        outra(0xFF, 0xC0, 0xC0);
+    listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const CelulasMensagem &l) {
         grade.linha();
-        for (const QString &t : l) grade << t;
-        const QString &s = l.at(0);
-        grade.cor(s == QLatin1String("1-NORMAL")           ? QColor(0x00, 0xFF, 0x00)
-                  : s == QLatin1String("2-URGENTE")        ? QColor(0x80, 0xFF, 0xFF)
-                  : s == QLatin1String("3-SUPER URGENTE") ? QColor(0xFF, 0x80, 0x80)
-                                                           : QColor(0xFF, 0xC0, 0xC0));
+        grade << l.status << l.redator << l.data << l.hora << l.assunto << l.situacao << l.emitente << l.nr;
+        const QString s = textoValor(l.status);
+        grade.cor(s == QLatin1String("1-NORMAL")           ? normal
+                  : s == QLatin1String("2-URGENTE")        ? urgente
+                  : s == QLatin1String("3-SUPER URGENTE") ? superUrgente
+                                                           : outra);
     });
     grade.concluir();
     if (grade.linhas() == 0) {
@@ -1005,12 +738,14 @@ void SIS_FRMCORREIO::GRIDCORREIO_DblClick() {
 // ---- Sender from the registers -------------------------------------------------
 
 void SIS_FRMCORREIO::CMBTIPORAZAO_Click() {
+    garantirPaginas();
     if (CMBTIPORAZAO->currentText().isEmpty()) return;
     LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                              QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
 }
 
 void SIS_FRMCORREIO::LBLRAZAOSOCIAL_Click() {
+    garantirPaginas();
     OPTPESQ_NOME->setChecked(true);
     SELECIONAR_OPCAO_PESQUISA();
     LIMPAR_CLIENTE();
@@ -1020,6 +755,7 @@ void SIS_FRMCORREIO::LBLRAZAOSOCIAL_Click() {
 }
 
 void SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA() {
+    garantirPaginas();
     FRAOPCSTRAZAO->show();
     FRADOC->hide();
     FRAGRID->hide();
@@ -1082,6 +818,7 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO() {
 }
 
 void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
+    garantirPaginas();
     AJUSTAR_GRIDSELRAZAO();
     FiltroRazao f;
     if (OPTPESQ_NOME->isChecked()) {
@@ -1111,6 +848,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
 }
 
 void SIS_FRMCORREIO::GRIDRAZAO_Click() {
+    garantirPaginas();
     if (GRIDRAZAO->Rows() < 2 || GRIDRAZAO->Row() < 1) return;
     if (OPTPESQ_NOME->isChecked() && TXTPESQUISA->text().isEmpty()) return;
     LBLCRS = GRIDRAZAO->TextMatrix(GRIDRAZAO->Row(), 0);
@@ -1119,6 +857,7 @@ void SIS_FRMCORREIO::GRIDRAZAO_Click() {
 }
 
 void SIS_FRMCORREIO::MOSTRAR_RAZAO() {
+    garantirPaginas();
     const auto r = mostrarRazao(LBLIDtRS.toInt(), LBLCRS.toInt());
     if (!r) {
         MsgBox(QStringLiteral("NAO HA DADOS NA TABELA !"));

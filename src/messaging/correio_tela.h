@@ -5,6 +5,7 @@
 #include "ui/tela.h"
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -52,25 +53,32 @@ public:
     void BTAJUDA_Click();
     void BTSAIR_Click();
 
-    // Controls.
-    QGroupBox *FRAOPCAO, *FRADADOS, *FRACORREIO, *FRARAZAOSOCIAL, *FRAOPCSTRAZAO, *FRAGRID, *FRATELEFONE, *FRADOC;
-    QGroupBox *FRAMENSAGEM, *FRAREDACAO, *FRAMSGPRONTA, *FRAANOTAR, *FRAUSUARIO, *FRAUSUARIO_SEL, *FRAANOTAR_MSG;
-    QGroupBox *FRACONTATO, *FRAMSG_CORREIO;
-    QComboBox *CMBOPCAO, *CMBORDENAR, *CMBMSGPRONTA, *CMBDESTINATARIO, *CMBSTATUS_MSG, *CMBTIPO_REMETENTE;
-    QComboBox *CMBCIDADE, *CMBTIPORAZAO, *CMBFONE, *CMBDOC;
-    QLabel *LBLAJUDA, *LBLNR_MSG_V, *LBLPOSICAO_MSG_V, *LBLTIPO_REMETENTE, *LBLSTATUS_MSG, *LBLFCEMISSAO_CORREIO;
-    QLabel *LBLNOME_EMITENTE, *LBLNOME_REDATOR, *LBLASSUNTO, *LBLDESTINATARIO, *LBLUF, *LBLMTEL, *LBLMDOC;
-    QLabel *LBLRAZAOSOCIAL, *LBLTIPORAZAO, *LBLENDERECO, *LBLNUMERO, *LBLCOMPLEMENTO, *LBLBAIRRO, *LBLCIDADE, *LBLCEP;
-    QLabel *LBLDDD, *LBLTELEFONE, *LBLEMAIL, *LBLCONTATO_PRINCIPAL, *LBLCNPJCPF, *LBLIERG, *LBLMNOMECLIENTE;
-    QLabel *LBLLIMPARPESQUISA;
-    QLineEdit *TXTASSUNTOPRI, *TXTCONTATO, *TXTENDERECO, *TXTNUMERO, *TXTCOMPLEMENTO, *TXTBAIRRO, *TXTDDD, *TXTEMAIL;
-    QLineEdit *TXTPESQUISA, *TXTDOC;
-    QPlainTextEdit *TXTASSUNTO;
-    MaskEdBox *MSKCEP, *MSKTEL, *MSKFAX, *MSKCEL, *MSKTELPESQ, *MSKCPF, *MSKCNPJ;
-    QRadioButton *OPTPESQ_NOME, *OPTPESQFONE, *OPTPESQ_DOCUMENTO, *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    TabStrip *TABGERAL;
-    FlexGrid *GRIDCORREIO, *GRIDRAZAO;
-    QPushButton *BTENVIAR, *BTLER, *BTARQUIVAR, *BtExcluir, *BtImp, *BTCANCELAR, *BTAJUDA, *BTSAIR;
+    // Controls. The fields of the tab pages other than the message list
+    // are made when first needed (null before).
+    QGroupBox *FRAOPCAO{}, *FRADADOS{}, *FRACORREIO{}, *FRARAZAOSOCIAL{}, *FRAOPCSTRAZAO{}, *FRAGRID{}, *FRATELEFONE{};
+    QGroupBox *FRADOC{};
+    QGroupBox *FRAMENSAGEM{}, *FRAREDACAO{}, *FRAMSGPRONTA{}, *FRAANOTAR{}, *FRAUSUARIO{}, *FRAUSUARIO_SEL{};
+    QGroupBox *FRAANOTAR_MSG{};
+    QGroupBox *FRACONTATO{}, *FRAMSG_CORREIO{};
+    QComboBox *CMBOPCAO{}, *CMBORDENAR{}, *CMBMSGPRONTA{}, *CMBDESTINATARIO{}, *CMBSTATUS_MSG{}, *CMBTIPO_REMETENTE{};
+    QComboBox *CMBCIDADE{}, *CMBTIPORAZAO{}, *CMBFONE{}, *CMBDOC{};
+    QLabel *LBLAJUDA{}, *LBLNR_MSG_V{}, *LBLPOSICAO_MSG_V{}, *LBLTIPO_REMETENTE{}, *LBLSTATUS_MSG{};
+    QLabel *LBLFCEMISSAO_CORREIO{};
+    QLabel *LBLNOME_EMITENTE{}, *LBLNOME_REDATOR{}, *LBLASSUNTO{}, *LBLDESTINATARIO{}, *LBLUF{}, *LBLMTEL{}, *LBLMDOC{};
+    QLabel *LBLRAZAOSOCIAL{}, *LBLTIPORAZAO{}, *LBLENDERECO{}, *LBLNUMERO{}, *LBLCOMPLEMENTO{}, *LBLBAIRRO{};
+    QLabel *LBLCIDADE{}, *LBLCEP{};
+    QLabel *LBLDDD{}, *LBLTELEFONE{}, *LBLEMAIL{}, *LBLCONTATO_PRINCIPAL{}, *LBLCNPJCPF{}, *LBLIERG{};
+    QLabel *LBLMNOMECLIENTE{};
+    QLabel *LBLLIMPARPESQUISA{};
+    QLineEdit *TXTASSUNTOPRI{}, *TXTCONTATO{}, *TXTENDERECO{}, *TXTNUMERO{}, *TXTCOMPLEMENTO{}, *TXTBAIRRO{}, *TXTDDD{};
+    QLineEdit *TXTEMAIL{};
+    QLineEdit *TXTPESQUISA{}, *TXTDOC{};
+    QPlainTextEdit *TXTASSUNTO{};
+    MaskEdBox *MSKCEP{}, *MSKTEL{}, *MSKFAX{}, *MSKCEL{}, *MSKTELPESQ{}, *MSKCPF{}, *MSKCNPJ{};
+    QRadioButton *OPTPESQ_NOME{}, *OPTPESQFONE{}, *OPTPESQ_DOCUMENTO{}, *OPTQQPARTE{}, *OPTCOMECA{}, *OPTFIM{};
+    TabStrip *TABGERAL{};
+    FlexGrid *GRIDCORREIO{}, *GRIDRAZAO{};
+    QPushButton *BTENVIAR{}, *BTLER{}, *BTARQUIVAR{}, *BtExcluir{}, *BtImp{}, *BTCANCELAR{}, *BTAJUDA{}, *BTSAIR{};
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
@@ -93,7 +101,29 @@ private:
     void MSKCEP_Enter();
     void acaoMensagem(int acao);
     void mostrarAbaRemetente();
+    void montarBotoes(QHBoxLayout *barra);
+    void montarQuadroOpcao();
+    void montarQuadroDados();
+    void montarPaginaSelecionada();
+    void montarPaginaRazao();
+    void montarPaginaMensagem();
+    void montarPaginaNovaMensagem();
+    void montarPaginaContato();
+    void montarPaginaLista();
+    void garantirPaginas();
+    void limparPaginas();
+    void encherProntas();
+    // Every mode but the first view and the message list shows the other pages.
+    bool precisaPaginas() const {
+        return LBLPROCESSO != QLatin1String("INICIAR") && LBLPROCESSO != QLatin1String("CONSULTAR");
+    }
+    template <class O, class S>
+    void ligarAoTratar(O *obj, S sinal, const char *local, const char *rotina, void (SIS_FRMCORREIO::*f)()) {
+        connect(obj, sinal, this, [=, this] { tratar(local, rotina, [&] { (this->*f)(); }); });
+    }
     bool m_identificando = false;
+    bool m_paginas = false;          // the pages made
+    bool m_prontasNaLista = false;   // the list filled the ready-made messages
 };
 
 }  // namespace korv

@@ -4,12 +4,14 @@
 #include "core/combos.h"
 #include "core/globais.h"
 #include "messaging/assinaturas.h"
+#include "messaging/email_dados.h"
 #include "messaging/grade.h"
 #include "messaging/remetente.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -30,20 +32,6 @@ namespace {
 
 const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
 
-QPushButton *botao(QBoxLayout *l, const char *nome, const QString &texto) {
-    auto *b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nome));
-    l->addWidget(b);
-    return b;
-}
-
-template <class W>
-W *criar(const char *nome) {
-    auto *w = new W;
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 }  // namespace
 
 // ---- Event-message subscriptions ----------------------------------------------
@@ -53,16 +41,17 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     setWindowTitle(QStringLiteral("CONFIGURAÇÃO DO CORREIO-MSG DO SISTEMA"));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    BtSalvar = botao(barra, "BtSalvar", QStringLiteral("SALVAR"));
-    BTCANCELAR = botao(barra, "BTCANCELAR", QStringLiteral("CANCELAR"));
-    BTAJUDA = botao(barra, "BTAJUDA", QStringLiteral("AJUDA"));
-    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("SALVAR"), naBarra);
+    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("CANCELAR"), naBarra);
+    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
     barra->addStretch();
     raiz->addLayout(barra);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     auto *o = new QHBoxLayout(FRAOPCAO);
-    LBLAJUDA = criar<QLabel>("LBLAJUDA");
+    LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
     CMBSEL->setMinimumWidth(260);
     o->addWidget(CMBSEL);
     o->addWidget(LBLAJUDA, 1);
@@ -83,7 +72,8 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
         d->addWidget(new QLabel(QString::fromUtf8(l)));
     d->addStretch();
     raiz->addWidget(FRADADOS, 1);
-    TABGERAL = criar<TabStrip>("TABGERAL");
+    TABGERAL = new TabStrip;
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     raiz->addWidget(TABGERAL, 1);
     const char *abas[15][2] = {{"Correio", "FRACADASTRO"}, {"CTRLS", "FRACTRLS"},   {"CTRLR", "FRACTRLR"},
                                {"RH", "FRARH"},            {"Fiscal", "FRAFISCAL"}, {"Com", "FRACOM"},
@@ -99,23 +89,18 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     }
     auto *c0 = static_cast<QVBoxLayout *>(m_quadros[0]->layout());
     c0->addWidget(new QLabel(QStringLiteral("USUARIO DO SISTEMA")));
-    CMBUSUARIO = criar<QComboBox>("CMBUSUARIO");
+    CMBUSUARIO = kit::combo(nullptr, "CMBUSUARIO");
     CMBUSUARIO->setEditable(true);
     c0->addWidget(CMBUSUARIO);
     c0->addStretch();
-    auto caixa = [&](int aba, const char *nome, const QString &texto) {
-        auto *c = new QCheckBox(texto);
-        c->setObjectName(QString::fromLatin1(nome));
-        static_cast<QVBoxLayout *>(m_quadros[aba]->layout())->addWidget(c);
-        return c;
-    };
-    CHK1 = caixa(1, "CHK1", QStringLiteral("1-CTRLS - AVISO DE SAIDA DE MATERIAL"));
-    CHK2 = caixa(4, "CHK2", QStringLiteral("2-REGISTRO DE NFe de Entrada -ENVIAR RMR/ESTOQUE"));
-    CHK3 = caixa(12, "CHK3", QStringLiteral("3-COMPRA - SOLICITAÇÃO DE COMPRA APROVADA"));
-    Check5 = caixa(6, "Check5", QStringLiteral("4-ENTRADA DE COMPRA-AVISO AO SOLICITANTE -PRODUTO NO ESTOQUE"));
-    CHK8 = caixa(8, "CHK8", QStringLiteral("8-COMPRADOR - FINANCEIRO-APROVOU OCF"));
-    CHK9 = caixa(8, "CHK9", QStringLiteral("9-COMPRADOR - RMERC-DF AQUISIÇÃO OCF"));
-    CHK10 = caixa(8, "CHK10", QStringLiteral("10-COMPRADOR - ESTOQUE-ENTROU COM MATERIAL  OCF"));
+    auto na = [&](int aba) { return kit::OpMarca{.em = static_cast<QVBoxLayout *>(m_quadros[aba]->layout())}; };
+    CHK1 = kit::marca(nullptr, "CHK1", QStringLiteral("1-CTRLS - AVISO DE SAIDA DE MATERIAL"), na(1));
+    CHK2 = kit::marca(nullptr, "CHK2", QStringLiteral("2-REGISTRO DE NFe de Entrada -ENVIAR RMR/ESTOQUE"), na(4));
+    CHK3 = kit::marca(nullptr, "CHK3", QStringLiteral("3-COMPRA - SOLICITAÇÃO DE COMPRA APROVADA"), na(12));
+    Check5 = kit::marca(nullptr, "Check5", QStringLiteral("4-ENTRADA DE COMPRA-AVISO AO SOLICITANTE -PRODUTO NO ESTOQUE"), na(6));
+    CHK8 = kit::marca(nullptr, "CHK8", QStringLiteral("8-COMPRADOR - FINANCEIRO-APROVOU OCF"), na(8));
+    CHK9 = kit::marca(nullptr, "CHK9", QStringLiteral("9-COMPRADOR - RMERC-DF AQUISIÇÃO OCF"), na(8));
+    CHK10 = kit::marca(nullptr, "CHK10", QStringLiteral("10-COMPRADOR - ESTOQUE-ENTROU COM MATERIAL  OCF"), na(8));
     for (QWidget *q : m_quadros) static_cast<QVBoxLayout *>(q->layout())->addStretch();
     resize(820, 520);
 
@@ -184,9 +169,7 @@ void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
     if (CMBUSUARIO->currentText().isEmpty()) return;
     LBLcUS_Dest = QString::number(BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"),
                                                 QStringLiteral("NOME"), QStringLiteral("CUS")));
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT P_CPRA, P_DER FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
-    Recordset rs(&c, TEXTO_SQL, {LBLcUS_Dest.toInt()});
+    const auto direitos = lerDireitosEventos(LBLcUS_Dest.toInt());
     auto so = [this](int aba) {
         for (int i = 1; i < 15; ++i) {
             TABGERAL->setTabVisible(i, i == aba);
@@ -194,12 +177,10 @@ void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
         }
         TABGERAL->setTab(aba);
     };
-    if (!rs.EOF_()) {
-        if (rs.texto(QStringLiteral("P_CPRA")) == QLatin1String("S")) so(8);
-        if (rs.texto(QStringLiteral("P_DER")) == QLatin1String("S")) so(4);
+    if (direitos) {
+        if (direitos->pCpra == QLatin1String("S")) so(8);
+        if (direitos->pDer == QLatin1String("S")) so(4);
     }
-    rs.Close();
-    FECHAR_CONEXAO();
     BtSalvar->show();
 }
 
@@ -236,20 +217,20 @@ SIS_FRMCONFEMAIL::SIS_FRMCONFEMAIL() {
     setAttribute(Qt::WA_DeleteOnClose);
     auto *f = new QFormLayout(this);
     const ContaEmail c = lerContaEmail();
-    TXTUSUARIO = criar<QLineEdit>("TXTUSUARIO");
+    TXTUSUARIO = kit::caixa(nullptr, "TXTUSUARIO");
     TXTUSUARIO->setText(c.usuario);
-    SENHA = criar<QLineEdit>("SENHA");
+    SENHA = kit::caixa(nullptr, "SENHA");
     SENHA->setEchoMode(QLineEdit::Password);
     SENHA->setPlaceholderText(c.senha.isEmpty() ? QString() : QStringLiteral("********"));
-    TXTSMTP = criar<QLineEdit>("TXTSMTP");
+    TXTSMTP = kit::caixa(nullptr, "TXTSMTP");
     TXTSMTP->setText(c.servidorSmtp);
-    TXTPORTASMTP = criar<QLineEdit>("TXTPORTASMTP");
+    TXTPORTASMTP = kit::caixa(nullptr, "TXTPORTASMTP");
     TXTPORTASMTP->setText(QString::number(c.portaSmtp));
-    TXTENTRADA = criar<QLineEdit>("TXTENTRADA");
+    TXTENTRADA = kit::caixa(nullptr, "TXTENTRADA");
     TXTENTRADA->setText(c.servidorEntrada);
-    TXTPORTAENTRADA = criar<QLineEdit>("TXTPORTAENTRADA");
+    TXTPORTAENTRADA = kit::caixa(nullptr, "TXTPORTAENTRADA");
     TXTPORTAENTRADA->setText(QString::number(c.portaEntrada));
-    CMBPROTOCOLO = criar<QComboBox>("CMBPROTOCOLO");
+    CMBPROTOCOLO = kit::combo(nullptr, "CMBPROTOCOLO");
     CMBPROTOCOLO->addItems({QStringLiteral("POP3"), QStringLiteral("IMAP")});
     CMBPROTOCOLO->setCurrentText(c.protocoloEntrada);
     TXTUSUARIO->setMinimumWidth(320);
@@ -261,8 +242,8 @@ SIS_FRMCONFEMAIL::SIS_FRMCONFEMAIL() {
     f->addRow(QStringLiteral("PORTA DE ENTRADA"), TXTPORTAENTRADA);
     f->addRow(QStringLiteral("PROTOCOLO"), CMBPROTOCOLO);
     auto *b = new QHBoxLayout;
-    BtSalvar = botao(b, "BtSalvar", QStringLiteral("SALVAR"));
-    BTCANCELAR = botao(b, "BTCANCELAR", QStringLiteral("CANCELAR"));
+    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("SALVAR"), {.autoDefault = std::nullopt, .em = b});
+    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("CANCELAR"), {.autoDefault = std::nullopt, .em = b});
     f->addRow(b);
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
     connect(BTCANCELAR, &QPushButton::clicked, this, &QDialog::reject);
@@ -298,14 +279,15 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     FRABOTAO = new QGroupBox;
     FRABOTAO->setObjectName(QStringLiteral("FRABOTAO"));
     auto *barra = new QHBoxLayout(FRABOTAO);
-    CMBSELECAO = criar<QComboBox>("CMBSELEÇÃO");
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    CMBSELECAO = kit::combo(nullptr, "CMBSELEÇÃO");
     barra->addWidget(CMBSELECAO);
-    BTESCREVER = botao(barra, "BTESCREVER", QStringLiteral("Escrever"));
-    BTENVIAR = botao(barra, "BTENVIAR", QStringLiteral("ENVIAR "));
-    BTVERMESSAGEM = botao(barra, "BTVERMESSAGEM", QStringLiteral("ENVIAR RECEBER"));
-    BTMAILMKT = botao(barra, "BTMAILMKT", QStringLiteral("Mail Marketing"));
-    BTCONFIGURAR = botao(barra, "BTCONFIGURAR", QStringLiteral("Configurar"));
-    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("&Sair"));
+    BTESCREVER = kit::botao(nullptr, "BTESCREVER", QStringLiteral("Escrever"), naBarra);
+    BTENVIAR = kit::botao(nullptr, "BTENVIAR", QStringLiteral("ENVIAR "), naBarra);
+    BTVERMESSAGEM = kit::botao(nullptr, "BTVERMESSAGEM", QStringLiteral("ENVIAR RECEBER"), naBarra);
+    BTMAILMKT = kit::botao(nullptr, "BTMAILMKT", QStringLiteral("Mail Marketing"), naBarra);
+    BTCONFIGURAR = kit::botao(nullptr, "BTCONFIGURAR", QStringLiteral("Configurar"), naBarra);
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
     barra->addStretch();
     raiz->addWidget(FRABOTAO);
 
@@ -313,41 +295,44 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     FRACAIXAENTRADA->setObjectName(QStringLiteral("FRACAIXAENTRADA"));
     auto *e = new QVBoxLayout(FRACAIXAENTRADA);
     auto *eo = new QHBoxLayout;
-    CMBOPCAOENTRADA = criar<QComboBox>("CMBOPCAOENTRADA");
-    CMBORDERNARENTRADA = criar<QComboBox>("CMBORDERNARENTRADA");
+    CMBOPCAOENTRADA = kit::combo(nullptr, "CMBOPCAOENTRADA");
+    CMBORDERNARENTRADA = kit::combo(nullptr, "CMBORDERNARENTRADA");
     eo->addWidget(new QLabel(QStringLiteral("OPÇÃO LEITURA .:")));
     eo->addWidget(CMBOPCAOENTRADA);
     eo->addWidget(new QLabel(QStringLiteral("ORDERNAR POR .:")));
     eo->addWidget(CMBORDERNARENTRADA);
     eo->addStretch();
     e->addLayout(eo);
-    GRIDENTRADA = criar<FlexGrid>("GRIDENTRADA");
+    GRIDENTRADA = kit::grade(nullptr, "GRIDENTRADA");
     e->addWidget(GRIDENTRADA, 3);
-    LSTBOXCXENTRADA = criar<QListWidget>("LSTBOXCXENTRADA");
+    LSTBOXCXENTRADA = new QListWidget;
+    LSTBOXCXENTRADA->setObjectName(QStringLiteral("LSTBOXCXENTRADA"));
     e->addWidget(LSTBOXCXENTRADA, 1);
     raiz->addWidget(FRACAIXAENTRADA, 1);
 
     FRACAIXASAIDA = new QGroupBox(QStringLiteral("CAIXA DE SAIDA"));
     FRACAIXASAIDA->setObjectName(QStringLiteral("FRACAIXASAIDA"));
-    GRIDSAIDA = criar<FlexGrid>("GRIDSAIDA");
+    GRIDSAIDA = kit::grade(nullptr, "GRIDSAIDA");
     (new QVBoxLayout(FRACAIXASAIDA))->addWidget(GRIDSAIDA);
     raiz->addWidget(FRACAIXASAIDA, 1);
 
     FRAENVIO = new QGroupBox(QStringLiteral("CAIXA DE SAIDA"));
     FRAENVIO->setObjectName(QStringLiteral("FRAENVIO"));
     auto *v = new QFormLayout(FRAENVIO);
-    LBLEMITENTE = criar<QLabel>("LBLEMITENTE");
-    TXTDESTINATARIO = criar<QLineEdit>("TXTDESTINATARIO");
-    TXTCOPIADESTINO = criar<QLineEdit>("TXTCOPIADESTINO");
-    TXTASSUNTO = criar<QLineEdit>("TXTASSUNTO");
-    TXTMSGEMAIL = criar<QPlainTextEdit>("TXTMSGEMAIL");
-    TXTASSINATURA = criar<QPlainTextEdit>("TXTASSINATURA");
+    LBLEMITENTE = kit::rotulo(nullptr, "LBLEMITENTE");
+    TXTDESTINATARIO = kit::caixa(nullptr, "TXTDESTINATARIO");
+    TXTCOPIADESTINO = kit::caixa(nullptr, "TXTCOPIADESTINO");
+    TXTASSUNTO = kit::caixa(nullptr, "TXTASSUNTO");
+    TXTMSGEMAIL = new QPlainTextEdit;
+    TXTMSGEMAIL->setObjectName(QStringLiteral("TXTMSGEMAIL"));
+    TXTASSINATURA = new QPlainTextEdit;
+    TXTASSINATURA->setObjectName(QStringLiteral("TXTASSINATURA"));
     TXTASSINATURA->setMaximumHeight(60);
-    TXTANEXO = criar<QLineEdit>("TXTANEXO");
+    TXTANEXO = kit::caixa(nullptr, "TXTANEXO");
     TXTANEXO->setReadOnly(true);
     auto *anexo = new QHBoxLayout;
     anexo->addWidget(TXTANEXO, 1);
-    BTANEXAR = botao(anexo, "BTANEXAR", QStringLiteral("Anexar"));
+    BTANEXAR = kit::botao(nullptr, "BTANEXAR", QStringLiteral("Anexar"), {.autoDefault = std::nullopt, .em = anexo});
     for (QWidget *w : {static_cast<QWidget *>(TXTDESTINATARIO), static_cast<QWidget *>(TXTCOPIADESTINO)})
         manterMinusculas(w);
     manterComoDigitado(TXTASSUNTO);
@@ -514,18 +499,19 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
     CMBSEL->hide();
     auto *raiz = new QVBoxLayout(this);
     auto *f = new QFormLayout;
-    TXTEMITENTE = criar<QLineEdit>("TXTEMITENTE");
-    TXTDESTINATARIO = criar<QLineEdit>("TXTDESTINATARIO");
-    TXTCOPIADESTINO = criar<QLineEdit>("TXTCOPIADESTINO");
-    TXTASSUNTO = criar<QLineEdit>("TXTASSUNTO");
-    TXTMSGEMAIL = criar<QPlainTextEdit>("TXTMSGEMAIL");
-    TXTASSINATURA = criar<QLineEdit>("TXTASSINATURA");
+    TXTEMITENTE = kit::caixa(nullptr, "TXTEMITENTE");
+    TXTDESTINATARIO = kit::caixa(nullptr, "TXTDESTINATARIO");
+    TXTCOPIADESTINO = kit::caixa(nullptr, "TXTCOPIADESTINO");
+    TXTASSUNTO = kit::caixa(nullptr, "TXTASSUNTO");
+    TXTMSGEMAIL = new QPlainTextEdit;
+    TXTMSGEMAIL->setObjectName(QStringLiteral("TXTMSGEMAIL"));
+    TXTASSINATURA = kit::caixa(nullptr, "TXTASSINATURA");
     for (QWidget *w : {static_cast<QWidget *>(TXTEMITENTE), static_cast<QWidget *>(TXTDESTINATARIO),
                        static_cast<QWidget *>(TXTCOPIADESTINO)})
         manterMinusculas(w);
     FRARAZAO = new QGroupBox(QStringLiteral("RAZÃO SOCIAL"));
     FRARAZAO->setObjectName(QStringLiteral("FRARAZAO"));
-    CMBRAZAOSOCIAL = criar<QComboBox>("CMBRAZAOSOCIAL");
+    CMBRAZAOSOCIAL = kit::combo(nullptr, "CMBRAZAOSOCIAL");
     CMBRAZAOSOCIAL->setEditable(true);
     (new QHBoxLayout(FRARAZAO))->addWidget(CMBRAZAOSOCIAL);
     f->addRow(QStringLiteral("EMITENTE"), TXTEMITENTE);
@@ -537,10 +523,10 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
     raiz->addWidget(FRARAZAO);
     raiz->addLayout(f);
     auto *b = new QHBoxLayout;
-    BTENVIAR = botao(b, "BTENVIAR", QStringLiteral("ENVIAR"));
-    BTCANCELAR = botao(b, "BTCANCELAR", QStringLiteral("&Cancelar"));
-    BTANEXAR = botao(b, "BTANEXAR", QStringLiteral("Anexar"));
-    BTCONTATO = botao(b, "BTCONTATO", QStringLiteral("Contatos"));
+    BTENVIAR = kit::botao(nullptr, "BTENVIAR", QStringLiteral("ENVIAR"), {.autoDefault = std::nullopt, .em = b});
+    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("&Cancelar"), {.autoDefault = std::nullopt, .em = b});
+    BTANEXAR = kit::botao(nullptr, "BTANEXAR", QStringLiteral("Anexar"), {.autoDefault = std::nullopt, .em = b});
+    BTCONTATO = kit::botao(nullptr, "BTCONTATO", QStringLiteral("Contatos"), {.autoDefault = std::nullopt, .em = b});
     BTCONTATO->hide();
     b->addStretch();
     raiz->addLayout(b);
@@ -592,23 +578,13 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
     if (!LBLCODRAZAO.isEmpty()) {
         const bool fornecedor = LBLTIPORAZAO == QLatin1String("FORNECEDOR");
         const QString tabela = tabelaRemetente(fornecedor ? 4 : 1);
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(tabela);
-        Recordset rs(&c, TEXTO_SQL, {LBLCODRAZAO.toInt()});
-        if (rs.EOF_()) {
-            rs.Close();
-            FECHAR_CONEXAO();
+        const auto razao = lerRazaoDoEmail(tabela, LBLCODRAZAO.toInt());
+        if (!razao) {
             MsgBox(QStringLiteral("Cliente não Encontrado !"));
             return;
         }
-        CMBRAZAOSOCIAL->setEditText(rs.texto(QStringLiteral("RAZAO_SOCIAL")));
-        QString email;
-        try {
-            email = rs.texto(QStringLiteral("EMAIL"));
-        } catch (...) {
-        }
-        rs.Close();
-        FECHAR_CONEXAO();
+        CMBRAZAOSOCIAL->setEditText(razao->razaoSocial);
+        const QString email = razao->email;
         if (!email.isEmpty()) TXTDESTINATARIO->setText(email);
         else if (ctx == QLatin1String("SCRAPP") || ctx == QLatin1String("DIVERGENTE") || ctx == QLatin1String("VEM QVT") ||
                  ctx.startsWith(QLatin1String("COTAÇÃO COMPRA -")))

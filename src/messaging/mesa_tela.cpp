@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "session/acesso_supervisor.h"
+#include "ui/kit.h"
 #include "ui/gravar_alteracao.h"
 
 #include <QGridLayout>
@@ -28,19 +29,18 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     CMBSEL->hide();
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    auto botao = [&](QBoxLayout *l, const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto);
-        b->setObjectName(QString::fromLatin1(nome));
-        l->addWidget(b);
-        m_teclas << b;
-        return b;
-    };
-    auto *cient = botao(barra, "BTCIENTIFICA", QStringLiteral("Cientifica"));
-    auto *finan = botao(barra, "BTFINANCEIRA", QStringLiteral("Financeira"));
+    // Qt's own default for a button in a dialog, as the calculator always had.
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    auto *cient = kit::botao(nullptr, "BTCIENTIFICA", QStringLiteral("Cientifica"), naBarra);
+    m_teclas << cient;
+    auto *finan = kit::botao(nullptr, "BTFINANCEIRA", QStringLiteral("Financeira"), naBarra);
+    m_teclas << finan;
     barra->addStretch();
-    BtImp = botao(barra, "BtImp", QStringLiteral("Im&primir"));
-    botao(barra, "BTAJUDA", QStringLiteral("A&JUDA"));
-    BTSAIR = botao(barra, "BTSAIR", QStringLiteral("Sair"));
+    BtImp = kit::botao(nullptr, "BtImp", QStringLiteral("Im&primir"), naBarra);
+    m_teclas << BtImp;
+    m_teclas << kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
+    m_teclas << BTSAIR;
     raiz->addLayout(barra);
 
     QFont grande = font();
@@ -82,12 +82,16 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
 
     auto *baixo = new QHBoxLayout;
     auto *lado = new QVBoxLayout;
-    BTVOZ = botao(lado, "BTVOZ", QStringLiteral("VOZ"));
-    BTSOM = botao(lado, "BTSOM", QStringLiteral("SOM"));
-    auto *mudar = botao(lado, "BTMUDAR", QStringLiteral("+/_"));
-    botao(lado, "BTPORCENTAGEM", QStringLiteral("%"));
-    botao(lado, "BTLIMPA", QStringLiteral("LIMPA"));
-    botao(lado, "BTCE", QStringLiteral("CE"));
+    const kit::OpBotao naLado{.autoDefault = std::nullopt, .em = lado};
+    BTVOZ = kit::botao(nullptr, "BTVOZ", QStringLiteral("VOZ"), naLado);
+    m_teclas << BTVOZ;
+    BTSOM = kit::botao(nullptr, "BTSOM", QStringLiteral("SOM"), naLado);
+    m_teclas << BTSOM;
+    auto *mudar = kit::botao(nullptr, "BTMUDAR", QStringLiteral("+/_"), naLado);
+    m_teclas << mudar;
+    m_teclas << kit::botao(nullptr, "BTPORCENTAGEM", QStringLiteral("%"), naLado);
+    m_teclas << kit::botao(nullptr, "BTLIMPA", QStringLiteral("LIMPA"), naLado);
+    m_teclas << kit::botao(nullptr, "BTCE", QStringLiteral("CE"), naLado);
     baixo->addLayout(lado);
     auto *teclado = new QGridLayout;
     const char *const linhas[4][4][2] = {{{"BT7", "7"}, {"BT8", "8"}, {"BT9", "9"}, {"BTDIVIDIR", "/"}},
@@ -209,18 +213,13 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     setWindowTitle(QString::fromUtf8(p.caption));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto);
-        b->setObjectName(QString::fromLatin1(nome));
-        barra->addWidget(b);
-        return b;
-    };
-    BTALTERAR = botao("BTALTERAR", QStringLiteral("&Alterar"));
-    BtSalvar = botao("BtSalvar", QStringLiteral("&Salvar"));
-    BtExcluir = botao("BtExcluir", QStringLiteral("&Excluir"));
-    BTCancel = botao("BTCancel", QStringLiteral("&Cancelar"));
-    BTAJUDA = botao("BTAJUDA", QStringLiteral("AJUDA"));
-    BTSAIR = botao("BTSAIR", QStringLiteral("&Sair"));
+    const kit::OpBotao op{.autoDefault = std::nullopt, .em = barra};
+    BTALTERAR = kit::botao(nullptr, "BTALTERAR", QStringLiteral("&Alterar"), op);
+    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("&Salvar"), op);
+    BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("&Excluir"), op);
+    BTCancel = kit::botao(nullptr, "BTCancel", QStringLiteral("&Cancelar"), op);
+    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), op);
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op);
     barra->addStretch();
     raiz->addLayout(barra);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
