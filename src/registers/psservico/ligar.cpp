@@ -1,9 +1,9 @@
-#include "registers/prestador/ligar.h"
+#include "registers/psservico/ligar.h"
 
 #include "core/banco.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
-#include "registers/prestador/sis_frmcadastro_psservico.h"
+#include "registers/psservico/psservico.h"
 #include "ui/registro_telas.h"
 
 namespace korv {
@@ -22,7 +22,7 @@ void semearCatalogoPrestador(Conexao &c) {
 
 }  // namespace
 
-void ligarPrestador() {
+void ligarPsServico() {
     registrarModal<SIS_FRMCADASTRO_PSSERVICO>(QStringLiteral("SIS_FRMCADASTRO_PSSERVICO"));
     registrarSemeador(QStringLiteral("CATALOGO_PRESTADOR"), Base::Principal, semearCatalogoPrestador);
 }

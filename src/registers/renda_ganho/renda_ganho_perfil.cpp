@@ -2,20 +2,11 @@
 // screen: the same display name, error-location codes, checks, search and
 // layout; their own table, entity type, form, operations, kinds and texts.
 #include "core/entidades.h"
-#include "registers/fonte_renda/tela_dia_dia.h"
+#include "registers/renda_ganho/renda_ganho.h"
 
 namespace korv {
 
 namespace {
-
-// What a profile of the pair names on its own.
-struct Membro {
-    int idtRS, cfs;
-    const char *classe, *titulo, *nome;  // class name, window caption, noun in the texts
-    qint32 incluir, consultar, reparar;
-    const char *operacao;  // the register in the option texts
-    bool fornecedor;
-};
 
 // The search criteria of the pair, in list order. The income source keeps
 // neither a field of activity nor a street of its own.
@@ -37,7 +28,9 @@ QVector<CriterioPesquisa> criterios(bool fornecedor) {
     return r;
 }
 
-PerfilCadastro perfilDiaDia(const Membro &m) {
+}  // namespace
+
+PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     PerfilCadastro p;
     const QString nome = QString::fromLatin1(m.nome), op = QString::fromLatin1(m.operacao);
     p.tabela = tabelaDaEntidade(m.idtRS);
@@ -123,17 +116,9 @@ PerfilCadastro perfilDiaDia(const Membro &m) {
     return p;
 }
 
-}  // namespace
-
 const PerfilCadastro &perfilRendaGanho() {
     static const PerfilCadastro p = perfilDiaDia({29, 834, "SIS_FRMCADASTRO_RENDA_GANHO", "CADASTRO DE RENDA GANHO  DIA & DIA",
                                                   "RENDA_GANHO", 974, 975, 976, "RENDA GANHO", false});
-    return p;
-}
-
-const PerfilCadastro &perfilForDiaDia() {
-    static const PerfilCadastro p = perfilDiaDia({27, 554, "SIS_FRMCADASTRO_FORDIADIA", "CADASTRO DE FORNECEDOR DIA & DIA",
-                                                  "FORDIADIA", 965, 972, 973, "FORDIADIA", true});
     return p;
 }
 

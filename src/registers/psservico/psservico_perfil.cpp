@@ -1,5 +1,5 @@
 // The service provider register as a profile of the legal-entity register.
-#include "registers/prestador/sis_frmcadastro_psservico.h"
+#include "registers/psservico/psservico.h"
 
 #include "core/entidades.h"
 #include "registers/common/bloco_fornecimento.h"

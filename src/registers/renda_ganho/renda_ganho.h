@@ -10,8 +10,19 @@
 
 namespace korv {
 
+// What a profile of the pair names on its own.
+struct MembroDiaDia {
+    int idtRS, cfs;
+    const char *classe, *titulo, *nome;  // class name, window caption, noun in the texts
+    qint32 incluir, consultar, reparar;
+    const char *operacao;  // the register in the option texts
+    bool fornecedor;
+};
+
+// The profile the pair shares, with what the member names on its own.
+PerfilCadastro perfilDiaDia(const MembroDiaDia &m);
+
 const PerfilCadastro &perfilRendaGanho();
-const PerfilCadastro &perfilForDiaDia();
 
 class TelaDiaDia : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT
@@ -41,12 +52,6 @@ class SIS_FRMCADASTRO_RENDA_GANHO : public TelaDiaDia {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_RENDA_GANHO() : TelaDiaDia(perfilRendaGanho(), false) {}
-};
-
-class SIS_FRMCADASTRO_FORDIADIA : public TelaDiaDia {
-    Q_OBJECT
-public:
-    SIS_FRMCADASTRO_FORDIADIA() : TelaDiaDia(perfilForDiaDia(), true) {}
 };
 
 }  // namespace korv

@@ -1,7 +1,7 @@
 // The income source and everyday supplier screen: the shared legal-entity
 // screen without class or documents, with the kind of each member on the
 // data page and, for the everyday supplier, the supplier's own fields.
-#include "registers/fonte_renda/tela_dia_dia.h"
+#include "registers/renda_ganho/renda_ganho.h"
 
 #include "core/globais.h"
 

@@ -1,6 +1,6 @@
 // The service provider register: the shared legal-entity screen with the
 // field of activity on the data page; the register keeps no status.
-#include "registers/prestador/sis_frmcadastro_psservico.h"
+#include "registers/psservico/psservico.h"
 
 #include "core/globais.h"
 

@@ -3,6 +3,6 @@
 
 namespace korv {
 
-void ligarPrestador();
+void ligarPsServico();
 
 }  // namespace korv

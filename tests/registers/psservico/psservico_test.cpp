@@ -3,8 +3,8 @@
 // class, the "INFORMAR" list mode with its searches, alteration, delete and
 // the phone, channel and contact lists.
 #include "registers/common/fixture_entidade.h"
-#include "ligar_membros.h"
-#include "registers/prestador/sis_frmcadastro_psservico.h"
+#include "registers/psservico/ligar.h"
+#include "registers/psservico/psservico.h"
 
 #include <QTest>
 
@@ -19,7 +19,7 @@ const QString MANUTENCAO = u"ERS02-MANUTENÇÃO PSSERVICO"_s;
 
 class Prestador : public MembroTeste<SIS_FRMCADASTRO_PSSERVICO> {
 protected:
-    Prestador() : MembroTeste(ligarMembros, "SIS_RS_PSSERVICO") {}
+    Prestador() : MembroTeste(ligarPsServico, "SIS_RS_PSSERVICO") {}
     // A new provider with every field the checks ask for, of the class given.
     void preencher(Tela &t, const QString &nome, const QString &classe, const QString &documento) {
         operacao(t, INCLUIR);
