@@ -1,6 +1,6 @@
 // The public body: the legal-entity template with its own values.
 #include "registers/common/tipo_proprio.h"
-#include "registers/juridica/membros.h"
+#include "registers/orgaopublico/orgaopublico.h"
 
 namespace korv {
 

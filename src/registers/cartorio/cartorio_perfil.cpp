@@ -1,6 +1,6 @@
 // The notary office: the legal-entity template, operations known by their
 // numbers, a cancel button of its own name and no live search.
-#include "registers/juridica/membros.h"
+#include "registers/cartorio/cartorio.h"
 
 namespace korv {
 

@@ -2,8 +2,12 @@
 // focus goes when an alteration starts, the help line beside the operation
 // box, and a company-only layout that hides rows of the data frame.
 #include "registers/common/fixture_entidade.h"
-#include "registers/juridica/ligar.h"
-#include "registers/juridica/membros.h"
+#include "membros_juridicos_teste.h"
+#include "registers/cartorio/cartorio.h"
+#include "registers/fundacao/fundacao.h"
+#include "registers/igreja_geral/igreja_geral.h"
+#include "registers/ong/ong.h"
+#include "registers/orgaopublico/orgaopublico.h"
 
 #include "core/banco.h"
 #include "platform/flexgrid.h"
@@ -57,7 +61,7 @@ using TelaEtiquetaParaClasse = TelaMembroJuridico<perfilEtiquetaParaClasse>;
 class TelaComum : public EntidadeTeste {
 protected:
     void SetUp() override {
-        ligarJuridica();
+        ligarMembrosJuridicos();
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         semearReferencias();

@@ -1,14 +1,18 @@
 // The members of the legal-entity template driven offscreen: the steps they
 // share, as one table over the members on both engines, then each member's
 // own difference.
-#include "../common/apoio_teste.h"
-#include "../common/regras_caixas_teste.h"
+#include "apoio_teste.h"
+#include "regras_caixas_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/membro_juridico_teste.h"
-#include "registers/juridica/ligar.h"
-#include "registers/juridica/membros.h"
+#include "membros_juridicos_teste.h"
+#include "registers/cartorio/cartorio.h"
+#include "registers/fundacao/fundacao.h"
+#include "registers/igreja_geral/igreja_geral.h"
+#include "registers/ong/ong.h"
+#include "registers/orgaopublico/orgaopublico.h"
 
 #include <QTest>
 
@@ -48,7 +52,7 @@ const Membro &membro(const char *nome) {
 
 class Juridica : public JuridicaTeste {
 protected:
-    void ligar() override { ligarJuridica(); }
+    void ligar() override { ligarMembrosJuridicos(); }
     void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
     }

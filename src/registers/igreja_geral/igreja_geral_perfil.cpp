@@ -1,5 +1,5 @@
 // The church: the legal-entity template, operations known by their numbers.
-#include "registers/juridica/membros.h"
+#include "registers/igreja_geral/igreja_geral.h"
 
 namespace korv {
 

@@ -1,7 +1,7 @@
 // The foundation: the legal-entity template with its own values. Its
 // operations are recognised by their process numbers, whatever their option
 // texts read in the catalogue.
-#include "registers/juridica/membros.h"
+#include "registers/fundacao/fundacao.h"
 #include "registers/common/numeracao_compacta.h"
 
 namespace korv {

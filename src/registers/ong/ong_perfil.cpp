@@ -2,7 +2,7 @@
 // values. Its operations are recognised by their process numbers; its search
 // offers no referrer and no RG, which its rows do not keep; its help is its
 // own.
-#include "registers/juridica/membros.h"
+#include "registers/ong/ong.h"
 #include "registers/common/numeracao_compacta.h"
 
 namespace korv {
