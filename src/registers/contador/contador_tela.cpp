@@ -1,7 +1,7 @@
 // The accounting-firm register: the legal-entity template's screen with the
 // accountant block beside the firm's CNPJ and the rows the firm has not
 // (kind, class, trade name, label, state registration, indicator) left off.
-#include "registers/contabilidade/sis_frmcadastro_contador.h"
+#include "registers/contador/contador.h"
 
 #include "registers/common/cadastro_teclas.h"
 

@@ -1,22 +1,10 @@
 // The accounting firm and the warehouse driven offscreen on both engines:
 // the steps they share as one table over the two members (include,
 // duplicate refused, search, alteration, a contact attached and listed,
-// delete declined and confirmed), then each member's own difference: the
-// accountant block and the contacts' owner named by it; the warehouse's
-// head office and branch, its classes and its status flags.
-#include "../common/aparencia_teste.h"
-#include "../common/regras_caixas_teste.h"
-#include "../common/apoio_teste.h"
-#include "../common/listas_teste.h"
-#include "../common/carimbos_teste.h"
-#include "core/entidades.h"
-#include "registers/armazem/ligar.h"
-#include "registers/armazem/sis_frmcadastro_armazem.h"
-#include "registers/common/contato_cadastro.h"
-#include "registers/common/fixture_entidade.h"
-#include "registers/common/membro_juridico_teste.h"
-#include "registers/contabilidade/ligar.h"
-#include "registers/contabilidade/sis_frmcadastro_contador.h"
+// delete declined and confirmed), then the accounting firm's own
+// difference: the accountant block and the contacts' owner named by it. The
+// warehouse's own tests are in its folder.
+#include "registers/contador/contador_armazem_teste.h"
 
 #include <QTest>
 
@@ -24,96 +12,6 @@ using namespace korv;
 using namespace korv::teste;
 
 namespace {
-
-// One member: its screen, its operations and how a new record is filled.
-struct Membro {
-    const char *nome;
-    TelaEntidade &(*abrir)();
-    void (*fechar)();
-    QString incluir, consultar, manutencao;
-    void (*preencher)(TelaEntidade &t, const QString &nome, const QString &cnpj);
-    // The owner's name the contact register shows for the record on screen.
-    QString (*dono)(TelaEntidade &t);
-};
-
-void cepPrincipal(TelaEntidade &t) {
-    t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
-    QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
-    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
-    t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
-    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOAO"));
-}
-
-void preencherContador(TelaEntidade &te, const QString &nome, const QString &cnpj) {
-    auto &t = static_cast<SIS_FRMCADASTRO_CONTADOR &>(te);
-    t.TXTNOMECLIENTE->setText(nome);
-    t.TXTCONTADOR->setText(QStringLiteral("CARLOS ") + nome.left(4));
-    t.MSKCNPJ->setMaskText(cnpj);
-    t.MSKCPF->setMaskText(CPF_A);
-    t.TXTCRC->setText(QStringLiteral("123456"));
-    t.TXTSITE->setText(QStringLiteral("WWW.CONTABIL.COM"));
-    cepPrincipal(t);
-}
-
-void preencherArmazem(TelaEntidade &t, const QString &nome, const QString &cnpj) {
-    t.TXTNOMECLIENTE->setText(nome);
-    t.TXTFANTASIA->setText(nome.left(12));
-    t.TXTETIQUETA->setText(nome.left(6));
-    t.MSKCNPJ->setMaskText(cnpj);
-    t.TXTIE->setText(QStringLiteral("110042490114"));
-    const int i = t.CMBINDICADORIE->findText(QStringLiteral("1-CONTRIBUINTE DO ICMS"));
-    t.CMBINDICADORIE->setCurrentIndex(i);
-    emit t.CMBINDICADORIE->activated(i);
-    cepPrincipal(t);
-}
-
-const QList<Membro> &membros() {
-    static const QList<Membro> m{
-        {"contador", abrirTela<SIS_FRMCADASTRO_CONTADOR, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_CONTADOR>,
-         u"IRS11-CADASTRAR CONTABILIDADE"_s, u"CRS11-CONSULTAR CONTABILIDADE"_s, u"ERS11-MANUTENÇÃO CONTABILIDADE"_s,
-         preencherContador, [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONTADOR &>(t).TXTCONTADOR->text(); }},
-        {"armazem", abrirTela<SIS_FRMCADASTRO_ARMAZEM, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_ARMAZEM>, u"IRS02-CADASTRAR ARMAZEM"_s,
-         u"CRS02-CONSULTAR ARMAZEM"_s, u"ERS02-MANUTENÇÃO ARMAZEM"_s, preencherArmazem,
-         [](TelaEntidade &t) { return t.TXTNOMECLIENTE->text(); }},
-    };
-    return m;
-}
-
-class ContabilidadeArmazem : public JuridicaTeste {
-protected:
-    void ligar() override {
-        ligarContabilidade();
-        ligarArmazem();
-    }
-    void fecharTelas() override {
-        for (const Membro &m : membros()) m.fechar();
-    }
-    qint64 incluir(const Membro &m, TelaEntidade &t, const QString &nome, const QString &cnpj) {
-        escolherOperacao(t, m.incluir);
-        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
-        m.preencher(t, nome, cnpj);
-        return salvar(t);
-    }
-    // The keys the result grid lists, in order.
-    static QStringList chaves(TelaEntidade &t) {
-        QStringList r;
-        for (int i = 1; i < t.GRIDDADOS->Rows(); ++i) r << t.GRIDDADOS->TextMatrix(i, 0);
-        r.sort();
-        return r;
-    }
-    void pesquisarNome(TelaEntidade &t, const QString &operacao, const QString &nome) {
-        escolherOperacao(t, operacao);
-        t.pesquisa->TXTPESQUISA->setText(nome);
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
-    }
-    void mostrar(TelaEntidade &t, const QString &operacao, const QString &nome) {
-        pesquisarNome(t, operacao, nome);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        t.GRIDDADOS->setRow(1);
-        t.GRIDDADOS_Click();
-        ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    }
-};
 
 // ---- The steps the two members share ----------------------------------------
 
@@ -284,99 +182,6 @@ TEST_P(ContabilidadeArmazem, ContadorComSeuResponsavel) {
     EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_C);
     EXPECT_EQ(t.TXTCRC->text(), "123456");
     EXPECT_FALSE(t.TXTCONTADOR->isEnabled());
-}
-
-// ---- The warehouse ----------------------------------------------------------
-
-// A head office points to itself and starts at status 833, whose flags the
-// display paints; a branch keeps its own name; a repair keeps the stored status.
-TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
-    const Membro &m = membros().at(1);
-    TelaEntidade &t = m.abrir();
-    EXPECT_EQ(t.LBLCFS, "478");
-    escolherOperacao(t, m.incluir);
-    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
-    EXPECT_EQ(t.CMBCLASSE->count(), 3);
-    EXPECT_EQ(t.LBLSPS, "833");
-    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(), "CADASTRO FISCAL");
-    // The supplier's own rows are not there.
-    EXPECT_EQ(t.findChild<QWidget *>("FRAATUA"), nullptr);
-    EXPECT_EQ(t.CHKEND_ENTREGAIGUAL, nullptr);
-    EXPECT_EQ(t.endEntrega, nullptr);
-    EXPECT_FALSE(t.CMBATUACAO->isVisible());
-    QStringList kinds;
-    for (int i = 0; i < t.CMBCADASTRO->count(); ++i) kinds << t.CMBCADASTRO->itemText(i);
-    EXPECT_EQ(kinds, (QStringList{"FILIAL", "MATRIZ", "RAZAO"}));
-
-    escolher(t.CMBCADASTRO, QStringLiteral("MATRIZ"));
-    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
-    preencherArmazem(t, QStringLiteral("DEPOSITO CENTRAL"), CNPJ_A);
-    CADASTRO_FORNECEDOR_ATUAL.clear();
-    const qint64 matriz = salvar(t);
-    ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO ARMAZEM");
-    EXPECT_EQ(coluna(t, "IDcRS", matriz).toInt(), 3);
-    EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
-    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 833);
-    EXPECT_EQ(coluna(t, "CLASSE", matriz).toString(), "J");
-    EXPECT_EQ(coluna(t, "indIEDest", matriz).toInt(), 1);
-    EXPECT_TRUE(coluna(t, "NOME_FILIAL", matriz).isNull());
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 16").toInt(), 0);
-
-    // A branch: its caption and mode, no selector; its name stored as the branch's too.
-    escolherOperacao(t, m.incluir);
-    escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
-    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
-    EXPECT_EQ(t.LBLMRAZAO->text(), "INFORME O NOME DA FILIAL");
-    EXPECT_TRUE(t.FRAMATRIZ->isVisible());
-    preencherArmazem(t, QStringLiteral("DEPOSITO LESTE"), CNPJ_B);
-    const qint64 filial = salvar(t);
-    ASSERT_GT(filial, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "IDcRS", filial).toInt(), 4);
-    EXPECT_EQ(coluna(t, "NOME_FILIAL", filial).toString(), "DEPOSITO LESTE");
-    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", filial).toString(), "DEPOSITO LESTE");
-
-    // A person: CPF and RG, exempt indicator.
-    escolherOperacao(t, m.incluir);
-    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
-    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
-    EXPECT_EQ(t.LBLCODIDIE, "2");
-    t.TXTNOMECLIENTE->setText(QStringLiteral("JOSE GUARDA"));
-    t.TXTFANTASIA->setText(QStringLiteral("JOSE"));
-    t.TXTETIQUETA->setText(QStringLiteral("JOSE"));
-    t.MSKCPF->setMaskText(CPF_B);
-    t.TXTRG->setText(QStringLiteral("998877"));
-    cepPrincipal(t);
-    const qint64 pessoa = salvar(t);
-    ASSERT_GT(pessoa, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "CLASSE", pessoa).toString(), "F");
-    EXPECT_EQ(coluna(t, "CPF", pessoa).toString(), CPF_B);
-    EXPECT_TRUE(coluna(t, "CNPJ", pessoa).isNull());
-    EXPECT_EQ(coluna(t, "indIEDest", pessoa).toInt(), 2);
-
-    // The head office shown: status 833's flags, the kind and its own key as head office.
-    mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
-    EXPECT_EQ(t.CMBCADASTRO->currentText(), "MATRIZ");
-    EXPECT_EQ(t.LBLCMZ, QString::number(matriz));
-    const int verde = 49152, laranja = 33023, vermelho = 255;
-    QVector<int> cores;
-    for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
-    EXPECT_EQ(cores, (QVector<int>{verde, verde, laranja, vermelho, vermelho, vermelho}));
-    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "CADASTRO FISCAL");
-    // A repair keeps the status stored, whatever it is (840: every area active).
-    sql("UPDATE SIS_RS_ARMAZEM SET SPS = 840 WHERE CRS = ?", {matriz});
-    mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
-    cores.clear();
-    for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
-    EXPECT_EQ(cores, QVector<int>(6, verde));
-    t.BTALTERAR->click();
-    EXPECT_FALSE(t.BTSAIR->isVisible());
-    t.TXTFANTASIA->setText(QStringLiteral("CENTRAL DE DEPOSITOS DO NORTE"));
-    t.BtSalvar->click();
-    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 840);
-    EXPECT_EQ(coluna(t, "FANTASIA", matriz).toString(), "CENTRAL DE DEPOSITOS DO NORTE");
-    EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
 }
 
 // The accounting firm stamps its time and user only; the warehouse the

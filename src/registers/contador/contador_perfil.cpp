@@ -1,7 +1,7 @@
 // The accounting firm as a profile of the legal-entity template.
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/tipo_proprio.h"
-#include "registers/contabilidade/sis_frmcadastro_contador.h"
+#include "registers/contador/contador.h"
 
 #include <QRegularExpression>
 

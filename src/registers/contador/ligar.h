@@ -4,6 +4,6 @@
 
 namespace korv {
 
-void ligarContabilidade();
+void ligarContador();
 
 }  // namespace korv
