@@ -2,7 +2,7 @@
 // search mode "INFORMAR" for every operation but the include, and a person
 // or a company as its species says (CPF and RG, or CNPJ and state
 // registration, with the NF-e indicator of the state registration).
-#include "registers/corretor/corretor.h"
+#include "registers/agenteimobiliario/agenteimobiliario.h"
 
 namespace korv {
 

@@ -3,6 +3,6 @@
 
 namespace korv {
 
-void ligarCorretor();
+void ligarAgenteImobiliario();
 
 }  // namespace korv
