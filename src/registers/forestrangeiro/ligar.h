@@ -4,6 +4,6 @@
 
 namespace korv {
 
-void ligarFornecedorEstrangeiro();
+void ligarForEstrangeiro();
 
 }  // namespace korv

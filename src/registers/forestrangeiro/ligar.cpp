@@ -1,10 +1,10 @@
-#include "registers/fornecedor_estrangeiro/ligar.h"
+#include "registers/forestrangeiro/ligar.h"
 
 #include "core/banco.h"
 #include "core/entidades.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
-#include "registers/fornecedor_estrangeiro/sis_frmcadastro_forestrangeiro.h"
+#include "registers/forestrangeiro/forestrangeiro.h"
 #include "ui/registro_telas.h"
 
 namespace korv {
@@ -23,7 +23,7 @@ void semearCatalogoFornecedorEstrangeiro(Conexao &c) {
 
 }  // namespace
 
-void ligarFornecedorEstrangeiro() {
+void ligarForEstrangeiro() {
     // Entity type 28: a supplier from abroad, with no document to check for duplicates.
     EntidadeTipo e;
     e.idtRS = 28;

@@ -1,4 +1,4 @@
-#include "registers/fornecedor_estrangeiro/sis_frmcadastro_forestrangeiro.h"
+#include "registers/forestrangeiro/forestrangeiro.h"
 
 namespace korv {
 

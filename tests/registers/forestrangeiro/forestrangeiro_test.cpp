@@ -5,8 +5,8 @@
 #include "registers/common/fixture_entidade.h"
 #include "registers/common/receptores.h"
 #include "registers/common/tela_entidade.h"
-#include "registers/fornecedor_estrangeiro/ligar.h"
-#include "registers/fornecedor_estrangeiro/sis_frmcadastro_forestrangeiro.h"
+#include "registers/forestrangeiro/ligar.h"
+#include "registers/forestrangeiro/forestrangeiro.h"
 #include "ui/registro_telas.h"
 
 #include <QFocusEvent>
@@ -22,7 +22,7 @@ const QString CONSULTAR = u"CRS28-CONSULTAR FORESTRANGEIRO"_s;
 
 class ForEstrangeiro : public MembroTeste<SIS_FRMCADASTRO_FORESTRANGEIRO> {
 protected:
-    ForEstrangeiro() : MembroTeste(ligarFornecedorEstrangeiro, "SIS_RS_FORESTRANGEIRO") {}
+    ForEstrangeiro() : MembroTeste(ligarForEstrangeiro, "SIS_RS_FORESTRANGEIRO") {}
     // A supplier from abroad with every field the checks ask for.
     void preencher(Tela &t, const QString &nome, const QString &fantasia) {
         operacao(t, INCLUIR);
