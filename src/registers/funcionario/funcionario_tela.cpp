@@ -1,7 +1,7 @@
 // The employee register: the shared legal-entity screen for persons only,
 // with the employee's work documents on the data page, the dismissal page
 // and the dismissal, which also ends the employee's system users.
-#include "registers/funcionario/sis_frmcadastro_funcionario.h"
+#include "registers/funcionario/funcionario.h"
 
 #include "core/banco.h"
 #include "core/globais.h"

@@ -1,7 +1,7 @@
 // The supplier register: the shared legal-entity screen with the supplier's
 // classification (kinds of supply, field of activity and species on the
 // data page) and its menu into the purchasing relations.
-#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "registers/fornecedor/fornecedor.h"
 
 #include "core/banco.h"
 #include "core/globais.h"

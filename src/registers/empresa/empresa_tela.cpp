@@ -1,7 +1,7 @@
 // The company register: the shared legal-entity screen with the company's
 // municipal and SUFRAMA registrations on the data page and its web site
 // beside the main contact.
-#include "registers/empresa/sis_frmcadastro_empresa.h"
+#include "registers/empresa/empresa.h"
 
 #include "core/banco.h"
 

@@ -4,7 +4,7 @@
 #include "registers/common/fixture_entidade.h"
 #include "registers/common/receptores.h"
 #include "registers/funcionario/ligar.h"
-#include "registers/funcionario/sis_frmcadastro_funcionario.h"
+#include "registers/funcionario/funcionario.h"
 
 using namespace korv;
 using namespace korv::teste;

@@ -1,6 +1,6 @@
 // The client register: the shared legal-entity screen with the client's
 // marketing record and the sub-client and address-reference columns.
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/cliente/cliente.h"
 
 #include "core/banco.h"
 #include "registers/common/cadastro_servicos.h"

@@ -3,7 +3,7 @@
 #include "registers/common/fixture_entidade.h"
 #include "registers/common/receptores.h"
 #include "registers/empresa/ligar.h"
-#include "registers/empresa/sis_frmcadastro_empresa.h"
+#include "registers/empresa/empresa.h"
 
 using namespace korv;
 using namespace korv::teste;
