@@ -4,7 +4,7 @@
 #include "devtools/login_ftp.h"
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
-#include "ui/kit_twips.h"
+#include "ui/kit.h"
 #include "ui/tela.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@
 
 namespace korv::devtools {
 
-using namespace twips;
+using namespace kit;
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "devtools/repair/executor.h"
 #include "devtools/repair/registro.h"
-#include "ui/kit_twips.h"
+#include "ui/kit.h"
 #include "ui/tela.h"
 
 namespace korv::devtools {
 
-using namespace twips;
+using namespace kit;
 
 PaginaReparos::PaginaReparos(QWidget *aba, std::function<std::pair<QString, QString>()> rotulos)
     : QObject(aba), m_rotulos(std::move(rotulos)) {

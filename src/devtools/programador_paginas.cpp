@@ -7,14 +7,14 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
-#include "ui/kit_twips.h"
+#include "ui/kit.h"
 
 #include <QDate>
 
 namespace korv {
 
 using namespace devtools;
-using namespace twips;
+using namespace kit;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "devtools/repair/registro.h"
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
-#include "ui/kit_twips.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QDate>
@@ -25,7 +25,7 @@
 namespace korv {
 
 using namespace devtools;
-using namespace twips;
+using namespace kit;
 
 namespace {
 
@@ -101,9 +101,9 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     rotulo(FRAACAO, nullptr, QStringLiteral("AÇÃO"), 120, 300, 1000, 300);
     CMBACAO = combo(FRAACAO, "CMBAÇÃO", 1200, 240, 4050, 375);
     rotulo(FRAACAO, nullptr, QStringLiteral("MODULO"), 120, 720, 1000, 300);
-    CMBMODULO = combo(FRAACAO, "CMBMODULO", 1200, 660, 2400, 375, true);
+    CMBMODULO = combo(FRAACAO, "CMBMODULO", 1200, 660, 2400, 375, {.editavel = true});
     FRATABELAEXIST = quadro(FRABANCODADOS, "FRATABELAEXIST", QStringLiteral("TABELAS"), 5640, 300, 5520, 1200);
-    CMBTABELA = combo(FRATABELAEXIST, "CMBTABELA", 120, 360, 5250, 375, true);
+    CMBTABELA = combo(FRATABELAEXIST, "CMBTABELA", 120, 360, 5250, 375, {.editavel = true});
     FRANOVATABELA = quadro(FRABANCODADOS, "FRANOVATABELA", QStringLiteral("INFORME O NOME DA NOVA TABELA"), 5640, 300,
                            5520, 1200);
     TXTNOVATABELA = caixa(FRANOVATABELA, "TXTNOVATABELA", 120, 300, 5250, 375);
@@ -136,13 +136,13 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     // Correction entry.
     FRACORRECAO = quadro(cadastros, "FRACORRECAO", QStringLiteral("CORREÇÃO DE FORMULARIO"), 120, 120, 11300, 5100);
     FRAMOD1 = quadro(FRACORRECAO, "FRAMOD1", QStringLiteral("MODULO"), 120, 300, 5400, 900);
-    CMBMOD1 = combo(FRAMOD1, "CMBMOD1", 120, 300, 4200, 375, true);
+    CMBMOD1 = combo(FRAMOD1, "CMBMOD1", 120, 300, 4200, 375, {.editavel = true});
     LBLMOD1 = rotulo(FRAMOD1, "LBLMOD1", QString(), 4440, 330, 840, 300);
     FRAFORM1 = quadro(FRACORRECAO, "FRAFORM1", QStringLiteral("FORMULARIO"), 5640, 300, 5520, 900);
-    CMBFORM1 = combo(FRAFORM1, "CMBFORM1", 120, 300, 4320, 375, true);
+    CMBFORM1 = combo(FRAFORM1, "CMBFORM1", 120, 300, 4320, 375, {.editavel = true});
     LBLFORM1 = rotulo(FRAFORM1, "LBLFORM1", QString(), 4560, 330, 840, 300);
     rotulo(FRACORRECAO, nullptr, QStringLiteral("DEFEITOS MAIS COMUN"), 120, 1380, 2400, 300);
-    CMBERROC = combo(FRACORRECAO, "CMBERROC", 2520, 1320, 5000, 375, true);
+    CMBERROC = combo(FRACORRECAO, "CMBERROC", 2520, 1320, 5000, 375, {.editavel = true});
     Label8 = rotulo(FRACORRECAO, "Label8", QStringLiteral("DATA REVISÃO"), 7800, 1380, 3000, 300);
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
@@ -155,7 +155,7 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     rotulo(FRAFORMULARIO, nullptr, QStringLiteral("NOME DO FORMULARIO"), 120, 360, 2600, 300);
     TXTNOMEFORM = caixa(FRAFORMULARIO, "TXTNOMEFORM", 120, 660, 6000, 375);
     rotulo(FRAFORMULARIO, nullptr, QStringLiteral("NOME DO MODULO"), 120, 1200, 2600, 300);
-    CMBMODULO2 = combo(FRAFORMULARIO, "CMBMODULO2", 120, 1500, 6000, 375, true);
+    CMBMODULO2 = combo(FRAFORMULARIO, "CMBMODULO2", 120, 1500, 6000, 375, {.editavel = true});
     rotulo(FRAFORMULARIO, nullptr, QStringLiteral("CODIGO"), 6480, 360, 1500, 300);
     LBLCODFFORM1 = rotulo(FRAFORMULARIO, "LBLCODFFORM1", QString(), 6480, 720, 1500, 300);
     LBLCODMOD2 = rotulo(FRAFORMULARIO, "LBLCODMOD2", QString(), 6480, 1560, 1500, 300);

@@ -1,0 +1,218 @@
+#include "ui/kit.h"
+
+#include <QVBoxLayout>
+
+namespace korv::kit {
+
+void topoAltura(QWidget *w, int t, int alt) { w->setGeometry(w->x(), px(t), w->width(), px(alt)); }
+
+namespace {
+
+void nomear(QObject *o, QAnyStringView nome) {
+    if (!nome.isEmpty()) o->setObjectName(nome);
+}
+
+void dica(QWidget *w, const QString &d) {
+    if (!d.isEmpty()) w->setToolTip(d);
+}
+
+void juntar(QWidget *w, QBoxLayout *em, int esticar) {
+    if (em) em->addWidget(w, esticar);
+}
+
+void minimo(QWidget *w, int largura, int altura) {
+    if (largura > 0) w->setMinimumWidth(largura);
+    if (altura > 0) w->setMinimumHeight(altura);
+}
+
+// Breaks a caption that does not fit the button at the blank nearest its middle.
+void emDuasLinhas(QPushButton *b) {
+    QString t = b->text();
+    if (b->fontMetrics().horizontalAdvance(QString(t).remove(QLatin1Char('&'))) <= b->width() - 8) return;
+    int melhor = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == QLatin1Char(' ') && (melhor < 0 || qAbs(i - t.size() / 2) < qAbs(melhor - t.size() / 2))) melhor = i;
+    if (melhor > 0) {
+        t[melhor] = QLatin1Char('\n');
+        t.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+        b->setText(t);
+    }
+}
+
+template <typename W>
+W *posto(W *w, int l, int t, int lar, int alt) {
+    colocar(w, l, t, lar, alt);
+    return w;
+}
+
+}  // namespace
+
+QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, const OpBotao &op) {
+    auto *b = new QPushButton(texto, pai);
+    nomear(b, nome);
+    if (op.autoDefault) b->setAutoDefault(*op.autoDefault);
+    dica(b, op.dica);
+    minimo(b, op.minLargura, op.minAltura);
+    if (op.fonte) b->setFont(*op.fonte);
+    juntar(b, op.em, op.esticar);
+    return b;
+}
+
+QLabel *rotulo(QWidget *pai, QAnyStringView nome, const QString &texto, const OpRotulo &op) {
+    auto *r = new QLabel(texto, pai);
+    nomear(r, nome);
+    dica(r, op.dica);
+    if (op.quebrar) r->setWordWrap(true);
+    if (op.selecionavel) r->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (op.moldura) r->setFrameShape(*op.moldura);
+    if (op.sombra) r->setFrameShadow(*op.sombra);
+    if (op.alinhamento) r->setAlignment(*op.alinhamento);
+    minimo(r, op.minLargura, 0);
+    if (op.fundo) r->setAutoFillBackground(true);
+    if (!op.estilo.isEmpty()) r->setStyleSheet(op.estilo);
+    if (op.fonte) r->setFont(*op.fonte);
+    juntar(r, op.em, op.esticar);
+    return r;
+}
+
+QGroupBox *quadro(QWidget *pai, QAnyStringView nome, const QString &titulo, const OpQuadro &op) {
+    auto *q = new QGroupBox(op.ecomercialLiteral ? QString(titulo).replace(QLatin1Char('&'), QStringLiteral("&&")) : titulo,
+                            pai);
+    nomear(q, nome);
+    dica(q, op.dica);
+    juntar(q, op.em, op.esticar);
+    return q;
+}
+
+QFrame *moldura(QWidget *pai, QAnyStringView nome, const OpMoldura &op) {
+    auto *f = new QFrame(pai);
+    nomear(f, nome);
+    if (op.forma) f->setFrameShape(*op.forma);
+    if (op.sombra) f->setFrameShadow(*op.sombra);
+    juntar(f, op.em, op.esticar);
+    return f;
+}
+
+QLineEdit *caixa(QWidget *pai, QAnyStringView nome, const OpCaixa &op) {
+    auto *e = new QLineEdit(pai);
+    nomear(e, nome);
+    dica(e, op.dica);
+    if (op.maximo > 0) e->setMaxLength(op.maximo);
+    if (op.somenteLeitura) e->setReadOnly(true);
+    minimo(e, op.minLargura, 0);
+    if (op.fonte) e->setFont(*op.fonte);
+    juntar(e, op.em, op.esticar);
+    return e;
+}
+
+MaskEdBox *mascara(QWidget *pai, QAnyStringView nome, const OpMascara &op) {
+    auto *m = new MaskEdBox(pai);
+    nomear(m, nome);
+    if (!op.mascara.isEmpty()) m->setMask(op.mascara);
+    dica(m, op.dica);
+    juntar(m, op.em, op.esticar);
+    return m;
+}
+
+QComboBox *combo(QWidget *pai, QAnyStringView nome, const OpCombo &op) {
+    auto *c = new QComboBox(pai);
+    nomear(c, nome);
+    const bool editavel = op.editavel || op.somenteEscolha;
+    c->setEditable(editavel);
+    if (editavel && !op.guardarDigitado) c->setInsertPolicy(QComboBox::NoInsert);
+    if (op.somenteEscolha) c->lineEdit()->setReadOnly(true);
+    if (op.letras > 0) c->setMinimumContentsLength(op.letras);
+    if (op.ajustarAoMinimo) c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    minimo(c, op.minLargura, 0);
+    dica(c, op.dica);
+    juntar(c, op.em, op.esticar);
+    return c;
+}
+
+QCheckBox *marca(QWidget *pai, QAnyStringView nome, const QString &texto, const OpMarca &op) {
+    auto *c = new QCheckBox(texto, pai);
+    nomear(c, nome);
+    if (op.marcada) c->setChecked(true);
+    dica(c, op.dica);
+    juntar(c, op.em, op.esticar);
+    return c;
+}
+
+QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, const OpMarca &op) {
+    auto *o = new QRadioButton(texto, pai);
+    nomear(o, nome);
+    if (op.marcada) o->setChecked(true);
+    dica(o, op.dica);
+    juntar(o, op.em, op.esticar);
+    return o;
+}
+
+FlexGrid *grade(QWidget *pai, QAnyStringView nome, const OpGrade &op) {
+    auto *g = new FlexGrid(pai);
+    nomear(g, nome);
+    if (!op.colunas.isEmpty()) g->definirColunas(op.colunas);
+    dica(g, op.dica);
+    juntar(g, op.em, op.esticar);
+    return g;
+}
+
+QWidget *pagina(QTabWidget *abas, QAnyStringView nome, const QString &legenda, const OpPagina &op) {
+    QWidget *p = op.moldura ? new QFrame : new QWidget;
+    nomear(p, nome);
+    if (op.conteudo) {
+        auto *l = new QVBoxLayout(p);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(op.conteudo);
+    }
+    abas->addTab(p, legenda);
+    return p;
+}
+
+QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+                   const OpBotao &op) {
+    auto *b = posto(botao(pai, nome, texto, op), l, t, lar, alt);
+    if (op.duasLinhas) emDuasLinhas(b);
+    return b;
+}
+
+QLabel *rotulo(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+               const OpRotulo &op) {
+    return posto(rotulo(pai, nome, texto, op), l, t, lar, alt);
+}
+
+QGroupBox *quadro(QWidget *pai, QAnyStringView nome, const QString &titulo, int l, int t, int lar, int alt,
+                  const OpQuadro &op) {
+    return posto(quadro(pai, nome, titulo, op), l, t, lar, alt);
+}
+
+QFrame *moldura(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpMoldura &op) {
+    return posto(moldura(pai, nome, op), l, t, lar, alt);
+}
+
+QLineEdit *caixa(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpCaixa &op) {
+    return posto(caixa(pai, nome, op), l, t, lar, alt);
+}
+
+MaskEdBox *mascara(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpMascara &op) {
+    return posto(mascara(pai, nome, op), l, t, lar, alt);
+}
+
+QComboBox *combo(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpCombo &op) {
+    return posto(combo(pai, nome, op), l, t, lar, alt);
+}
+
+QCheckBox *marca(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+                 const OpMarca &op) {
+    return posto(marca(pai, nome, texto, op), l, t, lar, alt);
+}
+
+QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+                    const OpMarca &op) {
+    return posto(opcao(pai, nome, texto, op), l, t, lar, alt);
+}
+
+FlexGrid *grade(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpGrade &op) {
+    return posto(grade(pai, nome, op), l, t, lar, alt);
+}
+
+}  // namespace korv::kit

@@ -1,0 +1,178 @@
+#pragma once
+// The widgets of every screen, made in one place: buttons, labels, frames,
+// text and masked boxes, combos, option and check boxes, grids with their
+// column tables and tab pages. Each function makes the widget as the
+// screens make it (the object name, the text, and for a button no default
+// of its own) and applies only what its options ask for, so a widget made
+// here looks and acts as the ones the screens built by hand.
+//
+// Two forms of each: one for a screen laid out by layouts (the widget may
+// join a box layout, `.em`), and one placed in twips as the screens give
+// their positions (15 twips to a pixel at the screen font's 96 dpi).
+//
+// A name may be a `const char *`, a QString or a QLatin1String; a null or
+// empty name leaves the object unnamed.
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+
+#include <QAnyStringView>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTabWidget>
+#include <QVector>
+#include <QWidget>
+
+#include <optional>
+
+namespace korv::kit {
+
+// --- Positions in twips ------------------------------------------------------
+
+constexpr int px(int twips) { return twips / 15; }
+inline void colocar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(px(l), px(t), px(lar), px(alt)); }
+// Moves a widget's top and height only (the screens' Top and Height).
+void topoAltura(QWidget *w, int t, int alt);
+
+// --- Options -----------------------------------------------------------------
+// Every field left alone keeps Qt's own default. `em` is the box layout the
+// widget joins, with the stretch `esticar`; `dica` is the tool tip.
+
+struct OpBotao {
+    QString dica{};
+    int minLargura = 0;  // minimum size in pixels (0: none)
+    int minAltura = 0;
+    // The screens' buttons are no dialog default; nullopt leaves Qt's choice
+    // (in a dialog, a button that has the focus takes Enter).
+    std::optional<bool> autoDefault = false;
+    std::optional<QFont> fonte{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+    // Twips form: a caption wider than the button goes on two lines, broken
+    // at the blank nearest its middle.
+    bool duasLinhas = false;
+};
+
+struct OpRotulo {
+    QString dica{};
+    bool quebrar = false;       // word wrap
+    bool selecionavel = false;  // the text can be selected with the mouse
+    std::optional<QFrame::Shape> moldura{};
+    std::optional<QFrame::Shadow> sombra{};
+    std::optional<Qt::Alignment> alinhamento{};
+    int minLargura = 0;
+    bool fundo = false;  // fills its background (autoFillBackground)
+    QString estilo{};      // style sheet
+    std::optional<QFont> fonte{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpQuadro {
+    QString dica{};
+    // The title's "&" is a letter, not a shortcut mark.
+    bool ecomercialLiteral = false;
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpMoldura {
+    std::optional<QFrame::Shape> forma{};
+    std::optional<QFrame::Shadow> sombra{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpCaixa {
+    QString dica{};
+    int maximo = 0;  // maxLength (0: Qt's own)
+    bool somenteLeitura = false;
+    int minLargura = 0;
+    std::optional<QFont> fonte{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpMascara {
+    QString mascara{};  // in the original notation ('#', '9', '?', 'A', '&')
+    QString dica{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpCombo {
+    bool editavel = false;
+    // An editable combo adds nothing the user types to its list, unless this
+    // is set (Qt's own: Enter appends the typed text).
+    bool guardarDigitado = false;
+    bool somenteEscolha = false;  // editable, but its text cannot be typed
+    int letras = 0;               // minimum contents length (0: Qt's own)
+    bool ajustarAoMinimo = false; // sized by `letras`, not by its items
+    int minLargura = 0;
+    QString dica{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpMarca {
+    bool marcada = false;
+    QString dica{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpGrade {
+    QVector<ColunaGrade> colunas{};  // empty: none laid out yet
+    QString dica{};
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
+struct OpPagina {
+    // The frame the page holds, edge to edge; without it the page is empty.
+    QWidget *conteudo = nullptr;
+    bool moldura = false;  // the page is a QFrame, not a plain QWidget
+};
+
+// --- Layout forms ------------------------------------------------------------
+
+QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, const OpBotao &op = {});
+QLabel *rotulo(QWidget *pai, QAnyStringView nome, const QString &texto = {}, const OpRotulo &op = {});
+QGroupBox *quadro(QWidget *pai, QAnyStringView nome, const QString &titulo, const OpQuadro &op = {});
+QFrame *moldura(QWidget *pai, QAnyStringView nome, const OpMoldura &op = {});
+QLineEdit *caixa(QWidget *pai, QAnyStringView nome, const OpCaixa &op = {});
+MaskEdBox *mascara(QWidget *pai, QAnyStringView nome, const OpMascara &op = {});
+QComboBox *combo(QWidget *pai, QAnyStringView nome, const OpCombo &op = {});
+QCheckBox *marca(QWidget *pai, QAnyStringView nome, const QString &texto, const OpMarca &op = {});
+QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, const OpMarca &op = {});
+FlexGrid *grade(QWidget *pai, QAnyStringView nome, const OpGrade &op = {});
+// A page added to `abas` under `legenda`.
+QWidget *pagina(QTabWidget *abas, QAnyStringView nome, const QString &legenda, const OpPagina &op = {});
+
+// --- Twips forms: the same, placed at (l, t) with width and height -----------
+
+QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+                   const OpBotao &op = {});
+QLabel *rotulo(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+               const OpRotulo &op = {});
+QGroupBox *quadro(QWidget *pai, QAnyStringView nome, const QString &titulo, int l, int t, int lar, int alt,
+                  const OpQuadro &op = {});
+QFrame *moldura(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpMoldura &op = {});
+QLineEdit *caixa(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpCaixa &op = {});
+MaskEdBox *mascara(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpMascara &op = {});
+QComboBox *combo(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpCombo &op = {});
+QCheckBox *marca(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+                 const OpMarca &op = {});
+QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
+                    const OpMarca &op = {});
+FlexGrid *grade(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpGrade &op = {});
+
+}  // namespace korv::kit
