@@ -6,6 +6,7 @@
 #include "registers/banco/banco.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
 
 #include <QHBoxLayout>
 
@@ -14,13 +15,6 @@ namespace korv {
 namespace {
 const QString TIPOS = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO");
 const QString BANCOS = QStringLiteral("FINZTR_BANCO_CENTRAL");
-
-QLineEdit *caixa(QWidget *pai, const char *nome, int limite) {
-    auto *t = new QLineEdit(pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setMaxLength(limite);
-    return t;
-}
 }  // namespace
 
 SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO()
@@ -44,10 +38,10 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO()
     LBLNR_BCOV->setStyleSheet(QStringLiteral("background: white; font-weight: bold"));
     LBLNR_BCOV->setMinimumWidth(50);
     LBLNR_BCOV->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    TXTAGENCIA = caixa(FRACLIENTE, "TXTAGENCIA", 7);
-    TXTDV_AGENCIA = caixa(FRACLIENTE, "TXTDV_AGENCIA", 2);
+    TXTAGENCIA = kit::caixa(FRACLIENTE, "TXTAGENCIA", {.maximo = 7});
+    TXTDV_AGENCIA = kit::caixa(FRACLIENTE, "TXTDV_AGENCIA", {.maximo = 2});
     TXTDV_AGENCIA->setMaximumWidth(40);
-    TXTGERENTE = caixa(FRACLIENTE, "TXTGERENTE", 20);
+    TXTGERENTE = kit::caixa(FRACLIENTE, "TXTGERENTE", {.maximo = 20});
 
     // Three rows of the block over the rows of the kind, the class and the label.
     auto linha = [this](QWidget *lugar, std::initializer_list<QPair<const char *, QWidget *>> campos) {

@@ -6,6 +6,7 @@
 #include "core/texto.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
 
 #include <QFormLayout>
 
@@ -24,15 +25,9 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     FRAOUTROSCOND = new QGroupBox(QStringLiteral("OUTROS"), this);
     FRAOUTROSCOND->setObjectName(QStringLiteral("FRAOUTROS_CONDOMINIO"));
     auto *f = new QFormLayout(FRAOUTROSCOND);
-    auto caixa = [this](const char *nome, int max) {
-        auto *t = new QLineEdit(FRAOUTROSCOND);
-        t->setObjectName(QString::fromLatin1(nome));
-        t->setMaxLength(max);
-        return t;
-    };
-    TXTANDARES = caixa("TXTANDARES", 4);
-    TXTCJTOANDAR = caixa("TXTCJTOANDAR", 4);
-    TXTDETALHE_CJTO = caixa("TXTDETALHE_CJTO", 255);
+    TXTANDARES = kit::caixa(FRAOUTROSCOND, "TXTANDARES", {.maximo = 4});
+    TXTCJTOANDAR = kit::caixa(FRAOUTROSCOND, "TXTCJTOANDAR", {.maximo = 4});
+    TXTDETALHE_CJTO = kit::caixa(FRAOUTROSCOND, "TXTDETALHE_CJTO", {.maximo = 255});
     f->addRow(QStringLiteral("ANDARES:"), TXTANDARES);
     f->addRow(QStringLiteral("CJTO/ANDAR:"), TXTCJTOANDAR);
     f->addRow(QStringLiteral("DETALHES DOS CJTOS/APTO"), TXTDETALHE_CJTO);

@@ -4,27 +4,22 @@
 #include "registers/empresa/empresa.h"
 
 #include "core/banco.h"
+#include "ui/kit.h"
 
 #include <QFormLayout>
 
 namespace korv {
 
 SIS_FRMCADASTRO_EMPRESA::SIS_FRMCADASTRO_EMPRESA() : TelaEntidade(perfilEmpresa()) {
-    auto caixa = [](QWidget *pai, const char *nome, int max) {
-        auto *t = new QLineEdit(pai);
-        t->setObjectName(QString::fromLatin1(nome));
-        t->setMaxLength(max);
-        return t;
-    };
     int r = gradeDados->rowCount();
-    TXTCCM = caixa(FRACLIENTE, "TXTCCM", 30);
-    TXTSUFRAMA = caixa(FRACLIENTE, "TXTSUFRAMA", 30);
+    TXTCCM = kit::caixa(FRACLIENTE, "TXTCCM", {.maximo = 30});
+    TXTSUFRAMA = kit::caixa(FRACLIENTE, "TXTSUFRAMA", {.maximo = 30});
     gradeDados->addWidget(new QLabel(QStringLiteral("C.C.M.:"), FRACLIENTE), r, 0);
     gradeDados->addWidget(TXTCCM, r, 1);
     gradeDados->addWidget(new QLabel(QStringLiteral("SUFRAMA:"), FRACLIENTE), r, 2);
     gradeDados->addWidget(TXTSUFRAMA, r++, 3);
     gradeDados->setRowStretch(r, 1);
-    TXTSITE = caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", 60);
+    TXTSITE = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", {.maximo = 60});
     if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout()))
         f->addRow(QStringLiteral("SITE:"), TXTSITE);
     adicionarBloco(this);

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
 
 #include <QBoxLayout>
 #include <QDate>
@@ -27,23 +28,11 @@ const int ABA_DESLIGAMENTO = 3;
 }  // namespace
 
 SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfilFuncionario()) {
-    auto caixa = [](QWidget *pai, const char *nome, int max) {
-        auto *t = new QLineEdit(pai);
-        t->setObjectName(QString::fromLatin1(nome));
-        t->setMaxLength(max);
-        return t;
-    };
-    auto mascara = [](QWidget *pai, const char *nome, const char *m) {
-        auto *b = new MaskEdBox(pai);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setMask(QString::fromLatin1(m));
-        return b;
-    };
     // Work documents and profession on the data page, below the identity.
     int r = gradeDados->rowCount();
-    TXTCPROF = caixa(FRACLIENTE, "TXTCPROF", 20);
-    TXTPIS = caixa(FRACLIENTE, "TXTPIS", 20);
-    MSKDTADM = mascara(FRACLIENTE, "MSKDTADM", "##/##/####");
+    TXTCPROF = kit::caixa(FRACLIENTE, "TXTCPROF", {.maximo = 20});
+    TXTPIS = kit::caixa(FRACLIENTE, "TXTPIS", {.maximo = 20});
+    MSKDTADM = kit::mascara(FRACLIENTE, "MSKDTADM", {.mascara = QStringLiteral("##/##/####")});
     CMBPROFISSAO = new QComboBox(FRACLIENTE);
     CMBPROFISSAO->setObjectName(QStringLiteral("CMBPROFISSAO"));
     gradeDados->addWidget(new QLabel(QStringLiteral("CARTEIRA PROFISSIONAL"), FRACLIENTE), r, 0);
@@ -59,8 +48,8 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     auto *hc = new QHBoxLayout(FRACONTA);
     CMBBANCO = new QComboBox(FRACONTA);
     CMBBANCO->setObjectName(QStringLiteral("CMBBANCO"));
-    TXTAGENCIA = caixa(FRACONTA, "TXTAGENCIA", 20);
-    TXTCONTA = caixa(FRACONTA, "TXTCONTA", 20);
+    TXTAGENCIA = kit::caixa(FRACONTA, "TXTAGENCIA", {.maximo = 20});
+    TXTCONTA = kit::caixa(FRACONTA, "TXTCONTA", {.maximo = 20});
     hc->addWidget(new QLabel(QStringLiteral("BANCO"), FRACONTA));
     hc->addWidget(CMBBANCO);
     hc->addWidget(new QLabel(QStringLiteral("AGENCIA"), FRACONTA));
@@ -77,7 +66,7 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     FRADESLIGAMENTO = new QGroupBox(QStringLiteral("DESLIGAMENTO"), pagina);
     FRADESLIGAMENTO->setObjectName(QStringLiteral("FRADESLIGAMENTO"));
     auto *hd = new QHBoxLayout(FRADESLIGAMENTO);
-    MSKDESLIG = mascara(FRADESLIGAMENTO, "MSKDESLIG", "##/##/####");
+    MSKDESLIG = kit::mascara(FRADESLIGAMENTO, "MSKDESLIG", {.mascara = QStringLiteral("##/##/####")});
     hd->addWidget(new QLabel(QStringLiteral("DATA DE DESLIGAMENTO"), FRADESLIGAMENTO));
     hd->addWidget(MSKDESLIG);
     hd->addStretch();

@@ -4,6 +4,7 @@
 #include "registers/renda_ganho/renda_ganho.h"
 
 #include "core/globais.h"
+#include "ui/kit.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -36,16 +37,12 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
         FRAENDERECO_TEXTO = new QGroupBox(QStringLiteral("ENDEREÇO DO FORNECEDOR"), endPrincipal->parentWidget());
         FRAENDERECO_TEXTO->setObjectName(QStringLiteral("FRAENDERECO_TEXTO"));
         auto *f = new QFormLayout(FRAENDERECO_TEXTO);
-        auto caixa = [&](const char *nome, int max, const QString &rotulo) {
-            auto *t = new QLineEdit(FRAENDERECO_TEXTO);
-            t->setObjectName(QString::fromLatin1(nome));
-            t->setMaxLength(max);
-            f->addRow(rotulo, t);
-            return t;
-        };
-        TXTENDERECO = caixa("TXTENDERECO", 100, QStringLiteral("ENDEREÇO .:"));
-        TXTBAIRRO = caixa("TXTBAIRRO", 60, QStringLiteral("BAIRRO .:"));
-        TXTCIDADE = caixa("TXTCIDADE", 60, QStringLiteral("CIDADE .:"));
+        TXTENDERECO = kit::caixa(FRAENDERECO_TEXTO, "TXTENDERECO", {.maximo = 100});
+        f->addRow(QStringLiteral("ENDEREÇO .:"), TXTENDERECO);
+        TXTBAIRRO = kit::caixa(FRAENDERECO_TEXTO, "TXTBAIRRO", {.maximo = 60});
+        f->addRow(QStringLiteral("BAIRRO .:"), TXTBAIRRO);
+        TXTCIDADE = kit::caixa(FRAENDERECO_TEXTO, "TXTCIDADE", {.maximo = 60});
+        f->addRow(QStringLiteral("CIDADE .:"), TXTCIDADE);
         if (auto *v = qobject_cast<QVBoxLayout *>(endPrincipal->parentWidget()->layout())) {
             v->addWidget(FRAENDERECO_TEXTO);
             v->addStretch(1);

@@ -5,6 +5,7 @@
 #include "core/combos.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
 
 #include <QGridLayout>
 
@@ -26,42 +27,35 @@ QString colunaDoTipo(const QString &tipo) {
     }
 }
 
+// A row of the data frame: its caption, and the field over the other three columns.
+void linha(QGridLayout *g, QLabel *rotulo, QWidget *w) {
+    const int r = g->rowCount();
+    g->addWidget(rotulo, r, 0);
+    g->addWidget(w, r, 1, 1, 3);
+}
+
 }  // namespace
 
 BlocoTransportadora::BlocoTransportadora(TelaEntidade &tela) : QObject(&tela), m_tela(tela) {
     setObjectName(QStringLiteral("BlocoTransportadora"));
     QWidget *quadro = tela.FRACLIENTE;
     QGridLayout *g = tela.gradeDados;
-    auto combo = [&](const char *nome) {
-        auto *c = new QComboBox(quadro);
-        c->setObjectName(QString::fromLatin1(nome));
-        return c;
-    };
-    auto linha = [&](QLabel *rotulo, QWidget *w) {
-        const int r = g->rowCount();
-        g->addWidget(rotulo, r, 0);
-        g->addWidget(w, r, 1, 1, 3);
-    };
-    LBLMFRETE = new QLabel(QStringLiteral("CODIGO DO FRETE"), quadro);
-    LBLMFRETE->setObjectName(QStringLiteral("LBLMFRETE"));
-    CMBNOME_FRETE = combo("CMBNOME_FRETE");
-    linha(LBLMFRETE, CMBNOME_FRETE);
-    TXTRNTC = new QLineEdit(quadro);
-    TXTRNTC->setObjectName(QStringLiteral("TXTRNTC"));
-    TXTRNTC->setMaxLength(20);
-    linha(new QLabel(QStringLiteral("RNTC"), quadro), TXTRNTC);
-    CMBMODAL_TRANSPORTE = combo("CMBMODAL_TRANSPORTE");
-    linha(new QLabel(QStringLiteral("Modal Transporte .:"), quadro), CMBMODAL_TRANSPORTE);
+    LBLMFRETE = kit::rotulo(quadro, "LBLMFRETE", QStringLiteral("CODIGO DO FRETE"));
+    CMBNOME_FRETE = kit::combo(quadro, "CMBNOME_FRETE");
+    linha(g, LBLMFRETE, CMBNOME_FRETE);
+    TXTRNTC = kit::caixa(quadro, "TXTRNTC", {.maximo = 20});
+    linha(g, new QLabel(QStringLiteral("RNTC"), quadro), TXTRNTC);
+    CMBMODAL_TRANSPORTE = kit::combo(quadro, "CMBMODAL_TRANSPORTE");
+    linha(g, new QLabel(QStringLiteral("Modal Transporte .:"), quadro), CMBMODAL_TRANSPORTE);
     TXTREGIAO = new QPlainTextEdit(quadro);
     TXTREGIAO->setObjectName(QStringLiteral("TXTREGIAO"));
     TXTREGIAO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TXTREGIAO->setMaximumHeight(60);
     // Enter starts a new line of regions; Tab leaves the box as from any other.
     TXTREGIAO->setTabChangesFocus(true);
-    linha(new QLabel(QStringLiteral("REGIOES ATENDIDAS"), quadro), TXTREGIAO);
-    CMBFATURAFRETE = combo("CMBFATURAFRETE");
-    CHKCOMPROVANTE = new QCheckBox(QStringLiteral("EMITE COMPROVANTE"), quadro);
-    CHKCOMPROVANTE->setObjectName(QStringLiteral("CHKCOMPROVANTE"));
+    linha(g, new QLabel(QStringLiteral("REGIOES ATENDIDAS"), quadro), TXTREGIAO);
+    CMBFATURAFRETE = kit::combo(quadro, "CMBFATURAFRETE");
+    CHKCOMPROVANTE = kit::marca(quadro, "CHKCOMPROVANTE", QStringLiteral("EMITE COMPROVANTE"));
     {
         const int r = g->rowCount();
         g->addWidget(new QLabel(QStringLiteral("FATURA FRETE .:"), quadro), r, 0);
