@@ -1,8 +1,8 @@
 // The members of the legal-entity template driven offscreen: the steps they
 // share, as one table over the members on both engines, then each member's
 // own difference.
-#include "apoio_teste.h"
-#include "regras_caixas_teste.h"
+#include "../common/apoio_teste.h"
+#include "../common/regras_caixas_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
