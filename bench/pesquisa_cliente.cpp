@@ -22,7 +22,7 @@
 #include "core/globais.h"
 #include "platform/encerrar.h"
 #include "platform/scripted_dialogs.h"
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/cliente/cliente.h"
 #include "support/banco_teste.h"
 #include "ui/tela.h"
 

@@ -35,11 +35,19 @@
 #include "produtos/ligar.h"
 #include "registers/common/tela_juridica.h"
 #include "registers/empresa/ligar.h"
-#include "registers/empresa/sis_frmcadastro_empresa.h"
+#include "registers/empresa/empresa.h"
 #include "registers/fornecedor/ligar.h"
-#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
-#include "registers/juridica/ligar.h"
-#include "registers/juridica/membros.h"
+#include "registers/fornecedor/fornecedor.h"
+#include "registers/orgaopublico/ligar.h"
+#include "registers/igreja_geral/ligar.h"
+#include "registers/cartorio/ligar.h"
+#include "registers/fundacao/ligar.h"
+#include "registers/ong/ligar.h"
+#include "registers/orgaopublico/orgaopublico.h"
+#include "registers/igreja_geral/igreja_geral.h"
+#include "registers/cartorio/cartorio.h"
+#include "registers/fundacao/fundacao.h"
+#include "registers/ong/ong.h"
 #include "servicedesk/dsic.h"
 #include "servicedesk/ligar.h"
 #include "settings/supervisor_painel.h"
@@ -422,7 +430,11 @@ int main(int argc, char **argv) {
     bench::prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
     ligarFornecedor();
     ligarEmpresa();
-    ligarJuridica();
+    ligarOrgaoPublico();
+    ligarIgrejaGeral();
+    ligarCartorio();
+    ligarFundacao();
+    ligarOng();
     ligarServicedesk();
     ligarMensagens();
     ligarProdutos();

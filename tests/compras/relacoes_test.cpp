@@ -7,7 +7,7 @@
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
 #include "registers/fornecedor/ligar.h"
-#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "registers/fornecedor/fornecedor.h"
 #include "compras/ligar.h"
 #include "compras/tela_relacao.h"
 #include "support/banco_teste.h"

@@ -7,7 +7,7 @@
 #include "core/globais.h"
 #include "platform/impressora.h"
 #include "registers/common/ligar.h"
-#include "registers/fornecedor_estrangeiro/ligar.h"
+#include "registers/forestrangeiro/ligar.h"
 #include "reports/common/tela_relatorio.h"
 #include "reports/ligar.h"
 #include "support/banco_teste.h"
@@ -53,7 +53,7 @@ protected:
         // and the foreign supplier's entity type.
         ligarRelatorios();
         ligarSubcadastros();
-        ligarFornecedorEstrangeiro();
+        ligarForEstrangeiro();
         BancoTeste::SetUp();
         if (IsSkipped()) return;
         auto g = std::make_unique<ImpressoraGravadora>(240, 60);

@@ -1,6 +1,6 @@
 #include "registers/armazem/ligar.h"
 
-#include "registers/armazem/sis_frmcadastro_armazem.h"
+#include "registers/armazem/armazem.h"
 #include "registers/common/ligar_membro.h"
 
 namespace korv {

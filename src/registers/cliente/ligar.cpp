@@ -2,7 +2,7 @@
 #include "core/banco.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/cliente/cliente.h"
 #include "ui/registro_telas.h"
 
 namespace korv {

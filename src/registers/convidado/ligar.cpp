@@ -1,6 +1,6 @@
 #include "registers/convidado/ligar.h"
 
-#include "registers/convidado/sis_frmcadastro_convidado.h"
+#include "registers/convidado/convidado.h"
 #include "registers/common/ligar_membro.h"
 
 namespace korv {

@@ -1,4 +1,4 @@
-#include "registers/empresa/sis_frmcadastro_empresa.h"
+#include "registers/empresa/empresa.h"
 
 #include "core/entidades.h"
 

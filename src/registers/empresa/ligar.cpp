@@ -3,7 +3,7 @@
 #include "core/banco.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
-#include "registers/empresa/sis_frmcadastro_empresa.h"
+#include "registers/empresa/empresa.h"
 #include "ui/registro_telas.h"
 
 namespace korv {

@@ -1,4 +1,4 @@
-#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "registers/fornecedor/fornecedor.h"
 
 #include "core/entidades.h"
 

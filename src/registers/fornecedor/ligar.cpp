@@ -3,7 +3,7 @@
 #include "core/banco.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
-#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "registers/fornecedor/fornecedor.h"
 #include "ui/registro_telas.h"
 
 namespace korv {

@@ -1,4 +1,4 @@
-#include "registers/funcionario/sis_frmcadastro_funcionario.h"
+#include "registers/funcionario/funcionario.h"
 
 #include "core/entidades.h"
 

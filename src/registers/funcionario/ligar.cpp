@@ -3,7 +3,7 @@
 #include "core/banco.h"
 #include "core/esquema.h"
 #include "registers/common/cadastro_servicos.h"
-#include "registers/funcionario/sis_frmcadastro_funcionario.h"
+#include "registers/funcionario/funcionario.h"
 #include "ui/registro_telas.h"
 
 namespace korv {

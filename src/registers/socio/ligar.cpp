@@ -1,7 +1,7 @@
 #include "registers/socio/ligar.h"
 
 #include "registers/common/ligar_membro.h"
-#include "registers/socio/sis_frmcadastro_socio.h"
+#include "registers/socio/socio.h"
 
 namespace korv {
 

@@ -2,7 +2,7 @@
 // Helpers for driving the client register offscreen.
 #include "app/areas.h"
 #include "core/globais.h"
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/cliente/cliente.h"
 #include "registers/common/fixture_entidade.h"
 
 #include <QApplication>

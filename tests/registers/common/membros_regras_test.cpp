@@ -11,22 +11,27 @@
 #include "registers/banco/banco.h"
 #include "registers/banco/ligar.h"
 #include "registers/cliente/ligar.h"
-#include "registers/cliente/sis_frmcadastro_cliente.h"
+#include "registers/cliente/cliente.h"
 #include "registers/common/cadastro_status.h"
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/condominio/condominio.h"
 #include "registers/condominio/ligar.h"
-#include "registers/contabilidade/ligar.h"
+#include "registers/contador/ligar.h"
 #include "registers/convidado/ligar.h"
-#include "registers/corretor/ligar.h"
+#include "registers/agenteimobiliario/ligar.h"
 #include "registers/empresa/ligar.h"
-#include "registers/fonte_renda/ligar.h"
+#include "registers/renda_ganho/ligar.h"
+#include "registers/fordiadia/ligar.h"
 #include "registers/fornecedor/ligar.h"
-#include "registers/fornecedor_estrangeiro/ligar.h"
+#include "registers/forestrangeiro/ligar.h"
 #include "registers/funcionario/ligar.h"
-#include "registers/juridica/ligar.h"
-#include "registers/prestador/ligar.h"
+#include "registers/orgaopublico/ligar.h"
+#include "registers/igreja_geral/ligar.h"
+#include "registers/cartorio/ligar.h"
+#include "registers/fundacao/ligar.h"
+#include "registers/ong/ligar.h"
+#include "registers/psservico/ligar.h"
 #include "registers/pspublico/ligar.h"
 #include "registers/razaoauto/ligar.h"
 #include "registers/razaoauto/razaoauto.h"
@@ -94,11 +99,15 @@ void ligarTodos() {
     ligarFornecedor();
     ligarEmpresa();
     ligarFuncionario();
-    ligarFornecedorEstrangeiro();
-    ligarJuridica();
+    ligarForEstrangeiro();
+    ligarOrgaoPublico();
+    ligarIgrejaGeral();
+    ligarCartorio();
+    ligarFundacao();
+    ligarOng();
     ligarPsPublico();
     ligarSindicato();
-    ligarCorretor();
+    ligarAgenteImobiliario();
     ligarSeguradora();
     ligarBanco();
     ligarAdministradora();
@@ -107,10 +116,11 @@ void ligarTodos() {
     ligarSocio();
     ligarRazaoAuto();
     ligarCondominio();
-    ligarContabilidade();
+    ligarContador();
     ligarArmazem();
-    ligarPrestador();
-    ligarFonteRenda();
+    ligarPsServico();
+    ligarRendaGanho();
+    ligarForDiaDia();
 }
 
 class MembrosDaFamilia : public EntidadeTeste {

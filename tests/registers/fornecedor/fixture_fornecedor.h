@@ -3,7 +3,7 @@
 // by the legal-entity registers' tests.
 #include "registers/common/fixture_entidade.h"
 #include "registers/fornecedor/ligar.h"
-#include "registers/fornecedor/sis_frmcadastro_fornecedor.h"
+#include "registers/fornecedor/fornecedor.h"
 
 namespace korv::teste {
 

@@ -1,22 +1,8 @@
 // The authorised entity and the condominium driven offscreen on both
 // engines: the steps they share as one table over the two members, then
-// each member's own: the authorisation types with their principals, the
-// condominium's "OUTROS" block and its phone question.
-#include "../common/aparencia_teste.h"
-#include "../common/regras_caixas_teste.h"
-#include "../common/apoio_teste.h"
-#include "../common/listas_teste.h"
-#include "../common/carimbos_teste.h"
-#include "address/receptor_cep.h"
-#include "core/entidades.h"
-#include "registers/common/contato_cadastro.h"
-#include "registers/common/filial_seletor.h"
-#include "registers/common/fixture_entidade.h"
-#include "registers/common/membro_juridico_teste.h"
-#include "registers/condominio/condominio.h"
-#include "registers/condominio/ligar.h"
-#include "registers/razaoauto/ligar.h"
-#include "registers/razaoauto/razaoauto.h"
+// the authorised entity's own: the authorisation types with their
+// principals. The condominium's own tests are in its folder.
+#include "registers/razaoauto/razaoauto_condominio_teste.h"
 
 #include <QTest>
 
@@ -25,77 +11,7 @@ using namespace korv::teste;
 
 namespace {
 
-class Autorizados : public JuridicaTeste {
-protected:
-    void ligar() override {
-        ligarRazaoAuto();
-        ligarCondominio();
-    }
-    void fecharTelas() override {
-        fecharTela<SIS_FRMCADASTRO_RAZAOAUTO>();
-        fecharTela<SIS_FRMCADASTRO_CONDOMINIO>();
-    }
-    void SetUp() override {
-        JuridicaTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The principals an authorised entity may act for.
-        sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE ALFA', 'J', 'E')");
-        sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'CLIENTE APAGADO', 'J', 'X')");
-        sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 4, 'FORNECEDOR BETA', 'E')");
-        sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES GAMA', 'E')");
-        sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (1, 6, 'TRANSPORTES DELTA', 'E')");
-        // Opened from the panel, which hands over the authorised entity's own name.
-        TELA_CHAMADORA = QStringLiteral("RAZAO AUTORIZADA");
-    }
-    template <class T>
-    static T &abrir() {
-        return abrirTela<T, T>();
-    }
-    qint64 chave(const char *tabela, const char *nome) {
-        return valor(QStringLiteral("SELECT CRS FROM %1 WHERE RAZAO_SOCIAL = ?").arg(QLatin1String(tabela)),
-                     {QString::fromLatin1(nome)})
-            .toLongLong();
-    }
-    // The address and contact data every new record is given.
-    static void enderecoEContato(TelaEntidade &t, const QString &fone) {
-        cep(t.endPrincipal, QStringLiteral("01310-100"));
-        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
-        t.MSKTELEFONE->setMaskText(fone);
-        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
-    }
-    // An authorised company acting for the supplier.
-    qint64 incluirAutorizado(SIS_FRMCADASTRO_RAZAOAUTO &t, const QString &nome, const QString &cnpj) {
-        escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
-        escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
-        escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
-        escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
-        escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
-        t.BTCONFIRMAR_RS->click();
-        t.TXTNOMECLIENTE->setText(nome);
-        t.TXTFANTASIA->setText(nome.left(10));
-        t.MSKCNPJ->setMaskText(cnpj);
-        t.OPTISENTO->click();
-        enderecoEContato(t, QStringLiteral("3333-4444"));
-        t.TXTSITE->setText(QStringLiteral("WWW.ALFA.COM"));
-        return salvar(t);
-    }
-    qint64 incluirCondominio(SIS_FRMCADASTRO_CONDOMINIO &t, const QString &nome, const QString &cnpj, const QString &fone) {
-        escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
-        escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("RESIDENCIAL"));
-        t.TXTNOMECLIENTE->setText(nome);
-        t.TXTFANTASIA->setText(nome.left(10));
-        t.MSKCNPJ->setMaskText(cnpj);
-        t.OPTISENTO->click();
-        enderecoEContato(t, fone);
-        t.TXTANDARES->setText(QStringLiteral("12"));
-        t.TXTCJTOANDAR->setText(QStringLiteral("4"));
-        t.TXTDETALHE_CJTO->setText(QStringLiteral("APTOS DE 2 QUARTOS"));
-        return salvar(t);
-    }
-};
-
 // ---- The steps both members share ---------------------------------------
-
 
 TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
     struct Caso {
@@ -431,108 +347,6 @@ TEST_P(Autorizados, FilialDoPrincipalEscolhidaNoSeletor) {
     EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), filial);
     mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("MARIA"));
     EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "REDE LOJA SUL");
-}
-
-// ---- The condominium --------------------------------------------------------
-
-// The "OUTROS" block keeps floors, units, details and the reference point;
-// the type is required first.
-TEST_P(Autorizados, CondominioBlocoOutros) {
-    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
-    EXPECT_EQ(t.CMBTIPOCONDOMINIO->objectName(), "CMBTIPOCONDOMINIO");
-    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
-    EXPECT_TRUE(t.CMBCLASSE->isHidden());
-    EXPECT_TRUE(t.CMBINDICADORIE->isHidden());
-    // The block sits on the page "OUTROS", the fourth.
-    ASSERT_EQ(t.TABGERAL->count(), 4);
-    EXPECT_EQ(t.TABGERAL->tabText(3), "OUTROS");
-    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
-    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROSCOND));
-    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.TXTREFERENCIALOCALEND));
-    EXPECT_TRUE(t.FRAOUTROSCOND->isEnabled());
-    dlg->limpar();
-    t.BtSalvar->click();
-    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
-    EXPECT_EQ(t.focusWidget(), t.CMBTIPOCONDOMINIO);
-    // A condominium is a company: its CNPJ is asked for.
-    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("MISTO"));
-    EXPECT_EQ(t.LBLcRSCOND(), "3");
-    t.TXTNOMECLIENTE->setText(QStringLiteral("X"));
-    t.TXTFANTASIA->setText(QStringLiteral("X"));
-    dlg->limpar();
-    t.BtSalvar->click();
-    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O CNPJ"_s});
-    t.BTCancel->click();
-    const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO AURORA"), CNPJ_A, QStringLiteral("3131-0000"));
-    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "cRSCOND", crs).toInt(), 1);
-    EXPECT_EQ(coluna(t, "ANDARES", crs).toString(), "12");
-    EXPECT_EQ(coluna(t, "CJTO_ANDAR", crs).toString(), "4");
-    EXPECT_EQ(coluna(t, "DETALHES_CJTO", crs).toString(), "APTOS DE 2 QUARTOS");
-    EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
-    mostrar(t, u"CRS09-CONSULTAR CONDOMINIO"_s, QStringLiteral("EDIFICIO A"));
-    EXPECT_EQ(t.CMBTIPOCONDOMINIO->currentText(), "RESIDENCIAL");
-    EXPECT_EQ(t.LBLcRSCOND(), "1");
-    EXPECT_EQ(t.TXTANDARES->text(), "12");
-    EXPECT_EQ(t.TXTCJTOANDAR->text(), "4");
-    EXPECT_EQ(t.TXTDETALHE_CJTO->text(), "APTOS DE 2 QUARTOS");
-    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
-    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
-    EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
-    // Floors and units take digits only.
-    t.BTCancel->click();
-    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
-    QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2"));
-    EXPECT_EQ(t.TXTANDARES->text(), "12");
-}
-
-// A phone the older condominium table already holds is asked about on
-// Enter: No empties the box, Yes keeps the number; leaving the box with a
-// phone another condominium has asks the same.
-TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
-    sql("INSERT INTO SIS_CONDOMINIO (NOME_COND, FONE, SIT_REG) VALUES ('ANTIGO', '3232-1111', 'E')");
-    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
-    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
-    const QStringList aviso{u"O NUMERO DE TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CONDOMINIO"_s,
-                            u"DESEJA PROSEGUIR ?"_s};
-    t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
-    dlg->limpar();
-    dlg->responder(Resposta::Ok);
-    dlg->responder(Resposta::Nao);
-    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
-    EXPECT_EQ(dlg->textos(), aviso);
-    ASSERT_NE(dlg->ultima(), nullptr);
-    EXPECT_EQ(dlg->ultima()->titulo, u"Atenção"_s);
-    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
-    // Yes keeps it, and the condominium is saved with it.
-    t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
-    dlg->limpar();
-    dlg->responder(Resposta::Ok);
-    dlg->responder(Resposta::Sim);
-    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
-    EXPECT_EQ(dlg->textos(), aviso);
-    EXPECT_EQ(t.MSKTELEFONE->Text(), "3232-1111");
-    // A number only this register holds is not reported on Enter.
-    sql("INSERT INTO SIS_RS_CONDOMINIO (IDtRS, RAZAO_SOCIAL, TELEFONE, SIT_REG) VALUES (15, 'VIZINHO', '3434-2222', 'E')");
-    t.MSKTELEFONE->setMaskText(QStringLiteral("3434-2222"));
-    dlg->limpar();
-    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
-    EXPECT_TRUE(dlg->textos().isEmpty());
-    // Leaving the box with it asks; an empty box asks nothing.
-    t.TABGERAL->setTab(2);
-    t.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
-    t.MSKTELEFONE->setFocus();
-    dlg->limpar();
-    dlg->responder(Resposta::Ok);
-    dlg->responder(Resposta::Nao);
-    t.TXTEMAIL->setFocus();
-    EXPECT_EQ(dlg->textos(), aviso);
-    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
-    t.TXTEMAIL->setFocus();
-    dlg->limpar();
-    t.MSKFAX->setFocus();
-    EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
 // Opened by another screen, a save leaves the screen as it stands (mode,

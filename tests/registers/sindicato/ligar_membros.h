@@ -3,7 +3,7 @@
 // members of the second layout, so the database made by the first suite
 // carries every member's catalogue rows.
 #include "registers/banco/ligar.h"
-#include "registers/corretor/ligar.h"
+#include "registers/agenteimobiliario/ligar.h"
 #include "registers/pspublico/ligar.h"
 #include "registers/seguradora/ligar.h"
 #include "registers/sindicato/ligar.h"
@@ -13,7 +13,7 @@ namespace korv::teste {
 inline void ligarMembros() {
     ligarPsPublico();
     ligarSindicato();
-    ligarCorretor();
+    ligarAgenteImobiliario();
     ligarSeguradora();
     ligarBanco();
 }

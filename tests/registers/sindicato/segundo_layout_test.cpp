@@ -11,7 +11,7 @@
 #include "ligar_membros.h"
 #include "registers/banco/banco.h"
 #include "registers/common/membro_juridico_teste.h"
-#include "registers/corretor/corretor.h"
+#include "registers/agenteimobiliario/agenteimobiliario.h"
 #include "registers/pspublico/pspublico.h"
 #include "registers/seguradora/seguradora.h"
 #include "registers/sindicato/sindicato.h"

@@ -1,0 +1,90 @@
+// The card administrator: its profile on the legal-entity template and its own block.
+#include "registers/administradora/administradora.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+
+namespace korv {
+
+const PerfilCadastro &perfilAdministradora() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p =
+            modeloJuridico(9, 209, "SIS_FRMCADASTRO_ADMINISTRADORA", "CADASTRO ADMINISTRADORA", 30, 43, 56);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
+        p.prefixoErro = QStringLiteral("S209");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.ajudaDaTabela = true;
+        // The register combo lists the administrator types; every record is of kind 1 and type 9.
+        p.tabelaEspecie.clear();
+        p.especieNoCadastro = false;
+        p.idcRSFixo = 1;
+        // Always a company: no class, CPF, RG nor IE indicator; the IE typed or exempt.
+        p.documentos = ModeloDocumento::Empresa;
+        p.classes = {QStringLiteral("PESSOA JURIDICA")};
+        p.inscricao = PoliticaInscricao::ParDeOpcoes;
+        p.indicadorIE = false;
+        // The administrator keeps no status and no date of its last change.
+        p.status.gravado = false;
+        TextosCadastro &t = p.textos;
+        t.dataAtualizadaNaAlteracao = false;
+        t.dataAtualizadaNaInclusao = false;
+        // The include stamps its time and user only: no date of entry nor of the last contact.
+        t.dataCadastroNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
+            "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
+            "INCLUIR UM NOVO CADASTRO ");
+        t.abaDados = QStringLiteral("DADOS");
+        t.abaEndereco = QStringLiteral("ENDEREÇO");
+        t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.abaOutros = QStringLiteral("OUTROS");
+        // Enter in the site shows the "OUTROS" page; the focus stays.
+        p.caixas.insert(QStringLiteral("TXTSITE"), {FiltroTexto::SemVirgula, QString(), 3});
+        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        t.quadroOutros = QStringLiteral("OUTROS");
+        t.rotuloCadastro = QStringLiteral("TIPO DE ADMINISTRADORA");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DA ADMINISTRADORA 60 caracteres");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
+        t.tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ADMINISTRADORA");
+        // The caption by the opener's context.
+        p.titulos = {{QString(), QStringLiteral("CADASTRO DE ADMINISTRADORA")},
+                     {QStringLiteral("SUPERVISOR"), QStringLiteral("CADASTRO DE ADMINISTRADORA SUPERVISOR")},
+                     {QStringLiteral("DEREC"), QStringLiteral("CADASTRO DE ADMINISTRADORA DEREC")}};
+        // The six criteria of the "OUTROS" search, in list order. The state
+        // registration keeps the box's length, which only "CODIGO" (20) sets.
+        criteriosDoModelo(p, {"CEP", "CNPJ", "CPF", "CODIGO", "FONE", "INSCR.ESTADUAL"});
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"DEFINIR_FORMULARIO", 3},
+            {"INICIAR_TELA", 4}, {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7},
+            {"BTCancel_Click", 9}, {"BTCEP_Click", 10}, {"BtAlterar_Click", 12}, {"BTCONSULTA_Click", 13},
+            {"BTCONTATO_Click", 14, "BTCONTATO_Click "}, {"btexcluir_Click", 15, "BtExcluir_Click"},
+            {"BTSAIR_Click", 17}, {"CONSISTE", 18}, {"BTSALVAR_Click", 19}, {"CMBCOMPLEMENTO_Click", 21},
+            {"CmbOpcao_Click", 22}, {"CMBSEL_Click", 23}, {"CMBCADASTRO_Click", 24}, {"GRIDDADOS_Click", 27},
+            {"MNU_CEP_Click", 28, "MNU_FRMCACCLI_CEP_Click"}, {"MNU_CONTATO_Click", 29, "MNU_FRMCACCLI_CONTATO_Click"},
+            {"MSKCEP_KeyPress", 30}, {"MOSTRAR_CEP", 31}, {"MSKFAX_LostFocus", 35}, {"MSKTELEFONE_LostFocus", 39},
+            {"TXTEMAIL_LostFocus", 50}, {"TXTIE_LostFocus", 52}, {"MSKCNPJ_LostFocus", 58},
+            {"AJUSTAR_GRIDCONTATO", 59}, {"CARREGAR_GRIDCONTATO", 60, "CARREGA_GRIDCONTATO"},
+            {"MOSTRAR_BOTOES", 61}, {"TXTPESQUISA_Change", 63}, {"TXTPESQUISA_KeyPress", 64},
+            {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
+            {"AJUSTAR_GRIDFONE", 67}, {"CARREGAR_GRIDFONE", 68}, {"AJUSTAR_GRIDCOM", 69}, {"CARREGAR_GRIDCOM", 70},
+            {"GRAVAR", 71, "GRAVAR_SIS_RS_ADMINISTRADORA"}, {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73},
+            {"CMBSELPESQUISA_Click", 75}, {"MSKCEP_PESQUISA_KeyPress", 83}});
+        p.blocosTela = {[](TelaEntidade &tela) -> BlocoCadastro * { return new BlocoAdministradora(tela); }};
+        // Key rules and leave checks of its own.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

@@ -1,0 +1,63 @@
+// The estate agent: the trade union's register with its own names, one
+// search mode "INFORMAR" for every operation but the include, and a person
+// or a company as its species says (CPF and RG, or CNPJ and state
+// registration, with the NF-e indicator of the state registration).
+#include "registers/agenteimobiliario/agenteimobiliario.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilCorretor() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloSindicato(24, 506, "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CADASTRO AGENTE IMOBILIARIO",
+                                           "ESPECIE DE AGENTE IMOBILIARIO", 930, 931, 932);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
+        listaInformar(p);
+        // A person or a company, with the state registration's option pair
+        // and its NF-e indicator, and the main contact's name.
+        p.documentos = ModeloDocumento::PorClasse;
+        p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+        p.inscricao = PoliticaInscricao::OpcaoIsento;
+        p.indicadorIE = true;
+        p.contatoPrincipal = true;
+        // Species 1 and 3 are firms; any other species is a person.
+        p.politicaClasse = PoliticaClasse::PorEspecie;
+        p.especiesEmpresa = {1, 3};
+        p.especiePadrao = QStringLiteral("IMOBILIARIA");
+        p.rotinas.insert(QStringLiteral("CmbClasse_Click"), {82, {}});
+        p.rotinas.insert(QStringLiteral("CMBINDICADORIE_Click"), {84, {}});
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO AGENTE IMOBILIARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO AGENTE "
+            "IMOBILIARIO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
+            "INCLUIR UM NOVO CADASTRO ");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DO AGENTE IMOBILIARIO 60 caracteres");
+        t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO AGENTE IMOBILIARIO");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE AGENTE IMOBILIARIO DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO AGENTE IMOBILIARIO");
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::SemVirgula;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.ieAoSair = false;
+        p.cpfAoSair = false;
+        return p;
+    }();
+    return p;
+}
+
+// Its species are seed rows with fixed codes (1 and 3 are firms); here its
+// operations in the catalogue and its one register type.
+MembroJuridico membroCorretor() {
+    MembroJuridico m{perfilCorretor,
+                     {},
+                     {{930, QStringLiteral("IRS08-CADASTRAR AGENTE IMOBILIARIO")},
+                      {931, QStringLiteral("CRS08-CONSULTAR AGENTE IMOBILIARIO")},
+                      {932, QStringLiteral("ERS08-MANUTENÇÃO AGENTE IMOBILIARIO")}},
+                     QStringLiteral("ESTE AGENTE IMOBILIARIO"),
+                     {QStringLiteral("RAZAO")}};
+    m.cpf = true;  // a person's CPF is looked for too, beside a company's CNPJ
+    return m;
+}
+
+}  // namespace korv

@@ -1,0 +1,59 @@
+// The notary office: the legal-entity template, operations known by their
+// numbers, a cancel button of its own name and no live search.
+#include "registers/cartorio/cartorio.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilCartorio() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(18, 499, "SIS_FRMCADASTRO_CARTORIO", "CADASTRO CARTORIO", 167, 169, 168);
+        // The label takes every key; the main contact refuses only the comma.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.tituloDesenho = QStringLiteral("CADASTRO DE CARTORIO");
+        p.prefixoErro = QStringLiteral("S499");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.pesquisaViva = false;
+        cancelarComo(p, QStringLiteral("BTCANCELAR"));
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO CARTORIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CARTORIO ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+            "CADASTRO ");
+        t.abaDados = QStringLiteral("DADOS");
+        t.abaEndereco = QStringLiteral("ENDEREÇO");
+        t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.quadroDados = QStringLiteral("DADOS DO CARTORIO");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO CARTORIO");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CARTORIO DO CADASTRO ?");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"BTAJUDA_Click", 8}, {"BTCancel_Click", 9, "BTCANCELAR_Click"}, {"BTSAIR_Click", 10},
+            {"MOSTRAR_DADOS", 11}, {"CMBSEL_Click", 12}, {"CmbOpcao_Click", 13, "CMBOPCAO_Click"},
+            {"BTPESQUISAR_Click", 14}, {"BTCEP_Click", 19}, {"BtAlterar_Click", 20}, {"BTCONTATO_Click", 22},
+            {"btexcluir_Click", 23, "BtExcluir_Click"}, {"BTSALVAR_Click", 25}, {"CMBCOMPLEMENTO_Click", 27},
+            {"CMBCADASTRO_Click", 28}, {"GRIDDADOS_Click", 32}, {"MSKCEP_KeyPress", 34}, {"MOSTRAR_CEP", 35},
+            {"MSKFAX_LostFocus", 38}, {"MSKTELEFONE_LostFocus", 40}, {"CMBINDICADORIE_Click", 42},
+            {"TXTEMAIL_LostFocus", 50}, {"MSKCNPJ_LostFocus", 55}, {"AJUSTAR_GRIDCONTATO", 56},
+            {"CARREGAR_GRIDCONTATO", 56}, {"TXTPESQUISA_KeyPress", 57}, {"AJUSTAR_GRIDSELRAZAO", 58, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 59, "CARREGAR_GRIDDADOS"}, {"CARREGAR_GRIDFONE", 62}, {"CARREGAR_GRIDCOM", 64},
+            {"BTCOMUNICAÇÃO_Click", 65}, {"BTTELEFONE_Click", 66}, {"CMBPESQUISA_Click", 67},
+            {"CMBSELPESQUISA_Click", 68}, {"GRAVAR", 69, "GRAVAR_SIS_RS_CARTORIO"}, {"MSKCEP_PESQUISA_KeyPress", 73},
+            {"CmbClasse_Click", 74}});
+        return p;
+    }();
+    return p;
+}
+
+MembroJuridico membroCartorio() {
+    return {perfilCartorio,
+            {QStringLiteral("TABELIONATO DE NOTAS"), QStringLiteral("REGISTRO CIVIL"), QStringLiteral("REGISTRO DE IMOVEIS"),
+             QStringLiteral("PROTESTO DE TITULOS")},
+            {{167, QStringLiteral("IRS18-CADASTRAR CARTORIO")},
+             {169, QStringLiteral("CRS18-CONSULTAR CARTORIO")},
+             {168, QStringLiteral("ERS18-MANUTENÇÃO CARTORIO")}},
+            QStringLiteral("ESTE CARTORIO")};
+}
+
+}  // namespace korv

@@ -1,0 +1,263 @@
+// The client register: the shared legal-entity screen with the client's
+// marketing record and the sub-client and address-reference columns.
+#include "registers/cliente/cliente.h"
+
+#include "core/banco.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace korv {
+
+SIS_FRMCADASTRO_CLIENTE::SIS_FRMCADASTRO_CLIENTE() : TelaEntidade(perfilCliente()) {
+    TABOUTROS = new TabStrip(TABINFO);
+    TABOUTROS->setObjectName(QStringLiteral("TABOUTROS"));
+    FRAINDICADO = new QGroupBox(QStringLiteral("COMO VOCE NOS CONHECEU"), TABOUTROS);
+    FRAINDICADO->setObjectName(QStringLiteral("FRAINDICADO"));
+    auto *gi = new QGridLayout(FRAINDICADO);
+    CMBINFOCONHECER = new QComboBox(FRAINDICADO);
+    CMBINFOCONHECER->setObjectName(QStringLiteral("CMBINFOCONHECER"));
+    gi->addWidget(CMBINFOCONHECER, 0, 0, 1, 2);
+    gi->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), FRAINDICADO), 1, 0);
+    gi->addWidget(CMBATUACAO, 1, 1);
+    gi->addWidget(FRAATIVIDADE, 2, 0, 1, 2);
+    gi->addWidget(new QLabel(QStringLiteral("INDICAÇÃO"), FRAINDICADO), 3, 0);
+    FRAINDICACAO = new QGroupBox(FRAINDICADO);
+    FRAINDICACAO->setObjectName(QStringLiteral("FRAINDICACAO"));
+    auto *hind = new QHBoxLayout(FRAINDICACAO);
+    CMBINDICADOR = new QComboBox(FRAINDICACAO);
+    CMBINDICADOR->setObjectName(QStringLiteral("CMBINDICADOR"));
+    TXTINDICADOR = new QLineEdit(FRAINDICACAO);
+    TXTINDICADOR->setObjectName(QStringLiteral("TXTINDICADOR"));
+    TXTINDICADOR->setMaxLength(6);
+    hind->addWidget(CMBINDICADOR);
+    hind->addWidget(TXTINDICADOR);
+    gi->addWidget(FRAINDICACAO, 4, 0, 1, 2);
+    CHKMPE = new QCheckBox(QStringLiteral("PERMITE EMAIL MARKETING"), FRAINDICADO);
+    CHKMPE->setObjectName(QStringLiteral("CHKMPE"));
+    gi->addWidget(CHKMPE, 5, 0, 1, 2);
+    FRAINDICADO->hide();
+    FRAINDICACAO->hide();
+    // The species stands on the page of other information.
+    auto *go = static_cast<QGridLayout *>(FRAOUTROS->layout());
+    go->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAOUTROS), 1, 0);
+    go->addWidget(CMBESPECIE, 1, 1);
+    regraTeclas(CMBINFOCONHECER, nenhuma);
+    connect(CMBINFOCONHECER, &QComboBox::activated, this,
+            [this](int) { rotina("CMBINFOCONHECER_Click", [this] { CMBINFOCONHECER_Click(); }); });
+    connect(CMBINDICADOR, &QComboBox::activated, this,
+            [this](int) { rotina("CMBINDICADOR_Click", [this] { CMBINDICADOR_Click(); }); });
+    adicionarBloco(this);
+    iniciar();
+}
+
+void SIS_FRMCADASTRO_CLIENTE::montarRelacionamento() {
+    TABOUTROS->addTab(FRAINDICADO, QStringLiteral("Pesquisa - Marketing"));
+    TABOUTROS->addTab(FRAOUTROS, QStringLiteral("Outras Informaçoes"));
+    TABINFO->addTab(TABOUTROS, QStringLiteral("Relacionamento"));
+}
+
+void SIS_FRMCADASTRO_CLIENTE::blocoLimpar() {
+    TXTINDICADOR->clear();
+    CMBINFOCONHECER->setCurrentIndex(-1);
+    CMBINDICADOR->setCurrentIndex(-1);
+    CHKMPE->setChecked(false);
+    LBLcINDICADOR.clear();
+    LBLcRSI.clear();
+    LBLcPpgda.clear();
+}
+
+void SIS_FRMCADASTRO_CLIENTE::blocoCarregarCombos() {
+    servicos::CARREGAR_COMBO(CMBINFOCONHECER, QStringLiteral("sis_rs_cliente_marketing_indicador"),
+                             QStringLiteral("NOME_INDICADOR"));
+    CMBINFOCONHECER->setCurrentIndex(-1);
+}
+
+void SIS_FRMCADASTRO_CLIENTE::blocoMostrarObjetos() {
+    if (modoEh({"INCLUIR", "CADASTRAR"})) {
+        FRAINDICADO->show();
+        FRAINDICADO->setEnabled(true);
+        FRAINDICACAO->hide();
+    } else if (modoEh({"SEL", "ALTERAR"})) {
+        const bool sel = modoEh({"SEL"});
+        FRAINDICADO->show();
+        FRAINDICADO->setEnabled(!sel);
+        if (!sel) return;
+        const int k = LBLcINDICADOR.toInt();
+        const char *titulo = k == 2   ? "NOME DO CLIENTE QUE LHE INDICOU"
+                             : k == 3 ? "NOME DO FABRICANTE QUE LHE INDICOU "
+                             : k == 4 ? "NOME DO FORNECEDOR QUE LHE INDICOU "
+                             : k == 6 ? "MEIO DE PROPAGANDA"
+                                      : nullptr;
+        if (titulo) {
+            FRAINDICACAO->show();
+            FRAINDICACAO->setTitle(QString::fromUtf8(titulo));
+            FRAINDICACAO->setEnabled(k == 6);
+        }
+    }
+}
+
+QString SIS_FRMCADASTRO_CLIENTE::blocoSelecao() const {
+    return QStringLiteral(", A.CLISUB, J.MEP, J.cINDICADOR, J.cRSI, J.cPpgda, MKI.NOME_INDICADOR, "
+                          "MKRS1.RAZAO_SOCIAL AS CLIENTE_RSI, MKRS2.FABRICANTE AS FABRICANTE_RSI, "
+                          "MKRS3.RAZAO_SOCIAL AS FORNECEDOR_RSI, MK.NOME_PROPAGANDA");
+}
+
+// The marketing record itself (J) is joined by the shared display, which keeps the activity there.
+QString SIS_FRMCADASTRO_CLIENTE::blocoJuncoes() const {
+    return QStringLiteral(" LEFT JOIN SIS_RS_CLIENTE MKRS1 ON MKRS1.CRS = J.cRSI "
+                          "LEFT JOIN SIS_PRODUTO_FABR MKRS2 ON MKRS2.cFABR = J.cRSI "
+                          "LEFT JOIN SIS_RS_FORNECEDOR MKRS3 ON MKRS3.CRS = J.cRSI "
+                          "LEFT JOIN ZTR_PROPAGANDA MK ON MK.cPpgda = J.cPpgda "
+                          "LEFT JOIN sis_rs_cliente_marketing_indicador MKI ON MKI.cINDICADOR = J.cINDICADOR");
+}
+
+void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
+    auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
+    auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
+    if (t("TIPO_RS") == QLatin1String("SUBCLIENTE")) LBLCLISUB = t("CLISUB");
+    LBLCRS_PRI = t("CLISUB");
+    CHKMPE->setChecked(t("MEP") == QLatin1String("S"));
+    // A code the record does not hold stays empty, as on a new record, so
+    // that a save with nothing changed writes none back (not a code 0).
+    if (n("cINDICADOR")) {
+        LBLcINDICADOR.clear();
+        CMBINFOCONHECER->setCurrentIndex(-1);
+        CMBINDICADOR->setCurrentIndex(-1);
+        LBLcPpgda.clear();
+        LBLcRSI.clear();
+        return;
+    }
+    LBLcINDICADOR = t("cINDICADOR");
+    CMBINFOCONHECER->setCurrentText(t("NOME_INDICADOR"));
+    const int k = LBLcINDICADOR.toInt();
+    if (!n("cRSI")) {
+        LBLcRSI = t("cRSI");
+        LBLcPpgda = t("cPpgda");
+        const char *col = k == 2 ? "CLIENTE_RSI" : k == 3 ? "FABRICANTE_RSI" : k == 4 ? "FORNECEDOR_RSI" : nullptr;
+        if (col) {
+            CMBINDICADOR->clear();
+            CMBINDICADOR->addItem(t(col));
+            CMBINDICADOR->setCurrentText(t(col));
+        }
+        return;
+    }
+    if (n("cPpgda")) {
+        LBLcPpgda.clear();
+    } else {
+        LBLcPpgda = t("cPpgda");
+        if (k == 6) {
+            CMBINDICADOR->addItem(t("NOME_PROPAGANDA"));
+            CMBINDICADOR->setCurrentText(t("NOME_PROPAGANDA"));
+        }
+    }
+    LBLcRSI.clear();
+}
+
+void SIS_FRMCADASTRO_CLIENTE::blocoParaRegistro(RegistroEntidade &r) {
+    r.definir(QStringLiteral("CLISUB"), numeroOuNulo(LBLCRS_PRI));
+    r.definir(QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
+    r.proprios.insert(QStringLiteral("MEP"), CHKMPE->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    const struct {
+        const char *coluna;
+        const QString &valor;
+    } codigos[] = {{"cINDICADOR", LBLcINDICADOR}, {"cRSI", LBLcRSI}, {"cPpgda", LBLcPpgda},
+                   {"cATUA", LBLcATUA},           {"cATCOM", LBLcATCOM}};
+    for (const auto &k : codigos) r.proprios.insert(QString::fromLatin1(k.coluna), numeroOuNulo(k.valor));
+}
+
+namespace {
+// The client's marketing record (sis_rs_cliente_MARKETING): how the client
+// came, who indicated it, e-mail marketing, and its activity codes.
+class RegistroMarketing : public BlocoRegistro {
+    static QStringList colunas() {
+        return {QStringLiteral("MEP"), QStringLiteral("cINDICADOR"), QStringLiteral("cRSI"), QStringLiteral("cPpgda"),
+                QStringLiteral("cATUA"), QStringLiteral("cATCOM")};
+    }
+
+public:
+    void carregar(Conexao &c, RegistroEntidade &r) const override {
+        Recordset rs(&c, QStringLiteral("SELECT %1 FROM sis_rs_cliente_MARKETING WHERE CRS = ?").arg(colunas().join(u", ")),
+                     {r.crs});
+        if (rs.EOF_()) return;
+        for (const QString &k : colunas()) r.proprios.insert(k, rs.Fields(k));
+    }
+    void gravar(Conexao &c, const RegistroEntidade &r, bool inclusao,
+                const std::function<void(int, const char *)> &etapa) const override {
+        // A record that neither loaded nor set its marketing values leaves the row as stored.
+        if (!inclusao && !r.carregado && !r.proprios.contains(QStringLiteral("MEP"))) return;
+        etapa(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
+        QVariantList v;
+        for (const QString &k : colunas()) v << r.proprios.value(k);
+        v[0] = v[0].toString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+        v << r.crs;
+        const bool existe =
+            !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM sis_rs_cliente_MARKETING WHERE CRS = ?"), {r.crs}).isValid();
+        if (!existe)
+            c.executar(QStringLiteral("INSERT INTO sis_rs_cliente_MARKETING (MEP, cINDICADOR, cRSI, cPpgda, cATUA, cATCOM, "
+                                      "CRS, DT_NIVER) VALUES (?, ?, ?, ?, ?, ?, ?, NULL)"),
+                       v);
+        else
+            c.executar(QStringLiteral("UPDATE sis_rs_cliente_MARKETING SET MEP = ?, cINDICADOR = ?, cRSI = ?, cPpgda = ?, "
+                                      "cATUA = ?, cATCOM = ?, DT_NIVER = NULL WHERE CRS = ?"),
+                       v);
+    }
+};
+}  // namespace
+
+const BlocoRegistro &registroMarketingCliente() {
+    static const RegistroMarketing b;
+    return b;
+}
+
+void SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click() {
+    const QString t = CMBINFOCONHECER->currentText();
+    if (t.isEmpty()) return;
+    LBLcINDICADOR = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("sis_rs_cliente_marketing_indicador"),
+                                                            QStringLiteral("NOME_INDICADOR"), QStringLiteral("cINDICADOR")));
+    FRAINDICACAO->hide();
+    switch (LBLcINDICADOR.toInt()) {
+    case 2:
+        FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO CLIENTE QUE LHE INDICOU"));
+        servicos::CARREGAR_COMBO_RAZAO(CMBINDICADOR, QStringLiteral("CLIENTE"));
+        break;
+    case 3:
+        FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO FABRICANTE QUE LHE INDICOU "));
+        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"));
+        break;
+    case 4:
+        FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO FORNECEDOR QUE LHE INDICOU "));
+        servicos::CARREGAR_COMBO_RAZAO(CMBINDICADOR, QStringLiteral("FORNECEDOR"));
+        break;
+    case 6:
+        FRAINDICACAO->setTitle(QStringLiteral("INFORME O MEIO DE PROPAGANDA"));
+        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("ZTR_PROPAGANDA"), QStringLiteral("NOME_PROPAGANDA"));
+        break;
+    default: return;
+    }
+    CMBINDICADOR->setCurrentIndex(-1);
+    FRAINDICACAO->show();
+    FRAINDICACAO->setEnabled(true);
+}
+
+void SIS_FRMCADASTRO_CLIENTE::CMBINDICADOR_Click() {
+    const QString t = CMBINDICADOR->currentText();
+    if (t.isEmpty()) return;
+    LBLcPpgda.clear();
+    LBLcRSI.clear();
+    auto cod = [&](const char *tab, const char *nome, const char *k) {
+        return QString::number(
+            servicos::BUSCAR_CODIGO(t, QString::fromLatin1(tab), QString::fromLatin1(nome), QString::fromLatin1(k)));
+    };
+    switch (LBLcINDICADOR.toInt()) {
+    case 2: LBLcRSI = cod("SIS_RS_CLIENTE", "RAZAO_SOCIAL", "CRS"); break;
+    case 3: LBLcRSI = cod("SIS_PRODUTO_FABR", "FABRICANTE", "cFABR"); break;
+    case 4: LBLcRSI = cod("SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CRS"); break;
+    case 6: LBLcPpgda = cod("ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda"); break;
+    default: break;
+    }
+}
+
+}  // namespace korv

@@ -1,0 +1,97 @@
+// The condominium: the legal-entity template with its condominium type,
+// its "OUTROS" block and the phone already known asked about.
+#include "registers/condominio/condominio.h"
+
+#include "core/banco.h"
+#include "core/texto.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_teclas.h"
+
+#include <QFormLayout>
+
+namespace korv {
+
+QVector<QPair<qint32, QString>> processosCondominio() {
+    return {{27, QStringLiteral("IRS09-CADASTRAR CONDOMINIO")},
+            {40, QStringLiteral("CRS09-CONSULTAR CONDOMINIO")},
+            {53, QStringLiteral("ERS09-MANUTENÇÃO CONDOMINIO")}};
+}
+
+const PerfilCadastro &perfilCondominio() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(15, 186, "SIS_FRMCADASTRO_CONDOMINIO", "CADASTRO CONDOMINIO", 27, 40, 53);
+        usarTipoProprio(p, QStringLiteral("TIPO DE CONDOMINIO"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"));
+        // Always a company: no class, CPF or RG.
+        p.documentos = ModeloDocumento::Empresa;
+        p.classes = {QStringLiteral("PESSOA JURIDICA")};
+        p.classeNova = QStringLiteral("PESSOA JURIDICA");
+        p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
+        p.prefixoErro = QStringLiteral("S186");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.menu.clear();  // no popup menu
+        p.itensMenu.clear();
+        p.ajudaDaTabela = true;
+        // The channels list ends in an untitled, empty column.
+        p.colunaVaziaComunicacao = true;
+        operacoesPorTexto(p, processosCondominio());
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        TextosCadastro &t = p.textos;
+        // The include stamps its time and user only; no save stamps a date or a status.
+        p.status.gravado = false;
+        t.dataAtualizadaNaInclusao = false;
+        t.dataAtualizadaNaAlteracao = false;
+        t.dataCadastroNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO CONDOMINIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CONDOMINIO OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "
+            "UM NOVO CONDOMINIO NO CADASTRO ");
+        t.abaDados = QStringLiteral("DADOS");
+        t.abaEndereco = QStringLiteral("ENDEREÇO");
+        t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.abaOutros = QStringLiteral("OUTROS");
+        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
+        t.recusaExcluirVolta = true;
+        // The phone is checked by the screen itself (with a question); no fax check here.
+        t.dupTelefone.clear();
+        t.dupFax.clear();
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 3, "CARREGAR_GRIDDADOS"}, {"INICIAR_TELA", 4}, {"CARREGAR_COMBO", 5},
+            {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 9}, {"BTCEP_Click", 10},
+            {"BtAlterar_Click", 11}, {"BTCONTATO_Click", 12}, {"btexcluir_Click", 13, "BtExcluir_Click"},
+            {"BTPESQUISAR_Click", 17}, {"BTSAIR_Click", 19}, {"CONSISTE", 20}, {"BTSALVAR_Click", 21},
+            {"CMBCOMPLEMENTO_Click", 24}, {"CMBCOMPLEMENTO_KeyPress", 25}, {"CmbOpcao_Click", 30, "CmbOpcao_Click"},
+            {"CMBOPCAO_KeyPress", 31}, {"CMBPESQUISA_KeyPress", 32}, {"CMBSEL_Click", 33}, {"CMBSEL_KeyPress", 34},
+            {"CMBSELPESQUISA_KeyPress", 35}, {"CMBSELPESQUISA_Click", 36},
+            {"CMBCADASTRO_Click", 37, "CMBTIPOCONDOMINIO_Click"}, {"MOSTRAR_DADOS", 38}, {"MSKCEP_KeyPress", 39},
+            {"MSKCEP_PESQUISA_KeyPress", 40}, {"MSKFONE_PESQUISA_KeyPress", 41}, {"MSKCNPJ_PESQUISA_KeyPress", 42},
+            {"MSKCPF_PESQUISA_KeyPress", 43}, {"TXTOPCAO_KeyPress", 44}, {"MSKTELEFONE_KeyPress", 45},
+            {"MSKTELEFONE_LostFocus", 46}, {"MSKCNPJ_LostFocus", 47}, {"AJUSTAR_GRIDCONTATO", 48},
+            {"CARREGAR_GRIDCONTATO", 49}, {"MOSTRAR_OBJETOS", 50}, {"MOSTRAR_CEP", 51}, {"GRIDDADOS_Click", 52},
+            {"OPTIE_Click", 53}, {"OPTISENTO_Click", 54}, {"MOSTRAR_BOTOES", 55}, {"AJUSTAR_GRIDCOM", 56},
+            {"CARREGAR_GRIDCOM", 57}, {"AJUSTAR_GRIDFONE", 58}, {"CARREGAR_GRIDFONE", 59},
+            {"GRAVAR", 60, "GRAVAR_SIS_PRODUTO"}, {"TXTFANTASIA_KeyPress", 61}, {"TXTNOMECLIENTE_KeyPress", 62},
+            {"TXTPESQUISA_Change", 63}, {"TXTPESQUISA_KeyPress", 64}, {"BTCOMUNICAÇÃO_Click", 70},
+            {"BTTELEFONE_Click", 71}});
+        for (const auto &l : {std::pair{"LBLMNOMEPRODUTO_Click", "S09065"}, std::pair{"OPTFIM_Click", "S09066"},
+                              std::pair{"OPTQQPARTE_Click", "S09067"}, std::pair{"OPTCOMECA_Click", "S09068"},
+                              std::pair{"LBLLIMPARPESQUISA_Click", "S09069"}})
+            p.locaisProprios.insert(QString::fromLatin1(l.first), QString::fromLatin1(l.second));
+        // Key rules and leave checks of its own.
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::Livre;
+        p.ieAoSair = false;
+        p.emailAoSair = false;
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKFAX", "TXTEMAIL", "TXTSITE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

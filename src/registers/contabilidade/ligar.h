@@ -1,9 +1,0 @@
-#pragma once
-// Wiring of the accounting-firm register: its screen under its class name
-// and its rows of the process catalogue.
-
-namespace korv {
-
-void ligarContabilidade();
-
-}  // namespace korv

@@ -1,0 +1,76 @@
+// The guest register: the person layout of the legal-entity template.
+#include "registers/convidado/convidado.h"
+
+#include "core/banco.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_teclas.h"
+#include "registers/common/tipo_proprio.h"
+
+#include <QMenu>
+
+namespace korv {
+
+const PerfilCadastro &perfilConvidado() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloPessoa(13, 187, "SIS_FRMCADASTRO_CONVIDADO", "CADASTRO CONVIDADO", 28, 41, 54);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
+        p.prefixoErro = QStringLiteral("S187");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.ajudaDaTabela = true;
+        p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
+        operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
+                              {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
+                              {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});
+        TextosCadastro &t = p.textos;
+        t.nome = QStringLiteral("É Obrigatório Informar o Nome do Convidado !");
+        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CONVIDADO !");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
+        const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
+        p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
+                    {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
+                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar}, {}},
+                    {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {cancelar}, {}},
+                    {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS"), QStringLiteral("CIDADE/BAIRRO")};
+        // The guest's search kinds; the advertising channel compares nothing
+        // (a guest keeps none), the code is the guest's key.
+        const QStringList kinds{QStringLiteral("CEP"),           QStringLiteral("CPF"),
+                                QStringLiteral("CODIGO"),        QStringLiteral("ENDEREÇO_RUA"),
+                                QStringLiteral("ENDEREÇO_NR"),   QStringLiteral("ENDEREÇO_COMPL"),
+                                QStringLiteral("FONE"),          QStringLiteral("NOME-RAZAO SOCIAL"),
+                                QStringLiteral("NOME-FANTASIA"), QStringLiteral("NOME-ETIQUETA"),
+                                QStringLiteral("PROPAGANDA"),    QStringLiteral("RG")};
+        criteriosDoModelo(p, kinds);
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
+            {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},
+            {"BTCEP_Click", 9}, {"CMBLOGRADOURO_CST_Click", 10}, {"CMBBAIRRO_CST_Click", 11},
+            {"CMBOPCAO_KeyPress", 12}, {"CMBSEL_KeyPress", 13}, {"BTCONSULTA_Click", 14},
+            {"BTCONTATO_Click", 15, "BTCONTATO_Click "}, {"btexcluir_Click", 17, "BtExcluir_Click"},
+            {"CMBCIDADE_CST_Click", 18}, {"BTSAIR_Click", 21}, {"CONSISTE", 22}, {"BTSALVAR_Click", 23},
+            {"CMBCOMPLEMENTO_Click", 24}, {"CmbOpcao_Click", 25}, {"CMBSEL_Click", 26},
+            {"MSKCEP_PESQUISA_KeyPress", 27}, {"MOSTRAR_DADOS", 28}, {"GRIDDADOS_Click", 30},
+            {"MNU_CEP_Click", 31, "MNU_FRMCACCLI_CEP_Click"}, {"MNU_CONTATO_Click", 32, "MNU_FRMCACCLI_CONTATO_Click "},
+            {"MSKCEP_KeyPress", 33}, {"MOSTRAR_CEP", 34}, {"MSKCPF_KeyPress", 35}, {"MSKCPF_LostFocus", 36},
+            {"MSKFAX_KeyPress", 37}, {"OPTFIM_Click", 38}, {"OPTIE_Click", 39}, {"OPTISENTO_Click", 40},
+            {"OPTQQPARTE_Click", 41}, {"OPTCOMECA_Click", 42}, {"LBLLIMPARPESQUISA_Click", 43},
+            {"TXTEMAIL_LostFocus", 45}, {"AJUSTAR_GRIDCONTATO", 50}, {"CARREGAR_GRIDCONTATO", 51, "CARREGA_GRIDCONTATO"},
+            {"MOSTRAR_BOTOES", 52}, {"TXTPESQUISA_KeyPress", 56}, {"AJUSTAR_GRIDSELRAZAO", 57, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 58, "CARREGAR_GRIDDADOS"}, {"AJUSTAR_GRIDFONE", 60}, {"CARREGAR_GRIDFONE", 61},
+            {"AJUSTAR_GRIDCOM", 62}, {"CARREGAR_GRIDCOM", 63}, {"BTCOMUNICAÇÃO_Click", 64}, {"BTTELEFONE_Click", 65},
+            {"CMBPESQUISA_Click", 66}, {"CMBSELPESQUISA_Click", 67}, {"GRAVAR", 68, "GRAVAR_SIS_RS_CONVIDADO"},
+            {"MSKFONE_PESQUISA_KeyPress", 69}, {"MSKCNPJ_PESQUISA_KeyPress", 70, "MSKCNPJ_PESQUISA_KeyPress "},
+            {"MSKCPF_PESQUISA_KeyPress", 71}, {"TXTOPCAO_KeyPress", 72}, {"BTLIMPARPESQUISA_Click", 73},
+            {"BTPESQUISAR_Click", 74}, {"BtAlterar_Click", 75}});
+        // Key rules and leave checks of its own.
+        p.teclasContato = FiltroTexto::Livre;
+        p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

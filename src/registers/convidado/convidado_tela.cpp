@@ -1,0 +1,40 @@
+// The guest register: the person layout of the legal-entity template.
+#include "registers/convidado/convidado.h"
+
+#include "core/banco.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_teclas.h"
+#include "registers/common/tipo_proprio.h"
+
+#include <QMenu>
+
+namespace korv {
+
+SIS_FRMCADASTRO_CONVIDADO::SIS_FRMCADASTRO_CONVIDADO() : TelaJuridica(perfilConvidado()) {
+    // A guest keeps no label name.
+    TXTETIQUETA->hide();
+    int linha, coluna, linhas, colunas;
+    gradeDados->getItemPosition(gradeDados->indexOf(TXTETIQUETA), &linha, &coluna, &linhas, &colunas);
+    if (QLayoutItem *r = gradeDados->itemAtPosition(linha, 0); r && r->widget()) r->widget()->hide();
+    // The menu's third item opens nothing.
+    menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(QStringLiteral("MNU_FRMCACCLI_CONDOMINIO"));
+    // The fax: digits only; Enter looks it up, then the e-mail.
+    regraTeclas(MSKFAX, [this](int k) {
+        if (k == 13) {
+            rotina("MSKFAX_KeyPress", [this] { verificarFax(); });
+            if (TXTEMAIL->isEnabled()) TXTEMAIL->setFocus();
+            return k;
+        }
+        return soDigitos(k);
+    });
+}
+
+// A client that already has the fax typed: a warning only. The client
+// register's table is read (any client, whatever its state).
+void SIS_FRMCADASTRO_CONVIDADO::verificarFax() {
+    const QVariant c = banco(QStringLiteral("KORVANDE"))
+                           .escalar(QStringLiteral("SELECT CRS FROM SIS_RS_CLIENTE WHERE FAX = ?"), {MSKFAX->Text()});
+    if (c.isValid()) MsgBox(QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
+}
+
+}  // namespace korv

@@ -1,8 +1,0 @@
-#pragma once
-// Wiring of the estate agent register: its screen, tables and catalogue rows.
-
-namespace korv {
-
-void ligarCorretor();
-
-}  // namespace korv

@@ -1,0 +1,47 @@
+// The company register: the shared legal-entity screen with the company's
+// municipal and SUFRAMA registrations on the data page and its web site
+// beside the main contact.
+#include "registers/empresa/empresa.h"
+
+#include "core/banco.h"
+#include "ui/kit.h"
+
+#include <QFormLayout>
+
+namespace korv {
+
+SIS_FRMCADASTRO_EMPRESA::SIS_FRMCADASTRO_EMPRESA() : TelaEntidade(perfilEmpresa()) {
+    int r = gradeDados->rowCount();
+    TXTCCM = kit::caixa(FRACLIENTE, "TXTCCM", {.maximo = 30});
+    TXTSUFRAMA = kit::caixa(FRACLIENTE, "TXTSUFRAMA", {.maximo = 30});
+    gradeDados->addWidget(new QLabel(QStringLiteral("C.C.M.:"), FRACLIENTE), r, 0);
+    gradeDados->addWidget(TXTCCM, r, 1);
+    gradeDados->addWidget(new QLabel(QStringLiteral("SUFRAMA:"), FRACLIENTE), r, 2);
+    gradeDados->addWidget(TXTSUFRAMA, r++, 3);
+    gradeDados->setRowStretch(r, 1);
+    TXTSITE = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", {.maximo = 60});
+    if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout()))
+        f->addRow(QStringLiteral("SITE:"), TXTSITE);
+    adicionarBloco(this);
+    iniciar();
+}
+
+void SIS_FRMCADASTRO_EMPRESA::blocoLimpar() {
+    for (QLineEdit *t : {TXTCCM, TXTSUFRAMA, TXTSITE}) t->clear();
+}
+
+void SIS_FRMCADASTRO_EMPRESA::blocoDoRegistro(const RegistroEntidade &r) {
+    TXTCCM->setText(r.texto(QStringLiteral("CCM")));
+    TXTSUFRAMA->setText(r.texto(QStringLiteral("SUFRAMA")));
+    TXTSITE->setText(r.texto(QStringLiteral("SITE")));
+}
+
+// Written by the include and by an alteration alike, so a change typed
+// into them is kept.
+void SIS_FRMCADASTRO_EMPRESA::blocoParaRegistro(RegistroEntidade &r) {
+    r.definir(QStringLiteral("CCM"), textoOuNulo(TXTCCM->text()));
+    r.definir(QStringLiteral("SUFRAMA"), textoOuNulo(TXTSUFRAMA->text()));
+    r.definir(QStringLiteral("SITE"), textoOuNulo(TXTSITE->text()));
+}
+
+}  // namespace korv

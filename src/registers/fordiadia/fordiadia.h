@@ -1,0 +1,17 @@
+#pragma once
+// The everyday supplier register: the income source's screen in the
+// supplier's profile, with its address as text, its label, field of
+// activity, kinds of supply and birthday.
+#include "registers/renda_ganho/renda_ganho.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilForDiaDia();
+
+class SIS_FRMCADASTRO_FORDIADIA : public TelaDiaDia {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_FORDIADIA() : TelaDiaDia(perfilForDiaDia(), true) {}
+};
+
+}  // namespace korv

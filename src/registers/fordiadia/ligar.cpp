@@ -1,0 +1,30 @@
+#include "registers/fordiadia/ligar.h"
+
+#include "core/banco.h"
+#include "core/esquema.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/fordiadia/fordiadia.h"
+#include "ui/registro_telas.h"
+
+namespace korv {
+
+namespace {
+
+// The everyday supplier register's rows of the process catalogue: form
+// 554, its procedure and its operations (965 include, 972 consult, 973
+// maintenance).
+void semearCatalogoForDiaDia(Conexao &c) {
+    servicos::semearCatalogoRegistro(c, 554, "SIS_FRMCADASTRO_FORDIADIA", "CADASTRO FORDIADIA",
+                                     {{965, "IRS02-CADASTRAR FORDIADIA"},
+                                      {972, "CRS02-CONSULTAR FORDIADIA"},
+                                      {973, "ERS02-MANUTENÇÃO FORDIADIA"}});
+}
+
+}  // namespace
+
+void ligarForDiaDia() {
+    registrarModal<SIS_FRMCADASTRO_FORDIADIA>(QStringLiteral("SIS_FRMCADASTRO_FORDIADIA"));
+    registrarSemeador(QStringLiteral("CATALOGO_FORDIADIA"), Base::Principal, semearCatalogoForDiaDia);
+}
+
+}  // namespace korv

@@ -1,0 +1,124 @@
+#include "registers/forestrangeiro/forestrangeiro.h"
+
+namespace korv {
+
+namespace {
+
+// The criteria of its "OUTROS" search: the shared ones that a foreign
+// supplier's row can answer, the street compared with its own typed line.
+QVector<CriterioPesquisa> criterios() {
+    const QStringList nomes{QStringLiteral("ATUAÇÃO"),        QStringLiteral("ATIVIDADE"),
+                            QStringLiteral("CODIGO"),         QStringLiteral("ENDEREÇO_RUA"),
+                            QStringLiteral("ENDEREÇO_NR"),    QStringLiteral("ENDEREÇO_COMPL"),
+                            QStringLiteral("FONE"),           QStringLiteral("INDICAÇÃO"),
+                            QStringLiteral("NOME-RAZAO SOCIAL"), QStringLiteral("NOME-FANTASIA"),
+                            QStringLiteral("NOME-ETIQUETA"),  QStringLiteral("PROPAGANDA")};
+    QVector<CriterioPesquisa> lista;
+    for (const CriterioPesquisa &c : criteriosPadrao())
+        if (nomes.contains(c.nome)) lista << c;
+    for (CriterioPesquisa &c : lista)
+        if (c.nome == QStringLiteral("ENDEREÇO_RUA")) c.alvo = QStringLiteral("A.ENDERECO");
+    return lista;
+}
+
+}  // namespace
+
+const PerfilCadastro &perfilFornecedorEstrangeiro() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p;
+        p.tabela = QStringLiteral("SIS_RS_FORESTRANGEIRO");
+        p.tipoRazao = QStringLiteral("FORESTRANGEIRO");
+        p.idtRS = 28;
+        p.cfs = 553;
+        p.classeTela = QStringLiteral("SIS_FRMCADASTRO_FORESTRANGEIRO");
+        p.nomeTela = QStringLiteral("CADASTRO FORESTRANGEIRO");
+        p.tituloDesenho = QStringLiteral("CADASTRO DE FORESTRANGEIRO");
+        p.prefixoErro = QStringLiteral("S-0553-");
+        p.substantivo = QStringLiteral("FORESTRANGEIRO");
+        p.menu = QStringLiteral("MNU_FRMCADFORESTRANGEIRO");
+        // Enter in the label has no action of its own.
+        p.enterEtiqueta.clear();
+        OperacoesCadastro &o = p.operacoes;
+        o.incluir = 971;
+        o.consultar = 972;
+        o.reparar = 973;
+        o.textoIncluir = QStringLiteral("IRS28-CADASTRAR FORESTRANGEIRO");
+        o.textoManutencao = QStringLiteral("ERS28-MANUTENÇÃO FORESTRANGEIRO");
+        o.textoConsultar = QStringLiteral("CRS28-CONSULTAR FORESTRANGEIRO");
+        o.validar = {971, 973};
+        o.inclusao = {971};
+        o.verificarDuplicado = {};
+        o.participante = {971};
+        p.documentos = ModeloDocumento::Nenhum;
+        p.classes = {};
+        p.classeNova.clear();
+        p.enderecos = ModeloEndereco::TextoLivreComPais;
+        p.enderecoDigitado = true;
+        // No place of the postal-code chain to search by.
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // Every include and every alteration writes the supplier's fiscal status 833.
+        perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO FORESTRANGEIRO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "
+            "FORESTRANGEIRO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO FORESTRANGEIRO OU EXCLUIR OS MESMOS,    << "
+            "CADASTRO >> PERMITE INCLUIR UM NOVO FORESTRANGEIRO NO CADASTRO ");
+        t.abaDados = QStringLiteral("&Dados do Fornecedor");
+        t.abaEndereco = QStringLiteral("Endereço For Estrangeiro");
+        t.abaInfo = QStringLiteral("Informaçoes");
+        t.abaPrincipal = QStringLiteral("Endereço For Estrangeiro");
+        t.abaRelacionamento = QStringLiteral("Relacionamentos");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
+        t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FORESTRANGEIRO DO CADASTRO ?");
+        t.excluirReinicia = true;
+        t.fechaAposSalvarChamado = false;
+        t.dataUltimoContatoNova = true;
+        t.dataAtualizadaNaAlteracao = false;
+        t.nome = QStringLiteral("É Obrigatório Informar o Nome do FORESTRANGEIRO !");
+        t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO FORESTRANGEIRO !");
+        t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO FORESTRANGEIRO !");
+        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORESTRANGEIRO !");
+        const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
+        p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
+                           salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
+        // An alteration can be left too: leaving just closes the screen.
+        p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
+                    {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
+                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar, sair}, {}},
+                    {{QStringLiteral("REPARAR"), QStringLiteral("CONSULTAR")}, {sair, cancelar}, {}},
+                    {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+        p.criterios = criterios();
+        // Every letter typed on this screen, the e-mail's too, is upper case.
+        p.emailMinusculo = false;
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"CMBSEL_Click", 9}, {"BTPESQUISAR_Click", 9}, {"CMBSEL_KeyPress", 11}, {"MOSTRAR_DADOS", 12},
+            {"BTCOMUNICAÇÃO_Click", 5}, {"BTCONTATO_Click", 7, "BTCONTATO_Click "}, {"BTTELEFONE_Click", 10},
+            {"CHKPRODUTO_Click", 11}, {"CMBATIVIDADE_Click", 12}, {"CMBATUACAO_Click", 13}, {"CMBCADASTRO_Click", 15},
+            {"CMBCOMPLEMENTO_Click", 19}, {"CMBCOMPLEMENTO_KeyPress", 20}, {"CMBESPECIE_Click", 22},
+            {"CMBOPCAO_KeyPress", 24}, {"CMBPESQUISA_Click", 25}, {"CMBSELPESQUISA_Click", 28}, {"GRIDDADOS_Click", 29},
+            {"LBLMNOMEPRODUTO_Click", 30}, {"Form_Unload", 33}, {"CmbOpcao_Click", 34}, {"OPTFIM_Click", 35},
+            {"OPTQQPARTE_Click", 36}, {"OPTCOMECA_Click", 37}, {"LBLLIMPARPESQUISA_Click", 38},
+            {"TXTEMAIL_KeyPress", 39}, {"TXTEMAIL_LostFocus", 40}, {"TXTETIQUETA_KeyPress", 41},
+            {"TXTFANTASIA_KeyPress", 42}, {"TXTFANTASIA_LostFocus", 43},
+            {"AJUSTAR_GRIDSELRAZAO", 45, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 46, "CARREGAR_GRIDDADOS"},
+            {"TXTNOMECLIENTE_KeyPress", 47}, {"TXTPESQUISA_Change", 48}, {"TXTPESQUISA_KeyPress", 49},
+            {"AJUSTAR_GRIDFONE", 52}, {"CARREGAR_GRIDFONE", 53}, {"AJUSTAR_GRIDCOM", 54}, {"CARREGAR_GRIDCOM", 55},
+            {"GRAVAR", 56, "GRAVAR_SIS_RS_FORESTRANGEIRO"}, {"AJUSTAR_GRIDCONTATO", 57},
+            {"CARREGAR_GRIDCONTATO", 58, "CARREGA_GRIDCONTATO"}, {"MSKFONE_PESQUISA_KeyPress", 59},
+            {"TXTOPCAO_KeyPress", 60}, {"MOSTRAR_STATUS_CLIENTE", 63}, {"CMBPAIS_Click", 66, "CMBPAIS_Click "},
+            {"TXTETIQUETA_LostFocus", 67}, {"GRAVAR_PARTICIPANTE", 68, "GRAVAR_SIS_RS_PARTICIPANTE"},
+            {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

@@ -1,0 +1,212 @@
+// The employee register: the shared legal-entity screen for persons only,
+// with the employee's work documents on the data page, the dismissal page
+// and the dismissal, which also ends the employee's system users.
+#include "registers/funcionario/funcionario.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
+
+#include <QBoxLayout>
+#include <QDate>
+
+namespace korv {
+
+namespace {
+
+QDate dataDaCaixa(const MaskEdBox *m) { return QDate::fromString(m->Text(), QStringLiteral("dd/MM/yyyy")); }
+// A box not filled or not a real date gives null.
+QVariant dataOuNulo(const MaskEdBox *m) {
+    const QDate d = dataDaCaixa(m);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+const int ABA_DESLIGAMENTO = 3;
+
+}  // namespace
+
+SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfilFuncionario()) {
+    // Work documents and profession on the data page, below the identity.
+    int r = gradeDados->rowCount();
+    TXTCPROF = kit::caixa(FRACLIENTE, "TXTCPROF", {.maximo = 20});
+    TXTPIS = kit::caixa(FRACLIENTE, "TXTPIS", {.maximo = 20});
+    MSKDTADM = kit::mascara(FRACLIENTE, "MSKDTADM", {.mascara = QStringLiteral("##/##/####")});
+    CMBPROFISSAO = new QComboBox(FRACLIENTE);
+    CMBPROFISSAO->setObjectName(QStringLiteral("CMBPROFISSAO"));
+    gradeDados->addWidget(new QLabel(QStringLiteral("CARTEIRA PROFISSIONAL"), FRACLIENTE), r, 0);
+    gradeDados->addWidget(TXTCPROF, r, 1);
+    gradeDados->addWidget(new QLabel(QStringLiteral("PIS/PASEP"), FRACLIENTE), r, 2);
+    gradeDados->addWidget(TXTPIS, r++, 3);
+    gradeDados->addWidget(new QLabel(QStringLiteral("DATA ADMISSÃO"), FRACLIENTE), r, 0);
+    gradeDados->addWidget(MSKDTADM, r, 1);
+    gradeDados->addWidget(new QLabel(QStringLiteral("PROFISSÃO"), FRACLIENTE), r, 2);
+    gradeDados->addWidget(CMBPROFISSAO, r++, 3);
+    FRACONTA = new QGroupBox(QStringLiteral("DADOS FINANCEIROS"), FRACLIENTE);
+    FRACONTA->setObjectName(QStringLiteral("FRACONTA"));
+    auto *hc = new QHBoxLayout(FRACONTA);
+    CMBBANCO = new QComboBox(FRACONTA);
+    CMBBANCO->setObjectName(QStringLiteral("CMBBANCO"));
+    TXTAGENCIA = kit::caixa(FRACONTA, "TXTAGENCIA", {.maximo = 20});
+    TXTCONTA = kit::caixa(FRACONTA, "TXTCONTA", {.maximo = 20});
+    hc->addWidget(new QLabel(QStringLiteral("BANCO"), FRACONTA));
+    hc->addWidget(CMBBANCO);
+    hc->addWidget(new QLabel(QStringLiteral("AGENCIA"), FRACONTA));
+    hc->addWidget(TXTAGENCIA);
+    hc->addWidget(new QLabel(QStringLiteral("CONTA"), FRACONTA));
+    hc->addWidget(TXTCONTA);
+    gradeDados->addWidget(FRACONTA, r++, 0, 1, 4);
+    FRACONTA->hide();
+    gradeDados->setRowStretch(r, 1);
+
+    // The dismissal page.
+    auto *pagina = new QWidget(TABGERAL);
+    auto *vp = new QVBoxLayout(pagina);
+    FRADESLIGAMENTO = new QGroupBox(QStringLiteral("DESLIGAMENTO"), pagina);
+    FRADESLIGAMENTO->setObjectName(QStringLiteral("FRADESLIGAMENTO"));
+    auto *hd = new QHBoxLayout(FRADESLIGAMENTO);
+    MSKDESLIG = kit::mascara(FRADESLIGAMENTO, "MSKDESLIG", {.mascara = QStringLiteral("##/##/####")});
+    hd->addWidget(new QLabel(QStringLiteral("DATA DE DESLIGAMENTO"), FRADESLIGAMENTO));
+    hd->addWidget(MSKDESLIG);
+    hd->addStretch();
+    vp->addWidget(FRADESLIGAMENTO);
+    vp->addStretch();
+    TABGERAL->insertTab(ABA_DESLIGAMENTO, pagina, QStringLiteral("Desligamento"));
+
+    BTDESLIGAR = new QPushButton(QStringLiteral("Desligar"), this);
+    BTDESLIGAR->setObjectName(QStringLiteral("BTDESLIGAR"));
+    if (auto *barra = qobject_cast<QBoxLayout *>(layout()->itemAt(0)->layout()))
+        barra->insertWidget(barra->indexOf(BtSalvar) + 1, BTDESLIGAR);
+    connect(BTDESLIGAR, &QPushButton::clicked, this, [this] { BTDESLIGAR_Click(); });
+    connect(CMBPROFISSAO, &QComboBox::activated, this, [this] { rotina("CMBPROFISSAO_Click", [this] { CMBPROFISSAO_Click(); }); });
+    // The work documents drop the full stop; Enter goes on to the next one.
+    auto seguir = [](QWidget *proximo, RegraTecla resto) {
+        return [=](int k) {
+            if (k != 13) return resto(k);
+            if (proximo->isEnabled()) proximo->setFocus();
+            return k;
+        };
+    };
+    regraTeclas(TXTCPROF, seguir(TXTPIS, semPonto));
+    regraTeclas(TXTPIS, seguir(MSKDTADM, semPonto));
+    regraTeclas(MSKDTADM, seguir(TXTFANTASIA, soDigitos));
+    regraTeclas(TXTAGENCIA, seguir(TXTCONTA, semPonto));
+    regraTeclas(MSKDESLIG, soDigitos);
+    LBLOUTROFORM = TELA_CHAMADORA;
+    adicionarBloco(this);
+    iniciar();
+}
+
+bool SIS_FRMCADASTRO_FUNCIONARIO::desligando() const {
+    return perfil().operacoes.desligar && LBLPSE.toInt() == perfil().operacoes.desligar;
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::BTDESLIGAR_Click() {
+    rotina("BTDESLIGAR_Click", [this] {
+        LBLPROCESSO = QStringLiteral("ENCERRAR_DESLIGAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::CMBPROFISSAO_Click() {
+    if (CMBPROFISSAO->currentText().isEmpty()) return;
+    LBLcPROF = QString::number(servicos::BUSCAR_CODIGO(CMBPROFISSAO->currentText(), QStringLiteral("ZTR_PROFISSAO"),
+                                                       QStringLiteral("NOME_PROFISSAO"), QStringLiteral("cPROF")));
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::CONSISTE() {
+    if (!desligando()) {
+        TelaEntidade::CONSISTE();
+        // An admission date that is no calendar date (31/02) would be stored
+        // as none: it is refused with its box in front, as the birthday is.
+        if (FLAG_CONSISTE.isEmpty() && !LBLPSE.isEmpty() && MSKDTADM->Text() != MSKDTADM->textoVazio() &&
+            !dataDaCaixa(MSKDTADM).isValid()) {
+            MsgBox(QStringLiteral("DATA DE ADMISSÃO INVALIDA !"));
+            falha(MSKDTADM, -1);
+        }
+        return;
+    }
+    // A dismissal needs its date, and a real one.
+    FLAG_CONSISTE.clear();
+    if (!dataDaCaixa(MSKDESLIG).isValid()) {
+        MsgBox(QStringLiteral("POR FAVOR INFORMAR A DATA DE DESLIGAMENTO DO FUNCIONARIO"));
+        falha(MSKDESLIG, ABA_DESLIGAMENTO);
+    }
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::GRAVAR() {
+    if (!desligando()) {
+        TelaEntidade::GRAVAR();
+        return;
+    }
+    // The employee's end and the end of the employee's users, together.
+    const PerfilCadastro &p = perfil();
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    const qint64 crs = LBLCRS.toLongLong();
+    gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), "GRAVAR_SIS_RS_FUNCIONARIO", [&](const EtapaGravacao &etapa) {
+        c.executar(QStringLiteral("UPDATE %1 SET DT_FIM = ?, SPS = 861 WHERE CRS = ?").arg(p.tabela),
+                   {dataDaCaixa(MSKDESLIG), crs});
+        etapa(p.numero(QStringLiteral("GRAVAR_SIS_SRS_USUARIO")), "GRAVAR_SIS_SRS_USUARIO");
+        c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE cRS = ? AND IDtRS = ?"), {crs, p.idtRS});
+    });
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::blocoLimpar() {
+    for (QLineEdit *t : {TXTCPROF, TXTPIS, TXTAGENCIA, TXTCONTA}) t->clear();
+    for (MaskEdBox *m : {MSKDTADM, MSKDESLIG}) m->setMaskText(m->textoVazio());
+    CMBPROFISSAO->setCurrentIndex(-1);
+    LBLcPROF.clear();
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
+    servicos::CARREGAR_COMBO(CMBPROFISSAO, QStringLiteral("ZTR_PROFISSAO"), QStringLiteral("NOME_PROFISSAO"));
+    servicos::CARREGAR_COMBO(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"));
+    CMBPROFISSAO->setCurrentIndex(-1);
+    CMBBANCO->setCurrentIndex(-1);
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarObjetos() {
+    FRACONTA->hide();
+    TABGERAL->setTabVisible(ABA_DESLIGAMENTO, false);
+    FRADESLIGAMENTO->hide();
+    if (modoEh({"SEL"}) && desligando()) BTDESLIGAR->show();
+    if (!modoEh({"SEL", "ENCERRAR_DESLIGAR"})) return;
+    // The dismissal page: open for the date, or locked once dismissed.
+    const bool desligado = LBLSPS == QLatin1String("861");
+    if (modoEh({"ENCERRAR_DESLIGAR"}) || desligado) {
+        TABGERAL->setTabVisible(ABA_DESLIGAMENTO, true);
+        FRADESLIGAMENTO->show();
+        FRADESLIGAMENTO->setEnabled(!desligado);
+    }
+    TABGERAL->setTab(0);
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {
+    TXTCPROF->setText(r.texto(QStringLiteral("CARTEIRA_PROF")));
+    TXTPIS->setText(r.texto(QStringLiteral("PIS_PASEP")));
+    auto data = [&](MaskEdBox *m, const char *coluna) {
+        const QDate d = r.valor(QString::fromLatin1(coluna)).toDate();
+        m->setMaskText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : m->textoVazio());
+    };
+    data(MSKDTADM, "DT_INICIO");
+    data(MSKDESLIG, "DT_FIM");
+    LBLcPROF = r.texto(QStringLiteral("cPROF"));
+    if (!LBLcPROF.isEmpty())
+        CMBPROFISSAO->setCurrentText(banco(QStringLiteral("KORVANDE"))
+                                         .escalar(QStringLiteral("SELECT NOME_PROFISSAO FROM ZTR_PROFISSAO WHERE cPROF = ?"),
+                                                  {LBLcPROF.toLongLong()})
+                                         .toString());
+}
+
+void SIS_FRMCADASTRO_FUNCIONARIO::blocoParaRegistro(RegistroEntidade &r) {
+    // The e-mail address is kept in lower case.
+    const QString email = r.texto(QStringLiteral("EMAIL"));
+    if (!email.isEmpty()) r.definir(QStringLiteral("EMAIL"), email.toLower());
+    r.definir(QStringLiteral("CARTEIRA_PROF"), textoOuNulo(TXTCPROF->text()));
+    r.definir(QStringLiteral("PIS_PASEP"), textoOuNulo(TXTPIS->text()));
+    r.definir(QStringLiteral("DT_INICIO"), dataOuNulo(MSKDTADM));
+    r.definir(QStringLiteral("cPROF"), numeroOuNulo(LBLcPROF));
+}
+
+}  // namespace korv

@@ -1,0 +1,38 @@
+// The foundation: the legal-entity template with its own values. Its
+// operations are recognised by their process numbers, whatever their option
+// texts read in the catalogue.
+#include "registers/fundacao/fundacao.h"
+#include "registers/common/numeracao_compacta.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilFundacao() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(21, 498, "SIS_FRMCADASTRO_FUNDACAO", "CADASTRO FUNDACAO", 918, 920, 919);
+        // The label takes every key; the main contact refuses only the comma.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        numeracaoCompacta(p);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DA FUNDAÇÃO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA FUNDAÇÃO ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+            "CADASTRO ");
+        t.quadroDados = QStringLiteral("DADOS DA FUNDAÇÃO");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA FUNDAÇÃO DO CADASTRO ?");
+        return p;
+    }();
+    return p;
+}
+
+MembroJuridico membroFundacao() {
+    return {perfilFundacao,
+            {QStringLiteral("FUNDAÇÃO PRIVADA"), QStringLiteral("FUNDAÇÃO PUBLICA"), QStringLiteral("FUNDAÇÃO DE APOIO")},
+            {{918, QStringLiteral("IRS08-CADASTRAR FUNDAÇÃO")},
+             {919, QStringLiteral("ERS08-MANUTENÇÃO FUNDAÇÃO")},
+             {920, QStringLiteral("CRS08-CONSULTAR FUNDAÇÃO")}},
+            QStringLiteral("ESTA FUNDAÇÃO")};
+}
+
+}  // namespace korv

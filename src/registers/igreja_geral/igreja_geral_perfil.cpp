@@ -1,0 +1,55 @@
+// The church: the legal-entity template, operations known by their numbers.
+#include "registers/igreja_geral/igreja_geral.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilIgreja() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(19, 497, "SIS_FRMCADASTRO_IGREJA_GERAL", "CADASTRO IGREJA", 170, 172, 171);
+        // The label takes every key; the main contact refuses only the comma.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.tituloDesenho = QStringLiteral("CADASTRO DE IGREJA");
+        p.prefixoErro = QStringLiteral("S497");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.menu.clear();  // no popup menu
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DA IGREJA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA IGREJA ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+            "CADASTRO ");
+        t.abaDados = QStringLiteral("DADOS");
+        t.abaEndereco = QStringLiteral("ENDEREÇO");
+        t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.quadroDados = QStringLiteral("DADOS DA IGREJA");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA IGREJA DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA IGREJA");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"BTPESQUISAR_Click", 2}, {"MOSTRAR_OBJETOS", 6},
+            {"INICIAR_TELA", 8}, {"CARREGAR_COMBO", 9}, {"LIMPAR_CAMPOS", 10}, {"BTAJUDA_Click", 11},
+            {"BTCancel_Click", 12}, {"BTCEP_Click", 13}, {"BtAlterar_Click", 14}, {"BTCONTATO_Click", 16},
+            {"btexcluir_Click", 17, "BtExcluir_Click"}, {"BTSAIR_Click", 19}, {"CONSISTE", 20}, {"BTSALVAR_Click", 21},
+            {"CMBCOMPLEMENTO_Click", 23}, {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"CMBCADASTRO_Click", 26},
+            {"MOSTRAR_DADOS", 28}, {"GRIDDADOS_Click", 32}, {"MSKCEP_KeyPress", 35}, {"MOSTRAR_CEP", 36},
+            {"MSKFAX_LostFocus", 39}, {"MSKTELEFONE_LostFocus", 41}, {"TXTEMAIL_LostFocus", 52},
+            {"MSKCNPJ_LostFocus", 57}, {"AJUSTAR_GRIDCONTATO", 58}, {"CARREGAR_GRIDCONTATO", 59},
+            {"MOSTRAR_BOTOES", 60}, {"TXTPESQUISA_KeyPress", 64}, {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"}, {"CARREGAR_GRIDFONE", 69}, {"CARREGAR_GRIDCOM", 71},
+            {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73}, {"CMBPESQUISA_Click", 74},
+            {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_IGREJA"}, {"MSKCEP_PESQUISA_KeyPress", 80},
+            {"CmbClasse_Click", 81}, {"CMBINDICADORIE_Click", 83}});
+        return p;
+    }();
+    return p;
+}
+
+MembroJuridico membroIgreja() {
+    return {perfilIgreja,
+            {QStringLiteral("CATOLICA"), QStringLiteral("EVANGELICA"), QStringLiteral("OUTRAS")},
+            {{170, QStringLiteral("IRS19-CADASTRAR IGREJA")},
+             {172, QStringLiteral("CRS19-CONSULTAR IGREJA")},
+             {171, QStringLiteral("ERS19-MANUTENÇÃO IGREJA")}},
+            QStringLiteral("ESTA IGREJA")};
+}
+
+}  // namespace korv

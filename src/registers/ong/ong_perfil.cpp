@@ -1,0 +1,46 @@
+// The non-governmental organisation: the legal-entity template with its own
+// values. Its operations are recognised by their process numbers; its search
+// offers no referrer and no RG, which its rows do not keep; its help is its
+// own.
+#include "registers/ong/ong.h"
+#include "registers/common/numeracao_compacta.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilOng() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
+        numeracaoCompacta(p);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
+        semRgNemIndicacao(p);
+        // The label takes every key; the main contact refuses only the comma.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DA ONG - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA ORGANIZAÇÃO ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+            "CADASTRO ");
+        t.quadroDados = QStringLiteral("DADOS DA ORGANIZAÇÃO");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ORGANIZAÇÃO DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO");
+        // Where this screen records other names, or the code of another form.
+        p.rotinas.insert(QStringLiteral("MNU_CEP_Click"), {33, QStringLiteral("GRIDDADOS_Click")});
+        p.rotinas.insert(QStringLiteral("BTCONTATO_Click"), {16, QStringLiteral("BTCONTATO_Click ")});
+        p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
+        p.locaisProprios.insert(QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S093001"));
+        return p;
+    }();
+    return p;
+}
+
+MembroJuridico membroOng() {
+    return {perfilOng,
+            {QStringLiteral("ASSOCIAÇÃO"), QStringLiteral("OSCIP"), QStringLiteral("INSTITUTO")},
+            {{921, QStringLiteral("IRS08-CADASTRAR ONG")},
+             {922, QStringLiteral("ERS08-MANUTENÇÃO ONG")},
+             {923, QStringLiteral("CRS08-CONSULTAR ONG")}},
+            QStringLiteral("ESTA ONG")};
+}
+
+}  // namespace korv

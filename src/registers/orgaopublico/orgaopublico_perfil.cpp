@@ -1,0 +1,51 @@
+// The public body: the legal-entity template with its own values.
+#include "registers/common/tipo_proprio.h"
+#include "registers/orgaopublico/orgaopublico.h"
+
+namespace korv {
+
+const PerfilCadastro &perfilOrgaoPublico() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
+        // The label takes every key; the main contact refuses only the comma.
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PUBLICO");
+        p.prefixoErro = QStringLiteral("S-0188-");
+        operacoesPorTexto(p, membroOrgaoPublico().processos);
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO ORGAOPUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "
+            "ORGAOPUBLICO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
+            "INCLUIR UM NOVO CADASTRO ");
+        t.abaDados = QStringLiteral("&Dados Orgão Publico");
+        t.quadroDados = QStringLiteral("DADOS DO ORGÃO PUBLICO");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE ORGAO PUBLICO DO CADASTRO ?");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"CMBSEL_Click", 9}, {"MOSTRAR_DADOS", 12}, {"BTCEP_Click", 13}, {"CMBCOMPLEMENTO_Click", 23},
+            {"CmbOpcao_Click", 24}, {"CMBCADASTRO_Click", 26}, {"GRIDDADOS_Click", 32}, {"MNU_CEP_Click", 33},
+            {"MSKCEP_KeyPress", 35}, {"MOSTRAR_CEP", 36}, {"MSKFAX_LostFocus", 39}, {"MSKTELEFONE_LostFocus", 41},
+            {"TXTEMAIL_LostFocus", 52}, {"MSKCNPJ_LostFocus", 57}, {"TXTPESQUISA_KeyPress", 64},
+            {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
+            {"CARREGAR_GRIDFONE", 69}, {"CARREGAR_GRIDCOM", 71}, {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73},
+            {"CMBPESQUISA_Click", 74}, {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_ORGAOPUBLICO"},
+            {"MSKCEP_PESQUISA_KeyPress", 80}, {"CmbClasse_Click", 81}, {"CMBINDICADORIE_Click", 83},
+            {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 2}});
+        return p;
+    }();
+    return p;
+}
+
+MembroJuridico membroOrgaoPublico() {
+    return {perfilOrgaoPublico,
+            {QStringLiteral("FEDERAL"), QStringLiteral("ESTADUAL"), QStringLiteral("MUNICIPAL")},
+            {{26, QStringLiteral("IRS08-CADASTRAR ORGÃO PUBLICO")},
+             {39, QStringLiteral("CRS08-CONSULTAR ORGÃO PUBLICO")},
+             {52, QStringLiteral("ERS08-MANUTENÇÃO ORGÃO PUBLICO")}},
+            QStringLiteral("ESTE ORGÃO PUBLICO")};
+}
+
+}  // namespace korv

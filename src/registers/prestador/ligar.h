@@ -1,8 +1,0 @@
-#pragma once
-// Wiring of the service provider register: its screen and its catalogue seeder.
-
-namespace korv {
-
-void ligarPrestador();
-
-}  // namespace korv

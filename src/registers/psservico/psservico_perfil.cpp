@@ -1,0 +1,106 @@
+// The service provider register as a profile of the legal-entity register.
+#include "registers/psservico/psservico.h"
+
+#include "core/entidades.h"
+#include "registers/common/bloco_fornecimento.h"
+
+namespace korv {
+
+namespace {
+
+// The supplier's search criteria, less the postal codes of the delivery and
+// billing addresses a service provider has not. The field of activity, the
+// referral and the advertising pick a code but compare none: a provider's
+// row keeps no referral or advertising, and its field of activity is
+// searched by the activity.
+QVector<CriterioPesquisa> criteriosPrestador() {
+    QVector<CriterioPesquisa> r;
+    for (CriterioPesquisa c : criteriosPadrao()) {
+        if (c.nome == QLatin1String("CEP-END.ENTREGA") || c.nome == QLatin1String("CEP-END.FATURA")) continue;
+        if (c.nome == QStringLiteral("ATUAÇÃO") || c.nome == QStringLiteral("INDICAÇÃO") ||
+            c.nome == QLatin1String("PROPAGANDA"))
+            c.alvo.clear();
+        r << c;
+    }
+    return r;
+}
+
+}  // namespace
+
+const PerfilCadastro &perfilPrestador() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p;
+        p.tabela = tabelaDaEntidade(26);
+        p.tipoRazao = QStringLiteral("PSSERVICO");
+        p.idtRS = 26;
+        p.cfs = 525;
+        p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
+        p.nomeTela = QStringLiteral("CADASTRO PSSERVIÇO");
+        p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
+        p.prefixoErro = QStringLiteral("S525");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.substantivo = QStringLiteral("PSSERVICO");
+        p.menu = QStringLiteral("MNU_FRMCADFOR");
+        OperacoesCadastro &o = p.operacoes;
+        o.incluir = 951;
+        o.consultar = 952;
+        o.reparar = 953;
+        o.informarDemais = true;
+        o.textoIncluir = QStringLiteral("IRS02-CADASTRAR PSSERVICO");
+        o.textoConsultar = QStringLiteral("CRS02-CONSULTAR PSSERVICO");
+        o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO PSSERVICO");
+        // A maintenance save goes through the include's checks.
+        o.validar = {951, 953};
+        o.inclusao = {951};
+        o.verificarDuplicado = {951, 953};
+        o.participante = {951};
+        p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        perfilDaFamiliaFornecedor(p);
+        p.status.gravado = false;
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        TextosCadastro &t = p.textos;
+        textosDeFornecedor(t, QStringLiteral("PSSERVICO"));
+        t.abaDados = QStringLiteral("DADOS");
+        t.abaEndereco = QStringLiteral("ENDEREÇO");
+        t.abaInfo = QStringLiteral("INFORMAÇOES");
+        t.abaPrincipal = QStringLiteral("PRINCIPAL");
+        t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
+        t.rotuloClasse = QStringLiteral("CLASSE .:");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
+        botoesDeFornecedor(p, {QStringLiteral("INFORMAR")});
+        p.grade = gradePadrao();
+        p.criterios = criteriosPrestador();
+        p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
+            {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"BTCOMUNICAÇÃO_Click", 6}, {"BTCONTATO_Click", 8, "BTCONTATO_Click "},
+            {"btexcluir_Click", 9, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 10}, {"BTTELEFONE_Click", 11},
+            {"CMBATIVIDADE_Click", 15}, {"CMBATUACAO_Click", 16}, {"CMBCADASTRO_Click", 18}, {"CmbClasse_Click", 19},
+            {"BTSAIR_Click", 20}, {"CONSISTE", 21}, {"BTSALVAR_Click", 22}, {"CMBCOMPLEMENTO_Click", 24},
+            {"CMBINDICADORIE_Click", 34}, {"CMBPESQUISA_Click", 37}, {"CMBSEL_Click", 38}, {"CMBSELPESQUISA_Click", 40},
+            {"GRIDDADOS_Click", 41}, {"LBLMNOMECLIENTE_Click", 42, "LBLMNOMEPRODUTO_Click"}, {"MOSTRAR_CEP", 45},
+            {"MSKCEP_KeyPress", 47}, {"MOSTRAR_OBJETOS", 48}, {"INICIAR_TELA", 49}, {"Form_Unload", 50},
+            {"CmbOpcao_Click", 51}, {"OPTFIM_Click", 52}, {"OPTQQPARTE_Click", 53}, {"OPTCOMECA_Click", 54},
+            {"LBLLIMPARPESQUISA_Click", 55}, {"TXTEMAIL_KeyPress", 56}, {"TXTEMAIL_LostFocus", 57},
+            {"TXTETIQUETA_KeyPress", 58}, {"TXTETIQUETA_LostFocus", 59}, {"TXTFANTASIA_KeyPress", 60},
+            {"TXTFANTASIA_LostFocus", 61}, {"MSKCPF_LostFocus", 62}, {"MSKCNPJ_LostFocus", 63}, {"MOSTRAR_BOTOES", 64},
+            {"AJUSTAR_GRIDSELRAZAO", 68, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 69, "CARREGAR_GRIDDADOS"},
+            {"TXTNOMECLIENTE_KeyPress", 70}, {"TXTPESQUISA_Change", 71}, {"TXTPESQUISA_KeyPress", 72},
+            {"GRAVAR_PARTICIPANTE", 74, "GRAVAR_SIS_RS_PSSERVICO"}, {"CARREGAR_COMBO", 75}, {"AJUSTAR_GRIDFONE", 77},
+            {"CARREGAR_GRIDFONE", 78}, {"AJUSTAR_GRIDCOM", 79}, {"CARREGAR_GRIDCOM", 80},
+            {"GRAVAR", 81, "GRAVAR_SIS_RS_PSSERVICO"}, {"AJUSTAR_GRIDCONTATO", 82},
+            {"CARREGAR_GRIDCONTATO", 83, "CARREGA_GRIDCONTATO"}, {"MSKFONE_PESQUISA_KeyPress", 88},
+            {"MSKCNPJ_PESQUISA_KeyPress", 89, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCPF_PESQUISA_KeyPress", 90},
+            {"TXTOPCAO_KeyPress", 91}, {"MOSTRAR_DADOS", 94}, {"BTAJUDA_Click", 111},
+            {"MNU_CEP_Click", 112, "MNU_FRMFORMARCADISTR_Click  "}});
+        // No box turns letters back to lower case: the e-mail arrives in capitals too.
+        p.emailMinusculo = false;
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

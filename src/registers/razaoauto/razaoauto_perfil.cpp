@@ -1,0 +1,119 @@
+// The authorised entity: the legal-entity template with its authorisation
+// type, a person or a company, and the link to its principal.
+#include "registers/razaoauto/razaoauto.h"
+
+#include "core/banco.h"
+#include "core/razao.h"
+#include "core/texto.h"
+#include "registers/common/cadastro_servicos.h"
+
+#include <QHBoxLayout>
+
+namespace korv {
+
+namespace {
+
+const QString RELRAZAO = QStringLiteral("SIS_RS_RAZAOAUTO_RELRAZAO");
+
+// The link to the principal: read with the record, written once by the include.
+class VinculoPrincipal : public BlocoRegistro {
+public:
+    void carregar(Conexao &c, RegistroEntidade &r) const override {
+        Recordset rs(&c, QStringLiteral("SELECT IDtRS_PRI, CRS_PRI FROM %1 WHERE CRS = ? ORDER BY IDREL").arg(RELRAZAO),
+                     {r.crs});
+        if (rs.EOF_()) return;
+        r.proprios.insert(QStringLiteral("IDtRS_PRI"), rs.Fields(QStringLiteral("IDtRS_PRI")));
+        r.proprios.insert(QStringLiteral("CRS_PRI"), rs.Fields(QStringLiteral("CRS_PRI")));
+    }
+    // An existing entity's link is never changed by the screen.
+    void gravar(Conexao &c, const RegistroEntidade &r, bool inclusao,
+                const std::function<void(int, const char *)> &etapa) const override {
+        if (!inclusao) return;
+        etapa(27, "GRAVAR_SIS_RAZAOAUTO_RELRAZAO");
+        const QString crsPri = r.proprios.value(QStringLiteral("CRS_PRI")).toString();
+        c.executar(QStringLiteral("INSERT INTO %1 (CRS, IDtRS_PRI, CRS_PRI, SIT_REG) VALUES (?, ?, ?, 'E')").arg(RELRAZAO),
+                   {r.crs, numeroOuNulo(r.proprios.value(QStringLiteral("IDtRS_PRI")).toString()),
+                    crsPri.isEmpty() ? qint64(0) : crsPri.toLongLong()});
+    }
+};
+
+}  // namespace
+
+QVector<QPair<qint32, QString>> processosRazaoAuto() {
+    return {{58, QStringLiteral("IRS14-CADASTRAR RAZAO AUTORIZADO")},
+            {59, QStringLiteral("CRS14-CONSULTAR RAZAO AUTORIZADO")},
+            {60, QStringLiteral("ERS14-MANUTENÇÃO RAZAO AUTORIZADO")}};
+}
+
+const PerfilCadastro &perfilRazaoAuto() {
+    static const VinculoPrincipal vinculo;
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloJuridico(12, 189, "SIS_FRMCADASTRO_RAZAOAUTO", "RAZAO AUTORIZADA", 58, 59, 60);
+        usarTipoProprio(p, QStringLiteral("TIPO DE AUTORIZAÇÃO"),
+                              QStringLiteral("É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"));
+        p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
+        p.prefixoErro = QStringLiteral("S-0189-");
+        p.ajudaDaTabela = true;
+        // The channels list ends in an untitled, empty column.
+        p.colunaVaziaComunicacao = true;
+        p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),
+                               QStringLiteral("Outros Meios de Comunicação")};
+        p.chamadorCep = QStringLiteral("CADASTRO RAZAOAUTO");
+        p.blocosRegistro = {&vinculo};
+        operacoesPorTexto(p, processosRazaoAuto());
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});
+        TextosCadastro &t = p.textos;
+        // The include stamps its time and user only; no save stamps a date or a status.
+        p.status.gravado = false;
+        t.dataAtualizadaNaInclusao = false;
+        t.dataAtualizadaNaAlteracao = false;
+        t.dataCadastroNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
+        // Opened by another screen, a save keeps what it shows (and the new key) for that screen.
+        t.mantemAposSalvarChamado = true;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO RAZAOAUTO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO RAZAOAUTO ,<< "
+            "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");
+        t.abaDados = QStringLiteral("Dados Razão Auto");
+        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA RAZAO AUTO DO CADASTRO ?");
+        t.recusaExcluirVolta = true;
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO RAZAOAUTO");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA");
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"CMBRAZAOSOCIAL_Click", 8}, {"CMBSEL_Click", 9}, {"CMBSELPESQUISA_KeyPress", 10}, {"CMBSEL_KeyPress", 11},
+            {"MOSTRAR_DADOS", 12}, {"BTCEP_Click", 18}, {"BTCONTATO_Click", 21}, {"GRAVAR_SIS_RAZAOAUTO_RELRAZAO", 27},
+            {"CMBCOMPLEMENTO_Click", 30}, {"CmbOpcao_Click", 31}, {"CMBCADASTRO_Click", 33},
+            {"MSKCPF_PESQUISA_KeyPress", 37}, {"TXTOPCAO_KeyPress", 38}, {"GRIDDADOS_Click", 40},
+            {"MNU_CEP_Click", 41, "MNU_FRMCACCLI_CEP_Click"}, {"MNU_CONTATO_Click", 42, "MNU_FRMCACCLI_CONTATO_Click"},
+            {"MSKCEP_KeyPress", 43}, {"MOSTRAR_CEP", 44}, {"MSKCNPJ_KeyPress", 45}, {"MSKFAX_KeyPress", 46},
+            {"MSKTELEFONE_KeyPress", 48}, {"MSKTELEFONE_LostFocus", 49}, {"LBLMNOMEPRODUTO_Click", 50},
+            {"OPTFIM_Click", 51}, {"OPTQQPARTE_Click", 52}, {"OPTCOMECA_Click", 53}, {"LBLLIMPARPESQUISA_Click", 54},
+            {"OPTIE_Click", 55}, {"OPTISENTO_Click", 56}, {"TXTEMAIL_LostFocus", 60}, {"TXTNUMERO_LostFocus", 62},
+            {"MSKCNPJ_LostFocus", 65}, {"AJUSTAR_GRIDCONTATO", 66}, {"CARREGAR_GRIDCONTATO", 67},
+            {"TXTPESQUISA_Change", 71}, {"TXTPESQUISA_KeyPress", 72}, {"AJUSTAR_GRIDSELRAZAO", 73, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 74, "CARREGAR_GRIDDADOS"}, {"AJUSTAR_GRIDFONE", 75}, {"CARREGAR_GRIDFONE", 76},
+            {"AJUSTAR_GRIDCOM", 77}, {"CARREGAR_GRIDCOM", 78}, {"BTCOMUNICAÇÃO_Click", 79}, {"BTTELEFONE_Click", 80},
+            {"CMBPESQUISA_Click", 81}, {"CMBSELPESQUISA_Click", 82}, {"GRAVAR", 83, "GRAVAR_SIS_RS_RAZAOAUTO"},
+            {"TXTSITE_KeyPress", 84}, {"CmbClasse_Click", 85}, {"CMBTIPORAZAO_Click", 86}, {"MSKFONE_PESQUISA_KeyPress", 87},
+            {"MSKCNPJ_PESQUISA_KeyPress", 88}, {"MSKCEP_PESQUISA_KeyPress", 89}, {"BTAJUDA_Click", 100},
+            {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103}, {"BtAlterar_Click", 104},
+            {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 4}, {"BTCANCELAR_RS_Click", 2},
+            {"BTCONFIRMAR_RS_Click", 3}, {"MSKFAX_LostFocus", 147}});
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.ieAoSair = false;
+        p.cpfAoSair = false;
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

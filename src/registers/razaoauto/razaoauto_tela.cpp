@@ -1,0 +1,106 @@
+// The authorised entity: the legal-entity template with its authorisation
+// type, a person or a company, and the link to its principal.
+#include "registers/razaoauto/razaoauto.h"
+
+#include "core/banco.h"
+#include "core/razao.h"
+#include "core/texto.h"
+#include "registers/common/cadastro_servicos.h"
+
+#include <QHBoxLayout>
+
+namespace korv {
+
+SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
+    : TelaJuridica(perfilRazaoAuto()),
+      m_tipo(*this, {QStringLiteral("SIS_RS_RAZAOAUTO_TIPO"), QStringLiteral("NOME_TIPOAUTORIZA"), QStringLiteral("cTauto"),
+                     QStringLiteral("cTauto"), false, QString()}) {
+    adicionarBloco(&m_tipo);
+    m_tipo.aoEscolher = [this] { autorizacaoEscolhida(); };
+    FRACLIENTEPRINCIPAL->setTitle(QStringLiteral("RAZÃO SOCIAL - A QUAL REFERE SE A AUTORIZAÇÃO"));
+    LBLCRSPRIV = new QLabel(FRACLIENTEPRINCIPAL);
+    LBLCRSPRIV->setObjectName(QStringLiteral("LBLCRSPRI"));
+    FRACLIENTEPRINCIPAL->layout()->addWidget(LBLCRSPRIV);
+    // The principal's name takes the selection frame's width; its kind shows whole.
+    if (auto *h = qobject_cast<QHBoxLayout *>(FRASELRAZAO->layout())) h->setStretchFactor(CMBRAZAOSOCIAL, 1);
+    CMBTIPORAZAO->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Confirmed, the principal shows with its key and the entry goes on at
+    // the name (the frame that held the focus is gone).
+    connect(BTCONFIRMAR_RS, &QPushButton::clicked, this, [this] {
+        LBLCRSPRIV->setText(LBLCRS_PRI);
+        if (TXTNOMECLIENTE->isEnabled()) TXTNOMECLIENTE->setFocus();
+    });
+    // The postal-code screen hands a code back under the request name.
+    Receptores<ReceptorCep>::registrar(perfil().chamadorCep, this);
+}
+
+SIS_FRMCADASTRO_RAZAOAUTO::~SIS_FRMCADASTRO_RAZAOAUTO() { Receptores<ReceptorCep>::remover(perfil().chamadorCep, this); }
+
+void SIS_FRMCADASTRO_RAZAOAUTO::autorizacaoEscolhida() {
+    LBLIDtRS = QStringLiteral("12");
+    LBLIDcRS = QStringLiteral("1");
+    FRASELRAZAO->show();
+    FRASELRAZAO->setEnabled(true);
+    CMBTIPORAZAO->clear();
+    const int codigo = m_tipo.codigo.toInt();
+    if (codigo == 1 || codigo == 2) {
+        // A person or a company, acting for a client or a supplier.
+        CMBCLASSE->clear();
+        CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")});
+        CMBCLASSE->setCurrentIndex(-1);
+        CMBCLASSE->setEnabled(true);
+        CMBTIPORAZAO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR")});
+        CMBTIPORAZAO->setCurrentIndex(-1);
+        CMBTIPORAZAO->setEnabled(true);
+    } else if (codigo == 3) {
+        // A carrier's authorised company: class and kind fixed, the carriers listed at once.
+        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
+        rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
+        CMBCLASSE->setEnabled(false);
+        CMBTIPORAZAO->addItem(QStringLiteral("TRANSPORTADORA"));
+        CMBTIPORAZAO->setCurrentText(QStringLiteral("TRANSPORTADORA"));
+        rotina("CMBTIPORAZAO_Click", [this] { CMBTIPORAZAO_Click(); });
+        CMBTIPORAZAO->setEnabled(false);
+    }
+    CMBRAZAOSOCIAL->setEnabled(true);
+}
+
+void SIS_FRMCADASTRO_RAZAOAUTO::receberFilial(const EscolhaFilial &escolha) {
+    rotina("CMBRAZAOSOCIAL_Click", [&] {
+        if (escolha.opcao != OpcaoFilial::Filial || escolha.crs.isEmpty()) return;
+        LBLCRS_PRI = escolha.crs;
+        LBLCMZPRI = escolha.cmz;
+        LBLIDcRSPRI = QStringLiteral("4");
+        LBLRAZAOPRINCIPAL = escolha.nome;
+        // The name list holds no branches: the branch joins it, chosen.
+        if (CMBRAZAOSOCIAL->findText(escolha.nome) < 0) CMBRAZAOSOCIAL->addItem(escolha.nome);
+        CMBRAZAOSOCIAL->setCurrentText(escolha.nome);
+    });
+}
+
+void SIS_FRMCADASTRO_RAZAOAUTO::blocoMostrarObjetos() {
+    LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
+    LBLCRSPRIV->setText(LBLCRS_PRI);
+    if (modoEh({"SEL"})) FRACLIENTEPRINCIPAL->show();
+}
+
+void SIS_FRMCADASTRO_RAZAOAUTO::blocoParaRegistro(RegistroEntidade &r) {
+    TelaJuridica::blocoParaRegistro(r);
+    // The reference point has a column of its own here.
+    r.colunas.remove(QStringLiteral("LOCAL_REFERENCIA"));
+    r.definir(QStringLiteral("REFERENCIA_RAZAOAUTO"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
+    r.proprios.insert(QStringLiteral("IDtRS_PRI"), LBLIDtRSPRI);
+    r.proprios.insert(QStringLiteral("CRS_PRI"), LBLCRS_PRI);
+}
+
+void SIS_FRMCADASTRO_RAZAOAUTO::blocoDoRegistro(const RegistroEntidade &r) {
+    TelaJuridica::blocoDoRegistro(r);
+    TXTREFERENCIALOCALEND->setText(r.texto(QStringLiteral("REFERENCIA_RAZAOAUTO")));
+    LBLIDtRSPRI = r.proprios.value(QStringLiteral("IDtRS_PRI")).toString();
+    LBLCRS_PRI = r.proprios.value(QStringLiteral("CRS_PRI")).toString();
+    LBLRAZAOPRINCIPAL = LBLIDtRSPRI.isEmpty() || LBLCRS_PRI.isEmpty()
+                            ? QString()
+                            : BUSCAR_RAZAO_FILIAL(qint32(LBLIDtRSPRI.toInt()), qint32(LBLCRS_PRI.toLongLong()));
+}
+
+}  // namespace korv

@@ -1,0 +1,57 @@
+#pragma once
+// The income source and everyday supplier registers: one screen of the
+// legal-entity register family without documents, in two profiles. Both
+// keep a kind of their own (income species, supplier species), one main
+// address, the main contact and the status of a new record. The income
+// source keeps its postal code; the everyday supplier keeps its address
+// as text with its country, and the supplier's label, field of activity,
+// kinds of supply and birthday.
+#include "registers/common/bloco_fornecimento.h"
+
+namespace korv {
+
+// What a profile of the pair names on its own.
+struct MembroDiaDia {
+    int idtRS, cfs;
+    const char *classe, *titulo, *nome;  // class name, window caption, noun in the texts
+    qint32 incluir, consultar, reparar;
+    const char *operacao;  // the register in the option texts
+    bool fornecedor;
+};
+
+// The profile the pair shares, with what the member names on its own.
+PerfilCadastro perfilDiaDia(const MembroDiaDia &m);
+
+const PerfilCadastro &perfilRendaGanho();
+
+class TelaDiaDia : public TelaEntidade, public BlocoCadastro {
+    Q_OBJECT
+public:
+    // `fornecedor`: the everyday supplier's fields beside the shared ones.
+    TelaDiaDia(const PerfilCadastro &perfil, bool fornecedor);
+
+    const bool fornecedor;
+    // The address as text (everyday supplier).
+    QGroupBox *FRAENDERECO_TEXTO = nullptr;
+    QLineEdit *TXTENDERECO = nullptr, *TXTBAIRRO = nullptr, *TXTCIDADE = nullptr;
+    // Field of activity and kinds of supply (everyday supplier).
+    BlocoFornecimento *fornecimento = nullptr;
+    QGroupBox *FRAATUA = nullptr;
+    QCheckBox *CHKSERVICO = nullptr, *CHKPRODUTO = nullptr, *CHKCONSUMO = nullptr;
+
+    void blocoLimpar() override;
+    void blocoMostrarObjetos() override;
+    void blocoParaRegistro(RegistroEntidade &r) override;
+    void blocoDoRegistro(const RegistroEntidade &r) override;
+
+private:
+    void ocultarLinha(QGridLayout *g, QWidget *w);
+};
+
+class SIS_FRMCADASTRO_RENDA_GANHO : public TelaDiaDia {
+    Q_OBJECT
+public:
+    SIS_FRMCADASTRO_RENDA_GANHO() : TelaDiaDia(perfilRendaGanho(), false) {}
+};
+
+}  // namespace korv

@@ -1,0 +1,125 @@
+// The income source and the everyday supplier as two profiles of one
+// screen: the same display name, error-location codes, checks, search and
+// layout; their own table, entity type, form, operations, kinds and texts.
+#include "core/entidades.h"
+#include "registers/renda_ganho/renda_ganho.h"
+
+namespace korv {
+
+namespace {
+
+// The search criteria of the pair, in list order. The income source keeps
+// neither a field of activity nor a street of its own.
+QVector<CriterioPesquisa> criterios(bool fornecedor) {
+    QVector<CriterioPesquisa> r;
+    const QStringList nomes{QStringLiteral("ATUAÇÃO"),        QStringLiteral("ATIVIDADE"),   QStringLiteral("CODIGO"),
+                            QStringLiteral("ENDEREÇO_RUA"),   QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+                            QStringLiteral("FONE"),           QStringLiteral("INDICAÇÃO"),   QStringLiteral("NOME-RAZAO SOCIAL"),
+                            QStringLiteral("NOME-FANTASIA"),  QStringLiteral("NOME-ETIQUETA"), QStringLiteral("PROPAGANDA")};
+    for (const QString &n : nomes)
+        for (CriterioPesquisa c : criteriosPadrao()) {
+            if (c.nome != n) continue;
+            if (n == QStringLiteral("INDICAÇÃO") || n == QLatin1String("PROPAGANDA") ||
+                (!fornecedor && (n == QStringLiteral("ATUAÇÃO") || n == QLatin1String("ATIVIDADE"))))
+                c.alvo.clear();
+            if (fornecedor && n == QStringLiteral("ENDEREÇO_RUA")) c.alvo = QStringLiteral("A.ENDERECO");
+            r << c;
+        }
+    return r;
+}
+
+}  // namespace
+
+PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
+    PerfilCadastro p;
+    const QString nome = QString::fromLatin1(m.nome), op = QString::fromLatin1(m.operacao);
+    p.tabela = tabelaDaEntidade(m.idtRS);
+    p.tipoRazao = nome;
+    p.idtRS = m.idtRS;
+    p.cfs = m.cfs;
+    p.classeTela = QString::fromLatin1(m.classe);
+    p.nomeTela = QStringLiteral("CADASTRO FOR DIA DIA");
+    p.tituloDesenho = QString::fromLatin1(m.titulo);
+    p.prefixoErro = QStringLiteral("S554");
+    p.formatoLocal = FormatoLocal::Compacto;
+    p.substantivo = nome;
+    p.menu = QStringLiteral("MNU_FRMCADDIADIA");
+    OperacoesCadastro &o = p.operacoes;
+    o.incluir = m.incluir;
+    o.consultar = m.consultar;
+    o.reparar = m.reparar;
+    o.textoIncluir = QStringLiteral("IRS02-CADASTRAR ") + op;
+    o.textoConsultar = QStringLiteral("CRS02-CONSULTAR ") + op;
+    o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO ") + op;
+    // A maintenance save goes through the include's checks.
+    o.validar = {m.incluir, m.reparar};
+    o.inclusao = {m.incluir};
+    o.verificarDuplicado = {};
+    o.participante = {};
+    p.documentos = ModeloDocumento::Nenhum;
+    p.classes = {};
+    if (m.fornecedor) {
+        p.enderecos = ModeloEndereco::TextoLivreComPais;
+        p.cadastrosFixos = {QStringLiteral("RAZAO"), QStringLiteral("MATRIZ")};
+        p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
+    } else {
+        p.cadastrosFixos = {QStringLiteral("RENDA GANHO")};
+        p.cadastroNovo = QStringLiteral("RENDA GANHO");
+        p.idcRSFixo = 1;
+        p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
+    }
+    perfilComumDeFornecedor(p);
+    p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+    TextosCadastro &t = p.textos;
+    // Neither keeps a label, class or postal code check.
+    textosDeFornecedor(t, nome, false);
+    t.abaDados = QStringLiteral("DADOS");
+    t.abaEndereco = QStringLiteral("ENDEREÇO");
+    t.abaInfo = QStringLiteral("INFORMAÇOES");
+    t.abaPrincipal = QStringLiteral("PRINCIPAL");
+    t.abaRelacionamento = QStringLiteral("OUTROS");
+    t.quadroContato = m.fornecedor ? QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR")
+                                   : QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE");
+    t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
+    t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
+    // The income source keeps its exit button while a record is altered.
+    botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
+    // The everyday supplier's city is the one typed into the record.
+    p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
+    p.colunasDiretas = m.fornecedor ? QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"),
+                                                  QStringLiteral("ETIQUETA")}
+                                    : QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA")};
+    p.criterios = criterios(m.fornecedor);
+    p.chamadorCep = QStringLiteral("CADASTRO FOR DIA DIA");
+    const QByteArray gravar = "GRAVAR_SIS_RS_" + QByteArray(m.nome);
+    p.rotinas = tabelaRotinas({
+        {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
+        {"BTCancel_Click", 4}, {"btexcluir_Click", 8, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 9}, {"BTSAIR_Click", 16},
+        {"CONSISTE", 17}, {"BTSALVAR_Click", 18}, {"CMBCOMPLEMENTO_Click", 19}, {"CMBCOMPLEMENTO_KeyPress", 20},
+        {"CMBOPCAO_KeyPress", 24}, {"CMBPESQUISA_Click", 25}, {"CMBSEL_Click", 26}, {"CMBSEL_KeyPress", 27},
+        {"CMBSELPESQUISA_Click", 28}, {"GRIDDADOS_Click", 29}, {"LBLMNOMECLIENTE_Click", 30, "LBLMNOMEPRODUTO_Click"},
+        {"MOSTRAR_OBJETOS", 31}, {"INICIAR_TELA", 32}, {"Form_Unload", 33}, {"CmbOpcao_Click", 34}, {"OPTFIM_Click", 35},
+        {"OPTQQPARTE_Click", 36}, {"OPTCOMECA_Click", 37}, {"LBLLIMPARPESQUISA_Click", 38}, {"TXTFANTASIA_KeyPress", 42},
+        {"TXTFANTASIA_LostFocus", 43}, {"MOSTRAR_BOTOES", 44}, {"AJUSTAR_GRIDSELRAZAO", 45, "AJUSTAR_GRIDDADOS"},
+        {"CARREGAR_GRIDSELRAZAO", 46, "CARREGAR_GRIDDADOS"}, {"MSKCEP_KeyPress", 47}, {"TXTNOMECLIENTE_KeyPress", 47},
+        {"TXTPESQUISA_Change", 48}, {"TXTPESQUISA_KeyPress", 49}, {"CARREGAR_COMBO", 50}, {"AJUSTAR_GRIDFONE", 52},
+        {"CARREGAR_GRIDFONE", 53}, {"AJUSTAR_GRIDCOM", 54}, {"CARREGAR_GRIDCOM", 55}, {"GRAVAR", 56, gravar.constData()},
+        {"AJUSTAR_GRIDCONTATO", 57}, {"CARREGAR_GRIDCONTATO", 58, "CARREGA_GRIDCONTATO"},
+        {"MSKFONE_PESQUISA_KeyPress", 59}, {"TXTOPCAO_KeyPress", 60}, {"BTLIMPARPESQUISA_Click", 61},
+        {"MOSTRAR_DADOS", 62}, {"MOSTRAR_STATUS_CLIENTE", 64}, {"BTAJUDA_Click", 65}, {"CMBESPECIE_Click", 65}});
+    // Only the name and the trade name have key rules of their own: the
+    // other data boxes take every key (Enter goes on to the next field, as
+    // in the label), and no box turns letters back to lower case.
+    for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
+        p.caixas.insert(QString::fromLatin1(c), {FiltroTexto::Livre, std::nullopt});
+    p.emailMinusculo = false;
+    return p;
+}
+
+const PerfilCadastro &perfilRendaGanho() {
+    static const PerfilCadastro p = perfilDiaDia({29, 834, "SIS_FRMCADASTRO_RENDA_GANHO", "CADASTRO DE RENDA GANHO  DIA & DIA",
+                                                  "RENDA_GANHO", 974, 975, 976, "RENDA GANHO", false});
+    return p;
+}
+
+}  // namespace korv

@@ -1,0 +1,86 @@
+// The partner-shareholder register: the person layout of the legal-entity
+// template, persons or companies, with the shares block.
+#include "registers/socio/socio.h"
+
+#include "core/banco.h"
+#include "platform/dialogs.h"
+#include "registers/common/cadastro_teclas.h"
+#include "registers/common/campo_decimal.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+
+namespace korv {
+
+const PerfilCadastro &perfilSocio() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = modeloPessoa(7, 190, "SIS_FRMCADASTRO_SOCIO", "CADASTRO SOCIO", 24, 37, 50, true);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE SOCIO");
+        p.prefixoErro = QStringLiteral("S190");
+        p.formatoLocal = FormatoLocal::Compacto;
+        p.menu.clear();  // no popup menu
+        p.itensMenu.clear();
+        p.ajudaDaTabela = true;
+        TextosCadastro &t = p.textos;
+        t.dataUltimoContatoNova = true;
+        t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
+        t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !");
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
+        t.fantasia.clear();  // a trade name is not asked for
+        // The shares: both asked for, and each must be a number ("12,5", "1.234,56")
+        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)).
+        const QString pct = QStringLiteral("PartSoc"), cap = QStringLiteral("vCAPSOCIAL");
+        p.verificacoes = {
+            verificacaoDecimalVazio(pct, QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"),
+                                    QStringLiteral("TXTPERCENTUAL"), 0),
+            verificacaoDecimal(pct, QStringLiteral("O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"),
+                               QStringLiteral("TXTPERCENTUAL"), 0, 9, 4),
+            verificacaoDecimalVazio(cap,
+                                    QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"),
+                                    QStringLiteral("TXTvCAPSOCIAL"), 0),
+            verificacaoDecimal(cap, QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"),
+                               QStringLiteral("TXTvCAPSOCIAL"), 0, 15, 2)};
+        // The partner's search kinds, the company's documents among them.
+        const QStringList kinds{QStringLiteral("CEP"),          QStringLiteral("CNPJ"),          QStringLiteral("CPF"),
+                                QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"),  QStringLiteral("ENDEREÇO_NR"),
+                                QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
+                                QStringLiteral("RG")};
+        criteriosDoModelo(p, kinds);
+        for (CriterioPesquisa &c : p.criterios)
+            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
+            {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},
+            {"BTCEP_Click", 9}, {"BtAlterar_Click", 10}, {"BTCONSULTA_Click", 11},
+            {"BTCONTATO_Click", 12, "BTCONTATO_Click "}, {"btexcluir_Click", 14, "BtExcluir_Click"},
+            {"BTSAIR_Click", 16}, {"CONSISTE", 17}, {"BTSALVAR_Click", 18}, {"CMBCOMPLEMENTO_Click", 19},
+            {"CmbOpcao_Click", 20}, {"CMBSEL_Click", 21}, {"MOSTRAR_DADOS", 23}, {"CMBOPCAO_KeyPress", 24},
+            {"CMBSEL_KeyPress", 25}, {"GRIDDADOS_Click", 27}, {"MSKCEP_KeyPress", 30}, {"MOSTRAR_CEP", 31},
+            {"MSKCPF_KeyPress", 32}, {"MSKCPF_LostFocus", 33}, {"MSKCELULAR_KeyPress", 34, "MSKFAX_KeyPress"},
+            {"OPTFIM_Click", 35}, {"OPTQQPARTE_Click", 36}, {"OPTCOMECA_Click", 37}, {"LBLLIMPARPESQUISA_Click", 38},
+            {"TXTEMAIL_LostFocus", 39}, {"AJUSTAR_GRIDCONTATO", 44}, {"CARREGAR_GRIDCONTATO", 45, "CARREGA_GRIDCONTATO"},
+            {"MOSTRAR_BOTOES", 46}, {"TXTPESQUISA_KeyPress", 50}, {"AJUSTAR_GRIDSELRAZAO", 51, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 52, "CARREGAR_GRIDDADOS"}, {"AJUSTAR_GRIDFONE", 55}, {"CARREGAR_GRIDFONE", 56},
+            {"AJUSTAR_GRIDCOM", 57}, {"CARREGAR_GRIDCOM", 58}, {"BTCOMUNICAÇÃO_Click", 59}, {"BTTELEFONE_Click", 60},
+            {"CMBSELPESQUISA_Click", 62}, {"GRAVAR", 63, "GRAVAR_SIS_PRODUTO"}, {"MSKFONE_PESQUISA_KeyPress", 64},
+            {"MSKCNPJ_PESQUISA_KeyPress", 65, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCPF_PESQUISA_KeyPress", 66},
+            {"TXTOPCAO_KeyPress", 67}, {"MSKCEP_PESQUISA_KeyPress", 68}, {"BTPESQUISAR_Click", 69},
+            {"CmbClasse_Click", 70}, {"CMBCLASSE_KeyPress", 71, "CmbClasse_KeyPress"}, {"CMBINDICADORIE_Click", 72},
+            {"TXTEMAIL_KeyPress", 73, "TXTEMAIL_KeyPress "}, {"TXTETIQUETA_KeyPress", 74, "TXTETIQUETA_KeyPress "},
+            {"TXTvCAPSOCIAL_KeyPress", 75, "TXTvCAPSOCIAL_KeyPress "}});
+        // Key rules and leave checks of its own.
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::SemVirgula;
+        p.teclasContato = FiltroTexto::Livre;
+        p.ieAoSair = false;
+        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE"})
+            p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The e-mail refuses the full stop too; Enter goes to the complement kind.
+        p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

@@ -1,0 +1,96 @@
+// The carrier: its profile on the legal-entity template and its own block.
+#include "registers/transportadora/transportadora.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
+
+#include <QGridLayout>
+
+namespace korv {
+
+const PerfilCadastro &perfilTransportadora() {
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p =
+            modeloJuridico(6, 95, "SIS_FRMCADASTRO_TRANSPORTADORA", "CADASTRO TRANSPORTADORA", 21, 34, 47);
+        p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
+        p.prefixoErro = QStringLiteral("S-0095-");
+        p.ajudaDaTabela = true;
+        // No popup menu.
+        p.menu.clear();
+        p.itensMenu.clear();
+        p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),
+                               QStringLiteral("Outros Meios de Comunicação")};
+        // The register combo lists the carrier types; every record is of kind 1.
+        p.tabelaEspecie.clear();
+        p.especieNoCadastro = false;
+        p.idcRSFixo = 1;
+        // A person or a company: the class chooses the documents, a company
+        // types its state registration or marks itself exempt.
+        p.inscricao = PoliticaInscricao::OpcaoIsento;
+        // The carrier keeps no status and no date of its last change.
+        p.status.gravado = false;
+        p.textos.dataAtualizadaNaAlteracao = false;
+        p.textos.dataAtualizadaNaInclusao = false;
+        // The include stamps its time and user only: no date of entry nor of the last contact.
+        p.textos.dataCadastroNaInclusao = false;
+        p.textos.dataUltimoContatoNaInclusao = false;
+        // A field left empty in maintenance keeps what the row holds.
+        p.alteracaoSoPreenchidos = true;
+        p.sempreNaAlteracao = {QStringLiteral("CLASSE"), QStringLiteral("TELEFONE"), QStringLiteral("FAX"),
+                               QStringLiteral("ECM")};
+        TextosCadastro &t = p.textos;
+        t.ajudaIniciar = QStringLiteral(
+            "CADASTRO DO TRANSPORTADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "
+            "TRANSPORTADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
+            "INCLUIR UM NOVO CADASTRO ");
+        t.abaDados = QStringLiteral("Dados Transportadora");
+        t.abaEndereco = QStringLiteral("Endereço");
+        t.abaInfo = QStringLiteral("Informaçoes Razao Social");
+        t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        t.rotuloCadastro = QStringLiteral("TIPO TRANSPORTADORA");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DA TRANSPORTADORA - 60 caracteres");
+        t.rotuloClasse = QStringLiteral("CLASSE CLIENTE ");
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
+        t.dataUltimoContatoNova = true;
+        t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?");
+        t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO TRANSPORTADORA");
+        // The ten criteria of the "OUTROS" search, in list order.
+        criteriosDoModelo(p, {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL",
+                              "FONE", "INSCR.ESTADUAL", "RG"});
+        // The state registration takes its whole length whichever criterion came
+        // before: kept from "ENDEREÇO_NR" (6) it could not hold a registration.
+        for (CriterioPesquisa &c : p.criterios)
+            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
+        p.rotinas = tabelaRotinas({
+            {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
+            {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"CMBSEL_Click", 9}, {"CmbOpcao_Click", 10}, {"MOSTRAR_DADOS", 12}, {"BTCEP_Click", 15},
+            {"BTCONSULTA_Click", 17}, {"BTCONTATO_Click", 18, "BTCONTATO_Click "}, {"CMBCOMPLEMENTO_Click", 22},
+            {"CMBCADASTRO_Click", 23}, {"BTPESQUISAR_Click", 24}, {"MSKCEP_KeyPress", 27}, {"MOSTRAR_CEP", 28},
+            {"CMBMODAL_TRANSPORTE_Click", 30}, {"MSKFAX_LostFocus", 32}, {"MSKTELEFONE_LostFocus", 34},
+            {"OPTIE_Click", 40}, {"OPTISENTO_Click", 41}, {"TXTEMAIL_LostFocus", 45}, {"MSKCNPJ_LostFocus", 50},
+            {"AJUSTAR_GRIDCONTATO", 51}, {"CARREGAR_GRIDCONTATO", 52, "CARREGA_GRIDCONTATO"},
+            {"AJUSTAR_GRIDFONE", 58}, {"CARREGAR_GRIDFONE", 59}, {"AJUSTAR_GRIDCOM", 60}, {"CARREGAR_GRIDCOM", 61},
+            {"BTCOMUNICAÇÃO_Click", 62}, {"BTTELEFONE_Click", 63}, {"CMBSELPESQUISA_Click", 65},
+            {"GRAVAR", 66, "GRAVAR_SIS_RS_TRANSPORTADORA"}, {"CmbClasse_Click", 69}, {"CMBINDICADORIE_Click", 74},
+            {"MSKCEP_PESQUISA_KeyPress", 77}, {"CMBNOME_FRETE_Click", 78}, {"BTAJUDA_Click", 100},
+            {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103}, {"BtAlterar_Click", 104},
+            {"btexcluir_Click", 105, "BtExcluir_Click"}, {"GRIDDADOS_Click", 26}, {"TXTPESQUISA_Change", 53},
+            {"TXTPESQUISA_KeyPress", 54}, {"AJUSTAR_GRIDSELRAZAO", 55, "AJUSTAR_GRIDDADOS"},
+            {"CARREGAR_GRIDSELRAZAO", 56, "CARREGAR_GRIDDADOS"}});
+        p.blocosTela = {[](TelaEntidade &tela) -> BlocoCadastro * { return new BlocoTransportadora(tela); }};
+        // Key rules and leave checks of its own.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
+        p.teclasEtiqueta = FiltroTexto::Livre;
+        p.teclasContato = FiltroTexto::SemVirgula;
+        p.ieAoSair = false;
+        p.cpfAoSair = false;
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace korv

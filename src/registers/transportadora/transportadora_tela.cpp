@@ -1,0 +1,211 @@
+// The carrier: its profile on the legal-entity template and its own block.
+#include "registers/transportadora/transportadora.h"
+
+#include "core/banco.h"
+#include "core/combos.h"
+#include "registers/common/cadastro_servicos.h"
+#include "registers/common/cadastro_teclas.h"
+#include "ui/kit.h"
+
+#include <QGridLayout>
+
+namespace korv {
+
+namespace {
+
+const QString kTipos = QStringLiteral("sis_transporte_frete_idtipo");
+const QString kFretes = QStringLiteral("sis_transporte_frete");
+const QString kModais = QStringLiteral("sis_transporte_modal");
+
+// The column that offers a freight kind to carrier type 1, 2 or 3 ("" for any other).
+QString colunaDoTipo(const QString &tipo) {
+    switch (tipo.toInt()) {
+    case 1: return QStringLiteral("SEL_P");
+    case 2: return QStringLiteral("SEL_T");
+    case 3: return QStringLiteral("SEL_C");
+    default: return {};
+    }
+}
+
+// A row of the data frame: its caption, and the field over the other three columns.
+void linha(QGridLayout *g, QLabel *rotulo, QWidget *w) {
+    const int r = g->rowCount();
+    g->addWidget(rotulo, r, 0);
+    g->addWidget(w, r, 1, 1, 3);
+}
+
+}  // namespace
+
+BlocoTransportadora::BlocoTransportadora(TelaEntidade &tela) : QObject(&tela), m_tela(tela) {
+    setObjectName(QStringLiteral("BlocoTransportadora"));
+    QWidget *quadro = tela.FRACLIENTE;
+    QGridLayout *g = tela.gradeDados;
+    LBLMFRETE = kit::rotulo(quadro, "LBLMFRETE", QStringLiteral("CODIGO DO FRETE"));
+    CMBNOME_FRETE = kit::combo(quadro, "CMBNOME_FRETE");
+    linha(g, LBLMFRETE, CMBNOME_FRETE);
+    TXTRNTC = kit::caixa(quadro, "TXTRNTC", {.maximo = 20});
+    linha(g, new QLabel(QStringLiteral("RNTC"), quadro), TXTRNTC);
+    CMBMODAL_TRANSPORTE = kit::combo(quadro, "CMBMODAL_TRANSPORTE");
+    linha(g, new QLabel(QStringLiteral("Modal Transporte .:"), quadro), CMBMODAL_TRANSPORTE);
+    TXTREGIAO = new QPlainTextEdit(quadro);
+    TXTREGIAO->setObjectName(QStringLiteral("TXTREGIAO"));
+    TXTREGIAO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TXTREGIAO->setMaximumHeight(60);
+    // Enter starts a new line of regions; Tab leaves the box as from any other.
+    TXTREGIAO->setTabChangesFocus(true);
+    linha(g, new QLabel(QStringLiteral("REGIOES ATENDIDAS"), quadro), TXTREGIAO);
+    CMBFATURAFRETE = kit::combo(quadro, "CMBFATURAFRETE");
+    CHKCOMPROVANTE = kit::marca(quadro, "CHKCOMPROVANTE", QStringLiteral("EMITE COMPROVANTE"));
+    {
+        const int r = g->rowCount();
+        g->addWidget(new QLabel(QStringLiteral("FATURA FRETE .:"), quadro), r, 0);
+        g->addWidget(CMBFATURAFRETE, r, 1);
+        g->addWidget(CHKCOMPROVANTE, r, 2);
+    }
+    // The reference point and the dates (last contact included) sit on the carrier's own page.
+    g->addWidget(tela.FRAOUTROS, g->rowCount(), 0, 1, 4);
+    tela.LBLDTULTIMOCONTATO->show();
+    if (auto *go = qobject_cast<QGridLayout *>(tela.FRAOUTROS->layout()))
+        if (QLayoutItem *i = go->itemAtPosition(5, 0); i && i->widget()) i->widget()->show();
+    tela.TXTEMAIL->setMaxLength(100);
+    // The state registration beside its option pair keeps room for its 20 characters.
+    tela.TXTIE->setMinimumWidth(160);
+    regraTeclas(CMBFATURAFRETE, nenhuma);
+    regraTeclas(CMBNOME_FRETE, nenhuma);
+    regraTeclas(CMBMODAL_TRANSPORTE, nenhuma);
+    auto clique = [this](QComboBox *c, const char *rotina, void (BlocoTransportadora::*m)()) {
+        connect(c, &QComboBox::activated, this, [=, this](int) { m_tela.rotina(rotina, [=, this] { (this->*m)(); }); });
+    };
+    clique(tela.CMBCADASTRO, "CMBCADASTRO_Click", &BlocoTransportadora::CMBCADASTRO_Click);
+    clique(CMBNOME_FRETE, "CMBNOME_FRETE_Click", &BlocoTransportadora::CMBNOME_FRETE_Click);
+    clique(CMBMODAL_TRANSPORTE, "CMBMODAL_TRANSPORTE_Click", &BlocoTransportadora::CMBMODAL_TRANSPORTE_Click);
+}
+
+void BlocoTransportadora::CMBCADASTRO_Click() {
+    const QString tipo = m_tela.CMBCADASTRO->currentText();
+    if (tipo.isEmpty()) return;
+    LBLMFRETE->show();
+    CMBNOME_FRETE->show();
+    LBLIDtTransp = QString::number(servicos::BUSCAR_CODIGO(tipo, kTipos, QStringLiteral("TIPO_TRANSP"),
+                                                           QStringLiteral("IDtTransp")));
+    CARREGAR_FRETES();
+    m_tela.TXTNOMECLIENTE->setFocus();
+}
+
+void BlocoTransportadora::CARREGAR_FRETES() {
+    const QString coluna = colunaDoTipo(LBLIDtTransp);
+    if (coluna.isEmpty()) return;
+    servicos::CARREGAR_COMBO_FILTRO_TEXTO(CMBNOME_FRETE, kFretes, QStringLiteral("NOME_FRETE"), coluna,
+                                          QStringLiteral("S"));
+    // The list changed: no freight kind of the former type stays chosen unseen.
+    CMBNOME_FRETE->setCurrentIndex(-1);
+    LBLcFRETE.clear();
+}
+
+void BlocoTransportadora::CMBNOME_FRETE_Click() {
+    const QString t = CMBNOME_FRETE->currentText();
+    if (t.isEmpty()) return;
+    LBLcFRETE = QString::number(servicos::BUSCAR_CODIGO(t, kFretes, QStringLiteral("NOME_FRETE"), QStringLiteral("cFRETE")));
+}
+
+void BlocoTransportadora::CMBMODAL_TRANSPORTE_Click() {
+    const QString t = CMBMODAL_TRANSPORTE->currentText();
+    if (t.isEmpty()) return;
+    LBLcMTransp = QString::number(
+        servicos::BUSCAR_CODIGO(t, kModais, QStringLiteral("MODAL_TRANSPORTE"), QStringLiteral("cMTransp")));
+}
+
+void BlocoTransportadora::blocoLimpar() {
+    TXTRNTC->clear();
+    TXTREGIAO->clear();
+    CHKCOMPROVANTE->setChecked(false);
+    CMBNOME_FRETE->clear();
+    CMBMODAL_TRANSPORTE->setCurrentIndex(-1);
+    CMBFATURAFRETE->setCurrentIndex(-1);
+    LBLIDtTransp.clear();
+    LBLcFRETE.clear();
+    LBLcMTransp.clear();
+}
+
+void BlocoTransportadora::blocoCarregarCombos() {
+    // The carrier types in the register combo, the classes, the freight billing and the transport modes.
+    servicos::CARREGAR_COMBO(m_tela.CMBCADASTRO, kTipos, QStringLiteral("TIPO_TRANSP"));
+    m_tela.CMBCADASTRO->setCurrentIndex(-1);
+    m_tela.CMBCLASSE->clear();
+    m_tela.CMBCLASSE->addItems(m_tela.perfil().classes);
+    m_tela.CMBCLASSE->setCurrentIndex(-1);
+    CMBFATURAFRETE->clear();
+    CMBFATURAFRETE->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
+    CMBFATURAFRETE->setCurrentIndex(-1);
+    servicos::CARREGAR_COMBO(CMBMODAL_TRANSPORTE, kModais, QStringLiteral("MODAL_TRANSPORTE"));
+    CMBMODAL_TRANSPORTE->setCurrentIndex(-1);
+}
+
+void BlocoTransportadora::blocoMostrarObjetos() {
+    // The freight kinds are offered once a carrier type is chosen.
+    if (m_tela.modoEh({"INCLUIR"})) {
+        LBLMFRETE->hide();
+        CMBNOME_FRETE->hide();
+    } else if (m_tela.modoEh({"SEL", "ALTERAR"})) {
+        LBLMFRETE->show();
+        CMBNOME_FRETE->show();
+    }
+}
+
+QString BlocoTransportadora::blocoSelecao() const {
+    return QStringLiteral(", TT.TIPO_TRANSP AS TIPO_TRANSP, TF.NOME_FRETE AS NOME_FRETE, "
+                          "TM.MODAL_TRANSPORTE AS MODAL_TRANSPORTE");
+}
+
+QString BlocoTransportadora::blocoJuncoes() const {
+    return QStringLiteral(" LEFT JOIN %1 TT ON TT.IDtTransp = A.IDtTransp LEFT JOIN %2 TF ON TF.cFRETE = A.cFRETE "
+                          "LEFT JOIN %3 TM ON TM.cMTransp = A.cMTransp")
+        .arg(kTipos, kFretes, kModais);
+}
+
+void BlocoTransportadora::blocoMostrarDados(const Recordset &rs) {
+    const RegistroEntidade &r = m_tela.registro();
+    // A code whose row is missing from its table shows as empty.
+    if (!rs.nulo(QStringLiteral("TIPO_TRANSP"))) {
+        LBLIDtTransp = r.texto(QStringLiteral("IDtTransp"));
+        m_tela.CMBCADASTRO->setCurrentText(rs.texto(QStringLiteral("TIPO_TRANSP")));
+        const QString coluna = colunaDoTipo(LBLIDtTransp);
+        if (!coluna.isEmpty()) {
+            Recordset lista(&banco(QStringLiteral("KORVANDE")),
+                            QStringLiteral("SELECT NOME_FRETE FROM %1 WHERE %2 = 'S' AND SIT_REG = 'E' ORDER BY NOME_FRETE")
+                                .arg(kFretes, coluna));
+            encherCombo(lista, CMBNOME_FRETE, QStringLiteral("NOME_FRETE"), false);
+        }
+    }
+    if (!rs.nulo(QStringLiteral("NOME_FRETE"))) {
+        const QString frete = rs.texto(QStringLiteral("NOME_FRETE"));
+        if (CMBNOME_FRETE->findText(frete) < 0) CMBNOME_FRETE->addItem(frete);
+        CMBNOME_FRETE->setCurrentText(frete);
+        LBLcFRETE = r.texto(QStringLiteral("cFRETE"));
+    }
+    if (!rs.nulo(QStringLiteral("MODAL_TRANSPORTE"))) {
+        CMBMODAL_TRANSPORTE->setCurrentText(rs.texto(QStringLiteral("MODAL_TRANSPORTE")));
+        LBLcMTransp = r.texto(QStringLiteral("cMTransp"));
+    }
+    TXTRNTC->setText(r.texto(QStringLiteral("RNTC")));
+    TXTREGIAO->setPlainText(r.texto(QStringLiteral("REGIOES")));
+    CHKCOMPROVANTE->setChecked(r.texto(QStringLiteral("ECM")) == QLatin1String("S"));
+    const QVariant fatura = r.valor(QStringLiteral("FFRETE"));
+    if (fatura.isNull()) CMBFATURAFRETE->setCurrentIndex(-1);
+    else CMBFATURAFRETE->setCurrentText(fatura.toString() == QLatin1String("S") ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+}
+
+void BlocoTransportadora::blocoParaRegistro(RegistroEntidade &r) {
+    r.definir(QStringLiteral("IDtTransp"), numeroOuNulo(LBLIDtTransp));
+    r.definir(QStringLiteral("cFRETE"), numeroOuNulo(LBLcFRETE));
+    r.definir(QStringLiteral("RNTC"), textoOuNulo(TXTRNTC->text()));
+    const QString fatura = CMBFATURAFRETE->currentText();
+    r.definir(QStringLiteral("FFRETE"), fatura.isEmpty() ? QVariant()
+                                                         : QVariant(fatura == QLatin1String("SIM") ? QStringLiteral("S")
+                                                                                                   : QStringLiteral("N")));
+    r.definir(QStringLiteral("REGIOES"), textoOuNulo(TXTREGIAO->toPlainText()));
+    r.definir(QStringLiteral("ECM"), CHKCOMPROVANTE->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    r.definir(QStringLiteral("cMTransp"), numeroOuNulo(LBLcMTransp));
+}
+
+}  // namespace korv

@@ -1,0 +1,108 @@
+// The warehouse driven offscreen on both engines: its head office and
+// branch, its classes and its status flags. The steps it shares with the
+// accounting firm are in the accounting firm's tests.
+#include "registers/contador/contador_armazem_teste.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// ---- The warehouse ----------------------------------------------------------
+
+// A head office points to itself and starts at status 833, whose flags the
+// display paints; a branch keeps its own name; a repair keeps the stored status.
+TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    EXPECT_EQ(t.LBLCFS, "478");
+    escolherOperacao(t, m.incluir);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.CMBCLASSE->count(), 3);
+    EXPECT_EQ(t.LBLSPS, "833");
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(), "CADASTRO FISCAL");
+    // The supplier's own rows are not there.
+    EXPECT_EQ(t.findChild<QWidget *>("FRAATUA"), nullptr);
+    EXPECT_EQ(t.CHKEND_ENTREGAIGUAL, nullptr);
+    EXPECT_EQ(t.endEntrega, nullptr);
+    EXPECT_FALSE(t.CMBATUACAO->isVisible());
+    QStringList kinds;
+    for (int i = 0; i < t.CMBCADASTRO->count(); ++i) kinds << t.CMBCADASTRO->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{"FILIAL", "MATRIZ", "RAZAO"}));
+
+    escolher(t.CMBCADASTRO, QStringLiteral("MATRIZ"));
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    preencherArmazem(t, QStringLiteral("DEPOSITO CENTRAL"), CNPJ_A);
+    CADASTRO_FORNECEDOR_ATUAL.clear();
+    const qint64 matriz = salvar(t);
+    ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO ARMAZEM");
+    EXPECT_EQ(coluna(t, "IDcRS", matriz).toInt(), 3);
+    EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
+    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 833);
+    EXPECT_EQ(coluna(t, "CLASSE", matriz).toString(), "J");
+    EXPECT_EQ(coluna(t, "indIEDest", matriz).toInt(), 1);
+    EXPECT_TRUE(coluna(t, "NOME_FILIAL", matriz).isNull());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 16").toInt(), 0);
+
+    // A branch: its caption and mode, no selector; its name stored as the branch's too.
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    EXPECT_EQ(t.LBLMRAZAO->text(), "INFORME O NOME DA FILIAL");
+    EXPECT_TRUE(t.FRAMATRIZ->isVisible());
+    preencherArmazem(t, QStringLiteral("DEPOSITO LESTE"), CNPJ_B);
+    const qint64 filial = salvar(t);
+    ASSERT_GT(filial, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "IDcRS", filial).toInt(), 4);
+    EXPECT_EQ(coluna(t, "NOME_FILIAL", filial).toString(), "DEPOSITO LESTE");
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", filial).toString(), "DEPOSITO LESTE");
+
+    // A person: CPF and RG, exempt indicator.
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("JOSE GUARDA"));
+    t.TXTFANTASIA->setText(QStringLiteral("JOSE"));
+    t.TXTETIQUETA->setText(QStringLiteral("JOSE"));
+    t.MSKCPF->setMaskText(CPF_B);
+    t.TXTRG->setText(QStringLiteral("998877"));
+    cepPrincipal(t);
+    const qint64 pessoa = salvar(t);
+    ASSERT_GT(pessoa, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "CLASSE", pessoa).toString(), "F");
+    EXPECT_EQ(coluna(t, "CPF", pessoa).toString(), CPF_B);
+    EXPECT_TRUE(coluna(t, "CNPJ", pessoa).isNull());
+    EXPECT_EQ(coluna(t, "indIEDest", pessoa).toInt(), 2);
+
+    // The head office shown: status 833's flags, the kind and its own key as head office.
+    mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "MATRIZ");
+    EXPECT_EQ(t.LBLCMZ, QString::number(matriz));
+    const int verde = 49152, laranja = 33023, vermelho = 255;
+    QVector<int> cores;
+    for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
+    EXPECT_EQ(cores, (QVector<int>{verde, verde, laranja, vermelho, vermelho, vermelho}));
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "CADASTRO FISCAL");
+    // A repair keeps the status stored, whatever it is (840: every area active).
+    sql("UPDATE SIS_RS_ARMAZEM SET SPS = 840 WHERE CRS = ?", {matriz});
+    mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
+    cores.clear();
+    for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
+    EXPECT_EQ(cores, QVector<int>(6, verde));
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.BTSAIR->isVisible());
+    t.TXTFANTASIA->setText(QStringLiteral("CENTRAL DE DEPOSITOS DO NORTE"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 840);
+    EXPECT_EQ(coluna(t, "FANTASIA", matriz).toString(), "CENTRAL DE DEPOSITOS DO NORTE");
+    EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
+}
+
+KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The condominium driven offscreen on both engines: its "OUTROS" block and
+// the phone already known asked about. The steps it shares with the
+// authorised entity are in the authorised entity's tests.
+#include "registers/razaoauto/razaoauto_condominio_teste.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// ---- The condominium --------------------------------------------------------
+
+// The "OUTROS" block keeps floors, units, details and the reference point;
+// the type is required first.
+TEST_P(Autorizados, CondominioBlocoOutros) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    EXPECT_EQ(t.CMBTIPOCONDOMINIO->objectName(), "CMBTIPOCONDOMINIO");
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    EXPECT_TRUE(t.CMBCLASSE->isHidden());
+    EXPECT_TRUE(t.CMBINDICADORIE->isHidden());
+    // The block sits on the page "OUTROS", the fourth.
+    ASSERT_EQ(t.TABGERAL->count(), 4);
+    EXPECT_EQ(t.TABGERAL->tabText(3), "OUTROS");
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROSCOND));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.TXTREFERENCIALOCALEND));
+    EXPECT_TRUE(t.FRAOUTROSCOND->isEnabled());
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
+    EXPECT_EQ(t.focusWidget(), t.CMBTIPOCONDOMINIO);
+    // A condominium is a company: its CNPJ is asked for.
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("MISTO"));
+    EXPECT_EQ(t.LBLcRSCOND(), "3");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("X"));
+    t.TXTFANTASIA->setText(QStringLiteral("X"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O CNPJ"_s});
+    t.BTCancel->click();
+    const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO AURORA"), CNPJ_A, QStringLiteral("3131-0000"));
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "cRSCOND", crs).toInt(), 1);
+    EXPECT_EQ(coluna(t, "ANDARES", crs).toString(), "12");
+    EXPECT_EQ(coluna(t, "CJTO_ANDAR", crs).toString(), "4");
+    EXPECT_EQ(coluna(t, "DETALHES_CJTO", crs).toString(), "APTOS DE 2 QUARTOS");
+    EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
+    mostrar(t, u"CRS09-CONSULTAR CONDOMINIO"_s, QStringLiteral("EDIFICIO A"));
+    EXPECT_EQ(t.CMBTIPOCONDOMINIO->currentText(), "RESIDENCIAL");
+    EXPECT_EQ(t.LBLcRSCOND(), "1");
+    EXPECT_EQ(t.TXTANDARES->text(), "12");
+    EXPECT_EQ(t.TXTCJTOANDAR->text(), "4");
+    EXPECT_EQ(t.TXTDETALHE_CJTO->text(), "APTOS DE 2 QUARTOS");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
+    // Floors and units take digits only.
+    t.BTCancel->click();
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2"));
+    EXPECT_EQ(t.TXTANDARES->text(), "12");
+}
+
+// A phone the older condominium table already holds is asked about on
+// Enter: No empties the box, Yes keeps the number; leaving the box with a
+// phone another condominium has asks the same.
+TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
+    sql("INSERT INTO SIS_CONDOMINIO (NOME_COND, FONE, SIT_REG) VALUES ('ANTIGO', '3232-1111', 'E')");
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    const QStringList aviso{u"O NUMERO DE TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CONDOMINIO"_s,
+                            u"DESEJA PROSEGUIR ?"_s};
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
+    dlg->limpar();
+    dlg->responder(Resposta::Ok);
+    dlg->responder(Resposta::Nao);
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), aviso);
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->titulo, u"Atenção"_s);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+    // Yes keeps it, and the condominium is saved with it.
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
+    dlg->limpar();
+    dlg->responder(Resposta::Ok);
+    dlg->responder(Resposta::Sim);
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), aviso);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3232-1111");
+    // A number only this register holds is not reported on Enter.
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDtRS, RAZAO_SOCIAL, TELEFONE, SIT_REG) VALUES (15, 'VIZINHO', '3434-2222', 'E')");
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3434-2222"));
+    dlg->limpar();
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // Leaving the box with it asks; an empty box asks nothing.
+    t.TABGERAL->setTab(2);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.MSKTELEFONE->setFocus();
+    dlg->limpar();
+    dlg->responder(Resposta::Ok);
+    dlg->responder(Resposta::Nao);
+    t.TXTEMAIL->setFocus();
+    EXPECT_EQ(dlg->textos(), aviso);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+    t.TXTEMAIL->setFocus();
+    dlg->limpar();
+    t.MSKFAX->setFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(Autorizados);
+
+}  // namespace

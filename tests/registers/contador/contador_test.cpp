@@ -1,0 +1,228 @@
+// The accounting firm and the warehouse driven offscreen on both engines:
+// the steps they share as one table over the two members (include,
+// duplicate refused, search, alteration, a contact attached and listed,
+// delete declined and confirmed), then the accounting firm's own
+// difference: the accountant block and the contacts' owner named by it. The
+// warehouse's own tests are in its folder.
+#include "registers/contador/contador_armazem_teste.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// ---- The steps the two members share ----------------------------------------
+
+TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaEntidade &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
+        EXPECT_EQ(t.CMBSEL->count(), 3);
+        EXPECT_TRUE(t.BTSAIR->isVisible());
+        EXPECT_FALSE(t.BtSalvar->isVisible());
+
+        const qint64 a = incluir(m, t, QStringLiteral("ALFA D'OESTE"), CNPJ_A);
+        ASSERT_GT(a, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "IDtRS", a).toInt(), p.idtRS);
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", a).toString(), u"ALFA D'OESTE"_s);
+        EXPECT_EQ(coluna(t, "CNPJ", a).toString(), CNPJ_A);
+        EXPECT_EQ(coluna(t, "IDcep", a).toInt(), 9001);
+        EXPECT_EQ(coluna(t, "CUS", a).toInt(), 7);
+        EXPECT_EQ(coluna(t, "SIT_REG", a).toString(), "E");
+
+        // A second record with that CNPJ is refused with the type's message.
+        dlg->limpar();
+        EXPECT_EQ(incluir(m, t, QStringLiteral("GAMA"), CNPJ_A), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        ASSERT_FALSE(dlg->textos().isEmpty());
+        EXPECT_EQ(dlg->textos().last(), entidade(p.idtRS)->mensagemDuplicado + QString::number(a) + u"-ALFA D'OESTE"_s);
+        t.BTCancel->click();
+        const qint64 b = incluir(m, t, QStringLiteral("BETA NORTE"), CNPJ_B);
+        ASSERT_GT(b, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
+
+        // Searches: by name, by CNPJ, by key; the consultation offers neither alteration nor delete.
+        const QString sa = QString::number(a), sb = QString::number(b);
+        pesquisarNome(t, m.consultar, QStringLiteral("NORTE"));
+        EXPECT_EQ(chaves(t), QStringList{sb});
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(chaves(t), QStringList{sa});
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        t.pesquisa->TXTOPCAO->setText(sb);
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(chaves(t), QStringList{sb});
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        EXPECT_FALSE(t.BtExcluir->isVisible());
+        t.BTCancel->click();
+
+        // Alteration under maintenance: the name changes, the document and the stamps stay.
+        mostrar(t, m.manutencao, QStringLiteral("ALFA"));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), u"ALFA D'OESTE"_s);
+        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+        EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "CIDADE ALFA");
+        ASSERT_TRUE(t.BTALTERAR->isVisible());
+        t.BTALTERAR->click();
+        t.TXTNOMECLIENTE->setText(QStringLiteral("ALFA SUL"));
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", a).toString(), "ALFA SUL");
+        EXPECT_EQ(coluna(t, "CNPJ", a).toString(), CNPJ_A);
+        EXPECT_EQ(coluna(t, "CUS", a).toInt(), 7);
+
+        // A contact attached from the alteration, under the owner's name, lists at once.
+        mostrar(t, m.manutencao, QStringLiteral("ALFA"));
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
+        t.BTALTERAR->click();
+        const QString dono = m.dono(t);
+        anexarContato(t, a, QStringLiteral("BRUNO"), {},
+                      [dono](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLRAZAOSOCIAL, dono); });
+        ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
+        // So do a phone and a channel saved by their sub-screens.
+        telefoneECanalPelasSubtelas(*dlg, t, QStringLiteral("55550003"), QStringLiteral("alfa@oeste.com"));
+        EXPECT_EQ(contar("SIS_RS_IDCOM", QStringLiteral("CRS = %1 AND IDtRS = %2").arg(a).arg(p.idtRS)), 1);
+        t.BTCancel->click();
+
+        // Delete: No returns to the record on show; Yes marks the row, which the search no longer lists.
+        mostrar(t, m.manutencao, QStringLiteral("ALFA"));
+        excluirRecusado(t, a);
+        excluirConfirmado(t, a);
+        pesquisarNome(t, m.consultar, QStringLiteral("A"));
+        EXPECT_EQ(chaves(t), QStringList{sb});
+        m.fechar();
+    }
+}
+
+// The main panel's "CADASTRO CONTABILIDADE" (MNU_RAZAO_CONTABILIDADE), the
+// supervisor panel's "CONTADOR" (BTCONTADOR) and the main panel's "CADASTRO
+// ARMAZEM" (MNU_CADARMAZEM) name these classes: each opens the member's screen.
+TEST_P(ContabilidadeArmazem, EntradasDosPaineisAbremAsTelas) {
+    conferirEntradaDoPainel<SIS_FRMCADASTRO_CONTADOR>(*dlg, "SIS_FRMCADASTRO_CONTADOR");
+    conferirEntradaDoPainel<SIS_FRMCADASTRO_ARMAZEM>(*dlg, "SIS_FRMCADASTRO_ARMAZEM");
+}
+
+// ---- The accounting firm ------------------------------------------------------
+
+// The accountant block: name, CPF and CRC beside the firm's CNPJ, required
+// in that order before the address, stored and shown again.
+TEST_P(ContabilidadeArmazem, ContadorComSeuResponsavel) {
+    const Membro &m = membros().at(0);
+    auto &t = static_cast<SIS_FRMCADASTRO_CONTADOR &>(m.abrir());
+    EXPECT_EQ(t.LBLCFS, "91");
+    escolherOperacao(t, m.incluir);
+    EXPECT_TRUE(t.TXTCONTADOR->isVisible());
+    EXPECT_TRUE(t.TXTCRC->isVisible());
+    EXPECT_TRUE(t.MSKCNPJ->isVisible());
+    EXPECT_TRUE(t.MSKCPF->isVisible());
+    EXPECT_FALSE(t.CMBCLASSE->isVisible());
+    EXPECT_FALSE(t.TXTFANTASIA->isVisible());
+    EXPECT_FALSE(t.TXTIE->isVisible());
+    EXPECT_FALSE(t.CMBCADASTRO->isVisible());
+    // Enter leads through the office's name, the accountant, the CPF, the CNPJ and the CRC.
+    t.activateWindow();
+    const QList<QWidget *> cadeia{t.TXTNOMECLIENTE, t.TXTCONTADOR, t.MSKCPF, t.MSKCNPJ, t.TXTCRC};
+    for (int i = 0; i + 1 < cadeia.size(); ++i) {
+        QTest::keyClick(cadeia[i], Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), cadeia[i + 1]) << cadeia[i + 1]->objectName().toStdString();
+    }
+    QTest::keyClicks(t.TXTCRC, QStringLiteral("12a.3"));
+    EXPECT_EQ(t.TXTCRC->text(), "123");
+    // The checks stop at the first missing value, the accountant's before the address's.
+    const struct {
+        const char *caso;
+        std::function<void()> apagar;
+        QString mensagem;
+        QWidget *foco;
+    } casos[] = {
+        {"contador", [&] { t.TXTCONTADOR->clear(); }, u"É Obrigatório Informar o Nome do CONTADOR !"_s, t.TXTCONTADOR},
+        {"cpf", [&] { t.MSKCPF->setMaskText(t.MSKCPF->textoVazio()); }, u"POR FAVOR INFORMAR O CPF"_s, t.MSKCPF},
+        {"crc", [&] { t.TXTCRC->clear(); t.endPrincipal->TXTNUMERO->clear(); },
+         u"POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL"_s, t.TXTCRC},
+        {"cnpj", [&] { t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio()); }, u"POR FAVOR INFORMAR O CNPJ"_s, t.MSKCNPJ},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        preencherContador(t, QStringLiteral("ESCRITORIO UM"), CNPJ_C);
+        c.apagar();
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_EQ(contar("SIS_RS_CONTABILIDADE"), 0);
+    }
+    preencherContador(t, QStringLiteral("ESCRITORIO UM"), CNPJ_C);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "NOME_CONTADOR", crs).toString(), "CARLOS ESCR");
+    EXPECT_EQ(coluna(t, "CPF", crs).toString(), CPF_A);
+    EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
+    EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.CONTABIL.COM");
+    EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
+    EXPECT_TRUE(coluna(t, "SPS", crs).isNull());
+    // Shown again: the accountant's values in their boxes, the lists empty.
+    pesquisarNome(t, m.consultar, QStringLiteral("UM"));
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.TXTCONTADOR->text(), "CARLOS ESCR");
+    EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_C);
+    EXPECT_EQ(t.TXTCRC->text(), "123456");
+    EXPECT_FALSE(t.TXTCONTADOR->isEnabled());
+}
+
+// The accounting firm stamps its time and user only; the warehouse the
+// session's date on entry, last contact and change, and an update no date.
+TEST_P(ContabilidadeArmazem, CarimbosDaGravacao) {
+    conferirCarimbos(perfilContador(), registroEmpresa(perfilContador(), QStringLiteral("CONTABIL ALFA"), CNPJ_A),
+                     {"contador", false, false, false, false, false, false});
+    conferirCarimbos(perfilArmazem(), registroEmpresa(perfilArmazem(), QStringLiteral("ARMAZEM ALFA"), CNPJ_B),
+                     {"armazem", false, true, true, true, false, true});
+}
+
+// The pop-up menu, the contact pages' captions, the channels list and the
+// help button's location code of each member.
+// Neither has a menu.
+TEST_P(ContabilidadeArmazem, MenuLegendasEAjuda) {
+    const QList<AparenciaMembro> casos{
+        {"contador", abrirTela<SIS_FRMCADASTRO_CONTADOR, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_CONTADOR>, {},
+         QStringLiteral("Contatos"), abasMistas(), 4, "S-0091-00100"},
+        {"armazem", abrirTela<SIS_FRMCADASTRO_ARMAZEM, TelaEntidade>, fecharTela<SIS_FRMCADASTRO_ARMAZEM>, {},
+         QStringLiteral("CONTATOS"), abasMaiusculas(), 4, "S478075"},
+    };
+    for (const AparenciaMembro &c : casos) conferirAparencia(c);
+}
+
+KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
+
+}  // namespace
+
+// The key rules of the RG, IE, label and main-contact boxes and the checks on
+// leaving the IE, the CPF and the e-mail, member by member.
+TEST_P(ContabilidadeArmazem, RegrasDasCaixasESaidas) {
+    using R = RegrasCaixas;
+    const R regras[] = {
+        {nullptr, nullptr, nullptr, "1A,.2", std::nullopt, true, false},  // accounting firm
+        {"1A,.2", "1A,.2", "1A,2", "1A,.2", false, true, true},           // warehouse
+    };
+    for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+    // The accountant's name takes every key.
+    auto &c = static_cast<SIS_FRMCADASTRO_CONTADOR &>(membros()[0].abrir());
+    liberar(c.TXTCONTADOR, &c);
+    c.TXTCONTADOR->setFocus();
+    QTest::keyClicks(c.TXTCONTADOR, QStringLiteral("J.A, SILVA"));
+    EXPECT_EQ(c.TXTCONTADOR->text(), "J.A, SILVA");
+}

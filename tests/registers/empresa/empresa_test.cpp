@@ -1,0 +1,322 @@
+// The company register driven offscreen: head office and branch, the three
+// addresses, alteration, delete, the checks, the searches and the lists.
+#include "registers/common/fixture_entidade.h"
+#include "registers/common/receptores.h"
+#include "registers/empresa/ligar.h"
+#include "registers/empresa/empresa.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString INCLUIR = u"IRS07-CADASTRAR EMPRESA"_s;
+const QString MANUTENCAO = u"ERS07-MANUTENÇÃO EMPRESA"_s;
+const QString CONSULTAR = u"CRS07-CONSULTAR EMPRESA"_s;
+
+class Empresa : public MembroTeste<SIS_FRMCADASTRO_EMPRESA> {
+protected:
+    Empresa() : MembroTeste(ligarEmpresa, "SIS_RS_EMPRESA") {}
+    // The head office, key 1, as the installation records it.
+    void matriz() {
+        sql("INSERT INTO SIS_RS_EMPRESA (CRS, CMZ, IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, SIT_REG) "
+            "VALUES (1, 1, 3, 10, 'KORV INDUSTRIA SA', 'KORV', 'J', ?, 'E')",
+            {CNPJ_C});
+    }
+    static void endereco(BlocoEndereco *b, const QString &cepTexto, const QString &numero, const QString &cnpj,
+                         const QString &ie) {
+        cep(b, cepTexto);
+        b->TXTNUMERO->setText(numero);
+        b->MSKCNPJ->setMaskText(cnpj);
+        b->TXTIE->setText(ie);
+    }
+    // A branch with every field the check asks for; own delivery and billing addresses as given.
+    void preencher(Tela &t, const QString &fantasia, const QString &cnpj, bool entrega, bool fatura) {
+        operacao(t, INCLUIR);
+        if (t.TXTNOMECLIENTE->isEnabled()) t.TXTNOMECLIENTE->setText(QStringLiteral("KORV INDUSTRIA SA"));
+        t.TXTFANTASIA->setText(fantasia);
+        t.TXTETIQUETA->setText(fantasia.left(6));
+        t.MSKCNPJ->setMaskText(cnpj);
+        t.TXTIE->setText(QStringLiteral("110042490114"));
+        escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.TXTCCM->setText(QStringLiteral("CCM123"));
+        t.TXTSUFRAMA->setText(QStringLiteral("SUF9"));
+        t.TXTSITE->setText(QStringLiteral("www.korv.com"));
+        t.MSKTELEFONE->setMaskText(QStringLiteral("5555-1234"));
+        t.CHKEND_ENTREGAIGUAL->setChecked(!entrega);
+        t.CHKEND_FATIGUAL->setChecked(!fatura);
+        if (entrega) endereco(t.endEntrega, QStringLiteral("20040-002"), QStringLiteral("15"), CNPJ_C, QStringLiteral("77452443"));
+        if (fatura) {
+            endereco(t.endFatura, QStringLiteral("01001-000"), QStringLiteral("7"), cnpj, QStringLiteral("ISENTO"));
+            escolher(t.endFatura->CMBCOMPLEMENTO, u"APTO"_s);
+            t.endFatura->TXTCOMPLEMENTO->setText(QStringLiteral("SALA 2"));
+        }
+    }
+};
+
+TEST_P(Empresa, AberturaEInclusaoDeFilial) {
+    matriz();
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DA EMPRESA");
+    EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO EMPRESA");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    operacao(t, INCLUIR);
+    // Only the branch kind: the include is at once a branch of the head office.
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    EXPECT_EQ(t.CMBCADASTRO->count(), 1);
+    EXPECT_EQ(t.LBLIDtRS, "10");
+    EXPECT_EQ(t.LBLIDcRS, "4");
+    EXPECT_EQ(t.LBLCMZ, "1");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "KORV INDUSTRIA SA");
+    EXPECT_FALSE(t.TXTNOMECLIENTE->isEnabled());
+    EXPECT_TRUE(t.FRAMATRIZ->isVisible());
+    EXPECT_EQ(t.LBLSPS, "820");
+    EXPECT_TRUE(t.BtSalvar->isVisible());
+    EXPECT_TRUE(t.BTCancel->isVisible());
+    EXPECT_EQ(t.TABGERAL->tabText(0), "Dados da Empresa");
+    EXPECT_EQ(t.TABCADENDERECO->tabText(1), "Entrega e Retira");
+    EXPECT_EQ(t.TABCADENDERECO->tabText(2), u"Faturamento e Cobrança"_s);
+}
+
+TEST_P(Empresa, FilialComTresEnderecos) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("KORV NORTE"), CNPJ_A, true, true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    conferirLinha(crs, {{"IDcRS", 4},         {"IDtRS", 10},           {"CMZ", 1},
+                 {"RAZAO_SOCIAL", "KORV INDUSTRIA SA"},          {"NOME_FILIAL", "KORV INDUSTRIA SA"},
+                 {"FANTASIA", "KORV NORTE"},                     {"CLASSE", "J"},
+                 {"CNPJ", CNPJ_A},     {"IE", "110042490114"},  {"indIEDest", 1},
+                 {"CCM", "CCM123"},    {"SUFRAMA", "SUF9"},     {"SITE", "www.korv.com"},
+                 {"TELEFONE", "5555-1234"}, {"FAX", "____-____"}, {"EMAIL", QVariant()},
+                 {"CE_E", "N"},        {"CE_F", "N"},           {"SPS", 820},
+                 {"SIT_REG", "E"},     {"CUS", 7},              {"IDcep", 9001}});
+    // The entry date is stamped.
+    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_ENTREGA").toInt(), 9002);
+    EXPECT_EQ(coluna("CNPJ", crs, "SIS_RS_EMPRESA_ENTREGA").toString(), CNPJ_C);
+    EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_FATURA").toInt(), 9003);
+    EXPECT_EQ(coluna("IE", crs, "SIS_RS_EMPRESA_FATURA").toString(), "ISENTO");
+    EXPECT_EQ(coluna("COMPLEMENTO", crs, "SIS_RS_EMPRESA_FATURA").toString(), "SALA 2");
+
+    // Both boxes ticked: the company row only, flagged as the main address.
+    preencher(t, QStringLiteral("KORV SUL"), CNPJ_B, false, false);
+    const qint64 sul = salvar(t);
+    ASSERT_GT(sul, crs);
+    EXPECT_EQ(coluna("CE_E", sul).toString(), "S");
+    EXPECT_EQ(coluna("CE_F", sul).toString(), "S");
+    EXPECT_EQ(contar("SIS_RS_EMPRESA_ENTREGA"), 1);
+    EXPECT_EQ(contar("SIS_RS_EMPRESA_FATURA"), 1);
+}
+
+// With no head office stored the name stays empty and is typed, not "NÃO OBTIDO-STR".
+TEST_P(Empresa, SemMatrizONomeEDigitado) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLMATRIZ, "");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
+    EXPECT_TRUE(t.TXTNOMECLIENTE->isEnabled());
+    preencher(t, QStringLiteral("KORV"), CNPJ_A, false, false);
+    t.TXTNOMECLIENTE->clear();
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome da EMPRESA !"_s});
+    t.TXTNOMECLIENTE->setText(QStringLiteral("PRIMEIRA SA"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "PRIMEIRA SA");
+    EXPECT_EQ(coluna("CMZ", crs).toInt(), 1);
+}
+
+// An alteration writes what was typed and keeps what the display loaded.
+TEST_P(Empresa, AlteracaoNaoPerdeDados) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("KORV LESTE"), CNPJ_A, true, true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    selecionar(t, MANUTENCAO, "KORV INDUSTRIA SA");
+    // Shown: the billing address, the delivery postal code, the site and the registrations.
+    t.GRIDDADOS->setRow(t.GRIDDADOS->Rows() - 1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.TXTSITE->text(), "www.korv.com");
+    EXPECT_EQ(t.TXTCCM->text(), "CCM123");
+    EXPECT_EQ(t.endEntrega->LBLIDcep, "9002");
+    EXPECT_EQ(t.endFatura->LBLIDcep, "9003");
+    EXPECT_EQ(t.endFatura->TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    t.BTALTERAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTCCM->setText(QStringLiteral("CCM999"));
+    t.TXTSUFRAMA->setText(QStringLiteral("SUF1"));
+    t.TXTFANTASIA->setText(QStringLiteral("KORV LESTE 2"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna("CCM", crs).toString(), "CCM999");
+    EXPECT_EQ(coluna("SUFRAMA", crs).toString(), "SUF1");
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "KORV LESTE 2");
+    EXPECT_EQ(coluna("SITE", crs).toString(), "www.korv.com");
+    EXPECT_EQ(coluna("CLASSE", crs).toString(), "J");
+    EXPECT_EQ(coluna("IDcRS", crs).toInt(), 4);
+    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_EMPRESA_ENTREGA").toString(), "15");
+    EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_FATURA").toInt(), 9003);
+    EXPECT_EQ(coluna("CNPJ", crs, "SIS_RS_EMPRESA_FATURA").toString(), CNPJ_A);
+    EXPECT_EQ(contar("SIS_RS_EMPRESA_ENTREGA"), 1);
+}
+
+TEST_P(Empresa, ExclusaoMarcaSoOCadastro) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("KORV OESTE"), CNPJ_A, true, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    operacao(t, MANUTENCAO);
+    escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA");
+    t.pesquisa->TXTPESQUISA->setText("OESTE");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTA EMPRESA DO CADASTRO ?");
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_RS_EMPRESA_ENTREGA"), 1);
+}
+
+TEST_P(Empresa, RecusasEDuplicado) {
+    matriz();
+    struct Caso {
+        const char *nome;
+        std::function<void(Tela &)> estragar;
+        QString mensagem;
+        const char *foco;
+    };
+    const QList<Caso> casos{
+        {"fantasia", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s, "TXTFANTASIA"},
+        {"etiqueta", [](auto &t) { t.TXTETIQUETA->clear(); }, u"É Obrigatório Informar A ETIQUETA DA EMPRESA !"_s,
+         "TXTETIQUETA"},
+        {"cnpj vazio", [](auto &t) { t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio()); }, u"POR FAVOR INFORMAR O CNPJ"_s,
+         "MSKCNPJ"},
+        {"cep", [](auto &t) { t.endPrincipal->LBLIDcep.clear(); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s, "MSKCEP"},
+        {"cnpj entrega invalido", [](auto &t) { t.endEntrega->MSKCNPJ->setMaskText("11.222.333/0001-82"); }, QString(),
+         "MSKCNPJ_EE"},
+        {"numero fatura", [](auto &t) { t.endFatura->TXTNUMERO->clear(); },
+         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"_s, "TXTNUMERO_EF"},
+        {"duplicado", [](auto &t) { t.MSKCNPJ->setMaskText(CNPJ_C); },
+         u"ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 1-KORV INDUSTRIA SA"_s,
+         "MSKCNPJ"},
+    };
+    auto &t = abrir();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        preencher(t, QStringLiteral("RECUSADA"), CNPJ_B, true, true);
+        dlg->limpar();
+        c.estragar(t);
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        t.BTCancel->click();
+    }
+    EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
+}
+
+TEST_P(Empresa, CadaListaDePesquisa) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALFA"), CNPJ_A, true, true);
+    const qint64 alfa = salvar(t);
+    preencher(t, QStringLiteral("BETA"), CNPJ_B, false, false);
+    t.MSKTELEFONE->setMaskText(QStringLiteral("5555-9999"));
+    const qint64 beta = salvar(t);
+    ASSERT_GT(alfa, 0);
+    ASSERT_GT(beta, 0);
+    auto *p = t.pesquisa;
+    auto criterio = [&](const QString &c) { criterioOutros(t, c); };
+    const QString a = QString::number(alfa), b = QString::number(beta);
+    const QList<CasoPesquisa> casos{
+        {"fantasia", [&] {
+             escolher(p->CMBOPCAO, "DIRETO GRID");
+             escolher(p->CMBPESQUISARPOR, "FANTASIA");
+             p->TXTPESQUISA->setText("BET");
+             QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+         }, {b}},
+        {"cnpj", [&] {
+             criterio("CNPJ");
+             p->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
+             t.BTPESQUISAR->click();
+         }, {a}},
+        {"cep de entrega", [&] {
+             criterio("CEP-END.ENTREGA");
+             p->MSKCEP_PESQUISA->setMaskText("20040-002");
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR->click();
+         }, {a}},
+        {"ie de fatura", [&] {
+             criterio("IE END.FATURA");
+             p->TXTOPCAO->setText("ISENTO");
+             t.BTPESQUISAR->click();
+         }, {a}},
+        {"codigo", [&] {
+             criterio("CODIGO");
+             p->TXTOPCAO->setText(b);
+             t.BTPESQUISAR->click();
+         }, {b}},
+        {"fone", [&] {
+             criterio("FONE");
+             p->MSKFONE_PESQUISA->setMaskText("5555-9999");
+             t.BTPESQUISAR->click();
+         }, {b}},
+    };
+    operacao(t, CONSULTAR);
+    conferirPesquisas(t, casos);
+}
+
+TEST_P(Empresa, ListasRecarregadas) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("LISTAS"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    operacao(t, MANUTENCAO);
+    t.pesquisa->TXTPESQUISA->setText("KORV");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    t.GRIDDADOS->setRow(t.GRIDDADOS->Rows() - 1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (10, ?, 999, '11', '5555-0001', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (10, ?, 'contato@korv.com', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, 10, 'E')", {crs});
+    // Another type's rows under the same key stay out.
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
+    ASSERT_NE(Receptores<ListaFones>::buscar("CADASTRO EMPRESA"), nullptr);
+    Receptores<ListaFones>::buscar("CADASTRO EMPRESA")->CARREGAR_GRIDFONE();
+    Receptores<ListaComunicacoes>::buscar("CADASTRO EMPRESA")->CARREGAR_GRIDCOM();
+    Receptores<ListaContatos>::buscar("CADASTRO EMPRESA")->CARREGAR_GRIDCONTATO();
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "contato@korv.com");
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
+}
+
+KORV_NOS_DOIS_MOTORES(Empresa);
+
+}  // namespace

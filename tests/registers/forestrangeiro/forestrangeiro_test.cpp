@@ -1,0 +1,464 @@
+// The foreign supplier register driven offscreen: the typed address with its
+// country, the participant row with the state "EX", the checks and warnings,
+// the searches, the display with its lists, alteration and delete.
+#include "core/entidades.h"
+#include "registers/common/fixture_entidade.h"
+#include "registers/common/receptores.h"
+#include "registers/common/tela_entidade.h"
+#include "registers/forestrangeiro/ligar.h"
+#include "registers/forestrangeiro/forestrangeiro.h"
+#include "ui/registro_telas.h"
+
+#include <QFocusEvent>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString INCLUIR = u"IRS28-CADASTRAR FORESTRANGEIRO"_s;
+const QString MANUTENCAO = u"ERS28-MANUTENÇÃO FORESTRANGEIRO"_s;
+const QString CONSULTAR = u"CRS28-CONSULTAR FORESTRANGEIRO"_s;
+
+class ForEstrangeiro : public MembroTeste<SIS_FRMCADASTRO_FORESTRANGEIRO> {
+protected:
+    ForEstrangeiro() : MembroTeste(ligarForEstrangeiro, "SIS_RS_FORESTRANGEIRO") {}
+    // A supplier from abroad with every field the checks ask for.
+    void preencher(Tela &t, const QString &nome, const QString &fantasia) {
+        operacao(t, INCLUIR);
+        BlocoEndereco *e = t.endPrincipal;
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(fantasia);
+        t.TXTETIQUETA->setText(fantasia.left(6));
+        e->TXTZIPCODE->setText(QStringLiteral("SW1A 1AA"));
+        e->TXTENDERECO->setText(QStringLiteral("DOWNING STREET"));
+        e->TXTNUMERO->setText(QStringLiteral("10"));
+        e->TXTBAIRRO->setText(QStringLiteral("WESTMINSTER"));
+        e->TXTCIDADE->setText(QStringLiteral("LONDON"));
+        escolher(e->CMBPAIS, u"ARGENTINA"_s);
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOHN"));
+    }
+    static void sair(QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_P(ForEstrangeiro, AberturaEInclusao) {
+    ASSERT_TRUE(telaRegistrada(u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s));
+    EXPECT_EQ(valor("SELECT TIPO_RS FROM SIS_RS_IDTIPO WHERE IDtRS = 28").toString(), "FORESTRANGEIRO");
+    ASSERT_NE(entidade(28), nullptr);
+    EXPECT_EQ(entidade(28)->tabela, "SIS_RS_FORESTRANGEIRO");
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORESTRANGEIRO");
+    EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FORESTRANGEIRO");
+    EXPECT_EQ(t.LBLCFS, "553");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO FORESTRANGEIRO - SELECIONE OPÇÃO DESEJADA"_s));
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    EXPECT_FALSE(t.BtSalvar->isVisible());
+
+    operacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_EQ(t.LBLIDtRS, "28");
+    EXPECT_EQ(t.LBLSPS, "833");
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(), "CADASTRO FISCAL");
+    EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_FALSE(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(&t));
+    EXPECT_FALSE(t.CMBSEL->isEnabled());
+    // No class, no document, no postal-code box: the address is typed.
+    for (QWidget *w : std::initializer_list<QWidget *>{t.CMBCLASSE, t.CMBINDICADORIE, t.MSKCNPJ, t.MSKCPF, t.TXTIE,
+                                                       t.endPrincipal->MSKCEP, t.endPrincipal->BTCEP})
+        EXPECT_FALSE(w->isVisibleTo(&t)) << w->objectName().toStdString();
+    EXPECT_EQ(t.TABGERAL->tabText(0), "&Dados do Fornecedor");
+    EXPECT_EQ(t.TABGERAL->tabText(1), u"Endereço For Estrangeiro"_s);
+    EXPECT_EQ(t.TABGERAL->tabText(2), u"Informaçoes"_s);
+    EXPECT_GT(t.endPrincipal->CMBPAIS->count(), 1);
+    EXPECT_EQ(t.LblDtCadastro->text(), "17/12/2026");
+    for (QPushButton *b : {t.BtSalvar, t.BTCancel, t.BTSAIR}) EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+
+    preencher(t, QStringLiteral("BRITISH TOOLS LIMITED"), QStringLiteral("BRITISH TOOLS UNITED KG"));
+    t.fornecimento->CHKPRODUTO->setChecked(true);
+    escolher(t.CMBATUACAO, u"INDUSTRIA"_s);
+    escolher(t.CMBATIVIDADE, u"METALURGICA"_s);
+    escolher(t.CMBESPECIE, t.CMBESPECIE->count() ? t.CMBESPECIE->itemText(0) : QString());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO FORESTRANGEIRO");
+    conferirLinha(crs, {{"IDcRS", 1},
+                        {"IDtRS", 28},
+                        {"CMZ", 0},
+                        {"RAZAO_SOCIAL", "BRITISH TOOLS LIMITED"},
+                        {"NOME_FILIAL", QVariant()},
+                        // The trade name is stored whole.
+                        {"FANTASIA", "BRITISH TOOLS UNITED KG"},
+                        {"ETIQUETA", "BRITIS"},
+                        {"ZIP_CODE", "SW1A 1AA"},
+                        {"ENDERECO", "DOWNING STREET"},
+                        {"NUMERO", "10"},
+                        {"BAIRRO", "WESTMINSTER"},
+                        {"CIDADE", "LONDON"},
+                        {"cPAIS", 639},
+                        {"CCE", 1},
+                        {"COMPLEMENTO", QVariant()},
+                        {"TELEFONE", "____-____"},
+                        {"FAX", "____-____"},
+                        {"DT_NIVER", QVariant()},
+                        {"CONTATO_PRINCIPAL", "JOHN"},
+                        {"TF_P", "S"},
+                        {"TF_S", "N"},
+                        {"TF_C", "N"},
+                        {"cATUA", 1},
+                        {"cATCOM", 10},
+                        {"SPS", 833},
+                        {"CUS", 7},
+                        {"SIT_REG", "E"}});
+    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    // Its fiscal participant row: the foreign state "EX", no document, no city code.
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 1);
+    const QString part = QStringLiteral("SELECT %1 FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 28 AND CRS = ?");
+    auto participante = [&](const char *c) { return valor(part.arg(QLatin1String(c)), {crs}); };
+    EXPECT_EQ(participante("UF").toString(), "EX");
+    EXPECT_EQ(participante("NOME").toString(), "BRITISH TOOLS LIMITED");
+    EXPECT_EQ(participante("COD_PAIS").toInt(), 639);
+    EXPECT_EQ(participante("`END`").toString(), "DOWNING STREET");
+    EXPECT_EQ(participante("NUM").toString(), "10");
+    EXPECT_EQ(participante("BAIRRO").toString(), "WESTMINSTER");
+    for (const char *c : {"CNPJ", "CPF", "IE", "COD_MUN", "SUFRAMA", "COMPL"}) EXPECT_TRUE(participante(c).isNull()) << c;
+
+}
+
+// Typed keys: letters in upper case, the e-mail's too; a comma in the
+// e-mail, a point or comma in the trade name are refused.
+TEST_P(ForEstrangeiro, Teclas) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("sales,@uk.com"));
+    EXPECT_EQ(t.TXTEMAIL->text(), "SALES@UK.COM");
+    QTest::keyClicks(t.TXTFANTASIA, QStringLiteral("a.b,c"));
+    EXPECT_EQ(t.TXTFANTASIA->text(), "ABC");
+    QTest::keyClicks(t.endPrincipal->TXTCIDADE, QStringLiteral("new york"));
+    EXPECT_EQ(t.endPrincipal->TXTCIDADE->text(), "NEW YORK");
+    const QString pais = t.endPrincipal->CMBPAIS->currentText();
+    QTest::keyClicks(t.endPrincipal->CMBPAIS, QStringLiteral("x"));
+    EXPECT_EQ(t.endPrincipal->CMBPAIS->currentText(), pais);
+}
+
+// A head office is its own; a branch takes its head office's key from the selector.
+TEST_P(ForEstrangeiro, MatrizEFilial) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MATRIZ GMBH"), QStringLiteral("MATRIZ"));
+    escolher(t.CMBCADASTRO, u"MATRIZ"_s);
+    EXPECT_EQ(t.LBLIDtRS, "28");
+    const qint64 matriz = salvar(t);
+    ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CMZ", matriz).toLongLong(), matriz);
+    EXPECT_EQ(coluna("IDcRS", matriz).toInt(), 3);
+
+    preencher(t, QStringLiteral("FILIAL HAMBURG"), QStringLiteral("HAMBURG"));
+    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [](QDialog *) { return 0; });
+    escolher(t.CMBCADASTRO, u"FILIAL"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    EXPECT_EQ(t.LBLMRAZAO->text(), "INFORME O NOME DA FILIAL");
+    EscolhaFilial e;
+    e.opcao = OpcaoFilial::Matriz;
+    e.crs = e.cmz = QString::number(matriz);
+    e.idtrs = "28";
+    e.matriz = "MATRIZ GMBH";
+    auto *receptor = Receptores<ReceptorFilial>::buscar("CADASTRO FORESTRANGEIRO");
+    ASSERT_NE(receptor, nullptr);
+    receptor->receberFilial(e);
+    const qint64 filial = salvar(t);
+    ASSERT_GT(filial, matriz) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(filial, {{"CMZ", matriz}, {"IDcRS", 4}, {"IDtRS", 28}, {"NOME_FILIAL", "FILIAL HAMBURG"}});
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 2);
+}
+
+TEST_P(ForEstrangeiro, RecusasNadaGravam) {
+    struct Caso {
+        const char *nome;
+        std::function<void(Tela &)> estragar;
+        QString mensagem;
+        const char *foco;
+        int aba;  // the page in front after the refusal
+    };
+    const QList<Caso> casos{
+        {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do FORESTRANGEIRO !"_s,
+         "TXTNOMECLIENTE", 0},
+        {"fantasia", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
+         "TXTFANTASIA", 0},
+        {"etiqueta", [](auto &t) { t.TXTETIQUETA->clear(); }, u"É Obrigatório Informar A ETIQUETA DO FORESTRANGEIRO !"_s,
+         "TXTETIQUETA", 0},
+        // The address refusals bring the address page forward, so the focus is where the user can type.
+        {"pais", [](auto &t) { t.endPrincipal->CMBPAIS->setCurrentIndex(-1); t.endPrincipal->LBLCPAIS.clear(); },
+         u"É OBRIGATORIO INFORMAR O PAIS DO FORESTRANGEIRO !"_s, "CMBPAIS", 1},
+        {"numero", [](auto &t) { t.endPrincipal->TXTNUMERO->clear(); },
+         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORESTRANGEIRO !"_s, "TXTNUMERO", 1},
+        {"complemento", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s, "TXTCOMPLEMENTO", 1},
+    };
+    auto &t = abrir();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        preencher(t, QStringLiteral("RECUSADA LTD"), QStringLiteral("RECUSADA"));
+        t.TABGERAL->setTab(0);
+        dlg->limpar();
+        c.estragar(t);
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(t.TABGERAL->Tab(), c.aba);
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        t.BTCancel->click();
+    }
+    EXPECT_EQ(contar("SIS_RS_FORESTRANGEIRO"), 0);
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
+    // The complement typed passes.
+    preencher(t, QStringLiteral("APTO LTD"), QStringLiteral("APTO"));
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s);
+    t.endPrincipal->TXTCOMPLEMENTO->setText(QStringLiteral("FLAT 2"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("COMPLEMENTO", crs).toString(), "FLAT 2");
+    EXPECT_EQ(coluna("CCE", crs).toInt(), 2);
+}
+
+// The duplicate trade name, label and e-mail warn and block nothing; the
+// record's own values under alteration draw no warning.
+TEST_P(ForEstrangeiro, AvisosDeRepetidos) {
+    sql("INSERT INTO SIS_RS_FORESTRANGEIRO (IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, EMAIL, SIT_REG) "
+        "VALUES (28, 'APAGADA', 'REPETIDA', 'REP', 'rep@mail.com', 'X')");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("NOVA INC"), QStringLiteral("REPETIDA"));
+    t.TXTETIQUETA->setText(QStringLiteral("REP"));
+    t.TXTEMAIL->setText(QStringLiteral("rep@mail.com"));
+    dlg->limpar();
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL}) sair(w);
+    EXPECT_EQ(dlg->textos(), (QStringList{u"O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s,
+                                          u"A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s,
+                                          u"O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s}));
+    // A malformed e-mail is emptied without a message.
+    dlg->limpar();
+    t.TXTEMAIL->setText(QStringLiteral("a@b.c"));
+    sair(t.TXTEMAIL);
+    EXPECT_EQ(t.TXTEMAIL->text(), "");
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    t.TXTEMAIL->setText(QStringLiteral("rep@mail.com"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    selecionar(t, MANUTENCAO, "NOVA");
+    t.BTALTERAR->click();
+    dlg->limpar();
+    // Only the deleted row repeats these values: its own row is left out, the deleted one is not.
+    sql("UPDATE SIS_RS_FORESTRANGEIRO SET FANTASIA = 'OUTRA', ETIQUETA = 'OUT', EMAIL = 'out@mail.com' WHERE SIT_REG = 'X'");
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL}) sair(w);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_P(ForEstrangeiro, Pesquisas) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ANA EXPORT"), QStringLiteral("ALFA"));
+    t.MSKTELEFONE->setMaskText(QStringLiteral("1234-5678"));
+    escolher(t.CMBATUACAO, u"INDUSTRIA"_s);
+    const qint64 alfa = salvar(t);
+    preencher(t, QStringLiteral("BANANA TRADE"), QStringLiteral("BETA"));
+    t.endPrincipal->TXTENDERECO->setText(QStringLiteral("RUE DE RIVOLI"));
+    const qint64 beta = salvar(t);
+    preencher(t, QStringLiteral("APAGADA ANA"), QStringLiteral("GAMA"));
+    const qint64 gama = salvar(t);
+    ASSERT_GT(alfa, 0);
+    ASSERT_GT(beta, alfa);
+    ASSERT_GT(gama, beta);
+    sql("UPDATE SIS_RS_FORESTRANGEIRO SET SIT_REG = 'X' WHERE CRS = ?", {gama});
+    auto *p = t.pesquisa;
+    const QString a = QString::number(alfa), b = QString::number(beta);
+    auto direta = [&](const char *por, QRadioButton *modo, const char *texto) {
+        return [=, &t] {
+            escolher(p->CMBOPCAO, u"DIRETO GRID"_s);
+            escolher(p->CMBPESQUISARPOR, QString::fromLatin1(por));
+            modo->setChecked(true);
+            p->TXTPESQUISA->setText(QString::fromLatin1(texto));
+            QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+        };
+    };
+    auto outros = [&](const char *criterio, std::function<void()> valor) {
+        return [=, &t] {
+            criterioOutros(t, QString::fromUtf8(criterio));
+            valor();
+            t.BTPESQUISAR->click();
+        };
+    };
+    operacao(t, CONSULTAR);
+    // The search ways offered: no place of the postal-code chain.
+    EXPECT_EQ(p->CMBOPCAO->count(), 2);
+    EXPECT_EQ(p->CMBOPCAO->itemText(1), "OUTROS");
+    const QList<CasoPesquisa> casos{
+        {"razao qualquer parte", direta("RAZAO SOCIAL", p->OPTQQPARTE, "ANA"), {a, b}},
+        {"razao comeco", direta("RAZAO SOCIAL", p->OPTCOMECA, "ANA"), {a}},
+        {"razao fim", direta("RAZAO SOCIAL", p->OPTFIM, "TRADE"), {b}},
+        {"fantasia", direta("FANTASIA", p->OPTQQPARTE, "ETA"), {b}},
+        {"etiqueta", direta("ETIQUETA", p->OPTCOMECA, "ALF"), {a}},
+        {"codigo", outros("CODIGO", [&] { p->TXTOPCAO->setText(b); }), {b}},
+        {"fone", outros("FONE", [&] { p->MSKFONE_PESQUISA->setMaskText(QStringLiteral("1234-5678")); }), {a}},
+        {"fone vazio", outros("FONE", [] {}), {a, b}},
+        {"rua", outros("ENDEREÇO_RUA", [&] { p->TXTOPCAO->setText(QStringLiteral("RUE DE RIVOLI")); }), {b}},
+        {"atuacao", outros("ATUAÇÃO", [&] { escolher(p->CMBPESQUISA, u"INDUSTRIA"_s); }), {a}},
+        // No marketing record: the criterion narrows nothing.
+        {"propaganda", outros("PROPAGANDA", [&] { escolher(p->CMBPESQUISA, u"RADIO"_s); }), {a, b}},
+    };
+    conferirPesquisas(t, casos);
+    // The grid shows the entity type's name and the typed city.
+    direta("RAZAO SOCIAL", p->OPTCOMECA, "ANA")();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "FORESTRANGEIRO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "1234-5678");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "LONDON");
+    // A code that is not a whole number runs no statement.
+    dlg->limpar();
+    outros("CODIGO", [&] { p->TXTOPCAO->setText(QStringLiteral("1 OR 1=1")); })();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+}
+
+TEST_P(ForEstrangeiro, ExibicaoComListas) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("LISTAS SARL"), QStringLiteral("LISTAS"));
+    t.fornecimento->CHKSERVICO->setChecked(true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (28, ?, 999, '44', '5555-0001', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (28, ?, '44', '5555-0002', 'X')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (28, ?, 'sales@listas.fr', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('PIERRE', ?, 28, 'E')", {crs});
+    // The same key under the supplier's type is another record's.
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 4, 'E')", {crs});
+    selecionar(t, CONSULTAR, "LISTAS");
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.LBLIDtRS, "28");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "LISTAS SARL");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_EQ(t.endPrincipal->TXTZIPCODE->text(), "SW1A 1AA");
+    EXPECT_EQ(t.endPrincipal->TXTENDERECO->text(), "DOWNING STREET");
+    EXPECT_EQ(t.endPrincipal->TXTCIDADE->text(), "LONDON");
+    EXPECT_EQ(t.endPrincipal->TXTBAIRRO->text(), "WESTMINSTER");
+    EXPECT_EQ(t.endPrincipal->CMBPAIS->currentText(), "ARGENTINA");
+    EXPECT_EQ(t.endPrincipal->LBLCPAIS, "639");
+    EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(t.fornecimento->CHKSERVICO->isChecked());
+    EXPECT_FALSE(t.fornecimento->CHKPRODUTO->isChecked());
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+    EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+    EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+    // Consult: no alteration nor delete.
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+    EXPECT_FALSE(t.BtExcluir->isVisible());
+    // Status 833: restrictions and basic register green, fiscal orange, the rest red.
+    const int E = 255, A = 49152, L = 33023;
+    QVector<int> cores;
+    for (QLabel *l : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(l);
+    EXPECT_EQ(cores, (QVector<int>{A, A, L, E, E, E}));
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "CADASTRO FISCAL");
+    // The lists of its key and type, active rows only.
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "sales@listas.fr");
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "PIERRE");
+    EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
+}
+
+// The alteration writes the typed address (postal code and street included)
+// and keeps the stamps, the kind, the type and what the display did not load.
+TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALTERA LLC"), QStringLiteral("ALTERA"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    sql("UPDATE SIS_RS_FORESTRANGEIRO SET LOCAL_REFERENCIA = 'NEAR THE PARK', SPS = 840, DT_ATUA = '2026-01-02' "
+        "WHERE CRS = ?", {crs});
+    selecionar(t, MANUTENCAO, "ALTERA");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(t.FRACLIENTE->isEnabled());
+    // The screen can be left in an alteration.
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    t.TXTFANTASIA->setText(QStringLiteral("ALTERA TWENTY FIVE CHARS"));
+    t.endPrincipal->TXTCIDADE->setText(QStringLiteral("MANCHESTER"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    conferirLinha(crs, {{"FANTASIA", "ALTERA TWENTY FIVE CHARS"},
+                        {"CIDADE", "MANCHESTER"},
+                        {"ZIP_CODE", "SW1A 1AA"},
+                        {"ENDERECO", "DOWNING STREET"},
+                        {"BAIRRO", "WESTMINSTER"},
+                        {"cPAIS", 639},
+                        {"IDtRS", 28},
+                        {"IDcRS", 1},
+                        {"LOCAL_REFERENCIA", "NEAR THE PARK"},
+                        {"SPS", 833},
+                        {"CUS", 7}});
+    EXPECT_EQ(coluna("DT_ATUA", crs).toDate(), QDate(2026, 1, 2));
+    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    // An alteration adds no participant row.
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 1);
+
+    // A changed postal code and street are written too, and a refused alteration writes nothing.
+    selecionar(t, MANUTENCAO, "ALTERA");
+    t.BTALTERAR->click();
+    t.endPrincipal->TXTZIPCODE->setText(QStringLiteral("12345-6789"));
+    t.endPrincipal->TXTENDERECO->setText(QStringLiteral("MAIN STREET"));
+    t.TXTETIQUETA->clear();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar A ETIQUETA DO FORESTRANGEIRO !"_s});
+    EXPECT_EQ(coluna("ZIP_CODE", crs).toString(), "SW1A 1AA");
+    t.TXTETIQUETA->setText(QStringLiteral("ALT"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna("ZIP_CODE", crs).toString(), "12345-6789");
+    EXPECT_EQ(coluna("ENDERECO", crs).toString(), "MAIN STREET");
+
+    // Leaving an alteration closes the screen.
+    selecionar(t, MANUTENCAO, "ALTERA");
+    t.BTALTERAR->click();
+    t.BTSAIR->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Global<Tela>::existe());
+}
+
+TEST_P(ForEstrangeiro, ExclusaoMarcaSoOCadastro) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("EXCLUI SA"), QStringLiteral("EXCLUI"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, FONE, SIT_REG) VALUES (28, ?, '5555-0001', 'E')", {crs});
+    selecionar(t, MANUTENCAO, "EXCLUI");
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTE FORESTRANGEIRO DO CADASTRO ?");
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO !"_s);
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 1);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_IDFONE WHERE CRS = ?", {crs}).toString(), "E");
+}
+
+KORV_NOS_DOIS_MOTORES(ForEstrangeiro);
+
+}  // namespace

@@ -1,0 +1,369 @@
+// The employee register driven offscreen: include and its checks, the
+// duplicate CPF, alteration, dismissal with the employee's users, delete,
+// the searches and the lists.
+#include "registers/common/fixture_entidade.h"
+#include "registers/common/receptores.h"
+#include "registers/funcionario/ligar.h"
+#include "registers/funcionario/funcionario.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString INCLUIR = u"IRS04-CADASTRAR FUNCIONARIO"_s;
+const QString MANUTENCAO = u"ERS04-MANUTENÇÃO FUNCIONARIO"_s;
+const QString CONSULTAR = u"CRS04-CONSULTAR FUNCIONARIO"_s;
+const QString DESLIGAR = u"DRS04-DESLIGAR FUNCIONARIO"_s;
+
+class Funcionario : public MembroTeste<SIS_FRMCADASTRO_FUNCIONARIO> {
+protected:
+    Funcionario() : MembroTeste(ligarFuncionario, "SIS_RS_FUNCIONARIO") {}
+    void SetUp() override {
+        MembroTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        sql("INSERT INTO ZTR_PROFISSAO (cPROF, NOME_PROFISSAO, SIT_REG) VALUES (5, 'TORNEIRO', 'E')");
+    }
+    void preencher(Tela &t, const QString &nome, const QString &cpf) {
+        operacao(t, INCLUIR);
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(nome.section(' ', 0, 0));
+        t.TXTETIQUETA->setText(nome.left(6));
+        t.MSKCPF->setMaskText(cpf);
+        t.TXTRG->setText(QStringLiteral("123456"));
+        t.TXTCPROF->setText(QStringLiteral("CP77"));
+        t.TXTPIS->setText(QStringLiteral("PIS88"));
+        t.MSKDTADM->setMaskText(QStringLiteral("01/03/2020"));
+        escolher(t.CMBPROFISSAO, "TORNEIRO");
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));
+        t.TXTEMAIL->setText(QStringLiteral("ANA@KORV.COM"));
+    }
+    // Opens a stored employee under an operation through the direct search by name.
+    void abrirRegistro(Tela &t, const QString &op, const QString &nome, qint64 crs) {
+        operacao(t, op);
+        t.pesquisa->TXTPESQUISA->setText(nome);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        for (int i = 1; i < t.GRIDDADOS->Rows(); ++i)
+            if (t.GRIDDADOS->TextMatrix(i, 0) == QString::number(crs)) t.GRIDDADOS->setRow(i);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    }
+};
+
+TEST_P(Funcionario, IncluiPessoaComCpfValido) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "RH - CADASTRO DE FUNCIONARIO");
+    EXPECT_EQ(t.CMBSEL->count(), 4);
+    operacao(t, INCLUIR);
+    // A person only: no kind, class or indicator to choose.
+    EXPECT_FALSE(t.CMBCADASTRO->isVisible());
+    EXPECT_FALSE(t.CMBCLASSE->isVisible());
+    EXPECT_FALSE(t.CMBINDICADORIE->isVisible());
+    EXPECT_TRUE(t.MSKCPF->isVisible());
+    EXPECT_FALSE(t.MSKCNPJ->isVisible());
+    EXPECT_EQ(t.TABCADENDERECO->isTabVisible(1), false);
+    EXPECT_EQ(t.LBLSPS, "860");
+    // The work card drops the full stop and Enter goes on to the PIS.
+    t.TXTCPROF->setFocus();
+    QTest::keyClicks(t.TXTCPROF, "12.3a");
+    EXPECT_EQ(t.TXTCPROF->text(), "123A");
+    QTest::keyClick(t.TXTCPROF, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTPIS);
+    preencher(t, QStringLiteral("ANA PAULA SOUZA"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    conferirLinha(crs, {{"IDtRS", 3},          {"IDcRS", 1},           {"CLASSE", "F"},        {"CPF", CPF_A},
+                 {"RG", "123456"},      {"CARTEIRA_PROF", "CP77"}, {"PIS_PASEP", "PIS88"}, {"cPROF", 5},
+                 {"SPS", 860},          {"SIT_REG", "E"},       {"CUS", 7},             {"EMAIL", "ana@korv.com"},
+                 {"TELEFONE", "____-____"}, {"FAX", "____-____"}, {"DT_NIVER", QVariant()}, {"DT_FIM", QVariant()},
+                 {"FANTASIA", "ANA"},   {"IDcep", 9001}});
+    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(coluna("DT_INICIO", crs).toDate(), QDate(2020, 3, 1));
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
+
+    // Shown back as stored.
+    abrirRegistro(t, CONSULTAR, "ANA", crs);
+    EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
+    EXPECT_EQ(t.TXTCPROF->text(), "CP77");
+    EXPECT_EQ(t.MSKDTADM->Text(), "01/03/2020");
+    EXPECT_EQ(t.CMBPROFISSAO->currentText(), "TORNEIRO");
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+    EXPECT_FALSE(t.BTDESLIGAR->isVisible());
+}
+
+TEST_P(Funcionario, RecusasDaValidacao) {
+    struct Caso {
+        const char *nome;
+        std::function<void(Tela &)> estragar;
+        QString mensagem;
+        const char *foco;
+    };
+    const QList<Caso> casos{
+        {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do Cliente !"_s, "TXTNOMECLIENTE"},
+        {"etiqueta", [](auto &t) { t.TXTETIQUETA->clear(); }, u"É Obrigatório Informar A ETIQUETA DO FUNCIONÁRIO !"_s,
+         "TXTETIQUETA"},
+        {"cpf vazio", [](auto &t) { t.MSKCPF->setMaskText(t.MSKCPF->textoVazio()); }, u"POR FAVOR INFORMAR O CPF"_s, "MSKCPF"},
+        {"cpf invalido", [](auto &t) { t.MSKCPF->setMaskText("111.444.777-36"); }, QString(), "MSKCPF"},
+        {"rg", [](auto &t) { t.TXTRG->clear(); }, u"POR FAVOR INFORMAR O NUMERO DO RG"_s, "TXTRG"},
+        {"cep", [](auto &t) { t.endPrincipal->LBLIDcep.clear(); }, u"É OBRIGATORIO INFORMAR O CEP DO FUNCIONÁRIO !"_s,
+         "MSKCEP"},
+        {"numero", [](auto &t) { t.endPrincipal->TXTNUMERO->clear(); },
+         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FUNCIONÁRIO !"_s, "TXTNUMERO"},
+        // An admission date that is no calendar date was stored as none without a word.
+        {"admissao impossivel", [](auto &t) { t.MSKDTADM->setMaskText("31/02/2026"); }, u"DATA DE ADMISSÃO INVALIDA !"_s,
+         "MSKDTADM"},
+        {"admissao incompleta", [](auto &t) { t.MSKDTADM->setMaskText("12/0_/____"); }, u"DATA DE ADMISSÃO INVALIDA !"_s,
+         "MSKDTADM"},
+    };
+    auto &t = abrir();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        preencher(t, QStringLiteral("RECUSADO DA SILVA"), CPF_A);
+        dlg->limpar();
+        c.estragar(t);
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        EXPECT_TRUE(t.focusWidget()->isVisible());
+        t.BTCancel->click();
+    }
+    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO"), 0);
+    // An empty admission date is no fault: stored as none.
+    preencher(t, QStringLiteral("SEM ADMISSAO"), CPF_A);
+    t.MSKDTADM->setMaskText(t.MSKDTADM->textoVazio());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna("DT_INICIO", crs).isNull());
+}
+
+// The dismissal's search listed every employee whatever was typed: it is
+// narrowed by the text as the consult and the maintenance are.
+TEST_P(Funcionario, DesligamentoPesquisaPeloTexto) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MARIA SUPERVISORA"), CPF_A);
+    const qint64 maria = salvar(t);
+    preencher(t, QStringLiteral("JOAO OPERADOR"), CPF_B);
+    const qint64 joao = salvar(t);
+    ASSERT_GT(maria, 0);
+    ASSERT_GT(joao, 0);
+    for (const QString &op : {DESLIGAR, CONSULTAR, MANUTENCAO}) {
+        SCOPED_TRACE(op.toStdString());
+        operacao(t, op);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("JOAO"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(joao));
+        dlg->limpar();
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("ZZZZ"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_LE(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    }
+}
+
+TEST_P(Funcionario, CpfDuplicadoNaInclusaoENaAlteracao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("PRIMEIRO SANTOS"), CPF_A);
+    const qint64 primeiro = salvar(t);
+    ASSERT_GT(primeiro, 0);
+    // Even dismissed, the first keeps its CPF.
+    sql("UPDATE SIS_RS_FUNCIONARIO SET SPS = 861 WHERE CRS = ?", {primeiro});
+    preencher(t, QStringLiteral("SEGUNDO LIMA"), CPF_A);
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"ESTE FUNCIONARIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                          QString::number(primeiro) + "-PRIMEIRO SANTOS"});
+    t.MSKCPF->setMaskText(CPF_B);
+    const qint64 segundo = salvar(t);
+    ASSERT_GT(segundo, 0);
+    // The alteration to another employee's CPF is refused too; a change of name is kept.
+    abrirRegistro(t, MANUTENCAO, "SEGUNDO", segundo);
+    ASSERT_TRUE(t.BTALTERAR->isVisible());
+    t.BTALTERAR->click();
+    t.MSKCPF->setMaskText(CPF_A);
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(coluna("CPF", segundo).toString(), CPF_B);
+    t.MSKCPF->setMaskText(CPF_B);
+    t.TXTFANTASIA->setText(QStringLiteral("SEGUNDO APELIDO LONGO DE 30 CR"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", segundo).toString(), "SEGUNDO APELIDO LONGO DE 30 CR");
+    EXPECT_EQ(coluna("CARTEIRA_PROF", segundo).toString(), "CP77");
+    EXPECT_EQ(coluna("DT_EM", segundo).toDate(), QDate(2026, 12, 17));
+}
+
+TEST_P(Funcionario, DesligamentoEncerraUsuarios) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("CARLOS DESLIGADO"), CPF_A);
+    const qint64 carlos = salvar(t);
+    preencher(t, QStringLiteral("DORA FICA"), CPF_B);
+    const qint64 dora = salvar(t);
+    ASSERT_GT(carlos, 0);
+    ASSERT_GT(dora, 0);
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, IDtRS, cRS, SPS, SIT_REG) VALUES ('CARLOS', 3, ?, 857, 'E')", {carlos});
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, IDtRS, cRS, SPS, SIT_REG) VALUES ('CARLOS2', 3, ?, 857, 'E')", {carlos});
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, IDtRS, cRS, SPS, SIT_REG) VALUES ('DORA', 3, ?, 857, 'E')", {dora});
+    // A client under the same key is another entity: untouched.
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, IDtRS, cRS, SPS, SIT_REG) VALUES ('CLIENTE', 1, ?, 857, 'E')", {carlos});
+
+    abrirRegistro(t, DESLIGAR, "CARLOS", carlos);
+    EXPECT_TRUE(t.BTDESLIGAR->isVisible());
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    t.BTDESLIGAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "ENCERRAR_DESLIGAR");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "CARLOS DESLIGADO");
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.FRADESLIGAMENTO->isEnabled());
+    EXPECT_TRUE(t.BtSalvar->isVisible());
+    // Without a date: refused, nothing written.
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR A DATA DE DESLIGAMENTO DO FUNCIONARIO"_s});
+    EXPECT_EQ(coluna("SPS", carlos).toInt(), 860);
+    t.MSKDESLIG->setMaskText(QStringLiteral("15/12/2026"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna("SPS", carlos).toInt(), 861);
+    EXPECT_EQ(coluna("DT_FIM", carlos).toDate(), QDate(2026, 12, 15));
+    EXPECT_EQ(coluna("SIT_REG", carlos).toString(), "E");
+    EXPECT_EQ(coluna("SPS", dora).toInt(), 860);
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "SIT_REG = 'X'"), 2);
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "SIT_REG = 'X' AND IDtRS = 3 AND cRS = ?", {carlos}), 2);
+
+    // The dismissed employee is still listed, shown with the dismissal page locked;
+    // an alteration leaves the dismissal as it was.
+    abrirRegistro(t, MANUTENCAO, "CARLOS", carlos);
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.FRADESLIGAMENTO->isEnabled());
+    EXPECT_EQ(t.MSKDESLIG->Text(), "15/12/2026");
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    t.TXTPIS->setText(QStringLiteral("PIS99"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna("PIS_PASEP", carlos).toString(), "PIS99");
+    EXPECT_EQ(coluna("SPS", carlos).toInt(), 861);
+    EXPECT_EQ(coluna("DT_FIM", carlos).toDate(), QDate(2026, 12, 15));
+}
+
+TEST_P(Funcionario, ExclusaoEListas) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("EDUARDO SAI"), CPF_A);
+    const qint64 eduardo = salvar(t);
+    preencher(t, QStringLiteral("FABIO FICA"), CPF_B);
+    t.MSKTELEFONE->setMaskText(QStringLiteral("5555-7777"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("99"));
+    const qint64 fabio = salvar(t);
+    ASSERT_GT(eduardo, 0);
+    ASSERT_GT(fabio, 0);
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, IDtRS, cRS, SPS, SIT_REG) VALUES ('EDU', 3, ?, 857, 'E')", {eduardo});
+    abrirRegistro(t, MANUTENCAO, "EDUARDO", eduardo);
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTE FUNCIONARIO DO CADASTRO ?");
+    EXPECT_EQ(coluna("SIT_REG", eduardo).toString(), "X");
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "SIT_REG = 'E'"), 1);  // a delete leaves the users
+
+    auto *p = t.pesquisa;
+    auto criterio = [&](const QString &c) { criterioOutros(t, c); };
+    const QString f = QString::number(fabio);
+    const QList<CasoPesquisa> casos{
+        {"nome: o excluido nao aparece", [&] {
+             escolher(p->CMBOPCAO, "DIRETO GRID");
+             p->TXTPESQUISA->setText("A");
+             QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+         }, {f}},
+        {"cpf", [&] {
+             criterio("CPF");
+             p->MSKCPF_PESQUISA->setMaskText(CPF_B);
+             QTest::keyClick(p->MSKCPF_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR->click();
+         }, {f}},
+        {"cpf do excluido", [&] {
+             criterio("CPF");
+             p->MSKCPF_PESQUISA->setMaskText(CPF_A);
+             QTest::keyClick(p->MSKCPF_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR->click();
+         }, {}},
+        {"codigo", [&] {
+             criterio("CODIGO");
+             p->TXTOPCAO->setText(f);
+             t.BTPESQUISAR->click();
+         }, {f}},
+        {"fone", [&] {
+             criterio("FONE");
+             p->MSKFONE_PESQUISA->setMaskText("5555-7777");
+             t.BTPESQUISAR->click();
+         }, {f}},
+        {"numero", [&] {
+             criterio("ENDEREÇO_NR");
+             p->TXTOPCAO->setText("99");
+             t.BTPESQUISAR->click();
+         }, {f}},
+        {"rg", [&] {
+             criterio("RG");
+             p->TXTOPCAO->setText("123456");
+             t.BTPESQUISAR->click();
+         }, {f}},
+    };
+    operacao(t, CONSULTAR);
+    criterio("CPF");
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 12);  // the person's criteria only
+    conferirPesquisas(t, casos);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "CONTATO PRINCIPAL");
+
+    // The phone, channel and contact lists called back by the sub-screens.
+    abrirRegistro(t, MANUTENCAO, "FABIO", fabio);
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (3, ?, 999, '11', '5555-0001', 'E')", {fabio});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (3, ?, 'fabio@korv.com', 'E')", {fabio});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('MAE', ?, 3, 'E')", {fabio});
+    Receptores<ListaFones>::buscar("CADASTRO FUNCIONARIO")->CARREGAR_GRIDFONE();
+    Receptores<ListaComunicacoes>::buscar("CADASTRO FUNCIONARIO")->CARREGAR_GRIDCOM();
+    Receptores<ListaContatos>::buscar("CADASTRO FUNCIONARIO")->CARREGAR_GRIDCONTATO();
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "fabio@korv.com");
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "MAE");
+}
+
+// The employee as a plain record, with no screen open: its own columns
+// load and save, and its CPF is checked against the other employees.
+TEST_P(Funcionario, RegistroSemTela) {
+    const PerfilCadastro &p = perfilFuncionario();
+    auto pessoa = [&](const QString &nome, const QString &cpf) {
+        RegistroEntidade r = registroEmpresa(p, nome, {});
+        for (const char *c : {"IE", "CNPJ"}) r.definir(QString::fromLatin1(c), QVariant());
+        r.definir(u"CLASSE"_s, u"F"_s);
+        r.definir(u"CPF"_s, cpf);
+        r.definir(u"RG"_s, u"445566"_s);
+        r.definir(u"CARTEIRA_PROF"_s, u"CP1"_s);
+        r.definir(u"DT_INICIO"_s, QDate(2021, 5, 4));
+        return r;
+    };
+    RegistroEntidade r = pessoa(u"GUSTAVO SEM TELA"_s, CPF_A);
+    ASSERT_FALSE(r.consistir(p, 22));
+    r.gravar(p, 22);
+    ASSERT_GT(r.crs, 0);
+    RegistroEntidade lido;
+    ASSERT_TRUE(lido.carregar(p, r.crs));
+    EXPECT_EQ(lido.texto(u"CARTEIRA_PROF"_s), "CP1");
+    EXPECT_EQ(lido.valor(u"DT_INICIO"_s).toDate(), QDate(2021, 5, 4));
+    EXPECT_EQ(lido.valor(u"SPS"_s).toInt(), 860);
+    dlg->limpar();
+    const FalhaRegistro f = pessoa(u"HELENA SEM TELA"_s, CPF_A).consistir(p, 22);
+    EXPECT_TRUE(f.documento);
+}
+
+KORV_NOS_DOIS_MOTORES(Funcionario);
+
+}  // namespace

@@ -1,0 +1,555 @@
+// The members of the legal-entity template driven offscreen: the steps they
+// share, as one table over the members on both engines, then each member's
+// own difference.
+#include "../common/apoio_teste.h"
+#include "../common/regras_caixas_teste.h"
+#include "address/receptor_cep.h"
+#include "core/entidades.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/membro_juridico_teste.h"
+#include "membros_juridicos_teste.h"
+#include "registers/cartorio/cartorio.h"
+#include "registers/fundacao/fundacao.h"
+#include "registers/igreja_geral/igreja_geral.h"
+#include "registers/ong/ong.h"
+#include "registers/orgaopublico/orgaopublico.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// One member of the template: how the test opens and unloads its screen.
+struct Membro {
+    const char *nome;
+    MembroJuridico (*dados)();
+    TelaJuridica &(*abrir)();
+    void (*fechar)();
+};
+
+#define MEMBRO(nome, dados, perfil) Membro{nome, dados, abrirMembroJuridico<perfil>, fecharMembroJuridico<perfil>}
+
+// Every member of the template, in one table.
+const QList<Membro> &membros() {
+    static const QList<Membro> m{
+        MEMBRO("orgao publico", membroOrgaoPublico, perfilOrgaoPublico),
+        MEMBRO("igreja", membroIgreja, perfilIgreja),
+        MEMBRO("cartorio", membroCartorio, perfilCartorio),
+        MEMBRO("fundacao", membroFundacao, perfilFundacao),
+        MEMBRO("ong", membroOng, perfilOng),
+    };
+    return m;
+}
+
+// One member of the table by its name.
+const Membro &membro(const char *nome) {
+    for (const Membro &m : membros())
+        if (qstrcmp(m.nome, nome) == 0) return m;
+    throw std::invalid_argument(nome);
+}
+
+class Juridica : public JuridicaTeste {
+protected:
+    void ligar() override { ligarMembrosJuridicos(); }
+    void fecharTelas() override {
+        for (const Membro &m : membros()) m.fechar();
+    }
+    using JuridicaTeste::texto;
+    static QString texto(const Membro &m, qint32 pse) { return texto(m.dados(), pse); }
+    // A new record with every value the checks ask for; returns its key (0: not saved).
+    qint64 incluir(const Membro &m, TelaJuridica &t, const QString &nome, const QString &fantasia, const QString &cnpj) {
+        const PerfilCadastro &p = t.perfil();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        escolher(t.CMBCADASTRO, m.dados().especies.value(1));
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(fantasia);
+        t.MSKCNPJ->setMaskText(cnpj);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+        t.TXTSITE->setText(QStringLiteral("WWW.EXEMPLO.GOV"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
+        const qint64 antes = contar(p.tabela);
+        t.BtSalvar->click();
+        if (contar(p.tabela) == antes) return 0;
+        return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+    }
+};
+
+TEST_P(Juridica, InclusaoComEspecieEClasseIsenta) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
+        EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
+        EXPECT_EQ(t.CMBSEL->count(), 3);
+        EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
+        // The postal-code screen hands its code back to the main address.
+        const auto pedido = pedidoCep(p.chamadorCep);
+        ASSERT_TRUE(pedido.has_value());
+        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        const qint64 crs = incluir(m, t, QStringLiteral("PREFEITURA D'ALVA"), QStringLiteral("ALVA"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
+        EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
+        EXPECT_EQ(coluna(t, "IDeRS", crs).toInt(),
+                  valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie),
+                        {m.dados().especies.value(1)})
+                      .toInt());
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "PREFEITURA D'ALVA");
+        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
+        EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 2);
+        EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
+        EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
+        EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.GOV");
+        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
+        EXPECT_TRUE(coluna(t, "ETIQUETA", crs).isNull());
+        EXPECT_EQ(coluna(t, "FAX", crs).toString(), "____-____");
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+
+        // The same CNPJ again is refused, naming the record that has it.
+        dlg->limpar();
+        EXPECT_EQ(incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
+                                             QStringLiteral("-PREFEITURA D'ALVA")});
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+TEST_P(Juridica, ChecagensDaInclusao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        // Class fixed to a company, exempt, with indicator 2.
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+        EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_FALSE(t.TXTIE->isEnabled());
+        EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+        EXPECT_TRUE(t.OPTISENTO->isHidden());
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
+        EXPECT_EQ(t.CMBCADASTRO->count(), m.dados().especies.size());
+        // The species still to be chosen has the focus, not the first button.
+        EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+        // Enter in the CNPJ (the IE is locked) goes on to the postal code.
+        t.MSKCNPJ->setFocus();
+        QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+        EXPECT_EQ(t.TABGERAL->Tab(), 1);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+        t.TABGERAL->setTab(0);
+        // With nothing typed, the species is asked for first.
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"_s});
+        EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+        // The label name is not required; an empty complement kind of code 1 needs no text.
+        escolher(t.CMBCADASTRO, m.dados().especies.value(0));
+        t.TXTNOMECLIENTE->setText(QStringLiteral("X"));
+        t.TXTFANTASIA->setText(QStringLiteral("X"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O CNPJ"_s});
+        t.MSKCNPJ->setMaskText(CNPJ_B);
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s});
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = incluir(m, t, QStringLiteral("SECRETARIA NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
+            {p.idtRS, crs});
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, 'norte@gov.br', 'E')", {p.idtRS, crs});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, ?, 'E')", {crs, p.idtRS});
+        // Another type's rows under the same key stay out.
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
+
+        // Consult: search by trade name, shown read-only with its three lists, no alter or delete.
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("NORTE"));
+        EXPECT_EQ(t.LBLCRS, QString::number(crs));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "SECRETARIA NORTE");
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), m.dados().especies.value(1));
+        EXPECT_EQ(t.TXTSITE->text(), "WWW.EXEMPLO.GOV");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+        EXPECT_FALSE(t.FRACONTATOS_PRINCIPAL->isEnabled());
+        EXPECT_TRUE(t.BTALTERAR->isHidden());
+        ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+        ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "norte@gov.br");
+        ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
+        t.BTCancel->click();
+
+        // Repair: a change that empties the legal name is refused.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->clear();
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do Cliente !"_s});
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA NORTE");
+        // So is one that takes another record's CNPJ.
+        t.TXTNOMECLIENTE->setText(QStringLiteral("SECRETARIA NORTE"));
+        t.MSKCNPJ->setMaskText(CNPJ_B);
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(dlg->textos().size(), 1);
+        EXPECT_TRUE(dlg->textos().at(0).startsWith(entidade(p.idtRS)->mensagemDuplicado));
+        EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
+        t.MSKCNPJ->setMaskText(CNPJ_A);
+
+        // A contact attached from the alteration lists at once.
+        anexarContato(t, crs, QStringLiteral("BRUNO"));
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
+
+        // The alteration saves; the delete marks the row only.
+        t.TXTNOMECLIENTE->setText(QStringLiteral("SECRETARIA NORTE II"));
+        t.BtSalvar->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA NORTE II");
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
+        excluirConfirmado(t, crs);
+        m.fechar();
+    }
+}
+
+// ---- Each member's own difference -----------------------------------------
+
+// The public body knows its operations by their option texts: a catalogue
+// text changed under the include's number no longer includes.
+// "1A,.2" typed into the label and the main contact: every member's label
+// takes every key, its main contact refuses only the comma; the load makes
+// the screen the current one.
+TEST_P(Juridica, TeclasDaEtiquetaEDoContatoPorMembro) {
+    using R = RegrasCaixas;
+    for (const Membro &m : membros()) {
+        TELA_ATUAL.clear();
+        TelaJuridica &t = m.abrir();
+        // The load names the screen the current one.
+        EXPECT_EQ(TELA_ATUAL, t.perfil().nomeTela) << m.nome;
+        verificarRegrasCaixas(t, *dlg, R{nullptr, nullptr, "1A,.2", "1A.2", std::nullopt, std::nullopt, std::nullopt},
+                              m.nome);
+    }
+}
+
+// Enter in the phone box of the "OUTROS" search shows the search button and
+// keeps the list; Enter in the CPF box empties it first.
+TEST_P(Juridica, EnterNoFoneDaPesquisaMantemALista) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("FONE"));
+        auto listaAnterior = [&] {
+            t.GRIDDADOS->setRows(3);
+            t.GRIDDADOS->setTextMatrix(1, 0, QStringLiteral("7"));
+            t.BTPESQUISAR->hide();
+        };
+        listaAnterior();
+        auto *fone = t.pesquisa->MSKFONE_PESQUISA;
+        fone->setFocus();
+        QTest::keyClicks(fone, QStringLiteral("55550001"));
+        QTest::keyClick(fone, Qt::Key_Return);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "7");
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        m.fechar();
+    }
+}
+
+TEST_P(Juridica, OrgaoPublicoReconheceATextoDaOperacao) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS08-CADASTRAR ORGAO' WHERE PSE = 26");
+    auto &t = tela<SIS_FRMCADASTRO_ORGAOPUBLICO>();
+    t.show();
+    escolherOperacao(t, QStringLiteral("IRS08-CADASTRAR ORGAO"));
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    escolherOperacao(t, u"CRS08-CONSULTAR ORGÃO PUBLICO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
+    EXPECT_EQ(t.pesquisa->CMBOPCAO->count(), 2);
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 13);
+}
+
+// The church knows its operations by their process numbers: whatever the
+// catalogue's texts, 170 includes and 171 offers alter and delete. It has no
+// popup menu.
+TEST_P(Juridica, IgrejaReconheceONumeroDaOperacao) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'NOVA IGREJA' WHERE PSE = 170");
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'CUIDAR DA IGREJA' WHERE PSE = 171");
+    auto &t = tela<SIS_FRMCADASTRO_IGREJA_GERAL>();
+    t.show();
+    EXPECT_EQ(t.perfil().local(QStringLiteral("GRAVAR")), "S497076");
+    escolherOperacao(t, QStringLiteral("NOVA IGREJA"));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, QStringLiteral("CATOLICA"));
+    EXPECT_EQ(t.LBLIDtRS, "19");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("PAROQUIA SAO JOSE"));
+    t.TXTFANTASIA->setText(QStringLiteral("SAO JOSE"));
+    t.MSKCNPJ->setMaskText(CNPJ_C);
+    cep(t.endPrincipal, QStringLiteral("20040-002"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("1"));
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("SIS_RS_IGREJA"), 1);
+    mostrar(t, QStringLiteral("CUIDAR DA IGREJA"), QStringLiteral("SAO JOSE"));
+    EXPECT_FALSE(t.BTALTERAR->isHidden());
+    EXPECT_FALSE(t.BtExcluir->isHidden());
+    t.BTCancel->click();
+    mostrar(t, u"CRS19-CONSULTAR IGREJA"_s, QStringLiteral("SAO JOSE"));
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    t.BTCancel->click();
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+}
+
+// The notary office has no live search: with the live caption, typing
+// loads nothing until Enter. Its cancel button is BTCANCELAR.
+TEST_P(Juridica, CartorioSemPesquisaViva) {
+    const Membro &m = membros().at(2);
+    auto &t = static_cast<SIS_FRMCADASTRO_CARTORIO &>(m.abrir());
+    ASSERT_GT(incluir(m, t, QStringLiteral("PRIMEIRO OFICIO"), QStringLiteral("OFICIO"), CNPJ_A), 0);
+    EXPECT_EQ(t.BTCancel->objectName(), "BTCANCELAR");
+    escolherOperacao(t, texto(m, 169));
+    EXPECT_FALSE(t.BTCancel->isHidden());
+    t.pesquisa->LBLMNOMECLIENTE_Click();
+    EXPECT_EQ(t.pesquisa->FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    dlg->limpar();
+    QTest::keyClicks(t.pesquisa->TXTPESQUISA, QStringLiteral("PRIM"));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    // The public body searches on every change under the same caption.
+    auto &o = tela<SIS_FRMCADASTRO_ORGAOPUBLICO>();
+    o.show();
+    escolherOperacao(o, u"CRS08-CONSULTAR ORGÃO PUBLICO"_s);
+    o.pesquisa->LBLMNOMECLIENTE_Click();
+    dlg->limpar();
+    QTest::keyClicks(o.pesquisa->TXTPESQUISA, QStringLiteral("Q"));
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+}
+
+// The foundation and the NGO know their operations by their process
+// numbers: with every option text changed in the catalogue, the include,
+// the maintenance search and its alter and delete buttons still follow.
+TEST_P(Juridica, FundacaoEOngReconhecemONumeroDaOperacao) {
+    for (const Membro &m : membros()) {
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        if (p.operacoes.porTexto) {
+            m.fechar();
+            continue;
+        }
+        SCOPED_TRACE(m.nome);
+        const qint64 norte = incluir(m, t, QStringLiteral("INSTITUTO NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(norte, 0);
+        ASSERT_GT(incluir(m, t, QStringLiteral("INSTITUTO SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+        for (const auto &op : m.dados().processos)
+            sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?", {op.second + QStringLiteral(" (NOVO)"), op.first});
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.incluir) + QStringLiteral(" (NOVO)"));
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.reparar) + QStringLiteral(" (NOVO)"));
+        EXPECT_EQ(t.LBLPROCESSO, "REPARAR");
+        // The name search applies under the maintenance: one of the two rows.
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        EXPECT_EQ(t.LBLCRS, QString::number(norte));
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        m.fechar();
+    }
+}
+
+// A foundation changed under maintenance passes the include's checks: a
+// CNPJ another foundation holds, a CNPJ with wrong check digits and an empty
+// trade name are refused; its own CNPJ passes.
+TEST_P(Juridica, FundacaoValidaAAlteracao) {
+    const Membro &m = membro("fundacao");
+    TelaJuridica &t = m.abrir();
+    const qint64 norte = incluir(m, t, QStringLiteral("FUNDACAO NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+    const qint64 sul = incluir(m, t, QStringLiteral("FUNDACAO SUL"), QStringLiteral("SUL"), CNPJ_B);
+    ASSERT_GT(sul, norte);
+    mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("SUL"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.MSKCNPJ->setMaskText(CNPJ_A);
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTA FUNDAÇÃO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                         QString::number(norte) + QStringLiteral("-FUNDACAO NORTE")});
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.MSKCNPJ->setMaskText(QStringLiteral("11.444.777/0001-62"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.TXTFANTASIA->clear();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do FANTASIA !"_s});
+    EXPECT_EQ(coluna(t, "CNPJ", sul).toString(), CNPJ_B);
+    t.TXTFANTASIA->setText(QStringLiteral("SUL NOVA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna(t, "FANTASIA", sul).toString(), "SUL NOVA");
+    EXPECT_EQ(coluna(t, "IDtRS", sul).toInt(), 21);
+}
+
+// Choosing a search operation locks the operation combo: typing goes into
+// the search box, not to the first button (a space there cancelled it).
+TEST_P(Juridica, PesquisaComecaNaCaixaDeTexto) {
+    const Membro &m = membro("cartorio");
+    TelaJuridica &t = m.abrir();
+    t.activateWindow();
+    const PerfilCadastro &p = t.perfil();
+    for (qint32 op : {p.operacoes.consultar, p.operacoes.reparar}) {
+        escolherOperacao(t, texto(m, op));
+        ASSERT_EQ(t.focusWidget(), t.pesquisa->TXTPESQUISA) << t.LBLPROCESSO.toStdString();
+        QTest::keyClicks(t.focusWidget(), QStringLiteral("NORTE "));
+        EXPECT_EQ(t.pesquisa->TXTPESQUISA->text(), "NORTE ");
+        EXPECT_NE(t.LBLPROCESSO, "INICIAR");
+        t.BTCancel->click();
+    }
+}
+
+// Showing a record again and again under maintenance leaves the window's
+// height as it was.
+TEST_P(Juridica, AlturaDaJanelaNaoCresceAoMostrar) {
+    const Membro &m = membro("cartorio");
+    TelaJuridica &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("CARTORIO NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+    QList<int> alturas;
+    for (int i = 0; i < 3; ++i) {
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("NORTE"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        QCoreApplication::processEvents();
+        alturas << t.height();
+        t.BTCancel->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(alturas, QList<int>(3, alturas.first()));
+}
+
+// The NGO's search offers no referrer and no RG (its rows keep neither),
+// and its fax warning names an organisation.
+TEST_P(Juridica, OngPesquisaEFax) {
+    const Membro &m = membro("ong");
+    TelaJuridica &t = m.abrir();
+    const qint64 norte = incluir(m, t, QStringLiteral("ONG NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+    ASSERT_GT(incluir(m, t, QStringLiteral("ONG SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+    sql("UPDATE SIS_RS_ONG SET FAX = '1111-2222' WHERE CRS = ?", {norte});
+    escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QStringList tipos;
+    for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", u"ENDEREÇO_RUA"_s, u"ENDEREÇO_NR"_s, u"ENDEREÇO_COMPL"_s,
+                                  "FONE", "INSCR.ESTADUAL", "NOME-RAZAO SOCIAL", "NOME-FANTASIA", "NOME-ETIQUETA"}));
+    // The code is the record's key.
+    escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+    t.pesquisa->TXTOPCAO->setText(QString::number(norte));
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(norte));
+    t.BTCancel->click();
+
+    escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+    t.TABGERAL->setTab(2);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.MSKFAX->setFocus();
+    t.MSKFAX->setMaskText(QStringLiteral("1111-2222"));
+    dlg->limpar();
+    t.TXTEMAIL->setFocus();
+    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO"_s});
+    EXPECT_EQ(t.MSKFAX->Text(), "1111-2222");
+    // The e-mail is typed in upper case like every other field.
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("ong@alfa.org"));
+    EXPECT_EQ(t.TXTEMAIL->text(), "ONG@ALFA.ORG");
+}
+
+// The foundation and the NGO open the help of their own screen.
+TEST_P(Juridica, FundacaoEOngAbremASuaAjuda) {
+    for (const char *nome : {"fundacao", "ong"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ATUAL, t.perfil().nomeTela);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(Juridica);
+
+// A failed routine of the foundation or the NGO reports its own location
+// code, "S498" or "S496" and three digits.
+class JuridicaConexaoCaida : public Juridica {};
+
+TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
+    const QList<QPair<const char *, QString>> casos{{"fundacao", QStringLiteral("S498023")}, {"ong", QStringLiteral("S496023")}};
+    for (const auto &caso : casos) {
+        const Membro &m = membro(caso.first);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        const QByteArray ini = derrubarBancoPrincipal();
+        dlg->limpar();
+        EXPECT_THROW(escolher(t.endPrincipal->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + caso.second + QStringLiteral(" -CMBCOMPLEMENTO_Click#")))
+            << dlg->textos()[0].toStdString();
+        religarBancoPrincipal(ini);
+        m.fechar();
+    }
+}
+
+// The NGO's catalogue routine records the location code of another form.
+TEST_P(JuridicaConexaoCaida, OngIdentificacaoComCodigoDeOutroFormulario) {
+    TelaJuridica &t = membro("ong").abrir();
+    sql("DROP TABLE korvande_doc_pse_processo");
+    dlg->limpar();
+    EXPECT_THROW(t.BTCancel_Click(), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO S093001 -IDENTIFICAR_FORMULARIO#")))
+        << dlg->textos()[0].toStdString();
+}
+
+// Closing the file database stands for the dropped connection.
+INSTANTIATE_TEST_SUITE_P(Motores, JuridicaConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
+
+}  // namespace

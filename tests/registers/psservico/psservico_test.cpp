@@ -1,0 +1,225 @@
+// The service provider register driven offscreen: include as a company and
+// as a person (participant row, entity type), the duplicate refusal of each
+// class, the "INFORMAR" list mode with its searches, alteration, delete and
+// the phone, channel and contact lists.
+#include "registers/common/fixture_entidade.h"
+#include "registers/psservico/ligar.h"
+#include "registers/psservico/psservico.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString INCLUIR = u"IRS02-CADASTRAR PSSERVICO"_s;
+const QString CONSULTAR = u"CRS02-CONSULTAR PSSERVICO"_s;
+const QString MANUTENCAO = u"ERS02-MANUTENÇÃO PSSERVICO"_s;
+
+class Prestador : public MembroTeste<SIS_FRMCADASTRO_PSSERVICO> {
+protected:
+    Prestador() : MembroTeste(ligarPsServico, "SIS_RS_PSSERVICO") {}
+    // A new provider with every field the checks ask for, of the class given.
+    void preencher(Tela &t, const QString &nome, const QString &classe, const QString &documento) {
+        operacao(t, INCLUIR);
+        if (classe != t.CMBCLASSE->currentText()) escolher(t.CMBCLASSE, classe);
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(nome.left(12));
+        t.TXTETIQUETA->setText(nome.left(6));
+        if (classe == QLatin1String("PESSOA JURIDICA")) {
+            t.MSKCNPJ->setMaskText(documento);
+            t.TXTIE->setText(QStringLiteral("110042490114"));
+            escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+        } else {
+            t.MSKCPF->setMaskText(documento);
+            t.TXTRG->setText(QStringLiteral("123456"));
+        }
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOAO"));
+        escolher(t.CMBATUACAO, QStringLiteral("INDUSTRIA"));
+        escolher(t.CMBATIVIDADE, QStringLiteral("METALURGICA"));
+        t.MSKNIVER->setMaskText(QStringLiteral("05/03/1980"));
+    }
+    qint64 participantes(qint64 crs) {
+        return valor("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 26 AND CRS = ?", {crs}).toLongLong();
+    }
+};
+
+TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), u"CADASTRO DE PRESTADOR DE SERVIÇO"_s);
+    EXPECT_EQ(t.LBLFORMULARIO, u"CADASTRO PSSERVIÇO"_s);
+    EXPECT_EQ(t.LBLCFS, "525");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA"_s));
+    operacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_EQ(t.LBLIDtRS, "26");
+    EXPECT_EQ(t.CMBCLASSE->count(), 3);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
+    EXPECT_FALSE(t.FRAMOSTRA->isVisible());
+    preencher(t, QStringLiteral("SERVICOS GERAIS LTDA"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    CADASTRO_FORNECEDOR_ATUAL.clear();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO PSSERVICO");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    conferirLinha(crs, {{"IDtRS", 26}, {"IDcRS", 1}, {"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "110042490114"},
+                        {"CPF", QVariant()}, {"RG", QVariant()}, {"indIEDest", 1}, {"IDcep", 9001}, {"NUMERO", "500"},
+                        {"cATUA", 1}, {"cATCOM", 10}, {"TELEFONE", "3333-4444"}, {"FAX", "____-____"},
+                        {"DT_NIVER", "1980-03-05"}, {"SPS", QVariant()}, {"SIT_REG", "E"}, {"CUS", 7}});
+    EXPECT_EQ(coluna("DT_UCTO", crs).toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(participantes(crs), 1);
+}
+
+// Typing starts in the first field once the include starts (a space on the
+// button the locked operation combo would hand the focus to cancels it), and
+// Enter at the end of the data page brings the postal code in.
+TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoEEnterLevaAoCep) {
+    auto &t = abrir();
+    t.activateWindow();
+    operacao(t, INCLUIR);
+    ASSERT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    QTest::keyClicks(t.focusWidget(), QStringLiteral("ALFA SERVICOS"));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA SERVICOS");
+    t.TXTIE->setFocus();
+    QTest::keyClick(t.TXTIE, Qt::Key_Return);
+    EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+    // A code found leads on to the number.
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+}
+
+TEST_P(Prestador, InclusaoDePessoa) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MARIA ELETRICISTA"), u"PESSOA FISICA"_s, CPF_A);
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "JOAO");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"IDtRS", 26}, {"CLASSE", "F"}, {"CPF", CPF_A}, {"RG", "123456"}, {"CNPJ", QVariant()},
+                        {"IE", QVariant()}, {"indIEDest", 2}});
+    EXPECT_EQ(participantes(crs), 1);
+}
+
+// A second provider with a document already registered is refused, for a company by its CNPJ and for a person by its CPF.
+TEST_P(Prestador, DocumentoDuplicadoRecusadoEmCadaClasse) {
+    const struct {
+        const char *classe;
+        QString documento;
+    } casos[] = {{"PESSOA JURIDICA", CNPJ_B}, {"PESSOA FISICA", CPF_B}};
+    auto &t = abrir();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const QString classe = QString::fromUtf8(c.classe);
+        preencher(t, QStringLiteral("PRIMEIRO ") + classe.left(6), classe, c.documento);
+        const qint64 primeiro = salvar(t);
+        ASSERT_GT(primeiro, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        dlg->limpar();
+        preencher(t, QStringLiteral("SEGUNDO ") + classe.left(6), classe, c.documento);
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        ASSERT_FALSE(dlg->textos().isEmpty());
+        EXPECT_EQ(dlg->textos().last(), u"ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O "
+                                        "CADASTRO >> CRS "_s + QString::number(primeiro) + QStringLiteral("-PRIMEIRO ") +
+                                            classe.left(6));
+        t.BTCancel->click();
+    }
+}
+
+TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALFA MANUTENCAO"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    const qint64 a = salvar(t);
+    preencher(t, QStringLiteral("BETA REFORMAS"), u"PESSOA FISICA"_s, CPF_A);
+    const qint64 b = salvar(t);
+    ASSERT_GT(b, a);
+    sql("UPDATE SIS_RS_PSSERVICO SET cATCOM = NULL WHERE CRS = ?", {b});
+    // Every operation but the include lists the records.
+    operacao(t, CONSULTAR);
+    EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+    EXPECT_EQ(t.pesquisa->CMBOPCAO->count(), 2);
+    EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    EXPECT_TRUE(t.BTCancel->isVisible());
+    criterioOutros(t, QStringLiteral("CODIGO"));
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText("CEP-END.ENTREGA"), -1);
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText("CEP-END.FATURA"), -1);
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 23);
+    const QString sa = QString::number(a), sb = QString::number(b);
+    conferirPesquisas(t, {
+        {"codigo", [&] { t.pesquisa->TXTOPCAO->setText(sb); t.BTPESQUISAR_Click(); }, {sb}},
+        {"cnpj", [&] { criterioOutros(t, "CNPJ"); t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A); t.BTPESQUISAR_Click(); }, {sa}},
+        {"cpf", [&] { criterioOutros(t, "CPF"); t.pesquisa->MSKCPF_PESQUISA->setMaskText(CPF_A); t.BTPESQUISAR_Click(); }, {sb}},
+        {"atividade", [&] { criterioOutros(t, "ATIVIDADE"); escolher(t.pesquisa->CMBPESQUISA, "METALURGICA"); t.BTPESQUISAR_Click(); }, {sa}},
+        {"atuacao sem condicao", [&] { criterioOutros(t, u"ATUAÇÃO"_s); escolher(t.pesquisa->CMBPESQUISA, "INDUSTRIA"); t.BTPESQUISAR_Click(); }, {sa, sb}},
+        {"direto", [&] { escolher(t.pesquisa->CMBOPCAO, "DIRETO GRID"); t.pesquisa->TXTPESQUISA->setText("REFORM");
+                         QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {sb}},
+    });
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "PRESTADOR SERVICO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");
+    // Consulted: no alteration or delete.
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+
+    // The lists of a provider, refreshed when it is shown.
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (26, ?, 1, '11', '5555-0001', 'E')", {a});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (26, ?, 'alfa@servicos.com', 'E')", {a});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, 26, 'E')", {a});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 4, 'E')", {a});
+    t.BTCancel->click();
+    selecionar(t, MANUTENCAO, "ALFA");
+    ASSERT_EQ(t.LBLCRS, QString::number(a));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA MANUTENCAO");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+    EXPECT_EQ(t.CMBATIVIDADE->currentText(), "METALURGICA");
+    EXPECT_EQ(t.MSKNIVER->Text(), "05/03/1980");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "CIDADE ALFA");
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
+
+    // Alteration: the trade name whole, the entry stamps kept, still no status.
+    ASSERT_TRUE(t.BTALTERAR->isVisible());
+    t.BTALTERAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_FALSE(t.BTSAIR->isVisible());
+    t.TXTFANTASIA->setText(QStringLiteral("ALFA MANUTENCAO INDUSTRIAL"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    conferirLinha(a, {{"FANTASIA", "ALFA MANUTENCAO INDUSTRIAL"}, {"CNPJ", CNPJ_A}, {"cATCOM", 10}, {"SPS", QVariant()},
+                      {"CUS", 7}, {"IDtRS", 26}});
+    EXPECT_EQ(participantes(a), 1);
+
+    // Delete: declined, then confirmed; the lists stay.
+    selecionar(t, MANUTENCAO, "ALFA");
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTE PSSERVICO DO CADASTRO ?");
+    EXPECT_EQ(coluna("SIT_REG", a).toString(), "E");
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(coluna("SIT_REG", a).toString(), "X");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_RS_IDFONE"), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(Prestador);
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The income source register driven offscreen: an
+// include straight after opening the screen, the search and display of the
+// record, its alteration and delete, and the lists refreshed when it is shown.
+#include "registers/common/fixture_entidade.h"
+#include "registers/renda_ganho/ligar.h"
+#include "registers/renda_ganho/renda_ganho.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// The income source.
+class RendaGanho : public MembroTeste<SIS_FRMCADASTRO_RENDA_GANHO> {
+protected:
+    RendaGanho() : MembroTeste(ligarRendaGanho, "SIS_RS_RENDA_GANHO") {}
+    void preencher(Tela &t, const QString &nome) {
+        operacao(t, u"IRS02-CADASTRAR RENDA GANHO"_s);
+        escolher(t.CMBESPECIE, QStringLiteral("ALUGUEL"));
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(nome.left(10));
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));
+        t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1010"));
+    }
+};
+
+TEST_P(RendaGanho, InclusaoLogoAoAbrir) {
+    auto &t = abrir();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE RENDA GANHO  DIA & DIA");
+    EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
+    EXPECT_EQ(t.CMBSEL->count(), 3);
+    operacao(t, u"IRS02-CADASTRAR RENDA GANHO"_s);
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RENDA GANHO");
+    EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
+    EXPECT_EQ(t.LBLIDtRS, "29");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+    EXPECT_FALSE(t.CMBCLASSE->isVisible());
+    EXPECT_FALSE(t.TXTETIQUETA->isVisible());
+    EXPECT_FALSE(t.MSKCNPJ->isVisible());
+    EXPECT_GE(t.CMBESPECIE->findText("SALARIO"), 0);
+    // No address found: the country is missing.
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ALUGUEL LOJA"));
+    t.TXTFANTASIA->setText(QStringLiteral("LOJA"));
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos().value(0), u"É OBRIGATORIO INFORMAR O PAIS DO RENDA_GANHO !"_s);
+    t.BTCancel->click();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"IDtRS", 29}, {"IDcRS", 1}, {"IDeRS", 2}, {"CMZ", 0}, {"SPS", 833}, {"IDcep", 9001},
+                        {"NUMERO", "12"}, {"CCE", 1}, {"CLASSE", QVariant()}, {"CNPJ", QVariant()},
+                        {"TELEFONE", "3232-1010"}, {"SIT_REG", "E"}, {"CUS", 7}});
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE").toLongLong(), 0);
+}
+
+TEST_P(RendaGanho, PesquisaExibicaoAlteracaoEExclusao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('PEDRO', ?, 29, 'E')", {crs});
+    selecionar(t, u"ERS02-MANUTENÇÃO RENDA GANHO"_s, "LOJA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "RENDA GANHO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");
+    ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "ALUGUEL");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "PEDRO");
+    t.BTALTERAR->click();
+    escolher(t.CMBESPECIE, QStringLiteral("OUTRAS RENDAS"));
+    t.TXTFANTASIA->setText(QStringLiteral("LOJA DO CENTRO DA CIDADE"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"IDeRS", 5}, {"FANTASIA", "LOJA DO CENTRO DA CIDADE"}, {"IDtRS", 29}, {"SPS", 833},
+                        {"DT_EM", "2026-12-17"}});
+    selecionar(t, u"ERS02-MANUTENÇÃO RENDA GANHO"_s, "LOJA");
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir->click();
+    EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTE RENDA_GANHO DO CADASTRO ?");
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+KORV_NOS_DOIS_MOTORES(RendaGanho);
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The partner-shareholder driven offscreen on both engines: its shares with
+// a decimal comma, a partner that is a company, its mobile and e-mail. The
+// steps it shares with the guest are in the guest's tests.
+#include "registers/convidado/convidado_socio_teste.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+// ---- The partner-shareholder's shares ------------------------------------
+
+TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(membros().at(1).abrir());
+    const qint64 crs = incluir(membros().at(1), t, QStringLiteral("FABIO"), QStringLiteral("FABIO"), CPF_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(coluna(t, "PartSoc", crs).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(coluna(t, "vCAPSOCIAL", crs).toDouble(), 1234.56);
+    EXPECT_EQ(coluna(t, "OC_EP", crs).toString(), "N");
+    EXPECT_EQ(coluna(t, "CELULAR", crs).toString(), "____-____");
+    EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 2);
+
+    // Shown back with the decimal comma; the alteration keeps them and stores the post.
+    mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
+    EXPECT_EQ(t.TXTPERCENTUAL->text(), "12,5");
+    EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "1.234,56");
+    EXPECT_FALSE(t.CHKSOCIO->isChecked());
+    t.BTALTERAR->click();
+    t.CHKSOCIO->setChecked(true);
+    t.MSKCELULAR->setMaskText(QStringLiteral("9999-8888"));
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "OC_EP", crs).toString(), "S");
+    EXPECT_EQ(coluna(t, "CELULAR", crs).toString(), "9999-8888");
+    EXPECT_DOUBLE_EQ(coluna(t, "vCAPSOCIAL", crs).toDouble(), 1234.56);
+
+    // Every decimal stored is shown, so an alteration writes the same number back.
+    sql("UPDATE SIS_RS_SOCIO SET PartSoc = 33.3333 WHERE CRS = ?", {crs});
+    mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
+    EXPECT_EQ(t.TXTPERCENTUAL->text(), "33,3333");
+    t.BTALTERAR->click();
+    t.BtSalvar->click();
+    EXPECT_DOUBLE_EQ(coluna(t, "PartSoc", crs).toDouble(), 33.3333);
+
+    // A share or a capital that is not a number is refused with a message; nothing is written.
+    struct Caso {
+        const char *percentual, *capital, *mensagem;
+    };
+    const Caso casos[] = {
+        {"DOZE", "100", "O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"12,5,1", "100", "O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"10", "1.2.3", "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"", "100", "É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"},
+        {"10", "", "É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"},
+        // Numbers beyond the columns (DECIMAL(9,4), DECIMAL(15,2)), the database refusing them then.
+        {"100000", "100", "O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"99.999,99995", "100", "O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"10", "10.000.000.000.000", "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"},
+        {"10", "9999999999999,999", "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.percentual);
+        mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
+        t.BTALTERAR->click();
+        t.TXTNOMECLIENTE->setText(QStringLiteral("FABIO NOVO"));
+        t.TXTPERCENTUAL->setText(QString::fromUtf8(c.percentual));
+        t.TXTvCAPSOCIAL->setText(QString::fromUtf8(c.capital));
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "FABIO");
+        t.BTCancel->click();
+    }
+    // The largest numbers the columns hold are saved.
+    mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
+    t.BTALTERAR->click();
+    t.TXTPERCENTUAL->setText(QStringLiteral("99.999,9999"));
+    t.TXTvCAPSOCIAL->setText(QStringLiteral("9.999.999.999.999,99"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_DOUBLE_EQ(coluna(t, "PartSoc", crs).toDouble(), 99999.9999);
+    EXPECT_DOUBLE_EQ(coluna(t, "vCAPSOCIAL", crs).toDouble(), 9999999999999.99);
+    // The capital box takes digits and the comma only.
+    escolherOperacao(t, "IRS06-CADASTRAR SOCIO");
+    t.TXTvCAPSOCIAL->clear();
+    QTest::keyClicks(t.TXTvCAPSOCIAL, QStringLiteral("1.5a0,25"));
+    EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "150,25");
+}
+
+// A partner may be a company: its CNPJ and IE are kept, its CPF and RG not,
+// the indicator starts as a contributor, and a CNPJ another partner has is refused.
+TEST_P(Pessoas, SocioEmpresa) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    auto empresa = [&](const QString &nome) {
+        escolherOperacao(t, m.incluir);
+        EXPECT_FALSE(t.CMBCLASSE->isHidden());
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+        escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        EXPECT_EQ(t.CMBINDICADORIE->currentText(), "1-CONTRIBUINTE DO ICMS");
+        EXPECT_EQ(t.LBLCODIDIE, "1");
+        EXPECT_FALSE(t.MSKCNPJ->isHidden());
+        t.TXTNOMECLIENTE->setText(nome);
+        t.MSKCPF->setMaskText(CPF_A);  // hidden: not kept for a company
+        t.MSKCNPJ->setMaskText(CNPJ_A);
+        t.OPTISENTO->click();
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+        cotasDoSocio(t);
+        const qint64 antes = contar("SIS_RS_SOCIO");
+        t.BtSalvar->click();
+        return contar("SIS_RS_SOCIO") > antes ? valor("SELECT MAX(CRS) FROM SIS_RS_SOCIO").toLongLong() : 0;
+    };
+    const qint64 crs = empresa(QStringLiteral("HOLDING ALFA"));
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+    EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
+    EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
+    EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 1);
+    EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
+    EXPECT_TRUE(coluna(t, "FANTASIA", crs).isNull());  // a trade name is not asked for
+    dlg->limpar();
+    EXPECT_EQ(empresa(QStringLiteral("HOLDING BETA")), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                         QString::number(crs) + QStringLiteral("-HOLDING ALFA")});
+}
+
+// A mobile another partner has (a deleted one too) is warned of on Enter,
+// not the partner's own under the alteration; an e-mail that is not one is
+// emptied with a message, an empty one passes in silence.
+TEST_P(Pessoas, SocioCelularEEmail) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    sql("INSERT INTO SIS_RS_SOCIO (RAZAO_SOCIAL, CELULAR, SIT_REG) VALUES ('ANTIGO', '9999-0000', 'X')");
+    const qint64 crs = incluir(m, t, QStringLiteral("GIL"), QStringLiteral("GIL"), CPF_A);
+    ASSERT_GT(crs, 0);
+    sql("UPDATE SIS_RS_SOCIO SET CELULAR = '9999-1111' WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("GIL"));
+    t.BTALTERAR->click();
+    t.TABGERAL->setTab(2);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.MSKCELULAR->setFocus();
+    dlg->limpar();
+    QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    t.MSKCELULAR->setMaskText(QStringLiteral("9999-0000"));
+    t.MSKCELULAR->setFocus();
+    QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO DO CELULAR INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SOCIO"_s});
+    EXPECT_EQ(t.MSKCELULAR->Text(), "9999-0000");
+    EXPECT_EQ(t.focusWidget(), t.TXTEMAIL);
+    dlg->limpar();
+    t.MSKCELULAR->setFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    t.TXTEMAIL->setFocus();
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("SEM-ARROBA"));
+    t.MSKCELULAR->setFocus();
+    EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s});
+    EXPECT_EQ(t.TXTEMAIL->text(), "");
+}
+
+KORV_NOS_DOIS_MOTORES(Pessoas);
+
+}  // namespace
