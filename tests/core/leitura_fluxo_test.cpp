@@ -3,6 +3,7 @@
 // the connection while a stream is open; a stream closed early; a session
 // lost in the middle of one.
 #include "core/banco.h"
+#include "core/data_br.h"
 #include "platform/flexgrid.h"
 #include "support/banco_teste.h"
 
