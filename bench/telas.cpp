@@ -30,6 +30,7 @@
 #include "platform/encerrar.h"
 #include "platform/flexgrid.h"
 #include "platform/scripted_dialogs.h"
+#ifndef KORV_BENCH_SO_LISTAS
 #include "produtos/consulta_produto.h"
 #include "produtos/consulta_produto_tela.h"
 #include "produtos/ligar.h"
@@ -48,6 +49,7 @@
 #include "registers/cartorio/cartorio.h"
 #include "registers/fundacao/fundacao.h"
 #include "registers/ong/ong.h"
+#endif
 #include "servicedesk/dsic.h"
 #include "servicedesk/ligar.h"
 #include "settings/supervisor_painel.h"
@@ -251,6 +253,7 @@ void linha(const char *tela, const QString &acao, const Medida &m, const QString
 
 // ---- Registers ------------------------------------------------------------------
 
+#ifndef KORV_BENCH_SO_LISTAS
 void carregarCadastro(const QString &tabela, int idtRS, qint64 n) {
     if (contar(tabela) == n) return;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
@@ -310,6 +313,7 @@ void medirCadastro(const char *nome, int vezes) {
     Global<T>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+#endif
 
 // ---- Errors, sessions and messages ------------------------------------------------
 
@@ -365,6 +369,7 @@ void carregarMensagens(qint64 n, qint32 dono, qint32 outro) {
                  n);
 }
 
+#ifndef KORV_BENCH_SO_LISTAS
 void carregarProdutos(qint64 n) {
     if (contar(QStringLiteral("SIS_PRODUTO")) == n) return;
     direto(QStringLiteral("DELETE FROM SIS_PRODUTO"));
@@ -402,6 +407,7 @@ void medirProduto(int vezes) {
     Global<SIS_FRMACESSO_CSTPRODUTO>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+#endif
 
 }  // namespace
 
@@ -428,6 +434,7 @@ int main(int argc, char **argv) {
                                   ? QStringLiteral("korv_bench_telas")
                                   : qEnvironmentVariable("KORVANDE_BENCH_BANCO");
     bench::prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
+#ifndef KORV_BENCH_SO_LISTAS
     ligarFornecedor();
     ligarEmpresa();
     ligarOrgaoPublico();
@@ -435,9 +442,12 @@ int main(int argc, char **argv) {
     ligarCartorio();
     ligarFundacao();
     ligarOng();
+#endif
     ligarServicedesk();
     ligarMensagens();
+#ifndef KORV_BENCH_SO_LISTAS
     ligarProdutos();
+#endif
     prepararBancos();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9001")).toInt() == 0)
@@ -452,18 +462,23 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg antes: %s", f.readAll().constData());
     }
+#ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("fornecedor"))) carregarCadastro(QStringLiteral("SIS_RS_FORNECEDOR"), 4, n);
     if (telas.contains(QStringLiteral("empresa"))) carregarCadastro(QStringLiteral("SIS_RS_EMPRESA"), 10, n);
     if (telas.contains(QStringLiteral("cartorio"))) carregarCadastro(QStringLiteral("SIS_RS_CARTORIO"), 18, n);
+#endif
     if (telas.contains(QStringLiteral("painel")) || telas.contains(QStringLiteral("dsic"))) carregarErros(n, ana);
     if (telas.contains(QStringLiteral("log"))) carregarSessoes(n, ana);
+#ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("produto"))) carregarProdutos(n);
+#endif
     if (telas.contains(QStringLiteral("correio"))) carregarMensagens(std::max<qint64>(n / 20, 1), ana, chefe);
     malloc_trim(0);
 
     std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | comandos lidos (ms) | tela ÷ comandos | "
                 "tela ÷ lidos | diferença | memória do processo (MB) | pico (MB) |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
     entrar(chefe);
+#ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("fornecedor"))) {
         TELA_CHAMADORA = QStringLiteral("CADASTRO FORNECEDOR");
         medirCadastro<SIS_FRMCADASTRO_FORNECEDOR>("fornecedor", vezes);
@@ -476,6 +491,7 @@ int main(int argc, char **argv) {
         TELA_CHAMADORA = QStringLiteral("CADASTRO CARTORIO");
         medirCadastro<SIS_FRMCADASTRO_CARTORIO>("cartório", vezes);
     }
+#endif
     auto descarregar = [](auto *tipo) {
         using T = std::remove_pointer_t<decltype(tipo)>;
         if (Global<T>::existe()) Global<T>::descarregar();
@@ -549,10 +565,12 @@ int main(int argc, char **argv) {
         linha("correio interno", QStringLiteral("o que segue as linhas (novas − vazia)"), d);
         descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
     }
+#ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("produto"))) {
         entrar(chefe);
         medirProduto(vezes);
     }
+#endif
     {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg depois: %s", f.readAll().constData());

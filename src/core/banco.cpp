@@ -5,6 +5,7 @@
 #include "core/banco_fluxo.h"
 
 #include "core/comandos_observados.h"
+#include "core/data_br.h"
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
@@ -223,7 +224,7 @@ void Conexao::verificarQueda(unsigned codigo) {
 
 void Conexao::guardarFluxo() {
     if (!m_fluxo) return;
-    FluxoServidor *f = m_fluxo;
+    Fluxo *f = m_fluxo;
     m_fluxo = nullptr;
     f->guardar();
 }
@@ -425,6 +426,14 @@ TravaNomeada::~TravaNomeada() {
 void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores, Leitura leitura) {
     Close();
     if (!c) throw ErroBanco(QStringLiteral("recordset sem conexão: ") + sql);
+    if (leitura == Leitura::Fluxo && c->motor() == Motor::SQLite) {
+        c->antesDoComando(sql, valores);
+        m_fluxo = std::make_shared<FluxoSqlite>(*c, c->traduzir(sql), valores);
+        m_nomes = m_fluxo->nomes();
+        m_aberto = true;
+        m_fim = !m_fluxo->proxima();
+        return;
+    }
     if (leitura == Leitura::Fluxo && c->motor() == Motor::MySQL) {
         c->antesDoComando(sql, valores);
         try {
@@ -461,10 +470,10 @@ QVariant Recordset::Fields(const QString &coluna) const {
     return m_fluxo ? m_fluxo->valor(i) : m_q.value(i);
 }
 
-QVariant Recordset::valor(int i) const {
+ValorCampo Recordset::valor(int i) const {
     if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados ao ler a coluna %1").arg(i));
     if (i < 0 || i >= m_nomes.size()) throw ErroBanco(QStringLiteral("coluna inexistente: %1").arg(i));
-    return m_fluxo ? m_fluxo->valor(i) : m_q.value(i);
+    return m_fluxo ? m_fluxo->vista(i) : ValorCampo(m_q.value(i));
 }
 
 int Recordset::indice(const QString &coluna) const {
@@ -509,6 +518,75 @@ void acrescentarValor(QString &destino, const QVariant &v) {
     }
     default: destino += textoValor(v);
     }
+}
+
+void acrescentarValor(QString &destino, const ValorCampo &v) {
+    switch (v.forma()) {
+    case ValorCampo::Forma::Variante: acrescentarValor(destino, v.variante()); return;
+    case ValorCampo::Forma::Nulo: return;
+    case ValorCampo::Forma::Utf8: {
+        const char *p = v.bytes();
+        const qsizetype n = v.tamanho();
+        qsizetype k = 0;
+        while (k < n && uchar(p[k]) < 0x80) ++k;
+        if (k == n) destino += QLatin1StringView(p, n);
+        else destino += QString::fromUtf8(p, n);
+        return;
+    }
+    case ValorCampo::Forma::Inteiro:
+    case ValorCampo::Forma::SemSinal: {
+        char t[24];
+        const auto fim = v.forma() == ValorCampo::Forma::Inteiro ? std::to_chars(t, t + sizeof t, v.inteiro()).ptr
+                                                                   : std::to_chars(t, t + sizeof t, v.semSinal()).ptr;
+        destino += QLatin1StringView(t, fim - t);
+        return;
+    }
+    default: destino += textoValor(v.paraVariante());
+    }
+}
+
+bool dataBrDoValor(const ValorCampo &v, QString &saida) {
+    int a = 0, m = 0, d = 0;
+    switch (v.forma()) {
+    case ValorCampo::Forma::Variante: return dataBrDoValor(v.variante(), saida);
+    case ValorCampo::Forma::Data:
+        a = v.ano();
+        m = v.mes();
+        d = v.dia();
+        break;
+    case ValorCampo::Forma::Utf8: {
+        // "yyyy-MM-dd" exactly, as the text of a QVariant is read.
+        const char *p = v.bytes();
+        auto digito = [&](int i) { return p[i] >= '0' && p[i] <= '9'; };
+        if (v.tamanho() != 10 || p[4] != '-' || p[7] != '-') {
+            saida.truncate(0);
+            return false;
+        }
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            if (!digito(i)) {
+                saida.truncate(0);
+                return false;
+            }
+        auto numero = [&](int de, int n) {
+            int r = 0;
+            for (int i = de; i < de + n; ++i) r = r * 10 + (p[i] - '0');
+            return r;
+        };
+        a = numero(0, 4);
+        m = numero(5, 2);
+        d = numero(8, 2);
+        break;
+    }
+    default: saida.truncate(0); return false;
+    }
+    saida.truncate(0);
+    if (a < 1 || a > 9999 || !QDate::isValid(a, m, d)) return false;
+    const char16_t t[10] = {char16_t(u'0' + d / 10),   char16_t(u'0' + d % 10),        u'/',
+                            char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),        u'/',
+                            char16_t(u'0' + a / 1000), char16_t(u'0' + a / 100 % 10), char16_t(u'0' + a / 10 % 10),
+                            char16_t(u'0' + a % 10)};
+    saida.append(QStringView(t, 10));
+    return true;
 }
 
 QString Recordset::texto(const QString &coluna) const { return textoValor(Fields(coluna)); }

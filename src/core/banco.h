@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+
+#include "platform/valor_campo.h"
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -24,17 +26,20 @@ struct ErroBanco : std::runtime_error {
     explicit ErroBanco(const QString &m) : std::runtime_error(m.toStdString()) {}
 };
 
+class Fluxo;
 class FluxoServidor;
+class FluxoSqlite;
 
 // How a recordset reads its rows from a server. `Guardada`: the driver
 // keeps the whole result in this process before the first row (the
 // default). `Fluxo`: the rows come from the server as they are stepped,
 // each one replacing the last, for a forward read of a large result into a
-// grid; the values and their types are those of a `Guardada` read. While
-// a stream is open on a connection, any other use of that connection
-// (a statement, a transaction step, its QSqlDatabase) first reads the rest
-// of the stream into memory, and the stream then goes on from there. On
-// SQLite both are the same read.
+// grid; the values and their types are those of a `Guardada` read, and
+// each is offered as the engine holds it (Recordset::valor). While a
+// stream is open on a connection, any other use of that connection (a
+// statement, a transaction step, its QSqlDatabase) first reads the rest of
+// the stream into memory, and the stream then goes on from there. Both
+// engines stream.
 enum class Leitura { Guardada, Fluxo };
 
 class Conexao {
@@ -94,6 +99,7 @@ private:
     friend class TravaNomeada;
     friend class Recordset;
     friend class FluxoServidor;
+    friend class FluxoSqlite;
     // Notes a failure that means the session is gone.
     void verificarQueda(const QSqlError &e);
     void verificarQueda(unsigned codigo);
@@ -116,7 +122,7 @@ private:
     int m_transacao = 0;
     int m_travas = 0;  // named locks held
     bool m_perdida = false;
-    FluxoServidor *m_fluxo = nullptr;  // the stream open on this connection
+    Fluxo *m_fluxo = nullptr;  // the stream open on this connection
 };
 
 // Statements run so far through every connection (tests count what a
@@ -198,12 +204,15 @@ public:
     // once per result and name.
     int indice(const QString &coluna) const;
     // The value at a position (indice()) of the current row: for a loop
-    // that reads many rows, the positions found once before it.
-    QVariant valor(int i) const;
+    // that reads many rows, the positions found once before it. Of a
+    // stream, the value as the engine holds it, valid until the next row
+    // (a grid fill writes it with no string made; it turns into the
+    // QVariant that Fields gives).
+    ValorCampo valor(int i) const;
 
 private:
     QSqlQuery m_q;
-    std::shared_ptr<FluxoServidor> m_fluxo;
+    std::shared_ptr<Fluxo> m_fluxo;
     bool m_aberto = false;
     bool m_fim = true;
     // The result's column names, and the names already asked for with
@@ -217,6 +226,10 @@ QString textoValor(const QVariant &v);
 // Appends textoValor(v) to `destino`, with no string made for a text or a
 // whole number (for a cell composed of several values, row after row).
 void acrescentarValor(QString &destino, const QVariant &v);
+void acrescentarValor(QString &destino, const ValorCampo &v);
+// The day of a value as "dd/MM/yyyy" (see dataBrDoValor in core/data_br.h),
+// read from the engine's bytes.
+bool dataBrDoValor(const ValorCampo &v, QString &saida);
 
 // ---- The system's shared data-access state --------------------------------
 

@@ -387,6 +387,40 @@ QVariant FluxoServidor::valor(int i) const {
     }
 }
 
+ValorCampo FluxoServidor::vista(int i) const {
+    const Dados::Coluna &col = d->colunas[size_t(i)];
+    if (col.nulo) return ValorCampo::nulo(col.tipo);
+    const char *p = col.buffer.data();
+    switch (col.forma) {
+    case Forma::Inteiro: {
+        long long v;
+        std::memcpy(&v, p, sizeof v);
+        switch (col.tipo) {
+        case QMetaType::Char:
+        case QMetaType::Int: return ValorCampo::inteiro(int(v), QMetaType::Int);
+        case QMetaType::Short: return ValorCampo::inteiro(short(v), QMetaType::Short);
+        case QMetaType::LongLong: return ValorCampo::inteiro(v, QMetaType::LongLong);
+        case QMetaType::UChar:
+        case QMetaType::UInt: return ValorCampo::semSinal(uint(v), QMetaType::UInt);
+        case QMetaType::UShort: return ValorCampo::semSinal(ushort(v), QMetaType::UShort);
+        default: return ValorCampo::semSinal(qulonglong(v), QMetaType::ULongLong);
+        }
+    }
+    case Forma::Data:
+        if (col.tipo == QMetaType::QDate) {
+            MYSQL_TIME t;
+            std::memcpy(&t, p, sizeof t);
+            return ValorCampo::data(int(t.year), int(t.month), int(t.day));
+        }
+        break;
+    case Forma::Texto:
+        if (col.tipo == QMetaType::QString) return ValorCampo::utf8(p, qsizetype(col.comprimento));
+        break;
+    case Forma::Bits: break;
+    }
+    return ValorCampo(valor(i));
+}
+
 void FluxoServidor::guardar() {
     if (!d->stmt || d->fim || d->guardado) return;
     if (m_c && m_c->m_fluxo == this) m_c->m_fluxo = nullptr;

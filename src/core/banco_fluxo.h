@@ -1,9 +1,11 @@
 #pragma once
-// A result read from a MariaDB or MySQL server row by row (Leitura::Fluxo),
-// on the connection the Qt driver opened, through a prepared statement of
-// the client library: every value bound, the rows never kept whole here.
-// Used by Recordset and Conexao only.
+// A result read row by row (Leitura::Fluxo) on the connection the Qt
+// driver opened, through a prepared statement of the engine's own library:
+// every value bound as the driver binds it, the rows never kept whole here,
+// each value offered as the engine holds it (ValorCampo). Used by Recordset
+// and Conexao only.
 #include "core/banco.h"
+#include "platform/valor_campo.h"
 
 #include <QSqlDriver>
 #include <QStringList>
@@ -19,30 +21,47 @@ struct ErroPreparoFluxo : ErroBanco {
     using ErroBanco::ErroBanco;
 };
 
-class FluxoServidor {
+// What both engines' streams offer.
+class Fluxo {
 public:
-    // Prepares, binds and runs `sql` (already in the engine's dialect) on
-    // the connection. Throws ErroBanco when the statement fails.
-    FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores);
-    ~FluxoServidor();
-    FluxoServidor(const FluxoServidor &) = delete;
-    FluxoServidor &operator=(const FluxoServidor &) = delete;
-
+    virtual ~Fluxo() = default;
     const QStringList &nomes() const { return m_nomes; }
     // Steps to the next row: false past the last one. A failure, the
     // session lost included, throws ErroBanco: a stream never ends early
     // as if its rows were all read.
-    bool proxima();
+    virtual bool proxima() = 0;
     // The value of a column of the current row, as the Qt driver gives it.
-    QVariant valor(int i) const;
+    virtual QVariant valor(int i) const = 0;
+    // The same value as the engine holds it, valid until the next row.
+    virtual ValorCampo vista(int i) const = 0;
     // The rest of the result read into memory now (another statement is
     // about to run on the connection); stepping goes on from there.
-    void guardar();
+    virtual void guardar() = 0;
     // Ends the read; the connection is free for the next statement.
-    void fechar();
+    virtual void fechar() = 0;
     // Ends the read for a connection that closes or opens again; a row
     // asked for after this fails.
-    void soltar();
+    virtual void soltar() = 0;
+
+protected:
+    QStringList m_nomes;
+};
+
+class FluxoServidor : public Fluxo {
+public:
+    // Prepares, binds and runs `sql` (already in the engine's dialect) on
+    // the connection. Throws ErroBanco when the statement fails.
+    FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores);
+    ~FluxoServidor() override;
+    FluxoServidor(const FluxoServidor &) = delete;
+    FluxoServidor &operator=(const FluxoServidor &) = delete;
+
+    bool proxima() override;
+    QVariant valor(int i) const override;
+    ValorCampo vista(int i) const override;
+    void guardar() override;
+    void fechar() override;
+    void soltar() override;
     // A result of the driver on the connection of `driver` is about to be
     // let go, and the client library would read the rest of an open stream
     // off the connection with it: that stream is kept in memory first. A
@@ -52,7 +71,30 @@ public:
 private:
     struct Dados;
     std::unique_ptr<Dados> d;
-    QStringList m_nomes;
+    Conexao *m_c = nullptr;
+};
+
+// The embedded engine's stream: SQLite's own statement on the connection's
+// handle, so the collation and LIKE registered on it apply. Other work on
+// the connection mid-stream first reads the rest into memory, as on the
+// server.
+class FluxoSqlite : public Fluxo {
+public:
+    FluxoSqlite(Conexao &c, const QString &sql, const QVariantList &valores);
+    ~FluxoSqlite() override;
+    FluxoSqlite(const FluxoSqlite &) = delete;
+    FluxoSqlite &operator=(const FluxoSqlite &) = delete;
+
+    bool proxima() override;
+    QVariant valor(int i) const override;
+    ValorCampo vista(int i) const override;
+    void guardar() override;
+    void fechar() override;
+    void soltar() override;
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> d;
     Conexao *m_c = nullptr;
 };
 

@@ -430,6 +430,80 @@ void CelulasGrade::definirValor(int r, int c, const QVariant &v) {
     }
 }
 
+void CelulasGrade::definirUtf8(int r, int c, const char *p, qsizetype n) {
+    const auto *u = reinterpret_cast<const uchar *>(p);
+    // Plain ASCII is Latin-1 as it stands (eight bytes at a time).
+    qsizetype k = 0;
+    for (; k + 8 <= n; k += 8) {
+        quint64 oito;
+        std::memcpy(&oito, u + k, 8);
+        if (oito & 0x8080808080808080ULL) break;
+    }
+    while (k < n && u[k] < 0x80) ++k;
+    if (k == n) {
+        definirLatin1(r, c, p, n);
+        return;
+    }
+    // Letters of two bytes up to U+00FF are one Latin-1 byte; anything else
+    // (beyond Latin-1, or bytes that are no UTF-8) goes the QString way.
+    if (m_latin1.size() < size_t(n)) m_latin1.resize(size_t(n));
+    char *o = m_latin1.data();
+    std::memcpy(o, p, size_t(k));
+    qsizetype m = k;
+    while (k < n) {
+        const uchar b = u[k];
+        if (b < 0x80) {
+            o[m++] = char(b);
+            ++k;
+        } else if ((b == 0xC2 || b == 0xC3) && k + 1 < n && (u[k + 1] & 0xC0) == 0x80) {
+            o[m++] = char(((b & 0x03) << 6) | (u[k + 1] & 0x3F));
+            k += 2;
+        } else {
+            definir(r, c, QString::fromUtf8(p, n));
+            return;
+        }
+    }
+    definirLatin1(r, c, o, m);
+}
+
+void CelulasGrade::definirValor(int r, int c, const ValorCampo &v) {
+    switch (v.forma()) {
+    case ValorCampo::Forma::Variante: definirValor(r, c, v.variante()); return;
+    case ValorCampo::Forma::Nulo: definir(r, c, QStringView()); return;
+    case ValorCampo::Forma::Utf8:
+        if (v.tamanho() == 0) definir(r, c, QStringView());
+        else definirUtf8(r, c, v.bytes(), v.tamanho());
+        return;
+    case ValorCampo::Forma::Inteiro:
+    case ValorCampo::Forma::SemSinal: {
+        char t[24];
+        const char *fim = v.forma() == ValorCampo::Forma::Inteiro ? std::to_chars(t, t + sizeof t, v.inteiro()).ptr
+                                                                  : std::to_chars(t, t + sizeof t, v.semSinal()).ptr;
+        definirLatin1(r, c, t, fim - t);
+        return;
+    }
+    case ValorCampo::Forma::Data:
+        if (v.ano() >= 1000 && v.ano() <= 9999 && QDate::isValid(v.ano(), v.mes(), v.dia())) {
+            char t[10];
+            auto dois = [](char *p, int x) {
+                p[0] = char('0' + x / 10);
+                p[1] = char('0' + x % 10);
+            };
+            dois(t, v.ano() / 100);
+            dois(t + 2, v.ano() % 100);
+            t[4] = '-';
+            dois(t + 5, v.mes());
+            t[7] = '-';
+            dois(t + 8, v.dia());
+            definirLatin1(r, c, t, 10);
+            return;
+        }
+        break;
+    default: break;
+    }
+    definirValor(r, c, v.paraVariante());
+}
+
 void CelulasGrade::compactarSePreciso() {
     if (m_escritos > 2 * m_vivos + MAIOR_BLOCO || m_grandes.size() > 2 * m_grandesVivos + 64) compactar();
 }
@@ -803,6 +877,14 @@ PreenchimentoGrade &PreenchimentoGrade::operator<<(QLatin1StringView t) {
 }
 
 PreenchimentoGrade &PreenchimentoGrade::operator<<(const QVariant &v) {
+    if (m_linhas > 0 && m_coluna < m_g->Cols()) {
+        if (!v.isNull()) m_g->m_model->m_celulas.definirValor(m_g->Rows() - 1, m_coluna, v);
+        ++m_coluna;
+    }
+    return *this;
+}
+
+PreenchimentoGrade &PreenchimentoGrade::operator<<(const ValorCampo &v) {
     if (m_linhas > 0 && m_coluna < m_g->Cols()) {
         if (!v.isNull()) m_g->m_model->m_celulas.definirValor(m_g->Rows() - 1, m_coluna, v);
         ++m_coluna;

@@ -4,6 +4,7 @@
 // current row. The cells live in a plain model so that large result sets
 // load in one pass.
 #include "platform/memoria.h"
+#include "platform/valor_campo.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -103,6 +104,11 @@ public:
     // HH:mm:ss, numbers as QVariant writes them), with no string made for
     // a text or a whole number.
     void definirValor(int r, int c, const QVariant &v);
+    // The same from the engine's bytes: the same texts, with no string made
+    // for a text, a whole number or a day.
+    void definirValor(int r, int c, const ValorCampo &v);
+    // A text in UTF-8: one byte a letter when every letter is Latin-1.
+    void definirUtf8(int r, int c, const char *p, qsizetype n);
     // Keeps the texts of the rows and columns that remain.
     void redimensionar(int linhas, int colunas);
     void acrescentarLinha();
@@ -134,6 +140,7 @@ private:
     qsizetype m_vivos = 0;       // bytes that cells still point at
     QVector<QString> m_grandes;  // long texts
     qsizetype m_grandesVivos = 0;
+    std::vector<char> m_latin1;  // a UTF-8 text turned to Latin-1, kept from cell to cell
 };
 
 class FlexGridModel : public QAbstractTableModel {
@@ -251,6 +258,7 @@ public:
     PreenchimentoGrade &operator<<(QLatin1StringView t);
     // A value of a result, written as CelulasGrade::definirValor does.
     PreenchimentoGrade &operator<<(const QVariant &v);
+    PreenchimentoGrade &operator<<(const ValorCampo &v);
     // The background of every cell of the row.
     void cor(const QColor &c);
     // Rows added.

@@ -3,6 +3,8 @@
 // the connection while a stream is open; a stream closed early; a session
 // lost in the middle of one.
 #include "core/banco.h"
+#include "core/data_br.h"
+#include "platform/flexgrid.h"
 #include "support/banco_teste.h"
 
 #include <QCoreApplication>
@@ -92,6 +94,66 @@ TEST_P(LeituraFluxo, MesmosValoresETiposQueALeituraGuardada) {
     rs.MoveNext();
     EXPECT_TRUE(rs.nulo("NOME"));
     EXPECT_EQ(rs.texto("OBS"), "");
+}
+
+// What a list screen does with each value of a stream (the value written
+// into a grid's cell, a day turned into dd/MM/yyyy, a composed cell) gives
+// the same texts from the engine's bytes as from the stored read's
+// QVariant, on every kind of column, nulls included.
+TEST_P(LeituraFluxo, GradeMostraOsMesmosTextosDosBytesDoMotor) {
+    inserir(1, {-7, -3, 9007199254740993LL, "1234.50", 2.5, QDate(2026, 12, 17), "2026-12-17 08:05:09",
+                "08:05:09", u"JOSÉ DA SILVA ÿ"_s, "SP", u"AÇÃO € 日本 ŁÓDŹ"_s});
+    inserir(2, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                QVariant(), QVariant(), QVariant()});
+    inserir(3, {32000, 127, -1, "-0.05", -1e-3, QDate(2000, 2, 29), "1999-12-31 23:59:59", "23:59:59", "", "",
+                u"construção"_s});
+    inserir(4, {0, 0, 0, "0.00", 0.0, QDate(2026, 1, 1), "2026-01-01 00:00:00", "00:00:00", u"JOSÉ DA SILVA ÿ"_s,
+                "SP", u"construção"_s});
+    const QString consulta = QStringLiteral(
+        "SELECT ID, PEQ, MIN, GRANDE, VALOR, TAXA, DIA, MOMENTO, HORA, NOME, UF, OBS FROM korv_fluxo "
+        "WHERE ID >= ? ORDER BY ID");
+    // Every value's cell, its day and its composed cell, row after row.
+    auto textos = [&](Recordset &rs, bool peloQVariant) {
+        CelulasGrade g;
+        g.redimensionar(0, 12);
+        QStringList outros;
+        QString dia, composto;
+        for (int r = 0; !rs.EOF_(); rs.MoveNext(), ++r) {
+            g.acrescentarLinha();
+            for (int i = 0; i < 12; ++i) {
+                const ValorCampo v = rs.valor(i);
+                const QVariant q = v;
+                if (peloQVariant) {
+                    if (!q.isNull()) g.definirValor(r, i, q);
+                    outros << (dataBrDoValor(q, dia) ? dia : u"-"_s);
+                    composto = u"0012-"_s;
+                    acrescentarValor(composto, q);
+                } else {
+                    if (!v.isNull()) g.definirValor(r, i, v);
+                    outros << (dataBrDoValor(v, dia) ? dia : u"-"_s);
+                    composto = u"0012-"_s;
+                    acrescentarValor(composto, v);
+                }
+                outros << composto << QString::number(v.isNull());
+            }
+        }
+        for (int r = 0; r < g.linhas(); ++r)
+            for (int i = 0; i < 12; ++i) outros << g.texto(r, i);
+        return outros;
+    };
+    Recordset guardada(&db(), consulta, {1});
+    const QStringList esperados = textos(guardada, true);
+    Recordset fluxo(&db(), consulta, {1}, Leitura::Fluxo);
+    const QStringList lidos = textos(fluxo, false);
+    EXPECT_EQ(lidos, esperados);
+    ASSERT_EQ(lidos.size(), 4 * 12 * 4);
+    // A few cells spelled out: the day, the text past Latin-1, the number.
+    const int celulas = 4 * 12 * 3;
+    EXPECT_EQ(lidos[celulas + 6], "2026-12-17");
+    EXPECT_EQ(lidos[celulas + 11], u"AÇÃO € 日本 ŁÓDŹ"_s);
+    EXPECT_EQ(lidos[celulas + 3], "9007199254740993");
+    EXPECT_EQ(lidos[3 * 6], "17/12/2026");
+    EXPECT_EQ(lidos[celulas + 12 + 9], "");
 }
 
 // Another statement, another recordset or a transaction step while a

@@ -253,6 +253,82 @@ TEST(FlexGrid, TextosDeUmResultadoSaoTextosComoOutros) {
     QSqlDatabase::removeDatabase(QStringLiteral("textos"));
 }
 
+// A value handed to a fill as the engine holds it (UTF-8 bytes, a whole
+// number, a day's fields) shows the same text as the QVariant the driver
+// would give for it: a table of kinds, each also repeated in the next row
+// (a text equal to the one above is kept once) and in a grid filled from
+// QVariants.
+TEST(FlexGrid, ValorDoMotorMostraOMesmoTextoQueSeuQVariant) {
+    const QByteArray acentos = QStringLiteral("CONSTRUÇÃO É ÚNICA ÿ").toUtf8();
+    const QByteArray alem = QStringLiteral("AÇÃO € 日本 ŁÓDŹ").toUtf8();
+    const QByteArray longo = QByteArray("ÇÃ").repeated(9000);  // beyond a block of texts
+    const QByteArray invalido("CASA \xC3( \xFF FIM");
+    const QByteArray cortado("FIM \xC3");
+    const QByteArray ascii("ROCHA LIMA LTDA 0012 - 12345678");
+    const QVector<ValorCampo> valores = {
+        ValorCampo::utf8(acentos.constData(), acentos.size()),
+        ValorCampo::utf8(alem.constData(), alem.size()),
+        ValorCampo::utf8(longo.constData(), longo.size()),
+        ValorCampo::utf8(invalido.constData(), invalido.size()),
+        ValorCampo::utf8(cortado.constData(), cortado.size()),
+        ValorCampo::utf8(ascii.constData(), ascii.size()),
+        ValorCampo::utf8("", 0),
+        ValorCampo::inteiro(-9223372036854775807LL - 1, QMetaType::LongLong),
+        ValorCampo::inteiro(-32768, QMetaType::Short),
+        ValorCampo::inteiro(2147483647, QMetaType::Int),
+        ValorCampo::semSinal(18446744073709551615ULL, QMetaType::ULongLong),
+        ValorCampo::semSinal(65535, QMetaType::UShort),
+        ValorCampo::data(2026, 12, 18),
+        ValorCampo::data(999, 1, 2),
+        ValorCampo::data(0, 0, 0),
+        ValorCampo::data(2026, 2, 30),
+        ValorCampo::dataHora(2026, 12, 18, 8, 5, 9, 250),
+        ValorCampo::nulo(QMetaType::QString),
+        ValorCampo::nulo(QMetaType::QDate),
+        ValorCampo(QVariant(1234.5)),
+        ValorCampo(QVariant(QTime(23, 59, 58))),
+        ValorCampo(QVariant(QByteArray("bytes"))),
+    };
+    const int n = int(valores.size());
+    FlexGrid porValor, porVariante;
+    for (FlexGrid *g : {&porValor, &porVariante}) {
+        g->setCols(n);
+        g->setRows(1);
+    }
+    {
+        PreenchimentoGrade a(&porValor), b(&porVariante);
+        for (int k = 0; k < 2; ++k) {
+            a.linha();
+            b.linha();
+            for (const ValorCampo &v : valores) {
+                a << v;
+                b << v.paraVariante();
+            }
+        }
+    }
+    ASSERT_EQ(porValor.Rows(), 3);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < n; ++c)
+            EXPECT_EQ(porValor.TextMatrix(r, c), porVariante.TextMatrix(r, c)) << "linha " << r << ", coluna " << c;
+    EXPECT_EQ(porValor.TextMatrix(1, 0), QStringLiteral("CONSTRUÇÃO É ÚNICA ÿ"));
+    EXPECT_EQ(porValor.TextMatrix(1, 1), QStringLiteral("AÇÃO € 日本 ŁÓDŹ"));
+    EXPECT_EQ(porValor.TextMatrix(2, 2).size(), 18000);
+    EXPECT_EQ(porValor.TextMatrix(1, 7), "-9223372036854775808");
+    EXPECT_EQ(porValor.TextMatrix(1, 10), "18446744073709551615");
+    EXPECT_EQ(porValor.TextMatrix(2, 12), "2026-12-18");
+    EXPECT_EQ(porValor.TextMatrix(1, 13), QDate(999, 1, 2).toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(porValor.TextMatrix(1, 14), "");
+    EXPECT_EQ(porValor.TextMatrix(1, 16), "2026-12-18 08:05:09");
+    EXPECT_EQ(porValor.TextMatrix(1, 17), "");
+    EXPECT_EQ(porValor.TextMatrix(1, 20), "23:59:58");
+    // The views turn into the QVariant the driver gives, type included.
+    EXPECT_EQ(valores[8].paraVariante().typeId(), QMetaType::Short);
+    EXPECT_EQ(valores[11].paraVariante().typeId(), QMetaType::UShort);
+    EXPECT_EQ(valores[9].paraVariante().typeId(), QMetaType::Int);
+    EXPECT_EQ(valores[18].paraVariante().typeId(), QMetaType::QDate);
+    EXPECT_TRUE(valores[18].paraVariante().isNull());
+}
+
 // Cells keep their texts whatever they hold (letters past Latin-1, texts
 // longer than a block, empties) through what a screen does to a grid: a
 // fill row by row from a column, a cell written over many times (the
