@@ -50,13 +50,13 @@ public:
     // Key and name joined; empty when the name is null. With `quatro` the
     // key has at least four digits.
     void codigoNome(PreenchimentoGrade &p, int chave, int nome, bool quatro) {
-        const QVariant v = m_rs.valor(nome);
+        const ValorCampo v = m_rs.valor(nome);
         if (v.isNull()) p << QString();
         else juntar(p, chave, v, quatro);
     }
     // "key-name", whatever they hold.
     void juntar(PreenchimentoGrade &p, int chave, int nome, bool quatro) { juntar(p, chave, m_rs.valor(nome), quatro); }
-    void juntar(PreenchimentoGrade &p, int chave, const QVariant &nome, bool quatro) {
+    void juntar(PreenchimentoGrade &p, int chave, const ValorCampo &nome, bool quatro) {
         m_celula.truncate(0);
         acrescentarValor(m_celula, m_rs.valor(chave));
         if (quatro && m_celula.size() < 4) m_celula.prepend(QString(4 - m_celula.size(), u'0'));

@@ -336,14 +336,14 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
         QString dia;
         PreenchimentoGrade linhas(GRIDERRO);
         auto diaBr = [&](int i) {
-            const QVariant v = rs.valor(i);
+            const ValorCampo v = rs.valor(i);
             if (dataBrDoValor(v, dia)) linhas << dia;
             else linhas << v;
         };
         for (; !rs.EOF_(); rs.MoveNext()) {
             // The user's code from the value already read (a text that is no
             // whole number goes the recordset's way, which fails on it).
-            const QVariant cus = rs.valor(CUS);
+            const ValorCampo cus = rs.valor(CUS);
             bool inteiro = false;
             qint64 codigo = cus.isNull() ? 0 : cus.toLongLong(&inteiro);
             if (!cus.isNull() && !inteiro) codigo = rs.numero(QStringLiteral("CUS"));
@@ -477,12 +477,12 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
         QString celula;
         PreenchimentoGrade linhas(GRIDERRO);
         auto diaBr = [&](int i) {
-            const QVariant v = rs.valor(i);
+            const ValorCampo v = rs.valor(i);
             if (dataBrDoValor(v, celula)) linhas << celula;
             else linhas << v;
         };
         auto composto = [&](int cod, int texto, bool pad) {
-            const QVariant t = rs.valor(texto);
+            const ValorCampo t = rs.valor(texto);
             celula.truncate(0);
             if (!t.isNull()) {
                 acrescentarValor(celula, rs.valor(cod));
