@@ -1,6 +1,7 @@
 // The postal-code record: its frame, display, checks, save and deletion,
 // the postal-code boxes, the address cascade of the record and the kinds
 // with their detail rows.
+#include "address/cep_registro_dados.h"
 #include "address/cep_servicos.h"
 #include "address/cep_tela.h"
 #include "address/componentes_endereco.h"
@@ -30,14 +31,6 @@ namespace {
 
 const char *const TITULO_ATENCAO = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO";
 const char *const VAZIO = "_____-___";
-
-QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
-
-QVariant numeroOuNulo(const QString &s) {
-    bool ok = false;
-    const qint64 n = s.trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant(QMetaType(QMetaType::LongLong));
-}
 
 
 bool ehEnter(QEvent *e) {
@@ -306,22 +299,17 @@ void SIS_FRMCEP::BtSalvar_Click() {
     });
 }
 
+CepRegistro SIS_FRMCEP::registroCep() const {
+    return CepRegistro{LBLIDtCEP, MSKCEP->Text(), LBLCODBAIRRO, LBLCLG, TXTENDERECO->text(),
+                       CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E")};
+}
+
 void SIS_FRMCEP::gravarCep(Conexao &c) {
     tratar("S-0134-00026", "GRAVAR_ZTR_CEP", [&] {
-        const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
-        if (LBLPSE == QLatin1String("16")) {
-            c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDtCEP, CEP, cBAIRRO, CLG, ENDERECO, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {numeroOuNulo(LBLIDtCEP), MSKCEP->Text(), numeroOuNulo(LBLCODBAIRRO), numeroOuNulo(LBLCLG),
-                        textoOuNulo(TXTENDERECO->text()), sit});
-            // The key of this insert, from this connection.
-            LBLIDcep = QString::number(c.ultimoIdDe(QStringLiteral("ZTR_CEP")));
-        } else {
-            c.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, SIT_REG = ? "
-                                      "WHERE IDcep = ?"),
-                       {numeroOuNulo(LBLIDtCEP), numeroOuNulo(LBLCLG), textoOuNulo(TXTENDERECO->text()),
-                        numeroOuNulo(LBLCODBAIRRO), sit, LBLIDcep.toLongLong()});
-        }
+        if (LBLPSE == QLatin1String("16"))
+            LBLIDcep = QString::number(inserirCep(c, registroCep()));
+        else
+            alterarCep(c, LBLIDcep.toLongLong(), registroCep());
     });
 }
 
@@ -331,29 +319,14 @@ void SIS_FRMCEP::gravarDetalhe(Conexao &c) {
     const qint64 id = LBLIDcep.toLongLong();
     const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
     const QString &k = LBLIDtCEP;
-    if (LBLPSE != QLatin1String("16")) {
-        for (const char *tabela : {"ZTR_CEP_GDUSER", "ZTR_CEP_FAIXANR", "ZTR_CEP_LADO"})
-            c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(QLatin1String(tabela)), {id});
-    }
+    if (LBLPSE != QLatin1String("16")) apagarDetalhesCep(c, id);
     if (k == QLatin1String("2") || k == QLatin1String("3")) {
-        tratar("S-0134-00055", "GRAVAR_CEP_LADO", [&] {
-            // Even side for kind 2, odd side for kind 3, as their frames say.
-            c.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
-                       {id, k == QLatin1String("2") ? QStringLiteral("P") : QStringLiteral("I"), sit});
-        });
+        tratar("S-0134-00055", "GRAVAR_CEP_LADO", [&] { gravarCepLado(c, id, k, sit); });
     } else if (k == QLatin1String("6")) {
-        tratar("S-0134-00054", "GRAVAR_CEPFAIXANR", [&] {
-            c.executar(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQMENORQ, NR_MAIORQ, NR_MENORQ, "
-                                      "SIT_REG) VALUES (?, ?, ?, ?, ?)"),
-                       {id, numeroOuNulo(TXTNRI->text()), numeroOuNulo(TXTNRI->text()), numeroOuNulo(TXTNRF->text()),
-                        sit});
-        });
+        tratar("S-0134-00054", "GRAVAR_CEPFAIXANR", [&] { gravarCepFaixa(c, id, TXTNRI->text(), TXTNRF->text(), sit); });
     } else if (k == QLatin1String("5")) {
         tratar("S-0134-00052", "GRAVAR_CEP_GDUSER", [&] {
-            c.executar(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {id, textoOuNulo(TXTUSUARIO->text()), textoOuNulo(TXTNUMERO->text()),
-                        textoOuNulo(TXTCOMPLEMENTO->text()), numeroOuNulo(LBLCCE), sit});
+            gravarCepGrandeUsuario(c, id, TXTUSUARIO->text(), TXTNUMERO->text(), TXTCOMPLEMENTO->text(), LBLCCE, sit);
         });
     }
 }
@@ -368,15 +341,7 @@ void SIS_FRMCEP::BtExcluir_Click() {
             return;
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const qint64 id = LBLIDcep.toLongLong();
-        Transacao t(c);
-        c.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {id});
-        // Its detail rows go with it: a later code could otherwise be given
-        // the same key and inherit them.
-        for (const char *tabela : {"ZTR_CEP_GDUSER", "ZTR_CEP_FAIXANR", "ZTR_CEP_LADO"})
-            c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(QLatin1String(tabela)), {id});
-        t.confirmar();
+        excluirCep(banco(QStringLiteral("KORVANDE")), LBLIDcep.toLongLong());
         BTCANCELAR_Click();
     });
 }

@@ -8,6 +8,7 @@
 // operations combo) and any other name (pick: straight into the search
 // under process 17, ending in the load button that hands the code back
 // through the request table of receptor_cep.h).
+#include "address/cep_registro_dados.h"
 #include "address/geo_bairro.h"
 #include "ui/tela.h"
 
@@ -160,6 +161,7 @@ private:
     void montarRegistro(QWidget *pai);
     void montarPesquisa(QWidget *pai);
     void mostrarHomologacao(const QString &sitReg, bool nulo);
+    CepRegistro registroCep() const;
     void gravarCep(Conexao &c);
     void gravarDetalhe(Conexao &c);
     void esvaziarCep();

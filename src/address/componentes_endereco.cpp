@@ -1,5 +1,7 @@
 #include "address/componentes_endereco.h"
 
+#include "address/componentes_endereco_dados.h"
+
 #include "core/banco.h"
 #include "ui/tela.h"
 
@@ -16,40 +18,30 @@ CascataEndereco::CascataEndereco(QComboBox *estado, QComboBox *cidade, QComboBox
         ligar(this, m_bairro, &QComboBox::activated, this, [this](int) { escolherBairro(m_bairro->currentText()); });
 }
 
-static void encher(QComboBox *cmb, QSqlQuery q) {
-    QStringList l;
-    while (q.next())
-        if (!q.value(0).isNull()) l << q.value(0).toString();
+static void encher(QComboBox *cmb, const QStringList &l) {
     cmb->clear();
     cmb->addItems(l);
     cmb->setCurrentIndex(-1);
     cmb->setEditText(QString());
 }
 
-void CascataEndereco::carregarEstados() {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    encher(m_estado, c.executar(QStringLiteral("SELECT ESTADO FROM ZTR_UF WHERE SIT_REG = 'E' ORDER BY ESTADO")));
-}
+void CascataEndereco::carregarEstados() { encher(m_estado, listarEstados(banco(QStringLiteral("KORVANDE")))); }
 
 void CascataEndereco::escolherEstado(const QString &estado) {
     if (estado.isEmpty()) return;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    QSqlQuery q = c.executar(QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ? ORDER BY cUF"), {estado});
-    if (q.next()) {
-        LBLCUF = q.value(0).toString();
-        LBLUF = q.value(1).toString();
+    if (const auto uf = lerUf(c, estado)) {
+        LBLCUF = uf->cUF;
+        LBLUF = uf->UF;
     }
     LBLCMUN.clear();
     LBLCODBAIRRO.clear();
     REGIAO.clear();
     cREGIAO.clear();
-    if (LBLCUF.isEmpty()) {
+    if (LBLCUF.isEmpty())
         m_cidade->clear();
-    } else {
-        encher(m_cidade, c.executar(QStringLiteral("SELECT CIDADE FROM ZTR_CIDADE WHERE cUF = ? AND SIT_REG = 'E' "
-                                                   "ORDER BY CIDADE"),
-                                    {LBLCUF.toLongLong()}));
-    }
+    else
+        encher(m_cidade, listarCidades(c, LBLCUF.toLongLong()));
     if (m_bairro) {
         m_bairro->clear();
         m_bairro->setEditText(QString());
@@ -59,14 +51,8 @@ void CascataEndereco::escolherEstado(const QString &estado) {
 
 void CascataEndereco::escolherCidade(const QString &cidade) {
     if (cidade.isEmpty()) return;
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
     // Within the chosen state: many city names repeat across states.
-    QSqlQuery q = LBLCUF.isEmpty()
-                      ? c.executar(QStringLiteral("SELECT cMun, cUF FROM ZTR_CIDADE WHERE 1 = 0"))
-                      : c.executar(QStringLiteral("SELECT cMun, cUF FROM ZTR_CIDADE WHERE CIDADE = ? AND cUF = ? "
-                                                  "ORDER BY cMun"),
-                                   {cidade, LBLCUF.toLongLong()});
-    LBLCMUN = q.next() ? q.value(0).toString() : QStringLiteral("0");
+    LBLCMUN = lerMunicipio(banco(QStringLiteral("KORVANDE")), cidade, LBLCUF).value_or(QStringLiteral("0"));
     LBLCODBAIRRO.clear();
     REGIAO.clear();
     cREGIAO.clear();
@@ -80,24 +66,15 @@ void CascataEndereco::recarregarBairros() {
         m_bairro->clear();
         return;
     }
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    encher(m_bairro, c.executar(QStringLiteral("SELECT BAIRRO FROM ZTR_BAIRRO WHERE cMun = ? AND SIT_REG = 'E' "
-                                               "ORDER BY BAIRRO"),
-                                {LBLCMUN.toLongLong()}));
+    encher(m_bairro, listarBairros(banco(QStringLiteral("KORVANDE")), LBLCMUN.toLongLong()));
 }
 
 void CascataEndereco::escolherBairro(const QString &bairro) {
     if (bairro.isEmpty() || LBLCMUN.isEmpty()) return;
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    QSqlQuery q = c.executar(QStringLiteral("SELECT B.cBAIRRO, R.cREGIAO, R.REGIAO FROM ZTR_BAIRRO B "
-                                            "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
-                                            "WHERE B.BAIRRO = ? AND B.cMun = ? "
-                                            "ORDER BY CASE WHEN B.SIT_REG = 'E' THEN 0 ELSE 1 END, B.cBAIRRO"),
-                             {bairro, LBLCMUN.toLongLong()});
-    if (q.next()) {
-        LBLCODBAIRRO = q.value(0).toString();
-        cREGIAO = q.value(1).isNull() ? QString() : q.value(1).toString();
-        REGIAO = q.value(2).isNull() ? QString() : q.value(2).toString();
+    if (const auto b = lerBairro(banco(QStringLiteral("KORVANDE")), bairro, LBLCMUN.toLongLong())) {
+        LBLCODBAIRRO = b->cBAIRRO;
+        cREGIAO = b->cREGIAO;
+        REGIAO = b->REGIAO;
     } else {
         LBLCODBAIRRO = QStringLiteral("0");
     }

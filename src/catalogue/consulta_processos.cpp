@@ -52,14 +52,6 @@ const ColunaGrid COLUNAS[16] = {
     {"STATUS DO PROCESSO", 8000, Alinhamento::Esquerda, "STATUS_PROCESSO"},
 };
 
-// The statement's values are numbers; a code caption that is not one
-// matches nothing.
-QVariant codigo(const QString &texto) {
-    bool ok = false;
-    const qlonglong v = texto.trimmed().toLongLong(&ok);
-    return ok ? QVariant(v) : QVariant(QStringLiteral("-"));
-}
-
 QString dataRevisao(const QVariant &v) {
     if (v.isNull()) return QString();
     QDate d = v.toDate();
@@ -356,39 +348,21 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_ESTATISTICA_PSE() {
 
 // ---- Search -------------------------------------------------------------------
 
-QString SIS_FRMAJUDA_CSTA_PSEPRC::textoPesquisa(QVariantList &valores) const {
-    QString sql = QStringLiteral(
-        "select A.PSE,A.IDPSE,A.PROCESSO,A.PRC,A.SEL,A.NR_DSIC,A.DATA,B.NOME_PROCEDIMENTO,B.TOP,B.CFS,"
-        "C.NOME_TOPICO,C.AST,D.ASSUNTO,F.CMS,F.FORMULARIO,F.DATA_REVISAO,M.NOME_MODULO,E.STATUS_PROCESSO "
-        " from korvande_doc_pse_processo AS A"
-        " LEFT JOIN korvande_doc_ast_procedimento AS B ON B.PRC=A.PRC"
-        " LEFT JOIN korvande_doc_ast_topico  AS C ON C.TOP=B.TOP"
-        " LEFT JOIN korvande_doc_ast  AS D ON D.AST=C.AST"
-        " LEFT JOIN korvande18_formulario  AS F ON F.CFS=B.CFS"
-        " LEFT JOIN korvande18_modulo  AS M ON M.CMS=F.CMS"
-        " LEFT JOIN korvande_doc_pse_processo_status  AS E ON E.IDPSE=A.IDPSE"
-        " WHERE A.SIT_REG ='E'");
-    const struct {
-        const QComboBox *combo;
-        QString codigo;
-        const char *condicao;
-    } filtros[] = {
-        {CMBDOC_AST, LBLLAST->text(), " and C.AST = ?"},
-        {CMBDOC_TOPICO, LBLTOP->text(), " and C.TOP = ?"},
-        {CMBDOC_PROCEDIMENTO, LBLPRC, " and A.PRC = ?"},
-        {CMBPROCESSOS, LBLPSE_CSTA->text(), " and A.PSE = ?"},
-        {CMBFORMULARIO, LBLCODCFS->text(), " and B.CFS = ?"},
-        {CMBMODULOKORVANDE, LBLCODCMS->text(), " and F.CMS = ?"},
-        {CMBSTATUS_PROCESSO, LBLSTATUS_PSE->text(), " and A.IDPSE = ?"},
+// A code counts only while its box shows a choice.
+FiltroProcessos SIS_FRMAJUDA_CSTA_PSEPRC::filtroPesquisa() const {
+    auto escolhido = [](const QComboBox *combo, const QString &codigo) {
+        return combo->currentText().isEmpty() ? QString() : codigo;
     };
-    for (const auto &f : filtros) {
-        if (f.combo->currentText().isEmpty() || f.codigo.isEmpty()) continue;
-        sql += QLatin1String(f.condicao);
-        valores << codigo(f.codigo);
-    }
-    sql += CMBORDENAR->currentText() == QLatin1String("NOME") ? QStringLiteral(" Order by A.SEL")
-                                                              : QStringLiteral(" Order by A.PSE");
-    return sql;
+    FiltroProcessos f;
+    f.ast = escolhido(CMBDOC_AST, LBLLAST->text());
+    f.top = escolhido(CMBDOC_TOPICO, LBLTOP->text());
+    f.prc = escolhido(CMBDOC_PROCEDIMENTO, LBLPRC);
+    f.pse = escolhido(CMBPROCESSOS, LBLPSE_CSTA->text());
+    f.cfs = escolhido(CMBFORMULARIO, LBLCODCFS->text());
+    f.cms = escolhido(CMBMODULOKORVANDE, LBLCODCMS->text());
+    f.idpse = escolhido(CMBSTATUS_PROCESSO, LBLSTATUS_PSE->text());
+    f.porNome = CMBORDENAR->currentText() == QLatin1String("NOME");
+    return f;
 }
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO() {
@@ -413,13 +387,10 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO() {
     tratar("D147061", "CARREGAR_GRIDPROCESSO", [this] {
         AJUSTAR_GRIDPROCESSO();
         ContagemStatus c;
-        CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-        QVariantList valores;
-        TEXTO_SQL = textoPesquisa(valores);
-        Recordset rs(CONEXAO_BANCO, TEXTO_SQL, valores);
-        if (rs.EOF_()) {
-            rs.Close();
-            FECHAR_CONEXAO();
+        QStringList campos{QStringLiteral("IDPSE")};
+        for (const ColunaGrid &col : COLUNAS) campos << QString::fromLatin1(col.campo);
+        const QVector<QVector<QVariant>> lidas = pesquisarProcessos(filtroPesquisa(), campos);
+        if (lidas.isEmpty()) {
             MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), Botoes::Ok,
                    Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
             BtImp->hide();
@@ -432,15 +403,13 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO() {
             return;
         }
         QVector<QVector<QString>> linhas;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            c.contar(rs.Fields(QStringLiteral("IDPSE")));
+        for (const QVector<QVariant> &lida : lidas) {
+            c.contar(lida[0]);
             if (QTDE_ITENS == 32767) throw ErroBanco(QStringLiteral("QTDE_ITENS"));
             ++QTDE_ITENS;
             QVector<QString> linha(16);
-            for (int col = 0; col < 16; ++col) {
-                const QString campo = QString::fromLatin1(COLUNAS[col].campo);
-                linha[col] = col == 10 ? dataRevisao(rs.Fields(campo)) : rs.texto(campo);
-            }
+            for (int col = 0; col < 16; ++col)
+                linha[col] = col == 10 ? dataRevisao(lida[col + 1]) : textoValor(lida[col + 1]);
             linhas << linha;
         }
         GRIDDADOS->setLinhas(linhas);
@@ -452,8 +421,6 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO() {
         FRARESULTADO->show();
         GRIDDADOS->show();
         TABGERAL->setTab(2);
-        rs.Close();
-        FECHAR_CONEXAO();
         escreverEstatistica(c);
     });
 }

@@ -3,6 +3,7 @@
 // status as filters, the matching processes in a grid with their status
 // statistics, printed lists in several layouts and the export of the grid.
 #include "catalogue/comum.h"
+#include "catalogue/consulta_processos_dados.h"
 #include "catalogue/tela_ajuda.h"
 #include "platform/flexgrid.h"
 
@@ -59,7 +60,7 @@ public:
     void CARREGAR_GRIDPROCESSO();
     void AJUSTAR_GRIDPROCESSO();
     // The statement of the search, with its bound values.
-    QString textoPesquisa(QVariantList &valores) const;
+    catalogo::FiltroProcessos filtroPesquisa() const;
 
     // The grouping key of the chosen filters (TEXTO_AUX).
     void IDENTIFICAR_RELATORIO();

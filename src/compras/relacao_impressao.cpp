@@ -1,5 +1,6 @@
 // The print list of the older supplier-brand screen: the result list
 // copied into the print buffer IMPRESTOQUE and printed from it.
+#include "compras/relacao_impressao_dados.h"
 #include "core/banco.h"
 #include "core/contexto.h"
 #include "core/globais.h"
@@ -28,35 +29,23 @@ void TelaRelacao::GRAVAR_IMPRESTOQUE() {
     rotina("GRAVAR_IMPRESTOQUE", [this] {
         // The buffer is kept per user: a new list replaces only the rows of
         // the user who prints, so two stations printing at once keep theirs.
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        Transacao t(c);
-        const QVariant cus = qint64(USUARIO_ATUAL);
-        c.executar(QStringLiteral("DELETE FROM IMPRESTOQUE WHERE CUS = ?"), {cus});
+        QVector<QStringList> linhas;
         if (GRIDDADOS->isVisibleTo(this)) {
             // Relation key, manufacturer, brand and supplier key of each line.
-            const QString ins =
-                QStringLiteral("INSERT INTO IMPRESTOQUE (CUS, CATEG, CATEGORIA, LC_RVDA, LC_VDA) VALUES (?, ?, ?, ?, ?)");
             for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-                QVariantList v{cus};
-                for (int col = 0; col < 4; ++col) v << textoOuNulo(GRIDDADOS->TextMatrix(r, col));
-                c.executar(ins, v);
+                QStringList l;
+                for (int col = 0; col < 4; ++col) l << GRIDDADOS->TextMatrix(r, col);
+                linhas << l;
             }
         }
-        t.confirmar();
+        gravarImprestoque(banco(QStringLiteral("KORVANDE")), qint64(USUARIO_ATUAL), linhas);
         FECHAR_CONEXAO();
     });
 }
 
 // Prints the user's list on the printer that this computer gives reports.
 void TelaRelacao::imprimirLista() {
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    QSqlQuery q = c.executar(
-        QStringLiteral("SELECT CATEG, CATEGORIA, LC_RVDA, LC_VDA FROM IMPRESTOQUE WHERE CUS = ? ORDER BY ID"),
-        {qint64(USUARIO_ATUAL)});
-    QVector<QStringList> linhas;
-    while (q.next()) linhas.append({textoValor(q.value(0)), textoValor(q.value(1)), textoValor(q.value(2)),
-                                    textoValor(q.value(3))});
-    q.finish();
+    const QVector<QStringList> linhas = lerImprestoque(banco(QStringLiteral("KORVANDE")), qint64(USUARIO_ATUAL));
     FECHAR_CONEXAO();
     if (linhas.isEmpty()) return;
 

@@ -1,6 +1,7 @@
 // The purchasing relation screen, one implementation for every profile.
 #include "compras/tela_relacao.h"
 
+#include "compras/tela_relacao_dados.h"
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -324,10 +324,8 @@ void TelaRelacao::CARREGAR_COMBO() {
     } else if (LBLPROCESSO == QLatin1String("INICIAR") && m_p.impressao) {
         // The operations, without a message when the procedure has none.
         CMBSEL->clear();
-        Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-        TEXTO_SQL = QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PRC = ? AND SIT_REG = 'E' ORDER BY SEL");
-        Recordset rs(&c, TEXTO_SQL, {numeroOuNulo(LBLPRC)});
-        encherCombo(rs, CMBSEL, QStringLiteral("SEL"), false);
+        CMBSEL->addItems(listarOperacoesDoProcedimento(banco(QStringLiteral("KORVANDE_DOC")), numeroOuNulo(LBLPRC)));
+        FECHAR_CONEXAO();
         CMBSEL->setCurrentIndex(-1);
     }
 }
@@ -441,14 +439,8 @@ void TelaRelacao::CARREGAR_GRIDDADOS() {
         }
         AJUSTAR_GRIDDADOS();
         // Any other search kind lists every live relation.
-        TEXTO_SQL = QStringLiteral("SELECT %1 %2 WHERE A.SIT_REG = 'E'").arg(expressoes(m_p.colunasResultado), m_p.visao);
-        QVariantList v;
-        if (t) {
-            TEXTO_SQL += QStringLiteral(" AND %1 LIKE ?").arg(t->exprNome);
-            v << FRAGRID->padrao();
-        }
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        QSqlQuery q = c.executar(TEXTO_SQL, v);
+        QSqlQuery q = consultarRelacoes(banco(QStringLiteral("KORVANDE")), expressoes(m_p.colunasResultado), m_p.visao,
+                                        t ? t->exprNome : QString(), t ? FRAGRID->padrao() : QString());
         GRIDDADOS->carregar(q);
         q.finish();
         FECHAR_CONEXAO();
@@ -462,9 +454,7 @@ void TelaRelacao::CARREGAR_GRIDDADOS() {
 
 void TelaRelacao::carregarPartes(const TipoPesquisa &t) {
     AJUSTAR_GRIDDADOS();
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = t.cruzada.sqlPartes;
-    QSqlQuery q = c.executar(TEXTO_SQL, {FRAGRID->padrao()});
+    QSqlQuery q = consultarPartes(banco(QStringLiteral("KORVANDE")), t.cruzada.sqlPartes, FRAGRID->padrao());
     GRIDDADOS->carregar(q);
     q.finish();
     FECHAR_CONEXAO();
@@ -509,10 +499,8 @@ void TelaRelacao::carregarCruzada(int k) {
     rotina(("CARREGAR_" + lc.grade).toUtf8().constData(), [&] {
         const QVariant cod = numeroOuNulo(cruzadas[k].codigo->text());
         if (cod.isNull()) return;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT %1 %2 WHERE A.SIT_REG = 'E' AND A.%3 = ?")
-                        .arg(expressoes(lc.colunas), m_p.visao, m_p.membros[lc.membro].colunaRelacao);
-        QSqlQuery q = c.executar(TEXTO_SQL, {cod});
+        QSqlQuery q = consultarCruzada(banco(QStringLiteral("KORVANDE")), expressoes(lc.colunas), m_p.visao,
+                                       m_p.membros[lc.membro].colunaRelacao, cod);
         g->carregar(q);
         q.finish();
         FECHAR_CONEXAO();
@@ -541,24 +529,18 @@ void TelaRelacao::MOSTRAR_DADOS() {
         const QVariant chave = numeroOuNulo(LBLCHAVE);
         QStringList e;
         for (const MembroRelacao &m : m_p.membros) e << m.exprCodigo << m.exprNome;
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT %1 %2 WHERE A.SIT_REG = 'E' AND A.%3 = ?")
-                        .arg(e.join(QStringLiteral(", ")), m_p.visao, m_p.colunaChave);
-        QSqlQuery q = c.executar(TEXTO_SQL, {chave});
-        if (chave.isNull() || !q.next()) {
-            q.finish();
-            FECHAR_CONEXAO();
+        const auto lido = lerRelacao(banco(QStringLiteral("KORVANDE")), e, m_p.visao, m_p.colunaChave, chave);
+        FECHAR_CONEXAO();
+        if (!lido) {
             MsgBox(u(SEM_ARQUIVO), Botoes::Ok, Icone::Informacao);
             return;
         }
         for (int i = 0; i < m_p.membros.size(); ++i) {
-            codigos[i]->setText(textoValor(q.value(2 * i)));
-            const QString nome = textoValor(q.value(2 * i + 1));
+            codigos[i]->setText(lido->at(2 * i));
+            const QString nome = lido->at(2 * i + 1);
             listas[i]->setEditText(nome);
             m_escolhido[i] = nome;
         }
-        q.finish();
-        FECHAR_CONEXAO();
     });
 }
 
@@ -583,10 +565,9 @@ bool TelaRelacao::resolverCodigo(int i) {
     const QString nome = listas[i]->currentText();
     qint32 cod = 0;
     if (m.filtradoPor >= 0 && !numeroOuNulo(codigos[m.filtradoPor]->text()).isNull()) {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
-                        .arg(m.colunaCodigo, m.tabela, m.colunaNome, m_p.membros[m.filtradoPor].colunaCodigo);
-        const QVariant v = c.escalar(TEXTO_SQL, {nome, numeroOuNulo(codigos[m.filtradoPor]->text())});
+        const QVariant v = codigoDoFilho(banco(QStringLiteral("KORVANDE")), m.colunaCodigo, m.tabela, m.colunaNome,
+                                         m_p.membros[m.filtradoPor].colunaCodigo, nome,
+                                         numeroOuNulo(codigos[m.filtradoPor]->text()));
         FECHAR_CONEXAO();
         cod = v.isNull() ? 0 : v.toInt();
     } else {
@@ -608,13 +589,8 @@ void TelaRelacao::encherMarcas(int j) {
         return;
     }
     // Every row of the parent, deleted ones too, in the database's order.
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(m.colunaNome, m.tabela, pai.colunaCodigo);
-    QSqlQuery q = c.executar(TEXTO_SQL, {numeroOuNulo(codigos[m.filtradoPor]->text())});
-    QStringList nomes;
-    while (q.next())
-        if (!q.value(0).isNull()) nomes << q.value(0).toString();
-    q.finish();
+    const QStringList nomes = nomesDoPai(banco(QStringLiteral("KORVANDE")), m.colunaNome, m.tabela, pai.colunaCodigo,
+                                         numeroOuNulo(codigos[m.filtradoPor]->text()));
     FECHAR_CONEXAO();
     if (nomes.isEmpty()) {
         MsgBox(u(SEM_MARCAS));
@@ -653,15 +629,10 @@ void TelaRelacao::CONSISTE() {
 }
 
 bool TelaRelacao::parExiste(Conexao &c) {
-    QStringList onde;
-    QVariantList v;
-    for (int i = 0; i < m_p.membros.size(); ++i) {
-        if (!m_p.membros[i].noPar) continue;
-        onde << m_p.membros[i].colunaRelacao + QStringLiteral(" = ?");
-        v << numeroOuNulo(codigos[i]->text());
-    }
-    TEXTO_SQL = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(m_p.tabela, onde.join(QStringLiteral(" AND ")));
-    return c.escalar(TEXTO_SQL, v).toLongLong() > 0;
+    QVector<ColunaValor> par;
+    for (int i = 0; i < m_p.membros.size(); ++i)
+        if (m_p.membros[i].noPar) par << ColunaValor{m_p.membros[i].colunaRelacao, numeroOuNulo(codigos[i]->text())};
+    return relacaoExiste(c, m_p.tabela, par);
 }
 
 void TelaRelacao::BtSalvar_Click() {
@@ -676,22 +647,11 @@ void TelaRelacao::BtSalvar_Click() {
 
 void TelaRelacao::GRAVAR() {
     rotina("GRAVAR", [this] {
-        QStringList colunas;
-        QVariantList v;
-        for (int i : m_p.ordemGravacao) {
-            colunas << m_p.membros[i].colunaRelacao;
-            v << numeroOuNulo(codigos[i]->text());
-        }
-        colunas << QStringLiteral("CUS") << QStringLiteral("DT_EM") << QStringLiteral("HR_EM") << QStringLiteral("SIT_REG");
-        v << (USUARIO_ATUAL ? QVariant(qint64(USUARIO_ATUAL)) : QVariant()) << textoOuNulo(DATA_SISTEMA_SQL)
-          << QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) << QStringLiteral("E");
-        QStringList marcas;
-        for (int n = 0; n < colunas.size(); ++n) marcas << QStringLiteral("?");
-        TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(m_p.tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        QVector<ColunaValor> cods;
+        for (int i : m_p.ordemGravacao) cods << ColunaValor{m_p.membros[i].colunaRelacao, numeroOuNulo(codigos[i]->text())};
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         try {
-            c.executar(TEXTO_SQL, v);
+            incluirRelacao(c, m_p.tabela, cods);
         } catch (const ErroBanco &) {
             // The unique key on the pair refused it: another station stored
             // the same pair after this one's check.
@@ -711,10 +671,8 @@ void TelaRelacao::BtExcluir_Click() {
             const QVariant chave = numeroOuNulo(LBLCHAVE);
             const QVariant cod = numeroOuNulo(codigos[m_p.membroExclusao]->text());
             if (!chave.isNull() && !cod.isNull()) {
-                Conexao &c = banco(QStringLiteral("KORVANDE"));
-                TEXTO_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
-                                .arg(m_p.tabela, m_p.membros[m_p.membroExclusao].colunaRelacao, m_p.colunaChave);
-                c.executar(TEXTO_SQL, {cod, chave});
+                excluirRelacao(banco(QStringLiteral("KORVANDE")), m_p.tabela,
+                               m_p.membros[m_p.membroExclusao].colunaRelacao, m_p.colunaChave, cod, chave);
                 FECHAR_CONEXAO();
             }
         }

@@ -1,5 +1,7 @@
 #include "produtos/consulta_produto_tela.h"
 
+#include "produtos/consulta_produto_dados.h"
+
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -86,15 +88,6 @@ const TipoEscolha ESCOLHAS[] = {
 const TipoEscolha *tipoEscolha(const QString &t) {
     for (const TipoEscolha &e : ESCOLHAS)
         if (t == QString::fromUtf8(e.tipo)) return &e;
-    return nullptr;
-}
-
-// The stock kinds: flag of the product's stock row and its quantity column.
-const char *flagDoEstoque(const QString &te) {
-    if (te == QLatin1String("1")) return "EV";
-    if (te == QLatin1String("2")) return "EC";
-    if (te == QLatin1String("3")) return "ER";
-    if (te == QLatin1String("4")) return "EA";
     return nullptr;
 }
 
@@ -367,43 +360,27 @@ void SIS_FRMACESSO_CSTPRODUTO::LBLMCODIGO_Click() {
 
 void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS() {
     rotina("MOSTRAR_DADOS", [this] {
-        QString sql = QStringLiteral(
-            "SELECT C.CODPROD, C.CODIGO, C.NOME_PRODUTO, C.NCM, B.PN_CLIENTE, COM.uCOM, TRIB.uTRIB, "
-            "D.SPE AS SPE, D.SITUACAO, F.FABRICANTE, M.MARCA, Q.QTD_ATUAL "
-            "FROM SIS_PRODUTO C "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = C.CODPROD "
-            "LEFT JOIN fiscalztr_unidade_comercial COM ON COM.IduCOM = C.IduCOM "
-            "LEFT JOIN fiscalztr_unidade_tributaria TRIB ON TRIB.IduTRIB = C.IduTRIB "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_SPE D ON D.SPE = S.SPE "
-            "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD "
-            "LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.cFABR "
-            "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE Q ON Q.CODPROD = C.CODPROD "
-            "WHERE C.SIT_REG = 'E' AND C.TC = ?");
-        QVariantList v{OPTTIPO_COMERCIO->isChecked() ? QStringLiteral("E") : QStringLiteral("S")};
+        std::optional<qint64> codprod;
         if (!LBLCODPROD.isEmpty()) {
-            const auto n = inteiro(LBLCODPROD);
-            if (!n) return;
-            sql += QStringLiteral(" AND C.CODPROD = ?");
-            v << *n;
+            codprod = inteiro(LBLCODPROD);
+            if (!codprod) return;
         }
-        Recordset rs(&banco(KORVANDE), sql, v);
-        if (!rs.EOF_()) {
-            LBLCODIGO->setText(rs.texto(QStringLiteral("CODIGO")));
-            LBLPRODUTO->setText(rs.texto(QStringLiteral("NOME_PRODUTO")));
-            LBLPNCLIENTE->setText(rs.texto(QStringLiteral("PN_CLIENTE")));
-            LBLCLASSEFISCAL->setText(rs.texto(QStringLiteral("NCM")));
-            LBLFABRICANTE->setText(rs.texto(QStringLiteral("FABRICANTE")));
-            LBLMARCA->setText(rs.texto(QStringLiteral("MARCA")));
-            LBLuCOM->setText(rs.texto(QStringLiteral("uCOM")));
-            LBLuTRIB->setText(rs.texto(QStringLiteral("uTRIB")));
-            LBLNCM->setText(rs.texto(QStringLiteral("NCM")));
-            LBLQTD_ATUAL = rs.nulo(QStringLiteral("QTD_ATUAL")) ? QStringLiteral("0") : rs.texto(QStringLiteral("QTD_ATUAL"));
-            const bool semStatus = rs.nulo(QStringLiteral("SPE"));
-            LBLSPE = semStatus ? QString() : rs.texto(QStringLiteral("SPE"));
-            LBLSTATUS_SITPECA->setText(semStatus ? QString() : rs.texto(QStringLiteral("SITUACAO")));
+        if (const auto r = lerProduto(banco(KORVANDE),
+                                      OPTTIPO_COMERCIO->isChecked() ? QStringLiteral("E") : QStringLiteral("S"),
+                                      codprod)) {
+            LBLCODIGO->setText(r->CODIGO);
+            LBLPRODUTO->setText(r->NOME_PRODUTO);
+            LBLPNCLIENTE->setText(r->PN_CLIENTE);
+            LBLCLASSEFISCAL->setText(r->NCM);
+            LBLFABRICANTE->setText(r->FABRICANTE);
+            LBLMARCA->setText(r->MARCA);
+            LBLuCOM->setText(r->uCOM);
+            LBLuTRIB->setText(r->uTRIB);
+            LBLNCM->setText(r->NCM);
+            LBLQTD_ATUAL = r->QTD_ATUAL;
+            LBLSPE = r->SPE;
+            LBLSTATUS_SITPECA->setText(r->SITUACAO);
         }
-        rs.Close();
         LBLCODPRODVISIVEL->setText(LBLCODPROD);
         const int n = LBLPRODUTO->text().size();
         QFont f = LBLPRODUTO->font();
@@ -431,14 +408,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE() {
         AJUSTAR_GRIDPNCLIENTE();
         const auto n = inteiro(LBLCODPROD);
         if (!n) return;
-        QSqlQuery q = banco(KORVANDE).executar(
-            QStringLiteral("SELECT A.cPNCLIENTE, P.PARTN, A.PN_CLIENTE, A.NOME_PNCLIENTE, C.CODIGO, C.NOME_PRODUTO "
-                           "FROM SIS_PRODUTO_PNCLIENTE A "
-                           "LEFT JOIN SIS_PRODUTO_PARTN P ON P.cPARTN = A.cPARTN "
-                           "LEFT JOIN SIS_PRODUTO C ON C.CODPROD = A.CODPROD "
-                           "WHERE A.SIT_REG = 'E' AND C.CODPROD = ?"),
-            {*n});
-        q.setForwardOnly(true);
+        QSqlQuery q = consultarPnClientes(banco(KORVANDE), *n);
         GRIDPNCLIENTE->carregar(q);
         if (GRIDPNCLIENTE->Rows() > 1) GRIDPNCLIENTE->show();
     });
@@ -496,12 +466,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click() {
         const QString nome = CMBPROCURAR->currentText();
         if (nome.isEmpty()) return;
         if (const TipoLista *l = tipoLista(CMBCSTESTOQUE->currentText())) {
-            Recordset rs(&banco(KORVANDE),
-                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                             .arg(QString::fromLatin1(l->codigo), QString::fromLatin1(l->tabela),
-                                  QString::fromLatin1(l->coluna)),
-                         {nome});
-            if (!rs.EOF_()) LBLCODPROCURA = rs.texto(QString::fromLatin1(l->codigo));
+            if (const auto codigo = codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome))
+                LBLCODPROCURA = *codigo;
         }
         CARREGAR_GRIDPRODUTO();
     });
@@ -530,9 +496,7 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTCODIGOESTOQUE_Enter() {
             return;
         }
         if (tipo == QLatin1String("CODIGO")) {
-            const QVariant achado =
-                banco(KORVANDE).escalar(QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ?"), {*n});
-            if (!achado.isValid()) {
+            if (!codigoDeProdutoExiste(banco(KORVANDE), *n)) {
                 aviso(NENHUM_REGISTRO);
                 AJUSTAR_GRIDPRODUTO();
                 return;
@@ -553,31 +517,18 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter() {
             MsgBox(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
             return;
         }
-        QString sql;
-        QVariantList v{pn};
-        if (CMBCSTESTOQUE->currentText() == QLatin1String("PN FORNECEDOR")) {
-            sql = QStringLiteral("SELECT A.CODPROD, A.TC FROM SIS_PRODUTO A "
-                                 "JOIN SIS_PRODUTO_PNFORNECEDOR F ON F.CODPROD = A.CODPROD "
-                                 "WHERE A.SIT_REG = 'E' AND F.PN_FORN = ?");
-        } else {
-            sql = QStringLiteral("SELECT A.CODPROD, A.TC FROM SIS_PRODUTO A "
-                                 "JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD "
-                                 "WHERE A.SIT_REG = 'E' AND H.PN_CLIENTE = ? AND A.TC = ?");
-            v << (OPTTIPO_SERVICO->isChecked() ? QStringLiteral("S") : QStringLiteral("E"));
-            if (const auto f = inteiro(LBLcPARTN)) {
-                sql += QStringLiteral(" AND H.cPARTN = ?");
-                v << *f;
-            }
-        }
-        Recordset rs(&banco(KORVANDE), sql, v);
-        if (rs.EOF_()) {
-            rs.Close();
+        const auto codprod =
+            CMBCSTESTOQUE->currentText() == QLatin1String("PN FORNECEDOR")
+                ? produtoDoPnFornecedor(banco(KORVANDE), pn)
+                : produtoDoPnCliente(banco(KORVANDE), pn,
+                                     OPTTIPO_SERVICO->isChecked() ? QStringLiteral("S") : QStringLiteral("E"),
+                                     inteiro(LBLcPARTN));
+        if (!codprod) {
             aviso(NENHUM_REGISTRO);
             AJUSTAR_GRIDPRODUTO();
             return;
         }
-        LBLCODPROD = rs.texto(QStringLiteral("CODPROD"));
-        rs.Close();
+        LBLCODPROD = *codprod;
         CARREGAR_GRIDPRODUTO();
     });
 }
@@ -643,15 +594,11 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
 void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
     rotina("CMBPARTN_Click", [this] {
         if (CMBPARTN->currentText().isEmpty()) return;
-        QString sql = QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND SIT_REG = 'E'");
-        QVariantList v{CMBPARTN->currentText()};
         const QString tipo = CMBCSTESTOQUE->currentText();
-        if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
-            sql += QStringLiteral(" AND IDtRS = ?");
-            v << (tipo == QLatin1String("PN CLIENTE") ? 1 : 4);
-        }
-        const QVariant c = banco(KORVANDE).escalar(sql, v);
-        LBLcPARTN = c.isValid() && !c.isNull() ? c.toString() : QString();
+        std::optional<int> idtRS;
+        if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR"))
+            idtRS = tipo == QLatin1String("PN CLIENTE") ? 1 : 4;
+        LBLcPARTN = codigoPartn(banco(KORVANDE), CMBPARTN->currentText(), idtRS);
         TXTPNCLIENTE->clear();
         TXTPNCLIENTE->setFocus();
     });
@@ -690,37 +637,19 @@ void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO() {
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
     rotina("CARREGAR_GRIDPRODUTO", [this] {
         if (GRIDESTOQUE->Rows() > 1 || GRIDESTOQUE->Cols() != 7) AJUSTAR_GRIDPRODUTO();
-        QString sql = QStringLiteral(
-            "SELECT A.CODPROD, A.CODIGO, H.PN_CLIENTE, A.NOME_PRODUTO, J.CATEGORIA, G.FABRICANTE, M.MARCA "
-            "FROM SIS_PRODUTO A "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUE_VALOR D ON D.CODPROD = A.CODPROD "
-            "LEFT JOIN sis_produto_estoque_cad_categoria J ON J.cCATEG = B.cCATEG "
-            "LEFT JOIN SIS_PRODUTO_PNCLIENTE H ON H.CODPROD = A.CODPROD "
-            "LEFT JOIN SIS_PRODUTO_FABR G ON G.cFABR = A.cFABR "
-            "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = A.cMAR "
-            "WHERE A.SIT_REG = 'E'");
-        QVariantList v;
-        auto condicao = [&](const QString &c, const QVariant &valor) {
-            sql += QStringLiteral(" AND ") + c;
-            v << valor;
-        };
-        const bool comercio = OPTTIPO_COMERCIO->isChecked();
+        FiltroProdutos f;
+        f.comercio = OPTTIPO_COMERCIO->isChecked();
+        const bool comercio = f.comercio;
         if (comercio) {
-            sql += QStringLiteral(" AND A.TC = 'E'");
-            if (const char *flag = flagDoEstoque(LBLTE)) sql += QStringLiteral(" AND B.%1 = 'S'").arg(QLatin1String(flag));
+            f.te = LBLTE;
             const QString producao = CMBPRODUCAO->currentText();
-            if (producao != QLatin1String("TODAS") && producao != QLatin1String("TODOS"))
-                if (const auto cpe = inteiro(LBLcPE)) condicao(QStringLiteral("B.CPE = ?"), *cpe);
-            if (OPTATUAL->isChecked()) {
-                const char *flag = flagDoEstoque(LBLTE);
-                const QString col = flag ? QStringLiteral("C.QTD_") + QLatin1String(flag) : QStringLiteral("C.QTD_SALDO");
-                sql += QStringLiteral(" AND %1 IS NOT NULL AND %1 > 0").arg(col);
-            }
-        } else {
-            sql += QStringLiteral(" AND A.TC = 'S'");
+            if (producao != QLatin1String("TODAS") && producao != QLatin1String("TODOS")) f.cpe = inteiro(LBLcPE);
+            f.soComSaldo = OPTATUAL->isChecked();
         }
+        auto condicao = [&f](const QString &c, const QVariant &valor) {
+            f.condicao = c;
+            f.valor = valor;
+        };
 
         const QString tipo = CMBCSTESTOQUE->currentText();
         const auto codigo = inteiro(LBLCODPROCURA);
@@ -759,20 +688,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
         if (!LBLCODPROD.isEmpty()) {
             const auto n = inteiro(LBLCODPROD);
             if (!n) return;
-            condicao(QStringLiteral("A.CODPROD = ?"), *n);
+            f.codprod = *n;
         }
-        const QString ordem = CMBORDEM->currentText();
-        if (ordem == QLatin1String("NOME PRODUTO") || ordem == QStringLiteral("DESCRIÇÃO"))
-            sql += QStringLiteral(" ORDER BY A.NOME_PRODUTO, A.CODPROD, H.PN_CLIENTE");
-        else if (ordem == QLatin1String("CODIGO"))
-            sql += QStringLiteral(" ORDER BY A.CODPROD, H.PN_CLIENTE");
-        else if (ordem == QLatin1String("PARTNUMBER"))
-            sql += QStringLiteral(" ORDER BY H.PN_CLIENTE");
-        else if (ordem == QStringLiteral("PREÇO"))
-            sql += QStringLiteral(" ORDER BY D.PRECO_VDA, A.NOME_PRODUTO");
-
-        QSqlQuery q = banco(KORVANDE).executar(sql, v);
-        q.setForwardOnly(true);
+        f.ordem = CMBORDEM->currentText();
+        QSqlQuery q = consultarProdutos(banco(KORVANDE), f);
         GRIDESTOQUE->carregar(q);
         if (GRIDESTOQUE->Rows() <= 1) {
             MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
@@ -799,12 +718,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID() {
         AJUSTAR_GRIDDADOS();
         const TipoEscolha *e = tipoEscolha(CMBCSTESTOQUE->currentText());
         if (!e) return;
-        const QString nome = QString::fromLatin1(e->nome);
-        QSqlQuery q = banco(KORVANDE).executar(
-            QStringLiteral("SELECT %1, %2 FROM %3 WHERE SIT_REG = 'E' AND %2 LIKE ?")
-                .arg(QString::fromLatin1(e->codigo), nome, QString::fromLatin1(e->tabela)),
-            {FRAGRID->padrao()});
-        q.setForwardOnly(true);
+        QSqlQuery q = consultarEscolhas(banco(KORVANDE), e->tabela, e->codigo, e->nome, FRAGRID->padrao());
         GRIDESTOQUE->hide();
         GRIDESTOQUE->carregar(q, 2);
         const QString palavra = QString::fromUtf8(e->palavra);

@@ -507,57 +507,14 @@ void CadastroSimples::DEFINIR_STATUS_NOVO() {
 void CadastroSimples::GRAVAR() {
     rotina("GRAVAR", [this] {
         Conexao &c = banco(KORVANDE);
-        const QString tabela = QString::fromLatin1(m_p.tabela);
-        const QString chave = QString::fromLatin1(m_p.chave);
-        const QString nome = QString::fromLatin1(m_p.colunaNome);
-        const QVariant codigo = apoio::chaveOuNulo(LBLCODIGO->text());
-        using apoio::textoOuNulo;
-        if (processo(m_p.pseIncluir)) {
-            QStringList colunas{nome};
-            QVariantList valores{textoOuNulo(TXTNOME->text())};
-            if (m_p.entidade) {
-                colunas << QStringLiteral("cRS") << QStringLiteral("IDtRS");
-                valores << apoio::chaveOuNulo(LBLCRS) << apoio::chaveOuNulo(LBLIDtRS);
-            }
-            colunas << QStringLiteral("FONE") << QStringLiteral("SITE") << QStringLiteral("EMAIL")
-                    << QStringLiteral("CONTATO") << QStringLiteral("CUS") << QStringLiteral("DT_EM")
-                    << QStringLiteral("HR_EM") << QStringLiteral("SPS") << QStringLiteral("SIT_REG");
-            valores << MSKTELEFONE->Text() << textoOuNulo(TXTSITE->text()) << textoOuNulo(TXTEMAIL->text())
-                    << textoOuNulo(TXTCONTATOPRINCIPAL->text()) << subrazao::usuarioCarimbo()
-                    << subrazao::dataCarimbo() << subrazao::horaCarimbo() << apoio::chaveOuNulo(LBLSPS_NEW)
-                    << QStringLiteral("E");
-            TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tabela, colunas.join(QStringLiteral(", ")),
-                                 QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-            c.executar(TEXTO_SQL, valores);
-        } else if (processo(m_p.pseBloquear) || processo(m_p.pseLiberar)) {
-            QString sets = QStringLiteral("SIT_REG = 'E'");
-            QVariantList valores;
-            if (!LBLSPS_NEW.isEmpty()) {
-                sets.prepend(QStringLiteral("SPS = ?, "));
-                valores << apoio::chaveOuNulo(LBLSPS_NEW);
-            }
-            valores << codigo;
-            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabela, sets, chave);
-            c.executar(TEXTO_SQL, valores);
-        } else {
-            QStringList sets;
-            QVariantList valores;
-            if (m_p.entidade && !LBLCRS.isEmpty()) {
-                sets << QStringLiteral("cRS = ?");
-                valores << apoio::chaveOuNulo(LBLCRS);
-            }
-            if (m_p.entidade && !LBLIDtRS.isEmpty()) {
-                sets << QStringLiteral("IDtRS = ?");
-                valores << apoio::chaveOuNulo(LBLIDtRS);
-            }
-            sets << nome + QStringLiteral(" = ?") << QStringLiteral("SITE = ?") << QStringLiteral("EMAIL = ?")
-                 << QStringLiteral("CONTATO = ?") << QStringLiteral("FONE = ?") << QStringLiteral("SIT_REG = 'E'");
-            valores << textoOuNulo(TXTNOME->text()) << textoOuNulo(TXTSITE->text()) << textoOuNulo(TXTEMAIL->text())
-                    << textoOuNulo(TXTCONTATOPRINCIPAL->text()) << MSKTELEFONE->Text() << codigo;
-            TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabela, sets.join(QStringLiteral(", ")), chave);
-            c.executar(TEXTO_SQL, valores);
-        }
+        const CadastroSimplesValores v{TXTNOME->text(),  LBLCRS,          LBLIDtRS, MSKTELEFONE->Text(),
+                                       TXTSITE->text(), TXTEMAIL->text(), TXTCONTATOPRINCIPAL->text(), LBLSPS_NEW};
+        if (processo(m_p.pseIncluir))
+            incluirCadastroSimples(c, m_p, v);
+        else if (processo(m_p.pseBloquear) || processo(m_p.pseLiberar))
+            mudarStatusCadastroSimples(c, m_p, LBLSPS_NEW, LBLCODIGO->text());
+        else
+            alterarCadastroSimples(c, m_p, v, LBLCODIGO->text());
         FECHAR_CONEXAO();
     });
 }
@@ -591,9 +548,7 @@ void CadastroSimples::BtExcluir_Click() {
     rotina("BtExcluir_Click", [this] {
         if (MsgBox(QStringLiteral("Deseja Realmente Excluir esse cliente ?"), Botoes::SimNao, Icone::Nenhum,
                    QStringLiteral("ATENÇÃO !")) == Resposta::Sim) {
-            TEXTO_SQL = QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?")
-                            .arg(QLatin1String(m_p.tabela), QLatin1String(m_p.chave));
-            banco(KORVANDE).executar(TEXTO_SQL, {apoio::chaveOuNulo(LBLCODIGO->text())});
+            excluirCadastroSimples(banco(KORVANDE), m_p, LBLCODIGO->text());
             FECHAR_CONEXAO();
         }
         BTCANCELAR_Click();
@@ -632,38 +587,14 @@ void CadastroSimples::TXTEMAIL_LostFocus() {
             return;
         }
         if (email.isEmpty()) return;
-        QString onde = QStringLiteral("EMAIL = ?");
-        QVariantList valores{email};
-        if (modo("ALTERAR")) {
-            onde += QStringLiteral(" AND %1 <> ?").arg(QLatin1String(m_p.chave));
-            valores << apoio::chaveOuNulo(LBLCODIGO->text());
-        }
-        TEXTO_SQL = QStringLiteral("SELECT EMAIL FROM %1 WHERE %2").arg(QLatin1String(m_p.tabela), onde);
-        Recordset rs(&banco(KORVANDE), TEXTO_SQL, valores);
-        const bool existe = !rs.EOF_();
-        rs.Close();
+        const bool existe = emailCadastrado(banco(KORVANDE), m_p, email,
+                                            modo("ALTERAR") ? std::optional<QString>(LBLCODIGO->text()) : std::nullopt);
         FECHAR_CONEXAO();
         if (existe) MsgBox(QString::fromUtf8(m_p.msgEmail));
     });
 }
 
 // ---- Grid and display ---------------------------------------------------------------------
-
-QString CadastroSimples::juncoesRazao(QString *expressao) const {
-    QString juncoes;
-    QStringList nomes;
-    for (const auto &[tipo, tabela] : m_p.razoes) {
-        const QString alias = QStringLiteral("R%1").arg(tipo);
-        juncoes += QStringLiteral(" LEFT JOIN %1 %2 ON %2.CRS = T.cRS AND T.IDtRS = %3")
-                       .arg(QLatin1String(tabela), alias)
-                       .arg(tipo);
-        nomes << alias + QStringLiteral(".RAZAO_SOCIAL");
-    }
-    *expressao = nomes.isEmpty() ? QStringLiteral("NULL")
-                                 : nomes.size() == 1 ? nomes.first()
-                                                     : QStringLiteral("COALESCE(%1)").arg(nomes.join(QStringLiteral(", ")));
-    return juncoes;
-}
 
 void CadastroSimples::AJUSTAR_GRID() {
     rotina("AJUSTAR_GRID", [this] {
@@ -677,40 +608,19 @@ void CadastroSimples::AJUSTAR_GRID() {
 void CadastroSimples::CARREGAR_GRID() {
     rotina("CARREGAR_GRID", [this] {
         AJUSTAR_GRID();
-        QString razao;
-        const QString juncoes = m_p.entidade ? juncoesRazao(&razao) : QString();
-        QString onde = QStringLiteral("T.SIT_REG = 'E'");
-        QVariantList valores;
-        if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID")) {
-            onde += QStringLiteral(" AND T.%1 LIKE ?").arg(QLatin1String(m_p.colunaNome));
-            valores << FRAGRID->padrao();
-        }
         // The release lists the blocked rows; every other operation the released ones.
-        onde += QStringLiteral(" AND T.SPS = ?");
-        valores << (processo(m_p.pseLiberar) ? m_p.spsBloqueado : m_p.spsLiberado);
-        QString ordem;
-        if (FRAGRID->CMBORDENAR->currentText() == QLatin1String("NOME"))
-            ordem = QStringLiteral(" ORDER BY T.%1").arg(QLatin1String(m_p.colunaNome));
-        else if (FRAGRID->CMBORDENAR->currentText() == QLatin1String("CODIGO"))
-            ordem = QStringLiteral(" ORDER BY T.%1").arg(QLatin1String(m_p.chave));
-        TEXTO_SQL = QStringLiteral("SELECT T.%1 AS CHAVE, T.%2 AS NOME, T.DT_EM, T.HR_EM, Z.STATUS%3 FROM %4 T "
-                                   "LEFT JOIN ZTR_STATUS Z ON Z.SPS = T.SPS%5 WHERE %6%7")
-                        .arg(QLatin1String(m_p.chave), QLatin1String(m_p.colunaNome),
-                             m_p.entidade ? QStringLiteral(", TR.TIPO_RS, %1 AS RAZAO_SOCIAL").arg(razao) : QString(),
-                             QLatin1String(m_p.tabela),
-                             m_p.entidade ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = T.IDtRS") + juncoes
-                                          : QString(),
-                             onde, ordem);
-        Recordset rs(&banco(KORVANDE), TEXTO_SQL, valores);
+        const auto lidas = listarCadastroSimples(
+            banco(KORVANDE), m_p,
+            CMBOPCAO->currentText() == QLatin1String("DIRETO GRID") ? std::optional<QString>(FRAGRID->padrao())
+                                                                    : std::nullopt,
+            processo(m_p.pseLiberar) ? m_p.spsBloqueado : m_p.spsLiberado, FRAGRID->CMBORDENAR->currentText());
         QVector<QVector<QString>> linhas;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            QVector<QString> l{rs.texto(QStringLiteral("CHAVE")), rs.texto(QStringLiteral("NOME"))};
-            if (m_p.entidade) l << rs.texto(QStringLiteral("TIPO_RS")) << rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-            l << dataHora(rs.texto(QStringLiteral("DT_EM")), rs.texto(QStringLiteral("HR_EM")))
-              << rs.texto(QStringLiteral("STATUS"));
+        for (const CadastroSimplesLinha &r : lidas) {
+            QVector<QString> l{r.chave, r.nome};
+            if (m_p.entidade) l << r.tipoRs << r.razaoSocial;
+            l << dataHora(r.dtEm, r.hrEm) << r.status;
             linhas << l;
         }
-        rs.Close();
         FECHAR_CONEXAO();
         if (linhas.isEmpty()) return;
         GRIDDADOS->setLinhas(linhas);
@@ -741,40 +651,24 @@ void CadastroSimples::GRIDDADOS_Click() {
 
 void CadastroSimples::MOSTRAR_DADOS() {
     rotina("MOSTRAR_DADOS", [this] {
-        QString razao;
-        const QString juncoes = m_p.entidade ? juncoesRazao(&razao) : QString();
-        TEXTO_SQL = QStringLiteral("SELECT T.%1 AS CHAVE, T.%2 AS NOME, T.SPS, T.FONE, T.SITE, T.EMAIL, T.CONTATO, "
-                                   "Z.STATUS%3 FROM %4 T LEFT JOIN ZTR_STATUS Z ON Z.SPS = T.SPS%5 "
-                                   "WHERE T.SIT_REG = 'E' AND T.%1 = ?")
-                        .arg(QLatin1String(m_p.chave), QLatin1String(m_p.colunaNome),
-                             m_p.entidade ? QStringLiteral(", T.IDtRS, T.cRS, TR.TIPO_RS, %1 AS RAZAO_SOCIAL").arg(razao)
-                                          : QString(),
-                             QLatin1String(m_p.tabela),
-                             m_p.entidade ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = T.IDtRS") + juncoes
-                                          : QString());
-        Recordset rs(&banco(KORVANDE), TEXTO_SQL, {apoio::chaveOuNulo(LBLCODIGO->text())});
-        if (!rs.EOF_()) {
-            LBLCODIGO->setText(rs.texto(QStringLiteral("CHAVE")));
-            TXTNOME->setText(rs.texto(QStringLiteral("NOME")));
+        if (const auto r = lerCadastroSimples(banco(KORVANDE), m_p, LBLCODIGO->text())) {
+            LBLCODIGO->setText(r->chave);
+            TXTNOME->setText(r->nome);
             if (m_p.entidade) {
-                const bool semTipo = rs.nulo(QStringLiteral("IDtRS"));
-                LBLIDtRS = semTipo ? QString() : rs.texto(QStringLiteral("IDtRS"));
-                LBLTIPORS->setText(semTipo ? QString() : rs.texto(QStringLiteral("TIPO_RS")));
+                LBLIDtRS = r->idtrs;
+                LBLTIPORS->setText(r->tipoRs);
                 CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(LBLTIPORS->text()));
-                const bool semEntidade = rs.nulo(QStringLiteral("CRS"));
-                LBLCRS = semEntidade ? QString() : rs.texto(QStringLiteral("CRS"));
-                LBLRAZAOSOCIAL->setText(semEntidade ? QString() : rs.texto(QStringLiteral("RAZAO_SOCIAL")));
+                LBLCRS = r->crs;
+                LBLRAZAOSOCIAL->setText(r->razaoSocial);
                 CMBRAZAOSOCIAL->setEditText(LBLRAZAOSOCIAL->text());
             }
-            MSKTELEFONE->setMaskText(rs.nulo(QStringLiteral("FONE")) ? FONE_VAZIO : rs.texto(QStringLiteral("FONE")));
-            TXTSITE->setText(rs.texto(QStringLiteral("SITE")));
-            TXTEMAIL->setText(rs.texto(QStringLiteral("EMAIL")));
-            TXTCONTATOPRINCIPAL->setText(rs.texto(QStringLiteral("CONTATO")));
-            const bool semStatus = rs.nulo(QStringLiteral("SPS"));
-            LBLSPS->setText(semStatus ? QString() : rs.texto(QStringLiteral("SPS")));
-            LBLSTATUS->setText(semStatus ? QString() : rs.texto(QStringLiteral("STATUS")));
+            MSKTELEFONE->setMaskText(r->fone.value_or(FONE_VAZIO));
+            TXTSITE->setText(r->site);
+            TXTEMAIL->setText(r->email);
+            TXTCONTATOPRINCIPAL->setText(r->contato);
+            LBLSPS->setText(r->sps);
+            LBLSTATUS->setText(r->status);
         }
-        rs.Close();
         FECHAR_CONEXAO();
     });
 }

@@ -4,9 +4,8 @@
 // softly, block and release a row; search grid; e-mail check). One
 // implementation; each screen is a profile. The partner may also be linked
 // to a registered legal entity.
+#include "subrazao/cadastro_parceiro_dados.h"
 #include "ui/tela.h"
-
-#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -19,32 +18,6 @@ class FlexGrid;
 class MaskEdBox;
 class PainelPesquisa;
 class RotuloClicavel;
-
-// A routine's error-location number and, where it differs from its name in
-// the code, the name the error report records.
-struct RotinaCadastroSimples {
-    const char *nome;
-    int numero;
-    const char *recordado = nullptr;
-};
-
-struct PerfilCadastroSimples {
-    const char *classe;       // class and object name
-    int cfs;                  // form number
-    const char *titulo;       // window caption
-    const char *telaAtual;    // TELA_ATUAL at load
-    const char *tabela, *chave, *colunaNome;
-    int pseIncluir, pseManter, pseBloquear, pseLiberar;
-    int spsLiberado, spsBloqueado;
-    bool entidade;            // linked to a legal entity (type and name choice)
-    const char *rotuloNome;   // caption of the name box
-    const char *rotuloPesquisa;
-    const char *tituloGridNome;
-    const char *msgNome, *tituloMsgNome, *msgEmail;
-    // Linked-entity tables read by the grid and the display, by entity type.
-    std::vector<std::pair<int, const char *>> razoes;
-    std::vector<RotinaCadastroSimples> rotinas;
-};
 
 class CadastroSimples : public TelaCiclo {
     Q_OBJECT
@@ -114,7 +87,6 @@ private:
     bool modo(const char *m) const { return LBLPROCESSO == QLatin1String(m); }
     bool processo(int pse) const { return LBLPSE == QString::number(pse); }
     // The legal name of the linked entity, chosen by its type (SQL).
-    QString juncoesRazao(QString *expressao) const;
     void gravarESair();
     const RotinaCadastroSimples *rotinaDe(const QString &nome) const;
 

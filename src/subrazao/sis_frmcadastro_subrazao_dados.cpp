@@ -1,7 +1,7 @@
 #include "subrazao/sis_frmcadastro_subrazao_dados.h"
 
 #include "core/banco.h"
-#include "subrazao/apoio_subrazao.h"
+#include "subrazao/apoio_subrazao_dados.h"
 
 #include <QStringList>
 

@@ -1,0 +1,36 @@
+#pragma once
+// The rows of a postal code: ZTR_CEP and the detail row of its kind
+// (ZTR_CEP_LADO, ZTR_CEP_FAIXANR, ZTR_CEP_GDUSER). The caller runs the
+// transaction that writes a code and its detail together.
+#include <QString>
+
+namespace korv {
+
+class Conexao;
+
+// The values of the record as the screen holds them: codes are decimal
+// text, empty when not chosen (stored as null).
+struct CepRegistro {
+    QString IDtCEP, CEP, cBAIRRO, CLG, ENDERECO;
+    QString SIT_REG;  // "U" homologated by the user, "E" otherwise
+};
+
+// Inserts the code; returns its key, from this connection.
+qint64 inserirCep(Conexao &c, const CepRegistro &r);
+void alterarCep(Conexao &c, qint64 idCep, const CepRegistro &r);
+
+// Removes the detail rows of every kind of the code.
+void apagarDetalhesCep(Conexao &c, qint64 idCep);
+// The side of kinds 2 (even, "P") and 3 (odd, "I").
+void gravarCepLado(Conexao &c, qint64 idCep, const QString &idtCep, const QString &sitReg);
+// The number range of kind 6.
+void gravarCepFaixa(Conexao &c, qint64 idCep, const QString &nrInicial, const QString &nrFinal,
+                    const QString &sitReg);
+// The large user of kind 5.
+void gravarCepGrandeUsuario(Conexao &c, qint64 idCep, const QString &usuario, const QString &numero,
+                            const QString &complemento, const QString &cce, const QString &sitReg);
+
+// Deletes the code and its detail rows, in one transaction.
+void excluirCep(Conexao &c, qint64 idCep);
+
+}  // namespace korv
