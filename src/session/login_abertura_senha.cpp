@@ -11,6 +11,7 @@
 #include "platform/encerrar.h"
 #include "platform/sistema.h"
 #include "session/acesso_rotinas.h"
+#include "session/login_abertura_senha_dados.h"
 #include "session/login_primeira_execucao.h"
 #include "session/login_teclas.h"
 #include "session/login_versao.h"
@@ -246,10 +247,7 @@ void ABERTURA_SENHA::BTOK_Click() {
             } else if (idade > validade) {
                 // The password has expired: the user is blocked until a
                 // supervisor releases him or gives him a new password.
-                Conexao &c = banco(QStringLiteral("KORVANDE"));
-                TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = 858 WHERE SIT_REG = 'E' AND CUS = ?");
-                c.executar(TEXTO_SQL, {qint32(cus)});
-                FECHAR_CONEXAO();
+                bloquearSenhaVencida(qint32(cus));
                 mostrarAcessoNegado();
                 return recusar();
             }
@@ -287,19 +285,8 @@ void ABERTURA_SENHA::ATUALIZAR_SISTEMA() {
         "Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a Atualização e Remota e Depende de "
         "Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel de AJUDA ,Apos a Atualização ,Acesse "
         "Novamente o SITEMA KORVANDE , Aguarde a ATUALIZAÇÃO SERA INICIALIZADA!!!!!"));
-    QString origem, tipo;
-    {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "SELECT ORIGEM, DESTINO, TipoAT FROM korvande18_atversao WHERE SIT_REG = 'E' ORDER BY NR_ATVERSAO");
-        Recordset rs(&c, TEXTO_SQL);
-        if (!rs.EOF_()) {
-            origem = rs.texto(QStringLiteral("ORIGEM"));
-            tipo = rs.texto(QStringLiteral("TipoAT"));
-        }
-        rs.Close();
-        FECHAR_CONEXAO();
-    }
+    const FonteAtualizacao fonte = lerFonteAtualizacao();
+    const QString &origem = fonte.origem, &tipo = fonte.tipo;
     // Files are copied only from the update folder into the staging folder;
     // of the source row only the file name pattern is used.
     QStringList copiados;
@@ -343,13 +330,7 @@ void ABERTURA_SENHA::ATUALIZAR_VIA_FTP() {
     tratar("S130007", "TXTUSUARIO_KeyPress ", [&] {
         // The installation's transfer settings are read, but no file is
         // fetched this way: nothing reaches the staging folder.
-        Conexao &c = banco(QStringLiteral("CONFDRU"));
-        TEXTO_SQL = QStringLiteral(
-            "SELECT DOMINIO, USUARIO, LOCAL_VERSAO, LOCAL_ARQATUA FROM CONFDRU_ARQUIVO_ACESSO WHERE SIT_REG = 'E' "
-            "AND cRSS = ? ORDER BY NR_ACESSO");
-        Recordset rs(&c, TEXTO_SQL, {LBLcRSS.toInt()});
-        rs.Close();
-        FECHAR_CONEXAO();
+        lerAcessoArquivos(LBLcRSS.toInt());
     });
 }
 
@@ -359,15 +340,12 @@ void ABERTURA_SENHA::LBLMSENHA_Click() {
 
 void ABERTURA_SENHA::GRAVAR_KORVANDE18_COMPUTADOR_ATVERSAO() {
     tratar("S130009", "GRAVAR_KORVANDE18_COMPUTADOR_ATVERSAO", [&] {
-        Conexao &c = banco(QStringLiteral("KORVANDE"));
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO korvande_computador_atversao (cCUDRU, CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, "
-            "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-        c.executar(TEXTO_SQL, {LBLcCUDRU.toInt(), LBLCMS.toInt(), LBLMAJOR.toInt(), LBLMINOR.toInt(),
-                               LBLREVISION.toInt(), LBLCUS.toInt(),
-                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
-                               QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-        FECHAR_CONEXAO();
+        gravarAtualizacaoComputador({.cCUDRU = LBLcCUDRU.toInt(),
+                                     .cms = LBLCMS.toInt(),
+                                     .maior = LBLMAJOR.toInt(),
+                                     .menor = LBLMINOR.toInt(),
+                                     .rev = LBLREVISION.toInt(),
+                                     .cus = LBLCUS.toInt()});
     });
 }
 

@@ -648,24 +648,15 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
     tratar("S481030", "CARREGAR_GRIDUSUARIO", [&] {
         AJUSTAR_GRIDUSUARIO();
         m_listaComputadores = true;
-        QString sql = QStringLiteral(
-            "SELECT A.cCUDRU, A.COMPUTADOR, B.TIPO_USO, A.DESCRICAO_LOCAL, A.DESCRICAO_TECNICA, Z.STATUS "
-            "FROM KORVANDE_COMPUTADOR A LEFT JOIN korvande_computador_idtipo B ON B.IDtCUDRU = A.IDtCUDRU "
-            "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.SPS = ?");
-        QVariantList v{pse() == LIBERAR ? BLOQUEADO : EM_USO};
-        if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID")) {
-            sql += QStringLiteral(" AND A.COMPUTADOR LIKE ?");
-            v << padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                  : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                         : Casamento::QualquerParte);
-        }
-        if (CMBORDENAR->currentText() == QLatin1String("NOME"))
-            sql += QStringLiteral(" ORDER BY A.COMPUTADOR");
-        else if (CMBORDENAR->currentText() == QLatin1String("CODIGO"))
-            sql += QStringLiteral(" ORDER BY A.cCUDRU");
+        FiltroListaComputadores filtro;
+        filtro.sps = pse() == LIBERAR ? BLOQUEADO : EM_USO;
+        if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID"))
+            filtro.padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
+                                                             : OPTFIM->isChecked()  ? Casamento::Fim
+                                                                                    : Casamento::QualquerParte);
+        filtro.ordenar = CMBORDENAR->currentText();
         Conexao &c = banco(KORVANDE);
-        TEXTO_SQL = sql;
-        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
+        Recordset rs = abrirListaComputadores(c, filtro);
         // Each row read once, straight into the grid (the columns found once).
         QList<int> colunas;
         for (const char *col : {"cCUDRU", "COMPUTADOR", "TIPO_USO", "DESCRICAO_LOCAL", "DESCRICAO_TECNICA", "STATUS"}) {

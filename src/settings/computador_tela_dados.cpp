@@ -180,4 +180,22 @@ void excluirComputador(qint64 cCUDRU) {
     FECHAR_CONEXAO();
 }
 
+Recordset abrirListaComputadores(Conexao &c, const FiltroListaComputadores &f) {
+    QString sql = QStringLiteral(
+        "SELECT A.cCUDRU, A.COMPUTADOR, B.TIPO_USO, A.DESCRICAO_LOCAL, A.DESCRICAO_TECNICA, Z.STATUS "
+        "FROM KORVANDE_COMPUTADOR A LEFT JOIN korvande_computador_idtipo B ON B.IDtCUDRU = A.IDtCUDRU "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.SPS = ?");
+    QVariantList v{f.sps};
+    if (f.padrao) {
+        sql += QStringLiteral(" AND A.COMPUTADOR LIKE ?");
+        v << *f.padrao;
+    }
+    if (f.ordenar == QLatin1String("NOME"))
+        sql += QStringLiteral(" ORDER BY A.COMPUTADOR");
+    else if (f.ordenar == QLatin1String("CODIGO"))
+        sql += QStringLiteral(" ORDER BY A.cCUDRU");
+    TEXTO_SQL = sql;
+    return Recordset(&c, TEXTO_SQL, v, Leitura::Fluxo);
+}
+
 }  // namespace korv

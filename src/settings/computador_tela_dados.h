@@ -8,10 +8,12 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace korv {
 
 class Conexao;
+class Recordset;
 
 namespace computador {
 
@@ -74,5 +76,15 @@ bool alterarLinhaComputador(Conexao &c, const QString &tabela, qint64 cCUDRU, co
                             const QHash<QString, QVariant> &mostrados, const QMap<QString, QVariant> &novos);
 // Marks the computer deleted.
 void excluirComputador(qint64 cCUDRU);
+
+// The filters of the computer list: the status shown, the name pattern of a
+// direct search (none: every name) and the order ("NOME", "CODIGO").
+struct FiltroListaComputadores {
+    QVariant sps;
+    std::optional<QString> padrao;
+    QString ordenar;
+};
+// Opens, as a stream, the live computers under the filters.
+Recordset abrirListaComputadores(Conexao &c, const FiltroListaComputadores &f);
 
 }  // namespace korv

@@ -10,6 +10,7 @@
 #include "session/acesso_supervisor.h"
 #include "session/codigo_instalacao.h"
 #include "settings/cadeia_instalacao.h"
+#include "settings/modulo_configuracao_dados.h"
 #include "ui/gravar_alteracao.h"
 
 #include <QCheckBox>
@@ -167,6 +168,15 @@ QString ModuloConfiguracao::localDaRotina(const QString &rotina) const {
 
 void ModuloConfiguracao::montar() {
     QHash<QString, QLayout *> layouts;
+    montarElementos(layouts);
+    montarCaixasLinhas(layouts);
+    for (auto it = layouts.begin(); it != layouts.end(); ++it)
+        if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
+    LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    ligarControles();
+}
+
+void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
     QHash<QString, TabStrip *> abas;
     abas.insert(QStringLiteral("TABGERAL"), TABGERAL);
     QSet<QString> comAbas;  // frames that hold a tab strip
@@ -263,30 +273,33 @@ void ModuloConfiguracao::montar() {
         if (destino) destino->addWidget(w);
         if (e.tipo == Elem::Oculto) w->setVisible(false);
     }
-    // The operation kinds switched per row, in two columns.
-    if (const CaixasLinhas *cl = m_modulo.linhas) {
-        QLayout *destino = layouts.value(txt(cl->pai));
-        auto *grade = new QWidget;
-        auto *h = new QHBoxLayout(grade);
-        QVBoxLayout *col[2] = {new QVBoxLayout, new QVBoxLayout};
-        h->addLayout(col[0]);
-        h->addLayout(col[1]);
-        const int meio = (cl->n + 1) / 2;
-        for (int n = 1; n <= cl->n; ++n) {
-            auto *cx = new QCheckBox(txt(cl->legendas[n - 1]));
-            const QString nome = txt(cl->prefixo) + QString::number(n);
-            cx->setObjectName(nome);
-            cx->setChecked(cl->marcadas[n - 1]);
-            controles.insert(nome, cx);
-            col[n <= meio ? 0 : 1]->addWidget(cx);
-        }
-        col[0]->addStretch(1);
-        col[1]->addStretch(1);
-        if (destino) destino->addWidget(grade);
+}
+
+// The operation kinds switched per row, in two columns.
+void ModuloConfiguracao::montarCaixasLinhas(const QHash<QString, QLayout *> &layouts) {
+    const CaixasLinhas *cl = m_modulo.linhas;
+    if (!cl) return;
+    QLayout *destino = layouts.value(txt(cl->pai));
+    auto *grade = new QWidget;
+    auto *h = new QHBoxLayout(grade);
+    QVBoxLayout *col[2] = {new QVBoxLayout, new QVBoxLayout};
+    h->addLayout(col[0]);
+    h->addLayout(col[1]);
+    const int meio = (cl->n + 1) / 2;
+    for (int n = 1; n <= cl->n; ++n) {
+        auto *cx = new QCheckBox(txt(cl->legendas[n - 1]));
+        const QString nome = txt(cl->prefixo) + QString::number(n);
+        cx->setObjectName(nome);
+        cx->setChecked(cl->marcadas[n - 1]);
+        controles.insert(nome, cx);
+        col[n <= meio ? 0 : 1]->addWidget(cx);
     }
-    for (auto it = layouts.begin(); it != layouts.end(); ++it)
-        if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
-    LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    col[0]->addStretch(1);
+    col[1]->addStretch(1);
+    if (destino) destino->addWidget(grade);
+}
+
+void ModuloConfiguracao::ligarControles() {
     // The boxes with a key rule of their own.
     for (int i = 0; i < m_modulo.nTeclas; ++i)
         if (QWidget *w = controles.value(txt(m_modulo.teclas[i].controle)))
@@ -357,8 +370,7 @@ void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
             return;
         }
         Conexao &con = banco(txt(m_modulo.banco));
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(txt(l.colCodigo), txt(l.tabela), txt(l.colNome));
-        const QVariant v = con.escalar(TEXTO_SQL, {cb->currentText()});
+        const QVariant v = lerColunaPorChave(con, txt(l.tabela), txt(l.colCodigo), txt(l.colNome), cb->currentText());
         FECHAR_CONEXAO();
         // A name not found gives the code 0, or keeps the code where the
         // screen says so.
@@ -406,21 +418,9 @@ void ModuloConfiguracao::encherLista(const Lista &l) {
     if (l.tabela) {
         // Table and column names are the program's own constants.
         Conexao &con = banco(txt(l.banco));
-        QVariantList params;
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL").arg(txt(l.coluna), txt(l.tabela));
-        if (l.filtro) {
-            qint64 n = 0;
-            if (!inteiroValido(c<QLabel>(l.chave)->text(), &n)) n = -1;  // no code: no row
-            TEXTO_SQL += QStringLiteral(" AND %1 = ?").arg(txt(l.filtro));
-            params << n;
-        }
-        TEXTO_SQL += QStringLiteral(" ORDER BY %1").arg(txt(l.coluna));
-        Recordset rs(&con, TEXTO_SQL, params);
-        while (!rs.EOF_()) {
-            cb->addItem(rs.texto(txt(l.coluna)));
-            rs.MoveNext();
-        }
-        rs.Close();
+        qint64 n = 0;
+        if (l.filtro && !inteiroValido(c<QLabel>(l.chave)->text(), &n)) n = -1;  // no code: no row
+        cb->addItems(lerItensLista(con, txt(l.tabela), txt(l.coluna), txt(l.filtro), n));
         FECHAR_CONEXAO();
     } else {
         cb->addItems(partes(l.itens));
@@ -451,14 +451,9 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             const int chave = codigoInstalacao().toInt();
             Conexao &con = banco(txt(m_modulo.banco));
             // The installation's own row, the one the save writes.
-            TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                            .arg(colunas.join(QStringLiteral(", ")), txt(m_modulo.tabela), txt(m_modulo.chave));
-            Recordset rs(&con, TEXTO_SQL, {chave});
-            QHash<QString, QVariant> linha;
-            const bool achou = !rs.EOF_();
-            if (achou)
-                for (const QString &col : colunas) linha.insert(col, rs.Fields(col));
-            rs.Close();
+            const auto lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas);
+            const bool achou = lida.has_value();
+            const QHash<QString, QVariant> linha = lida.value_or(QHash<QString, QVariant>());
             // What the save compares with: the row as shown now.
             m_lida = {txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, linha};
             if (achou) {
@@ -524,9 +519,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         r->setText(t);
                         QString nome;
                         if (!v.isNull()) {
-                            TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                            .arg(txt(l.colNome), txt(l.tabela), txt(l.colCodigo));
-                            const QVariant n = con.escalar(TEXTO_SQL, {v});
+                            const QVariant n = lerColunaPorChave(con, txt(l.tabela), txt(l.colNome), txt(l.colCodigo), v);
                             if (n.isValid() && !n.isNull()) nome = n.toString();
                         }
                         cb->setEditText(nome);
@@ -554,20 +547,15 @@ void ModuloConfiguracao::mostrarLinhas() {
     m_linhasLidas.clear();
     m_linhasMostradas.clear();
     Conexao &con = banco(txt(cl.banco));
-    TEXTO_SQL = QStringLiteral("SELECT %1, %2 FROM %3").arg(txt(cl.colChave), txt(cl.colEstado), txt(cl.tabela));
-    Recordset rs(&con, TEXTO_SQL);
-    while (!rs.EOF_()) {
-        const qint64 n = rs.nulo(txt(cl.colChave)) ? 0 : rs.numero(txt(cl.colChave));
-        // A kind outside the boxes is passed over.
-        if (n >= 1 && n <= cl.n) {
-            const bool ligado = rs.texto(txt(cl.colEstado)) == txt(cl.ligado);
-            c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())->setChecked(ligado);
-            m_linhasLidas.insert(int(n), {{txt(cl.colEstado), rs.Fields(txt(cl.colEstado))}});
-            m_linhasMostradas.insert(int(n), txt(ligado ? cl.ligado : cl.desligado));
-        }
-        rs.MoveNext();
-    }
-    rs.Close();
+    lerEstadosLinhas(con, txt(cl.tabela), txt(cl.colChave), txt(cl.colEstado),
+                     [&](qint64 n, const QString &estado, const QVariant &valor) {
+                         // A kind outside the boxes is passed over.
+                         if (n < 1 || n > cl.n) return;
+                         const bool ligado = estado == txt(cl.ligado);
+                         c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())->setChecked(ligado);
+                         m_linhasLidas.insert(int(n), {{txt(cl.colEstado), valor}});
+                         m_linhasMostradas.insert(int(n), txt(ligado ? cl.ligado : cl.desligado));
+                     });
     FECHAR_CONEXAO();
 }
 
@@ -733,11 +721,7 @@ void ModuloConfiguracao::GRAVAR() {
         gravarOuRecarregar(
             [&] {
                 Transacao t(con);
-                TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(txt(m_modulo.chave), txt(m_modulo.tabela));
-                Recordset rs(&con, TEXTO_SQL, {chave});
-                const bool existe = !rs.EOF_();
-                rs.Close();
-                if (existe) {
+                if (existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave)) {
                     QMap<QString, QVariant> novos;
                     for (int i = 0; i < colunas.size(); ++i) novos.insert(colunas[i], valores[i]);
                     const LinhaCarregada lida =
@@ -747,10 +731,7 @@ void ModuloConfiguracao::GRAVAR() {
                     gravarAlteracao(con, lida, novos);
                 } else {
                     // The first save of the installation adds its row.
-                    TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
-                                    .arg(txt(m_modulo.tabela), txt(m_modulo.chave), colunas.join(QStringLiteral(", ")),
-                                         QStringLiteral(", ?").repeated(int(colunas.size())));
-                    con.executar(TEXTO_SQL, QVariantList{chave} + valores);
+                    incluirLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas, valores);
                     if (emCadeia())
                         CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave),
                                                       chave);

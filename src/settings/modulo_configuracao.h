@@ -11,6 +11,7 @@
 #include <QHash>
 
 class QLabel;
+class QLayout;
 
 namespace korv {
 
@@ -205,6 +206,12 @@ protected:
 
 private:
     void montar();
+    // The layout's parts: the profile's elements (pages, frames, fields and
+    // switches) into `layouts` by name, the per-row switches, and the
+    // behaviour bound to the controls.
+    void montarElementos(QHash<QString, QLayout *> &layouts);
+    void montarCaixasLinhas(const QHash<QString, QLayout *> &layouts);
+    void ligarControles();
     void INICIAR_TELA();
     void CARREGAR_COMBO();
     void MOSTRAR_DADOS();

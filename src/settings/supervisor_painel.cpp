@@ -287,40 +287,22 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
         AJUSTAR_GRIDLOG();
         QString data;
         if (!lerDataEmissao(data)) return;
-        QStringList onde;
-        QVariantList valores;
-        if (OPTABERTO->isChecked()) onde << QStringLiteral("SIT_REG = 'E'");
-        else if (OPTFECHADO->isChecked()) onde << QStringLiteral("SIT_REG = 'F'");
-        else onde << QStringLiteral("SIT_REG <> 'X'");
-        if (!CMBCOMPUTADOR->currentText().isEmpty()) {
-            onde << QStringLiteral("COMPUTADOR = ?");
-            valores << CMBCOMPUTADOR->currentText();
-        }
-        if (!LBLCODUSUARIO.isEmpty()) {
-            onde << QStringLiteral("CUS = ?");
-            valores << LBLCODUSUARIO.toLongLong();
-        }
-        if (CMBTIPOLOG->currentText() != QString::fromUtf8(TODOS_TIPOS)) {
-            onde << QStringLiteral("TIPO_LOG = ?");
-            valores << CMBTIPOLOG->currentText();
-        }
-        if (!data.isEmpty()) {
-            onde << QStringLiteral("DT_ABRE = ?");
-            valores << data;
-        }
+        FiltroSessoesPainel filtro;
+        if (OPTABERTO->isChecked()) filtro.situacao = QStringLiteral("E");
+        else if (OPTFECHADO->isChecked()) filtro.situacao = QStringLiteral("F");
+        filtro.computador = CMBCOMPUTADOR->currentText();
+        filtro.cus = LBLCODUSUARIO;
+        if (CMBTIPOLOG->currentText() != QString::fromUtf8(TODOS_TIPOS)) filtro.tipoLog = CMBTIPOLOG->currentText();
+        filtro.dia = data;
         // The names of the users, from the main database.
         QHash<qint64, QString> nomes;
         {
             Conexao &m = banco(QStringLiteral("KORVANDE"));
-            QSqlQuery q = m.executar(QStringLiteral("SELECT CUS, NOME FROM SIS_SRS_USUARIO"));
-            while (q.next()) nomes.insert(q.value(0).toLongLong(), q.value(1).toString());
+            nomes = nomesDosUsuarios(m);
             FECHAR_CONEXAO();
         }
         Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
-        TEXTO_SQL = QStringLiteral("SELECT CUS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG "
-                                   "FROM KORVANDE_LOG WHERE ") +
-                    onde.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY NR_LOG");
-        Recordset rs(&c, TEXTO_SQL, valores, Leitura::Fluxo);
+        Recordset rs = abrirSessoesPainel(c, filtro);
         if (rs.EOF_()) {
             MsgBox(QString::fromUtf8(SEM_SELECAO), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
             BTFECHAR_Click();
@@ -395,63 +377,16 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
         AJUSTAR_GRIDERRO(detalhado);
         QString data;
         if (!lerDataEmissao(data)) return;
-        const QString erro = detalhado ? QStringLiteral("A1") : QStringLiteral("A");
-        QString sql;
-        if (!detalhado) {
-            sql = QStringLiteral(
-                "SELECT A.NR_ERRO, A.COD_ERRO, A.ERRO, A.QTDE, A.CUS, A.DT_EM, A.HR_EM, A.PSE, A.SPS, B.CMS, "
-                "B.NOME_MODULO, D.SEL, E.PRC, E.NOME_PROCEDIMENTO, C.FORMULARIO, F.TOP, F.NOME_TOPICO, G.AST, "
-                "G.ASSUNTO, Z.STATUS FROM KORVANDE_ERRO A "
-                "LEFT JOIN korvande18_modulo B ON B.CMS = A.CMS "
-                "LEFT JOIN korvande_doc_pse_processo D ON D.PSE = A.PSE "
-                "LEFT JOIN korvande_doc_ast_procedimento E ON E.PRC = D.PRC ");
-        } else {
-            sql = QStringLiteral(
-                "SELECT A.NR_ERRO, A.COMPUTADOR, A.CUS, A.USUARIO, A.DT_EM, A.HR_EM, A1.COD_ERRO, A1.ERRO, A1.SPS, "
-                "A1.PSE, A1.PRC, B.CMS, B.NOME_MODULO, D.SEL, E.NOME_PROCEDIMENTO, C.FORMULARIO, F.TOP, "
-                "F.NOME_TOPICO, G.AST, G.ASSUNTO, Z.STATUS FROM KORVANDE_ERRO_RELDETALHE A "
-                "LEFT JOIN KORVANDE_ERRO A1 ON A1.NR_ERRO = A.NR_ERRO "
-                "LEFT JOIN korvande18_modulo B ON B.CMS = A1.CMS "
-                "LEFT JOIN korvande_doc_pse_processo D ON D.PSE = A1.PSE "
-                "LEFT JOIN korvande_doc_ast_procedimento E ON E.PRC = A1.PRC ");
-        }
-        sql += QStringLiteral(
-                   "LEFT JOIN korvande18_formulario C ON C.CFS = E.CFS "
-                   "LEFT JOIN korvande_doc_ast_topico F ON F.TOP = E.TOP "
-                   "LEFT JOIN korvande_doc_ast G ON G.AST = F.AST "
-                   "LEFT JOIN ZTR_STATUS Z ON Z.SPS = %1.SPS WHERE A.SIT_REG = 'E'")
-                   .arg(erro);
-        QVariantList v;
-        if (!LBLCODUSUARIO.isEmpty()) {
-            sql += QStringLiteral(" AND A.CUS = ?");
-            v << LBLCODUSUARIO.toLongLong();
-        }
-        if (!data.isEmpty()) {
-            sql += QStringLiteral(" AND A.DT_EM = ?");
-            v << data;
-        }
-        if (!TXTCODIGOERRO->text().isEmpty()) {
-            sql += QStringLiteral(" AND %1.ERRO = ?").arg(erro);
-            v << TXTCODIGOERRO->text();
-        }
-        if (!LBLCODCMS.isEmpty()) {
-            sql += QStringLiteral(" AND %1.CMS = ?").arg(erro);
-            v << LBLCODCMS.toLongLong();
-        }
-        if (!LBLCODCFS.isEmpty()) {
-            sql += QStringLiteral(" AND E.CFS = ?");
-            v << LBLCODCFS.toLongLong();
-        }
-        const QString ordem = CMBORDENAR->currentText();
-        if (ordem == QLatin1String("DATA EMISSAO")) sql += QStringLiteral(" ORDER BY A.DT_EM");
-        else if (ordem == QLatin1String("ERRO")) sql += QStringLiteral(" ORDER BY %1.COD_ERRO").arg(erro);
-        // The general list knows the user by code only.
-        else if (ordem == QLatin1String("USUARIO"))
-            sql += detalhado ? QStringLiteral(" ORDER BY A.USUARIO") : QStringLiteral(" ORDER BY A.CUS");
-        else if (ordem == QLatin1String("FORMULARIO")) sql += QStringLiteral(" ORDER BY C.FORMULARIO");
-        TEXTO_SQL = sql;
+        FiltroErrosPainel filtro;
+        filtro.detalhado = detalhado;
+        filtro.cus = LBLCODUSUARIO;
+        filtro.dia = data;
+        filtro.codigoErro = TXTCODIGOERRO->text();
+        filtro.cms = LBLCODCMS;
+        filtro.cfs = LBLCODCFS;
+        filtro.ordenar = CMBORDENAR->currentText();
         Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-        Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
+        Recordset rs = abrirErrosPainel(c, filtro);
         if (rs.EOF_()) {
             MsgBox(QString::fromUtf8(SEM_SELECAO), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
             BTFECHAR_Click();

@@ -7,6 +7,7 @@
 
 #include <QVector>
 
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -99,6 +100,12 @@ private:
     bool lerDataEmissao(QString &dataSql);
     void liberar(const char *codigo, const char *rotina, const char *tipo, const char *pergunta);
     void montarConsole(QWidget *aba);
+    // The console's frames: the mode buttons with the reset, the common
+    // filters, and the filters of the error and of the log lists.
+    void montarQuadroModos(QWidget *aba, QBoxLayout *h);
+    void montarQuadroFiltros(QFrame *quadro, QBoxLayout *v);
+    void montarQuadroPesquisaErros(QFrame *quadro);
+    void montarQuadroPesquisaLog(QFrame *quadro);
     void montarLancadores();
     QHash<QString, QPushButton *> m_botoes;
 };

@@ -320,29 +320,7 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
 
 void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     auto *h = new QHBoxLayout(aba);
-    auto *lado = new QVBoxLayout;
-    auto *PICTGERAL = new QFrame(aba);
-    PICTGERAL->setObjectName(QStringLiteral("PICTGERAL"));
-    PICTGERAL->setFrameShape(QFrame::Box);
-    auto *vp = new QVBoxLayout(PICTGERAL);
-    auto lb = [&](const char *nome, const char *texto) {
-        auto *b = kit::botao(PICTGERAL, nome, QString::fromUtf8(texto));
-        vp->addWidget(b);
-        return b;
-    };
-    BTERRO = lb("BTERRO", "ERRO SISTEMA");
-    BTCORRECAO = lb("BTCORRECAO", "CORREÇOES");
-    BTLOGADO = lb("BTLOGADO", "USUARIOS LOGADOS");
-    BTLIBERARXML = lb("BTLIBERARXML", "LIBERAR XML");
-    BTLIBERARFISCAL = lb("BTLIBERARFISCAL", "LIBERAR FISCAL");
-    BTLIBERARPRNF = lb("BTLIBERARPRNF", "LIBERAR PRNF");
-    BTFECHAR = lb("BTFECHAR", "FECHAR");
-    BTDELETAR = lb("BTDELETAR", "DELETAR");
-    vp->addStretch(1);
-    lado->addWidget(PICTGERAL, 1);
-    BTRESET = kit::botao(aba, "BTRESET", QStringLiteral("RESETAR   ACESSO"));
-    lado->addWidget(BTRESET);
-    h->addLayout(lado);
+    montarQuadroModos(aba, h);
 
     auto *FRAERRO = new QFrame(aba);
     FRAERRO->setObjectName(QStringLiteral("FRAERRO"));
@@ -356,85 +334,10 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     v->addWidget(LBLOPERACAO);
     v->addWidget(LBLMENSAGEM);
 
-    auto *filtros = new QGridLayout;
-    CMBCONSUTA = kit::combo(FRAERRO, "CMBCONSUTA", {.editavel = true, .guardarDigitado = true});
-    CMBORDENAR = kit::combo(FRAERRO, "CMBORDENAR", {.editavel = true, .guardarDigitado = true});
-    CMBSTATUS = kit::combo(FRAERRO, "CMBSTATUS", {.editavel = true, .guardarDigitado = true});
-    CMBUSUARIO = kit::combo(FRAERRO, "CMBUSUARIO", {.editavel = true, .guardarDigitado = true});
-    CMBCOMPUTADOR = kit::combo(FRAERRO, "CMBCOMPUTADOR", {.editavel = true, .guardarDigitado = true});
-    MSKDATAEMISSAO = new MaskEdBox(FRAERRO);
-    MSKDATAEMISSAO->setObjectName(QStringLiteral("MSKDATAEMISSAO"));
-    MSKDATAEMISSAO->setMask(QStringLiteral("##/##/####"));
-    LBLMUSSUARIO = kit::botao(FRAERRO, "LBLMUSSUARIO", QStringLiteral("USUARIO"));
-    LBLMUSSUARIO->setFlat(true);
-    BTPESQUISAR = kit::botao(FRAERRO, "BTPESQUISAR", QStringLiteral("PESQUISAR"));
-    for (QComboBox *c : {CMBCONSUTA, CMBORDENAR, CMBSTATUS, CMBUSUARIO, CMBCOMPUTADOR})
-        c->setMinimumWidth(tw(1900));
-    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("CONSULTA")), 0, 0);
-    filtros->addWidget(CMBCONSUTA, 0, 1);
-    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("ORDERNAR POR")), 0, 2);
-    filtros->addWidget(CMBORDENAR, 0, 3);
-    filtros->addWidget(LBLMUSSUARIO, 1, 0);
-    filtros->addWidget(CMBUSUARIO, 1, 1);
-    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("COMPUTADOR")), 1, 2);
-    filtros->addWidget(CMBCOMPUTADOR, 1, 3);
-    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("SPS")), 2, 0);
-    filtros->addWidget(CMBSTATUS, 2, 1);
-    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("EMISSAO")), 2, 2);
-    filtros->addWidget(MSKDATAEMISSAO, 2, 3);
-    filtros->addWidget(BTPESQUISAR, 0, 4, 3, 1);
-    filtros->setColumnStretch(1, 1);
-    filtros->setColumnStretch(3, 1);
-    v->addLayout(filtros);
-
-    FRAPESQUISA_ERROS = new QGroupBox(FRAERRO);
-    FRAPESQUISA_ERROS->setObjectName(QStringLiteral("FRAPESQUISA_ERROS"));
-    {
-        auto *g = new QGridLayout(FRAPESQUISA_ERROS);
-        LBLMMODKORVANDE = kit::botao(FRAPESQUISA_ERROS, "LBLMMODKORVANDE", QStringLiteral("MODULO KORVANDE"));
-        LBLMFORMULARIOKORVA =
-            kit::botao(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"));
-        LBLMMODKORVANDE->setFlat(true);
-        LBLMFORMULARIOKORVA->setFlat(true);
-        CMBMODULOKORVANDE = kit::combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", {.editavel = true, .guardarDigitado = true});
-        CMBFORMULARIO = kit::combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", {.editavel = true, .guardarDigitado = true});
-        TXTCODIGOERRO = new QLineEdit(FRAPESQUISA_ERROS);
-        TXTCODIGOERRO->setObjectName(QStringLiteral("TXTCODIGOERRO"));
-        BTAPAGADOR = kit::botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QString());
-        BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-        CMBMODULOKORVANDE->setMinimumWidth(tw(1900));
-        CMBFORMULARIO->setMinimumWidth(tw(1900));
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(3, 1);
-        g->addWidget(LBLMMODKORVANDE, 0, 0);
-        g->addWidget(CMBMODULOKORVANDE, 0, 1);
-        g->addWidget(LBLMFORMULARIOKORVA, 0, 2);
-        g->addWidget(CMBFORMULARIO, 0, 3);
-        g->addWidget(new QLabel(QStringLiteral("CODIGO ERRO"), FRAPESQUISA_ERROS), 1, 0);
-        g->addWidget(TXTCODIGOERRO, 1, 1);
-        g->addWidget(BTAPAGADOR, 1, 3, Qt::AlignRight);
-    }
+    montarQuadroFiltros(FRAERRO, v);
+    montarQuadroPesquisaErros(FRAERRO);
     v->addWidget(FRAPESQUISA_ERROS);
-    FRAPESQUISA_LOG = new QGroupBox(FRAERRO);
-    FRAPESQUISA_LOG->setObjectName(QStringLiteral("FRAPESQUISA_LOG"));
-    {
-        auto *g = new QGridLayout(FRAPESQUISA_LOG);
-        OPTABERTO = new QRadioButton(QStringLiteral("SOMENTE ARQUIVOS ABERTOS"), FRAPESQUISA_LOG);
-        OPTABERTO->setObjectName(QStringLiteral("OPTABERTO"));
-        OPTFECHADO = new QRadioButton(QStringLiteral("SOMENTE ARQUIVOS FECHADOS"), FRAPESQUISA_LOG);
-        OPTFECHADO->setObjectName(QStringLiteral("OPTFECHADO"));
-        OPTTODOS = new QRadioButton(QStringLiteral("TODOS OS ARQUIVOS"), FRAPESQUISA_LOG);
-        OPTTODOS->setObjectName(QStringLiteral("OPTTODOS"));
-        OPTABERTO->setChecked(true);
-        CMBTIPOLOG = kit::combo(FRAPESQUISA_LOG, "CMBTIPOLOG", {.editavel = true, .guardarDigitado = true});
-        g->addWidget(OPTABERTO, 0, 0);
-        g->addWidget(OPTFECHADO, 0, 1);
-        g->addWidget(OPTTODOS, 1, 0);
-        auto *tipo = new QHBoxLayout;
-        tipo->addWidget(new QLabel(QStringLiteral("TIPO DE LOG"), FRAPESQUISA_LOG));
-        tipo->addWidget(CMBTIPOLOG, 1);
-        g->addLayout(tipo, 1, 1);
-    }
+    montarQuadroPesquisaLog(FRAERRO);
     v->addWidget(FRAPESQUISA_LOG);
     FRAPESQUISA_LOG->hide();
 
@@ -472,6 +375,118 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     connect(BTRESET, &QPushButton::clicked, this, [this] { BTRESET_Click(); });
     connect(BTDELETAR, &QPushButton::clicked, this, [this] { BTDELETAR_Click(); });
     connect(BTFECHAR, &QPushButton::clicked, this, [this] { BTFECHAR_Click(); });
+}
+
+// The mode buttons in their frame, the reset under them.
+void SIS_FRMSUPERVISOR::montarQuadroModos(QWidget *aba, QBoxLayout *h) {
+    auto *lado = new QVBoxLayout;
+    auto *PICTGERAL = new QFrame(aba);
+    PICTGERAL->setObjectName(QStringLiteral("PICTGERAL"));
+    PICTGERAL->setFrameShape(QFrame::Box);
+    auto *vp = new QVBoxLayout(PICTGERAL);
+    auto lb = [&](const char *nome, const char *texto) {
+        auto *b = kit::botao(PICTGERAL, nome, QString::fromUtf8(texto));
+        vp->addWidget(b);
+        return b;
+    };
+    BTERRO = lb("BTERRO", "ERRO SISTEMA");
+    BTCORRECAO = lb("BTCORRECAO", "CORREÇOES");
+    BTLOGADO = lb("BTLOGADO", "USUARIOS LOGADOS");
+    BTLIBERARXML = lb("BTLIBERARXML", "LIBERAR XML");
+    BTLIBERARFISCAL = lb("BTLIBERARFISCAL", "LIBERAR FISCAL");
+    BTLIBERARPRNF = lb("BTLIBERARPRNF", "LIBERAR PRNF");
+    BTFECHAR = lb("BTFECHAR", "FECHAR");
+    BTDELETAR = lb("BTDELETAR", "DELETAR");
+    vp->addStretch(1);
+    lado->addWidget(PICTGERAL, 1);
+    BTRESET = kit::botao(aba, "BTRESET", QStringLiteral("RESETAR   ACESSO"));
+    lado->addWidget(BTRESET);
+    h->addLayout(lado);
+}
+
+// The filters every list shares, with the search button.
+void SIS_FRMSUPERVISOR::montarQuadroFiltros(QFrame *FRAERRO, QBoxLayout *v) {
+    auto *filtros = new QGridLayout;
+    CMBCONSUTA = kit::combo(FRAERRO, "CMBCONSUTA", {.editavel = true, .guardarDigitado = true});
+    CMBORDENAR = kit::combo(FRAERRO, "CMBORDENAR", {.editavel = true, .guardarDigitado = true});
+    CMBSTATUS = kit::combo(FRAERRO, "CMBSTATUS", {.editavel = true, .guardarDigitado = true});
+    CMBUSUARIO = kit::combo(FRAERRO, "CMBUSUARIO", {.editavel = true, .guardarDigitado = true});
+    CMBCOMPUTADOR = kit::combo(FRAERRO, "CMBCOMPUTADOR", {.editavel = true, .guardarDigitado = true});
+    MSKDATAEMISSAO = new MaskEdBox(FRAERRO);
+    MSKDATAEMISSAO->setObjectName(QStringLiteral("MSKDATAEMISSAO"));
+    MSKDATAEMISSAO->setMask(QStringLiteral("##/##/####"));
+    LBLMUSSUARIO = kit::botao(FRAERRO, "LBLMUSSUARIO", QStringLiteral("USUARIO"));
+    LBLMUSSUARIO->setFlat(true);
+    BTPESQUISAR = kit::botao(FRAERRO, "BTPESQUISAR", QStringLiteral("PESQUISAR"));
+    for (QComboBox *c : {CMBCONSUTA, CMBORDENAR, CMBSTATUS, CMBUSUARIO, CMBCOMPUTADOR})
+        c->setMinimumWidth(tw(1900));
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("CONSULTA")), 0, 0);
+    filtros->addWidget(CMBCONSUTA, 0, 1);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("ORDERNAR POR")), 0, 2);
+    filtros->addWidget(CMBORDENAR, 0, 3);
+    filtros->addWidget(LBLMUSSUARIO, 1, 0);
+    filtros->addWidget(CMBUSUARIO, 1, 1);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("COMPUTADOR")), 1, 2);
+    filtros->addWidget(CMBCOMPUTADOR, 1, 3);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("SPS")), 2, 0);
+    filtros->addWidget(CMBSTATUS, 2, 1);
+    filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("EMISSAO")), 2, 2);
+    filtros->addWidget(MSKDATAEMISSAO, 2, 3);
+    filtros->addWidget(BTPESQUISAR, 0, 4, 3, 1);
+    filtros->setColumnStretch(1, 1);
+    filtros->setColumnStretch(3, 1);
+    v->addLayout(filtros);
+}
+
+// The filters of the error lists.
+void SIS_FRMSUPERVISOR::montarQuadroPesquisaErros(QFrame *FRAERRO) {
+    FRAPESQUISA_ERROS = new QGroupBox(FRAERRO);
+    FRAPESQUISA_ERROS->setObjectName(QStringLiteral("FRAPESQUISA_ERROS"));
+    auto *g = new QGridLayout(FRAPESQUISA_ERROS);
+    LBLMMODKORVANDE = kit::botao(FRAPESQUISA_ERROS, "LBLMMODKORVANDE", QStringLiteral("MODULO KORVANDE"));
+    LBLMFORMULARIOKORVA =
+        kit::botao(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"));
+    LBLMMODKORVANDE->setFlat(true);
+    LBLMFORMULARIOKORVA->setFlat(true);
+    CMBMODULOKORVANDE = kit::combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", {.editavel = true, .guardarDigitado = true});
+    CMBFORMULARIO = kit::combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", {.editavel = true, .guardarDigitado = true});
+    TXTCODIGOERRO = new QLineEdit(FRAPESQUISA_ERROS);
+    TXTCODIGOERRO->setObjectName(QStringLiteral("TXTCODIGOERRO"));
+    BTAPAGADOR = kit::botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QString());
+    BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    CMBMODULOKORVANDE->setMinimumWidth(tw(1900));
+    CMBFORMULARIO->setMinimumWidth(tw(1900));
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->addWidget(LBLMMODKORVANDE, 0, 0);
+    g->addWidget(CMBMODULOKORVANDE, 0, 1);
+    g->addWidget(LBLMFORMULARIOKORVA, 0, 2);
+    g->addWidget(CMBFORMULARIO, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("CODIGO ERRO"), FRAPESQUISA_ERROS), 1, 0);
+    g->addWidget(TXTCODIGOERRO, 1, 1);
+    g->addWidget(BTAPAGADOR, 1, 3, Qt::AlignRight);
+}
+
+// The filters of the session list.
+void SIS_FRMSUPERVISOR::montarQuadroPesquisaLog(QFrame *FRAERRO) {
+    FRAPESQUISA_LOG = new QGroupBox(FRAERRO);
+    FRAPESQUISA_LOG->setObjectName(QStringLiteral("FRAPESQUISA_LOG"));
+    auto *g = new QGridLayout(FRAPESQUISA_LOG);
+    OPTABERTO = new QRadioButton(QStringLiteral("SOMENTE ARQUIVOS ABERTOS"), FRAPESQUISA_LOG);
+    OPTABERTO->setObjectName(QStringLiteral("OPTABERTO"));
+    OPTFECHADO = new QRadioButton(QStringLiteral("SOMENTE ARQUIVOS FECHADOS"), FRAPESQUISA_LOG);
+    OPTFECHADO->setObjectName(QStringLiteral("OPTFECHADO"));
+    OPTTODOS = new QRadioButton(QStringLiteral("TODOS OS ARQUIVOS"), FRAPESQUISA_LOG);
+    OPTTODOS->setObjectName(QStringLiteral("OPTTODOS"));
+    OPTABERTO->setChecked(true);
+    CMBTIPOLOG = kit::combo(FRAPESQUISA_LOG, "CMBTIPOLOG", {.editavel = true, .guardarDigitado = true});
+    g->addWidget(OPTABERTO, 0, 0);
+    g->addWidget(OPTFECHADO, 0, 1);
+    g->addWidget(OPTTODOS, 1, 0);
+    auto *tipo = new QHBoxLayout;
+    tipo->addWidget(new QLabel(QStringLiteral("TIPO DE LOG"), FRAPESQUISA_LOG));
+    tipo->addWidget(CMBTIPOLOG, 1);
+    g->addLayout(tipo, 1, 1);
 }
 
 }  // namespace korv

@@ -1,0 +1,76 @@
+#include "settings/modulo_configuracao_dados.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+
+namespace korv::modulos {
+
+QVariant lerColunaPorChave(Conexao &c, const QString &tabela, const QString &coluna, const QString &colChave,
+                           const QVariant &chave) {
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(coluna, tabela, colChave);
+    return c.escalar(TEXTO_SQL, {chave});
+}
+
+QStringList lerItensLista(Conexao &c, const QString &tabela, const QString &coluna, const QString &filtro,
+                          qint64 valorFiltro) {
+    QVariantList params;
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL").arg(coluna, tabela);
+    if (!filtro.isEmpty()) {
+        TEXTO_SQL += QStringLiteral(" AND %1 = ?").arg(filtro);
+        params << valorFiltro;
+    }
+    TEXTO_SQL += QStringLiteral(" ORDER BY %1").arg(coluna);
+    QStringList itens;
+    Recordset rs(&c, TEXTO_SQL, params);
+    while (!rs.EOF_()) {
+        itens << rs.texto(coluna);
+        rs.MoveNext();
+    }
+    rs.Close();
+    return itens;
+}
+
+std::optional<QHash<QString, QVariant>> lerLinhaConfiguracao(Conexao &c, const QString &tabela,
+                                                             const QString &colChave, int chave,
+                                                             const QStringList &colunas) {
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunas.join(QStringLiteral(", ")), tabela, colChave);
+    Recordset rs(&c, TEXTO_SQL, {chave});
+    if (rs.EOF_()) {
+        rs.Close();
+        return std::nullopt;
+    }
+    QHash<QString, QVariant> linha;
+    for (const QString &col : colunas) linha.insert(col, rs.Fields(col));
+    rs.Close();
+    return linha;
+}
+
+void lerEstadosLinhas(Conexao &c, const QString &tabela, const QString &colChave, const QString &colEstado,
+                      const std::function<void(qint64 n, const QString &estado, const QVariant &valor)> &linha) {
+    TEXTO_SQL = QStringLiteral("SELECT %1, %2 FROM %3").arg(colChave, colEstado, tabela);
+    Recordset rs(&c, TEXTO_SQL);
+    while (!rs.EOF_()) {
+        const qint64 n = rs.nulo(colChave) ? 0 : rs.numero(colChave);
+        linha(n, rs.texto(colEstado), rs.Fields(colEstado));
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+bool existeLinhaConfiguracao(Conexao &c, const QString &tabela, const QString &colChave, int chave) {
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(colChave, tabela);
+    Recordset rs(&c, TEXTO_SQL, {chave});
+    const bool existe = !rs.EOF_();
+    rs.Close();
+    return existe;
+}
+
+void incluirLinhaConfiguracao(Conexao &c, const QString &tabela, const QString &colChave, int chave,
+                              const QStringList &colunas, const QVariantList &valores) {
+    TEXTO_SQL = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
+                    .arg(tabela, colChave, colunas.join(QStringLiteral(", ")),
+                         QStringLiteral(", ?").repeated(int(colunas.size())));
+    c.executar(TEXTO_SQL, QVariantList{chave} + valores);
+}
+
+}  // namespace korv::modulos
