@@ -385,8 +385,7 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
         filtro.cms = LBLCODCMS;
         filtro.cfs = LBLCODCFS;
         filtro.ordenar = CMBORDENAR->currentText();
-        Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-        Recordset rs = abrirErrosPainel(c, filtro);
+        Recordset rs = abrirErrosPainel(filtro);
         if (rs.EOF_()) {
             MsgBox(QString::fromUtf8(SEM_SELECAO), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
             BTFECHAR_Click();

@@ -81,7 +81,7 @@ Recordset abrirSessoesPainel(Conexao &c, const FiltroSessoesPainel &f) {
     return Recordset(&c, TEXTO_SQL, valores, Leitura::Fluxo);
 }
 
-Recordset abrirErrosPainel(Conexao &c, const FiltroErrosPainel &f) {
+Recordset abrirErrosPainel(const FiltroErrosPainel &f) {
     const bool detalhado = f.detalhado;
     const QString erro = detalhado ? QStringLiteral("A1") : QStringLiteral("A");
     QString sql;
@@ -138,6 +138,7 @@ Recordset abrirErrosPainel(Conexao &c, const FiltroErrosPainel &f) {
         sql += detalhado ? QStringLiteral(" ORDER BY A.USUARIO") : QStringLiteral(" ORDER BY A.CUS");
     else if (ordem == QLatin1String("FORMULARIO")) sql += QStringLiteral(" ORDER BY C.FORMULARIO");
     TEXTO_SQL = sql;
+    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
     return Recordset(&c, TEXTO_SQL, v, Leitura::Fluxo);
 }
 

@@ -32,8 +32,10 @@ struct FiltroErrosPainel {
     bool detalhado = false;
     QString cus, dia, codigoErro, cms, cfs, ordenar;
 };
-// Opens, as a stream, the errors still open under the filters.
-Recordset abrirErrosPainel(Conexao &c, const FiltroErrosPainel &f);
+// Opens, as a stream, the errors still open under the filters. The
+// statement is recorded before the error database's connection is taken, so
+// a connection that fails to open is reported with it.
+Recordset abrirErrosPainel(const FiltroErrosPainel &f);
 
 // The kinds of log, in name order.
 QStringList tiposDeLog();
