@@ -31,25 +31,24 @@ const ColunaFluxo FLUXO[10] = {
     {"NOTA ENTRADA", 2000, Alinhamento::Esquerda}, {"STATUS DO PROCESSO KORVANDE", 7000, Alinhamento::Esquerda},
 };
 
-QLabel *caixa(QWidget *pai, const QString &nome, const QString &texto, int l, int t, int lar, int alt, QColor fundo) {
-    auto *r = kit::rotulo(pai, nullptr, texto, l, t, lar, alt, {.quebrar = true});
-    if (!nome.isEmpty()) r->setObjectName(nome);
+// The status boxes: bold in a face no larger than 8 points (they are
+// measured for a narrow face), on their colour when they have one.
+void pintarCaixa(QLabel *r, QColor fundo) {
     r->setWordWrap(false);
     QFont f = r->font();
     f.setBold(true);
-    f.setPointSizeF(qMin(f.pointSizeF(), 8.0));  // the boxes are measured for a narrow face
+    f.setPointSizeF(qMin(f.pointSizeF(), 8.0));
     r->setFont(f);
     if (fundo.isValid()) {
         r->setAutoFillBackground(true);
         r->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray").arg(fundo.name()));
     }
-    return r;
 }
 
-QLabel *destaque(QWidget *pai, const char *texto, int l, int t, int lar, int alt) {
-    auto *r = caixa(pai, QString(), QString::fromUtf8(texto), l, t, lar, alt, QColor());
+// A column title of the status frames, in the selection's colours.
+void pintarDestaque(QLabel *r) {
+    pintarCaixa(r, QColor());
     r->setStyleSheet(QStringLiteral("color: palette(highlighted-text); background-color: palette(highlight)"));
-    return r;
 }
 
 }  // namespace
@@ -116,25 +115,25 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
         kit::quadro(f1, "FRAFORMULARIO_STATUS110", QStringLiteral("NIVEL DE ATUALIZAÇÃO DO KORVANDE 18"), 60, 60, 11175, 4455);
     FRAFORMULARIO_STATUS1120 = kit::quadro(f2, "FRAFORMULARIO_STATUS1120", QString(), 60, 60, 11175, 4455);
     // Totals line.
-    destaque(FRAFORMULARIO_STATUS, "MODULO TOTAL FORMULARIO       ", 360, 600, 3495, 240);
-    destaque(FRAFORMULARIO_STATUS, "REV19OK      ", 3840, 600, 1815, 240);
-    destaque(FRAFORMULARIO_STATUS, "REV20OK      ", 5640, 600, 1815, 240);
+    pintarDestaque(kit::rotulo(FRAFORMULARIO_STATUS, nullptr, QString::fromUtf8("MODULO TOTAL FORMULARIO       "), 360, 600, 3495, 240, {.quebrar = true}));
+    pintarDestaque(kit::rotulo(FRAFORMULARIO_STATUS, nullptr, QString::fromUtf8("REV19OK      "), 3840, 600, 1815, 240, {.quebrar = true}));
+    pintarDestaque(kit::rotulo(FRAFORMULARIO_STATUS, nullptr, QString::fromUtf8("REV20OK      "), 5640, 600, 1815, 240, {.quebrar = true}));
     const QColor amarelo(255, 255, 0), oliva(192, 192, 0);
-    caixa(FRAFORMULARIO_STATUS, QString(), QStringLiteral("TOTAL>>>>>>>"), 360, 840, 1695, 300, amarelo);
-    LBLTOTALFORMULARIO = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALFORMULARIO"), QString(), 2040, 840, 735, 300, amarelo);
-    LBLpTOTALFORN = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALFORN"), QStringLiteral("100 %"), 2760, 840, 1095, 300, amarelo);
-    LBLTOTALREV18 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALREV18"), QString(), 3840, 840, 735, 300, oliva);
-    LBLpTOTALREV18 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALREV18"), QString(), 4560, 840, 1095, 300, oliva);
-    LBLTOTALREV20 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALREV20"), QString(), 5640, 840, 735, 300, oliva);
-    LBLpTOTALREV20 = caixa(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALREV20"), QString(), 6360, 840, 1095, 300, oliva);
-    destaque(FRAFORMULARIO_STATUS, "MODULO %    ", 7440, 840, 1095, 300);
+    pintarCaixa(kit::rotulo(FRAFORMULARIO_STATUS, nullptr, QStringLiteral("TOTAL>>>>>>>"), 360, 840, 1695, 300, {.quebrar = true}), amarelo);
+    pintarCaixa(LBLTOTALFORMULARIO = kit::rotulo(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALFORMULARIO"), QString(), 2040, 840, 735, 300, {.quebrar = true}), amarelo);
+    pintarCaixa(LBLpTOTALFORN = kit::rotulo(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALFORN"), QStringLiteral("100 %"), 2760, 840, 1095, 300, {.quebrar = true}), amarelo);
+    pintarCaixa(LBLTOTALREV18 = kit::rotulo(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALREV18"), QString(), 3840, 840, 735, 300, {.quebrar = true}), oliva);
+    pintarCaixa(LBLpTOTALREV18 = kit::rotulo(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALREV18"), QString(), 4560, 840, 1095, 300, {.quebrar = true}), oliva);
+    pintarCaixa(LBLTOTALREV20 = kit::rotulo(FRAFORMULARIO_STATUS, QStringLiteral("LBLTOTALREV20"), QString(), 5640, 840, 735, 300, {.quebrar = true}), oliva);
+    pintarCaixa(LBLpTOTALREV20 = kit::rotulo(FRAFORMULARIO_STATUS, QStringLiteral("LBLpTOTALREV20"), QString(), 6360, 840, 1095, 300, {.quebrar = true}), oliva);
+    pintarDestaque(kit::rotulo(FRAFORMULARIO_STATUS, nullptr, QString::fromUtf8("MODULO %    "), 7440, 840, 1095, 300, {.quebrar = true}));
     // Module lines.
     for (QGroupBox *q : {FRAFORMULARIO_STATUS110, FRAFORMULARIO_STATUS1120}) {
         const int topo = q == FRAFORMULARIO_STATUS110 ? 360 : 600;
-        destaque(q, "MODULO TOTAL FORMULARIO       ", 120, topo, 3495, 240);
-        destaque(q, "REV19OK      ", 3600, topo, 1815, 240);
-        destaque(q, "REV20OK      ", 5400, topo, 1815, 240);
-        destaque(q, "MODULO %    ", 7200, topo, 1095, 240);
+        pintarDestaque(kit::rotulo(q, nullptr, QString::fromUtf8("MODULO TOTAL FORMULARIO       "), 120, topo, 3495, 240, {.quebrar = true}));
+        pintarDestaque(kit::rotulo(q, nullptr, QString::fromUtf8("REV19OK      "), 3600, topo, 1815, 240, {.quebrar = true}));
+        pintarDestaque(kit::rotulo(q, nullptr, QString::fromUtf8("REV20OK      "), 5400, topo, 1815, 240, {.quebrar = true}));
+        pintarDestaque(kit::rotulo(q, nullptr, QString::fromUtf8("MODULO %    "), 7200, topo, 1095, 240, {.quebrar = true}));
     }
     for (int m = 1; m <= 18; ++m) {
         QGroupBox *q = m <= 10 ? FRAFORMULARIO_STATUS110 : FRAFORMULARIO_STATUS1120;
@@ -144,14 +143,14 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
         const QColor c47 = impar ? QColor(128, 255, 128) : QColor(255, 255, 0);
         const QColor c8 = impar ? QColor(0, 255, 0) : QColor(192, 192, 0);
         const int i = m - 1;
-        caixa(q, QString(), QString::fromUtf8(MODULOS[i]), 120, topo, 1695, 300, QColor());
-        LBLFORN[i] = caixa(q, QStringLiteral("LBLFORN_%1").arg(m), QString(), 1800, topo, 735, 315, c23);
-        LBLpFORN[i] = caixa(q, QStringLiteral("LBLpFORN_%1").arg(m), QString(), 2520, topo, 1095, 315, c23);
-        LBLREV18[i] = caixa(q, QStringLiteral("LBLREV18_%1").arg(m), QString(), 3600, topo, 735, 315, c47);
-        LBLpREV18[i] = caixa(q, QStringLiteral("LBLpREV18_%1").arg(m), QString(), 4320, topo, 1095, 315, c47);
-        LBLREV19[i] = caixa(q, QStringLiteral("LBLREV19_%1").arg(m), QString(), 5400, topo, 735, 315, c47);
-        LBLpREV19[i] = caixa(q, QStringLiteral("LBLpREV19_%1").arg(m), QString(), 6120, topo, 1095, 315, c47);
-        LBLpMODULO[i] = caixa(q, QStringLiteral("LBLpMODULO%1").arg(m), QString(), 7200, topo, 1095, 315, c8);
+        pintarCaixa(kit::rotulo(q, nullptr, QString::fromUtf8(MODULOS[i]), 120, topo, 1695, 300, {.quebrar = true}), QColor());
+        pintarCaixa(LBLFORN[i] = kit::rotulo(q, QStringLiteral("LBLFORN_%1").arg(m), QString(), 1800, topo, 735, 315, {.quebrar = true}), c23);
+        pintarCaixa(LBLpFORN[i] = kit::rotulo(q, QStringLiteral("LBLpFORN_%1").arg(m), QString(), 2520, topo, 1095, 315, {.quebrar = true}), c23);
+        pintarCaixa(LBLREV18[i] = kit::rotulo(q, QStringLiteral("LBLREV18_%1").arg(m), QString(), 3600, topo, 735, 315, {.quebrar = true}), c47);
+        pintarCaixa(LBLpREV18[i] = kit::rotulo(q, QStringLiteral("LBLpREV18_%1").arg(m), QString(), 4320, topo, 1095, 315, {.quebrar = true}), c47);
+        pintarCaixa(LBLREV19[i] = kit::rotulo(q, QStringLiteral("LBLREV19_%1").arg(m), QString(), 5400, topo, 735, 315, {.quebrar = true}), c47);
+        pintarCaixa(LBLpREV19[i] = kit::rotulo(q, QStringLiteral("LBLpREV19_%1").arg(m), QString(), 6120, topo, 1095, 315, {.quebrar = true}), c47);
+        pintarCaixa(LBLpMODULO[i] = kit::rotulo(q, QStringLiteral("LBLpMODULO%1").arg(m), QString(), 7200, topo, 1095, 315, {.quebrar = true}), c8);
     }
 
     // Page "CADASTRO": labels and the update frame.

@@ -37,13 +37,10 @@ const char *const SEM_MARCAS =
 QString u(const char *t) { return QString::fromUtf8(t); }
 
 // A code box: bordered, white, blue text.
-QLabel *caixaCodigo(const QString &nome, QWidget *pai) {
-    return kit::rotulo(pai, nome, {},
-                       {.moldura = QFrame::Box,
-                        .minLargura = 90,
-                        .fundo = true,
-                        .estilo = QStringLiteral("QLabel { background: white; color: blue; }")});
-}
+const kit::OpRotulo CAIXA_CODIGO{.moldura = QFrame::Box,
+                                 .minLargura = 90,
+                                 .fundo = true,
+                                 .estilo = QStringLiteral("QLabel { background: white; color: blue; }")};
 
 QString expressoes(const QVector<ColunaGrade> &colunas) {
     QStringList e;
@@ -161,7 +158,7 @@ void TelaRelacao::montarQuadroRelacao() {
             f.setBold(true);
             cb->setFont(f);
         }
-        QLabel *cod = caixaCodigo(m.rotuloCodigo, FRACADSTRO);
+        QLabel *cod = kit::rotulo(FRACADSTRO, m.rotuloCodigo, {}, CAIXA_CODIGO);
         lr->addWidget(titulo, 2 * i, 0);
         lr->addWidget(cb, 2 * i + 1, 0);
         lr->addWidget(cod, 2 * i + 1, 1);
@@ -203,7 +200,8 @@ void TelaRelacao::montarPaginaCruzada(int k) {
     QFont ft = titulo->font();
     ft.setBold(true);
     titulo->setFont(ft);
-    c.codigo = caixaCodigo(lc.rotuloCodigo.isEmpty() ? lc.grade + QStringLiteral("_CODIGO") : lc.rotuloCodigo, c.quadro);
+    c.codigo = kit::rotulo(c.quadro, lc.rotuloCodigo.isEmpty() ? lc.grade + QStringLiteral("_CODIGO") : lc.rotuloCodigo, {},
+                           CAIXA_CODIGO);
     c.nome = kit::rotulo(c.quadro, lc.rotuloNome, {}, {.fonte = ft});
     c.grade = kit::grade(c.quadro, lc.grade);
     lq->addWidget(titulo, 0, 0, 1, 2);
