@@ -33,15 +33,13 @@ const char *const TEXTOS_ESTADO[12] = {
     "Status : Você esta Conectado. (icResponseCompleted) - ",
 };
 
-// A button of the top edge: its caption broken in two lines so that it
-// fits the button whole.
-QPushButton *botaoTopo(QWidget *pai, const char *nome, const QString &texto, int l) {
+// A caption of the top edge's buttons: broken in two lines at its last
+// blank so that it fits the button whole.
+QString emDuasLinhas(const QString &texto) {
     QString mostrado = texto;
     const int meio = texto.lastIndexOf(QLatin1Char(' '));
     if (meio > 0) mostrado[meio] = QLatin1Char('\n');
-    QPushButton *b = botao(pai, nome, mostrado, l, 0, 1000, 1000);
-    b->setAccessibleName(texto);
-    return b;
+    return mostrado;
 }
 
 // The last part of a remote name: a file of the download folder, never a
@@ -119,11 +117,16 @@ PaginaFtp::PaginaFtp(Tela *console) : QObject(console), m_console(console) {
     LSTREMOTO->setObjectName(QStringLiteral("LSTREMOTO"));
     colocar(LSTREMOTO, 7080, 660, 4000, 3660);
 
-    BTCRIAPASTA = botaoTopo(console, "BTCRIAPASTA", QStringLiteral("Criar Nova Pasta"), 0);
-    BTDELETARARQUIVO = botaoTopo(console, "BTDELETARARQUIVO", QStringLiteral("Deletar Arquivo"), 1080);
-    BTRENOMEAR = botaoTopo(console, "BTRENOMEAR", QStringLiteral("Renomear Arquivo"), 2160);
-    BTDOWNLOAD = botaoTopo(console, "BTDOWNLOAD", QStringLiteral("Donload Arquivo"), 3240);
-    BTUPLOAD = botaoTopo(console, "BTUPLOAD", QStringLiteral("UP Load Arquivo"), 4320);
+    BTCRIAPASTA = botao(console, "BTCRIAPASTA", emDuasLinhas(QStringLiteral("Criar Nova Pasta")), 0, 0, 1000, 1000);
+    BTCRIAPASTA->setAccessibleName(QStringLiteral("Criar Nova Pasta"));
+    BTDELETARARQUIVO = botao(console, "BTDELETARARQUIVO", emDuasLinhas(QStringLiteral("Deletar Arquivo")), 1080, 0, 1000, 1000);
+    BTDELETARARQUIVO->setAccessibleName(QStringLiteral("Deletar Arquivo"));
+    BTRENOMEAR = botao(console, "BTRENOMEAR", emDuasLinhas(QStringLiteral("Renomear Arquivo")), 2160, 0, 1000, 1000);
+    BTRENOMEAR->setAccessibleName(QStringLiteral("Renomear Arquivo"));
+    BTDOWNLOAD = botao(console, "BTDOWNLOAD", emDuasLinhas(QStringLiteral("Donload Arquivo")), 3240, 0, 1000, 1000);
+    BTDOWNLOAD->setAccessibleName(QStringLiteral("Donload Arquivo"));
+    BTUPLOAD = botao(console, "BTUPLOAD", emDuasLinhas(QStringLiteral("UP Load Arquivo")), 4320, 0, 1000, 1000);
+    BTUPLOAD->setAccessibleName(QStringLiteral("UP Load Arquivo"));
 
     // The login's texts are kept as typed: an address, a user name and a
     // password are not turned to capitals.
