@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
+#include <cstring>
 
 namespace korv {
 
@@ -20,6 +22,25 @@ QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType
 QString dataBr(const QString &iso) {
     // Only the day of a date and time counts.
     return dataIsoParaBr(iso.size() == 10 || (iso.size() > 10 && !iso[10].isDigit()) ? QStringView(iso) : QStringView(), iso);
+}
+
+// Only the time of day: a longer text keeps its first eight letters, a
+// value of any other kind (but a time) its text's.
+ValorCampo horaDoDia(const ValorCampo &h) {
+    if (h.isNull() || h.typeId() == QMetaType::QTime) return h;
+    if (h.forma() == ValorCampo::Forma::Utf8) {
+        if (h.tamanho() <= 8) return h;
+        // Eight bytes of plain ASCII are its first eight letters.
+        const char *p = h.bytes();
+        if (std::all_of(p, p + 8, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return ValorCampo::utf8(p, 8);
+        return ValorCampo(QVariant(h.toString().left(8)));
+    }
+    if (h.typeId() == QMetaType::QString) {
+        const QString t = h.toString();
+        return t.size() > 8 ? ValorCampo(QVariant(t.left(8))) : h;
+    }
+    return ValorCampo(QVariant(textoValor(h).left(8)));
 }
 
 }  // namespace
@@ -90,6 +111,12 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao) {
     return true;
 }
 
+bool CelulasMensagem::statusE(QLatin1StringView t) const {
+    if (status.forma() == ValorCampo::Forma::Utf8)
+        return status.tamanho() == t.size() && std::memcmp(status.bytes(), t.data(), size_t(t.size())) == 0;
+    return textoValor(status) == t;
+}
+
 QString CelulasMensagem::texto(int i) const {
     switch (i) {
     case 0: return textoValor(status);
@@ -138,7 +165,9 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
     else if (ordem == QStringLiteral("EMISSÃO")) sql += QStringLiteral(" ORDER BY A.DT_EM, A.HR_EM, A.NR_MSG");
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = sql;
-    Recordset rs(&c, TEXTO_SQL, v);
+    // Read as the engine sends it: each value goes on to the grid as the
+    // engine's bytes.
+    Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
     int n = 0;
     CelulasMensagem l;
     // The columns found once; each value of a row read once, by position.
@@ -147,22 +176,17 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
               hora = rs.indice(QStringLiteral("HR_EM")), assunto = rs.indice(QStringLiteral("ASSUNTO")),
               emitente = rs.indice(QStringLiteral("NOME_EMITENTE")), nr = rs.indice(QStringLiteral("NR_MSG"));
     for (; !rs.EOF_(); rs.MoveNext(), ++n) {
-        const QVariant s = rs.valor(sps);
+        const ValorCampo s = rs.valor(sps);
         l.situacao = s.isNull()                     ? QLatin1StringView()
                      : s.toLongLong() == SPS_MSG_NOVA ? QLatin1StringView("MSG NOVA")
                                                       : QLatin1StringView("MSG LIDA");
         // A whole day is written where it is read; anything else (a day
         // with a time, a text that is no day) as before.
-        const QVariant d = rs.valor(data);
+        const ValorCampo d = rs.valor(data);
         if (!dataBrDoValor(d, l.data) && !d.isNull()) l.data = dataBr(textoValor(d));
         l.status = rs.valor(status);
         l.redator = rs.valor(redator);
-        l.hora = rs.valor(hora);
-        // Only the time of day: a longer text keeps its first eight letters.
-        if (l.hora.typeId() == QMetaType::QString && static_cast<const QString *>(l.hora.constData())->size() > 8)
-            l.hora = static_cast<const QString *>(l.hora.constData())->left(8);
-        else if (l.hora.typeId() != QMetaType::QString && l.hora.typeId() != QMetaType::QTime && !l.hora.isNull())
-            l.hora = textoValor(l.hora).left(8);
+        l.hora = horaDoDia(rs.valor(hora));
         l.assunto = rs.valor(assunto);
         l.emitente = rs.valor(emitente);
         l.nr = rs.valor(nr);

@@ -2,6 +2,8 @@
 // The internal message store: SIS_CORREIO and its read log
 // SIS_CORREIO_ARQPOSICAO on the main database. Reading, archiving and
 // deleting act only on a live message addressed to the acting user.
+#include "platform/valor_campo.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -49,20 +51,23 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao);
 // of the pad; nrMsg > 0 narrows to that message.
 QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg = 0);
 // One row of the message list as it is read, in the order of its eight
-// columns: the values as the result holds them (a null one is an empty
-// cell), the day already "dd/MM/yyyy" and the position as its text.
-// `texto(i)` gives cell i as listarMensagens(…) writes it.
+// columns: the values as the engine holds them (a null one is an empty
+// cell; valid until the next row), the day already "dd/MM/yyyy" and the
+// position as its text. `texto(i)` gives cell i as listarMensagens(…)
+// writes it.
 struct CelulasMensagem {
-    QVariant status, redator;
+    ValorCampo status, redator;
     QString data;
-    QVariant hora, assunto;
+    ValorCampo hora, assunto;
     QLatin1StringView situacao;
-    QVariant emitente, nr;
+    ValorCampo emitente, nr;
     QString texto(int i) const;
+    // Whether the priority's text is `t`.
+    bool statusE(QLatin1StringView t) const;
 };
-// The rows handed over one by one as they are read (the list is read once,
-// straight into its grid, with no text made for a cell that has one);
-// returns the rows read.
+// The rows handed over one by one as they are read from the engine (the
+// list is read once, as a stream, straight into its grid, with no text
+// made for a cell that has one); returns the rows read.
 using LinhaMensagem = std::function<void(const CelulasMensagem &celulas)>;
 int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg, const LinhaMensagem &linha);
 

@@ -708,11 +708,10 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
     listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const CelulasMensagem &l) {
         grade.linha();
         grade << l.status << l.redator << l.data << l.hora << l.assunto << l.situacao << l.emitente << l.nr;
-        const QString s = textoValor(l.status);
-        grade.cor(s == QLatin1String("1-NORMAL")           ? normal
-                  : s == QLatin1String("2-URGENTE")        ? urgente
-                  : s == QLatin1String("3-SUPER URGENTE") ? superUrgente
-                                                           : outra);
+        grade.cor(l.statusE(QLatin1StringView("1-NORMAL"))           ? normal
+                  : l.statusE(QLatin1StringView("2-URGENTE"))        ? urgente
+                  : l.statusE(QLatin1StringView("3-SUPER URGENTE")) ? superUrgente
+                                                                     : outra);
     });
     grade.concluir();
     if (grade.linhas() == 0) {

@@ -89,6 +89,38 @@ TEST_P(CorreioDados, FiltrosEOrdens) {
     EXPECT_EQ(assuntos("MENSAGEM MOVAS", "NOME"), (QStringList{"A"}));
 }
 
+// Each kind of value the list holds, null ones too, shown as the engine
+// stored it: read as a stream, cell by cell the text of the stored row.
+TEST_P(CorreioDados, ListaMostraCadaValorComoGuardado) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    // Ordered by day and time (no day first).
+    sql(u"INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, DT_EM, HR_EM, sMSG, SPS, "
+        u"SIT_REG) VALUES "
+        u"(?, ?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
+        u"(?, ?, 'JOÃO ÁVILA', 'BETO', 'AÇÃO ÚNICA — Ω', '2026-01-02', '09:05:07', 2, 925, 'E'), "
+        u"(?, ?, 'ANA', 'Zé', 'LIDA', '2026-01-03', '23:59:59', 3, 926, 'E'), "
+        u"(?, ?, 'ANA', 'ZÉ', 'ARQUIVADA', '2026-01-04', '00:00:00', 1, 928, 'E'), "
+        // A time with a fraction: its time of day only.
+        u"(?, ?, 'ANA', 'BETO', 'FRACAO', '2026-01-05', '10:00:00.500', 1, 925, 'E')"_s,
+        {beto, ana, beto, ana, beto, ana, beto, ana, beto, ana});
+    QStringList nrs;
+    for (QSqlQuery q = sql("SELECT NR_MSG FROM SIS_CORREIO ORDER BY NR_MSG"); q.next();) nrs << q.value(0).toString();
+    ASSERT_EQ(nrs.size(), 5);
+    const QList<QStringList> esperadas{
+        {"", "", "", "", "", "", "", nrs[0]},
+        {"2-URGENTE", u"JOÃO ÁVILA"_s, "02/01/2026", "09:05:07", u"AÇÃO ÚNICA — Ω"_s, "MSG NOVA", "BETO",
+         nrs[1]},
+        {"3-SUPER URGENTE", "ANA", "03/01/2026", "23:59:59", "LIDA", "MSG LIDA", u"Zé"_s, nrs[2]},
+        {"1-NORMAL", "ANA", "04/01/2026", "00:00:00", "ARQUIVADA", "MSG LIDA", u"ZÉ"_s, nrs[3]},
+        {"1-NORMAL", "ANA", "05/01/2026", "10:00:00", "FRACAO", "MSG NOVA", "BETO", nrs[4]},
+    };
+    const auto lista = listarMensagens(beto, "TODAS MENSAGEM", u"EMISSÃO"_s);
+    ASSERT_EQ(lista.size(), esperadas.size());
+    for (qsizetype i = 0; i < esperadas.size(); ++i) EXPECT_EQ(lista[i], esperadas[i]) << "linha " << i;
+    // Narrowed to one message, the same row.
+    EXPECT_EQ(listarMensagens(beto, "TODAS MENSAGEM", "NOME", nrs[1].toInt()), (QVector<QStringList>{esperadas[1]}));
+}
+
 TEST_P(CorreioDados, RemetenteDoCadastroGuardadoComAChave) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
     NovaMensagem m;
