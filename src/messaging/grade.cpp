@@ -3,17 +3,13 @@
 namespace korv {
 
 void montarGrade(FlexGrid *g, std::initializer_list<ColunaGrade> colunas, int linhas) {
-    g->Clear();
-    g->setCols(int(colunas.size()));
-    g->setRows(linhas);
-    g->setRow(0);
-    g->setCol(0);
-    int c = 0;
-    for (const ColunaGrade &k : colunas) {
-        g->setTextMatrix(0, c, k.titulo);
-        g->setColWidth(c, k.largura);
-        g->setColAlignment(c, k.alinhamento);
-        ++c;
+    // Titles, widths and alignments in one pass: the widths laid out once,
+    // not again for every column.
+    g->definirColunas(QVector<ColunaGrade>(colunas));
+    if (linhas != g->Rows()) {
+        g->setRows(linhas);
+        g->setRow(0);
+        g->setCol(0);
     }
 }
 

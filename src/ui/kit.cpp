@@ -1,6 +1,7 @@
 #include "ui/kit.h"
 
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace korv::kit {
 
@@ -24,6 +25,50 @@ void minimo(QWidget *w, int largura, int altura) {
     if (largura > 0) w->setMinimumWidth(largura);
     if (altura > 0) w->setMinimumHeight(altura);
 }
+
+// A label that keeps the heights it gave for a width: a word-wrapped label
+// is asked its height for a width many times while its window is laid
+// out (by its layout and every layout above it), and each answer lays its
+// whole text out again. An answer is kept with all it depends on (the
+// width, text, font, format, alignment, margins, frame, minimum height and
+// the screen's resolution) and given again only while they are the same.
+class RotuloMedido final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int w) const override {
+        if (!wordWrap() || text().isEmpty()) return QLabel::heightForWidth(w);
+        const Medida chave{w,        text(),           font(),           textFormat(), alignment(),   margin(), indent(),
+                           contentsMargins(), frameWidth(), minimumHeight(), logicalDpiY(), 0};
+        for (const Medida &m : m_medidas)
+            if (m.igual(chave)) return m.altura;
+        Medida &nova = m_medidas[m_proxima];
+        m_proxima = (m_proxima + 1) % int(std::size(m_medidas));
+        nova = chave;
+        nova.altura = QLabel::heightForWidth(w);
+        return nova.altura;
+    }
+
+private:
+    struct Medida {
+        int largura = -1;
+        QString texto;
+        QFont fonte;
+        Qt::TextFormat formato = Qt::AutoText;
+        Qt::Alignment alinhamento;
+        int margem = 0, recuo = 0;
+        QMargins margens;
+        int moldura = 0, minAltura = 0, dpi = 0;
+        int altura = 0;
+        bool igual(const Medida &o) const {
+            return largura == o.largura && formato == o.formato && alinhamento == o.alinhamento && margem == o.margem &&
+                   recuo == o.recuo && margens == o.margens && moldura == o.moldura && minAltura == o.minAltura &&
+                   dpi == o.dpi && texto == o.texto && fonte == o.fonte;
+        }
+    };
+    mutable Medida m_medidas[4];
+    mutable int m_proxima = 0;
+};
 
 // Breaks a caption that does not fit the button at the blank nearest its middle.
 void emDuasLinhas(QPushButton *b) {
@@ -59,7 +104,7 @@ QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, cons
 }
 
 QLabel *rotulo(QWidget *pai, QAnyStringView nome, const QString &texto, const OpRotulo &op) {
-    auto *r = new QLabel(texto, pai);
+    auto *r = new RotuloMedido(texto, pai);
     nomear(r, nome);
     dica(r, op.dica);
     if (op.quebrar) r->setWordWrap(true);

@@ -151,3 +151,45 @@ TEST(Kit, PaginasDeAbas) {
 }
 
 }  // namespace
+
+// A word-wrapped label of the kit keeps the heights it gave for a width:
+// each answer is the one a plain label gives, for every width asked and
+// after each thing it depends on changes.
+TEST(Kit, RotuloQuebradoDaAAlturaDeUmRotuloComum) {
+    QWidget pai;
+    QLabel *r = kit::rotulo(&pai, "LBLAJUDA", u"TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK"_s,
+                            {.quebrar = true});
+    QLabel comum;
+    comum.setWordWrap(true);
+    const std::function<void(QLabel *)> mudancas[] = {
+        [](QLabel *) {},
+        [](QLabel *l) { l->setText(u"SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"_s); },
+        [](QLabel *l) {
+            QFont f = l->font();
+            f.setPointSize(f.pointSize() * 2);
+            l->setFont(f);
+        },
+        [](QLabel *l) { l->setMargin(7); },
+        [](QLabel *l) { l->setIndent(12); },
+        [](QLabel *l) { l->setContentsMargins(3, 9, 5, 4); },
+        [](QLabel *l) { l->setFrameShape(QFrame::Panel); },
+        [](QLabel *l) { l->setMinimumHeight(90); },
+        [](QLabel *l) { l->setAlignment(Qt::AlignRight | Qt::AlignBottom); },
+        [](QLabel *l) { l->setText(u"<b>NEGRITO</b> E TEXTO COMUM QUE QUEBRA EM MAIS DE UMA LINHA"_s); },
+        [](QLabel *l) { l->setTextFormat(Qt::PlainText); },
+        [](QLabel *l) { l->setText(QString()); },
+        [](QLabel *l) { l->setWordWrap(false); },
+    };
+    comum.setText(r->text());
+    int passo = 0;
+    for (const auto &mudar : mudancas) {
+        mudar(r);
+        mudar(&comum);
+        // Every width twice: the second answer is the kept one.
+        for (int vez = 0; vez < 2; ++vez)
+            for (int largura : {40, 90, 150, 260, 400, 900, 90, 40})
+                EXPECT_EQ(r->heightForWidth(largura), comum.heightForWidth(largura))
+                    << "passo " << passo << ", largura " << largura;
+        ++passo;
+    }
+}
