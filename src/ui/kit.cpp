@@ -30,16 +30,18 @@ void minimo(QWidget *w, int largura, int altura) {
 // is asked its height for a width many times while its window is laid
 // out (by its layout and every layout above it), and each answer lays its
 // whole text out again. An answer is kept with all it depends on (the
-// width, text, font, format, alignment, margins, frame, minimum height and
-// the screen's resolution) and given again only while they are the same.
+// width, text, font, format, alignment, margins, frame, minimum height,
+// whether a buddy shows its shortcut letter and the screen's resolution)
+// and given again only while they are the same.
 class RotuloMedido final : public QLabel {
 public:
     using QLabel::QLabel;
 
     int heightForWidth(int w) const override {
         if (!wordWrap() || text().isEmpty()) return QLabel::heightForWidth(w);
-        const Medida chave{w,        text(),           font(),           textFormat(), alignment(),   margin(), indent(),
-                           contentsMargins(), frameWidth(), minimumHeight(), logicalDpiY(), 0};
+        const Medida chave{w,           text(),        font(),          textFormat(), alignment(),      margin(),
+                           indent(),    contentsMargins(), frameWidth(), minimumHeight(), buddy() != nullptr,
+                           logicalDpiY(), 0};
         for (const Medida &m : m_medidas)
             if (m.igual(chave)) return m.altura;
         Medida &nova = m_medidas[m_proxima];
@@ -58,12 +60,14 @@ private:
         Qt::Alignment alinhamento;
         int margem = 0, recuo = 0;
         QMargins margens;
-        int moldura = 0, minAltura = 0, dpi = 0;
+        int moldura = 0, minAltura = 0;
+        bool parceiro = false;
+        int dpi = 0;
         int altura = 0;
         bool igual(const Medida &o) const {
             return largura == o.largura && formato == o.formato && alinhamento == o.alinhamento && margem == o.margem &&
                    recuo == o.recuo && margens == o.margens && moldura == o.moldura && minAltura == o.minAltura &&
-                   dpi == o.dpi && texto == o.texto && fonte == o.fonte;
+                   parceiro == o.parceiro && dpi == o.dpi && texto == o.texto && fonte == o.fonte;
         }
     };
     mutable Medida m_medidas[4];

@@ -159,11 +159,15 @@ TEST(Kit, RotuloQuebradoDaAAlturaDeUmRotuloComum) {
     QWidget pai;
     QLabel *r = kit::rotulo(&pai, "LBLAJUDA", u"TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK"_s,
                             {.quebrar = true});
-    QLabel comum;
-    comum.setWordWrap(true);
+    QWidget outroPai;
+    auto *comum = new QLabel(&outroPai);
+    comum->setWordWrap(true);
     const std::function<void(QLabel *)> mudancas[] = {
         [](QLabel *) {},
         [](QLabel *l) { l->setText(u"SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"_s); },
+        // A buddy shows the shortcut letters without their '&'.
+        [](QLabel *l) { l->setText(u"&A&S&S&U&N&T&O &D&A &M&E&N&S&A&G&E&M &Q&U&E &Q&U&E&B&R&A &E&M &L&I&N&H&A&S"_s); },
+        [](QLabel *l) { l->setBuddy(l->parentWidget()); },
         [](QLabel *l) {
             QFont f = l->font();
             f.setPointSize(f.pointSize() * 2);
@@ -173,22 +177,22 @@ TEST(Kit, RotuloQuebradoDaAAlturaDeUmRotuloComum) {
         [](QLabel *l) { l->setIndent(12); },
         [](QLabel *l) { l->setContentsMargins(3, 9, 5, 4); },
         [](QLabel *l) { l->setFrameShape(QFrame::Panel); },
-        [](QLabel *l) { l->setMinimumHeight(90); },
         [](QLabel *l) { l->setAlignment(Qt::AlignRight | Qt::AlignBottom); },
         [](QLabel *l) { l->setText(u"<b>NEGRITO</b> E TEXTO COMUM QUE QUEBRA EM MAIS DE UMA LINHA"_s); },
         [](QLabel *l) { l->setTextFormat(Qt::PlainText); },
+        [](QLabel *l) { l->setMinimumHeight(90); },
         [](QLabel *l) { l->setText(QString()); },
         [](QLabel *l) { l->setWordWrap(false); },
     };
-    comum.setText(r->text());
+    comum->setText(r->text());
     int passo = 0;
     for (const auto &mudar : mudancas) {
         mudar(r);
-        mudar(&comum);
+        mudar(comum);
         // Every width twice: the second answer is the kept one.
         for (int vez = 0; vez < 2; ++vez)
             for (int largura : {40, 90, 150, 260, 400, 900, 90, 40})
-                EXPECT_EQ(r->heightForWidth(largura), comum.heightForWidth(largura))
+                EXPECT_EQ(r->heightForWidth(largura), comum->heightForWidth(largura))
                     << "passo " << passo << ", largura " << largura;
         ++passo;
     }
