@@ -1,5 +1,5 @@
 #include "app/inicio.h"
-#include "platform/dialogs.h"
+#include "platform/aplicacao.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvande"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANDE_VERSAO));
-    korv::instalarTraducaoQt();
+    korv::prepararAplicacao();
     korv::ligarAreas();
     if (!korv::prepararInstalacao()) return 1;
     return korv::iniciarPrograma();
