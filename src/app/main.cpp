@@ -4,6 +4,9 @@
 #include <QApplication>
 
 int main(int argc, char **argv) {
+    // The toolkit writes the dates of its own dialogs (a file's date in the
+    // file dialog) in the system's format: Brazilian, as every other text.
+    if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "pt_BR.UTF-8");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvande"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANDE_VERSAO));

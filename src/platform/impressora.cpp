@@ -97,12 +97,43 @@ ImpressoraQt::~ImpressoraQt() {
     if (d->painter.isActive()) d->painter.end();
 }
 
+namespace {
+struct ArquivosPdf {
+    QString escolhido;  // the dialog's file
+    int usos = 0;       // documents written to it so far
+    QStringList gravados;
+};
+ArquivosPdf &arquivosPdf() {
+    static ArquivosPdf a;
+    return a;
+}
+}  // namespace
+
+void usarArquivoPdf(const QString &arquivo) {
+    arquivosPdf().escolhido = arquivo;
+    arquivosPdf().usos = 0;
+}
+
+QStringList arquivosPdfGravados() { return arquivosPdf().gravados; }
+
+void esquecerArquivosPdf() { arquivosPdf().gravados.clear(); }
+
 void ImpressoraQt::iniciar() {
     if (d->painter.isActive()) return;
     if (d->printer.outputFormat() == QPrinter::PdfFormat) {
-        m_arquivoPdf = QDir(pastaDocumentos())
-                           .filePath(QStringLiteral("KORVANDE_%1.pdf")
-                                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+        ArquivosPdf &a = arquivosPdf();
+        if (!a.escolhido.isEmpty()) {
+            QString f = a.escolhido;
+            if (!f.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) f += QStringLiteral(".pdf");
+            if (a.usos > 0) f.insert(f.size() - 4, QStringLiteral("_%1").arg(a.usos + 1));
+            ++a.usos;
+            m_arquivoPdf = f;
+        } else {
+            m_arquivoPdf =
+                QDir(pastaDocumentos())
+                    .filePath(QStringLiteral("KORVANDE_%1.pdf")
+                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+        }
         d->printer.setOutputFileName(m_arquivoPdf);
     }
     if (!d->painter.begin(&d->printer)) throw std::runtime_error("impressora indisponível");
@@ -148,8 +179,10 @@ void ImpressoraQt::paginaNova() {
 void ImpressoraQt::terminar() {
     if (!d->painter.isActive()) return;
     d->painter.end();
-    if (d->printer.outputFormat() == QPrinter::PdfFormat && !m_arquivoPdf.isEmpty())
+    if (d->printer.outputFormat() == QPrinter::PdfFormat && !m_arquivoPdf.isEmpty()) {
+        arquivosPdf().gravados << m_arquivoPdf;
         abrirNoProgramaPadrao(m_arquivoPdf);
+    }
 }
 
 // ---- Recording device ----------------------------------------------------------------

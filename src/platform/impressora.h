@@ -103,6 +103,14 @@ private:
     QFont m_fonte;
 };
 
+// The PDF file that the next document printed to PDF goes to, as chosen in
+// the printer dialog (empty: a new file of the documents folder). A second
+// document of the same print (another copy) goes beside it, "_2", "_3"…
+void usarArquivoPdf(const QString &arquivo);
+// The PDF files written since the last call of esquecerArquivosPdf().
+QStringList arquivosPdfGravados();
+void esquecerArquivosPdf();
+
 // Records every printed item with its page and position: every character
 // is one column wide and every line one unit high.
 class ImpressoraGravadora : public Impressora {

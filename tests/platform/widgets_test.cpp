@@ -4,7 +4,10 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QBrush>
 #include <QComboBox>
 #include <QLineEdit>
@@ -631,6 +634,9 @@ TEST(Aplicacao, LocalPadraoBrasileiro) {
     EXPECT_EQ(QLocale().name(), "pt_BR");
     EXPECT_EQ(QLocale().monthName(12, QLocale::ShortFormat).left(3).toLower(), "dez");
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), "1.234,50");
+    // The file dialog's own words.
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), "Pasta");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Procurar em:");
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", 2.5);
     EXPECT_STREQ(buf, "2.5");
