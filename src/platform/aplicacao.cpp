@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLocale>
+#include <QScrollArea>
 #include <QWheelEvent>
 #include <QWidget>
 #include <clocale>
@@ -28,6 +29,18 @@ protected:
             if ((qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)) &&
                 w->focusPolicy() == Qt::WheelFocus)
                 w->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (e->type() == QEvent::FocusIn && alvo->isWidgetType()) {
+            // A field given the focus on a scrolling page is scrolled into
+            // view (the program puts the cursor in a field it asks for).
+            auto *w = static_cast<QWidget *>(alvo);
+            for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+                if (auto *area = qobject_cast<QScrollArea *>(p)) {
+                    if (area->widget() && area->widget()->isAncestorOf(w)) area->ensureWidgetVisible(w);
+                    break;
+                }
+            }
             return false;
         }
         if (e->type() != QEvent::Wheel || !alvo->isWidgetType()) return false;
