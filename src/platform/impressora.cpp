@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -71,6 +72,13 @@ void Impressora::EndDoc() {
 struct ImpressoraQt::Dados {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
+    struct Item {
+        QPointF ponto;  // the base line's start
+        QString texto;
+        QFont fonte;
+        double direita;  // where the text ends
+    };
+    QList<Item> pagina;  // the items of the page being printed
 };
 
 ImpressoraQt::ImpressoraQt(const QString &dispositivo)
@@ -94,7 +102,9 @@ ImpressoraQt::ImpressoraQt(const QString &dispositivo)
 }
 
 ImpressoraQt::~ImpressoraQt() {
-    if (d->painter.isActive()) d->painter.end();
+    if (!d->painter.isActive()) return;
+    desenharPagina();
+    d->painter.end();
 }
 
 namespace {
@@ -168,16 +178,34 @@ void ImpressoraQt::setPaisagem(bool paisagem) {
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     iniciar();
     const QFontMetricsF fm(m_fonte, &d->printer);
-    d->painter.drawText(QPointF(x, y + fm.ascent()), texto);
+    d->pagina.append({QPointF(x, y + fm.ascent()), texto, m_fonte, x + fm.horizontalAdvance(texto)});
+}
+
+void ImpressoraQt::desenharPagina() {
+    double direita = 0;
+    for (const auto &i : d->pagina) direita = std::max(direita, i.direita);
+    const double largura = ScaleWidth();
+    m_escala = direita > largura && direita > 0 ? largura / direita : 1.0;
+    d->painter.save();
+    d->painter.scale(m_escala, m_escala);
+    for (const auto &i : d->pagina) {
+        d->painter.setFont(i.fonte);
+        d->painter.drawText(i.ponto, i.texto);
+    }
+    d->painter.restore();
+    d->painter.setFont(m_fonte);
+    d->pagina.clear();
 }
 
 void ImpressoraQt::paginaNova() {
     iniciar();
+    desenharPagina();
     d->printer.newPage();
 }
 
 void ImpressoraQt::terminar() {
     if (!d->painter.isActive()) return;
+    desenharPagina();
     d->painter.end();
     if (d->printer.outputFormat() == QPrinter::PdfFormat && !m_arquivoPdf.isEmpty()) {
         arquivosPdf().gravados << m_arquivoPdf;

@@ -216,6 +216,40 @@ TEST(ImpressaoPdf, PrintIntoAFileGoesToTheChosenFileAndSaysWhere) {
     setPastaDocumentos(QString());
 }
 
+// A listing wider than the page is printed smaller as a whole, so its last
+// column lands on the paper; a page that fits keeps its size.
+TEST(ImpressaoPdf, PageWiderThanThePaperIsPrintedSmaller) {
+    QTemporaryDir pasta;
+    setPastaDocumentos(pasta.path());
+    setAbridorArquivos([](const QString &) { return true; });
+    setListaImpressoras([] { return QStringList{}; });
+    setImpressoraAtual(nullptr);
+    auto *q = dynamic_cast<ImpressoraQt *>(&impressoraAtual());
+    ASSERT_NE(q, nullptr);
+    q->setPaisagem(true);
+    QFont f = q->fonte();
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPointSize(10);
+    q->setFonte(f);
+    const int cabem = int(q->ScaleWidth() / q->larguraColuna());
+    q->Print(QStringLiteral("CABE"));
+    q->NovaLinha();
+    q->NewPage();
+    q->Print(QStringLiteral("X"));  // the new page starts with something of its own
+    EXPECT_DOUBLE_EQ(q->escalaUltimaPagina(), 1.0);
+    q->Tab(cabem + 40);
+    q->Print(QStringLiteral("ULTIMA COLUNA"));
+    q->NovaLinha();
+    q->EndDoc();
+    const double escala = q->escalaUltimaPagina();
+    EXPECT_LT(escala, 1.0);
+    EXPECT_GT(escala, 0.6);  // still readable
+    setImpressoraAtual(nullptr);
+    setListaImpressoras(nullptr);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
 class ImpressoraComputador : public BancoTeste {};
 
 TEST_P(ImpressoraComputador, DeviceOfTheComputerForAKind) {
