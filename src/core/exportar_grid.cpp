@@ -1,6 +1,7 @@
 #include "core/exportar_grid.h"
 
 #include "platform/area_trabalho.h"
+#include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/planilha.h"
 
@@ -34,7 +35,7 @@ void escrever(const FlexGrid &grid, const QString &titulo, const QString &legend
                                                               : Planilha::Estilo::Corpo;
         for (int k = 0; k < colunas.size(); ++k) {
             const QString t = textoCelula(grid.TextMatrix(i, colunas[k]));
-            p.texto(2 + i, k, t, estilo);
+            p.valor(2 + i, k, t, estilo);
             larguras[k] = std::max(larguras[k], int(t.size()));
         }
     }
@@ -59,7 +60,13 @@ QString EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString 
     } catch (...) {
         escrever(grid, titulo, legenda, arquivo);
     }
-    abrirNoProgramaPadrao(arquivo);
+    // The spreadsheet program that would show the workbook may be missing on
+    // this computer: the user is told where the file is.
+    if (!abrirNoProgramaPadrao(arquivo))
+        MsgBox(QStringLiteral("A PLANILHA FOI GRAVADA EM:\n%1\n\nNÃO FOI POSSÍVEL ABRI-LA NESTE COMPUTADOR; "
+                              "ABRA O ARQUIVO COM O PROGRAMA DE PLANILHAS.")
+                   .arg(QDir::toNativeSeparators(arquivo)),
+               Botoes::Ok, Icone::Informacao);
     return arquivo;
 }
 

@@ -4,17 +4,39 @@
 #include "platform/dialogs.h"
 #include "platform/impressora.h"
 
+#include <QDir>
+
 namespace korv {
 
 bool imprimirCopias(const std::function<bool()> &imprimir) {
     int copias = 1;
     const QString escolhida = dialogs().escolherImpressora(dispositivoEscolhido(), &copias);
     // Cancelling the printer dialog cancels the print.
-    if (escolhida.isEmpty()) return false;
-    SELECIONAR_IMPRESSORA(escolhida);
+    if (escolhida.isEmpty()) {
+        usarArquivoPdf(QString());
+        return false;
+    }
+    // A print into a file goes to a PDF whatever printers the computer has.
+    if (escolhida == QLatin1String("PDF"))
+        usarDispositivo(escolhida);
+    else
+        SELECIONAR_IMPRESSORA(escolhida);
+    esquecerArquivosPdf();
     bool impresso = false;
     for (int i = 1; i <= copias; ++i) impresso = imprimir() || impresso;
-    if (impresso) MsgBox(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    // The file chosen in the dialog serves this print only.
+    usarArquivoPdf(QString());
+    if (impresso) {
+        QString texto = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
+        // A print that went into a PDF says where the file is.
+        const QStringList pdfs = arquivosPdfGravados();
+        if (!pdfs.isEmpty()) {
+            QStringList caminhos;
+            for (const QString &f : pdfs) caminhos << QDir::toNativeSeparators(f);
+            texto += QStringLiteral("\n\nARQUIVO GRAVADO EM:\n") + caminhos.join(QLatin1Char('\n'));
+        }
+        MsgBox(texto);
+    }
     return impresso;
 }
 

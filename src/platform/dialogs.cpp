@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/impressora.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLibraryInfo>
@@ -19,6 +21,33 @@ DialogsReais g_reais;
 Dialogs *g_atual = nullptr;
 }  // namespace
 
+namespace {
+
+// The words the toolkit's translation lacks (the kinds of file of its file
+// dialog, which an older translation keeps under another context).
+class TraducaoComplementar : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexto, const char *fonte, const char *desambiguacao, int n) const override {
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0 || !fonte) return {};
+        const QString antiga = QCoreApplication::translate("QFileIconProvider", fonte, desambiguacao, n);
+        if (antiga != QLatin1String(fonte)) return antiga;
+        static const struct {
+            const char *en, *pt;
+        } palavras[] = {
+            {"Folder", "Pasta"},     {"Drive", "Unidade"},  {"Shortcut", "Atalho"},
+            {"Alias", "Atalho"},     {"Unknown", "Desconhecido"}, {"%1 File", "Arquivo %1"},
+            {"File Folder", "Pasta de arquivos"}, {"File", "Arquivo"},
+        };
+        for (const auto &p : palavras)
+            if (qstrcmp(fonte, p.en) == 0) return QString::fromUtf8(p.pt);
+        return {};
+    }
+};
+
+}  // namespace
+
 bool instalarTraducaoQt() {
     static QTranslator *traducao = nullptr;
     if (traducao) return true;
@@ -28,6 +57,7 @@ bool instalarTraducaoQt() {
         return false;
     }
     QCoreApplication::installTranslator(t);
+    QCoreApplication::installTranslator(new TraducaoComplementar(QCoreApplication::instance()));
     traducao = t;
     return true;
 }
@@ -119,8 +149,12 @@ QString DialogsReais::escolherImpressora(const QString &atual, int *copias) {
     if (dlg.exec() != QDialog::Accepted) return QString();
     if (copias) *copias = printer.copyCount();
     // Printing into a file names no printer: the print goes to the PDF file
-    // of the print device, and only a cancel answers with an empty name.
-    if (printer.printerName().isEmpty()) return QStringLiteral("PDF");
+    // chosen in the dialog, and only a cancel answers with an empty name.
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()) {
+        usarArquivoPdf(printer.outputFileName());
+        return QStringLiteral("PDF");
+    }
+    usarArquivoPdf(QString());
     return printer.printerName();
 }
 

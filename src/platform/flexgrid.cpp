@@ -695,16 +695,24 @@ int FlexGrid::Row() const {
     return i.isValid() ? i.row() : (Rows() > FixedRows() ? FixedRows() : 0);
 }
 
-void FlexGrid::setRow(int r) {
-    setCurrentIndex(m_model->index(r, std::max(0, Col())));
+// Moving the current cell from the program does not scroll the grid, as
+// on the flex grid: a result filled and left on its last row still opens
+// at its first rows. The keyboard and the mouse scroll as ever.
+static void moverSemRolar(FlexGrid *g, const QModelIndex &i) {
+    const bool rolava = g->hasAutoScroll();
+    g->setAutoScroll(false);
+    g->setCurrentIndex(i);
+    g->setAutoScroll(rolava);
 }
+
+void FlexGrid::setRow(int r) { moverSemRolar(this, m_model->index(r, std::max(0, Col()))); }
 
 int FlexGrid::Col() const {
     QModelIndex i = currentIndex();
     return i.isValid() ? i.column() : FixedCols();
 }
 
-void FlexGrid::setCol(int c) { setCurrentIndex(m_model->index(Row(), c)); }
+void FlexGrid::setCol(int c) { moverSemRolar(this, m_model->index(Row(), c)); }
 
 int FlexGrid::ColWidth(int c) const {
     if (c < 0 || c >= m_twips.size()) return 0;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -71,6 +72,13 @@ void Impressora::EndDoc() {
 struct ImpressoraQt::Dados {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
+    struct Item {
+        QPointF ponto;  // the base line's start
+        QString texto;
+        QFont fonte;
+        double direita;  // where the text ends
+    };
+    QList<Item> pagina;  // the items of the page being printed
 };
 
 ImpressoraQt::ImpressoraQt(const QString &dispositivo)
@@ -94,15 +102,48 @@ ImpressoraQt::ImpressoraQt(const QString &dispositivo)
 }
 
 ImpressoraQt::~ImpressoraQt() {
-    if (d->painter.isActive()) d->painter.end();
+    if (!d->painter.isActive()) return;
+    desenharPagina();
+    d->painter.end();
 }
+
+namespace {
+struct ArquivosPdf {
+    QString escolhido;  // the dialog's file
+    int usos = 0;       // documents written to it so far
+    QStringList gravados;
+};
+ArquivosPdf &arquivosPdf() {
+    static ArquivosPdf a;
+    return a;
+}
+}  // namespace
+
+void usarArquivoPdf(const QString &arquivo) {
+    arquivosPdf().escolhido = arquivo;
+    arquivosPdf().usos = 0;
+}
+
+QStringList arquivosPdfGravados() { return arquivosPdf().gravados; }
+
+void esquecerArquivosPdf() { arquivosPdf().gravados.clear(); }
 
 void ImpressoraQt::iniciar() {
     if (d->painter.isActive()) return;
     if (d->printer.outputFormat() == QPrinter::PdfFormat) {
-        m_arquivoPdf = QDir(pastaDocumentos())
-                           .filePath(QStringLiteral("KORVANDE_%1.pdf")
-                                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+        ArquivosPdf &a = arquivosPdf();
+        if (!a.escolhido.isEmpty()) {
+            QString f = a.escolhido;
+            if (!f.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) f += QStringLiteral(".pdf");
+            if (a.usos > 0) f.insert(f.size() - 4, QStringLiteral("_%1").arg(a.usos + 1));
+            ++a.usos;
+            m_arquivoPdf = f;
+        } else {
+            m_arquivoPdf =
+                QDir(pastaDocumentos())
+                    .filePath(QStringLiteral("KORVANDE_%1.pdf")
+                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+        }
         d->printer.setOutputFileName(m_arquivoPdf);
     }
     if (!d->painter.begin(&d->printer)) throw std::runtime_error("impressora indisponível");
@@ -137,19 +178,39 @@ void ImpressoraQt::setPaisagem(bool paisagem) {
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     iniciar();
     const QFontMetricsF fm(m_fonte, &d->printer);
-    d->painter.drawText(QPointF(x, y + fm.ascent()), texto);
+    d->pagina.append({QPointF(x, y + fm.ascent()), texto, m_fonte, x + fm.horizontalAdvance(texto)});
+}
+
+void ImpressoraQt::desenharPagina() {
+    double direita = 0;
+    for (const auto &i : d->pagina) direita = std::max(direita, i.direita);
+    const double largura = ScaleWidth();
+    m_escala = direita > largura && direita > 0 ? largura / direita : 1.0;
+    d->painter.save();
+    d->painter.scale(m_escala, m_escala);
+    for (const auto &i : d->pagina) {
+        d->painter.setFont(i.fonte);
+        d->painter.drawText(i.ponto, i.texto);
+    }
+    d->painter.restore();
+    d->painter.setFont(m_fonte);
+    d->pagina.clear();
 }
 
 void ImpressoraQt::paginaNova() {
     iniciar();
+    desenharPagina();
     d->printer.newPage();
 }
 
 void ImpressoraQt::terminar() {
     if (!d->painter.isActive()) return;
+    desenharPagina();
     d->painter.end();
-    if (d->printer.outputFormat() == QPrinter::PdfFormat && !m_arquivoPdf.isEmpty())
+    if (d->printer.outputFormat() == QPrinter::PdfFormat && !m_arquivoPdf.isEmpty()) {
+        arquivosPdf().gravados << m_arquivoPdf;
         abrirNoProgramaPadrao(m_arquivoPdf);
+    }
 }
 
 // ---- Recording device ----------------------------------------------------------------

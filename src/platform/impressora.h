@@ -9,7 +9,8 @@
 //
 // ImpressoraQt prints through QPrinter and QPainter on the chosen printer,
 // or into a PDF file in the user's documents folder when no printer is
-// installed. ImpressoraGravadora records what was printed (tests).
+// installed. A page whose lines run past the right edge is printed smaller
+// as a whole, so that every column lands on the paper. ImpressoraGravadora records what was printed (tests).
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -88,6 +89,9 @@ public:
     QString DeviceName() const override { return m_dispositivo; }
     // The PDF file of the last document printed to PDF.
     QString arquivoPdf() const { return m_arquivoPdf; }
+    // The scale the last page was printed at: below 1 when a line of it ran
+    // past the right edge and the whole page was made smaller to hold it.
+    double escalaUltimaPagina() const { return m_escala; }
 
 protected:
     void desenhar(double x, double y, const QString &texto) override;
@@ -97,11 +101,23 @@ protected:
 private:
     struct Dados;
     void iniciar();
+    // Paints the page's items, made smaller as a whole when one of them
+    // passes the right edge.
+    void desenharPagina();
     std::unique_ptr<Dados> d;
     QString m_dispositivo;
     QString m_arquivoPdf;
     QFont m_fonte;
+    double m_escala = 1;
 };
+
+// The PDF file that the next document printed to PDF goes to, as chosen in
+// the printer dialog (empty: a new file of the documents folder). A second
+// document of the same print (another copy) goes beside it, "_2", "_3"…
+void usarArquivoPdf(const QString &arquivo);
+// The PDF files written since the last call of esquecerArquivosPdf().
+QStringList arquivosPdfGravados();
+void esquecerArquivosPdf();
 
 // Records every printed item with its page and position: every character
 // is one column wide and every line one unit high.

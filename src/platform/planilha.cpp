@@ -1,5 +1,7 @@
 #include "platform/planilha.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -10,14 +12,43 @@ struct Planilha::Dados {
     lxw_workbook *livro = nullptr;
     lxw_worksheet *folha = nullptr;
     lxw_format *titulo = nullptr, *cabecalho = nullptr, *ultima = nullptr, *texto = nullptr;
+    // Number formats by style, decimals and grouping, made on first use.
+    QHash<QString, lxw_format *> numeros;
     bool fechado = false;
+
+    lxw_format *formatoNumero(Planilha::Estilo estilo, int decimais, bool agrupado) {
+        const QString chave = QString::number(int(estilo)) + QLatin1Char('/') + QString::number(decimais) +
+                              QLatin1Char('/') + QLatin1Char(agrupado ? 'g' : 'n');
+        auto it = numeros.constFind(chave);
+        if (it != numeros.constEnd()) return it.value();
+        lxw_format *f = workbook_add_format(livro);
+        QByteArray mascara = agrupado ? "#,##0" : "0";
+        if (decimais > 0) mascara += '.' + QByteArray(decimais, '0');
+        if (decimais > 0 || agrupado) format_set_num_format(f, mascara.constData());
+        switch (estilo) {
+        case Planilha::Estilo::Titulo:
+            format_set_font_name(f, "Verdana");
+            format_set_bold(f);
+            break;
+        case Planilha::Estilo::Cabecalho:
+            format_set_bold(f);
+            format_set_top(f, LXW_BORDER_THIN);
+            format_set_bottom(f, LXW_BORDER_THIN);
+            break;
+        case Planilha::Estilo::CorpoUltima: format_set_bottom(f, LXW_BORDER_THIN); break;
+        case Planilha::Estilo::Corpo:
+        case Planilha::Estilo::Normal: break;
+        }
+        numeros.insert(chave, f);
+        return f;
+    }
 };
 
 Planilha::Planilha(const QString &arquivo) : d(std::make_unique<Dados>()) {
     d->arquivo = arquivo.toLocal8Bit();
     d->livro = workbook_new(d->arquivo.constData());
     if (!d->livro) throw std::runtime_error("não foi possível criar a planilha");
-    d->folha = workbook_add_worksheet(d->livro, nullptr);
+    d->folha = workbook_add_worksheet(d->livro, "Plan1");
     d->titulo = workbook_add_format(d->livro);
     format_set_font_name(d->titulo, "Verdana");
     format_set_bold(d->titulo);
@@ -50,6 +81,52 @@ void Planilha::texto(int linha, int coluna, const QString &valor, Estilo estilo)
     const QByteArray u = valor.toUtf8();
     const lxw_error e = worksheet_write_string(d->folha, lxw_row_t(linha), lxw_col_t(coluna), u.constData(), f);
     if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
+}
+
+void Planilha::valor(int linha, int coluna, const QString &valor, Estilo estilo) {
+    double numero = 0;
+    int decimais = 0;
+    bool agrupado = false;
+    if (!lerNumero(valor, &numero, &decimais, &agrupado)) {
+        texto(linha, coluna, valor, estilo);
+        return;
+    }
+    const lxw_error e = worksheet_write_number(d->folha, lxw_row_t(linha), lxw_col_t(coluna), numero,
+                                               d->formatoNumero(estilo, decimais, agrupado));
+    if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
+}
+
+bool Planilha::lerNumero(const QString &texto, double *numero, int *decimais, bool *agrupado) {
+    static const QRegularExpression brasileiro(
+        QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
+    static const QRegularExpression ponto(QStringLiteral("^([+-]?)(\\d+)\\.(\\d+)$"));
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 40) return false;
+    QRegularExpressionMatch m = brasileiro.match(t);
+    bool grupos = false;
+    QString inteiro, fracao;
+    if (m.hasMatch()) {
+        inteiro = m.captured(2);
+        fracao = m.captured(3);
+        grupos = inteiro.contains(QLatin1Char('.'));
+        inteiro.remove(QLatin1Char('.'));
+    } else {
+        m = ponto.match(t);
+        if (!m.hasMatch()) return false;
+        inteiro = m.captured(2);
+        fracao = m.captured(3);
+    }
+    // A leading zero before other digits is a code, not a quantity.
+    if (!grupos && inteiro.size() > 1 && inteiro.startsWith(QLatin1Char('0'))) return false;
+    if (inteiro.size() > 15 || inteiro.size() + fracao.size() > 17) return false;
+    bool ok = false;
+    const QString c = m.captured(1) + inteiro + (fracao.isEmpty() ? QString() : QLatin1Char('.') + fracao);
+    const double v = c.toDouble(&ok);
+    if (!ok) return false;
+    if (numero) *numero = v;
+    if (decimais) *decimais = int(fracao.size());
+    if (agrupado) *agrupado = grupos;
+    return true;
 }
 
 void Planilha::largura(int coluna, double caracteres) {

@@ -1,6 +1,8 @@
 #pragma once
-// A spreadsheet workbook of one sheet written with libxlsxwriter. Every
-// cell is written as text, never as a formula or a number.
+// A spreadsheet workbook of one sheet ("Plan1") written with libxlsxwriter.
+// No cell is ever a formula. A cell given by valor() becomes a number when
+// its whole text reads as one, as the spreadsheet itself turns a typed
+// value into a number; any other text stays text.
 #include <QString>
 #include <memory>
 
@@ -22,12 +24,26 @@ public:
     Planilha(const Planilha &) = delete;
     Planilha &operator=(const Planilha &) = delete;
 
-    // Row and column from 0.
+    // Row and column from 0. Always a text cell.
     void texto(int linha, int coluna, const QString &valor, Estilo estilo = Estilo::Normal);
+    // A number cell when `valor` reads as a number (see lerNumero), shown
+    // with the decimals and the thousands grouping it was written with;
+    // a text cell otherwise.
+    void valor(int linha, int coluna, const QString &valor, Estilo estilo = Estilo::Normal);
     // Column width in characters.
     void largura(int coluna, double caracteres);
     // Writes the file; throws std::runtime_error when it cannot.
     void salvar();
+
+    // A number as the program's grids and a Brazilian spreadsheet write it:
+    // an optional sign, digits with an optional decimal comma ("-12",
+    // "10,50"), digits grouped by dots in threes ("1.234.567,8"), or a
+    // plain decimal point as the database gives it ("1234.5"). A code with
+    // a leading zero ("002", "01001") and a whole number of more than 15
+    // digits (a document or an access key) are not numbers here: made
+    // numbers they would lose their zeros or digits. Blanks around it are
+    // allowed. `decimais` and `agrupado` tell how it was written.
+    static bool lerNumero(const QString &texto, double *numero, int *decimais = nullptr, bool *agrupado = nullptr);
 
 private:
     struct Dados;

@@ -49,6 +49,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     BTALTERAR = kit::botao(FRAOPCAO, "BTALTERAR", QString::fromUtf8("ALTERAR"), comoBarra);
     BTAVANCAR = kit::botao(FRAOPCAO, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
     raiz->addWidget(FRAOPCAO);
+    manterForaDaRolagem(FRAOPCAO);
     FRADADOS = new QFrame(this);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
     FRADADOS->setFrameShape(QFrame::Box);

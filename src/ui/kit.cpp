@@ -99,6 +99,11 @@ W *posto(W *w, int l, int t, int lar, int alt) {
 QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, const OpBotao &op) {
     auto *b = new QPushButton(texto, pai);
     nomear(b, nome);
+    // A button that a mode hides leaves its place empty: the others of its
+    // row never slide into it, where a click meant for one would hit another.
+    QSizePolicy sp = b->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(sp);
     if (op.autoDefault) b->setAutoDefault(*op.autoDefault);
     dica(b, op.dica);
     minimo(b, op.minLargura, op.minAltura);

@@ -173,6 +173,8 @@ void Tela::setVisible(bool visivel) {
     QDialog::setVisible(visivel);
 }
 
+void Tela::manterForaDaRolagem(QWidget *w) { w->setProperty("foraDaRolagem", true); }
+
 void Tela::caberNaArea() {
     if (m_rolagem || m_cabendo || !isWindow() || !layout()) return;
     const QRect area = areaDaTela(this);
@@ -187,6 +189,20 @@ void Tela::caberNaArea() {
     m_cabendo = true;
     // The field that held the focus keeps it through the move.
     QPointer<QWidget> foco = focusWidget();
+    // A bar that the screen keeps out of the scrolling part (its buttons)
+    // stays where it was: those at the top above the scroll area, the
+    // others below it.
+    QList<QWidget *> acima, abaixo;
+    if (auto *caixa = qobject_cast<QBoxLayout *>(layout())) {
+        bool noTopo = true;
+        for (int i = 0; i < caixa->count(); ++i) {
+            QWidget *w = caixa->itemAt(i)->widget();
+            const bool fora = w && w->property("foraDaRolagem").toBool();
+            if (fora) (noTopo ? acima : abaixo) << w;
+            else noTopo = false;
+        }
+        for (QWidget *w : acima + abaixo) caixa->removeWidget(w);
+    }
     // The contents go into a scroll area that fills the window.
     auto *conteudo = new QWidget;
     conteudo->setObjectName(QStringLiteral("conteudoRolado"));
@@ -200,7 +216,9 @@ void Tela::caberNaArea() {
     rolagem->setWidget(conteudo);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : acima) l->addWidget(w);
     l->addWidget(rolagem);
+    for (QWidget *w : abaixo) l->addWidget(w);
     // Widgets added to a window already shown stay hidden until shown; the
     // fields moved in keep what they were (shown, or hidden by the screen).
     if (isVisible()) {

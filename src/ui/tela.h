@@ -164,6 +164,9 @@ public:
     // and whenever its contents make it grow.
     void caberNaArea();
     bool rolando() const { return m_rolagem != nullptr; }
+    // A part of the window's own layout (its button bar) that stays out of
+    // the scrolling part when the window must scroll.
+    static void manterForaDaRolagem(QWidget *w);
     void setVisible(bool visivel) override;
 
 signals:

@@ -19,6 +19,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHBoxLayout>
+#include <QFrame>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -140,6 +145,44 @@ TEST_P(TelasNaArea, JanelaAltaRolaDentroDaArea) {
     EXPECT_LE(baixa->frameGeometry().height(), 768);
     alta->descarregar();
     baixa->descarregar();
+}
+
+// A window that scrolls keeps its button bar out of the scrolling part, and
+// a field the program puts the cursor in is scrolled into view.
+TEST_P(TelasNaArea, BotoesForaDaRolagemECampoComFocoAVista) {
+    class Alta : public Tela {
+    public:
+        QFrame *barra;
+        QLineEdit *fim;
+        Alta() {
+            auto *l = new QVBoxLayout(this);
+            barra = new QFrame(this);
+            auto *lb = new QHBoxLayout(barra);
+            lb->addWidget(new QPushButton(QStringLiteral("AVANÇAR"), barra));
+            l->addWidget(barra);
+            manterForaDaRolagem(barra);
+            auto *r = new QLabel(QStringLiteral("ALTA"), this);
+            r->setMinimumHeight(1400);
+            l->addWidget(r);
+            fim = new QLineEdit(this);
+            l->addWidget(fim);
+        }
+    };
+    auto *alta = new Alta;
+    alta->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(alta->rolando());
+    auto *area = alta->findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->isAncestorOf(alta->barra));
+    EXPECT_TRUE(alta->barra->isVisible());
+    EXPECT_LE(alta->barra->geometry().bottom(), area->geometry().top());
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    alta->fim->setFocus();
+    QCoreApplication::processEvents();
+    const QRect naVista(alta->fim->mapTo(area->viewport(), QPoint(0, 0)), alta->fim->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(naVista)) << naVista.y();
+    alta->descarregar();
 }
 
 // What typing "r.u,a" into the shared search panel leaves in each screen's

@@ -38,6 +38,8 @@ public:
     int maiorColuna = 0;  // from 1
 
     QString texto(const QString &ref) const { return celulas.value(ref).texto; }
+    // A part of the package as stored ("xl/workbook.xml").
+    QByteArray parte(const QString &nome) const { return m_arquivos.value(nome); }
 
 private:
     QByteArray m_zip;

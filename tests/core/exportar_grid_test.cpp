@@ -2,6 +2,8 @@
 #include "exportar_grid_leitor.h"
 #include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
+#include "platform/planilha.h"
+#include "platform/scripted_dialogs.h"
 #include "support/banco_teste.h"
 
 #include <QDir>
@@ -61,11 +63,17 @@ TEST_F(ExportarGrid, LayoutWithoutHiddenColumnsEveryCellText) {
     EXPECT_EQ(x.texto("B4"), u"D'ÁGUA"_s);
     EXPECT_EQ(x.texto("D4"), "Sim");
     EXPECT_EQ(x.texto("D5"), QString(QChar(0xFD)) + "X");  // only a cell of the single character changes
-    // Text stays text: no formula, no number.
+    // A formula stays text; a number becomes a number, a code keeps its zeros.
     EXPECT_EQ(x.texto("C4"), "=SOMA(A1:A2)");
     EXPECT_FALSE(x.celulas["C4"].formula);
     EXPECT_EQ(x.texto("A5"), "002");
-    for (const char *r : {"A4", "C4", "A5", "C5"}) EXPECT_EQ(x.celulas[r].tipo, "s") << r;
+    for (const char *r : {"C4", "A5"}) EXPECT_EQ(x.celulas[r].tipo, "s") << r;
+    EXPECT_EQ(x.celulas["A4"].tipo, "");
+    EXPECT_EQ(x.texto("A4"), "1");
+    EXPECT_EQ(x.celulas["C5"].tipo, "");
+    EXPECT_EQ(x.texto("C5"), "10.5");
+    // The sheet has a Portuguese name.
+    EXPECT_TRUE(x.parte("xl/workbook.xml").contains("name=\"Plan1\"")) << x.parte("xl/workbook.xml").constData();
     // Row 6 empty, legend in A7.
     EXPECT_EQ(x.texto("A7"), "LEGENDA: TESTE");
     EXPECT_EQ(x.maiorLinha, 7);
@@ -83,6 +91,55 @@ TEST_F(ExportarGrid, HiddenFirstColumnAndNoLegend) {
     EXPECT_EQ(x.texto("B4"), "b");
     EXPECT_EQ(x.maiorLinha, 4);  // no legend row
     EXPECT_EQ(x.maiorColuna, 2);
+}
+
+TEST(Planilha, TextoQueSeLeComoNumero) {
+    struct Caso {
+        const char *texto;
+        bool numero;
+        double valor;
+        int decimais;
+        bool agrupado;
+    };
+    const Caso casos[] = {
+        {"12", true, 12, 0, false},         {"-12", true, -12, 0, false},
+        {"+5", true, 5, 0, false},          {"10,50", true, 10.5, 2, false},
+        {"1.234,56", true, 1234.56, 2, true}, {"1.234.567", true, 1234567, 0, true},
+        {"1234.5", true, 1234.5, 1, false},  {" 7 ", true, 7, 0, false},
+        {"0", true, 0, 0, false},           {"0,25", true, 0.25, 2, false},
+        {"002", false, 0, 0, false},        {"01001-000", false, 0, 0, false},
+        {"12.34.56", false, 0, 0, false},   {"1,2,3", false, 0, 0, false},
+        {"=1+1", false, 0, 0, false},       {"@12", false, 0, 0, false},
+        {"-", false, 0, 0, false},          {"+", false, 0, 0, false},
+        {"", false, 0, 0, false},           {"1e5", false, 0, 0, false},
+        {"12/05/2026", false, 0, 0, false}, {"R$ 10,00", false, 0, 0, false},
+        {"11222333000181", true, 11222333000181.0, 0, false},
+        {"35260112345678000190550010000012341000012345", false, 0, 0, false},  // an access key
+        {"1234567890123456", false, 0, 0, false},
+    };
+    for (const auto &c : casos) {
+        double v = -1;
+        int dec = -1;
+        bool agr = true;
+        EXPECT_EQ(Planilha::lerNumero(QString::fromUtf8(c.texto), &v, &dec, &agr), c.numero) << c.texto;
+        if (!c.numero) continue;
+        EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+        EXPECT_EQ(dec, c.decimais) << c.texto;
+        EXPECT_EQ(agr, c.agrupado) << c.texto;
+    }
+}
+
+TEST_F(ExportarGrid, WorkbookNotOpenedSaysWhereItIs) {
+    setAbridorArquivos([](const QString &) { return false; });
+    DialogsRoteirizados roteiro;
+    setDialogs(&roteiro);
+    FlexGrid g;
+    encher(g, 2, {"A\tB", "1\tx"});
+    const QString arquivo = EXPORTAR_GRID_EXCEL(g, "T", "");
+    setDialogs(nullptr);
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    ASSERT_EQ(roteiro.textos().size(), 1);
+    EXPECT_TRUE(roteiro.textos()[0].contains(QDir::toNativeSeparators(arquivo))) << roteiro.textos()[0].toStdString();
 }
 
 TEST_F(ExportarGrid, OnlyTheHeaderExportsNothing) {

@@ -1,9 +1,14 @@
 #include "core/impressao.h"
+#include "core/imprimir_copias.h"
+#include "platform/dialogs.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/area_trabalho.h"
 #include "platform/impressora.h"
 #include "support/banco_teste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -155,6 +160,90 @@ TEST(ImpressaoPdf, WithoutPrintersTheReportGoesToAPdfInDocuments) {
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 2);
+    setImpressoraAtual(nullptr);
+    setListaImpressoras(nullptr);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
+// A print into a file goes to the file chosen in the printer dialog, even on
+// a computer with printers, each copy beside the first, and the success
+// message says where they are.
+TEST(ImpressaoPdf, PrintIntoAFileGoesToTheChosenFileAndSaysWhere) {
+    QTemporaryDir pasta;
+    setPastaDocumentos(pasta.path());
+    setAbridorArquivos([](const QString &) { return false; });
+    setListaImpressoras([] { return QStringList{"Laser Sala 2"}; });
+    setImpressoraAtual(nullptr);
+    DialogsRoteirizados roteiro;
+    roteiro.impressora = QStringLiteral("PDF");
+    roteiro.copias = 2;
+    setDialogs(&roteiro);
+    const QString escolhido = pasta.filePath("saida/relatorio.pdf");
+    QDir().mkpath(pasta.filePath("saida"));
+    usarArquivoPdf(escolhido);  // as the real dialog does for its output file
+    const bool impresso = imprimirCopias([] {
+        impressoraAtual().Print(QStringLiteral("LINHA"));
+        impressoraAtual().EndDoc();
+        return true;
+    });
+    EXPECT_TRUE(impresso);
+    EXPECT_TRUE(QFileInfo::exists(escolhido));
+    const QString segunda = pasta.filePath("saida/relatorio_2.pdf");
+    EXPECT_TRUE(QFileInfo::exists(segunda));
+    EXPECT_TRUE(QDir(pasta.path()).entryList({"KORVANDE_*.pdf"}, QDir::Files).isEmpty());
+    ASSERT_EQ(roteiro.textos().size(), 1);
+    const QString msg = roteiro.textos()[0];
+    EXPECT_TRUE(msg.startsWith("Relatorios Impressos Com Sucesso !!!!")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QDir::toNativeSeparators(escolhido))) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QDir::toNativeSeparators(segunda))) << msg.toStdString();
+    // The next print, to a printer this time, names no file.
+    roteiro.limpar();
+    usarArquivoPdf(QString());
+    setImpressoraAtual(std::make_unique<ImpressoraGravadora>());
+    roteiro.impressora = QStringLiteral("GRAVADORA");
+    roteiro.copias = 1;
+    imprimirCopias([] {
+        impressoraAtual().Print(QStringLiteral("LINHA"));
+        impressoraAtual().EndDoc();
+        return true;
+    });
+    EXPECT_EQ(roteiro.textos(), QStringList{"Relatorios Impressos Com Sucesso !!!!"});
+    setDialogs(nullptr);
+    setImpressoraAtual(nullptr);
+    setListaImpressoras(nullptr);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+}
+
+// A listing wider than the page is printed smaller as a whole, so its last
+// column lands on the paper; a page that fits keeps its size.
+TEST(ImpressaoPdf, PageWiderThanThePaperIsPrintedSmaller) {
+    QTemporaryDir pasta;
+    setPastaDocumentos(pasta.path());
+    setAbridorArquivos([](const QString &) { return true; });
+    setListaImpressoras([] { return QStringList{}; });
+    setImpressoraAtual(nullptr);
+    auto *q = dynamic_cast<ImpressoraQt *>(&impressoraAtual());
+    ASSERT_NE(q, nullptr);
+    q->setPaisagem(true);
+    QFont f = q->fonte();
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPointSize(10);
+    q->setFonte(f);
+    const int cabem = int(q->ScaleWidth() / q->larguraColuna());
+    q->Print(QStringLiteral("CABE"));
+    q->NovaLinha();
+    q->NewPage();
+    q->Print(QStringLiteral("X"));  // the new page starts with something of its own
+    EXPECT_DOUBLE_EQ(q->escalaUltimaPagina(), 1.0);
+    q->Tab(cabem + 40);
+    q->Print(QStringLiteral("ULTIMA COLUNA"));
+    q->NovaLinha();
+    q->EndDoc();
+    const double escala = q->escalaUltimaPagina();
+    EXPECT_LT(escala, 1.0);
+    EXPECT_GT(escala, 0.6);  // still readable
     setImpressoraAtual(nullptr);
     setListaImpressoras(nullptr);
     setAbridorArquivos(nullptr);

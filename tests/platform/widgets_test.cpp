@@ -1,9 +1,23 @@
+#include "platform/aplicacao.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QBrush>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cstdio>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -542,4 +556,88 @@ TEST(Dialogs, RoteiroRespondeERegistra) {
     EXPECT_TRUE(ok);
     ASSERT_EQ(d.textos().size(), 2);
     EXPECT_EQ(d.registros[0].mensagem.titulo, "ATENÇÃO !");
+}
+
+// A result filled and left on its last row opens at its first rows: the
+// program moving the current cell does not scroll; the keyboard does.
+TEST(FlexGrid, LinhaAtualDadaPeloProgramaNaoRolaAGrade) {
+    FlexGrid g;
+    g.resize(400, 200);
+    g.setCols(2);
+    g.setRows(1);
+    g.setTextMatrix(0, 0, "CODIGO");
+    g.setLinhas(QVector<QVector<QString>>(500, QVector<QString>{"1", "UM"}));
+    g.show();
+    QCoreApplication::processEvents();
+    g.setRow(g.Rows() - 1);
+    g.setCol(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Row(), 500);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Row(), 499);
+    EXPECT_GT(g.verticalScrollBar()->value(), 0);
+}
+
+// Over a scrolling page the wheel scrolls the page, not the combo or the
+// spin box under the pointer, until the box has the focus.
+TEST(Roda, CaixaSemFocoDeixaARodaParaAPagina) {
+    instalarFiltroDaRoda();
+    QScrollArea area;
+    area.resize(300, 200);
+    auto *pagina = new QWidget;
+    auto *lay = new QVBoxLayout(pagina);
+    auto *outro = new QLineEdit;
+    auto *combo = new QComboBox;
+    combo->addItems({"A", "B", "C"});
+    auto *numero = new QSpinBox;
+    lay->addWidget(outro);
+    lay->addSpacing(100);
+    lay->addWidget(combo);
+    lay->addWidget(numero);
+    lay->addSpacing(800);
+    area.setWidget(pagina);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    outro->setFocus();
+    QCoreApplication::processEvents();
+    // The wheel alone does not give the boxes the focus.
+    EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(numero->focusPolicy(), Qt::StrongFocus);
+    auto roda = [](QWidget *w) {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    roda(combo);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+    const int rolado = area.verticalScrollBar()->value();
+    roda(numero);
+    EXPECT_EQ(numero->value(), 0);
+    EXPECT_GT(area.verticalScrollBar()->value(), rolado);
+    // With the focus the box takes it.
+    combo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(combo->hasFocus());
+    roda(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+// The toolkit's own widgets speak Brazilian Portuguese.
+TEST(Aplicacao, LocalPadraoBrasileiro) {
+    prepararAplicacao();
+    EXPECT_EQ(QLocale().name(), "pt_BR");
+    EXPECT_EQ(QLocale().monthName(12, QLocale::ShortFormat).left(3).toLower(), "dez");
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), "1.234,50");
+    // The file dialog's own words.
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), "Pasta");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Procurar em:");
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", 2.5);
+    EXPECT_STREQ(buf, "2.5");
 }

@@ -366,13 +366,16 @@ TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing
     EXPECT_EQ(pagina38, 1);
     EXPECT_EQ(pagina39, 2);
 
-    // The synthetic view prints nothing and shows no success.
+    // The synthetic view prints nothing and shows no success: it says so,
+    // without a printer dialog that would print nothing.
     t.BtImp->show();
     t.OPTSINTETICO->setChecked(true);
     dlg->limpar();
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
     EXPECT_EQ(impressora->documentos, 1);
-    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"A VISÃO SINTETICA NÃO É IMPRESSA: SELECIONE \"Analitico\" E PESQUISE PARA "
+                                         u"IMPRIMIR A LISTAGEM"_s});
+    for (const auto &r : dlg->registros) EXPECT_NE(r.tipo, "printer");
 }
 
 TEST_P(Pendencias, ExportWritesTheGridUnderItsTitle) {

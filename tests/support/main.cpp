@@ -1,3 +1,4 @@
+#include "platform/aplicacao.h"
 #include "platform/area_trabalho.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The screens run as in the program: its locale, texts and wheel.
+    korv::prepararAplicacao();
     // Windows are laid out for the desktop the program is made for.
     korv::setAreaDaTela(QRect(0, 0, 1366, 768));
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -196,4 +197,30 @@ TEST(Kit, RotuloQuebradoDaAAlturaDeUmRotuloComum) {
                     << "passo " << passo << ", largura " << largura;
         ++passo;
     }
+}
+
+// A button that a mode hides leaves its place empty in its row: the others
+// keep theirs, so a click never lands on another button.
+TEST(Kit, BotaoEscondidoDeixaSeuLugar) {
+    QDialog d;
+    d.resize(600, 80);
+    auto *barra = new QHBoxLayout(&d);
+    barra->addStretch();
+    QPushButton *cancelar = kit::botao(&d, "BTCANCELAR", u"&Cancelar"_s, {.em = barra});
+    QPushButton *pesquisar = kit::botao(&d, "BTPESQUISAR", u"&Pesquisar"_s, {.em = barra});
+    QPushButton *sair = kit::botao(&d, "BtSair", u"&Sair"_s, {.em = barra});
+    d.show();
+    QCoreApplication::processEvents();
+    const QRect antesCancelar = cancelar->geometry(), antesSair = sair->geometry();
+    pesquisar->hide();
+    d.layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cancelar->geometry(), antesCancelar);
+    EXPECT_EQ(sair->geometry(), antesSair);
+    pesquisar->show();
+    cancelar->hide();
+    d.layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sair->geometry(), antesSair);
+    EXPECT_GT(pesquisar->x(), antesCancelar.right());
 }

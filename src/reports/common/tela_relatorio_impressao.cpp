@@ -7,6 +7,7 @@
 #include "core/globais.h"
 #include "core/impressao.h"
 #include "core/imprimir_copias.h"
+#include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
 #include "platform/maskedit.h"
@@ -20,6 +21,14 @@ namespace korv {
 
 void TelaRelatorio::BtImp_Click() {
     rotina("BtImp_Click", [this] {
+        // The grouped view has no printed form: the printer dialog would
+        // print nothing and say nothing.
+        if (!OPTANALITICO->isChecked() && !m_p.listagem.colunas.isEmpty()) {
+            MsgBox(QString::fromUtf8("A VISÃO SINTETICA NÃO É IMPRESSA: SELECIONE \"Analitico\" E PESQUISE PARA "
+                                     "IMPRIMIR A LISTAGEM"),
+                   Botoes::Ok, Icone::Informacao);
+            return;
+        }
         const auto ctx = contextoPainel();
         LBLPRINT = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), ctx ? ctx->LBLcCUDRU.toShort() : 0);
         SELECIONAR_IMPRESSORA(LBLPRINT);
