@@ -174,8 +174,12 @@ TEST_P(Exemplos, ComandosDeExemploFalhamParaQuemChamou) {
     ASSERT_TRUE(CONEXAO_ABERTA);
     EXPECT_THROW(t.EXECUTAR_UPDATE_EXEMPLO(), ErroBanco);
     EXPECT_THROW(t.EXECUTAR_INSERT_EXEMPLO(), ErroBanco);
+    // Without a shared connection they open none: the failure goes back too.
+    FECHAR_CONEXAO();
+    EXPECT_THROW(t.EXECUTAR_UPDATE_EXEMPLO(), ErroBanco);
     // Nothing recorded as an error, nothing shown.
     EXPECT_TRUE(dlg->registros.empty());
+    EXPECT_EQ(contar("KORVANDE_ERRO"), 0);
 }
 
 TEST(ExemploMensagens, MembrosEmOrdemAlfabeticaDeActionATag) {
