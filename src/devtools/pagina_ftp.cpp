@@ -204,6 +204,19 @@ void PaginaFtp::BTCONECTAR_Click() {
     if (!cliente.url().isEmpty()) cliente.Execute(ClienteFtp::Operacao::Listar);
 }
 
+void PaginaFtp::GRAVAR_LOGIN_FTP() {
+    if (TXTDOMINIO->text().isEmpty()) {
+        LBLSTATUS->setText(QStringLiteral("Status : Informe o ftp remoto ftp:// server"));
+        TXTDOMINIO->setFocus();
+        return;
+    }
+    LBLSTATUS->setText(QStringLiteral("Status : ..............."));
+    if (CHKLEMBRAR_SENHA->checkState() == Qt::Checked)
+        gravarLoginFtp({TXTDOMINIO->text(), TXTUSUARIO->text(), TXTSENHA->text(), true});
+    else if (QFile::exists(arquivoLoginFtp()))
+        QFile::remove(arquivoLoginFtp());
+}
+
 bool PaginaFtp::conectado() {
     if (!cliente.url().isEmpty()) return true;
     QApplication::beep();

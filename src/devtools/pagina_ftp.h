@@ -72,6 +72,9 @@ public:
     void DriveFTP_Change();
     void DirFTP_Change(const QString &pasta);
     void FileFTP_Click();
+    // The remember toggle, which nothing on the page starts: writes the
+    // remembered login when it is ticked, deletes it when not.
+    void GRAVAR_LOGIN_FTP();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

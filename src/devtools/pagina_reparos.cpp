@@ -5,9 +5,31 @@
 #include "ui/kit.h"
 #include "ui/tela.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
 namespace korv::devtools {
 
 using namespace kit;
+
+namespace {
+
+// The description column: its text wrapped on as many lines as it needs.
+class DescricaoQuebrada : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->features |= QStyleOptionViewItem::WrapText;
+        o->textElideMode = Qt::ElideNone;
+        o->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+};
+
+}  // namespace
 
 PaginaReparos::PaginaReparos(QWidget *aba, std::function<std::pair<QString, QString>()> rotulos)
     : QObject(aba), m_rotulos(std::move(rotulos)) {
@@ -26,6 +48,18 @@ void PaginaReparos::CARREGAR_GRIDREPARO() {
     QVector<QVector<QString>> linhas;
     for (const repair::Rotina *r : repair::rotinas()) linhas.append({r->nome, r->descricao});
     GRIDREPARO->setLinhas(std::move(linhas));
+    // The name keeps its one line; the description takes the rest of the
+    // width and wraps, each row as tall as its description needs.
+    if (!GRIDREPARO->itemDelegateForColumn(1)) {
+        GRIDREPARO->setItemDelegateForColumn(1, new DescricaoQuebrada(GRIDREPARO));
+        GRIDREPARO->setWordWrap(true);
+        GRIDREPARO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        GRIDREPARO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    const int util = GRIDREPARO->width() - 2 * GRIDREPARO->frameWidth() -
+                     GRIDREPARO->verticalScrollBar()->sizeHint().width() - GRIDREPARO->columnWidth(0);
+    GRIDREPARO->setColumnWidth(1, std::max(util, 200));
+    GRIDREPARO->resizeRowsToContents();
     LBLDESCRICAO->clear();
     m_escolhida.clear();
 }

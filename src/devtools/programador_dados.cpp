@@ -208,6 +208,58 @@ QVector<LinhaOS> listarOS(Conexao &c, ListaOS l, const QString &partnumber) {
     return r;
 }
 
+QVector<LinhaClienteExemplo> pesquisarClientesExemplo(Conexao &c, const QString &inicioNome) {
+    QVector<LinhaClienteExemplo> r;
+    QSqlQuery q = c.executar(
+        QStringLiteral("SELECT CodCliente, Telefone, Nome FROM CadCliente WHERE Nome LIKE ? ORDER BY Nome"),
+        {inicioNome + QLatin1Char('%')});
+    while (q.next()) r.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return r;
+}
+
+void incluirClienteExemplo(Conexao &c, const NovoClienteExemplo &n) {
+    // The parameters' sizes, as the example declares them.
+    const struct {
+        const char *nome;
+        const QString &valor;
+        int tamanho;
+    } textos[] = {{"Nome", n.Nome, 30},      {"Endereco", n.Endereco, 30}, {"Bairro", n.Bairro, 20},
+                  {"Cidade", n.Cidade, 20},  {"Estado", n.Estado, 2},      {"Cep", n.Cep, 9},
+                  {"Telefone", n.Telefone, 9}, {"Obs", n.Obs, 255}};
+    QVariantList valores;
+    for (const auto &t : textos) {
+        if (t.valor.size() > t.tamanho)
+            throw ErroBanco(QStringLiteral("%1: texto maior que %2 caracteres").arg(QLatin1String(t.nome)).arg(t.tamanho));
+        valores << t.valor;
+    }
+    valores << QDate::currentDate();
+    c.executar(QStringLiteral("INSERT INTO CadCliente (Nome, Endereco, Bairro, Cidade, Estado, Cep, Telefone, Obs, "
+                              "DataCad) Values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               valores);
+}
+
+std::optional<QStringList> lerClienteExemplo(Conexao &c, qint32 codigo) {
+    QSqlQuery q = c.executar(QStringLiteral("SELECT Nome, Endereco, Bairro, Cidade, Estado, Cep, Telefone, Obs "
+                                            "From CadCliente Where CodCliente = ?"),
+                             {codigo});
+    if (!q.next()) return std::nullopt;
+    QStringList r;
+    for (int i = 0; i < 8; ++i) r << q.value(i).toString();
+    return r;
+}
+
+QStringList bancosCentral(Conexao &c) {
+    QStringList r;
+    QSqlQuery q =
+        c.executar(QStringLiteral("Select FANTASIA_BANCO FROM FINZTR_BANCO_CENTRAL order by FANTASIA_BANCO"));
+    while (q.next()) r << q.value(0).toString();
+    return r;
+}
+
+qint64 contarLinhasPedido(Conexao &c, const QVariant &nVDA) {
+    return c.escalar(QStringLiteral("SELECT COUNT(*) FROM RELPEDIDO WHERE nVDA = ?"), {nVDA}).toLongLong();
+}
+
 QString enderecoWebInstalacao(Conexao &c) {
     return c.escalar(QStringLiteral("SELECT SITE FROM CONFDRU_SIS_RS_EMPRESA WHERE CE = 1 AND SIT_REG = 'E'"))
         .toString()

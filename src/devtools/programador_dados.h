@@ -89,6 +89,26 @@ struct LinhaOS {
 };
 QVector<LinhaOS> listarOS(Conexao &c, ListaOS l, const QString &partnumber);
 
+// ---- Worked examples and routines over other modules' data -------------------------
+
+struct LinhaClienteExemplo {
+    QString codigo, telefone, nome;
+};
+// The example clients whose name begins with the text, by name.
+QVector<LinhaClienteExemplo> pesquisarClientesExemplo(Conexao &c, const QString &inicioNome);
+struct NovoClienteExemplo {
+    QString Nome, Endereco, Bairro, Cidade, Estado, Cep, Telefone, Obs;
+};
+// Adds an example client entered today. A text longer than its column's
+// size is refused with ErroBanco and nothing is written.
+void incluirClienteExemplo(Conexao &c, const NovoClienteExemplo &n);
+// The first client of the code, its eight columns; nullopt when none.
+std::optional<QStringList> lerClienteExemplo(Conexao &c, qint32 codigo);
+// The trade names of the central bank's register, by name.
+QStringList bancosCentral(Conexao &c);
+// The order lines of a sale.
+qint64 contarLinhasPedido(Conexao &c, const QVariant &nVDA);
+
 // ---- Installation -----------------------------------------------------------------
 
 // The firm's web address recorded by the installation ("" when none).

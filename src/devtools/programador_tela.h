@@ -3,6 +3,7 @@
 // people who maintain the suite (corrections, forms, the change log of the
 // database, the removal and reversal lists of service orders, the file
 // transfer page and the system update), open to access level 5 only.
+#include "devtools/programador_exemplos.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "ui/tela.h"
@@ -123,6 +124,30 @@ public:
     bool TXTCTRLI_KeyPress(int codigo);
     void TXTCTRLI_LostFocus();
     void CARREGAR_GRIDOS();
+
+    // Worked examples of data access that nothing on the console starts,
+    // over the inputs in EXEMPLO. The searches and the display skip a
+    // failing step; the others let a failure go back to their caller.
+    devtools::EntradasExemplo EXEMPLO;
+    void PESQUISAR_CLIENTE_EXEMPLO();
+    void GRAVAR_CLIENTE_EXEMPLO();
+    void ADODB_EXEMPLO_MostraDadosCliente();
+    void MOSTRAR_PROPRIEDADES_MAPI();
+    void EXECUTAR_UPDATE_EXEMPLO();
+    void EXECUTAR_INSERT_EXEMPLO();
+
+    // Routines over other modules' data that nothing on the console
+    // starts, over the inputs in OUTROS_MODULOS.
+    devtools::EntradasOutrosModulos OUTROS_MODULOS;
+    // The loop counter of the grid walks, left as the last walk ends it.
+    qint32 CONTADOR_IMPRESSAO = 0;
+    void CARREGAR_COMBO_BANCO_CENTRAL();
+    void CONSISTE_LINHAS();
+    void CONTAR_GRIDDADOS();
+    void SELECIONAR_COLUNAS();
+    // The two printing routines: they have no body.
+    void IMPRIMIR_RELATORIO();
+    void IMPRIMIR_LISTAGEM();
 
 protected:
     int numeroFormulario() const override { return 5; }

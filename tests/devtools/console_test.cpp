@@ -5,6 +5,7 @@
 #include "devtools/repair/registro.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace korv;
@@ -448,6 +449,28 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     EXPECT_TRUE(t.isVisible());
     EXPECT_EQ(t.LBLPROCESSO, "REPARO");
     devtools::repair::remover(falha.nome);
+}
+
+// Every description is read whole on the list: the grid's columns fit its
+// width, and a long description takes as many lines as it needs.
+TEST_P(Console, DescricoesDasRotinasInteirasNaGrade) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, "ROTINAS DE REPARO");
+    QCoreApplication::processEvents();
+    FlexGrid *g = t.reparos()->GRIDREPARO;
+    EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());
+    EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+    int longa = 1, curta = 1;
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (g->TextMatrix(r, 1).size() > g->TextMatrix(longa, 1).size()) longa = r;
+        if (g->TextMatrix(r, 1).size() < g->TextMatrix(curta, 1).size()) curta = r;
+    }
+    const QRect texto = g->fontMetrics().boundingRect(QRect(0, 0, g->columnWidth(1) - 8, 10000), Qt::TextWordWrap,
+                                                      g->TextMatrix(longa, 1));
+    EXPECT_GE(g->rowHeight(longa), texto.height());
+    EXPECT_GT(g->rowHeight(longa), g->rowHeight(curta));
+    // The routine's name stays on one line, whole.
+    EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(g->TextMatrix(longa, 0)));
 }
 
 TEST_P(Console, BotaoDoRelatorioComercial) {

@@ -194,6 +194,35 @@ TEST_P(Transferencia, LoginLembradoSemSenhaEmClaro) {
     EXPECT_EQ(f.readAll(), conteudo);
 }
 
+// The remember toggle: an address is asked first; ticked it writes the
+// login, unticked it deletes the remembered file.
+TEST_P(Transferencia, LembrarGravaOuApagaOLogin) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    p.TXTUSUARIO->setText("dev");
+    p.TXTSENHA->setText("Segredo1");
+    p.CHKLEMBRAR_SENHA->setChecked(true);
+    p.GRAVAR_LOGIN_FTP();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Status : Informe o ftp remoto ftp:// server");
+    EXPECT_EQ(t.focusWidget(), p.TXTDOMINIO);
+    EXPECT_FALSE(QFile::exists(devtools::arquivoLoginFtp()));
+
+    p.TXTDOMINIO->setText("ftp://127.0.0.1");
+    p.GRAVAR_LOGIN_FTP();
+    EXPECT_EQ(p.LBLSTATUS->text(), "Status : ...............");
+    devtools::LoginFtp l;
+    ASSERT_TRUE(devtools::lerLoginFtp(&l));
+    EXPECT_EQ(l.dominio, "ftp://127.0.0.1");
+    EXPECT_EQ(l.usuario, "dev");
+    EXPECT_EQ(l.senha, "Segredo1");
+    EXPECT_TRUE(l.lembrar);
+
+    p.CHKLEMBRAR_SENHA->setChecked(false);
+    p.GRAVAR_LOGIN_FTP();
+    EXPECT_FALSE(QFile::exists(devtools::arquivoLoginFtp()));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
 // The page is not a data test: one engine is enough.
 INSTANTIATE_TEST_SUITE_P(Motores, Transferencia, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 

@@ -141,18 +141,20 @@ void registrarRotinasPrecos() {
     cadeia.passos = {s(MEDIA), s(PRECOS)};
     registrar(std::move(cadeia));
 
-    // Status 880 for products whose status is empty. Listed, not run: which
-    // products it is to select has not been decided.
+    // Status 880 for the products whose status is empty, among those the
+    // three steps above price: the products of the stock bookkeeping's
+    // active rows (one listed twice is looked at twice).
     registrar({
         .nome = s("ATUALIZAR_SPS_PRODUTO"),
-        .descricao = s("GRAVA sps 880 NOS PRODUTOS (sis_produto) SEM STATUS. NAO DISPONIVEL: A SELECAO DOS "
-                       "PRODUTOS AINDA NAO FOI DEFINIDA"),
+        .descricao = s("GRAVA sps 880 NOS PRODUTOS (sis_produto) SEM STATUS DA ESCRITURACAO DE ESTOQUE "
+                       "(spedf_estqescr_1901 ATIVA)"),
+        .leitura = s("SELECT P.SPS, P.CODPROD FROM spedf_estqescr_1901 AS E "
+                     "INNER JOIN SIS_PRODUTO AS P ON P.CODPROD = E.CODPROD WHERE E.SIT_REG = 'E' ORDER BY E.ID"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("SPS")))
                     ex.executar(s("UPDATE SIS_PRODUTO SET SPS = 880 WHERE CODPROD = ?"), {l.valor(s("CODPROD"))});
             },
-        .oferecida = false,
     });
 }
 
