@@ -9,7 +9,10 @@
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
+#include "reports/relatorio_cep.h"
 #include "reports/relatorio_estoque.h"
+#include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
 
 #include <QRegularExpression>
 
@@ -40,6 +43,11 @@ const Caso casos[] = {
      true},
     {"contab", perfilRelatorioContab, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168", 3,
      true, true},
+    {"ger", perfilRelatorioGer, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721168", 3, true,
+     true},
+    {"fiscal", perfilRelatorioFiscal, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S-0718-00168", 3,
+     true, true},
+    {"cep", perfilRelatorioCep, "PDCIA_FISCAL", "BANCADA", "", "S710168", 3, false, true},
     {"estoque", perfilRelatorioEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S-0711-00168", 2, false, false},
 };
 
@@ -153,7 +161,8 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
         EXPECT_EQ(m.linhas[0][5], "000000123");
         EXPECT_EQ(m.linhas[0][7], "ALFA");
         p.matrizFilial = false;
-        const char *ajuste = *c.nomeDetalhada ? "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA" : "AJUSTAR_GRIDCADESTOQUE_SINTETICA";
+        const char *ajuste = QString::fromUtf8(c.membro) == "estoque" ? "AJUSTAR_GRIDCADESTOQUE_SINTETICA"
+                                                                       : "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA";
         EXPECT_EQ(rodar(c, ajuste, p).colunas.size(), 6);
     }
 }
@@ -175,7 +184,7 @@ TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTh
         EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), dia);
         p = pedido();
         p.filtro.setor = "5";
-        const bool filtra = QString::fromUtf8(c.membro) == "contab";
+        const bool filtra = QString::fromUtf8(c.membro) == "contab" || QString::fromUtf8(c.membro) == "ger";
         EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), filtra ? 3 : 4);
         p.grupos = {G::Status};
         p.execucao = "S";
@@ -228,6 +237,25 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
             }
             EXPECT_EQ(pagina38, 1) << "the first page takes 38 rows";
             EXPECT_EQ(pagina39, 2);
+        }
+    }
+}
+
+// A statement that fails ends in the error report under the variant's code and name.
+TEST_P(Variantes, AFailedRunIsRecordedUnderTheVariantsCodeAndName) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    sql("DROP TABLE fiscal_lfrelretorno");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        const VariantePendencias *v = variantePendencias(c.perfil(), QString::fromUtf8(c.variante));
+        for (const char *rotina : {"CARREGAR_GRIDPDCIA_FISCAL", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"}) {
+            const RotinaVariante *r = v->rotina(QString::fromUtf8(rotina));
+            if (!r) continue;
+            dlg->limpar();
+            EXPECT_THROW(rodar(c, rotina, pedido()), ProgramaEncerrado);
+            ASSERT_EQ(dlg->textos().size(), 2);
+            EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO %1 -%2#").arg(r->local, r->nome)))
+                << dlg->textos()[0].toStdString();
         }
     }
 }

@@ -177,6 +177,8 @@ QVector<RotinaVariante> rotinasListas(const QString &prefixo, const QString &nom
                                       const QString &nomeAjusteSintetico);
 // The two printed lists under an error prefix, with their layouts.
 QVector<RotinaVariante> rotinasImpressao(const QString &prefixo);
+// Gives a routine of the variant the name it records.
+void nomearRotina(VariantePendencias &v, const QString &rotina, const QString &nome);
 QVector<ImpressaoVariante> impressoesPendencias();
 // What the copies of the pending-items screen share: the ceilings, the
 // seven key parts, the grouped grids by key, the trade name under the head

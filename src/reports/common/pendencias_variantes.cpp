@@ -517,6 +517,11 @@ VariantePendencias variantePendenciasCopia(const QString &nome) {
     return v;
 }
 
+void nomearRotina(VariantePendencias &v, const QString &rotina, const QString &nome) {
+    for (RotinaVariante &r : v.rotinas)
+        if (r.rotina == rotina) r.nome = nome;
+}
+
 QVector<ImpressaoVariante> impressoesPendencias() {
     ImpressaoVariante reparo;
     using V = ColunaListagem::Valor;
