@@ -4,6 +4,7 @@
 #include "reports/common/filtros_estoque.h"
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
+#include "reports/common/pendencias.h"
 
 namespace korv {
 
@@ -12,10 +13,26 @@ namespace {
 PerfilRelatorio criarPerfil() {
     QStringList abas = abasEstoque();
     abas[5] = QStringLiteral("RESULTADO PESQUISA");
-    return perfilConsultaProduto({"SIS_FRMCSTA_CADASTRO_ESTOQUE", "CONSULTA CADASTRO ESTOQUE",
-                                  "CONSULTA DO CADASTRO ESTOQUE", "CSTA CADESTOQUE", 723, "S723",
-                                  "CESTQ-CONSULTA DO CADASTRO ESTOQUE"},
-                                 abas, paginasEstoque());
+    PerfilRelatorio p = perfilConsultaProduto({"SIS_FRMCSTA_CADASTRO_ESTOQUE", "CONSULTA CADASTRO ESTOQUE",
+                                               "CONSULTA DO CADASTRO ESTOQUE", "CSTA CADESTOQUE", 723, "S723",
+                                               "CESTQ-CONSULTA DO CADASTRO ESTOQUE"},
+                                              abas, paginasEstoque());
+    // The grouped listing the screen carries: that of the administration
+    // query with the sector by NOME_SETOR, the chosen product instead of
+    // the entity, and the legal name under every scope.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
+    for (const RotinaVariante &r : rotinasListas(p.prefixoErro, QString(), QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")))
+        if (r.acao != AcaoVariante::ListaDetalhada && r.acao != AcaoVariante::GradeDetalhada) v->rotinas << r;
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
+                 QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
+    v->nomeSetor = QStringLiteral("NOME_SETOR");
+    v->nomeMatriz.clear();
+    v->entidadeNaCarga = false;
+    v->filtroProduto = true;
+    v->impressoes.clear();
+    p.variantes = {v};
+    return p;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ struct FiltroPendencias {
     // sector label (LBLSETserv).
     QString base, tipoPeriodo, valorPeriodo;
     QString idcrs, setor;
+    QString produto;  // the product label (LBLCODPROD)
 };
 
 // The date a basis of the period filters ("" for any other basis).
@@ -149,8 +150,11 @@ struct VariantePendencias {
     // "1" or "2" (LBLIDcRS) is then taken by its own key.
     bool matrizNaCarga = false;
     bool entidadePorTipo = false;
-    // The sector label filters the product's sector.
+    // The sector label filters the product's sector; the product label the
+    // item's product; the fill takes the chosen entity.
     bool filtroSetor = false;
+    bool filtroProduto = false;
+    bool entidadeNaCarga = true;
     QVector<TetoPendencias> tetos;
     QVector<OrdemVariante> ordemDetalhada, ordemCarga, ordemLeitura;
     QVector<PeriodoVariante> periodos;
@@ -158,8 +162,10 @@ struct VariantePendencias {
     // the module's fixed grouped grid).
     QVector<ParteGrupo> partes;
     QVector<LayoutAgrupado> layouts;
-    // A key that does not begin with "+PRODUTO" shows the group's name.
+    // A key that does not begin with "+PRODUTO" shows the group's name; a
+    // grid of the name alone shows it under every key.
     bool nomeSemProduto = false;
+    bool gradeSoNome = false;
     QVector<ImpressaoVariante> impressoes;
 
     const RotinaVariante *rotina(const QString &nome) const;
@@ -188,6 +194,10 @@ QVector<ImpressaoVariante> impressoesPendencias();
 // list ("TEMPO", "PRODUTO"). Routines, sector columns and periods are the
 // member's.
 VariantePendencias variantePendenciasCopia(const QString &nome);
+// What the administration and stock queries share: the fill keyed by
+// entity and status alone, ordered by "PRODUTO" and "STATUS", and the
+// grouped grid of the group's name under every key.
+VariantePendencias variantePendenciasConsulta(const QString &nome);
 
 // The texts of the screen that a printed list shows.
 struct TextosImpressao {

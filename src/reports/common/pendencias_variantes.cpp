@@ -155,7 +155,7 @@ QString condicoes(const VariantePendencias &v, const FiltroPendencias &f, bool c
             break;
         }
     s += periodo(v, f, m, vals);
-    if (f.entidade) {
+    if (f.entidade && (!carga || v.entidadeNaCarga)) {
         if (!f.idtrs.isEmpty()) {
             s += QStringLiteral(" AND A.IDtRS = ?");
             vals << numero(f.idtrs);
@@ -171,6 +171,10 @@ QString condicoes(const VariantePendencias &v, const FiltroPendencias &f, bool c
             s += QStringLiteral(" AND A.CRS = ?");
             vals << numero(f.crs);
         }
+    }
+    if (v.filtroProduto && !f.produto.isEmpty()) {
+        s += QStringLiteral(" AND A.CODPROD = ?");
+        vals << numero(f.produto);
     }
     if (v.filtroSetor && !f.setor.isEmpty()) {
         s += QStringLiteral(" AND P.%1 = ?").arg(setorDoProduto(v));
@@ -319,7 +323,9 @@ const LayoutAgrupado *layoutDe(const VariantePendencias &v, const QString &chave
 // The headers of the grouped grid of a key.
 QStringList titulosAgrupados(const VariantePendencias &v, const QString &chave, bool matriz) {
     QStringList t = {QStringLiteral("ITEM"), QStringLiteral("QTDE")};
-    if (chave.startsWith(QLatin1String("+PRODUTO"))) {
+    if (v.gradeSoNome) {
+        t << QStringLiteral("FILIAL");
+    } else if (chave.startsWith(QLatin1String("+PRODUTO"))) {
         t << QStringLiteral("CODIGO") << QStringLiteral("DESCRICAO PRODUTO") << QStringLiteral("PN CLIENTE");
         if (const LayoutAgrupado *l = layoutDe(v, chave, matriz)) t << l->colunas;
     } else if (v.nomeSemProduto) {
@@ -329,7 +335,6 @@ QStringList titulosAgrupados(const VariantePendencias &v, const QString &chave, 
 }
 
 QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &chave, bool matriz) {
-    if (v.layouts.isEmpty()) return colunasGrupos();
     QVector<ColunaGrade> g;
     for (const QString &t : titulosAgrupados(v, chave, matriz))
         for (const ColunaGrade &c : catalogoAgrupado())
@@ -342,9 +347,7 @@ ResultadoVariante listaAgrupada(Conexao &c, const VariantePendencias &v, const P
     r.grupos = carga(c, v, p);
     const QString chave = chaveSintetica(p.grupos);
     r.colunas = gradeAgrupada(v, chave, p.matrizFilial);
-    if (v.layouts.isEmpty()) {
-        r.linhas = lerGrupos(c, p.cus, p.execucao, p.filtro.ordem, &r.total);
-    } else {
+    {
         TEXTO_SQL = QStringLiteral(
                         "SELECT A.ITEM, A.QTDE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, Z.STATUS, A.NR_NFE, A.DT_NFE, "
                         "A.CCSP, A.UF, A.RAZAO_SOCIAL, S.%1, A.SIT_ITEM FROM zxtemp_relderec AS A"
@@ -514,6 +517,19 @@ VariantePendencias variantePendenciasCopia(const QString &nome) {
                 ParteGrupo::SitItem, ParteGrupo::Setor, ParteGrupo::Status};
     v.layouts = layoutsAgrupados();
     v.impressoes = impressoesPendencias();
+    return v;
+}
+
+VariantePendencias variantePendenciasConsulta(const QString &nome) {
+    VariantePendencias v = variantePendenciasCopia(nome);
+    const QString produto = QStringLiteral("PRODUTO"), status = QStringLiteral("STATUS");
+    v.ordemCarga = {{produto, QStringLiteral("P.NOME_PRODUTO")}, {status, QStringLiteral("A.SPS")}};
+    v.ordemLeitura = {{QStringLiteral("TEMPO"), QStringLiteral("A.ITEM")},
+                      {produto, QStringLiteral("P.NOME_PRODUTO")},
+                      {status, QStringLiteral("A.SPS")}};
+    v.partes = {ParteGrupo::Razao, ParteGrupo::Status};
+    v.layouts.clear();
+    v.gradeSoNome = true;
     return v;
 }
 

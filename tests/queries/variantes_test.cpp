@@ -1,11 +1,13 @@
-// The routines that the report screens carry with no control to start
+// The routines that the report and query screens carry with no control to start
 // them, run by name from each member's profile over the pending-items
 // fixture: the detailed list and the sector column it names, the work-table
 // fill and the grouped list (groups and counts, two users at once), and
 // the printed lists on the recording device.
 #include "platform/flexgrid.h"
-#include "relatorios_fixture.h"
+#include "queries/consulta_adm.h"
+#include "queries/consulta_estoque.h"
 #include "reports/common/pendencias.h"
+#include "reports/relatorios_fixture.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
@@ -49,7 +51,14 @@ const Caso casos[] = {
      true, true},
     {"cep", perfilRelatorioCep, "PDCIA_FISCAL", "BANCADA", "", "S710168", 3, false, true},
     {"estoque", perfilRelatorioEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S-0711-00168", 2, false, false},
+    {"consulta adm", perfilConsultaAdm, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPENDENCIA", "S713168", 3, true,
+     false},
+    {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S723168", 3, false, false},
 };
+
+// The members whose fill keys only by entity and status and whose grouped
+// grid shows the group's name alone.
+bool soNome(const Caso &c) { return QString::fromUtf8(c.membro).startsWith(u"consulta"_s); }
 
 class Variantes : public RelatoriosTeste {
 protected:
@@ -135,6 +144,26 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
         descartarGrupos(db(), 7, "A");
         descartarGrupos(db(), 8, "B");
 
+        if (soNome(c)) {
+            // Keyed by entity alone, whatever else is chosen; the group's name under every key.
+            PedidoVariante p = pedido(7, "C");
+            p.grupos = {G::Produto, G::Razao};
+            p.matrizFilial = true;
+            const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+            ASSERT_EQ(r.colunas.size(), 3);
+            EXPECT_EQ(r.colunas[2].titulo, "FILIAL");
+            EXPECT_EQ(coluna(r, 1), (QStringList{"2", "1", "1"}));
+            const bool estoque = QString::fromUtf8(c.membro) == "consulta estoque";
+            EXPECT_EQ(coluna(r, 2), (QStringList{estoque ? "ALFA LTDA" : "ALFA", estoque ? "BETA SA" : "BETA", ""}));
+            // The stock query takes the chosen product, never the entity.
+            p = pedido(7, "E");
+            p.filtro.entidade = true;
+            p.filtro.crs = "2";
+            p.filtro.produto = "2";
+            const ResultadoVariante e = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+            EXPECT_EQ(coluna(e, 2), QStringList{estoque ? "ALFA LTDA" : "BETA SA"});
+            continue;
+        }
         // The grouped list of a key of the product: fill, read, remove.
         PedidoVariante p = pedido(7, "C");
         p.grupos = {G::Produto, G::Setor, G::SitItem};
