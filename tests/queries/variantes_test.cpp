@@ -5,6 +5,8 @@
 // the printed lists on the recording device.
 #include "platform/flexgrid.h"
 #include "queries/consulta_adm.h"
+#include "queries/consulta_comercio.h"
+#include "queries/consulta_compra.h"
 #include "queries/consulta_estoque.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorios_fixture.h"
@@ -53,11 +55,14 @@ const Caso casos[] = {
     {"estoque", perfilRelatorioEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S-0711-00168", 2, false, false},
     {"consulta adm", perfilConsultaAdm, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPENDENCIA", "S713168", 3, true,
      false},
+    {"consulta comercio", perfilConsultaComercio, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA",
+     "S714168", 3, true, true},
+    {"consulta compra", perfilConsultaCompra, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA",
+     "S715168", 3, true, true},
     {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S723168", 3, false, false},
 };
 
-// The members whose fill keys only by entity and status and whose grouped
-// grid shows the group's name alone.
+// The members whose fill keys by the entity and status boxes alone.
 bool soNome(const Caso &c) { return QString::fromUtf8(c.membro).startsWith(u"consulta"_s); }
 
 class Variantes : public RelatoriosTeste {
