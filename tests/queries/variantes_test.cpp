@@ -8,6 +8,7 @@
 #include "queries/consulta_comercio.h"
 #include "queries/consulta_compra.h"
 #include "queries/consulta_estoque.h"
+#include "queries/consulta_fiscal.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorios_fixture.h"
 #include "reports/relatorio_comercio.h"
@@ -59,6 +60,10 @@ const Caso casos[] = {
      "S714168", 3, true, true},
     {"consulta compra", perfilConsultaCompra, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA",
      "S715168", 3, true, true},
+    {"consulta fin", perfilConsultaFin, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720168", 3,
+     true, true},
+    {"consulta fiscal", perfilConsultaFiscal, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168",
+     3, true, true},
     {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S723168", 3, false, false},
 };
 
@@ -263,6 +268,9 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
             // The accounting screen's fiscal list names the entity without the invoice.
             EXPECT_EQ(texto.contains(u"RAZAO SOCIAL .:ALFA LTDA"_s), l.linhaNota);
             EXPECT_EQ(texto.contains(u"NOTA FISCAL .:123"_s), l.linhaNota && QString::fromUtf8(c.membro) != "contab");
+            // The finance and fiscal queries end the invoice line with "-" also without a date.
+            const bool traco = QString::fromUtf8(c.membro).startsWith(u"consulta f"_s);
+            EXPECT_EQ(texto.contains(u"NOTA FISCAL .:123-"_s), l.linhaNota && traco);
             int pagina38 = 0, pagina39 = 0;
             for (const auto &i : impressora->itens) {
                 if (i.texto == "000038") pagina38 = i.pagina;

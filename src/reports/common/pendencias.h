@@ -133,6 +133,7 @@ struct ImpressaoVariante {
     LayoutListagem layout;
     bool linhaEntidade = false;
     bool linhaNota = false;
+    bool notaComTraco = false;  // "-" after the number also without a date
 };
 
 struct VariantePendencias {

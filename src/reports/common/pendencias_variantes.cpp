@@ -390,6 +390,7 @@ QStringList linhasTitulo(const ImpressaoVariante &i, const TextosImpressao &t) {
     if (!i.linhaNota) return l;
     QString nota = QStringLiteral("NOTA FISCAL .:") + t.nota;
     if (t.dataNota != QLatin1String("__/__/____")) nota += QLatin1Char('-') + t.dataNota;
+    else if (i.notaComTraco) nota += QLatin1Char('-');
     return l << nota;
 }
 
