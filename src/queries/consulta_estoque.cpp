@@ -17,12 +17,16 @@ PerfilRelatorio criarPerfil() {
                                                "CONSULTA DO CADASTRO ESTOQUE", "CSTA CADESTOQUE", 723, "S723",
                                                "CESTQ-CONSULTA DO CADASTRO ESTOQUE"},
                                               abas, paginasEstoque());
-    // The grouped listing the screen carries: that of the administration
-    // query with the sector by NOME_SETOR, the chosen product instead of
-    // the entity, and the legal name under every scope.
+    // The listings and printed lists the screen carries: the grouped
+    // listing of the administration query, and the detailed list of the
+    // services query, with the sector by NOME_SETOR, seven period kinds, the
+    // chosen product instead of the entity and the legal name under every
+    // scope.
     auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
-    for (const RotinaVariante &r : rotinasListas(p.prefixoErro, QString(), QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")))
-        if (r.acao != AcaoVariante::ListaDetalhada && r.acao != AcaoVariante::GradeDetalhada) v->rotinas << r;
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
+                 rotinasImpressao(p.prefixoErro);
+    v->periodos = periodosSete();
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
                  QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
@@ -30,7 +34,6 @@ PerfilRelatorio criarPerfil() {
     v->nomeMatriz.clear();
     v->entidadeNaCarga = false;
     v->filtroProduto = true;
-    v->impressoes.clear();
     p.variantes = {v};
     return p;
 }
@@ -46,6 +49,8 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
     produto = blocoProdutoConsulta(*this);
     filtros = new FiltrosEstoque(*this);
 }
+
+QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }
 
 // Each report starts on the search inputs with service products and the
 // client part-number search, the cursor in its box. The product chosen

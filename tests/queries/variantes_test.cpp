@@ -64,7 +64,8 @@ const Caso casos[] = {
      true, true},
     {"consulta fiscal", perfilConsultaFiscal, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168",
      3, true, true},
-    {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S723168", 3, false, false},
+    {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S723168",
+     3, true, true},
 };
 
 // The members whose fill keys by the entity and status boxes alone.
