@@ -159,8 +159,8 @@ struct VariantePendencias {
     QVector<TetoPendencias> tetos;
     QVector<OrdemVariante> ordemDetalhada, ordemCarga, ordemLeitura;
     QVector<PeriodoVariante> periodos;
-    // The key parts the fill honours, and the grouped grids by key (empty:
-    // the module's fixed grouped grid).
+    // The key parts the fill honours, and the grouped grids by key (a key
+    // not listed shows no column beyond the product's).
     QVector<ParteGrupo> partes;
     QVector<LayoutAgrupado> layouts;
     // A key that does not begin with "+PRODUTO" shows the group's name; a

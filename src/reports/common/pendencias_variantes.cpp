@@ -347,39 +347,37 @@ ResultadoVariante listaAgrupada(Conexao &c, const VariantePendencias &v, const P
     r.grupos = carga(c, v, p);
     const QString chave = chaveSintetica(p.grupos);
     r.colunas = gradeAgrupada(v, chave, p.matrizFilial);
-    {
-        TEXTO_SQL = QStringLiteral(
-                        "SELECT A.ITEM, A.QTDE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, Z.STATUS, A.NR_NFE, A.DT_NFE, "
-                        "A.CCSP, A.UF, A.RAZAO_SOCIAL, S.%1, A.SIT_ITEM FROM zxtemp_relderec AS A"
-                        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-                        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
-                        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.%2 = P.%2"
-                        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.CCSP"
-                        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
-                        " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?")
-                        .arg(v.nomeSetor, setorDoProduto(v)) +
-                    ordem(v.ordemLeitura, p.filtro.ordem, "A.ITEM");
-        const bool soNumero = chave == QLatin1String("+PRODUTO+NOTA") && p.matrizFilial;
-        QSqlQuery q = c.executar(TEXTO_SQL, {p.cus, p.execucao});
-        while (q.next()) {
-            auto t = [&q](int i) { return textoValor(q.value(i)); };
-            QString nota;
-            if (!q.value(7).isNull()) nota = soNumero ? nove(q.value(6)) : nove(q.value(6)) + QStringLiteral(" - ") + dia(q.value(7));
-            const QHash<QString, QString> celula = {
-                {QStringLiteral("ITEM"), t(0)},       {QStringLiteral("QTDE"), t(1)},
-                {QStringLiteral("CODIGO"), t(2)},     {QStringLiteral("DESCRICAO PRODUTO"), t(3)},
-                {QStringLiteral("PN CLIENTE"), t(4)}, {QStringLiteral("STATUS DO PROCESSO"), t(5)},
-                {QStringLiteral("NOTA ENTRADA"), nota}, {QStringLiteral("CCSP"), t(8)},
-                {QStringLiteral("UF"), t(9)},         {QStringLiteral("FILIAL"), t(10)},
-                {QStringLiteral("SETOR"), t(11)},     {QStringLiteral("SITUAÇÃO DO ITEM"), t(12)},
-            };
-            QVector<QString> l;
-            for (const ColunaGrade &g : r.colunas) l << celula.value(g.titulo);
-            r.total += q.value(1).toLongLong();
-            r.linhas << l;
-        }
-        q.finish();
+    TEXTO_SQL = QStringLiteral(
+                    "SELECT A.ITEM, A.QTDE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, Z.STATUS, A.NR_NFE, A.DT_NFE, "
+                    "A.CCSP, A.UF, A.RAZAO_SOCIAL, S.%1, A.SIT_ITEM FROM zxtemp_relderec AS A"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+                    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.%2 = P.%2"
+                    " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.CCSP"
+                    " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
+                    " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?")
+                    .arg(v.nomeSetor, setorDoProduto(v)) +
+                ordem(v.ordemLeitura, p.filtro.ordem, "A.ITEM");
+    const bool soNumero = chave == QLatin1String("+PRODUTO+NOTA") && p.matrizFilial;
+    QSqlQuery q = c.executar(TEXTO_SQL, {p.cus, p.execucao});
+    while (q.next()) {
+        auto t = [&q](int i) { return textoValor(q.value(i)); };
+        QString nota;
+        if (!q.value(7).isNull()) nota = soNumero ? nove(q.value(6)) : nove(q.value(6)) + QStringLiteral(" - ") + dia(q.value(7));
+        const QHash<QString, QString> celula = {
+            {QStringLiteral("ITEM"), t(0)},       {QStringLiteral("QTDE"), t(1)},
+            {QStringLiteral("CODIGO"), t(2)},     {QStringLiteral("DESCRICAO PRODUTO"), t(3)},
+            {QStringLiteral("PN CLIENTE"), t(4)}, {QStringLiteral("STATUS DO PROCESSO"), t(5)},
+            {QStringLiteral("NOTA ENTRADA"), nota}, {QStringLiteral("CCSP"), t(8)},
+            {QStringLiteral("UF"), t(9)},         {QStringLiteral("FILIAL"), t(10)},
+            {QStringLiteral("SETOR"), t(11)},     {QStringLiteral("SITUAÇÃO DO ITEM"), t(12)},
+        };
+        QVector<QString> l;
+        for (const ColunaGrade &g : r.colunas) l << celula.value(g.titulo);
+        r.total += q.value(1).toLongLong();
+        r.linhas << l;
     }
+    q.finish();
     descartarGrupos(c, p.cus, p.execucao);
     return r;
 }
