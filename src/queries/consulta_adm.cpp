@@ -1,13 +1,34 @@
 #include "queries/consulta_adm.h"
 
 #include "queries/consulta_perfil.h"
+#include "reports/common/pendencias.h"
 
 namespace korv {
 
+namespace {
+
+PerfilRelatorio criarPerfil() {
+    PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_ADM", "RELATORIOS CADASTRO ADM",
+                                        "CONSULTA CADASTRO ADM", "CONSULTA CADADM", 725, "S713",
+                                        "CADM-CONSULTA DO CADASTRO ADM"});
+    // The listings and printed lists the screen carries: the sector by
+    // SETOR_SERVICO, the three period kinds, the group's name alone in the
+    // grouped grid.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("CARREGAR_GRIDPENDENCIA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
+                 rotinasImpressao(p.prefixoErro);
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
+                 QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
+    p.variantes = {v};
+    return p;
+}
+
+}  // namespace
+
 const PerfilRelatorio &perfilConsultaAdm() {
-    static const PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_ADM", "RELATORIOS CADASTRO ADM",
-                                                     "CONSULTA CADASTRO ADM", "CONSULTA CADADM", 725, "S713",
-                                                     "CADM-CONSULTA DO CADASTRO ADM"});
+    static const PerfilRelatorio p = criarPerfil();
     return p;
 }
 

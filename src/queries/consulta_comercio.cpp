@@ -1,6 +1,7 @@
 #include "queries/consulta_comercio.h"
 
 #include "queries/consulta_perfil.h"
+#include "reports/common/pendencias.h"
 
 namespace korv {
 
@@ -14,10 +15,29 @@ PerfilRelatorio criarPerfil() {
     p.chaveAgrupamento = true;
     // The entity grouping guard records its own name.
     p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
+    p.variantes = {variantesConsultaComercio(p.prefixoErro)};
     return p;
 }
 
 }  // namespace
+
+// The sector by SETOR_SERVICO, seven period kinds, the fill keyed by the
+// entity and status boxes alone, names recorded as the routines'.
+std::shared_ptr<const VariantePendencias> variantesConsultaComercio(const QString &prefixo) {
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(prefixo, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
+                 rotinasImpressao(prefixo);
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
+                 QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
+    v->periodos = periodosSete();
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
+    v->nomeSemProduto = true;
+    return v;
+}
 
 const PerfilRelatorio &perfilConsultaComercio() {
     static const PerfilRelatorio p = criarPerfil();

@@ -7,6 +7,10 @@
 namespace korv {
 
 const PerfilRelatorio &perfilConsultaComercio();
+struct VariantePendencias;
+// The pending-items routines the commerce query carries, under an error
+// prefix (the purchasing query carries them under its own).
+std::shared_ptr<const VariantePendencias> variantesConsultaComercio(const QString &prefixo);
 
 class SIS_FRMCSTA_CADASTRO_COMERCIO : public TelaRelatorio {
     Q_OBJECT

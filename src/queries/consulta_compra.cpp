@@ -1,6 +1,7 @@
 #include "queries/consulta_compra.h"
 
 #include "queries/consulta_adm.h"
+#include "queries/consulta_comercio.h"
 #include "queries/consulta_perfil.h"
 
 namespace korv {
@@ -20,6 +21,7 @@ PerfilRelatorio criarPerfil() {
     p.procedimento = adm.procedimento;
     p.processos = adm.processos;
     p.relatorios = adm.relatorios;
+    p.variantes = {variantesConsultaComercio(p.prefixoErro)};
     return p;
 }
 

@@ -17,9 +17,11 @@ public:
 
     PainelProduto *produto;
     FiltrosEstoque *filtros;  // the stock listing's pages, filled by nothing here
+    QString LBLSPS;           // hidden label: the chosen status code
 
 protected:
     void aoEntrarRelatorio() override;
+    QString chaveRelatorio() override;
 };
 
 }  // namespace korv

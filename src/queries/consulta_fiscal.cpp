@@ -1,6 +1,7 @@
 #include "queries/consulta_fiscal.h"
 
 #include "queries/consulta_perfil.h"
+#include "reports/common/pendencias.h"
 
 namespace korv {
 
@@ -11,6 +12,25 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     PerfilRelatorio p = perfilConsulta(id);
     // The grouping key of the synthetic view is kept, as the screen has one.
     p.chaveAgrupamento = true;
+    // The listings and printed lists the screen carries: the sector by
+    // SETOR_SERVICO, seven period kinds, the fill keyed by the entity and
+    // status boxes, the group's name alone in the grouped grid, the fiscal
+    // list's invoice line ending in "-".
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
+                 rotinasImpressao(p.prefixoErro);
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
+                 QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
+    const VariantePendencias copia = variantePendenciasCopia(QString());
+    v->ordemCarga = copia.ordemCarga;
+    v->ordemLeitura = copia.ordemLeitura;
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->periodos = periodosSete();
+    v->impressoes[1].notaComTraco = true;
+    p.variantes = {v};
     return p;
 }
 

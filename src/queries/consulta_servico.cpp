@@ -4,7 +4,9 @@
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace korv {
 
@@ -71,6 +73,20 @@ const PerfilRelatorio &perfilConsultaServico() {
     static const PerfilRelatorio p = criarPerfil();
     return p;
 }
+
+QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QString &sps) {
+    if (t.OPTSINTETICO->isChecked()) {
+        t.CHAVE_AGRUPAMENTO.clear();
+        if (t.CHKAGRP_RAZAO->isChecked()) t.CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");
+        if (t.CHKAGRP_STATUS->isChecked()) t.CHAVE_AGRUPAMENTO += QStringLiteral("+STATUS");
+    }
+    QString chave;
+    if (!codprod.isEmpty()) chave += QStringLiteral("+PRODUTO");
+    if (!sps.isEmpty()) chave += QStringLiteral("+STATUS");
+    return chave;
+}
+
+QString SIS_FRMCSTA_CADASTRO_SERVICO::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }
 
 SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(perfilConsultaServico()) {
     produto = blocoProdutoConsulta(*this);

@@ -22,14 +22,22 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
 // The product block at the top of a query's search page; a product found
 // offers the search.
 PainelProduto *blocoProdutoConsulta(TelaRelatorio &tela);
+// The report key of the services and stock queries: "+PRODUTO" for a chosen
+// product, then "+STATUS" for a chosen status; in the synthetic view the
+// grouping key becomes "+RAZAO", "+STATUS" by the grouping boxes.
+QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QString &sps);
 
 class SIS_FRMCSTA_CADASTRO_SERVICO : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_SERVICO();
+    QString LBLSPS;  // hidden label: the chosen status code
 
     PainelProduto *produto;
     FiltrosServico *filtros;  // the service listing's frames, filled by nothing here
+
+protected:
+    QString chaveRelatorio() override;
 };
 
 }  // namespace korv

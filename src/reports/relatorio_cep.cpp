@@ -22,6 +22,16 @@ PerfilRelatorio criarPerfil() {
     p.tratarOperacao = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CEP");
     p.processos = {{7161, QStringLiteral("LCEP-LISTAGEM DO CADASTRO CEP")}};
+    // The synthetic count the screen carries: the fill and the grouped
+    // list, the product's sector cSetor by its name SETOR_SERVICO, seven
+    // period kinds.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    for (const RotinaVariante &r : rotinasListas(p.prefixoErro, QString(), QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")))
+        if (r.acao != AcaoVariante::ListaDetalhada && r.acao != AcaoVariante::GradeDetalhada) v->rotinas << r;
+    v->periodos = periodosSete();
+    v->nomeSemProduto = true;
+    v->impressoes.clear();
+    p.variantes = {v};
     return p;
 }
 

@@ -19,6 +19,14 @@ PerfilRelatorio criarPerfil() {
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMERCIO");
     p.processos = {{7141, QStringLiteral("PDCIA-PENDENCIAS DO COMERCIO")}};
     p.relatorios = relatoriosPendencias(7141);
+    // The listings and printed lists the screen carries: the sector by its
+    // name NOME_SETOR, the three period kinds of its period frame.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
+                 rotinasImpressao(p.prefixoErro);
+    v->nomeSetor = QStringLiteral("NOME_SETOR");
+    p.variantes = {v};
     return p;
 }
 

@@ -18,6 +18,17 @@ PerfilRelatorio criarPerfil() {
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.processos = {{7151, QStringLiteral("PDCIA-PENDENCIAS DA COMPRA")}};
     p.relatorios = relatoriosPendencias(7151);
+    // The listings and printed lists the screen carries: those of the
+    // commerce screen, its fill and grouped list those of the accounting
+    // screen with the product's sector cSetor and its name NOME_SETOR.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
+                 rotinasImpressao(p.prefixoErro);
+    v->nomeSetor = QStringLiteral("NOME_SETOR");
+    v->periodos = periodosSete();
+    v->nomeSemProduto = true;
+    p.variantes = {v};
     return p;
 }
 

@@ -19,6 +19,22 @@ PerfilRelatorio criarPerfil() {
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CONTABIL");
     p.processos = {{7171, QStringLiteral("PDCIA-PENDENCIAS DA CONTABILIDADE")}};
     p.relatorios = relatoriosPendencias(7171);
+    // The listings and printed lists the screen carries: the product's
+    // service sector SETSERV with its name SETOR_SERVICO and the sector
+    // label's filter, the seven period kinds, the entity and emission words
+    // of the detailed list, and the fiscal list without its invoice line.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
+                 rotinasImpressao(p.prefixoErro);
+    v->setorProduto = QStringLiteral("SETSERV");
+    v->filtroSetor = true;
+    v->periodos = periodosSete();
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->nomeSemProduto = true;
+    v->impressoes[1].linhaNota = false;
+    p.variantes = {v};
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include "reports/common/filtros_estoque.h"
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
+#include "reports/common/pendencias.h"
 #include "reports/relatorio_estoque_dados.h"
 
 #include <QComboBox>
@@ -123,6 +124,20 @@ PerfilRelatorio criarPerfil() {
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO ESTOQUE");
     p.processos = {{7950, QStringLiteral("LCE-LISTAGEM DO CADASTRO DE ESTOQUE")}};
     p.relatorios = {{151, QStringLiteral("151-CADASTRO ESTOQUE"), 7950}};
+    // The grouped listing the screen carries (nothing on it reads or writes
+    // the work table): the fill and the grouped grid by key, the sector by
+    // its name NOME_SETOR.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    using A = AcaoVariante;
+    v->rotinas = {{QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), A::Carga, QStringLiteral("S-0711-00168"),
+                   QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QString()},
+                  {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), A::ListaAgrupada, QStringLiteral("S-0711-00168"),
+                   QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), QString()},
+                  {QStringLiteral("AJUSTAR_GRIDCADESTOQUE_SINTETICA"), A::GradeAgrupada, QStringLiteral("S-0711-00062"),
+                   QStringLiteral("AJUSTAR_GRIDCADESTOQUE_SINTETICA"), QString()}};
+    v->nomeSetor = QStringLiteral("NOME_SETOR");
+    v->impressoes.clear();
+    p.variantes = {v};
     return p;
 }
 

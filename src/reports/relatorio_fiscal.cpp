@@ -23,6 +23,19 @@ PerfilRelatorio criarPerfil() {
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FISCAL");
     p.processos = {{7181, QStringLiteral("PDCIA-PENDENCIAS FISCAIS")}};
     p.relatorios = relatoriosPendencias(7181);
+    // The listings and printed lists the screen carries: the product's
+    // sector cSetor by its name NOME_SETOR, seven period kinds, the entity
+    // and emission words of the detailed list.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(QStringLiteral("S-0718-00"), QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
+                 rotinasImpressao(QStringLiteral("S-0718-00"));
+    v->nomeSetor = QStringLiteral("NOME_SETOR");
+    v->periodos = periodosSete();
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->nomeSemProduto = true;
+    p.variantes = {v};
     return p;
 }
 

@@ -22,6 +22,23 @@ PerfilRelatorio criarPerfil() {
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");
     p.processos = {{7211, QStringLiteral("PDCIA-PENDENCIAS GERENCIAIS")}};
     p.relatorios = relatoriosPendencias(7211);
+    // The listings and printed lists the screen carries: those of the
+    // accounting screen (SETSERV, the sector label, seven period kinds)
+    // with the fiscal list's invoice line and names recorded as they stand.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
+                 rotinasImpressao(p.prefixoErro);
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
+                 QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
+    v->setorProduto = QStringLiteral("SETSERV");
+    v->filtroSetor = true;
+    v->periodos = periodosSete();
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->nomeSemProduto = true;
+    p.variantes = {v};
     return p;
 }
 

@@ -285,6 +285,46 @@ TEST_P(ConsultasProduto, AFailingLookUpIsRecordedUnderTheScreensOwnCode) {
     }
 }
 
+// The print press records its keys: the chosen product and status in the
+// report key, the grouping boxes in the synthetic view's key; the print step
+// prints nothing here, so no success is shown.
+TEST_P(ConsultasProduto, ThePrintPressRecordsTheProductAndStatusKeysAndPrintsNothing) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(p, u"48-PENDENCIAS DO CLIENTE"_s, true);
+        QString &sps = &p == &perfilConsultaEstoque() ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->LBLSPS
+                                                      : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->LBLSPS;
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_RELATORIO, u"GERAL"_s);
+        sps = u"500"_s;
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_RELATORIO, u"+STATUS"_s);
+        PainelProduto &b = produto(t);
+        b.OPTBUSCA_CODIGO_Click();
+        b.OPTTIPO_SERVICO_Click();
+        digitarEnter(b.TXTCODPECA, u"2001"_s);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_RELATORIO, u"+PRODUTO+STATUS"_s);
+        t.OPTSINTETICO->setChecked(true);
+        t.CHKAGRP_RAZAO->setChecked(true);
+        t.CHKAGRP_STATUS->setChecked(true);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO+STATUS"_s);
+        t.OPTANALITICO->setChecked(true);
+        t.CHKAGRP_STATUS->setChecked(false);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO+STATUS"_s) << "the analytic view keeps the last grouping key";
+
+        t.BtImp->show();
+        dlg->limpar();
+        t.BtImp_Click();
+        EXPECT_TRUE(impressora->itens.isEmpty());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasProduto);
 
 }  // namespace

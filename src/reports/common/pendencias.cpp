@@ -72,25 +72,6 @@ const OrdemPendencias *ordem(const QString &palavra) {
     return nullptr;
 }
 
-QDate data(const QVariant &v) {
-    if (v.isNull() || !v.isValid()) return {};
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
-QString dia(const QVariant &v) {
-    const QDate d = data(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QString nove(const QVariant &v) {
-    if (v.isNull() || !v.isValid()) return {};
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    return ok ? QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) : v.toString();
-}
-
 // The group of a row: each chosen level's value, a null its own value.
 QString chaveGrupo(const QVariant &crs, const QVariant &sserv, NiveisAgrupamento n) {
     auto parte = [](const QVariant &v) { return v.isNull() ? QStringLiteral("\x01") : textoValor(v); };
@@ -136,64 +117,8 @@ const QVector<ColunaGrade> &colunasPendencias() {
     return c;
 }
 
-QVector<QVector<QString>> carregarPendencias(Conexao &c, const FiltroPendencias &f, const QDate &hoje) {
-    QVariantList v;
-    // Result columns by position (see the cells below).
-    TEXTO_SQL = QStringLiteral(
-                    "SELECT A.IDRNF, A.NR_OS, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, A.SERIE_PECA, A.CTRL_INTERNO, "
-                    "F1.NR_FISCAL AS PRNFE, A.RMR, A.NR_NFE, A.DT_NFE, R.RAZAO_SOCIAL, A.CCSP, A.DM, A.SIT_ITEM, M.OCC, "
-                    "%1, B1.SPS AS SSERV, B.DT_EM, B2.RMX, B3.RME, A.NR_FISCAL, F3.NR_DF, F3.DT_EM AS DT_DF, "
-                    "B6.TIPO_CTRLS, B4.NR_CTRLS, B7.NR_ERM, B7.DT_FIN, Z.STATUS"
-                    " FROM fiscal_lfrelretorno AS A")
-                    .arg(f.colunaSetor) +
-                QLatin1String(JUNCOES) +
-                QStringLiteral(" LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL = A.NR_OS"
-                               " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL = A.NR_OS") +
-                condicoes(f, true, v);
-    const OrdemPendencias *o = ordem(f.ordem);
-    TEXTO_SQL += (o && !o->detalhada.isEmpty()) ? QStringLiteral(" ORDER BY %1, A.IDRNF").arg(o->detalhada)
-                                                : QStringLiteral(" ORDER BY A.IDRNF");
-    QSqlQuery q = c.executar(TEXTO_SQL, v);
-    QVector<QVector<QString>> linhas;
-    while (q.next()) {
-        auto t = [&q](int i) { return textoValor(q.value(i)); };
-        QVector<QString> l(28);
-        l[0] = t(0);
-        l[1] = t(1);
-        l[2] = t(2);
-        l[3] = t(3);
-        l[4] = t(4);
-        l[5] = t(5);
-        l[6] = t(6);
-        l[7] = t(7);
-        l[8] = t(8);
-        if (!q.value(10).isNull()) l[9] = nove(q.value(9)) + QStringLiteral(" - ") + dia(q.value(10));
-        l[10] = t(11);
-        l[11] = t(12);
-        l[12] = t(13);
-        l[13] = t(14);
-        l[14] = t(15);
-        l[15] = t(16);
-        l[16] = t(17);
-        const QDate em = data(q.value(18));
-        if (em.isValid()) l[17] = QString::number(em.daysTo(hoje));
-        if (!q.value(19).isNull()) l[18] = QStringLiteral("RMX -> ") + t(19);
-        else if (!q.value(20).isNull()) l[18] = QStringLiteral("RME -> ") + t(20);
-        l[19] = t(21);
-        if (!q.value(22).isNull()) l[20] = nove(q.value(22)) + QLatin1Char('-') + dia(q.value(23));
-        l[21] = t(24);
-        l[22] = t(25);
-        l[23] = t(26);
-        l[24] = dia(q.value(27));
-        l[25] = dia(q.value(18));
-        const QDate fim = data(q.value(27));
-        if (em.isValid() && fim.isValid()) l[26] = QString::number(em.daysTo(fim));
-        l[27] = t(28);
-        linhas << l;
-    }
-    q.finish();
-    return linhas;
-}
+// The detailed list is the fin variant of the variants' detailed list
+// (pendencias_variantes.cpp).
 
 const QVector<ColunaGrade> &colunasGrupos() {
     static const QVector<ColunaGrade> c = {

@@ -34,6 +34,13 @@ struct FiltroPendencias {
     bool matrizFilial = false;  // the head office with its branches (cmz)
     QString ordem;           // ordering word
     QString colunaSetor = QStringLiteral("S.SETOR_SERVICO");
+    // What a variant reads beyond these (see VariantePendencias): the date
+    // basis and the period kind with the single box as typed (the range of
+    // "PERIODO" in inicio and fim), the entity's kind (LBLIDcRS) and the
+    // sector label (LBLSETserv).
+    QString base, tipoPeriodo, valorPeriodo;
+    QString idcrs, setor;
+    QString produto;  // the product label (LBLCODPROD)
 };
 
 // The date a basis of the period filters ("" for any other basis).
@@ -77,5 +84,166 @@ QVector<RelatorioCatalogo> relatoriosPendencias(int pse);
 // only check their choices: the six lines of the information frame, the
 // routine numbers and no entity kinds.
 void copiaPendencias(PerfilRelatorio &p);
+
+// ---- Variants ---------------------------------------------------------------
+// The routines that the report and query screens carry besides their
+// search (detailed list, grid layouts, work-table fill, grouped list,
+// printed lists) are variants of the routines above: a variant is data,
+// listed in a member's profile and run by name through executarVariante.
+
+// A part of the key of the work-table fill, in the order of the synthetic key.
+enum class ParteGrupo { Razao, Produto, Nota, Setor, SitItem, Ccsp, Status };
+// The synthetic key of the parts chosen ("+RAZAO+PRODUTO…+STATUS").
+QString chaveSintetica(const QVector<ParteGrupo> &partes);
+
+// What a routine of a variant does.
+enum class AcaoVariante { ListaDetalhada, GradeDetalhada, Carga, ListaAgrupada, GradeAgrupada, Impressao };
+struct RotinaVariante {
+    QString rotina;          // the routine's name ("CARREGAR_GRIDPDCIA_FISCAL")
+    AcaoVariante acao = AcaoVariante::ListaDetalhada;
+    QString local;           // its error-location code ("S714168")
+    QString nome;            // the name it records ("'CARREGAR_GRIDPDCIA_FISCAL")
+    QString layout;          // a print: the code of its layout ("0057-RDPDREPARO")
+};
+// A status ceiling by report code.
+struct TetoPendencias {
+    QString relatorio, coluna;  // "45", "B1.SPS"
+    int teto = 0;
+};
+// What an ordering word orders by ("" none).
+struct OrdemVariante {
+    QString palavra, coluna;
+};
+// A period kind that a variant reads, the date column it compares under
+// the emission basis, and its empty box.
+struct PeriodoVariante {
+    QString tipo, colunaEmissao, vazio;
+};
+// The grouped grid of a synthetic key (matriz: -1 any scope, 0 not the head
+// office with its branches, 1 that scope): the column headers after
+// "ITEM", "QTDE" and, for a key beginning with "+PRODUTO", the product's three.
+struct LayoutAgrupado {
+    QString chave;
+    int matriz = -1;
+    QStringList colunas;
+};
+// A printed list of a variant: its layout and the lines in large type under
+// the title block (the chosen entity, then the invoice).
+struct ImpressaoVariante {
+    LayoutListagem layout;
+    bool linhaEntidade = false;
+    bool linhaNota = false;
+    bool notaComTraco = false;  // "-" after the number also without a date
+};
+
+struct VariantePendencias {
+    QString nome;
+    QVector<RotinaVariante> rotinas;
+    // The columns in which the variant differs: the product's sector column
+    // it joins and filters on ("cSetor", or "SETSERV", which the shared
+    // schema names cSetor), the sector's name it shows ("SETOR_SERVICO" or
+    // "NOME_SETOR") and the name a group keeps under the head office with
+    // its branches ("" the legal name, "FANTASIA" the trade name).
+    QString setorProduto = QStringLiteral("cSetor");
+    QString nomeSetor = QStringLiteral("SETOR_SERVICO");
+    QString nomeMatriz;
+    // The fill takes the head office with its branches; an entity of kind
+    // "1" or "2" (LBLIDcRS) is then taken by its own key.
+    bool matrizNaCarga = false;
+    bool entidadePorTipo = false;
+    // The sector label filters the product's sector; the product label the
+    // item's product; the fill takes the chosen entity.
+    bool filtroSetor = false;
+    bool filtroProduto = false;
+    bool entidadeNaCarga = true;
+    QVector<TetoPendencias> tetos;
+    QVector<OrdemVariante> ordemDetalhada, ordemCarga, ordemLeitura;
+    QVector<PeriodoVariante> periodos;
+    // The key parts the fill honours, and the grouped grids by key (a key
+    // not listed shows no column beyond the product's).
+    QVector<ParteGrupo> partes;
+    QVector<LayoutAgrupado> layouts;
+    // A key that does not begin with "+PRODUTO" shows the group's name; a
+    // grid of the name alone shows it under every key.
+    bool nomeSemProduto = false;
+    bool gradeSoNome = false;
+    QVector<ImpressaoVariante> impressoes;
+
+    const RotinaVariante *rotina(const QString &nome) const;
+    const ImpressaoVariante *impressao(const QString &codigo) const;
+};
+// The ceilings, ordering words and period kinds shared by the variants.
+QVector<TetoPendencias> tetosPendencias();
+QVector<PeriodoVariante> periodosTres();
+QVector<PeriodoVariante> periodosSete();
+// The grouped grids by key of the copies of the pending-items screen.
+QVector<LayoutAgrupado> layoutsAgrupados();
+// The routines of the detailed and grouped lists under an error prefix
+// ("S714"): 061, 062 and 168, with the names they record.
+QVector<RotinaVariante> rotinasListas(const QString &prefixo, const QString &nomeDetalhada,
+                                      const QString &nomeAjusteSintetico);
+// The two printed lists under an error prefix, with their layouts.
+QVector<RotinaVariante> rotinasImpressao(const QString &prefixo);
+// Gives a routine of the variant the name it records.
+void nomearRotina(VariantePendencias &v, const QString &rotina, const QString &nome);
+QVector<ImpressaoVariante> impressoesPendencias();
+// What the copies of the pending-items screen share: the ceilings, the
+// seven key parts, the grouped grids by key, the trade name under the head
+// office with its branches, the entity kind's rule of the fill, and the
+// ordering words of the fill and of the grouped read ("NOME", "EMISSÃO",
+// "PRODUTO", "STATUS"; "TEMPO" the work rows' order) and of the detailed
+// list ("TEMPO", "PRODUTO"). Routines, sector columns and periods are the
+// member's.
+VariantePendencias variantePendenciasCopia(const QString &nome);
+// What the administration and stock queries share: the fill keyed by
+// entity and status alone, ordered by "PRODUTO" and "STATUS", and the
+// grouped grid of the group's name under every key.
+VariantePendencias variantePendenciasConsulta(const QString &nome);
+
+// The texts of the screen that a printed list shows.
+struct TextosImpressao {
+    QString empresa;
+    QString operacao;   // CMBOPCAO, in the report name block
+    QString processo;   // CMBSEL
+    QString relatorio;  // CMBRELATORIO
+    QString chave;      // the report key
+    QString ordem;      // CMBORDENAR
+    QString itens;      // LBLITENSELECIONADOS
+    QString base, tipoPeriodo, valorPeriodo, inicio, fim;  // as the boxes show them
+    QString razao;      // LBLRAZAOSOCIAL
+    QString nota, dataNota = QStringLiteral("__/__/____");  // the invoice inputs
+};
+// Prints the listing of a grid: title block with `titulo` in large type,
+// filter and report lines, heading block on every page, one line per row,
+// the footer at each break and at the end. Returns the last page number.
+qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &titulo, const TextosImpressao &t,
+                                  const FlexGrid &grade);
+
+// One run of a variant's routine: the screen's choices as values.
+struct PedidoVariante {
+    FiltroPendencias filtro;
+    QVector<ParteGrupo> grupos;   // the key parts chosen
+    bool matrizFilial = false;    // LBLTIPOCST_RS reads "MATRIZ + FILIAL"
+    qint32 cus = 0;
+    QString execucao;             // the run's key
+    QDate hoje;
+    TextosImpressao textos;
+    const FlexGrid *grade = nullptr;  // what a print reads
+    QString pse, prc;             // handed to TRATAR_ERRO
+};
+struct ResultadoVariante {
+    QVector<ColunaGrade> colunas;
+    QVector<QVector<QString>> linhas;
+    qint32 grupos = 0;
+    qint64 total = 0;
+    qint32 paginas = 0;
+};
+// The variant of that name among a profile's (null when it has none).
+const VariantePendencias *variantePendencias(const PerfilRelatorio &p, const QString &nome);
+// Runs a routine of a member's variant; a failure records the routine's
+// code and name and ends in TRATAR_ERRO. The grouped list fills the work
+// table under the run's key, reads it back and removes the run's rows.
+ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &p, const QString &variante,
+                                   const QString &rotina, const PedidoVariante &pedido);
 
 }  // namespace korv

@@ -8,7 +8,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 namespace korv {
+
+struct VariantePendencias;
 
 // A period kind of the period frame: the text of the kind box, the inputs
 // it shows, how its inputs are checked and how it becomes a date range.
@@ -238,6 +242,10 @@ struct PerfilRelatorio {
     // A click on the period kind's caption ("OPÇÃO DE FILTRO") clears the
     // kind and hides its inputs (LBLMSELFILTRO_Click).
     bool limparPeriodoNoRotulo = false;
+
+    // The routines the screen carries that no control starts: variants of
+    // the pending-items module, run by name (executarVariante).
+    QVector<std::shared_ptr<const VariantePendencias>> variantes;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

@@ -1,0 +1,698 @@
+// The variants of the pending-items routines: the statements built from a
+// variant's data (sector columns, ceilings, ordering maps, period kinds,
+// entity rules), the detailed list, the work-table fill and the grouped
+// list by key, the printed lists, and the runner that reaches a member's
+// variant by name.
+#include "core/banco.h"
+#include "core/erro.h"
+#include "core/globais.h"
+#include "core/impressao.h"
+#include "platform/encerrar.h"
+#include "platform/impressora.h"
+#include "reports/common/pendencias.h"
+
+#include <QHash>
+
+namespace korv {
+
+namespace {
+
+constexpr auto C = Alinhamento::Centro;
+constexpr auto E = Alinhamento::Esquerda;
+
+QDate data(const QVariant &v) {
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QString dia(const QVariant &v) {
+    const QDate d = data(v);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString nove(const QVariant &v) {
+    if (v.isNull() || !v.isValid()) return {};
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    return ok ? QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) : v.toString();
+}
+
+// The product's sector column as the shared schema names it: the copies
+// that read SETSERV mean the product's service sector, which is cSetor here.
+QString setorDoProduto(const VariantePendencias &v) {
+    return v.setorProduto == QLatin1String("SETSERV") ? QStringLiteral("cSetor") : v.setorProduto;
+}
+
+// The joins of the pending items: the detailed list with the dispatch and
+// receiving records, the fill with the client's address and the outgoing
+// fiscal link.
+QString juncoes(const VariantePendencias &v, bool carga) {
+    const QString s = setorDoProduto(v);
+    QString j = QStringLiteral(
+                    " LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+                    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.%1 = P.%1"
+                    " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS")
+                    .arg(s);
+    if (carga)
+        j += QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+                            " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+                            " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+                            " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF");
+    j += QStringLiteral(" LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
+                        " LEFT JOIN fin_occ AS M ON M.NR_OCC = A.NR_OCC"
+                        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS");
+    if (!carga)
+        j += QStringLiteral(" LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL = A.NR_OS"
+                            " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL = A.NR_OS");
+    j += QStringLiteral(" LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL = A.NR_FISCAL"
+                        " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
+                        " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
+                        " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM"
+                        " LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS F1 ON F1.RMR = A.RMR");
+    if (carga) j += QStringLiteral(" LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL");
+    j += QStringLiteral(" LEFT JOIN FISCAL_ARQLF_NFe_PROPRIO AS F3 ON F3.NR_FISCAL = A.NR_FISCAL"
+                        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS");
+    return j;
+}
+
+// The day or month of a date column, as the engine writes it.
+QString parte(Motor m, const char *qual, const QString &coluna) {
+    if (m == Motor::SQLite)
+        return QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)")
+            .arg(QLatin1String(qstrcmp(qual, "DAY") == 0 ? "%d" : "%m"), coluna);
+    return QStringLiteral("%1(%2)").arg(QLatin1String(qual), coluna);
+}
+
+QString iso(const QString &ddmmaaaa) {
+    const QDate d = QDate::fromString(ddmmaaaa, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : ddmmaaaa;
+}
+
+QString primeiro(int ano, int mes) { return QDate(ano, mes, 1).toString(QStringLiteral("yyyy-MM-dd")); }
+QString ultimo(int ano, int mes) {
+    return QDate(ano, mes, 1).addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The period of a variant: the kind as the single box was typed, the
+// emission basis on the kind's own date column.
+QString periodo(const VariantePendencias &v, const FiltroPendencias &f, Motor m, QVariantList &vals) {
+    if (!f.colunaPeriodo.isEmpty()) {
+        if (f.inicio.isEmpty()) return {};
+        vals << f.inicio << f.fim;
+        return QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
+    }
+    const PeriodoVariante *k = nullptr;
+    for (const PeriodoVariante &p : v.periodos)
+        if (p.tipo == f.tipoPeriodo) k = &p;
+    if (!k) return {};
+    QString col;
+    if (f.base == QStringLiteral("EMISSÃO")) col = k->colunaEmissao;
+    else if (f.base == QLatin1String("NF ENTRADA")) col = QStringLiteral("A.DT_NFE");
+    if (col.isEmpty()) return {};
+    const QString &t = f.valorPeriodo;
+    if (k->tipo != QLatin1String("PERIODO") && (t.isEmpty() || t == k->vazio)) return {};
+    auto num = [&t](int de, int n) { return t.mid(de, n).toInt(); };
+    QString s;
+    if (k->tipo == QLatin1String("DIA/MES/ANO")) {
+        s = QStringLiteral(" AND %1 = ?").arg(col);
+        vals << iso(t);
+    } else if (k->tipo == QLatin1String("MES/ANO")) {
+        s = QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(col);
+        vals << primeiro(num(3, 4), num(0, 2)) << ultimo(num(3, 4), num(0, 2));
+    } else if (k->tipo == QLatin1String("ANO")) {
+        s = QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(col);
+        vals << primeiro(num(0, 4), 1) << ultimo(num(0, 4), 12);
+    } else if (k->tipo == QLatin1String("DIA")) {
+        s = QStringLiteral(" AND %1 = ?").arg(parte(m, "DAY", col));
+        vals << num(0, 2);
+    } else if (k->tipo == QLatin1String("DIA/ANO")) {
+        s = QStringLiteral(" AND %1 = ? AND %2 BETWEEN ? AND ?").arg(parte(m, "DAY", col), col);
+        vals << num(0, 2) << primeiro(num(3, 4), 1) << ultimo(num(3, 4), 12);
+    } else if (k->tipo == QLatin1String("DIA/MES")) {
+        s = QStringLiteral(" AND %1 = ? AND %2 = ?").arg(parte(m, "DAY", col), parte(m, "MONTH", col));
+        vals << num(0, 2) << num(3, 2);
+    } else if (k->tipo == QLatin1String("PERIODO")) {
+        if (f.inicio.isEmpty()) return {};
+        s = QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(col);
+        vals << f.inicio << f.fim;
+    }
+    return s;
+}
+
+QVariant numero(const QString &t) { return t.trimmed().toLongLong(); }
+
+// Report ceiling, period, entity and sector, with their values.
+QString condicoes(const VariantePendencias &v, const FiltroPendencias &f, bool carga, Motor m, QVariantList &vals) {
+    QString s = QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    for (const TetoPendencias &t : v.tetos)
+        if (f.relatorio == t.relatorio) {
+            s += QStringLiteral(" AND %1 <= ?").arg(t.coluna);
+            vals << t.teto;
+            break;
+        }
+    s += periodo(v, f, m, vals);
+    if (f.entidade && (!carga || v.entidadeNaCarga)) {
+        if (!f.idtrs.isEmpty()) {
+            s += QStringLiteral(" AND A.IDtRS = ?");
+            vals << numero(f.idtrs);
+        }
+        const bool porTipo = carga && v.entidadePorTipo && (f.idcrs == QLatin1String("1") || f.idcrs == QLatin1String("2"));
+        const bool matriz = f.matrizFilial && (!carga || v.matrizNaCarga) && !porTipo;
+        if (matriz) {
+            if (!f.cmz.isEmpty()) {
+                s += QStringLiteral(" AND A.CMZ = ?");
+                vals << numero(f.cmz);
+            }
+        } else if (!f.crs.isEmpty()) {
+            s += QStringLiteral(" AND A.CRS = ?");
+            vals << numero(f.crs);
+        }
+    }
+    if (v.filtroProduto && !f.produto.isEmpty()) {
+        s += QStringLiteral(" AND A.CODPROD = ?");
+        vals << numero(f.produto);
+    }
+    if (v.filtroSetor && !f.setor.isEmpty()) {
+        s += QStringLiteral(" AND P.%1 = ?").arg(setorDoProduto(v));
+        vals << numero(f.setor);
+    }
+    return s;
+}
+
+QString ordem(const QVector<OrdemVariante> &mapa, const QString &palavra, const char *desempate) {
+    for (const OrdemVariante &o : mapa)
+        if (o.palavra == palavra && !o.coluna.isEmpty())
+            return QStringLiteral(" ORDER BY %1, %2").arg(o.coluna, QLatin1String(desempate));
+    return QStringLiteral(" ORDER BY %1").arg(QLatin1String(desempate));
+}
+
+// The fin report's own data: the module's ordering words in each statement.
+const VariantePendencias &variantePadrao() {
+    static const VariantePendencias v = [] {
+        VariantePendencias x;
+        x.tetos = tetosPendencias();
+        for (const OrdemPendencias &o : ordensPendencias()) {
+            x.ordemDetalhada << OrdemVariante{o.palavra, o.detalhada};
+            x.ordemCarga << OrdemVariante{o.palavra, o.carga};
+            x.ordemLeitura << OrdemVariante{o.palavra, o.leitura};
+        }
+        return x;
+    }();
+    return v;
+}
+
+QVector<QVector<QString>> listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPendencias &f,
+                                         const QDate &hoje) {
+    QVariantList vals;
+    TEXTO_SQL = QStringLiteral(
+                    "SELECT A.IDRNF, A.NR_OS, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, A.SERIE_PECA, A.CTRL_INTERNO, "
+                    "F1.NR_FISCAL AS PRNFE, A.RMR, A.NR_NFE, A.DT_NFE, R.RAZAO_SOCIAL, A.CCSP, A.DM, A.SIT_ITEM, M.OCC, "
+                    "S.%1, B1.SPS AS SSERV, B.DT_EM, B2.RMX, B3.RME, A.NR_FISCAL, F3.NR_DF, F3.DT_EM AS DT_DF, "
+                    "B6.TIPO_CTRLS, B4.NR_CTRLS, B7.NR_ERM, B7.DT_FIN, Z.STATUS"
+                    " FROM fiscal_lfrelretorno AS A")
+                    .arg(v.nomeSetor) +
+                juncoes(v, false) + condicoes(v, f, false, c.motor(), vals) + ordem(v.ordemDetalhada, f.ordem, "A.IDRNF");
+    QSqlQuery q = c.executar(TEXTO_SQL, vals);
+    QVector<QVector<QString>> linhas;
+    while (q.next()) {
+        auto t = [&q](int i) { return textoValor(q.value(i)); };
+        QVector<QString> l(28);
+        for (int i = 0; i <= 8; ++i) l[i] = t(i);
+        if (!q.value(10).isNull()) l[9] = nove(q.value(9)) + QStringLiteral(" - ") + dia(q.value(10));
+        for (int i = 10; i <= 16; ++i) l[i] = t(i + 1);
+        const QDate em = data(q.value(18));
+        if (em.isValid()) l[17] = QString::number(em.daysTo(hoje));
+        if (!q.value(19).isNull()) l[18] = QStringLiteral("RMX -> ") + t(19);
+        else if (!q.value(20).isNull()) l[18] = QStringLiteral("RME -> ") + t(20);
+        l[19] = t(21);
+        if (!q.value(22).isNull()) l[20] = nove(q.value(22)) + QLatin1Char('-') + dia(q.value(23));
+        l[21] = t(24);
+        l[22] = t(25);
+        l[23] = t(26);
+        l[24] = dia(q.value(27));
+        l[25] = dia(q.value(18));
+        const QDate fim = data(q.value(27));
+        if (em.isValid() && fim.isValid()) l[26] = QString::number(em.daysTo(fim));
+        l[27] = t(28);
+        linhas << l;
+    }
+    q.finish();
+    return linhas;
+}
+
+// The fill: the pending items folded by the chosen key parts that the
+// variant honours, a null value its own group; written under the run's key
+// in one transaction. Returns the number of groups.
+qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
+    QVariantList vals;
+    FiltroPendencias f = p.filtro;
+    f.matrizFilial = p.matrizFilial;
+    TEXTO_SQL = QStringLiteral(
+                    "SELECT A.CODPROD, R.RAZAO_SOCIAL, R.FANTASIA, A.CRS, P1.PN_CLIENTE, P.NOME_PRODUTO, A.NR_NFE, "
+                    "A.DT_NFE, A.CCSP, A.SIT_ITEM, P.%1, UF.UF, B1.SPS AS SSERV FROM fiscal_lfrelretorno AS A")
+                    .arg(setorDoProduto(v)) +
+                juncoes(v, true) + condicoes(v, f, true, c.motor(), vals) + ordem(v.ordemCarga, f.ordem, "A.IDRNF");
+    // Column of the statement for each key part.
+    static const QHash<ParteGrupo, int> coluna = {{ParteGrupo::Razao, 3},   {ParteGrupo::Produto, 0},
+                                                  {ParteGrupo::Nota, 6},    {ParteGrupo::Setor, 10},
+                                                  {ParteGrupo::SitItem, 9}, {ParteGrupo::Ccsp, 8},
+                                                  {ParteGrupo::Status, 12}};
+    QVector<int> chave;
+    for (ParteGrupo g : v.partes)
+        if (p.grupos.contains(g)) chave << coluna.value(g);
+    const bool fantasia = p.matrizFilial && v.nomeMatriz == QLatin1String("FANTASIA");
+    struct Grupo {
+        QVariantList valores;
+        qint32 qtde = 0;
+    };
+    QVector<Grupo> grupos;
+    QHash<QString, int> indice;
+    QSqlQuery q = c.executar(TEXTO_SQL, vals);
+    while (q.next()) {
+        QString k;
+        for (int i : chave) k += (q.value(i).isNull() ? QStringLiteral("\x01") : textoValor(q.value(i))) + QLatin1Char('\x02');
+        auto it = indice.constFind(k);
+        if (it != indice.constEnd()) {
+            ++grupos[it.value()].qtde;
+            continue;
+        }
+        Grupo g;
+        g.valores = {q.value(0), fantasia ? q.value(2) : q.value(1), q.value(3), q.value(4), q.value(5), q.value(6),
+                     q.value(7), q.value(8), q.value(9), q.value(10), q.value(11), q.value(12)};
+        g.qtde = 1;
+        indice.insert(k, int(grupos.size()));
+        grupos << g;
+    }
+    q.finish();
+    // The run's key is new: no row of it to remove, none of another run touched.
+    Transacao t(c);
+    const QString ins = QStringLiteral(
+        "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, "
+        "NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    qint32 item = 0;
+    for (const Grupo &g : grupos) {
+        const QVariantList &x = g.valores;
+        c.executar(ins, {p.cus, p.execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8], x[9],
+                         x[10], x[11]});
+    }
+    t.confirmar();
+    return item;
+}
+
+// The column catalogue of the grouped grids.
+const QVector<ColunaGrade> &catalogoAgrupado() {
+    static const QVector<ColunaGrade> c = {
+        {"ITEM", 900, C},     {"QTDE", 1000, C},  {"CODIGO", 1000, E},      {"DESCRICAO PRODUTO", 8000, E},
+        {"PN CLIENTE", 1500, E}, {"STATUS DO PROCESSO", 10000, E}, {"NOTA ENTRADA", 2000, C}, {"CCSP", 700, C},
+        {"UF", 800, C},       {"FILIAL", 3000, C}, {"SETOR", 900, C},       {u"SITUAÇÃO DO ITEM", 1800, C},
+    };
+    return c;
+}
+
+const LayoutAgrupado *layoutDe(const VariantePendencias &v, const QString &chave, bool matriz) {
+    for (const LayoutAgrupado &l : v.layouts)
+        if (l.chave == chave && (l.matriz < 0 || l.matriz == int(matriz))) return &l;
+    return nullptr;
+}
+
+// The headers of the grouped grid of a key.
+QStringList titulosAgrupados(const VariantePendencias &v, const QString &chave, bool matriz) {
+    QStringList t = {QStringLiteral("ITEM"), QStringLiteral("QTDE")};
+    if (v.gradeSoNome) {
+        t << QStringLiteral("FILIAL");
+    } else if (chave.startsWith(QLatin1String("+PRODUTO"))) {
+        t << QStringLiteral("CODIGO") << QStringLiteral("DESCRICAO PRODUTO") << QStringLiteral("PN CLIENTE");
+        if (const LayoutAgrupado *l = layoutDe(v, chave, matriz)) t << l->colunas;
+    } else if (v.nomeSemProduto) {
+        t << QStringLiteral("FILIAL");
+    }
+    return t;
+}
+
+QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &chave, bool matriz) {
+    QVector<ColunaGrade> g;
+    for (const QString &t : titulosAgrupados(v, chave, matriz))
+        for (const ColunaGrade &c : catalogoAgrupado())
+            if (c.titulo == t) g << c;
+    return g;
+}
+
+ResultadoVariante listaAgrupada(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
+    ResultadoVariante r;
+    r.grupos = carga(c, v, p);
+    const QString chave = chaveSintetica(p.grupos);
+    r.colunas = gradeAgrupada(v, chave, p.matrizFilial);
+    TEXTO_SQL = QStringLiteral(
+                    "SELECT A.ITEM, A.QTDE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, Z.STATUS, A.NR_NFE, A.DT_NFE, "
+                    "A.CCSP, A.UF, A.RAZAO_SOCIAL, S.%1, A.SIT_ITEM FROM zxtemp_relderec AS A"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+                    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.%2 = P.%2"
+                    " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.CCSP"
+                    " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
+                    " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?")
+                    .arg(v.nomeSetor, setorDoProduto(v)) +
+                ordem(v.ordemLeitura, p.filtro.ordem, "A.ITEM");
+    const bool soNumero = chave == QLatin1String("+PRODUTO+NOTA") && p.matrizFilial;
+    QSqlQuery q = c.executar(TEXTO_SQL, {p.cus, p.execucao});
+    while (q.next()) {
+        auto t = [&q](int i) { return textoValor(q.value(i)); };
+        QString nota;
+        if (!q.value(7).isNull()) nota = soNumero ? nove(q.value(6)) : nove(q.value(6)) + QStringLiteral(" - ") + dia(q.value(7));
+        const QHash<QString, QString> celula = {
+            {QStringLiteral("ITEM"), t(0)},       {QStringLiteral("QTDE"), t(1)},
+            {QStringLiteral("CODIGO"), t(2)},     {QStringLiteral("DESCRICAO PRODUTO"), t(3)},
+            {QStringLiteral("PN CLIENTE"), t(4)}, {QStringLiteral("STATUS DO PROCESSO"), t(5)},
+            {QStringLiteral("NOTA ENTRADA"), nota}, {QStringLiteral("CCSP"), t(8)},
+            {QStringLiteral("UF"), t(9)},         {QStringLiteral("FILIAL"), t(10)},
+            {QStringLiteral("SETOR"), t(11)},     {QStringLiteral("SITUAÇÃO DO ITEM"), t(12)},
+        };
+        QVector<QString> l;
+        for (const ColunaGrade &g : r.colunas) l << celula.value(g.titulo);
+        r.total += q.value(1).toLongLong();
+        r.linhas << l;
+    }
+    q.finish();
+    descartarGrupos(c, p.cus, p.execucao);
+    return r;
+}
+
+QStringList linhasTitulo(const ImpressaoVariante &i, const TextosImpressao &t) {
+    QStringList l;
+    if (i.linhaEntidade) l << QStringLiteral("RAZAO SOCIAL .:") + t.razao;
+    if (!i.linhaNota) return l;
+    QString nota = QStringLiteral("NOTA FISCAL .:") + t.nota;
+    if (t.dataNota != QLatin1String("__/__/____")) nota += QLatin1Char('-') + t.dataNota;
+    else if (i.notaComTraco) nota += QLatin1Char('-');
+    return l << nota;
+}
+
+}  // namespace
+
+QVector<QVector<QString>> carregarPendencias(Conexao &c, const FiltroPendencias &f, const QDate &hoje) {
+    if (f.colunaSetor == QLatin1String("S.SETOR_SERVICO")) return listaDetalhada(c, variantePadrao(), f, hoje);
+    VariantePendencias v = variantePadrao();
+    v.nomeSetor = f.colunaSetor.mid(f.colunaSetor.indexOf(QLatin1Char('.')) + 1);
+    return listaDetalhada(c, v, f, hoje);
+}
+
+QString chaveSintetica(const QVector<ParteGrupo> &partes) {
+    static const QVector<QPair<ParteGrupo, const char *>> ordem = {
+        {ParteGrupo::Razao, "+RAZAO"}, {ParteGrupo::Produto, "+PRODUTO"}, {ParteGrupo::Nota, "+NOTA"},
+        {ParteGrupo::Setor, "+SETOR"}, {ParteGrupo::SitItem, "+SITITEM"}, {ParteGrupo::Ccsp, "+CCSP"},
+        {ParteGrupo::Status, "+STATUS"}};
+    QString k;
+    for (const auto &[g, t] : ordem)
+        if (partes.contains(g)) k += QLatin1String(t);
+    return k;
+}
+
+const RotinaVariante *VariantePendencias::rotina(const QString &n) const {
+    for (const RotinaVariante &r : rotinas)
+        if (r.rotina == n) return &r;
+    return nullptr;
+}
+
+const ImpressaoVariante *VariantePendencias::impressao(const QString &codigo) const {
+    for (const ImpressaoVariante &i : impressoes)
+        if (i.layout.codigo == codigo) return &i;
+    return nullptr;
+}
+
+QVector<TetoPendencias> tetosPendencias() {
+    return {{QStringLiteral("45"), QStringLiteral("B1.SPS"), 250},
+            {QStringLiteral("46"), QStringLiteral("A.SPS"), 515},
+            {QStringLiteral("47"), QStringLiteral("A.SPS"), 590},
+            {QStringLiteral("48"), QStringLiteral("A.SPS"), 999}};
+}
+
+QVector<PeriodoVariante> periodosTres() {
+    const QString b = QStringLiteral("B.DT_EM");
+    return {{QStringLiteral("DIA/MES/ANO"), b, QStringLiteral("__/__/____")},
+            {QStringLiteral("MES/ANO"), b, QStringLiteral("__/____")},
+            {QStringLiteral("PERIODO"), b, QString()}};
+}
+
+QVector<PeriodoVariante> periodosSete() {
+    const QString b = QStringLiteral("B.DT_EM");
+    return {{QStringLiteral("DIA/MES/ANO"), b, QStringLiteral("__/__/____")},
+            {QStringLiteral("MES/ANO"), b, QStringLiteral("__/____")},
+            // The year kind compares the pending item's own entry date.
+            {QStringLiteral("ANO"), QStringLiteral("A.DT_EM"), QStringLiteral("____")},
+            {QStringLiteral("DIA"), b, QStringLiteral("__")},
+            {QStringLiteral("DIA/ANO"), b, QStringLiteral("__/____")},
+            {QStringLiteral("DIA/MES"), b, QStringLiteral("__/__")},
+            {QStringLiteral("PERIODO"), b, QString()}};
+}
+
+QVector<LayoutAgrupado> layoutsAgrupados() {
+    const QString st = QStringLiteral("STATUS DO PROCESSO"), nf = QStringLiteral("NOTA ENTRADA"),
+                  cc = QStringLiteral("CCSP"), se = QStringLiteral("SETOR"), si = QStringLiteral("SITUAÇÃO DO ITEM");
+    return {
+        {QStringLiteral("+PRODUTO"), -1, {}},
+        {QStringLiteral("+PRODUTO+STATUS"), -1, {st}},
+        {QStringLiteral("+PRODUTO+NOTA+STATUS"), -1, {st, nf}},
+        {QStringLiteral("+PRODUTO+NOTA+CCSP+STATUS"), -1, {st, nf, cc}},
+        {QStringLiteral("+PRODUTO+NOTA"), 0, {nf}},
+        {QStringLiteral("+PRODUTO+NOTA"), 1, {nf, QStringLiteral("UF"), QStringLiteral("FILIAL")}},
+        {QStringLiteral("+PRODUTO+SITITEM"), -1, {si}},
+        {QStringLiteral("+PRODUTO+SETOR+SITITEM"), -1, {se, si}},
+        {QStringLiteral("+PRODUTO+SETOR+SITITEM+CCSP"), -1, {se, si, cc}},
+        {QStringLiteral("+PRODUTO+SETOR+SITITEM+CCSP+STATUS"), -1, {se, si, cc, st}},
+        {QStringLiteral("+PRODUTO+NOTA+SETOR+CCSP+STATUS"), -1, {nf, se, cc, st}},
+        {QStringLiteral("+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS"), -1, {nf, se, si, cc, st}},
+    };
+}
+
+QVector<RotinaVariante> rotinasListas(const QString &prefixo, const QString &nomeDetalhada,
+                                      const QString &ajusteSintetico) {
+    using A = AcaoVariante;
+    return {
+        {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), A::ListaDetalhada, prefixo + QStringLiteral("061"),
+         nomeDetalhada, QString()},
+        {QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"), A::GradeDetalhada, prefixo + QStringLiteral("062"),
+         QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"), QString()},
+        {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), A::Carga, prefixo + QStringLiteral("168"),
+         QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL"), QString()},
+        {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), A::ListaAgrupada, prefixo + QStringLiteral("168"),
+         QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA "), QString()},
+        {QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"), A::GradeAgrupada, prefixo + QStringLiteral("062"),
+         ajusteSintetico, QString()},
+    };
+}
+
+QVector<RotinaVariante> rotinasImpressao(const QString &prefixo) {
+    return {{QStringLiteral("RELATORIO_PDCIAREPARO"), AcaoVariante::Impressao, prefixo + QStringLiteral("142"),
+             QStringLiteral("RELATORIO_PDCIAREPARO"), QStringLiteral("0057-RDPDREPARO")},
+            {QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF"), AcaoVariante::Impressao, prefixo + QStringLiteral("173"),
+             QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF"), QStringLiteral("0051-RDPDFISCALRSNF")}};
+}
+
+VariantePendencias variantePendenciasCopia(const QString &nome) {
+    VariantePendencias v;
+    v.nome = nome;
+    v.nomeMatriz = QStringLiteral("FANTASIA");
+    v.matrizNaCarga = true;
+    v.entidadePorTipo = true;
+    v.tetos = tetosPendencias();
+    const QString tempo = QStringLiteral("TEMPO"), nomeW = QStringLiteral("NOME"), emissao = QStringLiteral("EMISSÃO"),
+                  produto = QStringLiteral("PRODUTO"), status = QStringLiteral("STATUS");
+    v.ordemDetalhada = {{tempo, QStringLiteral("A.NR_OS")}, {produto, QStringLiteral("P.NOME_PRODUTO")}};
+    v.ordemCarga = {{nomeW, QStringLiteral("A.CRS")},
+                    {emissao, QStringLiteral("A.DT_EM")},
+                    {produto, QStringLiteral("P.NOME_PRODUTO")},
+                    {status, QStringLiteral("A.SPS")}};
+    v.ordemLeitura = {{tempo, QStringLiteral("A.ITEM")},
+                      {nomeW, QStringLiteral("A.CRS")},
+                      {produto, QStringLiteral("P.NOME_PRODUTO")},
+                      {status, QStringLiteral("A.SPS")}};
+    v.periodos = periodosTres();
+    v.partes = {ParteGrupo::Produto, ParteGrupo::Nota, ParteGrupo::Razao, ParteGrupo::Ccsp,
+                ParteGrupo::SitItem, ParteGrupo::Setor, ParteGrupo::Status};
+    v.layouts = layoutsAgrupados();
+    v.impressoes = impressoesPendencias();
+    return v;
+}
+
+VariantePendencias variantePendenciasConsulta(const QString &nome) {
+    VariantePendencias v = variantePendenciasCopia(nome);
+    const QString produto = QStringLiteral("PRODUTO"), status = QStringLiteral("STATUS");
+    v.ordemCarga = {{produto, QStringLiteral("P.NOME_PRODUTO")}, {status, QStringLiteral("A.SPS")}};
+    v.ordemLeitura = {{QStringLiteral("TEMPO"), QStringLiteral("A.ITEM")},
+                      {produto, QStringLiteral("P.NOME_PRODUTO")},
+                      {status, QStringLiteral("A.SPS")}};
+    v.partes = {ParteGrupo::Razao, ParteGrupo::Status};
+    v.layouts.clear();
+    v.gradeSoNome = true;
+    return v;
+}
+
+void nomearRotina(VariantePendencias &v, const QString &rotina, const QString &nome) {
+    for (RotinaVariante &r : v.rotinas)
+        if (r.rotina == rotina) r.nome = nome;
+}
+
+QVector<ImpressaoVariante> impressoesPendencias() {
+    ImpressaoVariante reparo;
+    using V = ColunaListagem::Valor;
+    auto col = [](int tab, const char *t, int coluna, int limite = 0, V valor = V::Texto) {
+        return ColunaListagem{tab, QString::fromUtf8(t), tab, coluna, limite, valor};
+    };
+    reparo.layout.colunas = {
+        col(0, "Item", 0, 0, V::Item), col(9, "OS", 1, 0, V::Numero6), col(18, "Nome do Produto", 3, 28),
+        col(58, "PN CLIENTE", 4, 20), col(79, "CLIENTE", 10, 35), col(125, "DM", 12), col(131, "RMR", 8),
+        col(141, "CTRLI", 6), col(151, "NR SERIE", 5, 159), col(171, "CCSP", 11), col(177, "SETOR", 15, 7),
+        col(187, "Sit Item", 13, 10), col(203, "SPS", 16), col(209, "DIAS", 17),
+    };
+    reparo.layout.codigo = QStringLiteral("0057-RDPDREPARO");
+    ImpressaoVariante fiscal;
+    fiscal.layout = listagemPendencias();
+    fiscal.linhaEntidade = true;
+    fiscal.linhaNota = true;
+    return {reparo, fiscal};
+}
+
+qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &titulo, const TextosImpressao &t,
+                                  const FlexGrid &g) {
+    Impressora &p = impressoraAtual();
+    auto fonte = [&p](int pontos, bool negrito) {
+        QFont f = p.fonte();
+        f.setFamily(QStringLiteral("Arial"));
+        f.setPointSize(pontos);
+        if (negrito) f.setBold(true);
+        p.setFonte(f);
+    };
+    auto linha = [&p](const QString &s) {
+        p.Print(s);
+        p.NovaLinha();
+    };
+    auto cabecalhos = [&] {
+        IMPRIMIR_LINHA(QStringLiteral("-.-"));
+        for (const ColunaListagem &c : l.colunas) {
+            p.Tab(c.tabTitulo);
+            p.Print(c.titulo);
+        }
+        p.NovaLinha();
+        IMPRIMIR_LINHA(QStringLiteral("-.-"));
+    };
+    p.setPaisagem(true);
+    fonte(10, false);
+    qint32 pagina = 0;
+    IMPRIMIR_TITULO_DATAHORA(t.empresa);
+    p.NovaLinha();
+    fonte(18, true);
+    const QString asteriscos(129, QLatin1Char('*'));
+    linha(asteriscos);
+    p.Tab(15);
+    linha(t.operacao);
+    linha(asteriscos);
+    fonte(14, true);
+    for (const QString &s : titulo) linha(s);
+    fonte(l.fonteCorpo, true);
+    const QString base = QStringLiteral("Filtro.: ") + t.base;
+    if (t.tipoPeriodo == QLatin1String("PERIODO"))
+        linha(base + QStringLiteral(" Periodo-Inicio ") + t.inicio + QStringLiteral(" Fin ") + t.fim);
+    else if (t.tipoPeriodo == QLatin1String("DIA/MES/ANO") || t.tipoPeriodo == QLatin1String("MES/ANO"))
+        linha(base + QLatin1Char(' ') + t.tipoPeriodo + QLatin1Char(' ') + t.valorPeriodo);
+    p.Tab(0);
+    p.Print(t.processo + QStringLiteral("    Relatorio .: ") + t.relatorio + QLatin1Char('-') + t.chave +
+            QStringLiteral(" - Ordenadas Por .: ") + t.ordem);
+    p.Tab(175);
+    p.Print(t.itens);
+    p.NovaLinha();
+    cabecalhos();
+    qint32 item = 0;
+    qint32 linhas = 15;
+    for (int r = 1; r < g.Rows(); ++r) {
+        ++item;
+        ++linhas;
+        if (linhas > l.limiteLinhas) {
+            ++pagina;
+            p.NovaLinha();
+            linhas = IMPRIMIR_CABECALHO(l.codigo, l.versao, QStringLiteral("NORMAL"), qint16(pagina));
+            p.NewPage();
+            cabecalhos();
+        }
+        if (g.TextMatrix(r, l.colunaObrigatoria).isEmpty()) continue;
+        for (const ColunaListagem &c : l.colunas) {
+            QString v;
+            switch (c.valor) {
+            case ColunaListagem::Valor::Item:
+                v = QString::number(item);
+                break;
+            case ColunaListagem::Valor::Numero6: {
+                bool ok = false;
+                const qlonglong n = g.TextMatrix(r, c.coluna).trimmed().toLongLong(&ok);
+                v = ok ? QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')) : g.TextMatrix(r, c.coluna);
+                break;
+            }
+            case ColunaListagem::Valor::Texto:
+                v = g.TextMatrix(r, c.coluna);
+                break;
+            }
+            if (c.limite > 0) v = v.left(c.limite);
+            p.Tab(c.tabValor);
+            p.Print(v);
+        }
+    }
+    p.NovaLinha();
+    ++pagina;
+    IMPRIMIR_CABECALHO(l.codigo, l.versao, QStringLiteral("NORMAL"), qint16(pagina));
+    p.EndDoc();
+    return pagina;
+}
+
+const VariantePendencias *variantePendencias(const PerfilRelatorio &p, const QString &nome) {
+    for (const auto &v : p.variantes)
+        if (v && v->nome == nome) return v.get();
+    return nullptr;
+}
+
+ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &perfil, const QString &variante,
+                                   const QString &rotina, const PedidoVariante &p) {
+    ResultadoVariante r;
+    const VariantePendencias *v = variantePendencias(perfil, variante);
+    const RotinaVariante *rv = v ? v->rotina(rotina) : nullptr;
+    if (!rv) return r;
+    try {
+        switch (rv->acao) {
+        case AcaoVariante::GradeDetalhada:
+            r.colunas = colunasPendencias();
+            break;
+        case AcaoVariante::ListaDetalhada:
+            r.colunas = colunasPendencias();
+            r.linhas = listaDetalhada(c, *v, p.filtro, p.hoje);
+            break;
+        case AcaoVariante::Carga:
+            r.grupos = carga(c, *v, p);
+            break;
+        case AcaoVariante::GradeAgrupada:
+            r.colunas = gradeAgrupada(*v, chaveSintetica(p.grupos), p.matrizFilial);
+            break;
+        case AcaoVariante::ListaAgrupada:
+            r = listaAgrupada(c, *v, p);
+            break;
+        case AcaoVariante::Impressao: {
+            const ImpressaoVariante *i = v->impressao(rv->layout);
+            const FlexGrid *g = p.grade;
+            if (!i || !g) break;
+            r.paginas = imprimirListagemPendencias(i->layout, linhasTitulo(*i, p.textos), p.textos, *g);
+            break;
+        }
+        }
+    } catch (const ProgramaEncerrado &) {
+        throw;
+    } catch (...) {
+        LOCAL_ERRO = rv->local;
+        ROTINA_ERRO = rv->nome;
+        TRATAR_ERRO(p.pse, p.prc);
+    }
+    return r;
+}
+
+}  // namespace korv

@@ -1,0 +1,308 @@
+// The routines that the report and query screens carry with no control to start
+// them, run by name from each member's profile over the pending-items
+// fixture: the detailed list and the sector column it names, the work-table
+// fill and the grouped list (groups and counts, two users at once), and
+// the printed lists on the recording device.
+#include "platform/flexgrid.h"
+#include "queries/consulta_adm.h"
+#include "queries/consulta_comercio.h"
+#include "queries/consulta_compra.h"
+#include "queries/consulta_estoque.h"
+#include "queries/consulta_fiscal.h"
+#include "reports/common/pendencias.h"
+#include "reports/relatorios_fixture.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
+#include "reports/relatorio_cep.h"
+#include "reports/relatorio_estoque.h"
+#include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
+
+#include <QRegularExpression>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+using G = ParteGrupo;
+
+// One member's variant and what tells it from the others.
+struct Caso {
+    const char *membro;
+    const PerfilRelatorio &(*perfil)();
+    const char *variante;
+    const char *setor;          // the sector of item 1 in the lists
+    const char *nomeDetalhada;  // the name the detailed loader records ("" no detailed list)
+    const char *localCarga;     // the code of the work-table fill
+    int colunasSemProduto;      // the grouped grid of a key without the product
+    bool impressao;             // the two printed lists
+    bool seteTipos;             // the seven period kinds and the sector label
+};
+
+const Caso casos[] = {
+    {"comercio", perfilRelatorioComercio, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S714168", 2,
+     true, false},
+    {"compra", perfilRelatorioCompra, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S715168", 3, true,
+     true},
+    {"contab", perfilRelatorioContab, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168", 3,
+     true, true},
+    {"ger", perfilRelatorioGer, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721168", 3, true,
+     true},
+    {"fiscal", perfilRelatorioFiscal, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S-0718-00168", 3,
+     true, true},
+    {"cep", perfilRelatorioCep, "PDCIA_FISCAL", "BANCADA", "", "S710168", 3, false, true},
+    {"estoque", perfilRelatorioEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S-0711-00168", 2, false, false},
+    {"consulta adm", perfilConsultaAdm, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPENDENCIA", "S713168", 3, true,
+     false},
+    {"consulta comercio", perfilConsultaComercio, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA",
+     "S714168", 3, true, true},
+    {"consulta compra", perfilConsultaCompra, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA",
+     "S715168", 3, true, true},
+    {"consulta fin", perfilConsultaFin, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720168", 3,
+     true, true},
+    {"consulta fiscal", perfilConsultaFiscal, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168",
+     3, true, true},
+    {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S723168",
+     3, true, true},
+};
+
+// The members whose fill keys by the entity and status boxes alone.
+bool soNome(const Caso &c) { return QString::fromUtf8(c.membro).startsWith(u"consulta"_s); }
+
+class Variantes : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        RelatoriosTeste::SetUp();
+        if (IsSkipped()) return;
+        // The sector's two names, the items' own entry dates.
+        sql("UPDATE sis_rs_empresa_diretoria_depto_setor SET NOME_SETOR = 'BANCADA COMERCIO' WHERE cSetor = 5");
+        sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2019-05-05' WHERE IDRNF = 1");
+        sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-02-02' WHERE IDRNF <> 1");
+    }
+    ResultadoVariante rodar(const Caso &c, const char *rotina, const PedidoVariante &p) {
+        return executarVariante(db(), c.perfil(), QString::fromUtf8(c.variante), QString::fromUtf8(rotina), p);
+    }
+    static PedidoVariante pedido(qint32 cus = 7, const char *execucao = "A") {
+        PedidoVariante p;
+        p.filtro.ordem = QStringLiteral("TEMPO");
+        p.cus = cus;
+        p.execucao = QString::fromUtf8(execucao);
+        p.hoje = QDate(2020, 3, 10);
+        return p;
+    }
+    static QStringList coluna(const ResultadoVariante &r, int i) {
+        QStringList l;
+        for (const auto &x : r.linhas) l << x[i];
+        return l;
+    }
+};
+
+TEST_P(Variantes, EachDetailedListNamesItsOwnSectorColumnUnderTheFamilyFilters) {
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        const VariantePendencias *v = variantePendencias(c.perfil(), QString::fromUtf8(c.variante));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->rotina("CARREGAR_GRIDPDCIA_FISCAL")->local, QString::fromUtf8(c.localCarga));
+        if (!*c.nomeDetalhada) {
+            EXPECT_FALSE(v->rotina("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"));
+            continue;
+        }
+        EXPECT_EQ(v->rotina("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA")->nome, QString::fromUtf8(c.nomeDetalhada));
+
+        EXPECT_EQ(rodar(c, "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", pedido()).colunas.size(), 28);
+        const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", pedido());
+        ASSERT_EQ(r.linhas.size(), 4);
+        EXPECT_EQ(r.linhas[0].size(), 28);
+        EXPECT_EQ(coluna(r, 0), (QStringList{"1", "4", "2", "3"})) << "TEMPO orders by service order";
+        EXPECT_EQ(r.linhas[0][15], QString::fromUtf8(c.setor));
+        EXPECT_EQ(r.linhas[0][9], "000000123 - 02/03/2020");
+        EXPECT_EQ(r.linhas[0][18], "RMX -> 77");
+
+        // Ceiling, period on the service order's date, one entity.
+        PedidoVariante p = pedido();
+        p.filtro.relatorio = "45";
+        EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), (QStringList{"1", "4"}));
+        p = pedido();
+        p.filtro.base = u"EMISSÃO"_s;
+        p.filtro.tipoPeriodo = "MES/ANO";
+        p.filtro.valorPeriodo = "02/2020";
+        EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), (QStringList{"2"}));
+        p.filtro.valorPeriodo = "__/____";
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4) << "an untouched box";
+        p = pedido();
+        p.filtro.entidade = true;
+        p.filtro.crs = "1";
+        EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), (QStringList{"1", "2"}));
+    }
+}
+
+TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) {
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        // Two users fill at once: the entity groups of one, the status groups of the other.
+        PedidoVariante a = pedido(7, "A");
+        a.grupos = {G::Razao};
+        PedidoVariante b = pedido(8, "B");
+        b.grupos = {G::Status};
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", a).grupos, 3);
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", b).grupos, 3);
+        EXPECT_EQ(contar("zxtemp_relderec"), 6);
+        a.execucao = "A2";
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", a).colunas.size(), c.colunasSemProduto);
+        EXPECT_EQ(contar("zxtemp_relderec"), 6) << "another run's rows stay";
+        descartarGrupos(db(), 7, "A");
+        descartarGrupos(db(), 8, "B");
+
+        if (soNome(c)) {
+            // Keyed by entity alone, whatever else is chosen; the group's name under every key.
+            PedidoVariante p = pedido(7, "C");
+            p.grupos = {G::Produto, G::Razao};
+            p.matrizFilial = true;
+            const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+            ASSERT_EQ(r.colunas.size(), 3);
+            EXPECT_EQ(r.colunas[2].titulo, "FILIAL");
+            EXPECT_EQ(coluna(r, 1), (QStringList{"2", "1", "1"}));
+            const bool estoque = QString::fromUtf8(c.membro) == "consulta estoque";
+            EXPECT_EQ(coluna(r, 2), (QStringList{estoque ? "ALFA LTDA" : "ALFA", estoque ? "BETA SA" : "BETA", ""}));
+            // The stock query takes the chosen product, never the entity.
+            p = pedido(7, "E");
+            p.filtro.entidade = true;
+            p.filtro.crs = "2";
+            p.filtro.produto = "2";
+            const ResultadoVariante e = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+            EXPECT_EQ(coluna(e, 2), QStringList{estoque ? "ALFA LTDA" : "BETA SA"});
+            continue;
+        }
+        // The grouped list of a key of the product: fill, read, remove.
+        PedidoVariante p = pedido(7, "C");
+        p.grupos = {G::Produto, G::Setor, G::SitItem};
+        sql("UPDATE fiscal_lfrelretorno SET SIT_ITEM = 'NOVO' WHERE IDRNF IN (1, 3)");
+        const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+        sql("UPDATE fiscal_lfrelretorno SET SIT_ITEM = NULL");
+        QStringList titulos;
+        for (const auto &g : r.colunas) titulos << g.titulo;
+        EXPECT_EQ(titulos, (QStringList{"ITEM", "QTDE", "CODIGO", "DESCRICAO PRODUTO", "PN CLIENTE", "SETOR",
+                                        u"SITUAÇÃO DO ITEM"_s}));
+        // Items 1 and 3 share product and situation; item 4 has no situation: a group of its own.
+        ASSERT_EQ(r.linhas.size(), 3);
+        EXPECT_EQ(r.linhas[0], (QVector<QString>{"1", "2", "11", "PLACA MAE", "PN-A", QString::fromUtf8(c.setor), "NOVO"}));
+        EXPECT_EQ(coluna(r, 1), (QStringList{"2", "1", "1"}));
+        EXPECT_EQ(r.total, 4);
+        EXPECT_EQ(contar("zxtemp_relderec"), 0) << "the run's rows are removed";
+
+        // The trade name under the head office with its branches; the invoice number alone.
+        p = pedido(7, "D");
+        p.grupos = {G::Produto, G::Nota};
+        p.matrizFilial = true;
+        const ResultadoVariante m = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+        ASSERT_EQ(m.colunas.size(), 8);
+        EXPECT_EQ(m.linhas[0][5], "000000123");
+        EXPECT_EQ(m.linhas[0][7], "ALFA");
+        p.matrizFilial = false;
+        const char *ajuste = QString::fromUtf8(c.membro) == "estoque" ? "AJUSTAR_GRIDCADESTOQUE_SINTETICA"
+                                                                       : "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA";
+        EXPECT_EQ(rodar(c, ajuste, p).colunas.size(), 6);
+    }
+}
+
+TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTheVariantSaysSo) {
+    for (const Caso &c : casos) {
+        if (!*c.nomeDetalhada) continue;
+        SCOPED_TRACE(c.membro);
+        PedidoVariante p = pedido();
+        p.filtro.base = u"EMISSÃO"_s;
+        p.filtro.tipoPeriodo = "ANO";
+        p.filtro.valorPeriodo = "2019";
+        // Item 1's own entry date is of 2019; its service order is of 2020.
+        const QStringList ano = c.seteTipos ? QStringList{"1"} : QStringList{"1", "4", "2", "3"};
+        EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), ano);
+        p.filtro.tipoPeriodo = "DIA";
+        p.filtro.valorPeriodo = "31";
+        const QStringList dia = c.seteTipos ? QStringList{"3"} : QStringList{"1", "4", "2", "3"};
+        EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), dia);
+        p = pedido();
+        p.filtro.setor = "5";
+        const bool filtra = QString::fromUtf8(c.membro) == "contab" || QString::fromUtf8(c.membro) == "ger";
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), filtra ? 3 : 4);
+        p.grupos = {G::Status};
+        p.execucao = "S";
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, filtra ? 2 : 3);
+        descartarGrupos(db(), 7, "S");
+    }
+}
+
+TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
+    FlexGrid grade;
+    grade.definirColunas(colunasPendencias());
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 39; ++i) {
+        QVector<QString> l(28);
+        l[1] = QString::number(i);
+        l[3] = u"PRODUTO DE NOME MUITO COMPRIDO PARA A COLUNA %1"_s.arg(i);
+        linhas << l;
+    }
+    grade.setLinhas(linhas);
+    const struct {
+        const char *rotina, *codigo;
+        int nomeCortado;
+        bool linhaNota;
+    } listas[] = {
+        {"RELATORIO_PDCIAREPARO", "0057-RDPDREPARO", 28, false},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "0051-RDPDFISCALRSNF", 35, true},
+    };
+    for (const Caso &c : casos) {
+        if (!c.impressao) continue;
+        for (const auto &l : listas) {
+            SCOPED_TRACE(std::string(c.membro) + " " + l.rotina);
+            impressora->itens.clear();
+            impressora->documentos = 0;
+            PedidoVariante p = pedido();
+            p.grade = &grade;
+            p.textos.razao = "ALFA LTDA";
+            p.textos.nota = "123";
+            EXPECT_EQ(rodar(c, l.rotina, p).paginas, 2);
+            EXPECT_EQ(impressora->documentos, 1);
+            const QString texto = paginas().join('\n');
+            EXPECT_EQ(texto.count(QString::fromUtf8(l.codigo)), 2) << "a footer at the break and at the end";
+            // The accounting screen's fiscal list names the entity without the invoice.
+            EXPECT_EQ(texto.contains(u"RAZAO SOCIAL .:ALFA LTDA"_s), l.linhaNota);
+            EXPECT_EQ(texto.contains(u"NOTA FISCAL .:123"_s), l.linhaNota && QString::fromUtf8(c.membro) != "contab");
+            // The finance and fiscal queries end the invoice line with "-" also without a date.
+            const bool traco = QString::fromUtf8(c.membro).startsWith(u"consulta f"_s);
+            EXPECT_EQ(texto.contains(u"NOTA FISCAL .:123-"_s), l.linhaNota && traco);
+            int pagina38 = 0, pagina39 = 0;
+            for (const auto &i : impressora->itens) {
+                if (i.texto == "000038") pagina38 = i.pagina;
+                if (i.texto == "000039") pagina39 = i.pagina;
+                if (i.texto.startsWith(u"PRODUTO DE NOME"_s)) EXPECT_EQ(i.texto.size(), l.nomeCortado);
+            }
+            EXPECT_EQ(pagina38, 1) << "the first page takes 38 rows";
+            EXPECT_EQ(pagina39, 2);
+        }
+    }
+}
+
+// A statement that fails ends in the error report under the variant's code and name.
+TEST_P(Variantes, AFailedRunIsRecordedUnderTheVariantsCodeAndName) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    sql("DROP TABLE fiscal_lfrelretorno");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        const VariantePendencias *v = variantePendencias(c.perfil(), QString::fromUtf8(c.variante));
+        for (const char *rotina : {"CARREGAR_GRIDPDCIA_FISCAL", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"}) {
+            const RotinaVariante *r = v->rotina(QString::fromUtf8(rotina));
+            if (!r) continue;
+            dlg->limpar();
+            EXPECT_THROW(rodar(c, rotina, pedido()), ProgramaEncerrado);
+            ASSERT_EQ(dlg->textos().size(), 2);
+            EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO %1 -%2#").arg(r->local, r->nome)))
+                << dlg->textos()[0].toStdString();
+        }
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(Variantes);
+
+}  // namespace
