@@ -8,6 +8,7 @@
 #include "platform/encerrar.h"
 #include "platform/sistema.h"
 #include "registers/common/cadastro_tela.h"
+#include "session/painel_formulario.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
 #include "ui/painel_pesquisa.h"
@@ -312,6 +313,20 @@ TEST_P(TelasNaArea, OperacaoSoPelaLista) {
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
     for (const QString &f : familias) EXPECT_TRUE(vistas.contains(f)) << f.toStdString() << ": not seen";
     for (const QString &r : recusam) EXPECT_TRUE(vistas.contains(r)) << r.toStdString() << ": not seen";
+}
+
+// Every button of the forms menu that leads to a screen opens one of the
+// program's screens: "CONFIGURAÇÃO SERVIÇO" named a screen the program does
+// not have, so the button stood disabled.
+TEST_P(TelasNaArea, FormulariosAbremTelasDoPrograma) {
+    int n = 0;
+    const BotaoFormulario *b = botoesFormulario(&n);
+    QStringList semTela;
+    for (int i = 0; i < n; ++i)
+        if (b[i].tela && !telaRegistrada(QString::fromLatin1(b[i].tela))) semTela << QString::fromLatin1(b[i].controle);
+    EXPECT_TRUE(semTela.isEmpty()) << semTela.join(QLatin1Char(' ')).toStdString();
+    for (int i = 0; i < n; ++i)
+        if (QByteArray(b[i].controle) == "BTCONFIG_SERVINFO") EXPECT_STREQ(b[i].tela, "SIS_FRMCONFIGURACAO_SERVAT");
 }
 
 // Pictures of every screen the program opens by name, for comparing a change
