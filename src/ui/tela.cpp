@@ -7,6 +7,7 @@
 #include "ui/rotinas_abertas.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -29,7 +30,7 @@ namespace korv {
 Tela::Tela(QWidget *parent) : QDialog(parent), CMBSEL(new QComboBox(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     CMBSEL->setObjectName(QStringLiteral("CMBSEL"));
-    CMBSEL->setEditable(false);
+    digitacaoDaOperacao(DigitacaoOperacao::Aceita);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
     qApp->installEventFilter(this);
 }
@@ -41,6 +42,31 @@ void Tela::descarregar() {
     // A screen that was never shown still goes (close() alone would not
     // delete a hidden widget).
     deleteLater();
+}
+
+void Tela::digitacaoDaOperacao(DigitacaoOperacao d) {
+    m_digitacaoOperacao = d;
+    const QString texto = CMBSEL->currentText();
+    CMBSEL->setEditable(d == DigitacaoOperacao::Aceita);
+    if (d != DigitacaoOperacao::Aceita) return;
+    // A typed text is only a text: no completion picks an option for it and
+    // nothing typed joins the list.
+    CMBSEL->setCompleter(nullptr);
+    CMBSEL->setInsertPolicy(QComboBox::NoInsert);
+    CMBSEL->setEditText(texto);
+}
+
+bool Tela::barrarNaOperacao(QObject *o, QEvent *e) const {
+    if (o != CMBSEL && (!CMBSEL->lineEdit() || o != CMBSEL->lineEdit())) return false;
+    if (e->type() == QEvent::Wheel) return !CMBSEL->view()->isVisible();
+    if (e->type() != QEvent::KeyPress) return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    // Enter would take a typed text that matches an option as its choice.
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+    if (m_digitacaoOperacao == DigitacaoOperacao::Aceita) return false;
+    // A list-only combo would pick the first option that begins with a
+    // typed letter: every character is dropped, the list keys pass.
+    return !k->text().isEmpty() && k->text().at(0).isPrint();
 }
 
 void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
@@ -275,6 +301,7 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
         }
         return false;
     }
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel) && barrarNaOperacao(o, e)) return true;
     if (e->type() == QEvent::FocusIn) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w) acompanharColagem(w, caixaDe(w));

@@ -97,8 +97,16 @@ public:
     QString LBLOUTROFORM;   // caller's display name (sub-screens)
     QString LBLCMS;         // module
 
-    // The operations combo; screens place it in their layout.
+    // The operations combo; screens place it in their layout. Only a choice
+    // from its list (mouse, arrow keys, the list opened) starts an operation:
+    // a typed key, Enter or the mouse wheel never does.
     QComboBox *CMBSEL;
+    // What a key typed into CMBSEL does: its text takes it (in upper case,
+    // as every box of the screen) or it is dropped, for the screens whose
+    // operation is picked from the list only.
+    enum class DigitacaoOperacao { Aceita, Recusada };
+    void digitacaoDaOperacao(DigitacaoOperacao d);
+    DigitacaoOperacao digitacaoDaOperacao() const { return m_digitacaoOperacao; }
 
     // Sets the form number, reads the procedure from the catalogue and
     // fills CMBSEL with its operations.
@@ -183,6 +191,9 @@ private:
     QSet<QWidget *> m_livres;
     bool m_preenchendo = false;
     bool m_ajudaLigada = false;
+    DigitacaoOperacao m_digitacaoOperacao = DigitacaoOperacao::Aceita;
+    // A key or wheel event on CMBSEL that must not reach it.
+    bool barrarNaOperacao(QObject *o, QEvent *e) const;
     QWidget *m_rolagem = nullptr;
     bool m_cabendo = false;
     void ligarAjuda();

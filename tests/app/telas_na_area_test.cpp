@@ -8,6 +8,7 @@
 #include "platform/encerrar.h"
 #include "platform/sistema.h"
 #include "registers/common/cadastro_tela.h"
+#include "session/painel_formulario.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
 #include "ui/painel_pesquisa.h"
@@ -24,8 +25,10 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace korv;
 using korv::teste::BancoTeste;
@@ -266,6 +269,107 @@ TEST_P(TelasNaArea, TeclasDoPainelDePesquisaPorTela) {
     }
     for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
         EXPECT_TRUE(vistas.contains(it.key())) << it.key().toStdString() << ": no search panel seen";
+}
+
+// A key typed into a screen's operations combo never starts an operation:
+// the letter shows in upper case in its text, or is dropped where the
+// screen's operation is picked from the list only; Enter and the mouse
+// wheel start nothing either. A choice from the list (an arrow key) does.
+// Every screen the program opens by name with its operations combo in use is
+// in the run (a combo the catalogue left with fewer than two options gets
+// options of no process); the table names the screens that drop the keys, and the
+// families' screens that must be seen.
+TEST_P(TelasNaArea, OperacaoSoPelaLista) {
+    const QSet<QString> recusam{
+        u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_ARMAZEM"_s,      u"SIS_FRMCADASTRO_BANCO"_s,
+        u"SIS_FRMCADASTRO_CLIENTE"_s,        u"SIS_FRMCADASTRO_CONDOMINIO"_s,   u"SIS_FRMCADASTRO_CONTADOR"_s,
+        u"SIS_FRMCADASTRO_CONVIDADO"_s,      u"SIS_FRMCADASTRO_EMPRESA"_s,      u"SIS_FRMCADASTRO_FORDIADIA"_s,
+        u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s, u"SIS_FRMCADASTRO_FORNECEDOR"_s,   u"SIS_FRMCADASTRO_FUNCIONARIO"_s,
+        u"SIS_FRMCADASTRO_PSSERVICO"_s,      u"SIS_FRMCADASTRO_RAZAOAUTO"_s,    u"SIS_FRMCADASTRO_RENDA_GANHO"_s,
+        u"SIS_FRMCADASTRO_SOCIO"_s,          u"SIS_FRMCADASTRO_CONTATO"_s,
+    };
+    // Screens that keep every letter as typed.
+    const QSet<QString> comoDigitado{u"SIS_FRMRCFI"_s};
+    const QStringList familias{
+        // registers that take the typed text
+        u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, u"SIS_FRMCADASTRO_IGREJA_GERAL"_s, u"SIS_FRMCADASTRO_FUNDACAO"_s,
+        u"SIS_FRMCADASTRO_CARTORIO"_s, u"SIS_FRMCADASTRO_ONG"_s, u"SIS_FRMCADASTRO_PSPUBLICO"_s,
+        u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"SIS_FRMCADASTRO_SEGURADORA"_s,
+        u"SIS_FRMCADASTRO_TRANSPORTADORA"_s,
+        // query and report screens
+        u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ADM"_s, u"SIS_FRMCSTA_CADASTRO_GER"_s,
+        u"SIS_FRMCSTA_CADASTRO_CEP"_s, u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,
+        // the password and user registers, settings, geography, the help hub
+        u"SIS_FRMCADASTRO_SENHA"_s, u"SIS_FRMCADASTRO_USUARIO"_s, u"SIS_FRMCONFGERAL"_s,
+        u"SIS_SUBFRMCADASTRO_PAIS"_s, u"SIS_FRMAJUDA"_s,
+    };
+    QStringList vistas, falhas;
+    for (const QString &nome : telasRegistradas()) {
+        dlg->limpar();
+        try {
+            abrirTela(nome);
+            for (QDialog *d : abertas()) {
+                auto *t = qobject_cast<Tela *>(d);
+                if (!t || !t->CMBSEL->isVisible() || !t->CMBSEL->isEnabled()) continue;
+                const QString tela = t->objectName().isEmpty()
+                                         ? QString::fromLatin1(t->metaObject()->className()).section(u"::"_s, -1)
+                                         : t->objectName();
+                vistas << tela;
+                QComboBox *c = t->CMBSEL;
+                if (c->count() == 0) c->addItem(u"ALFA-OPERACAO"_s);
+                if (c->count() == 1) c->addItem(u"BETA-OPERACAO"_s);
+                const bool recusa = recusam.contains(tela);
+                if (recusa == (t->digitacaoDaOperacao() == Tela::DigitacaoOperacao::Aceita))
+                    falhas << u"%1: the combo takes typed keys against the table"_s.arg(tela);
+                if (!recusa) c->setEditText(QString());
+                const QString modo = t->LBLPROCESSO, pse = t->LBLPSE, antes = c->currentText();
+                const qsizetype janelas = abertas().size();
+                QSignalSpy escolhas(c, &QComboBox::activated);
+                t->activateWindow();
+                c->setFocus();
+                const QChar letra = c->itemText(c->count() - 1).at(0).toLower();
+                QTest::keyClick(c, letra.toLatin1());
+                const QString esperado = recusa                      ? antes
+                                         : comoDigitado.contains(tela) ? QString(letra)
+                                                                       : QString(letra.toUpper());
+                if (c->currentText() != esperado)
+                    falhas << u"%1: typed text '%2', expected '%3'"_s.arg(tela, c->currentText(), esperado);
+                QTest::keyClick(c, Qt::Key_Return);
+                c->setEditText(c->itemText(0));
+                QTest::keyClick(c, Qt::Key_Enter);
+                QWheelEvent roda(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(c, &roda);
+                if (!escolhas.isEmpty() || t->LBLPROCESSO != modo || t->LBLPSE != pse || abertas().size() != janelas)
+                    falhas << u"%1: a key started an operation (mode %2, process %3)"_s.arg(tela, t->LBLPROCESSO,
+                                                                                             t->LBLPSE);
+                // An arrow key picks the next option of the list: that is a choice.
+                c->setCurrentIndex(0);
+                QTest::keyClick(c, Qt::Key_Down);
+                if (escolhas.size() != 1) falhas << u"%1: the arrow key chose no operation"_s.arg(tela);
+                break;
+            }
+        } catch (const ProgramaEncerrado &) {
+        }
+        fecharTudo();
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    for (const QString &f : familias) EXPECT_TRUE(vistas.contains(f)) << f.toStdString() << ": not seen";
+    for (const QString &r : recusam) EXPECT_TRUE(vistas.contains(r)) << r.toStdString() << ": not seen";
+}
+
+// Every button of the forms menu that leads to a screen opens one of the
+// program's screens: "CONFIGURAÇÃO SERVIÇO" named a screen the program does
+// not have, so the button stood disabled.
+TEST_P(TelasNaArea, FormulariosAbremTelasDoPrograma) {
+    int n = 0;
+    const BotaoFormulario *b = botoesFormulario(&n);
+    QStringList semTela;
+    for (int i = 0; i < n; ++i)
+        if (b[i].tela && !telaRegistrada(QString::fromLatin1(b[i].tela))) semTela << QString::fromLatin1(b[i].controle);
+    EXPECT_TRUE(semTela.isEmpty()) << semTela.join(QLatin1Char(' ')).toStdString();
+    for (int i = 0; i < n; ++i)
+        if (QByteArray(b[i].controle) == "BTCONFIG_SERVINFO") EXPECT_STREQ(b[i].tela, "SIS_FRMCONFIGURACAO_SERVAT");
 }
 
 // Pictures of every screen the program opens by name, for comparing a change

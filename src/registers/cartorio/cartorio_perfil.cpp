@@ -7,6 +7,8 @@ namespace korv {
 const PerfilCadastro &perfilCartorio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(18, 499, "SIS_FRMCADASTRO_CARTORIO", "CADASTRO CARTORIO", 167, 169, 168);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

@@ -106,6 +106,9 @@ struct OperacoesCadastro {
     QVector<qint32> verificarDuplicado{19, 45};
     // Process numbers that insert the fiscal participant row.
     QVector<qint32> participante{19};
+    // A key typed into the operations combo shows in its text (else the
+    // combo drops it: the operation is picked from the list only).
+    bool digitavel = false;
 };
 
 // Buttons shown in one mode (object names), after every button was hidden.
@@ -350,6 +353,9 @@ struct PerfilCadastro {
     QStringList botoesOcultos;       // the buttons the button step hides first
     QVector<BotoesModo> botoes;      // then the first matching row applies
     QVector<ColunaGrade> grade;      // search result grid
+    // The search grid shows a phone saved blank as the box's blank mask
+    // "____-____" it holds (else the cell is left empty).
+    bool foneVazioComMascara = false;
     QStringList colunasDiretas;      // direct search column names offered
     // The search modes offered, and whether the direct search also runs on
     // every change of its text once its caption is switched to the live mode.

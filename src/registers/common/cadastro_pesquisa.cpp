@@ -481,7 +481,7 @@ void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     // Only the columns read from a phone are looked at, so a large result
     // is not read a second time cell by cell.
     static const QRegularExpression foneEmBranco(QStringLiteral("^(\\d*-)?_{4}-_{4}$"));
-    for (int c = 0; c < m_perfil.grade.size() && c < m_grid->Cols(); ++c) {
+    for (int c = 0; !m_perfil.foneVazioComMascara && c < m_perfil.grade.size() && c < m_grid->Cols(); ++c) {
         const QString &e = m_perfil.grade[c].expressao;
         if (!e.contains(QLatin1String("FONE"), Qt::CaseInsensitive) &&
             !e.contains(QLatin1String("CELULAR"), Qt::CaseInsensitive))

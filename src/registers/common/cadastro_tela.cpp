@@ -134,7 +134,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
                (desligar && !LBLPSE.isEmpty() && LBLPSE.toInt() == desligar);
     };
     connect(pesquisa, &PesquisaCadastro::botaoPesquisar, BTPESQUISAR, &QWidget::setVisible);
-    regraTeclas(CMBSEL, nenhuma);
+    digitacaoDaOperacao(m_perfil.operacoes.digitavel ? DigitacaoOperacao::Aceita : DigitacaoOperacao::Recusada);
 
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });

@@ -111,6 +111,8 @@ void SIS_FRMCADASTRO_CONTATO::montar() {
 
     FRAOPCAO = nomear(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), this), "FRAOPCAO");
     (new QHBoxLayout(FRAOPCAO))->addWidget(CMBSEL);
+    // An operation is picked from the list only: typed keys are dropped.
+    digitacaoDaOperacao(DigitacaoOperacao::Recusada);
     raiz->addWidget(FRAOPCAO);
 
     montarDono(raiz);

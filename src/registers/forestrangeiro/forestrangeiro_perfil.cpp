@@ -30,6 +30,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.tipoRazao = QStringLiteral("FORESTRANGEIRO");
         p.idtRS = 28;
         p.cfs = 553;
+        // Its list shows a phone saved blank as the blank mask it holds.
+        p.foneVazioComMascara = true;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_FORESTRANGEIRO");
         p.nomeTela = QStringLiteral("CADASTRO FORESTRANGEIRO");
         p.tituloDesenho = QStringLiteral("CADASTRO DE FORESTRANGEIRO");

@@ -9,6 +9,8 @@ namespace korv {
 const PerfilCadastro &perfilFundacao() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(21, 498, "SIS_FRMCADASTRO_FUNDACAO", "CADASTRO FUNDACAO", 918, 920, 919);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

@@ -6,6 +6,8 @@ namespace korv {
 const PerfilCadastro &perfilIgreja() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(19, 497, "SIS_FRMCADASTRO_IGREJA_GERAL", "CADASTRO IGREJA", 170, 172, 171);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

@@ -10,6 +10,8 @@ namespace korv {
 const PerfilCadastro &perfilOng() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
         semRgNemIndicacao(p);

@@ -7,6 +7,8 @@ namespace korv {
 const PerfilCadastro &perfilOrgaoPublico() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

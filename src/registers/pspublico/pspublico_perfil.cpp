@@ -9,6 +9,8 @@ namespace korv {
 const PerfilCadastro &perfilPsPublico() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(17, 495, "SIS_FRMCADASTRO_PSPUBLICO", "CADASTRO PS PUBLICO", 70, 72, 71);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0495-");

@@ -7,6 +7,8 @@ namespace korv {
 const PerfilCadastro &perfilSeguradora() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(23, 505, "SIS_FRMCADASTRO_SEGURADORA", "CADASTRO SEGURADORA", 927, 928, 929);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;

@@ -10,6 +10,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
     numeracaoCompacta(p);
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
+    // Its operations combo takes typed text; only a choice from the list acts.
+    p.operacoes.digitavel = true;
     p.rotinas.insert(QStringLiteral("CMBESPECIE_Click"), {81, QStringLiteral("CMBESPECIE_Click ")});
     p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));

@@ -14,6 +14,8 @@ const PerfilCadastro &perfilTransportadora() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p =
             modeloJuridico(6, 95, "SIS_FRMCADASTRO_TRANSPORTADORA", "CADASTRO TRANSPORTADORA", 21, 34, 47);
+        // Its operations combo takes typed text; only a choice from the list acts.
+        p.operacoes.digitavel = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
         p.prefixoErro = QStringLiteral("S-0095-");
         p.ajudaDaTabela = true;

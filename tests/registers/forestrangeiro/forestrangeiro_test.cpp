@@ -319,6 +319,12 @@ TEST_P(ForEstrangeiro, Pesquisas) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "FORESTRANGEIRO");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "1234-5678");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "LONDON");
+    // A supplier saved without a phone holds the blank mask, and the list
+    // shows it as stored.
+    direta("RAZAO SOCIAL", p->OPTCOMECA, "BANANA")();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(valor("SELECT TELEFONE FROM SIS_RS_FORESTRANGEIRO WHERE CRS = ?", {beta}).toString(), "____-____");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
     // A code that is not a whole number runs no statement.
     dlg->limpar();
     outros("CODIGO", [&] { p->TXTOPCAO->setText(QStringLiteral("1 OR 1=1")); })();
