@@ -209,7 +209,7 @@ QVector<LinhaOS> listarOS(Conexao &c, ListaOS l, const QString &partnumber) {
 }
 
 QString enderecoWebInstalacao(Conexao &c) {
-    return c.escalar(QStringLiteral("SELECT SITE FROM CONFDRU_SIS_RS_EMPRESA WHERE CE = 1 AND SIT_REG = 'E'"))
+    return c.escalar(QStringLiteral("SELECT SITE FROM SIS_RS_EMPRESA WHERE CE = 1 AND SIT_REG = 'E'"))
         .toString()
         .trimmed();
 }
