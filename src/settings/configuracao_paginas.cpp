@@ -169,6 +169,7 @@ SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     BTCANCELAR = painel::botaoDaBarra(this, "BTCANCELAR", "&Cancelar", 5400, QStyle::SP_DialogCancelButton);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
     BTAJUDA = painel::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9840, QStyle::SP_DialogHelpButton);
+    BTAJUDA->setProperty("semAjuda", true);  // the screen's help does nothing
     BTSAIR = painel::botaoDaBarra(this, "BTSAIR", "&Sair", 10920, QStyle::SP_DialogCloseButton);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));

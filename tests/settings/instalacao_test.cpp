@@ -381,9 +381,10 @@ TEST_P(Instalacao, EmpresaDaInstalacaoEhAMatrizDoCadastroDeEmpresas) {
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SIT_REG = 'E' AND "
                                        "EMPRESA = 'Minha' AND FANTASIA = 'Minha' AND UF = 'SP'"),
               1);
-    // A branch entered in the company register carries the head office's name
-    // (key 1), and the NF-e import compares the firm's CNPJ.
-    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_EMPRESA WHERE CMZ = 1 ORDER BY CRS").toString(),
+    // A branch entered in the company register carries the name of the head
+    // office its key names, and the NF-e import compares the firm's CNPJ.
+    const QVariant crs = valor("SELECT CRS FROM SIS_RS_EMPRESA");
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_EMPRESA WHERE CMZ = ? ORDER BY CRS", {crs}).toString(),
               u"Minha Firma Ltda"_s);
     EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_EMPRESA ORDER BY CRS").toString(), "11.222.333/0001-81");
 
