@@ -26,7 +26,7 @@ const PerfilPagina PERFIL_ESTATISTICA = {.classe = "SIS_FRMCONFESTATISTICA", .ti
                                          .tituloDados = "PAINEL DE CONTROLE-ESTATISTICA",
                                          .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "1830",
                                          .codigoSair = "S100014", .rotinaSair = "BTSAIR_Click",
-                                         .codigoAbortar = "S100009"};
+                                         .codigoAbortar = "S100009", .codigoCmbsel = "S100013"};
 const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",
                                    .titulo = "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
                                    .tituloDados = "UTILITARIO DO BANCO DE DADOS",

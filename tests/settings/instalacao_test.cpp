@@ -597,6 +597,25 @@ TEST_P(Instalacao, EstatisticaDeCadastroMostraSoOCabecalho) {
     EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
 }
 
+// A failure while an operation chosen in the combo is looked up is recorded
+// under the screen's own location code.
+TEST_P(Instalacao, EscolhaDaOperacaoTemSeuLocalDeErro) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    const struct {
+        Tela *tela;
+        const char *local;
+    } casos[] = {{&tela<SIS_FRMCONFGERAL>(), "S104018"},
+                 {&tela<SIS_FRMCONFESTATISTICA>(), "S100013"},
+                 {&tela<SIS_FRMESTATISTICA_CADASTRO>(), "S734012"},
+                 {&tela<SIS_FRMCONFBANCODADOS>(), ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(c.tela->localDaRotina(QStringLiteral("CMBSEL_Click")), QLatin1String(c.local))
+            << c.tela->objectName().toStdString();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(Instalacao);
