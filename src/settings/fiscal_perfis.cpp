@@ -363,7 +363,9 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .nVisibilidades = N(VIS_FISCAL), .linhas = nullptr, .passoSeguinte = 5,
                                     .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = "NÃO",
                                     .telaAtual = false, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,
-                                    .nomeAposAplicar = "ATUALIZAR_CONFDRU"};
+                                    .nomeAposAplicar = "ATUALIZAR_CONFDRU",
+                                    // The document kind can be chosen while the row is consulted.
+                                    .quadroSempreLivre = "FRAESCRITA"};
 
 #undef CAMPOS_SPED
 #undef N

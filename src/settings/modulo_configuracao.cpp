@@ -563,6 +563,8 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
     protegido(R_OBJETOS, "MOSTRAR_OBJETOS", [&] {
         protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
         objetosDoModo(m_quadros);
+        if (m_modulo.quadroSempreLivre)
+            if (QWidget *q = controles.value(txt(m_modulo.quadroSempreLivre))) q->setEnabled(true);
         // Every nested tab strip shows its pages and its first page in front.
         for (QWidget *w : controles)
             if (auto *t = qobject_cast<TabStrip *>(w)) {

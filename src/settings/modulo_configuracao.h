@@ -177,6 +177,7 @@ struct PerfilModulo {
     const char *nomeAposAplicar;
     const RegraTeclas *teclas = nullptr;  // the boxes with a key rule of their own
     int nTeclas = 0;
+    const char *quadroSempreLivre = nullptr;  // a tab frame the consult mode leaves enabled (nullptr: none)
 };
 
 }  // namespace modulos
