@@ -108,8 +108,10 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
     connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
     protegido(R_LOAD, "Form_Load", [&] {
+        if (m_modulo.noCanto) move(0, 0);
         if (m_modulo.telaAtual) TELA_ATUAL = txt(m_modulo.formulario);
         if (m_modulo.telaPronta) TELA_PRONTA = txt(m_modulo.telaPronta);
+        if (m_modulo.origemDaChamadora) TELA_ORIGEM = TELA_CHAMADORA;
         LBLFORMULARIO = txt(m_modulo.formulario);
         LBLPROCESSO = modoInicial();
         // A page of the installation chain knows its catalogue identity too.

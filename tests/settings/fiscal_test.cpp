@@ -150,6 +150,23 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
     }
 }
 
+// A compact member's load takes its opener's context into TELA_ORIGEM and
+// places the window at the top left corner; the full screen does neither.
+TEST_P(Fiscal, CargaDosCompactosGuardaAOrigemENoCanto) {
+    int n = 0;
+    const PerfilModulo *perfis = perfisFiscais(&n);
+    for (int i = 0; i <= n; ++i) {
+        const char *classe = i < n ? perfis[i].pagina.classe : "SIS_FRMCONFIGURACAO_FISCAL";
+        SCOPED_TRACE(classe);
+        TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
+        TELA_ORIGEM = QStringLiteral("OUTRA");
+        ModuloConfiguracao &t = abrir(classe);
+        EXPECT_EQ(TELA_ORIGEM, i < n ? u"CADASTRO CLIENTE"_s : u"OUTRA"_s);
+        if (i < n) EXPECT_EQ(t.pos(), QPoint(0, 0));
+        descarregarTelas();
+    }
+}
+
 TEST_P(Fiscal, CompactoExigeOTipoDeNotaEInsereALinhaNaPrimeiraGravacao) {
     ModuloConfiguracao &t = abrir("SIS_FRMCONF_SPED");
     escolher(t, opcao(126, "ALTERAR"));
