@@ -597,6 +597,30 @@ TEST_P(Instalacao, EstatisticaDeCadastroMostraSoOCabecalho) {
     EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
 }
 
+// The tab pages the modes show are shown one at a time: a page behind the
+// one in front is never drawn over it.
+TEST_P(Instalacao, PaginasDasConfiguracoesAparecemUmaDeCadaVez) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    PaginaConfiguracao *telas[] = {&tela<SIS_FRMCONFGERAL>(), &tela<SIS_FRMCONFESTATISTICA>()};
+    for (PaginaConfiguracao *t : telas) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        t->show();
+        ASSERT_GT(t->CMBSEL->count(), 0);
+        t->CMBSEL->setCurrentIndex(0);
+        t->CMBSEL_Click();
+        ASSERT_EQ(t->LBLPROCESSO, "SEL");
+        for (int frente = 0; frente < t->TABGERAL->Tabs(); ++frente) {
+            t->TABGERAL->setTab(frente);
+            for (int i = 0; i < t->TABGERAL->Tabs(); ++i)
+                EXPECT_EQ(t->TABGERAL->widget(i)->isVisible(), i == frente) << frente << " " << i;
+        }
+        t->hide();
+    }
+}
+
 // A failure while an operation chosen in the combo is looked up is recorded
 // under the screen's own location code.
 TEST_P(Instalacao, EscolhaDaOperacaoTemSeuLocalDeErro) {
