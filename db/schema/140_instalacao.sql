@@ -34,8 +34,35 @@ CREATE TABLE IF NOT EXISTS KORVANDE_PARAMETROS (
   EMPRESA VARCHAR(150)
 );
 
--- The own-company record of the settings database (the wizard's company
--- step), kept apart from the company register's SIS_RS_EMPRESA.
+-- The firm's own company row, written by the wizard's company step into the
+-- company register's table (the settings and main databases share it): the
+-- table carries the wizard's columns beside the register's own.
+CREATE TABLE IF NOT EXISTS SIS_RS_EMPRESA (
+  CRS %PK%,
+  RAZAO_SOCIAL VARCHAR(150),
+  EMPRESA VARCHAR(150),
+  CE SMALLINT,
+  ENDERECO VARCHAR(150),
+  NUMERO VARCHAR(20),
+  COMPLEMENTO VARCHAR(60),
+  CIDADE VARCHAR(100),
+  UF CHAR(2),
+  FONE VARCHAR(20),
+  FAX VARCHAR(20),
+  EMAIL VARCHAR(100),
+  SITE VARCHAR(100),
+  MENSAGEM VARCHAR(255),
+  CNPJ VARCHAR(20),
+  IE VARCHAR(30),
+  CCM VARCHAR(30),
+  SAC VARCHAR(60),
+  HRAT VARCHAR(60),
+  LOCAL VARCHAR(10),
+  SIT_REG CHAR(1)
+);
+
+-- Where earlier versions kept the wizard's company row; its row is carried
+-- over into SIS_RS_EMPRESA by the seed.
 CREATE TABLE IF NOT EXISTS CONFDRU_SIS_RS_EMPRESA (
   CRS %PK%,
   RAZAO_SOCIAL VARCHAR(150),

@@ -261,7 +261,7 @@ qint64 contarLinhasPedido(Conexao &c, const QVariant &nVDA) {
 }
 
 QString enderecoWebInstalacao(Conexao &c) {
-    return c.escalar(QStringLiteral("SELECT SITE FROM CONFDRU_SIS_RS_EMPRESA WHERE CE = 1 AND SIT_REG = 'E'"))
+    return c.escalar(QStringLiteral("SELECT SITE FROM SIS_RS_EMPRESA WHERE CE = 1 AND SIT_REG = 'E'"))
         .toString()
         .trimmed();
 }

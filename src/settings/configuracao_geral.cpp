@@ -31,7 +31,7 @@ const PerfilPagina PERFIL_GERAL = {.classe = "SIS_FRMCONFGERAL", .titulo = "CONF
                                    .tituloDados = "PAINEL DE CONTROLE-GERAL",
                                    .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
                                    .pseAlterar = "1870", .codigoSair = "S104012", .rotinaSair = "BTSAIR_Click",
-                                   .codigoAbortar = "S104019"};
+                                   .codigoAbortar = "S104019", .codigoCmbsel = "S104018"};
 
 template <class W>
 W *nomeado(W *w, const char *nome) {

@@ -26,7 +26,7 @@ const PerfilPagina PERFIL_ESTATISTICA = {.classe = "SIS_FRMCONFESTATISTICA", .ti
                                          .tituloDados = "PAINEL DE CONTROLE-ESTATISTICA",
                                          .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "1830",
                                          .codigoSair = "S100014", .rotinaSair = "BTSAIR_Click",
-                                         .codigoAbortar = "S100009"};
+                                         .codigoAbortar = "S100009", .codigoCmbsel = "S100013"};
 const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",
                                    .titulo = "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
                                    .tituloDados = "UTILITARIO DO BANCO DE DADOS",
@@ -169,6 +169,7 @@ SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     BTCANCELAR = painel::botaoDaBarra(this, "BTCANCELAR", "&Cancelar", 5400, QStyle::SP_DialogCancelButton);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
     BTAJUDA = painel::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9840, QStyle::SP_DialogHelpButton);
+    BTAJUDA->setProperty("semAjuda", true);  // the screen's help does nothing
     BTSAIR = painel::botaoDaBarra(this, "BTSAIR", "&Sair", 10920, QStyle::SP_DialogCloseButton);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));

@@ -58,6 +58,10 @@ public:
     void BTCANCELAR_Click();
     void BTSAIR_Click();
 
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S734012") : QString();
+    }
+
 private:
     void INICIAR_TELA();
     void MOSTRAR_OBJETOS();

@@ -115,7 +115,7 @@ const Verificacao VERIF_COMPACTO[] = {
      .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
      .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
-     .nomeAposAplicar = "ATUALIZAR_CONFDRU"}
+     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .noCanto = true, .origemDaChamadora = true}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),
@@ -363,7 +363,9 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .nVisibilidades = N(VIS_FISCAL), .linhas = nullptr, .passoSeguinte = 5,
                                     .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = "NÃO",
                                     .telaAtual = false, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,
-                                    .nomeAposAplicar = "ATUALIZAR_CONFDRU"};
+                                    .nomeAposAplicar = "ATUALIZAR_CONFDRU",
+                                    // The document kind can be chosen while the row is consulted.
+                                    .quadroSempreLivre = "FRAESCRITA"};
 
 #undef CAMPOS_SPED
 #undef N

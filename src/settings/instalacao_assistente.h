@@ -17,11 +17,10 @@ namespace korv {
 
 class MaskEdBox;
 
-// Name of the settings database's own company table. The company register
-// keeps a table called SIS_RS_EMPRESA in the main database; the wizard's
-// company record of the settings database is kept apart under this name so
-// that both can live in one physical database.
-inline const char *const TABELA_EMPRESA_CONFDRU = "CONFDRU_SIS_RS_EMPRESA";
+// The settings database's own company table. It has the name of the company
+// register's table, and with the settings in the main physical database it
+// is that table: the firm the wizard records is the register's head office.
+inline const char *const TABELA_EMPRESA_CONFDRU = "SIS_RS_EMPRESA";
 
 // The company code that marks the installation's own company row.
 constexpr int CE_INSTALACAO = 1;

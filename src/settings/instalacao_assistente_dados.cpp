@@ -102,23 +102,31 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e) {
     qint64 id = 0;
     Conexao &c = banco(QString::fromLatin1(CONFDRU));
     const QString tabela = QString::fromLatin1(TABELA_EMPRESA_CONFDRU);
+    Transacao t(c);
     TEXTO_SQL = QStringLiteral("SELECT CRS FROM %1 WHERE CE = ?").arg(tabela);
     Recordset rs(&c, TEXTO_SQL, {CE_INSTALACAO});
     const bool existe = !rs.EOF_();
     rs.Close();
     if (!existe) {
         CONFIGURACAO_SISTEMA.EMPRESA = e.nome;
+        // The row is also the company register's: a company (entity type
+        // 10), the head office or a branch as LOCAL says, with its trade
+        // name where the register shows it; a head office hangs on itself.
+        const int idc = e.local == QLatin1String("FILIAL") ? 4 : 3;
         TEXTO_SQL = QStringLiteral(
                         "INSERT INTO %1 (RAZAO_SOCIAL, EMPRESA, CE, ENDERECO, NUMERO, COMPLEMENTO, CIDADE, UF, FONE, "
-                        "FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, SIT_REG) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')")
+                        "FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, FANTASIA, DT_EM, "
+                        "HR_EM, SIT_REG) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, ?, ?, 'E')")
                         .arg(tabela);
         c.executar(TEXTO_SQL, {e.nome, seTiver(e.fantasia), CE_INSTALACAO, e.endereco, e.numero,
                                seTiver(e.complemento), e.cidade, e.uf, e.fone, e.fax, seTiver(e.email),
                                seTiver(e.site), seTiver(e.mensagem), e.cnpj, e.ie, seTiver(e.ccm), seTiver(e.sac),
-                               seTiver(e.hrat), seTiver(e.local)});
+                               seTiver(e.hrat), seTiver(e.local), idc, seTiver(e.fantasia), hojeSql(), agoraSql()});
         id = c.ultimoId();
+        if (idc == 3) c.executar(QStringLiteral("UPDATE %1 SET CMZ = CRS WHERE CRS = ?").arg(tabela), {id});
     }
+    t.confirmar();
     FECHAR_CONEXAO();
     return id;
 }

@@ -108,8 +108,10 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
     connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
     protegido(R_LOAD, "Form_Load", [&] {
+        if (m_modulo.noCanto) move(0, 0);
         if (m_modulo.telaAtual) TELA_ATUAL = txt(m_modulo.formulario);
         if (m_modulo.telaPronta) TELA_PRONTA = txt(m_modulo.telaPronta);
+        if (m_modulo.origemDaChamadora) TELA_ORIGEM = TELA_CHAMADORA;
         LBLFORMULARIO = txt(m_modulo.formulario);
         LBLPROCESSO = modoInicial();
         // A page of the installation chain knows its catalogue identity too.
@@ -563,6 +565,8 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
     protegido(R_OBJETOS, "MOSTRAR_OBJETOS", [&] {
         protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
         objetosDoModo(m_quadros);
+        if (m_modulo.quadroSempreLivre)
+            if (QWidget *q = controles.value(txt(m_modulo.quadroSempreLivre))) q->setEnabled(true);
         // Every nested tab strip shows its pages and its first page in front.
         for (QWidget *w : controles)
             if (auto *t = qobject_cast<TabStrip *>(w)) {

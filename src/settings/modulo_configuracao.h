@@ -177,6 +177,9 @@ struct PerfilModulo {
     const char *nomeAposAplicar;
     const RegraTeclas *teclas = nullptr;  // the boxes with a key rule of their own
     int nTeclas = 0;
+    const char *quadroSempreLivre = nullptr;  // a tab frame the consult mode leaves enabled (nullptr: none)
+    bool noCanto = false;            // the load places the window at the top left corner
+    bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
 };
 
 }  // namespace modulos

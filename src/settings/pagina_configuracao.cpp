@@ -116,7 +116,9 @@ void PaginaConfiguracao::objetosDoModo(const QList<QWidget *> &quadros) {
             q->show();
             q->setEnabled(m != QLatin1String("SEL"));
         }
-        TABGERAL->setTab(0);
+        // A frame that is a page of the strip was shown by hand: only the
+        // page in front may stay shown, or it is drawn over that one.
+        TABGERAL->mostrarPagina(0);
     }
 }
 

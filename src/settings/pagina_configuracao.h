@@ -22,6 +22,8 @@ struct PerfilPagina {
     // Description lines 2 to 7 of the panel (nullptr: those of the fiscal
     // settings pages).
     const char *const *linhas = nullptr;
+    // Location code of the operation combo's choice ("": none of its own).
+    const char *codigoCmbsel = "";
 };
 
 class PaginaConfiguracao : public Tela {
@@ -34,6 +36,10 @@ public:
     void BTSAIR_Click();
     virtual void BtAbortar_Click();
     virtual void BTAVANCAR_Click() = 0;
+
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? QString::fromLatin1(m_perfil.codigoCmbsel) : QString();
+    }
 
 protected:
     explicit PaginaConfiguracao(const PerfilPagina &perfil);

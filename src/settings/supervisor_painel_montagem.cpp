@@ -186,6 +186,8 @@ SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
     BTFECHARLOG->hide();
     BTIMPRIMIR->hide();
     BTAJUDA->setEnabled(telaRegistrada(QStringLiteral("SIS_FRMAJUDA")));
+    // Its own handler opens the help, naming no caller.
+    BTAJUDA->setProperty("semAjuda", true);
 
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));

@@ -499,8 +499,8 @@ TEST_P(Console, EnderecoWebSoHttpOuHttps) {
                  {"ftp://korvande.com.br", nullptr},
                  {"javascript:alert(1)", nullptr}};
     for (const auto &c : casos) {
-        sql("DELETE FROM CONFDRU_SIS_RS_EMPRESA");
-        sql("INSERT INTO CONFDRU_SIS_RS_EMPRESA (CE, SITE, SIT_REG) VALUES (1, ?, 'E')", {QString::fromLatin1(c.site)});
+        sql("DELETE FROM SIS_RS_EMPRESA");
+        sql("INSERT INTO SIS_RS_EMPRESA (CE, SITE, SIT_REG) VALUES (1, ?, 'E')", {QString::fromLatin1(c.site)});
         abertos.clear();
         t.Label8_Click();
         EXPECT_EQ(abertos, c.aberto ? QStringList{QString::fromLatin1(c.aberto)} : QStringList{}) << c.site;

@@ -150,6 +150,23 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
     }
 }
 
+// A compact member's load takes its opener's context into TELA_ORIGEM and
+// places the window at the top left corner; the full screen does neither.
+TEST_P(Fiscal, CargaDosCompactosGuardaAOrigemENoCanto) {
+    int n = 0;
+    const PerfilModulo *perfis = perfisFiscais(&n);
+    for (int i = 0; i <= n; ++i) {
+        const char *classe = i < n ? perfis[i].pagina.classe : "SIS_FRMCONFIGURACAO_FISCAL";
+        SCOPED_TRACE(classe);
+        TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
+        TELA_ORIGEM = QStringLiteral("OUTRA");
+        ModuloConfiguracao &t = abrir(classe);
+        EXPECT_EQ(TELA_ORIGEM, i < n ? u"CADASTRO CLIENTE"_s : u"OUTRA"_s);
+        if (i < n) EXPECT_EQ(t.pos(), QPoint(0, 0));
+        descarregarTelas();
+    }
+}
+
 TEST_P(Fiscal, CompactoExigeOTipoDeNotaEInsereALinhaNaPrimeiraGravacao) {
     ModuloConfiguracao &t = abrir("SIS_FRMCONF_SPED");
     escolher(t, opcao(126, "ALTERAR"));
@@ -393,6 +410,56 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     versao->setFocus();
     QTest::keyClicks(versao, "v4");
     EXPECT_EQ(versao->text(), "V4");
+}
+
+// What each mode shows and lets change: the document-kind frame stays
+// usable in the consult mode; the chain's buttons never appear.
+TEST_P(FiscalCompleto, ModosMostramEHabilitamSeusQuadros) {
+    TELA_PRONTA = QStringLiteral("SIM");
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_FISCAL");
+    EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+    EXPECT_EQ(t.LBLFORMULARIO, "CONFIG_FISCAL");
+    EXPECT_EQ(t.LBLCFS, "103");
+    QWidget *geral = t.TABGERAL;
+    const char *documentos[] = {"FRADF_NFe", "FRADF_NFSe", "FRADF_CFe", "FRADF_CTe", "FRADF_MDFe", "FRADF_DFe"};
+    auto visiveis = [&] {
+        QStringList v;
+        for (QPushButton *b : {t.BTALTERAR, t.BTCancel, t.BTSAIR, t.BTAPLICAR, t.BTABORTAR, t.BTAVANCAR})
+            if (b->isVisibleTo(&t)) v << b->objectName();
+        return v;
+    };
+    EXPECT_EQ(visiveis(), QStringList{"BTSAIR"});
+    EXPECT_FALSE(geral->isVisibleTo(&t));
+    EXPECT_TRUE(t.FRADADOS->isVisibleTo(&t));
+    const struct {
+        const char *verbo;
+        bool alterar;
+    } casos[] = {{"CONSULTAR", false}, {"ALTERAR", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.verbo);
+        escolher(t, opcao(103, c.verbo));
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(visiveis(), c.alterar ? (QStringList{"BTALTERAR", "BTCancel", "BTSAIR"})
+                                        : (QStringList{"BTCancel", "BTSAIR"}));
+        EXPECT_TRUE(geral->isVisibleTo(&t));
+        EXPECT_FALSE(t.FRADADOS->isVisibleTo(&t));
+        EXPECT_FALSE(t.controles.value("FRAGERAL")->isEnabled());
+        EXPECT_TRUE(t.controles.value("FRAESCRITA")->isEnabled());
+        EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
+        for (const char *d : documentos) EXPECT_FALSE(t.controles.value(d)->isEnabled()) << d;
+    }
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(visiveis(), (QStringList{"BTSAIR", "BTAPLICAR"}));
+    EXPECT_TRUE(t.controles.value("FRAGERAL")->isEnabled());
+    EXPECT_TRUE(t.controles.value("FRAESCRITA")->isEnabled());
+    for (const char *d : documentos) EXPECT_TRUE(t.controles.value(d)->isEnabled()) << d;
+    // Cancelar from the consult mode goes back to the start.
+    escolher(t, opcao(103, "CONSULTAR"));
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(visiveis(), QStringList{"BTSAIR"});
+    EXPECT_TRUE(t.FRADADOS->isVisibleTo(&t));
 }
 
 TEST_P(FiscalCompleto, MenuDeFormulariosEPainelAbremATelaCompleta) {

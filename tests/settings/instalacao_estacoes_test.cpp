@@ -163,7 +163,7 @@ TEST_F(AssistenteEstacoes, SoUmaInstalaNumBancoVazio) {
         << r.join('\n').toStdString();
     // One supervisor, one firm and one row of each setting the wizard writes.
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    for (const char *tabela : {"SISINI_ACESSO", "SIS_SRS_USUARIO", "SIS_RS_FUNCIONARIO", "CONFDRU_SIS_RS_EMPRESA",
+    for (const char *tabela : {"SISINI_ACESSO", "SIS_SRS_USUARIO", "SIS_RS_FUNCIONARIO", "SIS_RS_EMPRESA",
                                "CONFDRU_GERAL", "KORVANDE_PARAMETROS", "KORVANDE_REGCLI", "KORVANDE_INFOSISTEMA",
                                "CONFDRU_SEGURANCA"})
         EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt(), 1) << tabela;

@@ -2,6 +2,7 @@
 #include "app/areas.h"
 #include "address/receptor_cep.h"
 #include "core/cep_nacional.h"
+#include "core/esquema.h"
 #include "core/globais.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
@@ -133,8 +134,8 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
               1);
     EXPECT_TRUE(valor("SELECT ACESSO FROM SISINI_ACESSO").toString().startsWith("$argon2id$"));
     EXPECT_EQ(contar("SIS_RS_FUNCIONARIO", "CF = 1 AND NOME_FUNCIONARIO = 'Chefe' AND STATUS = 'A'"), 1);
-    EXPECT_EQ(contar("CONFDRU_SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'MINHA FIRMA LTDA' AND FONE = '1234.5678' "
-                                               "AND EMAIL IS NULL AND LOCAL = 'MATRIZ'"),
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'MINHA FIRMA LTDA' AND FONE = '1234.5678' "
+                                       "AND EMAIL IS NULL AND LOCAL = 'MATRIZ'"),
               1);
     EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'MINHA FIRMA LTDA' AND ATIVIDADE = 'AUTO' AND PAIS = 'BRASIL' "
                                       "AND ACESSO_GERAL = 'L' AND REDE = 'S' AND SIT_MESGER = 'N' AND CODIGO_E = 1"),
@@ -347,6 +348,72 @@ TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
     EXPECT_FALSE(t.instalado());
 }
 
+// The firm recorded at the company step is the company register's head
+// office: the register's own lookups find it. The wizard changes the case of
+// nothing the installer types but the e-mail; the user row takes the upper
+// case in which the user register keeps every name.
+TEST_P(Instalacao, EmpresaDaInstalacaoEhAMatrizDoCadastroDeEmpresas) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.TXTEMPRESA->setText(u"minha firma"_s);
+    t.TXTSUPERVISOR->setText(u"josé supervisor"_s);
+    t.TXTSHASUPERVISOR->setText("Forte#1");
+    t.TXTSHASUPERVISOR1->setText("Forte#1");
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA") << dlg->textos().join('\n').toStdString();
+    t.TXTNOME->setText(u"Minha Firma Ltda"_s);
+    t.TXTFANTASIA->setText("Minha");
+    t.MSKCEP->setMaskText("01001000");
+    t.TXTENDERECO->setText(u"PRAÇA DA SÉ"_s);
+    t.TXTNUMERO->setText("1");
+    t.CMBCIDADE->setCurrentText(u"SÃO PAULO"_s);
+    t.LBLUF->setText("SP");
+    t.TXTDDD->setText("11");
+    t.MSKTEL->setMaskText("12345678");
+    t.MSKFAX->setMaskText("87654321");
+    t.MSKCNPJ->setMaskText("11222333000181");
+    t.TXTIE->setText("ISENTO");
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "CONFIGREG") << dlg->textos().join('\n').toStdString();
+
+    // One company row, a head office that hangs on itself, with its trade
+    // name where the register shows it.
+    EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SIT_REG = 'E' AND "
+                                       "EMPRESA = 'Minha' AND FANTASIA = 'Minha' AND UF = 'SP'"),
+              1);
+    // A branch entered in the company register carries the name of the head
+    // office its key names, and the NF-e import compares the firm's CNPJ.
+    const QVariant crs = valor("SELECT CRS FROM SIS_RS_EMPRESA");
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_EMPRESA WHERE CMZ = ? ORDER BY CRS", {crs}).toString(),
+              u"Minha Firma Ltda"_s);
+    EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_EMPRESA ORDER BY CRS").toString(), "11.222.333/0001-81");
+
+    // Texts as typed, compared exactly (the engines' comparison ignores case).
+    EXPECT_EQ(valor("SELECT NOME_USUARIO FROM SISINI_ACESSO").toString(), u"josé supervisor"_s);
+    EXPECT_EQ(valor("SELECT USUARIO FROM SISINI_ACESSO").toString(), u"josé supervisor"_s);
+    EXPECT_EQ(valor("SELECT NOME_FUNCIONARIO FROM SIS_RS_FUNCIONARIO").toString(), u"josé supervisor"_s);
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_FUNCIONARIO").toString(), u"josé supervisor"_s);
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO").toString(), u"JOSÉ SUPERVISOR"_s);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.EMPRESA, u"Minha Firma Ltda"_s);
+}
+
+// A database whose installation kept its company row apart (earlier
+// versions) gets it in the company register's table when the schema is
+// applied, once.
+TEST_P(Instalacao, EmpresaGuardadaAParteVaiParaOCadastroDeEmpresas) {
+    // The schema's DDL ends the case's own transaction on MariaDB.
+    if (motor() == Motor::MySQL) GTEST_SKIP() << "DDL inside the case's transaction";
+    sql("INSERT INTO CONFDRU_SIS_RS_EMPRESA (RAZAO_SOCIAL, EMPRESA, CE, CNPJ, SITE, LOCAL, SIT_REG) "
+        "VALUES ('FIRMA ANTIGA', 'ANTIGA', 1, '11.222.333/0001-81', 'www.antiga.com.br', 'MATRIZ', 'E')");
+    aplicarEsquema(db(), Base::Principal);
+    aplicarEsquema(db(), Base::Principal);
+    EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'FIRMA ANTIGA' AND FANTASIA = 'ANTIGA' AND "
+                                       "IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SITE = 'www.antiga.com.br' AND "
+                                       "SIT_REG = 'E'"),
+              1);
+}
+
 TEST_P(Instalacao, RecusadoNumaInstalacaoComUsuarios) {
     sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (77, 'ana', 'x', 1, 'E')");
     EXPECT_TRUE(abrirTela("SIS_FRMCONFIGURACAO"));
@@ -528,6 +595,49 @@ TEST_P(Instalacao, EstatisticaDeCadastroMostraSoOCabecalho) {
     e.CMBSEL_Click();
     EXPECT_EQ(e.LBLPSE, "7341");
     EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
+}
+
+// The tab pages the modes show are shown one at a time: a page behind the
+// one in front is never drawn over it.
+TEST_P(Instalacao, PaginasDasConfiguracoesAparecemUmaDeCadaVez) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    PaginaConfiguracao *telas[] = {&tela<SIS_FRMCONFGERAL>(), &tela<SIS_FRMCONFESTATISTICA>()};
+    for (PaginaConfiguracao *t : telas) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        t->show();
+        ASSERT_GT(t->CMBSEL->count(), 0);
+        t->CMBSEL->setCurrentIndex(0);
+        t->CMBSEL_Click();
+        ASSERT_EQ(t->LBLPROCESSO, "SEL");
+        for (int frente = 0; frente < t->TABGERAL->Tabs(); ++frente) {
+            t->TABGERAL->setTab(frente);
+            for (int i = 0; i < t->TABGERAL->Tabs(); ++i)
+                EXPECT_EQ(t->TABGERAL->widget(i)->isVisible(), i == frente) << frente << " " << i;
+        }
+        t->hide();
+    }
+}
+
+// A failure while an operation chosen in the combo is looked up is recorded
+// under the screen's own location code.
+TEST_P(Instalacao, EscolhaDaOperacaoTemSeuLocalDeErro) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    const struct {
+        Tela *tela;
+        const char *local;
+    } casos[] = {{&tela<SIS_FRMCONFGERAL>(), "S104018"},
+                 {&tela<SIS_FRMCONFESTATISTICA>(), "S100013"},
+                 {&tela<SIS_FRMESTATISTICA_CADASTRO>(), "S734012"},
+                 {&tela<SIS_FRMCONFBANCODADOS>(), ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(c.tela->localDaRotina(QStringLiteral("CMBSEL_Click")), QLatin1String(c.local))
+            << c.tela->objectName().toStdString();
 }
 
 }  // namespace

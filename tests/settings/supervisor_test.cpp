@@ -82,6 +82,38 @@ TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
     EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
 }
 
+// The panel's help button opens the help screen once and hands it no
+// caller of its own (the help takes whatever screen was left in
+// TELA_ORIGEM); the register statistics screen's help button does nothing.
+TEST_P(Supervisor, BotaoAjudaDoPainelEDaEstatisticaDeCadastro) {
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    const struct {
+        const char *tela;
+        int ajudas;
+    } casos[] = {{"SIS_FRMSUPERVISOR", 1}, {"SIS_FRMESTATISTICA_CADASTRO", 0}};
+    for (const auto &c : casos) {
+        ajudas = 0;
+        TELA_ATUAL = QStringLiteral("CADASTRO CLIENTE");
+        TELA_ORIGEM = QStringLiteral("CADASTRO CLIENTE");
+        QString atual;
+        dlg->aoAbrir(c.tela, [&](QDialog *d) {
+            d->show();
+            atual = TELA_ATUAL;
+            auto *b = d->findChild<QPushButton *>(QStringLiteral("BTAJUDA"));
+            EXPECT_TRUE(b && b->isVisible() && b->isEnabled()) << c.tela;
+            if (b) b->click();
+            EXPECT_EQ(TELA_ATUAL, atual) << c.tela;
+            return 0;
+        });
+        dlg->limpar();
+        EXPECT_TRUE(abrirTela(QString::fromLatin1(c.tela)));
+        EXPECT_EQ(ajudas, c.ajudas) << c.tela;
+        EXPECT_EQ(TELA_ORIGEM, "CADASTRO CLIENTE") << c.tela;
+        descarregarTelas();
+    }
+}
+
 TEST_P(Supervisor, ListasDeErroFiltramOrdenamEImprimem) {
     erro("S003004", "BTAVANÇAR_Click", "2026-03-02");
     erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
