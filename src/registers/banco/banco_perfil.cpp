@@ -19,6 +19,8 @@ const PerfilCadastro &perfilBanco() {
         p.textos.dataUltimoContatoNaInclusao = false;
         p.status.gravado = false;
         p.ajudaDaTabela = true;
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         // No popup menu: its one item queries the central bank's own register,
         // which this system does not hold.
         p.menu.clear();
@@ -72,18 +74,18 @@ const PerfilCadastro &perfilBanco() {
         // Key, name, institution type, phone, main contact and city.
         p.grade = gradePadrao();
         p.grade[2].expressao = QStringLiteral("(SELECT T.TIPO_RS FROM %1 T WHERE T.IDtRS = A.IDtIF)").arg(TIPOS);
-        // The bank keeps no CPF: its search offers none.
-        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE"),
-                              QStringLiteral("INSCR.ESTADUAL")});
+        // Its six search fields; a bank keeps no CPF, so a search by one finds none.
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 9}, {"BTCancel_Click", 10}, {"BTCEP_Click", 11},
             {"BtAlterar_Click", 13}, {"BTCONTATO_Click", 15, "BTCONTATO_Click "}, {"btexcluir_Click", 16, "BtExcluir_Click"},
-            {"BTSAIR_Click", 18}, {"CONSISTE", 19}, {"BTSALVAR_Click", 20}, {"CMBCOMPLEMENTO_Click", 23},
+            {"BTSAIR_Click", 18}, {"CONSISTE", 19}, {"BTSALVAR_Click", 20}, {"CARREGAR_DADOS", 21}, {"CMBCOMPLEMENTO_Click", 23},
             {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"CMBESPECIE_Click", 26, "CMBESPECIE_RS_Click"},
             {"MOSTRAR_DADOS", 27}, {"GRIDDADOS_Click", 29},
-            {"MSKCEP_KeyPress", 32}, {"MOSTRAR_CEP", 33}, {"MSKCEP_PESQUISA_KeyPress", 34}, {"MSKFAX_LostFocus", 39},
-            {"MSKTELEFONE_LostFocus", 42}, {"LBLMNOMEPRODUTO_Click", 43}, {"OPTIE_Click", 48}, {"OPTISENTO_Click", 49},
+            {"MSKCEP_KeyPress", 32}, {"MOSTRAR_CEP", 33}, {"MSKCEP_PESQUISA_KeyPress", 34}, {"MSKCPF_PESQUISA_KeyPress", 37},
+            {"MSKFAX_LostFocus", 39}, {"MSKFONE_PESQUISA_KeyPress", 40}, {"MSKTELEFONE_LostFocus", 42}, {"LBLMNOMEPRODUTO_Click", 43}, {"OPTIE_Click", 48}, {"OPTISENTO_Click", 49},
             {"TXTEMAIL_LostFocus", 54}, {"MSKCNPJ_LostFocus", 59}, {"AJUSTAR_GRIDCONTATO", 60},
             {"CARREGAR_GRIDCONTATO", 61, "CARREGA_GRIDCONTATO"}, {"MOSTRAR_BOTOES", 62}, {"TXTPESQUISA_KeyPress", 67},
             {"AJUSTAR_GRIDSELRAZAO", 68, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 69, "CARREGAR_GRIDDADOS"},

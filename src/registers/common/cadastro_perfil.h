@@ -331,6 +331,9 @@ struct PerfilCadastro {
     bool referenciaNoEndereco = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
+    // A company member shows the last-contact date on its information page
+    // (a member of persons always does).
+    bool ultimoContatoVisivel = false;
     // A record with documents keeps the IE indicator (CMBINDICADORIE, indIEDest).
     bool indicadorIE = true;
     QString especiePadrao;           // species of a new record

@@ -174,8 +174,8 @@ TEST_P(SeguradoraBanco, BancoTipoDaPropriaLinha) {
     EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), 77);
 }
 
-// The bank's "OUTROS" search lists by the columns its row keeps, and offers
-// no CPF (a bank keeps none).
+// The bank's "OUTROS" search lists by the columns its row keeps; its CPF
+// finds none (a bank keeps none).
 TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
     const Membro &m = membros().at(1);
     auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
@@ -186,7 +186,17 @@ TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
     escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
     QStringList tipos;
     for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
-    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", "FONE", "INSCR.ESTADUAL"}));
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CPF", "CODIGO", "FONE", "INSCR.ESTADUAL"}));
+    // The CPF: Enter empties the list and offers the search, which finds no bank (a bank keeps none).
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CPF"));
+    EXPECT_FALSE(t.pesquisa->MSKCPF_PESQUISA->isHidden());
+    t.pesquisa->MSKCPF_PESQUISA->setMaskText(CPF_A);
+    QTest::keyClick(t.pesquisa->MSKCPF_PESQUISA, Qt::Key_Return);
+    EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
     escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CNPJ"));
     t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
     t.BTPESQUISAR_Click();
