@@ -333,6 +333,12 @@ void TelaEntidade::aplicarModeloDocumento() {
         if (m == ModeloDocumento::Empresa) ocultos << CMBCLASSE << MSKCPF << TXTRG;
         if (!perfil().indicadorIE) ocultos << CMBINDICADORIE;
     }
+    // A member without the class switch keeps its own captions of the documents.
+    const QStringList &rotulos = perfil().textos.rotulosDocumento;
+    if (rotulos.size() == 2) {
+        LBLMCPFCNPJ->setText(rotulos.at(0));
+        LBLMRGIE->setText(rotulos.at(1));
+    }
     for (QWidget *w : ocultos) {
         w->hide();
         const int i = gradeDados->indexOf(w);

@@ -462,6 +462,48 @@ TEST_P(SeguradoraBanco, ListasDaPesquisaSoPorEscolha) {
     }
 }
 
+// The captions each member gives its boxes: the trade name, the label and
+// the main contact, and the documents' labels on include and on display
+// (the insurer's class switch and display write theirs; the bank, which has
+// no class switch, keeps its design captions).
+TEST_P(SeguradoraBanco, LegendasDosCampos) {
+    struct Caso {
+        int membro;
+        QStringList legendas;
+        QString cnpjIncluir, ieIncluir, cnpjMostrar, ieMostrar;
+    };
+    const QList<Caso> casos{
+        {0,
+         {u"NOME FANTASIA - 40 caracteres"_s, u"ETIQUETA 10 caracteres"_s, u"CONTATO PRINCIPAL :"_s},
+         "CNPJ:", "I.E:", "CNPJ:", "I.ESTADUAL:"},
+        {1, {u"NOME FANTASIA- 40 caracteres"_s, u"CONTATO :"_s}, "CNPJ", "IE", "CNPJ", "IE"},
+    };
+    auto mostrada = [](TelaJuridica &t, const QString &texto) {
+        for (QLabel *l : t.findChildren<QLabel *>())
+            if (l->text() == texto && !l->isHidden()) return true;
+        return false;
+    };
+    for (const Caso &c : casos) {
+        const Membro &m = membros().at(c.membro);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        for (const QString &l : c.legendas) EXPECT_TRUE(mostrada(t, l)) << l.toStdString();
+        const qint64 crs = incluir(m, t, QStringLiteral("NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjIncluir);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieIncluir);
+        t.BTCancel->click();
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("NORTE"));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjMostrar);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieMostrar);
+        t.BTALTERAR->click();
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieMostrar);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);
 
 }  // namespace
