@@ -19,6 +19,8 @@ const PerfilCadastro &perfilBanco() {
         p.textos.dataUltimoContatoNaInclusao = false;
         p.status.gravado = false;
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The channels list keeps its fifth column, untitled and never filled.
         p.colunaVaziaComunicacao = true;
         // No popup menu: its one item queries the central bank's own register,

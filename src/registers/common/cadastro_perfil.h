@@ -301,6 +301,8 @@ struct PerfilCadastro {
     // The help button records the location code of its routine in the
     // table below (false: the "S-0000-00100" code of the form number).
     bool ajudaDaTabela = false;
+    // The context the help button hands the help hub (empty: the display name).
+    QString contextoAjuda;
     // The channels list has a fifth column, untitled and never filled.
     bool colunaVaziaComunicacao = false;
     OperacoesCadastro operacoes;

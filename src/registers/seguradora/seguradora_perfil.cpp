@@ -11,6 +11,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         p.itensMenu = {QStringLiteral("CEP")};
         p.datasDoRelogio = true;
         // No last contact stamped and no status kept; a new insurer shows the

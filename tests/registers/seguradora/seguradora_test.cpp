@@ -504,6 +504,24 @@ TEST_P(SeguradoraBanco, LegendasDosCampos) {
     }
 }
 
+// The help button opens the help hub on the client register's help, as both
+// screens ask; the screen stays as it was.
+TEST_P(SeguradoraBanco, AjudaDoCadastroCliente) {
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, "CADASTRO CLIENTE");
+        EXPECT_EQ(TELA_ATUAL, "CADASTRO CLIENTE");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);
 
 }  // namespace
