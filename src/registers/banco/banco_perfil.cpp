@@ -63,7 +63,8 @@ const PerfilCadastro &perfilBanco() {
         for (BotoesModo &b : p.botoes)
             if (b.modos.contains(QStringLiteral("ALTERAR"))) b.botoes = {salvar, cancelar};
         // The species and the institution type are asked for before the
-        // shared checks, the agency right after the name.
+        // shared checks, the trade name and then the agency right after the
+        // name, before the documents and the address.
         auto vazio = [](const char *coluna) {
             const QString c = QString::fromLatin1(coluna);
             return [c](const RegistroEntidade &r) { return r.texto(c).isEmpty(); };
@@ -73,6 +74,8 @@ const PerfilCadastro &perfilBanco() {
              QStringLiteral("CMBESPECIE_RS"), -1, {}, true},
             {vazio("IDtIF"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("CMBTIPO_RS"), -1, {}, true},
+            {vazio("FANTASIA"), p.textos.fantasia, EstiloAviso::Aviso, 0, -1, QStringLiteral("TXTFANTASIA"), -1, {}, false,
+             true},
             {vazio("AGENCIA"), QStringLiteral("É Obrigatório Informar o Numero da Agencia !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("TXTAGENCIA"), -1, {}, false, true},
         };

@@ -13,7 +13,8 @@ namespace {
 
 // ---- The bank's own difference ---------------------------------------------
 
-// The bank's own checks come first and in its order; its block is saved in
+// The bank's own checks come first and in its order (the agency after the
+// trade name, before the address); its block is saved in
 // its own columns, the institution type apart from the entity type 8, which
 // the record and its lists keep.
 TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
@@ -44,10 +45,10 @@ TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
         {[&] { escolherItem(t.CMBTIPO_RS, QStringLiteral("CAIXA ECONOMICA")); },
          u"É Obrigatório Informar o Nome do Cliente !"_s, t.TXTNOMECLIENTE},
         {[&] { t.TXTNOMECLIENTE->setText(QStringLiteral("CAIXA ECONOMICA FEDERAL")); },
-         u"É Obrigatório Informar o Numero da Agencia !"_s, t.TXTAGENCIA},
-        {[&] { t.TXTAGENCIA->setText(QStringLiteral("1234")); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
-         t.TXTFANTASIA},
-        {[&] { t.TXTFANTASIA->setText(QStringLiteral("CAIXA")); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s,
+         u"É Obrigatório Informar o Nome do FANTASIA !"_s, t.TXTFANTASIA},
+        {[&] { t.TXTFANTASIA->setText(QStringLiteral("CAIXA")); }, u"É Obrigatório Informar o Numero da Agencia !"_s,
+         t.TXTAGENCIA},
+        {[&] { t.TXTAGENCIA->setText(QStringLiteral("1234")); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s,
          t.endPrincipal->MSKCEP},
     };
     for (const Passo &p : passos) {
