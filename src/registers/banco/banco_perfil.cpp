@@ -99,7 +99,9 @@ const PerfilCadastro &perfilBanco() {
             {"AJUSTAR_GRIDSELRAZAO", 68, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 69, "CARREGAR_GRIDDADOS"},
             {"AJUSTAR_GRIDFONE", 71}, {"CARREGAR_GRIDFONE", 72}, {"AJUSTAR_GRIDCOM", 73}, {"CARREGAR_GRIDCOM", 74},
             {"BTCOMUNICAÇÃO_Click", 75}, {"BTTELEFONE_Click", 76}, {"CMBSELPESQUISA_Click", 78},
-            {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBCADASTRO_Click", 83, "CMBTIPO_RS_Click"}, {"CMBBANCO_Click", 84}});
+            {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBCADASTRO_Click", 83, "CMBTIPO_RS_Click"}, {"CMBBANCO_Click", 84},
+            // A code of its own series for the "OUTROS" search's button, which the screen leaves unnumbered.
+            {"BTPESQUISAR_Click", 85}});
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
         p.teclasEtiqueta = FiltroTexto::Livre;

@@ -153,6 +153,8 @@ struct TextosCadastro {
     // Captions the CNPJ and state-registration labels keep in every mode, for
     // a member with no class switch (empty: the switch and the display set them).
     QStringList rotulosDocumento;
+    // Caption of the state-registration label when a company's record is shown.
+    QString rotuloIEExibido = QStringLiteral("I.ESTADUAL:");
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
     bool recusaExcluirVolta = false;  // No to the delete question returns to the mode it was in

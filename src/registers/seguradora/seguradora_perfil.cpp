@@ -66,7 +66,9 @@ const PerfilCadastro &perfilSeguradora() {
             {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_SEGURADORA"}, {"MSKFONE_PESQUISA_KeyPress", 78},
             {"MSKCEP_PESQUISA_KeyPress", 80},
             {"CMBESPECIE_Click", 81}, {"CmbClasse_Click", 82},
-            {"CMBINDICADORIE_Click", 84}});
+            {"CMBINDICADORIE_Click", 84},
+            // A code of its own series for the kind's handler the framework runs, which the screen has not.
+            {"CMBCADASTRO_Click", 86}});
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;

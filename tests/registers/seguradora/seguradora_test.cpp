@@ -357,7 +357,8 @@ TEST_P(SeguradoraBanco, LocaisDasRotinas) {
           {"MSKCEP_PESQUISA_KeyPress", "S505080", "MSKCEP_PESQUISA_KeyPress"},
           {"CMBESPECIE_Click", "S505081", "CMBESPECIE_Click"},
           {"CmbClasse_Click", "S505082", "CmbClasse_Click"},
-          {"CMBINDICADORIE_Click", "S505084", "CMBINDICADORIE_Click"}}},
+          {"CMBINDICADORIE_Click", "S505084", "CMBINDICADORIE_Click"},
+          {"CMBCADASTRO_Click", "S505086", "CMBCADASTRO_Click"}}},
         {&perfilBanco(),
          {{"Form_Load", "S042000", "Form_Load"},
           {"IDENTIFICAR_FORMULARIO", "S042001", "IDENTIFICAR_FORMULARIO"},
@@ -405,7 +406,9 @@ TEST_P(SeguradoraBanco, LocaisDasRotinas) {
           {"CMBSELPESQUISA_Click", "S042078", "CMBSELPESQUISA_Click"},
           {"GRAVAR", "S042079", "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"},
           {"CMBCADASTRO_Click", "S042083", "CMBTIPO_RS_Click"},
-          {"CMBBANCO_Click", "S042084", "CMBBANCO_Click"}}},
+          {"CMBBANCO_Click", "S042084", "CMBBANCO_Click"},
+          // Codes of the series for what the screens leave unnumbered.
+          {"BTPESQUISAR_Click", "S042085", "BTPESQUISAR_Click"}}},
     };
     for (const auto &[p, locais] : casos)
         for (const Local &l : locais) {
