@@ -47,6 +47,7 @@ const PerfilCadastro &perfilAdministradora() {
             "INCLUIR UM NOVO CADASTRO ");
         // No class switch: the documents keep their design captions.
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA -40 caracteres")}};
         t.abaDados = QStringLiteral("DADOS");
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");

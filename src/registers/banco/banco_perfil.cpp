@@ -52,7 +52,7 @@ const PerfilCadastro &perfilBanco() {
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL  BANCO -INSTITUIÇÃO FINANCEIRA 60 caracteres");
-        t.rotuloFantasia = QStringLiteral("NOME FANTASIA- 40 caracteres");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA- 40 caracteres")}};
         // No class switch: the documents keep their design captions.
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");

@@ -146,10 +146,9 @@ struct TextosCadastro {
     QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
     QString rotuloCadastro = QStringLiteral("CADASTRO");  // caption of the register combo
     QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
-    // Captions of the trade name, the label and the main contact.
-    QString rotuloFantasia = QStringLiteral("NOME FANTASIA-40 caracteres");
-    QString rotuloEtiqueta = QStringLiteral("ETIQUETA  10 caracteres");
-    QString rotuloContato = QStringLiteral("CONTATO :");
+    // The member's own captions of fields' rows: the object name of a field
+    // and the text of the label beside it (every field so named).
+    QVector<QPair<QString, QString>> legendas;
     // Captions the CNPJ and state-registration labels keep in every mode, for
     // a member with no class switch (empty: the switch and the display set them).
     QStringList rotulosDocumento;

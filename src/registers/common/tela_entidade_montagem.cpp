@@ -82,9 +82,9 @@ void TelaEntidade::montarDados() {
     LBLMRAZAO = linha(tx.rotuloNome, QStringLiteral("RAZAO SOCIAL - NOME DA RAZAO SOCIAL"), TXTNOMECLIENTE);
     LBLMRAZAO->setObjectName(QStringLiteral("LBLMRAZAO"));
     TXTFANTASIA = kit::caixa(FRACLIENTE, "TXTFANTASIA", {.maximo = 40});
-    linha(tx.rotuloFantasia, QStringLiteral("NOME FANTASIA DA RAZAO SOCIAL"), TXTFANTASIA);
+    linha(QStringLiteral("NOME FANTASIA-40 caracteres"), QStringLiteral("NOME FANTASIA DA RAZAO SOCIAL"), TXTFANTASIA);
     TXTETIQUETA = kit::caixa(FRACLIENTE, "TXTETIQUETA", {.maximo = 10});
-    linha(tx.rotuloEtiqueta, QString(), TXTETIQUETA);
+    linha(QStringLiteral("ETIQUETA  10 caracteres"), QString(), TXTETIQUETA);
     MSKCPF = kit::mascara(FRACLIENTE, "MSKCPF", {.mascara = QStringLiteral("###.###.###-##")});
     MSKCNPJ = kit::mascara(FRACLIENTE, "MSKCNPJ", {.mascara = QString::fromLatin1(MASCARA_CNPJ)});
     // One of the two documents shows at a time, in the same place.
@@ -219,7 +219,7 @@ void TelaEntidade::montarOutros() {
     MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
     MSKFAX = kit::mascara(FRACONTATOS_PRINCIPAL, "MSKFAX", {.mascara = QStringLiteral("####-####")});
     MSKFAX->setToolTip(QStringLiteral("FAX - NUMERO DE FAX"));
-    f->addRow(tx.rotuloContato, TXTCONTATOPRINCIPAL);
+    f->addRow(QStringLiteral("CONTATO :"), TXTCONTATOPRINCIPAL);
     f->addRow(QStringLiteral("FONE:"), MSKTELEFONE);
     f->addRow(QStringLiteral("FAX:"), MSKFAX);
     f->addRow(QStringLiteral("EMAIL:"), TXTEMAIL);

@@ -42,9 +42,9 @@ const PerfilCadastro &perfilSeguradora() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DA SEGURADORA");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DA SEGURADORA 60 caracteres");
-        t.rotuloFantasia = QStringLiteral("NOME FANTASIA - 40 caracteres");
-        t.rotuloEtiqueta = QStringLiteral("ETIQUETA 10 caracteres");
-        t.rotuloContato = QStringLiteral("CONTATO PRINCIPAL :");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                      {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")},
+                      {QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("CONTATO PRINCIPAL :")}};
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SEGURADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA");

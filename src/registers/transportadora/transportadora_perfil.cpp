@@ -60,6 +60,16 @@ const PerfilCadastro &perfilTransportadora() {
         t.dataUltimoContatoNova = true;
         // The display runs the class switch: a company's registration reads as on include.
         t.rotuloIEExibido = QStringLiteral("I.E:");
+        // Its own captions of the contact, the dates and the address.
+        auto legenda = [](const char *campo, const char *texto) {
+            return QPair<QString, QString>{QString::fromLatin1(campo), QString::fromUtf8(texto)};
+        };
+        t.legendas = {legenda("TXTCONTATOPRINCIPAL", "CONTATO.:"), legenda("MSKTELEFONE", "FONE.:"),
+                      legenda("MSKFAX", "FAX.:"), legenda("TXTEMAIL", "EMAIL.:"), legenda("TXTSITE", "SITE.:"),
+                      legenda("LblDtCadastro", "Data de Cadastro"), legenda("LblDtAtualizacao", "Data de Atualização"),
+                      legenda("LBLDTULTIMOCONTATO", "Ultimo Contato"), legenda("LBLPAIS", "PAIS.:"),
+                      legenda("LBLESTADO", "ESTADO.:"), legenda("LBLCIDADE", "CIDADE.:"), legenda("LBLBAIRRO", "BAIRRO.:"),
+                      legenda("LBLREGIAOCIDADE", "REGIAO.:"), legenda("LBLENDERECO", "ENDREÇO.:")};
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO TRANSPORTADORA");
         // The ten criteria of the "OUTROS" search, in list order.

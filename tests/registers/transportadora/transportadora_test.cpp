@@ -18,6 +18,8 @@
 #include "ui/registro_telas.h"
 #include "registers/transportadora/transportadora.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QTest>
 
 using namespace korv;
@@ -324,7 +326,8 @@ TEST_P(Transportadora, MenuLegendasEAjudaDosDois) {
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
-// What each of the two screens shows of its documents and hands its help:
+// What each of the two screens shows of its fields' captions and its
+// documents, and hands its help:
 // the carrier's display runs its class switch, so a company reads "I.E:" as
 // on include; the administrator, with no class switch, keeps its design
 // captions. Both open the help hub on the client register's help.
@@ -337,13 +340,25 @@ TEST_P(Transportadora, DocumentosEAjudaDosDois) {
         int idtRS;
         QString incluir, manutencao;
         QString cnpj, ie;
+        QList<QPair<const char *, QString>> legendas;  // a field and its row's caption
     };
     const QList<Caso> casos{
         {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, "SIS_RS_TRANSPORTADORA", 6, INCLUIR, MANUTENCAO, "CNPJ:", "I.E:"},
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, "SIS_RS_TRANSPORTADORA", 6, INCLUIR, MANUTENCAO, "CNPJ:", "I.E:",
+         {{"TXTFANTASIA", "NOME FANTASIA-40 caracteres"}, {"TXTETIQUETA", "ETIQUETA  10 caracteres"},
+          {"TXTCONTATOPRINCIPAL", "CONTATO.:"}, {"MSKTELEFONE", "FONE.:"}, {"MSKFAX", "FAX.:"}, {"TXTEMAIL", "EMAIL.:"},
+          {"TXTSITE", "SITE.:"}, {"LblDtCadastro", "Data de Cadastro"}, {"LblDtAtualizacao", u"Data de Atualização"_s},
+          {"LBLDTULTIMOCONTATO", "Ultimo Contato"}, {"LBLPAIS", "PAIS.:"}, {"LBLESTADO", "ESTADO.:"},
+          {"LBLCIDADE", "CIDADE.:"}, {"LBLBAIRRO", "BAIRRO.:"}, {"LBLREGIAOCIDADE", "REGIAO.:"},
+          {"LBLENDERECO", u"ENDREÇO.:"_s}, {"TXTNUMERO", "NUMERO .:"}}},
         {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
          fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, "SIS_RS_ADMINISTRADORA", 9, u"IRS12-CADASTRAR ADMINISTRADORA"_s,
-         u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s, "CNPJ", "IE"},
+         u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s, "CNPJ", "IE",
+         {{"TXTFANTASIA", "NOME FANTASIA -40 caracteres"}, {"TXTCONTATOPRINCIPAL", "CONTATO :"}, {"MSKTELEFONE", "FONE:"},
+          {"MSKFAX", "FAX:"}, {"TXTEMAIL", "EMAIL:"}, {"TXTSITE", "SITE:"}, {"LblDtCadastro", "DATA DE CADASTRO"},
+          {"LblDtAtualizacao", u"DATA ATUALIZAÇÃO"_s}, {"LBLPAIS", "PAIS"}, {"LBLESTADO", "ESTADO"}, {"LBLCIDADE", "CIDADE"},
+          {"LBLBAIRRO", "BAIRRO"}, {"LBLREGIAOCIDADE", "REGIAO"}, {"LBLENDERECO", u"ENDREÇO"_s},
+          {"TXTNUMERO", "NUMERO .:"}}},
     };
     QString origem;
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
@@ -354,6 +369,23 @@ TEST_P(Transportadora, DocumentosEAjudaDosDois) {
                 .arg(QLatin1String(c.tabela)),
             {c.idtRS, CNPJ_A});
         TelaEntidade &t = c.abrir();
+        for (const auto &[campo, legenda] : c.legendas) {
+            // The label of the field's row: beside it in a form, in the cell before it in a grid.
+            QWidget *w = t.endPrincipal->findChild<QWidget *>(QString::fromLatin1(campo));
+            if (!w) w = t.findChild<QWidget *>(QString::fromLatin1(campo));
+            ASSERT_NE(w, nullptr) << campo;
+            QWidget *rotulo = nullptr;
+            if (auto *f = qobject_cast<QFormLayout *>(w->parentWidget()->layout())) rotulo = f->labelForField(w);
+            else if (auto *g = qobject_cast<QGridLayout *>(w->parentWidget()->layout())) {
+                int l, col, ls, cs;
+                g->getItemPosition(g->indexOf(w), &l, &col, &ls, &cs);
+                if (QLayoutItem *i = col > 0 ? g->itemAtPosition(l, col - 1) : nullptr) rotulo = i->widget();
+            }
+            auto *r = qobject_cast<QLabel *>(rotulo);
+            ASSERT_NE(r, nullptr) << campo;
+            EXPECT_EQ(r->text(), legenda) << campo;
+            EXPECT_FALSE(r->isHidden()) << campo;
+        }
         operacao(t, c.incluir);
         ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
         EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpj);
