@@ -20,6 +20,10 @@ const PerfilCadastro &perfilAdministradora() {
         p.prefixoErro = QStringLiteral("S209");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         // The register combo lists the administrator types; every record is of kind 1 and type 9.
         p.tabelaEspecie.clear();
         p.especieNoCadastro = false;
@@ -41,6 +45,9 @@ const PerfilCadastro &perfilAdministradora() {
             "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
             "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
             "INCLUIR UM NOVO CADASTRO ");
+        // No class switch: the documents keep their design captions.
+        t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA -40 caracteres")}};
         t.abaDados = QStringLiteral("DADOS");
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
@@ -77,7 +84,10 @@ const PerfilCadastro &perfilAdministradora() {
             {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
             {"AJUSTAR_GRIDFONE", 67}, {"CARREGAR_GRIDFONE", 68}, {"AJUSTAR_GRIDCOM", 69}, {"CARREGAR_GRIDCOM", 70},
             {"GRAVAR", 71, "GRAVAR_SIS_RS_ADMINISTRADORA"}, {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73},
-            {"CMBSELPESQUISA_Click", 75}, {"MSKCEP_PESQUISA_KeyPress", 83}});
+            {"CMBSELPESQUISA_Click", 75}, {"MSKCEP_PESQUISA_KeyPress", 83}, {"MSKCPF_PESQUISA_KeyPress", 11},
+            {"MSKFONE_PESQUISA_KeyPress", 36}, {"OPTIE_Click", 40}, {"OPTISENTO_Click", 41},
+            // A code of its own series for the search button, which the screen leaves unnumbered.
+            {"BTPESQUISAR_Click", 84}});
         p.blocosTela = {[](TelaEntidade &tela) -> BlocoCadastro * { return new BlocoAdministradora(tela); }};
         // Key rules and leave checks of its own.
         p.teclasEtiqueta = FiltroTexto::Livre;

@@ -19,6 +19,10 @@ const PerfilCadastro &perfilBanco() {
         p.textos.dataUltimoContatoNaInclusao = false;
         p.status.gravado = false;
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         // No popup menu: its one item queries the central bank's own register,
         // which this system does not hold.
         p.menu.clear();
@@ -48,6 +52,9 @@ const PerfilCadastro &perfilBanco() {
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL  BANCO -INSTITUIÇÃO FINANCEIRA 60 caracteres");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA- 40 caracteres")}};
+        // No class switch: the documents keep their design captions.
+        t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE BANCO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO BANCO");
@@ -56,7 +63,8 @@ const PerfilCadastro &perfilBanco() {
         for (BotoesModo &b : p.botoes)
             if (b.modos.contains(QStringLiteral("ALTERAR"))) b.botoes = {salvar, cancelar};
         // The species and the institution type are asked for before the
-        // shared checks, the agency right after the name.
+        // shared checks, the trade name and then the agency right after the
+        // name, before the documents and the address.
         auto vazio = [](const char *coluna) {
             const QString c = QString::fromLatin1(coluna);
             return [c](const RegistroEntidade &r) { return r.texto(c).isEmpty(); };
@@ -66,30 +74,34 @@ const PerfilCadastro &perfilBanco() {
              QStringLiteral("CMBESPECIE_RS"), -1, {}, true},
             {vazio("IDtIF"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("CMBTIPO_RS"), -1, {}, true},
+            {vazio("FANTASIA"), p.textos.fantasia, EstiloAviso::Aviso, 0, -1, QStringLiteral("TXTFANTASIA"), -1, {}, false,
+             true},
             {vazio("AGENCIA"), QStringLiteral("É Obrigatório Informar o Numero da Agencia !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("TXTAGENCIA"), -1, {}, false, true},
         };
         // Key, name, institution type, phone, main contact and city.
         p.grade = gradePadrao();
         p.grade[2].expressao = QStringLiteral("(SELECT T.TIPO_RS FROM %1 T WHERE T.IDtRS = A.IDtIF)").arg(TIPOS);
-        // The bank keeps no CPF: its search offers none.
-        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE"),
-                              QStringLiteral("INSCR.ESTADUAL")});
+        // Its six search fields; a bank keeps no CPF, so a search by one finds none.
+        criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                              QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 9}, {"BTCancel_Click", 10}, {"BTCEP_Click", 11},
             {"BtAlterar_Click", 13}, {"BTCONTATO_Click", 15, "BTCONTATO_Click "}, {"btexcluir_Click", 16, "BtExcluir_Click"},
-            {"BTSAIR_Click", 18}, {"CONSISTE", 19}, {"BTSALVAR_Click", 20}, {"CMBCOMPLEMENTO_Click", 23},
+            {"BTSAIR_Click", 18}, {"CONSISTE", 19}, {"BTSALVAR_Click", 20}, {"CARREGAR_DADOS", 21}, {"CMBCOMPLEMENTO_Click", 23},
             {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"CMBESPECIE_Click", 26, "CMBESPECIE_RS_Click"},
             {"MOSTRAR_DADOS", 27}, {"GRIDDADOS_Click", 29},
-            {"MSKCEP_KeyPress", 32}, {"MOSTRAR_CEP", 33}, {"MSKCEP_PESQUISA_KeyPress", 34}, {"MSKFAX_LostFocus", 39},
-            {"MSKTELEFONE_LostFocus", 42}, {"LBLMNOMEPRODUTO_Click", 43}, {"OPTIE_Click", 48}, {"OPTISENTO_Click", 49},
+            {"MSKCEP_KeyPress", 32}, {"MOSTRAR_CEP", 33}, {"MSKCEP_PESQUISA_KeyPress", 34}, {"MSKCPF_PESQUISA_KeyPress", 37},
+            {"MSKFAX_LostFocus", 39}, {"MSKFONE_PESQUISA_KeyPress", 40}, {"MSKTELEFONE_LostFocus", 42}, {"LBLMNOMEPRODUTO_Click", 43}, {"OPTIE_Click", 48}, {"OPTISENTO_Click", 49},
             {"TXTEMAIL_LostFocus", 54}, {"MSKCNPJ_LostFocus", 59}, {"AJUSTAR_GRIDCONTATO", 60},
             {"CARREGAR_GRIDCONTATO", 61, "CARREGA_GRIDCONTATO"}, {"MOSTRAR_BOTOES", 62}, {"TXTPESQUISA_KeyPress", 67},
             {"AJUSTAR_GRIDSELRAZAO", 68, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 69, "CARREGAR_GRIDDADOS"},
             {"AJUSTAR_GRIDFONE", 71}, {"CARREGAR_GRIDFONE", 72}, {"AJUSTAR_GRIDCOM", 73}, {"CARREGAR_GRIDCOM", 74},
             {"BTCOMUNICAÇÃO_Click", 75}, {"BTTELEFONE_Click", 76}, {"CMBSELPESQUISA_Click", 78},
-            {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBCADASTRO_Click", 83, "CMBTIPO_RS_Click"}, {"CMBBANCO_Click", 84}});
+            {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBCADASTRO_Click", 83, "CMBTIPO_RS_Click"}, {"CMBBANCO_Click", 84},
+            // A code of its own series for the "OUTROS" search's button, which the screen leaves unnumbered.
+            {"BTPESQUISAR_Click", 85}});
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
         p.teclasEtiqueta = FiltroTexto::Livre;

@@ -149,6 +149,14 @@ struct TextosCadastro {
     QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
     QString rotuloCadastro = QStringLiteral("CADASTRO");  // caption of the register combo
     QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
+    // The member's own captions of fields' rows: the object name of a field
+    // and the text of the label beside it (every field so named).
+    QVector<QPair<QString, QString>> legendas;
+    // Captions the CNPJ and state-registration labels keep in every mode, for
+    // a member with no class switch (empty: the switch and the display set them).
+    QStringList rotulosDocumento;
+    // Caption of the state-registration label when a company's record is shown.
+    QString rotuloIEExibido = QStringLiteral("I.ESTADUAL:");
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
     bool excluirReinicia = false;  // the delete starts the screen again
     bool recusaExcluirVolta = false;  // No to the delete question returns to the mode it was in
@@ -297,6 +305,8 @@ struct PerfilCadastro {
     // The help button records the location code of its routine in the
     // table below (false: the "S-0000-00100" code of the form number).
     bool ajudaDaTabela = false;
+    // The context the help button hands the help hub (empty: the display name).
+    QString contextoAjuda;
     // The channels list has a fifth column, untitled and never filled.
     bool colunaVaziaComunicacao = false;
     OperacoesCadastro operacoes;
@@ -334,6 +344,9 @@ struct PerfilCadastro {
     bool referenciaNoEndereco = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
+    // A company member shows the last-contact date on its information page
+    // (a member of persons always does).
+    bool ultimoContatoVisivel = false;
     // A record with documents keeps the IE indicator (CMBINDICADORIE, indIEDest).
     bool indicadorIE = true;
     QString especiePadrao;           // species of a new record

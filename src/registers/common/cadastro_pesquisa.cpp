@@ -110,6 +110,10 @@ void PesquisaCadastro::ligar() {
     auto local = [this](const char *rotina) { return m_perfil.local(QString::fromLatin1(rotina)).toUtf8(); };
     regraTeclas(CMBOPCAO, nenhuma);
     regraTeclas(CMBPESQUISARPOR, nenhuma);
+    // The field and value lists change only by a pick: a typed key would
+    // choose an item (and run its click) by its first letter.
+    regraTeclas(CMBSELPESQUISA, nenhuma);
+    regraTeclas(CMBPESQUISA, nenhuma);
     connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
         if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);

@@ -348,7 +348,14 @@ void TelaCadastro::BTAJUDA_Click() {
     // The screen framework shows the help hub under this screen's display
     // name; a member whose table places the help routine shows it here.
     rotina("BTAJUDA_Click", [this] {
-        if (m_perfil.ajudaDaTabela) abrirAjuda();
+        if (!m_perfil.ajudaDaTabela) return;
+        if (m_perfil.contextoAjuda.isEmpty()) {
+            abrirAjuda();
+            return;
+        }
+        TELA_ATUAL = m_perfil.contextoAjuda;
+        TELA_ORIGEM = TELA_ATUAL;
+        abrirTela(QStringLiteral("SIS_FRMAJUDA"));
     });
 }
 

@@ -202,7 +202,7 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
     } else if (classe == QLatin1String("J")) {
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
         LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
-        LBLMRGIE->setText(QStringLiteral("I.ESTADUAL:"));
+        LBLMRGIE->setText(p.textos.rotuloIEExibido);
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE}) w->show();
     } else if (classe == QLatin1String("E")) {
         CMBCLASSE->setCurrentText(QStringLiteral("ESTRANGEIRO"));

@@ -6,6 +6,8 @@
 #include "registers/common/cadastro_servicos.h"
 
 #include <QAbstractButton>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
@@ -19,6 +21,24 @@ void TelaEntidade::mostrarPaginaOutros(bool habilitada) {
     PAGINAOUTROS->setEnabled(habilitada);
 }
 
+namespace {
+
+// The label beside a field: its row's label in a form, the cell before it in a grid.
+QLabel *legendaDe(QWidget *w) {
+    QWidget *pai = w->parentWidget();
+    if (!pai || !pai->layout()) return nullptr;
+    if (auto *f = qobject_cast<QFormLayout *>(pai->layout())) return qobject_cast<QLabel *>(f->labelForField(w));
+    auto *g = qobject_cast<QGridLayout *>(pai->layout());
+    const int i = g ? g->indexOf(w) : -1;
+    if (i < 0) return nullptr;
+    int linha, coluna, linhas, colunas;
+    g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    QLayoutItem *antes = coluna > 0 ? g->itemAtPosition(linha, coluna - 1) : nullptr;
+    return antes ? qobject_cast<QLabel *>(antes->widget()) : nullptr;
+}
+
+}  // namespace
+
 void TelaEntidade::iniciar() {
     // A member that does not place the field of activity or the species
     // leaves them off the screen.
@@ -26,6 +46,9 @@ void TelaEntidade::iniciar() {
         if (w->parentWidget() == this) w->hide();
     montarRelacionamento();
     for (const auto &f : perfil().blocosTela) adicionarBloco(f(*this));
+    for (const auto &[campo, texto] : perfil().textos.legendas)
+        for (QWidget *w : findChildren<QWidget *>(campo))
+            if (QLabel *l = legendaDe(w)) l->setText(texto);
     ligarRegras();
     receber();
     Form_Load();
@@ -332,6 +355,12 @@ void TelaEntidade::aplicarModeloDocumento() {
         // A company only: no class, CPF nor RG; a member may keep no indicator.
         if (m == ModeloDocumento::Empresa) ocultos << CMBCLASSE << MSKCPF << TXTRG;
         if (!perfil().indicadorIE) ocultos << CMBINDICADORIE;
+    }
+    // A member without the class switch keeps its own captions of the documents.
+    const QStringList &rotulos = perfil().textos.rotulosDocumento;
+    if (rotulos.size() == 2) {
+        LBLMCPFCNPJ->setText(rotulos.at(0));
+        LBLMRGIE->setText(rotulos.at(1));
     }
     for (QWidget *w : ocultos) {
         w->hide();

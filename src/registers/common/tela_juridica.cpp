@@ -275,12 +275,14 @@ void TelaJuridica::montarRelacionamento() {
     // dates under the main contact.
     // A person shows the birthday and the last contact.
     const bool pessoa = layoutPessoa(perfil());
+    const bool ultimoContato = pessoa || perfil().ultimoContatoVisivel;
     FRAMOSTRA->hide();
     MSKNIVER->setHidden(!pessoa);
-    LBLDTULTIMOCONTATO->setHidden(!pessoa);
+    LBLDTULTIMOCONTATO->setHidden(!ultimoContato);
     if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout())) {
         QList<int> linhas;
-        if (!pessoa) linhas << 3 << 5;
+        if (!pessoa) linhas << 3;
+        if (!ultimoContato) linhas << 5;
         if (perfil().referenciaNoEndereco) linhas << 2;
         for (int linha : linhas)
             if (QLayoutItem *i = g->itemAtPosition(linha, 0); i && i->widget()) i->widget()->hide();

@@ -13,10 +13,15 @@ const PerfilCadastro &perfilSeguradora() {
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         p.itensMenu = {QStringLiteral("CEP")};
         p.datasDoRelogio = true;
-        // No last contact stamped and no status kept.
+        // No last contact stamped and no status kept; a new insurer shows the
+        // session's date as its last contact, on the information page.
         p.textos.dataUltimoContatoNaInclusao = false;
+        p.textos.dataUltimoContatoNova = true;
+        p.ultimoContatoVisivel = true;
         p.status.gravado = false;
         // Every operation but the include lists the records in "INFORMAR", its
         // criteria applying under each; the maintenance validates as the include does.
@@ -39,31 +44,33 @@ const PerfilCadastro &perfilSeguradora() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DA SEGURADORA");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DA SEGURADORA 60 caracteres");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                      {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")},
+                      {QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("CONTATO PRINCIPAL :")}};
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SEGURADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA");
-        // A company keeps no RG, and no referrer.
-        p.criterios.erase(std::remove_if(p.criterios.begin(), p.criterios.end(),
-                                         [](const CriterioPesquisa &c) {
-                                             return c.nome == QStringLiteral("RG") || c.nome == QStringLiteral("INDICAÇÃO");
-                                         }),
-                          p.criterios.end());
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"BTPESQUISAR_Click", 2}, {"MOSTRAR_OBJETOS", 6},
             {"INICIAR_TELA", 8}, {"CARREGAR_COMBO", 9}, {"LIMPAR_CAMPOS", 10}, {"BTAJUDA_Click", 11},
             {"BTCancel_Click", 12}, {"BTCEP_Click", 13}, {"BtAlterar_Click", 14}, {"BTCONTATO_Click", 16, "BTCONTATO_Click "},
             {"btexcluir_Click", 17, "BtExcluir_Click"}, {"BTSAIR_Click", 19}, {"CONSISTE", 20}, {"BTSALVAR_Click", 21},
-            {"CMBCOMPLEMENTO_Click", 23}, {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"MOSTRAR_DADOS", 28},
-            {"GRIDDADOS_Click", 32}, {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"MSKCEP_KeyPress", 35},
+            {"CARREGAR_DADOS", 22}, {"CMBCOMPLEMENTO_Click", 23}, {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"MOSTRAR_DADOS", 28},
+            {"MSKCPF_PESQUISA_KeyPress", 29}, {"GRIDDADOS_Click", 32}, {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"MSKCEP_KeyPress", 35},
             {"MOSTRAR_CEP", 36}, {"MSKFAX_LostFocus", 39}, {"MSKTELEFONE_LostFocus", 41}, {"LBLMNOMEPRODUTO_Click", 42},
             {"TXTEMAIL_LostFocus", 52}, {"MSKCNPJ_LostFocus", 57}, {"AJUSTAR_GRIDCONTATO", 58},
             {"CARREGAR_GRIDCONTATO", 59, "CARREGA_GRIDCONTATO"}, {"MOSTRAR_BOTOES", 60}, {"TXTPESQUISA_KeyPress", 64},
             {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
             {"AJUSTAR_GRIDFONE", 68}, {"CARREGAR_GRIDFONE", 69}, {"AJUSTAR_GRIDCOM", 70}, {"CARREGAR_GRIDCOM", 71},
             {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73}, {"CMBPESQUISA_Click", 74},
-            {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_SEGURADORA"}, {"MSKCEP_PESQUISA_KeyPress", 80},
+            {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_SEGURADORA"}, {"MSKFONE_PESQUISA_KeyPress", 78},
+            {"MSKCEP_PESQUISA_KeyPress", 80},
             {"CMBESPECIE_Click", 81}, {"CmbClasse_Click", 82},
-            {"CMBINDICADORIE_Click", 84}});
+            {"CMBINDICADORIE_Click", 84},
+            // A code of its own series for the kind's handler the framework runs, which the screen has not.
+            {"CMBCADASTRO_Click", 86}});
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;

@@ -19,6 +19,10 @@ const PerfilCadastro &perfilTransportadora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
         p.prefixoErro = QStringLiteral("S-0095-");
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         // No popup menu.
         p.menu.clear();
         p.itensMenu.clear();
@@ -56,6 +60,18 @@ const PerfilCadastro &perfilTransportadora() {
         t.rotuloClasse = QStringLiteral("CLASSE CLIENTE ");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.dataUltimoContatoNova = true;
+        // The display runs the class switch: a company's registration reads as on include.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
+        // Its own captions of the contact, the dates and the address.
+        auto legenda = [](const char *campo, const char *texto) {
+            return QPair<QString, QString>{QString::fromLatin1(campo), QString::fromUtf8(texto)};
+        };
+        t.legendas = {legenda("TXTCONTATOPRINCIPAL", "CONTATO.:"), legenda("MSKTELEFONE", "FONE.:"),
+                      legenda("MSKFAX", "FAX.:"), legenda("TXTEMAIL", "EMAIL.:"), legenda("TXTSITE", "SITE.:"),
+                      legenda("LblDtCadastro", "Data de Cadastro"), legenda("LblDtAtualizacao", "Data de Atualização"),
+                      legenda("LBLDTULTIMOCONTATO", "Ultimo Contato"), legenda("LBLPAIS", "PAIS.:"),
+                      legenda("LBLESTADO", "ESTADO.:"), legenda("LBLCIDADE", "CIDADE.:"), legenda("LBLBAIRRO", "BAIRRO.:"),
+                      legenda("LBLREGIAOCIDADE", "REGIAO.:"), legenda("LBLENDERECO", "ENDREÇO.:")};
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO TRANSPORTADORA");
         // The ten criteria of the "OUTROS" search, in list order.
@@ -81,7 +97,9 @@ const PerfilCadastro &perfilTransportadora() {
             {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103}, {"BtAlterar_Click", 104},
             {"btexcluir_Click", 105, "BtExcluir_Click"}, {"GRIDDADOS_Click", 26}, {"TXTPESQUISA_Change", 53},
             {"TXTPESQUISA_KeyPress", 54}, {"AJUSTAR_GRIDSELRAZAO", 55, "AJUSTAR_GRIDDADOS"},
-            {"CARREGAR_GRIDSELRAZAO", 56, "CARREGAR_GRIDDADOS"}});
+            {"CARREGAR_GRIDSELRAZAO", 56, "CARREGAR_GRIDDADOS"},
+            // Codes of its own series for the search's key handlers the screen leaves unnumbered.
+            {"MSKCPF_PESQUISA_KeyPress", 106}, {"MSKFONE_PESQUISA_KeyPress", 107}});
         p.blocosTela = {[](TelaEntidade &tela) -> BlocoCadastro * { return new BlocoTransportadora(tela); }};
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;

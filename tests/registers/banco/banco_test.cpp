@@ -13,7 +13,8 @@ namespace {
 
 // ---- The bank's own difference ---------------------------------------------
 
-// The bank's own checks come first and in its order; its block is saved in
+// The bank's own checks come first and in its order (the agency after the
+// trade name, before the address); its block is saved in
 // its own columns, the institution type apart from the entity type 8, which
 // the record and its lists keep.
 TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
@@ -44,10 +45,10 @@ TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
         {[&] { escolherItem(t.CMBTIPO_RS, QStringLiteral("CAIXA ECONOMICA")); },
          u"É Obrigatório Informar o Nome do Cliente !"_s, t.TXTNOMECLIENTE},
         {[&] { t.TXTNOMECLIENTE->setText(QStringLiteral("CAIXA ECONOMICA FEDERAL")); },
-         u"É Obrigatório Informar o Numero da Agencia !"_s, t.TXTAGENCIA},
-        {[&] { t.TXTAGENCIA->setText(QStringLiteral("1234")); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
-         t.TXTFANTASIA},
-        {[&] { t.TXTFANTASIA->setText(QStringLiteral("CAIXA")); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s,
+         u"É Obrigatório Informar o Nome do FANTASIA !"_s, t.TXTFANTASIA},
+        {[&] { t.TXTFANTASIA->setText(QStringLiteral("CAIXA")); }, u"É Obrigatório Informar o Numero da Agencia !"_s,
+         t.TXTAGENCIA},
+        {[&] { t.TXTAGENCIA->setText(QStringLiteral("1234")); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s,
          t.endPrincipal->MSKCEP},
     };
     for (const Passo &p : passos) {
@@ -174,8 +175,8 @@ TEST_P(SeguradoraBanco, BancoTipoDaPropriaLinha) {
     EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), 77);
 }
 
-// The bank's "OUTROS" search lists by the columns its row keeps, and offers
-// no CPF (a bank keeps none).
+// The bank's "OUTROS" search lists by the columns its row keeps; its CPF
+// finds none (a bank keeps none).
 TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
     const Membro &m = membros().at(1);
     auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
@@ -186,7 +187,17 @@ TEST_P(SeguradoraBanco, BancoPesquisaOutros) {
     escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
     QStringList tipos;
     for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
-    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", "FONE", "INSCR.ESTADUAL"}));
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CPF", "CODIGO", "FONE", "INSCR.ESTADUAL"}));
+    // The CPF: Enter empties the list and offers the search, which finds no bank (a bank keeps none).
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CPF"));
+    EXPECT_FALSE(t.pesquisa->MSKCPF_PESQUISA->isHidden());
+    t.pesquisa->MSKCPF_PESQUISA->setMaskText(CPF_A);
+    QTest::keyClick(t.pesquisa->MSKCPF_PESQUISA, Qt::Key_Return);
+    EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
     escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CNPJ"));
     t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
     t.BTPESQUISAR_Click();

@@ -225,7 +225,7 @@ TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
 
 // Every operation but the include lists the insurers in "INFORMAR": the
 // consult shows a record read-only, the maintenance offers alter and delete;
-// the grid shows the species and the search offers no RG.
+// the grid shows the species and the search offers every field of its list.
 TEST_P(SeguradoraBanco, SeguradoraListaEmInformar) {
     const Membro &m = membros().at(0);
     TelaJuridica &t = m.abrir();
@@ -264,8 +264,16 @@ TEST_P(SeguradoraBanco, SeguradoraListaEmInformar) {
     escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
     QStringList tipos;
     for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) tipos << t.pesquisa->CMBSELPESQUISA->itemText(i);
-    EXPECT_FALSE(tipos.contains("RG"));
-    EXPECT_TRUE(tipos.contains("INSCR.ESTADUAL"));
+    EXPECT_EQ(tipos, (QStringList{"CEP", "CNPJ", "CODIGO", u"ENDEREÇO_RUA"_s, u"ENDEREÇO_NR"_s, u"ENDEREÇO_COMPL"_s, "FONE",
+                                  u"INDICAÇÃO"_s, "INSCR.ESTADUAL", "NOME-RAZAO SOCIAL", "NOME-FANTASIA", "NOME-ETIQUETA",
+                                  "RG"}));
+    // An insurer keeps no RG: a search by one finds none.
+    escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("RG"));
+    t.pesquisa->TXTOPCAO->setText(QStringLiteral("123456"));
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
     escolherItem(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
     t.pesquisa->TXTOPCAO->setText(QString::number(norte));
     t.BTPESQUISAR_Click();
@@ -280,17 +288,241 @@ TEST_P(SeguradoraBanco, CarimbosDaGravacao) {
                          {p->nomeTela.toUtf8().constData(), true, true, false, true, true, false});
 }
 
-// The pop-up menu, the contact pages' captions, the channels list and the
-// help button's location code of each member.
-// The bank has no menu.
+// The pop-up menu, the contact pages' captions, the channels list (with its
+// fifth column, untitled and never filled) and the help button's location
+// code of each member. The bank has no menu.
 TEST_P(SeguradoraBanco, MenuLegendasEAjuda) {
     const QList<AparenciaMembro> casos{
         {"seguradora", abrirTela<SIS_FRMCADASTRO_SEGURADORA>, fecharTela<SIS_FRMCADASTRO_SEGURADORA>,
-         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S505011"},
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S505011"},
         {"banco", abrirTela<SIS_FRMCADASTRO_BANCO>, fecharTela<SIS_FRMCADASTRO_BANCO>, {}, QStringLiteral("Contatos"),
-         abasMaiusculas(), 4, "S042009"},
+         abasMaiusculas(), 5, "S042009"},
     };
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
+}
+
+// Where each routine's failure is recorded: its location code and the name
+// stored with it, member by member, the search's key handlers and the empty
+// consult routine included.
+TEST_P(SeguradoraBanco, LocaisDasRotinas) {
+    struct Local {
+        const char *rotina, *codigo, *nome;
+    };
+    const QList<QPair<const PerfilCadastro *, QList<Local>>> casos{
+        {&perfilSeguradora(),
+         {{"Form_Load", "S505000", "Form_Load"},
+          {"IDENTIFICAR_FORMULARIO", "S505001", "IDENTIFICAR_FORMULARIO"},
+          {"BTPESQUISAR_Click", "S505002", "BTPESQUISAR_Click"},
+          {"MOSTRAR_OBJETOS", "S505006", "MOSTRAR_OBJETOS"},
+          {"INICIAR_TELA", "S505008", "INICIAR_TELA"},
+          {"CARREGAR_COMBO", "S505009", "CARREGAR_COMBO"},
+          {"LIMPAR_CAMPOS", "S505010", "LIMPAR_CAMPOS"},
+          {"BTCancel_Click", "S505012", "BTCancel_Click"},
+          {"BTCEP_Click", "S505013", "BTCEP_Click"},
+          {"BtAlterar_Click", "S505014", "BtAlterar_Click"},
+          {"BTCONTATO_Click", "S505016", "BTCONTATO_Click "},
+          {"btexcluir_Click", "S505017", "BtExcluir_Click"},
+          {"BTSAIR_Click", "S505019", "BTSAIR_Click"},
+          {"CONSISTE", "S505020", "CONSISTE"},
+          {"BTSALVAR_Click", "S505021", "BTSALVAR_Click"},
+          {"CARREGAR_DADOS", "S505022", "CARREGAR_DADOS"},
+          {"CMBCOMPLEMENTO_Click", "S505023", "CMBCOMPLEMENTO_Click"},
+          {"CmbOpcao_Click", "S505024", "CmbOpcao_Click"},
+          {"CMBSEL_Click", "S505025", "CMBSEL_Click"},
+          {"MOSTRAR_DADOS", "S505028", "MOSTRAR_DADOS"},
+          {"MSKCPF_PESQUISA_KeyPress", "S505029", "MSKCPF_PESQUISA_KeyPress"},
+          {"GRIDDADOS_Click", "S505032", "GRIDDADOS_Click"},
+          {"MNU_CEP_Click", "S505033", "MNU_FRMCACCLI_CEP_Click"},
+          {"MSKCEP_KeyPress", "S505035", "MSKCEP_KeyPress"},
+          {"MOSTRAR_CEP", "S505036", "MOSTRAR_CEP"},
+          {"MSKFAX_LostFocus", "S505039", "MSKFAX_LostFocus"},
+          {"MSKTELEFONE_LostFocus", "S505041", "MSKTELEFONE_LostFocus"},
+          {"LBLMNOMEPRODUTO_Click", "S505042", "LBLMNOMEPRODUTO_Click"},
+          {"TXTEMAIL_LostFocus", "S505052", "TXTEMAIL_LostFocus"},
+          {"MSKCNPJ_LostFocus", "S505057", "MSKCNPJ_LostFocus"},
+          {"AJUSTAR_GRIDCONTATO", "S505058", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S505059", "CARREGA_GRIDCONTATO"},
+          {"MOSTRAR_BOTOES", "S505060", "MOSTRAR_BOTOES"},
+          {"TXTPESQUISA_KeyPress", "S505064", "TXTPESQUISA_KeyPress"},
+          {"AJUSTAR_GRIDSELRAZAO", "S505065", "AJUSTAR_GRIDDADOS"},
+          {"CARREGAR_GRIDSELRAZAO", "S505066", "CARREGAR_GRIDDADOS"},
+          {"CARREGAR_GRIDFONE", "S505069", "CARREGAR_GRIDFONE"},
+          {"CARREGAR_GRIDCOM", "S505071", "CARREGAR_GRIDCOM"},
+          {"BTCOMUNICAÇÃO_Click", "S505072", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S505073", "BTTELEFONE_Click"},
+          {"CMBPESQUISA_Click", "S505074", "CMBPESQUISA_Click"},
+          {"CMBSELPESQUISA_Click", "S505075", "CMBSELPESQUISA_Click"},
+          {"GRAVAR", "S505076", "GRAVAR_SIS_RS_SEGURADORA"},
+          {"MSKFONE_PESQUISA_KeyPress", "S505078", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKCEP_PESQUISA_KeyPress", "S505080", "MSKCEP_PESQUISA_KeyPress"},
+          {"CMBESPECIE_Click", "S505081", "CMBESPECIE_Click"},
+          {"CmbClasse_Click", "S505082", "CmbClasse_Click"},
+          {"CMBINDICADORIE_Click", "S505084", "CMBINDICADORIE_Click"},
+          {"CMBCADASTRO_Click", "S505086", "CMBCADASTRO_Click"}}},
+        {&perfilBanco(),
+         {{"Form_Load", "S042000", "Form_Load"},
+          {"IDENTIFICAR_FORMULARIO", "S042001", "IDENTIFICAR_FORMULARIO"},
+          {"MOSTRAR_OBJETOS", "S042002", "MOSTRAR_OBJETOS"},
+          {"INICIAR_TELA", "S042004", "INICIAR_TELA"},
+          {"CARREGAR_COMBO", "S042005", "CARREGAR_COMBO"},
+          {"LIMPAR_CAMPOS", "S042006", "LIMPAR_CAMPOS"},
+          {"BTCancel_Click", "S042010", "BTCancel_Click"},
+          {"BTCEP_Click", "S042011", "BTCEP_Click"},
+          {"BtAlterar_Click", "S042013", "BtAlterar_Click"},
+          {"BTCONTATO_Click", "S042015", "BTCONTATO_Click "},
+          {"btexcluir_Click", "S042016", "BtExcluir_Click"},
+          {"BTSAIR_Click", "S042018", "BTSAIR_Click"},
+          {"CONSISTE", "S042019", "CONSISTE"},
+          {"BTSALVAR_Click", "S042020", "BTSALVAR_Click"},
+          {"CARREGAR_DADOS", "S042021", "CARREGAR_DADOS"},
+          {"CMBCOMPLEMENTO_Click", "S042023", "CMBCOMPLEMENTO_Click"},
+          {"CmbOpcao_Click", "S042024", "CmbOpcao_Click"},
+          {"CMBSEL_Click", "S042025", "CMBSEL_Click"},
+          {"CMBESPECIE_Click", "S042026", "CMBESPECIE_RS_Click"},
+          {"MOSTRAR_DADOS", "S042027", "MOSTRAR_DADOS"},
+          {"GRIDDADOS_Click", "S042029", "GRIDDADOS_Click"},
+          {"MSKCEP_KeyPress", "S042032", "MSKCEP_KeyPress"},
+          {"MOSTRAR_CEP", "S042033", "MOSTRAR_CEP"},
+          {"MSKCEP_PESQUISA_KeyPress", "S042034", "MSKCEP_PESQUISA_KeyPress"},
+          {"MSKCPF_PESQUISA_KeyPress", "S042037", "MSKCPF_PESQUISA_KeyPress"},
+          {"MSKFAX_LostFocus", "S042039", "MSKFAX_LostFocus"},
+          {"MSKFONE_PESQUISA_KeyPress", "S042040", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKTELEFONE_LostFocus", "S042042", "MSKTELEFONE_LostFocus"},
+          {"LBLMNOMEPRODUTO_Click", "S042043", "LBLMNOMEPRODUTO_Click"},
+          {"OPTIE_Click", "S042048", "OPTIE_Click"},
+          {"OPTISENTO_Click", "S042049", "OPTISENTO_Click"},
+          {"TXTEMAIL_LostFocus", "S042054", "TXTEMAIL_LostFocus"},
+          {"MSKCNPJ_LostFocus", "S042059", "MSKCNPJ_LostFocus"},
+          {"AJUSTAR_GRIDCONTATO", "S042060", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S042061", "CARREGA_GRIDCONTATO"},
+          {"MOSTRAR_BOTOES", "S042062", "MOSTRAR_BOTOES"},
+          {"TXTPESQUISA_KeyPress", "S042067", "TXTPESQUISA_KeyPress"},
+          {"AJUSTAR_GRIDSELRAZAO", "S042068", "AJUSTAR_GRIDDADOS"},
+          {"CARREGAR_GRIDSELRAZAO", "S042069", "CARREGAR_GRIDDADOS"},
+          {"CARREGAR_GRIDFONE", "S042072", "CARREGAR_GRIDFONE"},
+          {"CARREGAR_GRIDCOM", "S042074", "CARREGAR_GRIDCOM"},
+          {"BTCOMUNICAÇÃO_Click", "S042075", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S042076", "BTTELEFONE_Click"},
+          {"CMBSELPESQUISA_Click", "S042078", "CMBSELPESQUISA_Click"},
+          {"GRAVAR", "S042079", "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"},
+          {"CMBCADASTRO_Click", "S042083", "CMBTIPO_RS_Click"},
+          {"CMBBANCO_Click", "S042084", "CMBBANCO_Click"},
+          // Codes of the series for what the screens leave unnumbered.
+          {"BTPESQUISAR_Click", "S042085", "BTPESQUISAR_Click"}}},
+    };
+    for (const auto &[p, locais] : casos)
+        for (const Local &l : locais) {
+            SCOPED_TRACE(p->nomeTela.toStdString() + " " + l.rotina);
+            const QString rotina = QString::fromUtf8(l.rotina);
+            EXPECT_EQ(p->local(rotina), QString::fromLatin1(l.codigo));
+            EXPECT_EQ(p->nomeRecordado(rotina), QString::fromUtf8(l.nome));
+        }
+}
+
+// A new insurer shows the session's date as its last contact too, on the
+// information page; the bank has no such date.
+TEST_P(SeguradoraBanco, UltimoContatoDaInclusao) {
+    const QList<QPair<int, bool>> casos{{0, true}, {1, false}};
+    for (const auto &[i, mostra] : casos) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->isHidden(), !mostra);
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), mostra ? DATA_SISTEMA : QString());
+        EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtAtualizacao->text(), DATA_SISTEMA);
+        t.BTCancel->click();
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), QString());
+        m.fechar();
+    }
+}
+
+// The search's field and value lists change only by a pick: a typed key
+// is discarded and runs nothing.
+TEST_P(SeguradoraBanco, ListasDaPesquisaSoPorEscolha) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        escolherItem(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        ASSERT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "CEP");
+        QTest::keyClicks(t.pesquisa->CMBSELPESQUISA, QStringLiteral("FI"));
+        EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "CEP");
+        EXPECT_FALSE(t.pesquisa->MSKCEP_PESQUISA->isHidden());
+        EXPECT_TRUE(t.pesquisa->MSKFONE_PESQUISA->isHidden());
+        if (t.pesquisa->CMBSELPESQUISA->findText(u"INDICAÇÃO"_s) >= 0) {
+            escolherItem(t.pesquisa->CMBSELPESQUISA, u"INDICAÇÃO"_s);
+            ASSERT_GT(t.pesquisa->CMBPESQUISA->count(), 0);
+            const QString primeira = t.pesquisa->CMBPESQUISA->itemText(0).left(1);
+            t.pesquisa->CMBPESQUISA->setCurrentIndex(-1);
+            QTest::keyClicks(t.pesquisa->CMBPESQUISA, primeira);
+            EXPECT_EQ(t.pesquisa->CMBPESQUISA->currentText(), "");
+            EXPECT_EQ(t.pesquisa->LBLCODPESQUISA, "");
+        }
+        m.fechar();
+    }
+}
+
+// The captions each member gives its boxes: the trade name, the label and
+// the main contact, and the documents' labels on include and on display
+// (the insurer's class switch and display write theirs; the bank, which has
+// no class switch, keeps its design captions).
+TEST_P(SeguradoraBanco, LegendasDosCampos) {
+    struct Caso {
+        int membro;
+        QStringList legendas;
+        QString cnpjIncluir, ieIncluir, cnpjMostrar, ieMostrar;
+    };
+    const QList<Caso> casos{
+        {0,
+         {u"NOME FANTASIA - 40 caracteres"_s, u"ETIQUETA 10 caracteres"_s, u"CONTATO PRINCIPAL :"_s},
+         "CNPJ:", "I.E:", "CNPJ:", "I.ESTADUAL:"},
+        {1, {u"NOME FANTASIA- 40 caracteres"_s, u"CONTATO :"_s}, "CNPJ", "IE", "CNPJ", "IE"},
+    };
+    auto mostrada = [](TelaJuridica &t, const QString &texto) {
+        for (QLabel *l : t.findChildren<QLabel *>())
+            if (l->text() == texto && !l->isHidden()) return true;
+        return false;
+    };
+    for (const Caso &c : casos) {
+        const Membro &m = membros().at(c.membro);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        for (const QString &l : c.legendas) EXPECT_TRUE(mostrada(t, l)) << l.toStdString();
+        const qint64 crs = incluir(m, t, QStringLiteral("NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjIncluir);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieIncluir);
+        t.BTCancel->click();
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("NORTE"));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjMostrar);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieMostrar);
+        t.BTALTERAR->click();
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieMostrar);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The help button opens the help hub on the client register's help, as both
+// screens ask; the screen stays as it was.
+TEST_P(SeguradoraBanco, AjudaDoCadastroCliente) {
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, "CADASTRO CLIENTE");
+        EXPECT_EQ(TELA_ATUAL, "CADASTRO CLIENTE");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 
 KORV_NOS_DOIS_MOTORES(SeguradoraBanco);

@@ -18,6 +18,8 @@
 #include "ui/registro_telas.h"
 #include "registers/transportadora/transportadora.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QTest>
 
 using namespace korv;
@@ -309,19 +311,145 @@ TEST_P(Transportadora, CarimbosDaGravacao) {
                      {"transportadora", false, false, false, false, false, false});
 }
 
-// The pop-up menu, the contact pages' captions, the channels list and the
-// help button's location code of each member.
-// The carrier has no menu; the administrator's menu is its own.
+// The pop-up menu, the contact pages' captions, the channels list (with its
+// fifth column, untitled and never filled) and the help button's location
+// code of each member. The carrier has no menu; the administrator's menu is its own.
 TEST_P(Transportadora, MenuLegendasEAjudaDosDois) {
     const QList<AparenciaMembro> casos{
         {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, {}, QStringLiteral("Contatos"), abasMistas(), 4, "S-0095-00100"},
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, {}, QStringLiteral("Contatos"), abasMistas(), 5, "S-0095-00100"},
         {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
          fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>,
          {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO"), QStringLiteral("CADASTRO CONDOMINIO")},
-         QStringLiteral("Contatos"), abasMaiusculas(), 4, "S209007"},
+         QStringLiteral("Contatos"), abasMaiusculas(), 5, "S209007"},
     };
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
+}
+
+// What each of the two screens shows of its fields' captions and its
+// documents, and hands its help:
+// the carrier's display runs its class switch, so a company reads "I.E:" as
+// on include; the administrator, with no class switch, keeps its design
+// captions. Both open the help hub on the client register's help.
+TEST_P(Transportadora, DocumentosEAjudaDosDois) {
+    struct Caso {
+        const char *nome;
+        std::function<TelaEntidade &()> abrir;
+        std::function<void()> fechar;
+        const char *tabela;
+        int idtRS;
+        QString incluir, manutencao;
+        QString cnpj, ie;
+        QList<QPair<const char *, QString>> legendas;  // a field and its row's caption
+    };
+    const QList<Caso> casos{
+        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, "SIS_RS_TRANSPORTADORA", 6, INCLUIR, MANUTENCAO, "CNPJ:", "I.E:",
+         {{"TXTFANTASIA", "NOME FANTASIA-40 caracteres"}, {"TXTETIQUETA", "ETIQUETA  10 caracteres"},
+          {"TXTCONTATOPRINCIPAL", "CONTATO.:"}, {"MSKTELEFONE", "FONE.:"}, {"MSKFAX", "FAX.:"}, {"TXTEMAIL", "EMAIL.:"},
+          {"TXTSITE", "SITE.:"}, {"LblDtCadastro", "Data de Cadastro"}, {"LblDtAtualizacao", u"Data de Atualização"_s},
+          {"LBLDTULTIMOCONTATO", "Ultimo Contato"}, {"LBLPAIS", "PAIS.:"}, {"LBLESTADO", "ESTADO.:"},
+          {"LBLCIDADE", "CIDADE.:"}, {"LBLBAIRRO", "BAIRRO.:"}, {"LBLREGIAOCIDADE", "REGIAO.:"},
+          {"LBLENDERECO", u"ENDREÇO.:"_s}, {"TXTNUMERO", "NUMERO .:"}}},
+        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, "SIS_RS_ADMINISTRADORA", 9, u"IRS12-CADASTRAR ADMINISTRADORA"_s,
+         u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s, "CNPJ", "IE",
+         {{"TXTFANTASIA", "NOME FANTASIA -40 caracteres"}, {"TXTCONTATOPRINCIPAL", "CONTATO :"}, {"MSKTELEFONE", "FONE:"},
+          {"MSKFAX", "FAX:"}, {"TXTEMAIL", "EMAIL:"}, {"TXTSITE", "SITE:"}, {"LblDtCadastro", "DATA DE CADASTRO"},
+          {"LblDtAtualizacao", u"DATA ATUALIZAÇÃO"_s}, {"LBLPAIS", "PAIS"}, {"LBLESTADO", "ESTADO"}, {"LBLCIDADE", "CIDADE"},
+          {"LBLBAIRRO", "BAIRRO"}, {"LBLREGIAOCIDADE", "REGIAO"}, {"LBLENDERECO", u"ENDREÇO"_s},
+          {"TXTNUMERO", "NUMERO .:"}}},
+    };
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("INSERT INTO %1 (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, IDcep, NUMERO, CCE, "
+                           "SIT_REG) VALUES (1, ?, 'NORTE S.A', 'NORTE', 'J', ?, '110042490114', 9001, '1', 1, 'E')")
+                .arg(QLatin1String(c.tabela)),
+            {c.idtRS, CNPJ_A});
+        TelaEntidade &t = c.abrir();
+        for (const auto &[campo, legenda] : c.legendas) {
+            // The label of the field's row: beside it in a form, in the cell before it in a grid.
+            QWidget *w = t.endPrincipal->findChild<QWidget *>(QString::fromLatin1(campo));
+            if (!w) w = t.findChild<QWidget *>(QString::fromLatin1(campo));
+            ASSERT_NE(w, nullptr) << campo;
+            QWidget *rotulo = nullptr;
+            if (auto *f = qobject_cast<QFormLayout *>(w->parentWidget()->layout())) rotulo = f->labelForField(w);
+            else if (auto *g = qobject_cast<QGridLayout *>(w->parentWidget()->layout())) {
+                int l, col, ls, cs;
+                g->getItemPosition(g->indexOf(w), &l, &col, &ls, &cs);
+                if (QLayoutItem *i = col > 0 ? g->itemAtPosition(l, col - 1) : nullptr) rotulo = i->widget();
+            }
+            auto *r = qobject_cast<QLabel *>(rotulo);
+            ASSERT_NE(r, nullptr) << campo;
+            EXPECT_EQ(r->text(), legenda) << campo;
+            EXPECT_FALSE(r->isHidden()) << campo;
+        }
+        operacao(t, c.incluir);
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpj);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ie);
+        t.BTCancel->click();
+        selecionar(t, c.manutencao, QStringLiteral("NORTE"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.TXTIE->text(), "110042490114");
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpj);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ie);
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, "CADASTRO CLIENTE");
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        c.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
+// Where each search routine's failure is recorded: the codes each screen
+// gives, and for those it leaves to the implementer codes of the screen's
+// own series that no other routine has.
+TEST_P(Transportadora, LocaisDaPesquisaDosDois) {
+    struct Local {
+        const char *rotina, *codigo, *nome;
+    };
+    const QList<QPair<const PerfilCadastro *, QList<Local>>> casos{
+        {&perfilTransportadora(),
+         {{"BTPESQUISAR_Click", "S-0095-00024", "BTPESQUISAR_Click"},
+          {"CMBSELPESQUISA_Click", "S-0095-00065", "CMBSELPESQUISA_Click"},
+          {"MSKCEP_PESQUISA_KeyPress", "S-0095-00077", "MSKCEP_PESQUISA_KeyPress"},
+          {"OPTIE_Click", "S-0095-00040", "OPTIE_Click"},
+          {"OPTISENTO_Click", "S-0095-00041", "OPTISENTO_Click"}}},
+        {&perfilAdministradora(),
+         {{"CMBSELPESQUISA_Click", "S209075", "CMBSELPESQUISA_Click"},
+          {"MSKCEP_PESQUISA_KeyPress", "S209083", "MSKCEP_PESQUISA_KeyPress"},
+          {"MSKCPF_PESQUISA_KeyPress", "S209011", "MSKCPF_PESQUISA_KeyPress"},
+          {"MSKFONE_PESQUISA_KeyPress", "S209036", "MSKFONE_PESQUISA_KeyPress"},
+          {"OPTIE_Click", "S209040", "OPTIE_Click"},
+          {"OPTISENTO_Click", "S209041", "OPTISENTO_Click"},
+          {"CMBCADASTRO_Click", "S209024", "CMBCADASTRO_Click"}}},
+    };
+    for (const auto &[p, locais] : casos)
+        for (const Local &l : locais) {
+            SCOPED_TRACE(p->nomeTela.toStdString() + " " + l.rotina);
+            EXPECT_EQ(p->local(QString::fromLatin1(l.rotina)), QString::fromLatin1(l.codigo));
+            EXPECT_EQ(p->nomeRecordado(QString::fromLatin1(l.rotina)), QString::fromLatin1(l.nome));
+        }
+    // The codes left to the implementer: of the series, each its own.
+    const QList<QPair<const PerfilCadastro *, QStringList>> proprios{
+        {&perfilTransportadora(), {"MSKCPF_PESQUISA_KeyPress", "MSKFONE_PESQUISA_KeyPress"}},
+        {&perfilAdministradora(), {"BTPESQUISAR_Click"}},
+    };
+    for (const auto &[p, rotinas] : proprios) {
+        QHash<QString, QString> dono;
+        for (auto it = p->rotinas.cbegin(); it != p->rotinas.cend(); ++it) dono.insert(p->local(it.key()), it.key());
+        for (const QString &r : rotinas) {
+            SCOPED_TRACE(p->nomeTela.toStdString() + " " + r.toStdString());
+            const QString local = p->local(r);
+            EXPECT_TRUE(local.startsWith(p->prefixoErro));
+            EXPECT_NE(p->numero(r), 0);
+            EXPECT_EQ(dono.value(local), r);
+        }
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Transportadora);
