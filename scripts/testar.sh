@@ -25,11 +25,15 @@ mariadb-install-db --no-defaults --datadir="$tmp/data" --auth-root-authenticatio
 # A second, small server that keeps table names' letter case apart (the
 # Linux default), which the program must refuse.
 cp -r "$tmp/data" "$tmp/data_caixa"
+# Each server keeps its temporary tables in this run's folder, where
+# nothing else on the machine clears them from under it.
+mkdir -p "$tmp/tmp" "$tmp/tmp_caixa"
 mariadbd --no-defaults --datadir="$tmp/data_caixa" --socket="$tmp/sock_caixa" --skip-networking \
+  --tmpdir="$tmp/tmp_caixa" \
   --lower-case-table-names=0 --user="$(id -un)" --innodb-buffer-pool-size=16M \
   --pid-file="$tmp/caixa.pid" >"$tmp/server_caixa.log" 2>&1 &
 pid_caixa=$!
-mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking \
+mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking --tmpdir="$tmp/tmp" \
   --lower-case-table-names=1 --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 \
   --innodb-buffer-pool-size=256M --max-connections=500 --plugin-load-add=ha_mroonga \
   --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >"$tmp/server.log" 2>&1 &
