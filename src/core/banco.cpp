@@ -9,6 +9,7 @@
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
+#include "core/transacao_repetida.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -204,6 +205,14 @@ bool sessaoEncerrada(const QSqlError &e) {
 }
 
 const QString MSG_PERDIDA = QStringLiteral("conexão com o servidor perdida no meio da operação");
+
+// The failure of a step as the routine's handler gets it: a conflict with
+// another session's locks is told apart, so that its transaction can be
+// run again (core/transacao_repetida.h).
+[[noreturn]] void falhar(Motor motor, const QSqlError &e, const QString &texto) {
+    if (conflitoDeTravas(motor, e)) throw ErroConflitoTravas(texto);
+    throw ErroBanco(texto);
+}
 }  // namespace
 
 quint64 comandosExecutados() { return g_comandos; }
@@ -273,19 +282,19 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
         // nothing of it open here: the statement starts the next operation,
         // which runs in a new session.
         if (!m_perdida || m_transacao > 0 || m_travas > 0)
-            throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+            falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
         reabrir();
         q = QSqlQuery(m_db);
         q.setForwardOnly(true);
         if (!q.prepare(traduzir(sql))) {
             verificarQueda(q.lastError());
-            throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+            falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
         }
     }
     for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
     if (!q.exec()) {
         verificarQueda(q.lastError());
-        throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+        falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
     }
     QVariant id = q.lastInsertId();
     if (id.isValid() && !id.isNull()) {
@@ -319,7 +328,7 @@ void Conexao::iniciarTransacao() {
         // another station's: a transaction that reads and then writes would
         // otherwise fail at its first write when another one wrote meanwhile.
         QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw ErroBanco(q.lastError().text());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) falhar(m_motor, q.lastError(), q.lastError().text());
     } else if (m_transacao == 0) {
         if (!m_db.transaction()) {
             verificarQueda(m_db.lastError());
@@ -355,13 +364,13 @@ void Conexao::confirmar() {
     if (m_transacao == 0) {
         if (!m_db.commit()) {
             verificarQueda(m_db.lastError());
-            throw ErroBanco(m_db.lastError().text());
+            falhar(m_motor, m_db.lastError(), m_db.lastError().text());
         }
     } else {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao))) {
             verificarQueda(q.lastError());
-            throw ErroBanco(q.lastError().text());
+            falhar(m_motor, q.lastError(), q.lastError().text());
         }
     }
 }
