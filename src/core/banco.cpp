@@ -725,8 +725,11 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
     v.arquivo.clear();
     v.opcoes.clear();
     v.porta = 0;
-    QString texto = decodificar(tudo);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString texto = decodificar(tudo);
+    // A line ends at its line feed, one carriage return before it being a
+    // part of the end (the system's files end their lines with both), as is
+    // one at the very end of the file: any other carriage return is a part
+    // of the value.
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     for (int i = 0; i < linhas.size(); ++i) {
         QString linha = linhas[i];
@@ -773,7 +776,23 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
     return true;
 }
 
+namespace {
+// Whether a value written on its line reads back as it is: a line break
+// would end the line inside it (and what follows would be read as a line
+// of its own), and the reader trims the blanks at the ends of a value.
+bool gravavel(const QString &valor) {
+    if (valor.contains(QLatin1Char('\n')) || valor.contains(QLatin1Char('\r'))) return false;
+    return aparar(valor) == valor;
+}
+}  // namespace
+
 bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) {
+    // A value that would not read back as it is refuses the whole file,
+    // nothing written. The password is written scrambled, with no blank at
+    // its ends whatever it is.
+    const QString senha = embaralharInteira(v.senha);
+    for (const QString *valor : {&v.servidor, &v.banco, &v.usuario, &senha, &v.driver, &v.arquivo, &v.opcoes})
+        if (!gravavel(*valor)) return false;
     // Written aside and then put in place whole: a station starting at the
     // same moment never reads a file half written.
     QSaveFile f(caminho);
@@ -784,7 +803,7 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     t += QStringLiteral("Servidor = ") + v.servidor + QStringLiteral("\r\n");
     t += QStringLiteral("Banco = ") + v.banco + QStringLiteral("\r\n");
     t += QStringLiteral("usuario=") + v.usuario + QStringLiteral("\r\n");
-    t += QStringLiteral("Senha = ") + embaralharInteira(v.senha) + QStringLiteral("\r\n");
+    t += QStringLiteral("Senha = ") + senha + QStringLiteral("\r\n");
     if (!v.driver.isEmpty()) t += QStringLiteral("Driver = ") + v.driver + QStringLiteral("\r\n");
     if (!v.arquivo.isEmpty()) t += QStringLiteral("Arquivo = ") + v.arquivo + QStringLiteral("\r\n");
     if (!v.opcoes.isEmpty()) t += QStringLiteral("Opcoes = ") + v.opcoes + QStringLiteral("\r\n");
