@@ -7,6 +7,7 @@
 #include "core/banco.h"
 #include "core/esquema.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "platform/encerrar.h"
 #include "reports/common/pendencias.h"
 #include "support/banco_teste.h"
@@ -73,6 +74,8 @@ TEST(PendenciasEstacao, DISABLED_Agrupar) {
             falhas << QStringLiteral("rodada %1: %2").arg(r).arg(QString::fromUtf8(e.what()));
         }
     }
+    // The fills met on no lock: none had to be run again.
+    if (transacoesRepetidas() > 0) falhas << QStringLiteral("%1 preenchimentos repetidos").arg(transacoesRepetidas());
     resultado(falhas.isEmpty() ? QStringLiteral("ok") : falhas.join(QLatin1Char('\n')));
 }
 
@@ -113,7 +116,8 @@ protected:
 };
 
 // Every round of every station gets all its groups and only its own, and
-// no station's fill waits on another's: none fails, none is left behind.
+// no station's fill waits on another's: none fails, none had to run again,
+// none is left behind.
 TEST_P(PendenciasEstacoes, FillsAtOnceNeverDeadlock) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KORVANDE_DIR"), configuracao());
