@@ -40,6 +40,7 @@ void TelaEntidade::montarNfe() {
     };
     LBLARQUIVOV = info(QString(), "LBLARQUIVO");
     LBLARQUIVOV->setTextFormat(Qt::PlainText);  // a file's name, never markup
+    LBLARQUIVOV->setWordWrap(true);              // with its note when the name carries another key
     LBLARQUIVOV->hide();
     LBLUF_XML = info(QStringLiteral("UF"), "LBLUF_XML");
     LBLMESANO = info(QStringLiteral("AAMM"), "LBLMESANO");

@@ -272,6 +272,9 @@ TEST_P(ClienteNfe, ChaveTiradaDaPropriaNota) {
         EXPECT_TRUE(t.LBLARQUIVOV->text().startsWith(c.arquivo));
         EXPECT_EQ(t.LBLARQUIVOV->text().contains(u"NÃO É A CHAVE DESTA NOTA"_s), c.outraNoNome)
             << t.LBLARQUIVOV->text().toStdString();
+        // The longer caption still fits the desktop.
+        EXPECT_LE(t.minimumSizeHint().width(), 1366);
+        EXPECT_LE(t.width(), 1366);
     }
     EXPECT_TRUE(chaveNfeValida(OUTRA));
     EXPECT_TRUE(chaveNfeValida(PROTOCOLO));
