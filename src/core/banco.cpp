@@ -9,6 +9,7 @@
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
+#include "core/transacao_repetida.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -204,6 +205,14 @@ bool sessaoEncerrada(const QSqlError &e) {
 }
 
 const QString MSG_PERDIDA = QStringLiteral("conexão com o servidor perdida no meio da operação");
+
+// The failure of a step as the routine's handler gets it: a conflict with
+// another session's locks is told apart, so that its transaction can be
+// run again (core/transacao_repetida.h).
+[[noreturn]] void falhar(Motor motor, const QSqlError &e, const QString &texto) {
+    if (conflitoDeTravas(motor, e)) throw ErroConflitoTravas(texto);
+    throw ErroBanco(texto);
+}
 }  // namespace
 
 quint64 comandosExecutados() { return g_comandos; }
@@ -273,19 +282,19 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
         // nothing of it open here: the statement starts the next operation,
         // which runs in a new session.
         if (!m_perdida || m_transacao > 0 || m_travas > 0)
-            throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+            falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
         reabrir();
         q = QSqlQuery(m_db);
         q.setForwardOnly(true);
         if (!q.prepare(traduzir(sql))) {
             verificarQueda(q.lastError());
-            throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+            falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
         }
     }
     for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
     if (!q.exec()) {
         verificarQueda(q.lastError());
-        throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
+        falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
     }
     QVariant id = q.lastInsertId();
     if (id.isValid() && !id.isNull()) {
@@ -319,7 +328,7 @@ void Conexao::iniciarTransacao() {
         // another station's: a transaction that reads and then writes would
         // otherwise fail at its first write when another one wrote meanwhile.
         QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw ErroBanco(q.lastError().text());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) falhar(m_motor, q.lastError(), q.lastError().text());
     } else if (m_transacao == 0) {
         if (!m_db.transaction()) {
             verificarQueda(m_db.lastError());
@@ -355,13 +364,13 @@ void Conexao::confirmar() {
     if (m_transacao == 0) {
         if (!m_db.commit()) {
             verificarQueda(m_db.lastError());
-            throw ErroBanco(m_db.lastError().text());
+            falhar(m_motor, m_db.lastError(), m_db.lastError().text());
         }
     } else {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao))) {
             verificarQueda(q.lastError());
-            throw ErroBanco(q.lastError().text());
+            falhar(m_motor, q.lastError(), q.lastError().text());
         }
     }
 }
@@ -716,8 +725,11 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
     v.arquivo.clear();
     v.opcoes.clear();
     v.porta = 0;
-    QString texto = decodificar(tudo);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString texto = decodificar(tudo);
+    // A line ends at its line feed, one carriage return before it being a
+    // part of the end (the system's files end their lines with both), as is
+    // one at the very end of the file: any other carriage return is a part
+    // of the value.
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     for (int i = 0; i < linhas.size(); ++i) {
         QString linha = linhas[i];
@@ -764,7 +776,23 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
     return true;
 }
 
+namespace {
+// Whether a value written on its line reads back as it is: a line break
+// would end the line inside it (and what follows would be read as a line
+// of its own), and the reader trims the blanks at the ends of a value.
+bool gravavel(const QString &valor) {
+    if (valor.contains(QLatin1Char('\n')) || valor.contains(QLatin1Char('\r'))) return false;
+    return aparar(valor) == valor;
+}
+}  // namespace
+
 bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) {
+    // A value that would not read back as it is refuses the whole file,
+    // nothing written. The password is written scrambled, with no blank at
+    // its ends whatever it is.
+    const QString senha = embaralharInteira(v.senha);
+    for (const QString *valor : {&v.servidor, &v.banco, &v.usuario, &senha, &v.driver, &v.arquivo, &v.opcoes})
+        if (!gravavel(*valor)) return false;
     // Written aside and then put in place whole: a station starting at the
     // same moment never reads a file half written.
     QSaveFile f(caminho);
@@ -775,7 +803,7 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     t += QStringLiteral("Servidor = ") + v.servidor + QStringLiteral("\r\n");
     t += QStringLiteral("Banco = ") + v.banco + QStringLiteral("\r\n");
     t += QStringLiteral("usuario=") + v.usuario + QStringLiteral("\r\n");
-    t += QStringLiteral("Senha = ") + embaralharInteira(v.senha) + QStringLiteral("\r\n");
+    t += QStringLiteral("Senha = ") + senha + QStringLiteral("\r\n");
     if (!v.driver.isEmpty()) t += QStringLiteral("Driver = ") + v.driver + QStringLiteral("\r\n");
     if (!v.arquivo.isEmpty()) t += QStringLiteral("Arquivo = ") + v.arquivo + QStringLiteral("\r\n");
     if (!v.opcoes.isEmpty()) t += QStringLiteral("Opcoes = ") + v.opcoes + QStringLiteral("\r\n");

@@ -1,6 +1,7 @@
 #include "core/cep_nacional.h"
 
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 #include "core/consulta.h"
 #include "core/digitos.h"
 #include "platform/dialogs.h"
@@ -87,28 +88,25 @@ bool BUSCAR_CEP(const QString &cep) {
 
     // The neighbourhood and the code are written together or not at all.
     Conexao &c = banco(KORVANDE);
-    Transacao t(c);
-    // Another station may have imported the same code a moment ago.
-    if (primeiro(c, QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? AND SIT_REG = 'E'"), {cep},
-                 QStringLiteral("IDcep"))
-            .isValid()) {
-        t.confirmar();
-        FECHAR_CONEXAO();
-        return true;
-    }
-    const QVariant existente =
-        primeiro(c, QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?"), {bairro, codCidade},
-                 QStringLiteral("cBAIRRO"));
-    qint64 cbairro = existente.isValid() && !existente.isNull() ? existente.toLongLong() : 0;
-    if (cbairro == 0) {
-        TEXTO_SQL = QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')");
-        c.executar(TEXTO_SQL, {codCidade, bairro});
-        cbairro = c.ultimoIdDe(QStringLiteral("ZTR_BAIRRO"));
-    }
-    TEXTO_SQL = QStringLiteral(
-        "INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES (?, 1, ?, ?, ?, 'E')");
-    c.executar(TEXTO_SQL, {cep, codLogradouro, endereco, cbairro});
-    t.confirmar();
+    emTransacao(c, [&] {
+        // Another station may have imported the same code a moment ago.
+        if (primeiro(c, QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? AND SIT_REG = 'E'"), {cep},
+                     QStringLiteral("IDcep"))
+                .isValid())
+            return;
+        const QVariant existente =
+            primeiro(c, QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?"),
+                     {bairro, codCidade}, QStringLiteral("cBAIRRO"));
+        qint64 cbairro = existente.isValid() && !existente.isNull() ? existente.toLongLong() : 0;
+        if (cbairro == 0) {
+            TEXTO_SQL = QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')");
+            c.executar(TEXTO_SQL, {codCidade, bairro});
+            cbairro = c.ultimoIdDe(QStringLiteral("ZTR_BAIRRO"));
+        }
+        TEXTO_SQL = QStringLiteral(
+            "INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES (?, 1, ?, ?, ?, 'E')");
+        c.executar(TEXTO_SQL, {cep, codLogradouro, endereco, cbairro});
+    });
     FECHAR_CONEXAO();
     return true;
 }

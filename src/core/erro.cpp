@@ -4,11 +4,13 @@
 #include "core/contexto.h"
 #include "core/globais.h"
 #include "core/sessao_log.h"
+#include "core/transacao_repetida.h"
 #include "core/usuario.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 
 #include <QDateTime>
+#include <exception>
 
 namespace korv {
 
@@ -64,8 +66,25 @@ Contexto lerContexto(const QString &prc) {
     return c;
 }
 
+// The database's own text of the failure being handled ("" when the
+// routine did not fail on the database): the server's or the engine's
+// message, without the statement that the data layer adds after " -- ".
+QString textoDaFalha(const std::exception_ptr &falha) {
+    if (!falha) return {};
+    try {
+        std::rethrow_exception(falha);
+    } catch (const ErroBanco &e) {
+        QString t = QString::fromUtf8(e.what());
+        const int comando = t.indexOf(QLatin1String(" -- "));
+        if (comando >= 0) t.truncate(comando);
+        return t.trimmed().left(255);
+    } catch (...) {
+    }
+    return {};
+}
+
 // Counts the failure and returns the error record's number.
-qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
+qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc, const QString &texto) {
     Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
     const QDateTime agora = QDateTime::currentDateTime();
     const QString data = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -74,38 +93,40 @@ qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
     // report the same code at once take turns (a named lock on MariaDB, the
     // transaction's write lock on SQLite), so they count on one row.
     TravaNomeada vez(c, QStringLiteral("korvande_erro:") + LOCAL_ERRO);
-    Transacao t(c);
-    qint64 nr = 0;
-    if (LOCAL_ERRO != QLatin1String("999999")) {
-        TEXTO_SQL = QStringLiteral(
-            "SELECT NR_ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = ? AND SIT_REG = 'E' AND SPS = 975 "
-            "ORDER BY NR_ERRO");
-        QVariant v = c.escalar(TEXTO_SQL, {LOCAL_ERRO});
-        if (v.isValid() && !v.isNull()) {
-            nr = v.toLongLong();
-            // Raised in the statement itself so that no repeat is lost; the
-            // count stops at the largest value its column holds.
+    const qint64 numero = emTransacao(c, [&] {
+        qint64 nr = 0;
+        if (LOCAL_ERRO != QLatin1String("999999")) {
             TEXTO_SQL = QStringLiteral(
-                "UPDATE KORVANDE_ERRO SET QTDE = CASE WHEN QTDE < 32767 THEN QTDE + 1 ELSE QTDE END "
-                "WHERE SIT_REG = 'E' AND NR_ERRO = ?");
-            c.executar(TEXTO_SQL, {nr});
+                "SELECT NR_ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = ? AND SIT_REG = 'E' AND SPS = 975 "
+                "ORDER BY NR_ERRO");
+            QVariant v = c.escalar(TEXTO_SQL, {LOCAL_ERRO});
+            if (v.isValid() && !v.isNull()) {
+                nr = v.toLongLong();
+                // Raised in the statement itself so that no repeat is lost; the
+                // count stops at the largest value its column holds.
+                TEXTO_SQL = QStringLiteral(
+                    "UPDATE KORVANDE_ERRO SET QTDE = CASE WHEN QTDE < 32767 THEN QTDE + 1 ELSE QTDE END "
+                    "WHERE SIT_REG = 'E' AND NR_ERRO = ?");
+                c.executar(TEXTO_SQL, {nr});
+            }
         }
-    }
-    if (nr == 0) {
+        if (nr == 0) {
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO KORVANDE_ERRO (COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 975, 'E')");
+            c.executar(TEXTO_SQL, {LOCAL_ERRO, pse.isEmpty() ? QStringLiteral("1") : pse,
+                                   prc.isEmpty() ? QStringLiteral("1") : prc, ctx.cms, ROTINA_ERRO, ctx.cus, data, hora});
+            nr = c.ultimoId();
+        }
         TEXTO_SQL = QStringLiteral(
-            "INSERT INTO KORVANDE_ERRO (COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-            "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 975, 'E')");
-        c.executar(TEXTO_SQL, {LOCAL_ERRO, pse.isEmpty() ? QStringLiteral("1") : pse,
-                               prc.isEmpty() ? QStringLiteral("1") : prc, ctx.cms, ROTINA_ERRO, ctx.cus, data, hora});
-        nr = c.ultimoId();
-    }
-    TEXTO_SQL = QStringLiteral(
-        "INSERT INTO KORVANDE_ERRO_RELDETALHE (NR_ERRO, cCUDRU, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-    c.executar(TEXTO_SQL, {nr, ctx.cCUDRU, ctx.computador, ctx.cus, ctx.usuario, data, hora});
-    t.confirmar();
+            "INSERT INTO KORVANDE_ERRO_RELDETALHE (NR_ERRO, cCUDRU, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG, "
+            "TEXTO_ERRO) VALUES (?, ?, ?, ?, ?, ?, ?, 'E', ?)");
+        c.executar(TEXTO_SQL, {nr, ctx.cCUDRU, ctx.computador, ctx.cus, ctx.usuario, data, hora,
+                               texto.isEmpty() ? QVariant() : QVariant(texto)});
+        return nr;
+    });
     FECHAR_CONEXAO();
-    return nr;
+    return numero;
 }
 
 }  // namespace
@@ -135,6 +156,8 @@ QString textoErro2(qint64 nr, const QString &codigo, const QString &rotina) {
 
 void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
     const QString pse = LBLPSE, prc = LBLPRC;  // copies: the labels may go with their screen
+    // Called from the routine's handler: the failure it handles.
+    const QString texto = textoDaFalha(std::current_exception());
     qint64 nr = 0;
     try {
         Contexto ctx = lerContexto(prc);
@@ -147,7 +170,7 @@ void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
             }
         }
         if (LOCAL_ERRO.isEmpty()) LOCAL_ERRO = QStringLiteral("999999");
-        nr = registrar(ctx, pse, prc);
+        nr = registrar(ctx, pse, prc, texto);
     } catch (...) {
         // The report could not be stored: the user is still told, with number 0.
         if (LOCAL_ERRO.isEmpty()) LOCAL_ERRO = QStringLiteral("999999");

@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/numeros.h"
+#include "core/transacao_repetida.h"
 
 #include <algorithm>
 
@@ -48,10 +49,10 @@ qint64 BUSCAR_SALDO_ESTOQUE(const QString &codprod, qint64 qtde) {
     return achou ? conceder(livre, qtde) : 0;
 }
 
-void RECALCULAR_ESTOQUE_PRODUTO(qint32 codprod, const QString &ea, const QString &ec, const QString &ep,
-                                const QString &ev, const QString &er) {
-    Conexao &c = conexao();
-    Transacao t(c);
+namespace {
+// The recalculation's work, inside its transaction.
+void recalcular(Conexao &c, qint32 codprod, const QString &ea, const QString &ec, const QString &ep, const QString &ev,
+                const QString &er) {
 
     // Take the product's row first, so that a recalculation of the same
     // product elsewhere waits for this one and reads what it wrote.
@@ -145,7 +146,13 @@ void RECALCULAR_ESTOQUE_PRODUTO(qint32 codprod, const QString &ea, const QString
             c.executar(TEXTO_SQL, {dado, dado, codprod, nrsvda});
         }
     }
-    t.confirmar();
+}
+}  // namespace
+
+void RECALCULAR_ESTOQUE_PRODUTO(qint32 codprod, const QString &ea, const QString &ec, const QString &ep,
+                                const QString &ev, const QString &er) {
+    Conexao &c = conexao();
+    emTransacao(c, [&] { recalcular(c, codprod, ea, ec, ep, ev, er); });
 }
 
 }  // namespace korv

@@ -1,6 +1,7 @@
 #include "core/sessao_log.h"
 
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 #include "core/usuario.h"
 #include "platform/dialogs.h"
 
@@ -104,8 +105,10 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
         trava->setStaleLockTime(0);  // stale only when its run is gone
         if (!trava->tryLock(0)) trava.reset();
     }
-    {
-        Transacao t(c);
+    emTransacao(c, [&] {
+        bloqueado = false;
+        cusLinha = 0;
+        computadorLinha.clear();
         if (trava) {
             TEXTO_SQL = QStringLiteral(
                 "UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F', OBS_FECHA = ? "
@@ -133,8 +136,7 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
                 "UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?");
             c.executar(TEXTO_SQL, {hoje(), agora(), cus});
         }
-        t.confirmar();
-    }
+    });
     FECHAR_CONEXAO();
     if (!bloqueado) {
         if (trava) travaDaSessao() = std::move(trava);
@@ -148,8 +150,8 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
 qint64 GRAVAR_KORVANDE_LOG(const QString &cus, const QString &cms, const QString &computador) {
     Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
     qint64 nr = 0;
-    {
-        Transacao t(c);
+    emTransacao(c, [&] {
+        nr = 0;
         if (!cus.isEmpty()) {
             TEXTO_SQL = QStringLiteral(
                 "SELECT NR_LOG FROM KORVANDE_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE' AND CUS = ? "
@@ -171,8 +173,7 @@ qint64 GRAVAR_KORVANDE_LOG(const QString &cus, const QString &cms, const QString
             c.executar(TEXTO_SQL, {valorOuNulo(cus), valorOuNulo(cms), valorOuNulo(computador), hoje(), agora()});
             nr = c.ultimoId();
         }
-        t.confirmar();
-    }
+    });
     FECHAR_CONEXAO();
     return nr;
 }

@@ -98,6 +98,8 @@ Resposta respostaPadrao(const Mensagem &m) {
 Resposta DialogsReais::mensagem(const Mensagem &m) {
     QMessageBox box;
     box.setWindowTitle(m.titulo.isEmpty() ? QString::fromUtf8(TITULO_PADRAO) : m.titulo);
+    // Every text is the system's or what a user or a file gave: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(m.texto);
     switch (m.icone) {
     case Icone::Critico: box.setIcon(QMessageBox::Critical); break;

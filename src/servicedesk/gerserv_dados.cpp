@@ -1,6 +1,7 @@
 #include "servicedesk/gerserv_dados.h"
 
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 #include "core/globais.h"
 #include "core/texto.h"
 #include "servicedesk/sessao_dados.h"
@@ -139,28 +140,28 @@ void gravarImpressaoGerserv(qint64 usuario, const QVector<QStringList> &lista,
                             const std::optional<ImpressaoGerserv> &mensagem) {
     // The buffer's rows belong to the user who prints: only his are emptied.
     Conexao &c = banco(KORVANDE);
-    Transacao t(c);
-    c.executar(QStringLiteral("DELETE FROM IMPRCORREIO WHERE CUS = ?"), {usuario});
-    TEXTO_SQL = QStringLiteral(
-        "INSERT INTO IMPRCORREIO (CUS, NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, "
-        "CF, TEXTO, NOME_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    if (!mensagem) {
-        for (const QStringList &linha : lista) {
-            auto cel = [&](int col) { return textoOuNulo(linha.value(col)); };
-            c.executar(TEXTO_SQL, {usuario, numeroOuNulo(linha.value(7)), cel(0), cel(1), cel(2), cel(3), cel(4),
-                                   linha.value(5) == QStringLiteral("NOVA MENSAGEM") ? QVariant(QStringLiteral("E"))
-                                                                                    : QVariant(),
-                                   cel(6), QVariant(), QVariant(), QVariant()});
+    emTransacao(c, [&] {
+        c.executar(QStringLiteral("DELETE FROM IMPRCORREIO WHERE CUS = ?"), {usuario});
+        TEXTO_SQL = QStringLiteral(
+            "INSERT INTO IMPRCORREIO (CUS, NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, "
+            "CF, TEXTO, NOME_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        if (!mensagem) {
+            for (const QStringList &linha : lista) {
+                auto cel = [&](int col) { return textoOuNulo(linha.value(col)); };
+                c.executar(TEXTO_SQL, {usuario, numeroOuNulo(linha.value(7)), cel(0), cel(1), cel(2), cel(3), cel(4),
+                                       linha.value(5) == QStringLiteral("NOVA MENSAGEM") ? QVariant(QStringLiteral("E"))
+                                                                                        : QVariant(),
+                                       cel(6), QVariant(), QVariant(), QVariant()});
+            }
+        } else {
+            const ImpressaoGerserv &m = *mensagem;
+            c.executar(TEXTO_SQL, {usuario, m.nr, textoOuNulo(m.status), QVariant(),
+                                   DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                          : DATA_SISTEMA,
+                                   horaAtual(), textoOuNulo(m.acao), QVariant(), nomeUsuario(qint32(usuario)),
+                                   numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.texto), textoOuNulo(m.destinatario)});
         }
-    } else {
-        const ImpressaoGerserv &m = *mensagem;
-        c.executar(TEXTO_SQL, {usuario, m.nr, textoOuNulo(m.status), QVariant(),
-                               DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                                      : DATA_SISTEMA,
-                               horaAtual(), textoOuNulo(m.acao), QVariant(), nomeUsuario(qint32(usuario)),
-                               numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.texto), textoOuNulo(m.destinatario)});
-    }
-    t.confirmar();
+    });
     FECHAR_CONEXAO();
 }
 

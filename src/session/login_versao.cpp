@@ -1,6 +1,7 @@
 #include "session/login_versao.h"
 
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 
 #include <QDateTime>
@@ -80,8 +81,7 @@ QString VERIFICAR_VERSAO_MODULO(const QString &modulo, qint32 cus) {
     if (cmp == 0) return QStringLiteral("ATUALIZADO-OK");
     // The program is newer: the module's row rises to it, with a history row.
     Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-    {
-        Transacao t(c);
+    emTransacao(c, [&] {
         if (banco_.nr != 0) {
             TEXTO_SQL = QStringLiteral(
                 "UPDATE korvande18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, DT_ATUA = ?, "
@@ -97,8 +97,7 @@ QString VERIFICAR_VERSAO_MODULO(const QString &modulo, qint32 cus) {
             "INSERT INTO korvande18_modulo_atversao_atualizacao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, "
             "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
         c.executar(TEXTO_SQL, {cms, prog.maior, prog.menor, prog.rev, cus, hoje(), agora()});
-        t.confirmar();
-    }
+    });
     FECHAR_CONEXAO();
     MsgBox(QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - KORVANDE18 Versão Anterior >> ") +
            banco_.texto() + QStringLiteral(" Nova Versao ") + prog.texto());

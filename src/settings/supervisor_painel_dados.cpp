@@ -1,6 +1,7 @@
 #include "settings/supervisor_painel_dados.h"
 
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 #include "core/globais.h"
 
 #include <QDate>
@@ -32,11 +33,11 @@ void fecharSessoesAbertas() {
     const QString data = DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                                                     : DATA_SISTEMA_SQL;
     Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
-    Transacao t(c);
-    c.executar(QStringLiteral("UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-                              "WHERE SIT_REG = 'E'"),
-               {data, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-    t.confirmar();
+    emTransacao(c, [&] {
+        c.executar(QStringLiteral("UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+                                  "WHERE SIT_REG = 'E'"),
+                   {data, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+    });
     FECHAR_CONEXAO();
 }
 

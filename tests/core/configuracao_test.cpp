@@ -91,6 +91,102 @@ TEST_F(Configuracao, SenhaComBrancosNasPontasVoltaInteira) {
     }
 }
 
+// Every value the writer accepts reads back exactly as it was given; a
+// value that could not (a line break in it, blanks at the ends of a value
+// that the reader trims) is refused and the file already there stays as it
+// was. A line break can never add a line of its own to the file.
+TEST_F(Configuracao, ValorGravadoVoltaIgualOuEhRecusado) {
+    const QString caminho = QDir(dir.path()).filePath("KORVANDE18.INI");
+    const struct {
+        const char *caso;
+        QString valor;
+        bool aceito;
+    } casos[] = {
+        {"plain", u"srv01"_s, true},
+        {"equals signs", u"a=b==c"_s, true},
+        {"only an equals sign", u"="_s, true},
+        {"blanks inside", u"minha base 2"_s, true},
+        {"accents", u"ção é"_s, true},
+        {"backslashes", u"C:\\muren\\k.db"_s, true},
+        {"a tab", u"a\tb"_s, true},
+        {"a name of another line", u"Senha = x"_s, true},
+        {"empty", QString(), true},
+        {"trailing blanks", u"srv01  "_s, false},
+        {"leading blank", u" srv01"_s, false},
+        {"ends in CR", u"srv01\r"_s, false},
+        {"CR inside", u"a\rb"_s, false},
+        {"LF that would add a line", u"x\nSenha = roubada"_s, false},
+        {"ends in CRLF", u"srv01\r\n"_s, false},
+        {"a lone CR", u"\r"_s, false},
+    };
+    using Campo = QString ValoresConexao::*;
+    const struct {
+        const char *nome;
+        Campo campo;
+    } campos[] = {{"servidor", &ValoresConexao::servidor}, {"banco", &ValoresConexao::banco},
+                  {"usuario", &ValoresConexao::usuario},   {"arquivo", &ValoresConexao::arquivo},
+                  {"opcoes", &ValoresConexao::opcoes}};
+    for (const auto &campo : campos)
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(campo.nome) + ": " + c.caso);
+            ValoresConexao antes;
+            antes.servidor = "anterior";
+            ASSERT_TRUE(gravarArquivoConfiguracao(caminho, antes));
+            ValoresConexao v;
+            v.servidor = "localhost";
+            v.senha = "s3gr3d0";
+            v.*campo.campo = c.valor;
+            EXPECT_EQ(gravarArquivoConfiguracao(caminho, v), c.aceito);
+            ValoresConexao lido;
+            ASSERT_TRUE(lerArquivoConfiguracao(caminho, lido));
+            if (c.aceito) {
+                EXPECT_EQ(lido.*campo.campo, c.valor);
+                EXPECT_EQ(lido.senha, "s3gr3d0");
+            } else {
+                EXPECT_EQ(lido.servidor, "anterior");
+            }
+        }
+    // A password is kept as typed, blanks at its ends and control codes
+    // included (it is written scrambled); one whose scramble would hold a
+    // line break is refused.
+    const struct {
+        QString senha;
+        bool aceita;
+    } senhas[] = {{u"a=b"_s, true},   {u" x "_s, true},           {u"fim\r"_s, true},
+                  {u"a\nb"_s, true}, {u"\x19" "abc"_s, false}};
+    for (const auto &s : senhas) {
+        SCOPED_TRACE(s.senha.toStdString());
+        ValoresConexao v, lido;
+        v.senha = s.senha;
+        EXPECT_EQ(gravarArquivoConfiguracao(caminho, v), s.aceita);
+        ASSERT_TRUE(lerArquivoConfiguracao(caminho, lido));
+        if (s.aceita) EXPECT_EQ(lido.senha, s.senha);
+    }
+}
+
+// A carriage return that does not end a line belongs to the value, and a
+// file's lines end alike with CRLF or LF alone.
+TEST_F(Configuracao, RetornoDeCarroNoFimDoValorFicaComEle) {
+    const struct {
+        const char *caso;
+        QByteArray conteudo;
+        QString banco;
+    } casos[] = {
+        {"CRLF", "Banco = korv\r\n", u"korv"_s},
+        {"LF", "Banco = korv\n", u"korv"_s},
+        {"no end of line", "Banco = korv", u"korv"_s},
+        {"a CR before the CRLF", "Banco = korv\r\r\n", u"korv\r"_s},
+        {"a CR before the LF", "Banco = korv\r\r\nServidor = s\n", u"korv\r"_s},
+        {"a CR that ends the file", "Banco = korv\r", u"korv"_s},
+        {"a CR inside", "Banco = ko\rrv\r\n", u"ko\rrv"_s},
+    };
+    for (const auto &c : casos) {
+        ValoresConexao v;
+        ASSERT_TRUE(lerArquivoConfiguracao(escrever("R.INI", c.conteudo), v)) << c.caso;
+        EXPECT_EQ(v.banco, c.banco) << c.caso;
+    }
+}
+
 TEST_F(Configuracao, ValoresPassamDeArquivoParaArquivoEUltimaLinhaVence) {
     ValoresConexao v;
     ASSERT_TRUE(lerArquivoConfiguracao(escrever("C.INI", "Banco = primeira\nServidor = a\nServidor = b\n"), v));

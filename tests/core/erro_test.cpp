@@ -102,6 +102,37 @@ TEST_P(TratarErro, ApostrofoGuardadoComoEhEContagemNaoTransborda) {
     EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n.toLongLong()}).toInt(), 32767);
 }
 
+// What a screen routine's handler records for a failure: a failure of the
+// database carries the database's own text on the occurrence (without the
+// statement); any other failure none.
+TEST_P(TratarErro, FalhaDoBancoGuardaOTextoDoProprioBanco) {
+    painel("7", "3", "PC01");
+    const auto noManipulador = [&](const std::function<void()> &rotina) -> qint64 {
+        dlg->limpar();
+        try {
+            rotina();
+        } catch (...) {
+            LOCAL_ERRO = "S720168";
+            ROTINA_ERRO = "CARREGAR_GRIDPDCIA_FISCAL";
+            EXPECT_THROW(TRATAR_ERRO("2804", "5"), ProgramaEncerrado);
+        }
+        return valor("SELECT MAX(NR_ERRO_DET) FROM KORVANDE_ERRO_RELDETALHE").toLongLong();
+    };
+    const qint64 banco = noManipulador([&] { db().executar("SELECT COLUNA FROM TABELA_QUE_NAO_EXISTE"); });
+    const QString texto = valor("SELECT TEXTO_ERRO FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO_DET = ?", {banco}).toString();
+    EXPECT_TRUE(texto.contains(motor() == Motor::SQLite ? QStringLiteral("no such table") : QStringLiteral("doesn't exist"),
+                               Qt::CaseInsensitive))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains("SELECT")) << texto.toStdString();
+    // The code is still counted on its one row, the routine's name its text.
+    EXPECT_EQ(valor("SELECT ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = 'S720168'").toString(), "CARREGAR_GRIDPDCIA_FISCAL");
+
+    const qint64 outra = noManipulador([] { throw std::runtime_error("outra falha"); });
+    EXPECT_GT(outra, banco);
+    EXPECT_TRUE(valor("SELECT TEXTO_ERRO FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO_DET = ?", {outra}).isNull());
+    EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE COD_ERRO = 'S720168'").toInt(), 2);
+}
+
 KORV_NOS_DOIS_MOTORES(TratarErro);
 
 TEST(TratarErroSemBanco, AindaMostraAsCaixasComNumeroZeroEEncerra) {

@@ -39,6 +39,8 @@ void TelaEntidade::montarNfe() {
         return l;
     };
     LBLARQUIVOV = info(QString(), "LBLARQUIVO");
+    LBLARQUIVOV->setTextFormat(Qt::PlainText);  // a file's name, never markup
+    LBLARQUIVOV->setWordWrap(true);              // with its note when the name carries another key
     LBLARQUIVOV->hide();
     LBLUF_XML = info(QStringLiteral("UF"), "LBLUF_XML");
     LBLMESANO = info(QStringLiteral("AAMM"), "LBLMESANO");
@@ -83,10 +85,18 @@ void TelaEntidade::File1_Click(const QString &arquivo) {
     LBLARQUIVOV->setText(arquivo);
     LBLARQUIVOV->show();
     m_caminho = QDir(LBLARQUIVONFE->text()).filePath(arquivo);
-    // The access key may stand anywhere in the name ("NFe<key>.xml", "<key>-procNFe.xml");
-    // a file named otherwise gives the key of its own invoice.
-    QString chave = chaveDoNome(arquivo);
-    if (chave.isEmpty()) chave = lerNfe(m_caminho).chave;
+    // The key is the invoice's own (its "infNFe Id", or its protocol's
+    // "chNFe"): a file can be renamed at will. Only a file that holds none
+    // is taken by the key in its name ("NFe<key>.xml", "<key>-procNFe.xml"),
+    // and only by a whole key with its check digit; a name that carries
+    // another key than the invoice's says so beside the name.
+    const QString daNota = lerNfe(m_caminho).chave;
+    const QString doNome = chaveDoNome(arquivo);
+    QString chave = daNota;
+    if (chave.isEmpty() && chaveNfeValida(doNome)) chave = doNome;
+    if (!daNota.isEmpty() && !doNome.isEmpty() && doNome != daNota)
+        LBLARQUIVOV->setText(arquivo + QStringLiteral(" - A CHAVE NO NOME DO ARQUIVO (") + doNome +
+                             QStringLiteral(") NÃO É A CHAVE DESTA NOTA"));
     LBLUF_XML->setText(chave.mid(0, 2));
     LBLMESANO->setText(chave.mid(2, 4));
     LBLCNPJ->setText(chave.mid(6, 14));
@@ -167,6 +177,13 @@ void TelaEntidade::BTCADASTRAR_Click() {
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA FISICA"));
         CmbClasse_Click();
     }
+    // The invoice's complement has no kind of the register's list, so it is
+    // not kept: the user is told before the record can be saved.
+    if (!e.xCpl.isEmpty())
+        MsgBox(QStringLiteral("O COMPLEMENTO DO ENDEREÇO DO EMITENTE NA NOTA FISCAL (") + e.xCpl +
+                   QStringLiteral(") NÃO FOI COPIADO PARA O CADASTRO: ESCOLHA O TIPO DE COMPLEMENTO E INFORME O "
+                                  "COMPLEMENTO ANTES DE SALVAR !"),
+               Botoes::Ok, Icone::Exclamacao);
 }
 
 }  // namespace korv

@@ -16,6 +16,19 @@ QString chaveDoNome(const QString &nomeArquivo) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+bool chaveNfeValida(const QString &chave) {
+    static const QRegularExpression forma(QStringLiteral("^\\d{6}[0-9A-Z]{12}\\d{26}$"));
+    if (!forma.match(chave).hasMatch()) return false;
+    int soma = 0, peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        soma += (chave[i].unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int dv = resto < 2 ? 0 : 11 - resto;
+    return chave[43].unicode() - u'0' == dv;
+}
+
 QString formatarDireita(const QString &texto, const QString &mascara) {
     QString r = mascara;
     int t = texto.size() - 1;
@@ -40,6 +53,8 @@ LeituraNfe lerNfe(const QString &caminho) {
     const QByteArray dados = f.readAll();
     QXmlStreamReader x(dados);
     int nivelEmit = -1;  // depth of the open "emit" element
+    int nivelProtocolo = -1;  // depth of the open "protNFe" element
+    QString chaveProtocolo;
     int nivel = 0;
     QString elemento;
     QString valor;  // the text of the open element, in as many pieces as the reader gives
@@ -70,6 +85,7 @@ LeituraNfe lerNfe(const QString &caminho) {
             elemento = x.name().toString();
             valor.clear();
             if (elemento == QLatin1String("emit") && nivelEmit < 0) nivelEmit = nivel;
+            if (elemento == QLatin1String("protNFe") && nivelProtocolo < 0) nivelProtocolo = nivel;
             if (elemento == QLatin1String("infNFe") && r.chave.isEmpty()) {
                 const QString id = x.attributes().value(QLatin1String("Id")).toString().trimmed();
                 r.chave = chaveDoNome(id);
@@ -90,14 +106,20 @@ LeituraNfe lerNfe(const QString &caminho) {
                 else if (elemento == QLatin1String("fone")) e.fone = v;
                 else if (elemento == QLatin1String("IE")) e.IE = v;
             }
+            if (nivelProtocolo > 0 && elemento == QLatin1String("chNFe") && chaveProtocolo.isEmpty()) {
+                static const QRegularExpression inteira(QStringLiteral("^\\d{6}[0-9A-Z]{12}\\d{26}$"));
+                if (inteira.match(v).hasMatch()) chaveProtocolo = v;
+            }
             if (nivel == nivelEmit) nivelEmit = -2;  // the issuer block is read once
+            if (nivel == nivelProtocolo) nivelProtocolo = -2;
             --nivel;
             elemento.clear();
             valor.clear();
-        } else if (tk == QXmlStreamReader::Characters && nivelEmit > 0) {
+        } else if (tk == QXmlStreamReader::Characters && (nivelEmit > 0 || nivelProtocolo > 0)) {
             valor += x.text();
         }
     }
+    if (r.chave.isEmpty()) r.chave = chaveProtocolo;
     if (!textoLido) r.texto = QString::fromUtf8(dados);
     if (x.hasError()) {
         r.erro = x.errorString();

@@ -15,7 +15,8 @@ struct LeituraNfe {
     bool ok = false;
     QString erro;      // the parser's reason text when not ok
     QString texto;     // the file as plain text in its declared encoding, for the preview
-    QString chave;     // the access key of the invoice's own "infNFe Id" ("" when none)
+    QString chave;     // the invoice's own access key: its "infNFe Id", else the "chNFe" of its
+                       // protocol "protNFe" ("" when it has neither)
     EmitenteNfe emitente;
 };
 
@@ -27,6 +28,11 @@ LeituraNfe lerNfe(const QString &caminho);
 // digit right before or after it ("" when none): an event file's name holds
 // the key between an event code and a sequence number, which is no key.
 QString chaveDoNome(const QString &nomeArquivo);
+// Whether a text is a whole NF-e access key: 44 characters, the CNPJ's
+// twelve first of them digits or capitals, the others digits, and the last
+// one the modulus-11 check digit of the 43 before it (each character valued
+// by its code less 48, weights 2 to 9 from the right).
+bool chaveNfeValida(const QString &chave);
 // Places digits into a mask from the right ('@' takes one character).
 QString formatarDireita(const QString &texto, const QString &mascara);
 

@@ -103,7 +103,9 @@ const PerfilCadastro &perfilFuncionario() {
             {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"},
             {"CMBSELPESQUISA_Click", 11}, {"MOSTRAR_DADOS", 12}, {"CMBCOMPLEMENTO_Click", 21}, {"CmbOpcao_Click", 22},
             {"MOSTRAR_CEP", 24}, {"AJUSTAR_GRIDSELRAZAO", 25, "AJUSTAR_GRIDDADOS"},
-            {"CARREGAR_GRIDSELRAZAO", 26, "CARREGAR_GRIDDADOS"}, {"BTPESQUISAR_Click", 35}, {"GRIDDADOS_Click", 57}});
+            {"CARREGAR_GRIDSELRAZAO", 26, "CARREGAR_GRIDDADOS"}, {"BTPESQUISAR_Click", 35}, {"GRIDDADOS_Click", 57},
+            {"CMBBANCO_KeyPress", 5}, {"CMBCOMPLEMENTO_KeyPress", 6}, {"CMBBANCO_Click", 20}, {"CMBPROFISSAO_Click", 23},
+            {"BTCEP_Click", 29}, {"MSKCEP_KeyPress", 40}});
         // The e-mail only turns to lower case: every key passes, Enter does nothing.
         for (const char *c : {"TXTEMAIL"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

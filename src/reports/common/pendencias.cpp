@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 
 #include <QHash>
 
@@ -167,20 +168,22 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
     }
     q.finish();
 
-    Transacao t(c);
-    c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"), {cus, execucao});
+    // The run's key is new: there is nothing of it to remove first, and a
+    // removal would lock the key's gap in the index, where another run's
+    // rows go in at the same time (two fills would wait on each other).
     const QString ins = QStringLiteral(
         "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, "
         "NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    qint32 item = 0;
-    for (const Grupo &g : grupos) {
-        const QVariantList &x = g.valores;
-        c.executar(ins, {cus, execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8], x[9],
-                         x[10], x[11]});
-    }
-    t.confirmar();
-    return item;
+    return emTransacao(c, [&] {
+        qint32 item = 0;
+        for (const Grupo &g : grupos) {
+            const QVariantList &x = g.valores;
+            c.executar(ins, {cus, execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8],
+                             x[9], x[10], x[11]});
+        }
+        return item;
+    });
 }
 
 QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra,
@@ -207,7 +210,17 @@ QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execu
 }
 
 void descartarGrupos(Conexao &c, qint32 cus, const QString &execucao) {
-    c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"), {cus, execucao});
+    // Row by row through the table's own key: a removal over the run's key
+    // would lock the index's gaps beside it, where other runs are filling.
+    QVariantList ids;
+    QSqlQuery q = c.executar(QStringLiteral("SELECT idTerd FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"),
+                             {cus, execucao});
+    while (q.next()) ids << q.value(0);
+    q.finish();
+    if (ids.isEmpty()) return;
+    emTransacao(c, [&] {
+        for (const QVariant &id : ids) c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE idTerd = ?"), {id});
+    });
 }
 
 LayoutListagem listagemPendencias() {

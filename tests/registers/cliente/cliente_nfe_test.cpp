@@ -160,7 +160,8 @@ TEST_P(ClienteNfe, IncluiEmpresaDoEmitente) {
 }
 
 // A pretty-printed file: every field copied without its blanks; its
-// complement text is not stored under the kind "S/COMPLEMENTO".
+// complement text is not stored under the kind "S/COMPLEMENTO", and the
+// user is told it was not.
 TEST_P(ClienteNfe, ArquivoIndentadoCopiadoSemBrancos) {
     auto &t = abrir();
     abrirArquivo(t, NFE_INDENTADA);
@@ -175,6 +176,9 @@ TEST_P(ClienteNfe, ArquivoIndentadoCopiadoSemBrancos) {
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
     t.BTCADASTRAR->click();
     EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    // ... and the user is told so, with the invoice's text, before saving.
+    EXPECT_EQ(dlg->textos(), QStringList{u"O COMPLEMENTO DO ENDEREÇO DO EMITENTE NA NOTA FISCAL (SALA 5) NÃO FOI COPIADO PARA "
+                                         "O CADASTRO: ESCOLHA O TIPO DE COMPLEMENTO E INFORME O COMPLEMENTO ANTES DE SALVAR !"_s});
     t.TXTFANTASIA->setText(QStringLiteral("PAPEIS"));
     t.TXTETIQUETA->setText(QStringLiteral("PAPEL"));
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
@@ -204,6 +208,79 @@ TEST_P(ClienteNfe, ArquivoSemChaveNoNomeELatin1) {
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "PADARIA SAO JOSE");
     EXPECT_FALSE(t.BTCADASTRAR->isVisible());
     EXPECT_TRUE(t.webTarget->toPlainText().contains(u"PADARIA SÃO JOSÉ AÇÚCAR"_s));
+}
+
+// The access key is the invoice's own, whatever the file is called: a copy
+// of a real NFC-e renamed with another invoice's key, a name of 44 digits
+// that is no key (month 56, a wrong check digit); the name's key counts
+// only for a file that holds none, and only whole. A name that carries
+// another key than the invoice's says so beside the name.
+TEST_P(ClienteNfe, ChaveTiradaDaPropriaNota) {
+    const QString OUTRA = QStringLiteral("35261200052998224725550010000000771876543211");  // another invoice's, valid
+    const QString SEM_DV = QStringLiteral("35265611444777000161550010000012341123456785");  // month 56, wrong digit
+    const QString PROTOCOLO = QStringLiteral("35261211222333000181550010000000421876543214");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto copiar = [&](const QString &origem, const QString &nome) {
+        ASSERT_TRUE(QFile::copy(PASTA + QLatin1Char('/') + origem, dir.filePath(nome))) << nome.toStdString();
+    };
+    auto escrever = [&](const QString &nome, const QByteArray &xml) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    };
+    const QByteArray semChave = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe><infNFe versao=\"4.00\"><emit>"
+                                "<CNPJ>00052998224725</CNPJ><xNome>SEM CHAVE LTDA</xNome></emit></infNFe></NFe>";
+    copiar(NFE_LATIN1, QStringLiteral("NFe") + OUTRA + QStringLiteral(".xml"));
+    copiar(NFE_EMPRESA, SEM_DV + QStringLiteral("-procNFe.xml"));
+    copiar(NFE_EMPRESA, NFE_EMPRESA);
+    escrever(QStringLiteral("nota-") + OUTRA + QStringLiteral(".xml"), semChave);
+    escrever(QStringLiteral("NFe") + SEM_DV + QStringLiteral(".xml"), semChave);
+    escrever(QStringLiteral("protocolo.xml"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><NFe><infNFe versao=\"4.00\"><emit><CNPJ>11222333000181"
+             "</CNPJ></emit></infNFe></NFe><protNFe><infProt><chNFe>" +
+                 PROTOCOLO.toLatin1() + "</chNFe></infProt></protNFe></nfeProc>");
+    const struct {
+        const char *caso;
+        QString arquivo, chave;
+        bool outraNoNome;
+    } casos[] = {
+        {"a real NFC-e renamed with another invoice's key", QStringLiteral("NFe") + OUTRA + QStringLiteral(".xml"),
+         QStringLiteral("35261211444777000161650010000000991000000991"), true},
+        {"a name of 44 digits that is no key", SEM_DV + QStringLiteral("-procNFe.xml"),
+         QStringLiteral("35261211444777000161550010000012341123456784"), true},
+        {"named by its own key", NFE_EMPRESA, QStringLiteral("35261211444777000161550010000012341123456784"), false},
+        {"no key of its own, a whole key in the name", QStringLiteral("nota-") + OUTRA + QStringLiteral(".xml"), OUTRA, false},
+        {"no key of its own, a name key with a wrong check digit", QStringLiteral("NFe") + SEM_DV + QStringLiteral(".xml"),
+         QString(), false},
+        {"the key of the invoice's protocol", QStringLiteral("protocolo.xml"), PROTOCOLO, false},
+    };
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE XML NFE"_s);
+    dlg->arquivo(dir.filePath(QStringLiteral("protocolo.xml")));
+    t.DIRARQUIVONFE->click();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(t.File1->findItems(c.arquivo, Qt::MatchExactly).size(), 1);
+        t.File1_Click(c.arquivo);
+        EXPECT_EQ(t.LBLCHAVEACESSO->text(), c.chave);
+        EXPECT_EQ(t.LBLUF_XML->text(), c.chave.mid(0, 2));
+        EXPECT_EQ(t.LBLMESANO->text(), c.chave.mid(2, 4));
+        EXPECT_EQ(t.LBLCNPJ->text(), c.chave.mid(6, 14));
+        EXPECT_EQ(t.LBLNOTAFISCAL->text(), c.chave.mid(25, 9));
+        EXPECT_EQ(t.LBLARQUIVO, c.arquivo);
+        EXPECT_TRUE(t.LBLARQUIVOV->text().startsWith(c.arquivo));
+        EXPECT_EQ(t.LBLARQUIVOV->text().contains(u"NÃO É A CHAVE DESTA NOTA"_s), c.outraNoNome)
+            << t.LBLARQUIVOV->text().toStdString();
+        // The longer caption still fits the desktop.
+        EXPECT_LE(t.minimumSizeHint().width(), 1366);
+        EXPECT_LE(t.width(), 1366);
+    }
+    EXPECT_TRUE(chaveNfeValida(OUTRA));
+    EXPECT_TRUE(chaveNfeValida(PROTOCOLO));
+    EXPECT_FALSE(chaveNfeValida(SEM_DV));
+    EXPECT_FALSE(chaveNfeValida(OUTRA.left(43)));
+    EXPECT_FALSE(chaveNfeValida(QStringLiteral("NFe") + OUTRA));
 }
 
 TEST_P(ClienteNfe, IncluiPessoaDeEmitenteComCpf) {

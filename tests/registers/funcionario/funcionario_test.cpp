@@ -5,6 +5,7 @@
 #include "registers/common/receptores.h"
 #include "registers/funcionario/ligar.h"
 #include "registers/funcionario/funcionario.h"
+#include "platform/encerrar.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -362,6 +363,36 @@ TEST_P(Funcionario, RegistroSemTela) {
     dlg->limpar();
     const FalhaRegistro f = pessoa(u"HELENA SEM TELA"_s, CPF_A).consistir(p, 22);
     EXPECT_TRUE(f.documento);
+}
+
+// A failure in a handler of the screen is recorded under that handler's own
+// location code: the profession pick that fails on the database counts on
+// its code's row, never under "999999" nor the screen's code 0.
+TEST_P(Funcionario, FalhaDeCadaRotinaComSeuProprioCodigo) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    definirGanchoComando([](Conexao &, const QString &sql) {
+        if (sql.contains(QLatin1String("ZTR_PROFISSAO"))) throw ErroBanco(QStringLiteral("falha simulada"));
+    });
+    LOCAL_ERRO.clear();
+    const int i = t.CMBPROFISSAO->findText(QStringLiteral("TORNEIRO"));
+    ASSERT_GE(i, 0);
+    t.CMBPROFISSAO->setCurrentIndex(i);
+    EXPECT_THROW(emit t.CMBPROFISSAO->activated(i), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S-0094-00023");
+    EXPECT_EQ(ROTINA_ERRO, "CMBPROFISSAO_Click");
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S-0094-00023' AND ERRO = 'CMBPROFISSAO_Click'"), 1);
+
+    // The screen's handlers with their codes, as the screen records them.
+    const struct {
+        const char *rotina, *codigo;
+    } rotinas[] = {{"MOSTRAR_DADOS", "S-0094-00012"},          {"MOSTRAR_CEP", "S-0094-00024"},
+                   {"BTCEP_Click", "S-0094-00029"},            {"CMBBANCO_KeyPress", "S-0094-00005"},
+                   {"CMBCOMPLEMENTO_KeyPress", "S-0094-00006"}, {"CMBBANCO_Click", "S-0094-00020"},
+                   {"CMBCOMPLEMENTO_Click", "S-0094-00021"},   {"CMBPROFISSAO_Click", "S-0094-00023"},
+                   {"MSKCEP_KeyPress", "S-0094-00040"}};
+    for (const auto &r : rotinas) EXPECT_EQ(t.localDaRotina(QString::fromLatin1(r.rotina)), r.codigo) << r.rotina;
 }
 
 KORV_NOS_DOIS_MOTORES(Funcionario);
