@@ -7,6 +7,7 @@
 #include "core/erro.h"
 #include "core/globais.h"
 #include "core/impressao.h"
+#include "core/transacao_repetida.h"
 #include "platform/encerrar.h"
 #include "platform/impressora.h"
 #include "reports/common/pendencias.h"
@@ -288,20 +289,21 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
         grupos << g;
     }
     q.finish();
-    // The run's key is new: no row of it to remove, none of another run touched.
-    Transacao t(c);
+    // The run's key is new: no row of it to remove, none of another run
+    // touched; a conflict with another session's locks runs the fill again.
     const QString ins = QStringLiteral(
         "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, "
         "NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    qint32 item = 0;
-    for (const Grupo &g : grupos) {
-        const QVariantList &x = g.valores;
-        c.executar(ins, {p.cus, p.execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8], x[9],
-                         x[10], x[11]});
-    }
-    t.confirmar();
-    return item;
+    return emTransacao(c, [&] {
+        qint32 item = 0;
+        for (const Grupo &g : grupos) {
+            const QVariantList &x = g.valores;
+            c.executar(ins, {p.cus, p.execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8],
+                             x[9], x[10], x[11]});
+        }
+        return item;
+    });
 }
 
 // The column catalogue of the grouped grids.
