@@ -12,12 +12,16 @@
 #include "core/globais.h"
 #include "messaging/correio_dados.h"
 #include "registers/cliente/cliente.h"
+#include "servicedesk/gerserv_dados.h"
 #include "registers/common/contato_cadastro_dados.h"
 #include "registers/common/registro_entidade.h"
 #include "registers/common/subcadastro_filho_dados.h"
 #include "registers/funcionario/funcionario.h"
 #include "session/senha_atualiza_dados.h"
 #include "session/senha_cadastro_dados.h"
+#include "subrazao/cadastro_parceiro_dados.h"
+#include "subrazao/papeis.h"
+#include "subrazao/sis_frmcadastro_subrazao_dados.h"
 #include "support/banco_teste.h"
 
 #include <QDate>
@@ -40,6 +44,19 @@ QString recusa(const std::function<void()> &gravar) {
         return QString::fromStdString(e.what());
     }
     return {};
+}
+
+// The partner register's table, as its profile names it.
+const PerfilCadastroSimples &parceiro() {
+    static const PerfilCadastroSimples p = [] {
+        PerfilCadastroSimples p{};
+        p.tabela = "SIS_SRS_PARCEIRO";
+        p.chave = "cPARCER";
+        p.colunaNome = "NOME_PARCEIRO";
+        p.entidade = false;
+        return p;
+    }();
+    return p;
 }
 
 // What a station loaded, with its changes over it.
@@ -225,6 +242,40 @@ protected:
                  };
              },
              u"ZTR_BAIRRO"_s, u"cBAIRRO"_s, "BAIRRO", "cREGIAO", "RHS", u"CENTRO HISTORICO"_s, 2, u"U"_s, u"SE"_s},
+            {"parceiro",
+             [this] {
+                 return inserir(u"SIS_SRS_PARCEIRO"_s, u"cPARCER"_s,
+                                {{u"NOME_PARCEIRO"_s, u"PARCEIRO UM"_s}, {u"FONE"_s, u"33334444"_s}, {u"SITE"_s, u"um.com"_s},
+                                 {u"EMAIL"_s, u"um@um.com"_s}, {u"CONTATO"_s, u"RITA"_s}, {u"SPS"_s, 864}, {u"SIT_REG"_s, u"E"_s}});
+             },
+             [this](qint64 k) -> Estacao {
+                 const LinhaCarregada lida = lerCadastroSimples(db(), parceiro(), QString::number(k))->lida;
+                 return [this, lida](const Mudancas &m) {
+                     auto t = [&](const char *c) { return textoValor(campo(lida, m, c)); };
+                     const CadastroSimplesValores v{t("NOME_PARCEIRO"), {}, {}, t("FONE"), t("SITE"), t("EMAIL"), t("CONTATO"), {}};
+                     return recusa([&] { alterarCadastroSimples(db(), parceiro(), v, lida); });
+                 };
+             },
+             u"SIS_SRS_PARCEIRO"_s, u"cPARCER"_s, "SITE", "EMAIL", "CONTATO", u"dois.com"_s, u"dois@dois.com"_s, u"LIA"_s,
+             u"tres.com"_s},
+            {"subrazão (caixa)",
+             [this] {
+                 return inserir(u"sis_srs_caixa"_s, u"cCXA"_s,
+                                {{u"IDtRS"_s, 3}, {u"cRS"_s, 1}, {u"NOME"_s, u"CAIXA UM"_s}, {u"SPS"_s, 868}, {u"SIT_REG"_s, u"E"_s}});
+             },
+             [this](qint64 k) -> Estacao {
+                 const subrazao::Papel *p = subrazao::papelDoCodigo(u"2201"_s);
+                 const LinhaCarregada lida = subrazao::lerSubrazao(db(), *p, k)->lida;
+                 return [this, lida](const Mudancas &m) {
+                     return recusa([&] {
+                         subrazao::alterarSubrazao(db(),
+                                                   subrazao::colunasSubrazao(campo(lida, m, "IDtRS"), campo(lida, m, "cRS"),
+                                                                             textoValor(campo(lida, m, "NOME"))),
+                                                   lida);
+                     });
+                 };
+             },
+             u"sis_srs_caixa"_s, u"cCXA"_s, "NOME", "cRS", "IDtRS", u"CAIXA CENTRAL"_s, 2, 4, u"CAIXA DOIS"_s},
         };
     }
 };
@@ -270,13 +321,11 @@ TEST_P(AlteracaoEstacoes, MesmaColunaASegundaERecusadaSemGravarNada) {
     }
 }
 
-// A row another station deleted meanwhile refuses a child register's save
-// instead of writing into it.
+// A row another station deleted meanwhile refuses the save instead of
+// being written into (or brought back).
 TEST_P(AlteracaoEstacoes, FilhoExcluidoNoMeioRecusaAGravacao) {
     for (const Familia &f : familias()) {
-        if (f.tabela != QLatin1String("SIS_RS_CONTATO") && f.tabela != QLatin1String("SIS_RS_IDFONE") &&
-            f.tabela != QLatin1String("SIS_RS_IDCOM") && f.tabela != QLatin1String("ZTR_BAIRRO"))
-            continue;
+        if (f.tabela.startsWith(QLatin1String("ZTR_CEP")) || f.tabela == QLatin1String("sis_rs_cliente_MARKETING")) continue;
         SCOPED_TRACE(f.nome);
         const qint64 k = f.semear();
         const Estacao b = f.abrir(k);
@@ -360,6 +409,40 @@ TEST_P(AlteracaoEstacoes, AcoesDeUmaColuna) {
         EXPECT_EQ(mudar(AcaoMensagem::Arquivar, um), "");
         EXPECT_EQ(mudar(AcaoMensagem::Ler, dois), MENSAGEM_REGISTRO_ALTERADO);
         EXPECT_EQ(mensagem("SPS"), QString::number(SPS_MSG_ARQUIVADA));
+    }
+
+    // The service manager's messages, marked as the mail's are.
+    {
+        const qint64 g = inserir(u"SIS_GERSERV"_s, u"NR_GERSERV"_s,
+                                 {{u"CF"_s, 7}, {u"TEXTO"_s, u"TROCAR O TONER"_s}, {u"SPS"_s, 850}});
+        auto gerserv = [&](const char *c) {
+            return textoValor(valor(QStringLiteral("SELECT %1 FROM SIS_GERSERV WHERE NR_GERSERV = ?").arg(QLatin1String(c)), {g}));
+        };
+        sql(u"UPDATE SIS_GERSERV SET TEXTO = 'TROCAR O TONER HOJE' WHERE NR_GERSERV = ?"_s, {g});
+        EXPECT_EQ(recusa([&] { marcarMensagemGerserv(g, 7, 851, QVariant(850)); }), "");
+        EXPECT_EQ(gerserv("SPS"), "851");
+        EXPECT_EQ(gerserv("TEXTO"), "TROCAR O TONER HOJE");
+        sql(u"UPDATE SIS_GERSERV SET SPS = 850 WHERE NR_GERSERV = ?"_s, {g});
+        EXPECT_EQ(recusa([&] { marcarMensagemGerserv(g, 7, 852, QVariant(850)); }), "");
+        EXPECT_EQ(recusa([&] { marcarMensagemGerserv(g, 7, 851, QVariant(850)); }), MENSAGEM_REGISTRO_ALTERADO);
+        EXPECT_EQ(gerserv("SPS"), "852");
+    }
+
+    // A partner's block: a site another station saved meanwhile stays beside it.
+    {
+        const qint64 k = inserir(u"SIS_SRS_PARCEIRO"_s, u"cPARCER"_s,
+                                 {{u"NOME_PARCEIRO"_s, u"PARCEIRO"_s}, {u"SITE"_s, u"velho.com"_s}, {u"SPS"_s, 864},
+                                  {u"SIT_REG"_s, u"E"_s}});
+        const LinhaCarregada lida = lerCadastroSimples(db(), parceiro(), QString::number(k))->lida;
+        sql(u"UPDATE SIS_SRS_PARCEIRO SET SITE = 'novo.com' WHERE cPARCER = ?"_s, {k});
+        EXPECT_EQ(recusa([&] { mudarStatusCadastroSimples(db(), parceiro(), u"865"_s, lida); }), "");
+        EXPECT_EQ(textoValor(valor(u"SELECT SPS FROM SIS_SRS_PARCEIRO WHERE cPARCER = ?"_s, {k})), "865");
+        EXPECT_EQ(textoValor(valor(u"SELECT SITE FROM SIS_SRS_PARCEIRO WHERE cPARCER = ?"_s, {k})), "novo.com");
+        // ... and a status another program set meanwhile refuses it.
+        const LinhaCarregada outra = lerCadastroSimples(db(), parceiro(), QString::number(k))->lida;
+        sql(u"UPDATE SIS_SRS_PARCEIRO SET SPS = 999 WHERE cPARCER = ?"_s, {k});
+        EXPECT_EQ(recusa([&] { mudarStatusCadastroSimples(db(), parceiro(), u"864"_s, outra); }), MENSAGEM_REGISTRO_ALTERADO);
+        EXPECT_EQ(textoValor(valor(u"SELECT SPS FROM SIS_SRS_PARCEIRO WHERE cPARCER = ?"_s, {k})), "999");
     }
 
     // Password renewal: the supervisor's change of level meanwhile stays ...
