@@ -12,6 +12,7 @@
 #include "core/globais.h"
 #include "messaging/correio_dados.h"
 #include "registers/cliente/cliente.h"
+#include "servicedesk/dsic_dados.h"
 #include "servicedesk/gerserv_dados.h"
 #include "registers/common/contato_cadastro_dados.h"
 #include "registers/common/registro_entidade.h"
@@ -426,6 +427,35 @@ TEST_P(AlteracaoEstacoes, AcoesDeUmaColuna) {
         EXPECT_EQ(recusa([&] { marcarMensagemGerserv(g, 7, 852, QVariant(850)); }), "");
         EXPECT_EQ(recusa([&] { marcarMensagemGerserv(g, 7, 851, QVariant(850)); }), MENSAGEM_REGISTRO_ALTERADO);
         EXPECT_EQ(gerserv("SPS"), "852");
+    }
+
+    // A protocol's conclusion (its detail and status): a title changed
+    // meanwhile stays beside it, a detail changed meanwhile refuses it.
+    {
+        const qint64 d = inserir(u"KORVANDE_DSIC"_s, u"NR_DSIC"_s,
+                                 {{u"TITULO_DSIC"_s, u"ERRO NA TELA"_s}, {u"DESCRICAO_DSIC"_s, u"ABRE EM BRANCO"_s},
+                                  {u"SPS"_s, 946}, {u"SIT_REG"_s, u"E"_s}});
+        auto dsic = [&](const char *c) {
+            return textoValor(valor(QStringLiteral("SELECT %1 FROM KORVANDE_DSIC WHERE NR_DSIC = ?").arg(QLatin1String(c)), {d}));
+        };
+        auto concluir = [&](const LinhaCarregada &lida, const QString &detalhe, const QString &posicao) {
+            return recusa([&] {
+                Transacao t(db());
+                concluirDsic(QString::number(d), detalhe, posicao, 947, &lida);
+                t.confirmar();
+            });
+        };
+        const LinhaCarregada lida = lerProtocoloDsic(QString::number(d))->lida;
+        sql(u"UPDATE KORVANDE_DSIC SET TITULO_DSIC = 'ERRO NA TELA DE CLIENTES' WHERE NR_DSIC = ?"_s, {d});
+        EXPECT_EQ(concluir(lida, u"ABRE EM BRANCO DEPOIS DO LOGIN"_s, u"ADICIONAR POSIÇÃO DSIC"_s), "");
+        EXPECT_EQ(dsic("DESCRICAO_DSIC"), "ABRE EM BRANCO DEPOIS DO LOGIN");
+        EXPECT_EQ(dsic("TITULO_DSIC"), "ERRO NA TELA DE CLIENTES");
+        EXPECT_EQ(dsic("SPS"), "947");
+        const LinhaCarregada outra = lerProtocoloDsic(QString::number(d))->lida;
+        sql(u"UPDATE KORVANDE_DSIC SET DESCRICAO_DSIC = 'RESOLVIDO NA VERSAO 18.1' WHERE NR_DSIC = ?"_s, {d});
+        EXPECT_EQ(concluir(outra, u"MAIS UM DETALHE"_s, u"ENCERRAR POSIÇÃO DSIC"_s), MENSAGEM_REGISTRO_ALTERADO);
+        EXPECT_EQ(dsic("DESCRICAO_DSIC"), "RESOLVIDO NA VERSAO 18.1");
+        EXPECT_EQ(dsic("SPS"), "947");
     }
 
     // A partner's block: a site another station saved meanwhile stays beside it.
