@@ -458,6 +458,32 @@ TEST_P(AlteracaoEstacoes, AcoesDeUmaColuna) {
         EXPECT_EQ(dsic("SPS"), "947");
     }
 
+    // A user's block in the password register: a name changed meanwhile
+    // stays beside it; a status another station set meanwhile refuses it.
+    {
+        sql(u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SPS, SIT_REG) VALUES (77, 'BETO', 857, 'E')"_s);
+        auto usuario = [&](const char *c) {
+            return textoValor(valor(QStringLiteral("SELECT %1 FROM SIS_SRS_USUARIO WHERE CUS = 77").arg(QLatin1String(c))));
+        };
+        auto situacao = [&](const QString &sps, const LinhaCarregada &lida) {
+            return recusa([&] {
+                Transacao t(db());
+                gravarSituacaoUsuarioSenha(db(), 77, sps, &lida);
+                t.confirmar();
+            });
+        };
+        const LinhaCarregada lida = lerUsuarioSenha(77)->lida;
+        sql(u"UPDATE SIS_SRS_USUARIO SET NOME = 'BETO SILVA' WHERE CUS = 77"_s);
+        EXPECT_EQ(situacao(u"858"_s, lida), "");
+        EXPECT_EQ(usuario("SPS"), "858");
+        EXPECT_EQ(usuario("NOME"), "BETO SILVA");
+        sql(u"UPDATE SIS_SRS_USUARIO SET SPS = 857 WHERE CUS = 77"_s);
+        const LinhaCarregada um = lerUsuarioSenha(77)->lida, dois = lerUsuarioSenha(77)->lida;
+        EXPECT_EQ(situacao(u"856"_s, um), "");
+        EXPECT_EQ(situacao(u"858"_s, dois), MENSAGEM_REGISTRO_ALTERADO);
+        EXPECT_EQ(usuario("SPS"), "856");
+    }
+
     // A partner's block: a site another station saved meanwhile stays beside it.
     {
         const qint64 k = inserir(u"SIS_SRS_PARCEIRO"_s, u"cPARCER"_s,
