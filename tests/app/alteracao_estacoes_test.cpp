@@ -25,7 +25,9 @@
 #include "subrazao/sis_frmcadastro_subrazao_dados.h"
 #include "support/banco_teste.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <memory>
 
 using namespace korv;
@@ -87,7 +89,7 @@ protected:
     struct Familia {
         const char *nome;
         std::function<qint64()> semear;
-        std::function<Estacao(qint64)> abrir;
+        std::function<Estacao(qint64, Conexao &)> abrir;
         QString tabela, chave;
         const char *a, *b, *c;
         QVariant valorA, valorB, valorC, outroA;
@@ -101,16 +103,16 @@ protected:
                                 true, false};
         const TabelaFilho canais{u"SIS_RS_IDCOM"_s, u"IDCOM"_s, u"cIDCOM"_s, u"ZTR_IDCOM"_s, u"NOME_IDCOM"_s,
                                  u"COMUNICACAO"_s, false, false};
-        auto filho = [this](const TabelaFilho &t) {
-            return [this, t](qint64 k) -> Estacao {
-                const LinhaCarregada lida = lerFilho(db(), t, QString::number(k), {})->lida;
-                return [this, t, lida](const Mudancas &m) {
+        auto filho = [](const TabelaFilho &t) {
+            return [t](qint64 k, Conexao &c) -> Estacao {
+                const LinhaCarregada lida = lerFilho(c, t, QString::number(k), {})->lida;
+                return [cx = &c, t, lida](const Mudancas &m) {
                     QStringList colunas{t.colunaTipo, u"OBSERVACAO"_s};
                     colunas << (t.telefone ? QStringList{u"cIDFoneop"_s, u"DDD"_s, u"FONE"_s, u"TDIGIT"_s}
                                            : QStringList{u"COMUNICACAO"_s});
                     QVariantList valores;
                     for (const QString &c : colunas) valores << campo(lida, m, c.toLatin1().constData());
-                    return recusa([&] { EXPECT_TRUE(alterarFilho(db(), t, lida, colunas, valores)); });
+                    return recusa([&] { EXPECT_TRUE(alterarFilho(*cx, t, lida, colunas, valores)); });
                 };
             };
         };
@@ -126,15 +128,22 @@ protected:
                      {crs});
                  return crs;
              },
-             [](qint64 k) -> Estacao {
+             [](qint64 k, Conexao &c) -> Estacao {
                  auto r = std::make_shared<RegistroEntidade>();
                  EXPECT_TRUE(r->carregar(perfilCliente(), k));
-                 return [r](const Mudancas &m) {
+                 return [r, cx = &c](const Mudancas &m) {
                      for (auto it = m.cbegin(); it != m.cend(); ++it) {
                          if (it.key() == QLatin1String("FANTASIA")) r->definir(it.key(), it.value());
                          else r->proprios.insert(it.key(), it.value());
                      }
-                     return r->gravar(perfilCliente(), perfilCliente().operacoes.reparar);
+                     const qint32 pse = perfilCliente().operacoes.reparar;
+                     // The register's own save on the program's connection; on another, its writer.
+                     if (cx == &banco(u"KORVANDE"_s)) return r->gravar(perfilCliente(), pse);
+                     return recusa([&] {
+                         Transacao t(*cx);
+                         r->escrever(*cx, perfilCliente(), pse);
+                         t.confirmar();
+                     });
                  };
              },
              u"sis_rs_cliente_MARKETING"_s, u"CRS"_s, "cINDICADOR", "cATUA", "MEP", 4, 2, u"S"_s, 3},
@@ -144,14 +153,14 @@ protected:
                                 {{u"NOME_CONTATO"_s, u"ANA"_s}, {u"CRS"_s, 1}, {u"IDtRS"_s, 1}, {u"IDtipoctato"_s, 1},
                                  {u"FONE"_s, u"33334444"_s}, {u"EMAIL"_s, u"ana@acme.com"_s}, {u"SIT_REG"_s, u"E"_s}});
              },
-             [this](qint64 k) -> Estacao {
-                 const LinhaCarregada lida = lerContatoDaEntidade(db(), QString::number(k))->lida;
-                 return [this, lida](const Mudancas &m) {
+             [](qint64 k, Conexao &c) -> Estacao {
+                 const LinhaCarregada lida = lerContatoDaEntidade(c, QString::number(k))->lida;
+                 return [cx = &c, lida](const Mudancas &m) {
                      const ValoresContato v{campo(lida, m, "NOME_CONTATO"), campo(lida, m, "IDtipoctato"),
                                             campo(lida, m, "cCARGO"),       campo(lida, m, "FONE"),
                                             campo(lida, m, "CELULAR"),      campo(lida, m, "EMAIL"),
                                             campo(lida, m, "DT_NIVER")};
-                     return recusa([&] { EXPECT_TRUE(alterarContatoDaEntidade(db(), v, lida, u"2026-11-01"_s)); });
+                     return recusa([&] { EXPECT_TRUE(alterarContatoDaEntidade(*cx, v, lida, u"2026-11-01"_s)); });
                  };
              },
              u"SIS_RS_CONTATO"_s, u"CTATO"_s, "NOME_CONTATO", "EMAIL", "FONE", u"ANA MARIA"_s, u"ana@beta.com"_s,
@@ -184,17 +193,17 @@ protected:
                      {id});
                  return id;
              },
-             [this](qint64 k) -> Estacao {
-                 const CepCarregado lido = carregarCepRegistro(db(), k);
-                 return [this, lido](const Mudancas &m) {
+             [](qint64 k, Conexao &c) -> Estacao {
+                 const CepCarregado lido = carregarCepRegistro(c, k);
+                 return [cx = &c, lido](const Mudancas &m) {
                      auto t = [&](const LinhaCarregada &l, const char *c) { return textoValor(campo(l, m, c)); };
                      const CepRegistro r{t(lido.cep, "IDtCEP"), u"01001-000"_s, t(lido.cep, "cBAIRRO"), t(lido.cep, "CLG"),
                                          t(lido.cep, "ENDERECO"), t(lido.cep, "SIT_REG")};
                      const Mudancas detalhe =
                          colunasCepFaixa(t(lido.faixa, "NR_MAIORQ"), t(lido.faixa, "NR_MENORQ"), t(lido.cep, "SIT_REG"));
                      return recusa([&] {
-                         Transacao tr(db());
-                         alterarCep(db(), lido, r, detalhe);
+                         Transacao tr(*cx);
+                         alterarCep(*cx, lido, r, detalhe);
                          tr.confirmar();
                      });
                  };
@@ -210,17 +219,17 @@ protected:
                      {id});
                  return id;
              },
-             [this](qint64 k) -> Estacao {
-                 const CepCarregado lido = carregarCepRegistro(db(), k);
-                 return [this, lido](const Mudancas &m) {
+             [](qint64 k, Conexao &c) -> Estacao {
+                 const CepCarregado lido = carregarCepRegistro(c, k);
+                 return [cx = &c, lido](const Mudancas &m) {
                      auto t = [&](const LinhaCarregada &l, const char *c) { return textoValor(campo(l, m, c)); };
                      const CepRegistro r{t(lido.cep, "IDtCEP"), u"01310-100"_s, t(lido.cep, "cBAIRRO"), t(lido.cep, "CLG"),
                                          t(lido.cep, "ENDERECO"), t(lido.cep, "SIT_REG")};
                      Mudancas detalhe =
                          colunasCepFaixa(t(lido.faixa, "NR_MAIORQ"), t(lido.faixa, "NR_MENORQ"), t(lido.cep, "SIT_REG"));
                      return recusa([&] {
-                         Transacao tr(db());
-                         alterarCep(db(), lido, r, detalhe);
+                         Transacao tr(*cx);
+                         alterarCep(*cx, lido, r, detalhe);
                          tr.confirmar();
                      });
                  };
@@ -232,11 +241,11 @@ protected:
                                 {{u"BAIRRO"_s, u"CENTRO VELHO"_s}, {u"cMun"_s, 3550308}, {u"cREGIAO"_s, 1}, {u"RHS"_s, u"N"_s},
                                  {u"SIT_REG"_s, u"E"_s}});
              },
-             [this](qint64 k) -> Estacao {
-                 const LinhaCarregada lida = lerBairro(db(), k)->lida;
-                 return [this, lida](const Mudancas &m) {
+             [](qint64 k, Conexao &c) -> Estacao {
+                 const LinhaCarregada lida = lerBairro(c, k)->lida;
+                 return [cx = &c, lida](const Mudancas &m) {
                      return recusa([&] {
-                         alterarBairro(db(), lida,
+                         alterarBairro(*cx, lida,
                                        colunasBairro(campo(lida, m, "BAIRRO"), campo(lida, m, "cMun"),
                                                      campo(lida, m, "cREGIAO"), textoValor(campo(lida, m, "RHS"))));
                      });
@@ -249,12 +258,12 @@ protected:
                                 {{u"NOME_PARCEIRO"_s, u"PARCEIRO UM"_s}, {u"FONE"_s, u"33334444"_s}, {u"SITE"_s, u"um.com"_s},
                                  {u"EMAIL"_s, u"um@um.com"_s}, {u"CONTATO"_s, u"RITA"_s}, {u"SPS"_s, 864}, {u"SIT_REG"_s, u"E"_s}});
              },
-             [this](qint64 k) -> Estacao {
-                 const LinhaCarregada lida = lerCadastroSimples(db(), parceiro(), QString::number(k))->lida;
-                 return [this, lida](const Mudancas &m) {
+             [](qint64 k, Conexao &c) -> Estacao {
+                 const LinhaCarregada lida = lerCadastroSimples(c, parceiro(), QString::number(k))->lida;
+                 return [cx = &c, lida](const Mudancas &m) {
                      auto t = [&](const char *c) { return textoValor(campo(lida, m, c)); };
                      const CadastroSimplesValores v{t("NOME_PARCEIRO"), {}, {}, t("FONE"), t("SITE"), t("EMAIL"), t("CONTATO"), {}};
-                     return recusa([&] { alterarCadastroSimples(db(), parceiro(), v, lida); });
+                     return recusa([&] { alterarCadastroSimples(*cx, parceiro(), v, lida); });
                  };
              },
              u"SIS_SRS_PARCEIRO"_s, u"cPARCER"_s, "SITE", "EMAIL", "CONTATO", u"dois.com"_s, u"dois@dois.com"_s, u"LIA"_s,
@@ -264,12 +273,12 @@ protected:
                  return inserir(u"sis_srs_caixa"_s, u"cCXA"_s,
                                 {{u"IDtRS"_s, 3}, {u"cRS"_s, 1}, {u"NOME"_s, u"CAIXA UM"_s}, {u"SPS"_s, 868}, {u"SIT_REG"_s, u"E"_s}});
              },
-             [this](qint64 k) -> Estacao {
+             [](qint64 k, Conexao &c) -> Estacao {
                  const subrazao::Papel *p = subrazao::papelDoCodigo(u"2201"_s);
-                 const LinhaCarregada lida = subrazao::lerSubrazao(db(), *p, k)->lida;
-                 return [this, lida](const Mudancas &m) {
+                 const LinhaCarregada lida = subrazao::lerSubrazao(c, *p, k)->lida;
+                 return [cx = &c, lida](const Mudancas &m) {
                      return recusa([&] {
-                         subrazao::alterarSubrazao(db(),
+                         subrazao::alterarSubrazao(*cx,
                                                    subrazao::colunasSubrazao(campo(lida, m, "IDtRS"), campo(lida, m, "cRS"),
                                                                              textoValor(campo(lida, m, "NOME"))),
                                                    lida);
@@ -286,7 +295,7 @@ protected:
 TEST_P(AlteracaoEstacoes, AOrigemDoClienteFicaQuandoOutraEstacaoMudaOFantasia) {
     const Familia f = familias().value(0);
     const qint64 crs = f.semear();
-    const Estacao a = f.abrir(crs), b = f.abrir(crs);
+    const Estacao a = f.abrir(crs, db()), b = f.abrir(crs, db());
     ASSERT_EQ(a({{u"cINDICADOR"_s, 4}}), "");
     ASSERT_EQ(b({{u"FANTASIA"_s, u"MKT NOVO"_s}}), "");
     EXPECT_EQ(ler(f, crs, u"cINDICADOR"_s), "4");
@@ -297,7 +306,7 @@ TEST_P(AlteracaoEstacoes, ColunasDiferentesAsDuasFicam) {
     for (const Familia &f : familias()) {
         SCOPED_TRACE(f.nome);
         const qint64 k = f.semear();
-        const Estacao a = f.abrir(k), b = f.abrir(k);
+        const Estacao a = f.abrir(k, db()), b = f.abrir(k, db());
         EXPECT_EQ(a({{QString::fromLatin1(f.a), f.valorA}}), "");
         EXPECT_EQ(b({{QString::fromLatin1(f.b), f.valorB}}), "");
         EXPECT_EQ(ler(f, k, QString::fromLatin1(f.a)), textoValor(f.valorA));
@@ -310,14 +319,14 @@ TEST_P(AlteracaoEstacoes, MesmaColunaASegundaERecusadaSemGravarNada) {
         SCOPED_TRACE(f.nome);
         const qint64 k = f.semear();
         const QString c = ler(f, k, QString::fromLatin1(f.c));
-        const Estacao a = f.abrir(k), b = f.abrir(k);
+        const Estacao a = f.abrir(k, db()), b = f.abrir(k, db());
         EXPECT_EQ(a({{QString::fromLatin1(f.a), f.valorA}}), "");
         // The second changes the same column and another one: neither is written.
         EXPECT_EQ(b({{QString::fromLatin1(f.a), f.outroA}, {QString::fromLatin1(f.c), f.valorC}}), MENSAGEM_REGISTRO_ALTERADO);
         EXPECT_EQ(ler(f, k, QString::fromLatin1(f.a)), textoValor(f.valorA));
         EXPECT_EQ(ler(f, k, QString::fromLatin1(f.c)), c);
         // Opened again, the row takes the change.
-        EXPECT_EQ(f.abrir(k)({{QString::fromLatin1(f.a), f.outroA}}), "");
+        EXPECT_EQ(f.abrir(k, db())({{QString::fromLatin1(f.a), f.outroA}}), "");
         EXPECT_EQ(ler(f, k, QString::fromLatin1(f.a)), textoValor(f.outroA));
     }
 }
@@ -329,7 +338,7 @@ TEST_P(AlteracaoEstacoes, FilhoExcluidoNoMeioRecusaAGravacao) {
         if (f.tabela.startsWith(QLatin1String("ZTR_CEP")) || f.tabela == QLatin1String("sis_rs_cliente_MARKETING")) continue;
         SCOPED_TRACE(f.nome);
         const qint64 k = f.semear();
-        const Estacao b = f.abrir(k);
+        const Estacao b = f.abrir(k, db());
         sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(f.tabela, f.chave), {k});
         EXPECT_EQ(b({{QString::fromLatin1(f.b), f.valorB}}), MENSAGEM_REGISTRO_ALTERADO);
         EXPECT_NE(ler(f, k, QString::fromLatin1(f.b)), textoValor(f.valorB));
@@ -519,6 +528,64 @@ TEST_P(AlteracaoEstacoes, AcoesDeUmaColuna) {
     }
 }
 
+// The same two stations on connections of their own, as two computers are:
+// each save commits, so on MariaDB the case runs on a database of its own.
+class AlteracaoDuasConexoes : public AlteracaoEstacoes {
+protected:
+    void SetUp() override {
+        AlteracaoEstacoes::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (motor() == Motor::MySQL) {
+            for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
+                CONECTAR_BANCO(QString::fromLatin1(k));
+                if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
+            }
+            reiniciarConexoes();
+            nome = QStringLiteral("korv_alteracao_%1").arg(QCoreApplication::applicationPid());
+            teste::criarBancoMysqlProprio(nome);
+            teste::escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
+        }
+        ValoresConexao v;
+        QString motivo;
+        ASSERT_TRUE(lerArquivoConfiguracao(QDir(pasta.path()).filePath(arquivoDaChave(u"KORVANDE"_s)), v, &motivo))
+            << motivo.toStdString();
+        outra = std::make_unique<Conexao>(u"korv_outra_estacao"_s, motor());
+        ASSERT_TRUE(abrirConexao(*outra, v));
+    }
+    void TearDown() override {
+        outra.reset();
+        AlteracaoEstacoes::TearDown();
+        if (!nome.isEmpty()) teste::apagarBancoMysqlProprio(nome);
+    }
+    std::unique_ptr<Conexao> outra;  // the second station's
+    QString nome;                    // MariaDB database of the case
+};
+
+TEST_P(AlteracaoDuasConexoes, ColunasDiferentesFicamEAMesmaERecusada) {
+    for (const Familia &f : familias()) {
+        SCOPED_TRACE(f.nome);
+        const QString a = QString::fromLatin1(f.a), b = QString::fromLatin1(f.b), c = QString::fromLatin1(f.c);
+        {
+            const qint64 k = f.semear();
+            const Estacao um = f.abrir(k, db()), dois = f.abrir(k, *outra);
+            EXPECT_EQ(um({{a, f.valorA}}), "");
+            EXPECT_EQ(dois({{b, f.valorB}}), "");
+            EXPECT_EQ(ler(f, k, a), textoValor(f.valorA));
+            EXPECT_EQ(ler(f, k, b), textoValor(f.valorB));
+        }
+        {
+            const qint64 k = f.semear();
+            const QString antes = ler(f, k, c);
+            const Estacao um = f.abrir(k, db()), dois = f.abrir(k, *outra);
+            EXPECT_EQ(um({{a, f.valorA}}), "");
+            EXPECT_EQ(dois({{a, f.outroA}, {c, f.valorC}}), MENSAGEM_REGISTRO_ALTERADO);
+            EXPECT_EQ(ler(f, k, a), textoValor(f.valorA));
+            EXPECT_EQ(ler(f, k, c), antes);
+        }
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(AlteracaoEstacoes);
+KORV_NOS_DOIS_MOTORES(AlteracaoDuasConexoes);
 
 }  // namespace
