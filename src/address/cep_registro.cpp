@@ -12,6 +12,7 @@
 #include "core/validar_cep.h"
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
+#include "ui/gravar_alteracao.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
@@ -192,6 +193,9 @@ void SIS_FRMCEP::mostrarHomologacao(const QString &sitReg, bool nulo) {
 
 void SIS_FRMCEP::MOSTRAR_DADOS() {
     tratar("S-0134-00012", "MOSTRAR_DADOS", [this] {
+        // What a later alteration compares with, read first: a change saved
+        // between the two reads is then shown, and stands unless the user changes it.
+        m_lido = carregarCepRegistro(banco(QStringLiteral("KORVANDE")), LBLIDcep.toLongLong());
         const auto lido = lerEnderecoCep(LBLIDcep);
         if (!lido) return;
         const EnderecoCepLido &e = *lido;
@@ -227,6 +231,13 @@ void SIS_FRMCEP::MOSTRAR_DADOS() {
         SIT_REG_MOSTRADO = e.SIT_REG;
         mostrarHomologacao(e.SIT_REG, e.SIT_REG.isEmpty());
         sincronizarCascata();
+        // What an alteration compares with to find the user's changes.
+        auto mostrar = [](LinhaCarregada &l, const QMap<QString, QVariant> &v) {
+            for (auto it = v.cbegin(); it != v.cend(); ++it) l.mostrados.insert(it.key(), it.value());
+        };
+        mostrar(m_lido.cep, colunasCep(registroCep()));
+        const QMap<QString, QVariant> detalhe = detalheDaTela();
+        for (LinhaCarregada *l : {&m_lido.lado, &m_lido.faixa, &m_lido.grandeUsuario}) mostrar(*l, detalhe);
     });
 }
 
@@ -288,10 +299,35 @@ void SIS_FRMCEP::BtSalvar_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         // The code and its detail row are written together or not at all.
-        Transacao t(c);
-        gravarCep(c);
-        gravarDetalhe(c);
-        t.confirmar();
+        if (LBLPSE == QLatin1String("16")) {
+            Transacao t(c);
+            gravarCep(c);
+            gravarDetalhe(c);
+            t.confirmar();
+        } else {
+            // An alteration writes only what the user changed; refused (another
+            // station changed the same since), the code is shown as it now stands.
+            const bool feito = gravarOuRecarregar(
+                [&] {
+                    Transacao t(c);
+                    bool recusada = false;
+                    tratar("S-0134-00026", "GRAVAR_ZTR_CEP", [&] {
+                        try {
+                            alterarCep(c, m_lido, registroCep(), detalheDaTela());
+                        } catch (const AlteracaoRecusada &) {
+                            recusada = true;
+                        }
+                    });
+                    if (recusada) throw AlteracaoRecusada({});
+                    t.confirmar();
+                },
+                [&] {
+                    LBLPROCESSO = QStringLiteral("SEL");
+                    MOSTRAR_DADOS();
+                    LBLPROCESSO = QStringLiteral("ALTERAR");
+                });
+            if (!feito) return;
+        }
         RETORNO_CEP = QStringLiteral("OK");
         CEP_CONFIRMADO.clear();
         CEP_LOCALIZADO.clear();
@@ -304,13 +340,21 @@ CepRegistro SIS_FRMCEP::registroCep() const {
                        CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E")};
 }
 
+// A new code (an alteration goes through alterarCep).
 void SIS_FRMCEP::gravarCep(Conexao &c) {
     tratar("S-0134-00026", "GRAVAR_ZTR_CEP", [&] {
-        if (LBLPSE == QLatin1String("16"))
-            LBLIDcep = QString::number(inserirCep(c, registroCep()));
-        else
-            alterarCep(c, LBLIDcep.toLongLong(), registroCep());
+        LBLIDcep = QString::number(inserirCep(c, registroCep()));
     });
+}
+
+QMap<QString, QVariant> SIS_FRMCEP::detalheDaTela() const {
+    const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
+    const QString &k = LBLIDtCEP;
+    if (k == QLatin1String("2") || k == QLatin1String("3")) return colunasCepLado(k, sit);
+    if (k == QLatin1String("6")) return colunasCepFaixa(TXTNRI->text(), TXTNRF->text(), sit);
+    if (k == QLatin1String("5"))
+        return colunasCepGrandeUsuario(TXTUSUARIO->text(), TXTNUMERO->text(), TXTCOMPLEMENTO->text(), LBLCCE, sit);
+    return {};
 }
 
 // The detail row of the kind: the rows of the code are written again, so

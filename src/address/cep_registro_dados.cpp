@@ -25,11 +25,87 @@ qint64 inserirCep(Conexao &c, const CepRegistro &r) {
     return c.ultimoIdDe(QStringLiteral("ZTR_CEP"));
 }
 
-void alterarCep(Conexao &c, qint64 idCep, const CepRegistro &r) {
-    c.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, SIT_REG = ? "
-                              "WHERE IDcep = ?"),
-               {numeroOuNulo(r.IDtCEP), numeroOuNulo(r.CLG), textoOuNulo(r.ENDERECO), numeroOuNulo(r.cBAIRRO),
-                r.SIT_REG, idCep});
+CepCarregado carregarCepRegistro(Conexao &c, qint64 idCep) {
+    CepCarregado l;
+    const QStringList chave{QStringLiteral("IDcep")};
+    l.cep = carregarLinha(c, QStringLiteral("ZTR_CEP"), chave, {idCep},
+                          {QStringLiteral("IDtCEP"), QStringLiteral("CLG"), QStringLiteral("ENDERECO"),
+                           QStringLiteral("cBAIRRO"), QStringLiteral("SIT_REG")});
+    l.lado = carregarLinha(c, QStringLiteral("ZTR_CEP_LADO"), {QStringLiteral("IDCEP")}, {idCep},
+                           {QStringLiteral("CEP_LADO"), QStringLiteral("SIT_REG")});
+    l.faixa = carregarLinha(c, QStringLiteral("ZTR_CEP_FAIXANR"), {QStringLiteral("IDCEP")}, {idCep},
+                            {QStringLiteral("NR_MAIORQMENORQ"), QStringLiteral("NR_MAIORQ"), QStringLiteral("NR_MENORQ"),
+                             QStringLiteral("SIT_REG")});
+    l.grandeUsuario = carregarLinha(c, QStringLiteral("ZTR_CEP_GDUSER"), {QStringLiteral("IDCEP")}, {idCep},
+                                    {QStringLiteral("USUARIO"), QStringLiteral("NUMERO"), QStringLiteral("COMPLEMENTO"),
+                                     QStringLiteral("CCE"), QStringLiteral("SIT_REG")});
+    return l;
+}
+
+QMap<QString, QVariant> colunasCep(const CepRegistro &r) {
+    return {{QStringLiteral("IDtCEP"), numeroOuNulo(r.IDtCEP)}, {QStringLiteral("CLG"), numeroOuNulo(r.CLG)},
+            {QStringLiteral("ENDERECO"), textoOuNulo(r.ENDERECO)}, {QStringLiteral("cBAIRRO"), numeroOuNulo(r.cBAIRRO)},
+            {QStringLiteral("SIT_REG"), r.SIT_REG}};
+}
+
+QMap<QString, QVariant> colunasCepLado(const QString &idtCep, const QString &sitReg) {
+    // Even side for kind 2, odd side for kind 3, as their frames say.
+    return {{QStringLiteral("CEP_LADO"), idtCep == QLatin1String("2") ? QStringLiteral("P") : QStringLiteral("I")},
+            {QStringLiteral("SIT_REG"), sitReg}};
+}
+
+QMap<QString, QVariant> colunasCepFaixa(const QString &nrInicial, const QString &nrFinal, const QString &sitReg) {
+    return {{QStringLiteral("NR_MAIORQMENORQ"), numeroOuNulo(nrInicial)}, {QStringLiteral("NR_MAIORQ"), numeroOuNulo(nrInicial)},
+            {QStringLiteral("NR_MENORQ"), numeroOuNulo(nrFinal)}, {QStringLiteral("SIT_REG"), sitReg}};
+}
+
+QMap<QString, QVariant> colunasCepGrandeUsuario(const QString &usuario, const QString &numero, const QString &complemento,
+                                                const QString &cce, const QString &sitReg) {
+    return {{QStringLiteral("USUARIO"), textoOuNulo(usuario)}, {QStringLiteral("NUMERO"), textoOuNulo(numero)},
+            {QStringLiteral("COMPLEMENTO"), textoOuNulo(complemento)}, {QStringLiteral("CCE"), numeroOuNulo(cce)},
+            {QStringLiteral("SIT_REG"), sitReg}};
+}
+
+namespace {
+
+void inserirDetalhe(Conexao &c, const QString &tabela, qint64 idCep, const QMap<QString, QVariant> &colunas) {
+    QStringList nomes{QStringLiteral("IDCEP")}, marcas{QStringLiteral("?")};
+    QVariantList v{idCep};
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
+        nomes << it.key();
+        marcas << QStringLiteral("?");
+        v << it.value();
+    }
+    c.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(u", "), marcas.join(u", ")), v);
+}
+
+}  // namespace
+
+void alterarCep(Conexao &c, const CepCarregado &lida, const CepRegistro &r, const QMap<QString, QVariant> &detalhe) {
+    const qint64 idCep = lida.cep.valoresChave.value(0).toLongLong();
+    const QMap<QString, QVariant> novos = colunasCep(r);
+    // The kind decides which detail row the code keeps: unchanged here, it
+    // must be what was loaded, or the detail would be another kind's.
+    LinhaCarregada cep = lida.cep;
+    const bool mesmoTipo = mesmoValor(cep.lido(QStringLiteral("IDtCEP")), novos.value(QStringLiteral("IDtCEP")));
+    if (mesmoTipo) cep.conferidas << QStringLiteral("IDtCEP");
+    // Every alteration checks the row, so that a code removed meanwhile refuses it.
+    if (cep.vazia()) throw AlteracaoRecusada({});
+    gravarAlteracao(c, cep, novos, {});
+    if (c.escalar(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ?"), {idCep}).isNull())
+        throw AlteracaoRecusada({});
+    const QString &k = r.IDtCEP;
+    const LinhaCarregada *linha = k == QLatin1String("2") || k == QLatin1String("3") ? &lida.lado
+                                  : k == QLatin1String("6")                          ? &lida.faixa
+                                  : k == QLatin1String("5")                          ? &lida.grandeUsuario
+                                                                                     : nullptr;
+    if (mesmoTipo && linha && !linha->vazia()) {
+        gravarAlteracao(c, *linha, detalhe);
+        return;
+    }
+    // A new kind (or a detail row that was missing): the code's rows are written again.
+    apagarDetalhesCep(c, idCep);
+    if (linha) inserirDetalhe(c, linha->tabela, idCep, detalhe);
 }
 
 void apagarDetalhesCep(Conexao &c, qint64 idCep) {
@@ -38,9 +114,7 @@ void apagarDetalhesCep(Conexao &c, qint64 idCep) {
 }
 
 void gravarCepLado(Conexao &c, qint64 idCep, const QString &idtCep, const QString &sitReg) {
-    // Even side for kind 2, odd side for kind 3, as their frames say.
-    c.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
-               {idCep, idtCep == QLatin1String("2") ? QStringLiteral("P") : QStringLiteral("I"), sitReg});
+    inserirDetalhe(c, QStringLiteral("ZTR_CEP_LADO"), idCep, colunasCepLado(idtCep, sitReg));
 }
 
 void gravarCepFaixa(Conexao &c, qint64 idCep, const QString &nrInicial, const QString &nrFinal,

@@ -164,6 +164,8 @@ private:
     CepRegistro registroCep() const;
     void gravarCep(Conexao &c);
     void gravarDetalhe(Conexao &c);
+    // The detail row of the screen's kind, as an alteration writes it (empty: the kind has none).
+    QMap<QString, QVariant> detalheDaTela() const;
     void esvaziarCep();
     void sincronizarCascata();
     bool homologadoSistema() const { return SIT_REG_MOSTRADO == QLatin1String("H"); }
@@ -171,6 +173,8 @@ private:
     CascataEndereco *m_cascata = nullptr;
     CascataEndereco *m_cascataCst = nullptr;
     bool m_semCatalogo = false;
+    // The code's rows as loaded and as the fields gave them right after showing them.
+    CepCarregado m_lido;
 };
 
 // The width of a box that shows a state, city or neighbourhood name whole

@@ -10,6 +10,7 @@
 #include "core/verificacoes.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "ui/gravar_alteracao.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
@@ -449,7 +450,9 @@ void TelaBairro::MOSTRAR_DADOS() {
     rotina(QStringLiteral("MOSTRAR_DADOS"), [&] {
         if (LBLcBAIRRO.isEmpty()) return;
         const auto b = lerBairro(banco(QStringLiteral("KORVANDE")), numeroDoTexto(LBLcBAIRRO));
+        m_lida = LinhaCarregada();
         if (!b) return;
+        m_lida = b->lida;
         TXTBAIRRO->setText(b->bairro);
         definirTexto(CMBREGIAO, b->regiao);
         LBLcRegiao = b->cRegiao;
@@ -474,6 +477,9 @@ void TelaBairro::MOSTRAR_DADOS() {
             CHKHOMOLOGADO->setText(QStringLiteral("CEP CADASTRADO SEM HOMOLOGAÇÃO"));
             CHKHOMOLOGADO->setChecked(false);
         }
+        // What a save compares with to find the user's changes.
+        const QMap<QString, QVariant> mostrados = valoresDaTela();
+        for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
     });
 }
 
@@ -495,20 +501,35 @@ void TelaBairro::CONSISTE() {
     });
 }
 
-void TelaBairro::GRAVAR_ZTR_BAIRRO() {
+QMap<QString, QVariant> TelaBairro::valoresDaTela() const {
+    auto numeroOuNulo = [](const QString &t) {
+        return t.isEmpty() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(numeroDoTexto(t));
+    };
+    const QVariant nome = TXTBAIRRO->text().isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                       : QVariant(TXTBAIRRO->text());
+    const QString rhs = CHKHOMOLOGADO->checkState() != Qt::Unchecked ? QStringLiteral("U") : QStringLiteral("N");
+    return colunasBairro(nome, numeroOuNulo(LBLCMUN), numeroOuNulo(LBLcRegiao), rhs);
+}
+
+bool TelaBairro::GRAVAR_ZTR_BAIRRO() {
+    bool feito = true;
     rotina(QStringLiteral("GRAVAR_ZTR_BAIRRO"), [&] {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        auto numeroOuNulo = [](const QString &t) {
-            return t.isEmpty() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(numeroDoTexto(t));
-        };
-        const QVariant nome = TXTBAIRRO->text().isEmpty() ? QVariant(QMetaType::fromType<QString>())
-                                                           : QVariant(TXTBAIRRO->text());
-        const QString rhs = CHKHOMOLOGADO->checkState() != Qt::Unchecked ? QStringLiteral("U") : QStringLiteral("N");
-        if (LBLPROCESSO == INCLUIR)
-            incluirBairro(c, numeroOuNulo(LBLCMUN), nome, numeroOuNulo(LBLcRegiao), rhs);
-        else
-            alterarBairro(c, nome, numeroOuNulo(LBLCMUN), numeroOuNulo(LBLcRegiao), rhs, numeroDoTexto(LBLcBAIRRO));
+        const QMap<QString, QVariant> v = valoresDaTela();
+        if (LBLPROCESSO == INCLUIR) {
+            incluirBairro(c, v.value(QStringLiteral("cMun")), v.value(QStringLiteral("BAIRRO")),
+                          v.value(QStringLiteral("cREGIAO")), v.value(QStringLiteral("RHS")).toString());
+            return;
+        }
+        // Only what the user changed; refused, the row is shown as it now stands.
+        feito = gravarOuRecarregar([&] { alterarBairro(c, m_lida, v); },
+                                   [&] {
+                                       const QString processo = LBLPROCESSO;
+                                       MOSTRAR_DADOS();
+                                       LBLPROCESSO = processo;
+                                   });
     });
+    return feito;
 }
 
 void TelaBairro::TXTBAIRRO_KeyPress() {
@@ -519,7 +540,7 @@ void TelaBairro::BtSalvar_Click() {
     rotina(QStringLiteral("BtSalvar_Click"), [&] {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
-        GRAVAR_ZTR_BAIRRO();
+        if (!GRAVAR_ZTR_BAIRRO()) return;
         if (!m_p.gerencial && (windowTitle() == LEGENDA_CADASTRAR || windowTitle() == LEGENDA_MANUTENCAO)) {
             // Back to the postal-code screen with every neighbourhood of its city.
             if (OrigemCepBairro *o = Receptores<OrigemCepBairro>::buscar(QString::fromLatin1(CEP_CONTEXTO))) {

@@ -5,6 +5,7 @@
 // postal-code screen) and the managerial register of the manager's
 // workflow, whose search is split into two kinds and lists every status.
 #include "address/geo_quadro.h"
+#include "core/alteracao.h"
 
 #include <QSize>
 
@@ -105,7 +106,9 @@ private:
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();
     void MOSTRAR_DADOS();
-    void GRAVAR_ZTR_BAIRRO();
+    // False when another station changed what it writes (the row then shown as it stands).
+    bool GRAVAR_ZTR_BAIRRO();
+    QMap<QString, QVariant> valoresDaTela() const;
     void AJUSTAR_GRIDDADOS();
     bool avulsa() const;  // opened on its own
     bool pesquisando() const;
@@ -117,6 +120,8 @@ private:
     const PerfilBairro &m_p;
     CascataEndereco *m_cascRegistro, *m_cascPesquisa;
     bool m_incluindoAuto = false;
+    // The row as loaded and as the fields gave it right after showing it.
+    LinhaCarregada m_lida;
 };
 
 class SIS_SUBFRMCADASTRO_BAIRRO : public TelaBairro {

@@ -5,6 +5,11 @@
 namespace korv {
 
 std::optional<BairroLido> lerBairro(Conexao &c, qint64 cbairro) {
+    // What a later save compares with, read first: a change saved between
+    // the two reads is then shown, and stands unless the user changes it.
+    const LinhaCarregada lida = carregarLinha(c, QStringLiteral("ZTR_BAIRRO"), {QStringLiteral("cBAIRRO")}, {cbairro},
+                                              {QStringLiteral("BAIRRO"), QStringLiteral("cMun"), QStringLiteral("cREGIAO"),
+                                               QStringLiteral("RHS"), QStringLiteral("SIT_REG")});
     TEXTO_SQL = QStringLiteral(
         "SELECT B.cBAIRRO, B.BAIRRO, B.cMun, B.cREGIAO, B.RHS, B.SIT_REG, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
         "R.REGIAO FROM ZTR_BAIRRO B LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
@@ -23,6 +28,7 @@ std::optional<BairroLido> lerBairro(Conexao &c, qint64 cbairro) {
     b.cidade = rs.texto(QStringLiteral("CIDADE"));
     b.rhs = rs.texto(QStringLiteral("RHS"));
     b.sitReg = rs.texto(QStringLiteral("SIT_REG"));
+    b.lida = lida;
     rs.Close();
     return b;
 }
@@ -54,11 +60,16 @@ void incluirBairro(Conexao &c, const QVariant &cmun, const QVariant &nome, const
                {cmun, nome, cregiao, rhs});
 }
 
-void alterarBairro(Conexao &c, const QVariant &nome, const QVariant &cmun, const QVariant &cregiao, const QString &rhs,
-                   qint64 cbairro) {
-    c.executar(QStringLiteral("UPDATE ZTR_BAIRRO SET BAIRRO = ?, cMun = ?, cREGIAO = ?, RHS = ? "
-                              "WHERE cBAIRRO = ?"),
-               {nome, cmun, cregiao, rhs, cbairro});
+QMap<QString, QVariant> colunasBairro(const QVariant &nome, const QVariant &cmun, const QVariant &cregiao, const QString &rhs) {
+    return {{QStringLiteral("BAIRRO"), nome}, {QStringLiteral("cMun"), cmun}, {QStringLiteral("cREGIAO"), cregiao},
+            {QStringLiteral("RHS"), rhs}};
+}
+
+void alterarBairro(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &novos) {
+    if (lida.vazia()) throw AlteracaoRecusada({});
+    LinhaCarregada linha = lida;
+    linha.conferidas << QStringLiteral("SIT_REG");
+    gravarAlteracaoSo(c, linha, novos);
 }
 
 void excluirBairro(Conexao &c, qint64 cbairro) {

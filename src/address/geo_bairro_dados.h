@@ -1,5 +1,7 @@
 #pragma once
 // The statements of the neighbourhood register (ZTR_BAIRRO).
+#include "core/alteracao.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@ class Conexao;
 // A neighbourhood as the record shows it, with its city, state and region.
 struct BairroLido {
     QString bairro, regiao, cRegiao, cMun, cUF, UF, estado, cidade, rhs, sitReg;
+    LinhaCarregada lida;  // the row as loaded, read before what is shown
 };
 std::optional<BairroLido> lerBairro(Conexao &c, qint64 cbairro);
 
@@ -29,8 +32,12 @@ BairroNaCidade bairroNaCidade(Conexao &c, const QString &bairro, qint64 cmun);
 
 // An empty text or code is written as null.
 void incluirBairro(Conexao &c, const QVariant &cmun, const QVariant &nome, const QVariant &cregiao, const QString &rhs);
-void alterarBairro(Conexao &c, const QVariant &nome, const QVariant &cmun, const QVariant &cregiao, const QString &rhs,
-                   qint64 cbairro);
+// The columns an alteration writes, by name.
+QMap<QString, QVariant> colunasBairro(const QVariant &nome, const QVariant &cmun, const QVariant &cregiao, const QString &rhs);
+// Writes what differs from the row as `lida` loaded it (see
+// core/alteracao.h): AlteracaoRecusada, nothing written, when another
+// station changed one of those columns, or deleted the row, since.
+void alterarBairro(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &novos);
 // Marks the row deleted.
 void excluirBairro(Conexao &c, qint64 cbairro);
 

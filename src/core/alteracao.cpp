@@ -48,6 +48,25 @@ bool mesmoValor(const QVariant &a, const QVariant &b) {
     return textoValor(a) == textoValor(b);
 }
 
+LinhaCarregada carregarLinha(Conexao &c, const QString &tabela, const QStringList &chave, const QVariantList &valoresChave,
+                             const QStringList &colunas) {
+    QStringList onde;
+    for (const QString &k : chave) onde << k + QStringLiteral(" = ?");
+    LinhaCarregada l(tabela, chave, valoresChave);
+    QSqlQuery q = c.executar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                 .arg(colunas.isEmpty() ? QStringLiteral("*") : colunas.join(QStringLiteral(", ")), tabela,
+                                      onde.join(QStringLiteral(" AND "))),
+                             valoresChave);
+    if (q.next()) l.lerDe(q.record());
+    return l;
+}
+
+QVariant LinhaCarregada::lido(const QString &coluna) const {
+    for (auto it = lidos.cbegin(); it != lidos.cend(); ++it)
+        if (it.key().compare(coluna, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
 void LinhaCarregada::lerDe(const QSqlRecord &registro) {
     lidos.clear();
     for (int i = 0; i < registro.count(); ++i) lidos.insert(registro.fieldName(i), registro.value(i));
@@ -84,11 +103,13 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
     QStringList onde;
     for (const QString &k : linha.chave) onde << k + QStringLiteral(" = ?");
     const QString filtro = onde.join(QStringLiteral(" AND "));
-    if (!antes.isEmpty()) {
+    if (!antes.isEmpty() || ((!mudados.isEmpty() || !carimbos.isEmpty()) && !linha.conferidas.isEmpty())) {
         // The row as it stands now, locked until the save ends (on SQLite the
         // transaction already holds the write lock).
+        QStringList lidas = antes.keys();
+        for (const QString &k : linha.conferidas) lidas << k;
         QSqlQuery q = c.executar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 FOR UPDATE")
-                                     .arg(antes.keys().join(QStringLiteral(", ")), linha.tabela, filtro),
+                                     .arg(lidas.join(QStringLiteral(", ")), linha.tabela, filtro),
                                  linha.valoresChave);
         if (!q.next()) throw AlteracaoRecusada({});
         QStringList alterados;
@@ -104,6 +125,11 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
             }
             alterados << it.key();
         }
+        for (const QString &k : linha.conferidas) {
+            QVariant v;
+            buscar(linha.lidos, k, &v);
+            if (!mesmoValor(q.value(i++), v)) alterados << k;
+        }
         if (!alterados.isEmpty()) throw AlteracaoRecusada(alterados);
     }
     for (auto it = carimbos.cbegin(); it != carimbos.cend(); ++it) mudados.insert(it.key(), it.value());
@@ -118,6 +144,14 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
     c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(linha.tabela, sets.join(QStringLiteral(", ")), filtro),
                valores);
     return mudados.keys();
+}
+
+QStringList gravarAlteracaoSo(Conexao &c, const LinhaCarregada &linha, const QMap<QString, QVariant> &novos,
+                              const QMap<QString, QVariant> &carimbos) {
+    Transacao t(c);
+    const QStringList feitas = gravarAlteracao(c, linha, novos, carimbos);
+    t.confirmar();
+    return feitas;
 }
 
 }  // namespace korv

@@ -46,10 +46,23 @@ struct LinhaCarregada {
     // save compares with it to find what the user changed; `lidos` still
     // tells whether another station changed the column.
     QHash<QString, QVariant> mostrados;
+    // Columns a save never writes but that must still hold what was loaded
+    // for it to go on (the row's state: a row another station deleted since
+    // refuses the save as a row gone; the kind whose detail rows the save
+    // writes). Compared whenever the save writes something.
+    QStringList conferidas;
     bool vazia() const { return lidos.isEmpty(); }
+    // The loaded value of a column (null when it was not loaded).
+    QVariant lido(const QString &coluna) const;
     // The loaded values of a row read from a query's current record.
     void lerDe(const class QSqlRecord &registro);
 };
+
+// The row of `tabela` whose key columns `chave` hold `valoresChave`, as
+// loaded now (its columns `colunas`, every column when empty); an empty
+// row (vazia()) when there is none.
+LinhaCarregada carregarLinha(Conexao &c, const QString &tabela, const QStringList &chave, const QVariantList &valoresChave,
+                             const QStringList &colunas = {});
 
 // Writes, inside the caller's transaction on `c`, the columns of `novos`
 // whose value differs from what `linha` loaded (a column it did not load is
@@ -58,9 +71,15 @@ struct LinhaCarregada {
 // another station changed meanwhile is left with the other station's value
 // when this save writes the same or the user did not change it (see
 // `mostrados`); when the user changed it too, or the row is gone,
-// AlteracaoRecusada is thrown and nothing is written. Returns the columns
-// written (none: nothing to write and there are no stamps).
+// AlteracaoRecusada is thrown and nothing is written (so too when one of
+// `conferidas` changed). Returns the columns written (none: nothing to
+// write and there are no stamps).
 QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<QString, QVariant> &novos,
                             const QMap<QString, QVariant> &carimbos = {});
+
+// The same in a transaction of its own on `c`: all of it written, or
+// nothing and AlteracaoRecusada (or the failed statement's error) thrown.
+QStringList gravarAlteracaoSo(Conexao &c, const LinhaCarregada &linha, const QMap<QString, QVariant> &novos,
+                              const QMap<QString, QVariant> &carimbos = {});
 
 }  // namespace korv

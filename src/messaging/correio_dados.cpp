@@ -1,5 +1,6 @@
 #include "messaging/correio_dados.h"
 
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/data_br.h"
 #include "core/globais.h"
@@ -77,7 +78,7 @@ qint32 gravarMensagemNova(const NovaMensagem &m) {
     return nr;
 }
 
-bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao) {
+bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido) {
     if (nrMsg <= 0 || usuario <= 0) return false;
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG = ? AND SIT_REG = 'E'");
@@ -92,8 +93,16 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao) {
         c.executar(TEXTO_SQL, {nrMsg, usuario});
     } else {
         const int sps = acao == AcaoMensagem::Ler ? SPS_MSG_LIDA : SPS_MSG_ARQUIVADA;
-        TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO SET SPS = ? WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
-        c.executar(TEXTO_SQL, {sps, nrMsg, usuario});
+        if (spsLido) {
+            // Guarded by the status the screen showed (the owner and the live state were checked above).
+            LinhaCarregada lida(QStringLiteral("SIS_CORREIO"), {QStringLiteral("NR_MSG")}, {nrMsg},
+                                {{QStringLiteral("SPS"), *spsLido}, {QStringLiteral("SIT_REG"), QStringLiteral("E")}});
+            lida.conferidas << QStringLiteral("SIT_REG");
+            gravarAlteracao(c, lida, {{QStringLiteral("SPS"), sps}});
+        } else {
+            TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO SET SPS = ? WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
+            c.executar(TEXTO_SQL, {sps, nrMsg, usuario});
+        }
         // Read log: the first read (or archive) once, the archive each time.
         TEXTO_SQL = QStringLiteral("SELECT ID_POSICAO FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = ? AND SIT_REG = 'E'");
         const QVariant pos = c.escalar(TEXTO_SQL, {nrMsg});
@@ -258,6 +267,7 @@ std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario) {
         m.idtRsRemetente = rs.nulo(QStringLiteral("IDtRS_REMT")) ? 0 : int(rs.numero(QStringLiteral("IDtRS_REMT")));
         m.crsRemetente = rs.nulo(QStringLiteral("CRS_REMT")) ? 0 : qint32(rs.numero(QStringLiteral("CRS_REMT")));
         m.sps = rs.nulo(QStringLiteral("SPS")) ? 0 : int(rs.numero(QStringLiteral("SPS")));
+        m.spsLido = rs.Fields(QStringLiteral("SPS"));
         if (!rs.nulo(QStringLiteral("NOME_USUARIO"))) {
             m.emissao = t("NOME_USUARIO");
             if (!rs.nulo(QStringLiteral("DT_EM"))) {

@@ -44,8 +44,12 @@ enum class AcaoMensagem { Ler, Arquivar, Excluir };
 // Reads (926), archives (928) or deletes (SIT_REG 'X') a live message of
 // the user, writing the read log for a read or an archive, all in one
 // transaction. False, with nothing written, when there is no such live
-// message addressed to the user.
-bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao);
+// message addressed to the user. With `spsLido` (the status as the screen
+// showed it, null for none) a read or an archive writes the status only
+// while it still holds that, and is otherwise refused with
+// AlteracaoRecusada, nothing written, when it would change it (another
+// station read or archived the message since).
+bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido = std::nullopt);
 
 // Cells of the message list (eight columns) for the user under the filter and order texts
 // of the pad; nrMsg > 0 narrows to that message.
@@ -79,6 +83,7 @@ struct MensagemMostrada {
     int idtRsRemetente = 0;
     qint32 crsRemetente = 0;
     int sps = 0;
+    QVariant spsLido;  // as stored (null for none)
 };
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario);
 

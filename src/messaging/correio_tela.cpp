@@ -15,6 +15,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
+#include "ui/gravar_alteracao.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
@@ -439,7 +440,9 @@ void SIS_FRMCORREIO::MOSTRAR_DADOS() {
     if (LBLNR_MSG.isEmpty()) return;
     garantirPaginas();
     const auto m = lerMensagem(LBLNR_MSG.toInt(), usuarioAtual());
+    m_spsLido.reset();
     if (!m) return;
+    m_spsLido = m->spsLido;
     LBLcUS_Dest = m->cusDestino;
     LBLIDtREMT = m->idtRemetente;
     LBLTIPO_REMETENTE->setText(m->tipoRemetente);
@@ -524,7 +527,19 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
 
 void SIS_FRMCORREIO::acaoMensagem(int acao) {
     const auto a = static_cast<AcaoMensagem>(acao);
-    if (!mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a)) {
+    // The status written only while it is what this station showed: a read
+    // or an archive saved by another station meanwhile is not undone unseen.
+    bool mudou = false;
+    const std::optional<QVariant> lido = LBLNR_MSG_V->text() == LBLNR_MSG ? m_spsLido : std::nullopt;
+    if (!gravarOuRecarregar([&] { mudou = mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a, lido); },
+                            [&] {
+                                LBLPROCESSO = QStringLiteral("SEL");
+                                INICIAR_TELA();
+                            }))
+        return;
+    if (mudou && a != AcaoMensagem::Excluir && lido)
+        m_spsLido = QVariant(a == AcaoMensagem::Ler ? SPS_MSG_LIDA : SPS_MSG_ARQUIVADA);
+    if (!mudou) {
         MsgBox(QString::fromUtf8(MSG_NAO_E_SUA), Botoes::Ok, Icone::Exclamacao, QString::fromUtf8(TITULO_KORVANDE));
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();

@@ -4,6 +4,9 @@
 // a user, a register entity or a new contact as its sender.
 #include "ui/tela.h"
 
+#include <QVariant>
+#include <optional>
+
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -85,6 +88,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The status of the message on display, as shown (none: no message shown).
+    std::optional<QVariant> m_spsLido;
     void LIMPAR_CAMPOS();
     void IDENTIFICAR_OUTROFORMULARIO();
     void CARREGAR_COMBO();

@@ -3,6 +3,7 @@
 // recorded, searched and worked through the desk's own protocols (DSIC):
 // error corrections (CES), internal failure reports (RCFI) and processes in
 // development (PDS), with their positions, conclusion and printed sheets.
+#include "core/alteracao.h"
 #include "ui/tela.h"
 
 class QCheckBox;
@@ -132,12 +133,15 @@ private:
     void MOSTRAR_DADOS();
     void MOSTRAR_ERRO();
     void mostrarEmissor();
-    void GRAVAR_DSIC();
+    // False when the conclusion was refused: another station changed the protocol since it was shown.
+    bool GRAVAR_DSIC();
     void GRAVAR_KORVANDE_ERRO();
     void GRAVAR_POSICAO_DSIC();
     void GRAVAR_PSE_PROCESSO();
     int spsPrioridade() const;
     bool m_escrevendo = false;
+    // The protocol as loaded and as the fields gave it right after showing it.
+    LinhaCarregada m_lidaDsic;
 };
 
 }  // namespace korv

@@ -1,5 +1,6 @@
 #include "servicedesk/dsic_dados.h"
 
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/globais.h"
 #include "core/texto.h"
@@ -159,6 +160,10 @@ EmissorDsic lerEmissorDsic(const QString &cus) {
 std::optional<ProtocoloDsic> lerProtocoloDsic(const QString &nrDsic) {
     std::optional<ProtocoloDsic> r;
     Conexao &c = banco(DOC);
+    // What a later conclusion compares with, read first: a change saved
+    // between the two reads is then shown, and stands unless the user changes it.
+    const LinhaCarregada lida = carregarLinha(c, QStringLiteral("KORVANDE_DSIC"), {QStringLiteral("NR_DSIC")}, {numeroOuNulo(nrDsic)},
+                                              {QStringLiteral("DESCRICAO_DSIC"), QStringLiteral("SPS"), QStringLiteral("SIT_REG")});
     TEXTO_SQL = QStringLiteral(
         "SELECT D.CMS, D.TITULO_DSIC, D.DESCRICAO_DSIC, D.CUS, D.DT_EM, D.HR_EM, D.PSE, D.PRC, D.SPS, "
         "(SELECT MIN(E.NR_ERRO) FROM KORVANDE_ERRO E WHERE E.NR_DSIC = D.NR_DSIC) AS NR_ERRO, M.NOME_MODULO, "
@@ -195,6 +200,7 @@ std::optional<ProtocoloDsic> lerProtocoloDsic(const QString &nrDsic) {
         p.assunto = campo(rs, "ASSUNTO");
         p.statusProcesso = campo(rs, "STATUS_PROCESSO");
         p.status = campo(rs, "STATUS");
+        p.lida = lida;
         r = p;
     }
     rs.Close();
@@ -254,8 +260,26 @@ qint64 incluirDsic(const NovoDsic &d) {
     return nr;
 }
 
-void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &posicao, int sps) {
+QMap<QString, QVariant> colunasConclusaoDsic(const QString &detalhe, const QString &posicao, int sps) {
+    QMap<QString, QVariant> novos;
+    if (!detalhe.isEmpty()) novos.insert(QStringLiteral("DESCRICAO_DSIC"), detalhe);
+    if (posicao == QStringLiteral("ADICIONAR POSIÇÃO DSIC")) novos.insert(QStringLiteral("SPS"), sps);
+    else if (posicao == QStringLiteral("ENCERRAR POSIÇÃO DSIC")) novos.insert(QStringLiteral("SPS"), 999);
+    return novos;
+}
+
+void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &posicao, int sps,
+                  const LinhaCarregada *lida) {
     Conexao &c = banco(DOC);
+    if (lida && !lida->vazia()) {
+        LinhaCarregada linha = *lida;
+        linha.conferidas << QStringLiteral("SIT_REG");
+        QMap<QString, QVariant> novos = colunasConclusaoDsic(detalhe, posicao, sps);
+        novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+        gravarAlteracao(c, linha, novos);
+        FECHAR_CONEXAO();
+        return;
+    }
     QString sets;
     QVariantList v;
     if (!detalhe.isEmpty()) {

@@ -1,6 +1,8 @@
 #pragma once
 // The desk's statements: the error search, the protocol record (DSIC), its
 // positions and the process status. No widget.
+#include "core/alteracao.h"
+
 #include <QString>
 #include <optional>
 
@@ -40,6 +42,7 @@ EmissorDsic lerEmissorDsic(const QString &cus);
 struct ProtocoloDsic {
     std::optional<QString> cms, tituloDsic, descricaoDsic, cus, dtEm, hrEm, pse, prc, sps, nrErro, nomeModulo, sel,
         idpse, nomeProcedimento, cfs, formulario, top, nomeTopico, ast, assunto, statusProcesso, status;
+    LinhaCarregada lida;  // the protocol row as loaded, read before what is shown
 };
 std::optional<ProtocoloDsic> lerProtocoloDsic(const QString &nrDsic);
 
@@ -58,8 +61,13 @@ struct NovoDsic {
 qint64 incluirDsic(const NovoDsic &d);
 // The protocol's conclusion: its detail when given, and by the position
 // chosen ("ADICIONAR POSIÇÃO DSIC": the priority `sps`; "ENCERRAR POSIÇÃO
-// DSIC": closed).
-void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &posicao, int sps);
+// DSIC": closed). With `lida` (the protocol as the screen loaded it) only
+// what differs from it is written, inside the caller's transaction, and
+// the conclusion is refused whole (AlteracaoRecusada) when another station
+// changed one of those columns, or deleted the protocol, since.
+QMap<QString, QVariant> colunasConclusaoDsic(const QString &detalhe, const QString &posicao, int sps);
+void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &posicao, int sps,
+                  const LinhaCarregada *lida = nullptr);
 // The error tied to a new protocol and waiting for diagnosis; at the
 // conclusion, closed when `encerrar`.
 void marcarErroDsic(const QString &nrDsic, const QString &nrErro);

@@ -9,6 +9,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "servicedesk/gerserv_dados.h"
+#include "ui/gravar_alteracao.h"
 #include "servicedesk/grade.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
@@ -528,7 +529,8 @@ QString SIS_FRMGERSERV::urgencia() const {
     return {};
 }
 
-void SIS_FRMGERSERV::GRAVAR_GERSERV() {
+bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
+    bool feito = true;
     tratar("S-0222-00028", "GRAVAR_GERSERV ", [&] {
         const qint64 usuario = qint64(usuarioSessao());
         if (LBLPROCESSO == QStringLiteral("INCLUIR")) {
@@ -539,8 +541,16 @@ void SIS_FRMGERSERV::GRAVAR_GERSERV() {
         }
         const int sps = LBLPROCESSO == QStringLiteral("LER") ? 851 : LBLPROCESSO == QStringLiteral("ARQUIVAR") ? 852 : 0;
         if (!sps) return;
-        marcarMensagemGerserv(NR_GERSERV_ATUAL, usuario, sps);
+        // Only while the message still has the status it was listed with;
+        // refused, the list is read again.
+        feito = gravarOuRecarregar([&] { marcarMensagemGerserv(NR_GERSERV_ATUAL, usuario, sps, m_spsLido); },
+                                   [&] {
+                                       CARREGAR_GRIDGERSERV();
+                                       BTCANCELAR_Click();
+                                   });
+        if (feito && m_spsLido) m_spsLido = QVariant(sps);
     });
+    return feito;
 }
 
 void SIS_FRMGERSERV::MOSTRAR_DADOS() {
@@ -686,6 +696,12 @@ void SIS_FRMGERSERV::GRIDGERSERV_DblClick() {
         LBLHORA->setText(GRIDGERSERV->TextMatrix(r, 3));
         LBLREDATOR->setText(GRIDGERSERV->TextMatrix(r, 6));
         const QString op = CMBOPCAO->currentText();
+        // The status the message was listed with: its column, or the list's option.
+        const QString situacao = GRIDGERSERV->TextMatrix(r, 5);
+        m_spsLido.reset();
+        if (situacao == QStringLiteral("NOVA MENSAGEM") || op == QStringLiteral("SERVIÇO NOVO")) m_spsLido = QVariant(850);
+        else if (situacao == QStringLiteral("MSG LIDA") || op == QStringLiteral("SERVIÇO LIDOS")) m_spsLido = QVariant(851);
+        else if (op == QStringLiteral("SERVIÇO ARQUIVADO")) m_spsLido = QVariant(852);
         BTLER->show();
         if (op == QStringLiteral("SERVIÇO ARQUIVADO")) {
             BTEXCLUIR->show();
@@ -749,7 +765,7 @@ void SIS_FRMGERSERV::BTENVIAR_Click() {
 void SIS_FRMGERSERV::BTLER_Click() {
     tratar("S-0222-00011", "BTLER_Click ", [&] {
         LBLPROCESSO = QStringLiteral("LER");
-        GRAVAR_GERSERV();
+        if (!GRAVAR_GERSERV()) return;
         MOSTRAR_DADOS();
         GRIDGERSERV->hide();
         BTEXCLUIR->show();
@@ -765,7 +781,7 @@ void SIS_FRMGERSERV::BTLER_Click() {
 void SIS_FRMGERSERV::BTARQUIVAR_Click() {
     tratar("S-0222-00002", "BTARQUIVAR_Click", [&] {
         LBLPROCESSO = QStringLiteral("ARQUIVAR");
-        GRAVAR_GERSERV();
+        if (!GRAVAR_GERSERV()) return;
         CARREGAR_GRIDGERSERV();
         BTCANCELAR_Click();
     });

@@ -5,6 +5,9 @@
 #include "messaging/receptor_tarefas.h"
 #include "ui/tela.h"
 
+#include <QVariant>
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -105,7 +108,8 @@ private:
     void MOSTRAR_OBJETOS();
     void CONSISTE();
     void MOSTRAR_DADOS();
-    void GRAVAR_GERSERV();
+    // False when another station marked the message otherwise since it was listed (nothing written).
+    bool GRAVAR_GERSERV();
     void AJUSTAR_GRIDGERSERV();
     void GRAVAR_IMPRGERSERV();
     void CARREGAR_TAREFAS();
@@ -114,6 +118,8 @@ private:
     QString urgencia() const;
     // The sender of the message shown (for an answer).
     qint64 m_remetente = 0;
+    // The status the chosen message was listed with (none: not known from the list).
+    std::optional<QVariant> m_spsLido;
     QString m_nomeRemetente;
 };
 

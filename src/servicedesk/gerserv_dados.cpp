@@ -1,5 +1,6 @@
 #include "servicedesk/gerserv_dados.h"
 
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/transacao_repetida.h"
 #include "core/globais.h"
@@ -70,9 +71,21 @@ qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m) {
     return nr;
 }
 
-void marcarMensagemGerserv(qint64 nr, qint64 usuario, int sps) {
+void marcarMensagemGerserv(qint64 nr, qint64 usuario, int sps, const std::optional<QVariant> &spsLido) {
     // Only the addressee marks his own message.
     Conexao &c = banco(KORVANDE);
+    if (spsLido) {
+        Transacao t(c);
+        if (!c.escalar(QStringLiteral("SELECT NR_GERSERV FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?"), {nr, usuario})
+                 .isValid())
+            return;
+        gravarAlteracao(c, LinhaCarregada(QStringLiteral("SIS_GERSERV"), {QStringLiteral("NR_GERSERV")}, {nr},
+                                          {{QStringLiteral("SPS"), *spsLido}}),
+                        {{QStringLiteral("SPS"), sps}});
+        t.confirmar();
+        FECHAR_CONEXAO();
+        return;
+    }
     TEXTO_SQL = QStringLiteral("UPDATE SIS_GERSERV SET SPS = ? WHERE NR_GERSERV = ? AND CF = ?");
     c.executar(TEXTO_SQL, {sps, nr, usuario});
     FECHAR_CONEXAO();

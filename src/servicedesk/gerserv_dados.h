@@ -3,6 +3,7 @@
 // the statements of the service-message screen, no widget.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <optional>
 
@@ -28,7 +29,10 @@ struct NovaMensagemGerserv {
 // Inserts the message sent by `usuario` (new, status 850); returns its number.
 qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m);
 // Marks the addressee's own message read (851) or archived (852).
-void marcarMensagemGerserv(qint64 nr, qint64 usuario, int sps);
+// With `spsLido` (the status the screen listed it with) the status is
+// written only while it still holds that: a message another station marked
+// otherwise since is refused (AlteracaoRecusada, nothing written).
+void marcarMensagemGerserv(qint64 nr, qint64 usuario, int sps, const std::optional<QVariant> &spsLido = std::nullopt);
 // Deletes the addressee's own message.
 void excluirMensagemGerserv(qint64 nr, qint64 usuario);
 

@@ -10,6 +10,7 @@
 #include "session/acesso_rotinas.h"
 #include "session/login_teclas.h"
 #include "session/senha_atualiza_dados.h"
+#include "ui/gravar_alteracao.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -213,6 +214,7 @@ void SIS_FRMATUALIZA_SENHA::BTOK_Click() {
             return;
         }
         USUARIO_ATUAL = cus;
+        m_lida = lerAcessoParaRenovar(cus);
         LBLNOME_USUARIO->setText(BUSCAR_CAMPO_TEXTO(LBLCUS, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("CUS"),
                                                   QStringLiteral("NOME")));
         TXTUSUARIO_NOVO->setText(TXTUSUARIO->text());
@@ -240,12 +242,22 @@ void SIS_FRMATUALIZA_SENHA::CONSISTE() {
     });
 }
 
-void SIS_FRMATUALIZA_SENHA::GRAVAR_SISINI_ACESSO() {
+bool SIS_FRMATUALIZA_SENHA::GRAVAR_SISINI_ACESSO() {
+    bool feito = true;
     tratar("S-0482-00012", "GRAVAR_SISINI_ACESSO", [&] {
         const QString hash = GERAR_HASH_SENHA(aparar(TXTSENHA_NOVA->text()));
-        // The change restarts the password's validity.
-        renovarSenhaAcesso(LBLCUS.toInt(), hash, TXTUSUARIO_NOVO->text());
+        // The change restarts the password's validity. Refused (the login or
+        // the password changed on another station since the current one was
+        // confirmed), the current password is asked again.
+        feito = gravarOuRecarregar([&] { renovarSenhaAcesso(m_lida, hash, TXTUSUARIO_NOVO->text()); },
+                                   [&] {
+                                       for (QLineEdit *e : {TXTSENHA, TXTSENHA_NOVA, TXTCONFIRMA}) e->clear();
+                                       FRASENHA->hide();
+                                       FRASENHATUAL->show();
+                                       TXTSENHA->setFocus();
+                                   });
     });
+    return feito;
 }
 
 void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click() {
@@ -254,7 +266,7 @@ void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click() {
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         // The user row is left as it is: a deleted or blocked user does not
         // revive himself here.
-        GRAVAR_SISINI_ACESSO();
+        if (!GRAVAR_SISINI_ACESSO()) return;
         BTSAIR_Click();
     });
 }

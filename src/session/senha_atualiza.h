@@ -1,6 +1,7 @@
 #pragma once
 // The screen on which a user replaces his own login name and password
 // after proving who he is. Every way out of it ends the run.
+#include "core/alteracao.h"
 #include "ui/tela.h"
 
 class QGroupBox;
@@ -41,13 +42,15 @@ public:
     void BTSAIR_Click();
 
 private:
+    LinhaCarregada m_lida;  // the access row as loaded once the current password was confirmed
     void Form_Load();
     void INICIAR_TELA();
     void LIMPAR_CAMPOS();
     void IDENTIFICAR_FORMULARIO_SENHA();
     void MOSTRAR_OBJETOS();
     void CONSISTE();
-    void GRAVAR_SISINI_ACESSO();
+    // False when another station changed the access meanwhile (nothing written).
+    bool GRAVAR_SISINI_ACESSO();
 };
 
 }  // namespace korv

@@ -7,12 +7,24 @@
 
 namespace korv {
 
-void renovarSenhaAcesso(qint32 cus, const QString &hash, const QString &usuario) {
+LinhaCarregada lerAcessoParaRenovar(qint32 cus) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    LinhaCarregada l = carregarLinha(c, QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus},
+                                     {QStringLiteral("ACESSO"), QStringLiteral("USUARIO"), QStringLiteral("SIT_REG")});
+    FECHAR_CONEXAO();
+    return l;
+}
+
+void renovarSenhaAcesso(const LinhaCarregada &lida, const QString &hash, const QString &usuario) {
     const QString hoje =
         DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    TEXTO_SQL = QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ?, SIT_REG = 'E' WHERE CUS = ?");
-    c.executar(TEXTO_SQL, {hash, usuario, hoje, cus});
+    // A row gone since it was loaded refuses the change.
+    if (lida.vazia()) throw AlteracaoRecusada({});
+    gravarAlteracaoSo(c, lida,
+                      {{QStringLiteral("ACESSO"), hash}, {QStringLiteral("USUARIO"), usuario},
+                       {QStringLiteral("SIT_REG"), QStringLiteral("E")}},
+                      {{QStringLiteral("DT_ATUA"), hoje}});
     FECHAR_CONEXAO();
 }
 

@@ -442,7 +442,9 @@ void SIS_FRMCADASTRO_SENHA::aoEscolherOperacao(qint32) {
 
 void SIS_FRMCADASTRO_SENHA::MOSTRAR_DADOS() {
     tratar("S096010", "MOSTRAR_DADOS", [&] {
+        m_lidaUsuario = {};
         if (const auto u = lerUsuarioSenha(LBLCUS.toInt())) {
+            m_lidaUsuario = u->lida;
             LBLNOME_USUARIO->setText(u->nome);
             LBLUSUARIO->setText(u->nome);
             if (u->idtRS) {
@@ -755,12 +757,22 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
     });
 }
 
-void SIS_FRMCADASTRO_SENHA::GRAVAR_SIS_SRS_USUARIO() {
+bool SIS_FRMCADASTRO_SENHA::GRAVAR_SIS_SRS_USUARIO() {
+    bool recusada = false;
     tratar("S096033", "GRAVAR_SIS_SRS_USUARIO", [&] {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        gravarSituacaoUsuarioSenha(c, LBLCUS.toInt(), LBLSPS_NEW);
+        try {
+            gravarSituacaoUsuarioSenha(c, LBLCUS.toInt(), LBLSPS_NEW, &m_lidaUsuario);
+        } catch (const AlteracaoRecusada &) {
+            recusada = true;
+        }
         FECHAR_CONEXAO();
     });
+    if (recusada) {
+        MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+        FLAG_CONSISTE = QStringLiteral("VER");
+    }
+    return !recusada;
 }
 
 void SIS_FRMCADASTRO_SENHA::BtSalvar_Click() {
@@ -776,8 +788,7 @@ void SIS_FRMCADASTRO_SENHA::BtSalvar_Click() {
             if (p >= 2030 && p <= 2033) GRAVAR_SISINI_ACESSO();
             // Refused because another station changed the access meanwhile: nothing written.
             if (FLAG_CONSISTE != QStringLiteral("VER")) {
-                if (p == 2030 || p == 2032 || p == 2033) GRAVAR_SIS_SRS_USUARIO();
-                t.confirmar();
+                if (!(p == 2030 || p == 2032 || p == 2033) || GRAVAR_SIS_SRS_USUARIO()) t.confirmar();
             }
         }
         FECHAR_CONEXAO();
@@ -792,17 +803,26 @@ void SIS_FRMCADASTRO_SENHA::bloquearOuLiberar(const QString &pergunta) {
     if (!exigirSupervisor()) return;
     ATUALIZAR_STATUS_KORVANDE();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
+    bool feito = false;
     {
         Transacao t(c);
-        GRAVAR_SIS_SRS_USUARIO();
-        if (pse() == 2036) {
-            // A release restarts the password's validity, so that a user
-            // blocked by its expiry can enter again.
-            renovarValidadeSenha(c, LBLCUS.toInt());
+        // Refused (another station changed the user since he was shown): nothing written.
+        if (GRAVAR_SIS_SRS_USUARIO()) {
+            if (pse() == 2036) {
+                // A release restarts the password's validity, so that a user
+                // blocked by its expiry can enter again.
+                renovarValidadeSenha(c, LBLCUS.toInt());
+            }
+            t.confirmar();
+            feito = true;
         }
-        t.confirmar();
     }
     FECHAR_CONEXAO();
+    if (!feito) {
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+        return;
+    }
     BTCANCELAR_Click();
 }
 

@@ -90,7 +90,8 @@ private:
     void CONSISTE();
     void GRAVAR_SISINI_ACESSO();
     void ATUALIZAR_STATUS_KORVANDE();
-    void GRAVAR_SIS_SRS_USUARIO();
+    // False when another station changed the user's status or state since he was shown (nothing written).
+    bool GRAVAR_SIS_SRS_USUARIO();
     void MOSTRAR_PERMISSAO();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
     void CARREGAR_GRIDFLUXO_TRABALHO();
@@ -99,6 +100,7 @@ private:
     int pse() const { return LBLPSE.toInt(); }
     // The user's access row as shown: a save writes only what differs from it.
     LinhaCarregada m_lida;
+    LinhaCarregada m_lidaUsuario;  // the user's status and state as shown
     QMap<QString, QVariant> direitosDaTela() const;
 };
 

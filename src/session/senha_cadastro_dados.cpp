@@ -22,6 +22,9 @@ QString hoje() {
 std::optional<UsuarioSenha> lerUsuarioSenha(qint32 cus) {
     std::optional<UsuarioSenha> r;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
+    // What a later change of status compares with, read first.
+    const LinhaCarregada lida = carregarLinha(c, QStringLiteral("SIS_SRS_USUARIO"), {QStringLiteral("CUS")}, {cus},
+                                              {QStringLiteral("SPS"), QStringLiteral("SIT_REG")});
     TEXTO_SQL = sqlVisaoUsuario(QStringLiteral("T.CUS = ?"));
     Recordset rs(&c, TEXTO_SQL, {cus});
     if (!rs.EOF_()) {
@@ -35,6 +38,7 @@ std::optional<UsuarioSenha> lerUsuarioSenha(qint32 cus) {
             u.crs = rs.texto(QStringLiteral("CRS"));
             u.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
         }
+        u.lida = lida;
         r = u;
     }
     rs.Close();
@@ -124,7 +128,15 @@ void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &h
     gravarAlteracao(c, lida, novos, carimbos);
 }
 
-void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo) {
+void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo, const LinhaCarregada *lida) {
+    if (lida && !lida->vazia() && lida->valoresChave == QVariantList{cus}) {
+        // Only a live user is moved: a deleted user is not revived here.
+        if (textoValor(lida->lido(QStringLiteral("SIT_REG"))) != QLatin1String("E") || spsNovo.isEmpty()) return;
+        LinhaCarregada linha = *lida;
+        linha.conferidas << QStringLiteral("SIT_REG");
+        gravarAlteracao(c, linha, {{QStringLiteral("SPS"), spsNovo.toInt()}});
+        return;
+    }
     if (spsNovo.isEmpty()) {
         TEXTO_SQL = QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'");
         c.executar(TEXTO_SQL, {cus});

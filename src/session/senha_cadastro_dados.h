@@ -21,6 +21,7 @@ struct UsuarioSenha {
     QString nome;
     std::optional<QString> idtRS, tipoRS;       // set when the user has an entity type
     std::optional<QString> crs, razaoSocial;    // set when he is linked to an entity
+    LinhaCarregada lida;  // his status and state as loaded, read before what is shown
 };
 std::optional<UsuarioSenha> lerUsuarioSenha(qint32 cus);
 
@@ -49,8 +50,10 @@ void incluirAcessoSenha(Conexao &c, const QString &cus, const QVariant &hash, co
 // over the row as loaded (AlteracaoRecusada when another station changed it);
 void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &direitos);
 void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &hash, const QVariant &login);
-// the live user kept live, moved to the status `spsNovo` when given;
-void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo);
+// the live user kept live, moved to the status `spsNovo` when given (with
+// `lida`, the user as the screen loaded him: only while another station
+// changed neither his status nor his state since, else AlteracaoRecusada);
+void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo, const LinhaCarregada *lida = nullptr);
 // the password's validity restarted today.
 void renovarValidadeSenha(Conexao &c, qint32 cus);
 

@@ -9,6 +9,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "registers/common/apoio.h"
+#include "ui/gravar_alteracao.h"
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/receptores.h"
 #include "subrazao/apoio_subrazao.h"
@@ -504,26 +505,42 @@ void CadastroSimples::DEFINIR_STATUS_NOVO() {
     });
 }
 
-void CadastroSimples::GRAVAR() {
-    rotina("GRAVAR", [this] {
+CadastroSimplesValores CadastroSimples::valoresDaTela() const {
+    return CadastroSimplesValores{TXTNOME->text(),  LBLCRS,          LBLIDtRS, MSKTELEFONE->Text(),
+                                  TXTSITE->text(), TXTEMAIL->text(), TXTCONTATOPRINCIPAL->text(), LBLSPS_NEW};
+}
+
+bool CadastroSimples::GRAVAR() {
+    bool feito = true;
+    rotina("GRAVAR", [&] {
         Conexao &c = banco(KORVANDE);
-        const CadastroSimplesValores v{TXTNOME->text(),  LBLCRS,          LBLIDtRS, MSKTELEFONE->Text(),
-                                       TXTSITE->text(), TXTEMAIL->text(), TXTCONTATOPRINCIPAL->text(), LBLSPS_NEW};
-        if (processo(m_p.pseIncluir))
+        const CadastroSimplesValores v = valoresDaTela();
+        if (processo(m_p.pseIncluir)) {
             incluirCadastroSimples(c, m_p, v);
-        else if (processo(m_p.pseBloquear) || processo(m_p.pseLiberar))
-            mudarStatusCadastroSimples(c, m_p, LBLSPS_NEW, LBLCODIGO->text());
-        else
-            alterarCadastroSimples(c, m_p, v, LBLCODIGO->text());
+        } else {
+            // Only what the user changed, or the new status; refused, the row is shown as it now stands.
+            const bool status = processo(m_p.pseBloquear) || processo(m_p.pseLiberar);
+            feito = gravarOuRecarregar(
+                [&] {
+                    if (status) mudarStatusCadastroSimples(c, m_p, LBLSPS_NEW, m_lida);
+                    else alterarCadastroSimples(c, m_p, v, m_lida);
+                },
+                [&] {
+                    const QString processoAntes = LBLPROCESSO;
+                    MOSTRAR_DADOS();
+                    LBLPROCESSO = processoAntes;
+                });
+        }
         FECHAR_CONEXAO();
     });
+    return feito;
 }
 
 void CadastroSimples::gravarESair() {
     CONSISTE();
     if (FLAG_CONSISTE == QLatin1String("VER")) return;
     DEFINIR_STATUS_NOVO();
-    GRAVAR();
+    if (!GRAVAR()) return;
     BTCANCELAR_Click();
 }
 
@@ -651,7 +668,9 @@ void CadastroSimples::GRIDDADOS_Click() {
 
 void CadastroSimples::MOSTRAR_DADOS() {
     rotina("MOSTRAR_DADOS", [this] {
+        m_lida = LinhaCarregada();
         if (const auto r = lerCadastroSimples(banco(KORVANDE), m_p, LBLCODIGO->text())) {
+            m_lida = r->lida;
             LBLCODIGO->setText(r->chave);
             TXTNOME->setText(r->nome);
             if (m_p.entidade) {
@@ -668,6 +687,9 @@ void CadastroSimples::MOSTRAR_DADOS() {
             TXTCONTATOPRINCIPAL->setText(r->contato);
             LBLSPS->setText(r->sps);
             LBLSTATUS->setText(r->status);
+            // What a save compares with to find the user's changes.
+            const QMap<QString, QVariant> mostrados = colunasCadastroSimples(m_p, valoresDaTela());
+            for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
         }
         FECHAR_CONEXAO();
     });

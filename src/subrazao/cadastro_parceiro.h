@@ -36,7 +36,9 @@ public:
     void MOSTRAR_BOTOES();
     void CONSISTE();
     void DEFINIR_STATUS_NOVO();
-    void GRAVAR();         // GRAVAR_SIS_SRS_PARCEIRO / GRAVAR_SIS_SRS_ORGAORESTRICAO
+    // GRAVAR_SIS_SRS_PARCEIRO / GRAVAR_SIS_SRS_ORGAORESTRICAO; false when another
+    // station changed what it writes (the row then shown as it now stands).
+    bool GRAVAR();
     void AJUSTAR_GRID();   // AJUSTAR_GRIDPARCEIRO / AJUSTAR_GRIDORGAORESTRICAO
     void CARREGAR_GRID();  // CARREGAR_GRIDPARCEIRO / CARREGAR_GRIDORGAORESTRICAO
 
@@ -89,8 +91,11 @@ private:
     // The legal name of the linked entity, chosen by its type (SQL).
     void gravarESair();
     const RotinaCadastroSimples *rotinaDe(const QString &nome) const;
+    CadastroSimplesValores valoresDaTela() const;
 
     const PerfilCadastroSimples &m_p;
+    // The row as loaded and as the fields gave it right after showing it.
+    LinhaCarregada m_lida;
 };
 
 class SIS_FRMCADASTRO_PARCEIRO : public CadastroSimples {

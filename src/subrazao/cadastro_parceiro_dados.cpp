@@ -57,40 +57,41 @@ void incluirCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const Ca
     c.executar(TEXTO_SQL, valores);
 }
 
-void mudarStatusCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const QString &spsNovo,
-                                const QString &codigo) {
-    QString sets = QStringLiteral("SIT_REG = 'E'");
-    QVariantList valores;
-    if (!spsNovo.isEmpty()) {
-        sets.prepend(QStringLiteral("SPS = ?, "));
-        valores << chaveOuNulo(spsNovo);
-    }
-    valores << chaveOuNulo(codigo);
-    TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                    .arg(QString::fromLatin1(p.tabela), sets, QString::fromLatin1(p.chave));
-    c.executar(TEXTO_SQL, valores);
+namespace {
+
+// The row kept live: one another station deleted since it was loaded refuses the save.
+void gravarVivo(Conexao &c, const LinhaCarregada &lida, QMap<QString, QVariant> novos) {
+    if (lida.vazia()) throw AlteracaoRecusada({});
+    LinhaCarregada linha = lida;
+    linha.conferidas << QStringLiteral("SIT_REG");
+    novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+    gravarAlteracaoSo(c, linha, novos);
+}
+
+}  // namespace
+
+void mudarStatusCadastroSimples(Conexao &c, const PerfilCadastroSimples &, const QString &spsNovo,
+                                const LinhaCarregada &lida) {
+    QMap<QString, QVariant> novos;
+    if (!spsNovo.isEmpty()) novos.insert(QStringLiteral("SPS"), chaveOuNulo(spsNovo));
+    gravarVivo(c, lida, novos);
+}
+
+QMap<QString, QVariant> colunasCadastroSimples(const PerfilCadastroSimples &p, const CadastroSimplesValores &v) {
+    QMap<QString, QVariant> novos;
+    if (p.entidade && !v.crs.isEmpty()) novos.insert(QStringLiteral("cRS"), chaveOuNulo(v.crs));
+    if (p.entidade && !v.idtrs.isEmpty()) novos.insert(QStringLiteral("IDtRS"), chaveOuNulo(v.idtrs));
+    novos.insert(QString::fromLatin1(p.colunaNome), textoOuNulo(v.nome));
+    novos.insert(QStringLiteral("SITE"), textoOuNulo(v.site));
+    novos.insert(QStringLiteral("EMAIL"), textoOuNulo(v.email));
+    novos.insert(QStringLiteral("CONTATO"), textoOuNulo(v.contato));
+    novos.insert(QStringLiteral("FONE"), v.fone);
+    return novos;
 }
 
 void alterarCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const CadastroSimplesValores &v,
-                            const QString &codigo) {
-    QStringList sets;
-    QVariantList valores;
-    if (p.entidade && !v.crs.isEmpty()) {
-        sets << QStringLiteral("cRS = ?");
-        valores << chaveOuNulo(v.crs);
-    }
-    if (p.entidade && !v.idtrs.isEmpty()) {
-        sets << QStringLiteral("IDtRS = ?");
-        valores << chaveOuNulo(v.idtrs);
-    }
-    sets << QString::fromLatin1(p.colunaNome) + QStringLiteral(" = ?") << QStringLiteral("SITE = ?")
-         << QStringLiteral("EMAIL = ?") << QStringLiteral("CONTATO = ?") << QStringLiteral("FONE = ?")
-         << QStringLiteral("SIT_REG = 'E'");
-    valores << textoOuNulo(v.nome) << textoOuNulo(v.site) << textoOuNulo(v.email) << textoOuNulo(v.contato) << v.fone
-            << chaveOuNulo(codigo);
-    TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                    .arg(QString::fromLatin1(p.tabela), sets.join(QStringLiteral(", ")), QString::fromLatin1(p.chave));
-    c.executar(TEXTO_SQL, valores);
+                            const LinhaCarregada &lida) {
+    gravarVivo(c, lida, colunasCadastroSimples(p, v));
 }
 
 void excluirCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const QString &codigo) {
@@ -172,10 +173,19 @@ std::optional<CadastroSimplesLido> lerCadastroSimples(Conexao &c, const PerfilCa
                          QLatin1String(p.tabela),
                          p.entidade ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = T.IDtRS") + juncoes
                                     : QString());
-    Recordset rs(&c, TEXTO_SQL, {chaveOuNulo(codigo)});
+    // What a later save compares with, read first: a change saved between
+    // the two reads is then shown, and stands unless the user changes it.
+    QStringList lidas{QString::fromLatin1(p.colunaNome), QStringLiteral("FONE"), QStringLiteral("SITE"),
+                      QStringLiteral("EMAIL"), QStringLiteral("CONTATO"), QStringLiteral("SPS"), QStringLiteral("SIT_REG")};
+    if (p.entidade) lidas << QStringLiteral("cRS") << QStringLiteral("IDtRS");
+    const LinhaCarregada lida =
+        carregarLinha(c, QLatin1String(p.tabela), {QLatin1String(p.chave)}, {chaveOuNulo(codigo)}, lidas);
+    const QString sql = TEXTO_SQL;
+    Recordset rs(&c, sql, {chaveOuNulo(codigo)});
     std::optional<CadastroSimplesLido> r;
     if (!rs.EOF_()) {
         CadastroSimplesLido l;
+        l.lida = lida;
         l.chave = rs.texto(QStringLiteral("CHAVE"));
         l.nome = rs.texto(QStringLiteral("NOME"));
         if (p.entidade) {

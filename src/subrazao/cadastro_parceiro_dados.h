@@ -1,6 +1,8 @@
 #pragma once
 // The statements of the partner and credit-restriction agency registers:
 // one table per profile, named by the profile (never by input).
+#include "core/alteracao.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -49,6 +51,7 @@ struct CadastroSimplesLido {
     QString chave, nome, idtrs, tipoRs, crs, razaoSocial;
     std::optional<QString> fone;
     QString site, email, contato, sps, status;
+    LinhaCarregada lida;  // the row as loaded, read before what is shown
 };
 
 // A row of the search grid.
@@ -59,11 +62,15 @@ struct CadastroSimplesLinha {
 // Inserts a row stamped with the user, the date and the time (active).
 void incluirCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const CadastroSimplesValores &v);
 // A block or a release: the new status (none: kept) and the row active.
+// Both it and an alteration write only what differs from the row as `lida`
+// loaded it, and are refused whole (AlteracaoRecusada) when another station
+// changed one of those columns, or deleted the row, since.
 void mudarStatusCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const QString &spsNovo,
-                                const QString &codigo);
-// An alteration: an empty entity or type keeps the stored one.
+                                const LinhaCarregada &lida);
+// The columns an alteration writes, by name: an empty entity or type keeps the stored one.
+QMap<QString, QVariant> colunasCadastroSimples(const PerfilCadastroSimples &p, const CadastroSimplesValores &v);
 void alterarCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const CadastroSimplesValores &v,
-                            const QString &codigo);
+                            const LinhaCarregada &lida);
 // Marks the row deleted.
 void excluirCadastroSimples(Conexao &c, const PerfilCadastroSimples &p, const QString &codigo);
 // Whether another row (deleted ones too) holds the address; `codigo`, when

@@ -13,6 +13,7 @@
 #include "subrazao/papeis.h"
 #include "subrazao/sis_frmcadastro_subrazao_dados.h"
 #include "session/acesso_supervisor.h"
+#include "ui/gravar_alteracao.h"
 #include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"
@@ -518,7 +519,9 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_DADOS() {
         bool ok = false;
         const qint64 chave = LBLCODRAZAO.toLongLong(&ok);
         if (!p || !ok) return;
+        m_lida = LinhaCarregada();
         if (const auto l = subrazao::lerSubrazao(banco(QStringLiteral("KORVANDE")), *p, chave)) {
+            m_lida = l->lida;
             if (l->nome) TXTNOME->setText(*l->nome);
             if (l->crs) LBLCRS = *l->crs;
             if (l->razaoSocial) {
@@ -530,6 +533,9 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_DADOS() {
                 const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
                 if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
             }
+            // What a save compares with to find the user's changes.
+            const QMap<QString, QVariant> mostrados = colunasDaTela();
+            for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
         }
         FECHAR_CONEXAO();
     });
@@ -593,6 +599,16 @@ const Papel *SIS_FRMCADASTRO_SUBRAZAO::papelGravavel() {
     return p;
 }
 
+QMap<QString, QVariant> SIS_FRMCADASTRO_SUBRAZAO::colunasDaTela() const {
+    const auto seHouver = [](const QString &s, const QVariant &v) {
+        return s.isEmpty() ? std::nullopt : std::optional<QVariant>(v);
+    };
+    const QString nome = TXTNOME->text();
+    return subrazao::colunasSubrazao(seHouver(LBLIDtRS, apoio::chaveOuNulo(LBLIDtRS)),
+                                     seHouver(LBLCRS, apoio::chaveOuNulo(LBLCRS)),
+                                     nome.isEmpty() ? std::nullopt : std::optional<QString>(nome));
+}
+
 bool SIS_FRMCADASTRO_SUBRAZAO::GRAVAR_SUBRAZAO() {
     bool gravou = false;
     rotina("GRAVAR_SUBRAZAO", [&] {
@@ -605,15 +621,18 @@ bool SIS_FRMCADASTRO_SUBRAZAO::GRAVAR_SUBRAZAO() {
                                                                     apoio::textoOuNulo(TXTNOME->text())));
             LBLCODIGO->setText(LBLCODRAZAO);
         } else {
-            // Only what the screen holds is written; an empty box keeps the column.
-            const auto seHouver = [](const QString &s, const QVariant &v) {
-                return s.isEmpty() ? std::nullopt : std::optional<QVariant>(v);
-            };
-            const QString nome = TXTNOME->text();
-            subrazao::alterarSubrazao(c, *p, seHouver(LBLIDtRS, apoio::chaveOuNulo(LBLIDtRS)),
-                                      seHouver(LBLCRS, apoio::chaveOuNulo(LBLCRS)),
-                                      nome.isEmpty() ? std::nullopt : std::optional<QString>(nome),
-                                      apoio::chaveOuNulo(LBLCODRAZAO));
+            // Only what the screen holds is written, and of it only what the
+            // user changed; refused, the row is shown as it now stands.
+            if (!gravarOuRecarregar([&] { subrazao::alterarSubrazao(c, colunasDaTela(), m_lida); },
+                                    [&] {
+                                        const QString processo = LBLPROCESSO;
+                                        LBLPROCESSO = QStringLiteral("SEL");
+                                        MOSTRAR_DADOS();
+                                        LBLPROCESSO = processo;
+                                    })) {
+                FECHAR_CONEXAO();
+                return;
+            }
         }
         FECHAR_CONEXAO();
         gravou = true;

@@ -5,6 +5,7 @@
 // the role code picks the table from a fixed map, the process number the
 // mode. Rows of the supervisor and manager tables gate access levels, so
 // only a supervisor-level operator writes them.
+#include "core/alteracao.h"
 #include "ui/tela.h"
 
 class QGroupBox;
@@ -91,6 +92,10 @@ private:
     // The role of LBLPRC, when the operator may write its table (checked
     // against the database each time); otherwise nullptr after telling him.
     const subrazao::Papel *papelGravavel();
+    // The columns an alteration writes, from the fields.
+    QMap<QString, QVariant> colunasDaTela() const;
+    // The row as loaded and as the fields gave it right after showing it.
+    LinhaCarregada m_lida;
 };
 
 }  // namespace korv

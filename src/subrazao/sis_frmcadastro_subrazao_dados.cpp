@@ -8,6 +8,11 @@
 namespace korv::subrazao {
 
 std::optional<SubrazaoLida> lerSubrazao(Conexao &c, const Papel &p, qint64 chave) {
+    // What a later save compares with, read first: a change saved between
+    // the two reads is then shown, and stands unless the user changes it.
+    const LinhaCarregada carregada =
+        carregarLinha(c, QLatin1String(p.tabela), {QLatin1String(p.chave)}, {chave},
+                      {QStringLiteral("IDtRS"), QStringLiteral("cRS"), QStringLiteral("NOME"), QStringLiteral("SIT_REG")});
     TEXTO_SQL = QStringLiteral("SELECT A.NOME, A.CRS, R.RAZAO_SOCIAL, S.TIPO_RS FROM %1 A "
                                "LEFT JOIN SIS_RS_FUNCIONARIO R ON R.CRS = A.CRS "
                                "LEFT JOIN SIS_RS_IDTIPO S ON S.IDtRS = A.IDtRS "
@@ -26,6 +31,7 @@ std::optional<SubrazaoLida> lerSubrazao(Conexao &c, const Papel &p, qint64 chave
         l.crs = coluna("CRS");
         l.razaoSocial = coluna("RAZAO_SOCIAL");
         l.tipoRs = coluna("TIPO_RS");
+        l.lida = carregada;
         lida = l;
     }
     rs.Close();
@@ -53,23 +59,22 @@ qint64 incluirSubrazao(Conexao &c, const Papel &p, const QVariant &idtrs, const 
     return c.ultimoIdDe(tabela);
 }
 
-void alterarSubrazao(Conexao &c, const Papel &p, const std::optional<QVariant> &idtrs,
-                     const std::optional<QVariant> &crs, const std::optional<QString> &nome, const QVariant &chave) {
-    QStringList sets;
-    QVariantList valores;
-    const auto se = [&](const char *coluna, const auto &v) {
-        if (!v) return;
-        sets << QString::fromLatin1(coluna) + QStringLiteral(" = ?");
-        valores << QVariant(*v);
-    };
-    se("IDtRS", idtrs);
-    se("cRS", crs);
-    se("NOME", nome);
-    sets << QStringLiteral("SIT_REG = 'E'");
-    valores << chave;
-    TEXTO_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                    .arg(QLatin1String(p.tabela), sets.join(QStringLiteral(", ")), QLatin1String(p.chave));
-    c.executar(TEXTO_SQL, valores);
+QMap<QString, QVariant> colunasSubrazao(const std::optional<QVariant> &idtrs, const std::optional<QVariant> &crs,
+                                        const std::optional<QString> &nome) {
+    QMap<QString, QVariant> novos;
+    if (idtrs) novos.insert(QStringLiteral("IDtRS"), *idtrs);
+    if (crs) novos.insert(QStringLiteral("cRS"), *crs);
+    if (nome) novos.insert(QStringLiteral("NOME"), *nome);
+    return novos;
+}
+
+void alterarSubrazao(Conexao &c, const QMap<QString, QVariant> &novos, const LinhaCarregada &lida) {
+    if (lida.vazia()) throw AlteracaoRecusada({});
+    LinhaCarregada linha = lida;
+    linha.conferidas << QStringLiteral("SIT_REG");
+    QMap<QString, QVariant> todos = novos;
+    todos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+    gravarAlteracaoSo(c, linha, todos);
 }
 
 void excluirSubrazao(Conexao &c, const Papel &p, const QVariant &chave) {

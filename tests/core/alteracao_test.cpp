@@ -107,6 +107,26 @@ TEST_P(Alteracao, CasosDeValorLidoEAtual) {
     }
 }
 
+// A column a save only checks (the row's state): changed meanwhile, the
+// save is refused whole; as loaded, it goes on; with nothing to write, it
+// is not looked at.
+TEST_P(Alteracao, ColunaConferidaMudadaRecusaAGravacao) {
+    LinhaCarregada l = carregar();
+    l.conferidas << u"SIT_REG"_s;
+    sql("UPDATE SIS_RS_FORNECEDOR SET SIT_REG = 'X' WHERE CRS = ?", {crs});
+    try {
+        salvar(l, {{"FANTASIA", "ALFA NOVA"}});
+        ADD_FAILURE() << "a gravação passou";
+    } catch (const AlteracaoRecusada &e) {
+        EXPECT_EQ(e.colunas, QStringList({"SIT_REG"}));
+    }
+    EXPECT_EQ(col("FANTASIA"), "ALFA");
+    EXPECT_EQ(salvar(l, {{"FANTASIA", "ALFA"}}), QStringList());
+    sql("UPDATE SIS_RS_FORNECEDOR SET SIT_REG = 'E' WHERE CRS = ?", {crs});
+    EXPECT_EQ(salvar(l, {{"FANTASIA", "ALFA NOVA"}}), QStringList({"FANTASIA"}));
+    EXPECT_EQ(col("FANTASIA"), "ALFA NOVA");
+}
+
 TEST(MesmoValor, ComoGuardado) {
     const struct {
         QVariant a, b;

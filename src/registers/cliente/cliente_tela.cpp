@@ -2,6 +2,7 @@
 // marketing record and the sub-client and address-reference columns.
 #include "registers/cliente/cliente.h"
 
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
@@ -172,37 +173,62 @@ namespace {
 // The client's marketing record (sis_rs_cliente_MARKETING): how the client
 // came, who indicated it, e-mail marketing, and its activity codes.
 class RegistroMarketing : public BlocoRegistro {
+    static QString tabela() { return QStringLiteral("sis_rs_cliente_MARKETING"); }
     static QStringList colunas() {
         return {QStringLiteral("MEP"), QStringLiteral("cINDICADOR"), QStringLiteral("cRSI"), QStringLiteral("cPpgda"),
                 QStringLiteral("cATUA"), QStringLiteral("cATCOM")};
     }
+    // The row as the save writes it from the block's values (the birthday column is always left empty).
+    static QMap<QString, QVariant> linha(const QMap<QString, QVariant> &proprios) {
+        QMap<QString, QVariant> v;
+        for (const QString &k : colunas()) v.insert(k, proprios.value(k));
+        v.insert(QStringLiteral("MEP"), proprios.value(QStringLiteral("MEP")).toString() == QLatin1String("S")
+                                            ? QStringLiteral("S")
+                                            : QStringLiteral("N"));
+        v.insert(QStringLiteral("DT_NIVER"), QVariant());
+        return v;
+    }
 
 public:
     void carregar(Conexao &c, RegistroEntidade &r) const override {
-        Recordset rs(&c, QStringLiteral("SELECT %1 FROM sis_rs_cliente_MARKETING WHERE CRS = ?").arg(colunas().join(u", ")),
+        Recordset rs(&c, QStringLiteral("SELECT %1, DT_NIVER FROM %2 WHERE CRS = ?").arg(colunas().join(u", "), tabela()),
                      {r.crs});
         if (rs.EOF_()) return;
-        for (const QString &k : colunas()) r.proprios.insert(k, rs.Fields(k));
+        QHash<QString, QVariant> &lidos = r.blocosLidos[tabela()];
+        for (const QString &k : colunas()) {
+            r.proprios.insert(k, rs.Fields(k));
+            lidos.insert(k, rs.Fields(k));
+        }
+        lidos.insert(QStringLiteral("DT_NIVER"), rs.Fields(QStringLiteral("DT_NIVER")));
     }
-    void gravar(Conexao &c, const RegistroEntidade &r, bool inclusao,
+    void gravar(Conexao &c, RegistroEntidade &r, bool inclusao,
                 const std::function<void(int, const char *)> &etapa) const override {
         // A record that neither loaded nor set its marketing values leaves the row as stored.
         if (!inclusao && !r.carregado && !r.proprios.contains(QStringLiteral("MEP"))) return;
         etapa(17, "GRAVAR_SIS_RS_CLIENTE_MARKETING");
-        QVariantList v;
-        for (const QString &k : colunas()) v << r.proprios.value(k);
-        v[0] = v[0].toString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-        v << r.crs;
+        const QMap<QString, QVariant> novos = linha(r.proprios);
         const bool existe =
             !inclusao && c.escalar(QStringLiteral("SELECT CRS FROM sis_rs_cliente_MARKETING WHERE CRS = ?"), {r.crs}).isValid();
-        if (!existe)
+        if (!existe) {
+            QVariantList v;
+            for (const QString &k : colunas()) v << novos.value(k);
+            v << r.crs;
             c.executar(QStringLiteral("INSERT INTO sis_rs_cliente_MARKETING (MEP, cINDICADOR, cRSI, cPpgda, cATUA, cATCOM, "
                                       "CRS, DT_NIVER) VALUES (?, ?, ?, ?, ?, ?, ?, NULL)"),
                        v);
-        else
-            c.executar(QStringLiteral("UPDATE sis_rs_cliente_MARKETING SET MEP = ?, cINDICADOR = ?, cRSI = ?, cPpgda = ?, "
-                                      "cATUA = ?, cATCOM = ?, DT_NIVER = NULL WHERE CRS = ?"),
-                       v);
+            QHash<QString, QVariant> &lidos = r.blocosLidos[tabela()];
+            for (auto it = novos.cbegin(); it != novos.cend(); ++it) lidos.insert(it.key(), it.value());
+            return;
+        }
+        // Only what this station changed, and only while no other changed the same columns since it loaded them.
+        LinhaCarregada lida(tabela(), {QStringLiteral("CRS")}, {r.crs}, r.blocosLidos.value(tabela()));
+        if (!r.propriosMostrados.isEmpty()) {
+            const QMap<QString, QVariant> mostrados = linha(r.propriosMostrados);
+            for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) lida.mostrados.insert(it.key(), it.value());
+        }
+        const QStringList escritas = gravarAlteracao(c, lida, novos);
+        QHash<QString, QVariant> &lidos = r.blocosLidos[tabela()];
+        for (const QString &k : escritas) lidos.insert(k, novos.value(k));
     }
 };
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/tabstrip.h"
 #include "registers/common/apoio.h"
 #include "registers/common/contato_cadastro_dados.h"
+#include "ui/gravar_alteracao.h"
 #include "ui/kit.h"
 
 #include <QDate>
@@ -683,7 +684,9 @@ void SIS_FRMCADASTRO_CONTATO::BTSAIR_Click() {
 void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS() {
     tratar("S-0183-00012", "MOSTRAR_DADOS", [&] {
         const auto c = lerContatoDaEntidade(banco(KORVANDE), LBLCODCTATO);
+        m_lida = LinhaCarregada();
         if (!c) return;
+        m_lida = c->lida;
         TXTCONTATO->setText(c->nome);
         if (!c->codigoCargo) {
             LBLCODCARGO.clear();
@@ -711,6 +714,9 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS() {
         if (c->dataCadastro) LblDtCadastro->setText(apoio::dataTela(*c->dataCadastro));
         if (c->dataContato) LBLDTATUALIZA->setText(apoio::dataTela(*c->dataContato));
         if (c->nascimento) MSKNASCIMENTO->setMaskText(apoio::dataTela(*c->nascimento));
+        // What a save compares with to find the user's changes.
+        const QMap<QString, QVariant> mostrados = colunasContato(valoresDaTela());
+        for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) m_lida.mostrados.insert(it.key(), it.value());
     });
 }
 
@@ -741,27 +747,39 @@ void SIS_FRMCADASTRO_CONTATO::CONSISTE() {
     });
 }
 
+ValoresContato SIS_FRMCADASTRO_CONTATO::valoresDaTela() const {
+    auto mascarado = [](MaskEdBox *b) { return b->Text() == b->textoVazio() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(b->Text()); };
+    // The cellphone is stored from the box of the chosen digit count;
+    // when that box is empty, from the other one, where the user typed it.
+    MaskEdBox *cel = OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9;
+    MaskEdBox *outro = cel == MSKCELULAR8 ? MSKCELULAR9 : MSKCELULAR8;
+    if (cel->Text() == cel->textoVazio() && outro->Text() != outro->textoVazio()) cel = outro;
+    const QString nasc = MSKNASCIMENTO->Text();
+    const QVariant niver = nasc == DATA_VAZIA ? QVariant(QMetaType(QMetaType::QString)) : QVariant(apoio::dataSql(nasc));
+    return ValoresContato{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
+                          apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
+                          apoio::textoOuNulo(TXTEMAIL->text()), niver};
+}
+
 bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
     bool gravou = false;
+    m_recusada = false;
     tratar("S-0183-00020", "GRAVAR_SIS_RAZAO_CONTATO", [&] {
-        auto mascarado = [](MaskEdBox *b) { return b->Text() == b->textoVazio() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(b->Text()); };
-        // The cellphone is stored from the box of the chosen digit count;
-        // when that box is empty, from the other one, where the user typed it.
-        MaskEdBox *cel = OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9;
-        MaskEdBox *outro = cel == MSKCELULAR8 ? MSKCELULAR9 : MSKCELULAR8;
-        if (cel->Text() == cel->textoVazio() && outro->Text() != outro->textoVazio()) cel = outro;
-        const QString nasc = MSKNASCIMENTO->Text();
-        const QVariant niver = nasc == DATA_VAZIA ? QVariant(QMetaType(QMetaType::QString)) : QVariant(apoio::dataSql(nasc));
-        const ValoresContato valores{apoio::textoOuNulo(TXTCONTATO->text()), apoio::chaveOuNulo(LBLCODCONTATO),
-                                     apoio::chaveOuNulo(LBLCODCARGO), mascarado(MSKTELEFONE), mascarado(cel),
-                                     apoio::textoOuNulo(TXTEMAIL->text()), niver};
+        const ValoresContato valores = valoresDaTela();
         Conexao &c = banco(KORVANDE);
         if (pse("76")) {
             incluirContatoDaEntidade(c, valores, LBLCRS, LBLIDtRS, dataSessaoSql(), USUARIO_ATUAL);
             gravou = true;
         } else {
-            // An alteration stamps the date of the last update.
-            gravou = alterarContatoDaEntidade(c, valores, LBLCODCTATO, dataSessaoSql());
+            // An alteration writes what the user changed and stamps the date
+            // of the last update; refused, the contact is shown as it now stands.
+            m_recusada = !gravarOuRecarregar(
+                [&] { gravou = alterarContatoDaEntidade(c, valores, m_lida, dataSessaoSql()); },
+                [&] {
+                    LIMPAR_CAMPOS();
+                    LBLPROCESSO = QStringLiteral("SEL");
+                    INICIAR_TELA();
+                });
         }
     });
     return gravou;
@@ -778,6 +796,7 @@ void SIS_FRMCADASTRO_CONTATO::BtSalvar_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (!GRAVAR_SIS_RAZAO_CONTATO()) {
+            if (m_recusada) return;
             MsgBox(QStringLiteral("REGISTRO NÃO LOCALIZADO !"));
             return;
         }

@@ -3,6 +3,7 @@
 // register, with their own phones and communication channels. Opened from a
 // register's contact button for its current entity (register mode), or from
 // a contact menu item with the owner chosen on the screen (general mode).
+#include "registers/common/contato_cadastro_dados.h"
 #include "registers/common/receptores.h"
 #include "ui/tela.h"
 
@@ -114,6 +115,7 @@ private:
     void MOSTRAR_DADOS();
     void CONSISTE();
     bool GRAVAR_SIS_RAZAO_CONTATO();
+    ValoresContato valoresDaTela() const;
     void AJUSTAR_GRID();
     void AJUSTAR_GRIDFONE();
     void AJUSTAR_GRIDCOM();
@@ -125,6 +127,9 @@ private:
     struct Chamador {
         QString idtrs, crs, nome;
     } m_chamador;
+    // The contact as loaded and as its fields gave it right after showing it.
+    LinhaCarregada m_lida;
+    bool m_recusada = false;  // the last save was refused (another station changed the contact)
 };
 
 // The register table of an entity type ("1" to "27"); empty for a type this

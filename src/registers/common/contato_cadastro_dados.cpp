@@ -82,6 +82,12 @@ std::optional<DonoDoContato> procurarDonoDoContato(Conexao &c, const QString &ta
 }
 
 std::optional<ContatoLido> lerContatoDaEntidade(Conexao &c, const QString &ctato) {
+    // What a later save compares with, read first: a change saved between
+    // the two reads is then shown, and stands unless the user changes it.
+    LinhaCarregada lida = carregarLinha(c, QStringLiteral("SIS_RS_CONTATO"), {QStringLiteral("CTATO")}, {apoio::chaveOuNulo(ctato)},
+                                        {QStringLiteral("NOME_CONTATO"), QStringLiteral("IDtipoctato"), QStringLiteral("cCARGO"),
+                                         QStringLiteral("FONE"), QStringLiteral("CELULAR"), QStringLiteral("EMAIL"),
+                                         QStringLiteral("DT_NIVER"), QStringLiteral("SIT_REG")});
     Recordset rs(&c,
                  QStringLiteral("SELECT C.NOME_CONTATO, C.FONE, C.CELULAR, C.EMAIL, C.DT_UCTO, C.DT_NIVER, C.DT_EM, "
                                 "B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO FROM SIS_RS_CONTATO C "
@@ -101,6 +107,7 @@ std::optional<ContatoLido> lerContatoDaEntidade(Conexao &c, const QString &ctato
     l.dataCadastro = texto(rs, "DT_EM");
     l.dataContato = texto(rs, "DT_UCTO");
     l.nascimento = texto(rs, "DT_NIVER");
+    l.lida = lida;
     return l;
 }
 
@@ -113,14 +120,25 @@ void incluirContatoDaEntidade(Conexao &c, const ValoresContato &v, const QString
                                          QVariant::fromValue<qlonglong>(usuario)});
 }
 
-bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const QString &ctato, const QString &data) {
-    const QVariant chave = apoio::chaveOuNulo(ctato);
+QMap<QString, QVariant> colunasContato(const ValoresContato &v) {
+    return {{QStringLiteral("NOME_CONTATO"), v.nome}, {QStringLiteral("IDtipoctato"), v.codigoTipo},
+            {QStringLiteral("cCARGO"), v.codigoCargo},  {QStringLiteral("FONE"), v.fone},
+            {QStringLiteral("CELULAR"), v.celular},     {QStringLiteral("EMAIL"), v.email},
+            {QStringLiteral("DT_NIVER"), v.nascimento}};
+}
+
+bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCarregada &lida, const QString &data) {
+    const QVariant chave = lida.valoresChave.value(0);
     if (chave.isNull()) return false;
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE CTATO = ?"), {chave}).toInt() == 0)
         return false;
-    c.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
-                              "CELULAR = ?, EMAIL = ?, DT_NIVER = ?, DT_UCTO = ?, SIT_REG = 'E' WHERE CTATO = ?"),
-               valores(v) + QVariantList{data, chave});
+    // A contact the screen opened live stays live; one another station
+    // deleted meanwhile refuses the save.
+    LinhaCarregada linha = lida;
+    linha.conferidas << QStringLiteral("SIT_REG");
+    QMap<QString, QVariant> novos = colunasContato(v);
+    novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+    gravarAlteracaoSo(c, linha, novos, {{QStringLiteral("DT_UCTO"), data}});
     return true;
 }
 

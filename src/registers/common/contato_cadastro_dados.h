@@ -1,6 +1,8 @@
 #pragma once
 // The contact persons of the legal entities (SIS_RS_CONTATO) and the owner
 // chosen for them in general mode.
+#include "core/alteracao.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -23,6 +25,7 @@ std::optional<DonoDoContato> procurarDonoDoContato(Conexao &c, const QString &ta
 struct ContatoLido {
     QString nome, codigoTipo, nomeTipo;
     std::optional<QString> codigoCargo, nomeCargo, fone, celular, email, dataCadastro, dataContato, nascimento;
+    LinhaCarregada lida;  // the row as loaded, read before what is shown
 };
 std::optional<ContatoLido> lerContatoDaEntidade(Conexao &c, const QString &ctato);
 
@@ -33,9 +36,13 @@ struct ValoresContato {
 // A live contact of the owner, stamped with the date and the user.
 void incluirContatoDaEntidade(Conexao &c, const ValoresContato &v, const QString &crs, const QString &idtrs,
                               const QString &data, qint64 usuario);
-// Rewrites the contact keyed `ctato` and stamps the date of the last
-// update; false when there is no such contact.
-bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const QString &ctato, const QString &data);
+// The columns a save writes, by name.
+QMap<QString, QVariant> colunasContato(const ValoresContato &v);
+// Writes what differs from the contact as `lida` loaded it (see
+// core/alteracao.h) and stamps the date of the last update; false when
+// there is no such contact. AlteracaoRecusada when another station changed
+// a column this save writes, or deleted the contact, since it was loaded.
+bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCarregada &lida, const QString &data);
 // Marks the contact deleted.
 void excluirContatoDaEntidade(Conexao &c, const QString &ctato);
 

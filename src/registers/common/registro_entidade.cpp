@@ -140,6 +140,7 @@ void RegistroEntidade::fixarMostrados(const RegistroEntidade &mostrado) {
     mostrados.insert(QStringLiteral("NUMERO"), textoOuNulo(e.numero));
     mostrados.insert(QStringLiteral("COMPLEMENTO"), textoOuNulo(e.complemento));
     mostrados.insert(QStringLiteral("CCE"), numeroOuNulo(e.cce));
+    propriosMostrados = mostrado.proprios;
 }
 
 // ---- Checks ----------------------------------------------------------------

@@ -53,8 +53,10 @@ public:
     virtual void carregar(Conexao &, RegistroEntidade &) const {}
     // After the shared checks passed.
     virtual FalhaRegistro consistir(const RegistroEntidade &, qint32 /*pse*/) const { return {}; }
-    // Its own tables, inside the save's transaction, once the key is known.
-    virtual void gravar(Conexao &, const RegistroEntidade &, bool /*inclusao*/,
+    // Its own tables, inside the save's transaction, once the key is known;
+    // an alteration writes them through gravarAlteracao from the record's
+    // `blocosLidos`, which it brings up to what it wrote.
+    virtual void gravar(Conexao &, RegistroEntidade &, bool /*inclusao*/,
                         const std::function<void(int, const char *)> & /*etapa*/) const {}
 };
 
@@ -116,6 +118,10 @@ struct RegistroEntidade {
     // What the screen's fields gave right after showing the record (a null
     // phone as its empty mask): the user's changes are what differs from it.
     QHash<QString, QVariant> mostrados;
+    // The blocks' own rows as loaded (by table), and their values in
+    // `proprios` as the screen gave them right after showing the record.
+    QHash<QString, QHash<QString, QVariant>> blocosLidos;
+    QMap<QString, QVariant> propriosMostrados;
     void fixarMostrados(const RegistroEntidade &mostrado);
 
 private:

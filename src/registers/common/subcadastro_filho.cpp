@@ -6,6 +6,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "registers/common/apoio.h"
+#include "ui/gravar_alteracao.h"
 #include "ui/kit.h"
 
 #include <QGridLayout>
@@ -471,7 +472,9 @@ void SubcadastroFilho::GRID_Click() {
 void SubcadastroFilho::MOSTRAR_DADOS() {
     rotina("MOSTRAR_DADOS", [&] {
         const auto linha = lerFilho(banco(KORVANDE), tabelaFilho(), chaveEscolhida(), LBLIDtRS);
+        m_lida = LinhaCarregada();
         if (!linha) return;
+        m_lida = linha->lida;
         CMBTIPO->setEditText(linha->nomeTipo);
         codigoTipo() = linha->codigoTipo;
         TXTOBSERVACAO->setPlainText(linha->observacao);
@@ -496,6 +499,11 @@ void SubcadastroFilho::MOSTRAR_DADOS() {
         } else {
             TXTCOMUNICA->setText(linha->comunicacao);
         }
+        // What a save compares with to find the user's changes.
+        QStringList colunas;
+        QVariantList valores;
+        valoresDaTela(colunas, valores);
+        for (int i = 0; i < colunas.size(); ++i) m_lida.mostrados.insert(colunas[i], valores.value(i));
     });
 }
 
@@ -542,30 +550,46 @@ void SubcadastroFilho::CONSISTE() {
     });
 }
 
+void SubcadastroFilho::valoresDaTela(QStringList &colunas, QVariantList &valores) const {
+    const QString obs = TXTOBSERVACAO->toPlainText();
+    colunas = QStringList{m_p.colunaTipo};
+    valores = QVariantList{apoio::chaveOuNulo(m_p.telefone ? LBLcIDFONE : LBLCIDCOM)};
+    if (m_p.telefone) {
+        const bool oito = OPT8->isChecked();
+        colunas << QStringLiteral("cIDFoneop") << QStringLiteral("DDD") << QStringLiteral("FONE")
+                << QStringLiteral("TDIGIT");
+        valores << apoio::chaveOuNulo(LBLcIDFoneop) << apoio::textoOuNulo(TXTDDD->text())
+                << apoio::textoOuNulo((oito ? MSKFONE : MSKCELULAR)->Text())
+                << apoio::textoOuNulo(oito ? QStringLiteral("8") : QString());
+    } else {
+        colunas << QStringLiteral("COMUNICACAO");
+        valores << apoio::textoOuNulo(TXTCOMUNICA->text());
+    }
+    colunas << QStringLiteral("OBSERVACAO");
+    valores << apoio::textoOuNulo(obs);
+}
+
 bool SubcadastroFilho::GRAVAR() {
     bool gravou = false;
+    m_recusada = false;
     rotina(m_p.rotinaGravar.toUtf8().constData(), [&] {
-        const QString obs = TXTOBSERVACAO->toPlainText();
-        QStringList colunas{m_p.colunaTipo};
-        QVariantList valores{apoio::chaveOuNulo(codigoTipo())};
-        if (m_p.telefone) {
-            const bool oito = OPT8->isChecked();
-            colunas << QStringLiteral("cIDFoneop") << QStringLiteral("DDD") << QStringLiteral("FONE")
-                    << QStringLiteral("TDIGIT");
-            valores << apoio::chaveOuNulo(LBLcIDFoneop) << apoio::textoOuNulo(TXTDDD->text())
-                    << apoio::textoOuNulo((oito ? MSKFONE : MSKCELULAR)->Text())
-                    << apoio::textoOuNulo(oito ? QStringLiteral("8") : QString());
-        } else {
-            colunas << QStringLiteral("COMUNICACAO");
-            valores << apoio::textoOuNulo(TXTCOMUNICA->text());
-        }
-        colunas << QStringLiteral("OBSERVACAO");
-        valores << apoio::textoOuNulo(obs);
+        QStringList colunas;
+        QVariantList valores;
+        valoresDaTela(colunas, valores);
         if (LBLPROCESSO == QLatin1String("INCLUIR")) {
             incluirFilho(banco(KORVANDE), tabelaFilho(), LBLCRS, LBLIDtRS, colunas, valores);
             gravou = true;
         } else if (LBLPROCESSO == QLatin1String("REPARO")) {
-            gravou = alterarFilho(banco(KORVANDE), tabelaFilho(), chaveEscolhida(), colunas, valores);
+            // Only what the user changed; refused, the row is shown as it now stands.
+            const QString chave = chaveEscolhida();
+            m_recusada = !gravarOuRecarregar(
+                [&] { gravou = alterarFilho(banco(KORVANDE), tabelaFilho(), m_lida, colunas, valores); },
+                [&] {
+                    LIMPAR_CAMPOS();
+                    chaveEscolhida() = chave;
+                    LBLPROCESSO = QStringLiteral("SEL");
+                    INICIAR_TELA();
+                });
         }
     });
     return gravou;
@@ -584,6 +608,7 @@ void SubcadastroFilho::BtSalvar_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (!GRAVAR()) {
+            if (m_recusada) return;
             // Nothing was stored (the row is gone): the screen stays as it is.
             MsgBox(QStringLiteral("REGISTRO NÃO LOCALIZADO !"));
             return;

@@ -85,6 +85,8 @@ private:
     void mostrarColunas();
     void CONSISTE();
     bool GRAVAR();
+    // The columns a save writes and their values, from the fields.
+    void valoresDaTela(QStringList &colunas, QVariantList &valores) const;
     void chamarDeVolta();
     QString &chaveEscolhida();
     QString &codigoTipo();
@@ -95,6 +97,9 @@ private:
 
     const PerfilFilho &m_p;
     bool m_donoContato = false;
+    // The row as loaded and as the fields gave it right after showing it.
+    LinhaCarregada m_lida;
+    bool m_recusada = false;  // the last save was refused (another station changed the row)
 };
 
 // The phone sub-register.

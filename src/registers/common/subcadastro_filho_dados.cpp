@@ -46,6 +46,12 @@ QVector<QVector<QString>> listarFilhos(Conexao &c, const TabelaFilho &t, const Q
 }
 
 std::optional<LinhaFilho> lerFilho(Conexao &c, const TabelaFilho &t, const QString &chave, const QString &idtrs) {
+    // What a later save compares with, read first: a change saved between
+    // the two reads is then shown, and stands unless the user changes it.
+    QStringList colunas{t.colunaTipo, QStringLiteral("OBSERVACAO"), QStringLiteral("SIT_REG")};
+    if (t.telefone) colunas << QStringLiteral("cIDFoneop") << QStringLiteral("DDD") << QStringLiteral("FONE") << QStringLiteral("TDIGIT");
+    else colunas << QStringLiteral("COMUNICACAO");
+    const LinhaCarregada lida = carregarLinha(c, t.tabela, {t.colunaChave}, {apoio::chaveOuNulo(chave)}, colunas);
     QString sql = selecao(t) + QStringLiteral(" WHERE C.%1 = ?").arg(t.colunaChave);
     QVariantList v{apoio::chaveOuNulo(chave)};
     if (!t.donoContato && !idtrs.isEmpty()) {
@@ -55,6 +61,7 @@ std::optional<LinhaFilho> lerFilho(Conexao &c, const TabelaFilho &t, const QStri
     Recordset rs(&c, sql, v);
     if (rs.EOF_()) return std::nullopt;
     LinhaFilho l;
+    l.lida = lida;
     l.nomeTipo = rs.texto(t.colunaNomeTipo);
     l.codigoTipo = rs.texto(t.colunaTipo);
     l.observacao = rs.texto(QStringLiteral("OBSERVACAO"));
@@ -88,17 +95,20 @@ void incluirFilho(Conexao &c, const TabelaFilho &t, const QString &crs, const QS
                vDono + valores + QVariantList{QStringLiteral("E")});
 }
 
-bool alterarFilho(Conexao &c, const TabelaFilho &t, const QString &chaveTexto, const QStringList &colunas,
+bool alterarFilho(Conexao &c, const TabelaFilho &t, const LinhaCarregada &lida, const QStringList &colunas,
                   const QVariantList &valores) {
-    const QVariant chave = apoio::chaveOuNulo(chaveTexto);
+    const QVariant chave = lida.valoresChave.value(0);
     if (chave.isNull()) return false;
     const QVariant existe =
         c.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(t.tabela, t.colunaChave), {chave});
     if (existe.toInt() == 0) return false;
-    QStringList sets;
-    for (const QString &col : colunas) sets << col + QStringLiteral(" = ?");
-    c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.tabela, sets.join(QLatin1Char(',')), t.colunaChave),
-               valores + QVariantList{chave});
+    QMap<QString, QVariant> novos;
+    for (int i = 0; i < colunas.size(); ++i) novos.insert(colunas[i], valores.value(i));
+    // A row another station deleted since it was loaded refuses the save.
+    LinhaCarregada linha = lida;
+    linha.tabela = t.tabela;
+    linha.conferidas << QStringLiteral("SIT_REG");
+    gravarAlteracaoSo(c, linha, novos);
     return true;
 }
 

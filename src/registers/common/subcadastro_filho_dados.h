@@ -2,6 +2,8 @@
 // The rows of the owner-keyed child sub-registers: the phones and the
 // communication channels of a legal entity (CRS and IDtRS) or of a contact
 // (CTATO).
+#include "core/alteracao.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,14 +34,18 @@ struct LinhaFilho {
     QString nomeTipo, codigoTipo, observacao;
     QString nomeOperadora, codigoOperadora, ddd, comunicacao;
     std::optional<QString> fone;  // none when null
+    LinhaCarregada lida;  // the row as loaded, read before what is shown
 };
 std::optional<LinhaFilho> lerFilho(Conexao &c, const TabelaFilho &t, const QString &chave, const QString &idtrs);
 
 // Inserts a live row of the owner: the columns after the owner's keys.
 void incluirFilho(Conexao &c, const TabelaFilho &t, const QString &crs, const QString &idtrs,
                   const QStringList &colunas, const QVariantList &valores);
-// Rewrites the columns of the row keyed `chave`; false when there is no such row.
-bool alterarFilho(Conexao &c, const TabelaFilho &t, const QString &chave, const QStringList &colunas,
+// Writes those of `colunas` whose value differs from what `lida` loaded of
+// the row (see core/alteracao.h); false when there is no such row.
+// AlteracaoRecusada when another station changed one of them, or deleted
+// the row, since it was loaded.
+bool alterarFilho(Conexao &c, const TabelaFilho &t, const LinhaCarregada &lida, const QStringList &colunas,
                   const QVariantList &valores);
 // Marks the row deleted.
 void excluirFilho(Conexao &c, const TabelaFilho &t, const QString &chave);

@@ -4,9 +4,18 @@
 // bank data) and the dismissal that ends the employee's system users.
 #include "registers/common/tela_entidade.h"
 
+#include <QDate>
+
 namespace korv {
 
 const PerfilCadastro &perfilFuncionario();
+
+// The dismissal of the employee `lido` (as the screen loaded it), inside the
+// caller's transaction: its end date and the dismissed status, written only
+// while another station changed neither since it was loaded (else
+// AlteracaoRecusada, nothing written), then the end of its system users.
+void desligarFuncionario(Conexao &c, const RegistroEntidade &lido, const QDate &fim,
+                         const std::function<void(int, const char *)> &etapa = {});
 
 class SIS_FRMCADASTRO_FUNCIONARIO : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT

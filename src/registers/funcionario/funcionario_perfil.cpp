@@ -1,6 +1,10 @@
 #include "registers/funcionario/funcionario.h"
 
+#include "core/alteracao.h"
+#include "core/banco.h"
 #include "core/entidades.h"
+
+#include <QDate>
 
 namespace korv {
 
@@ -112,6 +116,15 @@ const PerfilCadastro &perfilFuncionario() {
         return p;
     }();
     return p;
+}
+
+void desligarFuncionario(Conexao &c, const RegistroEntidade &lido, const QDate &fim,
+                         const std::function<void(int, const char *)> &etapa) {
+    const PerfilCadastro &p = perfilFuncionario();
+    gravarAlteracao(c, LinhaCarregada(p.tabela, {QStringLiteral("CRS")}, {lido.crs}, lido.lidos),
+                    {{QStringLiteral("DT_FIM"), fim}, {QStringLiteral("SPS"), 861}});
+    if (etapa) etapa(p.numero(QStringLiteral("GRAVAR_SIS_SRS_USUARIO")), "GRAVAR_SIS_SRS_USUARIO");
+    c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE cRS = ? AND IDtRS = ?"), {lido.crs, p.idtRS});
 }
 
 }  // namespace korv

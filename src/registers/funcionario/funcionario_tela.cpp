@@ -140,15 +140,19 @@ void SIS_FRMCADASTRO_FUNCIONARIO::GRAVAR() {
         TelaEntidade::GRAVAR();
         return;
     }
-    // The employee's end and the end of the employee's users, together.
+    // The employee's end and the end of the employee's users, together,
+    // guarded by the record as shown: an end or a status another station
+    // saved since refuses the dismissal, nothing written.
     const PerfilCadastro &p = perfil();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    const qint64 crs = LBLCRS.toLongLong();
+    RegistroEntidade lido = registro();
+    if (lido.crs != LBLCRS.toLongLong()) {
+        // Not the record on display: nothing loaded to guard by.
+        lido = RegistroEntidade();
+        lido.crs = LBLCRS.toLongLong();
+    }
     gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), "GRAVAR_SIS_RS_FUNCIONARIO", [&](const EtapaGravacao &etapa) {
-        c.executar(QStringLiteral("UPDATE %1 SET DT_FIM = ?, SPS = 861 WHERE CRS = ?").arg(p.tabela),
-                   {dataDaCaixa(MSKDESLIG), crs});
-        etapa(p.numero(QStringLiteral("GRAVAR_SIS_SRS_USUARIO")), "GRAVAR_SIS_SRS_USUARIO");
-        c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE cRS = ? AND IDtRS = ?"), {crs, p.idtRS});
+        desligarFuncionario(c, lido, dataDaCaixa(MSKDESLIG), etapa);
     });
 }
 

@@ -26,7 +26,7 @@ public:
         r.proprios.insert(QStringLiteral("CRS_PRI"), rs.Fields(QStringLiteral("CRS_PRI")));
     }
     // An existing entity's link is never changed by the screen.
-    void gravar(Conexao &c, const RegistroEntidade &r, bool inclusao,
+    void gravar(Conexao &c, RegistroEntidade &r, bool inclusao,
                 const std::function<void(int, const char *)> &etapa) const override {
         if (!inclusao) return;
         etapa(27, "GRAVAR_SIS_RAZAOAUTO_RELRAZAO");

@@ -1,3 +1,4 @@
+#include "core/alteracao.h"
 #include "fixture_cliente.h"
 
 using namespace korv;
@@ -291,6 +292,49 @@ TEST_P(Cliente, ManutencaoNaoPerdeDadosNemHerdaDoAnterior) {
     EXPECT_EQ(valor("SELECT cATCOM FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {alfa}).toInt(), 10);
     EXPECT_EQ(valor("SELECT IDcep FROM sis_rs_cliente_ENTREGA WHERE CRS = ?", {alfa}).toInt(), 9002);
     EXPECT_EQ(valor("SELECT DT_EM FROM SIS_RS_CLIENTE WHERE CRS = ?", {alfa}).toString(), "2026-12-17");
+}
+
+// Another station sets the client's origin while this screen, which changes
+// only the trade name, has the client open: the origin stays. Where both
+// change the activity, the later save is refused with the message and
+// writes nothing, its trade name included.
+TEST_P(Cliente, OutraEstacaoMudaOMarketingDoClienteAberto) {
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (11, 1, 'FUNDICAO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (12, 1, 'USINAGEM', 'E')");
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("GAMA COMERCIO LTDA"), CNPJ_A, true, false);
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    const qint64 gama = salvar(t);
+    ASSERT_GT(gama, 0);
+    auto marketing = [&](const char *c) {
+        return valor(QStringLiteral("SELECT %1 FROM sis_rs_cliente_MARKETING WHERE CRS = ?").arg(QLatin1String(c)), {gama});
+    };
+    auto fantasia = [&] { return valor("SELECT FANTASIA FROM SIS_RS_CLIENTE WHERE CRS = ?", {gama}).toString(); };
+
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "GAMA");
+    t.BTALTERAR->click();
+    sql("UPDATE sis_rs_cliente_MARKETING SET cINDICADOR = 4 WHERE CRS = ?", {gama});
+    t.TXTFANTASIA->setText("GAMA NOVA");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_FALSE(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO));
+    EXPECT_EQ(fantasia(), "GAMA NOVA");
+    EXPECT_EQ(marketing("cINDICADOR").toInt(), 4);
+    EXPECT_EQ(marketing("cATCOM").toInt(), 10);
+
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "GAMA");
+    t.BTALTERAR->click();
+    sql("UPDATE sis_rs_cliente_MARKETING SET cATCOM = 12 WHERE CRS = ?", {gama});
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    escolher(t.CMBATIVIDADE, "FUNDICAO");
+    t.TXTFANTASIA->setText("GAMA TERCEIRA");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO)) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(marketing("cATCOM").toInt(), 12);
+    EXPECT_EQ(fantasia(), "GAMA NOVA");
+    EXPECT_EQ(marketing("cINDICADOR").toInt(), 4);
 }
 
 // The delivery and billing state registrations as stored, one client after

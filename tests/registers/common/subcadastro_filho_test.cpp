@@ -1,6 +1,7 @@
 #include "registers/common/subcadastro_filho.h"
 
 #include "apoio_teste.h"
+#include "core/alteracao.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 
@@ -117,6 +118,45 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     const auto &pergunta = dlg->registros[dlg->registros.size() - 2].mensagem;
     EXPECT_EQ(pergunta.titulo, u"ATENÇÃO !"_s);
     EXPECT_EQ(pergunta.botoes, Botoes::SimNao);
+}
+
+// Another station saves the phone while this screen has it open: a column
+// the user did not change keeps the other station's value; one both changed
+// refuses the save with the message, nothing of it written, and the phone
+// is shown as it now stands.
+TEST_P(Telefones, OutraEstacaoAlteraOTelefoneAberto) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    const auto dono = DonoSubcadastro::entidade("4", "501", "ACME LTDA");
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, SIT_REG) "
+        "VALUES (501, 4, 1, 1, '011', '3322.1100', 'RECEPCAO', 'E')");
+    const QString onde = "CRS = 501 AND IDtRS = 4";
+    auto alterar = [&](const char *outra, const std::function<void(SIS_SUBFRMCADASTRO_IDFONE &)> &mudar) {
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+            t.GRID->setRow(1);
+            t.GRIDFONE_Click();
+            t.BTALTERAR_Click();
+            sql(QString::fromLatin1(outra));
+            mudar(t);
+            dlg->limpar();
+            t.BtSalvar_Click();
+            if (!dlg->textos().isEmpty()) t.BTSAIR_Click();
+        });
+        abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono, u"ERS96-MANUTENÇÃO IDFONE"_s, "ALTERAR");
+        descarregarPendentes();
+    };
+    alterar("UPDATE SIS_RS_IDFONE SET OBSERVACAO = 'PORTARIA' WHERE CRS = 501",
+            [](SIS_SUBFRMCADASTRO_IDFONE &t) { t.TXTDDD->setText("021"); });
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "021");
+    EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "PORTARIA");
+
+    alterar("UPDATE SIS_RS_IDFONE SET DDD = '031' WHERE CRS = 501", [](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.TXTDDD->setText("041");
+        t.TXTOBSERVACAO->setPlainText("DIRETORIA");
+    });
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "031");
+    EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "PORTARIA");
 }
 
 TEST_P(Telefones, RecusasDaValidacaoNaoGravamNada) {
