@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 #include "platform/tabstrip.h"
+#include "ui/arvore_processos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,17 @@
 #include <QVBoxLayout>
 
 namespace korv {
+
+namespace {
+
+// Subject, topic, procedure and process clicks.
+const ArvoreProcessos::Perfil PERFIL_ARVORE{.tituloTopico = "TOPICOS -TOP",
+                                            .codigos = {"S-0483-00021", "S-0483-00020", "S-0483-00019", "S-0483-00022"},
+                                            .processoPeloPrincipal = false,
+                                            .mostrarChaveProcesso = true,
+                                            .mostrarChaveAssunto = false};
+
+}  // namespace
 
 SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
     setObjectName(QStringLiteral("SIS_FRMRCFI_LOG"));
@@ -43,16 +55,19 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
     raiz->addWidget(FRAOPCAO);
 
     TABGERAL = new TabStrip(this);
+    // Page "RCFI": the process tree, one level after the other.
     FRADADOS = new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"));
-    CMBASSUNTO = new QComboBox(FRADADOS);
-    CMBTOPICO = new QComboBox(FRADADOS);
-    CMBPROCEDIMENTO = new QComboBox(FRADADOS);
-    CMBPROCESSO = new QComboBox(FRADADOS);
-    auto *fd = new QFormLayout(FRADADOS);
-    fd->addRow(QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), CMBASSUNTO);
-    fd->addRow(QStringLiteral("TOPICOS -TOP"), CMBTOPICO);
-    fd->addRow(QStringLiteral("PROCEDIMENTO PRC"), CMBPROCEDIMENTO);
-    fd->addRow(QStringLiteral("PROCESSOS PSE"), CMBPROCESSO);
+    FRAPESQUISA_RCFI = new QGroupBox(FRADADOS);
+    FRAPESQUISA_RCFI->setFlat(true);
+    ARVORE = new ArvoreProcessos(this, PERFIL_ARVORE, FRAPESQUISA_RCFI);
+    ARVORE->setTitle(QString());
+    ARVORE->setFlat(true);
+    (new QVBoxLayout(FRAPESQUISA_RCFI))->addWidget(ARVORE);
+    (new QVBoxLayout(FRADADOS))->addWidget(FRAPESQUISA_RCFI);
+    CMBDOC_AST = ARVORE->CMBDOC_AST;
+    CMBDOC_TOPICO = ARVORE->CMBDOC_TOPICO;
+    CMBDOC_PROCEDIMENTO = ARVORE->CMBDOC_PROCEDIMENTO;
+    CMBPROCESSOS = ARVORE->CMBPROCESSOS;
     TABGERAL->addTab(FRADADOS, QStringLiteral("RCFI"));
 
     FRASOLICITA = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
@@ -93,46 +108,19 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
     connect(CHKVER, &QCheckBox::clicked, this, [this] { CHKVER_Click(); });
     limitarTexto(TXTDETALHE_ASSUNTO, 255);
     connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] { TXTDETALHE_ASSUNTO_Change(); });
-    // The picker: subject, topic, procedure, process.
-    connect(CMBASSUNTO, &QComboBox::activated, this, [this](int i) {
-        tratar("S-0483-00020", "CMBASSUNTO_Click", [&] {
-            CMBTOPICO->clear();
-            CMBPROCEDIMENTO->clear();
-            CMBPROCESSO->clear();
-            TABGERAL->setTabVisible(1, false);
-            carregarNivel(CMBTOPICO, topicosRcfi(CMBASSUNTO->itemData(i)));
-        });
-    });
-    connect(CMBTOPICO, &QComboBox::activated, this, [this](int i) {
-        tratar("S-0483-00021", "CMBTOPICO_Click", [&] {
-            CMBPROCEDIMENTO->clear();
-            CMBPROCESSO->clear();
-            carregarNivel(CMBPROCEDIMENTO, procedimentosRcfi(CMBTOPICO->itemData(i)));
-        });
-    });
-    connect(CMBPROCEDIMENTO, &QComboBox::activated, this, [this](int i) {
-        tratar("S-0483-00022", "CMBPROCEDIMENTO_Click", [&] {
-            LBLPSE.clear();
-            CMBPROCESSO->clear();
-            carregarNivel(CMBPROCESSO, processosRcfi(CMBPROCEDIMENTO->itemData(i)));
-        });
-    });
-    connect(CMBPROCESSO, &QComboBox::activated, this, [this](int i) {
-        tratar("S-0483-00023", "CMBPROCESSO_Click", [&] {
-            LBLPSE = CMBPROCESSO->itemData(i).toString();
+    // The picker: a new subject hides the diagnosis page; the chosen
+    // process is the screen's own process from then on, and opens the page.
+    ARVORE->depois = [this](int nivel) {
+        if (nivel == 0) TABGERAL->setTabVisible(1, false);
+        if (nivel == 2) LBLPSE.clear();
+        if (nivel == 3) {
+            LBLPSE = ARVORE->LBLPSE->text();
             TABGERAL->setTabVisible(1, true);
             FRASOLICITA->setVisible(true);
             TABGERAL->setTab(1);
-        });
-    });
+        }
+    };
     Form_Load();
-}
-
-void SIS_FRMRCFI_LOG::carregarNivel(QComboBox *cb, const QVector<ItemNivelRcfi> &itens) {
-    m_carregando = true;
-    for (const ItemNivelRcfi &item : itens) cb->addItem(item.texto, item.chave);
-    cb->setCurrentIndex(-1);
-    m_carregando = false;
 }
 
 void SIS_FRMRCFI_LOG::Form_Load() {
@@ -165,10 +153,7 @@ void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO_LOG() {
 }
 
 void SIS_FRMRCFI_LOG::CARREGAR_COMBO() {
-    tratar("S-0483-00004", "CARREGAR_COMBO", [&] {
-        CMBASSUNTO->clear();
-        carregarNivel(CMBASSUNTO, assuntosRcfi());
-    });
+    tratar("S-0483-00004", "CARREGAR_COMBO", [&] { ARVORE->carregarAssuntos(); });
 }
 
 void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES() {
@@ -182,15 +167,20 @@ void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES() {
 void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS() {
     tratar("S-0483-00006", "MOSTRAR_OBJETOS", [&] {
         MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        LBLAJUDA->hide();
+        for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, LBLAJUDA, FRASOLICITA, TABGERAL, FRADADOS,
+                                                           FRAPESQUISA_RCFI, ARVORE->FRAASSUNTO, ARVORE->FRATOPICO,
+                                                           ARVORE->FRAPROCEDIMENTO, ARVORE->FRAPROCESSOS, FRASOLUCAO})
+            w->hide();
         for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         CHKVER->setChecked(false);
         if (LBLPROCESSO == QStringLiteral("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO "));
             LBLAJUDA->show();
+            TABGERAL->show();
             TABGERAL->setTabVisible(0, true);
+            // The topic, procedure and process levels open as the picker reaches them.
+            for (QWidget *w : std::initializer_list<QWidget *>{FRADADOS, FRAPESQUISA_RCFI, ARVORE->FRAASSUNTO}) w->show();
             TABGERAL->setTab(0);
         }
     });

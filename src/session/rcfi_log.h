@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace korv {
 
+class ArvoreProcessos;
 class TabStrip;
 
 class SIS_FRMRCFI_LOG : public Tela {
@@ -31,10 +32,13 @@ public:
     QLabel *LBLAJUDA;
     TabStrip *TABGERAL;
     QGroupBox *FRADADOS;
-    QComboBox *CMBASSUNTO;
-    QComboBox *CMBTOPICO;
-    QComboBox *CMBPROCEDIMENTO;
-    QComboBox *CMBPROCESSO;
+    QGroupBox *FRAPESQUISA_RCFI;
+    // The process tree; its process key label is the screen's LBLPSE.
+    ArvoreProcessos *ARVORE;
+    QComboBox *CMBDOC_AST;
+    QComboBox *CMBDOC_TOPICO;
+    QComboBox *CMBDOC_PROCEDIMENTO;
+    QComboBox *CMBPROCESSOS;
     QGroupBox *FRASOLICITA;
     QPlainTextEdit *TXTDETALHE_ASSUNTO;
     QLabel *LBLMRCFI;
@@ -61,8 +65,6 @@ private:
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();
     void GRAVAR_RCFI();
-    void carregarNivel(QComboBox *cb, const QVector<ItemNivelRcfi> &itens);
-    bool m_carregando = false;
 };
 
 }  // namespace korv

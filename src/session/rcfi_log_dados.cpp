@@ -8,21 +8,6 @@
 
 namespace korv {
 
-namespace {
-
-QVector<ItemNivelRcfi> lerNivel(const QString &sql, const QVariantList &v, const QString &coluna) {
-    QVector<ItemNivelRcfi> itens;
-    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-    TEXTO_SQL = sql;
-    Recordset rs(&c, TEXTO_SQL, v);
-    for (; !rs.EOF_(); rs.MoveNext()) itens.append({rs.texto(coluna), rs.query().value(0)});
-    rs.Close();
-    FECHAR_CONEXAO();
-    return itens;
-}
-
-}  // namespace
-
 QString prioridadeRcfi(bool superAlta, bool alta, bool media) {
     if (superAlta) return QStringLiteral("SUPER ALTA");
     if (alta) return QStringLiteral("ALTA");
@@ -46,29 +31,6 @@ qint64 gravarPedidoRcfi(const PedidoRcfi &p) {
     const qint64 nr = c.ultimoIdDe(QStringLiteral("KORVANDE_RCFI"));
     FECHAR_CONEXAO();
     return nr;
-}
-
-QVector<ItemNivelRcfi> assuntosRcfi() {
-    return lerNivel(QStringLiteral("SELECT AST, ASSUNTO FROM korvande_doc_ast WHERE SIT_REG = 'E' ORDER BY ASSUNTO"), {},
-                    QStringLiteral("ASSUNTO"));
-}
-
-QVector<ItemNivelRcfi> topicosRcfi(const QVariant &ast) {
-    return lerNivel(QStringLiteral("SELECT TOP, NOME_TOPICO FROM korvande_doc_ast_topico WHERE SIT_REG = 'E' "
-                                   "AND AST = ? ORDER BY NOME_TOPICO"),
-                    {ast}, QStringLiteral("NOME_TOPICO"));
-}
-
-QVector<ItemNivelRcfi> procedimentosRcfi(const QVariant &top) {
-    return lerNivel(QStringLiteral("SELECT PRC, NOME_PROCEDIMENTO FROM korvande_doc_ast_procedimento WHERE "
-                                   "SIT_REG = 'E' AND TOP = ? ORDER BY NOME_PROCEDIMENTO"),
-                    {top}, QStringLiteral("NOME_PROCEDIMENTO"));
-}
-
-QVector<ItemNivelRcfi> processosRcfi(const QVariant &prc) {
-    return lerNivel(QStringLiteral("SELECT PSE, SEL FROM korvande_doc_pse_processo WHERE SIT_REG = 'E' AND "
-                                   "PRC = ? ORDER BY SEL"),
-                    {prc}, QStringLiteral("SEL"));
 }
 
 void fecharSessoesLog(qint32 cus) {

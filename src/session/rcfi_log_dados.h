@@ -18,18 +18,6 @@ qint64 gravarPedidoRcfi(const PedidoRcfi &p);
 // The stored priority of the chosen option (none: "BAIXA").
 QString prioridadeRcfi(bool superAlta, bool alta, bool media);
 
-// One item of the documentation's levels: its text and its key.
-struct ItemNivelRcfi {
-    QString texto;
-    QVariant chave;
-};
-// The live subjects; the topics of a subject; the procedures of a topic;
-// the processes of a procedure (each in its name order).
-QVector<ItemNivelRcfi> assuntosRcfi();
-QVector<ItemNivelRcfi> topicosRcfi(const QVariant &ast);
-QVector<ItemNivelRcfi> procedimentosRcfi(const QVariant &top);
-QVector<ItemNivelRcfi> processosRcfi(const QVariant &prc);
-
 // Closes the user's open session-log rows now.
 void fecharSessoesLog(qint32 cus);
 

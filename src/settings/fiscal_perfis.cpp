@@ -103,13 +103,17 @@ const Verificacao VERIF_COMPACTO[] = {
 // installation chain AVANÇAR checks, saves and goes on at finance. Routine
 // numbers: load, identify, start, clear, lists, display, objects, buttons,
 // checks, save, apply, alter, advance, exit, operation, cancel, operation
-// kinds, loader.
+// kinds, loader. The shop floor's copy numbers its abort and advance
+// handlers apart (16 and 24).
 #define COMPACTO(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_)                                     \
+    COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, "S-0103-00024", 26)
+#define COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, abortar, avancar)           \
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = alterar,               \
-                .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = "S-0103-00024"},          \
+                .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar},                 \
      .cfs = cfs_, .formulario = formulario_, .prefixoErro = "S-0103-", .digitos = 5,                                   \
-     .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, 26, 25, 40, 41, 0, 23}, .gravar = "GRAVAR_CONFDRU_FISCAL",    \
+     .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, avancar, 25, 40, 41, 0, 23},                                  \
+     .gravar = "GRAVAR_CONFDRU_FISCAL",                                                                                \
      .tabela = "CONFDRU_FISCAL", .chave = "cRSS", .banco = "CONFDRU", .elementos = elementos_,                         \
      .nElementos = N(elementos_), .ligacoes = LIGA_COMPACTO, .nLigacoes = N(LIGA_COMPACTO), .listas = LISTA_COMPACTO,  \
      .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
@@ -129,11 +133,12 @@ const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_CONTAB", "SPED", "PAINEL DE CONTROLE-CONTAB", "18622", 311, "CONFIG_CONTAB", ELEM_COMPACTO),
     COMPACTO("SIS_FRMCONF_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA", "18624", 262,
              "CONFIG_FERRAMENTARIA", ELEM_COMPACTO),
-    COMPACTO("SIS_FRMCONF_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", "18626", 309, "CONFIG_CHAOFABR",
-             ELEM_CHAOFABR),
+    COMPACTO_CODIGOS("SIS_FRMCONF_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", "18626", 309,
+                     "CONFIG_CHAOFABR", ELEM_CHAOFABR, "S-0103-00016", 24),
 };
 
 #undef COMPACTO
+#undef COMPACTO_CODIGOS
 
 // ---- The full fiscal settings screen ---------------------------------------------------------
 

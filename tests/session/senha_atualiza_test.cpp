@@ -2,6 +2,7 @@
 #include "login_fixture.h"
 #include "platform/tabstrip.h"
 #include "session/rcfi_log.h"
+#include "ui/arvore_processos.h"
 #include "session/senha_atualiza.h"
 
 #include <QCheckBox>
@@ -157,14 +158,37 @@ TEST_P(LiberaLog, ArvoreDosProcessosLevaAoDiagnosticoEDetalheApagadoGravaNulo) {
         cb->setCurrentIndex(i);
         emit cb->activated(i);
     };
-    escolher(t.CMBASSUNTO, u"LOGIN, USUARIOS E SENHAS"_s);
-    escolher(t.CMBTOPICO, u"ACESSO AO SISTEMA"_s);
-    escolher(t.CMBPROCEDIMENTO, u"LIBERAÇÃO DE LOG DO SISTEMA"_s);
+    // Only the subject level stands at first; each choice opens the next.
+    ArvoreProcessos &a = *t.ARVORE;
+    auto visiveis = [&] {
+        QString v;
+        for (QWidget *w : {a.FRAASSUNTO, a.FRATOPICO, a.FRAPROCEDIMENTO, a.FRAPROCESSOS})
+            v += w->isHidden() ? u'0' : u'1';
+        return v;
+    };
+    EXPECT_TRUE(t.FRAPESQUISA_RCFI->isVisible());
+    EXPECT_EQ(visiveis(), "1000");
+    escolher(t.CMBDOC_AST, u"LOGIN, USUARIOS E SENHAS"_s);
+    EXPECT_EQ(visiveis(), "1100");
+    EXPECT_FALSE(a.LBLAST->text().isEmpty());
+    escolher(t.CMBDOC_TOPICO, u"ACESSO AO SISTEMA"_s);
+    EXPECT_EQ(visiveis(), "1110");
+    escolher(t.CMBDOC_PROCEDIMENTO, u"LIBERAÇÃO DE LOG DO SISTEMA"_s);
+    EXPECT_EQ(visiveis(), "1111");
     EXPECT_TRUE(t.LBLPSE.isEmpty());
-    escolher(t.CMBPROCESSO, u"LOG ABERTO - LIBERAÇÃO DE LOG"_s);
+    escolher(t.CMBPROCESSOS, u"LOG ABERTO - LIBERAÇÃO DE LOG"_s);
     EXPECT_EQ(t.LBLPSE, "2023");
+    EXPECT_EQ(a.LBLPSE->text(), "2023");
+    EXPECT_FALSE(a.LBLPSE->isHidden());
     EXPECT_TRUE(t.TABGERAL->TabVisible(1));
     EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    // A new subject hides the levels below it and the diagnosis page.
+    escolher(t.CMBDOC_AST, u"LOGIN, USUARIOS E SENHAS"_s);
+    EXPECT_EQ(visiveis(), "1100");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1));
+    escolher(t.CMBDOC_TOPICO, u"ACESSO AO SISTEMA"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"LIBERAÇÃO DE LOG DO SISTEMA"_s);
+    escolher(t.CMBPROCESSOS, u"LOG ABERTO - LIBERAÇÃO DE LOG"_s);
     // A detail typed and erased again still opens the declaration.
     t.TXTDETALHE_ASSUNTO->setPlainText("X");
     t.TXTDETALHE_ASSUNTO->clear();
@@ -175,6 +199,37 @@ TEST_P(LiberaLog, ArvoreDosProcessosLevaAoDiagnosticoEDetalheApagadoGravaNulo) {
     EXPECT_THROW(t.BTCONFIRMAR_Click(), ProgramaEncerrado);
     EXPECT_EQ(contar("KORVANDE_RCFI", "CUS = ? AND PRI = 'ALTA' AND DETALHE_ASSUNTO IS NULL", {cus}), 1);
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus}), 0);
+}
+
+// Each level of the picker records its own location code and handler name.
+TEST_P(LiberaLog, CadaNivelDaArvoreRegistraSeuCodigo) {
+    const struct {
+        const char *texto, *local, *rotina;
+    } niveis[] = {
+        {"LOGIN, USUARIOS E SENHAS", "S-0483-00021", "CMBDOC_AST_Click"},
+        {"ACESSO AO SISTEMA", "S-0483-00020", "CMBDOC_TOPICO_Click"},
+        {"LIBERAÇÃO DE LOG DO SISTEMA", "S-0483-00019", "CMBDOC_PROCEDIMENTO_Click"},
+        {"LOG ABERTO - LIBERAÇÃO DE LOG", "S-0483-00022", "CMBPROCESSOS_Click"},
+    };
+    SIS_FRMRCFI_LOG &t = tela<SIS_FRMRCFI_LOG>();
+    t.show();
+    QComboBox *const combos[] = {t.CMBDOC_AST, t.CMBDOC_TOPICO, t.CMBDOC_PROCEDIMENTO, t.CMBPROCESSOS};
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(niveis[n].rotina);
+        QComboBox *cb = combos[n];
+        const int i = cb->findText(QString::fromUtf8(niveis[n].texto));
+        ASSERT_GE(i, 0);
+        cb->setCurrentIndex(i);
+        // The level's first statement fails; then it runs as usual.
+        definirGanchoComando([](Conexao &, const QString &) { throw ErroBanco(QStringLiteral("recusado no teste")); });
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(emit cb->activated(i), ProgramaEncerrado);
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, QLatin1String(niveis[n].local));
+        EXPECT_EQ(ROTINA_ERRO, QLatin1String(niveis[n].rotina));
+        emit cb->activated(i);
+    }
 }
 
 }  // namespace

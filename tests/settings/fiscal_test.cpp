@@ -250,6 +250,46 @@ TEST_P(Fiscal, NaCadeiaAvancarVerificaGravaESegueNoFinanceiro) {
     EXPECT_EQ(coluna("MDF").toInt(), 1);
 }
 
+// The shop floor's copy records its abort and advance handlers under its
+// own numbers; the other copies keep the fiscal screen's.
+TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
+    // The abandon question fails: the handler that asked records the
+    // failure (the error report's own boxes are answered as usual).
+    struct Falha : DialogsRoteirizados {
+        bool falhou = false;
+        Resposta mensagem(const Mensagem &m) override {
+            if (!std::exchange(falhou, true)) throw std::runtime_error("caixa");
+            return DialogsRoteirizados::mensagem(m);
+        }
+    };
+    const struct {
+        const char *classe, *abortar;
+        int avancar;
+    } casos[] = {
+        {"SIS_FRMCONF_CHAOFABR", "S-0103-00016", 24},
+        {"SIS_FRMCONF_SPED", "S-0103-00024", 26},
+    };
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        {
+            Falha falha;  // installs itself, and takes itself out when it goes
+            EXPECT_THROW(t.BtAbortar_Click(), ProgramaEncerrado);
+        }
+        setDialogs(dlg.get());
+        EXPECT_EQ(LOCAL_ERRO, QLatin1String(c.abortar));
+        EXPECT_EQ(ROTINA_ERRO, "BtAbortar_Click");
+        for (int i = 0; i < n; ++i)
+            if (QLatin1String(ps[i].pagina.classe) == QLatin1String(c.classe))
+                EXPECT_EQ(ps[i].rotinas[R_AVANCAR], c.avancar);
+        descarregarTelas();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Fiscal);
 
 // ---- The full screen --------------------------------------------------------------------------

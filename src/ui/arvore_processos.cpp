@@ -1,4 +1,4 @@
-#include "servicedesk/arvore_processos.h"
+#include "ui/arvore_processos.h"
 
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -61,7 +61,7 @@ void ArvoreProcessos::CMBDOC_AST_Click() {
         LBLPRC->hide();
         LBLTOP->hide();
         LBLAST->setText(QString::number(BUSCAR_AST(CMBDOC_AST->currentText())));
-        LBLAST->show();
+        if (m_perfil.mostrarChaveAssunto) LBLAST->show();
         FRATOPICO->show();
         CMBDOC_TOPICO->show();
         FRAPROCEDIMENTO->hide();
