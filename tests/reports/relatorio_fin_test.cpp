@@ -325,6 +325,40 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }
 
+// The user's change of view keeps the basis and the period set: both views
+// count the same items.
+TEST_P(Pendencias, TheOtherViewSearchesTheSameItems) {
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "022020");
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_EQ(t.CMBDATA->currentText(), u"MES/ANO"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"02/2020"_s);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 1"_s);
+
+    // Back to the analytic view, on the entry invoice's date now.
+    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "02032020");
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"NF ENTRADA"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"02/03/2020"_s);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), u"1"_s);
+
+    // A new report lays the lists out afresh.
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+}
+
 TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing) {
     auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
     t.BTPESQUISAR_Click();
