@@ -359,6 +359,43 @@ TEST_P(Pendencias, TheOtherViewSearchesTheSameItems) {
     EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
 }
 
+// Two reports fix the date basis to "DATA EMISSÃO" and lock it, which a
+// later report of the same process keeps; the reports whose other inputs
+// the screen does not carry ("08-ZEK-NFSAIDA", the collection returns)
+// change nothing.
+TEST_P(Pendencias, ParticularReportsFixTheDateBasisOrChangeNothing) {
+    PerfilRelatorio p = perfilRelatorioFin();
+    p.processos = {{2801, u"A-PRENOTA"_s}, {2805, u"B-EMBALAGEM"_s}};
+    p.relatorios = {{901, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s, 2801}, {902, u"A01-EMISSÃO DE PRENOTA"_s, 2801},
+                    {903, u"B05-CONTROLE DE RME"_s, 2805},           {904, u"08-ZEK-NFSAIDA"_s, 2804},
+                    {905, u"A04-DEVOLUÇÃO PRODUTOS/COLETA"_s, 2804},  {906, u"B05-CONTROLE DE RME"_s, 2804}};
+    semearCatalogoRelatorio(db(), p);
+    const struct {
+        const char *operacao, *relatorio;
+        bool fixa;
+    } casos[] = {
+        {"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO", "08-ZEK-NFSAIDA", false},
+        {"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO", "A04-DEVOLUÇÃO PRODUTOS/COLETA", false},
+        {"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO", "B05-CONTROLE DE RME", false},
+        {"B-EMBALAGEM", "B05-CONTROLE DE RME", true},
+        {"A-PRENOTA", "A05-PRENOTAS EMITIDAS-ANALITICO", true},
+    };
+    for (const auto &c : casos) {
+        auto &t = abrir();
+        escolher(t.CMBSEL, QString::fromUtf8(c.operacao));
+        escolher(t.CMBOPCAO, QString::fromUtf8(c.relatorio));
+        EXPECT_TRUE(t.FRADATAS->isVisible()) << c.relatorio;
+        const QStringList bases = c.fixa ? QStringList{u"DATA EMISSÃO"_s} : QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s};
+        EXPECT_EQ(itens(t.CMBFILTRO), bases) << c.operacao << " " << c.relatorio;
+        EXPECT_EQ(t.CMBFILTRO->isEnabled(), !c.fixa) << c.relatorio;
+        EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+    }
+    auto &t = *Global<SIS_FRMRELATORIO_CADASTRO_FIN>::se_existe();
+    escolher(t.CMBOPCAO, u"A01-EMISSÃO DE PRENOTA"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
+    EXPECT_FALSE(t.CMBFILTRO->isEnabled());
+}
+
 TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing) {
     auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
     t.BTPESQUISAR_Click();
