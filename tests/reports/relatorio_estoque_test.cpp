@@ -115,9 +115,15 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.GRIDDADOS->isVisible());
 
-    // The synthetic view: its tab and lists; a search needs a grouping box.
+    // The synthetic view: its tab and lists; a search needs a grouping box
+    // and lists the rows of the period set before.
     t.TXTPESQUISA->clear();
+    escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
     QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"ATUALIZAÇÃO"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"03/2021"_s);
     EXPECT_TRUE(t.TABGERAL->TabVisible(4));
     EXPECT_EQ(t.TABGERAL->currentIndex(), 4);
     EXPECT_EQ(itens(t.CMBRELATORIO), QStringList{u"PADRÃO"_s});
@@ -126,7 +132,7 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_EQ(dlg->textos().size(), 1);
     t.grupo(u"CHKAGRP_NCM"_s)->setChecked(true);
-    EXPECT_EQ(pesquisar(t).size(), 3);
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
 }
 
 // Each condition as a row: the control, its value, the products kept.
