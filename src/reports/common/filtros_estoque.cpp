@@ -188,6 +188,7 @@ FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela) : PainelCampos(criarQuadros(
     if (QGroupBox *ctrl = tela.quadroDaTela(QStringLiteral("FRACTRLPROD"))) {
         LBLMQTDSCPRA = kit::rotulo(ctrl, "LBLMQTDSCPRA", QStringLiteral("QTDE CPRA"));
         LBLQTDSCPRA = kit::rotulo(ctrl, "LBLQTDSCPRA", {}, {.moldura = QFrame::Panel, .minLargura = 50});
+        LBLQTDSCPRA->setMaximumWidth(120);
         colocar(QStringLiteral("FRACTRLPROD"), LBLMQTDSCPRA, LBLQTDSCPRA);
         LBLMQTDSCPRA->setVisible(false);
         LBLQTDSCPRA->setVisible(false);
