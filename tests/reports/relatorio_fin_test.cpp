@@ -325,6 +325,44 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }
 
+// The date basis as typed: empty asks for one, "NÃO FILTRAR" skips the
+// check and the period, a word the statements do not know is checked and
+// filters nothing, a typed "NF ENTRADA" filters the entry invoice's date.
+TEST_P(Pendencias, TheDateBasisDecidesWhetherThePeriodIsCheckedAndApplied) {
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "0103202");
+    const struct {
+        const char *base;
+        const char *mensagem;  // "" the search runs
+        int linhas;            // grid rows after the search, header included
+    } casos[] = {
+        {"", "FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", 0},
+        {"OUTRA", "NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO", 0},
+        {"NÃO FILTRAR", "", 4},
+    };
+    for (const auto &c : casos) {
+        t.CMBFILTRO->setEditText(QString::fromUtf8(c.base));
+        t.GRIDDADOS->setRows(1);
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(dlg->textos().value(0), QString::fromUtf8(c.mensagem)) << c.base;
+        if (c.linhas) EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas) << c.base;
+        else EXPECT_EQ(FLAG_CONSISTE, u"VER"_s) << c.base;
+    }
+    // A whole date: the service order's date, or the entry invoice's once typed.
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "01032020");
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), u"1"_s);
+    t.CMBFILTRO->setEditText(u"NF ENTRADA"_s);
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+}
+
 // The user's change of view keeps the basis and the period set: both views
 // count the same items.
 TEST_P(Pendencias, TheOtherViewSearchesTheSameItems) {
