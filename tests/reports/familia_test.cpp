@@ -7,6 +7,7 @@
 #include "relatorios_fixture.h"
 #include "reports/relatorio_fin.h"
 #include "reports/relatorio_razao.h"
+#include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -136,6 +137,21 @@ TEST_P(Familia, GroupingBoxesCountAsEachMemberSaysAndAValidateOnlyMemberLoadsNot
     EXPECT_FALSE(v.TABGERAL->TabVisible(2));
     EXPECT_EQ(v.LBLPSE, u"7990"_s);
     EXPECT_EQ(v.LBLcREL, u"990"_s);
+}
+
+// The shown name tells how the choice is undone, on every member.
+TEST_P(Familia, TheChosenNameTellsHowToClearIt) {
+    semearCatalogoRelatorio(db(), perfilSoValida());
+    TelaRelatorio *telas[] = {
+        &abrir<SIS_FRMRELATORIO_CADASTRO_FIN>(u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s,
+                                              u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s),
+        &abrir<SIS_FRMRELATORIO_CADASTRO_RAZAO>(u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL"_s,
+                                                u"201-CADASTRO CLIENTE"_s),
+        &abrir<SIS_FRMRELATORIO_TESTE_VALIDA>(u"T-TESTE"_s, u"990-TESTE"_s)};
+    for (TelaRelatorio *t : telas)
+        EXPECT_EQ(t->LBLRAZAOSOCIAL->toolTip(),
+                  u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s)
+            << t->perfil().classe.toStdString();
 }
 
 KORV_NOS_DOIS_MOTORES(Familia);

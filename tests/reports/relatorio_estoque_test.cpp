@@ -115,9 +115,15 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.GRIDDADOS->isVisible());
 
-    // The synthetic view: its tab and lists; a search needs a grouping box.
+    // The synthetic view: its tab and lists; a search needs a grouping box
+    // and lists the rows of the period set before.
     t.TXTPESQUISA->clear();
+    escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
     QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"ATUALIZAÇÃO"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"03/2021"_s);
     EXPECT_TRUE(t.TABGERAL->TabVisible(4));
     EXPECT_EQ(t.TABGERAL->currentIndex(), 4);
     EXPECT_EQ(itens(t.CMBRELATORIO), QStringList{u"PADRÃO"_s});
@@ -126,7 +132,7 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_EQ(dlg->textos().size(), 1);
     t.grupo(u"CHKAGRP_NCM"_s)->setChecked(true);
-    EXPECT_EQ(pesquisar(t).size(), 3);
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
 }
 
 // Each condition as a row: the control, its value, the products kept.
@@ -391,6 +397,34 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     EXPECT_TRUE(t.grupo(u"CHKAGRP_STATUS"_s)->isHidden());
     t.IDENTIFICAR_RELATORIO();
     EXPECT_EQ(t.CHAVE_RELATORIO, u"+STATUS"_s);
+    // The minimum-stock box shows its frame, with the three requests, and the
+    // purchase quantity pair; the quantity boxes take whole numbers only.
+    auto *cem = t.filtros->controle<QCheckBox>(u"CHKCEM"_s);
+    auto *fracem = t.filtros->controle<QGroupBox>(u"FRACEM"_s);
+    auto *cpra = t.findChild<QLabel *>(u"LBLMQTDSCPRA"_s);
+    ASSERT_TRUE(cpra && t.findChild<QLabel *>(u"LBLQTDSCPRA"_s));
+    EXPECT_EQ(cpra->text(), u"QTDE CPRA"_s);
+    const struct {
+        const char *nome, *legenda;
+    } opcoes[] = {{"OPTQTDMIN", "SOLICITAR A QTDE MINIMA"},
+                  {"OPTQTDMAX", "SOLICITAR A QTDE MAXIMA"},
+                  {"OPTQTDAJUSTEMAX", "SOLICITAR AJUSTE PARA QTDE MAXIMA"}};
+    for (const auto &o : opcoes) {
+        auto *r = fracem->findChild<QRadioButton *>(QString::fromLatin1(o.nome));
+        ASSERT_TRUE(r) << o.nome;
+        EXPECT_EQ(r->text(), QString::fromLatin1(o.legenda));
+    }
+    EXPECT_TRUE(fracem->isHidden() && cpra->isHidden());
+    cem->click();
+    EXPECT_FALSE(fracem->isHidden() || cpra->isHidden());
+    auto *minimo = t.filtros->controle<QLineEdit>(u"TXTQTDMIN"_s);
+    QTest::keyClicks(minimo, "1,5.");
+    QTest::keyClick(minimo, Qt::Key_Return);
+    EXPECT_EQ(minimo->text(), u"15"_s);
+    const QStringList antes = pesquisar(t);
+    cem->click();
+    EXPECT_TRUE(fracem->isHidden() && cpra->isHidden());
+    EXPECT_EQ(pesquisar(t), antes);
 }
 
 TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {

@@ -325,6 +325,115 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }
 
+// The date basis as typed: empty asks for one, "NÃO FILTRAR" skips the
+// check and the period, a word the statements do not know is checked and
+// filters nothing, a typed "NF ENTRADA" filters the entry invoice's date.
+TEST_P(Pendencias, TheDateBasisDecidesWhetherThePeriodIsCheckedAndApplied) {
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "0103202");
+    const struct {
+        const char *base;
+        const char *mensagem;  // "" the search runs
+        int linhas;            // grid rows after the search, header included
+    } casos[] = {
+        {"", "FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", 0},
+        {"OUTRA", "NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO", 0},
+        {"NÃO FILTRAR", "", 4},
+    };
+    for (const auto &c : casos) {
+        t.CMBFILTRO->setEditText(QString::fromUtf8(c.base));
+        t.GRIDDADOS->setRows(1);
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(dlg->textos().value(0), QString::fromUtf8(c.mensagem)) << c.base;
+        if (c.linhas) EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas) << c.base;
+        else EXPECT_EQ(FLAG_CONSISTE, u"VER"_s) << c.base;
+    }
+    // A whole date: the service order's date, or the entry invoice's once typed.
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "01032020");
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), u"1"_s);
+    t.CMBFILTRO->setEditText(u"NF ENTRADA"_s);
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+}
+
+// The user's change of view keeps the basis and the period set: both views
+// count the same items.
+TEST_P(Pendencias, TheOtherViewSearchesTheSameItems) {
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "022020");
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_EQ(t.CMBDATA->currentText(), u"MES/ANO"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"02/2020"_s);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 1"_s);
+
+    // Back to the analytic view, on the entry invoice's date now.
+    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "02032020");
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"NF ENTRADA"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"02/03/2020"_s);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), u"1"_s);
+
+    // A new report lays the lists out afresh.
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+}
+
+// Two reports fix the date basis to "DATA EMISSÃO" and lock it, which a
+// later report of the same process keeps; the reports whose other inputs
+// the screen does not carry ("08-ZEK-NFSAIDA", the collection returns)
+// change nothing.
+TEST_P(Pendencias, ParticularReportsFixTheDateBasisOrChangeNothing) {
+    PerfilRelatorio p = perfilRelatorioFin();
+    p.processos = {{2801, u"A-PRENOTA"_s}, {2805, u"B-EMBALAGEM"_s}};
+    p.relatorios = {{901, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s, 2801}, {902, u"A01-EMISSÃO DE PRENOTA"_s, 2801},
+                    {903, u"B05-CONTROLE DE RME"_s, 2805},           {904, u"08-ZEK-NFSAIDA"_s, 2804},
+                    {905, u"A04-DEVOLUÇÃO PRODUTOS/COLETA"_s, 2804},  {906, u"B05-CONTROLE DE RME"_s, 2804}};
+    semearCatalogoRelatorio(db(), p);
+    const struct {
+        const char *operacao, *relatorio;
+        bool fixa;
+    } casos[] = {
+        {"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO", "08-ZEK-NFSAIDA", false},
+        {"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO", "A04-DEVOLUÇÃO PRODUTOS/COLETA", false},
+        {"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO", "B05-CONTROLE DE RME", false},
+        {"B-EMBALAGEM", "B05-CONTROLE DE RME", true},
+        {"A-PRENOTA", "A05-PRENOTAS EMITIDAS-ANALITICO", true},
+    };
+    for (const auto &c : casos) {
+        auto &t = abrir();
+        escolher(t.CMBSEL, QString::fromUtf8(c.operacao));
+        escolher(t.CMBOPCAO, QString::fromUtf8(c.relatorio));
+        EXPECT_TRUE(t.FRADATAS->isVisible()) << c.relatorio;
+        const QStringList bases = c.fixa ? QStringList{u"DATA EMISSÃO"_s} : QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s};
+        EXPECT_EQ(itens(t.CMBFILTRO), bases) << c.operacao << " " << c.relatorio;
+        EXPECT_EQ(t.CMBFILTRO->isEnabled(), !c.fixa) << c.relatorio;
+        EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+    }
+    auto &t = *Global<SIS_FRMRELATORIO_CADASTRO_FIN>::se_existe();
+    escolher(t.CMBOPCAO, u"A01-EMISSÃO DE PRENOTA"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
+    EXPECT_FALSE(t.CMBFILTRO->isEnabled());
+}
+
 TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing) {
     auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
     t.BTPESQUISAR_Click();

@@ -176,6 +176,23 @@ FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela) : PainelCampos(criarQuadros(
         g->addWidget(OPTFABR_NORMAL, 0, 3);
         g->addWidget(OPTFABR_OEM, 0, 4);
     }
+    // The minimum-stock requests, and the purchase quantity shown beside them.
+    QGroupBox *cem = tela.quadroDaTela(QStringLiteral("FRACEM"));
+    const struct {
+        const char *nome, *legenda;
+    } pedidos[] = {{"OPTQTDMIN", "SOLICITAR A QTDE MINIMA"},
+                   {"OPTQTDMAX", "SOLICITAR A QTDE MAXIMA"},
+                   {"OPTQTDAJUSTEMAX", "SOLICITAR AJUSTE PARA QTDE MAXIMA"}};
+    if (cem)
+        for (const auto &o : pedidos) colocarLargo(QStringLiteral("FRACEM"), kit::opcao(cem, o.nome, u(o.legenda)));
+    if (QGroupBox *ctrl = tela.quadroDaTela(QStringLiteral("FRACTRLPROD"))) {
+        LBLMQTDSCPRA = kit::rotulo(ctrl, "LBLMQTDSCPRA", QStringLiteral("QTDE CPRA"));
+        LBLQTDSCPRA = kit::rotulo(ctrl, "LBLQTDSCPRA", {}, {.moldura = QFrame::Panel, .minLargura = 50});
+        LBLQTDSCPRA->setMaximumWidth(120);
+        colocar(QStringLiteral("FRACTRLPROD"), LBLMQTDSCPRA, LBLQTDSCPRA);
+        LBLMQTDSCPRA->setVisible(false);
+        LBLQTDSCPRA->setVisible(false);
+    }
     aposEscolha = [this](const QString &c) {
         if (c == QLatin1String("CMBESTOQUE")) CMBESTOQUE_Click();
         else if (c == QLatin1String("CMBFABRICANTE")) CMBFABRICANTE_Click();
@@ -486,7 +503,10 @@ void FiltrosEstoque::CMBSTATUS_Click() {
 
 void FiltrosEstoque::CHKCEM_Click() {
     m_tela.rotina("CHKCEM_Click", [this] {
-        controle<QGroupBox>(QStringLiteral("FRACEM"))->setVisible(controle<QCheckBox>(QStringLiteral("CHKCEM"))->isChecked());
+        const bool marcado = controle<QCheckBox>(QStringLiteral("CHKCEM"))->isChecked();
+        controle<QGroupBox>(QStringLiteral("FRACEM"))->setVisible(marcado);
+        if (LBLMQTDSCPRA) LBLMQTDSCPRA->setVisible(marcado);
+        if (LBLQTDSCPRA) LBLQTDSCPRA->setVisible(marcado);
     });
 }
 

@@ -18,6 +18,8 @@ public:
     explicit FiltrosEstoque(TelaRelatorio &tela);
 
     QRadioButton *OPTFABR_NORMAL, *OPTFABR_OEM;
+    // The purchase quantity pair beside the minimum-stock controls.
+    QLabel *LBLMQTDSCPRA = nullptr, *LBLQTDSCPRA = nullptr;
 
     // The lists of the report mode (CARREGAR_LISTAS): every list filled
     // again, the cascade back to its start, the currency and production

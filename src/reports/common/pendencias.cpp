@@ -271,6 +271,7 @@ void telaPendencias(PerfilRelatorio &p) {
         {QString(), QStringLiteral("2801"), QStringLiteral("B-EMBALAGEM"), QStringLiteral("B05-CONTROLE DE RME"),
          QStringLiteral("DATA EMISSÃO")},
     };
+    p.visaoMantemEscolhas = true;
     p.pseRegra48 = pendencias;
     p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
 }

@@ -161,6 +161,11 @@ struct PerfilRelatorio {
     // option refills the lists as the analytic one does.
     bool analiticoEscondeAgrupamento = false;
     bool sinteticoRefazListas = true;
+    // The user's click on a view option keeps what was chosen in a list that
+    // it would fill again with the same items (the date basis with its
+    // period, the grid kind, the variant, the ordering): the other view
+    // searches the same items.
+    bool visaoMantemEscolhas = false;
     bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
     bool cascataEndereco = false;   // the address combos act
     QVector<BotaoExtra> botoesExtras;   // at the left end of the button bar

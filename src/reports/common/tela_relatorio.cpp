@@ -478,11 +478,22 @@ void TelaRelatorio::preencherListas() {
         if (!v.relatorios.isEmpty() && !v.relatorios.contains(LBLcREL)) continue;
         if (v.modo == PresetVisao::Modo::Analitico && !OPTANALITICO->isChecked()) continue;
         if (v.modo == PresetVisao::Modo::Sintetico && !OPTSINTETICO->isChecked()) continue;
-        encherCombo(CMBFILTRO, v.filtros, v.filtros.value(0));
-        CMBFILTRO_Click();
-        encherCombo(CMBGRID, v.grids, v.grids.value(0));
-        encherCombo(CMBRELATORIO, v.variantes, v.variantes.value(0));
-        encherCombo(CMBORDENAR, v.ordenacoes, v.ordemInicial);
+        // The user's change of view keeps a list whose items stay the same,
+        // with its choice (and the basis its period).
+        const bool manter = m_visaoDoUsuario && m_p.visaoMantemEscolhas;
+        auto mesmos = [manter](const QComboBox *c, const QStringList &itens) {
+            if (!manter || c->count() != itens.size()) return false;
+            for (int i = 0; i < c->count(); ++i)
+                if (c->itemText(i) != itens[i]) return false;
+            return true;
+        };
+        if (!mesmos(CMBFILTRO, v.filtros)) {
+            encherCombo(CMBFILTRO, v.filtros, v.filtros.value(0));
+            CMBFILTRO_Click();
+        }
+        if (!mesmos(CMBGRID, v.grids)) encherCombo(CMBGRID, v.grids, v.grids.value(0));
+        if (!mesmos(CMBRELATORIO, v.variantes)) encherCombo(CMBRELATORIO, v.variantes, v.variantes.value(0));
+        if (!mesmos(CMBORDENAR, v.ordenacoes)) encherCombo(CMBORDENAR, v.ordenacoes, v.ordemInicial);
         return;
     }
 }

@@ -182,6 +182,8 @@ private:
     QVector<QWidget *> m_quadrosExtras;
     QVector<TabStrip *> m_abasExtras;
     QVector<QCheckBox *> m_grupos;
+    // A view option clicked by the user (not the report mode's own choice).
+    bool m_visaoDoUsuario = false;
     // The layout, one function per frame or page, in the order they are made.
     void montarTela();
     QHBoxLayout *montarBarra();

@@ -226,6 +226,8 @@ void TelaRelatorio::montarQuadroRazao() {
     LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
     LBLRAZAOSOCIAL->setWordWrap(true);
+    LBLRAZAOSOCIAL->setToolTip(
+        u("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     (new QVBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
 }
 
@@ -413,11 +415,15 @@ void TelaRelatorio::ligarEventos() {
     connect(CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
     // Another view asks for a new search before printing or exporting.
     connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
+        m_visaoDoUsuario = true;
         OPTANALITICO_Click();
+        m_visaoDoUsuario = false;
         ATUALIZAR_PESQUISA();
     });
     connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
+        m_visaoDoUsuario = true;
         OPTSINTETICO_Click();
+        m_visaoDoUsuario = false;
         ATUALIZAR_PESQUISA();
     });
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
