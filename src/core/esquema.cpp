@@ -148,6 +148,7 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
 
     static const QRegularExpression restricao(
         QStringLiteral("^(PRIMARY|UNIQUE|KEY|INDEX|CONSTRAINT|FOREIGN|CHECK)\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList novas, nomesNovas;
     for (QString def : defs) {
         if (restricao.match(def).hasMatch()) continue;
         const QString coluna = def.section(QLatin1Char(' '), 0, 0).trimmed();
@@ -164,9 +165,20 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
         if (!def.contains(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
             def.replace(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL"), QRegularExpression::CaseInsensitiveOption),
                         QString());
-        c.executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabela, def));
-        if (rel) rel->alterados << QStringLiteral("COLUNA %1.%2 ACRESCENTADA").arg(tabela, coluna);
+        novas << def;
+        nomesNovas << coluna;
     }
+    if (novas.isEmpty()) return;
+    // The server takes every new column of a table in one statement (each
+    // ALTER is a change of the table's definition of its own); the embedded
+    // engine one at a time.
+    if (c.motor() == Motor::MySQL)
+        c.executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN ").arg(tabela) + novas.join(QStringLiteral(", ADD COLUMN ")));
+    else
+        for (const QString &def : std::as_const(novas)) c.executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabela, def));
+    if (rel)
+        for (const QString &coluna : std::as_const(nomesNovas))
+            rel->alterados << QStringLiteral("COLUNA %1.%2 ACRESCENTADA").arg(tabela, coluna);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QProcess>
+#include <QTextStream>
+#include <QThread>
 
 namespace korv::teste {
 
@@ -35,36 +38,138 @@ QString bancoDoPrograma() {
     return QStringLiteral("korv_") + n;
 }
 
-// Creates the program's test database and its schema once per test server
-// (other processes of the same program wait on a lock file, then find the
-// mark the first one left and go straight to their test).
-void garantirBancoMysql(const QString &nome) {
-    QLockFile trava(QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".lock"));
-    trava.setStaleLockTime(0);
-    trava.lock();
-    const QString marca = QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".") +
-                          QString::number(qHash(socketMysql())) + QStringLiteral(".pronto");
-    if (QFileInfo::exists(marca)) {
-        trava.unlock();
-        return;
-    }
+// An administrator's connection to the test server, for the statements of
+// `f`; it is closed and removed afterwards.
+void comoAdministrador(const std::function<void(QSqlQuery &)> &f) {
     {
         QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_adm"));
         adm.setUserName(QStringLiteral("root"));
         adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketMysql());
         if (!adm.open()) throw std::runtime_error(adm.lastError().text().toStdString());
         QSqlQuery q(adm);
-        q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
-                   .arg(nome));
-        q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
-                   .arg(nome));
-        adm.close();
+        f(q);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("korv_adm"));
-    prepararBancos();
-    QFile f(marca);
-    f.open(QIODevice::WriteOnly);
+}
+
+void exigir(QSqlQuery &q, const QString &sql) {
+    if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + QStringLiteral(" -- ") + sql).toStdString());
+}
+
+bool temCarimbo(QSqlQuery &q, const QString &nome) {
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
+                                 "AND TABLE_NAME = 'korvande_esquema'")
+                      .arg(nome)) &&
+           q.next() && q.value(0).toInt() > 0 &&
+           q.exec(QStringLiteral("SELECT COUNT(*) FROM %1.KORVANDE_ESQUEMA").arg(nome)) && q.next() && q.value(0).toInt() > 0;
+}
+
+// Drops a database; a drop the server refuses at once (a folder it finds
+// not empty under load, say) is tried again, and one that still fails is
+// left for the test script, which removes the whole server at its end:
+// every database the suite makes has a name of its own, never used again.
+void largarBanco(QSqlQuery &q, const QString &nome) {
+    for (int i = 0; i < 5; ++i) {
+        if (q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nome))) return;
+        QThread::msleep(200);
+    }
+    qWarning("banco de teste %s não apagado: %s", qPrintable(nome), qPrintable(q.lastError().text()));
+}
+
+const QString MODELO = QStringLiteral("korv_modelo");
+
+// The ready databases of the run, `korv_modelo` and `korv_modelo_cep`:
+// the schema made once by the program's own command for administrators
+// (korvande --atualizar-banco), so that it holds every area's tables and
+// seed rows; a test program built without it makes them with its own pass.
+// Called with the server's DDL lock held.
+void garantirModelo(QSqlQuery &q) {
+    if (temCarimbo(q, MODELO) && temCarimbo(q, MODELO + QStringLiteral("_cep"))) return;
+    for (const QString &n : {MODELO, MODELO + QStringLiteral("_cep")}) {
+        largarBanco(q, n);
+        exigir(q, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(n));
+    }
+    QTemporaryDir conf;
+    escreverConfiguracao(conf.path(), Motor::MySQL, MODELO);
+    const QString programa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/app/korvande"));
+    if (QFileInfo(programa).isExecutable()) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVANDE_DIR"), conf.path());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(programa, {QStringLiteral("--atualizar-banco")});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            throw std::runtime_error("korvande --atualizar-banco falhou:\n" + p.readAll().right(3000).toStdString());
+        return;
+    }
+    const QByteArray antes = qgetenv("KORVANDE_DIR");
+    qputenv("KORVANDE_DIR", conf.path().toLocal8Bit());
+    reiniciarConexoes();
+    QString relato;
+    QTextStream saida(&relato);
+    const int r = atualizarBancos(saida);
+    reiniciarConexoes();
+    qputenv("KORVANDE_DIR", antes);
+    if (r != 0) throw std::runtime_error(relato.toStdString());
+}
+
+// `destino` (and its postal-code database) made again as a copy of the
+// ready databases: tables, rows and triggers, stamped with this program's
+// stamps. Called with the server's DDL lock held.
+void copiarModelo(QSqlQuery &q, const QString &destino) {
+    for (const QString &sufixo : {QString(), QStringLiteral("_cep")}) {
+        const QString de = MODELO + sufixo, para = destino + sufixo;
+        largarBanco(q, para);
+        exigir(q, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(para));
+        QStringList tabelas;
+        exigir(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
+                                 "AND TABLE_TYPE = 'BASE TABLE'")
+                      .arg(de));
+        while (q.next()) tabelas << q.value(0).toString();
+        for (const QString &t : tabelas) {
+            exigir(q, QStringLiteral("CREATE TABLE %1.`%3` LIKE %2.`%3`").arg(para, de, t));
+            exigir(q, QStringLiteral("INSERT INTO %1.`%3` SELECT * FROM %2.`%3`").arg(para, de, t));
+        }
+        QStringList gatilhos;
+        exigir(q, QStringLiteral("SELECT TRIGGER_NAME, ACTION_TIMING, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, "
+                                 "ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' "
+                                 "ORDER BY EVENT_OBJECT_TABLE, ACTION_ORDER")
+                      .arg(de));
+        while (q.next())
+            gatilhos << QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW %5")
+                            .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                 q.value(3).toString(), q.value(4).toString());
+        exigir(q, QStringLiteral("USE %1").arg(para));
+        for (const QString &g : gatilhos) exigir(q, g);
+        const Base base = sufixo.isEmpty() ? Base::Principal : Base::Cep;
+        q.prepare(QStringLiteral("UPDATE %1.KORVANDE_ESQUEMA SET CARIMBO = ?").arg(para));
+        q.addBindValue(carimboEsquema(base));
+        if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+    }
+}
+
+// Creates the program's test database once per test server, a copy of
+// the ready databases (other processes of the same program wait on a lock
+// file, then find its stamp and go straight to their test; later cases of
+// a process do not look again).
+void garantirBancoMysql(const QString &nome) {
+    static QSet<QString> prontos;
+    if (prontos.contains(nome)) return;
+    QLockFile trava(QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".lock"));
+    trava.setStaleLockTime(0);
+    trava.lock();
+    bool pronto = false;
+    comoAdministrador([&](QSqlQuery &q) { pronto = temCarimbo(q, nome) && temCarimbo(q, nome + QStringLiteral("_cep")); });
+    if (!pronto) {
+        TravaDdlServidor ddl;
+        comoAdministrador([&](QSqlQuery &q) {
+            garantirModelo(q);
+            copiarModelo(q, nome);
+        });
+    }
     trava.unlock();
+    prontos.insert(nome);
 }
 // The SQLite databases with the whole schema, built once for this build of
 // the program and its set of seeders, in a folder of the temporary
@@ -128,64 +233,35 @@ void copiarModeloSqlite(const QString &destino) {
 
 bool mysqlDisponivel() { return !socketMysql().isEmpty(); }
 
-namespace {
-// Runs statements on the test server as its administrator, with the
-// program's ready database name for {pronto} and the copy's for {copia}.
-QStringList administrarMysql(const QStringList &comandos, const QString &pronto, const QString &copia,
-                             const QString &consulta = QString()) {
-    QStringList linhas;
-    {
-        QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_adm_copia"));
-        adm.setUserName(QStringLiteral("root"));
-        adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketMysql());
-        if (!adm.open()) throw std::runtime_error(adm.lastError().text().toStdString());
-        const auto nomes = [&](QString c) {
-            return c.replace(QStringLiteral("{pronto}"), pronto).replace(QStringLiteral("{copia}"), copia);
-        };
-        QSqlQuery q(adm);
-        for (const QString &c : comandos)
-            if (!q.exec(nomes(c))) throw std::runtime_error(q.lastError().text().toStdString());
-        if (!consulta.isEmpty() && q.exec(nomes(consulta)))
-            while (q.next()) linhas << q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("korv_adm_copia"));
-    return linhas;
+TravaDdlServidor::TravaDdlServidor()
+    : m_trava(QDir::tempPath() + QStringLiteral("/korv_ddl_") + QString::number(qHash(socketMysql())) +
+              QStringLiteral(".lock")) {
+    m_trava.setStaleLockTime(0);
+    m_trava.lock();
 }
-}  // namespace
+
+TravaDdlServidor::~TravaDdlServidor() { m_trava.unlock(); }
+
+QString nomeBancoProprio(const QString &prefixo) {
+    static int n = 0;
+    return QStringLiteral("%1_%2_%3").arg(prefixo).arg(QCoreApplication::applicationPid()).arg(++n);
+}
 
 void criarBancoMysqlProprio(const QString &nome) {
-    const QString pronto = bancoDoPrograma();
-    {
-        // The ready databases, made first when no case of the program made them yet.
-        QTemporaryDir conf;
-        const QByteArray antes = qgetenv("KORVANDE_DIR");
-        qputenv("KORVANDE_DIR", conf.path().toLocal8Bit());
-        escreverConfiguracao(conf.path(), Motor::MySQL, pronto);
-        reiniciarConexoes();
-        garantirBancoMysql(pronto);
-        reiniciarConexoes();
-        qputenv("KORVANDE_DIR", antes);
-    }
-    for (const QString &sufixo : {QString(), QStringLiteral("_cep")}) {
-        const QStringList tabelas = administrarMysql(
-            {QStringLiteral("DROP DATABASE IF EXISTS {copia}"),
-             QStringLiteral("CREATE DATABASE {copia} CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")},
-            pronto + sufixo, nome + sufixo,
-            QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '{pronto}' "
-                           "AND TABLE_TYPE = 'BASE TABLE'"));
-        QStringList copiar;
-        for (const QString &t : tabelas)
-            copiar << QStringLiteral("CREATE TABLE {copia}.`%1` LIKE {pronto}.`%1`").arg(t)
-                   << QStringLiteral("INSERT INTO {copia}.`%1` SELECT * FROM {pronto}.`%1`").arg(t);
-        administrarMysql(copiar, pronto + sufixo, nome + sufixo);
-    }
+    TravaDdlServidor ddl;
+    comoAdministrador([&](QSqlQuery &q) {
+        garantirModelo(q);
+        copiarModelo(q, nome);
+    });
 }
 
 void apagarBancoMysqlProprio(const QString &nome) {
-    administrarMysql({QStringLiteral("DROP DATABASE IF EXISTS {copia}"), QStringLiteral("DROP DATABASE IF EXISTS {copia}_cep")},
-                     QString(), nome);
+    TravaDdlServidor ddl;
+    comoAdministrador([&](QSqlQuery &q) {
+        largarBanco(q, nome);
+        largarBanco(q, nome + QStringLiteral("_cep"));
+    });
 }
-
 
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info) {
     return info.param == Motor::SQLite ? std::string("SQLite") : std::string("MariaDB");

@@ -10,6 +10,7 @@
 #include "core/banco.h"
 #include "platform/scripted_dialogs.h"
 
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,10 +59,27 @@ void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nome
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info);
 bool mysqlDisponivel();
 // A case that commits runs on databases of its own: `nome` and `nome`_cep
-// get copies of the program's ready MariaDB databases (schema and seed rows,
-// no case's data); the second call drops them.
+// get copies of the run's ready MariaDB databases (schema, seed rows and
+// triggers, stamped for this program; no case's data); the second call
+// drops them. Name them with nomeBancoProprio: a name is never used twice,
+// so a drop the server refuses cannot fail a later case.
 void criarBancoMysqlProprio(const QString &nome);
 void apagarBancoMysqlProprio(const QString &nome);
+QString nomeBancoProprio(const QString &prefixo);
+
+// The test server's DDL is run by one connection at a time, whatever the
+// test program: held while a database is made or dropped, and by a case
+// that changes a table's structure on the server.
+class TravaDdlServidor {
+public:
+    TravaDdlServidor();
+    ~TravaDdlServidor();
+    TravaDdlServidor(const TravaDdlServidor &) = delete;
+    TravaDdlServidor &operator=(const TravaDdlServidor &) = delete;
+
+private:
+    QLockFile m_trava;
+};
 
 }  // namespace korv::teste
 
