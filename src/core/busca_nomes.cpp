@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include <QHash>
+#include <optional>
 
 namespace korv {
 
@@ -34,7 +35,10 @@ QStringList colunasDoIndice(Conexao &c, const QString &tabela) {
     QStringList cols;
     const QString indice = nomeIndice(c, tabela);
     if (c.motor() == Motor::SQLite) {
-        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {indice})
+        // As on the server, the index counts once its insert trigger (made
+        // last, after the index was filled) is there.
+        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                      {indice + QStringLiteral("_AI")})
                 .toInt() > 0) {
             QSqlQuery q = c.executar(QStringLiteral("PRAGMA table_info(%1)").arg(indice));
             while (q.next()) cols << q.value(1).toString().toUpper();
@@ -231,7 +235,13 @@ IndicesNomes garantirIndicesNomes(Conexao &c) {
             if (existentes.contains(col)) colunas << col;
         if (colunas.isEmpty()) continue;
         try {
-            switch (garantirIndiceTrigrama(c, t, colunas)) {
+            // On the embedded engine an index that fails half-made is undone
+            // whole: its table alone would be read as complete.
+            std::optional<Transacao> parte;
+            if (c.motor() == Motor::SQLite) parte.emplace(c);
+            const IndiceNome feito = garantirIndiceTrigrama(c, t, colunas);
+            if (parte) parte->confirmar();
+            switch (feito) {
             case IndiceNome::Feito: r.feitos << nomeIndice(c, t); break;
             case IndiceNome::SemMotor: r.semMotor = true; break;
             case IndiceNome::Existente: break;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -296,7 +297,9 @@ QString carimboEsquema(Base base) {
     for (const QString &arq : arqs) {
         QFile f(arq);
         if (!f.open(QIODevice::ReadOnly)) throw ErroBanco(QStringLiteral("recurso ausente: ") + arq);
-        parte(arq.mid(raiz.size()), f.readAll());
+        // Named by folder and file ("schema/010_razao.sql"), wherever they are read from.
+        const QFileInfo info(arq);
+        parte(info.dir().dirName() + QLatin1Char('/') + info.fileName(), f.readAll());
     }
     for (const auto &t : tabelasCalculadas())
         if (t.base == base) parte(QStringLiteral("tabelas:") + t.nome, t.ddl().join(QLatin1Char('\n')).toUtf8());
