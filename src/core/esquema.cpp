@@ -319,6 +319,29 @@ QString carimboGravado(Conexao &c, Base base) {
     }
 }
 
+namespace {
+void semear(Conexao &c, Base base, RelatorioEsquema *rel) {
+    const QStringList sementes = arquivos(raizEsquema(base) + QStringLiteral("/seed"));
+    if (!sementes.isEmpty()) {
+        Transacao t(c);
+        for (const QString &arq : sementes)
+            for (const QString &cmd : separarComandos(lerRecurso(arq))) {
+                QSqlQuery q = c.executar(traduzirDdl(c, cmd));
+                if (rel) rel->sementes += std::max(0, q.numRowsAffected());
+            }
+        t.confirmar();
+    }
+    for (auto &s : semeadores()) {
+        if (s.base != base) continue;
+        Transacao t(c);
+        s.f(c);
+        t.confirmar();
+    }
+}
+}  // namespace
+
+void semearBase(Conexao &c, Base base) { semear(c, base, nullptr); }
+
 void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
     // Stations that start together on an empty database take turns: on
     // SQLite the whole schema is one transaction (its write lock is taken
@@ -352,22 +375,7 @@ void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
         }
         completarColunas(c, ddl, rel);
     }
-    const QStringList sementes = arquivos(raiz + QStringLiteral("/seed"));
-    if (!sementes.isEmpty()) {
-        Transacao t(c);
-        for (const QString &arq : sementes)
-            for (const QString &cmd : separarComandos(lerRecurso(arq))) {
-                QSqlQuery q = c.executar(traduzirDdl(c, cmd));
-                if (rel) rel->sementes += std::max(0, q.numRowsAffected());
-            }
-        t.confirmar();
-    }
-    for (auto &s : semeadores()) {
-        if (s.base != base) continue;
-        Transacao t(c);
-        s.f(c);
-        t.confirmar();
-    }
+    semear(c, base, rel);
     // The name index of every register, kept by triggers from then on. One
     // that cannot be made leaves its register's searches reading the
     // table; the administrator's report names it.

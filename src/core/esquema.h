@@ -68,6 +68,10 @@ struct RelatorioEsquema {
 // that register's searches read the table.
 void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *relatorio = nullptr);
 
+// The seed rows of the pass alone (the seed files and the seeders), no
+// DDL: what a copy of a ready schema's tables still needs.
+void semearBase(Conexao &c, Base base);
+
 // Opens every logical database and checks each physical database once:
 // the postal-code database against its own schema, every other against the
 // main one. A database that holds the stamp this program expects is used as

@@ -114,39 +114,96 @@ void garantirModelo(QSqlQuery &q) {
     if (r != 0) throw std::runtime_error(relato.toStdString());
 }
 
-// `destino` (and its postal-code database) made again as a copy of the
-// ready databases: tables, rows and triggers, stamped with this program's
-// stamps. Called with the server's DDL lock held.
-void copiarModelo(QSqlQuery &q, const QString &destino) {
+// The statements that make the ready databases' tables and triggers again
+// in another database ("{copia}" for its name), read from the server once
+// a run and kept in a file of the run's folder, so that making a copy reads
+// no server catalogue while other copies are being made.
+QString arquivoEstrutura(const QString &sufixo) {
+    return QDir::temp().filePath(QStringLiteral("korv_modelo%1.%2.sql").arg(sufixo).arg(qHash(socketMysql())));
+}
+
+QStringList estruturaDoModelo(QSqlQuery &q, const QString &sufixo) {
+    QFile guardada(arquivoEstrutura(sufixo));
+    if (guardada.open(QIODevice::ReadOnly)) return QString::fromUtf8(guardada.readAll()).split(QStringLiteral("\n;;\n"));
+    const QString de = MODELO + sufixo;
+    QStringList r;
+    exigir(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
+                             "AND TABLE_TYPE = 'BASE TABLE'")
+                  .arg(de));
+    while (q.next()) r << QStringLiteral("CREATE TABLE {copia}.`%2` LIKE %1.`%2`").arg(de, q.value(0).toString());
+    exigir(q, QStringLiteral("SELECT TRIGGER_NAME, ACTION_TIMING, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, "
+                             "ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' "
+                             "ORDER BY EVENT_OBJECT_TABLE, ACTION_ORDER")
+                  .arg(de));
+    while (q.next())
+        r << QStringLiteral("CREATE TRIGGER {copia}.%1 %2 %3 ON {copia}.%4 FOR EACH ROW %5")
+                 .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toString());
+    // Written whole under another name, then renamed: a reader never finds half of it.
+    QFile f(guardada.fileName() + QStringLiteral(".novo"));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(r.join(QStringLiteral("\n;;\n")).toUtf8());
+        f.close();
+        QFile::rename(f.fileName(), guardada.fileName());
+    }
+    return r;
+}
+
+// `destino` (and its postal-code database) made again with the ready
+// databases' tables and triggers, no rows. Called with the server's DDL
+// lock held.
+void copiarEstrutura(QSqlQuery &q, const QString &destino) {
     for (const QString &sufixo : {QString(), QStringLiteral("_cep")}) {
-        const QString de = MODELO + sufixo, para = destino + sufixo;
+        const QString para = destino + sufixo;
+        const QStringList comandos = estruturaDoModelo(q, sufixo);
         largarBanco(q, para);
         exigir(q, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(para));
-        QStringList tabelas;
-        exigir(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
-                                 "AND TABLE_TYPE = 'BASE TABLE'")
-                      .arg(de));
-        while (q.next()) tabelas << q.value(0).toString();
-        for (const QString &t : tabelas) {
-            exigir(q, QStringLiteral("CREATE TABLE %1.`%3` LIKE %2.`%3`").arg(para, de, t));
-            exigir(q, QStringLiteral("INSERT INTO %1.`%3` SELECT * FROM %2.`%3`").arg(para, de, t));
-        }
-        QStringList gatilhos;
-        exigir(q, QStringLiteral("SELECT TRIGGER_NAME, ACTION_TIMING, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, "
-                                 "ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' "
-                                 "ORDER BY EVENT_OBJECT_TABLE, ACTION_ORDER")
-                      .arg(de));
-        while (q.next())
-            gatilhos << QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW %5")
-                            .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                 q.value(3).toString(), q.value(4).toString());
         exigir(q, QStringLiteral("USE %1").arg(para));
-        for (const QString &g : gatilhos) exigir(q, g);
-        const Base base = sufixo.isEmpty() ? Base::Principal : Base::Cep;
-        q.prepare(QStringLiteral("UPDATE %1.KORVANDE_ESQUEMA SET CARIMBO = ?").arg(para));
-        q.addBindValue(carimboEsquema(base));
-        if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+        for (QString c : comandos) exigir(q, c.replace(QStringLiteral("{copia}"), para));
     }
+}
+
+// The seed rows of this program's pass into `destino`'s new tables, and
+// its stamps: the database is then what this program's own pass would
+// have made (its tables a superset). Plain rows, outside the DDL lock.
+void semearCopia(const QString &destino) {
+    QTemporaryDir conf;
+    escreverConfiguracao(conf.path(), Motor::MySQL, destino);
+    const QByteArray antes = qgetenv("KORVANDE_DIR");
+    qputenv("KORVANDE_DIR", conf.path().toLocal8Bit());
+    reiniciarConexoes();
+    for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
+        const Base base = qstrcmp(k, "KORVANDE") == 0 ? Base::Principal : Base::Cep;
+        Conexao &c = banco(QString::fromLatin1(k));
+        semearBase(c, base);
+        Transacao t(c);
+        c.executar(QStringLiteral("DELETE FROM KORVANDE_ESQUEMA"));
+        c.executar(QStringLiteral("INSERT INTO KORVANDE_ESQUEMA (BASE, CARIMBO, VERSAO, APLICADO_EM) VALUES (?, ?, ?, ?)"),
+                   {base == Base::Principal ? QStringLiteral("PRINCIPAL") : QStringLiteral("CEP"), carimboEsquema(base),
+                    QStringLiteral(KORVANDE_VERSAO), QDateTime::currentDateTime().toString(Qt::ISODate)});
+        t.confirmar();
+    }
+    reiniciarConexoes();
+    qputenv("KORVANDE_DIR", antes);
+}
+
+// A database of this program's own from the ready databases.
+void copiarModelo(const QString &destino) {
+    if (!QFileInfo::exists(arquivoEstrutura(QString())) || !QFileInfo::exists(arquivoEstrutura(QStringLiteral("_cep")))) {
+        // The ready databases (when the test script did not make them) and
+        // the listing of their tables, alone.
+        TravaDdlServidor so;
+        comoAdministrador([&](QSqlQuery &q) {
+            garantirModelo(q);
+            estruturaDoModelo(q, QString());
+            estruturaDoModelo(q, QStringLiteral("_cep"));
+        });
+    }
+    {
+        TravaDdlServidor vaga(TravaDdlServidor::Vez::Compartilhada);
+        comoAdministrador([&](QSqlQuery &q) { copiarEstrutura(q, destino); });
+    }
+    semearCopia(destino);
 }
 
 // Creates the program's test database once per test server, a copy of
@@ -161,13 +218,7 @@ void garantirBancoMysql(const QString &nome) {
     trava.lock();
     bool pronto = false;
     comoAdministrador([&](QSqlQuery &q) { pronto = temCarimbo(q, nome) && temCarimbo(q, nome + QStringLiteral("_cep")); });
-    if (!pronto) {
-        TravaDdlServidor ddl;
-        comoAdministrador([&](QSqlQuery &q) {
-            garantirModelo(q);
-            copiarModelo(q, nome);
-        });
-    }
+    if (!pronto) copiarModelo(nome);
     trava.unlock();
     prontos.insert(nome);
 }
@@ -233,27 +284,50 @@ void copiarModeloSqlite(const QString &destino) {
 
 bool mysqlDisponivel() { return !socketMysql().isEmpty(); }
 
-TravaDdlServidor::TravaDdlServidor()
-    : m_trava(QDir::tempPath() + QStringLiteral("/korv_ddl_") + QString::number(qHash(socketMysql())) +
-              QStringLiteral(".lock")) {
-    m_trava.setStaleLockTime(0);
-    m_trava.lock();
+namespace {
+// Copies of the ready tables that may run at once.
+constexpr int VAGAS_DDL = 3;
+
+std::unique_ptr<QLockFile> vagaDdl(int i) {
+    auto f = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/korv_ddl_%1.%2.lock")
+                                                                .arg(qHash(socketMysql()))
+                                                                .arg(i));
+    f->setStaleLockTime(0);
+    return f;
+}
+}  // namespace
+
+TravaDdlServidor::TravaDdlServidor(Vez vez) {
+    if (vez == Vez::Sozinha) {
+        // Every place, in order: a holder of one finishes its copy first.
+        for (int i = 0; i < VAGAS_DDL; ++i) {
+            m_vagas.push_back(vagaDdl(i));
+            m_vagas.back()->lock();
+        }
+        return;
+    }
+    for (int volta = 0;; ++volta) {
+        for (int i = 0; i < VAGAS_DDL; ++i) {
+            auto f = vagaDdl(i);
+            if (f->tryLock(0)) {
+                m_vagas.push_back(std::move(f));
+                return;
+            }
+        }
+        QThread::msleep(std::min(50 + 10 * volta, 250));
+    }
 }
 
-TravaDdlServidor::~TravaDdlServidor() { m_trava.unlock(); }
+TravaDdlServidor::~TravaDdlServidor() {
+    for (auto it = m_vagas.rbegin(); it != m_vagas.rend(); ++it) (*it)->unlock();
+}
 
 QString nomeBancoProprio(const QString &prefixo) {
     static int n = 0;
     return QStringLiteral("%1_%2_%3").arg(prefixo).arg(QCoreApplication::applicationPid()).arg(++n);
 }
 
-void criarBancoMysqlProprio(const QString &nome) {
-    TravaDdlServidor ddl;
-    comoAdministrador([&](QSqlQuery &q) {
-        garantirModelo(q);
-        copiarModelo(q, nome);
-    });
-}
+void criarBancoMysqlProprio(const QString &nome) { copiarModelo(nome); }
 
 void apagarBancoMysqlProprio(const QString &nome) {
     TravaDdlServidor ddl;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include <ostream>
 
@@ -67,18 +68,23 @@ void criarBancoMysqlProprio(const QString &nome);
 void apagarBancoMysqlProprio(const QString &nome);
 QString nomeBancoProprio(const QString &prefixo);
 
-// The test server's DDL is run by one connection at a time, whatever the
-// test program: held while a database is made or dropped, and by a case
-// that changes a table's structure on the server.
+// The suite's DDL on the test server, whatever the test program. Alone (the
+// default): no other DDL of the suite runs meanwhile; held by a case that
+// changes a table's structure, and while the ready databases are made or a
+// database is dropped. Shared: a copy of the ready databases' tables into
+// a new database of its own (plain CREATE TABLE … LIKE and CREATE TRIGGER,
+// no catalogue read, no ALTER), of which a few run at once; one at a time
+// they would hold the run for minutes.
 class TravaDdlServidor {
 public:
-    TravaDdlServidor();
+    enum class Vez { Sozinha, Compartilhada };
+    explicit TravaDdlServidor(Vez vez = Vez::Sozinha);
     ~TravaDdlServidor();
     TravaDdlServidor(const TravaDdlServidor &) = delete;
     TravaDdlServidor &operator=(const TravaDdlServidor &) = delete;
 
 private:
-    QLockFile m_trava;
+    std::vector<std::unique_ptr<QLockFile>> m_vagas;
 };
 
 }  // namespace korv::teste
