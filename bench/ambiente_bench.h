@@ -3,7 +3,10 @@
 // databases of a run. On MariaDB the run's two databases live on the server
 // of $KORVANDE_TEST_MYSQL_SOCKET; a folder kept between runs
 // ($KORVANDE_BENCH_PASTA) keeps its databases too.
+#include "core/esquema.h"
 #include "support/banco_teste.h"
+
+#include <QTextStream>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -47,6 +50,19 @@ inline void prepararAmbiente(const QString &pasta, bool pastaGuardada, bool mari
             nomeBanco);
     }
     teste::escreverConfiguracao(pasta, mariadb ? Motor::MySQL : Motor::SQLite, nomeBanco);
+}
+
+// The schema of the run's databases: on MariaDB applied as its
+// administrator applies it (the settings name the server's root), then the
+// start's own check, as a station does it.
+inline void prepararEsquema(bool mariadb) {
+    if (mariadb) {
+        QString relato;
+        QTextStream saida(&relato);
+        if (atualizarBancos(saida) == 1) falhar(relato);
+        reiniciarConexoes();
+    }
+    prepararBancos();
 }
 
 // At the end of a run: its databases dropped unless the folder is kept.

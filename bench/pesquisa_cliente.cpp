@@ -156,7 +156,7 @@ int main(int argc, char **argv) {
     const QString nomeBanco = QStringLiteral("korv_bench_cliente");
     bench::prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
     ligarCliente();
-    prepararBancos();
+    bench::prepararEsquema(mariadb);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9001")).toInt() == 0)
         c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) "

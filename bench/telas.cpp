@@ -448,7 +448,7 @@ int main(int argc, char **argv) {
 #ifndef KORV_BENCH_SO_LISTAS
     ligarProdutos();
 #endif
-    prepararBancos();
+    bench::prepararEsquema(mariadb);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9001")).toInt() == 0)
         c.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, SIT_REG) "

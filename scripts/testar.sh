@@ -55,9 +55,29 @@ export KORVANDE_TEST_MYSQL_SOCKET_CAIXA="$tmp/sock_caixa"
 mkdir -p "$tmp/t"
 export TMPDIR="$tmp/t"
 export QT_QPA_PLATFORM=offscreen
+# The run's ready MariaDB databases, made once by the administrator's
+# command before any test; every test program's database is a copy of
+# their tables (tests/support/banco_teste.cpp).
+mkdir -p "$tmp/modelo"
+for f in KORVANDE18 KORVANDE18_LOG KORVANDE18_IMPR KORVANDE18_DOC KORVANDE18_CONFDRU KORVANDE18_SPED \
+         KORVANDE18_ZTR FINANCEIRO KORVANDE18_CEP; do
+  b=korv_modelo; [ "$f" = KORVANDE18_CEP ] && b=korv_modelo_cep
+  printf '[KORVANDE]\r\nServidor = localhost\r\nBanco = %s\r\nusuario=root\r\nSenha = \r\nOpcoes = UNIX_SOCKET=%s\r\n' \
+    "$b" "$tmp/sock" >"$tmp/modelo/$f.INI"
+  chmod 600 "$tmp/modelo/$f.INI"
+done
+mariadb --no-defaults -S "$tmp/sock" -uroot -e 'CREATE DATABASE korv_modelo CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
+  CREATE DATABASE korv_modelo_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci'
+inicio=$SECONDS
+if ! KORVANDE_DIR="$tmp/modelo" build/src/app/korvande --atualizar-banco >"$tmp/modelo.log" 2>&1; then
+  echo "os bancos prontos do teste não foram criados:"; cat "$tmp/modelo.log"; exit 1
+fi
+echo "bancos prontos do MariaDB de teste: $((SECONDS - inicio)) s"
 cd build
 rc=0
-ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@" || rc=$?
+# A test program's first MariaDB case may wait for the copies of the
+# programs before it (one at a time): the time-out leaves room for them.
+ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@" || rc=$?
 if [ "$rc" -ne 0 ]; then
   echo "--- fim do registro do servidor MariaDB de teste ---"; tail -n 40 "$tmp/server.log" || true
 fi

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include <QHash>
+#include <optional>
 
 namespace korv {
 
@@ -34,7 +35,10 @@ QStringList colunasDoIndice(Conexao &c, const QString &tabela) {
     QStringList cols;
     const QString indice = nomeIndice(c, tabela);
     if (c.motor() == Motor::SQLite) {
-        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {indice})
+        // As on the server, the index counts once its insert trigger (made
+        // last, after the index was filled) is there.
+        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                      {indice + QStringLiteral("_AI")})
                 .toInt() > 0) {
             QSqlQuery q = c.executar(QStringLiteral("PRAGMA table_info(%1)").arg(indice));
             while (q.next()) cols << q.value(1).toString().toUpper();
@@ -93,16 +97,16 @@ void encherIndice(Conexao &c, const QString &t, const QString &inserir, qint64 l
 }
 
 // SQLite: a trigram full-text table over the folded names.
-void garantirTrigrama(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
+IndiceNome garantirTrigrama(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
     const QString gatilho = indice + QStringLiteral("_AI");
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {gatilho})
             .toInt() > 0)
-        return;
+        return IndiceNome::Existente;
     try {
         c.executar(QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, tokenize = 'trigram case_sensitive 1')")
                        .arg(indice, colunas.join(QStringLiteral(", "))));
     } catch (const ErroBanco &) {
-        return;  // an SQLite without FTS5 or its trigram tokenizer: plain searches
+        return IndiceNome::SemMotor;  // an SQLite without FTS5 or its trigram tokenizer: plain searches
     }
     QStringList novos, dobrados;
     for (const QString &col : colunas) {
@@ -122,6 +126,7 @@ void garantirTrigrama(Conexao &c, const QString &t, const QString &indice, const
                      .arg(indice, lista, dobrados.join(QStringLiteral(", ")), t));
     // The insert trigger last: it marks the index complete.
     c.executar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3 END").arg(gatilho, t, inserir));
+    return IndiceNome::Feito;
 }
 
 // How the side table's full-text indexes split and fold the names: in
@@ -135,7 +140,7 @@ const char *const DEFINICAO_FULLTEXT = "tokenizer \"TokenRegexp\", normalizer \"
 // MariaDB: a side table in the Mroonga engine, one full-text index a
 // column. Nothing where the server lacks the engine. A table made
 // another way (an earlier tokenizer, other columns) is made again.
-void garantirMroonga(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
+IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
     const QString gatilho = indice.toLower() + QStringLiteral("_ai");
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
                                  "AND TRIGGER_NAME = ?"),
@@ -145,11 +150,11 @@ void garantirMroonga(Conexao &c, const QString &t, const QString &indice, const 
                                  "AND TABLE_NAME = ? AND INDEX_TYPE = 'FULLTEXT' AND INDEX_COMMENT = ?"),
                   {indice.toLower(), QString::fromLatin1(DEFINICAO_FULLTEXT)})
                 .toInt() == colunas.size())
-        return;
+        return IndiceNome::Existente;
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
                                  "AND SUPPORT IN ('YES', 'DEFAULT')"))
             .toInt() == 0)
-        return;
+        return IndiceNome::SemMotor;
     // Statements a server will not prepare run as they are (all of them
     // made of program constants).
     auto ddl = [&](const QString &sql) {
@@ -190,31 +195,34 @@ void garantirMroonga(Conexao &c, const QString &t, const QString &indice, const 
                 .arg(indice, col, QString::fromLatin1(DEFINICAO_FULLTEXT)));
     // The insert trigger last: it marks the index complete.
     ddl(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW %3").arg(gatilho, t, escrever));
+    return IndiceNome::Feito;
 }
 
 }  // namespace
 
 void definirProgressoIndice(ProgressoIndice f) { progresso() = std::move(f); }
 
+QString definicaoIndicesNomes() {
+    return QStringLiteral("trigram case_sensitive 1|") + QString::fromLatin1(DEFINICAO_FULLTEXT) + QLatin1Char('|') +
+           colunasPesquisaNome().join(QLatin1Char(','));
+}
+
 void usarIndiceTrigrama(bool usar) { usarIndice() = usar; }
 
-void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas) {
+IndiceNome garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas) {
     // The table is named as the schema writes it; its index's own name is upper case.
     const QString t = tabela, indice = nomeIndice(c, tabela);
     colunasConhecidas().remove(c.identidade() + QLatin1Char('|') + t.toUpper());
-    if (c.motor() == Motor::SQLite) {
-        garantirTrigrama(c, t, indice, colunas);
-        return;
-    }
-    try {
-        garantirMroonga(c, t, indice, colunas);
-    } catch (const ErroBanco &) {
-        // A server that refuses it (no right to make triggers, say): the
-        // searches read the table, and nothing is said about it.
-    }
+    if (c.motor() == Motor::SQLite) return garantirTrigrama(c, t, indice, colunas);
+    // A server that refuses a step (no right to drop the side table or to
+    // make triggers, say) fails it here: the caller reports it, and the
+    // searches read the table (the index counts only once its insert
+    // trigger, made last, is there).
+    return garantirMroonga(c, t, indice, colunas);
 }
 
-void garantirIndicesNomes(Conexao &c) {
+IndicesNomes garantirIndicesNomes(Conexao &c) {
+    IndicesNomes r;
     QStringList feitas;
     for (const EntidadeTipo *e : todasEntidades()) {
         const QString t = e->tabela;
@@ -225,8 +233,24 @@ void garantirIndicesNomes(Conexao &c) {
         QStringList colunas;
         for (const QString &col : colunasPesquisaNome())
             if (existentes.contains(col)) colunas << col;
-        if (!colunas.isEmpty()) garantirIndiceTrigrama(c, t, colunas);
+        if (colunas.isEmpty()) continue;
+        try {
+            // On the embedded engine an index that fails half-made is undone
+            // whole: its table alone would be read as complete.
+            std::optional<Transacao> parte;
+            if (c.motor() == Motor::SQLite) parte.emplace(c);
+            const IndiceNome feito = garantirIndiceTrigrama(c, t, colunas);
+            if (parte) parte->confirmar();
+            switch (feito) {
+            case IndiceNome::Feito: r.feitos << nomeIndice(c, t); break;
+            case IndiceNome::SemMotor: r.semMotor = true; break;
+            case IndiceNome::Existente: break;
+            }
+        } catch (const ErroBanco &e) {
+            r.falhas << t + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
     }
+    return r;
 }
 
 const QStringList &colunasPesquisaNome() {

@@ -22,18 +22,35 @@ using ProgressoIndice = std::function<void(const QString &titulo, qint64 feitos,
 // Installed by the program to show a progress window (none in tests).
 void definirProgressoIndice(ProgressoIndice f);
 
+// What making one index came to.
+enum class IndiceNome { Existente, Feito, SemMotor };
+
 // Creates the index of `tabela` (its key CRS) over `colunas` with its
 // triggers, and fills it from the table when it is new or its triggers were
 // missing. Nothing where SQLite lacks the trigram tokenizer or MariaDB the
-// Mroonga engine.
-void garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas);
+// Mroonga engine (SemMotor). Throws ErroBanco when the server refuses a
+// step (an account without the right to drop tables or make triggers,
+// say); the register's searches then read the table.
+IndiceNome garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas);
 
 // The columns a register's direct search looks for a name in, and which
 // its index covers: legal name, trade name, label.
 const QStringList &colunasPesquisaNome();
+// What making the indexes of every register came to: the indexes made (or
+// made again), each one that could not be made with the server's reason,
+// and whether the engine lacks what they need.
+struct IndicesNomes {
+    QStringList feitos;
+    QStringList falhas;
+    bool semMotor = false;
+};
 // The index of every register table of the entity registry, over those of
-// its columns it has (made with the schema).
-void garantirIndicesNomes(Conexao &c);
+// its columns it has (made with the schema). A register whose index fails
+// is named in `falhas` and the others are still made.
+IndicesNomes garantirIndicesNomes(Conexao &c);
+
+// How the indexes are made (the schema's stamp changes with it).
+QString definicaoIndicesNomes();
 
 // The condition " AND <chave> IN (SELECT rowid FROM <index> WHERE ...)"
 // that narrows `padrao` (a LIKE pattern without escape) on `coluna` of

@@ -3,9 +3,12 @@
 #include "core/banco.h"
 #include "core/busca_nomes.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -19,6 +22,7 @@ struct Semeador {
     QString nome;
     Base base;
     std::function<void(Conexao &)> f;
+    int versao = 1;
 };
 
 QList<Semeador> &semeadores() {
@@ -50,10 +54,63 @@ QString lerRecurso(const QString &caminho) {
     return QString::fromUtf8(f.readAll());
 }
 
+QString &pastaPropria(Base base) {
+    static QString principal, cep;
+    return base == Base::Principal ? principal : cep;
+}
+
+// Where a base's "schema" and "seed" folders are read from.
+QString raizEsquema(Base base) {
+    if (!pastaPropria(base).isEmpty()) return pastaPropria(base);
+    return base == Base::Principal ? QStringLiteral(":/db") : QStringLiteral(":/db/cep");
+}
+
+// The table that holds each base's stamp (one row a base). Made by the
+// pass itself, so it is no part of the digest.
+const char *const TABELA_CARIMBO = "KORVANDE_ESQUEMA";
+
+QString nomeBase(Base base) { return base == Base::Principal ? QStringLiteral("PRINCIPAL") : QStringLiteral("CEP"); }
+
+// Raised when anything the pass does changes in a way its inputs do not
+// show (how it completes tables, the stamp's own table).
+const char *const VERSAO_PASSO = "1";
+
+// Names (upper case) of the tables and of the indexes the database has.
+QSet<QString> tabelasExistentes(Conexao &c) {
+    QSet<QString> r;
+    QSqlQuery q = c.executar(c.motor() == Motor::SQLite
+                                 ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")
+                                 : QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"));
+    while (q.next()) r.insert(q.value(0).toString().toUpper());
+    return r;
+}
+
+QSet<QString> indicesExistentes(Conexao &c) {
+    QSet<QString> r;
+    QSqlQuery q = c.executar(c.motor() == Motor::SQLite
+                                 ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")
+                                 : QStringLiteral("SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS "
+                                                  "WHERE TABLE_SCHEMA = DATABASE()"));
+    while (q.next()) r.insert(q.value(0).toString().toUpper());
+    return r;
+}
+
+// The name a CREATE TABLE or CREATE INDEX statement makes, and whether it
+// is a table; empty for any other statement.
+QString nomeCriado(const QString &ddl, bool *tabela) {
+    static const QRegularExpression criar(
+        QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?(TABLE|INDEX)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = criar.match(ddl);
+    if (!m.hasMatch()) return {};
+    *tabela = m.captured(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0;
+    return m.captured(2);
+}
+
 // Columns of a CREATE TABLE statement that the existing table lacks are
 // added, so that a database made by an older version keeps up with the
 // schema.
-void completarColunas(Conexao &c, const QString &criar) {
+void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
     static const QRegularExpression cabeca(
         QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_]+)\\s*\\("),
         QRegularExpression::CaseInsensitiveOption);
@@ -92,21 +149,37 @@ void completarColunas(Conexao &c, const QString &criar) {
 
     static const QRegularExpression restricao(
         QStringLiteral("^(PRIMARY|UNIQUE|KEY|INDEX|CONSTRAINT|FOREIGN|CHECK)\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList novas, nomesNovas;
     for (QString def : defs) {
         if (restricao.match(def).hasMatch()) continue;
         const QString coluna = def.section(QLatin1Char(' '), 0, 0).trimmed();
         if (coluna.isEmpty()) continue;
         if (existentes.contains(coluna.toUpper())) {
             const QString alargar = alargarColuna(c.motor(), tabela, def, tipos.value(coluna.toUpper()));
-            if (!alargar.isEmpty()) c.executar(alargar);
+            if (!alargar.isEmpty()) {
+                c.executar(alargar);
+                if (rel) rel->alterados << QStringLiteral("COLUNA %1.%2 ALARGADA").arg(tabela, coluna);
+            }
             continue;
         }
         if (def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) continue;
         if (!def.contains(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
             def.replace(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL"), QRegularExpression::CaseInsensitiveOption),
                         QString());
-        c.executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabela, def));
+        novas << def;
+        nomesNovas << coluna;
     }
+    if (novas.isEmpty()) return;
+    // The server takes every new column of a table in one statement (each
+    // ALTER is a change of the table's definition of its own); the embedded
+    // engine one at a time.
+    if (c.motor() == Motor::MySQL)
+        c.executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN ").arg(tabela) + novas.join(QStringLiteral(", ADD COLUMN ")));
+    else
+        for (const QString &def : std::as_const(novas)) c.executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabela, def));
+    if (rel)
+        for (const QString &coluna : std::as_const(nomesNovas))
+            rel->alterados << QStringLiteral("COLUNA %1.%2 ACRESCENTADA").arg(tabela, coluna);
 }
 
 }  // namespace
@@ -166,14 +239,15 @@ QString traduzirDdl(const Conexao &c, const QString &ddl) {
     return s;
 }
 
-void registrarSemeador(const QString &nome, Base base, std::function<void(Conexao &)> f) {
+void registrarSemeador(const QString &nome, Base base, std::function<void(Conexao &)> f, int versao) {
     for (auto &s : semeadores())
         if (s.nome == nome) {
             s.base = base;
             s.f = std::move(f);
+            s.versao = versao;
             return;
         }
-    semeadores().append({nome, base, std::move(f)});
+    semeadores().append({nome, base, std::move(f), versao});
 }
 
 void registrarTabelas(const QString &nome, Base base, std::function<QStringList()> ddl) {
@@ -198,29 +272,63 @@ QStringList nomesTabelasCalculadas() {
     return r;
 }
 
-void aplicarEsquema(Conexao &c, Base base) {
-    // Stations that start together on an empty database take turns: on
-    // SQLite the whole schema is one transaction (its write lock is taken
-    // at the start, so the next station waits and then finds every table
-    // made); on MariaDB, where each table commits by itself, a named lock.
-    TravaNomeada vez(c, QStringLiteral("korvande_esquema:") + c.identidade(), 600);
-    std::optional<Transacao> tudo;
-    if (c.motor() == Motor::SQLite) tudo.emplace(c);
-    const QString raiz = base == Base::Principal ? QStringLiteral(":/db") : QStringLiteral(":/db/cep");
-    QStringList comandos;
-    for (const QString &arq : arquivos(raiz + QStringLiteral("/schema"))) comandos << separarComandos(lerRecurso(arq));
-    for (const auto &t : tabelasCalculadas())
-        if (t.base == base) comandos << t.ddl();
-    for (const QString &cmd : comandos) {
-        const QString ddl = traduzirDdl(c, cmd);
-        c.executar(ddl);
-        completarColunas(c, ddl);
+void definirPastaEsquema(Base base, const QString &pasta) { pastaPropria(base) = pasta; }
+
+QString carimboEsquema(Base base) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    auto parte = [&h](const QString &rotulo, const QByteArray &dados) {
+        h.addData(rotulo.toUtf8());
+        h.addData(QByteArray::number(dados.size()));
+        h.addData(dados);
+    };
+    parte(QStringLiteral("passo"), VERSAO_PASSO);
+    parte(QStringLiteral("programa"), KORVANDE_VERSAO);
+    parte(QStringLiteral("base"), nomeBase(base).toUtf8());
+    const QString raiz = raizEsquema(base);
+    QStringList arqs = arquivos(raiz + QStringLiteral("/schema")) + arquivos(raiz + QStringLiteral("/seed"));
+    // The reference geography the main base's seeder reads.
+    if (base == Base::Principal) {
+        QDirIterator it(QStringLiteral(":/db/ibge"), QDir::Files);
+        QStringList ibge;
+        while (it.hasNext()) ibge << it.next();
+        ibge.sort();
+        arqs << ibge;
     }
-    const QStringList sementes = arquivos(raiz + QStringLiteral("/seed"));
+    for (const QString &arq : arqs) {
+        QFile f(arq);
+        if (!f.open(QIODevice::ReadOnly)) throw ErroBanco(QStringLiteral("recurso ausente: ") + arq);
+        // Named by folder and file ("schema/010_razao.sql"), wherever they are read from.
+        const QFileInfo info(arq);
+        parte(info.dir().dirName() + QLatin1Char('/') + info.fileName(), f.readAll());
+    }
+    for (const auto &t : tabelasCalculadas())
+        if (t.base == base) parte(QStringLiteral("tabelas:") + t.nome, t.ddl().join(QLatin1Char('\n')).toUtf8());
+    for (const auto &sm : semeadores())
+        if (sm.base == base) parte(QStringLiteral("semeador:") + sm.nome, QByteArray::number(sm.versao));
+    if (base == Base::Principal) parte(QStringLiteral("indices"), definicaoIndicesNomes().toUtf8());
+    return QString::fromLatin1(h.result().toHex());
+}
+
+QString carimboGravado(Conexao &c, Base base) {
+    try {
+        return c.escalar(QStringLiteral("SELECT CARIMBO FROM %1 WHERE BASE = ?").arg(QLatin1String(TABELA_CARIMBO)),
+                         {nomeBase(base)})
+            .toString();
+    } catch (const ErroBanco &) {
+        return {};  // a database made before stamps, or empty
+    }
+}
+
+namespace {
+void semear(Conexao &c, Base base, RelatorioEsquema *rel) {
+    const QStringList sementes = arquivos(raizEsquema(base) + QStringLiteral("/seed"));
     if (!sementes.isEmpty()) {
         Transacao t(c);
         for (const QString &arq : sementes)
-            for (const QString &cmd : separarComandos(lerRecurso(arq))) c.executar(traduzirDdl(c, cmd));
+            for (const QString &cmd : separarComandos(lerRecurso(arq))) {
+                QSqlQuery q = c.executar(traduzirDdl(c, cmd));
+                if (rel) rel->sementes += std::max(0, q.numRowsAffected());
+            }
         t.confirmar();
     }
     for (auto &s : semeadores()) {
@@ -229,8 +337,73 @@ void aplicarEsquema(Conexao &c, Base base) {
         s.f(c);
         t.confirmar();
     }
-    // The name index of every register, kept by triggers from then on.
-    if (base == Base::Principal) garantirIndicesNomes(c);
+}
+}  // namespace
+
+void semearBase(Conexao &c, Base base) { semear(c, base, nullptr); }
+
+void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
+    // Stations that start together on an empty database take turns: on
+    // SQLite the whole schema is one transaction (its write lock is taken
+    // at the start, so the next station waits and then finds every table
+    // made); on MariaDB, where each table commits by itself, a named lock.
+    TravaNomeada vez(c, QStringLiteral("korvande_esquema:") + c.identidade(), 600);
+    std::optional<Transacao> tudo;
+    if (c.motor() == Motor::SQLite) tudo.emplace(c);
+    const QString raiz = raizEsquema(base);
+    const QString carimbo = carimboEsquema(base);
+    QStringList comandos;
+    for (const QString &arq : arquivos(raiz + QStringLiteral("/schema"))) comandos << separarComandos(lerRecurso(arq));
+    for (const auto &t : tabelasCalculadas())
+        if (t.base == base) comandos << t.ddl();
+    QSet<QString> tabelas, indices;
+    if (rel) {
+        tabelas = tabelasExistentes(c);
+        indices = indicesExistentes(c);
+    }
+    for (const QString &cmd : comandos) {
+        const QString ddl = traduzirDdl(c, cmd);
+        bool ehTabela = false;
+        const QString nome = rel ? nomeCriado(ddl, &ehTabela) : QString();
+        c.executar(ddl);
+        if (!nome.isEmpty()) {
+            QSet<QString> &conhecidos = ehTabela ? tabelas : indices;
+            if (!conhecidos.contains(nome.toUpper())) {
+                rel->criados << (ehTabela ? QStringLiteral("TABELA ") : QStringLiteral("ÍNDICE ")) + nome;
+                conhecidos.insert(nome.toUpper());
+            }
+        }
+        completarColunas(c, ddl, rel);
+    }
+    semear(c, base, rel);
+    // The name index of every register, kept by triggers from then on. One
+    // that cannot be made leaves its register's searches reading the
+    // table; the administrator's report names it.
+    if (base == Base::Principal) {
+        const IndicesNomes r = garantirIndicesNomes(c);
+        if (rel) {
+            for (const QString &n : r.feitos) rel->criados << QStringLiteral("ÍNDICE DE PESQUISA POR NOME ") + n;
+            for (const QString &f : r.falhas)
+                rel->falhas << QStringLiteral("ÍNDICE DE PESQUISA POR NOME NÃO CRIADO (AS PESQUISAS LERÃO A TABELA) ") + f;
+            if (r.semMotor)
+                rel->avisos << (c.motor() == Motor::SQLite
+                                    ? QStringLiteral("O SQLITE NÃO TEM O TOKENIZADOR trigram: AS PESQUISAS POR NOME LERÃO AS TABELAS")
+                                    : QStringLiteral("O SERVIDOR NÃO TEM O MOTOR Mroonga: AS PESQUISAS POR NOME LERÃO AS TABELAS"));
+        }
+    }
+    // The stamp last: a pass that failed before it is applied again.
+    const QString tabela = QString::fromLatin1(TABELA_CARIMBO);
+    c.executar(traduzirDdl(c, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (BASE VARCHAR(20) NOT NULL PRIMARY KEY, "
+                                             "CARIMBO VARCHAR(64) NOT NULL, VERSAO VARCHAR(20), APLICADO_EM VARCHAR(19))")
+                                  .arg(tabela)));
+    {
+        Transacao t(c);
+        c.executar(QStringLiteral("DELETE FROM %1 WHERE BASE = ?").arg(tabela), {nomeBase(base)});
+        c.executar(QStringLiteral("INSERT INTO %1 (BASE, CARIMBO, VERSAO, APLICADO_EM) VALUES (?, ?, ?, ?)").arg(tabela),
+                   {nomeBase(base), carimbo, QStringLiteral(KORVANDE_VERSAO),
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        t.confirmar();
+    }
     if (tudo) tudo->confirmar();
 }
 
@@ -243,9 +416,13 @@ bool chaveNecessaria(const QString &chave) {
 }
 }  // namespace
 
-void prepararBancos() {
-    // Every settings file is read before any connection, so that a station
-    // that lacks several of them is told of all of them at once.
+namespace {
+
+// Every physical database of the settings files once, with its base: the
+// postal-code database its own, every other the main one. Every settings
+// file is read before any connection, so that a station that lacks several
+// of them is told of all of them at once.
+void paraCadaBanco(const std::function<void(Conexao &, Base)> &f) {
     QStringList falhas;
     bool faltaNecessario = false;
     QSet<QString> lidos;
@@ -273,9 +450,87 @@ void prepararBancos() {
         const QString marca = CONEXAO_BANCO->identidade() + (cep ? QStringLiteral("#cep") : QStringLiteral("#principal"));
         if (feitos.contains(marca)) continue;
         feitos.insert(marca);
-        aplicarEsquema(*CONEXAO_BANCO, cep ? Base::Cep : Base::Principal);
+        Conexao &c = *CONEXAO_BANCO;
+        f(c, cep ? Base::Cep : Base::Principal);
     }
     FECHAR_CONEXAO();
+}
+
+QString descreverBanco(Conexao &c) {
+    if (c.motor() == Motor::SQLite) return QDir::toNativeSeparators(c.db().databaseName());
+    return QStringLiteral("%1 NO SERVIDOR %2").arg(c.db().databaseName(), c.db().hostName());
+}
+
+}  // namespace
+
+void prepararBancos() {
+    paraCadaBanco([](Conexao &c, Base base) {
+        const QString esperado = carimboEsquema(base);
+        if (carimboGravado(c, base) == esperado) return;
+        if (c.motor() == Motor::SQLite) {
+            // The embedded default brings itself up to date. A station that
+            // waited for another's pass finds it done.
+            {
+                Transacao vez(c);
+                if (carimboGravado(c, base) == esperado) {
+                    vez.confirmar();
+                    return;
+                }
+                aplicarEsquema(c, base);
+                vez.confirmar();
+            }
+            return;
+        }
+        // A shared server is updated by its administrator only: the
+        // stations' accounts have data rights alone, and thirty stations
+        // must not take turns at the schema.
+        throw ErroBanco(QStringLiteral("O BANCO DE DADOS ") + descreverBanco(c) +
+                        QStringLiteral(" NÃO ESTÁ ATUALIZADO PARA ESTA VERSÃO DO SISTEMA KORVANDE (") +
+                        QStringLiteral(KORVANDE_VERSAO) +
+                        QStringLiteral("). NADA FOI ALTERADO NO BANCO.\nO ADMINISTRADOR DO BANCO DEVE ATUALIZÁ-LO, "
+                                       "UMA VEZ, EXECUTANDO NUM COMPUTADOR COM ESTA VERSÃO DO PROGRAMA:\n"
+                                       "    korvande --atualizar-banco\n"
+                                       "COM UMA PASTA DE CONFIGURAÇÃO (KORVANDE_DIR) CUJOS ARQUIVOS USEM A CONTA DE "
+                                       "ADMINISTRAÇÃO DO BANCO. DEPOIS, ABRA O SISTEMA DE NOVO."));
+    });
+}
+
+int atualizarBancos(QTextStream &saida) {
+    int codigo = 0;
+    try {
+        paraCadaBanco([&](Conexao &c, Base base) {
+            saida << "BANCO " << descreverBanco(c) << " (" << (base == Base::Principal ? "PRINCIPAL" : "CEP") << ")\n";
+            const QString antes = carimboGravado(c, base);
+            RelatorioEsquema r;
+            try {
+                aplicarEsquema(c, base, &r);
+            } catch (const ErroBanco &e) {
+                for (const QString &l : std::as_const(r.criados)) saida << "  CRIADO: " << l << "\n";
+                for (const QString &l : std::as_const(r.alterados)) saida << "  ALTERADO: " << l << "\n";
+                saida << "  NÃO FOI POSSÍVEL ATUALIZAR ESTE BANCO: " << QString::fromUtf8(e.what()) << "\n"
+                      << "  O BANCO NÃO FOI MARCADO COMO ATUALIZADO; AS ESTAÇÕES CONTINUARÃO RECUSANDO-O.\n";
+                saida.flush();
+                codigo = 1;
+                return;
+            }
+            for (const QString &l : std::as_const(r.criados)) saida << "  CRIADO: " << l << "\n";
+            for (const QString &l : std::as_const(r.alterados)) saida << "  ALTERADO: " << l << "\n";
+            if (r.sementes > 0) saida << "  DADOS INICIAIS ACRESCENTADOS: " << r.sementes << " LINHAS\n";
+            for (const QString &l : std::as_const(r.falhas)) saida << "  NÃO FOI POSSÍVEL: " << l << "\n";
+            for (const QString &l : std::as_const(r.avisos)) saida << "  AVISO: " << l << "\n";
+            if (r.criados.isEmpty() && r.alterados.isEmpty() && r.sementes == 0 && r.falhas.isEmpty())
+                saida << "  NADA A CRIAR OU ALTERAR\n";
+            saida << (antes == carimboEsquema(base) ? "  JÁ ESTAVA NESTA VERSÃO: " : "  ATUALIZADO PARA ESTA VERSÃO: ")
+                  << carimboEsquema(base).left(16) << "\n";
+            saida.flush();
+            if (!r.falhas.isEmpty() && codigo == 0) codigo = 2;
+        });
+    } catch (const ErroBanco &e) {
+        saida << "NÃO FOI POSSÍVEL ABRIR OS BANCOS DE DADOS: " << QString::fromUtf8(e.what()) << "\n";
+        codigo = 1;
+    }
+    saida.flush();
+    return codigo;
 }
 
 }  // namespace korv

@@ -8,6 +8,8 @@
 #include "core/entidades.h"
 #include "support/banco_teste.h"
 
+#include <optional>
+
 using namespace korv;
 using korv::teste::BancoTeste;
 
@@ -127,6 +129,9 @@ TEST_P(IndiceNomes, IndiceFeitoSobreLinhasExistentesAchaAsMesmasLinhas) {
             {nome, nome.left(10), nome.left(10)});
         chaves << valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(t)).toLongLong();
     };
+    // The case changes the side table's structure on the shared server.
+    std::optional<teste::TravaDdlServidor> ddl;
+    if (motor() == Motor::MySQL) ddl.emplace();
     // Rows written while the index lacks its insert trigger, as a bulk
     // load does; the next start builds the index from the table.
     sql(motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(t)

@@ -131,8 +131,9 @@ TEST(Filho, DISABLED_Estacao) {
     }
 }
 
-// A fresh, empty database of the engine for each case; the stations create
-// its schema themselves.
+// A fresh database of the engine for each case: on SQLite an empty one,
+// whose schema the stations create themselves; on MariaDB one with the
+// schema installed, as its administrator leaves it.
 class Estacoes : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override {
@@ -140,11 +141,12 @@ protected:
         if (GetParam() == Motor::MySQL && !teste::mysqlDisponivel()) GTEST_SKIP() << "sem servidor MariaDB de teste";
         ASSERT_TRUE(pasta.isValid());
         ASSERT_TRUE(QDir().mkpath(barreiras()));
+        // A shared server's schema is made by its administrator, never by
+        // the stations: theirs is a copy of the run's ready databases,
+        // stamped for this program.
         if (GetParam() == Motor::MySQL) {
-            nome = QStringLiteral("korv_estacoes_%1").arg(QCoreApplication::applicationPid());
-            administrar({QStringLiteral("DROP DATABASE IF EXISTS %1"), QStringLiteral("DROP DATABASE IF EXISTS %1_cep"),
-                         QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"),
-                         QStringLiteral("CREATE DATABASE %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")});
+            nome = teste::nomeBancoProprio(QStringLiteral("korv_estacoes"));
+            teste::criarBancoMysqlProprio(nome);
         }
         // The stations of the embedded engine start on an empty folder.
         if (GetParam() == Motor::MySQL) {
@@ -155,23 +157,10 @@ protected:
     void TearDown() override {
         reiniciarConexoes();
         qunsetenv("KORVANDE_DIR");
-        if (!nome.isEmpty())
-            administrar({QStringLiteral("DROP DATABASE IF EXISTS %1"), QStringLiteral("DROP DATABASE IF EXISTS %1_cep")});
+        if (!nome.isEmpty()) teste::apagarBancoMysqlProprio(nome);
     }
     QString barreiras() const { return pasta.filePath(QStringLiteral("barreiras")); }
     QString configuracao() const { return pasta.filePath(QStringLiteral("conf")); }
-
-    void administrar(const QStringList &comandos) {
-        {
-            QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_estacoes_adm"));
-            adm.setUserName(QStringLiteral("root"));
-            adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + ambiente("KORVANDE_TEST_MYSQL_SOCKET"));
-            ASSERT_TRUE(adm.open()) << adm.lastError().text().toStdString();
-            QSqlQuery q(adm);
-            for (const QString &c : comandos) ASSERT_TRUE(q.exec(c.arg(nome))) << q.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("korv_estacoes_adm"));
-    }
 
     // Starts the stations together and returns their results, in order.
     QStringList rodar(const QString &papel, const QString &codigo = QString()) {

@@ -21,15 +21,21 @@ protected:
         // Out of the case's transaction: what is written here commits.
         db().desfazer();
         tabela = QStringLiteral("korv_sessao_%1").arg(QCoreApplication::applicationPid());
-        sql(QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabela));
-        sql(QStringLiteral("CREATE TABLE %1 (ID INT NOT NULL PRIMARY KEY)").arg(tabela));
+        {
+            teste::TravaDdlServidor ddl;
+            sql(QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabela));
+            sql(QStringLiteral("CREATE TABLE %1 (ID INT NOT NULL PRIMARY KEY)").arg(tabela));
+        }
         adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_sessao_adm"));
         adm.setUserName(QStringLiteral("root"));
         adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET"));
         ASSERT_TRUE(adm.open()) << adm.lastError().text().toStdString();
     }
     void TearDown() override {
-        if (!tabela.isEmpty()) QSqlQuery(adm).exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2").arg(banco(), tabela));
+        if (!tabela.isEmpty()) {
+            teste::TravaDdlServidor ddl;
+            QSqlQuery(adm).exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2").arg(banco(), tabela));
+        }
         adm.close();
         adm = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("korv_sessao_adm"));

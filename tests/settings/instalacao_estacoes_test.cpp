@@ -128,7 +128,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(barreiras()));
         ASSERT_TRUE(QDir().mkpath(configuracao()));
         // An installation without users: the schema and its seed rows only.
-        nome = QStringLiteral("korv_assistente_%1").arg(QCoreApplication::applicationPid());
+        nome = teste::nomeBancoProprio(QStringLiteral("korv_assistente"));
         teste::criarBancoMysqlProprio(nome);
         teste::escreverConfiguracao(configuracao(), Motor::MySQL, nome);
         qputenv("KORVANDE_DIR", configuracao().toLocal8Bit());

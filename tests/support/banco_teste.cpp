@@ -16,6 +16,9 @@
 #include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QProcess>
+#include <QTextStream>
+#include <QThread>
 
 namespace korv::teste {
 
@@ -35,36 +38,189 @@ QString bancoDoPrograma() {
     return QStringLiteral("korv_") + n;
 }
 
-// Creates the program's test database and its schema once per test server
-// (other processes of the same program wait on a lock file, then find the
-// mark the first one left and go straight to their test).
-void garantirBancoMysql(const QString &nome) {
-    QLockFile trava(QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".lock"));
-    trava.setStaleLockTime(0);
-    trava.lock();
-    const QString marca = QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".") +
-                          QString::number(qHash(socketMysql())) + QStringLiteral(".pronto");
-    if (QFileInfo::exists(marca)) {
-        trava.unlock();
-        return;
-    }
+// An administrator's connection to the test server, for the statements of
+// `f`; it is closed and removed afterwards.
+void comoAdministrador(const std::function<void(QSqlQuery &)> &f) {
     {
         QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_adm"));
         adm.setUserName(QStringLiteral("root"));
         adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketMysql());
         if (!adm.open()) throw std::runtime_error(adm.lastError().text().toStdString());
         QSqlQuery q(adm);
-        q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
-                   .arg(nome));
-        q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
-                   .arg(nome));
-        adm.close();
+        f(q);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("korv_adm"));
-    prepararBancos();
-    QFile f(marca);
-    f.open(QIODevice::WriteOnly);
+}
+
+void exigir(QSqlQuery &q, const QString &sql) {
+    if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + QStringLiteral(" -- ") + sql).toStdString());
+}
+
+bool temCarimbo(QSqlQuery &q, const QString &nome) {
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
+                                 "AND TABLE_NAME = 'korvande_esquema'")
+                      .arg(nome)) &&
+           q.next() && q.value(0).toInt() > 0 &&
+           q.exec(QStringLiteral("SELECT COUNT(*) FROM %1.KORVANDE_ESQUEMA").arg(nome)) && q.next() && q.value(0).toInt() > 0;
+}
+
+// Drops a database; a drop the server refuses at once (a folder it finds
+// not empty under load, say) is tried again, and one that still fails is
+// left for the test script, which removes the whole server at its end:
+// every database the suite makes has a name of its own, never used again.
+void largarBanco(QSqlQuery &q, const QString &nome) {
+    for (int i = 0; i < 5; ++i) {
+        if (q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nome))) return;
+        QThread::msleep(200);
+    }
+    qWarning("banco de teste %s não apagado: %s", qPrintable(nome), qPrintable(q.lastError().text()));
+}
+
+const QString MODELO = QStringLiteral("korv_modelo");
+
+// The ready databases of the run, `korv_modelo` and `korv_modelo_cep`:
+// the schema made once by the program's own command for administrators
+// (korvande --atualizar-banco), so that it holds every area's tables and
+// seed rows; a test program built without it makes them with its own pass.
+// Called with the server's DDL lock held.
+void garantirModelo(QSqlQuery &q) {
+    if (temCarimbo(q, MODELO) && temCarimbo(q, MODELO + QStringLiteral("_cep"))) return;
+    for (const QString &n : {MODELO, MODELO + QStringLiteral("_cep")}) {
+        largarBanco(q, n);
+        exigir(q, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(n));
+    }
+    QTemporaryDir conf;
+    escreverConfiguracao(conf.path(), Motor::MySQL, MODELO);
+    const QString programa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/app/korvande"));
+    if (QFileInfo(programa).isExecutable()) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVANDE_DIR"), conf.path());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(programa, {QStringLiteral("--atualizar-banco")});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            throw std::runtime_error("korvande --atualizar-banco falhou:\n" + p.readAll().right(3000).toStdString());
+        return;
+    }
+    const QByteArray antes = qgetenv("KORVANDE_DIR");
+    qputenv("KORVANDE_DIR", conf.path().toLocal8Bit());
+    reiniciarConexoes();
+    QString relato;
+    QTextStream saida(&relato);
+    const int r = atualizarBancos(saida);
+    reiniciarConexoes();
+    qputenv("KORVANDE_DIR", antes);
+    if (r != 0) throw std::runtime_error(relato.toStdString());
+}
+
+// The statements that make the ready databases' tables and triggers again
+// in another database ("{copia}" for its name), read from the server once
+// a run and kept in a file of the run's folder, so that making a copy reads
+// no server catalogue while other copies are being made.
+QString arquivoEstrutura(const QString &sufixo) {
+    return QDir::temp().filePath(QStringLiteral("korv_modelo%1.%2.sql").arg(sufixo).arg(qHash(socketMysql())));
+}
+
+QStringList estruturaDoModelo(QSqlQuery &q, const QString &sufixo) {
+    QFile guardada(arquivoEstrutura(sufixo));
+    if (guardada.open(QIODevice::ReadOnly)) return QString::fromUtf8(guardada.readAll()).split(QStringLiteral("\n;;\n"));
+    const QString de = MODELO + sufixo;
+    QStringList r;
+    exigir(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
+                             "AND TABLE_TYPE = 'BASE TABLE'")
+                  .arg(de));
+    while (q.next()) r << QStringLiteral("CREATE TABLE {copia}.`%2` LIKE %1.`%2`").arg(de, q.value(0).toString());
+    exigir(q, QStringLiteral("SELECT TRIGGER_NAME, ACTION_TIMING, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, "
+                             "ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' "
+                             "ORDER BY EVENT_OBJECT_TABLE, ACTION_ORDER")
+                  .arg(de));
+    while (q.next())
+        r << QStringLiteral("CREATE TRIGGER {copia}.%1 %2 %3 ON {copia}.%4 FOR EACH ROW %5")
+                 .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toString());
+    // Written whole under another name, then renamed: a reader never finds half of it.
+    QFile f(guardada.fileName() + QStringLiteral(".novo"));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(r.join(QStringLiteral("\n;;\n")).toUtf8());
+        f.close();
+        QFile::rename(f.fileName(), guardada.fileName());
+    }
+    return r;
+}
+
+// `destino` (and its postal-code database) made again with the ready
+// databases' tables and triggers, no rows. Called with the server's DDL
+// lock held.
+void copiarEstrutura(QSqlQuery &q, const QString &destino) {
+    for (const QString &sufixo : {QString(), QStringLiteral("_cep")}) {
+        const QString para = destino + sufixo;
+        const QStringList comandos = estruturaDoModelo(q, sufixo);
+        largarBanco(q, para);
+        exigir(q, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(para));
+        exigir(q, QStringLiteral("USE %1").arg(para));
+        for (QString c : comandos) exigir(q, c.replace(QStringLiteral("{copia}"), para));
+    }
+}
+
+// The seed rows of this program's pass into `destino`'s new tables, and
+// its stamps: the database is then what this program's own pass would
+// have made (its tables a superset). Plain rows, outside the DDL lock.
+void semearCopia(const QString &destino) {
+    QTemporaryDir conf;
+    escreverConfiguracao(conf.path(), Motor::MySQL, destino);
+    const QByteArray antes = qgetenv("KORVANDE_DIR");
+    qputenv("KORVANDE_DIR", conf.path().toLocal8Bit());
+    reiniciarConexoes();
+    for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
+        const Base base = qstrcmp(k, "KORVANDE") == 0 ? Base::Principal : Base::Cep;
+        Conexao &c = banco(QString::fromLatin1(k));
+        semearBase(c, base);
+        Transacao t(c);
+        c.executar(QStringLiteral("DELETE FROM KORVANDE_ESQUEMA"));
+        c.executar(QStringLiteral("INSERT INTO KORVANDE_ESQUEMA (BASE, CARIMBO, VERSAO, APLICADO_EM) VALUES (?, ?, ?, ?)"),
+                   {base == Base::Principal ? QStringLiteral("PRINCIPAL") : QStringLiteral("CEP"), carimboEsquema(base),
+                    QStringLiteral(KORVANDE_VERSAO), QDateTime::currentDateTime().toString(Qt::ISODate)});
+        t.confirmar();
+    }
+    reiniciarConexoes();
+    qputenv("KORVANDE_DIR", antes);
+}
+
+// A database of this program's own from the ready databases.
+void copiarModelo(const QString &destino) {
+    if (!QFileInfo::exists(arquivoEstrutura(QString())) || !QFileInfo::exists(arquivoEstrutura(QStringLiteral("_cep")))) {
+        // The ready databases (when the test script did not make them) and
+        // the listing of their tables, alone.
+        TravaDdlServidor so;
+        comoAdministrador([&](QSqlQuery &q) {
+            garantirModelo(q);
+            estruturaDoModelo(q, QString());
+            estruturaDoModelo(q, QStringLiteral("_cep"));
+        });
+    }
+    {
+        TravaDdlServidor vaga(TravaDdlServidor::Vez::Compartilhada);
+        comoAdministrador([&](QSqlQuery &q) { copiarEstrutura(q, destino); });
+    }
+    semearCopia(destino);
+}
+
+// Creates the program's test database once per test server, a copy of
+// the ready databases (other processes of the same program wait on a lock
+// file, then find its stamp and go straight to their test; later cases of
+// a process do not look again).
+void garantirBancoMysql(const QString &nome) {
+    static QSet<QString> prontos;
+    if (prontos.contains(nome)) return;
+    QLockFile trava(QDir::tempPath() + QStringLiteral("/") + nome + QStringLiteral(".lock"));
+    trava.setStaleLockTime(0);
+    trava.lock();
+    bool pronto = false;
+    comoAdministrador([&](QSqlQuery &q) { pronto = temCarimbo(q, nome) && temCarimbo(q, nome + QStringLiteral("_cep")); });
+    if (!pronto) copiarModelo(nome);
     trava.unlock();
+    prontos.insert(nome);
 }
 // The SQLite databases with the whole schema, built once for this build of
 // the program and its set of seeders, in a folder of the temporary
@@ -129,63 +285,57 @@ void copiarModeloSqlite(const QString &destino) {
 bool mysqlDisponivel() { return !socketMysql().isEmpty(); }
 
 namespace {
-// Runs statements on the test server as its administrator, with the
-// program's ready database name for {pronto} and the copy's for {copia}.
-QStringList administrarMysql(const QStringList &comandos, const QString &pronto, const QString &copia,
-                             const QString &consulta = QString()) {
-    QStringList linhas;
-    {
-        QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_adm_copia"));
-        adm.setUserName(QStringLiteral("root"));
-        adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketMysql());
-        if (!adm.open()) throw std::runtime_error(adm.lastError().text().toStdString());
-        const auto nomes = [&](QString c) {
-            return c.replace(QStringLiteral("{pronto}"), pronto).replace(QStringLiteral("{copia}"), copia);
-        };
-        QSqlQuery q(adm);
-        for (const QString &c : comandos)
-            if (!q.exec(nomes(c))) throw std::runtime_error(q.lastError().text().toStdString());
-        if (!consulta.isEmpty() && q.exec(nomes(consulta)))
-            while (q.next()) linhas << q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("korv_adm_copia"));
-    return linhas;
+// Copies of the ready tables that may run at once.
+constexpr int VAGAS_DDL = 3;
+
+std::unique_ptr<QLockFile> vagaDdl(int i) {
+    auto f = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/korv_ddl_%1.%2.lock")
+                                                                .arg(qHash(socketMysql()))
+                                                                .arg(i));
+    f->setStaleLockTime(0);
+    return f;
 }
 }  // namespace
 
-void criarBancoMysqlProprio(const QString &nome) {
-    const QString pronto = bancoDoPrograma();
-    {
-        // The ready databases, made first when no case of the program made them yet.
-        QTemporaryDir conf;
-        const QByteArray antes = qgetenv("KORVANDE_DIR");
-        qputenv("KORVANDE_DIR", conf.path().toLocal8Bit());
-        escreverConfiguracao(conf.path(), Motor::MySQL, pronto);
-        reiniciarConexoes();
-        garantirBancoMysql(pronto);
-        reiniciarConexoes();
-        qputenv("KORVANDE_DIR", antes);
+TravaDdlServidor::TravaDdlServidor(Vez vez) {
+    if (vez == Vez::Sozinha) {
+        // Every place, in order: a holder of one finishes its copy first.
+        for (int i = 0; i < VAGAS_DDL; ++i) {
+            m_vagas.push_back(vagaDdl(i));
+            m_vagas.back()->lock();
+        }
+        return;
     }
-    for (const QString &sufixo : {QString(), QStringLiteral("_cep")}) {
-        const QStringList tabelas = administrarMysql(
-            {QStringLiteral("DROP DATABASE IF EXISTS {copia}"),
-             QStringLiteral("CREATE DATABASE {copia} CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")},
-            pronto + sufixo, nome + sufixo,
-            QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '{pronto}' "
-                           "AND TABLE_TYPE = 'BASE TABLE'"));
-        QStringList copiar;
-        for (const QString &t : tabelas)
-            copiar << QStringLiteral("CREATE TABLE {copia}.`%1` LIKE {pronto}.`%1`").arg(t)
-                   << QStringLiteral("INSERT INTO {copia}.`%1` SELECT * FROM {pronto}.`%1`").arg(t);
-        administrarMysql(copiar, pronto + sufixo, nome + sufixo);
+    for (int volta = 0;; ++volta) {
+        for (int i = 0; i < VAGAS_DDL; ++i) {
+            auto f = vagaDdl(i);
+            if (f->tryLock(0)) {
+                m_vagas.push_back(std::move(f));
+                return;
+            }
+        }
+        QThread::msleep(std::min(50 + 10 * volta, 250));
     }
 }
+
+TravaDdlServidor::~TravaDdlServidor() {
+    for (auto it = m_vagas.rbegin(); it != m_vagas.rend(); ++it) (*it)->unlock();
+}
+
+QString nomeBancoProprio(const QString &prefixo) {
+    static int n = 0;
+    return QStringLiteral("%1_%2_%3").arg(prefixo).arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+void criarBancoMysqlProprio(const QString &nome) { copiarModelo(nome); }
 
 void apagarBancoMysqlProprio(const QString &nome) {
-    administrarMysql({QStringLiteral("DROP DATABASE IF EXISTS {copia}"), QStringLiteral("DROP DATABASE IF EXISTS {copia}_cep")},
-                     QString(), nome);
+    TravaDdlServidor ddl;
+    comoAdministrador([&](QSqlQuery &q) {
+        largarBanco(q, nome);
+        largarBanco(q, nome + QStringLiteral("_cep"));
+    });
 }
-
 
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info) {
     return info.param == Motor::SQLite ? std::string("SQLite") : std::string("MariaDB");

@@ -10,9 +10,11 @@
 #include "core/banco.h"
 #include "platform/scripted_dialogs.h"
 
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include <ostream>
 
@@ -58,10 +60,32 @@ void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nome
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info);
 bool mysqlDisponivel();
 // A case that commits runs on databases of its own: `nome` and `nome`_cep
-// get copies of the program's ready MariaDB databases (schema and seed rows,
-// no case's data); the second call drops them.
+// get copies of the run's ready MariaDB databases (schema, seed rows and
+// triggers, stamped for this program; no case's data); the second call
+// drops them. Name them with nomeBancoProprio: a name is never used twice,
+// so a drop the server refuses cannot fail a later case.
 void criarBancoMysqlProprio(const QString &nome);
 void apagarBancoMysqlProprio(const QString &nome);
+QString nomeBancoProprio(const QString &prefixo);
+
+// The suite's DDL on the test server, whatever the test program. Alone (the
+// default): no other DDL of the suite runs meanwhile; held by a case that
+// changes a table's structure, and while the ready databases are made or a
+// database is dropped. Shared: a copy of the ready databases' tables into
+// a new database of its own (plain CREATE TABLE … LIKE and CREATE TRIGGER,
+// no catalogue read, no ALTER), of which a few run at once; one at a time
+// they would hold the run for minutes.
+class TravaDdlServidor {
+public:
+    enum class Vez { Sozinha, Compartilhada };
+    explicit TravaDdlServidor(Vez vez = Vez::Sozinha);
+    ~TravaDdlServidor();
+    TravaDdlServidor(const TravaDdlServidor &) = delete;
+    TravaDdlServidor &operator=(const TravaDdlServidor &) = delete;
+
+private:
+    std::vector<std::unique_ptr<QLockFile>> m_vagas;
+};
 
 }  // namespace korv::teste
 

@@ -31,6 +31,7 @@ class RotinasReparo : public ReparoTeste {
 protected:
     void SetUp() override {
         ReparoTeste::SetUp();
+        if (IsSkipped()) return;
         cus = entrar(5);
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-18");
     }

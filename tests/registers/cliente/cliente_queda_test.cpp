@@ -41,7 +41,7 @@ protected:
             if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
         }
         reiniciarConexoes();
-        nome = QStringLiteral("korv_queda_%1").arg(QCoreApplication::applicationPid());
+        nome = nomeBancoProprio(QStringLiteral("korv_queda"));
         criarBancoMysqlProprio(nome);
         escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
         adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("korv_queda_adm"));
