@@ -116,7 +116,12 @@ const PerfilCadastro &perfilFornecedor() {
             {"TXTPESQUISA_Change", 71}, {"MSKFONE_PESQUISA_KeyPress", 88},
             {"MSKCNPJ_PESQUISA_KeyPress", 89, "MSKCNPJ_PESQUISA_KeyPress "}, {"TXTOPCAO_KeyPress", 91},
             {"CMBSEL_KeyPress", 11}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"}, {"CMBINDICADORIE_KeyPress", 35},
-            {"Form_Unload", 50}, {"ENCERRAR_TELA", 65, "MOSTRAR_BOTOES"}});
+            {"Form_Unload", 50}, {"ENCERRAR_TELA", 65, "MOSTRAR_BOTOES"}, {"BTCEP_Click", 5},
+            {"CMBCOMPLEMENTO_EE_KeyPress", 26}, {"CMBCOMPLEMENTO_EF_KeyPress", 28}, {"CMBCOMPLEMENTO_KeyPress", 29},
+            {"TXTEMAIL_KeyPress", 56}, {"TXTETIQUETA_KeyPress", 58}, {"TXTFANTASIA_KeyPress", 60},
+            {"TXTNOMECLIENTE_KeyPress", 70}});
+        // The city pick of the search records a code of another series.
+        p.locaisProprios.insert(QStringLiteral("CMBCIDADE_CST_Click"), QStringLiteral("S19030"));
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
