@@ -1,6 +1,7 @@
 // Display, check and save of a legal-entity record: the main row, the extra
 // addresses of the address model and the fiscal participant, with the
 // member's blocks at each step.
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
@@ -85,7 +86,8 @@ QString TelaEntidade::selecaoDoRegistro() const {
                           "LEFT JOIN SIS_RS_ATUA_ATIVIDADE N ON N.cATCOM = %1.cATCOM")
                .arg(ax);
     for (BlocoCadastro *b : m_blocos) sql += b->blocoJuncoes();
-    sql += QStringLiteral(" WHERE A.CRS = ?");
+    // Only an active row: one another station deleted shows nothing.
+    sql += QStringLiteral(" WHERE A.CRS = ? AND A.SIT_REG = 'E'");
     return sql;
 }
 
@@ -103,6 +105,9 @@ void TelaEntidade::MOSTRAR_DADOS() {
         LBLPROCESSO = modo;
         // The record behind the display: a save changes it and writes what it holds.
         m_registro.carregar(p, chave.toLongLong());
+        // No active row (another station deleted it): the screen holds no
+        // record, so a save from it can write nothing over the deleted row.
+        if (rs.EOF_()) LBLCRS.clear();
         if (!rs.EOF_()) {
             auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
             auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
@@ -454,6 +459,9 @@ void TelaEntidade::GRAVAR() {
     // and the screen as it was.
     const bool feito = gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), principal.constData(),
                                            [&](const EtapaGravacao &etapa) {
+                                               // An alteration of a record the display found
+                                               // deleted: there is no row to write.
+                                               if (!inclusao && r.crs == 0) throw AlteracaoRecusada({});
                                                r.escrever(c, p, LBLPSE.toInt(), etapa);
                                                LBLCRS = QString::number(r.crs);
                                                for (BlocoCadastro *b : m_blocos) b->blocoGravar(c, inclusao, etapa);

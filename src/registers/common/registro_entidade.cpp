@@ -93,7 +93,8 @@ void RegistroEntidade::completarEndereco(EnderecoRegistro &e) {
 bool RegistroEntidade::carregar(const PerfilCadastro &p, qint64 chave) {
     *this = RegistroEntidade();
     Conexao &c = banco(kBanco);
-    QSqlQuery q = c.executar(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {chave});
+    // A deleted row is no record to show or to alter.
+    QSqlQuery q = c.executar(QStringLiteral("SELECT * FROM %1 WHERE CRS = ? AND SIT_REG = 'E'").arg(p.tabela), {chave});
     if (!q.next()) return false;
     const QSqlRecord linha = q.record();
     for (int i = 0; i < linha.count(); ++i) colunas.insert(linha.fieldName(i), q.value(i));

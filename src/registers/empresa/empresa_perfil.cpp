@@ -113,7 +113,22 @@ const PerfilCadastro &perfilEmpresa() {
             {"BTCancel_Click", 101, "BtCancelar_Click"}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
             {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"},
             {"CMBCOMPLEMENTO_Click", 23}, {"CMBCOMPLEMENTO_EE_Click", 25}, {"CMBCOMPLEMENTO_EF_Click", 26},
-            {"CmbOpcao_Click", 29}, {"MOSTRAR_CEP", 2}, {"MOSTRAR_CEP_EE", 63}, {"MOSTRAR_CEP_EF", 64}});
+            {"CmbOpcao_Click", 29}, {"MOSTRAR_CEP", 2}, {"MOSTRAR_CEP_EE", 63}, {"MOSTRAR_CEP_EF", 64},
+            {"MOSTRAR_DADOS", 12}, {"BTCEP_Click", 7}, {"BTCEP_ENTREGA_Click", 8}, {"BTCEP_FATURA_Click", 9},
+            {"CHKEND_ENTREGAIGUAL_Click", 18}, {"CHKEND_FATIGUAL_Click", 19}, {"CMBCOMPLEMENTO_EE_Change", 24},
+            {"CMBCOMPLEMENTO_EF_KeyPress", 27}, {"MSKCEP_ENTREGA_KeyPress", 40}, {"MSKCEP_FATURA_KeyPress", 41},
+            {"MSKCEP_KeyPress", 42},
+            // The search.
+            {"BTPESQUISAR_Click", 13}, {"GRIDDADOS_Click", 39}, {"CMBOPCAO_KeyPress", 30}, {"CMBPESQUISA_Click", 31},
+            {"CMBSELPESQUISA_Click", 34}, {"TXTPESQUISA_Change", 48}, {"TXTPESQUISA_KeyPress", 49},
+            {"LBLMNOMEPRODUTO_Click", 50}, {"OPTFIM_Click", 51}, {"OPTQQPARTE_Click", 52}, {"OPTCOMECA_Click", 53},
+            {"LBLLIMPARPESQUISA_Click", 54}, {"MSKFONE_PESQUISA_KeyPress", 68},
+            {"MSKCNPJ_PESQUISA_KeyPress", 69, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCPF_PESQUISA_KeyPress", 70},
+            {"TXTOPCAO_KeyPress", 71}, {"MSKCEP_PESQUISA_KeyPress", 75},
+            // The phones, channels and contacts.
+            {"BTCOMUNICAÇÃO_Click", 10}, {"BTCONTATO_Click", 11, "BTCONTATO_Click "}, {"BTTELEFONE_Click", 17},
+            {"AJUSTAR_GRIDCOM", 57}, {"CARREGAR_GRIDCOM", 58}, {"AJUSTAR_GRIDCONTATO", 59},
+            {"CARREGAR_GRIDCONTATO", 60, "CARREGA_GRIDCONTATO"}, {"AJUSTAR_GRIDFONE", 61}, {"CARREGAR_GRIDFONE", 62}});
         // No box turns letters back to lower case: the e-mail arrives in capitals too.
         p.emailMinusculo = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.

@@ -104,7 +104,24 @@ const PerfilCadastro &perfilFornecedor() {
             {"MNU_FRMDISTRRELCATEG_Click", 113}, {"MNU_FRMRELFORFABRMARCA_Click", 114},
             // The NF-e import.
             {"BTVER_Click", 95, "BTVER"}, {"DIRARQUIVONFE_Change", 96}, {"File1_Click", 102},
-            {"BTCADASTRAR_Click", 108, "GRAVAR_XMLCADASTRO"}});
+            {"BTCADASTRAR_Click", 108, "GRAVAR_XMLCADASTRO"},
+            {"DIRARQUIVONFE_Click", 97}, {"DIRARQUIVONFE_DragDrop", 98}, {"DIRARQUIVONFE_KeyDown", 99},
+            {"DIRARQUIVONFE_KeyPress", 100}, {"Drive1_Change", 101}, {"VERIFICAR_RAZAO", 103},
+            {"LERARQUIVOXML", 104}, {"DisplayNode", 106}, {"GRAVAR_XMLCADASTRO", 107},
+            // The postal-code displays, the lists' layouts, the search's own
+            // keys and picks and the boxes whose keys are only picked.
+            {"MOSTRAR_CEP", 45}, {"MOSTRAR_CEP_EE", 86}, {"MOSTRAR_CEP_EF", 87}, {"AJUSTAR_GRIDFONE", 77},
+            {"AJUSTAR_GRIDCOM", 79}, {"BTCONSULTA_Click", 7, "BTCONSULTA_Click "}, {"CMBOPCAO_KeyPress", 36},
+            {"OPTFIM_Click", 52}, {"OPTQQPARTE_Click", 53}, {"OPTCOMECA_Click", 54}, {"LBLLIMPARPESQUISA_Click", 55},
+            {"TXTPESQUISA_Change", 71}, {"MSKFONE_PESQUISA_KeyPress", 88},
+            {"MSKCNPJ_PESQUISA_KeyPress", 89, "MSKCNPJ_PESQUISA_KeyPress "}, {"TXTOPCAO_KeyPress", 91},
+            {"CMBSEL_KeyPress", 11}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"}, {"CMBINDICADORIE_KeyPress", 35},
+            {"Form_Unload", 50}, {"ENCERRAR_TELA", 65, "MOSTRAR_BOTOES"}, {"BTCEP_Click", 5},
+            {"CMBCOMPLEMENTO_EE_KeyPress", 26}, {"CMBCOMPLEMENTO_EF_KeyPress", 28}, {"CMBCOMPLEMENTO_KeyPress", 29},
+            {"TXTEMAIL_KeyPress", 56}, {"TXTETIQUETA_KeyPress", 58}, {"TXTFANTASIA_KeyPress", 60},
+            {"TXTNOMECLIENTE_KeyPress", 70}});
+        // The city pick of the search records a code of another series.
+        p.locaisProprios.insert(QStringLiteral("CMBCIDADE_CST_Click"), QStringLiteral("S19030"));
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

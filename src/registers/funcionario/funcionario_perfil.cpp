@@ -108,8 +108,23 @@ const PerfilCadastro &perfilFuncionario() {
             {"CMBSELPESQUISA_Click", 11}, {"MOSTRAR_DADOS", 12}, {"CMBCOMPLEMENTO_Click", 21}, {"CmbOpcao_Click", 22},
             {"MOSTRAR_CEP", 24}, {"AJUSTAR_GRIDSELRAZAO", 25, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 26, "CARREGAR_GRIDDADOS"}, {"BTPESQUISAR_Click", 35}, {"GRIDDADOS_Click", 57},
-            {"CMBBANCO_KeyPress", 5}, {"CMBCOMPLEMENTO_KeyPress", 6}, {"CMBBANCO_Click", 20}, {"CMBPROFISSAO_Click", 23},
-            {"BTCEP_Click", 29}, {"MSKCEP_KeyPress", 40}});
+            // The search's own keys and picks.
+            {"CMBPESQUISA_KeyPress", 7}, {"CMBSELPESQUISA_KeyPress", 10}, {"LBLMNOMEPRODUTO_Click", 43},
+            {"OPTFIM_Click", 48}, {"OPTQQPARTE_Click", 49}, {"OPTCOMECA_Click", 50}, {"LBLLIMPARPESQUISA_Click", 51},
+            {"TXTPESQUISA_Change", 62}, {"TXTPESQUISA_KeyPress", 63}, {"MSKFONE_PESQUISA_KeyPress", 64},
+            {"MSKCPF_PESQUISA_KeyPress", 65}, {"TXTOPCAO_KeyPress", 66}, {"MSKCEP_PESQUISA_KeyPress", 67},
+            // The address, the bank and the profession.
+            {"BTCEP_Click", 29}, {"CMBBANCO_KeyPress", 5}, {"CMBCOMPLEMENTO_KeyPress", 6}, {"CMBBANCO_Click", 20},
+            {"CMBPROFISSAO_Click", 23}, {"MSKCEP_KeyPress", 40},
+            // The boxes' key rules.
+            {"MSKDTADM_KeyPress", 44}, {"MSKFAX_KeyPress", 45}, {"MSKNSCIMENTO_KeyPress", 46},
+            {"MSKTELEFONE_KeyPress", 47}, {"TXTAGENCIA_KeyPress", 52}, {"TXTCPROF_KeyPress", 53, "TXTCPROF_KeyPress "},
+            {"TXTEMAIL_KeyPress", 54}, {"TXTETIQUETA_KeyPress", 59}, {"TXTFANTASIA_KeyPress", 60},
+            {"TXTNOMECLIENTE_KeyPress", 61}, {"TXTPIS_KeyPress", 68}, {"TXTRG_KeyPress", 69},
+            // The phones, channels and contacts.
+            {"BTCOMUNICAÇÃO_Click", 2}, {"BTCONTATO_Click", 3, "BTCONTATO_Click "}, {"BTTELEFONE_Click", 4},
+            {"AJUSTAR_GRIDCONTATO", 12}, {"CARREGAR_GRIDCONTATO", 13, "CARREGA_GRIDCONTATO"}, {"AJUSTAR_GRIDFONE", 14},
+            {"CARREGAR_GRIDFONE", 15}, {"AJUSTAR_GRIDCOM", 16}, {"CARREGAR_GRIDCOM", 17}});
         // The e-mail only turns to lower case: every key passes, Enter does nothing.
         for (const char *c : {"TXTEMAIL"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

@@ -385,6 +385,51 @@ TEST_P(Fornecedor, AlteracaoDeOutraEstacao) {
     EXPECT_EQ(coluna("FANTASIA", crs).toString(), "DESTA");
 }
 
+// A supplier that another station deleted after the search listed it: its
+// row picked shows nothing of it, and a save from that screen neither
+// brings it back nor writes over it.
+TEST_P(Fornecedor, ExcluidoPorOutraEstacaoNaoAparece) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("OMEGA PECAS LTDA"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    operacao(t, MANUTENCAO);
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("OMEGA"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+    sql("UPDATE SIS_RS_FORNECEDOR SET SIT_REG = 'X' WHERE CRS = ?", {crs});
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
+    EXPECT_EQ(t.TXTFANTASIA->text(), "");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
+
+    // Every field typed again, as an alteration that passes every check.
+    t.BTALTERAR->click();
+    escolher(t.CMBCADASTRO, u"RAZAO"_s);
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("OMEGA DE VOLTA LTDA"));
+    t.TXTFANTASIA->setText(QStringLiteral("OMEGA VOLTA"));
+    t.TXTETIQUETA->setText(QStringLiteral("OMEGAV"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.TXTIE->setText(QStringLiteral("110042490114"));
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, u"S/COMPLEMENTO"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_RETIGUAL->setChecked(true);
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
+    EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "OMEGA PECAS LTDA");
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 1);
+}
+
 TEST_P(Fornecedor, FilialComAChaveDaMatriz) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, "MATRIZ FORNECE SA", CNPJ_A, false, false);

@@ -166,6 +166,28 @@ TEST_P(Funcionario, DesligamentoPesquisaPeloTexto) {
     }
 }
 
+// An employee another station deleted after the search listed him: his row
+// picked shows nothing of him, the employee's own fields included.
+TEST_P(Funcionario, ExcluidoPorOutraEstacaoNaoAparece) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("PEDRO APAGADO"), CPF_A);
+    t.TXTPIS->setText(QStringLiteral("12345"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    ASSERT_EQ(coluna("PIS_PASEP", crs).toString(), "12345");
+    operacao(t, MANUTENCAO);
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("PEDRO"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    sql("UPDATE SIS_RS_FUNCIONARIO SET SIT_REG = 'X' WHERE CRS = ?", {crs});
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
+    EXPECT_EQ(t.MSKCPF->Text(), "___.___.___-__");
+    EXPECT_EQ(t.TXTPIS->text(), "");
+}
+
 TEST_P(Funcionario, CpfDuplicadoNaInclusaoENaAlteracao) {
     auto &t = abrir();
     preencher(t, QStringLiteral("PRIMEIRO SANTOS"), CPF_A);

@@ -1,0 +1,138 @@
+// The supplier's, the company's and the employee's routines: each records,
+// when it fails, the location code and the name its own screen gives it,
+// as one table over the three members. A routine missing from a member's
+// table would record the screen's code 0.
+#include "apoio_teste.h"
+#include "fixture_entidade.h"
+#include "registers/common/tela_entidade.h"
+#include "registers/empresa/ligar.h"
+#include "registers/fornecedor/ligar.h"
+#include "registers/funcionario/ligar.h"
+#include "ui/registro_telas.h"
+
+#include <QApplication>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class RotinasDosMembros : public EntidadeTeste {
+protected:
+    void SetUp() override {
+        ligarFornecedor();
+        ligarEmpresa();
+        ligarFuncionario();
+        EntidadeTeste::SetUp();
+    }
+    void TearDown() override {
+        if (m_tela) m_tela->descarregar();
+        descarregarPendentes();
+        EntidadeTeste::TearDown();
+    }
+    TelaEntidade &abrir(const char *classe) {
+        if (m_tela) m_tela->descarregar();
+        descarregarPendentes();
+        m_tela = nullptr;
+        EXPECT_TRUE(abrirTela(QString::fromLatin1(classe))) << classe;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<TelaEntidade *>(w); t && t->perfil().classeTela == QLatin1String(classe))
+                m_tela = t;
+        if (!m_tela) throw std::runtime_error(classe);
+        return *m_tela;
+    }
+    TelaEntidade *m_tela = nullptr;
+};
+
+struct Rotina {
+    const char *rotina, *local, *nome;
+};
+struct Membro {
+    const char *classe;
+    std::vector<Rotina> rotinas;
+};
+
+const Membro MEMBROS[] = {
+    {"SIS_FRMCADASTRO_FORNECEDOR",
+     {{"MOSTRAR_CEP", "S-0093-00045", "MOSTRAR_CEP"},
+      {"MOSTRAR_CEP_EE", "S-0093-00086", "MOSTRAR_CEP_EE"},
+      {"MOSTRAR_CEP_EF", "S-0093-00087", "MOSTRAR_CEP_EF"},
+      {"AJUSTAR_GRIDFONE", "S-0093-00077", "AJUSTAR_GRIDFONE"},
+      {"AJUSTAR_GRIDCOM", "S-0093-00079", "AJUSTAR_GRIDCOM"},
+      {"AJUSTAR_GRIDCONTATO", "S-0093-00082", "AJUSTAR_GRIDCONTATO"},
+      {"CARREGAR_GRIDCONTATO", "S-0093-00083", "CARREGA_GRIDCONTATO"},
+      {"BTCONTATO_Click", "S-0093-00008", "BTCONTATO_Click "},
+      {"MSKFONE_PESQUISA_KeyPress", "S-0093-00088", "MSKFONE_PESQUISA_KeyPress"},
+      {"TXTPESQUISA_Change", "S-0093-00071", "TXTPESQUISA_Change"},
+      {"OPTQQPARTE_Click", "S-0093-00053", "OPTQQPARTE_Click"},
+      {"LBLLIMPARPESQUISA_Click", "S-0093-00055", "LBLLIMPARPESQUISA_Click"},
+      {"CMBOPCAO_KeyPress", "S-0093-00036", "CMBOPCAO_KeyPress"},
+      {"CMBSEL_KeyPress", "S-0093-00011", "CMBSEL_KeyPress"},
+      {"CMBCLASSE_KeyPress", "S-0093-00023", "CmbClasse_Click"},
+      {"CMBINDICADORIE_KeyPress", "S-0093-00035", "CMBINDICADORIE_KeyPress"},
+      {"BTCEP_Click", "S-0093-00005", "BTCEP_Click"},
+      {"CMBCOMPLEMENTO_KeyPress", "S-0093-00029", "CMBCOMPLEMENTO_KeyPress"},
+      {"TXTNOMECLIENTE_KeyPress", "S-0093-00070", "TXTNOMECLIENTE_KeyPress"},
+      {"TXTEMAIL_KeyPress", "S-0093-00056", "TXTEMAIL_KeyPress"},
+      {"CMBCIDADE_CST_Click", "S19030", "CMBCIDADE_CST_Click"}}},
+    {"SIS_FRMCADASTRO_EMPRESA",
+     {{"MOSTRAR_DADOS", "S-0110-00012", "MOSTRAR_DADOS"},
+      {"MOSTRAR_CEP", "S-0110-00002", "MOSTRAR_CEP"},
+      {"MSKCEP_KeyPress", "S-0110-00042", "MSKCEP_KeyPress"},
+      {"MSKCEP_ENTREGA_KeyPress", "S-0110-00040", "MSKCEP_ENTREGA_KeyPress"},
+      {"BTCEP_Click", "S-0110-00007", "BTCEP_Click"},
+      {"CHKEND_ENTREGAIGUAL_Click", "S-0110-00018", "CHKEND_ENTREGAIGUAL_Click"},
+      {"CHKEND_FATIGUAL_Click", "S-0110-00019", "CHKEND_FATIGUAL_Click"},
+      {"BTPESQUISAR_Click", "S-0110-00013", "BTPESQUISAR_Click"},
+      {"GRIDDADOS_Click", "S-0110-00039", "GRIDDADOS_Click"},
+      {"CMBSELPESQUISA_Click", "S-0110-00034", "CMBSELPESQUISA_Click"},
+      {"CMBPESQUISA_Click", "S-0110-00031", "CMBPESQUISA_Click"},
+      {"TXTPESQUISA_KeyPress", "S-0110-00049", "TXTPESQUISA_KeyPress"},
+      {"MSKCPF_PESQUISA_KeyPress", "S-0110-00070", "MSKCPF_PESQUISA_KeyPress"},
+      {"BTCOMUNICAÇÃO_Click", "S-0110-00010", "BTCOMUNICAÇÃO_Click"},
+      {"BTCONTATO_Click", "S-0110-00011", "BTCONTATO_Click "},
+      {"BTTELEFONE_Click", "S-0110-00017", "BTTELEFONE_Click"},
+      {"CARREGAR_GRIDCOM", "S-0110-00058", "CARREGAR_GRIDCOM"},
+      {"CARREGAR_GRIDCONTATO", "S-0110-00060", "CARREGA_GRIDCONTATO"},
+      {"CARREGAR_GRIDFONE", "S-0110-00062", "CARREGAR_GRIDFONE"},
+      {"AJUSTAR_GRIDFONE", "S-0110-00061", "AJUSTAR_GRIDFONE"}}},
+    {"SIS_FRMCADASTRO_FUNCIONARIO",
+     {{"MSKCEP_KeyPress", "S-0094-00040", "MSKCEP_KeyPress"},
+      {"BTCEP_Click", "S-0094-00029", "BTCEP_Click"},
+      {"CMBBANCO_Click", "S-0094-00020", "CMBBANCO_Click"},
+      {"CMBPROFISSAO_Click", "S-0094-00023", "CMBPROFISSAO_Click"},
+      {"TXTPESQUISA_KeyPress", "S-0094-00063", "TXTPESQUISA_KeyPress"},
+      {"MSKFONE_PESQUISA_KeyPress", "S-0094-00064", "MSKFONE_PESQUISA_KeyPress"},
+      {"MSKCEP_PESQUISA_KeyPress", "S-0094-00067", "MSKCEP_PESQUISA_KeyPress"},
+      {"TXTNOMECLIENTE_KeyPress", "S-0094-00061", "TXTNOMECLIENTE_KeyPress"},
+      {"TXTCPROF_KeyPress", "S-0094-00053", "TXTCPROF_KeyPress "},
+      {"BTCOMUNICAÇÃO_Click", "S-0094-00002", "BTCOMUNICAÇÃO_Click"},
+      {"BTCONTATO_Click", "S-0094-00003", "BTCONTATO_Click "},
+      {"BTTELEFONE_Click", "S-0094-00004", "BTTELEFONE_Click"},
+      {"CARREGAR_GRIDCONTATO", "S-0094-00013", "CARREGA_GRIDCONTATO"},
+      {"CARREGAR_GRIDFONE", "S-0094-00015", "CARREGAR_GRIDFONE"},
+      {"AJUSTAR_GRIDCOM", "S-0094-00016", "AJUSTAR_GRIDCOM"},
+      {"CARREGAR_GRIDCOM", "S-0094-00017", "CARREGAR_GRIDCOM"}}},
+};
+
+// A failure inside each routine, run by itself, goes to the error report
+// under the routine's own location and recorded name.
+TEST_P(RotinasDosMembros, FalhaRegistraOLocalEONomeDaRotina) {
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        for (const Rotina &r : m.rotinas) {
+            SCOPED_TRACE(r.rotina);
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(r.local));
+            EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+        }
+    }
+}
+
+// No data is read or written: one engine is enough.
+INSTANTIATE_TEST_SUITE_P(Motores, RotinasDosMembros, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
+
+}  // namespace
