@@ -20,7 +20,8 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("BTAJUDA_Click"), 11},
                       {QStringLiteral("Label1_Click"), 17},          {QStringLiteral("Timer1_Timer"), 48},
                       {QStringLiteral("CMBDATA_KeyPress"), 103},     {QStringLiteral("CMBORDENAR_KeyPress"), 105},
-                      {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
+                      {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.processos = {{7151, QStringLiteral("PDCIA-PENDENCIAS DA COMPRA")}};
