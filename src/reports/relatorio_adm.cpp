@@ -32,6 +32,10 @@ PerfilRelatorio criarPerfil() {
     p.gruposContados = {QStringLiteral("CHKAGRP_UF"),     QStringLiteral("CHKAGRP_RAZAO"),  QStringLiteral("CHKAGRP_CIDADE"),
                         QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("CHKAGRP_REGIAO")};
     p.validaApenas = true;
+    // The view options show and hide the grouping frame and leave the pages
+    // of the strip as they are.
+    p.analiticoEscondeQuadro = true;
+    p.sinteticoMudaPagina = false;
     p.listagem = LayoutListagem{};
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO ADM");
     p.processos = {{7130, QStringLiteral("ADM-RELATORIOS ADMINISTRATIVOS")}};

@@ -24,6 +24,8 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
     p.nomesRecordados.insert(QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+    // The analytic option hides the grouping frame that the synthetic one shows.
+    p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMERCIO");
     p.processos = {{7141, QStringLiteral("PDCIA-PENDENCIAS DO COMERCIO")}};
     p.relatorios = relatoriosPendencias(7141);

@@ -23,6 +23,8 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
+    // The analytic option hides the grouping frame that the synthetic one shows.
+    p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.processos = {{7151, QStringLiteral("PDCIA-PENDENCIAS DA COMPRA")}};
     p.relatorios = relatoriosPendencias(7151);

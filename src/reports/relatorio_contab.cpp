@@ -22,6 +22,8 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.chaveSetor = true;
+    // The analytic option hides the grouping frame that the synthetic one shows.
+    p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CONTABIL");
     p.processos = {{7171, QStringLiteral("PDCIA-PENDENCIAS DA CONTABILIDADE")}};
     p.relatorios = relatoriosPendencias(7171);
