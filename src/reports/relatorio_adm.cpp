@@ -24,6 +24,7 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("CMBDATA_KeyPress"), 103);
     p.rotinas.insert(QStringLiteral("CMBORDENAR_KeyPress"), 105);
     p.rotinas.insert(QStringLiteral("CMBOPCAO_KeyPress"), 106);
+    p.rotinas.insert(QStringLiteral("CMBTIPORAZAO_KeyPress"), 110);
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     p.locaisFixos.clear();
     p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CMBOPCAO_Click")}};
