@@ -24,6 +24,7 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("CMBDATA_KeyPress"), 103);
     p.rotinas.insert(QStringLiteral("CMBORDENAR_KeyPress"), 105);
     p.rotinas.insert(QStringLiteral("CMBOPCAO_KeyPress"), 106);
+    p.rotinas.insert(QStringLiteral("CMBTIPORAZAO_KeyPress"), 110);
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     p.locaisFixos.clear();
     p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CMBOPCAO_Click")}};
@@ -32,6 +33,10 @@ PerfilRelatorio criarPerfil() {
     p.gruposContados = {QStringLiteral("CHKAGRP_UF"),     QStringLiteral("CHKAGRP_RAZAO"),  QStringLiteral("CHKAGRP_CIDADE"),
                         QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("CHKAGRP_REGIAO")};
     p.validaApenas = true;
+    // The view options show and hide the grouping frame and leave the pages
+    // of the strip as they are.
+    p.analiticoEscondeQuadro = true;
+    p.sinteticoMudaPagina = false;
     p.listagem = LayoutListagem{};
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO ADM");
     p.processos = {{7130, QStringLiteral("ADM-RELATORIOS ADMINISTRATIVOS")}};

@@ -15,7 +15,17 @@ PerfilRelatorio criarPerfil() {
     p.nomeTela = QStringLiteral("RELATORIO CADCOM");
     p.cfs = 714;
     p.prefixoErro = QStringLiteral("S714");
+    // The handlers that only refuse keys, the inert help and label, the
+    // timer that nothing starts: their codes and names as the screen gives them.
+    p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("BTAJUDA_Click"), 11},
+                      {QStringLiteral("Label1_Click"), 17},          {QStringLiteral("Timer1_Timer"), 48},
+                      {QStringLiteral("CMBDATA_KeyPress"), 103},     {QStringLiteral("CMBORDENAR_KeyPress"), 105},
+                      {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
+    p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
     p.nomesRecordados.insert(QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+    // The analytic option hides the grouping frame that the synthetic one shows.
+    p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMERCIO");
     p.processos = {{7141, QStringLiteral("PDCIA-PENDENCIAS DO COMERCIO")}};
     p.relatorios = relatoriosPendencias(7141);

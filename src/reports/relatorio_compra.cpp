@@ -15,6 +15,16 @@ PerfilRelatorio criarPerfil() {
     p.nomeTela = QStringLiteral("RELATORIO CADCPRA");
     p.cfs = 715;
     p.prefixoErro = QStringLiteral("S715");
+    // The handlers that only refuse keys, the inert help and label, the
+    // timer that nothing starts: their codes and names as the screen gives them.
+    p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("BTAJUDA_Click"), 11},
+                      {QStringLiteral("Label1_Click"), 17},          {QStringLiteral("Timer1_Timer"), 48},
+                      {QStringLiteral("CMBDATA_KeyPress"), 103},     {QStringLiteral("CMBORDENAR_KeyPress"), 105},
+                      {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
+    p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
+    // The analytic option hides the grouping frame that the synthetic one shows.
+    p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.processos = {{7151, QStringLiteral("PDCIA-PENDENCIAS DA COMPRA")}};
     p.relatorios = relatoriosPendencias(7151);

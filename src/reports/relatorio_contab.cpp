@@ -15,7 +15,15 @@ PerfilRelatorio criarPerfil() {
     p.nomeTela = QStringLiteral("RELATORIO CADCONTAB");
     p.cfs = 717;
     p.prefixoErro = QStringLiteral("S710");
+    // The handlers that only refuse keys, the inert help, the timer that
+    // nothing starts: their codes as the screen gives them.
+    p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("BTAJUDA_Click"), 11},
+                      {QStringLiteral("Timer1_Timer"), 48},          {QStringLiteral("CMBDATA_KeyPress"), 103},
+                      {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.chaveSetor = true;
+    // The analytic option hides the grouping frame that the synthetic one shows.
+    p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CONTABIL");
     p.processos = {{7171, QStringLiteral("PDCIA-PENDENCIAS DA CONTABILIDADE")}};
     p.relatorios = relatoriosPendencias(7171);

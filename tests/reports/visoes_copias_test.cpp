@@ -1,0 +1,90 @@
+// The view options of the administration, commerce, purchasing and
+// accounting report screens, as one table over the members: the analytic
+// option hides the grouping frame the synthetic one showed, the grouping
+// page stays on the strip, and the administration screen's options leave
+// the current page where the user is.
+#include "platform/tabstrip.h"
+#include "relatorios_fixture.h"
+#include "reports/relatorio_adm.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
+#include "ui/registro_telas.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct Copia {
+    const char *classe;
+    int cfs;
+    bool sinteticoMudaPagina;  // the synthetic option brings the grouping page forward
+    TelaRelatorio &(*tela)();
+    void (*fechar)();
+};
+
+template <class T>
+TelaRelatorio &instancia() {
+    return tela<T>();
+}
+
+template <class T>
+Copia copia(const char *classe, int cfs, bool mudaPagina) {
+    return {classe, cfs, mudaPagina, &instancia<T>, &fecharTela<T>};
+}
+
+const QVector<Copia> &copias() {
+    static const QVector<Copia> c = {
+        copia<SIS_FRMRELATORIO_CADASTRO_ADM>("SIS_FRMRELATORIO_CADASTRO_ADM", 713, false),
+        copia<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO", 714, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA", 715, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB", 717, true),
+    };
+    return c;
+}
+
+class VisoesCopias : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        for (const Copia &c : copias()) c.fechar();
+        RelatoriosTeste::TearDown();
+    }
+};
+
+TEST_P(VisoesCopias, TheAnalyticOptionHidesTheGroupingFrameAndTheAdministrationKeepsItsPage) {
+    for (const Copia &c : copias()) {
+        SCOPED_TRACE(c.classe);
+        // The pending-items process under the member's procedure, as an
+        // installation that gives it this screen has it.
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {c.cfs});
+        c.fechar();
+        ASSERT_TRUE(abrirTela(QString::fromLatin1(c.classe)));
+        TelaRelatorio &t = c.tela();
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+        EXPECT_FALSE(t.FRAAGRUPAMENTO->isVisible());
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+
+        QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+        EXPECT_EQ(t.TABGERAL->Tab(), c.sinteticoMudaPagina ? 1 : 0);
+        t.TABGERAL->setTab(1);
+        EXPECT_TRUE(t.FRAAGRUPAMENTO->isVisible());
+
+        t.TABGERAL->setTab(0);
+        QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+        t.TABGERAL->setTab(1);
+        EXPECT_FALSE(t.FRAAGRUPAMENTO->isVisible()) << "the analytic view shows no grouping options";
+        EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+        c.fechar();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(VisoesCopias);
+
+}  // namespace
