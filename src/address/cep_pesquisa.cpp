@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QSqlRecord>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <iterator>
 
 namespace korv {
@@ -50,6 +52,9 @@ const Coluna COLUNAS[] = {
     {"IDCEP", 1000, false},
     {"SITUAÇÃO DO CADASTRO", 3500, false},
 };
+
+// Rows the result grid shows at once.
+constexpr int LINHAS_VISIVEIS = 12;
 
 const char *const MSG_LIMITE =
     "POR FAVOR ESPECIFIQUE MAIS DETALHADAMENTE A PESQUISA ,PARA OBTER O MELHOR RESULTADO - O SISTEMA PAROU COM A "
@@ -100,7 +105,12 @@ void SIS_FRMCEP::montarPesquisa(QWidget *pai) {
 
     GRIDDADOS = new FlexGrid(FRACONSULTAR);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    l->addWidget(GRIDDADOS);
+    // Room for a dozen rows below its header: the window, sized first for
+    // the information frame, left the grid two or three below the filters.
+    GRIDDADOS->setMinimumHeight(GRIDDADOS->horizontalHeader()->sizeHint().height() +
+                                LINHAS_VISIVEIS * GRIDDADOS->verticalHeader()->defaultSectionSize() +
+                                GRIDDADOS->horizontalScrollBar()->sizeHint().height() + 2 * GRIDDADOS->frameWidth());
+    l->addWidget(GRIDDADOS, 1);
     static_cast<QVBoxLayout *>(layout())->addWidget(FRACONSULTAR);
 
     m_cascataCst = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);

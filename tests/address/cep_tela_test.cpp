@@ -236,6 +236,26 @@ TEST_P(TelaCep, PesquisaParaEm300Linhas) {
     }
 }
 
+// The result grid of the search shows a dozen rows at once in the window
+// as shown, in either way of opening, not the two or three that the window's
+// first size leaves below the filters.
+TEST_P(TelaCep, GradeDaPesquisaMostraUmaDuziaDeLinhas) {
+    for (int i = 0; i < 20; ++i) codigo(QStringLiteral("03%1-000").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("RUA %1").arg(i), centro);
+    for (const QString &requisicao : {u"CAD.CEP"_s, u"CADASTRO CLIENTE-PRINCIPAL"_s}) {
+        SIS_FRMCEP &t = abrir(requisicao);
+        t.show();
+        QCoreApplication::processEvents();
+        if (requisicao == u"CAD.CEP"_s) ASSERT_TRUE(escolherItem(t.CMBSEL, u"CCEP-CONSULTAR CEP"_s));
+        pesquisar(t, QStringLiteral("RUA"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 21);
+        const int linha = t.GRIDDADOS->rowHeight(1);
+        EXPECT_GE(t.GRIDDADOS->viewport()->height(), 12 * linha) << requisicao.toStdString();
+        EXPECT_FALSE(t.GRIDDADOS->visibleRegion().isEmpty());
+        t.hide();
+    }
+}
+
 TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
     struct Caso {
         const char *tipo;

@@ -589,7 +589,19 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             mostrarCelular();
             TXTCONTATO->setFocus();
         }
+        reservarAjuda();
     });
+}
+
+// The help line wraps, and a window keeps room for the first line of a
+// wrapped label only: its other lines were taken from the record above it
+// (the birth-date box shrank to a sliver). The line asks for the height of
+// its text at the width it is given.
+void SIS_FRMCADASTRO_CONTATO::reservarAjuda() {
+    const QMargins m = layout()->contentsMargins();
+    LBLAJUDA->setMinimumHeight(0);
+    const int largura = std::max(LBLAJUDA->width(), layout()->minimumSize().width() - m.left() - m.right());
+    LBLAJUDA->setMinimumHeight(LBLAJUDA->heightForWidth(largura));
 }
 
 // ---------------------------------------------------------------------------

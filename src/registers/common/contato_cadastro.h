@@ -112,6 +112,7 @@ private:
     void CARREGAR_COMBO();
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();
+    void reservarAjuda();
     void MOSTRAR_DADOS();
     void CONSISTE();
     bool GRAVAR_SIS_RAZAO_CONTATO();

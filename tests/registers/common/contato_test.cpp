@@ -389,6 +389,40 @@ TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
     EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
 }
 
+// Every field of the record keeps the height its text needs in each mode
+// of the window as shown: the wrapped help line below the record took its
+// second line from the page above it, and the birth-date box shrank to a
+// sliver.
+TEST_P(Contatos, CamposDoRegistroComAAlturaDoTextoEmCadaModo) {
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, FONE, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) "
+        "VALUES ('JOSE', '3333.4444', 501, 4, 1, 1, 'E')");
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    t.show();
+    QCoreApplication::processEvents();
+    auto conferir = [&](const char *modo) {
+        QTest::qWait(50);
+        for (QWidget *w : std::initializer_list<QWidget *>{t.TXTCONTATO, t.CMBCONTATO, t.MSKTELEFONE, t.TXTEMAIL,
+                                                           t.MSKNASCIMENTO, t.LBLAJUDA})
+            if (w->isVisible())
+                EXPECT_GE(w->height(), w->heightForWidth(w->width()) > 0 ? w->heightForWidth(w->width())
+                                                                          : w->minimumSizeHint().height())
+                    << modo << " " << w->objectName().toStdString();
+    };
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    ASSERT_FALSE(t.MSKNASCIMENTO->isHidden());
+    conferir("INCLUIR");
+    t.BTCANCELAR_Click();
+    t.LBLCRS = "501";
+    t.LBLIDtRS = "4";
+    operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+    t.BTPESQUISAR->click();
+    ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+    t.GRIDCONTATO->setRow(1);
+    t.GRIDCONTATO_Click();
+    conferir("SEL");
+    t.BTSAIR_Click();
+}
+
 KORV_NOS_DOIS_MOTORES(Contatos);
 
 }  // namespace
