@@ -92,6 +92,9 @@ const PerfilCadastro &perfilAdministradora() {
         // Key rules and leave checks of its own.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
+        // The direct search's field takes typed text; the sort is picked from its list only.
+        p.campoDiretoDigitavel = true;
+        p.ordemSoDaLista = true;
         return p;
     }();
     return p;

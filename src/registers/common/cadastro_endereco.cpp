@@ -280,7 +280,7 @@ void BlocoEndereco::enterCep() {
                auto procurar = [&] { LBLIDcep = QString::number(idDoCep(cep)); };
                procurar();
                if (LBLIDcep == QLatin1String("0")) {
-                   if (!servicos::BUSCAR_CEP(cep)) {
+                   if (!baseNacional || !servicos::BUSCAR_CEP(cep)) {
                        LBLIDcep.clear();
                        MsgBox(naoLocalizado.isEmpty() ? QString::fromUtf8(MSG_CEP_NAO_LOCALIZADO) : naoLocalizado);
                        return;
@@ -289,7 +289,7 @@ void BlocoEndereco::enterCep() {
                }
                const qint64 tipoCep = servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
                                                               QStringLiteral("IDtCEP"));
-               if (tipoCep == 4) abrirListaCepCidade(nomeTela);
+               if (tipoCep == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                // A code found leads on to the number, still to be typed.
                if (MOSTRAR_CEP() && TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) TXTNUMERO->setFocus();
            });

@@ -65,6 +65,8 @@ const PerfilCadastro &perfilConvidado() {
         // Key rules and leave checks of its own.
         p.teclasContato = FiltroTexto::Livre;
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
+        // The direct search's field takes typed text, as its combos do.
+        p.campoDiretoDigitavel = true;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

@@ -78,6 +78,11 @@ const PerfilCadastro &perfilSocio() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // The e-mail refuses the full stop too; Enter goes to the complement kind.
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
+        // The direct search's field takes typed text, as its combos do.
+        p.campoDiretoDigitavel = true;
+        // A postal code the table lacks is only reported, and a city-wide code
+        // is shown like any other: no import, no pick list.
+        p.cepDaBaseNacional = false;
         return p;
     }();
     return p;

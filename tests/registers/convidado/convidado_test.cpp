@@ -319,6 +319,41 @@ TEST_P(Pessoas, MenuLegendasEAjuda) {
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
+// Enter on a postal code the table lacks: the guest imports it from the
+// national database and opens the city's pick list for a city-wide code; the
+// partner-shareholder only reports the code missing and opens no pick list.
+TEST_P(Pessoas, CepAusenteECepDeCidade) {
+    const bool importa[] = {true, false};
+    for (int i = 0; i < membros().size(); ++i) {
+        TelaJuridica &t = membros()[i].abrir();
+        escolherOperacao(t, membros()[i].incluir);
+        conferirCepBaseNacional(t, *dlg, importa[i], membros()[i].nome);
+        membros()[i].fechar();
+    }
+}
+
+// The field of the direct search takes a typed text, which picks nothing
+// and shows no search button (Enter neither).
+TEST_P(Pessoas, CampoDaPesquisaDiretaAceitaTexto) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.consultar);
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+        ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
+        ASSERT_NE(por->lineEdit(), nullptr);
+        QSignalSpy botao(t.pesquisa, &PesquisaCadastro::botaoPesquisar);
+        por->lineEdit()->selectAll();
+        QTest::keyClicks(por, QStringLiteral("FANTASIA"));
+        QTest::keyClick(por, Qt::Key_Return);
+        EXPECT_EQ(por->currentText(), "FANTASIA");
+        EXPECT_EQ(por->count(), 3);
+        EXPECT_EQ(botao.count(), 0);
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
