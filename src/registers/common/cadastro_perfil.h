@@ -164,6 +164,9 @@ struct TextosCadastro {
     // Opened by another screen, the save leaves the screen as it stands: its
     // mode, fields and key stay for the opener (over fechaAposSalvarChamado).
     bool mantemAposSalvarChamado = false;
+    // Whoever opened it, the save leaves the screen as it stands (the mode,
+    // the fields, the operation; after an include the new key).
+    bool mantemAposSalvar = false;
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
