@@ -17,6 +17,8 @@ const PerfilCadastro &perfilConvidado() {
         p.prefixoErro = QStringLiteral("S187");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},

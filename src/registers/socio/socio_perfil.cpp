@@ -21,6 +21,8 @@ const PerfilCadastro &perfilSocio() {
         p.menu.clear();  // no popup menu
         p.itensMenu.clear();
         p.ajudaDaTabela = true;
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         TextosCadastro &t = p.textos;
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");

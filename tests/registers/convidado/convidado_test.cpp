@@ -305,16 +305,16 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
 }
 
-// The pop-up menu, the contact pages' captions, the channels list and the
-// help button's location code of each member.
+// The pop-up menu, the contact pages' captions, the channels list (with its
+// untitled fifth column) and the help button's location code of each member.
 // The partner-shareholder has no menu.
 TEST_P(Pessoas, MenuLegendasEAjuda) {
     const QList<AparenciaMembro> casos{
         {"convidado", abrirTela<SIS_FRMCADASTRO_CONVIDADO>, fecharTela<SIS_FRMCADASTRO_CONVIDADO>,
          {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO"), QStringLiteral("CADASTRO CONDOMINIO")},
-         QStringLiteral("Contatos"), abasMaiusculas(), 4, "S187007"},
+         QStringLiteral("Contatos"), abasMaiusculas(), 5, "S187007"},
         {"socio", abrirTela<SIS_FRMCADASTRO_SOCIO>, fecharTela<SIS_FRMCADASTRO_SOCIO>, {}, QStringLiteral("Contatos"),
-         abasMaiusculas(), 4, "S190007"},
+         abasMaiusculas(), 5, "S190007"},
     };
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
