@@ -17,6 +17,8 @@ const PerfilCadastro &perfilConvidado() {
         p.prefixoErro = QStringLiteral("S187");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The channels list keeps its fifth column, untitled and never filled.
         p.colunaVaziaComunicacao = true;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");

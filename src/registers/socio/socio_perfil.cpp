@@ -21,6 +21,8 @@ const PerfilCadastro &perfilSocio() {
         p.menu.clear();  // no popup menu
         p.itensMenu.clear();
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The channels list keeps its fifth column, untitled and never filled.
         p.colunaVaziaComunicacao = true;
         TextosCadastro &t = p.textos;

@@ -354,6 +354,28 @@ TEST_P(Pessoas, CampoDaPesquisaDiretaAceitaTexto) {
     }
 }
 
+// The help opens on the client register's help: its context, not the
+// screen's own name, goes to the help hub.
+TEST_P(Pessoas, AjudaDoCadastroDeCliente) {
+    QString atual, origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] {
+        atual = TELA_ATUAL;
+        origem = TELA_ORIGEM;
+    });
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        atual.clear();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(atual, "CADASTRO CLIENTE");
+        EXPECT_EQ(origem, "CADASTRO CLIENTE");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
