@@ -1,6 +1,6 @@
 #pragma once
 // Enter on a postal code the table lacks, and on a city-wide code, member by
-// member: whether the member imports the code from the national database
+// member, and a street code after a complement kind was picked: whether the member imports the code from the national database
 // and opens the city's pick list, or only reports the code missing.
 #include "core/banco.h"
 #include "platform/scripted_dialogs.h"
@@ -55,6 +55,32 @@ inline void conferirCepBaseNacional(TelaEntidade &t, DialogsRoteirizados &dlg, b
     EXPECT_EQ(e->LBLIDcep, "9004");
     EXPECT_EQ(e->MSKCEP->Text(), "01399-000");
     registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] {});
+}
+
+// A street code shown after another complement kind was picked: the kind
+// reads "S/COMPLEMENTO", its code goes with it, the complement is emptied and
+// hidden and the house number stays; the save asks for no complement.
+inline void conferirCepSemComplemento(TelaEntidade &t, const char *membro) {
+    SCOPED_TRACE(membro);
+    BlocoEndereco *e = t.endPrincipal;
+    e->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+    QTest::keyClick(e->MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(e->LBLIDcep, "9001");
+    e->TXTNUMERO->setText(QStringLiteral("77"));
+    const int apto = e->CMBCOMPLEMENTO->findText(QStringLiteral("APTO"));
+    ASSERT_GE(apto, 0);
+    e->CMBCOMPLEMENTO->setCurrentIndex(apto);
+    emit e->CMBCOMPLEMENTO->activated(apto);
+    ASSERT_EQ(e->LBLCCE, "2");
+    e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    e->MSKCEP->setMaskText(QStringLiteral("01001-000"));
+    QTest::keyClick(e->MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(e->LBLIDcep, "9003");
+    EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_EQ(e->LBLCCE, "1");
+    EXPECT_TRUE(e->TXTCOMPLEMENTO->text().isEmpty());
+    EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(e->TXTNUMERO->text(), "77");
 }
 
 }  // namespace korv::teste

@@ -457,7 +457,7 @@ TEST_P(Transportadora, LocaisDaPesquisaDosDois) {
 // Enter on a postal code the table lacks: the administrator imports it from
 // the national database, the carrier reports it missing and keeps the address
 // shown before; a city-wide code opens the city's pick list in the
-// administrator only.
+// administrator only. A street code then shows no complement, its code too.
 TEST_P(Transportadora, CepAusenteECepDeCidadeDosDois) {
     const struct {
         const char *nome;
@@ -475,6 +475,7 @@ TEST_P(Transportadora, CepAusenteECepDeCidadeDosDois) {
         TelaEntidade &t = c.abrir();
         operacao(t, c.incluir);
         conferirCepBaseNacional(t, *dlg, c.importa, c.nome);
+        conferirCepSemComplemento(t, c.nome);
         c.fechar();
     }
 }
