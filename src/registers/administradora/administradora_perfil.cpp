@@ -61,6 +61,8 @@ const PerfilCadastro &perfilAdministradora() {
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?");
+        // The save leaves the screen as it stands, the new key shown after an include.
+        t.mantemAposSalvar = true;
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ADMINISTRADORA");
         // The caption by the opener's context.
         p.titulos = {{QString(), QStringLiteral("CADASTRO DE ADMINISTRADORA")},
@@ -92,6 +94,9 @@ const PerfilCadastro &perfilAdministradora() {
         // Key rules and leave checks of its own.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
+        // The direct search's field takes typed text; the sort is picked from its list only.
+        p.campoDiretoDigitavel = true;
+        p.ordemSoDaLista = true;
         return p;
     }();
     return p;

@@ -255,6 +255,10 @@ bool BlocoEndereco::MOSTRAR_CEP() {
     if (m_tipo != Tipo::Principal) TXTNUMERO->setText(e.NUMERO);
     if (e.NOME_CCE.isEmpty()) {
         CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
+        // The kind shown and its code go together: a kind picked before would
+        // otherwise ask the save for a complement the screen does not show.
+        LBLCCE = QString::number(servicos::BUSCAR_CODIGO(QStringLiteral("S/COMPLEMENTO"), QStringLiteral("ZTR_COMPLEMENTO"),
+                                                         QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
     } else {
         CMBCOMPLEMENTO->setCurrentText(e.NOME_CCE);
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);
@@ -280,7 +284,7 @@ void BlocoEndereco::enterCep() {
                auto procurar = [&] { LBLIDcep = QString::number(idDoCep(cep)); };
                procurar();
                if (LBLIDcep == QLatin1String("0")) {
-                   if (!servicos::BUSCAR_CEP(cep)) {
+                   if (!baseNacional || !servicos::BUSCAR_CEP(cep)) {
                        LBLIDcep.clear();
                        MsgBox(naoLocalizado.isEmpty() ? QString::fromUtf8(MSG_CEP_NAO_LOCALIZADO) : naoLocalizado);
                        return;
@@ -289,7 +293,7 @@ void BlocoEndereco::enterCep() {
                }
                const qint64 tipoCep = servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
                                                               QStringLiteral("IDtCEP"));
-               if (tipoCep == 4) abrirListaCepCidade(nomeTela);
+               if (tipoCep == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                // A code found leads on to the number, still to be typed.
                if (MOSTRAR_CEP() && TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) TXTNUMERO->setFocus();
            });

@@ -80,6 +80,9 @@ public:
     std::function<void()> antesDeAbrirCep;  // context globals before the postal-code screen
     QString nomeTela;                        // the register's display name (city pick list)
     QString naoLocalizado;                   // the not-found message (empty: the shared one)
+    // A missing code is imported from the national database, a city-wide
+    // code opens the city's pick list (false: neither).
+    bool baseNacional = true;
     // The register's error-location code of a routine of the block.
     std::function<QString(const char *rotina)> local;
     // Whether the register keeps a code of its own for a routine of the block.

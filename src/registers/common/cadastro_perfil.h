@@ -164,6 +164,9 @@ struct TextosCadastro {
     // Opened by another screen, the save leaves the screen as it stands: its
     // mode, fields and key stay for the opener (over fechaAposSalvarChamado).
     bool mantemAposSalvarChamado = false;
+    // Whoever opened it, the save leaves the screen as it stands (the mode,
+    // the fields, the operation; after an include the new key).
+    bool mantemAposSalvar = false;
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
@@ -374,6 +377,11 @@ struct PerfilCadastro {
     // every change of its text once its caption is switched to the live mode.
     QStringList modosPesquisa{QStringLiteral("DIRETO GRID"), QStringLiteral("CIDADE/BAIRRO"), QStringLiteral("OUTROS")};
     bool pesquisaViva = true;
+    // The direct search's field combo takes a typed text, which picks no
+    // field and shows no search button (false: it changes by a pick only).
+    bool campoDiretoDigitavel = false;
+    // The sort combo drops every typed key (false: a key picks the item it begins).
+    bool ordemSoDaLista = false;
     // An update leaves a column whose field is empty as stored, but for the
     // columns listed (and the other class's documents, which it empties).
     bool alteracaoSoPreenchidos = false;
@@ -464,6 +472,10 @@ struct PerfilCadastro {
     // it shows the search button, as Enter in the CPF box does (false: it
     // only shows the button).
     bool foneEsvaziaGrade = false;
+    // Enter on a postal code the table lacks imports it from the national
+    // database, and a city-wide code opens the city's pick list (false: a
+    // missing code is only reported, and no pick list opens).
+    bool cepDaBaseNacional = true;
     // The member's own key rules of the data boxes, by object name (the name,
     // trade name, CNPJ, main contact, phone, fax, e-mail and site boxes);
     // a box not listed keeps the shared rule (and the label, contact, RG and

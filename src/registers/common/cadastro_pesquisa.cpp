@@ -109,7 +109,17 @@ void PesquisaCadastro::ligar() {
     };
     auto local = [this](const char *rotina) { return m_perfil.local(QString::fromLatin1(rotina)).toUtf8(); };
     regraTeclas(CMBOPCAO, nenhuma);
-    regraTeclas(CMBPESQUISARPOR, nenhuma);
+    if (m_perfil.campoDiretoDigitavel) {
+        // A typed text is only a text: nothing completes it into a field and
+        // nothing typed joins the list; Enter picks nothing.
+        CMBPESQUISARPOR->setEditable(true);
+        CMBPESQUISARPOR->setInsertPolicy(QComboBox::NoInsert);
+        CMBPESQUISARPOR->setCompleter(nullptr);
+        regraTeclas(CMBPESQUISARPOR, [](int k) { return k; });
+    } else {
+        regraTeclas(CMBPESQUISARPOR, nenhuma);
+    }
+    if (m_perfil.ordemSoDaLista) regraTeclas(CMBORDENAR, nenhuma);
     // The field and value lists change only by a pick: a typed key would
     // choose an item (and run its click) by its first letter.
     regraTeclas(CMBSELPESQUISA, nenhuma);

@@ -391,7 +391,8 @@ void TelaCadastro::BtSalvar_Click() {
         // routine) never reads as a save that did not happen.
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
         if (!msg.isEmpty()) MsgBox(msg);
-        if (LBLFORMULARIO != TELA_ORIGEM && m_perfil.textos.mantemAposSalvarChamado) {
+        if (m_perfil.textos.mantemAposSalvar ||
+            (LBLFORMULARIO != TELA_ORIGEM && m_perfil.textos.mantemAposSalvarChamado)) {
             // The opener reads what was saved from the screen as it stands.
         } else if (LBLFORMULARIO == TELA_ORIGEM || !m_perfil.textos.fechaAposSalvarChamado) {
             LBLPROCESSO = QStringLiteral("INICIAR");

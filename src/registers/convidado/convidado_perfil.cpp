@@ -17,6 +17,10 @@ const PerfilCadastro &perfilConvidado() {
         p.prefixoErro = QStringLiteral("S187");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
@@ -65,6 +69,8 @@ const PerfilCadastro &perfilConvidado() {
         // Key rules and leave checks of its own.
         p.teclasContato = FiltroTexto::Livre;
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
+        // The direct search's field takes typed text, as its combos do.
+        p.campoDiretoDigitavel = true;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

@@ -21,6 +21,10 @@ const PerfilCadastro &perfilSocio() {
         p.menu.clear();  // no popup menu
         p.itensMenu.clear();
         p.ajudaDaTabela = true;
+        // Its help is the client register's.
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The channels list keeps its fifth column, untitled and never filled.
+        p.colunaVaziaComunicacao = true;
         TextosCadastro &t = p.textos;
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
@@ -78,6 +82,11 @@ const PerfilCadastro &perfilSocio() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // The e-mail refuses the full stop too; Enter goes to the complement kind.
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
+        // The direct search's field takes typed text, as its combos do.
+        p.campoDiretoDigitavel = true;
+        // A postal code the table lacks is only reported, and a city-wide code
+        // is shown like any other: no import, no pick list.
+        p.cepDaBaseNacional = false;
         return p;
     }();
     return p;

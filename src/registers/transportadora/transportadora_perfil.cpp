@@ -108,6 +108,11 @@ const PerfilCadastro &perfilTransportadora() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         p.cpfAoSair = false;
+        // A postal code the table lacks is only reported: the user registers it
+        // on the postal-code screen; a city-wide code opens no pick list.
+        p.cepDaBaseNacional = false;
+        // The direct search's field takes typed text, as its combos do.
+        p.campoDiretoDigitavel = true;
         return p;
     }();
     return p;

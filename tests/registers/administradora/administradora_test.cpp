@@ -153,6 +153,33 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
 }
 
+// A save leaves the screen as it stands: after an include the mode, the
+// fields and the operation stay and the key shows the new row; an
+// alteration stays in its mode too.
+TEST_P(Administradora, SalvarDeixaATelaComoEsta) {
+    auto &t = abrir();
+    preencher(t, u"VALE REFEIÇÃO"_s, QStringLiteral("CARTOES BETA SA"), CNPJ_B);
+    dlg->limpar();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.CMBSEL->currentText(), INCLUIR_ADM);
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "CARTOES BETA SA");
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_B);
+    t.BTCancel->click();
+
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("CARTOES BETA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTFANTASIA->setText(QStringLiteral("BETA"));
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.TXTFANTASIA->text(), "BETA");
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "BETA");
+}
+
 // The include starts on the administrator's type: Enter there did nothing,
 // and the name typed next was lost in the combo.
 // "OUTROS" offers the six criteria of the administrator, each searching its

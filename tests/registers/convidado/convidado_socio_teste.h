@@ -5,6 +5,7 @@
 #include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
+#include "../common/cep_nacional_teste.h"
 #include "address/receptor_cep.h"
 #include "core/entidades.h"
 #include "registers/common/contato_cadastro.h"
@@ -18,6 +19,7 @@
 #include "ui/registro_telas.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace korv;

@@ -305,18 +305,77 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
 }
 
-// The pop-up menu, the contact pages' captions, the channels list and the
-// help button's location code of each member.
+// The pop-up menu, the contact pages' captions, the channels list (with its
+// untitled fifth column) and the help button's location code of each member.
 // The partner-shareholder has no menu.
 TEST_P(Pessoas, MenuLegendasEAjuda) {
     const QList<AparenciaMembro> casos{
         {"convidado", abrirTela<SIS_FRMCADASTRO_CONVIDADO>, fecharTela<SIS_FRMCADASTRO_CONVIDADO>,
          {QStringLiteral("CADASTRO CEP"), QStringLiteral("CADASTRO CONTATO"), QStringLiteral("CADASTRO CONDOMINIO")},
-         QStringLiteral("Contatos"), abasMaiusculas(), 4, "S187007"},
+         QStringLiteral("Contatos"), abasMaiusculas(), 5, "S187007"},
         {"socio", abrirTela<SIS_FRMCADASTRO_SOCIO>, fecharTela<SIS_FRMCADASTRO_SOCIO>, {}, QStringLiteral("Contatos"),
-         abasMaiusculas(), 4, "S190007"},
+         abasMaiusculas(), 5, "S190007"},
     };
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
+}
+
+// Enter on a postal code the table lacks: the guest imports it from the
+// national database and opens the city's pick list for a city-wide code; the
+// partner-shareholder only reports the code missing and opens no pick list.
+// A street code then shows no complement, and the kind's code goes with it.
+TEST_P(Pessoas, CepAusenteECepDeCidade) {
+    const bool importa[] = {true, false};
+    for (int i = 0; i < membros().size(); ++i) {
+        TelaJuridica &t = membros()[i].abrir();
+        escolherOperacao(t, membros()[i].incluir);
+        conferirCepBaseNacional(t, *dlg, importa[i], membros()[i].nome);
+        conferirCepSemComplemento(t, membros()[i].nome);
+        membros()[i].fechar();
+    }
+}
+
+// The field of the direct search takes a typed text, which picks nothing
+// and shows no search button (Enter neither).
+TEST_P(Pessoas, CampoDaPesquisaDiretaAceitaTexto) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.consultar);
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+        ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
+        ASSERT_NE(por->lineEdit(), nullptr);
+        QSignalSpy botao(t.pesquisa, &PesquisaCadastro::botaoPesquisar);
+        por->lineEdit()->selectAll();
+        QTest::keyClicks(por, QStringLiteral("FANTASIA"));
+        QTest::keyClick(por, Qt::Key_Return);
+        EXPECT_EQ(por->currentText(), "FANTASIA");
+        EXPECT_EQ(por->count(), 3);
+        EXPECT_EQ(botao.count(), 0);
+        m.fechar();
+    }
+}
+
+// The help opens on the client register's help: its context, not the
+// screen's own name, goes to the help hub.
+TEST_P(Pessoas, AjudaDoCadastroDeCliente) {
+    QString atual, origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] {
+        atual = TELA_ATUAL;
+        origem = TELA_ORIGEM;
+    });
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        atual.clear();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(atual, "CADASTRO CLIENTE");
+        EXPECT_EQ(origem, "CADASTRO CLIENTE");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 
 KORV_NOS_DOIS_MOTORES(Pessoas);

@@ -7,6 +7,7 @@
 #include "../common/regras_caixas_teste.h"
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
+#include "../common/cep_nacional_teste.h"
 #include "../common/contato_teste.h"
 #include "../common/listas_teste.h"
 #include "core/entidades.h"
@@ -20,6 +21,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace korv;
@@ -449,6 +451,77 @@ TEST_P(Transportadora, LocaisDaPesquisaDosDois) {
             EXPECT_NE(p->numero(r), 0);
             EXPECT_EQ(dono.value(local), r);
         }
+    }
+}
+
+// Enter on a postal code the table lacks: the administrator imports it from
+// the national database, the carrier reports it missing and keeps the address
+// shown before; a city-wide code opens the city's pick list in the
+// administrator only. A street code then shows no complement, its code too.
+TEST_P(Transportadora, CepAusenteECepDeCidadeDosDois) {
+    const struct {
+        const char *nome;
+        std::function<TelaEntidade &()> abrir;
+        std::function<void()> fechar;
+        QString incluir;
+        bool importa;
+    } casos[] = {
+        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, INCLUIR, false},
+        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, u"IRS12-CADASTRAR ADMINISTRADORA"_s, true},
+    };
+    for (const auto &c : casos) {
+        TelaEntidade &t = c.abrir();
+        operacao(t, c.incluir);
+        conferirCepBaseNacional(t, *dlg, c.importa, c.nome);
+        conferirCepSemComplemento(t, c.nome);
+        c.fechar();
+    }
+}
+
+// A key typed into the search's combos: the field of the direct search takes
+// the typed text and picks nothing (Enter neither); the administrator's sort
+// combo drops every key, the carrier's takes the item the key begins.
+TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
+    struct Caso {
+        const char *nome;
+        std::function<TelaEntidade &()> abrir;
+        std::function<void()> fechar;
+        QString consultar;
+        const char *ordemAposTecla;
+    };
+    const QList<Caso> casos{
+        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, CONSULTAR, "CODIGO"},
+        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, u"CRS12-CONSULTAR ADMINISTRADORA"_s, "NOME"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        operacao(t, c.consultar);
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+        ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
+        ASSERT_NE(por->lineEdit(), nullptr);
+        QSignalSpy botao(t.pesquisa, &PesquisaCadastro::botaoPesquisar);
+        por->lineEdit()->selectAll();
+        QTest::keyClicks(por, QStringLiteral("FANT"));
+        EXPECT_EQ(por->currentText(), "FANT");
+        por->lineEdit()->selectAll();
+        QTest::keyClicks(por, QStringLiteral("FANTASIA"));
+        QTest::keyClick(por, Qt::Key_Return);
+        EXPECT_EQ(por->currentText(), "FANTASIA");
+        EXPECT_EQ(por->count(), 3);
+        EXPECT_EQ(botao.count(), 0);
+
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        QComboBox *ordem = t.pesquisa->CMBORDENAR;
+        ASSERT_EQ(ordem->currentText(), "NOME");
+        QTest::keyClicks(ordem, QStringLiteral("C"));
+        EXPECT_EQ(ordem->currentText(), QString::fromLatin1(c.ordemAposTecla));
+        c.fechar();
     }
 }
 
