@@ -481,6 +481,17 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         break;
                     case Liga::Opcoes: {
                         if (v.isNull()) break;
+                        if (l.nenhuma && t == txt(l.nenhuma)) {
+                            // Every option of the group left clear.
+                            for (const auto &[opcao, valor] : pares(l.controle))
+                                if (auto *o = qobject_cast<QAbstractButton *>(controles.value(opcao))) {
+                                    const bool exclusiva = o->autoExclusive();
+                                    o->setAutoExclusive(false);
+                                    o->setChecked(false);
+                                    o->setAutoExclusive(exclusiva);
+                                }
+                            break;
+                        }
                         bool escolhida = false;
                         for (const auto &[opcao, valor] : pares(l.controle))
                             if (valor == t) {
@@ -538,6 +549,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             QStringList cols;
             QVariantList vals;
             valoresDaTela(cols, vals);
+            if (achou) nulosDaLinha(cols, vals);
             for (int i = 0; i < cols.size(); ++i) m_lida.mostrados.insert(cols[i], vals[i]);
         }
         if (m_modulo.linhas) mostrarLinhas();
@@ -705,6 +717,16 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
     }
 }
 
+// A stored row takes the member's value where the screen gives null.
+void ModuloConfiguracao::nulosDaLinha(const QStringList &colunas, QVariantList &valores) const {
+    for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+        const Ligacao &l = m_modulo.ligacoes[i];
+        if (!l.coluna || !l.nuloNaLinha) continue;
+        const int k = colunas.indexOf(txt(l.coluna));
+        if (k >= 0 && valores[k].isNull()) valores[k] = txt(l.nuloNaLinha);
+    }
+}
+
 void ModuloConfiguracao::GRAVAR() {
     protegido(R_GRAVAR, m_modulo.gravar, [&] {
         if (!m_modulo.tabela) return;  // a module with no settings field writes nothing
@@ -726,8 +748,10 @@ void ModuloConfiguracao::GRAVAR() {
             [&] {
                 Transacao t(con);
                 if (existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave)) {
+                    nulosDaLinha(colunas, valores);
                     QMap<QString, QVariant> novos;
-                    for (int i = 0; i < colunas.size(); ++i) novos.insert(colunas[i], valores[i]);
+                    for (int i = 0; i < colunas.size(); ++i)
+                        if (!m_modulo.vazioMantem || !valores[i].isNull()) novos.insert(colunas[i], valores[i]);
                     const LinhaCarregada lida =
                         m_lida.valoresChave == QVariantList{chave}
                             ? m_lida

@@ -84,6 +84,11 @@ struct Ligacao {
     int nClique = -1;
     const char *itens = nullptr;
     bool mantemCodigo = false;  // Codigo: a name not in the table keeps the code (otherwise 0)
+    // Opcoes: a stored value that shows every option clear (nullptr: none).
+    const char *nenhuma = nullptr;
+    // What a row already stored takes where the screen gives null (a new
+    // row keeps the null; nullptr: null everywhere).
+    const char *nuloNaLinha = nullptr;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the
@@ -180,6 +185,7 @@ struct PerfilModulo {
     const char *quadroSempreLivre = nullptr;  // a tab frame the consult mode leaves enabled (nullptr: none)
     bool noCanto = false;            // the load places the window at the top left corner
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
+    bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is
 };
 
 }  // namespace modulos
@@ -222,6 +228,7 @@ private:
     void CONSISTE();
     void GRAVAR();
     void valoresDaTela(QStringList &colunas, QVariantList &valores);
+    void nulosDaLinha(const QStringList &colunas, QVariantList &valores) const;
     void mostrarLinhas();
     void gravarLinhas();
     void aplicarVisibilidade();

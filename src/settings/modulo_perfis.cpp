@@ -83,13 +83,15 @@ const Ligacao LIGA_ESTOQUE[] = {
      .senao = "C", .portao = "CHKCONFPED", .fechado = "N"},
     {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N"},
     {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO"},
-    // Any stored value but 'C' (and null) shows "NÃO FAZER CHECK LIST".
+    // 'V' shows neither option chosen; any other stored value but 'C' (and
+    // null) shows "NÃO FAZER CHECK LIST".
     {.coluna = "CHKLIST", .tipo = Liga::Opcoes, .controle = "OPTCHKSCPRA=C|OPTCHKN=N", .valores = nullptr, .senao = "N",
      .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
-     .colNome = nullptr, .outro = "OPTCHKN"},
+     .colNome = nullptr, .outro = "OPTCHKN", .nenhuma = "V"},
     {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO"},
+    // No quantity: null in a new row, 0 in the stored one.
     {.coluna = "QTD_LSTP", .tipo = Liga::Texto, .controle = "TXTQTDMAX", .valores = nullptr, .senao = nullptr,
-     .portao = "CHKSTP"},
+     .portao = "CHKSTP", .nuloNaLinha = "0"},
 };
 const Lista LISTA_ESTOQUE[] = {
     {.combo = "CMBCODBARRA", .itens = "SIM|NÃO", .texto = "SIM"},
@@ -733,7 +735,7 @@ const PerfilModulo PERFIS[] = {
      .listas = LISTA_FINANCEIRO, .nListas = N(LISTA_FINANCEIRO), .verificacoes = VERIF_FINANCEIRO,
      .nVerificacoes = N(VERIF_FINANCEIRO), .visibilidades = nullptr, .nVisibilidades = 0, .linhas = &OPFI,
      .passoSeguinte = 6, .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = nullptr, .telaAtual = false,
-     .aposAplicar = nullptr, .nomeAposAplicar = nullptr},
+     .aposAplicar = nullptr, .nomeAposAplicar = nullptr, .vazioMantem = true},
     {.pagina = {.classe = "SIS_FRMCONFFATURAMENTO", .titulo = "CONFIGURAÇAO FINANCEIRO",
                 .tituloDados = "PAINEL DE CONTROLE-FATLOG", .primeiraLinha = LINHA1_FINANCEIRO, .pseAlterar = "1853",
                 .codigoSair = "S488011", .rotinaSair = "BTSAIR_Click", .codigoAbortar = "S488003"},

@@ -235,7 +235,7 @@ QVariant valorGuardado(const PerfilModulo &p, const Ligacao &l, bool primeiro,
     return {};
 }
 
-// The values of a profile's row, each gated value closed when its switch is.
+// The values of a stored row of a profile, each gated value closed when its switch is.
 QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
                                        const std::function<QVariant(const QString &)> &consulta) {
     QHash<QString, QVariant> v;
@@ -254,7 +254,9 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
         if (!l.coluna || !l.portao) continue;
         bool aberto = true;
         for (const QString &g : partes(l.portao)) aberto = aberto && ligado.value(g, true);
-        if (!aberto) v.insert(QString::fromLatin1(l.coluna), l.fechado ? QVariant(QString::fromUtf8(l.fechado)) : QVariant());
+        // A stored row holds the member's value for null where it has one.
+        const char *fechado = l.fechado ? l.fechado : l.nuloNaLinha;
+        if (!aberto) v.insert(QString::fromLatin1(l.coluna), fechado ? QVariant(QString::fromUtf8(fechado)) : QVariant());
     }
     return v;
 }
@@ -423,6 +425,19 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_FALSE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
     EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
     EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,50");
+    // In the stored row a quantity the module does not use is 0, not null;
+    // 0 is shown as "0".
+    sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM', QTD_LSTP = '40'"_s);
+    escolher(t, opcao(101, "ALTERAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "40");
+    t.BTALTERAR_Click();
+    t.c<QCheckBox>("CHKSTP")->setChecked(false);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "PSTP").toString(), "NAO");
+    EXPECT_EQ(coluna(p, "QTD_LSTP").toString(), "0");
+    escolher(t, opcao(101, "ALTERAR"));
+    t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "0");
 }
 
 // ---- Sales -------------------------------------------------------------------------------
@@ -539,6 +554,17 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 14").toString(), "I");
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 3").toString(), "E");
     EXPECT_EQ(contar("FINZTR_OPFI", "SIT_REG = 'E'"), 18);
+    // An empty field leaves its stored column as it is.
+    sql("UPDATE CONFDRU_FINANCEIRO SET TROCOMAXIMO = 50 WHERE cRSS = ?", {cRSS});
+    escolher(t, opcao(102, "ALTERAR"));
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTPAR_MAX", "TXTPAR_MIN"}) t.c<QLineEdit>(c)->setText("2");
+    t.c<QLineEdit>("TXTTROCOMAXIMO")->clear();
+    t.c<QComboBox>("CMBTIPOJR")->setEditText(QString());
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_DOUBLE_EQ(coluna(p, "TROCOMAXIMO").toDouble(), 50);
+    EXPECT_EQ(coluna(p, "TPJR").toString(), "S");
 }
 
 // Another station saves the settings while this one alters them: a change
@@ -797,6 +823,9 @@ TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
         const char *ligados, *desligados;  // controls then checked / not checked ("A|B")
     } casos[] = {
         {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST", "'X', 'X'", "OPTCHKN", "CHKCONFPED|OPTCHKSCPRA"},
+        // A check list stored as 'V' shows neither option.
+        {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST", "'C', 'V'", "CHKCONFPED|OPTSEPCONF",
+         "OPTCHKSCPRA|OPTCHKN"},
         {"SIS_FRMCONFVENDAS", "CONFDRU_VENDAS", "MODOVENDA, MOEDA_VENDA, CTRLCP", "'X', 'X', 'X'",
          "OPMODOVDATCLI|OPTMCOMPRA|OPTCONFCLIENTE", "OPMODOVDACLICPRADOR|OPTMPADRAO|OPTCTRLCONFPED"},
         {"SIS_FRMCONFFINANCEIRO", "CONFDRU_FINANCEIRO", "IDC_CTA, IDC_CHQ", "7, 9", "OPTCTA1|OPTCHQ1", "OPTCTA5|OPTCHQ2"},
@@ -815,6 +844,7 @@ TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
         for (const QString &n : partes(c.desligados))
             EXPECT_FALSE(w(t, n)->property("checked").toBool()) << n.toStdString();
         fechar(t);
+        sql(u"DELETE FROM %1"_s.arg(QLatin1String(c.tabela)));
     }
 }
 
