@@ -477,10 +477,11 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         c<QComboBox>(l.controle)->setEditText(t);
                         break;
                     case Liga::Caixa:
-                        if (!v.isNull()) c<QCheckBox>(l.controle)->setChecked(t == partes(l.valores).value(0));
+                        if (!v.isNull() || l.nuloComoOutro)
+                            c<QCheckBox>(l.controle)->setChecked(t == partes(l.valores).value(0));
                         break;
                     case Liga::Opcoes: {
-                        if (v.isNull()) break;
+                        if (v.isNull() && !l.nuloComoOutro) break;
                         if (l.nenhuma && t == txt(l.nenhuma)) {
                             // Every option of the group left clear.
                             for (const auto &[opcao, valor] : pares(l.controle))
@@ -515,7 +516,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     }
                     case Liga::ComboValor: {
                         QString item;
-                        if (!v.isNull() && l.outro) item = txt(l.outro);
+                        if ((!v.isNull() || l.nuloComoOutro) && l.outro) item = txt(l.outro);
                         for (const auto &[texto, valor] : pares(l.valores))
                             if (valor == t) item = texto;
                         c<QComboBox>(l.controle)->setEditText(item);

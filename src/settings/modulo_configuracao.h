@@ -89,6 +89,9 @@ struct Ligacao {
     // What a row already stored takes where the screen gives null (a new
     // row keeps the null; nullptr: null everywhere).
     const char *nuloNaLinha = nullptr;
+    // A stored null is shown as a value the control does not hold (a check
+    // box cleared, `outro` chosen); otherwise a null leaves the control as it is.
+    bool nuloComoOutro = false;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

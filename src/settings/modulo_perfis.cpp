@@ -79,8 +79,9 @@ const Elemento ELEM_ESTOQUE[] = {
      .legenda = "CADASTRO TECNICO-BASICO -REALIZADO POR ESTOQUE -SEM AVALIAÇÃO  FISCAL"},
 };
 const Ligacao LIGA_ESTOQUE[] = {
+    // Any other stored value, null too, shows the conference off.
     {.coluna = "CS_ESTQ", .tipo = Liga::Opcoes, .controle = "OPTSEPARAR=S|OPTSEPCONF=C", .valores = nullptr,
-     .senao = "C", .portao = "CHKCONFPED", .fechado = "N"},
+     .senao = "C", .portao = "CHKCONFPED", .fechado = "N", .nuloComoOutro = true},
     {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N"},
     {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO"},
     // 'V' shows neither option chosen; any other stored value but 'C' (and
@@ -88,7 +89,7 @@ const Ligacao LIGA_ESTOQUE[] = {
     {.coluna = "CHKLIST", .tipo = Liga::Opcoes, .controle = "OPTCHKSCPRA=C|OPTCHKN=N", .valores = nullptr, .senao = "N",
      .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
      .colNome = nullptr, .outro = "OPTCHKN", .nenhuma = "V"},
-    {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO"},
+    {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO", .nuloComoOutro = true},
     // No quantity: null in a new row, 0 in the stored one.
     {.coluna = "QTD_LSTP", .tipo = Liga::Texto, .controle = "TXTQTDMAX", .valores = nullptr, .senao = nullptr,
      .portao = "CHKSTP", .nuloNaLinha = "0"},
@@ -210,7 +211,7 @@ const Ligacao LIGA_VENDAS[] = {
     // Each switch of the sales row shows its other option for any value but its own.
     {.coluna = "MODOVENDA", .tipo = Liga::Opcoes, .controle = "OPMODOVDACLICPRADOR=ESPECIFICA|OPMODOVDATCLI=GERAL",
      .valores = nullptr, .senao = "GERAL", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr,
-     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPMODOVDATCLI"},
+     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPMODOVDATCLI", .nuloComoOutro = true},
     {.coluna = "SELVDAAUTO", .tipo = Liga::Combo, .controle = "CMBCSTESTOQUE"},
     {.coluna = "VENDA_TIPOPRECO", .tipo = Liga::Combo, .controle = "CMBTPPRECO"},
     {.coluna = "VENDA_PRODUCAO", .tipo = Liga::Combo, .controle = "CMBPRODUCAO"},
@@ -221,7 +222,7 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "VENDA_ENTREGA", .tipo = Liga::Combo, .controle = "CMBRETIRA"},
     {.coluna = "MOEDA_VENDA", .tipo = Liga::Opcoes, .controle = "OPTMPADRAO=PADRÃO|OPTMCOMPRA=COMPRA",
      .valores = nullptr, .senao = "COMPRA", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr,
-     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPTMCOMPRA"},
+     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPTMCOMPRA", .nuloComoOutro = true},
     {.coluna = "VENDA_SELORDEM", .tipo = Liga::Combo, .controle = "CMBORDEM"},
     {.coluna = "QTPEDIDOCONSULTA", .tipo = Liga::Inteiro, .controle = "TXTQTDPEDIDOCST"},
     {.coluna = "DVLP", .tipo = Liga::Inteiro, .controle = "TXTDVLP"},
@@ -230,7 +231,7 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA"},
     {.coluna = "CTRLCP", .tipo = Liga::Opcoes, .controle = "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", .valores = nullptr,
      .senao = "N", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
-     .colNome = nullptr, .outro = "OPTCONFCLIENTE"},
+     .colNome = nullptr, .outro = "OPTCONFCLIENTE", .nuloComoOutro = true},
     // The commission type only shows its code.
     {.coluna = nullptr, .tipo = Liga::Codigo, .controle = "CMBCOMVDA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDcomVDA", .tabela = "vendaztr_tipocomvda",
@@ -534,16 +535,19 @@ const Elemento ELEM_SERVAT[] = {
     {.tipo = Elem::Oculto, .nome = "LBLMCCS", .pai = "FRACOMISSAO"},
 };
 const Ligacao LIGA_SERVAT[] = {
-    {.coluna = "CMVSERV", .tipo = Liga::ComboValor, .controle = "CMBCMVSERV", .valores = "SIM=S|NÃO=N", .senao = "N"},
+    // Any stored value but 'S', null too, shows "NÃO"; so do the four switches.
+    {.coluna = "CMVSERV", .tipo = Liga::ComboValor, .controle = "CMBCMVSERV", .valores = "SIM=S|NÃO=N", .senao = "N",
+     .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
+     .colNome = nullptr, .outro = "NÃO", .nuloComoOutro = true},
     {.coluna = "pCS_TEC", .tipo = Liga::Decimal, .controle = "TXTpCS_TEC"},
     {.coluna = "pCS_STEC", .tipo = Liga::Decimal, .controle = "TXTpCS_STEC"},
     {.coluna = "MCCS", .tipo = Liga::Codigo, .controle = "CMBMCCS", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLMCCS", .tabela = "confdru_revservinfo_mccs",
      .colCodigo = "MCCS", .colNome = "MODELO_CALCULO", .outro = nullptr, .clique = "CMBMCCS_Click", .nClique = 16},
     {.coluna = "PRAZOSERVN", .tipo = Liga::Texto, .controle = "TXTPRAZOSERVN"},
-    {.coluna = "CSTE_TEMPO", .tipo = Liga::Caixa, .controle = "CHKCSTE_TEMPO", .valores = "S|N"},
-    {.coluna = "CSTE_DIA", .tipo = Liga::Caixa, .controle = "CHKCSTE_DIA", .valores = "S|N"},
-    {.coluna = "CSTE_QTDE", .tipo = Liga::Caixa, .controle = "CHKCSTE_QTDE", .valores = "S|N"},
+    {.coluna = "CSTE_TEMPO", .tipo = Liga::Caixa, .controle = "CHKCSTE_TEMPO", .valores = "S|N", .nuloComoOutro = true},
+    {.coluna = "CSTE_DIA", .tipo = Liga::Caixa, .controle = "CHKCSTE_DIA", .valores = "S|N", .nuloComoOutro = true},
+    {.coluna = "CSTE_QTDE", .tipo = Liga::Caixa, .controle = "CHKCSTE_QTDE", .valores = "S|N", .nuloComoOutro = true},
     {.coluna = "QTDE_POS", .tipo = Liga::Texto, .controle = "TXTQTDE_OS"},
     {.coluna = "IDhtc", .tipo = Liga::Codigo, .controle = "CMBHORATECNICA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDhtc", .tabela = "confdru_revservinfo_idhtc",
@@ -553,7 +557,7 @@ const Ligacao LIGA_SERVAT[] = {
     {.coluna = "LC_SERV", .tipo = Liga::Decimal, .controle = "TXTLUCROSERV"},
     {.coluna = "HMAX", .tipo = Liga::Texto, .controle = "TXTHMAX"},
     {.coluna = "TMM", .tipo = Liga::Texto, .controle = "TXTTMM"},
-    {.coluna = "INFOSERVICE", .tipo = Liga::Caixa, .controle = "CHKINFOSERV", .valores = "S|N"},
+    {.coluna = "INFOSERVICE", .tipo = Liga::Caixa, .controle = "CHKINFOSERV", .valores = "S|N", .nuloComoOutro = true},
 };
 const Lista LISTA_SERVAT[] = {
     {.combo = "CMBHORATECNICA", .itens = nullptr, .texto = nullptr, .tabela = "confdru_revservinfo_idhtc",

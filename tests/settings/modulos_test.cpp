@@ -821,6 +821,7 @@ TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
     const struct {
         const char *classe, *tabela, *colunas, *valores;
         const char *ligados, *desligados;  // controls then checked / not checked ("A|B")
+        const char *textos = nullptr;      // combo texts then shown ("CMB=TEXTO|...")
     } casos[] = {
         {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST", "'X', 'X'", "OPTCHKN", "CHKCONFPED|OPTCHKSCPRA"},
         // A check list stored as 'V' shows neither option.
@@ -831,6 +832,20 @@ TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
         {"SIS_FRMCONFFINANCEIRO", "CONFDRU_FINANCEIRO", "IDC_CTA, IDC_CHQ", "7, 9", "OPTCTA1|OPTCHQ1", "OPTCTA5|OPTCHQ2"},
         {"SIS_FRMCONFDEREC", "CONFDRU_DEREC", "RDFe, RDFe_LD, RDFe_LDVOL", "'X', 'X', 'X'", "OPTRDFe_LD_NAO|OPTVOL_NAO",
          "CHKREGISTRO|OPTRDFe_LD_SIM|OPTVOL_SIM"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CONFDRU_REVSERVINFO", "CMVSERV, INFOSERVICE", "'X', 'X'", "", "CHKINFOSERV",
+         "CMBCMVSERV=NÃO"},
+        // A stored null: where the member reads it as any other value, and
+        // where it leaves the designed state.
+        {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST, PSTP", "NULL, NULL, NULL", "OPTSEPCONF|OPTCHKSCPRA",
+         "CHKCONFPED|CHKSTP"},
+        {"SIS_FRMCONFVENDAS", "CONFDRU_VENDAS", "MODOVENDA, MOEDA_VENDA, CTRLCP", "NULL, NULL, NULL",
+         "OPMODOVDATCLI|OPTMCOMPRA|OPTCONFCLIENTE", "OPMODOVDACLICPRADOR|OPTMPADRAO|OPTCTRLCONFPED"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CONFDRU_REVSERVINFO", "CMVSERV, CSTE_TEMPO, CSTE_DIA, CSTE_QTDE, INFOSERVICE",
+         "NULL, NULL, NULL, NULL, NULL", "", "CHKCSTE_TEMPO|CHKCSTE_DIA|CHKCSTE_QTDE|CHKINFOSERV", "CMBCMVSERV=NÃO"},
+        {"SIS_FRMCONFFINANCEIRO", "CONFDRU_FINANCEIRO", "IDC_CTA, IDC_CHQ, SIT_REG", "NULL, NULL, 'E'", "OPTCTA1|OPTCHQ1",
+         "OPTCTA5|OPTCHQ2"},
+        {"SIS_FRMCONFDEREC", "CONFDRU_DEREC", "CKL_EMB, RDFe, RDFe_LD, RDFe_LDVOL", "NULL, NULL, NULL, NULL",
+         "OPTRDFe_LD_SIM|OPTVOL_SIM", "CHKEMB|CHKREGISTRO"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
@@ -840,9 +855,12 @@ TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
             {cRSS});
         ModuloConfiguracao &t = abrir(c.classe);
         escolher(t, opcao(p.cfs, "CONSULTAR"));
-        for (const QString &n : partes(c.ligados)) EXPECT_TRUE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        for (const QString &n : partes(c.ligados))
+            if (!n.isEmpty()) EXPECT_TRUE(w(t, n)->property("checked").toBool()) << n.toStdString();
         for (const QString &n : partes(c.desligados))
             EXPECT_FALSE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        for (const QString &par : partes(c.textos))
+            EXPECT_EQ(qobject_cast<QComboBox *>(w(t, par.section(u'=', 0, 0)))->currentText(), par.section(u'=', 1));
         fechar(t);
         sql(u"DELETE FROM %1"_s.arg(QLatin1String(c.tabela)));
     }
