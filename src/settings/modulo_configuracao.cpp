@@ -461,7 +461,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             if (achou) {
                 for (int i = 0; i < m_modulo.nLigacoes; ++i) {
                     const Ligacao &l = m_modulo.ligacoes[i];
-                    if (!l.coluna) continue;
+                    if (!l.coluna || partes(m_modulo.naoMostra).contains(txt(l.coluna))) continue;
                     const QVariant v = linha.value(txt(l.coluna));
                     const QString t = v.isNull() ? QString() : textoValor(v);
                     switch (l.tipo) {
@@ -578,8 +578,14 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
     protegido(R_OBJETOS, "MOSTRAR_OBJETOS", [&] {
         protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
         objetosDoModo(m_quadros);
-        if (m_modulo.quadroSempreLivre)
-            if (QWidget *q = controles.value(txt(m_modulo.quadroSempreLivre))) q->setEnabled(true);
+        if (m_modulo.quadroSempreLivre) {
+            for (const QString &livre : partes(m_modulo.quadroSempreLivre)) {
+                if (livre == QLatin1String("*"))
+                    for (QWidget *q : m_quadros) q->setEnabled(true);
+                else if (QWidget *q = controles.value(livre))
+                    q->setEnabled(true);
+            }
+        }
         // Every nested tab strip shows its pages and its first page in front.
         for (QWidget *w : controles)
             if (auto *t = qobject_cast<TabStrip *>(w)) {

@@ -185,10 +185,13 @@ struct PerfilModulo {
     const char *nomeAposAplicar;
     const RegraTeclas *teclas = nullptr;  // the boxes with a key rule of their own
     int nTeclas = 0;
-    const char *quadroSempreLivre = nullptr;  // a tab frame the consult mode leaves enabled (nullptr: none)
+    // The tab frames the consult mode leaves enabled: "A|B", or "*" for
+    // every one (nullptr: none).
+    const char *quadroSempreLivre = nullptr;
     bool noCanto = false;            // the load places the window at the top left corner
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
     bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is
+    const char *naoMostra = nullptr;  // columns the display leaves off their controls ("A|B"); still written
 };
 
 }  // namespace modulos

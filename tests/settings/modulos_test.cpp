@@ -43,6 +43,12 @@ protected:
     static QWidget *w(ModuloConfiguracao &t, const QString &nome) { return t.controles.value(nome); }
     static QWidget *w(ModuloConfiguracao &t, const char *nome) { return t.controles.value(QString::fromUtf8(nome)); }
 
+    // Whether the consult mode leaves the control's frame enabled.
+    static bool livreNaConsulta(ModuloConfiguracao &t, const PerfilModulo &p, QWidget *c) {
+        for (const QString &q : partes(p.quadroSempreLivre))
+            if (q == u"*"_s || (w(t, q) && w(t, q)->isAncestorOf(c))) return true;
+        return false;
+    }
     // The control of the first binding.
     static QWidget *primeiro(ModuloConfiguracao &t, const PerfilModulo &p) {
         return w(t, QString::fromUtf8(p.ligacoes[0].controle).section(u'|', 0, 0).section(u'=', 0, 0));
@@ -52,7 +58,9 @@ protected:
         QStringList r;
         for (int i = 0; i < p.nLigacoes; ++i) {
             const Ligacao &l = p.ligacoes[i];
-            if (!l.coluna || l.tipo == Liga::Fixo) continue;
+            // A column the screen does not show is not read back either.
+            if (!l.coluna || l.tipo == Liga::Fixo || partes(p.naoMostra).contains(QString::fromLatin1(l.coluna)))
+                continue;
             QString s = QString::fromLatin1(l.coluna) + u'=';
             if (l.tipo == Liga::Opcoes) {
                 for (const QString &par : partes(l.controle))
@@ -161,7 +169,7 @@ TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
         EXPECT_FALSE(t.BTALTERAR->isVisible());
         EXPECT_TRUE(t.BTCancel->isVisible());
         if (p.nLigacoes > 0) {
-            EXPECT_FALSE(primeiro(t, p)->isEnabled());
+            EXPECT_EQ(primeiro(t, p)->isEnabled(), livreNaConsulta(t, p, primeiro(t, p)));
         }
         escolher(t, alterar);
         EXPECT_TRUE(t.BTALTERAR->isVisible());
@@ -308,6 +316,17 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
                 for (int k = 0; k < p->nLigacoes; ++k)
                     ligado = ligado || (p->ligacoes[k].coluna && qstrcmp(p->ligacoes[k].controle, p->verificacoes[i].controle) == 0);
                 if (e && !ligado && e->text().isEmpty()) e->setText(u"3"_s);
+            }
+            // A column the screen does not show is chosen again, as stored.
+            for (int k = 0; k < p->nLigacoes; ++k) {
+                const Ligacao &l = p->ligacoes[k];
+                if (!l.coluna || !partes(p->naoMostra).contains(QString::fromLatin1(l.coluna))) continue;
+                auto *cb = t.c<QComboBox>(l.controle);
+                for (const QString &par : partes(l.itens))
+                    if (par.section(u'=', 1) == v.value(QString::fromLatin1(l.coluna)).toString()) {
+                        cb->setCurrentIndex(cb->findText(par.section(u'=', 0, 0)));
+                        emit cb->activated(cb->currentIndex());
+                    }
             }
             dlg->limpar();
             t.BTAPLICAR_Click();
@@ -708,21 +727,36 @@ TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
     sql("UPDATE CONFDRU_DEREC SET RDFe = 'S', RDFe_LD = 'S', RDFe_LDVOL = 'S', vHREMB = 1234.5");
     fechar(t);
 
-    // A copy shows the shared row, read-only, and leaves the outgoing
-    // document columns alone.
+    // A copy shows the shared row, its fields left editable in the view
+    // (nothing saves there), and leaves the outgoing document columns alone.
+    // Quality control and administration do not show the pre-note type: it
+    // is chosen again before a save.
     for (const char *copia : {"SIS_FRMCONFCTRLQ", "SIS_FRMCONFCTRLP", "SIS_FRMCONFADM"}) {
         SCOPED_TRACE(copia);
+        const bool mostraTipo = copia == QLatin1String("SIS_FRMCONFCTRLP");
         const PerfilModulo &pc = perfilDe(copia);
         ModuloConfiguracao &c = abrir(copia);
         EXPECT_EQ(c.controles.value("CHKREGISTRO"), nullptr);
         escolher(c, opcao(pc.cfs, "CONSULTAR"));
         EXPECT_EQ(c.c<QLineEdit>("TXTvHREMB")->text(), "1.234,50");
-        EXPECT_EQ(c.c<QComboBox>("CMBTIPOEMISSAOPRNF")->currentText(), "2-ATRAVES DO RME-SOMENTE");
-        EXPECT_FALSE(c.c<QLineEdit>("TXTDIAS_RME")->isEnabled());
+        EXPECT_EQ(c.c<QComboBox>("CMBTIPOEMISSAOPRNF")->currentText(),
+                  mostraTipo ? u"2-ATRAVES DO RME-SOMENTE"_s : QString());
+        EXPECT_EQ(c.c<QLabel>("LBLTe_PRNF")->text(), mostraTipo ? u"2"_s : QString());
+        EXPECT_TRUE(c.c<QLineEdit>("TXTDIAS_RME")->isEnabled());
         escolher(c, opcao(pc.cfs, "ALTERAR"));
         c.BTALTERAR_Click();
         c.c<QLineEdit>("TXTDIAS_RME")->setText(copia == QLatin1String("SIS_FRMCONFADM") ? "45" : "31");
+        dlg->limpar();
         c.BTAPLICAR_Click();
+        if (!mostraTipo) {
+            EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O TIPO DE EMISSÃO DE PRENOTA !"_s});
+            EXPECT_EQ(c.LBLPROCESSO, "ALTERAR");
+            auto *tipo = c.c<QComboBox>("CMBTIPOEMISSAOPRNF");
+            tipo->setCurrentIndex(tipo->findText(u"2-ATRAVES DO RME-SOMENTE"_s));
+            emit tipo->activated(tipo->currentIndex());
+            c.BTAPLICAR_Click();
+        }
+        EXPECT_EQ(c.LBLPROCESSO, "INICIAR");
         fechar(c);
     }
     EXPECT_EQ(coluna(p, "DIAS_RME").toInt(), 45);
@@ -863,6 +897,35 @@ TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
             EXPECT_EQ(qobject_cast<QComboBox *>(w(t, par.section(u'=', 0, 0)))->currentText(), par.section(u'=', 1));
         fechar(t);
         sql(u"DELETE FROM %1"_s.arg(QLatin1String(c.tabela)));
+    }
+}
+
+// The frames a member's view leaves editable (nothing saves there: APLICAR
+// is not offered), beside the ones it shows read-only.
+TEST_P(Modulos, QuadrosQueAConsultaDeixaLivres) {
+    const struct {
+        const char *classe, *livres, *presos;
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "", "TXTCUSTO|CHKCONFPED|CHKSTP|Option1"},
+        {"SIS_FRMCONFVENDAS", "OPTMDESC_COTVDA1|OPTCOMVDA_SIM|TXTLUCROVDA|OPTMPADRAO", "OPTVDASIM|CMBCSTESTOQUE|TXTDVLP"},
+        {"SIS_FRMCONFFINANCEIRO", "OPTCTA2", "TXTTAXAJR|CHKOPFI_1|OPTCHQ2"},
+        {"SIS_FRMCONFFATURAMENTO", "", "OPTVDASIM|CMBLANCACH"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CMBCMVSERV|TXTpCS_TEC", "TXTHMAX|CHKCSTE_DIA"},
+        {"SIS_FRMCONFDEREC", "", "TXTDIAS_RME|CHKEMB|CHKREGISTRO"},
+        {"SIS_FRMCONFCTRLQ", "TXTDIAS_RME|CHKEMB|CMBTIPOEMISSAOPRNF", ""},
+        {"SIS_FRMCONFCTRLP", "TXTDIAS_RMR|TXTvHREMB", ""},
+        {"SIS_FRMCONFADM", "TXTDIAS_RME|TXTvHREMB", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "CONSULTAR"));
+        for (const QString &n : partes(c.livres))
+            if (!n.isEmpty()) EXPECT_TRUE(w(t, n)->isEnabled()) << n.toStdString();
+        for (const QString &n : partes(c.presos))
+            if (!n.isEmpty()) EXPECT_FALSE(w(t, n)->isEnabled()) << n.toStdString();
+        fechar(t);
     }
 }
 
