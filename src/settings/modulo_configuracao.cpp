@@ -196,7 +196,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
             auto *pagina = new QWidget;
             auto *v = new QVBoxLayout(pagina);
             v->setContentsMargins(2, 2, 2, 2);
-            auto *quadro = new QWidget(pagina);
+            QWidget *quadro = e.titulo ? new QGroupBox(txt(e.titulo), pagina) : new QWidget(pagina);
             auto *vq = new QVBoxLayout(quadro);
             vq->setContentsMargins(4, 4, 4, 4);
             v->addWidget(quadro);
@@ -271,6 +271,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         }
         }
         w->setObjectName(nome);
+        if (e.dica) w->setToolTip(txt(e.dica));
         if (!nome.isEmpty()) controles.insert(nome, w);
         if (destino) destino->addWidget(w);
         if (e.tipo == Elem::Oculto) w->setVisible(false);

@@ -37,6 +37,8 @@ struct Elemento {
     const char *pai;
     const char *legenda = "";
     bool marcado = false;  // designed state of a check box or option button
+    const char *titulo = nullptr;  // Aba: the caption of its settings frame (nullptr: none)
+    const char *dica = nullptr;    // the control's tool tip (nullptr: none)
 };
 
 // ---- Binding of the settings row ---------------------------------------------------

@@ -30,7 +30,7 @@ const char *const LINHA1_FINANCEIRO = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMP
 // ---- Stock ------------------------------------------------------------------------------
 
 const Elemento ELEM_ESTOQUE[] = {
-    {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "GERAL"},
+    {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "GERAL", .titulo = "PARAMETROS DO ESTOQUE"},
     {.tipo = Elem::Quadro, .nome = "FRAPARAMETROSESTQIDCUSTO", .pai = "FRAGERAL", .legenda = "INDICE DE CUSTO %"},
     {.tipo = Elem::Texto, .nome = "TXTCUSTO", .pai = "FRAPARAMETROSESTQIDCUSTO",
      .legenda = "INDICE DE CUSTO DO ESTOQUE %"},
@@ -39,7 +39,7 @@ const Elemento ELEM_ESTOQUE[] = {
     {.tipo = Elem::Aba, .nome = "FRACOMERCIO", .pai = "TABESTOQUE", .legenda = "VENDA COMERCIO"},
     {.tipo = Elem::Quadro, .nome = "FRACONF", .pai = "FRACOMERCIO", .legenda = "CONFERIR PEDIDO"},
     {.tipo = Elem::Caixa, .nome = "CHKCONFPED", .pai = "FRACONF", .legenda = "CONFERIR OS PEDIDOS DE VENDA",
-     .marcado = true},
+     .marcado = true, .dica = "HABILITA A CONFIGURAR A CONFERENCIA OU NÃO DO PEDIDO DE VENDA "},
     {.tipo = Elem::Quadro, .nome = "FRACONFSEP", .pai = "FRACONF", .legenda = ""},
     {.tipo = Elem::Combo, .nome = "CMBCODBARRA", .pai = "FRACONFSEP", .legenda = "USAR LEITOR CODBARRA"},
     {.tipo = Elem::Opcao, .nome = "OPTSEPCONF", .pai = "FRACONFSEP", .legenda = "SEPARAR/CONFERIR", .marcado = true},

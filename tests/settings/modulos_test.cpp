@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTest>
@@ -410,6 +411,8 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     const PerfilModulo &p = perfilDe("SIS_FRMCONFESTOQUE");
     ModuloConfiguracao &t = abrir(p.pagina.classe);
     escolher(t, opcao(101, "ALTERAR"));
+    EXPECT_EQ(qobject_cast<QGroupBox *>(w(t, "FRAGERAL"))->title(), "PARAMETROS DO ESTOQUE");
+    EXPECT_EQ(w(t, "CHKCONFPED")->toolTip(), u"HABILITA A CONFIGURAR A CONFERENCIA OU NÃO DO PEDIDO DE VENDA "_s);
     // No row yet: the designed state, the bar-code list on "SIM".
     EXPECT_TRUE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
     EXPECT_TRUE(t.c<QRadioButton>("OPTSEPCONF")->isChecked());
