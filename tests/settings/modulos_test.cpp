@@ -932,6 +932,24 @@ TEST_P(Modulos, QuadrosQueAConsultaDeixaLivres) {
     }
 }
 
+// The sales and technical-service screens open at the top left corner of
+// the desktop; the others where the window system puts them.
+TEST_P(Modulos, VendasEServicoAbremNoCanto) {
+    for (const char *classe : {"SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_SERVAT"}) {
+        SCOPED_TRACE(classe);
+        EXPECT_TRUE(perfilDe(classe).noCanto);
+        ModuloConfiguracao &t = abrir(classe);
+        EXPECT_EQ(t.pos(), QPoint(0, 0));
+        fechar(t);
+    }
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(ps[i].noCanto, qstrcmp(ps[i].pagina.classe, "SIS_FRMCONFVENDAS") == 0 ||
+                                     qstrcmp(ps[i].pagina.classe, "SIS_FRMCONFIGURACAO_SERVAT") == 0)
+            << ps[i].pagina.classe;
+}
+
 TEST_P(Modulos, PontoNaoEntraNoValor) {
     ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
     escolher(t, opcao(219, "ALTERAR"));
