@@ -132,6 +132,7 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
 }
 
 QString ModuloConfiguracao::local(Rotina r) const {
+    if (r == R_CONSISTE && m_modulo.codigoConsiste) return txt(m_modulo.codigoConsiste);
     return txt(m_modulo.prefixoErro) +
            QStringLiteral("%1").arg(m_modulo.rotinas[r], m_modulo.digitos, 10, QLatin1Char('0'));
 }
@@ -818,7 +819,7 @@ void ModuloConfiguracao::aoEscolherOperacao(qint32) {
 }
 
 void ModuloConfiguracao::BTALTERAR_Click() {
-    protegido(R_ALTERAR, "BtAlterar_Click", [&] {
+    protegido(R_ALTERAR, m_modulo.rotinaAlterar, [&] {
         // The values shown are edited: the row is not read again.
         LBLPROCESSO = QStringLiteral("ALTERAR");
         INICIAR_TELA();
@@ -826,7 +827,7 @@ void ModuloConfiguracao::BTALTERAR_Click() {
 }
 
 void ModuloConfiguracao::BTCancel_Click() {
-    protegido(R_CANCEL, "BTCancel_Click", [&] {
+    protegido(R_CANCEL, m_modulo.rotinaCancelar, [&] {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
@@ -862,7 +863,7 @@ void ModuloConfiguracao::BtAbortar_Click() {
         PaginaConfiguracao::BtAbortar_Click();
         return;
     }
-    tratar(txt(m_modulo.pagina.codigoAbortar), QStringLiteral("BtAbortar_Click"), [&] {
+    tratar(txt(m_modulo.pagina.codigoAbortar), txt(m_modulo.pagina.rotinaAbortar), [&] {
         if (MsgBox(QStringLiteral("DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI "
                                   "INFORMADOS DEVERÃO SER INFORMADOS NOVAMENTE ?"),
                    Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) != Resposta::Sim)

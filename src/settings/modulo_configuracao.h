@@ -194,6 +194,11 @@ struct PerfilModulo {
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
     bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is
     const char *naoMostra = nullptr;  // columns the display leaves off their controls ("A|B"); still written
+    // Names the alter and cancel handlers record, and a checks' location code
+    // outside the routine-number pattern (nullptr: the pattern's).
+    const char *rotinaAlterar = "BtAlterar_Click";
+    const char *rotinaCancelar = "BTCancel_Click";
+    const char *codigoConsiste = nullptr;
 };
 
 }  // namespace modulos

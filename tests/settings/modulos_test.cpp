@@ -5,6 +5,9 @@
 #include "modulos_fixture.h"
 #include "core/alteracao.h"
 #include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/encerrar.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/fiscal_telas.h"
@@ -851,6 +854,67 @@ TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
             if (l.tipo == Liga::Codigo || (l.tipo == Liga::ComboValor && l.rotulo))
                 EXPECT_TRUE(l.clique && l.nClique >= 0) << p->pagina.classe << " " << l.controle;
         }
+}
+
+// A box that fails when it is shown: the routine showing it ends in its
+// handler, which records its location and name.
+class CaixaQueFalha : public DialogsRoteirizados {
+public:
+    int falhas = 1;
+    Resposta mensagem(const Mensagem &m) override {
+        if (falhas > 0) {
+            --falhas;
+            throw std::runtime_error("caixa");
+        }
+        return DialogsRoteirizados::mensagem(m);
+    }
+};
+
+// The abandon question and the checks' refusal record each member's own
+// location code and routine name.
+TEST_P(Modulos, AbandonoEVerificacaoRegistramSeuLocalENome) {
+    const struct {
+        const char *classe, *codAbortar, *nomeAbortar, *codConsiste;
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "S101015", "BtAbortar_Click", "S101004"},
+        {"SIS_FRMCONFVENDAS", "S106010", "BtABORTAR_Click", "S1060132"},
+        {"SIS_FRMCONFFINANCEIRO", "S102003", "BtAbortar_Click", "S102007"},
+        {"SIS_FRMCONFFATURAMENTO", "S488003", "BtAbortar_Click", "S488008"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "S-0105-00113", "BtAbortar_Click", "S-0105-00007"},
+        {"SIS_FRMCONFDEREC", "S219002", "BtAbortar_Click ", "S219004"},
+        {"SIS_FRMCONFCTRLQ", "S378002", "BtAbortar_Click ", "S378004"},
+        {"SIS_FRMCONFCTRLP", "S379002", "BtAbortar_Click ", "S379004"},
+        {"SIS_FRMCONFADM", "S380002", "BtAbortar_Click ", "S380004"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        {
+            CaixaQueFalha caixa;
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.BtAbortar_Click(), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(c.codAbortar));
+            EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(c.nomeAbortar));
+        }
+        setDialogs(dlg.get());
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        // The first check finds its field empty and shows its refusal.
+        if (auto *e = t.c<QLineEdit>(p.verificacoes[0].controle)) e->clear();
+        if (auto *cb = t.c<QComboBox>(p.verificacoes[0].controle)) cb->setEditText(QString());
+        {
+            CaixaQueFalha caixa;
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.BTAPLICAR_Click(), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(c.codConsiste));
+            EXPECT_EQ(ROTINA_ERRO, "CONSISTE");
+        }
+        setDialogs(dlg.get());
+        fechar(t);
+    }
 }
 
 // A stored value that no option holds: each member's own rule.
