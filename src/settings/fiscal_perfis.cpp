@@ -370,7 +370,9 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .telaAtual = false, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,
                                     .nomeAposAplicar = "ATUALIZAR_CONFDRU",
                                     // The document kind can be chosen while the row is consulted.
-                                    .quadroSempreLivre = "FRAESCRITA"};
+                                    .quadroSempreLivre = "FRAESCRITA",
+                                    // An empty field keeps its column (an empty rate is 0).
+                                    .vazioMantem = true};
 
 #undef CAMPOS_SPED
 #undef N

@@ -132,6 +132,7 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
 }
 
 QString ModuloConfiguracao::local(Rotina r) const {
+    if (r == R_CONSISTE && m_modulo.codigoConsiste) return txt(m_modulo.codigoConsiste);
     return txt(m_modulo.prefixoErro) +
            QStringLiteral("%1").arg(m_modulo.rotinas[r], m_modulo.digitos, 10, QLatin1Char('0'));
 }
@@ -196,7 +197,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
             auto *pagina = new QWidget;
             auto *v = new QVBoxLayout(pagina);
             v->setContentsMargins(2, 2, 2, 2);
-            auto *quadro = new QWidget(pagina);
+            QWidget *quadro = e.titulo ? new QGroupBox(txt(e.titulo), pagina) : new QWidget(pagina);
             auto *vq = new QVBoxLayout(quadro);
             vq->setContentsMargins(4, 4, 4, 4);
             v->addWidget(quadro);
@@ -271,6 +272,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         }
         }
         w->setObjectName(nome);
+        if (e.dica) w->setToolTip(txt(e.dica));
         if (!nome.isEmpty()) controles.insert(nome, w);
         if (destino) destino->addWidget(w);
         if (e.tipo == Elem::Oculto) w->setVisible(false);
@@ -461,7 +463,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             if (achou) {
                 for (int i = 0; i < m_modulo.nLigacoes; ++i) {
                     const Ligacao &l = m_modulo.ligacoes[i];
-                    if (!l.coluna) continue;
+                    if (!l.coluna || partes(m_modulo.naoMostra).contains(txt(l.coluna))) continue;
                     const QVariant v = linha.value(txt(l.coluna));
                     const QString t = v.isNull() ? QString() : textoValor(v);
                     switch (l.tipo) {
@@ -477,10 +479,22 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         c<QComboBox>(l.controle)->setEditText(t);
                         break;
                     case Liga::Caixa:
-                        if (!v.isNull()) c<QCheckBox>(l.controle)->setChecked(t == partes(l.valores).value(0));
+                        if (!v.isNull() || l.nuloComoOutro)
+                            c<QCheckBox>(l.controle)->setChecked(t == partes(l.valores).value(0));
                         break;
                     case Liga::Opcoes: {
-                        if (v.isNull()) break;
+                        if (v.isNull() && !l.nuloComoOutro) break;
+                        if (l.nenhuma && t == txt(l.nenhuma)) {
+                            // Every option of the group left clear.
+                            for (const auto &[opcao, valor] : pares(l.controle))
+                                if (auto *o = qobject_cast<QAbstractButton *>(controles.value(opcao))) {
+                                    const bool exclusiva = o->autoExclusive();
+                                    o->setAutoExclusive(false);
+                                    o->setChecked(false);
+                                    o->setAutoExclusive(exclusiva);
+                                }
+                            break;
+                        }
                         bool escolhida = false;
                         for (const auto &[opcao, valor] : pares(l.controle))
                             if (valor == t) {
@@ -504,7 +518,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     }
                     case Liga::ComboValor: {
                         QString item;
-                        if (!v.isNull() && l.outro) item = txt(l.outro);
+                        if ((!v.isNull() || l.nuloComoOutro) && l.outro) item = txt(l.outro);
                         for (const auto &[texto, valor] : pares(l.valores))
                             if (valor == t) item = texto;
                         c<QComboBox>(l.controle)->setEditText(item);
@@ -538,6 +552,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             QStringList cols;
             QVariantList vals;
             valoresDaTela(cols, vals);
+            if (achou) nulosDaLinha(cols, vals);
             for (int i = 0; i < cols.size(); ++i) m_lida.mostrados.insert(cols[i], vals[i]);
         }
         if (m_modulo.linhas) mostrarLinhas();
@@ -565,8 +580,14 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
     protegido(R_OBJETOS, "MOSTRAR_OBJETOS", [&] {
         protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
         objetosDoModo(m_quadros);
-        if (m_modulo.quadroSempreLivre)
-            if (QWidget *q = controles.value(txt(m_modulo.quadroSempreLivre))) q->setEnabled(true);
+        if (m_modulo.quadroSempreLivre) {
+            for (const QString &livre : partes(m_modulo.quadroSempreLivre)) {
+                if (livre == QLatin1String("*"))
+                    for (QWidget *q : m_quadros) q->setEnabled(true);
+                else if (QWidget *q = controles.value(livre))
+                    q->setEnabled(true);
+            }
+        }
         // Every nested tab strip shows its pages and its first page in front.
         for (QWidget *w : controles)
             if (auto *t = qobject_cast<TabStrip *>(w)) {
@@ -705,6 +726,16 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
     }
 }
 
+// A stored row takes the member's value where the screen gives null.
+void ModuloConfiguracao::nulosDaLinha(const QStringList &colunas, QVariantList &valores) const {
+    for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+        const Ligacao &l = m_modulo.ligacoes[i];
+        if (!l.coluna || !l.nuloNaLinha) continue;
+        const int k = colunas.indexOf(txt(l.coluna));
+        if (k >= 0 && valores[k].isNull()) valores[k] = txt(l.nuloNaLinha);
+    }
+}
+
 void ModuloConfiguracao::GRAVAR() {
     protegido(R_GRAVAR, m_modulo.gravar, [&] {
         if (!m_modulo.tabela) return;  // a module with no settings field writes nothing
@@ -726,8 +757,10 @@ void ModuloConfiguracao::GRAVAR() {
             [&] {
                 Transacao t(con);
                 if (existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave)) {
+                    nulosDaLinha(colunas, valores);
                     QMap<QString, QVariant> novos;
-                    for (int i = 0; i < colunas.size(); ++i) novos.insert(colunas[i], valores[i]);
+                    for (int i = 0; i < colunas.size(); ++i)
+                        if (!m_modulo.vazioMantem || !valores[i].isNull()) novos.insert(colunas[i], valores[i]);
                     const LinhaCarregada lida =
                         m_lida.valoresChave == QVariantList{chave}
                             ? m_lida
@@ -786,7 +819,7 @@ void ModuloConfiguracao::aoEscolherOperacao(qint32) {
 }
 
 void ModuloConfiguracao::BTALTERAR_Click() {
-    protegido(R_ALTERAR, "BtAlterar_Click", [&] {
+    protegido(R_ALTERAR, m_modulo.rotinaAlterar, [&] {
         // The values shown are edited: the row is not read again.
         LBLPROCESSO = QStringLiteral("ALTERAR");
         INICIAR_TELA();
@@ -794,7 +827,7 @@ void ModuloConfiguracao::BTALTERAR_Click() {
 }
 
 void ModuloConfiguracao::BTCancel_Click() {
-    protegido(R_CANCEL, "BTCancel_Click", [&] {
+    protegido(R_CANCEL, m_modulo.rotinaCancelar, [&] {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
@@ -830,7 +863,7 @@ void ModuloConfiguracao::BtAbortar_Click() {
         PaginaConfiguracao::BtAbortar_Click();
         return;
     }
-    tratar(txt(m_modulo.pagina.codigoAbortar), QStringLiteral("BtAbortar_Click"), [&] {
+    tratar(txt(m_modulo.pagina.codigoAbortar), txt(m_modulo.pagina.rotinaAbortar), [&] {
         if (MsgBox(QStringLiteral("DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI "
                                   "INFORMADOS DEVERÃO SER INFORMADOS NOVAMENTE ?"),
                    Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) != Resposta::Sim)

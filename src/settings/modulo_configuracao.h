@@ -37,6 +37,8 @@ struct Elemento {
     const char *pai;
     const char *legenda = "";
     bool marcado = false;  // designed state of a check box or option button
+    const char *titulo = nullptr;  // Aba: the caption of its settings frame (nullptr: none)
+    const char *dica = nullptr;    // the control's tool tip (nullptr: none)
 };
 
 // ---- Binding of the settings row ---------------------------------------------------
@@ -84,6 +86,14 @@ struct Ligacao {
     int nClique = -1;
     const char *itens = nullptr;
     bool mantemCodigo = false;  // Codigo: a name not in the table keeps the code (otherwise 0)
+    // Opcoes: a stored value that shows every option clear (nullptr: none).
+    const char *nenhuma = nullptr;
+    // What a row already stored takes where the screen gives null (a new
+    // row keeps the null; nullptr: null everywhere).
+    const char *nuloNaLinha = nullptr;
+    // A stored null is shown as a value the control does not hold (a check
+    // box cleared, `outro` chosen); otherwise a null leaves the control as it is.
+    bool nuloComoOutro = false;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the
@@ -177,9 +187,18 @@ struct PerfilModulo {
     const char *nomeAposAplicar;
     const RegraTeclas *teclas = nullptr;  // the boxes with a key rule of their own
     int nTeclas = 0;
-    const char *quadroSempreLivre = nullptr;  // a tab frame the consult mode leaves enabled (nullptr: none)
+    // The tab frames the consult mode leaves enabled: "A|B", or "*" for
+    // every one (nullptr: none).
+    const char *quadroSempreLivre = nullptr;
     bool noCanto = false;            // the load places the window at the top left corner
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
+    bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is
+    const char *naoMostra = nullptr;  // columns the display leaves off their controls ("A|B"); still written
+    // Names the alter and cancel handlers record, and a checks' location code
+    // outside the routine-number pattern (nullptr: the pattern's).
+    const char *rotinaAlterar = "BtAlterar_Click";
+    const char *rotinaCancelar = "BTCancel_Click";
+    const char *codigoConsiste = nullptr;
 };
 
 }  // namespace modulos
@@ -222,6 +241,7 @@ private:
     void CONSISTE();
     void GRAVAR();
     void valoresDaTela(QStringList &colunas, QVariantList &valores);
+    void nulosDaLinha(const QStringList &colunas, QVariantList &valores) const;
     void mostrarLinhas();
     void gravarLinhas();
     void aplicarVisibilidade();

@@ -30,7 +30,7 @@ const char *const LINHA1_FINANCEIRO = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMP
 // ---- Stock ------------------------------------------------------------------------------
 
 const Elemento ELEM_ESTOQUE[] = {
-    {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "GERAL"},
+    {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "GERAL", .titulo = "PARAMETROS DO ESTOQUE"},
     {.tipo = Elem::Quadro, .nome = "FRAPARAMETROSESTQIDCUSTO", .pai = "FRAGERAL", .legenda = "INDICE DE CUSTO %"},
     {.tipo = Elem::Texto, .nome = "TXTCUSTO", .pai = "FRAPARAMETROSESTQIDCUSTO",
      .legenda = "INDICE DE CUSTO DO ESTOQUE %"},
@@ -39,7 +39,7 @@ const Elemento ELEM_ESTOQUE[] = {
     {.tipo = Elem::Aba, .nome = "FRACOMERCIO", .pai = "TABESTOQUE", .legenda = "VENDA COMERCIO"},
     {.tipo = Elem::Quadro, .nome = "FRACONF", .pai = "FRACOMERCIO", .legenda = "CONFERIR PEDIDO"},
     {.tipo = Elem::Caixa, .nome = "CHKCONFPED", .pai = "FRACONF", .legenda = "CONFERIR OS PEDIDOS DE VENDA",
-     .marcado = true},
+     .marcado = true, .dica = "HABILITA A CONFIGURAR A CONFERENCIA OU NÃO DO PEDIDO DE VENDA "},
     {.tipo = Elem::Quadro, .nome = "FRACONFSEP", .pai = "FRACONF", .legenda = ""},
     {.tipo = Elem::Combo, .nome = "CMBCODBARRA", .pai = "FRACONFSEP", .legenda = "USAR LEITOR CODBARRA"},
     {.tipo = Elem::Opcao, .nome = "OPTSEPCONF", .pai = "FRACONFSEP", .legenda = "SEPARAR/CONFERIR", .marcado = true},
@@ -79,17 +79,20 @@ const Elemento ELEM_ESTOQUE[] = {
      .legenda = "CADASTRO TECNICO-BASICO -REALIZADO POR ESTOQUE -SEM AVALIAÇÃO  FISCAL"},
 };
 const Ligacao LIGA_ESTOQUE[] = {
+    // Any other stored value, null too, shows the conference off.
     {.coluna = "CS_ESTQ", .tipo = Liga::Opcoes, .controle = "OPTSEPARAR=S|OPTSEPCONF=C", .valores = nullptr,
-     .senao = "C", .portao = "CHKCONFPED", .fechado = "N"},
+     .senao = "C", .portao = "CHKCONFPED", .fechado = "N", .nuloComoOutro = true},
     {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N"},
     {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO"},
-    // Any stored value but 'C' (and null) shows "NÃO FAZER CHECK LIST".
+    // 'V' shows neither option chosen; any other stored value but 'C' (and
+    // null) shows "NÃO FAZER CHECK LIST".
     {.coluna = "CHKLIST", .tipo = Liga::Opcoes, .controle = "OPTCHKSCPRA=C|OPTCHKN=N", .valores = nullptr, .senao = "N",
      .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
-     .colNome = nullptr, .outro = "OPTCHKN"},
-    {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO"},
+     .colNome = nullptr, .outro = "OPTCHKN", .nenhuma = "V"},
+    {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO", .nuloComoOutro = true},
+    // No quantity: null in a new row, 0 in the stored one.
     {.coluna = "QTD_LSTP", .tipo = Liga::Texto, .controle = "TXTQTDMAX", .valores = nullptr, .senao = nullptr,
-     .portao = "CHKSTP"},
+     .portao = "CHKSTP", .nuloNaLinha = "0"},
 };
 const Lista LISTA_ESTOQUE[] = {
     {.combo = "CMBCODBARRA", .itens = "SIM|NÃO", .texto = "SIM"},
@@ -208,7 +211,7 @@ const Ligacao LIGA_VENDAS[] = {
     // Each switch of the sales row shows its other option for any value but its own.
     {.coluna = "MODOVENDA", .tipo = Liga::Opcoes, .controle = "OPMODOVDACLICPRADOR=ESPECIFICA|OPMODOVDATCLI=GERAL",
      .valores = nullptr, .senao = "GERAL", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr,
-     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPMODOVDATCLI"},
+     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPMODOVDATCLI", .nuloComoOutro = true},
     {.coluna = "SELVDAAUTO", .tipo = Liga::Combo, .controle = "CMBCSTESTOQUE"},
     {.coluna = "VENDA_TIPOPRECO", .tipo = Liga::Combo, .controle = "CMBTPPRECO"},
     {.coluna = "VENDA_PRODUCAO", .tipo = Liga::Combo, .controle = "CMBPRODUCAO"},
@@ -219,7 +222,7 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "VENDA_ENTREGA", .tipo = Liga::Combo, .controle = "CMBRETIRA"},
     {.coluna = "MOEDA_VENDA", .tipo = Liga::Opcoes, .controle = "OPTMPADRAO=PADRÃO|OPTMCOMPRA=COMPRA",
      .valores = nullptr, .senao = "COMPRA", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr,
-     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPTMCOMPRA"},
+     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPTMCOMPRA", .nuloComoOutro = true},
     {.coluna = "VENDA_SELORDEM", .tipo = Liga::Combo, .controle = "CMBORDEM"},
     {.coluna = "QTPEDIDOCONSULTA", .tipo = Liga::Inteiro, .controle = "TXTQTDPEDIDOCST"},
     {.coluna = "DVLP", .tipo = Liga::Inteiro, .controle = "TXTDVLP"},
@@ -228,7 +231,7 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA"},
     {.coluna = "CTRLCP", .tipo = Liga::Opcoes, .controle = "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", .valores = nullptr,
      .senao = "N", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
-     .colNome = nullptr, .outro = "OPTCONFCLIENTE"},
+     .colNome = nullptr, .outro = "OPTCONFCLIENTE", .nuloComoOutro = true},
     // The commission type only shows its code.
     {.coluna = nullptr, .tipo = Liga::Codigo, .controle = "CMBCOMVDA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDcomVDA", .tabela = "vendaztr_tipocomvda",
@@ -532,16 +535,19 @@ const Elemento ELEM_SERVAT[] = {
     {.tipo = Elem::Oculto, .nome = "LBLMCCS", .pai = "FRACOMISSAO"},
 };
 const Ligacao LIGA_SERVAT[] = {
-    {.coluna = "CMVSERV", .tipo = Liga::ComboValor, .controle = "CMBCMVSERV", .valores = "SIM=S|NÃO=N", .senao = "N"},
+    // Any stored value but 'S', null too, shows "NÃO"; so do the four switches.
+    {.coluna = "CMVSERV", .tipo = Liga::ComboValor, .controle = "CMBCMVSERV", .valores = "SIM=S|NÃO=N", .senao = "N",
+     .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
+     .colNome = nullptr, .outro = "NÃO", .nuloComoOutro = true},
     {.coluna = "pCS_TEC", .tipo = Liga::Decimal, .controle = "TXTpCS_TEC"},
     {.coluna = "pCS_STEC", .tipo = Liga::Decimal, .controle = "TXTpCS_STEC"},
     {.coluna = "MCCS", .tipo = Liga::Codigo, .controle = "CMBMCCS", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLMCCS", .tabela = "confdru_revservinfo_mccs",
      .colCodigo = "MCCS", .colNome = "MODELO_CALCULO", .outro = nullptr, .clique = "CMBMCCS_Click", .nClique = 16},
     {.coluna = "PRAZOSERVN", .tipo = Liga::Texto, .controle = "TXTPRAZOSERVN"},
-    {.coluna = "CSTE_TEMPO", .tipo = Liga::Caixa, .controle = "CHKCSTE_TEMPO", .valores = "S|N"},
-    {.coluna = "CSTE_DIA", .tipo = Liga::Caixa, .controle = "CHKCSTE_DIA", .valores = "S|N"},
-    {.coluna = "CSTE_QTDE", .tipo = Liga::Caixa, .controle = "CHKCSTE_QTDE", .valores = "S|N"},
+    {.coluna = "CSTE_TEMPO", .tipo = Liga::Caixa, .controle = "CHKCSTE_TEMPO", .valores = "S|N", .nuloComoOutro = true},
+    {.coluna = "CSTE_DIA", .tipo = Liga::Caixa, .controle = "CHKCSTE_DIA", .valores = "S|N", .nuloComoOutro = true},
+    {.coluna = "CSTE_QTDE", .tipo = Liga::Caixa, .controle = "CHKCSTE_QTDE", .valores = "S|N", .nuloComoOutro = true},
     {.coluna = "QTDE_POS", .tipo = Liga::Texto, .controle = "TXTQTDE_OS"},
     {.coluna = "IDhtc", .tipo = Liga::Codigo, .controle = "CMBHORATECNICA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDhtc", .tabela = "confdru_revservinfo_idhtc",
@@ -551,7 +557,7 @@ const Ligacao LIGA_SERVAT[] = {
     {.coluna = "LC_SERV", .tipo = Liga::Decimal, .controle = "TXTLUCROSERV"},
     {.coluna = "HMAX", .tipo = Liga::Texto, .controle = "TXTHMAX"},
     {.coluna = "TMM", .tipo = Liga::Texto, .controle = "TXTTMM"},
-    {.coluna = "INFOSERVICE", .tipo = Liga::Caixa, .controle = "CHKINFOSERV", .valores = "S|N"},
+    {.coluna = "INFOSERVICE", .tipo = Liga::Caixa, .controle = "CHKINFOSERV", .valores = "S|N", .nuloComoOutro = true},
 };
 const Lista LISTA_SERVAT[] = {
     {.combo = "CMBHORATECNICA", .itens = nullptr, .texto = nullptr, .tabela = "confdru_revservinfo_idhtc",
@@ -713,7 +719,7 @@ const PerfilModulo PERFIS[] = {
                 .tituloDados = "PAINEL DE CONTROLE-VENDAS",
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DO ESTOQUE DA EMPRESA", .pseAlterar = "1890",
                 .codigoSair = "S106005", .rotinaSair = "BtSair_Click", .codigoAbortar = "S106010",
-                .linhas = LINHAS_VENDAS},
+                .linhas = LINHAS_VENDAS, .rotinaAbortar = "BtABORTAR_Click"},
      .cfs = 106, .formulario = "CONFIG_VENDAS", .prefixoErro = "S106", .digitos = 3,
      .rotinas = {0, 1, 7, 6, 12, 13, 9, 8, 132, 11, 3, 2, 4, 5, 15, 15, 0, 14}, .gravar = "GRAVAR_CONFDRU_VENDAS",
      .tabela = "CONFDRU_VENDAS", .chave = "CRS", .banco = "CONFDRU", .elementos = ELEM_VENDAS,
@@ -721,7 +727,8 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_VENDAS), .verificacoes = VERIF_VENDAS, .nVerificacoes = N(VERIF_VENDAS),
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 4, .avancarGrava = true,
      .abandonoDesfaz = false, .telaPronta = "NAO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFVENDAS,
-     .nomeAposAplicar = "ATUALIZAR_CONFVENDAS "},
+     .nomeAposAplicar = "ATUALIZAR_CONFVENDAS ", .quadroSempreLivre = "Frame1|FRACOTACAO_PAGINA|Frame2|FRAGESTOR",
+     .noCanto = true, .rotinaAlterar = "BtAlterar_Click ", .codigoConsiste = "S1060132"},
     {.pagina = {.classe = "SIS_FRMCONFFINANCEIRO", .titulo = "CONFIGURAÇAO FINANCEIRO",
                 .tituloDados = "PAINEL DE CONTROLE-FINANCEIRO", .primeiraLinha = LINHA1_FINANCEIRO,
                 .pseAlterar = "1852", .codigoSair = "S102002", .rotinaSair = "BTSAIR_Click",
@@ -733,7 +740,7 @@ const PerfilModulo PERFIS[] = {
      .listas = LISTA_FINANCEIRO, .nListas = N(LISTA_FINANCEIRO), .verificacoes = VERIF_FINANCEIRO,
      .nVerificacoes = N(VERIF_FINANCEIRO), .visibilidades = nullptr, .nVisibilidades = 0, .linhas = &OPFI,
      .passoSeguinte = 6, .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = nullptr, .telaAtual = false,
-     .aposAplicar = nullptr, .nomeAposAplicar = nullptr},
+     .aposAplicar = nullptr, .nomeAposAplicar = nullptr, .quadroSempreLivre = "FRACONTAS", .vazioMantem = true},
     {.pagina = {.classe = "SIS_FRMCONFFATURAMENTO", .titulo = "CONFIGURAÇAO FINANCEIRO",
                 .tituloDados = "PAINEL DE CONTROLE-FATLOG", .primeiraLinha = LINHA1_FINANCEIRO, .pseAlterar = "1853",
                 .codigoSair = "S488011", .rotinaSair = "BTSAIR_Click", .codigoAbortar = "S488003"},
@@ -757,11 +764,13 @@ const PerfilModulo PERFIS[] = {
      .listas = LISTA_SERVAT, .nListas = N(LISTA_SERVAT), .verificacoes = VERIF_SERVAT, .nVerificacoes = N(VERIF_SERVAT),
      .visibilidades = VIS_SERVAT, .nVisibilidades = N(VIS_SERVAT), .linhas = nullptr, .passoSeguinte = 8,
      .avancarGrava = false, .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = false, .aposAplicar = nullptr,
-     .nomeAposAplicar = nullptr, .teclas = TECLAS_SERVAT, .nTeclas = N(TECLAS_SERVAT)},
+     .nomeAposAplicar = nullptr, .teclas = TECLAS_SERVAT, .nTeclas = N(TECLAS_SERVAT),
+     .quadroSempreLivre = "FRAORDEMPRODUCAO|FRACOMISSAOSERVICO", .noCanto = true,
+     .rotinaCancelar = "BTCANCELAR_Click "},
     {.pagina = {.classe = "SIS_FRMCONFDEREC", .titulo = "PAINEL DE CONTROLE DEREC",
                 .tituloDados = "PAINEL DE CONTROLE-DEREC", .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1800",
                 .codigoSair = "S219008", .rotinaSair = "BtSair_Click", .codigoAbortar = "S219002",
-                .linhas = LINHAS_SERVICO},
+                .linhas = LINHAS_SERVICO, .rotinaAbortar = "BtAbortar_Click "},
      .cfs = 219, .formulario = "CONFIG_DEREC", .prefixoErro = "S219", .digitos = 3,
      .rotinas = {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 20, 0, 16}, .gravar = "GRAVAR_CONFDRU_DEREC",
      .tabela = "CONFDRU_DEREC", .chave = "CRS", .banco = "CONFDRU", .elementos = ELEM_DEREC,
@@ -773,7 +782,7 @@ const PerfilModulo PERFIS[] = {
     {.pagina = {.classe = "SIS_FRMCONFCTRLQ", .titulo = "PAINEL DE CONTROLE -CTRLQ",
                 .tituloDados = "PAINEL DE CONTROLE-CTRLQ", .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1900",
                 .codigoSair = "S378008", .rotinaSair = "BtSair_Click", .codigoAbortar = "S378002",
-                .linhas = LINHAS_SERVICO},
+                .linhas = LINHAS_SERVICO, .rotinaAbortar = "BtAbortar_Click "},
      .cfs = 378, .formulario = "CONFIG_DEREC", .prefixoErro = "S378", .digitos = 3,
      .rotinas = {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 15, 0, 16}, .gravar = "GRAVAR_CONFDRU_DEREC",
      .tabela = "CONFDRU_DEREC", .chave = "CRS", .banco = "CONFDRU", .elementos = ELEM_DEREC,
@@ -781,11 +790,11 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_DEREC), .verificacoes = VERIF_DEREC, .nVerificacoes = N(VERIF_DEREC), .visibilidades = nullptr,
      .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true, .abandonoDesfaz = false,
      .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr, .nomeAposAplicar = nullptr,
-     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC)},
+     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC), .quadroSempreLivre = "*", .naoMostra = "Te_PRNF"},
     {.pagina = {.classe = "SIS_FRMCONFCTRLP", .titulo = "PAINEL DE CONTROLE CTRLP",
                 .tituloDados = "PAINEL DE CONTROLE-CTRLP", .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1910",
                 .codigoSair = "S379008", .rotinaSair = "BtSair_Click", .codigoAbortar = "S379002",
-                .linhas = LINHAS_SERVICO},
+                .linhas = LINHAS_SERVICO, .rotinaAbortar = "BtAbortar_Click "},
      .cfs = 379, .formulario = "CONFIG_DEREC", .prefixoErro = "S379", .digitos = 3,
      .rotinas = {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 15, 0, 16}, .gravar = "GRAVAR_CONFDRU_DEREC",
      .tabela = "CONFDRU_DEREC", .chave = "CRS", .banco = "CONFDRU", .elementos = ELEM_DEREC,
@@ -793,10 +802,11 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_DEREC), .verificacoes = VERIF_DEREC, .nVerificacoes = N(VERIF_DEREC), .visibilidades = nullptr,
      .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true, .abandonoDesfaz = false,
      .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr, .nomeAposAplicar = nullptr,
-     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC)},
+     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC), .quadroSempreLivre = "*"},
     {.pagina = {.classe = "SIS_FRMCONFADM", .titulo = "PAINEL DE CONTROLE ADM", .tituloDados = "PAINEL DE CONTROLE-ADM",
                 .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1920", .codigoSair = "S380008",
-                .rotinaSair = "BtSair_Click", .codigoAbortar = "S380002", .linhas = LINHAS_SERVICO},
+                .rotinaSair = "BtSair_Click", .codigoAbortar = "S380002", .linhas = LINHAS_SERVICO,
+                .rotinaAbortar = "BtAbortar_Click "},
      .cfs = 380, .formulario = "CONFIG_DEREC", .prefixoErro = "S380", .digitos = 3,
      .rotinas = {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 15, 0, 16}, .gravar = "GRAVAR_CONFDRU_DEREC",
      .tabela = "CONFDRU_DEREC", .chave = "CRS", .banco = "CONFDRU", .elementos = ELEM_DEREC,
@@ -804,7 +814,7 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_DEREC), .verificacoes = VERIF_DEREC, .nVerificacoes = N(VERIF_DEREC), .visibilidades = nullptr,
      .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true, .abandonoDesfaz = false,
      .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr, .nomeAposAplicar = nullptr,
-     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC)},
+     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC), .quadroSempreLivre = "*", .naoMostra = "Te_PRNF"},
 };
 
 #undef N

@@ -127,7 +127,7 @@ void PaginaConfiguracao::BTSAIR_Click() {
 }
 
 void PaginaConfiguracao::BtAbortar_Click() {
-    tratar(m_perfil.codigoAbortar, "BtAbortar_Click", [&] {
+    tratar(m_perfil.codigoAbortar, m_perfil.rotinaAbortar, [&] {
         if (MsgBox(QString::fromUtf8(MSG_ABANDONAR), Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) !=
             Resposta::Sim)
             return;

@@ -24,6 +24,7 @@ struct PerfilPagina {
     const char *const *linhas = nullptr;
     // Location code of the operation combo's choice ("": none of its own).
     const char *codigoCmbsel = "";
+    const char *rotinaAbortar = "BtAbortar_Click";  // name the abandon's handler records
 };
 
 class PaginaConfiguracao : public Tela {

@@ -392,6 +392,34 @@ TEST_P(FiscalCompleto, CadaRegimeGravaERecarrega) {
     }
 }
 
+// The save of a stored row: an empty field keeps its column, an empty rate
+// stores 0.
+TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
+    linhaGuardada();
+    sql("UPDATE CONFDRU_FISCAL SET pCOFINS = 3.5, verProc = '4.00', EMAIL_NFe = 'nfe@firma.com.br', ICULTURA = 'SIM', "
+        "LOCAL_NFE = ?",
+        {QDir::tempPath()});
+    ModuloConfiguracao &t = editar();
+    EXPECT_EQ(t.c<QLineEdit>("TXTSERIENFe")->text(), "7");
+    for (const char *c : {"TXTSERIENFe", "TXTVERSAO", "TXTEMAILRECEPCAONFe", "TXTALQCONFINS", "TXTALQSIMPLES"})
+        texto(t, c, QString());
+    t.c<QComboBox>("CMBCULTURA")->setEditText(QString());
+    // A kind that asks for no NF-e settings.
+    picar(t, "CMBDOCUMENTOFISCAL", u"Cupom Fiscal Eletrônico-CFe SAT"_s);
+    // The Simples rate is required under the stored regime 1.
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s);
+    texto(t, "TXTALQSIMPLES", u"6,5"_s);
+    EXPECT_EQ(aplicar(t), "");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(coluna("SERIE").toString(), "7");
+    EXPECT_EQ(coluna("verProc").toString(), "4.00");
+    EXPECT_EQ(coluna("EMAIL_NFe").toString(), "nfe@firma.com.br");
+    EXPECT_EQ(coluna("ICULTURA").toString(), "SIM");
+    EXPECT_EQ(coluna("MDF").toInt(), 59);
+    EXPECT_DOUBLE_EQ(coluna("pCOFINS").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 6.5);
+}
+
 TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     ModuloConfiguracao &t = editar();
     auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");

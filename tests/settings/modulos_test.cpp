@@ -5,6 +5,9 @@
 #include "modulos_fixture.h"
 #include "core/alteracao.h"
 #include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/encerrar.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/fiscal_telas.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTest>
@@ -43,6 +47,12 @@ protected:
     static QWidget *w(ModuloConfiguracao &t, const QString &nome) { return t.controles.value(nome); }
     static QWidget *w(ModuloConfiguracao &t, const char *nome) { return t.controles.value(QString::fromUtf8(nome)); }
 
+    // Whether the consult mode leaves the control's frame enabled.
+    static bool livreNaConsulta(ModuloConfiguracao &t, const PerfilModulo &p, QWidget *c) {
+        for (const QString &q : partes(p.quadroSempreLivre))
+            if (q == u"*"_s || (w(t, q) && w(t, q)->isAncestorOf(c))) return true;
+        return false;
+    }
     // The control of the first binding.
     static QWidget *primeiro(ModuloConfiguracao &t, const PerfilModulo &p) {
         return w(t, QString::fromUtf8(p.ligacoes[0].controle).section(u'|', 0, 0).section(u'=', 0, 0));
@@ -52,7 +62,9 @@ protected:
         QStringList r;
         for (int i = 0; i < p.nLigacoes; ++i) {
             const Ligacao &l = p.ligacoes[i];
-            if (!l.coluna || l.tipo == Liga::Fixo) continue;
+            // A column the screen does not show is not read back either.
+            if (!l.coluna || l.tipo == Liga::Fixo || partes(p.naoMostra).contains(QString::fromLatin1(l.coluna)))
+                continue;
             QString s = QString::fromLatin1(l.coluna) + u'=';
             if (l.tipo == Liga::Opcoes) {
                 for (const QString &par : partes(l.controle))
@@ -161,7 +173,7 @@ TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
         EXPECT_FALSE(t.BTALTERAR->isVisible());
         EXPECT_TRUE(t.BTCancel->isVisible());
         if (p.nLigacoes > 0) {
-            EXPECT_FALSE(primeiro(t, p)->isEnabled());
+            EXPECT_EQ(primeiro(t, p)->isEnabled(), livreNaConsulta(t, p, primeiro(t, p)));
         }
         escolher(t, alterar);
         EXPECT_TRUE(t.BTALTERAR->isVisible());
@@ -235,7 +247,7 @@ QVariant valorGuardado(const PerfilModulo &p, const Ligacao &l, bool primeiro,
     return {};
 }
 
-// The values of a profile's row, each gated value closed when its switch is.
+// The values of a stored row of a profile, each gated value closed when its switch is.
 QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
                                        const std::function<QVariant(const QString &)> &consulta) {
     QHash<QString, QVariant> v;
@@ -254,7 +266,9 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
         if (!l.coluna || !l.portao) continue;
         bool aberto = true;
         for (const QString &g : partes(l.portao)) aberto = aberto && ligado.value(g, true);
-        if (!aberto) v.insert(QString::fromLatin1(l.coluna), l.fechado ? QVariant(QString::fromUtf8(l.fechado)) : QVariant());
+        // A stored row holds the member's value for null where it has one.
+        const char *fechado = l.fechado ? l.fechado : l.nuloNaLinha;
+        if (!aberto) v.insert(QString::fromLatin1(l.coluna), fechado ? QVariant(QString::fromUtf8(fechado)) : QVariant());
     }
     return v;
 }
@@ -306,6 +320,17 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
                 for (int k = 0; k < p->nLigacoes; ++k)
                     ligado = ligado || (p->ligacoes[k].coluna && qstrcmp(p->ligacoes[k].controle, p->verificacoes[i].controle) == 0);
                 if (e && !ligado && e->text().isEmpty()) e->setText(u"3"_s);
+            }
+            // A column the screen does not show is chosen again, as stored.
+            for (int k = 0; k < p->nLigacoes; ++k) {
+                const Ligacao &l = p->ligacoes[k];
+                if (!l.coluna || !partes(p->naoMostra).contains(QString::fromLatin1(l.coluna))) continue;
+                auto *cb = t.c<QComboBox>(l.controle);
+                for (const QString &par : partes(l.itens))
+                    if (par.section(u'=', 1) == v.value(QString::fromLatin1(l.coluna)).toString()) {
+                        cb->setCurrentIndex(cb->findText(par.section(u'=', 0, 0)));
+                        emit cb->activated(cb->currentIndex());
+                    }
             }
             dlg->limpar();
             t.BTAPLICAR_Click();
@@ -389,6 +414,8 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     const PerfilModulo &p = perfilDe("SIS_FRMCONFESTOQUE");
     ModuloConfiguracao &t = abrir(p.pagina.classe);
     escolher(t, opcao(101, "ALTERAR"));
+    EXPECT_EQ(qobject_cast<QGroupBox *>(w(t, "FRAGERAL"))->title(), "PARAMETROS DO ESTOQUE");
+    EXPECT_EQ(w(t, "CHKCONFPED")->toolTip(), u"HABILITA A CONFIGURAR A CONFERENCIA OU NÃO DO PEDIDO DE VENDA "_s);
     // No row yet: the designed state, the bar-code list on "SIM".
     EXPECT_TRUE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
     EXPECT_TRUE(t.c<QRadioButton>("OPTSEPCONF")->isChecked());
@@ -423,6 +450,19 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_FALSE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
     EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
     EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,50");
+    // In the stored row a quantity the module does not use is 0, not null;
+    // 0 is shown as "0".
+    sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM', QTD_LSTP = '40'"_s);
+    escolher(t, opcao(101, "ALTERAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "40");
+    t.BTALTERAR_Click();
+    t.c<QCheckBox>("CHKSTP")->setChecked(false);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(p, "PSTP").toString(), "NAO");
+    EXPECT_EQ(coluna(p, "QTD_LSTP").toString(), "0");
+    escolher(t, opcao(101, "ALTERAR"));
+    t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "0");
 }
 
 // ---- Sales -------------------------------------------------------------------------------
@@ -539,6 +579,17 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 14").toString(), "I");
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 3").toString(), "E");
     EXPECT_EQ(contar("FINZTR_OPFI", "SIT_REG = 'E'"), 18);
+    // An empty field leaves its stored column as it is.
+    sql("UPDATE CONFDRU_FINANCEIRO SET TROCOMAXIMO = 50 WHERE cRSS = ?", {cRSS});
+    escolher(t, opcao(102, "ALTERAR"));
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTPAR_MAX", "TXTPAR_MIN"}) t.c<QLineEdit>(c)->setText("2");
+    t.c<QLineEdit>("TXTTROCOMAXIMO")->clear();
+    t.c<QComboBox>("CMBTIPOJR")->setEditText(QString());
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_DOUBLE_EQ(coluna(p, "TROCOMAXIMO").toDouble(), 50);
+    EXPECT_EQ(coluna(p, "TPJR").toString(), "S");
 }
 
 // Another station saves the settings while this one alters them: a change
@@ -682,21 +733,36 @@ TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
     sql("UPDATE CONFDRU_DEREC SET RDFe = 'S', RDFe_LD = 'S', RDFe_LDVOL = 'S', vHREMB = 1234.5");
     fechar(t);
 
-    // A copy shows the shared row, read-only, and leaves the outgoing
-    // document columns alone.
+    // A copy shows the shared row, its fields left editable in the view
+    // (nothing saves there), and leaves the outgoing document columns alone.
+    // Quality control and administration do not show the pre-note type: it
+    // is chosen again before a save.
     for (const char *copia : {"SIS_FRMCONFCTRLQ", "SIS_FRMCONFCTRLP", "SIS_FRMCONFADM"}) {
         SCOPED_TRACE(copia);
+        const bool mostraTipo = copia == QLatin1String("SIS_FRMCONFCTRLP");
         const PerfilModulo &pc = perfilDe(copia);
         ModuloConfiguracao &c = abrir(copia);
         EXPECT_EQ(c.controles.value("CHKREGISTRO"), nullptr);
         escolher(c, opcao(pc.cfs, "CONSULTAR"));
         EXPECT_EQ(c.c<QLineEdit>("TXTvHREMB")->text(), "1.234,50");
-        EXPECT_EQ(c.c<QComboBox>("CMBTIPOEMISSAOPRNF")->currentText(), "2-ATRAVES DO RME-SOMENTE");
-        EXPECT_FALSE(c.c<QLineEdit>("TXTDIAS_RME")->isEnabled());
+        EXPECT_EQ(c.c<QComboBox>("CMBTIPOEMISSAOPRNF")->currentText(),
+                  mostraTipo ? u"2-ATRAVES DO RME-SOMENTE"_s : QString());
+        EXPECT_EQ(c.c<QLabel>("LBLTe_PRNF")->text(), mostraTipo ? u"2"_s : QString());
+        EXPECT_TRUE(c.c<QLineEdit>("TXTDIAS_RME")->isEnabled());
         escolher(c, opcao(pc.cfs, "ALTERAR"));
         c.BTALTERAR_Click();
         c.c<QLineEdit>("TXTDIAS_RME")->setText(copia == QLatin1String("SIS_FRMCONFADM") ? "45" : "31");
+        dlg->limpar();
         c.BTAPLICAR_Click();
+        if (!mostraTipo) {
+            EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O TIPO DE EMISSÃO DE PRENOTA !"_s});
+            EXPECT_EQ(c.LBLPROCESSO, "ALTERAR");
+            auto *tipo = c.c<QComboBox>("CMBTIPOEMISSAOPRNF");
+            tipo->setCurrentIndex(tipo->findText(u"2-ATRAVES DO RME-SOMENTE"_s));
+            emit tipo->activated(tipo->currentIndex());
+            c.BTAPLICAR_Click();
+        }
+        EXPECT_EQ(c.LBLPROCESSO, "INICIAR");
         fechar(c);
     }
     EXPECT_EQ(coluna(p, "DIAS_RME").toInt(), 45);
@@ -790,18 +856,97 @@ TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
         }
 }
 
+// A box that fails when it is shown: the routine showing it ends in its
+// handler, which records its location and name.
+class CaixaQueFalha : public DialogsRoteirizados {
+public:
+    int falhas = 1;
+    Resposta mensagem(const Mensagem &m) override {
+        if (falhas > 0) {
+            --falhas;
+            throw std::runtime_error("caixa");
+        }
+        return DialogsRoteirizados::mensagem(m);
+    }
+};
+
+// The abandon question and the checks' refusal record each member's own
+// location code and routine name.
+TEST_P(Modulos, AbandonoEVerificacaoRegistramSeuLocalENome) {
+    const struct {
+        const char *classe, *codAbortar, *nomeAbortar, *codConsiste;
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "S101015", "BtAbortar_Click", "S101004"},
+        {"SIS_FRMCONFVENDAS", "S106010", "BtABORTAR_Click", "S1060132"},
+        {"SIS_FRMCONFFINANCEIRO", "S102003", "BtAbortar_Click", "S102007"},
+        {"SIS_FRMCONFFATURAMENTO", "S488003", "BtAbortar_Click", "S488008"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "S-0105-00113", "BtAbortar_Click", "S-0105-00007"},
+        {"SIS_FRMCONFDEREC", "S219002", "BtAbortar_Click ", "S219004"},
+        {"SIS_FRMCONFCTRLQ", "S378002", "BtAbortar_Click ", "S378004"},
+        {"SIS_FRMCONFCTRLP", "S379002", "BtAbortar_Click ", "S379004"},
+        {"SIS_FRMCONFADM", "S380002", "BtAbortar_Click ", "S380004"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        {
+            CaixaQueFalha caixa;
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.BtAbortar_Click(), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(c.codAbortar));
+            EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(c.nomeAbortar));
+        }
+        setDialogs(dlg.get());
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        // The first check finds its field empty and shows its refusal.
+        if (auto *e = t.c<QLineEdit>(p.verificacoes[0].controle)) e->clear();
+        if (auto *cb = t.c<QComboBox>(p.verificacoes[0].controle)) cb->setEditText(QString());
+        {
+            CaixaQueFalha caixa;
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.BTAPLICAR_Click(), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(c.codConsiste));
+            EXPECT_EQ(ROTINA_ERRO, "CONSISTE");
+        }
+        setDialogs(dlg.get());
+        fechar(t);
+    }
+}
+
 // A stored value that no option holds: each member's own rule.
 TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
     const struct {
         const char *classe, *tabela, *colunas, *valores;
         const char *ligados, *desligados;  // controls then checked / not checked ("A|B")
+        const char *textos = nullptr;      // combo texts then shown ("CMB=TEXTO|...")
     } casos[] = {
         {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST", "'X', 'X'", "OPTCHKN", "CHKCONFPED|OPTCHKSCPRA"},
+        // A check list stored as 'V' shows neither option.
+        {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST", "'C', 'V'", "CHKCONFPED|OPTSEPCONF",
+         "OPTCHKSCPRA|OPTCHKN"},
         {"SIS_FRMCONFVENDAS", "CONFDRU_VENDAS", "MODOVENDA, MOEDA_VENDA, CTRLCP", "'X', 'X', 'X'",
          "OPMODOVDATCLI|OPTMCOMPRA|OPTCONFCLIENTE", "OPMODOVDACLICPRADOR|OPTMPADRAO|OPTCTRLCONFPED"},
         {"SIS_FRMCONFFINANCEIRO", "CONFDRU_FINANCEIRO", "IDC_CTA, IDC_CHQ", "7, 9", "OPTCTA1|OPTCHQ1", "OPTCTA5|OPTCHQ2"},
         {"SIS_FRMCONFDEREC", "CONFDRU_DEREC", "RDFe, RDFe_LD, RDFe_LDVOL", "'X', 'X', 'X'", "OPTRDFe_LD_NAO|OPTVOL_NAO",
          "CHKREGISTRO|OPTRDFe_LD_SIM|OPTVOL_SIM"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CONFDRU_REVSERVINFO", "CMVSERV, INFOSERVICE", "'X', 'X'", "", "CHKINFOSERV",
+         "CMBCMVSERV=NÃO"},
+        // A stored null: where the member reads it as any other value, and
+        // where it leaves the designed state.
+        {"SIS_FRMCONFESTOQUE", "CONFDRU_ESTOQUE", "CS_ESTQ, CHKLIST, PSTP", "NULL, NULL, NULL", "OPTSEPCONF|OPTCHKSCPRA",
+         "CHKCONFPED|CHKSTP"},
+        {"SIS_FRMCONFVENDAS", "CONFDRU_VENDAS", "MODOVENDA, MOEDA_VENDA, CTRLCP", "NULL, NULL, NULL",
+         "OPMODOVDATCLI|OPTMCOMPRA|OPTCONFCLIENTE", "OPMODOVDACLICPRADOR|OPTMPADRAO|OPTCTRLCONFPED"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CONFDRU_REVSERVINFO", "CMVSERV, CSTE_TEMPO, CSTE_DIA, CSTE_QTDE, INFOSERVICE",
+         "NULL, NULL, NULL, NULL, NULL", "", "CHKCSTE_TEMPO|CHKCSTE_DIA|CHKCSTE_QTDE|CHKINFOSERV", "CMBCMVSERV=NÃO"},
+        {"SIS_FRMCONFFINANCEIRO", "CONFDRU_FINANCEIRO", "IDC_CTA, IDC_CHQ, SIT_REG", "NULL, NULL, 'E'", "OPTCTA1|OPTCHQ1",
+         "OPTCTA5|OPTCHQ2"},
+        {"SIS_FRMCONFDEREC", "CONFDRU_DEREC", "CKL_EMB, RDFe, RDFe_LD, RDFe_LDVOL", "NULL, NULL, NULL, NULL",
+         "OPTRDFe_LD_SIM|OPTVOL_SIM", "CHKEMB|CHKREGISTRO"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
@@ -811,11 +956,62 @@ TEST_P(Modulos, ValorForaDasOpcoesSegueARegraDoMembro) {
             {cRSS});
         ModuloConfiguracao &t = abrir(c.classe);
         escolher(t, opcao(p.cfs, "CONSULTAR"));
-        for (const QString &n : partes(c.ligados)) EXPECT_TRUE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        for (const QString &n : partes(c.ligados))
+            if (!n.isEmpty()) EXPECT_TRUE(w(t, n)->property("checked").toBool()) << n.toStdString();
         for (const QString &n : partes(c.desligados))
             EXPECT_FALSE(w(t, n)->property("checked").toBool()) << n.toStdString();
+        for (const QString &par : partes(c.textos))
+            EXPECT_EQ(qobject_cast<QComboBox *>(w(t, par.section(u'=', 0, 0)))->currentText(), par.section(u'=', 1));
+        fechar(t);
+        sql(u"DELETE FROM %1"_s.arg(QLatin1String(c.tabela)));
+    }
+}
+
+// The frames a member's view leaves editable (nothing saves there: APLICAR
+// is not offered), beside the ones it shows read-only.
+TEST_P(Modulos, QuadrosQueAConsultaDeixaLivres) {
+    const struct {
+        const char *classe, *livres, *presos;
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "", "TXTCUSTO|CHKCONFPED|CHKSTP|Option1"},
+        {"SIS_FRMCONFVENDAS", "OPTMDESC_COTVDA1|OPTCOMVDA_SIM|TXTLUCROVDA|OPTMPADRAO", "OPTVDASIM|CMBCSTESTOQUE|TXTDVLP"},
+        {"SIS_FRMCONFFINANCEIRO", "OPTCTA2", "TXTTAXAJR|CHKOPFI_1|OPTCHQ2"},
+        {"SIS_FRMCONFFATURAMENTO", "", "OPTVDASIM|CMBLANCACH"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CMBCMVSERV|TXTpCS_TEC", "TXTHMAX|CHKCSTE_DIA"},
+        {"SIS_FRMCONFDEREC", "", "TXTDIAS_RME|CHKEMB|CHKREGISTRO"},
+        {"SIS_FRMCONFCTRLQ", "TXTDIAS_RME|CHKEMB|CMBTIPOEMISSAOPRNF", ""},
+        {"SIS_FRMCONFCTRLP", "TXTDIAS_RMR|TXTvHREMB", ""},
+        {"SIS_FRMCONFADM", "TXTDIAS_RME|TXTvHREMB", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "CONSULTAR"));
+        for (const QString &n : partes(c.livres))
+            if (!n.isEmpty()) EXPECT_TRUE(w(t, n)->isEnabled()) << n.toStdString();
+        for (const QString &n : partes(c.presos))
+            if (!n.isEmpty()) EXPECT_FALSE(w(t, n)->isEnabled()) << n.toStdString();
         fechar(t);
     }
+}
+
+// The sales and technical-service screens open at the top left corner of
+// the desktop; the others where the window system puts them.
+TEST_P(Modulos, VendasEServicoAbremNoCanto) {
+    for (const char *classe : {"SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_SERVAT"}) {
+        SCOPED_TRACE(classe);
+        EXPECT_TRUE(perfilDe(classe).noCanto);
+        ModuloConfiguracao &t = abrir(classe);
+        EXPECT_EQ(t.pos(), QPoint(0, 0));
+        fechar(t);
+    }
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(ps[i].noCanto, qstrcmp(ps[i].pagina.classe, "SIS_FRMCONFVENDAS") == 0 ||
+                                     qstrcmp(ps[i].pagina.classe, "SIS_FRMCONFIGURACAO_SERVAT") == 0)
+            << ps[i].pagina.classe;
 }
 
 TEST_P(Modulos, PontoNaoEntraNoValor) {
