@@ -24,16 +24,18 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.locaisFixos.insert(QStringLiteral("OPTTIPO_SERVICO_Click"), p.prefixoErro + QStringLiteral("0012"));
     p.nomesRecordados.insert(QStringLiteral("LBLMSELFILTRO_Click"), QStringLiteral("LBLMSELFILTRO_Click "));
     p.nomesRecordados.insert(QStringLiteral("LBLMCSTCODIGO_Click"), QStringLiteral("LBLMCSTCODIGO_Click "));
-    // Six pages: search, details, fiscal and information (never shown), the
-    // grouping page that the views show and hide, the result.
+    // Six pages: search, details, fiscal (never shown), information (shown
+    // by the synthetic view, which brings it forward under the pending-items
+    // process; the analytic view hides it), the grouping page, shown with the
+    // report mode and its frame by the synthetic view, the result.
     p.abas = abas;
     p.paginasExtras = paginas;
     p.paginasExtras[1].oculta = true;
-    p.paginasExtras[2].oculta = true;
     p.paginaAgrupamento = 4;
     p.paginaResultado = 5;
+    p.paginaDasVisoes = 3;
     p.seletorEntidade = false;
-    p.agrupamentoAoEntrar = false;
+    p.agrupamentoAoEntrar = true;
     p.analiticoEscondeAgrupamento = true;
     p.sinteticoMudaPagina = true;
     p.avisoAgrupamentoRazao = false;

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QComboBox>
+#include <QTest>
 
 #include <vector>
 
@@ -245,6 +247,33 @@ TEST_P(ConsultasCadastro, TheHelpButtonOpensTheHubOrDoesNothing) {
         EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nomeTela));
         EXPECT_TRUE(dlg->textos().isEmpty());
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    }
+}
+
+// Typed keys: a letter typed into the operations combo shows in upper case
+// and starts nothing (only a choice from its list does); the report, period
+// kind and ordering combos take no typed character.
+TEST_P(ConsultasCadastro, TypedKeysStartNothingAndTheChoiceCombosTakeNone) {
+    for (const MembroCadastro &m : membros()) {
+        SCOPED_TRACE(m.nomeTela);
+        TelaRelatorio &t = abrir(m);
+        t.CMBSEL->setFocus();
+        QTest::keyClicks(t.CMBSEL, u"a"_s);
+        EXPECT_EQ(t.CMBSEL->currentText(), u"A"_s);
+        QTest::keyClick(t.CMBSEL, Qt::Key_Return);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_FALSE(t.CMBOPCAO->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+
+        TelaRelatorio &r = relatorio(m);
+        for (QComboBox *c : {r.CMBOPCAO, r.CMBDATA, r.CMBORDENAR}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->currentText();
+            QTest::keyClicks(c, u"x1"_s);
+            EXPECT_EQ(c->currentText(), antes);
+        }
+        EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_TRUE(dlg->textos().isEmpty());
     }
 }
 

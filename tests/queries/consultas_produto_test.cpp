@@ -14,6 +14,7 @@
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,9 +198,11 @@ TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
 }
 
 // The six pages as the report mode shows them, and the view options acting
-// on the grouping page: the analytic view hides it, the synthetic view shows
-// it (and, under the pending-items process, brings it forward); a synthetic
-// search needs a ticked box. A click on "OPÇÃO DE FILTRO" clears the period.
+// on the information page and the grouping frame: the grouping page shows
+// with the report mode, the analytic view hides the information page and
+// the frame, the synthetic view shows both (and, under the pending-items
+// process, brings the information page forward); a synthetic search needs a
+// ticked box. A click on "OPÇÃO DE FILTRO" clears the period.
 TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
     for (const MembroProduto &m : membrosProduto) {
         const PerfilRelatorio &p = m.perfil();
@@ -207,15 +210,24 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
         for (bool pendencias : {false, true}) {
             TelaRelatorio &t = relatorio(p, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, pendencias);
             for (int i = 0; i < 6; ++i) EXPECT_EQ(t.TABGERAL->TabCaption(i), m.abas[i]);
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4]}));
             EXPECT_EQ(t.TABGERAL->Tab(), 0);
             EXPECT_TRUE(t.OPTANALITICO->isChecked());
             EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
 
             t.OPTSINTETICO_Click();
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[3], m.abas[4]}));
             EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
-            EXPECT_EQ(t.TABGERAL->Tab(), pendencias ? 4 : 0);
+            EXPECT_EQ(t.TABGERAL->Tab(), pendencias ? 3 : 0);
+            if (pendencias) {
+                // The information page in front shows its fields.
+                EXPECT_TRUE(t.TABGERAL->currentWidget()->isVisible());
+                EXPECT_FALSE(t.TABGERAL->currentWidget()->findChildren<QComboBox *>().isEmpty());
+                bool algumVisivel = false;
+                for (QComboBox *c : t.TABGERAL->currentWidget()->findChildren<QComboBox *>())
+                    algumVisivel = algumVisivel || c->isVisible();
+                EXPECT_TRUE(algumVisivel);
+            }
             for (QCheckBox *c : t.FRAAGRUPAMENTO->findChildren<QCheckBox *>()) c->setChecked(false);
             t.CHKAGRP_UF->setChecked(true);
             dlg->limpar();
@@ -232,7 +244,7 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
             EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 
             t.OPTANALITICO_Click();
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4]}));
             EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
             EXPECT_TRUE(t.CHKAGRP_STATUS->isChecked());
             if (!pendencias) continue;

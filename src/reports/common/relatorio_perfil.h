@@ -160,6 +160,11 @@ struct PerfilRelatorio {
     // The analytic option hides the grouping page and frame; the synthetic
     // option refills the lists as the analytic one does.
     bool analiticoEscondeAgrupamento = false;
+    // The page whose tab the two views hide and show, when it is not the
+    // grouping page (which then shows with the report mode): the report
+    // mode shows its frames and leaves its tab to the views.
+    int paginaDasVisoes = -1;
+    int paginaVisoes() const { return paginaDasVisoes < 0 ? paginaAgrupamento : paginaDasVisoes; }
     bool sinteticoRefazListas = true;
     bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
     bool cascataEndereco = false;   // the address combos act
