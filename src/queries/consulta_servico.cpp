@@ -1,10 +1,14 @@
 #include "queries/consulta_servico.h"
 
+#include "core/combos.h"
 #include "reports/common/filtros_servico.h"
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
+#include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -88,6 +92,25 @@ QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QSt
     return chave;
 }
 
+void encherStatusConsulta(QComboBox *status) {
+    if (status->count() == 0) CARREGAR_COMBO(status, QStringLiteral("ztr_status_relderec"), QStringLiteral("STATUS"));
+}
+
+void ligarStatusConsulta(TelaRelatorio &tela, QComboBox *status, QString &sps) {
+    QObject::connect(status, &QComboBox::activated, &tela, [&tela, status, &sps](int) {
+        tela.rotina("CMBSTATUS_Click", [&] {
+            sps = QString::number(BUSCAR_CODIGO(status->currentText(), QStringLiteral("ztr_status_relderec"),
+                                                QStringLiteral("STATUS"), QStringLiteral("SPS")));
+            // A status that filters the search is no grouping of it.
+            tela.CHKAGRP_STATUS->setChecked(false);
+            tela.CHKAGRP_STATUS->hide();
+            tela.ATUALIZAR_PESQUISA();
+        });
+    });
+}
+
+void SIS_FRMCSTA_CADASTRO_SERVICO::aoEntrarRelatorio() { encherStatusConsulta(CMBSTATUS); }
+
 QString SIS_FRMCSTA_CADASTRO_SERVICO::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }
 
 SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(perfilConsultaServico()) {
@@ -96,6 +119,10 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     adicionarNaPesquisa(filtros->FRAFORMA_PRODUTO);
     adicionarNaPesquisa(filtros->FRADEPTO_SETOR);
     adicionarNaPesquisa(filtros->FRAFORMACODIGO);
+    CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
+    if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))
+        l->setText(QStringLiteral("STATUS DO SISTEMA KORVANDE-STATUS DEREC"));
+    ligarStatusConsulta(*this, CMBSTATUS, LBLSPS);
 }
 
 }  // namespace korv

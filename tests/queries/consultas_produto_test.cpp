@@ -297,6 +297,62 @@ TEST_P(ConsultasProduto, AFailingLookUpIsRecordedUnderTheScreensOwnCode) {
     }
 }
 
+// The status filter: its list comes from the statuses of the receipts and
+// repairs process; a choice keeps the status's code, takes the status off
+// the grouping boxes and offers the search again, and its code goes into
+// the report key. The services query keeps it on the information page under
+// its long caption, the stock query under the product block.
+TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (210, 'EM REPARO', 'E')");
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (120, 'AGUARDANDO', 'E')");
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (900, 'ENCERRADO', 'C')");
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        const bool estoque = &p == &perfilConsultaEstoque();
+        TelaRelatorio &t = relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+        QComboBox *status = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->CMBSTATUS
+                                    : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->CMBSTATUS;
+        QString &sps = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->LBLSPS
+                               : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->LBLSPS;
+        EXPECT_EQ(itens(status), (QStringList{u"AGUARDANDO"_s, u"EM REPARO"_s}));
+        if (estoque) {
+            EXPECT_TRUE(status->isVisible());
+            QWidget *linha = status->parentWidget();
+            EXPECT_EQ(linha->findChild<QLabel *>(u"LBLMSTATUS"_s)->text(), u"STATUS KORVANDE"_s);
+            EXPECT_EQ(linha->findChild<QLabel *>(u"LBLMSETSERV"_s)->text(), u"SITUAÇÃO FISCAL"_s);
+        } else {
+            // On the information page, which the synthetic view shows.
+            QWidget *pagina = t.TABGERAL->widget(3);
+            EXPECT_FALSE(status->isVisibleTo(pagina) && t.TABGERAL->TabVisible(3));
+            t.OPTSINTETICO_Click();
+            EXPECT_TRUE(t.TABGERAL->TabVisible(3));
+            EXPECT_TRUE(status->isVisibleTo(pagina));
+            bool legenda = false;
+            for (QLabel *l : pagina->findChildren<QLabel *>())
+                legenda = legenda || (l->isVisibleTo(pagina) && l->text() == u"STATUS DO SISTEMA KORVANDE-STATUS DEREC"_s);
+            EXPECT_TRUE(legenda);
+        }
+        t.CHKAGRP_STATUS->setChecked(true);
+        t.BTPESQUISAR->hide();
+        t.BtImp->show();
+        escolher(status, u"EM REPARO"_s);
+        EXPECT_EQ(sps, u"210"_s);
+        EXPECT_FALSE(t.CHKAGRP_STATUS->isChecked());
+        EXPECT_TRUE(t.CHKAGRP_STATUS->isHidden());
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+        EXPECT_FALSE(t.BtImp->isVisible());
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_RELATORIO, u"+STATUS"_s);
+
+        // Another report keeps the list and the code until the next choice.
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_EQ(itens(status), (QStringList{u"AGUARDANDO"_s, u"EM REPARO"_s}));
+        EXPECT_EQ(sps, u"210"_s);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}
+
 // The print press records its keys: the chosen product and status in the
 // report key, the grouping boxes in the synthetic view's key; the print step
 // prints nothing here, so no success is shown.
