@@ -38,6 +38,10 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.paginaAgrupamento = 4;
     p.paginaResultado = 5;
     p.paginaDasVisoes = 3;
+    // The result page shows, empty, with the report mode; a filter change
+    // hides the fiscal page (never shown) and leaves it.
+    p.resultadoAoEntrar = true;
+    p.paginaDaAtualizacao = 2;
     p.seletorEntidade = false;
     p.agrupamentoAoEntrar = true;
     p.analiticoEscondeAgrupamento = true;

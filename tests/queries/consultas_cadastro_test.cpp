@@ -51,6 +51,9 @@ struct MembroCadastro {
     // A report of the member's operation whose choice offers the search at once.
     const char *relatorio = "45-PENDENCIAS COM O SERVIÇO";
     int paginas = 3;  // pages of the tab strip in the report mode
+    // The result page shows, empty, with the report mode and stays after a
+    // search; false: it stays hidden until a load.
+    bool resultado = false;
     // The refusal of the synthetic view with no grouping box ticked.
     const char *semAgrupamento =
         "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL "
@@ -70,10 +73,10 @@ const std::vector<MembroCadastro> &membros() {
         // The services and stock queries, on the six-page layouts.
         {"MNUCSTACADSERV", perfilConsultaServico, aberta<SIS_FRMCSTA_CADASTRO_SERVICO>,
          fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>, "RELATORIOS CADASTRO SERVICO", "CONSULTA DO CADASTRO DE SERVIÇO",
-         "CONSULTA CADSERVICO", 726, " CODIGO S712124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6},
+         "CONSULTA CADSERVICO", 726, " CODIGO S712124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6, true},
         {"MNUCSTACADESTQ", perfilConsultaEstoque, aberta<SIS_FRMCSTA_CADASTRO_ESTOQUE>,
          fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>, "CONSULTA CADASTRO ESTOQUE", "CONSULTA DO CADASTRO ESTOQUE",
-         "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6},
+         "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6, true},
 
         // The administration, commerce and purchasing queries, on the three-page template.
         {"MNUCSTAADM", perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, fecharTela<SIS_FRMCSTA_CADASTRO_ADM>,
@@ -166,7 +169,7 @@ TEST_P(ConsultasCadastro, EachOpensFromItsEntryWithItsIdentityAndModes) {
         EXPECT_TRUE(t.TABGERAL->isVisible());
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
         EXPECT_EQ(t.TABGERAL->Tab(), 0);
-        EXPECT_FALSE(t.TABGERAL->TabVisible(p.paginaResultado));
+        EXPECT_EQ(t.TABGERAL->TabVisible(p.paginaResultado), m.resultado);
         EXPECT_TRUE(t.FRADATAS->isVisible());
         EXPECT_TRUE(dlg->textos().isEmpty());
 
@@ -214,7 +217,7 @@ TEST_P(ConsultasCadastro, TheSearchChecksAndLoadsNothing) {
         EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
         EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
-        EXPECT_FALSE(t.TABGERAL->TabVisible(m.perfil().paginaResultado));
+        EXPECT_EQ(t.TABGERAL->TabVisible(m.perfil().paginaResultado), m.resultado);
         EXPECT_FALSE(t.FRARESULTADO->isVisible());
     }
 }

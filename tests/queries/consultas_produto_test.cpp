@@ -184,7 +184,7 @@ TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
             EXPECT_TRUE(FLAG_CONSISTE.isEmpty());
             EXPECT_FALSE(t.BTPESQUISAR->isVisible());
             EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
-            EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+            EXPECT_TRUE(t.TABGERAL->TabVisible(5)) << "the result page stays, empty";
             EXPECT_FALSE(t.BtImp->isVisible());
             EXPECT_FALSE(t.BTEXCEL->isVisible());
         }
@@ -210,13 +210,13 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
         for (bool pendencias : {false, true}) {
             TelaRelatorio &t = relatorio(p, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, pendencias);
             for (int i = 0; i < 6; ++i) EXPECT_EQ(t.TABGERAL->TabCaption(i), m.abas[i]);
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4], m.abas[5]}));
             EXPECT_EQ(t.TABGERAL->Tab(), 0);
             EXPECT_TRUE(t.OPTANALITICO->isChecked());
             EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
 
             t.OPTSINTETICO_Click();
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[3], m.abas[4]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[3], m.abas[4], m.abas[5]}));
             EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
             EXPECT_EQ(t.TABGERAL->Tab(), pendencias ? 3 : 0);
             if (pendencias) {
@@ -244,7 +244,9 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
             EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 
             t.OPTANALITICO_Click();
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4], m.abas[5]}));
+            // The result page stays, empty, after the search and a filter change.
+            EXPECT_TRUE(t.GRIDDADOS->isHidden() || t.GRIDDADOS->Rows() <= 1);
             EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
             EXPECT_TRUE(t.CHKAGRP_STATUS->isChecked());
             if (!pendencias) continue;
@@ -260,6 +262,8 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
             EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
             EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
             EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+            EXPECT_TRUE(t.TABGERAL->TabVisible(5));
+            EXPECT_FALSE(t.TABGERAL->TabVisible(2));
             dlg->limpar();
             t.BTPESQUISAR_Click();
             EXPECT_TRUE(dlg->textos().isEmpty());

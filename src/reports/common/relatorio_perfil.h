@@ -165,6 +165,10 @@ struct PerfilRelatorio {
     // mode shows its frames and leaves its tab to the views.
     int paginaDasVisoes = -1;
     int paginaVisoes() const { return paginaDasVisoes < 0 ? paginaAgrupamento : paginaDasVisoes; }
+    // The report mode shows the result page (empty until a load), and a
+    // change of the filters hides this page instead (-1: the result page).
+    bool resultadoAoEntrar = false;
+    int paginaDaAtualizacao = -1;
     bool sinteticoRefazListas = true;
     bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
     bool cascataEndereco = false;   // the address combos act

@@ -238,6 +238,7 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
             }
         }
         if (m_p.agrupamentoAoEntrar) TABGERAL->setTabVisible(m_p.paginaAgrupamento, true);
+        if (m_p.resultadoAoEntrar) TABGERAL->setTabVisible(m_p.paginaResultado, true);
         aoEntrarRelatorio();
         TABGERAL->setTab(0);
         aplicarBaseFixa();
@@ -543,7 +544,7 @@ void TelaRelatorio::ATUALIZAR_PESQUISA() {
         BTPESQUISAR->show();
         BtImp->hide();
         BTEXCEL->hide();
-        TABGERAL->setTabVisible(m_p.paginaResultado, false);
+        TABGERAL->setTabVisible(m_p.paginaDaAtualizacao < 0 ? m_p.paginaResultado : m_p.paginaDaAtualizacao, false);
     });
 }
 
