@@ -269,12 +269,15 @@ TEST_P(ConsultasCadastro, TypedKeysStartNothingAndTheChoiceCombosTakeNone) {
         EXPECT_TRUE(dlg->textos().isEmpty());
 
         TelaRelatorio &r = relatorio(m);
-        for (QComboBox *c : {r.CMBOPCAO, r.CMBDATA, r.CMBORDENAR}) {
+        QList<QComboBox *> escolhas{r.CMBOPCAO, r.CMBDATA, r.CMBORDENAR};
+        if (r.FRARAZAOSOCIAL->isVisible()) escolhas << r.CMBTIPORAZAO;  // the entity picker's kinds
+        for (QComboBox *c : escolhas) {
             SCOPED_TRACE(c->objectName().toStdString());
             const QString antes = c->currentText();
             QTest::keyClicks(c, u"x1"_s);
             EXPECT_EQ(c->currentText(), antes);
         }
+        EXPECT_EQ(r.FRARAZAOSOCIAL->isVisible(), m.paginas == 3);
         EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
         EXPECT_TRUE(dlg->textos().isEmpty());
     }

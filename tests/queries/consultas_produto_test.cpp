@@ -357,6 +357,65 @@ TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
     }
 }
 
+// The location code and recorded name of every routine of the two screens:
+// the screen's prefix and the routine's three digits (the shared numbers
+// included), the eight-character code of the service-type option, and the
+// names recorded with a trailing blank or under another routine's name.
+TEST_P(ConsultasProduto, EachRoutineRecordsItsOwnCodeAndName) {
+    struct Caso {
+        const char *rotina, *numero, *nome;
+    };
+    const Caso casos[] = {
+        {"IDENTIFICAR_FORMULARIO", "001", "IDENTIFICAR_FORMULARIO"},
+        {"INICIAR_TELA", "002", "INICIAR_TELA"},
+        {"LIMPAR_CAMPOS", "003", "LIMPAR_CAMPOS"},
+        {"PREPARAR_RELATORIO", "004", "CMBOPCAO_Click"},
+        {"BtSair_Click", "042", "BtSair_Click"},
+        {"MOSTRAR_BOTOES", "005", "MOSTRAR_BOTOES"},
+        {"MOSTRAR_OBJETOS", "006", "MOSTRAR_OBJETOS"},
+        {"BTAJUDA_Click", "011", "BTAJUDA_Click"},
+        {"BTCANCELAR_Click", "039", "BTCANCELAR_Click"},
+        {"CMBOPCAO_Click", "044", "CMBOPCAO_Click"},
+        {"CMBSEL_Click", "124", "CMBSEL_Click"},
+        {"CONSISTE", "007", "CONSISTE"},
+        {"BTPESQUISAR_Click", "008", "BTPESQUISAR_Click"},
+        {"CONSISTE_TEMPO", "125", "CONSISTE_TEMPO"},
+        {"MSKDATAINICIO_KeyPress", "004", "MSKDATAINICIO_KeyPress"},
+        {"LBLMSELFILTRO_Click", "011", "LBLMSELFILTRO_Click "},
+        {"CMBDATA_Click", "104", "CMBDATA_Click"},
+        {"ATUALIZAR_PESQUISA", "152", "ATUALIZAR_PESQUISA"},
+        {"CMBSTATUS_Click", "178", "CMBSTATUS_Click"},
+        {"TXTPNCLIENTE_KeyPress", "006", "TXTPNCLIENTE_KeyPress"},
+        {"EXIBIR_TELA_PRODUTO", "007", "EXIBIR_TELA_PRODUTO"},
+        {"OPTBUSCA_CODIGO_Click", "008", "OPTBUSCA_CODIGO_Click"},
+        {"BTCSTPRODUTO_Click", "009", "BTCSTPRODUTO_Click"},
+        {"OPTBUSCA_NOME_Click", "009", "OPTBUSCA_NOME_Click"},
+        {"LBLMCSTCODIGO_Click", "010", "LBLMCSTCODIGO_Click "},
+        {"OPTBUSCA_PNCLIENTE_Click", "010", "OPTBUSCA_PNCLIENTE_Click"},
+        {"TXTCODPECA_KeyPress", "012", "TXTCODPECA_KeyPress"},
+        {"BTAPAGADOR_Click", "013", "BTAPAGADOR_Click"},
+        {"OPTTIPO_COMERCIO_Click", "011", "OPTTIPO_COMERCIO_Click"},
+        {"OPTTIPO_SERVICO_Click", "0012", "OPTTIPO_SERVICO_Click"},
+        {"CMBFILTRO_Click", "014", "CMBFILTRO_Click"},
+        {"Label1_Click", "017", "Label1_Click"},
+        {"CMBORDENAR_Click", "034", "CMBORDENAR_Click"},
+        {"OPTANALITICO_Click", "147", "OPTANALITICO_Click"},
+        {"OPTSINTETICO_Click", "148", "OPTSINTETICO_Click"},
+        {"BtImp_Click", "040", "BtImp_Click"},
+        {"IMPRESSAO", "041", "IMPRESSAO"},
+        {"IDENTIFICAR_RELATORIO", "146", "IDENTIFICAR_RELATORIO"},
+    };
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(p.nomeTela.toStdString() + " " + c.rotina);
+            const QString r = QString::fromLatin1(c.rotina);
+            EXPECT_EQ(p.local(r), QString::fromLatin1(m.prefixo) + QString::fromLatin1(c.numero));
+            EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
+        }
+    }
+}
+
 // The print press records its keys: the chosen product and status in the
 // report key, the grouping boxes in the synthetic view's key; the print step
 // prints nothing here, so no success is shown.
