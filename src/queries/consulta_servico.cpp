@@ -97,7 +97,10 @@ QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QSt
 }
 
 void encherStatusConsulta(QComboBox *status) {
-    if (status->count() == 0) CARREGAR_COMBO(status, QStringLiteral("ztr_status_relderec"), QStringLiteral("STATUS"));
+    if (status->count() > 0) return;
+    CARREGAR_COMBO(status, QStringLiteral("ztr_status_relderec"), QStringLiteral("STATUS"));
+    // Filled, no status is chosen yet: the box shows none.
+    status->setCurrentIndex(-1);
 }
 
 void ligarStatusConsulta(TelaRelatorio &tela, QComboBox *status, QString &sps) {

@@ -320,6 +320,7 @@ TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
         QString &sps = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->LBLSPS
                                : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->LBLSPS;
         EXPECT_EQ(itens(status), (QStringList{u"AGUARDANDO"_s, u"EM REPARO"_s}));
+        EXPECT_TRUE(status->currentText().isEmpty()) << "no status is chosen until the user picks one";
         if (estoque) {
             EXPECT_TRUE(status->isVisible());
             QWidget *linha = status->parentWidget();
