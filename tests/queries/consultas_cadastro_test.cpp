@@ -283,6 +283,62 @@ TEST_P(ConsultasCadastro, TypedKeysStartNothingAndTheChoiceCombosTakeNone) {
     }
 }
 
+// The location code and recorded name of every routine of the
+// administration, commerce and purchasing queries: the member's prefix and
+// the routine's three digits, the report list's filler under the report
+// combo's name, the entity grouping guard under the name each records; the
+// purchasing query has no help handler and so no code for it.
+TEST_P(ConsultasCadastro, TheEntityPickerMembersRecordEachRoutinesCodeAndName) {
+    struct Caso {
+        const char *rotina, *numero, *nome;
+    };
+    const Caso casos[] = {
+        {"IDENTIFICAR_FORMULARIO", "001", "IDENTIFICAR_FORMULARIO"},
+        {"INICIAR_TELA", "002", "INICIAR_TELA"},
+        {"LIMPAR_CAMPOS", "003", "LIMPAR_CAMPOS"},
+        {"PREPARAR_RELATORIO", "004", "CMBOPCAO_Click"},
+        {"MSKDATAINICIO_KeyPress", "004", "MSKDATAINICIO_KeyPress"},
+        {"MOSTRAR_BOTOES", "005", "MOSTRAR_BOTOES"},
+        {"MOSTRAR_OBJETOS", "006", "MOSTRAR_OBJETOS"},
+        {"CONSISTE", "007", "CONSISTE"},
+        {"BTPESQUISAR_Click", "008", "BTPESQUISAR_Click"},
+        {"CMBFILTRO_Click", "014", "CMBFILTRO_Click"},
+        {"CMBORDENAR_Click", "034", "CMBORDENAR_Click"},
+        {"BTCANCELAR_Click", "039", "BTCANCELAR_Click"},
+        {"BtImp_Click", "040", "BtImp_Click"},
+        {"IMPRESSAO", "041", "IMPRESSAO"},
+        {"BtSair_Click", "042", "BtSair_Click"},
+        {"CMBOPCAO_Click", "044", "CMBOPCAO_Click"},
+        {"CMBDATA_Click", "104", "CMBDATA_Click"},
+        {"LBLTIPORS_Click", "111", "LBLTIPORS_Click"},
+        {"CMBRAZAOSOCIAL_Click", "112", "CMBRAZAOSOCIAL_Click"},
+        {"LBLRAZAOSOCIAL_Click", "113", "LBLRAZAOSOCIAL_Click"},
+        {"CMBSEL_Click", "124", "CMBSEL_Click"},
+        {"CONSISTE_TEMPO", "125", "CONSISTE_TEMPO"},
+        {"IDENTIFICAR_RELATORIO", "146", "IDENTIFICAR_RELATORIO"},
+        {"OPTANALITICO_Click", "147", "OPTANALITICO_Click"},
+        {"OPTSINTETICO_Click", "148", "OPTSINTETICO_Click"},
+        {"ATUALIZAR_PESQUISA", "152", "ATUALIZAR_PESQUISA"},
+    };
+    for (const MembroCadastro &m : membros()) {
+        if (m.paginas != 3) continue;
+        const PerfilRelatorio &p = m.perfil();
+        const QString prefixo = QString::fromLatin1(m.falha).mid(8, 4);
+        SCOPED_TRACE(m.nomeTela);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.rotina);
+            const QString r = QString::fromLatin1(c.rotina);
+            EXPECT_EQ(p.local(r), prefixo + QString::fromLatin1(c.numero));
+            EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
+        }
+        const QString guarda = u"CHKAGRP_RAZAO_LostFocus"_s;
+        EXPECT_EQ(p.local(guarda), prefixo + u"143"_s);
+        EXPECT_EQ(p.nomeRecordado(guarda), &p == &perfilConsultaAdm() ? u"RELATORIO_PDCIAFISCAL_RS"_s : guarda);
+        EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), m.ajuda);
+        if (m.ajuda) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), prefixo + u"011"_s);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasCadastro);
 
 }  // namespace
