@@ -4,11 +4,14 @@
 #include "reports/common/filtros_servico.h"
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
+#include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -116,7 +119,16 @@ void ligarStatusConsulta(TelaRelatorio &tela, QComboBox *status, QString &sps) {
     });
 }
 
-void SIS_FRMCSTA_CADASTRO_SERVICO::aoEntrarRelatorio() { encherStatusConsulta(CMBSTATUS); }
+// The two reports whose date basis is fixed take the sector frame away; it
+// stays away until the screen is opened again.
+void SIS_FRMCSTA_CADASTRO_SERVICO::aoEntrarRelatorio() {
+    const QString relatorio = CMBOPCAO->currentText();
+    if ((LBLPSE == QLatin1String("2801") && relatorio == QLatin1String("A05-PRENOTAS EMITIDAS-ANALITICO")) ||
+        (LBLPSE != QLatin1String("2801") && CMBSEL->currentText() == QLatin1String("B-EMBALAGEM") &&
+         relatorio == QLatin1String("B05-CONTROLE DE RME")))
+        filtros->FRADEPTO_SETOR->hide();
+    encherStatusConsulta(CMBSTATUS);
+}
 
 QString SIS_FRMCSTA_CADASTRO_SERVICO::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }
 
@@ -126,6 +138,21 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     adicionarNaPesquisa(filtros->FRAFORMA_PRODUTO);
     adicionarNaPesquisa(filtros->FRADEPTO_SETOR);
     adicionarNaPesquisa(filtros->FRAFORMACODIGO);
+    // This screen's own sector and bar-code frames: one sector list, picked
+    // from its list only, under "DEPARTAMENTO "; the two bar codes above the
+    // part number. Nothing fills them here.
+    filtros->FRADEPTO_SETOR->setTitle(QStringLiteral("DEPARTAMENTO "));
+    filtros->mostrarNivel(QStringLiteral("CMBNOME_DEPTO"), false);
+    if (auto *l = filtros->legenda(QStringLiteral("CMBNOME_SETOR"))) l->setText(QStringLiteral("SETOR"));
+    if (QComboBox *c = filtros->combo(QStringLiteral("CMBNOME_SETOR"))) c->lineEdit()->setReadOnly(true);
+    if (QGridLayout *g = filtros->grade(QStringLiteral("FRAFORMACODIGO"))) {
+        const int linha = g->rowCount();
+        g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEAN", QStringLiteral("CODIGO BARRA cEAN:")), linha, 0);
+        g->addWidget(kit::caixa(filtros->FRAFORMACODIGO, "Text1"), linha, 1, 1, 2);
+        g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEANTRIB", QStringLiteral("CODIGO BARRA cEAN TRIB:")),
+                     linha + 1, 0);
+        g->addWidget(kit::caixa(filtros->FRAFORMACODIGO, "Text2"), linha + 1, 1, 1, 2);
+    }
     CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
     if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))
         l->setText(QStringLiteral("STATUS DO SISTEMA KORVANDE-STATUS DEREC"));

@@ -7,6 +7,7 @@
 #include "queries/consulta_estoque.h"
 #include "queries/consulta_servico.h"
 #include "queries/ligar.h"
+#include "reports/common/filtros_servico.h"
 #include "reports/common/painel_produto.h"
 #include "reports/relatorios_fixture.h"
 #include "platform/flexgrid.h"
@@ -415,6 +416,57 @@ TEST_P(ConsultasProduto, EachRoutineRecordsItsOwnCodeAndName) {
             EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
         }
     }
+}
+
+// The services query's own search-page frames: one sector list under
+// "DEPARTAMENTO " that takes no typed key, the two bar-code boxes beside the
+// part number; the prenotes report of process 2801 takes the sector frame
+// away until the screen is opened again.
+TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorAndBarCodeFrames) {
+    const PerfilRelatorio &p = perfilConsultaServico();
+    TelaRelatorio &t = relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+    auto *s = Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe();
+    QGroupBox *setor = s->filtros->FRADEPTO_SETOR;
+    EXPECT_EQ(setor->title(), u"DEPARTAMENTO "_s);
+    EXPECT_TRUE(setor->isVisible());
+    QStringList legendas;
+    for (QLabel *l : setor->findChildren<QLabel *>())
+        if (l->isVisible()) legendas << l->text();
+    EXPECT_EQ(legendas, QStringList{u"SETOR"_s});
+    QComboBox *cmbSetor = s->filtros->combo(u"CMBNOME_SETOR"_s);
+    ASSERT_NE(cmbSetor, nullptr);
+    EXPECT_TRUE(cmbSetor->isVisible());
+    QTest::keyClicks(cmbSetor, u"x"_s);
+    EXPECT_TRUE(cmbSetor->currentText().isEmpty());
+    QStringList codigos;
+    for (QLabel *l : s->filtros->FRAFORMACODIGO->findChildren<QLabel *>())
+        if (l->isVisible()) codigos << l->text();
+    EXPECT_TRUE(codigos.contains(u"CODIGO BARRA cEAN:"_s)) << codigos.join(u'|').toStdString();
+    EXPECT_TRUE(codigos.contains(u"CODIGO BARRA cEAN TRIB:"_s));
+    EXPECT_TRUE(codigos.contains(u"PARTN"_s));
+    for (const char *n : {"Text1", "Text2"}) {
+        auto *c = s->filtros->FRAFORMACODIGO->findChild<QLineEdit *>(QString::fromLatin1(n));
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_TRUE(c->isVisible());
+    }
+
+    // The prenotes report of process 2801, in the screen's procedure.
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (2801, ?, 'A-PRENOTAS', 'E')",
+        {t.LBLPRC.toInt()});
+    sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (905, "
+        "'A05-PRENOTAS EMITIDAS-ANALITICO', 'E')");
+    sql("INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (2801, 905, 'E')");
+    t.BTCANCELAR_Click();
+    escolher(t.CMBSEL, u"A-PRENOTAS"_s);
+    escolher(t.CMBOPCAO, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(itens(t.CMBFILTRO), QStringList{u"DATA EMISSÃO"_s});
+    EXPECT_FALSE(t.CMBFILTRO->isEnabled());
+    EXPECT_TRUE(setor->isHidden());
+    escolher(t.CMBSEL, p.processos.value(0).second);
+    escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+    EXPECT_TRUE(setor->isHidden()) << "until the screen is opened again";
+    EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
 // The print press records its keys: the chosen product and status in the
