@@ -71,6 +71,14 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
     // lies on the search page.
     if (QComboBox *c = filtros->combo(QStringLiteral("CMBSTATUS"))) c->hide();
     if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS"))) l->hide();
+    // The attribute captions of the "Busca e Pesquisa" page as this screen
+    // gives them.
+    const std::pair<const char *, const char *> legendas[] = {
+        {"CMBFABRICANTE", "FABRICANTE :"}, {"CMBMARCA", "MARCA :"}, {"CMBMODELO", "MODELO :"},
+        {"CMBCATEGORIA", "CATEGORIA :"},   {"CMBGRUPO", "GRUPO :"}, {"CMBTITULO", "TITULO :"},
+    };
+    for (const auto &[combo, legenda] : legendas)
+        if (auto *l = filtros->legenda(QString::fromLatin1(combo))) l->setText(QString::fromLatin1(legenda));
 }
 
 QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }

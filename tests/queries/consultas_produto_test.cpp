@@ -7,6 +7,7 @@
 #include "queries/consulta_estoque.h"
 #include "queries/consulta_servico.h"
 #include "queries/ligar.h"
+#include "reports/common/filtros_estoque.h"
 #include "reports/common/filtros_servico.h"
 #include "reports/common/painel_produto.h"
 #include "reports/relatorios_fixture.h"
@@ -467,6 +468,17 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorAndBarCodeFrames) {
     escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
     EXPECT_TRUE(setor->isHidden()) << "until the screen is opened again";
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// The stock query's "Busca e Pesquisa" page under its own captions.
+TEST_P(ConsultasProduto, TheStockQueryCaptionsItsAttributePage) {
+    relatorio(perfilConsultaEstoque(), u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+    auto *f = Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->filtros;
+    QStringList legendas;
+    for (const char *c : {"CMBESTOQUE", "CMBFABRICANTE", "CMBMARCA", "CMBMODELO", "CMBCATEGORIA", "CMBGRUPO", "CMBTITULO"})
+        legendas << f->legenda(QString::fromLatin1(c))->text();
+    EXPECT_EQ(legendas, (QStringList{u"ESTOQUE"_s, u"FABRICANTE :"_s, u"MARCA :"_s, u"MODELO :"_s, u"CATEGORIA :"_s,
+                                     u"GRUPO :"_s, u"TITULO :"_s}));
 }
 
 // The print press records its keys: the chosen product and status in the
