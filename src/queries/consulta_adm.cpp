@@ -11,6 +11,8 @@ PerfilRelatorio criarPerfil() {
     PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_ADM", "RELATORIOS CADASTRO ADM",
                                         "CONSULTA CADASTRO ADM", "CONSULTA CADADM", 725, "S713",
                                         "CADM-CONSULTA DO CADASTRO ADM"});
+    // The start date's key filter has the report list's number.
+    p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // The listings and printed lists the screen carries: the sector by
     // SETOR_SERVICO, the three period kinds, the group's name alone in the
     // grouped grid.

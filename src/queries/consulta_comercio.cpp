@@ -13,8 +13,10 @@ PerfilRelatorio criarPerfil() {
                                         "CCOM-CONSULTA DO CADASTRO COMERCIO"});
     // The grouping key follows the entity and status boxes of the synthetic view.
     p.chaveAgrupamento = true;
-    // The entity grouping guard records its own name.
+    // The entity grouping guard records its own name; the start date's key
+    // filter has the report list's number.
     p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
+    p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     p.variantes = {variantesConsultaComercio(p.prefixoErro)};
     return p;
 }

@@ -12,6 +12,10 @@ PerfilRelatorio criarPerfil() {
     PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_COMPRA", "CONSULTA DO  CADASTRO COMPRA",
                                         "CONSULTA DO CADASTRO COMPRA", "CSTA CADCPRA", 725, "S715", ""});
     p.chaveAgrupamento = true;
+    // The routines record the commerce query's names: the entity grouping
+    // guard its own; the start date's key filter has the report list's number.
+    p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
+    p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // No handler for the help button: a click does nothing and has no code.
     p.ajuda = false;
     p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));

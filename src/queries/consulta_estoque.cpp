@@ -5,6 +5,12 @@
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
 #include "reports/common/pendencias.h"
+#include "ui/kit.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 
 namespace korv {
 
@@ -48,6 +54,31 @@ const PerfilRelatorio &perfilConsultaEstoque() {
 SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(perfilConsultaEstoque()) {
     produto = blocoProdutoConsulta(*this);
     filtros = new FiltrosEstoque(*this);
+    auto *linhas = new QWidget;
+    auto *g = new QGridLayout(linhas);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(kit::rotulo(linhas, "LBLMSETSERV", QString::fromUtf8("SITUAÇÃO FISCAL")), 0, 0);
+    CMBREGIAO = kit::combo(linhas, "CMBREGIAO", {.somenteEscolha = true});
+    g->addWidget(CMBREGIAO, 0, 1);
+    g->addWidget(kit::rotulo(linhas, "LBLMSTATUS", QStringLiteral("STATUS KORVANDE")), 1, 0);
+    CMBSTATUS = kit::combo(linhas, "CMBSTATUS", {.somenteEscolha = true});
+    abrirListaAoClicar(CMBSTATUS);
+    g->addWidget(CMBSTATUS, 2, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+    adicionarNaPesquisa(linhas);
+    ligarStatusConsulta(*this, CMBSTATUS, LBLSPS);
+    // The stock listing's own status field is not this screen's: its status
+    // lies on the search page.
+    if (QComboBox *c = filtros->combo(QStringLiteral("CMBSTATUS"))) c->hide();
+    if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS"))) l->hide();
+    // The attribute captions of the "Busca e Pesquisa" page as this screen
+    // gives them.
+    const std::pair<const char *, const char *> legendas[] = {
+        {"CMBFABRICANTE", "FABRICANTE :"}, {"CMBMARCA", "MARCA :"}, {"CMBMODELO", "MODELO :"},
+        {"CMBCATEGORIA", "CATEGORIA :"},   {"CMBGRUPO", "GRUPO :"}, {"CMBTITULO", "TITULO :"},
+    };
+    for (const auto &[combo, legenda] : legendas)
+        if (auto *l = filtros->legenda(QString::fromLatin1(combo))) l->setText(QString::fromLatin1(legenda));
 }
 
 QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }
@@ -59,6 +90,7 @@ void SIS_FRMCSTA_CADASTRO_ESTOQUE::aoEntrarRelatorio() {
     produto->BTAPAGADOR_Click();
     produto->OPTTIPO_SERVICO_Click();
     produto->OPTBUSCA_PNCLIENTE_Click();
+    encherStatusConsulta(CMBSTATUS);
 }
 
 }  // namespace korv

@@ -3,6 +3,8 @@
 // report starts with service products and the client part-number search.
 #include "reports/common/tela_relatorio.h"
 
+class QComboBox;
+
 namespace korv {
 
 class FiltrosEstoque;
@@ -18,6 +20,9 @@ public:
     PainelProduto *produto;
     FiltrosEstoque *filtros;  // the stock listing's pages, filled by nothing here
     QString LBLSPS;           // hidden label: the chosen status code
+    // Under the product block: the fiscal situation (filled by nothing) and
+    // the status filter.
+    QComboBox *CMBREGIAO, *CMBSTATUS;
 
 protected:
     void aoEntrarRelatorio() override;

@@ -1,10 +1,17 @@
 #include "queries/consulta_servico.h"
 
+#include "core/combos.h"
 #include "reports/common/filtros_servico.h"
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
+#include "ui/kit.h"
+#include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,16 +31,22 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.locaisFixos.insert(QStringLiteral("OPTTIPO_SERVICO_Click"), p.prefixoErro + QStringLiteral("0012"));
     p.nomesRecordados.insert(QStringLiteral("LBLMSELFILTRO_Click"), QStringLiteral("LBLMSELFILTRO_Click "));
     p.nomesRecordados.insert(QStringLiteral("LBLMCSTCODIGO_Click"), QStringLiteral("LBLMCSTCODIGO_Click "));
-    // Six pages: search, details, fiscal and information (never shown), the
-    // grouping page that the views show and hide, the result.
+    // Six pages: search, details, fiscal (never shown), information (shown
+    // by the synthetic view, which brings it forward under the pending-items
+    // process; the analytic view hides it), the grouping page, shown with the
+    // report mode and its frame by the synthetic view, the result.
     p.abas = abas;
     p.paginasExtras = paginas;
     p.paginasExtras[1].oculta = true;
-    p.paginasExtras[2].oculta = true;
     p.paginaAgrupamento = 4;
     p.paginaResultado = 5;
+    p.paginaDasVisoes = 3;
+    // The result page shows, empty, with the report mode; a filter change
+    // hides the fiscal page (never shown) and leaves it.
+    p.resultadoAoEntrar = true;
+    p.paginaDaAtualizacao = 2;
     p.seletorEntidade = false;
-    p.agrupamentoAoEntrar = false;
+    p.agrupamentoAoEntrar = true;
     p.analiticoEscondeAgrupamento = true;
     p.sinteticoMudaPagina = true;
     p.avisoAgrupamentoRazao = false;
@@ -86,6 +99,37 @@ QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QSt
     return chave;
 }
 
+void encherStatusConsulta(QComboBox *status) {
+    if (status->count() > 0) return;
+    CARREGAR_COMBO(status, QStringLiteral("ztr_status_relderec"), QStringLiteral("STATUS"));
+    // Filled, no status is chosen yet: the box shows none.
+    status->setCurrentIndex(-1);
+}
+
+void ligarStatusConsulta(TelaRelatorio &tela, QComboBox *status, QString &sps) {
+    QObject::connect(status, &QComboBox::activated, &tela, [&tela, status, &sps](int) {
+        tela.rotina("CMBSTATUS_Click", [&] {
+            sps = QString::number(BUSCAR_CODIGO(status->currentText(), QStringLiteral("ztr_status_relderec"),
+                                                QStringLiteral("STATUS"), QStringLiteral("SPS")));
+            // A status that filters the search is no grouping of it.
+            tela.CHKAGRP_STATUS->setChecked(false);
+            tela.CHKAGRP_STATUS->hide();
+            tela.ATUALIZAR_PESQUISA();
+        });
+    });
+}
+
+// The two reports whose date basis is fixed take the sector frame away; it
+// stays away until the screen is opened again.
+void SIS_FRMCSTA_CADASTRO_SERVICO::aoEntrarRelatorio() {
+    const QString relatorio = CMBOPCAO->currentText();
+    if ((LBLPSE == QLatin1String("2801") && relatorio == QLatin1String("A05-PRENOTAS EMITIDAS-ANALITICO")) ||
+        (LBLPSE != QLatin1String("2801") && CMBSEL->currentText() == QLatin1String("B-EMBALAGEM") &&
+         relatorio == QLatin1String("B05-CONTROLE DE RME")))
+        filtros->FRADEPTO_SETOR->hide();
+    encherStatusConsulta(CMBSTATUS);
+}
+
 QString SIS_FRMCSTA_CADASTRO_SERVICO::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }
 
 SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(perfilConsultaServico()) {
@@ -94,6 +138,25 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     adicionarNaPesquisa(filtros->FRAFORMA_PRODUTO);
     adicionarNaPesquisa(filtros->FRADEPTO_SETOR);
     adicionarNaPesquisa(filtros->FRAFORMACODIGO);
+    // This screen's own sector and bar-code frames: one sector list, picked
+    // from its list only, under "DEPARTAMENTO "; the two bar codes above the
+    // part number. Nothing fills them here.
+    filtros->FRADEPTO_SETOR->setTitle(QStringLiteral("DEPARTAMENTO "));
+    filtros->mostrarNivel(QStringLiteral("CMBNOME_DEPTO"), false);
+    if (auto *l = filtros->legenda(QStringLiteral("CMBNOME_SETOR"))) l->setText(QStringLiteral("SETOR"));
+    if (QComboBox *c = filtros->combo(QStringLiteral("CMBNOME_SETOR"))) c->lineEdit()->setReadOnly(true);
+    if (QGridLayout *g = filtros->grade(QStringLiteral("FRAFORMACODIGO"))) {
+        const int linha = g->rowCount();
+        g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEAN", QStringLiteral("CODIGO BARRA cEAN:")), linha, 0);
+        g->addWidget(kit::caixa(filtros->FRAFORMACODIGO, "Text1"), linha, 1, 1, 2);
+        g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEANTRIB", QStringLiteral("CODIGO BARRA cEAN TRIB:")),
+                     linha + 1, 0);
+        g->addWidget(kit::caixa(filtros->FRAFORMACODIGO, "Text2"), linha + 1, 1, 1, 2);
+    }
+    CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
+    if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))
+        l->setText(QStringLiteral("STATUS DO SISTEMA KORVANDE-STATUS DEREC"));
+    ligarStatusConsulta(*this, CMBSTATUS, LBLSPS);
 }
 
 }  // namespace korv

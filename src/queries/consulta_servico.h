@@ -7,6 +7,8 @@
 #include "queries/consulta_perfil.h"
 #include "reports/common/tela_relatorio.h"
 
+class QComboBox;
+
 namespace korv {
 
 class FiltrosServico;
@@ -27,6 +29,14 @@ PainelProduto *blocoProdutoConsulta(TelaRelatorio &tela);
 // grouping key becomes "+RAZAO", "+STATUS" by the grouping boxes.
 QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QString &sps);
 
+// The status filter of the services and stock queries: its list, the
+// statuses of the receipts and repairs process, is filled on entering a
+// report while it is empty; a choice keeps the status's code in the
+// screen's LBLSPS, takes the status off the grouping boxes and offers the
+// search again.
+void ligarStatusConsulta(TelaRelatorio &tela, QComboBox *status, QString &sps);
+void encherStatusConsulta(QComboBox *status);
+
 class SIS_FRMCSTA_CADASTRO_SERVICO : public TelaRelatorio {
     Q_OBJECT
 public:
@@ -35,8 +45,10 @@ public:
 
     PainelProduto *produto;
     FiltrosServico *filtros;  // the service listing's frames, filled by nothing here
+    QComboBox *CMBSTATUS;     // the status filter, on the information page
 
 protected:
+    void aoEntrarRelatorio() override;
     QString chaveRelatorio() override;
 };
 

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QComboBox>
+#include <QTest>
 
 #include <vector>
 
@@ -49,6 +51,9 @@ struct MembroCadastro {
     // A report of the member's operation whose choice offers the search at once.
     const char *relatorio = "45-PENDENCIAS COM O SERVIÇO";
     int paginas = 3;  // pages of the tab strip in the report mode
+    // The result page shows, empty, with the report mode and stays after a
+    // search; false: it stays hidden until a load.
+    bool resultado = false;
     // The refusal of the synthetic view with no grouping box ticked.
     const char *semAgrupamento =
         "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL "
@@ -68,10 +73,10 @@ const std::vector<MembroCadastro> &membros() {
         // The services and stock queries, on the six-page layouts.
         {"MNUCSTACADSERV", perfilConsultaServico, aberta<SIS_FRMCSTA_CADASTRO_SERVICO>,
          fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>, "RELATORIOS CADASTRO SERVICO", "CONSULTA DO CADASTRO DE SERVIÇO",
-         "CONSULTA CADSERVICO", 726, " CODIGO S712124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6},
+         "CONSULTA CADSERVICO", 726, " CODIGO S712124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6, true},
         {"MNUCSTACADESTQ", perfilConsultaEstoque, aberta<SIS_FRMCSTA_CADASTRO_ESTOQUE>,
          fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>, "CONSULTA CADASTRO ESTOQUE", "CONSULTA DO CADASTRO ESTOQUE",
-         "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6},
+         "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6, true},
 
         // The administration, commerce and purchasing queries, on the three-page template.
         {"MNUCSTAADM", perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, fecharTela<SIS_FRMCSTA_CADASTRO_ADM>,
@@ -164,7 +169,7 @@ TEST_P(ConsultasCadastro, EachOpensFromItsEntryWithItsIdentityAndModes) {
         EXPECT_TRUE(t.TABGERAL->isVisible());
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
         EXPECT_EQ(t.TABGERAL->Tab(), 0);
-        EXPECT_FALSE(t.TABGERAL->TabVisible(p.paginaResultado));
+        EXPECT_EQ(t.TABGERAL->TabVisible(p.paginaResultado), m.resultado);
         EXPECT_TRUE(t.FRADATAS->isVisible());
         EXPECT_TRUE(dlg->textos().isEmpty());
 
@@ -212,7 +217,7 @@ TEST_P(ConsultasCadastro, TheSearchChecksAndLoadsNothing) {
         EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
         EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Cancelar"_s, u"&Ajuda"_s, u"&Sair"_s}));
         EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
-        EXPECT_FALSE(t.TABGERAL->TabVisible(m.perfil().paginaResultado));
+        EXPECT_EQ(t.TABGERAL->TabVisible(m.perfil().paginaResultado), m.resultado);
         EXPECT_FALSE(t.FRARESULTADO->isVisible());
     }
 }
@@ -245,6 +250,92 @@ TEST_P(ConsultasCadastro, TheHelpButtonOpensTheHubOrDoesNothing) {
         EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nomeTela));
         EXPECT_TRUE(dlg->textos().isEmpty());
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    }
+}
+
+// Typed keys: a letter typed into the operations combo shows in upper case
+// and starts nothing (only a choice from its list does); the report, period
+// kind and ordering combos take no typed character.
+TEST_P(ConsultasCadastro, TypedKeysStartNothingAndTheChoiceCombosTakeNone) {
+    for (const MembroCadastro &m : membros()) {
+        SCOPED_TRACE(m.nomeTela);
+        TelaRelatorio &t = abrir(m);
+        t.CMBSEL->setFocus();
+        QTest::keyClicks(t.CMBSEL, u"a"_s);
+        EXPECT_EQ(t.CMBSEL->currentText(), u"A"_s);
+        QTest::keyClick(t.CMBSEL, Qt::Key_Return);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_FALSE(t.CMBOPCAO->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+
+        TelaRelatorio &r = relatorio(m);
+        QList<QComboBox *> escolhas{r.CMBOPCAO, r.CMBDATA, r.CMBORDENAR};
+        if (r.FRARAZAOSOCIAL->isVisible()) escolhas << r.CMBTIPORAZAO;  // the entity picker's kinds
+        for (QComboBox *c : escolhas) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->currentText();
+            QTest::keyClicks(c, u"x1"_s);
+            EXPECT_EQ(c->currentText(), antes);
+        }
+        EXPECT_EQ(r.FRARAZAOSOCIAL->isVisible(), m.paginas == 3);
+        EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}
+
+// The location code and recorded name of every routine of the
+// administration, commerce and purchasing queries: the member's prefix and
+// the routine's three digits, the report list's filler under the report
+// combo's name, the entity grouping guard under the name each records; the
+// purchasing query has no help handler and so no code for it.
+TEST_P(ConsultasCadastro, TheEntityPickerMembersRecordEachRoutinesCodeAndName) {
+    struct Caso {
+        const char *rotina, *numero, *nome;
+    };
+    const Caso casos[] = {
+        {"IDENTIFICAR_FORMULARIO", "001", "IDENTIFICAR_FORMULARIO"},
+        {"INICIAR_TELA", "002", "INICIAR_TELA"},
+        {"LIMPAR_CAMPOS", "003", "LIMPAR_CAMPOS"},
+        {"PREPARAR_RELATORIO", "004", "CMBOPCAO_Click"},
+        {"MSKDATAINICIO_KeyPress", "004", "MSKDATAINICIO_KeyPress"},
+        {"MOSTRAR_BOTOES", "005", "MOSTRAR_BOTOES"},
+        {"MOSTRAR_OBJETOS", "006", "MOSTRAR_OBJETOS"},
+        {"CONSISTE", "007", "CONSISTE"},
+        {"BTPESQUISAR_Click", "008", "BTPESQUISAR_Click"},
+        {"CMBFILTRO_Click", "014", "CMBFILTRO_Click"},
+        {"CMBORDENAR_Click", "034", "CMBORDENAR_Click"},
+        {"BTCANCELAR_Click", "039", "BTCANCELAR_Click"},
+        {"BtImp_Click", "040", "BtImp_Click"},
+        {"IMPRESSAO", "041", "IMPRESSAO"},
+        {"BtSair_Click", "042", "BtSair_Click"},
+        {"CMBOPCAO_Click", "044", "CMBOPCAO_Click"},
+        {"CMBDATA_Click", "104", "CMBDATA_Click"},
+        {"LBLTIPORS_Click", "111", "LBLTIPORS_Click"},
+        {"CMBRAZAOSOCIAL_Click", "112", "CMBRAZAOSOCIAL_Click"},
+        {"LBLRAZAOSOCIAL_Click", "113", "LBLRAZAOSOCIAL_Click"},
+        {"CMBSEL_Click", "124", "CMBSEL_Click"},
+        {"CONSISTE_TEMPO", "125", "CONSISTE_TEMPO"},
+        {"IDENTIFICAR_RELATORIO", "146", "IDENTIFICAR_RELATORIO"},
+        {"OPTANALITICO_Click", "147", "OPTANALITICO_Click"},
+        {"OPTSINTETICO_Click", "148", "OPTSINTETICO_Click"},
+        {"ATUALIZAR_PESQUISA", "152", "ATUALIZAR_PESQUISA"},
+    };
+    for (const MembroCadastro &m : membros()) {
+        if (m.paginas != 3) continue;
+        const PerfilRelatorio &p = m.perfil();
+        const QString prefixo = QString::fromLatin1(m.falha).mid(8, 4);
+        SCOPED_TRACE(m.nomeTela);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.rotina);
+            const QString r = QString::fromLatin1(c.rotina);
+            EXPECT_EQ(p.local(r), prefixo + QString::fromLatin1(c.numero));
+            EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
+        }
+        const QString guarda = u"CHKAGRP_RAZAO_LostFocus"_s;
+        EXPECT_EQ(p.local(guarda), prefixo + u"143"_s);
+        EXPECT_EQ(p.nomeRecordado(guarda), &p == &perfilConsultaAdm() ? u"RELATORIO_PDCIAFISCAL_RS"_s : guarda);
+        EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), m.ajuda);
+        if (m.ajuda) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), prefixo + u"011"_s);
     }
 }
 

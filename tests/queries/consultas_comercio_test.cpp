@@ -36,7 +36,7 @@ TelaRelatorio *aberta() {
 const Membro membros[] = {
     {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS"},
     {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus"},
-    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "RELATORIO_PDCIAFISCAL_RS"},
+    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus"},
 };
 
 const QString PENDENCIAS = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;

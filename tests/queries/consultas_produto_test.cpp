@@ -7,6 +7,8 @@
 #include "queries/consulta_estoque.h"
 #include "queries/consulta_servico.h"
 #include "queries/ligar.h"
+#include "reports/common/filtros_estoque.h"
+#include "reports/common/filtros_servico.h"
 #include "reports/common/painel_produto.h"
 #include "reports/relatorios_fixture.h"
 #include "platform/flexgrid.h"
@@ -14,6 +16,7 @@
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,7 +186,7 @@ TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
             EXPECT_TRUE(FLAG_CONSISTE.isEmpty());
             EXPECT_FALSE(t.BTPESQUISAR->isVisible());
             EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
-            EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+            EXPECT_TRUE(t.TABGERAL->TabVisible(5)) << "the result page stays, empty";
             EXPECT_FALSE(t.BtImp->isVisible());
             EXPECT_FALSE(t.BTEXCEL->isVisible());
         }
@@ -197,9 +200,11 @@ TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
 }
 
 // The six pages as the report mode shows them, and the view options acting
-// on the grouping page: the analytic view hides it, the synthetic view shows
-// it (and, under the pending-items process, brings it forward); a synthetic
-// search needs a ticked box. A click on "OPÇÃO DE FILTRO" clears the period.
+// on the information page and the grouping frame: the grouping page shows
+// with the report mode, the analytic view hides the information page and
+// the frame, the synthetic view shows both (and, under the pending-items
+// process, brings the information page forward); a synthetic search needs a
+// ticked box. A click on "OPÇÃO DE FILTRO" clears the period.
 TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
     for (const MembroProduto &m : membrosProduto) {
         const PerfilRelatorio &p = m.perfil();
@@ -207,15 +212,24 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
         for (bool pendencias : {false, true}) {
             TelaRelatorio &t = relatorio(p, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, pendencias);
             for (int i = 0; i < 6; ++i) EXPECT_EQ(t.TABGERAL->TabCaption(i), m.abas[i]);
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4], m.abas[5]}));
             EXPECT_EQ(t.TABGERAL->Tab(), 0);
             EXPECT_TRUE(t.OPTANALITICO->isChecked());
             EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
 
             t.OPTSINTETICO_Click();
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[3], m.abas[4], m.abas[5]}));
             EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
-            EXPECT_EQ(t.TABGERAL->Tab(), pendencias ? 4 : 0);
+            EXPECT_EQ(t.TABGERAL->Tab(), pendencias ? 3 : 0);
+            if (pendencias) {
+                // The information page in front shows its fields.
+                EXPECT_TRUE(t.TABGERAL->currentWidget()->isVisible());
+                EXPECT_FALSE(t.TABGERAL->currentWidget()->findChildren<QComboBox *>().isEmpty());
+                bool algumVisivel = false;
+                for (QComboBox *c : t.TABGERAL->currentWidget()->findChildren<QComboBox *>())
+                    algumVisivel = algumVisivel || c->isVisible();
+                EXPECT_TRUE(algumVisivel);
+            }
             for (QCheckBox *c : t.FRAAGRUPAMENTO->findChildren<QCheckBox *>()) c->setChecked(false);
             t.CHKAGRP_UF->setChecked(true);
             dlg->limpar();
@@ -232,7 +246,9 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
             EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 
             t.OPTANALITICO_Click();
-            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1]}));
+            EXPECT_EQ(abasVisiveis(t), (QStringList{m.abas[0], m.abas[1], m.abas[4], m.abas[5]}));
+            // The result page stays, empty, after the search and a filter change.
+            EXPECT_TRUE(t.GRIDDADOS->isHidden() || t.GRIDDADOS->Rows() <= 1);
             EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
             EXPECT_TRUE(t.CHKAGRP_STATUS->isChecked());
             if (!pendencias) continue;
@@ -248,6 +264,8 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
             EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
             EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
             EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+            EXPECT_TRUE(t.TABGERAL->TabVisible(5));
+            EXPECT_FALSE(t.TABGERAL->TabVisible(2));
             dlg->limpar();
             t.BTPESQUISAR_Click();
             EXPECT_TRUE(dlg->textos().isEmpty());
@@ -283,6 +301,184 @@ TEST_P(ConsultasProduto, AFailingLookUpIsRecordedUnderTheScreensOwnCode) {
         const QString esperado = u" CODIGO "_s + QString::fromLatin1(m.prefixo) + u"007 -EXIBIR_TELA_PRODUTO#"_s;
         EXPECT_TRUE(dlg->textos()[0].contains(esperado)) << dlg->textos()[0].toStdString();
     }
+}
+
+// The status filter: its list comes from the statuses of the receipts and
+// repairs process; a choice keeps the status's code, takes the status off
+// the grouping boxes and offers the search again, and its code goes into
+// the report key. The services query keeps it on the information page under
+// its long caption, the stock query under the product block.
+TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (210, 'EM REPARO', 'E')");
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (120, 'AGUARDANDO', 'E')");
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (900, 'ENCERRADO', 'C')");
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        const bool estoque = &p == &perfilConsultaEstoque();
+        TelaRelatorio &t = relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+        QComboBox *status = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->CMBSTATUS
+                                    : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->CMBSTATUS;
+        QString &sps = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->LBLSPS
+                               : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->LBLSPS;
+        EXPECT_EQ(itens(status), (QStringList{u"AGUARDANDO"_s, u"EM REPARO"_s}));
+        EXPECT_TRUE(status->currentText().isEmpty()) << "no status is chosen until the user picks one";
+        if (estoque) {
+            EXPECT_TRUE(status->isVisible());
+            QWidget *linha = status->parentWidget();
+            EXPECT_EQ(linha->findChild<QLabel *>(u"LBLMSTATUS"_s)->text(), u"STATUS KORVANDE"_s);
+            EXPECT_EQ(linha->findChild<QLabel *>(u"LBLMSETSERV"_s)->text(), u"SITUAÇÃO FISCAL"_s);
+        } else {
+            // On the information page, which the synthetic view shows.
+            QWidget *pagina = t.TABGERAL->widget(3);
+            EXPECT_FALSE(status->isVisibleTo(pagina) && t.TABGERAL->TabVisible(3));
+            t.OPTSINTETICO_Click();
+            EXPECT_TRUE(t.TABGERAL->TabVisible(3));
+            EXPECT_TRUE(status->isVisibleTo(pagina));
+            bool legenda = false;
+            for (QLabel *l : pagina->findChildren<QLabel *>())
+                legenda = legenda || (l->isVisibleTo(pagina) && l->text() == u"STATUS DO SISTEMA KORVANDE-STATUS DEREC"_s);
+            EXPECT_TRUE(legenda);
+        }
+        t.CHKAGRP_STATUS->setChecked(true);
+        t.BTPESQUISAR->hide();
+        t.BtImp->show();
+        escolher(status, u"EM REPARO"_s);
+        EXPECT_EQ(sps, u"210"_s);
+        EXPECT_FALSE(t.CHKAGRP_STATUS->isChecked());
+        EXPECT_TRUE(t.CHKAGRP_STATUS->isHidden());
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+        EXPECT_FALSE(t.BtImp->isVisible());
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_RELATORIO, u"+STATUS"_s);
+
+        // Another report keeps the list and the code until the next choice.
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_EQ(itens(status), (QStringList{u"AGUARDANDO"_s, u"EM REPARO"_s}));
+        EXPECT_EQ(sps, u"210"_s);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}
+
+// The location code and recorded name of every routine of the two screens:
+// the screen's prefix and the routine's three digits (the shared numbers
+// included), the eight-character code of the service-type option, and the
+// names recorded with a trailing blank or under another routine's name.
+TEST_P(ConsultasProduto, EachRoutineRecordsItsOwnCodeAndName) {
+    struct Caso {
+        const char *rotina, *numero, *nome;
+    };
+    const Caso casos[] = {
+        {"IDENTIFICAR_FORMULARIO", "001", "IDENTIFICAR_FORMULARIO"},
+        {"INICIAR_TELA", "002", "INICIAR_TELA"},
+        {"LIMPAR_CAMPOS", "003", "LIMPAR_CAMPOS"},
+        {"PREPARAR_RELATORIO", "004", "CMBOPCAO_Click"},
+        {"BtSair_Click", "042", "BtSair_Click"},
+        {"MOSTRAR_BOTOES", "005", "MOSTRAR_BOTOES"},
+        {"MOSTRAR_OBJETOS", "006", "MOSTRAR_OBJETOS"},
+        {"BTAJUDA_Click", "011", "BTAJUDA_Click"},
+        {"BTCANCELAR_Click", "039", "BTCANCELAR_Click"},
+        {"CMBOPCAO_Click", "044", "CMBOPCAO_Click"},
+        {"CMBSEL_Click", "124", "CMBSEL_Click"},
+        {"CONSISTE", "007", "CONSISTE"},
+        {"BTPESQUISAR_Click", "008", "BTPESQUISAR_Click"},
+        {"CONSISTE_TEMPO", "125", "CONSISTE_TEMPO"},
+        {"MSKDATAINICIO_KeyPress", "004", "MSKDATAINICIO_KeyPress"},
+        {"LBLMSELFILTRO_Click", "011", "LBLMSELFILTRO_Click "},
+        {"CMBDATA_Click", "104", "CMBDATA_Click"},
+        {"ATUALIZAR_PESQUISA", "152", "ATUALIZAR_PESQUISA"},
+        {"CMBSTATUS_Click", "178", "CMBSTATUS_Click"},
+        {"TXTPNCLIENTE_KeyPress", "006", "TXTPNCLIENTE_KeyPress"},
+        {"EXIBIR_TELA_PRODUTO", "007", "EXIBIR_TELA_PRODUTO"},
+        {"OPTBUSCA_CODIGO_Click", "008", "OPTBUSCA_CODIGO_Click"},
+        {"BTCSTPRODUTO_Click", "009", "BTCSTPRODUTO_Click"},
+        {"OPTBUSCA_NOME_Click", "009", "OPTBUSCA_NOME_Click"},
+        {"LBLMCSTCODIGO_Click", "010", "LBLMCSTCODIGO_Click "},
+        {"OPTBUSCA_PNCLIENTE_Click", "010", "OPTBUSCA_PNCLIENTE_Click"},
+        {"TXTCODPECA_KeyPress", "012", "TXTCODPECA_KeyPress"},
+        {"BTAPAGADOR_Click", "013", "BTAPAGADOR_Click"},
+        {"OPTTIPO_COMERCIO_Click", "011", "OPTTIPO_COMERCIO_Click"},
+        {"OPTTIPO_SERVICO_Click", "0012", "OPTTIPO_SERVICO_Click"},
+        {"CMBFILTRO_Click", "014", "CMBFILTRO_Click"},
+        {"Label1_Click", "017", "Label1_Click"},
+        {"CMBORDENAR_Click", "034", "CMBORDENAR_Click"},
+        {"OPTANALITICO_Click", "147", "OPTANALITICO_Click"},
+        {"OPTSINTETICO_Click", "148", "OPTSINTETICO_Click"},
+        {"BtImp_Click", "040", "BtImp_Click"},
+        {"IMPRESSAO", "041", "IMPRESSAO"},
+        {"IDENTIFICAR_RELATORIO", "146", "IDENTIFICAR_RELATORIO"},
+    };
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(p.nomeTela.toStdString() + " " + c.rotina);
+            const QString r = QString::fromLatin1(c.rotina);
+            EXPECT_EQ(p.local(r), QString::fromLatin1(m.prefixo) + QString::fromLatin1(c.numero));
+            EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
+        }
+    }
+}
+
+// The services query's own search-page frames: one sector list under
+// "DEPARTAMENTO " that takes no typed key, the two bar-code boxes beside the
+// part number; the prenotes report of process 2801 takes the sector frame
+// away until the screen is opened again.
+TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorAndBarCodeFrames) {
+    const PerfilRelatorio &p = perfilConsultaServico();
+    TelaRelatorio &t = relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+    auto *s = Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe();
+    QGroupBox *setor = s->filtros->FRADEPTO_SETOR;
+    EXPECT_EQ(setor->title(), u"DEPARTAMENTO "_s);
+    EXPECT_TRUE(setor->isVisible());
+    QStringList legendas;
+    for (QLabel *l : setor->findChildren<QLabel *>())
+        if (l->isVisible()) legendas << l->text();
+    EXPECT_EQ(legendas, QStringList{u"SETOR"_s});
+    QComboBox *cmbSetor = s->filtros->combo(u"CMBNOME_SETOR"_s);
+    ASSERT_NE(cmbSetor, nullptr);
+    EXPECT_TRUE(cmbSetor->isVisible());
+    QTest::keyClicks(cmbSetor, u"x"_s);
+    EXPECT_TRUE(cmbSetor->currentText().isEmpty());
+    QStringList codigos;
+    for (QLabel *l : s->filtros->FRAFORMACODIGO->findChildren<QLabel *>())
+        if (l->isVisible()) codigos << l->text();
+    EXPECT_TRUE(codigos.contains(u"CODIGO BARRA cEAN:"_s)) << codigos.join(u'|').toStdString();
+    EXPECT_TRUE(codigos.contains(u"CODIGO BARRA cEAN TRIB:"_s));
+    EXPECT_TRUE(codigos.contains(u"PARTN"_s));
+    for (const char *n : {"Text1", "Text2"}) {
+        auto *c = s->filtros->FRAFORMACODIGO->findChild<QLineEdit *>(QString::fromLatin1(n));
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_TRUE(c->isVisible());
+    }
+
+    // The prenotes report of process 2801, in the screen's procedure.
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (2801, ?, 'A-PRENOTAS', 'E')",
+        {t.LBLPRC.toInt()});
+    sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (905, "
+        "'A05-PRENOTAS EMITIDAS-ANALITICO', 'E')");
+    sql("INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (2801, 905, 'E')");
+    t.BTCANCELAR_Click();
+    escolher(t.CMBSEL, u"A-PRENOTAS"_s);
+    escolher(t.CMBOPCAO, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(itens(t.CMBFILTRO), QStringList{u"DATA EMISSÃO"_s});
+    EXPECT_FALSE(t.CMBFILTRO->isEnabled());
+    EXPECT_TRUE(setor->isHidden());
+    escolher(t.CMBSEL, p.processos.value(0).second);
+    escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+    EXPECT_TRUE(setor->isHidden()) << "until the screen is opened again";
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// The stock query's "Busca e Pesquisa" page under its own captions.
+TEST_P(ConsultasProduto, TheStockQueryCaptionsItsAttributePage) {
+    relatorio(perfilConsultaEstoque(), u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+    auto *f = Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->filtros;
+    QStringList legendas;
+    for (const char *c : {"CMBESTOQUE", "CMBFABRICANTE", "CMBMARCA", "CMBMODELO", "CMBCATEGORIA", "CMBGRUPO", "CMBTITULO"})
+        legendas << f->legenda(QString::fromLatin1(c))->text();
+    EXPECT_EQ(legendas, (QStringList{u"ESTOQUE"_s, u"FABRICANTE :"_s, u"MARCA :"_s, u"MODELO :"_s, u"CATEGORIA :"_s,
+                                     u"GRUPO :"_s, u"TITULO :"_s}));
 }
 
 // The print press records its keys: the chosen product and status in the

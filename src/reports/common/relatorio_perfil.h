@@ -160,6 +160,15 @@ struct PerfilRelatorio {
     // The analytic option hides the grouping page and frame; the synthetic
     // option refills the lists as the analytic one does.
     bool analiticoEscondeAgrupamento = false;
+    // The page whose tab the two views hide and show, when it is not the
+    // grouping page (which then shows with the report mode): the report
+    // mode shows its frames and leaves its tab to the views.
+    int paginaDasVisoes = -1;
+    int paginaVisoes() const { return paginaDasVisoes < 0 ? paginaAgrupamento : paginaDasVisoes; }
+    // The report mode shows the result page (empty until a load), and a
+    // change of the filters hides this page instead (-1: the result page).
+    bool resultadoAoEntrar = false;
+    int paginaDaAtualizacao = -1;
     bool sinteticoRefazListas = true;
     // The user's click on a view option keeps what was chosen in a list that
     // it would fill again with the same items (the date basis with its

@@ -228,7 +228,7 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
         for (int i = 0; i < m_p.paginasExtras.size(); ++i) {
             const PaginaRelatorio &pg = m_p.paginasExtras[i];
             if (pg.oculta || (!pg.pse.isEmpty() && pg.pse != LBLPSE)) continue;
-            TABGERAL->setTabVisible(1 + i, true);
+            if (m_p.paginaDasVisoes != 1 + i) TABGERAL->setTabVisible(1 + i, true);
             if (auto *q = quadroDaTela(pg.quadro)) q->show();
             if (TabStrip *t = abasInternas(pg.abas)) {
                 t->show();
@@ -238,6 +238,7 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
             }
         }
         if (m_p.agrupamentoAoEntrar) TABGERAL->setTabVisible(m_p.paginaAgrupamento, true);
+        if (m_p.resultadoAoEntrar) TABGERAL->setTabVisible(m_p.paginaResultado, true);
         aoEntrarRelatorio();
         TABGERAL->setTab(0);
         aplicarBaseFixa();
@@ -502,7 +503,7 @@ void TelaRelatorio::OPTANALITICO_Click() {
     rotina("OPTANALITICO_Click", [this] {
         OPTANALITICO->setChecked(true);
         if (m_p.analiticoEscondeAgrupamento) {
-            TABGERAL->setTabVisible(m_p.paginaAgrupamento, false);
+            TABGERAL->setTabVisible(m_p.paginaVisoes(), false);
             FRAAGRUPAMENTO->hide();
         }
         if (m_p.analiticoEscondeQuadro) FRAAGRUPAMENTO->hide();
@@ -513,14 +514,14 @@ void TelaRelatorio::OPTANALITICO_Click() {
 void TelaRelatorio::OPTSINTETICO_Click() {
     rotina("OPTSINTETICO_Click", [this] {
         OPTSINTETICO->setChecked(true);
-        TABGERAL->setTabVisible(m_p.paginaAgrupamento, true);
+        TABGERAL->setTabVisible(m_p.paginaVisoes(), true);
         FRAAGRUPAMENTO->show();
         if (!m_p.sinteticoRefazListas) return;
         bool comListas = false;
         for (const PresetVisao &v : m_p.visoes)
             if (v.pse.isEmpty() || v.pse == LBLPSE) comListas = true;
         if (!comListas) return;
-        if (m_p.sinteticoMudaPagina) TABGERAL->setTab(m_p.paginaAgrupamento);
+        if (m_p.sinteticoMudaPagina) TABGERAL->setTab(m_p.paginaVisoes());
         preencherListas();
     });
 }
@@ -554,7 +555,7 @@ void TelaRelatorio::ATUALIZAR_PESQUISA() {
         BTPESQUISAR->show();
         BtImp->hide();
         BTEXCEL->hide();
-        TABGERAL->setTabVisible(m_p.paginaResultado, false);
+        TABGERAL->setTabVisible(m_p.paginaDaAtualizacao < 0 ? m_p.paginaResultado : m_p.paginaDaAtualizacao, false);
     });
 }
 
