@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <QWidget>
@@ -24,8 +25,19 @@ public:
 protected:
     bool eventFilter(QObject *alvo, QEvent *e) override {
         if (e->type() == QEvent::Polish && alvo->isWidgetType()) {
-            // The wheel alone never gives such a box the focus.
             auto *w = static_cast<QWidget *>(alvo);
+            // A button of the program's screens that a mode hides leaves its
+            // place empty: the others of its row never slide into it. The
+            // toolkit's own dialogs keep their own rule.
+            if (qobject_cast<QPushButton *>(w) &&
+                QByteArray(w->window()->metaObject()->className()).startsWith("korv::")) {
+                QSizePolicy sp = w->sizePolicy();
+                if (!sp.retainSizeWhenHidden()) {
+                    sp.setRetainSizeWhenHidden(true);
+                    w->setSizePolicy(sp);
+                }
+            }
+            // The wheel alone never gives such a box the focus.
             if ((qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)) &&
                 w->focusPolicy() == Qt::WheelFocus)
                 w->setFocusPolicy(Qt::StrongFocus);

@@ -14,7 +14,9 @@ void prepararAplicacao();
 
 // A combo box, spin box or date box takes the mouse wheel only while it has
 // the focus; without it the wheel goes on to what holds the box (a
-// scrolling page scrolls), and the box's value stays as it was.
+// scrolling page scrolls), and the box's value stays as it was. A push
+// button of the program's own windows keeps its place in its row when it
+// is hidden.
 void instalarFiltroDaRoda();
 
 }  // namespace korv

@@ -93,14 +93,11 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
 // The toolbar.
 void SIS_FRMRCFI::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
-    BTCONFIRMAR = new QPushButton(QStringLiteral("Confirmar"), this);
-    BTCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
-    BTSAIR = new QPushButton(QStringLiteral("&Sair"), this);
     barra->addStretch();
-    for (QPushButton *b : {BTCONFIRMAR, BTCANCELAR, BTSAIR}) {
-        b->setAutoDefault(false);
-        barra->addWidget(b);
-    }
+    // Made by the kit: a button the mode hides keeps its place in the row.
+    BTCONFIRMAR = kit::botao(this, "BTCONFIRMAR", QStringLiteral("Confirmar"), {.em = barra});
+    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"), {.em = barra});
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), {.em = barra});
     raiz->addLayout(barra);
 }
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QBrush>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollArea>
@@ -640,4 +642,40 @@ TEST(Aplicacao, LocalPadraoBrasileiro) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", 2.5);
     EXPECT_STREQ(buf, "2.5");
+}
+
+namespace korv::teste {
+// A window of the program's own (its class in the program's namespace).
+class JanelaDeBotoes : public QDialog {
+public:
+    QPushButton *a, *b, *c;
+    JanelaDeBotoes() {
+        auto *l = new QHBoxLayout(this);
+        l->addStretch();
+        a = new QPushButton(QStringLiteral("Confirmar"), this);
+        b = new QPushButton(QStringLiteral("Cancelar"), this);
+        c = new QPushButton(QStringLiteral("Sair"), this);
+        for (QPushButton *p : {a, b, c}) l->addWidget(p);
+        resize(500, 60);
+    }
+};
+}  // namespace korv::teste
+
+// A button of the program's windows made outside the kit keeps its place
+// when a mode hides it; the toolkit's own dialogs are left to their rule.
+TEST(Roda, BotaoEscondidoDasTelasDoProgramaGuardaSeuLugar) {
+    instalarFiltroDaRoda();
+    korv::teste::JanelaDeBotoes j;
+    j.show();
+    QCoreApplication::processEvents();
+    const QRect antes = j.b->geometry();
+    j.a->hide();
+    j.layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.b->geometry(), antes);
+    QDialog alheio;
+    auto *p = new QPushButton(QStringLiteral("X"), &alheio);
+    alheio.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p->sizePolicy().retainSizeWhenHidden());
 }
