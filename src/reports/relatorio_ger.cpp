@@ -17,6 +17,8 @@ PerfilRelatorio criarPerfil() {
     p.prefixoErro = QStringLiteral("S721");
     p.nomesRecordados.insert(QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO"));
     p.chaveSetor = true;
+    p.comboStatus = true;
+    p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);
     // No lost-focus guard on the entity grouping box.
     p.avisoAgrupamentoRazao = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");
