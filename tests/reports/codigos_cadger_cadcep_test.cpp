@@ -1,0 +1,118 @@
+// The error-location code and the recorded name of every routine of the
+// management and postal-code report screens, those of the routines they
+// carry with no control included, as one table over the two profiles.
+#include "reports/common/pendencias.h"
+#include "reports/relatorio_cep.h"
+#include "reports/relatorio_ger.h"
+
+#include <gtest/gtest.h>
+
+using namespace korv;
+
+namespace {
+
+struct Caso {
+    const PerfilRelatorio &(*perfil)();
+    const char *rotina, *codigo, *nome;
+};
+
+TEST(CodigosCadgerCadcep, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
+    const Caso casos[] = {
+        {perfilRelatorioGer, "IDENTIFICAR_FORMULARIO", "S721001", "IDENTIFICAR_FORMULARIO"},
+        {perfilRelatorioGer, "INICIAR_TELA", "S721002", "INICIAR_TELA"},
+        {perfilRelatorioGer, "LIMPAR_CAMPOS", "S721003", "LIMPAR_CAMPOS"},
+        {perfilRelatorioGer, "PREPARAR_RELATORIO", "S721004", "CARREGAR_COMBO_OPCAO"},
+        {perfilRelatorioGer, "MSKDATAINICIO_KeyPress", "S721004", "MSKDATAINICIO_KeyPress"},
+        {perfilRelatorioGer, "MOSTRAR_BOTOES", "S721005", "MOSTRAR_BOTOES"},
+        {perfilRelatorioGer, "MOSTRAR_OBJETOS", "S721006", "MOSTRAR_OBJETOS"},
+        {perfilRelatorioGer, "CONSISTE", "S721007", "CONSISTE"},
+        {perfilRelatorioGer, "BTPESQUISAR_Click", "S721008", "BTPESQUISAR_Click"},
+        {perfilRelatorioGer, "BTAJUDA_Click", "S721011", "BTAJUDA_Click"},
+        {perfilRelatorioGer, "CMBFILTRO_Click", "S721014", "CMBFILTRO_Click"},
+        {perfilRelatorioGer, "CMBORDENAR_Click", "S721034", "CMBORDENAR_Click"},
+        {perfilRelatorioGer, "BTCANCELAR_Click", "S721039", "BTCANCELAR_Click"},
+        {perfilRelatorioGer, "BtImp_Click", "S721040", "BtImp_Click"},
+        {perfilRelatorioGer, "IMPRESSAO", "S721041", "IMPRESSAO"},
+        {perfilRelatorioGer, "BtSair_Click", "S721042", "BTSAIR_Click"},
+        {perfilRelatorioGer, "CMBOPCAO_Click", "S721044", "CMBOPCAO_Click"},
+        {perfilRelatorioGer, "Timer1_Timer", "S721048", "Timer1_Timer"},
+        {perfilRelatorioGer, "CMBDATA_KeyPress", "S721103", "CMBDATA_KeyPress"},
+        {perfilRelatorioGer, "CMBDATA_Click", "S721104", "CMBDATA_Click"},
+        {perfilRelatorioGer, "CMBORDENAR_KeyPress", "S721105", "CMBORDENAR_KeyPress"},
+        {perfilRelatorioGer, "CMBOPCAO_KeyPress", "S721106", "CMBOPCAO_KeyPress"},
+        {perfilRelatorioGer, "CMBTIPORAZAO_KeyPress", "S721110", "CMBTIPORAZAO_KeyPress"},
+        {perfilRelatorioGer, "LBLTIPORS_Click", "S721111", "LBLTIPORS_Click"},
+        {perfilRelatorioGer, "CMBRAZAOSOCIAL_Click", "S721112", "CMBRAZAOSOCIAL_Click"},
+        {perfilRelatorioGer, "LBLRAZAOSOCIAL_Click", "S721113", "LBLRAZAOSOCIAL_Click"},
+        {perfilRelatorioGer, "CMBSEL_Click", "S721124", "CMBSEL_Click"},
+        {perfilRelatorioGer, "CONSISTE_TEMPO", "S721125", "CONSISTE_TEMPO"},
+        {perfilRelatorioGer, "IDENTIFICAR_RELATORIO", "S721146", "IDENTIFICAR_RELATORIO"},
+        {perfilRelatorioGer, "OPTANALITICO_Click", "S721147", "OPTANALITICO_Click"},
+        {perfilRelatorioGer, "OPTSINTETICO_Click", "S721148", "OPTSINTETICO_Click"},
+        {perfilRelatorioGer, "ATUALIZAR_PESQUISA", "S721152", "ATUALIZAR_PESQUISA"},
+        {perfilRelatorioGer, "CMBSTATUS_Click", "S721178", "CMBSTATUS_Click"},
+        {perfilRelatorioCep, "IDENTIFICAR_FORMULARIO", "S710001", "IDENTIFICAR_FORMULARIO"},
+        {perfilRelatorioCep, "INICIAR_TELA", "S710002", "INICIAR_TELA"},
+        {perfilRelatorioCep, "LIMPAR_CAMPOS", "S710003", "LIMPAR_CAMPOS"},
+        {perfilRelatorioCep, "PREPARAR_RELATORIO", "S710004", "CARREGAR_COMBO_OPCAO"},
+        {perfilRelatorioCep, "MSKDATAINICIO_KeyPress", "S710004", "MSKDATAINICIO_KeyPress"},
+        {perfilRelatorioCep, "MOSTRAR_BOTOES", "S710005", "MOSTRAR_BOTOES"},
+        {perfilRelatorioCep, "MOSTRAR_OBJETOS", "S710006", "MOSTRAR_OBJETOS"},
+        {perfilRelatorioCep, "CONSISTE", "S710007", "CONSISTE"},
+        {perfilRelatorioCep, "BTPESQUISAR_Click", "S710008", "BTPESQUISAR_Click"},
+        {perfilRelatorioCep, "BTAJUDA_Click", "S710011", "BTAJUDA_Click"},
+        {perfilRelatorioCep, "CMBFILTRO_Click", "S710014", "CMBFILTRO_Click"},
+        {perfilRelatorioCep, "Label1_Click", "S710017", "Label1_Click"},
+        {perfilRelatorioCep, "CMBORDENAR_Click", "S710034", "CMBORDENAR_Click"},
+        {perfilRelatorioCep, "BTCANCELAR_Click", "S710039", "BTCANCELAR_Click"},
+        {perfilRelatorioCep, "BtImp_Click", "S710040", "BtImp_Click"},
+        {perfilRelatorioCep, "IMPRESSAO", "S710041", "IMPRESSAO"},
+        {perfilRelatorioCep, "BtSair_Click", "S710042", "BTSAIR_Click"},
+        {perfilRelatorioCep, "CMBOPCAO_Click", "S710044", "CMBOPCAO_Click"},
+        {perfilRelatorioCep, "Timer1_Timer", "S710048", "Timer1_Timer"},
+        {perfilRelatorioCep, "CMBDATA_KeyPress", "S710103", "CMBDATA_KeyPress"},
+        {perfilRelatorioCep, "CMBDATA_Click", "S710104", "CMBDATA_Click"},
+        {perfilRelatorioCep, "CMBORDENAR_KeyPress", "S710105", "CMBORDENAR_KeyPress"},
+        {perfilRelatorioCep, "CMBOPCAO_KeyPress", "S710106", "CMBOPCAO_KeyPress"},
+        {perfilRelatorioCep, "CONSISTE_TEMPO", "S710125", "CONSISTE_TEMPO"},
+        {perfilRelatorioCep, "CHKAGRP_RAZAO_LostFocus", "S710143", "RELATORIO_PDCIAFISCAL_RS"},
+        {perfilRelatorioCep, "IDENTIFICAR_RELATORIO", "S710146", "IDENTIFICAR_RELATORIO"},
+        {perfilRelatorioCep, "OPTANALITICO_Click", "S710147", "OPTANALITICO_Click"},
+        {perfilRelatorioCep, "OPTSINTETICO_Click", "S710148", "OPTSINTETICO_Click"},
+        {perfilRelatorioCep, "ATUALIZAR_PESQUISA", "S710152", "ATUALIZAR_PESQUISA"},
+    };
+    for (const auto &c : casos) {
+        const PerfilRelatorio &p = c.perfil();
+        const QString r = QString::fromLatin1(c.rotina);
+        SCOPED_TRACE(p.classe.toStdString() + " " + c.rotina);
+        EXPECT_TRUE(p.conhece(r));
+        EXPECT_EQ(p.local(r).toStdString(), c.codigo);
+        EXPECT_EQ(p.nomeRecordado(r).toStdString(), c.nome);
+    }
+}
+
+TEST(CodigosCadgerCadcep, EachCarriedRoutineRecordsTheCodeAndNameOfItsScreen) {
+    const Caso casos[] = {
+        {perfilRelatorioGer, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"},
+        {perfilRelatorioGer, "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", "S721062", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"},
+        {perfilRelatorioGer, "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA", "S721062", "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"},
+        {perfilRelatorioGer, "RELATORIO_PDCIAREPARO", "S721142", "RELATORIO_PDCIAREPARO"},
+        {perfilRelatorioGer, "RELATORIO_PDCIAFISCALSAIDA_RSNF", "S721173", "RELATORIO_PDCIAFISCALSAIDA_RSNF"},
+        {perfilRelatorioCep, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"},
+        {perfilRelatorioCep, "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", "S710062", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"},
+        {perfilRelatorioCep, "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA", "S710062", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"},
+        {perfilRelatorioCep, "RELATORIO_PDCIAREPARO", "S710142", "RELATORIO_PDCIAREPARO"},
+        {perfilRelatorioCep, "RELATORIO_PDCIAFISCALSAIDA_RSNF", "S710173", "RELATORIO_PDCIAFISCALSAIDA_RSNF"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.rotina) + " " + c.codigo);
+        const VariantePendencias *v = variantePendencias(c.perfil(), QStringLiteral("PDCIA_FISCAL"));
+        ASSERT_TRUE(v);
+        const RotinaVariante *r = v->rotina(c.rotina);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->local.toStdString(), c.codigo);
+        EXPECT_EQ(r->nome.toStdString(), c.nome);
+    }
+}
+
+}  // namespace
