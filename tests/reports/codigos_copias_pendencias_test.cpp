@@ -1,8 +1,9 @@
 // The error-location code and the recorded name of every routine of the
-// management and postal-code report screens, those of the routines they
-// carry with no control included, as one table over the two profiles.
+// management, postal-code and fiscal report screens, those of the routines they
+// carry with no control included, as one table over the three profiles.
 #include "reports/common/pendencias.h"
 #include "reports/relatorio_cep.h"
+#include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_ger.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct Caso {
     const char *rotina, *codigo, *nome;
 };
 
-TEST(CodigosCadgerCadcep, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
+TEST(CodigosCopiasPendencias, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
     const Caso casos[] = {
         {perfilRelatorioGer, "IDENTIFICAR_FORMULARIO", "S721001", "IDENTIFICAR_FORMULARIO"},
         {perfilRelatorioGer, "INICIAR_TELA", "S721002", "INICIAR_TELA"},
@@ -80,6 +81,34 @@ TEST(CodigosCadgerCadcep, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
         {perfilRelatorioCep, "OPTANALITICO_Click", "S710147", "OPTANALITICO_Click"},
         {perfilRelatorioCep, "OPTSINTETICO_Click", "S710148", "OPTSINTETICO_Click"},
         {perfilRelatorioCep, "ATUALIZAR_PESQUISA", "S710152", "ATUALIZAR_PESQUISA"},
+        {perfilRelatorioFiscal, "IDENTIFICAR_FORMULARIO", "S-0718-00001", "IDENTIFICAR_FORMULARIO"},
+        {perfilRelatorioFiscal, "INICIAR_TELA", "S-0718-00002", "INICIAR_TELA"},
+        {perfilRelatorioFiscal, "LIMPAR_CAMPOS", "S-0718-00003", "LIMPAR_CAMPOS"},
+        {perfilRelatorioFiscal, "PREPARAR_RELATORIO", "S-0718-00004", "CMBOPCAO_Click"},
+        {perfilRelatorioFiscal, "MSKDATAINICIO_KeyPress", "S-0718-00004", "MSKDATAINICIO_KeyPress"},
+        {perfilRelatorioFiscal, "MOSTRAR_BOTOES", "S-0718-00005", "MOSTRAR_BOTOES"},
+        {perfilRelatorioFiscal, "MOSTRAR_OBJETOS", "S-0718-00006", "MOSTRAR_OBJETOS"},
+        {perfilRelatorioFiscal, "CONSISTE", "S-0718-00007", "CONSISTE"},
+        {perfilRelatorioFiscal, "BTPESQUISAR_Click", "S-0718-00008", "BTPESQUISAR_Click"},
+        {perfilRelatorioFiscal, "BTAJUDA_Click", "S-0718-00011", "BTAJUDA_Click"},
+        {perfilRelatorioFiscal, "CMBFILTRO_Click", "S-0718-00014", "CMBFILTRO_Click"},
+        {perfilRelatorioFiscal, "CMBORDENAR_Click", "S-0718-00034", "CMBORDENAR_Click"},
+        {perfilRelatorioFiscal, "BTCANCELAR_Click", "S-0718-00039", "BTCANCELAR_Click"},
+        {perfilRelatorioFiscal, "BtImp_Click", "S-0718-00040", "BtImp_Click"},
+        {perfilRelatorioFiscal, "IMPRESSAO", "S-0718-00041", "IMPRESSAO"},
+        {perfilRelatorioFiscal, "BtSair_Click", "S-0718-00042", "BtSair_Click"},
+        {perfilRelatorioFiscal, "CMBOPCAO_Click", "S-0718-00044", "CMBOPCAO_Click"},
+        {perfilRelatorioFiscal, "Timer1_Timer", "S-0718-00048", "Timer1_Timer"},
+        {perfilRelatorioFiscal, "CMBDATA_KeyPress", "S-0718-00103", "CMBDATA_KeyPress"},
+        {perfilRelatorioFiscal, "CMBDATA_Click", "S-0718-00104", "CMBDATA_Click"},
+        {perfilRelatorioFiscal, "CMBORDENAR_KeyPress", "S-0718-00105", "CMBORDENAR_Click"},
+        {perfilRelatorioFiscal, "CMBOPCAO_KeyPress", "S-0718-00106", "CMBOPCAO_KeyPress"},
+        {perfilRelatorioFiscal, "CMBSEL_Click", "S-0718-00124", "CMBSEL_Click"},
+        {perfilRelatorioFiscal, "CONSISTE_TEMPO", "S-0718-00125", "CONSISTE_TEMPO"},
+        {perfilRelatorioFiscal, "IDENTIFICAR_RELATORIO", "S-0718-00146", "IDENTIFICAR_RELATORIO"},
+        {perfilRelatorioFiscal, "OPTANALITICO_Click", "S-0718-00147", "OPTANALITICO_Click"},
+        {perfilRelatorioFiscal, "OPTSINTETICO_Click", "S-0718-00148", "OPTSINTETICO_Click"},
+        {perfilRelatorioFiscal, "ATUALIZAR_PESQUISA", "S-0718-00152", "ATUALIZAR_PESQUISA"},
     };
     for (const auto &c : casos) {
         const PerfilRelatorio &p = c.perfil();
@@ -91,7 +120,7 @@ TEST(CodigosCadgerCadcep, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
     }
 }
 
-TEST(CodigosCadgerCadcep, EachCarriedRoutineRecordsTheCodeAndNameOfItsScreen) {
+TEST(CodigosCopiasPendencias, EachCarriedRoutineRecordsTheCodeAndNameOfItsScreen) {
     const Caso casos[] = {
         {perfilRelatorioGer, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"},
         {perfilRelatorioGer, "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", "S721062", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"},
@@ -103,6 +132,11 @@ TEST(CodigosCadgerCadcep, EachCarriedRoutineRecordsTheCodeAndNameOfItsScreen) {
         {perfilRelatorioCep, "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA", "S710062", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"},
         {perfilRelatorioCep, "RELATORIO_PDCIAREPARO", "S710142", "RELATORIO_PDCIAREPARO"},
         {perfilRelatorioCep, "RELATORIO_PDCIAFISCALSAIDA_RSNF", "S710173", "RELATORIO_PDCIAFISCALSAIDA_RSNF"},
+        {perfilRelatorioFiscal, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S-0718-00061", "'CARREGAR_GRIDPENDENCIA"},
+        {perfilRelatorioFiscal, "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", "S-0718-00062", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"},
+        {perfilRelatorioFiscal, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", "S-0718-00168", "'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA "},
+        {perfilRelatorioFiscal, "RELATORIO_PDCIAREPARO", "S-0718-00142", "RELATORIO_PDCIAREPARO"},
+        {perfilRelatorioFiscal, "RELATORIO_PDCIAFISCALSAIDA_RSNF", "S-0718-00173", "RELATORIO_PDCIAFISCALSAIDA_RSNF"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.rotina) + " " + c.codigo);
