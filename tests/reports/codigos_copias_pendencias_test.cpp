@@ -1,10 +1,12 @@
 // The error-location code and the recorded name of every routine of the
-// management, postal-code and fiscal report screens, those of the routines they
-// carry with no control included, as one table over the three profiles.
+// management, postal-code, fiscal, integrated-management and
+// commercial-area report screens, those of the routines they
+// carry with no control included, as one table over their profiles.
 #include "reports/common/pendencias.h"
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_ger.h"
+#include "reports/relatorio_sgi.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,59 @@ TEST(CodigosCopiasPendencias, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
         {perfilRelatorioFiscal, "OPTANALITICO_Click", "S-0718-00147", "OPTANALITICO_Click"},
         {perfilRelatorioFiscal, "OPTSINTETICO_Click", "S-0718-00148", "OPTSINTETICO_Click"},
         {perfilRelatorioFiscal, "ATUALIZAR_PESQUISA", "S-0718-00152", "ATUALIZAR_PESQUISA"},
+        {perfilRelatorioSgi, "IDENTIFICAR_FORMULARIO", "S719001", "IDENTIFICAR_FORMULARIO"},
+        {perfilRelatorioSgi, "INICIAR_TELA", "S719002", "INICIAR_TELA"},
+        {perfilRelatorioSgi, "LIMPAR_CAMPOS", "S719003", "LIMPAR_CAMPOS"},
+        {perfilRelatorioSgi, "PREPARAR_RELATORIO", "S719004", "CMBOPCAO_Click"},
+        {perfilRelatorioSgi, "MSKDATAINICIO_KeyPress", "S719004", "MSKDATAINICIO_KeyPress"},
+        {perfilRelatorioSgi, "MOSTRAR_BOTOES", "S719005", "MOSTRAR_BOTOES"},
+        {perfilRelatorioSgi, "MOSTRAR_OBJETOS", "S719006", "MOSTRAR_OBJETOS"},
+        {perfilRelatorioSgi, "CONSISTE", "S719007", "CONSISTE"},
+        {perfilRelatorioSgi, "BTPESQUISAR_Click", "S719008", "BTPESQUISAR_Click"},
+        {perfilRelatorioSgi, "CMBFILTRO_Click", "S719014", "CMBFILTRO_Click"},
+        {perfilRelatorioSgi, "CMBORDENAR_Click", "S719034", "CMBORDENAR_Click"},
+        {perfilRelatorioSgi, "BTCANCELAR_Click", "S719039", "BTCANCELAR_Click"},
+        {perfilRelatorioSgi, "BtImp_Click", "S719040", "BtImp_Click"},
+        {perfilRelatorioSgi, "IMPRESSAO", "S719041", "IMPRESSAO"},
+        {perfilRelatorioSgi, "BtSair_Click", "S719042", "BtSair_Click"},
+        {perfilRelatorioSgi, "CMBOPCAO_Click", "S719044", "CMBOPCAO_Click"},
+        {perfilRelatorioSgi, "CMBDATA_KeyPress", "S719103", "CMBDATA_KeyPress"},
+        {perfilRelatorioSgi, "CMBDATA_Click", "S719104", "CMBDATA_Click"},
+        {perfilRelatorioSgi, "CMBORDENAR_KeyPress", "S719105", "CMBORDENAR_KeyPress"},
+        {perfilRelatorioSgi, "CMBOPCAO_KeyPress", "S719106", "CMBOPCAO_KeyPress"},
+        {perfilRelatorioSgi, "CMBSEL_Click", "S719124", "CMBSEL_Click"},
+        {perfilRelatorioSgi, "CONSISTE_TEMPO", "S719125", "CONSISTE_TEMPO"},
+        {perfilRelatorioSgi, "IDENTIFICAR_RELATORIO", "S719146", "IDENTIFICAR_RELATORIO"},
+        {perfilRelatorioSgi, "OPTANALITICO_Click", "S719147", "OPTANALITICO_Click"},
+        {perfilRelatorioSgi, "OPTSINTETICO_Click", "S719148", "OPTSINTETICO_Click"},
+        {perfilRelatorioSgi, "ATUALIZAR_PESQUISA", "S719152", "ATUALIZAR_PESQUISA"},
+        {perfilRelatorioCmer, "IDENTIFICAR_FORMULARIO", "S719001", "IDENTIFICAR_FORMULARIO"},
+        {perfilRelatorioCmer, "INICIAR_TELA", "S719002", "INICIAR_TELA"},
+        {perfilRelatorioCmer, "LIMPAR_CAMPOS", "S719003", "LIMPAR_CAMPOS"},
+        {perfilRelatorioCmer, "PREPARAR_RELATORIO", "S719004", "CMBOPCAO_Click"},
+        {perfilRelatorioCmer, "MSKDATAINICIO_KeyPress", "S719004", "MSKDATAINICIO_KeyPress"},
+        {perfilRelatorioCmer, "MOSTRAR_BOTOES", "S719005", "MOSTRAR_BOTOES"},
+        {perfilRelatorioCmer, "MOSTRAR_OBJETOS", "S719006", "MOSTRAR_OBJETOS"},
+        {perfilRelatorioCmer, "CONSISTE", "S719007", "CONSISTE"},
+        {perfilRelatorioCmer, "BTPESQUISAR_Click", "S719008", "BTPESQUISAR_Click"},
+        {perfilRelatorioCmer, "CMBFILTRO_Click", "S719014", "CMBFILTRO_Click"},
+        {perfilRelatorioCmer, "CMBORDENAR_Click", "S719034", "CMBORDENAR_Click"},
+        {perfilRelatorioCmer, "BTCANCELAR_Click", "S719039", "BTCANCELAR_Click"},
+        {perfilRelatorioCmer, "BtImp_Click", "S719040", "BtImp_Click"},
+        {perfilRelatorioCmer, "IMPRESSAO", "S719041", "IMPRESSAO"},
+        {perfilRelatorioCmer, "BtSair_Click", "S719042", "BtSair_Click"},
+        {perfilRelatorioCmer, "CMBOPCAO_Click", "S719044", "CMBOPCAO_Click"},
+        {perfilRelatorioCmer, "CMBDATA_KeyPress", "S719103", "CMBDATA_KeyPress"},
+        {perfilRelatorioCmer, "CMBDATA_Click", "S719104", "CMBDATA_Click"},
+        {perfilRelatorioCmer, "CMBORDENAR_KeyPress", "S719105", "CMBORDENAR_KeyPress"},
+        {perfilRelatorioCmer, "CMBOPCAO_KeyPress", "S719106", "CMBOPCAO_KeyPress"},
+        {perfilRelatorioCmer, "CMBSEL_Click", "S719124", "CMBSEL_Click"},
+        {perfilRelatorioCmer, "CONSISTE_TEMPO", "S719125", "CONSISTE_TEMPO"},
+        {perfilRelatorioCmer, "IDENTIFICAR_RELATORIO", "S719146", "IDENTIFICAR_RELATORIO"},
+        {perfilRelatorioCmer, "OPTANALITICO_Click", "S719147", "OPTANALITICO_Click"},
+        {perfilRelatorioCmer, "OPTSINTETICO_Click", "S719148", "OPTSINTETICO_Click"},
+        {perfilRelatorioCmer, "ATUALIZAR_PESQUISA", "S719152", "ATUALIZAR_PESQUISA"},
+        {perfilRelatorioCmer, "BTCSTA_CMER_Click", "S719062", "BTCSTA_CMER_Click"},
     };
     for (const auto &c : casos) {
         const PerfilRelatorio &p = c.perfil();

@@ -270,6 +270,24 @@ TEST_P(Membros, TheComboBesideTheSectorCaptionIsTheMembersOwn) {
     }
 }
 
+// The help button opens the help hub under the screen's display name, but
+// on the screens that give it no action it does nothing at all.
+TEST_P(Membros, TheHelpButtonOpensTheHubOrDoesNothing) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        const QByteArray classe(m.classe);
+        const bool nada = classe == "SIS_FRMRELATORIO_CADASTRO_SGI" || classe == "SIS_FRMRELATORIO_CADASTRO_CMER";
+        auto &t = abrir(m);
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM, nada ? QString() : QString::fromUtf8(m.nome));
+        EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nome));
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    }
+}
+
 // The report list failing ends in the error report under the member's code.
 TEST_P(Membros, AFailureIsRecordedUnderTheMembersOwnCode) {
     if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
