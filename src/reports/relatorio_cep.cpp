@@ -17,20 +17,31 @@ PerfilRelatorio criarPerfil() {
     p.prefixoErro = QStringLiteral("S710");
     p.nomesRecordados.insert(QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO"));
     p.nomesRecordados.insert(QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
+    // The handlers that only refuse keys, the help, the user caption, the
+    // timer that nothing starts: their codes as the screen gives them; the
+    // exit records the handler's own spelling.
+    p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("BTAJUDA_Click"), 11},
+                      {QStringLiteral("Label1_Click"), 17},          {QStringLiteral("Timer1_Timer"), 48},
+                      {QStringLiteral("CMBDATA_KeyPress"), 103},     {QStringLiteral("CMBORDENAR_KeyPress"), 105},
+                      {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
+    p.nomesRecordados.insert(QStringLiteral("BtSair_Click"), QStringLiteral("BTSAIR_Click"));
     // No handler on the operation combo: the screen never leaves "INICIAR",
     // so no report of the catalogue is offered.
     p.tratarOperacao = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CEP");
     p.processos = {{7161, QStringLiteral("LCEP-LISTAGEM DO CADASTRO CEP")}};
-    // The synthetic count the screen carries: the fill and the grouped
-    // list, the product's sector cSetor by its name SETOR_SERVICO, seven
-    // period kinds.
+    // The routines the screen carries: the management screen's detailed
+    // list and printed lists, the fill and the grouped list, with the
+    // product's sector cSetor (shown by its name SETOR_SERVICO, no input for
+    // it) and seven period kinds.
     auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
-    for (const RotinaVariante &r : rotinasListas(p.prefixoErro, QString(), QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")))
-        if (r.acao != AcaoVariante::ListaDetalhada && r.acao != AcaoVariante::GradeDetalhada) v->rotinas << r;
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
+                 rotinasImpressao(p.prefixoErro);
     v->periodos = periodosSete();
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
     v->nomeSemProduto = true;
-    v->impressoes.clear();
     p.variantes = {v};
     return p;
 }

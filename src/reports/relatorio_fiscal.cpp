@@ -16,6 +16,12 @@ PerfilRelatorio criarPerfil() {
     p.cfs = 718;
     p.prefixoErro = QStringLiteral("S-0718-");
     p.digitosErro = 5;
+    // The handlers that only refuse keys, the help, the timer that nothing
+    // starts: their codes and names as the screen gives them.
+    p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("BTAJUDA_Click"), 11},
+                      {QStringLiteral("Timer1_Timer"), 48},          {QStringLiteral("CMBDATA_KeyPress"), 103},
+                      {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
+    p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
     // The analytic view hides the grouping page; the entity box has no
     // grouping check of its own.
     p.analiticoEscondeAgrupamento = true;

@@ -16,7 +16,17 @@ PerfilRelatorio criarPerfil() {
     p.cfs = 721;
     p.prefixoErro = QStringLiteral("S721");
     p.nomesRecordados.insert(QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO"));
+    // The handlers that only refuse keys, the help, the timer that nothing
+    // starts: their codes as the screen gives them; the exit records the
+    // handler's own spelling.
+    p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("BTAJUDA_Click"), 11},
+                      {QStringLiteral("Timer1_Timer"), 48},          {QStringLiteral("CMBDATA_KeyPress"), 103},
+                      {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
+    p.nomesRecordados.insert(QStringLiteral("BtSair_Click"), QStringLiteral("BTSAIR_Click"));
     p.chaveSetor = true;
+    p.comboStatus = true;
+    p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);
     // No lost-focus guard on the entity grouping box.
     p.avisoAgrupamentoRazao = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");

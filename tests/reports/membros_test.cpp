@@ -15,9 +15,11 @@
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_sgi.h"
+#include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -233,6 +235,56 @@ TEST_P(Membros, TheSearchChecksItsChoicesAndLoadsNothing) {
         QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
         EXPECT_EQ(dlg->textos().size(), m.avisoRazao ? 1 : 0) << dlg->textos().join(u"|"_s).toStdString();
         EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !m.avisoRazao);
+    }
+}
+
+// The combo beside the sector caption: the management screen's status
+// choice, the region box everywhere else. A status chosen drops the status
+// grouping box and asks for a new search.
+TEST_P(Membros, TheComboBesideTheSectorCaptionIsTheMembersOwn) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        const bool status = QByteArray(m.classe) == "SIS_FRMRELATORIO_CADASTRO_GER";
+        auto &t = abrir(m);
+        EXPECT_EQ(t.LBLMSETSERV->text(), status ? u"STATUS"_s : u"REGIAO PAIS"_s);
+        EXPECT_EQ(t.findChild<QComboBox *>(u"CMBSTATUS"_s) != nullptr, status);
+        EXPECT_EQ(t.findChild<QComboBox *>(u"CMBREGIAO"_s) != nullptr, !status);
+        if (!status) continue;
+        pendenciasNoProcedimento(m);
+        t.BTCANCELAR_Click();
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+        t.CHKAGRP_STATUS->setChecked(true);
+        EXPECT_EQ(pesquisar(t), QString());
+        EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+        t.CMBSTATUS->addItem(u"EM REPARO"_s);
+        escolher(t.CMBSTATUS, u"EM REPARO"_s);
+        EXPECT_FALSE(t.CHKAGRP_STATUS->isChecked());
+        EXPECT_TRUE(t.CHKAGRP_STATUS->isHidden());
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+        EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, QString());
+        EXPECT_EQ(m.perfil().local(u"CMBSTATUS_Click"_s), u"S721178"_s);
+    }
+}
+
+// The help button opens the help hub under the screen's display name, but
+// on the screens that give it no action it does nothing at all.
+TEST_P(Membros, TheHelpButtonOpensTheHubOrDoesNothing) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        const QByteArray classe(m.classe);
+        const bool nada = classe == "SIS_FRMRELATORIO_CADASTRO_SGI" || classe == "SIS_FRMRELATORIO_CADASTRO_CMER";
+        auto &t = abrir(m);
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM, nada ? QString() : QString::fromUtf8(m.nome));
+        EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nome));
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
     }
 }
 

@@ -261,6 +261,11 @@ struct PerfilRelatorio {
     // the pending-items module, run by name (executarVariante).
     QVector<std::shared_ptr<const VariantePendencias>> variantes;
 
+    // The combo beside LBLMSETSERV is the status choice (CMBSTATUS, caption
+    // "STATUS") instead of the region box: a choice unticks and hides the
+    // status grouping box and refreshes the search (CMBSTATUS_Click).
+    bool comboStatus = false;
+
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));

@@ -550,6 +550,15 @@ QStringList TelaRelatorio::linhasTitulo() const {
     return {};
 }
 
+// A status chosen: the status grouping box no longer makes sense.
+void TelaRelatorio::CMBSTATUS_Click() {
+    rotina("CMBSTATUS_Click", [this] {
+        CHKAGRP_STATUS->setChecked(false);
+        CHKAGRP_STATUS->hide();
+        ATUALIZAR_PESQUISA();
+    });
+}
+
 void TelaRelatorio::ATUALIZAR_PESQUISA() {
     rotina("ATUALIZAR_PESQUISA", [this] {
         BTPESQUISAR->show();

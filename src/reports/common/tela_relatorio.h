@@ -62,6 +62,7 @@ public:
     QComboBox *CMBESTADO_CST, *CMBCIDADE_CST, *CMBBAIRRO_CST, *CMBLOGRADOURO_CST;
     QPushButton *BTLIMPARPESQUISA;
     QComboBox *CMBFILTRO, *CMBDATA, *CMBPB, *CMBANO, *CMBREGIAO;
+    QComboBox *CMBSTATUS = nullptr;
     QLabel *LBLMDATA, *LBLINICIO, *LBLFIM;
     RotuloClicavel *LBLMSELFILTRO;
     MaskEdBox *MSKDATA, *MSKDATAINICIO, *MSKDATAFIM;
@@ -98,6 +99,7 @@ public:
     void OPTSINTETICO_Click();
     void IDENTIFICAR_RELATORIO();
     void ATUALIZAR_PESQUISA();
+    void CMBSTATUS_Click();
     void CHKAGRP_RAZAO_LostFocus();
     // A click on the caption "OPÇÃO DE FILTRO" (members with limparPeriodoNoRotulo).
     void LBLMSELFILTRO_Click();

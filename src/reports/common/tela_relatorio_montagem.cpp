@@ -310,11 +310,13 @@ QWidget *TelaRelatorio::montarRegiao() {
     auto *regiao = new QWidget(FRAPESQUISA_FISCAL);
     auto *lrg = new QVBoxLayout(regiao);
     lrg->setContentsMargins(0, 0, 0, 0);
-    LBLMSETSERV = new RotuloClicavel(QStringLiteral("REGIAO PAIS"), regiao);
+    LBLMSETSERV = new RotuloClicavel(m_p.comboStatus ? QStringLiteral("STATUS") : QStringLiteral("REGIAO PAIS"), regiao);
     LBLMSETSERV->setObjectName(QStringLiteral("LBLMSETSERV"));
-    CMBREGIAO = kit::combo(regiao, "CMBREGIAO", {.editavel = true});
+    CMBREGIAO = nullptr;
+    if (m_p.comboStatus) CMBSTATUS = kit::combo(regiao, "CMBSTATUS", {.editavel = true});
+    else CMBREGIAO = kit::combo(regiao, "CMBREGIAO", {.editavel = true});
     lrg->addWidget(LBLMSETSERV);
-    lrg->addWidget(CMBREGIAO);
+    lrg->addWidget(m_p.comboStatus ? CMBSTATUS : CMBREGIAO);
     lrg->addStretch();
     return regiao;
 }
@@ -427,6 +429,7 @@ void TelaRelatorio::ligarEventos() {
         ATUALIZAR_PESQUISA();
     });
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
+    if (CMBSTATUS) connect(CMBSTATUS, &QComboBox::activated, this, [this](int) { CMBSTATUS_Click(); });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
     connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
     connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
