@@ -170,6 +170,9 @@ const PerfilCadastro &perfilCliente() {
         p.substantivo = QStringLiteral("CLIENTE");
         p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.itensMenu = {QStringLiteral("CEP"), QStringLiteral("CONTATO"), QStringLiteral("CONDOMINIO")};
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 19;
         o.importar = 1314;

@@ -299,8 +299,13 @@ struct PerfilCadastro {
     FormatoLocal formatoLocal = FormatoLocal::Hifenizado;
     QString substantivo;       // entity noun in messages, e.g. "CLIENTE"
     QString menu;              // object name of the popup menu
+    QString tituloMenu;        // title of the popup menu (empty: none)
+    // The object names of its items begin with this (empty: the menu's own
+    // name and "_").
+    QString prefixoItensMenu;
     // The shared items of the popup menu, in order: "CEP" (the postal-code
-    // register) and "CONTATO" (the contact register on its own).
+    // register), "CONTATO" (the contact register on its own) and
+    // "CONDOMINIO" (an item that does nothing).
     QStringList itensMenu{QStringLiteral("CEP"), QStringLiteral("CONTATO")};
     // The help button records the location code of its routine in the
     // table below (false: the "S-0000-00100" code of the form number).

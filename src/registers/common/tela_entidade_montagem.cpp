@@ -28,14 +28,17 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     // A page clicked forward starts at its first field: the one it last
     // focused (the last box of the contacts) would take the next typing.
     for (TabStrip *abas : {TABGERAL, TABCADENDERECO, TABINFO}) abas->setFocoNaPaginaClicada(true);
+    if (!perfil.tituloMenu.isEmpty()) menu->setTitle(perfil.tituloMenu);
+    const QString prefixoMenu =
+        perfil.prefixoItensMenu.isEmpty() ? perfil.menu + QLatin1Char('_') : perfil.prefixoItensMenu;
     if (perfil.itensMenu.contains(QLatin1String("CEP"))) {
         auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
-        cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
+        cep->setObjectName(prefixoMenu + QStringLiteral("CEP"));
         connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
     }
     if (perfil.itensMenu.contains(QLatin1String("CONTATO"))) {
         auto *ct = menu->addAction(QStringLiteral("CADASTRO CONTATO"));
-        ct->setObjectName(perfil.menu + QStringLiteral("_CONTATO"));
+        ct->setObjectName(prefixoMenu + QStringLiteral("CONTATO"));
         connect(ct, &QAction::triggered, this, [this] {
             rotina("MNU_CONTATO_Click", [] {
                 TELA_PRONTA = QStringLiteral("NAO");
@@ -44,6 +47,8 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
             });
         });
     }
+    if (perfil.itensMenu.contains(QLatin1String("CONDOMINIO")))
+        menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(prefixoMenu + QStringLiteral("CONDOMINIO"));
 }
 
 void TelaEntidade::adicionarNaPaginaOutros(QWidget *w) {

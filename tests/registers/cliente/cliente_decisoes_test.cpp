@@ -35,6 +35,32 @@ protected:
     static inline int aberturasCep = 0;
 };
 
+// The pop-up menu of a right click over the window's own surface: its
+// title and items under their own names; the condominium item does nothing.
+TEST_P(ClienteDecisoes, MenuSuspenso) {
+    auto &t = abrir();
+    EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADCLIENTE");
+    EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(itens, (QStringList{"MNU_FRMCACCLI_CEP=CADASTRO CEP", "MNU_FRMCACCLI_CONTATO=CADASTRO CONTATO",
+                                  "MNU_FRMCACCLI_CONDOMINIO=CADASTRO CONDOMINIO"}));
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(t.menu->isVisible());
+    t.menu->hide();
+    QAction *cep = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CEP");
+    ASSERT_TRUE(cep);
+    cep->trigger();
+    EXPECT_EQ(aberturasCep, 1);
+    dlg->limpar();
+    QAction *condominio = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CONDOMINIO");
+    ASSERT_TRUE(condominio);
+    condominio->trigger();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(aberturasCep, 1);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
 TEST_P(ClienteDecisoes, EntregaSemLinhaNaoReabreATelaDeCep) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, false, false);
