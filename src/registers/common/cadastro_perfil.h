@@ -167,6 +167,8 @@ struct TextosCadastro {
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
+    // Help texts of the registration, update and last-contact dates (none when empty).
+    QString dicaDataCadastro, dicaDataAtualizacao, dicaUltimoContato;
     QString abaRelacionamento;
     // Caption of an extra page "OUTROS" after the information page, which
     // holds what a member places there (empty: the member has none).
@@ -199,6 +201,7 @@ struct TextosCadastro {
 // that turns a code into flag letters followed by the status name.
 struct StatusCadastro {
     QVector<QPair<QString, QString>> areas;
+    QStringList dicas;  // help text of each area's caption, in the order of the areas
     std::function<QString(qint16)> palavra;
     int caixaPreservada = -1;  // the box the reset does not paint
     qint32 novo = 0;           // status of a new or repaired record

@@ -279,12 +279,17 @@ void TelaEntidade::montarOutros() {
     LblDtCadastro = kit::rotulo(FRAOUTROS, "LblDtCadastro");
     LblDtAtualizacao = kit::rotulo(FRAOUTROS, "LblDtAtualizacao");
     LBLDTULTIMOCONTATO = kit::rotulo(FRAOUTROS, "LBLDTULTIMOCONTATO");
-    go->addWidget(new QLabel(QStringLiteral("DATA DE CADASTRO"), FRAOUTROS), 4, 0);
-    go->addWidget(LblDtCadastro, 4, 1);
-    go->addWidget(new QLabel(QStringLiteral("DATA ATUALIZAÇÃO"), FRAOUTROS), 4, 2);
-    go->addWidget(LblDtAtualizacao, 4, 3);
-    go->addWidget(new QLabel(QStringLiteral("ULTIMO CONTATO"), FRAOUTROS), 5, 0);
-    go->addWidget(LBLDTULTIMOCONTATO, 5, 1);
+    // Each date with its caption; both carry the member's help text of that date.
+    auto data = [&](const QString &legenda, QLabel *valor, const QString &dica, int linha, int coluna) {
+        auto *l = new QLabel(legenda, FRAOUTROS);
+        l->setToolTip(dica);
+        valor->setToolTip(dica);
+        go->addWidget(l, linha, coluna);
+        go->addWidget(valor, linha, coluna + 1);
+    };
+    data(QStringLiteral("DATA DE CADASTRO"), LblDtCadastro, tx.dicaDataCadastro, 4, 0);
+    data(QStringLiteral("DATA ATUALIZAÇÃO"), LblDtAtualizacao, tx.dicaDataAtualizacao, 4, 2);
+    data(QStringLiteral("ULTIMO CONTATO"), LBLDTULTIMOCONTATO, tx.dicaUltimoContato, 5, 0);
     TABGERAL->addTab(TABINFO, tx.abaInfo);
 }
 
