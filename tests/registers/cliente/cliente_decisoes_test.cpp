@@ -61,6 +61,35 @@ TEST_P(ClienteDecisoes, MenuSuspenso) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// The postal-code button of each address: a failure while it opens the
+// postal-code screen is recorded under that button's own location code.
+TEST_P(ClienteDecisoes, BotoesDeCepRegistramSeuLocal) {
+    const struct {
+        BlocoEndereco *SIS_FRMCADASTRO_CLIENTE::*bloco;
+        const char *local, *rotina;
+    } casos[] = {
+        {&SIS_FRMCADASTRO_CLIENTE::endPrincipal, "S-0092-00009", "BTCEP_Click"},
+        {&SIS_FRMCADASTRO_CLIENTE::endEntrega, "S-0092-00101", "BTCEP_ENTREGA_Click"},
+        {&SIS_FRMCADASTRO_CLIENTE::endFatura, "S-0092-00102", "BTCEP_FATURA_Click"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        auto &t = abrir();
+        operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+        telaCepAberta() = [] { throw ErroBanco(QStringLiteral("falha de teste")); };
+        dlg->limpar();
+        EXPECT_THROW((t.*c.bloco)->BTCEP->click(), ProgramaEncerrado);
+        telaCepAberta() = nullptr;
+        CEP_TELA_ABERTA = false;  // the program would have ended with the screen's flag up
+        ASSERT_EQ(dlg->textos().size(), 2) << dlg->textos().join('\n').toStdString();
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO "_s + QString::fromLatin1(c.local) + u" -"_s +
+                                              QString::fromLatin1(c.rotina) + u"#"_s))
+            << dlg->textos()[0].toStdString();
+        Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(ClienteDecisoes, EntregaSemLinhaNaoReabreATelaDeCep) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, false, false);
