@@ -90,6 +90,37 @@ TEST_P(ClienteDecisoes, BotoesDeCepRegistramSeuLocal) {
     }
 }
 
+// Each control's event runs under its routine's name and the register's
+// location code for it.
+TEST_P(ClienteDecisoes, EventosDosControlesComSeuLocal) {
+    auto &t = abrir();
+    const auto clique = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+    const auto rotulo = QMetaMethod::fromSignal(&RotuloClicavel::clicado);
+    const auto escolha = QMetaMethod::fromSignal(&QComboBox::activated);
+    const struct {
+        QObject *controle;
+        QMetaMethod sinal;
+        const char *rotina, *local;
+    } casos[] = {
+        {t.endPrincipal->BTCEP, clique, "BTCEP_Click", "S-0092-00009"},
+        {t.endEntrega->BTCEP, clique, "BTCEP_ENTREGA_Click", "S-0092-00101"},
+        {t.endFatura->BTCEP, clique, "BTCEP_FATURA_Click", "S-0092-00102"},
+        {t.endEntrega->OPTIE, clique, "OPTIE_EE_Click", "S-0092-00056"},
+        {t.endEntrega->OPTISENTO, clique, "OPTISENTO_EE_Click", "S-0092-00060"},
+        {t.endFatura->OPTIE, clique, "OPTIE_EF_Click", "S-0092-00057"},
+        {t.endFatura->OPTISENTO, clique, "OPTISENTO_EF_Click", "S-0092-00061"},
+        {t.pesquisa->LBLMNOMECLIENTE, rotulo, "LBLMNOMECLIENTE_Click", "S-0092-00062"},
+        {t.pesquisa->FRAGRID->LBLLIMPARPESQUISA, rotulo, "LBLLIMPARPESQUISA_Click", "S-0092-00064"},
+        {t.pesquisa->CMBPESQUISARPOR, escolha, "CMBPESQUISARPOR_Click", "S-0092-00125"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        const QString rotina = rotinaDoSinal(c.controle, c.sinal);
+        EXPECT_EQ(rotina, QString::fromLatin1(c.rotina));
+        EXPECT_EQ(t.localDaRotina(rotina), QString::fromLatin1(c.local));
+    }
+}
+
 TEST_P(ClienteDecisoes, EntregaSemLinhaNaoReabreATelaDeCep) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, false, false);
