@@ -63,13 +63,21 @@ PainelPesquisa::PainelPesquisa(const QString &rotuloModo, bool enterPrimeiro, QW
 
     TXTPESQUISA->installEventFilter(this);
     connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (m_viva && !modoEnter() && title() == legendaDetalhada() && !t.isEmpty()) emit pesquisar();
+        if (m_viva && !modoEnter() && title() == legendaDetalhada() && !t.isEmpty()) {
+            m_origem = "TXTPESQUISA_Change";
+            emit pesquisar();
+        }
     });
     connect(LBLMOSTRAR, &RotuloClicavel::clicado, this, &PainelPesquisa::alternarModo);
     connect(LBLLIMPARPESQUISA, &RotuloClicavel::clicado, this, [this] { TXTPESQUISA->clear(); });
-    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
-        connect(o, &QRadioButton::clicked, this, [this] {
-            if (m_pesquisarOpcao && !TXTPESQUISA->text().isEmpty()) emit pesquisar();
+    const std::pair<QRadioButton *, const char *> rotinasOpcao[] = {
+        {OPTQQPARTE, "OPTQQPARTE_Click"}, {OPTCOMECA, "OPTCOMECA_Click"}, {OPTFIM, "OPTFIM_Click"}};
+    for (const auto &[o, rotina] : rotinasOpcao)
+        connect(o, &QRadioButton::clicked, this, [this, rotina] {
+            if (m_pesquisarOpcao && !TXTPESQUISA->text().isEmpty()) {
+                m_origem = rotina;
+                emit pesquisar();
+            }
         });
 }
 
@@ -112,7 +120,10 @@ bool PainelPesquisa::eventFilter(QObject *o, QEvent *e) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->text().size() == 1 && m_recusadas.contains(k->text())) return true;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (!TXTPESQUISA->text().isEmpty()) emit pesquisar();
+            if (!TXTPESQUISA->text().isEmpty()) {
+                m_origem = "TXTPESQUISA_KeyPress";
+                emit pesquisar();
+            }
             return true;
         }
     }

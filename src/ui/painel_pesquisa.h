@@ -63,6 +63,10 @@ public:
     void setPesquisaViva(bool v) { m_viva = v; }
     // The characters the search box refuses (",." unless set).
     void setTeclasRecusadas(const QString &t) { m_recusadas = t; }
+    // The routine whose event ran the last search: "TXTPESQUISA_KeyPress"
+    // (Enter), "TXTPESQUISA_Change" (live mode) or the option's own click
+    // ("OPTQQPARTE_Click", "OPTCOMECA_Click", "OPTFIM_Click").
+    const char *origem() const { return m_origem; }
 
 signals:
     // Enter with a non-empty text (either mode), a change leaving a
@@ -77,6 +81,7 @@ private:
     bool m_pesquisarOpcao = true;
     bool m_viva = true;
     QString m_recusadas = QStringLiteral(",.");
+    const char *m_origem = "TXTPESQUISA_KeyPress";
 };
 
 }  // namespace korv

@@ -44,6 +44,23 @@ void statusCliente(PerfilCadastro &p) {
                       {QStringLiteral("LBLMS_COMERCIO"), QStringLiteral("COMERCIO")},
                       {QStringLiteral("LBLMS_MARKETING"), QStringLiteral(" MARKETING")},
                       {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
+    const QString basico =
+        QStringLiteral("STATUS DO CADASTRO BASICO -VERDE INFORMA QUE O CADASTRO BASICO JA FOI EFETIVADO");
+    p.status.dicas = {
+        basico, basico,
+        QStringLiteral("STATUS FISCAL -DEFINE O STATUS FISCAL -VERDE NO PRIMEIRO QUADRO DEFINE O CADASTRO COMO EFETIVADO E "
+                       "NO SEGUNDO QUADRO VERDE -ATIVO VERMELHO -COM RESTRIÇÃO FISCAL - NESTA SITUAÇÃO O SISTEMA NÃO GERA "
+                       "DOCUMENTO FISCAL PARA ESTE CLIENTE"),
+        QStringLiteral("STATUS FINANCEIRO - 1QUADRO DEFINE SE O CADASTRO JA FOI EFETIVADO 2 QUADRO  DEFINE SE O CADASTRO "
+                       "ESTA EM ANALISE OU NAO -3 QUADRO DEFINE A POSIÇÃO SE E APROVADO OU NAO "),
+        QStringLiteral("STATUS DO SERVIÇO -  DEFINE SE O CADASTRO DE INFORMAÇOES DE SERVIÇO -TIPO SUPERVISOR DA EMPRESA NA "
+                       "AREA SERVIÇO  ESTA CADASTRADO"),
+        QStringLiteral("STATUS DO COMERCIO -  DEFINE SE O CADASTRO DE INFORMAÇOES COMERCIAIS -TIPO VENDEDOR ,GERENTE DA "
+                       "EMPRESA NA AREA COMERCIAL ESTA CADASTRADO"),
+        QStringLiteral("STATUS DE MARKETING "),
+        QStringLiteral("STATUS DE RELACIONAMENTO -MOSTRA A SITUAÇÃO DO RELACIONAMENTO DO CLIENTE -TIPO DE 1 A 5 ESTRELAS  "
+                       "-ATIVO ULTIMOS 30 DIAS =5 VERDES,ATIVO ULTIMOS 30 -90 4 ESTRELAS ATIVO NOS ULTIMOS 90-120 TRES "
+                       "ESTRELAS ATIVO 120 -180 -DUAS ESTRELAS ATIVO -180 A 360 DIAS 1 ESTRELA  ")};
     p.status.palavra = [](qint16 s) { return servicos::BUSCAR_STATUS_CADASTRO_CLIENTE(s); };
     p.status.caixaPreservada = 6;
     p.status.novo = 820;
@@ -74,6 +91,9 @@ void textosCliente(TextosCadastro &t) {
         "POR PADRAO O SISTEMA GRAVA O ENDEREÇO DE FATURAMENTO E ENTREGA IGUAL AO ENDEREÇO DO CLIENTE ,CASO "
         "OS ENDEREÇOS NÃO SEJAM OS MESMO FAVOR ENTRAR EM MANUTENÇÃO E ALTERAR OS DADOS  NA FICHA DE CADASTRO");
     t.statusNovo = QStringLiteral("CADASTRO DE CLIENTE NOVO");
+    t.dicaDataCadastro = QStringLiteral("DATA DE CADASTRO -DATA DA EFETIVAÇÃO DO CADASTRO DO CLIENTE");
+    t.dicaDataAtualizacao = QStringLiteral("DATA DE ATUALIZAÇÃO - DATA DE ATUALIZAÇÃO DO CADASTRO");
+    t.dicaUltimoContato = QStringLiteral("DATA DO ULTIMO CONTATO DA RAZAO SOCIAL");
     t.nome = QStringLiteral("É Obrigatório Informar o Nome do Cliente !");
     t.etiqueta = QStringLiteral("É Obrigatório Informar A ETIQUETA DO CLIENTE !");
     t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !");
@@ -136,6 +156,10 @@ void rotinasCliente(PerfilCadastro &p) {
         {"OPTIE_Click", 55}, {"OPTISENTO_Click", 58}, {"TXTEMAIL_LostFocus", 69}, {"TXTFANTASIA_LostFocus", 71},
         {"TXTETIQUETA_LostFocus", 71}, {"TXTIE_EE_LostFocus", 72}, {"TXTIE_EF_LostFocus", 74},
         {"TXTIE_LostFocus", 76}, {"MSKCNPJ_LostFocus", 78}, {"TXTPESQUISA_KeyPress", 84},
+        {"OPTFIM_Click", 59}, {"OPTQQPARTE_Click", 62}, {"OPTCOMECA_Click", 63}, {"TXTPESQUISA_Change", 83},
+        {"LBLMNOMECLIENTE_Click", 62}, {"LBLLIMPARPESQUISA_Click", 64}, {"CMBPESQUISARPOR_Click", 125},
+        {"BTCEP_Click", 9}, {"BTCEP_ENTREGA_Click", 101}, {"BTCEP_FATURA_Click", 102}, {"OPTIE_EE_Click", 56},
+        {"OPTISENTO_EE_Click", 60}, {"OPTIE_EF_Click", 57}, {"OPTISENTO_EF_Click", 61},
         {"AJUSTAR_GRIDSELRAZAO", 85}, {"CARREGAR_GRIDSELRAZAO", 86}, {"CHKEND_ENTREGAIGUAL_Click", 90},
         {"CHKEND_FATIGUAL_Click", 91}, {"CMBINDICADORIE_Click", 93}, {"AJUSTAR_GRIDCONTATO", 94},
         {"CARREGAR_GRIDCONTATO", 95}, {"CARREGAR_GRIDFONE", 97}, {"CARREGAR_GRIDCOM", 99}, {"BTAJUDA_Click", 100},
@@ -170,6 +194,9 @@ const PerfilCadastro &perfilCliente() {
         p.substantivo = QStringLiteral("CLIENTE");
         p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.itensMenu = {QStringLiteral("CEP"), QStringLiteral("CONTATO"), QStringLiteral("CONDOMINIO")};
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 19;
         o.importar = 1314;

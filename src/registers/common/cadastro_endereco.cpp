@@ -132,6 +132,8 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         TXTIE->setMaxLength(20);
         OPTIE = new QRadioButton(QStringLiteral("I.ESTADUAL"), FRA_CAD);
         OPTISENTO = new QRadioButton(QStringLiteral("ISENTO"), FRA_CAD);
+        OPTIE->setObjectName(QStringLiteral("OPTIE") + s);
+        OPTISENTO->setObjectName(QStringLiteral("OPTISENTO") + s);
         OPTIE->setChecked(true);
         auto *opts = new QWidget(FRA_CAD);
         auto *ho = new QHBoxLayout(opts);

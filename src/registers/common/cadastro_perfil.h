@@ -170,6 +170,8 @@ struct TextosCadastro {
     QString aposIncluir;   // message after an include (empty: none)
     QString statusNovo;    // status name shown for a new record (empty: the dictionary's)
     bool dataUltimoContatoNova = false;  // a new record shows today as its last contact too
+    // Help texts of the registration, update and last-contact dates (none when empty).
+    QString dicaDataCadastro, dicaDataAtualizacao, dicaUltimoContato;
     QString abaRelacionamento;
     // Caption of an extra page "OUTROS" after the information page, which
     // holds what a member places there (empty: the member has none).
@@ -202,6 +204,7 @@ struct TextosCadastro {
 // that turns a code into flag letters followed by the status name.
 struct StatusCadastro {
     QVector<QPair<QString, QString>> areas;
+    QStringList dicas;  // help text of each area's caption, in the order of the areas
     std::function<QString(qint16)> palavra;
     int caixaPreservada = -1;  // the box the reset does not paint
     qint32 novo = 0;           // status of a new or repaired record
@@ -302,8 +305,13 @@ struct PerfilCadastro {
     FormatoLocal formatoLocal = FormatoLocal::Hifenizado;
     QString substantivo;       // entity noun in messages, e.g. "CLIENTE"
     QString menu;              // object name of the popup menu
+    QString tituloMenu;        // title of the popup menu (empty: none)
+    // The object names of its items begin with this (empty: the menu's own
+    // name and "_").
+    QString prefixoItensMenu;
     // The shared items of the popup menu, in order: "CEP" (the postal-code
-    // register) and "CONTATO" (the contact register on its own).
+    // register), "CONTATO" (the contact register on its own) and
+    // "CONDOMINIO" (an item that does nothing).
     QStringList itensMenu{QStringLiteral("CEP"), QStringLiteral("CONTATO")};
     // The help button records the location code of its routine in the
     // table below (false: the "S-0000-00100" code of the form number).

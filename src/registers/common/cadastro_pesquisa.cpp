@@ -132,8 +132,14 @@ void PesquisaCadastro::ligar() {
             [=, this](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
     connect(CMBPESQUISA, &QComboBox::activated, this,
             [=, this](int) { sob(local("CMBPESQUISA_Click"), "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
-    connect(FRAGRID, &PainelPesquisa::pesquisar, this,
-            [=, this] { sob(local("TXTPESQUISA_KeyPress"), "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDSELRAZAO(); }); });
+    // The search runs under the routine whose event ran it, where the
+    // member's table names that routine; else under the Enter's.
+    connect(FRAGRID, &PainelPesquisa::pesquisar, this, [=, this] {
+        const char *rotina = FRAGRID->origem();
+        const QString nome = QString::fromLatin1(rotina);
+        if (!m_perfil.rotinas.contains(nome) && !m_perfil.locaisProprios.contains(nome)) rotina = "TXTPESQUISA_KeyPress";
+        sob(local(rotina), rotina, [this] { CARREGAR_GRIDSELRAZAO(); });
+    });
     regraTeclas(TXTOPCAO, [this](int k) {
         if (k == 13) {
             emit botaoPesquisar(true);

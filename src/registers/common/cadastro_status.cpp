@@ -22,7 +22,9 @@ PainelStatus::PainelStatus(const QString &titulo, const StatusCadastro &status, 
     auto *g = new QGridLayout(this);
     const int n = int(status.areas.size());
     for (int i = 0; i < n; ++i) {
-        g->addWidget(new QLabel(status.areas[i].second, this), 0, i);
+        auto *legenda = new QLabel(status.areas[i].second, this);
+        legenda->setToolTip(status.dicas.value(i));
+        g->addWidget(legenda, 0, i);
         auto *b = new QLabel(this);
         b->setObjectName(status.areas[i].first);
         b->setMinimumHeight(19);

@@ -28,14 +28,17 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     // A page clicked forward starts at its first field: the one it last
     // focused (the last box of the contacts) would take the next typing.
     for (TabStrip *abas : {TABGERAL, TABCADENDERECO, TABINFO}) abas->setFocoNaPaginaClicada(true);
+    if (!perfil.tituloMenu.isEmpty()) menu->setTitle(perfil.tituloMenu);
+    const QString prefixoMenu =
+        perfil.prefixoItensMenu.isEmpty() ? perfil.menu + QLatin1Char('_') : perfil.prefixoItensMenu;
     if (perfil.itensMenu.contains(QLatin1String("CEP"))) {
         auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
-        cep->setObjectName(perfil.menu + QStringLiteral("_CEP"));
+        cep->setObjectName(prefixoMenu + QStringLiteral("CEP"));
         connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
     }
     if (perfil.itensMenu.contains(QLatin1String("CONTATO"))) {
         auto *ct = menu->addAction(QStringLiteral("CADASTRO CONTATO"));
-        ct->setObjectName(perfil.menu + QStringLiteral("_CONTATO"));
+        ct->setObjectName(prefixoMenu + QStringLiteral("CONTATO"));
         connect(ct, &QAction::triggered, this, [this] {
             rotina("MNU_CONTATO_Click", [] {
                 TELA_PRONTA = QStringLiteral("NAO");
@@ -44,6 +47,8 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
             });
         });
     }
+    if (perfil.itensMenu.contains(QLatin1String("CONDOMINIO")))
+        menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(prefixoMenu + QStringLiteral("CONDOMINIO"));
 }
 
 void TelaEntidade::adicionarNaPaginaOutros(QWidget *w) {
@@ -275,12 +280,17 @@ void TelaEntidade::montarOutros() {
     LblDtCadastro = kit::rotulo(FRAOUTROS, "LblDtCadastro");
     LblDtAtualizacao = kit::rotulo(FRAOUTROS, "LblDtAtualizacao");
     LBLDTULTIMOCONTATO = kit::rotulo(FRAOUTROS, "LBLDTULTIMOCONTATO");
-    go->addWidget(new QLabel(QStringLiteral("DATA DE CADASTRO"), FRAOUTROS), 4, 0);
-    go->addWidget(LblDtCadastro, 4, 1);
-    go->addWidget(new QLabel(QStringLiteral("DATA ATUALIZAÇÃO"), FRAOUTROS), 4, 2);
-    go->addWidget(LblDtAtualizacao, 4, 3);
-    go->addWidget(new QLabel(QStringLiteral("ULTIMO CONTATO"), FRAOUTROS), 5, 0);
-    go->addWidget(LBLDTULTIMOCONTATO, 5, 1);
+    // Each date with its caption; both carry the member's help text of that date.
+    auto data = [&](const QString &legenda, QLabel *valor, const QString &dica, int linha, int coluna) {
+        auto *l = new QLabel(legenda, FRAOUTROS);
+        l->setToolTip(dica);
+        valor->setToolTip(dica);
+        go->addWidget(l, linha, coluna);
+        go->addWidget(valor, linha, coluna + 1);
+    };
+    data(QStringLiteral("DATA DE CADASTRO"), LblDtCadastro, tx.dicaDataCadastro, 4, 0);
+    data(QStringLiteral("DATA ATUALIZAÇÃO"), LblDtAtualizacao, tx.dicaDataAtualizacao, 4, 2);
+    data(QStringLiteral("ULTIMO CONTATO"), LBLDTULTIMOCONTATO, tx.dicaUltimoContato, 5, 0);
     TABGERAL->addTab(TABINFO, tx.abaInfo);
 }
 

@@ -27,6 +27,59 @@ TEST_P(Cliente, AberturaPeloPainel) {
     EXPECT_EQ(TELA_PRONTA, "SIM");
 }
 
+// The help texts of the status captions and of the three dates.
+TEST_P(Cliente, DicasDoStatusEDasDatas) {
+    auto &t = abrir();
+    auto rotulo = [](QWidget *dentro, const QString &texto) -> QLabel * {
+        for (QLabel *l : dentro->findChildren<QLabel *>())
+            if (l->text() == texto) return l;
+        return nullptr;
+    };
+    const QString basico = u"STATUS DO CADASTRO BASICO -VERDE INFORMA QUE O CADASTRO BASICO JA FOI EFETIVADO"_s;
+    const struct {
+        const char *legenda;
+        QString dica;
+    } status[] = {
+        {"RESTRIÇÃO", basico},
+        {"CADASTRO BASICO", basico},
+        {" FISCAL", u"STATUS FISCAL -DEFINE O STATUS FISCAL -VERDE NO PRIMEIRO QUADRO DEFINE O CADASTRO COMO EFETIVADO E "
+                    "NO SEGUNDO QUADRO VERDE -ATIVO VERMELHO -COM RESTRIÇÃO FISCAL - NESTA SITUAÇÃO O SISTEMA NÃO GERA "
+                    "DOCUMENTO FISCAL PARA ESTE CLIENTE"_s},
+        {" FINANCEIRO", u"STATUS FINANCEIRO - 1QUADRO DEFINE SE O CADASTRO JA FOI EFETIVADO 2 QUADRO  DEFINE SE O CADASTRO "
+                        "ESTA EM ANALISE OU NAO -3 QUADRO DEFINE A POSIÇÃO SE E APROVADO OU NAO "_s},
+        {"SERVICO", u"STATUS DO SERVIÇO -  DEFINE SE O CADASTRO DE INFORMAÇOES DE SERVIÇO -TIPO SUPERVISOR DA EMPRESA NA "
+                    "AREA SERVIÇO  ESTA CADASTRADO"_s},
+        {"COMERCIO", u"STATUS DO COMERCIO -  DEFINE SE O CADASTRO DE INFORMAÇOES COMERCIAIS -TIPO VENDEDOR ,GERENTE DA "
+                     "EMPRESA NA AREA COMERCIAL ESTA CADASTRADO"_s},
+        {" MARKETING", u"STATUS DE MARKETING "_s},
+        {"RELACIONAMENTO", u"STATUS DE RELACIONAMENTO -MOSTRA A SITUAÇÃO DO RELACIONAMENTO DO CLIENTE -TIPO DE 1 A 5 "
+                           "ESTRELAS  -ATIVO ULTIMOS 30 DIAS =5 VERDES,ATIVO ULTIMOS 30 -90 4 ESTRELAS ATIVO NOS ULTIMOS "
+                           "90-120 TRES ESTRELAS ATIVO 120 -180 -DUAS ESTRELAS ATIVO -180 A 360 DIAS 1 ESTRELA  "_s},
+    };
+    for (const auto &c : status) {
+        SCOPED_TRACE(c.legenda);
+        QLabel *l = rotulo(t.FRAMOSTRA, QString::fromUtf8(c.legenda));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->toolTip(), c.dica);
+    }
+    const struct {
+        const char *legenda;
+        QLabel *valor;
+        QString dica;
+    } datas[] = {
+        {"DATA DE CADASTRO", t.LblDtCadastro, u"DATA DE CADASTRO -DATA DA EFETIVAÇÃO DO CADASTRO DO CLIENTE"_s},
+        {"DATA ATUALIZAÇÃO", t.LblDtAtualizacao, u"DATA DE ATUALIZAÇÃO - DATA DE ATUALIZAÇÃO DO CADASTRO"_s},
+        {"ULTIMO CONTATO", t.LBLDTULTIMOCONTATO, u"DATA DO ULTIMO CONTATO DA RAZAO SOCIAL"_s},
+    };
+    for (const auto &c : datas) {
+        SCOPED_TRACE(c.legenda);
+        QLabel *l = rotulo(t.FRAOUTROS, QString::fromUtf8(c.legenda));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->toolTip(), c.dica);
+        EXPECT_EQ(c.valor->toolTip(), c.dica);
+    }
+}
+
 TEST_P(Cliente, IncluiEmpresaComTresEnderecosNumaTransacao) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);

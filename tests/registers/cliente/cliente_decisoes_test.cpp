@@ -35,6 +35,92 @@ protected:
     static inline int aberturasCep = 0;
 };
 
+// The pop-up menu of a right click over the window's own surface: its
+// title and items under their own names; the condominium item does nothing.
+TEST_P(ClienteDecisoes, MenuSuspenso) {
+    auto &t = abrir();
+    EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADCLIENTE");
+    EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(itens, (QStringList{"MNU_FRMCACCLI_CEP=CADASTRO CEP", "MNU_FRMCACCLI_CONTATO=CADASTRO CONTATO",
+                                  "MNU_FRMCACCLI_CONDOMINIO=CADASTRO CONDOMINIO"}));
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(t.menu->isVisible());
+    t.menu->hide();
+    QAction *cep = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CEP");
+    ASSERT_TRUE(cep);
+    cep->trigger();
+    EXPECT_EQ(aberturasCep, 1);
+    dlg->limpar();
+    QAction *condominio = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CONDOMINIO");
+    ASSERT_TRUE(condominio);
+    condominio->trigger();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(aberturasCep, 1);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+// The postal-code button of each address: a failure while it opens the
+// postal-code screen is recorded under that button's own location code.
+TEST_P(ClienteDecisoes, BotoesDeCepRegistramSeuLocal) {
+    const struct {
+        BlocoEndereco *SIS_FRMCADASTRO_CLIENTE::*bloco;
+        const char *local, *rotina;
+    } casos[] = {
+        {&SIS_FRMCADASTRO_CLIENTE::endPrincipal, "S-0092-00009", "BTCEP_Click"},
+        {&SIS_FRMCADASTRO_CLIENTE::endEntrega, "S-0092-00101", "BTCEP_ENTREGA_Click"},
+        {&SIS_FRMCADASTRO_CLIENTE::endFatura, "S-0092-00102", "BTCEP_FATURA_Click"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        auto &t = abrir();
+        operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+        telaCepAberta() = [] { throw ErroBanco(QStringLiteral("falha de teste")); };
+        dlg->limpar();
+        EXPECT_THROW((t.*c.bloco)->BTCEP->click(), ProgramaEncerrado);
+        telaCepAberta() = nullptr;
+        CEP_TELA_ABERTA = false;  // the program would have ended with the screen's flag up
+        ASSERT_EQ(dlg->textos().size(), 2) << dlg->textos().join('\n').toStdString();
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO "_s + QString::fromLatin1(c.local) + u" -"_s +
+                                              QString::fromLatin1(c.rotina) + u"#"_s))
+            << dlg->textos()[0].toStdString();
+        Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Each control's event runs under its routine's name and the register's
+// location code for it.
+TEST_P(ClienteDecisoes, EventosDosControlesComSeuLocal) {
+    auto &t = abrir();
+    const auto clique = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+    const auto rotulo = QMetaMethod::fromSignal(&RotuloClicavel::clicado);
+    const auto escolha = QMetaMethod::fromSignal(&QComboBox::activated);
+    const struct {
+        QObject *controle;
+        QMetaMethod sinal;
+        const char *rotina, *local;
+    } casos[] = {
+        {t.endPrincipal->BTCEP, clique, "BTCEP_Click", "S-0092-00009"},
+        {t.endEntrega->BTCEP, clique, "BTCEP_ENTREGA_Click", "S-0092-00101"},
+        {t.endFatura->BTCEP, clique, "BTCEP_FATURA_Click", "S-0092-00102"},
+        {t.endEntrega->OPTIE, clique, "OPTIE_EE_Click", "S-0092-00056"},
+        {t.endEntrega->OPTISENTO, clique, "OPTISENTO_EE_Click", "S-0092-00060"},
+        {t.endFatura->OPTIE, clique, "OPTIE_EF_Click", "S-0092-00057"},
+        {t.endFatura->OPTISENTO, clique, "OPTISENTO_EF_Click", "S-0092-00061"},
+        {t.pesquisa->LBLMNOMECLIENTE, rotulo, "LBLMNOMECLIENTE_Click", "S-0092-00062"},
+        {t.pesquisa->FRAGRID->LBLLIMPARPESQUISA, rotulo, "LBLLIMPARPESQUISA_Click", "S-0092-00064"},
+        {t.pesquisa->CMBPESQUISARPOR, escolha, "CMBPESQUISARPOR_Click", "S-0092-00125"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        const QString rotina = rotinaDoSinal(c.controle, c.sinal);
+        EXPECT_EQ(rotina, QString::fromLatin1(c.rotina));
+        EXPECT_EQ(t.localDaRotina(rotina), QString::fromLatin1(c.local));
+    }
+}
+
 TEST_P(ClienteDecisoes, EntregaSemLinhaNaoReabreATelaDeCep) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, false, false);

@@ -31,10 +31,22 @@ TEST_P(ClienteEntrada, RegrasDeTecla) {
         {t.TXTIE, "110.042,49X", "110.04249"},
         {t.endPrincipal->TXTNUMERO, "12,3.A", "123A"},
         {t.TXTCONTATOPRINCIPAL, "ANA, M.", "ANA M"},
+        {t.TXTRG, "12.3A,4", "1234"},
+        {t.TXTEMAIL, "1,2@3.4", "12@3.4"},
+        {t.endPrincipal->TXTCOMPLEMENTO, "B,1.2", "B12"},
+        {t.endEntrega->TXTNUMERO, "12,3.A", "123A"},
+        {t.endFatura->TXTNUMERO, "12,3.A", "123A"},
+        {t.endEntrega->TXTIE, "1.2,A", "1.2,A"},  // no rule of its own
+        {t.endFatura->TXTIE, "110.042,49X", "110.04249"},
+        {t.MSKTELEFONE, "12A3-4567", "1234-567_"},
+        {t.MSKFAX, "9.8,7X6", "9876-____"},
+        {t.MSKNIVER, "01A/02", "01/02/____"},
+        {t.endEntrega->MSKCNPJ, "11.222.333/0001-81", "11.222.333/0001-81"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.campo->objectName().toStdString());
-        qobject_cast<QLineEdit *>(c.campo)->clear();
+        if (auto *m = qobject_cast<MaskEdBox *>(c.campo)) m->setMaskText(m->textoVazio());
+        else qobject_cast<QLineEdit *>(c.campo)->clear();
         EXPECT_EQ(digitar(c.campo, QString::fromUtf8(c.digitado)), QString::fromUtf8(c.fica));
     }
     // The CNPJ box takes capitals in its first twelve places (lower case is
@@ -56,11 +68,17 @@ TEST_P(ClienteEntrada, RegrasDeTecla) {
     t.TABGERAL->setTab(0);
     QTest::keyClick(t.TXTIE, Qt::Key_Return);
     EXPECT_EQ(t.TABGERAL->Tab(), 1);
-    // The list-only combos take no typing.
-    t.CMBCLASSE->setFocus();
-    const QString classe = t.CMBCLASSE->currentText();
-    QTest::keyClicks(t.CMBCLASSE, QStringLiteral("PE"));
-    EXPECT_EQ(t.CMBCLASSE->currentText(), classe);
+    // The list-only combos take no typing: not the class, the complement
+    // kinds, how the client came, the search kind nor the operation.
+    for (QComboBox *c : {t.CMBCLASSE, t.endPrincipal->CMBCOMPLEMENTO, t.endEntrega->CMBCOMPLEMENTO,
+                         t.endFatura->CMBCOMPLEMENTO, t.CMBINFOCONHECER, t.pesquisa->CMBOPCAO, t.CMBSEL}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        const QString antes = c->currentText();
+        for (const QString &k : {QStringLiteral("PE"), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("1")})
+            QTest::keyClicks(c, k);
+        EXPECT_EQ(c->currentText(), antes);
+    }
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
     // Exempt and back: the box closes with the word, then opens empty.
     t.OPTISENTO->click();
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");

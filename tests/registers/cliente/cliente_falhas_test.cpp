@@ -110,6 +110,50 @@ TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
     EXPECT_TRUE(textos[1].contains(u" -"_s + rotina + u"#"_s)) << textos[1].toStdString();
 }
 
+// The direct search run by Enter, by a change of the text in the detailed
+// mode and by each match option: a failing search is recorded under the
+// routine that ran it.
+TEST_P(ClienteFalhas, PesquisaQueFalhaRegistradaPeloQueARodou) {
+    struct Caso {
+        const char *rotina, *local;
+        std::function<void(SIS_FRMCADASTRO_CLIENTE &)> disparar;
+    } casos[] = {
+        {"TXTPESQUISA_KeyPress", "S-0092-00084",
+         [](SIS_FRMCADASTRO_CLIENTE &t) { QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }},
+        {"TXTPESQUISA_Change", "S-0092-00083",
+         [](SIS_FRMCADASTRO_CLIENTE &t) {
+             t.pesquisa->FRAGRID->alternarModo();
+             QTest::keyClicks(t.pesquisa->TXTPESQUISA, QStringLiteral("B"));
+         }},
+        {"OPTFIM_Click", "S-0092-00059", [](SIS_FRMCADASTRO_CLIENTE &t) { t.pesquisa->OPTFIM->click(); }},
+        {"OPTCOMECA_Click", "S-0092-00063", [](SIS_FRMCADASTRO_CLIENTE &t) { t.pesquisa->OPTCOMECA->click(); }},
+        {"OPTQQPARTE_Click", "S-0092-00062",
+         [](SIS_FRMCADASTRO_CLIENTE &t) {
+             t.pesquisa->OPTFIM->setChecked(true);
+             t.pesquisa->OPTQQPARTE->click();
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        auto &t = abrir();
+        operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("ALFA"));
+        definirGanchoComando([&](Conexao &, const QString &sql) {
+            if (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && sql.contains(QLatin1String("LIKE")))
+                throw ErroBanco(QStringLiteral("falha de teste"));
+        });
+        dlg->limpar();
+        EXPECT_THROW(c.disparar(t), ProgramaEncerrado);
+        definirGanchoComando({});
+        ASSERT_EQ(dlg->textos().size(), 2) << dlg->textos().join('\n').toStdString();
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO "_s + QString::fromLatin1(c.local) + u" -"_s +
+                                              QString::fromLatin1(c.rotina) + u"#"_s))
+            << dlg->textos()[0].toStdString();
+        Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteFalhas);
 
 class ClienteConexaoCaida : public ClienteTeste {};
