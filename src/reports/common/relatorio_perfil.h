@@ -251,6 +251,9 @@ struct PerfilRelatorio {
     // The routines the screen carries that no control starts: variants of
     // the pending-items module, run by name (executarVariante).
     QVector<std::shared_ptr<const VariantePendencias>> variantes;
+    // A part of the year given without its year puts the focus in CMBANO
+    // for every kind (else where the kind puts it).
+    bool anoVazioFocaAno = false;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
