@@ -302,6 +302,35 @@ TEST_P(Consultas, AFailureIsRecordedUnderTheMembersOwnCode) {
     }
 }
 
+// Keys, on every member: letters typed into the operation box arrive in
+// upper case and start nothing, Enter included; the report, ordering and
+// period-kind boxes take no typing at all.
+TEST_P(Consultas, TypedKeysStartNoOperationAndTheListOnlyBoxesTakeNone) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nomeTela);
+        const PerfilRelatorio &p = m.perfil();
+        TelaRelatorio &t = abrir(m);
+        const QString operacao = operacaoDe(p);
+        QTest::keyClicks(t.CMBSEL, operacao.left(3).toLower());
+        EXPECT_EQ(t.CMBSEL->currentText(), operacao.left(3));
+        t.CMBSEL->setEditText(operacao);
+        QTest::keyClick(t.CMBSEL, Qt::Key_Return);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_TRUE(t.LBLPSE.isEmpty());
+        if (&p == &perfilConsultaCep()) continue;  // no report mode
+        TelaRelatorio &r = relatorio(m, u"45"_s);
+        EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
+        for (QComboBox *c : {r.CMBOPCAO, r.CMBORDENAR, r.CMBDATA}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->currentText();
+            QTest::keyClicks(c, u"x1,"_s);
+            QTest::keyClick(c, Qt::Key_Backspace);
+            EXPECT_EQ(c->currentText(), antes);
+        }
+        EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
+    }
+}
+
 // The report list's filler fails under code 004 of the member; the name it
 // records is the report choice's, but on the finance query its own.
 TEST_P(Consultas, AFailureOfTheReportListRecordsTheMembersName) {
