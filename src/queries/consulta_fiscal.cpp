@@ -12,6 +12,12 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     PerfilRelatorio p = perfilConsulta(id);
     // The grouping key of the synthetic view is kept, as the screen has one.
     p.chaveAgrupamento = true;
+    // The analytic view takes the grouping page off the tab strip; the
+    // synthetic one brings it back and, for the pending-items process, to
+    // the front. A part of the year without its year focuses the year.
+    p.analiticoEscondeAgrupamento = true;
+    p.sinteticoMudaPagina = true;
+    p.anoVazioFocaAno = true;
     // The listings and printed lists the screen carries: the sector by
     // SETOR_SERVICO, seven period kinds, the fill keyed by the entity and
     // status boxes, the group's name alone in the grouped grid, the fiscal
@@ -44,9 +50,14 @@ const PerfilRelatorio &perfilConsultaFiscal() {
 }
 
 const PerfilRelatorio &perfilConsultaFin() {
-    static const PerfilRelatorio p = criarPerfil({"SIS_FRMCSTA_CADASTRO_FIN", "CONSULTA DO CADASTRO-FINANCEIRO",
-                                                  "CONSULTA DO CADASTRO FINANCEIRO", "CSTA CADFIN", 730, "S720",
-                                                  "CFIN-CONSULTA DO CADASTRO FINANCEIRO"});
+    static const PerfilRelatorio p = [] {
+        PerfilRelatorio f = criarPerfil({"SIS_FRMCSTA_CADASTRO_FIN", "CONSULTA DO CADASTRO-FINANCEIRO",
+                                         "CONSULTA DO CADASTRO FINANCEIRO", "CSTA CADFIN", 730, "S720",
+                                         "CFIN-CONSULTA DO CADASTRO FINANCEIRO"});
+        // Here the report list's filler records its own name.
+        f.nomesRecordados.insert(QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_RELATORIO"));
+        return f;
+    }();
     return p;
 }
 

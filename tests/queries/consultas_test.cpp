@@ -138,7 +138,8 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         // Error codes: the member's prefix and the routine's number.
         EXPECT_EQ(p.local(u"CONSISTE"_s), QString::fromLatin1(m.prefixo) + u"007"_s);
         EXPECT_EQ(p.local(u"CMBSEL_Click"_s), QString::fromLatin1(m.prefixo) + u"124"_s);
-        EXPECT_EQ(p.nomeRecordado(u"PREPARAR_RELATORIO"_s), u"CMBOPCAO_Click"_s);
+        EXPECT_EQ(p.nomeRecordado(u"PREPARAR_RELATORIO"_s),
+                  &p == &perfilConsultaFin() ? u"CARREGAR_COMBO_RELATORIO"_s : u"CMBOPCAO_Click"_s);
 
         escolher(t.CMBSEL, operacaoDe(p));
         if (&p == &perfilConsultaCep()) {
@@ -261,14 +262,16 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
                 EXPECT_FALSE(t.TABGERAL->TabVisible(2));
             }
         }
-        // The views show and hide the grouping frame and leave the page.
+        // The views show and hide the grouping frame; only the fiscal and
+        // finance queries bring its page to the front.
         t.TABGERAL->setTab(0);
         t.OPTANALITICO_Click();
         EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
         // The boxes that count for the synthetic view: all six on the
         // management query, the entity and the status on the others.
         t.OPTSINTETICO_Click();
-        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_EQ(t.TABGERAL->Tab(), m.perfil().sinteticoMudaPagina ? 1 : 0);
+        t.TABGERAL->setTab(0);
         EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
         escolher(t.CMBDATA, u"MES/ANO"_s);
         t.MSKDATA->setText(u"03/2020"_s);
@@ -299,6 +302,56 @@ TEST_P(Consultas, AFailureIsRecordedUnderTheMembersOwnCode) {
     }
 }
 
+// Keys, on every member: letters typed into the operation box arrive in
+// upper case and start nothing, Enter included; the report, ordering and
+// period-kind boxes take no typing at all.
+TEST_P(Consultas, TypedKeysStartNoOperationAndTheListOnlyBoxesTakeNone) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nomeTela);
+        const PerfilRelatorio &p = m.perfil();
+        TelaRelatorio &t = abrir(m);
+        const QString operacao = operacaoDe(p);
+        QTest::keyClicks(t.CMBSEL, operacao.left(3).toLower());
+        EXPECT_EQ(t.CMBSEL->currentText(), operacao.left(3));
+        t.CMBSEL->setEditText(operacao);
+        QTest::keyClick(t.CMBSEL, Qt::Key_Return);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_TRUE(t.LBLPSE.isEmpty());
+        if (&p == &perfilConsultaCep()) continue;  // no report mode
+        TelaRelatorio &r = relatorio(m, u"45"_s);
+        EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
+        for (QComboBox *c : {r.CMBOPCAO, r.CMBORDENAR, r.CMBDATA}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->currentText();
+            QTest::keyClicks(c, u"x1,"_s);
+            QTest::keyClick(c, Qt::Key_Backspace);
+            EXPECT_EQ(c->currentText(), antes);
+        }
+        EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
+    }
+}
+
+// The report list's filler fails under code 004 of the member; the name it
+// records is the report choice's, but on the finance query its own.
+TEST_P(Consultas, AFailureOfTheReportListRecordsTheMembersName) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    QVector<TelaRelatorio *> telas;
+    for (const Membro &m : membros) telas << &abrir(m);
+    sql("DROP TABLE korvande_doc_relatorio_pse");
+    for (int i = 0; i < telas.size(); ++i) {
+        const Membro &m = membros[i];
+        SCOPED_TRACE(m.nomeTela);
+        if (&m.perfil() == &perfilConsultaCep()) continue;  // no handler for the choice
+        const char *nome = &m.perfil() == &perfilConsultaFin() ? "CARREGAR_COMBO_RELATORIO" : "CMBOPCAO_Click";
+        dlg->limpar();
+        EXPECT_THROW(escolher(telas[i]->CMBSEL, operacaoDe(m.perfil())), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        const QString esperado =
+            u" CODIGO "_s + QString::fromLatin1(m.prefixo) + u"004 -"_s + QString::fromLatin1(nome) + u"#"_s;
+        EXPECT_TRUE(dlg->textos()[0].contains(esperado)) << dlg->textos()[0].toStdString();
+    }
+}
+
 // The registers query: two pages, no views, the report-options frame never
 // shown, the result grid laid out empty and never shown.
 TEST_P(Consultas, RegistersQueryHasTwoPagesAndAnEmptyHiddenGrid) {
@@ -317,8 +370,14 @@ TEST_P(Consultas, RegistersQueryHasTwoPagesAndAnEmptyHiddenGrid) {
     EXPECT_FALSE(t.GRIDDADOS->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(t.GRIDDADOS->Cols(), 2);
+    EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(r, c).isEmpty());
+    // The two count labels keep their captions and are never shown.
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"FORAM SELECIONADOS ITEMS"_s);
+    EXPECT_EQ(t.LBLQTDE_REG->text(), u"QTDE  TOTAL"_s);
+    EXPECT_FALSE(t.LBLITENSELECIONADOS->isVisibleTo(&t));
+    EXPECT_FALSE(t.LBLQTDE_REG->isVisibleTo(&t));
 
     // A click on the caption "OPÇÃO DE FILTRO": no kind of period, its boxes
     // hidden, the search offered again.
@@ -479,6 +538,68 @@ TEST_P(Consultas, FiscalAndFinanceQueriesDifferOnlyInIdentity) {
     EXPECT_EQ(listas[0].value(10), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     EXPECT_EQ(listas[0].value(11), QStringList{u"FAVOR INFORMAR O BIMESTRE"_s});
     EXPECT_EQ(listas[0], listas[1]);
+}
+
+// The views and the grouping page, member by member: the fiscal and finance
+// queries hide the page with the analytic view and bring it to the front
+// with the synthetic one; the others keep the page and the search in front.
+TEST_P(Consultas, TheViewsShowAndHideTheGroupingPageAsEachMemberDoes) {
+    const struct {
+        const Membro *m;
+        bool analiticoEscondePagina, sinteticoNaFrente;
+    } casos[] = {
+        {&membros[0], false, false},
+        {&membros[1], false, false},
+        {&membros[4], true, true},
+        {&membros[5], true, true},
+        {&membros[6], false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m->nomeTela);
+        pendenciasNoFormulario(c.m->cfs);
+        TelaRelatorio &t = abrir(*c.m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        // Entering the report mode: analytic, the grouping page offered, the search in front.
+        EXPECT_TRUE(t.OPTANALITICO->isChecked());
+        EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+        t.OPTSINTETICO_Click();
+        EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+        EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+        EXPECT_EQ(t.TABGERAL->Tab(), c.sinteticoNaFrente ? 1 : 0);
+        t.TABGERAL->setTab(0);
+        t.OPTANALITICO_Click();
+        EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+        EXPECT_EQ(t.TABGERAL->TabVisible(1), !c.analiticoEscondePagina);
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    }
+}
+
+// A part of the year with its number and no year: the year's message, and
+// the focus goes to the year box on both queries (the focus stays in the
+// number box only where a member's rule says so).
+TEST_P(Consultas, AMissingYearOfAPartOfTheYearPutsTheFocusInTheYearBox) {
+    for (const Membro *m : {&membros[4], &membros[5]}) {
+        SCOPED_TRACE(m->nomeTela);
+        pendenciasNoFormulario(m->cfs);
+        TelaRelatorio &t = abrir(*m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        for (const char *tipo : {"BIMESTRE", "TRIMESTRE", "SEMESTRE"}) {
+            SCOPED_TRACE(tipo);
+            t.CMBDATA->setEditText(QString::fromLatin1(tipo));
+            t.CMBDATA_Click();
+            escolher(t.CMBPB, u"1"_s);
+            t.MSKDATA->setFocus();
+            dlg->limpar();
+            t.CONSISTE_TEMPO();
+            EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O ANO"_s});
+            EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+            EXPECT_EQ(t.focusWidget(), t.CMBANO);
+        }
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Consultas);

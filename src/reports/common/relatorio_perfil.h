@@ -260,6 +260,9 @@ struct PerfilRelatorio {
     // The routines the screen carries that no control starts: variants of
     // the pending-items module, run by name (executarVariante).
     QVector<std::shared_ptr<const VariantePendencias>> variantes;
+    // A part of the year given without its year puts the focus in CMBANO
+    // for every kind (else where the kind puts it).
+    bool anoVazioFocaAno = false;
 
     // The combo beside LBLMSETSERV is the status choice (CMBSTATUS, caption
     // "STATUS") instead of the region box: a choice unticks and hides the

@@ -333,7 +333,7 @@ void TelaRelatorio::CONSISTE_TEMPO() {
             break;
         case TipoPeriodo::Forma::SubAno:
             if (CMBPB->currentText().isEmpty()) return recusar(t->mensagemVazio, CMBPB);
-            if (CMBANO->currentText().isEmpty()) return recusar(t->mensagemFimVazio, t->focoNoAno ? CMBANO : CMBPB);
+            if (CMBANO->currentText().isEmpty()) return recusar(t->mensagemFimVazio, t->focoNoAno || m_p.anoVazioFocaAno ? CMBANO : CMBPB);
             break;
         default:
             if (MSKDATA->Text() == t->vazio) return recusar(t->mensagemVazio, MSKDATA);

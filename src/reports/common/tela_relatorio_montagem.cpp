@@ -392,8 +392,8 @@ void TelaRelatorio::montarPaginaResultado() {
     auto *lp2 = new QVBoxLayout(pagina2);
     FRARESULTADO = kit::quadro(pagina2, "FRARESULTADO", QString());
     GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS");
-    LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS");
-    LBLQTDE_REG = kit::rotulo(FRARESULTADO, "LBLQTDE_REG");
+    LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"));
+    LBLQTDE_REG = kit::rotulo(FRARESULTADO, "LBLQTDE_REG", QStringLiteral("QTDE  TOTAL"));
     auto *lres = new QVBoxLayout(FRARESULTADO);
     lres->addWidget(GRIDDADOS, 1);
     auto *contagem = new QHBoxLayout;
