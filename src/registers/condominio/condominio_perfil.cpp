@@ -31,6 +31,7 @@ const PerfilCadastro &perfilCondominio() {
         p.menu.clear();  // no popup menu
         p.itensMenu.clear();
         p.ajudaDaTabela = true;
+        p.contextoAjuda = QStringLiteral("CDCONDOMINIO");
         // The channels list ends in an untitled, empty column.
         p.colunaVaziaComunicacao = true;
         operacoesPorTexto(p, processosCondominio());
