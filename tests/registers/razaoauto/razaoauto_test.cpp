@@ -30,10 +30,10 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
          },
          u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s,
          u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s,
-         // The alteration writes the site as typed; the type and the link stay.
+         // The alteration keeps the stored site, whatever the box holds; the type and the link stay.
          [](TelaEntidade &t) { static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).TXTSITE->setText(QStringLiteral("WWW.NOVO.COM")); },
          [this](qint64 crs) {
-             EXPECT_EQ(valor(u"SELECT SITE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "WWW.NOVO.COM");
+             EXPECT_EQ(valor(u"SELECT SITE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "WWW.ALFA.COM");
              EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toInt(), 2);
              EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s, u"CRS = ?"_s, {crs}), 1);
          }},
