@@ -32,6 +32,7 @@ const PerfilCadastro &perfilContador() {
         p.tituloDesenho = QStringLiteral("CADASTRO DO CONTADOR");
         p.prefixoErro = QStringLiteral("S-0091-");
         p.ajudaDaTabela = true;
+        p.ajudaSoComOrigem = true;
         // No popup menu.
         p.menu.clear();
         p.itensMenu.clear();

@@ -246,3 +246,21 @@ TEST_P(ContabilidadeArmazem, OperacaoReconhecidaPeloNumero) {
         m.fechar();
     }
 }
+
+// The help button hands the help hub only the context the load copied from
+// the opener: neither member writes its own name over it.
+TEST_P(ContabilidadeArmazem, AjudaRecebeAOrigemDaAbertura) {
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&origem] { origem = TELA_ORIGEM; });
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TELA_CHAMADORA = QStringLiteral("CADASTRO CONTABILIDADE");
+        TelaEntidade &t = m.abrir();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, "CADASTRO CONTABILIDADE");
+        EXPECT_EQ(TELA_ORIGEM, "CADASTRO CONTABILIDADE");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
