@@ -20,9 +20,8 @@ void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &me
 }
 
 void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> &processos) {
-    // The texts are what the buttons, the search and the save compare; the
-    // mode still follows the process number.
     OperacoesCadastro &o = p.operacoes;
+    o.porTexto = true;
     o.textoIncluir = processos.value(0).second;
     o.textoConsultar = processos.value(1).second;
     o.textoManutencao = processos.value(2).second;

@@ -21,8 +21,7 @@ struct TipoProprio {
 // the plain register kind 1, no class or type preset, the option pair for the
 // state registration (no IE indicator), and `mensagem` when no type was chosen.
 void usarTipoProprio(PerfilCadastro &p, const QString &rotulo, const QString &mensagem);
-// The option texts of the include, consult and maintenance operations, which the
-// buttons, the search and the save compare (the mode follows the process number).
+// Operations known by their option texts, given as include, consult and maintenance.
 void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> &processos);
 
 class BlocoTipoProprio : public BlocoCadastro {

@@ -35,6 +35,9 @@ const PerfilCadastro &perfilCondominio() {
         // The channels list ends in an untitled, empty column.
         p.colunaVaziaComunicacao = true;
         operacoesPorTexto(p, processosCondominio());
+        // The texts are what the buttons, the search and the save compare; the
+        // mode follows the process number.
+        p.operacoes.porTexto = false;
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         TextosCadastro &t = p.textos;
