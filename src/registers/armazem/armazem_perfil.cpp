@@ -38,6 +38,7 @@ const PerfilCadastro &perfilArmazem() {
         p.prefixoErro = QStringLiteral("S478");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
+        p.ajudaSoComOrigem = true;
         p.itensMenu.clear();  // no popup menu
         p.substantivo = QStringLiteral("ARMAZEM");
         OperacoesCadastro &o = p.operacoes;

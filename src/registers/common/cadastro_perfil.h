@@ -494,6 +494,9 @@ struct PerfilCadastro {
     QString enterEtiqueta = QStringLiteral("CMBCLASSE");
     // Object name of the reference-point box (a member that names it otherwise).
     QString nomeReferencia = QStringLiteral("TXTREFERENCIALOCALEND");
+    // The help button hands the help hub only what the load left in
+    // TELA_ORIGEM (false: the context above, or the display name).
+    bool ajudaSoComOrigem = false;
 };
 
 }  // namespace korv

@@ -31,9 +31,13 @@ const PerfilCadastro &perfilCondominio() {
         p.menu.clear();  // no popup menu
         p.itensMenu.clear();
         p.ajudaDaTabela = true;
+        p.contextoAjuda = QStringLiteral("CDCONDOMINIO");
         // The channels list ends in an untitled, empty column.
         p.colunaVaziaComunicacao = true;
         operacoesPorTexto(p, processosCondominio());
+        // The texts are what the buttons, the search and the save compare; the
+        // mode follows the process number.
+        p.operacoes.porTexto = false;
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         TextosCadastro &t = p.textos;

@@ -9,6 +9,7 @@
 #include "ui/kit.h"
 
 #include <QFormLayout>
+#include <QLabel>
 
 namespace korv {
 
@@ -38,6 +39,10 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     regraTeclas(TXTANDARES, soDigitos);
     regraTeclas(TXTCJTOANDAR, soDigitos);
     adicionarNaPaginaOutros(FRAOUTROSCOND);
+    for (QLabel *l : FRACONTATOS_MSGCAD->findChildren<QLabel *>())
+        l->setText(QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CONDOMINIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
+                                  ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE "
+                                  "COMUNICAÇÃO."));
 
     regraTeclas(MSKTELEFONE, [this](int k) {
         if (k == 13) {

@@ -32,6 +32,7 @@ const PerfilCadastro &perfilContador() {
         p.tituloDesenho = QStringLiteral("CADASTRO DO CONTADOR");
         p.prefixoErro = QStringLiteral("S-0091-");
         p.ajudaDaTabela = true;
+        p.ajudaSoComOrigem = true;
         // No popup menu.
         p.menu.clear();
         p.itensMenu.clear();
@@ -50,6 +51,9 @@ const PerfilCadastro &perfilContador() {
         // The contact register shows the accountant as the contacts' owner.
         p.campoDonoContato = QStringLiteral("TXTCONTADOR");
         operacoesPorTexto(p, membroContador().processos);
+        // The texts are what the buttons, the search and the save compare; the
+        // mode follows the process number.
+        p.operacoes.porTexto = false;
         TextosCadastro &t = p.textos;
         // The include stamps its time and user only; no save stamps a date.
         t.dataAtualizadaNaInclusao = false;

@@ -61,6 +61,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.chamadorCep = QStringLiteral("CADASTRO RAZAOAUTO");
         p.blocosRegistro = {&vinculo};
         operacoesPorTexto(p, processosRazaoAuto());
+        // The texts are what the buttons, the search and the save compare; the
+        // mode follows the process number.
+        p.operacoes.porTexto = false;
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});

@@ -86,6 +86,8 @@ void SIS_FRMCADASTRO_RAZAOAUTO::blocoMostrarObjetos() {
 
 void SIS_FRMCADASTRO_RAZAOAUTO::blocoParaRegistro(RegistroEntidade &r) {
     TelaJuridica::blocoParaRegistro(r);
+    // The site is written by the include only; an alteration keeps the stored one.
+    r.definir(QStringLiteral("SITE"), r.colunas.value(QStringLiteral("SITE")), false);
     // The reference point has a column of its own here.
     r.colunas.remove(QStringLiteral("LOCAL_REFERENCIA"));
     r.definir(QStringLiteral("REFERENCIA_RAZAOAUTO"), textoOuNulo(TXTREFERENCIALOCALEND->text()));

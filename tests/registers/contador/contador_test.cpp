@@ -5,6 +5,7 @@
 // difference: the accountant block and the contacts' owner named by it. The
 // warehouse's own tests are in its folder.
 #include "registers/contador/contador_armazem_teste.h"
+#include "registers/common/operacao_numero_teste.h"
 
 #include <QTest>
 
@@ -225,4 +226,41 @@ TEST_P(ContabilidadeArmazem, RegrasDasCaixasESaidas) {
     c.TXTCONTADOR->setFocus();
     QTest::keyClicks(c.TXTCONTADOR, QStringLiteral("J.A, SILVA"));
     EXPECT_EQ(c.TXTCONTADOR->text(), "J.A, SILVA");
+}
+
+// Both members switch their mode on the process number of the chosen
+// operation, whatever its option text reads in the catalogue.
+TEST_P(ContabilidadeArmazem, OperacaoReconhecidaPeloNumero) {
+    auto trocar = [this](qint32 pse) {
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?"),
+            {valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString() + QStringLiteral(" (NOVO)"),
+             pse});
+    };
+    auto opcao = [this](qint32 pse) {
+        return valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString();
+    };
+    auto escolher = [](TelaEntidade &t, const QString &texto) { escolherOperacao(t, texto); };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        conferirModoPeloNumero(m.abrir(), trocar, opcao, escolher);
+        m.fechar();
+    }
+}
+
+// The help button hands the help hub only the context the load copied from
+// the opener: neither member writes its own name over it.
+TEST_P(ContabilidadeArmazem, AjudaRecebeAOrigemDaAbertura) {
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&origem] { origem = TELA_ORIGEM; });
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TELA_CHAMADORA = QStringLiteral("CADASTRO CONTABILIDADE");
+        TelaEntidade &t = m.abrir();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, "CADASTRO CONTABILIDADE");
+        EXPECT_EQ(TELA_ORIGEM, "CADASTRO CONTABILIDADE");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }

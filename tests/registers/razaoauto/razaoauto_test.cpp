@@ -3,6 +3,7 @@
 // the authorised entity's own: the authorisation types with their
 // principals. The condominium's own tests are in its folder.
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
+#include "registers/common/operacao_numero_teste.h"
 
 #include <QTest>
 
@@ -29,10 +30,10 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
          },
          u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s,
          u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s,
-         // The alteration writes the site as typed; the type and the link stay.
+         // The alteration keeps the stored site, whatever the box holds; the type and the link stay.
          [](TelaEntidade &t) { static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).TXTSITE->setText(QStringLiteral("WWW.NOVO.COM")); },
          [this](qint64 crs) {
-             EXPECT_EQ(valor(u"SELECT SITE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "WWW.NOVO.COM");
+             EXPECT_EQ(valor(u"SELECT SITE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "WWW.ALFA.COM");
              EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toInt(), 2);
              EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s, u"CRS = ?"_s, {crs}), 1);
          }},
@@ -453,4 +454,61 @@ TEST_P(Autorizados, RegrasDasCaixasESaidas) {
                           R{"1A,.2", "1A,.2", "1A,.2", "1A.2", false, false, true}, "razaoauto");
     verificarRegrasCaixas(abrir<SIS_FRMCADASTRO_CONDOMINIO>(), *dlg,
                           R{nullptr, "1A,.2", "1A,.2", "1A,.2", false, std::nullopt, false}, "condominio");
+}
+
+// Both members switch their mode on the process number of the chosen
+// operation, whatever its option text reads in the catalogue.
+TEST_P(Autorizados, OperacaoReconhecidaPeloNumero) {
+    auto trocar = [this](qint32 pse) {
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?"),
+            {valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString() + QStringLiteral(" (NOVO)"),
+             pse});
+    };
+    auto opcao = [this](qint32 pse) {
+        return valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString();
+    };
+    auto escolher = [](TelaEntidade &t, const QString &texto) { escolherOperacao(t, texto); };
+    {
+        SCOPED_TRACE("razaoauto");
+        conferirModoPeloNumero(abrir<SIS_FRMCADASTRO_RAZAOAUTO>(), trocar, opcao, escolher);
+    }
+    {
+        SCOPED_TRACE("condominio");
+        conferirModoPeloNumero(abrir<SIS_FRMCADASTRO_CONDOMINIO>(), trocar, opcao, escolher);
+    }
+}
+
+// Each member's note on the information page and the context its help
+// button hands the help hub.
+TEST_P(Autorizados, NotaDasInformacoesEContextoDaAjuda) {
+    struct Caso {
+        const char *nome;
+        TelaEntidade &(*abrir)();
+        void (*fechar)();
+        QString nota, contexto;
+    };
+    const QString resto = QStringLiteral(" ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE MANUTENÇÃO , E "
+                                         "ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    const QList<Caso> casos{
+        {"razao autorizada", [] () -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         fecharTela<SIS_FRMCADASTRO_RAZAOAUTO>, QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CLIENTE") + resto,
+         QStringLiteral("RAZAO AUTORIZADA")},
+        {"condominio", [] () -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         fecharTela<SIS_FRMCADASTRO_CONDOMINIO>, QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CONDOMINIO") + resto,
+         QStringLiteral("CDCONDOMINIO")},
+    };
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&origem] { origem = TELA_ORIGEM; });
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        const QList<QLabel *> nota = t.FRACONTATOS_MSGCAD->findChildren<QLabel *>();
+        ASSERT_EQ(nota.size(), 1);
+        EXPECT_EQ(nota.first()->text(), c.nota);
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, c.contexto);
+        c.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
