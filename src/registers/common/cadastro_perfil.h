@@ -198,6 +198,9 @@ struct TextosCadastro {
     // Captions of the contacts, phones and channels tabs, in tab order.
     QStringList abasListas{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
                            QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};
+    // The insert leaves CMZ out: only a head office gets it, its own key
+    // (false: the screen's head-office key, or 0).
+    bool cmzNuloNaInclusao = false;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function

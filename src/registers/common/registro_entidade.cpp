@@ -334,7 +334,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     QStringList nomes, marcas;
     QVariantList valores;
     if (inclusao) {
-        if (linha.value(QStringLiteral("CMZ")).isNull()) linha.insert(QStringLiteral("CMZ"), 0);
+        if (p.textos.cmzNuloNaInclusao) linha.remove(QStringLiteral("CMZ"));
+        else if (linha.value(QStringLiteral("CMZ")).isNull()) linha.insert(QStringLiteral("CMZ"), 0);
         if (p.textos.dataUltimoContatoNaInclusao) linha.insert(QStringLiteral("DT_UCTO"), hoje);
         linha.insert(QStringLiteral("DT_EM"), p.textos.dataCadastroNaInclusao ? hoje : QVariant());
         linha.insert(QStringLiteral("HR_EM"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));

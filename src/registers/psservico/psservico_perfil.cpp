@@ -65,6 +65,9 @@ const PerfilCadastro &perfilPrestador() {
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
+        t.cmzNuloNaInclusao = true;
+        // The display ends in the class switch: a company keeps its caption.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         t.rotuloClasse = QStringLiteral("CLASSE .:");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
         botoesDeFornecedor(p, {QStringLiteral("INFORMAR")});

@@ -72,7 +72,8 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
     conferirLinha(crs, {{"IDtRS", 26}, {"IDcRS", 1}, {"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "110042490114"},
                         {"CPF", QVariant()}, {"RG", QVariant()}, {"indIEDest", 1}, {"IDcep", 9001}, {"NUMERO", "500"},
                         {"cATUA", 1}, {"cATCOM", 10}, {"TELEFONE", "3333-4444"}, {"FAX", "____-____"},
-                        {"DT_NIVER", "1980-03-05"}, {"SPS", QVariant()}, {"SIT_REG", "E"}, {"CUS", 7}});
+                        {"DT_NIVER", "1980-03-05"}, {"SPS", QVariant()}, {"SIT_REG", "E"}, {"CUS", 7},
+                        {"CMZ", QVariant()}});
     EXPECT_EQ(coluna("DT_UCTO", crs).toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(participantes(crs), 1);
 }
@@ -183,6 +184,8 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     ASSERT_EQ(t.LBLCRS, QString::number(a));
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA MANUTENCAO");
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    // The display ends in the class switch, whose caption stays.
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
     EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
     EXPECT_EQ(t.CMBATIVIDADE->currentText(), "METALURGICA");
     EXPECT_EQ(t.MSKNIVER->Text(), "05/03/1980");
