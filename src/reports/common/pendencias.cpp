@@ -146,11 +146,7 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
     const OrdemPendencias *o = ordem(f.ordem);
     TEXTO_SQL += (o && !o->carga.isEmpty()) ? QStringLiteral(" ORDER BY %1, A.IDRNF").arg(o->carga)
                                             : QStringLiteral(" ORDER BY A.IDRNF");
-    struct Grupo {
-        QVariantList valores;  // of the first item
-        qint32 qtde = 0;
-    };
-    QVector<Grupo> grupos;
+    QVector<GrupoPendencias> grupos;
     QHash<QString, int> indice;
     QSqlQuery q = c.executar(TEXTO_SQL, v);
     while (q.next()) {
@@ -160,7 +156,7 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
             ++grupos[it.value()].qtde;
             continue;
         }
-        Grupo g;
+        GrupoPendencias g;
         for (int i = 0; i < 12; ++i) g.valores << q.value(i);
         g.qtde = 1;
         indice.insert(k, int(grupos.size()));
@@ -168,6 +164,10 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
     }
     q.finish();
 
+    return gravarGrupos(c, cus, execucao, grupos);
+}
+
+qint32 gravarGrupos(Conexao &c, qint32 cus, const QString &execucao, const QVector<GrupoPendencias> &grupos) {
     // The run's key is new: there is nothing of it to remove first, and a
     // removal would lock the key's gap in the index, where another run's
     // rows go in at the same time (two fills would wait on each other).
@@ -177,7 +177,7 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
     return emTransacao(c, [&] {
         qint32 item = 0;
-        for (const Grupo &g : grupos) {
+        for (const GrupoPendencias &g : grupos) {
             const QVariantList &x = g.valores;
             c.executar(ins, {cus, execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8],
                              x[9], x[10], x[11]});

@@ -64,6 +64,18 @@ const QVector<ColunaGrade> &colunasGrupos();
 // Returns the number of groups.
 qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,
                          const QString &execucao);
+// One group of pending items as the work table keeps it: the first item's
+// values in the table's order (CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE,
+// NOME_PRODUTO, NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, UF, SPS) and how
+// many items it holds.
+struct GrupoPendencias {
+    QVariantList valores;
+    qint32 qtde = 0;
+};
+// Writes the groups under the run's key (user and run) in one transaction,
+// run again whole on a lock conflict; the run's key is new, so nothing is
+// removed first. Returns the number of groups.
+qint32 gravarGrupos(Conexao &c, qint32 cus, const QString &execucao, const QVector<GrupoPendencias> &grupos);
 // The groups of the run as grid rows, in the order of the ordering word,
 // and the total of their counts.
 QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &ordem,

@@ -7,7 +7,6 @@
 #include "core/erro.h"
 #include "core/globais.h"
 #include "core/impressao.h"
-#include "core/transacao_repetida.h"
 #include "platform/encerrar.h"
 #include "platform/impressora.h"
 #include "reports/common/pendencias.h"
@@ -266,11 +265,7 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
     for (ParteGrupo g : v.partes)
         if (p.grupos.contains(g)) chave << coluna.value(g);
     const bool fantasia = p.matrizFilial && v.nomeMatriz == QLatin1String("FANTASIA");
-    struct Grupo {
-        QVariantList valores;
-        qint32 qtde = 0;
-    };
-    QVector<Grupo> grupos;
+    QVector<GrupoPendencias> grupos;
     QHash<QString, int> indice;
     QSqlQuery q = c.executar(TEXTO_SQL, vals);
     while (q.next()) {
@@ -281,7 +276,7 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
             ++grupos[it.value()].qtde;
             continue;
         }
-        Grupo g;
+        GrupoPendencias g;
         g.valores = {q.value(0), fantasia ? q.value(2) : q.value(1), q.value(3), q.value(4), q.value(5), q.value(6),
                      q.value(7), q.value(8), q.value(9), q.value(10), q.value(11), q.value(12)};
         g.qtde = 1;
@@ -289,21 +284,7 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
         grupos << g;
     }
     q.finish();
-    // The run's key is new: no row of it to remove, none of another run
-    // touched; a conflict with another session's locks runs the fill again.
-    const QString ins = QStringLiteral(
-        "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, "
-        "NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    return emTransacao(c, [&] {
-        qint32 item = 0;
-        for (const Grupo &g : grupos) {
-            const QVariantList &x = g.valores;
-            c.executar(ins, {p.cus, p.execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8],
-                             x[9], x[10], x[11]});
-        }
-        return item;
-    });
+    return gravarGrupos(c, p.cus, p.execucao, grupos);
 }
 
 // The column catalogue of the grouped grids.
