@@ -148,6 +148,66 @@ TEST_P(ForEstrangeiro, Teclas) {
     EXPECT_EQ(t.endPrincipal->CMBPAIS->currentText(), pais);
 }
 
+// What each box of the data tabs and of the search takes, and where Enter leaves the focus.
+TEST_P(ForEstrangeiro, RegrasDasCaixas) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    QComboBox *compl_ = t.endPrincipal->CMBCOMPLEMENTO;
+    struct Caso {
+        const char *nome;
+        QWidget *caixa;
+        const char *digitado, *esperado;
+        QWidget *aposEnter;  // where Enter leaves the focus (null: not checked)
+    };
+    const Caso casos[] = {
+        {"razao social", t.TXTNOMECLIENTE, "a.b,c", "AB,C", t.TXTFANTASIA},
+        {"fantasia", t.TXTFANTASIA, "a.b,c", "ABC", t.TXTETIQUETA},
+        {"etiqueta", t.TXTETIQUETA, "a.b,c", "AB,C", t.TXTETIQUETA},
+        {"email", t.TXTEMAIL, "a.b,c", "A.BC", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *l = qobject_cast<QLineEdit *>(c.caixa);
+        ASSERT_NE(l, nullptr);
+        l->clear();
+        QTest::keyClicks(l, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(l->text(), QString::fromLatin1(c.esperado));
+        QTest::keyClick(l, Qt::Key_Backspace);
+        EXPECT_EQ(l->text().size(), qsizetype(qstrlen(c.esperado)) - 1);
+        if (c.aposEnter) {
+            l->setFocus();
+            QTest::keyClick(l, Qt::Key_Return);
+            EXPECT_EQ(t.focusWidget(), c.aposEnter);
+        }
+    }
+    // The complement kind is chosen from its list only.
+    const QString kind = compl_->currentText();
+    QTest::keyClicks(compl_, QStringLiteral("x1"));
+    QTest::keyClick(compl_, Qt::Key_Return);
+    EXPECT_EQ(compl_->currentText(), kind);
+
+    // The search: the way is picked from the list, the name box refuses the
+    // comma, the code box the comma and the point.
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    const QString via = p->CMBOPCAO->currentText();
+    QTest::keyClicks(p->CMBOPCAO, QStringLiteral("zz"));
+    EXPECT_EQ(p->CMBOPCAO->currentText(), via);
+    QTest::keyClicks(p->TXTPESQUISA, QStringLiteral("a,b.c"));
+    EXPECT_EQ(p->TXTPESQUISA->text(), "AB.C");
+    criterioOutros(t, QStringLiteral("CODIGO"));
+    QTest::keyClicks(p->TXTOPCAO, QStringLiteral("1,2.3"));
+    EXPECT_EQ(p->TXTOPCAO->text(), "123");
+    EXPECT_EQ(p->TXTOPCAO->maxLength(), 20);
+    // The search-mode label switches the direct search's caption and back.
+    escolher(p->CMBOPCAO, u"DIRETO GRID"_s);
+    EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+    p->FRAGRID->alternarModo();
+    EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    p->FRAGRID->alternarModo();
+    EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+}
+
 // A head office is its own; a branch takes its head office's key from the selector.
 TEST_P(ForEstrangeiro, MatrizEFilial) {
     auto &t = abrir();
