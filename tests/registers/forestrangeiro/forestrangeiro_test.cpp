@@ -441,6 +441,29 @@ TEST_P(ForEstrangeiro, ExibicaoComListas) {
     EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
 }
 
+// A row another program wrote: a branch's name, a fax of its own, its dates, and a status whose name is long enough to shrink its caption.
+TEST_P(ForEstrangeiro, ExibicaoDeLinhaExterna) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_FORESTRANGEIRO (IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, FANTASIA, TELEFONE, FAX, "
+        "TF_S, DT_NIVER, DT_UCTO, SPS, SIT_REG) VALUES (4, 28, 'EXTERNA SA', 'EXTERNA PORTO', 'EXT', '1111-2222', "
+        "'3333-4444', NULL, '1980-03-09', '2026-05-06', 836, 'E')");
+    selecionar(t, CONSULTAR, "EXTERNA");
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "FILIAL");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "EXTERNA PORTO");
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "1111-2222");
+    EXPECT_EQ(t.MSKFAX->Text(), "3333-4444");
+    EXPECT_EQ(t.MSKNIVER->Text(), "09/03/1980");
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "06/05/2026");
+    EXPECT_EQ(t.LBLSPS, "836");
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), u"RESTRIÇÃO FINANCEIRO"_s);
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->font().pointSize(), 8);
+    const int E = 255, L = 33023;
+    QVector<int> cores;
+    for (QLabel *l : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(l);
+    EXPECT_EQ(cores, (QVector<int>{L, E, E, E, E, E}));
+}
+
 // The alteration writes the typed address (postal code and street included)
 // and keeps the stamps, the kind, the type and what the display did not load.
 TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {
