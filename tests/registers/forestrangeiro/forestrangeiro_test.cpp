@@ -479,8 +479,9 @@ TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_TRUE(t.FRACLIENTE->isEnabled());
-    // The screen can be left in an alteration.
-    EXPECT_TRUE(t.BTSAIR->isVisible());
+    // An alteration is left by saving or cancelling: no exit button.
+    EXPECT_FALSE(t.BTSAIR->isVisible());
+    EXPECT_TRUE(t.BTCancel->isVisible());
     t.TXTFANTASIA->setText(QStringLiteral("ALTERA TWENTY FIVE CHARS"));
     t.endPrincipal->TXTCIDADE->setText(QStringLiteral("MANCHESTER"));
     t.BtSalvar->click();
@@ -517,9 +518,12 @@ TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {
     EXPECT_EQ(coluna("ZIP_CODE", crs).toString(), "12345-6789");
     EXPECT_EQ(coluna("ENDERECO", crs).toString(), "MAIN STREET");
 
-    // Leaving an alteration closes the screen.
+    // Cancelling an alteration returns to the start, where the screen can be left.
     selecionar(t, MANUTENCAO, "ALTERA");
     t.BTALTERAR->click();
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.BTSAIR->isVisible());
     t.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<Tela>::existe());
