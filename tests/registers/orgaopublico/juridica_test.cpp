@@ -538,6 +538,20 @@ TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
     }
 }
 
+// The public body's contact list records its own location code and name
+// (the name as the screen spells it) when its statement fails.
+TEST_P(JuridicaConexaoCaida, OrgaoPublicoListaDeContatosComSeuCodigo) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA LESTE"), QStringLiteral("LESTE"), CNPJ_A), 0);
+    sql("DROP TABLE SIS_RS_CONTATO");
+    dlg->limpar();
+    EXPECT_THROW(mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("LESTE")), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO S-0188-00059 -CARREGA_GRIDCONTATO#")))
+        << dlg->textos()[0].toStdString();
+}
+
 // The NGO's catalogue routine records the location code of another form.
 TEST_P(JuridicaConexaoCaida, OngIdentificacaoComCodigoDeOutroFormulario) {
     TelaJuridica &t = membro("ong").abrir();
