@@ -538,18 +538,25 @@ TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
     }
 }
 
-// The public body's contact list records its own location code and name
-// (the name as the screen spells it) when its statement fails.
-TEST_P(JuridicaConexaoCaida, OrgaoPublicoListaDeContatosComSeuCodigo) {
-    const Membro &m = membro("orgao publico");
-    TelaJuridica &t = m.abrir();
-    ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA LESTE"), QStringLiteral("LESTE"), CNPJ_A), 0);
-    sql("DROP TABLE SIS_RS_CONTATO");
-    dlg->limpar();
-    EXPECT_THROW(mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("LESTE")), ProgramaEncerrado);
-    ASSERT_EQ(dlg->textos().size(), 2);
-    EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO S-0188-00059 -CARREGA_GRIDCONTATO#")))
-        << dlg->textos()[0].toStdString();
+// The public body's and the church's contact list record their own location
+// code and the name as the screens spell it when its statement fails.
+TEST_P(JuridicaConexaoCaida, ListaDeContatosComSeuCodigo) {
+    const QList<QPair<const char *, QString>> casos{{"orgao publico", QStringLiteral("S-0188-00059")},
+                                                    {"igreja", QStringLiteral("S497059")}};
+    for (const auto &caso : casos) {
+        const Membro &m = membro(caso.first);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA LESTE"), QStringLiteral("LESTE"), CNPJ_A), 0);
+        sql("ALTER TABLE SIS_RS_CONTATO RENAME TO SIS_RS_CONTATO_FORA");
+        dlg->limpar();
+        EXPECT_THROW(mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("LESTE")), ProgramaEncerrado);
+        sql("ALTER TABLE SIS_RS_CONTATO_FORA RENAME TO SIS_RS_CONTATO");
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + caso.second + QStringLiteral(" -CARREGA_GRIDCONTATO#")))
+            << dlg->textos()[0].toStdString();
+        m.fechar();
+    }
 }
 
 // The NGO's catalogue routine records the location code of another form.
