@@ -13,6 +13,8 @@ const PerfilCadastro &perfilIgreja() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE IGREJA");
         p.prefixoErro = QStringLiteral("S497");
+        // Its channels list keeps a fifth column, captionless and empty.
+        p.colunaVaziaComunicacao = true;
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;

@@ -14,6 +14,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0188-");
+        // Its channels list keeps a fifth column, captionless and empty.
+        p.colunaVaziaComunicacao = true;
         operacoesPorTexto(p, membroOrgaoPublico().processos);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

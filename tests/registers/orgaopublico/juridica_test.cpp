@@ -237,6 +237,32 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
     }
 }
 
+// The public body's and the church's channel list lays out five columns: the
+// four of its headers and a fifth, captionless and empty.
+TEST_P(Juridica, ListaDeComunicacaoComQuintaColunaVazia) {
+    for (const char *nome : {"orgao publico", "igreja"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("SECRETARIA OESTE"), QStringLiteral("OESTE"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, 'oeste@gov.br', 'E')",
+            {t.perfil().idtRS, crs});
+        mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("OESTE"));
+        FlexGrid *g = t.listas->GRIDCOM;
+        ASSERT_EQ(g->Cols(), 5);
+        ASSERT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(0, 3), u"OBSERVAÇÃO"_s);
+        EXPECT_EQ(g->TextMatrix(0, 4), QString());
+        EXPECT_EQ(g->TextMatrix(1, 2), "oeste@gov.br");
+        EXPECT_EQ(g->TextMatrix(1, 4), QString());
+        const QString tabela = t.perfil().tabela;
+        m.fechar();
+        // The next member may take the same CNPJ.
+        sql(QStringLiteral("DELETE FROM %1").arg(tabela));
+    }
+}
+
 // ---- Each member's own difference -----------------------------------------
 
 // The public body knows its operations by their option texts: a catalogue
