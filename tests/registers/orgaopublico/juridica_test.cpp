@@ -263,6 +263,30 @@ TEST_P(Juridica, ListaDeComunicacaoComQuintaColunaVazia) {
     }
 }
 
+// The register never writes SPS: a status another program stored survives an
+// alteration, and a new row leaves it to the column's default.
+TEST_P(Juridica, AlteracaoMantemOStatusGravadoPorOutroPrograma) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const QString tabela = t.perfil().tabela;
+        const qint64 crs = incluir(m, t, QStringLiteral("SECRETARIA CENTRO"), QStringLiteral("CENTRO"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        EXPECT_TRUE(valor(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(tabela), {crs}).isNull());
+        sql(QStringLiteral("UPDATE %1 SET SPS = 856 WHERE CRS = ?").arg(tabela), {crs});
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("CENTRO"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("SECRETARIA CENTRO II"));
+        t.BtSalvar->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA CENTRO II");
+        EXPECT_EQ(coluna(t, "SPS", crs).toInt(), 856);
+        m.fechar();
+        sql(QStringLiteral("DELETE FROM %1").arg(tabela));
+    }
+}
+
 // ---- Each member's own difference -----------------------------------------
 
 // The public body knows its operations by their option texts: a catalogue
