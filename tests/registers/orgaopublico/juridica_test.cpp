@@ -287,6 +287,32 @@ TEST_P(Juridica, AlteracaoMantemOStatusGravadoPorOutroPrograma) {
     }
 }
 
+// The address page's own key rules: the number takes letters but neither the
+// comma nor the point and leads on to the complement kind; the complement
+// text refuses both too.
+TEST_P(Juridica, TeclasDoNumeroEDoComplemento) {
+    for (const char *nome : {"orgao publico", "igreja"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        BlocoEndereco *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        t.TABGERAL->setCurrentIndex(1);
+        escolher(e->CMBCOMPLEMENTO, "APTO");
+        QTest::keyClicks(e->TXTNUMERO, QStringLiteral("1a,.2"));
+        EXPECT_EQ(e->TXTNUMERO->text(), "1A2");
+        e->TXTNUMERO->setFocus();
+        ASSERT_EQ(t.focusWidget(), e->TXTNUMERO);
+        ASSERT_TRUE(e->CMBCOMPLEMENTO->isVisible() && e->CMBCOMPLEMENTO->isEnabled());
+        QTest::keyClick(e->TXTNUMERO, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), e->CMBCOMPLEMENTO);
+        QTest::keyClicks(e->TXTCOMPLEMENTO, QStringLiteral("1a,.2"));
+        EXPECT_EQ(e->TXTCOMPLEMENTO->text(), "1A2");
+        m.fechar();
+    }
+}
+
 // ---- Each member's own difference -----------------------------------------
 
 // The public body knows its operations by their option texts: a catalogue
