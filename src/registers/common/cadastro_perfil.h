@@ -486,6 +486,9 @@ struct PerfilCadastro {
     QString enterEtiqueta = QStringLiteral("CMBCLASSE");
     // Object name of the reference-point box (a member that names it otherwise).
     QString nomeReferencia = QStringLiteral("TXTREFERENCIALOCALEND");
+    // The IE indicator is written by the include only: an update leaves the
+    // stored one (false: an update writes it too).
+    bool indicadorSoNaInclusao = false;
 };
 
 }  // namespace korv

@@ -15,6 +15,8 @@ const PerfilCadastro &perfilIgreja() {
         p.prefixoErro = QStringLiteral("S497");
         // Its channels list keeps a fifth column, captionless and empty.
         p.colunaVaziaComunicacao = true;
+        // An update leaves the stored IE indicator as it is.
+        p.indicadorSoNaInclusao = true;
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;

@@ -16,6 +16,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.prefixoErro = QStringLiteral("S-0188-");
         // Its channels list keeps a fifth column, captionless and empty.
         p.colunaVaziaComunicacao = true;
+        // An update leaves the stored IE indicator as it is.
+        p.indicadorSoNaInclusao = true;
         operacoesPorTexto(p, membroOrgaoPublico().processos);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

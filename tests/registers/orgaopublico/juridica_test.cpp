@@ -264,16 +264,22 @@ TEST_P(Juridica, ListaDeComunicacaoComQuintaColunaVazia) {
 }
 
 // The register never writes SPS: a status another program stored survives an
-// alteration, and a new row leaves it to the column's default.
+// alteration, and a new row leaves it to the column's default. Nor does an
+// alteration write the columns only the include sets.
 TEST_P(Juridica, AlteracaoMantemOStatusGravadoPorOutroPrograma) {
     for (const Membro &m : membros()) {
+        const bool proprio = qstrcmp(m.nome, "orgao publico") == 0 || qstrcmp(m.nome, "igreja") == 0;
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const QString tabela = t.perfil().tabela;
         const qint64 crs = incluir(m, t, QStringLiteral("SECRETARIA CENTRO"), QStringLiteral("CENTRO"), CNPJ_A);
         ASSERT_GT(crs, 0);
         EXPECT_TRUE(valor(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(tabela), {crs}).isNull());
-        sql(QStringLiteral("UPDATE %1 SET SPS = 856 WHERE CRS = ?").arg(tabela), {crs});
+        // And the columns the update never lists keep what another program stored.
+        sql(QStringLiteral("UPDATE %1 SET SPS = 856, indIEDest = 9, CUS = 99, DT_EM = '2020-01-02', "
+                           "HR_EM = '08:09:10', IDcRS = 3, DT_ATUA = '2020-01-02' WHERE CRS = ?")
+                .arg(tabela),
+            {crs});
         mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("CENTRO"));
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
@@ -282,6 +288,14 @@ TEST_P(Juridica, AlteracaoMantemOStatusGravadoPorOutroPrograma) {
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA CENTRO II");
         EXPECT_EQ(coluna(t, "SPS", crs).toInt(), 856);
+        // The public body and the church keep the stored IE indicator.
+        if (proprio) EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
+        EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 99);
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate(2020, 1, 2));
+        EXPECT_EQ(coluna(t, "HR_EM", crs).toString().left(8), "08:09:10");
+        EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 3);
+        // The date of the last change is the day of the save.
+        EXPECT_NE(coluna(t, "DT_ATUA", crs).toDate(), QDate(2020, 1, 2));
         m.fechar();
         sql(QStringLiteral("DELETE FROM %1").arg(tabela));
     }
