@@ -500,6 +500,9 @@ struct PerfilCadastro {
     // The help button hands the help hub only what the load left in
     // TELA_ORIGEM (false: the context above, or the display name).
     bool ajudaSoComOrigem = false;
+    // The IE indicator is written by the include only: an update leaves the
+    // stored one (false: an update writes it too).
+    bool indicadorSoNaInclusao = false;
 };
 
 }  // namespace korv

@@ -344,7 +344,7 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"CPF", pessoa ? documento(MSKCPF) : QVariant(), true},
         {"IE", pj ? textoOuNulo(TXTIE->text()) : QVariant(), true},
         {"RG", pessoa ? textoOuNulo(TXTRG->text()) : QVariant(), true},
-        {"indIEDest", numeroOuNulo(LBLCODIDIE), true},
+        {"indIEDest", numeroOuNulo(LBLCODIDIE), !p.indicadorSoNaInclusao},
     };
     for (const auto &l : ligacoes) {
         // A member without documents has neither the class nor the document columns (nor a condominium of the postal chain).

@@ -47,6 +47,8 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.cadastroNovo.clear();
     p.classeNova = QStringLiteral("PESSOA JURIDICA");
     p.status.palavra = [](qint16) { return QString(); };
+    // The template never writes SPS: what another program stored stays.
+    p.status.gravado = false;
     TextosCadastro &t = p.textos;
     t.rotuloCadastro = QStringLiteral("ESPECIE");
     t.abaEndereco = QStringLiteral("Endereço");

@@ -85,10 +85,10 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
-        // An alteration can be left too: leaving just closes the screen.
+        // An alteration is left by saving or cancelling: it offers no exit.
         p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
                     {{QStringLiteral("INCLUIR")}, {cancelar, sair, salvar}, {}},
-                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar, sair}, {}},
+                    {{QStringLiteral("ALTERAR")}, {salvar, cancelar}, {}},
                     {{QStringLiteral("REPARAR"), QStringLiteral("CONSULTAR")}, {sair, cancelar}, {}},
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.criterios = criterios();

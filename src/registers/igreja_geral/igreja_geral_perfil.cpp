@@ -13,6 +13,10 @@ const PerfilCadastro &perfilIgreja() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE IGREJA");
         p.prefixoErro = QStringLiteral("S497");
+        // Its channels list keeps a fifth column, captionless and empty.
+        p.colunaVaziaComunicacao = true;
+        // An update leaves the stored IE indicator as it is.
+        p.indicadorSoNaInclusao = true;
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;
@@ -29,17 +33,27 @@ const PerfilCadastro &perfilIgreja() {
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"BTPESQUISAR_Click", 2}, {"MOSTRAR_OBJETOS", 6},
             {"INICIAR_TELA", 8}, {"CARREGAR_COMBO", 9}, {"LIMPAR_CAMPOS", 10}, {"BTAJUDA_Click", 11},
-            {"BTCancel_Click", 12}, {"BTCEP_Click", 13}, {"BtAlterar_Click", 14}, {"BTCONTATO_Click", 16},
+            {"BTCancel_Click", 12}, {"BTCEP_Click", 13}, {"BtAlterar_Click", 14}, {"BTCONTATO_Click", 16, "BTCONTATO_Click "},
             {"btexcluir_Click", 17, "BtExcluir_Click"}, {"BTSAIR_Click", 19}, {"CONSISTE", 20}, {"BTSALVAR_Click", 21},
             {"CMBCOMPLEMENTO_Click", 23}, {"CmbOpcao_Click", 24}, {"CMBSEL_Click", 25}, {"CMBCADASTRO_Click", 26},
             {"MOSTRAR_DADOS", 28}, {"GRIDDADOS_Click", 32}, {"MSKCEP_KeyPress", 35}, {"MOSTRAR_CEP", 36},
             {"MSKFAX_LostFocus", 39}, {"MSKTELEFONE_LostFocus", 41}, {"TXTEMAIL_LostFocus", 52},
-            {"MSKCNPJ_LostFocus", 57}, {"AJUSTAR_GRIDCONTATO", 58}, {"CARREGAR_GRIDCONTATO", 59},
+            {"MSKCNPJ_LostFocus", 57}, {"AJUSTAR_GRIDCONTATO", 58}, {"CARREGAR_GRIDCONTATO", 59, "CARREGA_GRIDCONTATO"},
             {"MOSTRAR_BOTOES", 60}, {"TXTPESQUISA_KeyPress", 64}, {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"}, {"CARREGAR_GRIDFONE", 69}, {"CARREGAR_GRIDCOM", 71},
             {"BTCOMUNICAÇÃO_Click", 72}, {"BTTELEFONE_Click", 73}, {"CMBPESQUISA_Click", 74},
             {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_IGREJA"}, {"MSKCEP_PESQUISA_KeyPress", 80},
-            {"CmbClasse_Click", 81}, {"CMBINDICADORIE_Click", 83}});
+            {"CmbClasse_Click", 81}, {"CMBINDICADORIE_Click", 83},
+            // The lists, the search panel's and the fields' own handlers.
+            {"CMBCADASTRO_KeyPress", 3}, {"CMBPESQUISA_KeyPress", 4}, {"CMBSELPESQUISA_KeyPress", 5},
+            {"BTCONSULTA_Click", 15}, {"CARREGAR_DADOS", 22}, {"TXTOPCAO_KeyPress", 30}, {"FRACLIENTE_DragDrop", 31},
+            {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"MSKCNPJ_KeyPress", 37}, {"MSKFAX_KeyPress", 38},
+            {"MSKTELEFONE_KeyPress", 40}, {"LBLMNOMEPRODUTO_Click", 42}, {"OPTFIM_Click", 43}, {"OPTQQPARTE_Click", 44},
+            {"OPTCOMECA_Click", 45}, {"LBLLIMPARPESQUISA_Click", 46}, {"TXTCOMPLEMENTO_KeyPress", 49},
+            {"TXTCONTATOPRINCIPAL_KeyPress", 50}, {"TXTEMAIL_KeyPress", 51}, {"TXTNUMERO_KeyPress", 53},
+            {"TXTNUMERO_LostFocus", 54}, {"TXTFANTASIA_KeyPress", 55}, {"TXTNOMECLIENTE_KeyPress", 56},
+            {"TXTPESQUISA_Change", 63}, {"AJUSTAR_GRIDFONE", 68}, {"AJUSTAR_GRIDCOM", 70}, {"TXTSITE_KeyPress", 77},
+            {"MSKFONE_PESQUISA_KeyPress", 78}, {"MSKCNPJ_PESQUISA_KeyPress", 79}, {"CmbClasse_KeyPress", 82}});
         return p;
     }();
     return p;

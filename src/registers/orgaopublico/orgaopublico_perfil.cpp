@@ -14,6 +14,10 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0188-");
+        // Its channels list keeps a fifth column, captionless and empty.
+        p.colunaVaziaComunicacao = true;
+        // An update leaves the stored IE indicator as it is.
+        p.indicadorSoNaInclusao = true;
         operacoesPorTexto(p, membroOrgaoPublico().processos);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
@@ -27,7 +31,7 @@ const PerfilCadastro &perfilOrgaoPublico() {
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
             {"CMBSEL_Click", 9}, {"MOSTRAR_DADOS", 12}, {"BTCEP_Click", 13}, {"CMBCOMPLEMENTO_Click", 23},
-            {"CmbOpcao_Click", 24}, {"CMBCADASTRO_Click", 26}, {"GRIDDADOS_Click", 32}, {"MNU_CEP_Click", 33},
+            {"CmbOpcao_Click", 24}, {"CMBCADASTRO_Click", 26}, {"GRIDDADOS_Click", 32}, {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"},
             {"MSKCEP_KeyPress", 35}, {"MOSTRAR_CEP", 36}, {"MSKFAX_LostFocus", 39}, {"MSKTELEFONE_LostFocus", 41},
             {"TXTEMAIL_LostFocus", 52}, {"MSKCNPJ_LostFocus", 57}, {"TXTPESQUISA_KeyPress", 64},
             {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
@@ -35,7 +39,18 @@ const PerfilCadastro &perfilOrgaoPublico() {
             {"CMBPESQUISA_Click", 74}, {"CMBSELPESQUISA_Click", 75}, {"GRAVAR", 76, "GRAVAR_SIS_RS_ORGAOPUBLICO"},
             {"MSKCEP_PESQUISA_KeyPress", 80}, {"CmbClasse_Click", 81}, {"CMBINDICADORIE_Click", 83},
             {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
-            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 2}});
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 2},
+            // The lists, the search panel's and the fields' own handlers.
+            {"CMBCADASTRO_KeyPress", 3}, {"CMBPESQUISA_KeyPress", 4}, {"CMBSELPESQUISA_KeyPress", 5},
+            {"BTCONSULTA_Click", 15}, {"BTCONTATO_Click", 16, "BTCONTATO_Click "}, {"CARREGAR_DADOS", 22},
+            {"TXTOPCAO_KeyPress", 30}, {"FRACLIENTE_DragDrop", 31}, {"MSKCNPJ_KeyPress", 37}, {"MSKFAX_KeyPress", 38},
+            {"MSKTELEFONE_KeyPress", 40}, {"LBLMNOMEPRODUTO_Click", 42}, {"OPTFIM_Click", 43}, {"OPTQQPARTE_Click", 44},
+            {"OPTCOMECA_Click", 45}, {"LBLLIMPARPESQUISA_Click", 46}, {"TXTCOMPLEMENTO_KeyPress", 49},
+            {"TXTCONTATOPRINCIPAL_KeyPress", 50}, {"TXTEMAIL_KeyPress", 51}, {"TXTNUMERO_KeyPress", 53},
+            {"TXTNUMERO_LostFocus", 54}, {"TXTFANTASIA_KeyPress", 55}, {"TXTNOMECLIENTE_KeyPress", 56},
+            {"AJUSTAR_GRIDCONTATO", 58}, {"CARREGAR_GRIDCONTATO", 59, "CARREGA_GRIDCONTATO"}, {"TXTPESQUISA_Change", 63},
+            {"AJUSTAR_GRIDFONE", 68}, {"AJUSTAR_GRIDCOM", 70}, {"TXTSITE_KeyPress", 77}, {"MSKFONE_PESQUISA_KeyPress", 78},
+            {"MSKCNPJ_PESQUISA_KeyPress", 79}, {"CmbClasse_KeyPress", 82}});
         return p;
     }();
     return p;

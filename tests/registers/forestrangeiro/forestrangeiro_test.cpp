@@ -148,6 +148,66 @@ TEST_P(ForEstrangeiro, Teclas) {
     EXPECT_EQ(t.endPrincipal->CMBPAIS->currentText(), pais);
 }
 
+// What each box of the data tabs and of the search takes, and where Enter leaves the focus.
+TEST_P(ForEstrangeiro, RegrasDasCaixas) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    QComboBox *compl_ = t.endPrincipal->CMBCOMPLEMENTO;
+    struct Caso {
+        const char *nome;
+        QWidget *caixa;
+        const char *digitado, *esperado;
+        QWidget *aposEnter;  // where Enter leaves the focus (null: not checked)
+    };
+    const Caso casos[] = {
+        {"razao social", t.TXTNOMECLIENTE, "a.b,c", "AB,C", t.TXTFANTASIA},
+        {"fantasia", t.TXTFANTASIA, "a.b,c", "ABC", t.TXTETIQUETA},
+        {"etiqueta", t.TXTETIQUETA, "a.b,c", "AB,C", t.TXTETIQUETA},
+        {"email", t.TXTEMAIL, "a.b,c", "A.BC", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *l = qobject_cast<QLineEdit *>(c.caixa);
+        ASSERT_NE(l, nullptr);
+        l->clear();
+        QTest::keyClicks(l, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(l->text(), QString::fromLatin1(c.esperado));
+        QTest::keyClick(l, Qt::Key_Backspace);
+        EXPECT_EQ(l->text().size(), qsizetype(qstrlen(c.esperado)) - 1);
+        if (c.aposEnter) {
+            l->setFocus();
+            QTest::keyClick(l, Qt::Key_Return);
+            EXPECT_EQ(t.focusWidget(), c.aposEnter);
+        }
+    }
+    // The complement kind is chosen from its list only.
+    const QString kind = compl_->currentText();
+    QTest::keyClicks(compl_, QStringLiteral("x1"));
+    QTest::keyClick(compl_, Qt::Key_Return);
+    EXPECT_EQ(compl_->currentText(), kind);
+
+    // The search: the way is picked from the list, the name box refuses the
+    // comma, the code box the comma and the point.
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    const QString via = p->CMBOPCAO->currentText();
+    QTest::keyClicks(p->CMBOPCAO, QStringLiteral("zz"));
+    EXPECT_EQ(p->CMBOPCAO->currentText(), via);
+    QTest::keyClicks(p->TXTPESQUISA, QStringLiteral("a,b.c"));
+    EXPECT_EQ(p->TXTPESQUISA->text(), "AB.C");
+    criterioOutros(t, QStringLiteral("CODIGO"));
+    QTest::keyClicks(p->TXTOPCAO, QStringLiteral("1,2.3"));
+    EXPECT_EQ(p->TXTOPCAO->text(), "123");
+    EXPECT_EQ(p->TXTOPCAO->maxLength(), 20);
+    // The search-mode label switches the direct search's caption and back.
+    escolher(p->CMBOPCAO, u"DIRETO GRID"_s);
+    EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+    p->FRAGRID->alternarModo();
+    EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    p->FRAGRID->alternarModo();
+    EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+}
+
 // A head office is its own; a branch takes its head office's key from the selector.
 TEST_P(ForEstrangeiro, MatrizEFilial) {
     auto &t = abrir();
@@ -381,6 +441,29 @@ TEST_P(ForEstrangeiro, ExibicaoComListas) {
     EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
 }
 
+// A row another program wrote: a branch's name, a fax of its own, its dates, and a status whose name is long enough to shrink its caption.
+TEST_P(ForEstrangeiro, ExibicaoDeLinhaExterna) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_FORESTRANGEIRO (IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, FANTASIA, TELEFONE, FAX, "
+        "TF_S, DT_NIVER, DT_UCTO, SPS, SIT_REG) VALUES (4, 28, 'EXTERNA SA', 'EXTERNA PORTO', 'EXT', '1111-2222', "
+        "'3333-4444', NULL, '1980-03-09', '2026-05-06', 836, 'E')");
+    selecionar(t, CONSULTAR, "EXTERNA");
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "FILIAL");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "EXTERNA PORTO");
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "1111-2222");
+    EXPECT_EQ(t.MSKFAX->Text(), "3333-4444");
+    EXPECT_EQ(t.MSKNIVER->Text(), "09/03/1980");
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "06/05/2026");
+    EXPECT_EQ(t.LBLSPS, "836");
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), u"RESTRIÇÃO FINANCEIRO"_s);
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->font().pointSize(), 8);
+    const int E = 255, L = 33023;
+    QVector<int> cores;
+    for (QLabel *l : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(l);
+    EXPECT_EQ(cores, (QVector<int>{L, E, E, E, E, E}));
+}
+
 // The alteration writes the typed address (postal code and street included)
 // and keeps the stamps, the kind, the type and what the display did not load.
 TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {
@@ -396,8 +479,9 @@ TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_TRUE(t.FRACLIENTE->isEnabled());
-    // The screen can be left in an alteration.
-    EXPECT_TRUE(t.BTSAIR->isVisible());
+    // An alteration is left by saving or cancelling: no exit button.
+    EXPECT_FALSE(t.BTSAIR->isVisible());
+    EXPECT_TRUE(t.BTCancel->isVisible());
     t.TXTFANTASIA->setText(QStringLiteral("ALTERA TWENTY FIVE CHARS"));
     t.endPrincipal->TXTCIDADE->setText(QStringLiteral("MANCHESTER"));
     t.BtSalvar->click();
@@ -434,9 +518,12 @@ TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {
     EXPECT_EQ(coluna("ZIP_CODE", crs).toString(), "12345-6789");
     EXPECT_EQ(coluna("ENDERECO", crs).toString(), "MAIN STREET");
 
-    // Leaving an alteration closes the screen.
+    // Cancelling an alteration returns to the start, where the screen can be left.
     selecionar(t, MANUTENCAO, "ALTERA");
     t.BTALTERAR->click();
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(t.BTSAIR->isVisible());
     t.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<Tela>::existe());

@@ -237,6 +237,96 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
     }
 }
 
+// The public body's and the church's channel list lays out five columns: the
+// four of its headers and a fifth, captionless and empty.
+TEST_P(Juridica, ListaDeComunicacaoComQuintaColunaVazia) {
+    for (const char *nome : {"orgao publico", "igreja"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("SECRETARIA OESTE"), QStringLiteral("OESTE"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, 'oeste@gov.br', 'E')",
+            {t.perfil().idtRS, crs});
+        mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("OESTE"));
+        FlexGrid *g = t.listas->GRIDCOM;
+        ASSERT_EQ(g->Cols(), 5);
+        ASSERT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(0, 3), u"OBSERVAÇÃO"_s);
+        EXPECT_EQ(g->TextMatrix(0, 4), QString());
+        EXPECT_EQ(g->TextMatrix(1, 2), "oeste@gov.br");
+        EXPECT_EQ(g->TextMatrix(1, 4), QString());
+        const QString tabela = t.perfil().tabela;
+        m.fechar();
+        // The next member may take the same CNPJ.
+        sql(QStringLiteral("DELETE FROM %1").arg(tabela));
+    }
+}
+
+// The register never writes SPS: a status another program stored survives an
+// alteration, and a new row leaves it to the column's default. Nor does an
+// alteration write the columns only the include sets.
+TEST_P(Juridica, AlteracaoMantemOStatusGravadoPorOutroPrograma) {
+    for (const Membro &m : membros()) {
+        const bool proprio = qstrcmp(m.nome, "orgao publico") == 0 || qstrcmp(m.nome, "igreja") == 0;
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const QString tabela = t.perfil().tabela;
+        const qint64 crs = incluir(m, t, QStringLiteral("SECRETARIA CENTRO"), QStringLiteral("CENTRO"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        EXPECT_TRUE(valor(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(tabela), {crs}).isNull());
+        // And the columns the update never lists keep what another program stored.
+        sql(QStringLiteral("UPDATE %1 SET SPS = 856, indIEDest = 9, CUS = 99, DT_EM = '2020-01-02', "
+                           "HR_EM = '08:09:10', IDcRS = 3, DT_ATUA = '2020-01-02' WHERE CRS = ?")
+                .arg(tabela),
+            {crs});
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("CENTRO"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("SECRETARIA CENTRO II"));
+        t.BtSalvar->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA CENTRO II");
+        EXPECT_EQ(coluna(t, "SPS", crs).toInt(), 856);
+        // The public body and the church keep the stored IE indicator.
+        if (proprio) EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
+        EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 99);
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate(2020, 1, 2));
+        EXPECT_EQ(coluna(t, "HR_EM", crs).toString().left(8), "08:09:10");
+        EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 3);
+        // The date of the last change is the day of the save.
+        EXPECT_NE(coluna(t, "DT_ATUA", crs).toDate(), QDate(2020, 1, 2));
+        m.fechar();
+        sql(QStringLiteral("DELETE FROM %1").arg(tabela));
+    }
+}
+
+// The address page's own key rules: the number takes letters but neither the
+// comma nor the point and leads on to the complement kind; the complement
+// text refuses both too.
+TEST_P(Juridica, TeclasDoNumeroEDoComplemento) {
+    for (const char *nome : {"orgao publico", "igreja"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        BlocoEndereco *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        t.TABGERAL->setCurrentIndex(1);
+        escolher(e->CMBCOMPLEMENTO, "APTO");
+        QTest::keyClicks(e->TXTNUMERO, QStringLiteral("1a,.2"));
+        EXPECT_EQ(e->TXTNUMERO->text(), "1A2");
+        e->TXTNUMERO->setFocus();
+        ASSERT_EQ(t.focusWidget(), e->TXTNUMERO);
+        ASSERT_TRUE(e->CMBCOMPLEMENTO->isVisible() && e->CMBCOMPLEMENTO->isEnabled());
+        QTest::keyClick(e->TXTNUMERO, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), e->CMBCOMPLEMENTO);
+        QTest::keyClicks(e->TXTCOMPLEMENTO, QStringLiteral("1a,.2"));
+        EXPECT_EQ(e->TXTCOMPLEMENTO->text(), "1A2");
+        m.fechar();
+    }
+}
+
 // ---- Each member's own difference -----------------------------------------
 
 // The public body knows its operations by their option texts: a catalogue
@@ -534,6 +624,27 @@ TEST_P(JuridicaConexaoCaida, CodigoCompactoNoRelatorioDeErro) {
         EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + caso.second + QStringLiteral(" -CMBCOMPLEMENTO_Click#")))
             << dlg->textos()[0].toStdString();
         religarBancoPrincipal(ini);
+        m.fechar();
+    }
+}
+
+// The public body's and the church's contact list record their own location
+// code and the name as the screens spell it when its statement fails.
+TEST_P(JuridicaConexaoCaida, ListaDeContatosComSeuCodigo) {
+    const QList<QPair<const char *, QString>> casos{{"orgao publico", QStringLiteral("S-0188-00059")},
+                                                    {"igreja", QStringLiteral("S497059")}};
+    for (const auto &caso : casos) {
+        const Membro &m = membro(caso.first);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA LESTE"), QStringLiteral("LESTE"), CNPJ_A), 0);
+        sql("ALTER TABLE SIS_RS_CONTATO RENAME TO SIS_RS_CONTATO_FORA");
+        dlg->limpar();
+        EXPECT_THROW(mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("LESTE")), ProgramaEncerrado);
+        sql("ALTER TABLE SIS_RS_CONTATO_FORA RENAME TO SIS_RS_CONTATO");
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + caso.second + QStringLiteral(" -CARREGA_GRIDCONTATO#")))
+            << dlg->textos()[0].toStdString();
         m.fechar();
     }
 }
