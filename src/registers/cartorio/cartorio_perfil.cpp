@@ -13,6 +13,10 @@ const PerfilCadastro &perfilCartorio() {
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CARTORIO");
+        // The search grid shows a phone saved blank as stored, with its mask;
+        // the channel list carries a fifth column, captionless and never filled.
+        p.foneVazioComMascara = true;
+        p.colunaVaziaComunicacao = true;
         p.prefixoErro = QStringLiteral("S499");
         p.formatoLocal = FormatoLocal::Compacto;
         p.pesquisaViva = false;

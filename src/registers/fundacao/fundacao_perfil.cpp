@@ -16,6 +16,10 @@ const PerfilCadastro &perfilFundacao() {
         p.teclasContato = FiltroTexto::SemVirgula;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
+        // The search grid shows a phone saved blank as stored, with its mask;
+        // the channel list carries a fifth column, captionless and never filled.
+        p.foneVazioComMascara = true;
+        p.colunaVaziaComunicacao = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA FUNDAÇÃO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA FUNDAÇÃO ,<< "

@@ -28,6 +28,8 @@ const PerfilCadastro &perfilSoEmpresa() {
     static const PerfilCadastro p = [] {
         PerfilCadastro q = perfilOng();
         segundoLayout(q, QStringLiteral("ESPECIE DA ONG"));
+        // The family's search list, which shows a phone saved blank as empty.
+        q.foneVazioComMascara = false;
         return q;
     }();
     return p;

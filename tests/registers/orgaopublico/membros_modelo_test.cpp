@@ -1,0 +1,92 @@
+// The foundation, the notary office and the NGO: what their screens show of
+// a stored row that the template's other members show otherwise, as one
+// table over the three on both engines.
+#include "../common/apoio_teste.h"
+#include "registers/common/membro_juridico_teste.h"
+#include "membros_juridicos_teste.h"
+#include "registers/cartorio/cartorio.h"
+#include "registers/fundacao/fundacao.h"
+#include "registers/ong/ong.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct Membro {
+    const char *nome;
+    MembroJuridico (*dados)();
+    TelaJuridica &(*abrir)();
+    void (*fechar)();
+};
+
+#define MEMBRO(nome, dados, perfil) Membro{nome, dados, abrirMembroJuridico<perfil>, fecharMembroJuridico<perfil>}
+
+const QList<Membro> &membros() {
+    static const QList<Membro> m{
+        MEMBRO("cartorio", membroCartorio, perfilCartorio),
+        MEMBRO("fundacao", membroFundacao, perfilFundacao),
+        MEMBRO("ong", membroOng, perfilOng),
+    };
+    return m;
+}
+
+class MembrosModelo : public JuridicaTeste {
+protected:
+    void ligar() override { ligarMembrosJuridicos(); }
+    void fecharTelas() override {
+        for (const Membro &m : membros()) m.fechar();
+    }
+    using JuridicaTeste::texto;
+};
+
+int colunaDoCabecalho(FlexGrid *g, const QString &cabecalho) {
+    for (int c = 0; c < g->Cols(); ++c)
+        if (g->TextMatrix(0, c) == cabecalho) return c;
+    return -1;
+}
+
+// A row saved with the phone box left blank holds its blank mask: the
+// search grid shows it as stored. The channel list carries a fifth column
+// without a header that nothing fills.
+TEST_P(MembrosModelo, FoneEmBrancoNaGradeEQuintaColunaDosMeios) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (RAZAO_SOCIAL, FANTASIA, TELEFONE, IDtRS, SIT_REG) "
+                           "VALUES ('SEM FONE', 'SEMFONE', '____-____', ?, 'E')")
+                .arg(p.tabela),
+            {p.idtRS});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, OBSERVACAO, SIT_REG) VALUES (?, ?, 'a@b.org', 'X', 'E')",
+            {p.idtRS, crs});
+
+        escolherOperacao(t, texto(m.dados(), p.operacoes.consultar));
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEMFONE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        const int fone = colunaDoCabecalho(t.GRIDDADOS, QStringLiteral("TELEFONE"));
+        ASSERT_GE(fone, 0);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, fone), "____-____");
+
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        FlexGrid *g = t.listas->GRIDCOM;
+        ASSERT_EQ(g->Cols(), 5);
+        ASSERT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(0, 4), "");
+        EXPECT_EQ(g->TextMatrix(1, 2), "a@b.org");
+        EXPECT_EQ(g->TextMatrix(1, 3), "X");
+        EXPECT_EQ(g->TextMatrix(1, 4), "");
+        m.fechar();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(MembrosModelo);
+
+}  // namespace
