@@ -17,6 +17,8 @@ const PerfilCadastro &perfilCartorio() {
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;
         p.colunaVaziaComunicacao = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         p.prefixoErro = QStringLiteral("S499");
         p.formatoLocal = FormatoLocal::Compacto;
         p.pesquisaViva = false;

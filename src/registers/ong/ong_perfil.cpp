@@ -19,6 +19,8 @@ const PerfilCadastro &perfilOng() {
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;
         p.colunaVaziaComunicacao = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

@@ -22,6 +22,8 @@ const PerfilCadastro &perfilPsPublico() {
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;
         p.colunaVaziaComunicacao = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         // The include stamps the computer's date, not the session's, and no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;

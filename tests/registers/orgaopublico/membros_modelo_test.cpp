@@ -87,6 +87,58 @@ TEST_P(MembrosModelo, FoneEmBrancoNaGradeEQuintaColunaDosMeios) {
     }
 }
 
+// What each box keeps of "1a,.2" typed under an include, and where Enter
+// leaves the focus (null: where it is).
+TEST_P(MembrosModelo, TeclasEEnterDasCaixas) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        auto *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        ASSERT_GT(e->CMBCOMPLEMENTO->count(), 1);
+        escolher(e->CMBCOMPLEMENTO, e->CMBCOMPLEMENTO->itemText(1));
+        const struct {
+            QWidget *caixa;
+            const char *texto;  // null: not compared
+            QWidget *enter;
+        } casos[] = {
+            {t.TXTNOMECLIENTE, "1A,2", t.TXTFANTASIA},
+            {t.TXTFANTASIA, "1A2", t.MSKCNPJ},
+            // The IE box, locked at "ISENTO" in these members, has no key rule of its own.
+            {t.TXTIE, "1A,.2", nullptr},
+            {e->TXTNUMERO, "1A2", e->CMBCOMPLEMENTO},
+            {e->TXTCOMPLEMENTO, "1A2", nullptr},
+            {t.TXTCONTATOPRINCIPAL, "1A.2", t.MSKTELEFONE},
+            {t.MSKTELEFONE, nullptr, t.MSKFAX},
+            {t.MSKFAX, nullptr, t.TXTEMAIL},
+            {t.TXTEMAIL, "1A.2", t.TXTSITE},
+            {t.TXTSITE, "1A.2", nullptr},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caixa->objectName().toStdString());
+            for (int i = 0; i < t.TABGERAL->Tabs() && !c.caixa->isVisible(); ++i) t.TABGERAL->setTab(i);
+            ASSERT_TRUE(c.caixa->isVisible());
+            if (auto *l = qobject_cast<QLineEdit *>(c.caixa); l && c.texto) {
+                l->setEnabled(true);
+                l->clear();
+                l->setFocus();
+                QTest::keyClicks(l, QStringLiteral("1a,.2"));
+                EXPECT_EQ(l->text(), QString::fromLatin1(c.texto));
+            }
+            c.caixa->setEnabled(true);
+            c.caixa->setFocus();
+            QTest::keyClick(c.caixa, Qt::Key_Return);
+            QWidget *f = t.focusWidget();
+            QWidget *esperado = c.enter ? c.enter : c.caixa;
+            EXPECT_TRUE(f == esperado || (f && esperado->isAncestorOf(f)))
+                << (f ? f->objectName().toStdString() : std::string("nenhum"));
+        }
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(MembrosModelo);
 
 }  // namespace

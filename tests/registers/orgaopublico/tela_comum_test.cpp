@@ -42,6 +42,8 @@ const PerfilCadastro &perfilPorIndicador() {
         PerfilCadastro q = perfilOng();
         q.indicadorIE = true;
         q.inscricao = PoliticaInscricao::PorIndicador;
+        // The family's IE box, which takes digits and the period only.
+        q.caixas.remove(QStringLiteral("TXTIE"));
         return q;
     }();
     return p;

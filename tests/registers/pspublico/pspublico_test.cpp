@@ -427,6 +427,21 @@ TEST_P(PsPublico, FoneEmBrancoNaGradeComoGravado) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "____-____");
 }
 
+// Enter in the CNPJ goes to the IE box while "I.ESTADUAL" is chosen; the IE
+// box has no key rule of its own, so Enter there leaves the focus in it.
+TEST_P(PsPublico, EnterNoCnpjENaInscricao) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    t.OPTIE->click();
+    ASSERT_TRUE(t.TXTIE->isEnabled());
+    t.MSKCNPJ->setFocus();
+    QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    QTest::keyClick(t.TXTIE, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+}
+
 KORV_NOS_DOIS_MOTORES(PsPublico);
 
 }  // namespace
