@@ -48,7 +48,10 @@ const PerfilCadastro &perfilCartorio() {
             {"CARREGAR_GRIDSELRAZAO", 59, "CARREGAR_GRIDDADOS"}, {"CARREGAR_GRIDFONE", 62}, {"CARREGAR_GRIDCOM", 64},
             {"BTCOMUNICAÇÃO_Click", 65}, {"BTTELEFONE_Click", 66}, {"CMBPESQUISA_Click", 67},
             {"CMBSELPESQUISA_Click", 68}, {"GRAVAR", 69, "GRAVAR_SIS_RS_CARTORIO"}, {"MSKCEP_PESQUISA_KeyPress", 73},
-            {"CmbClasse_Click", 74}});
+            {"CmbClasse_Click", 74}, {"BTCONSULTA_Click", 21}, {"CARREGAR_DADOS", 26}, {"FRACLIENTE_DragDrop", 31},
+            {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"LBLMNOMEPRODUTO_Click", 41}, {"OPTFIM_Click", 43},
+            {"OPTQQPARTE_Click", 44}, {"OPTCOMECA_Click", 45}, {"LBLLIMPARPESQUISA_Click", 46},
+            {"TXTNUMERO_LostFocus", 52}, {"AJUSTAR_GRIDFONE", 61}, {"AJUSTAR_GRIDCOM", 63}});
         return p;
     }();
     return p;

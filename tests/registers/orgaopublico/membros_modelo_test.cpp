@@ -139,6 +139,31 @@ TEST_P(MembrosModelo, TeclasEEnterDasCaixas) {
     }
 }
 
+// The location code and recorded name of the routines each member records
+// otherwise than its twin's table would give.
+TEST(MembrosModeloRotinas, CodigosENomes) {
+    const struct {
+        const PerfilCadastro &(*perfil)();
+        const char *rotina, *local, *nome;
+    } casos[] = {
+        {perfilCartorio, "MNU_CEP_Click", "S499033", "MNU_FRMCACCLI_CEP_Click"},
+        {perfilCartorio, "CARREGAR_DADOS", "S499026", "CARREGAR_DADOS"},
+        {perfilCartorio, "AJUSTAR_GRIDFONE", "S499061", "AJUSTAR_GRIDFONE"},
+        {perfilCartorio, "AJUSTAR_GRIDCOM", "S499063", "AJUSTAR_GRIDCOM"},
+        {perfilCartorio, "BTCancel_Click", "S499009", "BTCANCELAR_Click"},
+        {perfilFundacao, "MNU_CEP_Click", "S498033", "MNU_FRMCACCLI_CEP_Click"},
+        {perfilFundacao, "GRAVAR", "S498076", "GRAVAR_SIS_RS_FUNDACAO"},
+        {perfilOng, "BTCONTATO_Click", "S496016", "BTCONTATO_Click "},
+        {perfilOng, "CARREGAR_GRIDCONTATO", "S496059", "CARREGA_GRIDCONTATO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        const PerfilCadastro &p = c.perfil();
+        EXPECT_EQ(p.local(QLatin1String(c.rotina)), QLatin1String(c.local)) << p.classeTela.toStdString();
+        EXPECT_EQ(p.nomeRecordado(QLatin1String(c.rotina)), QLatin1String(c.nome));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(MembrosModelo);
 
 }  // namespace
