@@ -19,6 +19,9 @@ const PerfilCadastro &perfilCartorio() {
         p.colunaVaziaComunicacao = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        // Neither the status nor, on an update, the class and the IE indicator are written here.
+        p.status.gravado = false;
+        p.classeEIndicadorSoNaInclusao = true;
         p.prefixoErro = QStringLiteral("S499");
         p.formatoLocal = FormatoLocal::Compacto;
         p.pesquisaViva = false;

@@ -368,7 +368,9 @@ RegistroEntidade TelaEntidade::paraRegistro() {
                 continue;
             }
         }
-        r.definir(coluna, l.valor, l.naAlteracao);
+        const bool soInclusao = p.classeEIndicadorSoNaInclusao &&
+                                (coluna == QLatin1String("CLASSE") || coluna == QLatin1String("indIEDest"));
+        r.definir(coluna, l.valor, l.naAlteracao && !soInclusao);
     }
     for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {

@@ -139,6 +139,41 @@ TEST_P(MembrosModelo, TeclasEEnterDasCaixas) {
     }
 }
 
+// An alteration writes only what the screen keeps: the class, the IE
+// indicator, the user, the entry stamps, the status and the row's state
+// that another program stored stay as they were.
+TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IDcep, NUMERO, CCE, CLASSE, "
+                           "indIEDest, IE, TELEFONE, FAX, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', "
+                           "'ANTIGA', ?, 9001, '10', 1, 'J', '1', 'ISENTO', '____-____', '____-____', 77, '2001-02-03', "
+                           "'01:02:03', 856, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, ideRS, CNPJ_A});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
+        EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
+        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        EXPECT_EQ(coluna(t, "indIEDest", crs).toString(), "1");
+        EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 77);
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate(2001, 2, 3));
+        EXPECT_EQ(coluna(t, "SPS", crs).toInt(), 856);
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+        m.fechar();
+    }
+}
+
 // The location code and recorded name of the routines each member records
 // otherwise than its twin's table would give.
 TEST(MembrosModeloRotinas, CodigosENomes) {
