@@ -486,8 +486,9 @@ struct PerfilCadastro {
     QString enterEtiqueta = QStringLiteral("CMBCLASSE");
     // Object name of the reference-point box (a member that names it otherwise).
     QString nomeReferencia = QStringLiteral("TXTREFERENCIALOCALEND");
-    // The class and the IE indicator are written by the include only: an
-    // update leaves them as stored.
+    // The class and the IE indicator are written by the include only: the
+    // display reads neither (the screen's class shows) and an update leaves
+    // them as stored.
     bool classeEIndicadorSoNaInclusao = false;
 };
 

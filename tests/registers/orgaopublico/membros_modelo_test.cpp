@@ -139,8 +139,8 @@ TEST_P(MembrosModelo, TeclasEEnterDasCaixas) {
     }
 }
 
-// An alteration writes only what the screen keeps: the class, the IE
-// indicator, the user, the entry stamps, the status and the row's state
+// An alteration writes only what the screen keeps: the class (which the
+// display does not read), the IE indicator, the user, the entry stamps, the status and the row's state
 // that another program stored stay as they were.
 TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
     for (const Membro &m : membros()) {
@@ -150,12 +150,15 @@ TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
         const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
         sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IDcep, NUMERO, CCE, CLASSE, "
                            "indIEDest, IE, TELEFONE, FAX, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', "
-                           "'ANTIGA', ?, 9001, '10', 1, 'J', '1', 'ISENTO', '____-____', '____-____', 77, '2001-02-03', "
+                           "'ANTIGA', ?, 9001, '10', 1, 'F', '1', 'ISENTO', '____-____', '____-____', 77, '2001-02-03', "
                            "'01:02:03', 856, 'E')")
                 .arg(p.tabela),
             {p.idtRS, ideRS, CNPJ_A});
         const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
         mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+        // The display reads neither the class nor the indicator: the screen's class shows.
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+        EXPECT_EQ(t.MSKCNPJ->text(), CNPJ_A);
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
         t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
@@ -164,7 +167,7 @@ TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
         ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
         EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
         EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
-        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
         EXPECT_EQ(coluna(t, "indIEDest", crs).toString(), "1");
         EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 77);
         EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate(2001, 2, 3));
