@@ -13,6 +13,15 @@ const PerfilCadastro &perfilCartorio() {
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CARTORIO");
+        // The search grid shows a phone saved blank as stored, with its mask;
+        // the channel list carries a fifth column, captionless and never filled.
+        p.foneVazioComMascara = true;
+        p.colunaVaziaComunicacao = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        // Neither the status nor, on an update, the class and the IE indicator are written here.
+        p.status.gravado = false;
+        p.classeEIndicadorSoNaInclusao = true;
         p.prefixoErro = QStringLiteral("S499");
         p.formatoLocal = FormatoLocal::Compacto;
         p.pesquisaViva = false;
@@ -42,7 +51,10 @@ const PerfilCadastro &perfilCartorio() {
             {"CARREGAR_GRIDSELRAZAO", 59, "CARREGAR_GRIDDADOS"}, {"CARREGAR_GRIDFONE", 62}, {"CARREGAR_GRIDCOM", 64},
             {"BTCOMUNICAÇÃO_Click", 65}, {"BTTELEFONE_Click", 66}, {"CMBPESQUISA_Click", 67},
             {"CMBSELPESQUISA_Click", 68}, {"GRAVAR", 69, "GRAVAR_SIS_RS_CARTORIO"}, {"MSKCEP_PESQUISA_KeyPress", 73},
-            {"CmbClasse_Click", 74}});
+            {"CmbClasse_Click", 74}, {"BTCONSULTA_Click", 21}, {"CARREGAR_DADOS", 26}, {"FRACLIENTE_DragDrop", 31},
+            {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"LBLMNOMEPRODUTO_Click", 41}, {"OPTFIM_Click", 43},
+            {"OPTQQPARTE_Click", 44}, {"OPTCOMECA_Click", 45}, {"LBLLIMPARPESQUISA_Click", 46},
+            {"TXTNUMERO_LostFocus", 52}, {"AJUSTAR_GRIDFONE", 61}, {"AJUSTAR_GRIDCOM", 63}});
         return p;
     }();
     return p;

@@ -503,6 +503,10 @@ struct PerfilCadastro {
     // The IE indicator is written by the include only: an update leaves the
     // stored one (false: an update writes it too).
     bool indicadorSoNaInclusao = false;
+    // The class and the IE indicator are written by the include only: the
+    // display reads neither (the screen's class shows) and an update leaves
+    // them as stored.
+    bool classeEIndicadorSoNaInclusao = false;
 };
 
 }  // namespace korv

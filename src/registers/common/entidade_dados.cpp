@@ -189,7 +189,9 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
     auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
     auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
     // A row saved without a class (by another program) is of the member's own, when it has one.
-    const QString classe = n("CLASSE") ? p.classeFixa() : t("CLASSE");
+    // A member whose display reads neither the class nor the indicator shows its own class.
+    const bool soInclusao = p.classeEIndicadorSoNaInclusao;
+    const QString classe = soInclusao ? p.classeNova.mid(7, 1) : n("CLASSE") ? p.classeFixa() : t("CLASSE");
     CMBCLASSE->clear();
     CMBCLASSE->addItems(p.classes);
     CMBINDICADORIE->clear();
@@ -212,7 +214,7 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
     } else if (classe == QLatin1String("E")) {
         CMBCLASSE->setCurrentText(QStringLiteral("ESTRANGEIRO"));
     }
-    if (!n("indIEDest")) {
+    if (!soInclusao && !n("indIEDest")) {
         LBLCODIDIE = t("indIEDest");
         CMBINDICADORIE->show();
         const int i = LBLCODIDIE.toInt();
@@ -368,7 +370,9 @@ RegistroEntidade TelaEntidade::paraRegistro() {
                 continue;
             }
         }
-        r.definir(coluna, l.valor, l.naAlteracao);
+        const bool soInclusao = p.classeEIndicadorSoNaInclusao &&
+                                (coluna == QLatin1String("CLASSE") || coluna == QLatin1String("indIEDest"));
+        r.definir(coluna, l.valor, l.naAlteracao && !soInclusao);
     }
     for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {

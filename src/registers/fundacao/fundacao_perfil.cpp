@@ -16,6 +16,15 @@ const PerfilCadastro &perfilFundacao() {
         p.teclasContato = FiltroTexto::SemVirgula;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
+        // The search grid shows a phone saved blank as stored, with its mask;
+        // the channel list carries a fifth column, captionless and never filled.
+        p.foneVazioComMascara = true;
+        p.colunaVaziaComunicacao = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        // Neither the status nor, on an update, the class and the IE indicator are written here.
+        p.status.gravado = false;
+        p.classeEIndicadorSoNaInclusao = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA FUNDAÇÃO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA FUNDAÇÃO ,<< "

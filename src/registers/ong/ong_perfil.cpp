@@ -15,6 +15,15 @@ const PerfilCadastro &perfilOng() {
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
         semRgNemIndicacao(p);
+        // The search grid shows a phone saved blank as stored, with its mask;
+        // the channel list carries a fifth column, captionless and never filled.
+        p.foneVazioComMascara = true;
+        p.colunaVaziaComunicacao = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        // Neither the status nor, on an update, the class and the IE indicator are written here.
+        p.status.gravado = false;
+        p.classeEIndicadorSoNaInclusao = true;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

@@ -18,6 +18,12 @@ const PerfilCadastro &perfilPsPublico() {
         p.itensMenu = {QStringLiteral("CEP")};
         semRgNemIndicacao(p);
         p.status.gravado = false;  // it keeps no status
+        // The search grid shows a phone saved blank as stored, with its mask;
+        // the channel list carries a fifth column, captionless and never filled.
+        p.foneVazioComMascara = true;
+        p.colunaVaziaComunicacao = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         // The include stamps the computer's date, not the session's, and no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;

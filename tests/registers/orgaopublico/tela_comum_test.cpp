@@ -28,6 +28,8 @@ const PerfilCadastro &perfilSoEmpresa() {
     static const PerfilCadastro p = [] {
         PerfilCadastro q = perfilOng();
         segundoLayout(q, QStringLiteral("ESPECIE DA ONG"));
+        // The family's search list, which shows a phone saved blank as empty.
+        q.foneVazioComMascara = false;
         return q;
     }();
     return p;
@@ -40,6 +42,8 @@ const PerfilCadastro &perfilPorIndicador() {
         PerfilCadastro q = perfilOng();
         q.indicadorIE = true;
         q.inscricao = PoliticaInscricao::PorIndicador;
+        // The family's IE box, which takes digits and the period only.
+        q.caixas.remove(QStringLiteral("TXTIE"));
         return q;
     }();
     return p;

@@ -409,7 +409,37 @@ TEST_P(PsPublico, CarimbosDaGravacao) {
 // help button's location code of each member.
 TEST_P(PsPublico, MenuLegendasEAjuda) {
     conferirAparencia({"ps publico", [this]() -> TelaEntidade & { return abrir(); }, fecharTela<SIS_FRMCADASTRO_PSPUBLICO>,
-                       {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S-0495-00100"});
+                       {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S-0495-00100"});
+}
+
+// A provider saved with the phone box blank holds its blank mask, which the
+// search grid shows as stored.
+TEST_P(PsPublico, FoneEmBrancoNaGradeComoGravado) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_PSPUBLICO (RAZAO_SOCIAL, FANTASIA, TELEFONE, IDtRS, SIT_REG) "
+        "VALUES ('SEM FONE', 'SEMFONE', '____-____', 17, 'E')");
+    escolherOperacao(t, CONSULTAR);
+    escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEMFONE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "____-____");
+}
+
+// Enter in the CNPJ goes to the IE box while "I.ESTADUAL" is chosen; the IE
+// box has no key rule of its own, so Enter there leaves the focus in it.
+TEST_P(PsPublico, EnterNoCnpjENaInscricao) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    t.OPTIE->click();
+    ASSERT_TRUE(t.TXTIE->isEnabled());
+    t.MSKCNPJ->setFocus();
+    QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    QTest::keyClick(t.TXTIE, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
 }
 
 KORV_NOS_DOIS_MOTORES(PsPublico);

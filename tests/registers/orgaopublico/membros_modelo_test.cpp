@@ -1,0 +1,207 @@
+// The foundation, the notary office and the NGO: what their screens show of
+// a stored row that the template's other members show otherwise, as one
+// table over the three on both engines.
+#include "../common/apoio_teste.h"
+#include "registers/common/membro_juridico_teste.h"
+#include "membros_juridicos_teste.h"
+#include "registers/cartorio/cartorio.h"
+#include "registers/fundacao/fundacao.h"
+#include "registers/ong/ong.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct Membro {
+    const char *nome;
+    MembroJuridico (*dados)();
+    TelaJuridica &(*abrir)();
+    void (*fechar)();
+};
+
+#define MEMBRO(nome, dados, perfil) Membro{nome, dados, abrirMembroJuridico<perfil>, fecharMembroJuridico<perfil>}
+
+const QList<Membro> &membros() {
+    static const QList<Membro> m{
+        MEMBRO("cartorio", membroCartorio, perfilCartorio),
+        MEMBRO("fundacao", membroFundacao, perfilFundacao),
+        MEMBRO("ong", membroOng, perfilOng),
+    };
+    return m;
+}
+
+class MembrosModelo : public JuridicaTeste {
+protected:
+    void ligar() override { ligarMembrosJuridicos(); }
+    void fecharTelas() override {
+        for (const Membro &m : membros()) m.fechar();
+    }
+    using JuridicaTeste::texto;
+};
+
+int colunaDoCabecalho(FlexGrid *g, const QString &cabecalho) {
+    for (int c = 0; c < g->Cols(); ++c)
+        if (g->TextMatrix(0, c) == cabecalho) return c;
+    return -1;
+}
+
+// A row saved with the phone box left blank holds its blank mask: the
+// search grid shows it as stored. The channel list carries a fifth column
+// without a header that nothing fills.
+TEST_P(MembrosModelo, FoneEmBrancoNaGradeEQuintaColunaDosMeios) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (RAZAO_SOCIAL, FANTASIA, TELEFONE, IDtRS, SIT_REG) "
+                           "VALUES ('SEM FONE', 'SEMFONE', '____-____', ?, 'E')")
+                .arg(p.tabela),
+            {p.idtRS});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, OBSERVACAO, SIT_REG) VALUES (?, ?, 'a@b.org', 'X', 'E')",
+            {p.idtRS, crs});
+
+        escolherOperacao(t, texto(m.dados(), p.operacoes.consultar));
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEMFONE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        const int fone = colunaDoCabecalho(t.GRIDDADOS, QStringLiteral("TELEFONE"));
+        ASSERT_GE(fone, 0);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, fone), "____-____");
+
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        FlexGrid *g = t.listas->GRIDCOM;
+        ASSERT_EQ(g->Cols(), 5);
+        ASSERT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(0, 4), "");
+        EXPECT_EQ(g->TextMatrix(1, 2), "a@b.org");
+        EXPECT_EQ(g->TextMatrix(1, 3), "X");
+        EXPECT_EQ(g->TextMatrix(1, 4), "");
+        m.fechar();
+    }
+}
+
+// What each box keeps of "1a,.2" typed under an include, and where Enter
+// leaves the focus (null: where it is).
+TEST_P(MembrosModelo, TeclasEEnterDasCaixas) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        auto *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        ASSERT_GT(e->CMBCOMPLEMENTO->count(), 1);
+        escolher(e->CMBCOMPLEMENTO, e->CMBCOMPLEMENTO->itemText(1));
+        const struct {
+            QWidget *caixa;
+            const char *texto;  // null: not compared
+            QWidget *enter;
+        } casos[] = {
+            {t.TXTNOMECLIENTE, "1A,2", t.TXTFANTASIA},
+            {t.TXTFANTASIA, "1A2", t.MSKCNPJ},
+            // The IE box, locked at "ISENTO" in these members, has no key rule of its own.
+            {t.TXTIE, "1A,.2", nullptr},
+            {e->TXTNUMERO, "1A2", e->CMBCOMPLEMENTO},
+            {e->TXTCOMPLEMENTO, "1A2", nullptr},
+            {t.TXTCONTATOPRINCIPAL, "1A.2", t.MSKTELEFONE},
+            {t.MSKTELEFONE, nullptr, t.MSKFAX},
+            {t.MSKFAX, nullptr, t.TXTEMAIL},
+            {t.TXTEMAIL, "1A.2", t.TXTSITE},
+            {t.TXTSITE, "1A.2", nullptr},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caixa->objectName().toStdString());
+            for (int i = 0; i < t.TABGERAL->Tabs() && !c.caixa->isVisible(); ++i) t.TABGERAL->setTab(i);
+            ASSERT_TRUE(c.caixa->isVisible());
+            if (auto *l = qobject_cast<QLineEdit *>(c.caixa); l && c.texto) {
+                l->setEnabled(true);
+                l->clear();
+                l->setFocus();
+                QTest::keyClicks(l, QStringLiteral("1a,.2"));
+                EXPECT_EQ(l->text(), QString::fromLatin1(c.texto));
+            }
+            c.caixa->setEnabled(true);
+            c.caixa->setFocus();
+            QTest::keyClick(c.caixa, Qt::Key_Return);
+            QWidget *f = t.focusWidget();
+            QWidget *esperado = c.enter ? c.enter : c.caixa;
+            EXPECT_TRUE(f == esperado || (f && esperado->isAncestorOf(f)))
+                << (f ? f->objectName().toStdString() : std::string("nenhum"));
+        }
+        m.fechar();
+    }
+}
+
+// An alteration writes only what the screen keeps: the class (which the
+// display does not read), the IE indicator, the user, the entry stamps, the status and the row's state
+// that another program stored stay as they were.
+TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IDcep, NUMERO, CCE, CLASSE, "
+                           "indIEDest, IE, TELEFONE, FAX, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', "
+                           "'ANTIGA', ?, 9001, '10', 1, 'F', '1', 'ISENTO', '____-____', '____-____', 77, '2001-02-03', "
+                           "'01:02:03', 856, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, ideRS, CNPJ_A});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+        // The display reads neither the class nor the indicator: the screen's class shows.
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+        EXPECT_EQ(t.MSKCNPJ->text(), CNPJ_A);
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
+        EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
+        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
+        EXPECT_EQ(coluna(t, "indIEDest", crs).toString(), "1");
+        EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 77);
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate(2001, 2, 3));
+        EXPECT_EQ(coluna(t, "SPS", crs).toInt(), 856);
+        EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
+        m.fechar();
+    }
+}
+
+// The location code and recorded name of the routines each member records
+// otherwise than its twin's table would give.
+TEST(MembrosModeloRotinas, CodigosENomes) {
+    const struct {
+        const PerfilCadastro &(*perfil)();
+        const char *rotina, *local, *nome;
+    } casos[] = {
+        {perfilCartorio, "MNU_CEP_Click", "S499033", "MNU_FRMCACCLI_CEP_Click"},
+        {perfilCartorio, "CARREGAR_DADOS", "S499026", "CARREGAR_DADOS"},
+        {perfilCartorio, "AJUSTAR_GRIDFONE", "S499061", "AJUSTAR_GRIDFONE"},
+        {perfilCartorio, "AJUSTAR_GRIDCOM", "S499063", "AJUSTAR_GRIDCOM"},
+        {perfilCartorio, "BTCancel_Click", "S499009", "BTCANCELAR_Click"},
+        {perfilFundacao, "MNU_CEP_Click", "S498033", "MNU_FRMCACCLI_CEP_Click"},
+        {perfilFundacao, "GRAVAR", "S498076", "GRAVAR_SIS_RS_FUNDACAO"},
+        {perfilOng, "BTCONTATO_Click", "S496016", "BTCONTATO_Click "},
+        {perfilOng, "CARREGAR_GRIDCONTATO", "S496059", "CARREGA_GRIDCONTATO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        const PerfilCadastro &p = c.perfil();
+        EXPECT_EQ(p.local(QLatin1String(c.rotina)), QLatin1String(c.local)) << p.classeTela.toStdString();
+        EXPECT_EQ(p.nomeRecordado(QLatin1String(c.rotina)), QLatin1String(c.nome));
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(MembrosModelo);
+
+}  // namespace
