@@ -154,7 +154,8 @@ int main(int argc, char **argv) {
         bench::comandoAdministrador(QStringLiteral("CREATE USER '%1'@'localhost'"), CONTA);
         for (const QString &b : {BANCO, BANCO + QStringLiteral("_cep")})
             bench::comandoAdministrador(
-                QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1.* TO '%2'@'localhost'").arg(b, CONTA), QString());
+                QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1.* TO '%2'@'localhost'").arg(b, QStringLiteral("%1")),
+                CONTA);
         teste::escreverConfiguracao(est.path(), Motor::MySQL, BANCO);
         for (const QString &arq : QDir(est.path()).entryList({QStringLiteral("*.INI")}, QDir::Files)) {
             ValoresConexao v;
