@@ -1,0 +1,213 @@
+#pragma once
+// The measuring the screen benchmarks share: statements captured while a
+// screen acts and run again alone, medians, the process's memory, and the
+// loads made in the engine itself over a row counter.
+#include "ambiente_bench.h"
+#include "core/banco.h"
+#include "core/contexto.h"
+#include "core/globais.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace korv::bench {
+
+inline double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Resident memory of the process, in MB.
+inline double memoriaMb() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? p[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+inline bool mariadb = false;
+
+// Runs a statement as it is, on the main connection (loads; their SQL is
+// the engine's own).
+inline void direto(const QString &sql, const QVariantList &v = {}) {
+    QSqlQuery q(banco(QStringLiteral("KORVANDE")).db());
+    if (!q.prepare(sql)) falhar(q.lastError().text() + QStringLiteral(" -- ") + sql);
+    for (int i = 0; i < v.size(); ++i) q.bindValue(i, v[i]);
+    if (!q.exec()) falhar(q.lastError().text() + QStringLiteral(" -- ") + sql);
+}
+
+// Rows 1..n made in the engine itself, in slices of 100 000 committed one
+// by one (each ends well within the connection's read time-out):
+// `colunas` are filled by `expressoes`, written over the row number $I
+// ($I7: seven digits) and, for names, the words of the client benchmark
+// (surnames $S1, $S2 and branch $R as there).
+inline void encherTabela(const QString &tabela, const QString &colunas, const QString &expressoes, qint64 n) {
+    static const char *const sob = "'SILVA','SANTOS','OLIVEIRA','SOUZA','RODRIGUES','FERREIRA','ALVES','PEREIRA','LIMA',"
+                                   "'GOMES','COSTA','RIBEIRO','MARTINS','CARVALHO','ALMEIDA','LOPES','SOARES','FERNANDES',"
+                                   "'VIEIRA','BARBOSA','ROCHA','DIAS','NASCIMENTO','ANDRADE'";
+    static const char *const ramos = "'COMERCIO','INDUSTRIA','SERVICOS','TRANSPORTES','METALURGICA','PADARIA',"
+                                     "'CONSTRUÇÃO','AUTO PEÇAS','FARMACIA','MERCADO','CONFECÇÕES','INFORMATICA'";
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    QElapsedTimer r;
+    r.start();
+    const qint64 fatia = 100000;
+    for (qint64 de = 1; de <= n; de += fatia) {
+        const qint64 ate = std::min(n, de + fatia - 1);
+        QString e = expressoes;
+        QString sql;
+        if (mariadb) {
+            e.replace(QStringLiteral("$S1"), QStringLiteral("ELT(1 + seq MOD 24, %1)").arg(QString::fromUtf8(sob)));
+            e.replace(QStringLiteral("$S2"), QStringLiteral("ELT(1 + (seq DIV 24) MOD 24, %1)").arg(QString::fromUtf8(sob)));
+            e.replace(QStringLiteral("$R"), QStringLiteral("ELT(1 + (seq DIV 7) MOD 12, %1)").arg(QString::fromUtf8(ramos)));
+            e.replace(QStringLiteral("$I7"), QStringLiteral("LPAD(seq, 7, '0')"));
+            e.replace(QStringLiteral("$I"), QStringLiteral("seq"));
+            sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM seq_%4_to_%5").arg(tabela, colunas, e).arg(de).arg(ate);
+        } else {
+            e.replace(QStringLiteral("$S1"), QStringLiteral("(SELECT N FROM SB WHERE K = I % 24)"));
+            e.replace(QStringLiteral("$S2"), QStringLiteral("(SELECT N FROM SB WHERE K = (I / 24) % 24)"));
+            e.replace(QStringLiteral("$R"), QStringLiteral("(SELECT N FROM RM WHERE K = (I / 7) % 12)"));
+            e.replace(QStringLiteral("$I7"), QStringLiteral("substr('0000000' || I, -7)"));
+            e.replace(QStringLiteral("$I"), QStringLiteral("I"));
+            QStringList sb, rm;
+            const QStringList s = QString::fromUtf8(sob).split(u','), m = QString::fromUtf8(ramos).split(u',');
+            for (int k = 0; k < s.size(); ++k) sb << QStringLiteral("(%1, %2)").arg(k).arg(s[k]);
+            for (int k = 0; k < m.size(); ++k) rm << QStringLiteral("(%1, %2)").arg(k).arg(m[k]);
+            sql = QStringLiteral("WITH RECURSIVE Q(I) AS (SELECT %4 UNION ALL SELECT I + 1 FROM Q WHERE I < %5), "
+                                 "SB(K, N) AS (VALUES %6), RM(K, N) AS (VALUES %7) "
+                                 "INSERT INTO %1 (%2) SELECT %3 FROM Q")
+                      .arg(tabela, colunas, e)
+                      .arg(de)
+                      .arg(ate)
+                      .arg(sb.join(u','), rm.join(u','));
+        }
+        c.iniciarTransacao();
+        direto(sql);
+        c.confirmar();
+    }
+    std::printf("  carga de %s: %lld linhas, %.1f s\n", qPrintable(tabela), n, r.elapsed() / 1000.0);
+    std::fflush(stdout);
+}
+
+inline qint64 contar(const QString &tabela, const QString &onde = QStringLiteral("1 = 1")) {
+    return banco(QStringLiteral("KORVANDE")).escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, onde)).toLongLong();
+}
+
+// A statement the screen ran, to be run again alone.
+struct Comando {
+    Conexao *c;
+    QString sql;
+    QVariantList valores;
+};
+
+// The statements run, alone, each stepped to its last row (`ler`: and each
+// value of every row taken once from the driver, by position, as the least
+// a screen that lists the rows must do): time in ms.
+inline double rodar(const std::vector<Comando> &comandos, bool ler = false) {
+    QElapsedTimer r;
+    r.start();
+    qsizetype soma = 0;
+    for (const Comando &k : comandos) {
+        QSqlQuery q = k.c->executar(k.sql, k.valores);
+        const int n = ler ? q.record().count() : 0;
+        while (q.next())
+            for (int i = 0; i < n; ++i) soma += q.value(i).isNull();
+    }
+    const double t = r.nsecsElapsed() / 1e6;
+    if (soma < 0) std::printf("%lld", qint64(soma));
+    return t;
+}
+
+// The process's peak resident memory since the last call, in MB (the kernel
+// keeps the peak; writing 5 to clear_refs starts it again from now).
+inline double picoMb() {
+    double pico = 0;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (l.startsWith("VmHWM:")) pico = l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    QFile z(QStringLiteral("/proc/self/clear_refs"));
+    if (z.open(QIODevice::WriteOnly)) z.write("5");
+    return pico;
+}
+
+struct Medida {
+    double tela = 0, comandos = 0, lidos = 0, memoria = 0, pico = 0;
+    int linhas = 0, quantos = 0;
+};
+
+// `acao` `vezes` times (after one unreported run): the screen's time, its
+// statements' time, the rows its grid holds and the memory after it.
+inline Medida medir(int vezes, const std::function<void()> &antes, const std::function<void()> &acao,
+             const std::function<int()> &linhas) {
+    Medida m;
+    std::vector<double> tela, sozinhos, lidos;
+    for (int i = 0; i <= vezes; ++i) {
+        if (antes) antes();
+        std::vector<Comando> comandos;
+        picoMb();
+        capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { comandos.push_back({&c, sql, v}); });
+        QElapsedTimer r;
+        r.start();
+        acao();
+        QCoreApplication::processEvents();
+        const double t = r.nsecsElapsed() / 1e6;
+        capturarComandos({});
+        m.linhas = linhas();
+        m.memoria = memoriaMb();
+        m.pico = picoMb();
+        m.quantos = int(comandos.size());
+        // The statements alone take fresh memory too, as the screen did.
+        const bool quente = qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE");
+        if (!quente) malloc_trim(0);
+        const double s = rodar(comandos);
+        if (!quente) malloc_trim(0);
+        const double l = rodar(comandos, true);
+        if (i == 0) continue;
+        tela.push_back(t);
+        sozinhos.push_back(s);
+        lidos.push_back(l);
+    }
+    m.tela = mediana(tela);
+    m.comandos = mediana(sozinhos);
+    m.lidos = mediana(lidos);
+    return m;
+}
+
+inline void linha(const char *tela, const QString &acao, const Medida &m, const QString &extra = QString()) {
+    const double razao = m.comandos > 0 ? m.tela / m.comandos : 0;
+    const double razaoLidos = m.lidos > 0 ? m.tela / m.lidos : 0;
+    std::printf("| %s | %s | %d | %.1f | %.1f (%d) | %.1f | %.2f | %.2f | %.1f ms | %.0f | %.0f |%s\n", tela,
+                qPrintable(acao), m.linhas, m.tela, m.comandos, m.quantos, m.lidos, razao, razaoLidos, m.tela - m.comandos,
+                m.memoria, m.pico, qPrintable(extra));
+    std::fflush(stdout);
+}
+
+// A user of the given level (made once), and the session as that user.
+inline qint32 usuario(const QString &nome, int nivel) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    const QVariant k = c.escalar(QStringLiteral("SELECT CUS FROM SIS_SRS_USUARIO WHERE NOME = ?"), {nome});
+    if (k.isValid() && !k.isNull()) return k.toInt();
+    c.executar(QStringLiteral("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES (?, 856, 'E')"), {nome});
+    const qint32 cus = qint32(c.ultimoId());
+    c.executar(QStringLiteral("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, ?, 'x', ?, 'E')"),
+               {cus, nome.toLower(), nivel});
+    return cus;
+}
+
+inline void entrar(qint32 cus) {
+    USUARIO_ATUAL = cus;
+    setContextoPainel([cus] { return RotulosSessao{QString::number(cus), QStringLiteral("1"), QString(), QStringLiteral("PC")}; });
+}
+
+}  // namespace korv::bench
