@@ -4,9 +4,7 @@
 #include "core/consulta.h"
 #include "platform/sistema.h"
 
-#include <QDateTime>
 #include <QSqlRecord>
-#include <QTimeZone>
 
 namespace korv {
 
@@ -23,21 +21,13 @@ QString comZeros(qint32 v, int largura) {
     return v < 0 ? QStringLiteral("-") + z : z;
 }
 
-QString deslocamento(const QString &zona, const QString &data, const QString &hora) {
-    QTimeZone tz;
-    if (zona == QLatin1String("ADT")) tz = QTimeZone(QByteArrayLiteral("America/Sao_Paulo"));
-    else if (QTimeZone::isTimeZoneIdAvailable(zona.trimmed().toUtf8())) tz = QTimeZone(zona.trimmed().toUtf8());
-    if (!tz.isValid()) return zona == QLatin1String("ADT") ? QStringLiteral("-03:00") : QString();
-    const QDate d = QDate::fromString(data.left(10), QStringLiteral("dd/MM/yyyy"));
-    const QTime t = QTime::fromString(hora.left(8), QStringLiteral("HH:mm:ss"));
-    const QDateTime quando = d.isValid() ? QDateTime(d, t.isValid() ? t : QTime(12, 0), tz)
-                                         : QDateTime::currentDateTime().toTimeZone(tz);
-    const int s = tz.offsetFromUtc(quando);
-    const int m = qAbs(s) / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(s < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(m / 60, 2, 10, QLatin1Char('0'))
-        .arg(m % 60, 2, 10, QLatin1Char('0'));
+// The installation's offset: the zone code "ADT" with its summer-time flag;
+// any other setting, or none, gives no offset.
+QString deslocamento(const QVariant &hv, const QVariant &zona) {
+    if (zona.isNull() || hv.isNull() || zona.toString() != QLatin1String("ADT")) return QString();
+    if (hv.toString() == QLatin1String("S")) return QStringLiteral("-02:00");
+    if (hv.toString() == QLatin1String("N")) return QStringLiteral("-03:00");
+    return QString();
 }
 
 }  // namespace
@@ -93,14 +83,15 @@ void COMPLETAR_LINHAS_SEGURANCA(Conexao &c) {
 
 QString FORMATAR_DATAHORA_UTC(const QString &data, const QString &hora) {
     Conexao &c = banco(CONFDRU);
-    TEXTO_SQL = QStringLiteral("SELECT UTC FROM CONFDRU_GERAL ORDER BY ID");
+    TEXTO_SQL = QStringLiteral("SELECT HV, UTC FROM CONFDRU_GERAL ORDER BY ID");
     Recordset rs(&c, TEXTO_SQL);
-    const QString zona = rs.EOF_() ? QString() : rs.texto(QStringLiteral("UTC"));
+    const QString offset =
+        rs.EOF_() ? QString() : deslocamento(rs.Fields(QStringLiteral("HV")), rs.Fields(QStringLiteral("UTC")));
     rs.Close();
     FECHAR_CONEXAO();
     return meio(data, 7, 4) + QLatin1Char('-') + meio(data, 4, 2) + QLatin1Char('-') + meio(data, 1, 2) +
            QLatin1Char('T') + meio(hora, 1, 2) + QLatin1Char(':') + meio(hora, 4, 2) + QLatin1Char(':') +
-           meio(hora, 7, 2) + deslocamento(zona, data, hora);
+           meio(hora, 7, 2) + offset;
 }
 
 void CARREGAR_DADOS_EMPRESA_RELATORIO(QSqlRecord &linha, const QString &empresaSistema, const DadosEmpresa &d) {

@@ -143,11 +143,13 @@ qint32 BUSCAR_SPS_CLIENTE(qint32 crs) {
 }
 
 QString CONFERIR_RAZAO_CRS(const QString &tipo, const QString &nome, qint32 crs) {
-    // The register names this check knows, and their entity types.
+    // The register names this check knows, and their entity types. Any other
+    // word (the warehouse's "ARMAZEM", the service provider's "PSSERVICO")
+    // answers "SIM", so those registers always run the document check.
     static const struct {
         const char *tipo;
         int idtRS;
-    } MAPA[] = {{"CLIENTE", 1}, {"FORNECEDOR", 4}, {"FUNCIONARIO", 3}, {"ARMAZEM", 16}, {"PSSERVICO", 26}};
+    } MAPA[] = {{"CLIENTE", 1}, {"FORNECEDOR", 4}, {"FUNCIONARIO", 3}};
     QString tabela;
     for (const auto &m : MAPA)
         if (tipo == QLatin1String(m.tipo)) tabela = tabelaDaEntidade(m.idtRS);

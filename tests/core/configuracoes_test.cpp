@@ -29,16 +29,33 @@ TEST_P(Configuracoes, SettingsOfTheCompanyCode) {
 
 TEST_P(Configuracoes, DateTimeWithTheInstallationsOffset) {
     EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09");  // no settings row
-    sql("INSERT INTO CONFDRU_GERAL (cRSS, HV, UTC, SIT_REG) VALUES (1, 'S', 'ADT', 'E')");
-    // Brasília time has had no summer time since 2019, whatever HV says.
-    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09-03:00");
-    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/01/2018", "10:00:00"), "2018-01-05T10:00:00-02:00");
-    sql("UPDATE CONFDRU_GERAL SET UTC = 'America/Manaus'");
-    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09-04:00");
-    sql("UPDATE CONFDRU_GERAL SET UTC = 'XYZ'");
-    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09");
-    sql("UPDATE CONFDRU_GERAL SET UTC = NULL");
-    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09");
+    sql("INSERT INTO CONFDRU_GERAL (cRSS, HV, UTC, SIT_REG) VALUES (1, 'N', 'ADT', 'E')");
+    // The offset is the installation's own setting: summer time as its flag
+    // says, and only the zone code "ADT" gives one.
+    struct Caso {
+        QVariant hv, utc;
+        const char *esperado;
+    };
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const Caso casos[] = {
+        {"N", "ADT", "2020-03-05T14:07:09-03:00"},
+        {"S", "ADT", "2020-03-05T14:07:09-02:00"},
+        {"S", "BRT", "2020-03-05T14:07:09"},
+        {"N", "America/Sao_Paulo", "2020-03-05T14:07:09"},
+        {"s", "ADT", "2020-03-05T14:07:09"},
+        {"N", "adt", "2020-03-05T14:07:09"},
+        {nulo, "ADT", "2020-03-05T14:07:09"},
+        {"S", nulo, "2020-03-05T14:07:09"},
+    };
+    for (const Caso &c : casos) {
+        sql("UPDATE CONFDRU_GERAL SET HV = ?, UTC = ?", {c.hv, c.utc});
+        EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), QString::fromLatin1(c.esperado))
+            << c.hv.toString().toStdString() << " " << c.utc.toString().toStdString();
+    }
+    // Only the first row the settings table gives counts.
+    sql("UPDATE CONFDRU_GERAL SET HV = 'S', UTC = 'ADT'");
+    sql("INSERT INTO CONFDRU_GERAL (cRSS, HV, UTC, SIT_REG) VALUES (2, 'N', 'ADT', 'E')");
+    EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09-02:00");
 }
 
 TEST(Formatos, IsoDateCompositeCodeAndComputerName) {

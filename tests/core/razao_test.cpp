@@ -160,9 +160,10 @@ TEST_P(Razao, ClientStatusAndNameUnchangedCheck) {
         {"CLIENTE", "OUTRO NOME", vivo, "SIM"},
         {"CLIENTE", "CLIENTE MORTO", morto, u"NÃO"_s},  // deleted rows still compared
         {"CLIENTE", "CLIENTE VIVO", 999999, "SIM"},
-        {"ARMAZEM", "DEPOSITO CENTRAL", arm, u"NÃO"_s},
+        // Words the check does not map answer as if the name had changed.
+        {"ARMAZEM", "DEPOSITO CENTRAL", arm, "SIM"},
         {"ARMAZEM", "DEPOSITO NOVO", arm, "SIM"},
-        {"PSSERVICO", "PRESTADORA X", ps, u"NÃO"_s},
+        {"PSSERVICO", "PRESTADORA X", ps, "SIM"},
         {"cliente", "CLIENTE VIVO", vivo, "SIM"},  // kind words compared exactly
         {"IGREJA", "QUALQUER", 1, "SIM"},
     };
