@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace korv;
 using namespace korv::teste;
@@ -605,3 +606,62 @@ TEST_P(Consultas, AMissingYearOfAPartOfTheYearPutsTheFocusInTheYearBox) {
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace
+
+// The lists that start a routine on a choice, on the registers query (it
+// offers kinds of entity) and the accounting query: Enter on a typed or
+// shown text and the wheel over the closed list pick nothing.
+TEST_P(Consultas, EnterAndTheWheelPickNothingInTheListsThatStartARoutine) {
+    for (const Membro *m : {&membros[2], &membros[0]}) {
+        SCOPED_TRACE(m->nomeTela);
+        pendenciasNoFormulario(m->cfs);
+        TelaRelatorio &t = abrir(*m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+        t.show();
+        const bool comTipos = !m->perfil().tiposRazao.isEmpty();
+        auto roda = [](QWidget *w) {
+            QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        if (t.CMBFILTRO->count() == 0) {
+            t.CMBFILTRO->addItems({u"EMISSÃO"_s, u"NF ENTRADA"_s});
+            escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        }
+        // The report list: its choice again would lay the report mode out afresh.
+        escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+        for (QComboBox *c : {t.CMBOPCAO, t.CMBDATA, t.CMBORDENAR}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->currentText();
+            t.MSKDATA->setText(u"01/03/2020"_s);
+            c->setFocus();
+            QTest::keyClick(c, Qt::Key_Return);
+            roda(c);
+            EXPECT_EQ(c->currentText(), antes);
+            EXPECT_EQ(t.MSKDATA->Text(), u"01/03/2020"_s);
+        }
+        // A date basis typed in: a text, not a choice of the list.
+        t.MSKDATA->setText(u"01/03/2020"_s);
+        t.CMBFILTRO->setFocus();
+        t.CMBFILTRO->lineEdit()->selectAll();
+        QTest::keyClicks(t.CMBFILTRO, u"nf entrada"_s);
+        QTest::keyClick(t.CMBFILTRO, Qt::Key_Return);
+        EXPECT_EQ(t.CMBDATA->currentText(), u"DIA/MES/ANO"_s);
+        EXPECT_TRUE(t.MSKDATA->isVisible());
+        if (!comTipos) continue;
+        ASSERT_EQ(itens(t.CMBRAZAOSOCIAL), (QStringList{u"ALFA LTDA"_s, u"BETA SA"_s}));
+        t.CMBRAZAOSOCIAL->setFocus();
+        QTest::keyClicks(t.CMBRAZAOSOCIAL, u"alfa ltda"_s);
+        EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), u"ALFA LTDA"_s);
+        QTest::keyClick(t.CMBRAZAOSOCIAL, Qt::Key_Return);
+        roda(t.CMBRAZAOSOCIAL);
+        roda(t.CMBTIPORAZAO);
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+        // A pick from the list still chooses.
+        escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+        EXPECT_EQ(t.LBLCRS, u"1"_s);
+    }
+}
