@@ -128,6 +128,9 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         EXPECT_EQ(t.LBLCFS, QString::number(m.cfs));
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
         EXPECT_EQ(t.LBLSELECAO, p.procedimento);
+        EXPECT_EQ(t.LBLSELECAOVISIVEL->text(), p.procedimento);
+        EXPECT_TRUE(t.LBLSELECAOVISIVEL->font().bold());
+        EXPECT_EQ(t.LBLSELECAOVISIVEL->alignment(), Qt::AlignCenter);
         EXPECT_EQ(t.FRADADOS->findChildren<QLabel *>().value(0)->text(), QString::fromUtf8(m.titulo));
         EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(p)});
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
@@ -663,5 +666,41 @@ TEST_P(Consultas, EnterAndTheWheelPickNothingInTheListsThatStartARoutine) {
         // A pick from the list still chooses.
         escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
         EXPECT_EQ(t.LBLCRS, u"1"_s);
+    }
+}
+
+// What differs between the accounting, management and registers queries on
+// their bar and search page: whether the help button opens the help hub, the
+// status or region pair beside the period, and the caption beside the
+// report-kind list.
+TEST_P(Consultas, HelpStatusPairAndReportKindCaptionAsEachQueryShowsThem) {
+    const struct {
+        const Membro &m;
+        bool ajuda;
+        const char *rotuloAoLado;
+        bool status;
+    } casos[] = {
+        {membros[0], true, "REGIAO PAIS", false},
+        {membros[1], false, "STATUS", true},
+        {membros[2], false, "REGIAO PAIS", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.nomeTela);
+        TelaRelatorio &t = relatorio(c.m, u"45"_s);
+        t.show();
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM, c.ajuda ? QString::fromUtf8(c.m.nomeTela) : QString());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(t.LBLMSETSERV->text(), QString::fromUtf8(c.rotuloAoLado));
+        EXPECT_EQ(t.CMBSTATUS != nullptr, c.status);
+        EXPECT_EQ(t.CMBREGIAO != nullptr, !c.status);
+        if (t.CMBSTATUS) EXPECT_EQ(t.CMBSTATUS->count(), 0);
+        // The report-kind list has no caption of its own; the grid kind and
+        // the ordering have theirs.
+        EXPECT_TRUE(t.findChild<QLabel *>(u"LBLMRELATORIO"_s)->text().isEmpty());
+        EXPECT_EQ(t.findChild<QLabel *>(u"LBLMORDENAR"_s)->text(), u"ORDENAR POR"_s);
     }
 }
