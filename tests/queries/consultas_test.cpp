@@ -648,14 +648,19 @@ TEST_P(Consultas, EnterAndTheWheelPickNothingInTheListsThatStartARoutine) {
         t.MSKDATA->setText(u"01/03/2020"_s);
         t.CMBFILTRO->setFocus();
         t.CMBFILTRO->lineEdit()->selectAll();
-        QTest::keyClicks(t.CMBFILTRO, u"nf entrada"_s);
+        QTest::keyClicks(t.CMBFILTRO, u"n"_s);
+        EXPECT_EQ(t.CMBFILTRO->currentText(), u"N"_s);
+        QTest::keyClicks(t.CMBFILTRO, u"f entrada"_s);
         QTest::keyClick(t.CMBFILTRO, Qt::Key_Return);
         EXPECT_EQ(t.CMBDATA->currentText(), u"DIA/MES/ANO"_s);
         EXPECT_TRUE(t.MSKDATA->isVisible());
         if (!comTipos) continue;
         ASSERT_EQ(itens(t.CMBRAZAOSOCIAL), (QStringList{u"ALFA LTDA"_s, u"BETA SA"_s}));
         t.CMBRAZAOSOCIAL->setFocus();
-        QTest::keyClicks(t.CMBRAZAOSOCIAL, u"alfa ltda"_s);
+        // What is typed is all the text: no name of the list completes it.
+        QTest::keyClicks(t.CMBRAZAOSOCIAL, u"a"_s);
+        EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), u"A"_s);
+        QTest::keyClicks(t.CMBRAZAOSOCIAL, u"lfa ltda"_s);
         EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), u"ALFA LTDA"_s);
         QTest::keyClick(t.CMBRAZAOSOCIAL, Qt::Key_Return);
         roda(t.CMBRAZAOSOCIAL);
@@ -702,5 +707,54 @@ TEST_P(Consultas, HelpStatusPairAndReportKindCaptionAsEachQueryShowsThem) {
         // the ordering have theirs.
         EXPECT_TRUE(t.findChild<QLabel *>(u"LBLMRELATORIO"_s)->text().isEmpty());
         EXPECT_EQ(t.findChild<QLabel *>(u"LBLMORDENAR"_s)->text(), u"ORDENAR POR"_s);
+    }
+}
+
+// The error-location code and recorded name of every routine the family
+// runs under its handler, as the accounting, management and registers
+// queries record them (shared numbers and differing names included).
+TEST_P(Consultas, EachRoutineRecordsTheCodeAndNameOfItsQuery) {
+    const struct {
+        const char *rotina;
+        int numero;
+        const char *nome;  // nullptr: the routine's own name
+    } comuns[] = {
+        {"IDENTIFICAR_FORMULARIO", 1, nullptr}, {"INICIAR_TELA", 2, nullptr},
+        {"LIMPAR_CAMPOS", 3, nullptr},          {"PREPARAR_RELATORIO", 4, "CMBOPCAO_Click"},
+        {"MOSTRAR_BOTOES", 5, nullptr},         {"MOSTRAR_OBJETOS", 6, nullptr},
+        {"CONSISTE", 7, nullptr},               {"BTPESQUISAR_Click", 8, nullptr},
+        {"CMBFILTRO_Click", 14, nullptr},       {"BTCANCELAR_Click", 39, nullptr},
+        {"BtSair_Click", 42, nullptr},          {"CMBOPCAO_Click", 44, nullptr},
+        {"CMBDATA_Click", 104, nullptr},        {"LBLTIPORS_Click", 111, nullptr},
+        {"CMBRAZAOSOCIAL_Click", 112, nullptr}, {"LBLRAZAOSOCIAL_Click", 113, nullptr},
+        {"CMBSEL_Click", 124, nullptr},         {"CONSISTE_TEMPO", 125, nullptr},
+        {"ATUALIZAR_PESQUISA", 152, nullptr},
+    };
+    const struct {
+        const char *rotina;
+        int numero;
+        const char *nome;
+    } comVisoes[] = {
+        {"CMBORDENAR_Click", 34, nullptr},
+        {"OPTANALITICO_Click", 147, nullptr},
+        {"OPTSINTETICO_Click", 148, nullptr},
+    };
+    for (const Membro *m : {&membros[0], &membros[1], &membros[2]}) {
+        SCOPED_TRACE(m->nomeTela);
+        const PerfilRelatorio &p = m->perfil();
+        const QString prefixo = QString::fromLatin1(m->prefixo);
+        auto confere = [&](const char *rotina, int numero, const char *nome) {
+            const QString r = QString::fromLatin1(rotina);
+            EXPECT_EQ(p.local(r), prefixo + u"%1"_s.arg(numero, 3, 10, QLatin1Char('0'))) << rotina;
+            EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(nome ? nome : rotina)) << rotina;
+        };
+        for (const auto &c : comuns) confere(c.rotina, c.numero, c.nome);
+        if (m->opcoesRelatorio) {
+            for (const auto &c : comVisoes) confere(c.rotina, c.numero, c.nome);
+            confere("CHKAGRP_RAZAO_LostFocus", 143, "RELATORIO_PDCIAFISCAL_RS");
+        } else {
+            confere("LBLMSELFILTRO_Click", 11, "LBLMSELFILTRO_Click ");
+            confere("Label1_Click", 17, nullptr);
+        }
     }
 }
