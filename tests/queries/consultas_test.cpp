@@ -758,3 +758,19 @@ TEST_P(Consultas, EachRoutineRecordsTheCodeAndNameOfItsQuery) {
         }
     }
 }
+
+// A double click on the shown name clears the choice once: its first click
+// does, the second press of the double click does nothing more.
+TEST_P(Consultas, ADoubleClickOnTheShownNameClearsTheChoiceOnce) {
+    TelaRelatorio &t = relatorio(membros[2], u"46"_s);
+    t.show();
+    escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+    ASSERT_TRUE(t.FRAMOSTRARRS->isVisible());
+    // No client left: the refill of the names says so, once per clear.
+    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X'");
+    dlg->limpar();
+    QTest::mouseDClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+}
