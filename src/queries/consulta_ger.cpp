@@ -18,6 +18,11 @@ PerfilRelatorio criarPerfil() {
     p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_UF"),
                         QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CHKAGRP_BAIRRO"),
                         QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("CHKAGRP_STATUS")};
+    // Beside the period the status pair, which nothing fills; the report
+    // kind has no caption of its own; the help button does nothing.
+    p.comboStatus = true;
+    p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
+    p.ajuda = false;
     return p;
 }
 

@@ -25,6 +25,9 @@ PerfilRelatorio criarPerfil() {
     p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
     // A click on "OPÇÃO DE FILTRO" clears the kind of period.
     p.limparPeriodoNoRotulo = true;
+    // The report kind has no caption of its own; the help button does nothing.
+    p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
+    p.ajuda = false;
     return p;
 }
 

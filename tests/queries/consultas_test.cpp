@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace korv;
 using namespace korv::teste;
@@ -127,6 +128,9 @@ TEST_P(Consultas, EachQueryOpensByItsClassNameWithItsIdentityAndModes) {
         EXPECT_EQ(t.LBLCFS, QString::number(m.cfs));
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
         EXPECT_EQ(t.LBLSELECAO, p.procedimento);
+        EXPECT_EQ(t.LBLSELECAOVISIVEL->text(), p.procedimento);
+        EXPECT_TRUE(t.LBLSELECAOVISIVEL->font().bold());
+        EXPECT_EQ(t.LBLSELECAOVISIVEL->alignment(), Qt::AlignCenter);
         EXPECT_EQ(t.FRADADOS->findChildren<QLabel *>().value(0)->text(), QString::fromUtf8(m.titulo));
         EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(p)});
         EXPECT_EQ(t.TABGERAL->Tabs(), m.paginas);
@@ -605,3 +609,168 @@ TEST_P(Consultas, AMissingYearOfAPartOfTheYearPutsTheFocusInTheYearBox) {
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace
+
+// The lists that start a routine on a choice, on the registers query (it
+// offers kinds of entity) and the accounting query: Enter on a typed or
+// shown text and the wheel over the closed list pick nothing.
+TEST_P(Consultas, EnterAndTheWheelPickNothingInTheListsThatStartARoutine) {
+    for (const Membro *m : {&membros[2], &membros[0]}) {
+        SCOPED_TRACE(m->nomeTela);
+        pendenciasNoFormulario(m->cfs);
+        TelaRelatorio &t = abrir(*m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+        t.show();
+        const bool comTipos = !m->perfil().tiposRazao.isEmpty();
+        auto roda = [](QWidget *w) {
+            QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        if (t.CMBFILTRO->count() == 0) {
+            t.CMBFILTRO->addItems({u"EMISSÃO"_s, u"NF ENTRADA"_s});
+            escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        }
+        // The report list: its choice again would lay the report mode out afresh.
+        escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+        for (QComboBox *c : {t.CMBOPCAO, t.CMBDATA, t.CMBORDENAR}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const QString antes = c->currentText();
+            t.MSKDATA->setText(u"01/03/2020"_s);
+            c->setFocus();
+            QTest::keyClick(c, Qt::Key_Return);
+            roda(c);
+            EXPECT_EQ(c->currentText(), antes);
+            EXPECT_EQ(t.MSKDATA->Text(), u"01/03/2020"_s);
+        }
+        // A date basis typed in: a text, not a choice of the list.
+        t.MSKDATA->setText(u"01/03/2020"_s);
+        t.CMBFILTRO->setFocus();
+        t.CMBFILTRO->lineEdit()->selectAll();
+        QTest::keyClicks(t.CMBFILTRO, u"n"_s);
+        EXPECT_EQ(t.CMBFILTRO->currentText(), u"N"_s);
+        QTest::keyClicks(t.CMBFILTRO, u"f entrada"_s);
+        QTest::keyClick(t.CMBFILTRO, Qt::Key_Return);
+        EXPECT_EQ(t.CMBDATA->currentText(), u"DIA/MES/ANO"_s);
+        EXPECT_TRUE(t.MSKDATA->isVisible());
+        if (!comTipos) continue;
+        ASSERT_EQ(itens(t.CMBRAZAOSOCIAL), (QStringList{u"ALFA LTDA"_s, u"BETA SA"_s}));
+        t.CMBRAZAOSOCIAL->setFocus();
+        // What is typed is all the text: no name of the list completes it.
+        QTest::keyClicks(t.CMBRAZAOSOCIAL, u"a"_s);
+        EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), u"A"_s);
+        QTest::keyClicks(t.CMBRAZAOSOCIAL, u"lfa ltda"_s);
+        EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), u"ALFA LTDA"_s);
+        QTest::keyClick(t.CMBRAZAOSOCIAL, Qt::Key_Return);
+        roda(t.CMBRAZAOSOCIAL);
+        roda(t.CMBTIPORAZAO);
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+        // A pick from the list still chooses.
+        escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+        EXPECT_EQ(t.LBLCRS, u"1"_s);
+    }
+}
+
+// What differs between the accounting, management and registers queries on
+// their bar and search page: whether the help button opens the help hub, the
+// status or region pair beside the period, and the caption beside the
+// report-kind list.
+TEST_P(Consultas, HelpStatusPairAndReportKindCaptionAsEachQueryShowsThem) {
+    const struct {
+        const Membro &m;
+        bool ajuda;
+        const char *rotuloAoLado;
+        bool status;
+    } casos[] = {
+        {membros[0], true, "REGIAO PAIS", false},
+        {membros[1], false, "STATUS", true},
+        {membros[2], false, "REGIAO PAIS", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.nomeTela);
+        TelaRelatorio &t = relatorio(c.m, u"45"_s);
+        t.show();
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM, c.ajuda ? QString::fromUtf8(c.m.nomeTela) : QString());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(t.LBLMSETSERV->text(), QString::fromUtf8(c.rotuloAoLado));
+        EXPECT_EQ(t.CMBSTATUS != nullptr, c.status);
+        EXPECT_EQ(t.CMBREGIAO != nullptr, !c.status);
+        if (t.CMBSTATUS) EXPECT_EQ(t.CMBSTATUS->count(), 0);
+        // The report-kind list has no caption of its own; the grid kind and
+        // the ordering have theirs.
+        EXPECT_TRUE(t.findChild<QLabel *>(u"LBLMRELATORIO"_s)->text().isEmpty());
+        EXPECT_EQ(t.findChild<QLabel *>(u"LBLMORDENAR"_s)->text(), u"ORDENAR POR"_s);
+    }
+}
+
+// The error-location code and recorded name of every routine the family
+// runs under its handler, as the accounting, management and registers
+// queries record them (shared numbers and differing names included).
+TEST_P(Consultas, EachRoutineRecordsTheCodeAndNameOfItsQuery) {
+    const struct {
+        const char *rotina;
+        int numero;
+        const char *nome;  // nullptr: the routine's own name
+    } comuns[] = {
+        {"IDENTIFICAR_FORMULARIO", 1, nullptr}, {"INICIAR_TELA", 2, nullptr},
+        {"LIMPAR_CAMPOS", 3, nullptr},          {"PREPARAR_RELATORIO", 4, "CMBOPCAO_Click"},
+        {"MOSTRAR_BOTOES", 5, nullptr},         {"MOSTRAR_OBJETOS", 6, nullptr},
+        {"CONSISTE", 7, nullptr},               {"BTPESQUISAR_Click", 8, nullptr},
+        {"CMBFILTRO_Click", 14, nullptr},       {"BTCANCELAR_Click", 39, nullptr},
+        {"BtSair_Click", 42, nullptr},          {"CMBOPCAO_Click", 44, nullptr},
+        {"CMBDATA_Click", 104, nullptr},        {"LBLTIPORS_Click", 111, nullptr},
+        {"CMBRAZAOSOCIAL_Click", 112, nullptr}, {"LBLRAZAOSOCIAL_Click", 113, nullptr},
+        {"CMBSEL_Click", 124, nullptr},         {"CONSISTE_TEMPO", 125, nullptr},
+        {"ATUALIZAR_PESQUISA", 152, nullptr},
+    };
+    const struct {
+        const char *rotina;
+        int numero;
+        const char *nome;
+    } comVisoes[] = {
+        {"CMBORDENAR_Click", 34, nullptr},
+        {"OPTANALITICO_Click", 147, nullptr},
+        {"OPTSINTETICO_Click", 148, nullptr},
+    };
+    for (const Membro *m : {&membros[0], &membros[1], &membros[2]}) {
+        SCOPED_TRACE(m->nomeTela);
+        const PerfilRelatorio &p = m->perfil();
+        const QString prefixo = QString::fromLatin1(m->prefixo);
+        auto confere = [&](const char *rotina, int numero, const char *nome) {
+            const QString r = QString::fromLatin1(rotina);
+            EXPECT_EQ(p.local(r), prefixo + u"%1"_s.arg(numero, 3, 10, QLatin1Char('0'))) << rotina;
+            EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(nome ? nome : rotina)) << rotina;
+        };
+        for (const auto &c : comuns) confere(c.rotina, c.numero, c.nome);
+        if (m->opcoesRelatorio) {
+            for (const auto &c : comVisoes) confere(c.rotina, c.numero, c.nome);
+            confere("CHKAGRP_RAZAO_LostFocus", 143, "RELATORIO_PDCIAFISCAL_RS");
+        } else {
+            confere("LBLMSELFILTRO_Click", 11, "LBLMSELFILTRO_Click ");
+            confere("Label1_Click", 17, nullptr);
+        }
+    }
+}
+
+// A double click on the shown name clears the choice once: its first click
+// does, the second press of the double click does nothing more.
+TEST_P(Consultas, ADoubleClickOnTheShownNameClearsTheChoiceOnce) {
+    TelaRelatorio &t = relatorio(membros[2], u"46"_s);
+    t.show();
+    escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+    ASSERT_TRUE(t.FRAMOSTRARRS->isVisible());
+    // No client left: the refill of the names says so, once per clear.
+    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X'");
+    dlg->limpar();
+    QTest::mouseDClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+}

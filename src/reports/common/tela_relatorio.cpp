@@ -20,6 +20,7 @@
 #include "reports/common/tela_relatorio_dados.h"
 #include "ui/painel_pesquisa.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -99,6 +100,22 @@ QString TelaRelatorio::nomeRecordado(const QString &rotina) const {
 }
 
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
+    // The lists whose pick starts a routine: only a pick from the list does.
+    // Enter on a typed or shown text and the wheel over the closed list pick
+    // nothing (Qt's combo would take either as a choice).
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel) {
+        for (QComboBox *c : {CMBOPCAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBSTATUS,
+                             CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, CMBLOGRADOURO_CST}) {
+            if (!c || (o != c && o != c->lineEdit())) continue;
+            if (e->type() == QEvent::Wheel) {
+                if (!c->view()->isVisible()) return true;
+                break;
+            }
+            const int tecla = static_cast<QKeyEvent *>(e)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return true;
+            break;
+        }
+    }
     if (o == CHKAGRP_RAZAO && e->type() == QEvent::FocusOut && m_p.avisoAgrupamentoRazao) {
         CHKAGRP_RAZAO_LostFocus();
         return false;

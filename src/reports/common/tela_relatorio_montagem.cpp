@@ -124,6 +124,11 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
 void TelaRelatorio::montarQuadroOpcao() {
     FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
     LBLSELECAOVISIVEL = kit::rotulo(FRAOPCAO, "LBLSELECAO");
+    // The procedure's name stands out, centred over the two lists.
+    QFont fs = LBLSELECAOVISIVEL->font();
+    fs.setBold(true);
+    LBLSELECAOVISIVEL->setFont(fs);
+    LBLSELECAOVISIVEL->setAlignment(Qt::AlignCenter);
     CMBSEL->setParent(FRAOPCAO);
     CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.somenteEscolha = true});
     abrirListaAoClicar(CMBOPCAO);
@@ -152,6 +157,7 @@ void TelaRelatorio::montarQuadroDados() {
     ft.setBold(true);
     ft.setPointSize(ft.pointSize() + 2);
     titulo->setFont(ft);
+    titulo->setAlignment(Qt::AlignCenter);
     ld->addWidget(titulo);
     for (const QString &l : m_p.linhasDados) ld->addWidget(kit::rotulo(FRADADOS, nullptr, l));
     ld->addStretch();
