@@ -507,6 +507,10 @@ struct PerfilCadastro {
     // display reads neither (the screen's class shows) and an update leaves
     // them as stored.
     bool classeEIndicadorSoNaInclusao = false;
+    // The display shows the class a new record starts with, whatever the
+    // row holds (its IE indicator is still read): a member all of whose
+    // records are of one class, with or without a stored one.
+    bool classeNovaNaExibicao = false;
 };
 
 }  // namespace korv

@@ -191,7 +191,9 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
     // A row saved without a class (by another program) is of the member's own, when it has one.
     // A member whose display reads neither the class nor the indicator shows its own class.
     const bool soInclusao = p.classeEIndicadorSoNaInclusao;
-    const QString classe = soInclusao ? p.classeNova.mid(7, 1) : n("CLASSE") ? p.classeFixa() : t("CLASSE");
+    const QString classe = soInclusao || p.classeNovaNaExibicao ? p.classeNova.mid(7, 1)
+                           : n("CLASSE")                       ? p.classeFixa()
+                                                               : t("CLASSE");
     CMBCLASSE->clear();
     CMBCLASSE->addItems(p.classes);
     CMBINDICADORIE->clear();

@@ -58,6 +58,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.cadastrosFixos = {QStringLiteral("FILIAL")};
         p.cadastroNovo = QStringLiteral("FILIAL");
         p.matrizFixa = 1;
+        // Shown as a legal person always: the installation records the firm with no class.
+        p.classeNovaNaExibicao = true;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 820;
         TextosCadastro &t = p.textos;

@@ -173,6 +173,34 @@ TEST_P(Empresa, AlteracaoNaoPerdeDados) {
     EXPECT_EQ(contar("SIS_RS_EMPRESA_ENTREGA"), 1);
 }
 
+// The display shows every company as a legal person, whatever class the
+// row holds: the firm the installation recorded has none, and its CNPJ and
+// IE are shown all the same.
+TEST_P(Empresa, ExibicaoSempreDePessoaJuridica) {
+    for (const char *classe : {"", "F", "J"}) {
+        SCOPED_TRACE(classe);
+        sql("DELETE FROM SIS_RS_EMPRESA");
+        sql("INSERT INTO SIS_RS_EMPRESA (CRS, CMZ, IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, SIT_REG) "
+            "VALUES (1, 1, 3, 10, 'KORV INDUSTRIA SA', 'KORV', ?, ?, '110042490114', 2, 'E')",
+            {*classe ? QVariant(QString::fromLatin1(classe)) : QVariant(QMetaType(QMetaType::QString)), CNPJ_A});
+        auto &t = abrir();
+        selecionar(t, MANUTENCAO, "KORV INDUSTRIA SA");
+        ASSERT_EQ(t.LBLCRS, "1");
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+        EXPECT_FALSE(t.MSKCNPJ->isHidden());
+        EXPECT_FALSE(t.TXTIE->isHidden());
+        EXPECT_TRUE(t.MSKCPF->isHidden());
+        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+        EXPECT_EQ(t.TXTIE->text(), "110042490114");
+        // The IE indicator is still read from the row.
+        EXPECT_EQ(t.LBLCODIDIE, "2");
+        EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+        Global<Tela>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(Empresa, ExclusaoMarcaSoOCadastro) {
     matriz();
     auto &t = abrir();
