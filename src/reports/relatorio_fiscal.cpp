@@ -26,6 +26,10 @@ PerfilRelatorio criarPerfil() {
     // grouping check of its own.
     p.analiticoEscondeAgrupamento = true;
     p.avisoAgrupamentoRazao = false;
+    // The entity picker's frame shows, but the screen has none of its
+    // routines; a change of view leaves the search button as it was.
+    p.seletorAtivo = false;
+    p.visaoPedePesquisa = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FISCAL");
     p.processos = {{7181, QStringLiteral("PDCIA-PENDENCIAS FISCAIS")}};
     p.relatorios = relatoriosPendencias(7181);

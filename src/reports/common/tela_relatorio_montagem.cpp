@@ -420,19 +420,21 @@ void TelaRelatorio::ligarEventos() {
         m_visaoDoUsuario = true;
         OPTANALITICO_Click();
         m_visaoDoUsuario = false;
-        ATUALIZAR_PESQUISA();
+        if (m_p.visaoPedePesquisa) ATUALIZAR_PESQUISA();
     });
     connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
         m_visaoDoUsuario = true;
         OPTSINTETICO_Click();
         m_visaoDoUsuario = false;
-        ATUALIZAR_PESQUISA();
+        if (m_p.visaoPedePesquisa) ATUALIZAR_PESQUISA();
     });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
     if (CMBSTATUS) connect(CMBSTATUS, &QComboBox::activated, this, [this](int) { CMBSTATUS_Click(); });
-    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
-    connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
-    connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    if (m_p.seletorAtivo) {
+        connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
+        connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
+        connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
+        connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    }
     if (m_p.limparPeriodoNoRotulo)
         connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
     connect(LBLMSETSERV, &RotuloClicavel::clicado, this,
