@@ -22,6 +22,9 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("Timer1_Timer"), 48},          {QStringLiteral("CMBDATA_KeyPress"), 103},
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
     p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
+    // The load's handler stores neither a code nor a name.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     // The analytic view hides the grouping page; the entity box has no
     // grouping check of its own.
     p.analiticoEscondeAgrupamento = true;

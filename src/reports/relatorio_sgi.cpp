@@ -21,6 +21,9 @@ PerfilRelatorio perfilComum() {
     p.regra48SoEntidade = true;
     p.avisoAgrupamentoRazao = false;
     p.rotinas.insert(QStringLiteral("BTCSTA_CMER_Click"), 62);
+    // The load's handler stores neither a code nor a name.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     // The start-date key filter and the lists that refuse typed keys.
     p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("CMBDATA_KeyPress"), 103},
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
