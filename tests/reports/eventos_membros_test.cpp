@@ -58,8 +58,9 @@ protected:
 
 // The fiscal, integrated-management and commercial-area screens carry the
 // picker's frame but none of its routines: a click on "TIPO RS :" or a
-// choice in the name list changes nothing, where the management screen
-// clears the choice and offers the search again.
+// choice in the name list changes nothing, and the kind box takes typed
+// text, where the management screen clears the choice, offers the search
+// again and picks the kind from the list only.
 TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
     const struct {
         Membro m;
@@ -82,6 +83,11 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
         escolher(t.CMBRAZAOSOCIAL, QString());
         EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !c.age);
         EXPECT_TRUE(dlg->textos().isEmpty());
+
+        // The kind box refuses typed keys where its routines pick the kind
+        // from the list; elsewhere it has no key handler and takes them.
+        QTest::keyClicks(t.CMBTIPORAZAO->lineEdit(), u"pf"_s);
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText(), c.age ? QString() : u"PF"_s);
     }
 }
 

@@ -214,8 +214,11 @@ void TelaRelatorio::montarQuadroRazao() {
     FRARAZAOSOCIAL = kit::quadro(FRAPESQUISA_FISCAL, "FRARAZAOSOCIAL", u("SELECIONE A RAZÃO SOCIAL"));
     LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
     LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
-    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.somenteEscolha = true});
-    abrirListaAoClicar(CMBTIPORAZAO);
+    // The kind is picked from its list; a picker that does not act has no
+    // key handler on it, so its text takes what is typed.
+    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO",
+                              {.editavel = true, .somenteEscolha = m_p.seletorAtivo});
+    if (m_p.seletorAtivo) abrirListaAoClicar(CMBTIPORAZAO);
     CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true});
     auto *lr = new QGridLayout(FRARAZAOSOCIAL);
     lr->addWidget(LBLTIPORS, 0, 0);
