@@ -33,6 +33,8 @@ PerfilRelatorio criarPerfil() {
     // routines; a change of view leaves the search button as it was.
     p.seletorAtivo = false;
     p.visaoPedePesquisa = false;
+    // A part of the year given without its year puts the focus in the year.
+    p.anoVazioFocaAno = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FISCAL");
     p.processos = {{7181, QStringLiteral("PDCIA-PENDENCIAS FISCAIS")}};
     p.relatorios = relatoriosPendencias(7181);

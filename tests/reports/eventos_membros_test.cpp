@@ -10,6 +10,7 @@
 #include "reports/relatorio_ger.h"
 #include "reports/relatorio_sgi.h"
 #include "ui/painel_pesquisa.h"
+#include "platform/maskedit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -155,6 +156,34 @@ TEST_P(EventosMembros, TheIntegratedManagementScreensOpenOnTheExitAndTabInTheirO
             EXPECT_GT(pos, anterior) << nome.toStdString();
             anterior = pos;
         }
+    }
+}
+
+// A part of the year chosen without its year: the fiscal screen's check
+// puts the focus in the year, the pending-items screen's in the part.
+TEST_P(EventosMembros, AnEmptyYearPutsTheFocusWhereTheMembersCheckSays) {
+    const struct {
+        Membro m;
+        bool noAno;
+    } casos[] = {
+        {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"), true},
+        {membro<SIS_FRMRELATORIO_CADASTRO_FIN>("SIS_FRMRELATORIO_CADASTRO_FIN"), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.classe);
+        TelaRelatorio &t = abrirNoRelatorio(c.m);
+        // A kind the filter does not offer, as the kind box may hold it.
+        if (t.CMBFILTRO->currentText().isEmpty()) t.CMBFILTRO->setEditText(u"EMISSÃO"_s);
+        t.CMBDATA->addItem(u"BIMESTRE"_s);
+        escolher(t.CMBDATA, u"BIMESTRE"_s);
+        escolher(t.CMBPB, u"2"_s);
+        t.MSKDATA->setFocus();
+        dlg->limpar();
+        t.CONSISTE_TEMPO();
+        EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O ANO"_s});
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+        QWidget *esperado = c.noAno ? t.CMBANO : t.CMBPB;
+        EXPECT_TRUE(t.focusWidget() == esperado || esperado->isAncestorOf(t.focusWidget()));
     }
 }
 
