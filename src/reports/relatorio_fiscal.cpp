@@ -22,10 +22,19 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("Timer1_Timer"), 48},          {QStringLiteral("CMBDATA_KeyPress"), 103},
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
     p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
+    // The load's handler stores neither a code nor a name.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     // The analytic view hides the grouping page; the entity box has no
     // grouping check of its own.
     p.analiticoEscondeAgrupamento = true;
     p.avisoAgrupamentoRazao = false;
+    // The entity picker's frame shows, but the screen has none of its
+    // routines; a change of view leaves the search button as it was.
+    p.seletorAtivo = false;
+    p.visaoPedePesquisa = false;
+    // A part of the year given without its year puts the focus in the year.
+    p.anoVazioFocaAno = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FISCAL");
     p.processos = {{7181, QStringLiteral("PDCIA-PENDENCIAS FISCAIS")}};
     p.relatorios = relatoriosPendencias(7181);

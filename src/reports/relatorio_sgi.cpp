@@ -21,12 +21,32 @@ PerfilRelatorio perfilComum() {
     p.regra48SoEntidade = true;
     p.avisoAgrupamentoRazao = false;
     p.rotinas.insert(QStringLiteral("BTCSTA_CMER_Click"), 62);
+    // The load's handler stores neither a code nor a name.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     // The start-date key filter and the lists that refuse typed keys.
     p.rotinas.insert({{QStringLiteral("MSKDATAINICIO_KeyPress"), 4}, {QStringLiteral("CMBDATA_KeyPress"), 103},
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
     // The help button has no action attached.
     p.ajuda = false;
+    // The entity picker's frame shows, but the screens have none of its
+    // routines; a change of view leaves the search button as it was.
+    p.seletorAtivo = false;
+    p.visaoPedePesquisa = false;
     return p;
+}
+
+// The order in which Tab walks the controls; the commercial-area screen's
+// two buttons come just before the period frame.
+QStringList ordemFoco(const QStringList &extras) {
+    return QStringList{"BtSair",         "BtImp",          "BTAJUDA",        "BTCANCELAR",       "BTPESQUISAR",
+                       "CMBOPCAO",       "CMBSEL",         "TABGERAL",       "GRIDDADOS",        "CMBREGIAO",
+                       "CMBTIPORAZAO",   "CMBRAZAOSOCIAL", "BTEXCEL",        "BTLIMPARPESQUISA", "CMBESTADO_CST",
+                       "CMBCIDADE_CST",  "CMBLOGRADOURO_CST", "CMBBAIRRO_CST", "CHKAGRP_REGIAO", "CHKAGRP_BAIRRO",
+                       "CHKAGRP_STATUS", "CHKAGRP_CIDADE", "CHKAGRP_RAZAO",  "CHKAGRP_UF",       "CMBUSUARIO"} +
+           extras +
+           QStringList{"CMBANO",        "CMBFILTRO", "CMBDATA", "CMBPB",        "MSKDATAFIM", "MSKDATAINICIO",
+                       "MSKDATA",       "CMBGRID",   "CMBRELATORIO", "CMBORDENAR", "OPTANALITICO", "OPTSINTETICO"};
 }
 
 PerfilRelatorio criarSgi() {
@@ -35,6 +55,7 @@ PerfilRelatorio criarSgi() {
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO SGI");
     p.nomeTela = QStringLiteral("RELATORIO CADSGI");
     p.cfs = 719;
+    p.ordemFoco = ordemFoco({});
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO SGI");
     p.processos = {{7191, QStringLiteral("PDCIA-PENDENCIAS DO SGI")}};
     p.relatorios = relatoriosPendencias(7191);
@@ -48,6 +69,7 @@ PerfilRelatorio criarCmer() {
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO CMER");
     p.nomeTela = QStringLiteral("RELATORIO CADCMER");
     p.cfs = 740;
+    p.ordemFoco = ordemFoco({QStringLiteral("BTESTATISTICA"), QStringLiteral("BTCSTA_CMER")});
     // The period and view frames sit 120 twips lower than on the SGI screen.
     p.recuoQuadros = 8;
     p.botoesExtras = {{QStringLiteral("BTCSTA_CMER"), QStringLiteral("Consulta CMER")},

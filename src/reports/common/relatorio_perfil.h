@@ -269,6 +269,19 @@ struct PerfilRelatorio {
     // status grouping box and refreshes the search (CMBSTATUS_Click).
     bool comboStatus = false;
 
+    // The entity picker runs its routines: the kind and name choices, a
+    // click on "TIPO RS :" and on the chosen name. Off, its frame shows but
+    // nothing on it acts (the member has none of those routines).
+    bool seletorAtivo = true;
+    // A view chosen by the user asks for a new search (the search button
+    // shows, print, export and the result page go). Off, the view options
+    // leave the search button as it was.
+    bool visaoPedePesquisa = true;
+    // The order in which Tab walks the screen's controls, by object name;
+    // the first of them on view takes the focus when the screen opens
+    // (empty: the order in which the controls are made).
+    QStringList ordemFoco;
+
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));

@@ -63,6 +63,20 @@ void esconderPeriodo(TelaRelatorio &t) {
 // "dd/mm/yyyy" as "yyyy-mm-dd".
 QString iso(const QString &d) { return d.mid(6, 4) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.left(2); }
 
+// A profile's focus order: Tab walks its controls in that order, and the
+// first of them on view takes the focus when the screen opens.
+void aplicarOrdemFoco(TelaRelatorio &t, const QStringList &ordem) {
+    QWidget *anterior = nullptr, *primeiro = nullptr;
+    for (const QString &nome : ordem) {
+        auto *w = t.findChild<QWidget *>(nome);
+        if (!w) continue;
+        if (anterior) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+        if (!primeiro && w->isVisibleTo(&t) && w->isEnabled()) primeiro = w;
+    }
+    if (primeiro) primeiro->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 QVariant codigoRotulo(const QString &t) { return numeroOuNulo(t.trimmed()); }
@@ -85,6 +99,7 @@ TelaRelatorio::TelaRelatorio(const PerfilRelatorio &perfil) : m_p(perfil) {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
+    aplicarOrdemFoco(*this, m_p.ordemFoco);
 }
 
 TelaRelatorio::~TelaRelatorio() {

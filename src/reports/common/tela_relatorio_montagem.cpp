@@ -220,8 +220,11 @@ void TelaRelatorio::montarQuadroRazao() {
     FRARAZAOSOCIAL = kit::quadro(FRAPESQUISA_FISCAL, "FRARAZAOSOCIAL", u("SELECIONE A RAZÃO SOCIAL"));
     LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
     LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
-    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.somenteEscolha = true});
-    abrirListaAoClicar(CMBTIPORAZAO);
+    // The kind is picked from its list; a picker that does not act has no
+    // key handler on it, so its text takes what is typed.
+    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO",
+                              {.editavel = true, .somenteEscolha = m_p.seletorAtivo});
+    if (m_p.seletorAtivo) abrirListaAoClicar(CMBTIPORAZAO);
     CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true});
     auto *lr = new QGridLayout(FRARAZAOSOCIAL);
     lr->addWidget(LBLTIPORS, 0, 0);
@@ -426,19 +429,21 @@ void TelaRelatorio::ligarEventos() {
         m_visaoDoUsuario = true;
         OPTANALITICO_Click();
         m_visaoDoUsuario = false;
-        ATUALIZAR_PESQUISA();
+        if (m_p.visaoPedePesquisa) ATUALIZAR_PESQUISA();
     });
     connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
         m_visaoDoUsuario = true;
         OPTSINTETICO_Click();
         m_visaoDoUsuario = false;
-        ATUALIZAR_PESQUISA();
+        if (m_p.visaoPedePesquisa) ATUALIZAR_PESQUISA();
     });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
     if (CMBSTATUS) connect(CMBSTATUS, &QComboBox::activated, this, [this](int) { CMBSTATUS_Click(); });
-    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
-    connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
-    connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    if (m_p.seletorAtivo) {
+        connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
+        connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
+        connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
+        connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    }
     if (m_p.limparPeriodoNoRotulo)
         connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
     connect(LBLMSETSERV, &RotuloClicavel::clicado, this,

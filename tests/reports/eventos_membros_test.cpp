@@ -1,0 +1,192 @@
+// What the copies of the pending-items report do with the events of their
+// controls, as tables over the members: the entity picker that acts only
+// where the member has its routines, the view options that leave the search
+// button where the member's search says so, and the focus order of the
+// integrated-management and commercial-area screens.
+#include "platform/tabstrip.h"
+#include "relatorios_fixture.h"
+#include "reports/relatorio_fin.h"
+#include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
+#include "reports/relatorio_sgi.h"
+#include "ui/painel_pesquisa.h"
+#include "platform/maskedit.h"
+#include "ui/registro_telas.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct Membro {
+    const char *classe;
+    TelaRelatorio &(*tela)();
+    void (*fechar)();
+};
+
+template <class T>
+Membro membro(const char *classe) {
+    return {classe, []() -> TelaRelatorio & { return tela<T>(); }, &fecharTela<T>};
+}
+
+class EventosMembros : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        for (const Membro &m : {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>(""), membro<SIS_FRMRELATORIO_CADASTRO_SGI>(""),
+                                membro<SIS_FRMRELATORIO_CADASTRO_CMER>(""), membro<SIS_FRMRELATORIO_CADASTRO_GER>(""),
+                                membro<SIS_FRMRELATORIO_CADASTRO_FIN>("")})
+            m.fechar();
+        RelatoriosTeste::TearDown();
+    }
+    // Opened by its class name, as its opener does, and brought to the
+    // report that does not search at once.
+    TelaRelatorio &abrirNoRelatorio(const Membro &m) {
+        m.fechar();
+        dlg->limpar();
+        EXPECT_TRUE(abrirTela(QString::fromLatin1(m.classe))) << m.classe;
+        TelaRelatorio &t = m.tela();
+        escolher(t.CMBSEL, t.perfil().processos.value(0).second);
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+        return t;
+    }
+};
+
+// The fiscal, integrated-management and commercial-area screens carry the
+// picker's frame but none of its routines: a click on "TIPO RS :" or a
+// choice in the name list changes nothing, and the kind box takes typed
+// text, where the management screen clears the choice, offers the search
+// again and picks the kind from the list only.
+TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
+    const struct {
+        Membro m;
+        bool age;
+    } casos[] = {
+        {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"), true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.classe);
+        TelaRelatorio &t = abrirNoRelatorio(c.m);
+        ASSERT_TRUE(t.LBLTIPORS->isVisible());
+        QTest::mouseClick(t.LBLTIPORS, Qt::LeftButton);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.age);
+
+        t.CHKAGRP_RAZAO->setChecked(true);
+        t.CMBRAZAOSOCIAL->addItem(QString());
+        escolher(t.CMBRAZAOSOCIAL, QString());
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !c.age);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+
+        // The kind box refuses typed keys where its routines pick the kind
+        // from the list; elsewhere it has no key handler and takes them.
+        QTest::keyClicks(t.CMBTIPORAZAO->lineEdit(), u"pf"_s);
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText(), c.age ? QString() : u"PF"_s);
+    }
+}
+
+// A view chosen by the user: the screens that only check their choices
+// leave the search button as it was; the screen that loads its result asks
+// for a new search, as the other view's result is not the one on view.
+TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSaysSo) {
+    const struct {
+        Membro m;
+        bool pedePesquisa;
+    } casos[] = {
+        {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_FIN>("SIS_FRMRELATORIO_CADASTRO_FIN"), true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.classe);
+        TelaRelatorio &t = abrirNoRelatorio(c.m);
+        QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+        ASSERT_TRUE(t.OPTSINTETICO->isChecked());
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.pedePesquisa);
+        t.BTPESQUISAR->hide();
+        QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+        ASSERT_TRUE(t.OPTANALITICO->isChecked());
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.pedePesquisa);
+        EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    }
+}
+
+// The integrated-management and commercial-area screens open with the focus
+// on "&Sair", and Tab walks their controls in their own order, the
+// commercial-area screen's two buttons just before the period frame.
+TEST_P(EventosMembros, TheIntegratedManagementScreensOpenOnTheExitAndTabInTheirOwnOrder) {
+    const QStringList antes = {
+        "BtSair",         "BtImp",          "BTAJUDA",           "BTCANCELAR",    "BTPESQUISAR",    "CMBOPCAO",
+        "CMBSEL",         "TABGERAL",       "GRIDDADOS",         "CMBREGIAO",     "CMBTIPORAZAO",   "CMBRAZAOSOCIAL",
+        "BTEXCEL",        "BTLIMPARPESQUISA", "CMBESTADO_CST",   "CMBCIDADE_CST", "CMBLOGRADOURO_CST", "CMBBAIRRO_CST",
+        "CHKAGRP_REGIAO", "CHKAGRP_BAIRRO", "CHKAGRP_STATUS",    "CHKAGRP_CIDADE", "CHKAGRP_RAZAO", "CHKAGRP_UF",
+        "CMBUSUARIO"};
+    const QStringList depois = {"CMBANO",  "CMBFILTRO",    "CMBDATA",      "CMBPB",        "MSKDATAFIM",
+                                "MSKDATAINICIO", "MSKDATA", "CMBGRID",   "CMBRELATORIO", "CMBORDENAR",
+                                "OPTANALITICO",  "OPTSINTETICO"};
+    const struct {
+        Membro m;
+        QStringList extras;
+    } casos[] = {
+        {membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"), {}},
+        {membro<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER"), {"BTESTATISTICA", "BTCSTA_CMER"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.classe);
+        c.m.fechar();
+        ASSERT_TRUE(abrirTela(QString::fromLatin1(c.m.classe)));
+        TelaRelatorio &t = c.m.tela();
+        EXPECT_EQ(t.focusWidget(), t.BtSair);
+        QList<QWidget *> cadeia;
+        for (QWidget *w = t.nextInFocusChain(); w && w != &t; w = w->nextInFocusChain()) cadeia << w;
+        int anterior = -1;
+        for (const QString &nome : antes + c.extras + depois) {
+            auto *w = t.findChild<QWidget *>(nome);
+            ASSERT_TRUE(w) << nome.toStdString();
+            while (w->focusProxy()) w = w->focusProxy();
+            const int pos = int(cadeia.indexOf(w));
+            EXPECT_GT(pos, anterior) << nome.toStdString();
+            anterior = pos;
+        }
+    }
+}
+
+// A part of the year chosen without its year: the fiscal screen's check
+// puts the focus in the year, the pending-items screen's in the part.
+TEST_P(EventosMembros, AnEmptyYearPutsTheFocusWhereTheMembersCheckSays) {
+    const struct {
+        Membro m;
+        bool noAno;
+    } casos[] = {
+        {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"), true},
+        {membro<SIS_FRMRELATORIO_CADASTRO_FIN>("SIS_FRMRELATORIO_CADASTRO_FIN"), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.classe);
+        TelaRelatorio &t = abrirNoRelatorio(c.m);
+        // A kind the filter does not offer, as the kind box may hold it.
+        if (t.CMBFILTRO->currentText().isEmpty()) t.CMBFILTRO->setEditText(u"EMISSÃO"_s);
+        t.CMBDATA->addItem(u"BIMESTRE"_s);
+        escolher(t.CMBDATA, u"BIMESTRE"_s);
+        escolher(t.CMBPB, u"2"_s);
+        t.MSKDATA->setFocus();
+        dlg->limpar();
+        t.CONSISTE_TEMPO();
+        EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O ANO"_s});
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+        QWidget *esperado = c.noAno ? t.CMBANO : t.CMBPB;
+        EXPECT_TRUE(t.focusWidget() == esperado || esperado->isAncestorOf(t.focusWidget()));
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(EventosMembros);
+
+}  // namespace
