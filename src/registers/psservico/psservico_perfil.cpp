@@ -76,7 +76,9 @@ const PerfilCadastro &perfilPrestador() {
         p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
-            {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"BTCOMUNICAÇÃO_Click", 6}, {"BTCONTATO_Click", 8, "BTCONTATO_Click "},
+            {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"},
+            {"CMBCOMPLEMENTO_KeyPress", 29}, {"CMBINDICADORIE_KeyPress", 35}, {"CMBOPCAO_KeyPress", 36},
+            {"CMBSEL_KeyPress", 39}, {"BTCOMUNICAÇÃO_Click", 6}, {"BTCONTATO_Click", 8, "BTCONTATO_Click "},
             {"btexcluir_Click", 9, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 10}, {"BTTELEFONE_Click", 11},
             {"CMBATIVIDADE_Click", 15}, {"CMBATUACAO_Click", 16}, {"CMBCADASTRO_Click", 18}, {"CmbClasse_Click", 19},
             {"BTSAIR_Click", 20}, {"CONSISTE", 21}, {"BTSALVAR_Click", 22}, {"CMBCOMPLEMENTO_Click", 24},

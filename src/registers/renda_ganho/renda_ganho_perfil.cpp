@@ -107,6 +107,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         {"AJUSTAR_GRIDCONTATO", 57}, {"CARREGAR_GRIDCONTATO", 58, "CARREGA_GRIDCONTATO"},
         {"MSKFONE_PESQUISA_KeyPress", 59}, {"TXTOPCAO_KeyPress", 60}, {"BTLIMPARPESQUISA_Click", 61},
         {"MOSTRAR_DADOS", 62}, {"MOSTRAR_STATUS_CLIENTE", 64}, {"BTAJUDA_Click", 65}, {"CMBESPECIE_Click", 65}});
+    // The postal code's key handler and display record the codes of the
+    // screens they were taken from.
+    p.locaisProprios.insert(QStringLiteral("MSKCEP_KeyPress"), QStringLiteral("S525047"));
+    p.locaisProprios.insert(QStringLiteral("MOSTRAR_CEP"), QStringLiteral("S188036"));
     // Only the name and the trade name have key rules of their own: the
     // other data boxes take every key (Enter goes on to the next field, as
     // in the label), and no box turns letters back to lower case.

@@ -223,6 +223,94 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     EXPECT_EQ(contar("SIS_RS_IDFONE"), 1);
 }
 
+// Each routine of the screen, failing by itself, goes to the error report
+// under its own location code and recorded name (blanks included).
+const struct {
+    const char *rotina, *local, *nome;
+} ROTINAS[] = {
+    {"Form_Load", "S525000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "S525001", "IDENTIFICAR_FORMULARIO"},
+    {"LIMPAR_CAMPOS", "S525002", "LIMPAR_CAMPOS"},
+    {"BtAlterar_Click", "S525003", "BtAlterar_Click"},
+    {"BTCancel_Click", "S525004", "BTCancel_Click"},
+    {"BTCEP_Click", "S525005", "BTCEP_Click"},
+    {"BTCOMUNICAÇÃO_Click", "S525006", "BTCOMUNICAÇÃO_Click"},
+    {"BTCONTATO_Click", "S525008", "BTCONTATO_Click "},
+    {"btexcluir_Click", "S525009", "BtExcluir_Click"},
+    {"BTPESQUISAR_Click", "S525010", "BTPESQUISAR_Click"},
+    {"BTTELEFONE_Click", "S525011", "BTTELEFONE_Click"},
+    {"CMBATIVIDADE_Click", "S525015", "CMBATIVIDADE_Click"},
+    {"CMBATUACAO_Click", "S525016", "CMBATUACAO_Click"},
+    {"CMBCADASTRO_Click", "S525018", "CMBCADASTRO_Click"},
+    {"CmbClasse_Click", "S525019", "CmbClasse_Click"},
+    {"BTSAIR_Click", "S525020", "BTSAIR_Click"},
+    {"CONSISTE", "S525021", "CONSISTE"},
+    {"BTSALVAR_Click", "S525022", "BTSALVAR_Click"},
+    {"CMBCLASSE_KeyPress", "S525023", "CmbClasse_Click"},
+    {"CMBCOMPLEMENTO_Click", "S525024", "CMBCOMPLEMENTO_Click"},
+    {"CMBCOMPLEMENTO_KeyPress", "S525029", "CMBCOMPLEMENTO_KeyPress"},
+    {"CMBINDICADORIE_Click", "S525034", "CMBINDICADORIE_Click"},
+    {"CMBINDICADORIE_KeyPress", "S525035", "CMBINDICADORIE_KeyPress"},
+    {"CMBOPCAO_KeyPress", "S525036", "CMBOPCAO_KeyPress"},
+    {"CMBPESQUISA_Click", "S525037", "CMBPESQUISA_Click"},
+    {"CMBSEL_Click", "S525038", "CMBSEL_Click"},
+    {"CMBSEL_KeyPress", "S525039", "CMBSEL_KeyPress"},
+    {"CMBSELPESQUISA_Click", "S525040", "CMBSELPESQUISA_Click"},
+    {"GRIDDADOS_Click", "S525041", "GRIDDADOS_Click"},
+    {"LBLMNOMECLIENTE_Click", "S525042", "LBLMNOMEPRODUTO_Click"},
+    {"MOSTRAR_CEP", "S525045", "MOSTRAR_CEP"},
+    {"MSKCEP_KeyPress", "S525047", "MSKCEP_KeyPress"},
+    {"MOSTRAR_OBJETOS", "S525048", "MOSTRAR_OBJETOS"},
+    {"INICIAR_TELA", "S525049", "INICIAR_TELA"},
+    {"Form_Unload", "S525050", "Form_Unload"},
+    {"CmbOpcao_Click", "S525051", "CmbOpcao_Click"},
+    {"OPTFIM_Click", "S525052", "OPTFIM_Click"},
+    {"OPTQQPARTE_Click", "S525053", "OPTQQPARTE_Click"},
+    {"OPTCOMECA_Click", "S525054", "OPTCOMECA_Click"},
+    {"LBLLIMPARPESQUISA_Click", "S525055", "LBLLIMPARPESQUISA_Click"},
+    {"TXTEMAIL_KeyPress", "S525056", "TXTEMAIL_KeyPress"},
+    {"TXTEMAIL_LostFocus", "S525057", "TXTEMAIL_LostFocus"},
+    {"TXTETIQUETA_KeyPress", "S525058", "TXTETIQUETA_KeyPress"},
+    {"TXTFANTASIA_KeyPress", "S525060", "TXTFANTASIA_KeyPress"},
+    {"TXTFANTASIA_LostFocus", "S525061", "TXTFANTASIA_LostFocus"},
+    {"MSKCPF_LostFocus", "S525062", "MSKCPF_LostFocus"},
+    {"MSKCNPJ_LostFocus", "S525063", "MSKCNPJ_LostFocus"},
+    {"MOSTRAR_BOTOES", "S525064", "MOSTRAR_BOTOES"},
+    {"AJUSTAR_GRIDSELRAZAO", "S525068", "AJUSTAR_GRIDDADOS"},
+    {"CARREGAR_GRIDSELRAZAO", "S525069", "CARREGAR_GRIDDADOS"},
+    {"TXTNOMECLIENTE_KeyPress", "S525070", "TXTNOMECLIENTE_KeyPress"},
+    {"TXTPESQUISA_Change", "S525071", "TXTPESQUISA_Change"},
+    {"TXTPESQUISA_KeyPress", "S525072", "TXTPESQUISA_KeyPress"},
+    {"GRAVAR_PARTICIPANTE", "S525074", "GRAVAR_SIS_RS_PSSERVICO"},
+    {"CARREGAR_COMBO", "S525075", "CARREGAR_COMBO"},
+    {"AJUSTAR_GRIDFONE", "S525077", "AJUSTAR_GRIDFONE"},
+    {"CARREGAR_GRIDFONE", "S525078", "CARREGAR_GRIDFONE"},
+    {"AJUSTAR_GRIDCOM", "S525079", "AJUSTAR_GRIDCOM"},
+    {"CARREGAR_GRIDCOM", "S525080", "CARREGAR_GRIDCOM"},
+    {"GRAVAR", "S525081", "GRAVAR_SIS_RS_PSSERVICO"},
+    {"AJUSTAR_GRIDCONTATO", "S525082", "AJUSTAR_GRIDCONTATO"},
+    {"CARREGAR_GRIDCONTATO", "S525083", "CARREGA_GRIDCONTATO"},
+    {"MSKFONE_PESQUISA_KeyPress", "S525088", "MSKFONE_PESQUISA_KeyPress"},
+    {"MSKCNPJ_PESQUISA_KeyPress", "S525089", "MSKCNPJ_PESQUISA_KeyPress "},
+    {"MSKCPF_PESQUISA_KeyPress", "S525090", "MSKCPF_PESQUISA_KeyPress"},
+    {"TXTOPCAO_KeyPress", "S525091", "TXTOPCAO_KeyPress"},
+    {"MOSTRAR_DADOS", "S525094", "MOSTRAR_DADOS"},
+    {"BTAJUDA_Click", "S525111", "BTAJUDA_Click"},
+    {"MNU_CEP_Click", "S525112", "MNU_FRMFORMARCADISTR_Click  "},
+};
+
+TEST_P(Prestador, FalhaRegistraOLocalEONomeDeCadaRotina) {
+    auto &t = abrir();
+    for (const auto &r : ROTINAS) {
+        SCOPED_TRACE(r.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(r.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Prestador);
 
 }  // namespace
