@@ -8,15 +8,14 @@ namespace korv {
 
 namespace {
 
-// The supplier's search criteria, less the postal codes of the delivery and
-// billing addresses a service provider has not. The field of activity, the
-// referral and the advertising pick a code but compare none: a provider's
-// row keeps no referral or advertising, and its field of activity is
-// searched by the activity.
+// The supplier's search criteria. Those of the delivery and billing
+// addresses, which a service provider has not, compare nothing. The field
+// of activity, the referral and the advertising pick a code but compare
+// none: a provider's row keeps no referral or advertising, and its field of
+// activity is searched by the activity.
 QVector<CriterioPesquisa> criteriosPrestador() {
     QVector<CriterioPesquisa> r;
     for (CriterioPesquisa c : criteriosPadrao()) {
-        if (c.nome == QLatin1String("CEP-END.ENTREGA") || c.nome == QLatin1String("CEP-END.FATURA")) continue;
         if (c.nome == QStringLiteral("ATUAÇÃO") || c.nome == QStringLiteral("INDICAÇÃO") ||
             c.nome == QLatin1String("PROPAGANDA"))
             c.alvo.clear();
@@ -74,6 +73,7 @@ const PerfilCadastro &perfilPrestador() {
         p.grade = gradePadrao();
         p.criterios = criteriosPrestador();
         p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");
+        p.colunaVaziaComunicacao = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
             {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"},

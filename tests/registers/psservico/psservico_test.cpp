@@ -153,15 +153,20 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     EXPECT_TRUE(t.BTSAIR->isVisible());
     EXPECT_TRUE(t.BTCancel->isVisible());
     criterioOutros(t, QStringLiteral("CODIGO"));
-    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText("CEP-END.ENTREGA"), -1);
-    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText("CEP-END.FATURA"), -1);
-    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 23);
+    // The supplier's 25 criteria, in their order; those of the delivery and
+    // billing addresses a provider has not compare nothing.
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 25);
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->itemText(3), "CEP-END.ENTREGA");
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->itemText(4), "CEP-END.FATURA");
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->itemText(24), "RG");
     const QString sa = QString::number(a), sb = QString::number(b);
     conferirPesquisas(t, {
         {"codigo", [&] { t.pesquisa->TXTOPCAO->setText(sb); t.BTPESQUISAR_Click(); }, {sb}},
         {"cnpj", [&] { criterioOutros(t, "CNPJ"); t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A); t.BTPESQUISAR_Click(); }, {sa}},
         {"cpf", [&] { criterioOutros(t, "CPF"); t.pesquisa->MSKCPF_PESQUISA->setMaskText(CPF_A); t.BTPESQUISAR_Click(); }, {sb}},
         {"atividade", [&] { criterioOutros(t, "ATIVIDADE"); escolher(t.pesquisa->CMBPESQUISA, "METALURGICA"); t.BTPESQUISAR_Click(); }, {sa}},
+        {"cep da entrega sem condicao", [&] { criterioOutros(t, "CEP-END.ENTREGA"); t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
+                                               QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"atuacao sem condicao", [&] { criterioOutros(t, u"ATUAÇÃO"_s); escolher(t.pesquisa->CMBPESQUISA, "INDUSTRIA"); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"direto", [&] { escolher(t.pesquisa->CMBOPCAO, "DIRETO GRID"); t.pesquisa->TXTPESQUISA->setText("REFORM");
                          QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {sb}},
@@ -193,6 +198,10 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
     ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    // The channels list ends in a fifth column with no title and nothing in it.
+    ASSERT_EQ(t.listas->GRIDCOM->Cols(), 5);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 4), "");
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
 
