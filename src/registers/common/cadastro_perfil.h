@@ -109,6 +109,9 @@ struct OperacoesCadastro {
     // A key typed into the operations combo shows in its text (else the
     // combo drops it: the operation is picked from the list only).
     bool digitavel = false;
+    // The alteration and the delete of a record shown are offered under the
+    // maintenance's process number, whatever option texts the search compares.
+    bool manutencaoPeloNumero = false;
 };
 
 // Buttons shown in one mode (object names), after every button was hidden.

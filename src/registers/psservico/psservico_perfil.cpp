@@ -48,6 +48,9 @@ const PerfilCadastro &perfilPrestador() {
         o.textoIncluir = QStringLiteral("IRS02-CADASTRAR PSSERVICO");
         o.textoConsultar = QStringLiteral("CRS02-CONSULTAR PSSERVICO");
         o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO PSSERVICO");
+        // The texts are what the search compares; a record shown is altered
+        // and deleted under the maintenance's number.
+        o.manutencaoPeloNumero = true;
         // A maintenance save goes through the include's checks.
         o.validar = {951, 953};
         o.inclusao = {951};

@@ -32,7 +32,7 @@ QVector<CriterioPesquisa> criterios(bool fornecedor) {
 
 PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     PerfilCadastro p;
-    const QString nome = QString::fromLatin1(m.nome), op = QString::fromLatin1(m.operacao);
+    const QString nome = QString::fromLatin1(m.nome);
     p.tabela = tabelaDaEntidade(m.idtRS);
     p.tipoRazao = nome;
     p.idtRS = m.idtRS;
@@ -48,9 +48,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     o.incluir = m.incluir;
     o.consultar = m.consultar;
     o.reparar = m.reparar;
-    o.textoIncluir = QStringLiteral("IRS02-CADASTRAR ") + op;
-    o.textoConsultar = QStringLiteral("CRS02-CONSULTAR ") + op;
-    o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO ") + op;
+    // The operations are told by their process numbers alone: the mode, the
+    // search's criteria and the buttons of a record shown (the option texts
+    // are the catalogue's).
     // A maintenance save goes through the include's checks.
     o.validar = {m.incluir, m.reparar};
     o.inclusao = {m.incluir};

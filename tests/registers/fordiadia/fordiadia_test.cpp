@@ -136,6 +136,23 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", a).toString(), "E");
 }
 
+// The installation's catalogue words the operations as it likes: the
+// maintenance is told by its process number, which narrows the search and
+// offers the alteration and the delete of the record found.
+TEST_P(ForDiaDia, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS02-MANUT. DIA A DIA' WHERE PSE = 967");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MERCADINHO DA ESQUINA"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencher(t, QStringLiteral("PADARIA BOM PAO"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUT. DIA A DIA"_s, "PADARIA");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+}
+
 // The twins' routines, failing each by itself, go to the error report under
 // one location code and recorded name on both screens; only the writer's
 // name differs.

@@ -232,6 +232,21 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     EXPECT_EQ(contar("SIS_RS_IDFONE"), 1);
 }
 
+// The installation's catalogue words the operations as it likes: the search
+// narrows by the option texts it knows, while a record found under the
+// maintenance's process number can be altered and deleted.
+TEST_P(Prestador, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS02-MANUT. PRESTADOR' WHERE PSE = 953");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALFA MANUTENCAO"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUT. PRESTADOR"_s, "ALFA");
+    EXPECT_EQ(t.LBLPSE, "953");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+}
+
 // Each routine of the screen, failing by itself, goes to the error report
 // under its own location code and recorded name (blanks included).
 const struct {

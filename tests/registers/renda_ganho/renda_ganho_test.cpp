@@ -87,6 +87,24 @@ TEST_P(RendaGanho, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// The installation's catalogue words the operations as it likes: the
+// maintenance is told by its process number, which narrows the search and
+// offers the alteration and the delete of the record found.
+TEST_P(RendaGanho, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS02-MANUT. DAS RENDAS' WHERE PSE = 976");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencher(t, QStringLiteral("JUROS DA APLICACAO"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUT. DAS RENDAS"_s, "LOJA");
+    EXPECT_EQ(t.LBLPSE, "976");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+}
+
 KORV_NOS_DOIS_MOTORES(RendaGanho);
 
 }  // namespace
