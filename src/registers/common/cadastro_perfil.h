@@ -510,6 +510,9 @@ struct PerfilCadastro {
     // display reads neither (the screen's class shows) and an update leaves
     // them as stored.
     bool classeEIndicadorSoNaInclusao = false;
+    // Columns an update leaves as stored while their field is empty (a
+    // postal code not found, an e-mail box emptied).
+    QStringList mantidosSeVazios;
 };
 
 }  // namespace korv

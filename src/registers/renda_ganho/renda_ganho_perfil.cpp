@@ -58,6 +58,11 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     o.participante = {};
     p.documentos = ModeloDocumento::Nenhum;
     p.classes = {};
+    if (!m.fornecedor) {
+        // An alteration keeps the stored postal code while none was found,
+        // and the stored e-mail when its box is emptied.
+        p.mantidosSeVazios = {QStringLiteral("IDcep"), QStringLiteral("EMAIL")};
+    }
     if (m.fornecedor) {
         p.enderecos = ModeloEndereco::TextoLivreComPais;
         p.cadastrosFixos = {QStringLiteral("RAZAO"), QStringLiteral("MATRIZ")};

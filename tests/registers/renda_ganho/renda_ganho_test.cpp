@@ -105,6 +105,31 @@ TEST_P(RendaGanho, ManutencaoPeloNumeroDoProcesso) {
     EXPECT_TRUE(t.BtExcluir->isVisible());
 }
 
+// An alteration that empties the e-mail, or whose postal code was not found,
+// leaves the stored e-mail and postal code; the other fields are written as
+// they stand, an emptied complement as null.
+TEST_P(RendaGanho, AlteracaoMantemEmailECepVazios) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    t.TXTEMAIL->setText(QStringLiteral("LOJA@RENDA.COM.BR"));
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+    t.endPrincipal->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUTENÇÃO RENDA GANHO"_s, "LOJA");
+    t.BTALTERAR->click();
+    t.TXTEMAIL->clear();
+    cep(t.endPrincipal, QStringLiteral("99999-999"));
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+    t.endPrincipal->TXTCOMPLEMENTO->clear();
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("MARIA"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"EMAIL", "LOJA@RENDA.COM.BR"}, {"IDcep", 9001}, {"CONTATO_PRINCIPAL", "MARIA"},
+                        {"COMPLEMENTO", QVariant()}, {"CCE", 1}});
+}
+
 KORV_NOS_DOIS_MOTORES(RendaGanho);
 
 }  // namespace
