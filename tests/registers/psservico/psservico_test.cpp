@@ -247,6 +247,42 @@ TEST_P(Prestador, ManutencaoPeloNumeroDoProcesso) {
     EXPECT_TRUE(t.BtExcluir->isVisible());
 }
 
+// Rows stored by another program, shown as they stand: a person without an
+// indicator shows neither code nor text; a company with an empty CNPJ its
+// blank mask and its "ISENTO"; a row without postal code the blank mask and
+// no address; a second row of another class leaves nothing of the first.
+TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
+    sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CPF, RG, TELEFONE, SIT_REG) "
+        "VALUES (1, 26, 'PESSOA SEM INDICADOR', 'F', '', '99', '1111-2222', 'E')");
+    const qint64 pessoa = valor("SELECT MAX(CRS) FROM SIS_RS_PSSERVICO").toLongLong();
+    sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, indIEDest, SIT_REG) "
+        "VALUES (1, 26, 'EMPRESA ISENTA', 'J', '', 'ISENTO', 9, 'E')");
+    auto &t = abrir();
+    selecionar(t, CONSULTAR, "PESSOA SEM");
+    ASSERT_EQ(t.LBLCRS, QString::number(pessoa));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.LBLCODIDIE, "");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "");
+    EXPECT_EQ(t.MSKCPF->Text(), "___.___.___-__");
+    EXPECT_EQ(t.TXTRG->text(), "99");
+    EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+    EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "");
+    t.BTCancel->click();
+    selecionar(t, CONSULTAR, "EMPRESA ISENTA");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.MSKCNPJ->isVisible());
+    EXPECT_FALSE(t.MSKCPF->isVisible());
+    EXPECT_FALSE(t.TXTRG->isVisible());
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+}
+
 // Each routine of the screen, failing by itself, goes to the error report
 // under its own location code and recorded name (blanks included).
 const struct {
