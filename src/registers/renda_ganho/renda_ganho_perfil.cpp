@@ -96,6 +96,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
                                     : QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA")};
     p.criterios = criterios(m.fornecedor);
     p.chamadorCep = QStringLiteral("CADASTRO FOR DIA DIA");
+    // The everyday supplier's channels list ends in an untitled, empty column.
+    p.colunaVaziaComunicacao = m.fornecedor;
     const QByteArray gravar = "GRAVAR_SIS_RS_" + QByteArray(m.nome);
     p.rotinas = tabelaRotinas({
         {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},

@@ -119,6 +119,9 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.MSKNIVER->Text(), "01/02/2003");
     ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0002");
+    // The channels list ends in a fifth column with no title and nothing in it.
+    EXPECT_EQ(t.listas->GRIDCOM->Cols(), 5);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
     // Altered: the new values, the stamps and the typed address kept.
     t.BTALTERAR->click();
     t.CHKPRODUTO->setChecked(true);
