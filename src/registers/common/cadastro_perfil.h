@@ -513,6 +513,9 @@ struct PerfilCadastro {
     // Columns an update leaves as stored while their field is empty (a
     // postal code not found, an e-mail box emptied).
     QStringList mantidosSeVazios;
+    // Fields of the direct search that are offered but compare nothing (the
+    // member keeps no such value): every record is listed.
+    QStringList diretasSemCondicao;
 };
 
 }  // namespace korv

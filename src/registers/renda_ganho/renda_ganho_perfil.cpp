@@ -91,9 +91,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
     // The everyday supplier's city is the one typed into the record.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
-    p.colunasDiretas = m.fornecedor ? QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"),
-                                                  QStringLiteral("ETIQUETA")}
-                                    : QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA")};
+    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+    // An income source keeps no label: its search by the label lists every record.
+    if (!m.fornecedor) p.diretasSemCondicao = {QStringLiteral("ETIQUETA")};
     p.criterios = criterios(m.fornecedor);
     p.chamadorCep = QStringLiteral("CADASTRO FOR DIA DIA");
     // The everyday supplier's channels list ends in an untitled, empty column.

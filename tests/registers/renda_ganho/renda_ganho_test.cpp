@@ -130,6 +130,26 @@ TEST_P(RendaGanho, AlteracaoMantemEmailECepVazios) {
                         {"COMPLEMENTO", QVariant()}, {"CCE", 1}});
 }
 
+// The direct search offers the pair's three fields; the label, which an
+// income source does not keep, compares nothing and lists every record.
+TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    const qint64 a = salvar(t);
+    preencher(t, QStringLiteral("JUROS DA APLICACAO"));
+    const qint64 b = salvar(t);
+    ASSERT_GT(b, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    operacao(t, u"CRS02-CONSULTAR RENDA GANHO"_s);
+    ASSERT_EQ(t.pesquisa->CMBPESQUISARPOR->count(), 3);
+    EXPECT_EQ(t.pesquisa->CMBPESQUISARPOR->itemText(2), "ETIQUETA");
+    conferirPesquisas(t, {
+        {"etiqueta", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "ETIQUETA"); t.pesquisa->TXTPESQUISA->setText("XYZ");
+                           QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {QString::number(a), QString::number(b)}},
+        {"fantasia", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA"); t.pesquisa->TXTPESQUISA->setText("JUROS");
+                           QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {QString::number(b)}},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RendaGanho);
 
 }  // namespace
