@@ -24,7 +24,8 @@ void semearCatalogoForDiaDia(Conexao &c) {
 
 void ligarForDiaDia() {
     registrarModal<SIS_FRMCADASTRO_FORDIADIA>(QStringLiteral("SIS_FRMCADASTRO_FORDIADIA"));
-    registrarSemeador(QStringLiteral("CATALOGO_FORDIADIA"), Base::Principal, semearCatalogoForDiaDia);
+    // Version 2: the consult and maintenance under 966 and 967.
+    registrarSemeador(QStringLiteral("CATALOGO_FORDIADIA"), Base::Principal, semearCatalogoForDiaDia, 2);
 }
 
 }  // namespace korv
