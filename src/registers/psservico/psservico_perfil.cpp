@@ -40,6 +40,10 @@ const PerfilCadastro &perfilPrestador() {
         p.formatoLocal = FormatoLocal::Compacto;
         p.substantivo = QStringLiteral("PSSERVICO");
         p.menu = QStringLiteral("MNU_FRMCADFOR");
+        // Its popup "CADASTRO" holds the postal-code register alone.
+        p.tituloMenu = QStringLiteral("CADASTRO");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCAD");
+        p.itensMenu = {QStringLiteral("CEP")};
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 951;
         o.consultar = 952;

@@ -43,7 +43,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.prefixoErro = QStringLiteral("S554");
     p.formatoLocal = FormatoLocal::Compacto;
     p.substantivo = nome;
-    p.menu = QStringLiteral("MNU_FRMCADDIADIA");
+    // No popup menu: a right click does nothing.
+    p.menu.clear();
+    p.itensMenu.clear();
     OperacoesCadastro &o = p.operacoes;
     o.incluir = m.incluir;
     o.consultar = m.consultar;

@@ -156,6 +156,15 @@ TEST_P(ForDiaDia, ManutencaoPeloNumeroDoProcesso) {
     EXPECT_TRUE(t.BtExcluir->isVisible());
 }
 
+// Neither twin has a popup menu: a right click on the screen does nothing.
+template <class T>
+void semMenu(T &t) {
+    EXPECT_TRUE(t.menu->actions().isEmpty());
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+}
+TEST_P(ForDiaDia, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
+
 // The twins' routines, failing each by itself, go to the error report under
 // one location code and recorded name on both screens; only the writer's
 // name differs.
@@ -205,6 +214,8 @@ class RendaGanhoRotinas : public MembroTeste<SIS_FRMCADASTRO_RENDA_GANHO> {
 protected:
     RendaGanhoRotinas() : MembroTeste(ligarRendaGanho, "SIS_RS_RENDA_GANHO") {}
 };
+
+TEST_P(RendaGanhoRotinas, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
 
 TEST_P(RendaGanhoRotinas, FalhaRegistraOLocalEONomeDeCadaRotina) {
     conferirRotinas(abrir(), "GRAVAR_SIS_RS_RENDA_GANHO");

@@ -283,6 +283,22 @@ TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
     EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
 }
 
+// A right click on the screen's surface pops up its menu "CADASTRO" with
+// its one item, the postal-code register.
+TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
+    auto &t = abrir();
+    EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADFOR");
+    EXPECT_EQ(t.menu->title(), "CADASTRO");
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(itens, QStringList{u"MNU_FRMCADCEP=CADASTRO CEP"_s});
+    QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(t.menu->isVisible());
+    t.menu->hide();
+}
+
 // Each routine of the screen, failing by itself, goes to the error report
 // under its own location code and recorded name (blanks included).
 const struct {
