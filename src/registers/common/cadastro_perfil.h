@@ -109,6 +109,9 @@ struct OperacoesCadastro {
     // A key typed into the operations combo shows in its text (else the
     // combo drops it: the operation is picked from the list only).
     bool digitavel = false;
+    // The alteration and the delete of a record shown are offered under the
+    // maintenance's process number, whatever option texts the search compares.
+    bool manutencaoPeloNumero = false;
 };
 
 // Buttons shown in one mode (object names), after every button was hidden.
@@ -511,6 +514,12 @@ struct PerfilCadastro {
     // row holds (its IE indicator is still read): a member all of whose
     // records are of one class, with or without a stored one.
     bool classeNovaNaExibicao = false;
+    // Columns an update leaves as stored while their field is empty (a
+    // postal code not found, an e-mail box emptied).
+    QStringList mantidosSeVazios;
+    // Fields of the direct search that are offered but compare nothing (the
+    // member keeps no such value): every record is listed.
+    QStringList diretasSemCondicao;
 };
 
 }  // namespace korv

@@ -389,6 +389,7 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
             else if (por == QLatin1String("FANTASIA")) col = QStringLiteral("A.FANTASIA");
             else if (por == QLatin1String("FILIAL")) col = QStringLiteral("A.NOME_FILIAL");
             else if (por == QLatin1String("ETIQUETA")) col = QStringLiteral("A.ETIQUETA");
+            if (m_perfil.diretasSemCondicao.contains(por)) col.clear();
             const bool ha = OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked();
             const QString padrao = FRAGRID->padrao();
             if (!col.isEmpty() && ha) {

@@ -331,6 +331,10 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
             else ++it;
         }
     }
+    for (const QString &k : p.mantidosSeVazios) {
+        const QVariant v = linha.value(k);
+        if (!inclusao && linha.contains(k) && (v.isNull() || textoValor(v).isEmpty())) linha.remove(k);
+    }
     QStringList nomes, marcas;
     QVariantList valores;
     if (inclusao) {

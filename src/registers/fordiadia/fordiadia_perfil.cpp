@@ -4,9 +4,12 @@
 
 namespace korv {
 
+// The consult and the maintenance take process numbers of their own: 972 and
+// 973 are the foreign supplier's, and one process number names one option of
+// one procedure in the catalogue.
 const PerfilCadastro &perfilForDiaDia() {
     static const PerfilCadastro p = perfilDiaDia({27, 554, "SIS_FRMCADASTRO_FORDIADIA", "CADASTRO DE FORNECEDOR DIA & DIA",
-                                                  "FORDIADIA", 965, 972, 973, "FORDIADIA", true});
+                                                  "FORDIADIA", 965, 966, 967, "FORDIADIA", true});
     return p;
 }
 

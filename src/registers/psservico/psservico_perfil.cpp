@@ -8,15 +8,14 @@ namespace korv {
 
 namespace {
 
-// The supplier's search criteria, less the postal codes of the delivery and
-// billing addresses a service provider has not. The field of activity, the
-// referral and the advertising pick a code but compare none: a provider's
-// row keeps no referral or advertising, and its field of activity is
-// searched by the activity.
+// The supplier's search criteria. Those of the delivery and billing
+// addresses, which a service provider has not, compare nothing. The field
+// of activity, the referral and the advertising pick a code but compare
+// none: a provider's row keeps no referral or advertising, and its field of
+// activity is searched by the activity.
 QVector<CriterioPesquisa> criteriosPrestador() {
     QVector<CriterioPesquisa> r;
     for (CriterioPesquisa c : criteriosPadrao()) {
-        if (c.nome == QLatin1String("CEP-END.ENTREGA") || c.nome == QLatin1String("CEP-END.FATURA")) continue;
         if (c.nome == QStringLiteral("ATUAÇÃO") || c.nome == QStringLiteral("INDICAÇÃO") ||
             c.nome == QLatin1String("PROPAGANDA"))
             c.alvo.clear();
@@ -41,6 +40,10 @@ const PerfilCadastro &perfilPrestador() {
         p.formatoLocal = FormatoLocal::Compacto;
         p.substantivo = QStringLiteral("PSSERVICO");
         p.menu = QStringLiteral("MNU_FRMCADFOR");
+        // Its popup "CADASTRO" holds the postal-code register alone.
+        p.tituloMenu = QStringLiteral("CADASTRO");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCAD");
+        p.itensMenu = {QStringLiteral("CEP")};
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 951;
         o.consultar = 952;
@@ -49,6 +52,9 @@ const PerfilCadastro &perfilPrestador() {
         o.textoIncluir = QStringLiteral("IRS02-CADASTRAR PSSERVICO");
         o.textoConsultar = QStringLiteral("CRS02-CONSULTAR PSSERVICO");
         o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO PSSERVICO");
+        // The texts are what the search compares; a record shown is altered
+        // and deleted under the maintenance's number.
+        o.manutencaoPeloNumero = true;
         // A maintenance save goes through the include's checks.
         o.validar = {951, 953};
         o.inclusao = {951};
@@ -74,9 +80,12 @@ const PerfilCadastro &perfilPrestador() {
         p.grade = gradePadrao();
         p.criterios = criteriosPrestador();
         p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");
+        p.colunaVaziaComunicacao = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
-            {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"BTCOMUNICAÇÃO_Click", 6}, {"BTCONTATO_Click", 8, "BTCONTATO_Click "},
+            {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"},
+            {"CMBCOMPLEMENTO_KeyPress", 29}, {"CMBINDICADORIE_KeyPress", 35}, {"CMBOPCAO_KeyPress", 36},
+            {"CMBSEL_KeyPress", 39}, {"BTCOMUNICAÇÃO_Click", 6}, {"BTCONTATO_Click", 8, "BTCONTATO_Click "},
             {"btexcluir_Click", 9, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 10}, {"BTTELEFONE_Click", 11},
             {"CMBATIVIDADE_Click", 15}, {"CMBATUACAO_Click", 16}, {"CMBCADASTRO_Click", 18}, {"CmbClasse_Click", 19},
             {"BTSAIR_Click", 20}, {"CONSISTE", 21}, {"BTSALVAR_Click", 22}, {"CMBCOMPLEMENTO_Click", 24},

@@ -32,7 +32,7 @@ QVector<CriterioPesquisa> criterios(bool fornecedor) {
 
 PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     PerfilCadastro p;
-    const QString nome = QString::fromLatin1(m.nome), op = QString::fromLatin1(m.operacao);
+    const QString nome = QString::fromLatin1(m.nome);
     p.tabela = tabelaDaEntidade(m.idtRS);
     p.tipoRazao = nome;
     p.idtRS = m.idtRS;
@@ -43,14 +43,16 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.prefixoErro = QStringLiteral("S554");
     p.formatoLocal = FormatoLocal::Compacto;
     p.substantivo = nome;
-    p.menu = QStringLiteral("MNU_FRMCADDIADIA");
+    // No popup menu: a right click does nothing.
+    p.menu.clear();
+    p.itensMenu.clear();
     OperacoesCadastro &o = p.operacoes;
     o.incluir = m.incluir;
     o.consultar = m.consultar;
     o.reparar = m.reparar;
-    o.textoIncluir = QStringLiteral("IRS02-CADASTRAR ") + op;
-    o.textoConsultar = QStringLiteral("CRS02-CONSULTAR ") + op;
-    o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO ") + op;
+    // The operations are told by their process numbers alone: the mode, the
+    // search's criteria and the buttons of a record shown (the option texts
+    // are the catalogue's).
     // A maintenance save goes through the include's checks.
     o.validar = {m.incluir, m.reparar};
     o.inclusao = {m.incluir};
@@ -58,6 +60,11 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     o.participante = {};
     p.documentos = ModeloDocumento::Nenhum;
     p.classes = {};
+    if (!m.fornecedor) {
+        // An alteration keeps the stored postal code while none was found,
+        // and the stored e-mail when its box is emptied.
+        p.mantidosSeVazios = {QStringLiteral("IDcep"), QStringLiteral("EMAIL")};
+    }
     if (m.fornecedor) {
         p.enderecos = ModeloEndereco::TextoLivreComPais;
         p.cadastrosFixos = {QStringLiteral("RAZAO"), QStringLiteral("MATRIZ")};
@@ -86,11 +93,13 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
     // The everyday supplier's city is the one typed into the record.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
-    p.colunasDiretas = m.fornecedor ? QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"),
-                                                  QStringLiteral("ETIQUETA")}
-                                    : QStringList{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA")};
+    p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+    // An income source keeps no label: its search by the label lists every record.
+    if (!m.fornecedor) p.diretasSemCondicao = {QStringLiteral("ETIQUETA")};
     p.criterios = criterios(m.fornecedor);
     p.chamadorCep = QStringLiteral("CADASTRO FOR DIA DIA");
+    // The everyday supplier's channels list ends in an untitled, empty column.
+    p.colunaVaziaComunicacao = m.fornecedor;
     const QByteArray gravar = "GRAVAR_SIS_RS_" + QByteArray(m.nome);
     p.rotinas = tabelaRotinas({
         {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
@@ -107,6 +116,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         {"AJUSTAR_GRIDCONTATO", 57}, {"CARREGAR_GRIDCONTATO", 58, "CARREGA_GRIDCONTATO"},
         {"MSKFONE_PESQUISA_KeyPress", 59}, {"TXTOPCAO_KeyPress", 60}, {"BTLIMPARPESQUISA_Click", 61},
         {"MOSTRAR_DADOS", 62}, {"MOSTRAR_STATUS_CLIENTE", 64}, {"BTAJUDA_Click", 65}, {"CMBESPECIE_Click", 65}});
+    // The postal code's key handler and display record the codes of the
+    // screens they were taken from.
+    p.locaisProprios.insert(QStringLiteral("MSKCEP_KeyPress"), QStringLiteral("S525047"));
+    p.locaisProprios.insert(QStringLiteral("MOSTRAR_CEP"), QStringLiteral("S188036"));
     // Only the name and the trade name have key rules of their own: the
     // other data boxes take every key (Enter goes on to the next field, as
     // in the label), and no box turns letters back to lower case.

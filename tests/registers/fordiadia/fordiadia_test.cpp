@@ -4,6 +4,8 @@
 #include "registers/common/fixture_entidade.h"
 #include "registers/fordiadia/fordiadia.h"
 #include "registers/fordiadia/ligar.h"
+#include "registers/renda_ganho/ligar.h"
+#include "registers/renda_ganho/renda_ganho.h"
 
 #include <QTest>
 
@@ -117,6 +119,9 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.MSKNIVER->Text(), "01/02/2003");
     ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0002");
+    // The channels list ends in a fifth column with no title and nothing in it.
+    EXPECT_EQ(t.listas->GRIDCOM->Cols(), 5);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
     // Altered: the new values, the stamps and the typed address kept.
     t.BTALTERAR->click();
     t.CHKPRODUTO->setChecked(true);
@@ -134,6 +139,89 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", a).toString(), "E");
 }
 
+// The installation's catalogue words the operations as it likes: the
+// maintenance is told by its process number, which narrows the search and
+// offers the alteration and the delete of the record found.
+TEST_P(ForDiaDia, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS02-MANUT. DIA A DIA' WHERE PSE = 967");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MERCADINHO DA ESQUINA"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencher(t, QStringLiteral("PADARIA BOM PAO"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUT. DIA A DIA"_s, "PADARIA");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+}
+
+// Neither twin has a popup menu: a right click on the screen does nothing.
+template <class T>
+void semMenu(T &t) {
+    EXPECT_TRUE(t.menu->actions().isEmpty());
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+}
+TEST_P(ForDiaDia, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
+
+// The twins' routines, failing each by itself, go to the error report under
+// one location code and recorded name on both screens; only the writer's
+// name differs.
+struct RotinaGemea {
+    const char *rotina, *local, *nome = nullptr;
+};
+const RotinaGemea ROTINAS_GEMEAS[] = {
+    {"Form_Load", "S554000"}, {"IDENTIFICAR_FORMULARIO", "S554001"}, {"LIMPAR_CAMPOS", "S554002"},
+    {"BtAlterar_Click", "S554003"}, {"BTCancel_Click", "S554004"}, {"btexcluir_Click", "S554008", "BtExcluir_Click"},
+    {"BTPESQUISAR_Click", "S554009"}, {"BTSAIR_Click", "S554016"}, {"CONSISTE", "S554017"},
+    {"BTSALVAR_Click", "S554018"}, {"CMBCOMPLEMENTO_Click", "S554019"}, {"CMBCOMPLEMENTO_KeyPress", "S554020"},
+    {"CMBOPCAO_KeyPress", "S554024"}, {"CMBPESQUISA_Click", "S554025"}, {"CMBSEL_Click", "S554026"},
+    {"CMBSEL_KeyPress", "S554027"}, {"CMBSELPESQUISA_Click", "S554028"}, {"GRIDDADOS_Click", "S554029"},
+    {"LBLMNOMECLIENTE_Click", "S554030", "LBLMNOMEPRODUTO_Click"}, {"MOSTRAR_OBJETOS", "S554031"},
+    {"INICIAR_TELA", "S554032"}, {"Form_Unload", "S554033"}, {"CmbOpcao_Click", "S554034"},
+    {"OPTFIM_Click", "S554035"}, {"OPTQQPARTE_Click", "S554036"}, {"OPTCOMECA_Click", "S554037"},
+    {"LBLLIMPARPESQUISA_Click", "S554038"}, {"TXTFANTASIA_KeyPress", "S554042"},
+    {"TXTFANTASIA_LostFocus", "S554043"}, {"MOSTRAR_BOTOES", "S554044"},
+    {"AJUSTAR_GRIDSELRAZAO", "S554045", "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", "S554046", "CARREGAR_GRIDDADOS"},
+    {"TXTNOMECLIENTE_KeyPress", "S554047"}, {"TXTPESQUISA_Change", "S554048"}, {"TXTPESQUISA_KeyPress", "S554049"},
+    {"CARREGAR_COMBO", "S554050"}, {"MSKFONE_PESQUISA_KeyPress", "S554059"}, {"TXTOPCAO_KeyPress", "S554060"},
+    {"MOSTRAR_DADOS", "S554062"}, {"MOSTRAR_STATUS_CLIENTE", "S554064"}, {"BTAJUDA_Click", "S554065"},
+    {"AJUSTAR_GRIDFONE", "S554052"}, {"CARREGAR_GRIDFONE", "S554053"}, {"AJUSTAR_GRIDCOM", "S554054"},
+    {"CARREGAR_GRIDCOM", "S554055"}, {"AJUSTAR_GRIDCONTATO", "S554057"},
+    {"CARREGAR_GRIDCONTATO", "S554058", "CARREGA_GRIDCONTATO"},
+    // Taken from other screens, codes included.
+    {"MSKCEP_KeyPress", "S525047"}, {"MOSTRAR_CEP", "S188036"},
+};
+
+template <class T>
+void conferirRotinas(T &t, const char *gravar) {
+    std::vector<RotinaGemea> rotinas(std::begin(ROTINAS_GEMEAS), std::end(ROTINAS_GEMEAS));
+    rotinas.push_back({"GRAVAR", "S554056", gravar});
+    for (const RotinaGemea &r : rotinas) {
+        SCOPED_TRACE(r.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(r.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(r.nome ? r.nome : r.rotina));
+    }
+}
+
+TEST_P(ForDiaDia, FalhaRegistraOLocalEONomeDeCadaRotina) { conferirRotinas(abrir(), "GRAVAR_SIS_RS_FORDIADIA"); }
+
+class RendaGanhoRotinas : public MembroTeste<SIS_FRMCADASTRO_RENDA_GANHO> {
+protected:
+    RendaGanhoRotinas() : MembroTeste(ligarRendaGanho, "SIS_RS_RENDA_GANHO") {}
+};
+
+TEST_P(RendaGanhoRotinas, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
+
+TEST_P(RendaGanhoRotinas, FalhaRegistraOLocalEONomeDeCadaRotina) {
+    conferirRotinas(abrir(), "GRAVAR_SIS_RS_RENDA_GANHO");
+}
+
 KORV_NOS_DOIS_MOTORES(ForDiaDia);
+KORV_NOS_DOIS_MOTORES(RendaGanhoRotinas);
 
 }  // namespace

@@ -153,15 +153,20 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     EXPECT_TRUE(t.BTSAIR->isVisible());
     EXPECT_TRUE(t.BTCancel->isVisible());
     criterioOutros(t, QStringLiteral("CODIGO"));
-    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText("CEP-END.ENTREGA"), -1);
-    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText("CEP-END.FATURA"), -1);
-    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 23);
+    // The supplier's 25 criteria, in their order; those of the delivery and
+    // billing addresses a provider has not compare nothing.
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 25);
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->itemText(3), "CEP-END.ENTREGA");
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->itemText(4), "CEP-END.FATURA");
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->itemText(24), "RG");
     const QString sa = QString::number(a), sb = QString::number(b);
     conferirPesquisas(t, {
         {"codigo", [&] { t.pesquisa->TXTOPCAO->setText(sb); t.BTPESQUISAR_Click(); }, {sb}},
         {"cnpj", [&] { criterioOutros(t, "CNPJ"); t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A); t.BTPESQUISAR_Click(); }, {sa}},
         {"cpf", [&] { criterioOutros(t, "CPF"); t.pesquisa->MSKCPF_PESQUISA->setMaskText(CPF_A); t.BTPESQUISAR_Click(); }, {sb}},
         {"atividade", [&] { criterioOutros(t, "ATIVIDADE"); escolher(t.pesquisa->CMBPESQUISA, "METALURGICA"); t.BTPESQUISAR_Click(); }, {sa}},
+        {"cep da entrega sem condicao", [&] { criterioOutros(t, "CEP-END.ENTREGA"); t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
+                                               QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"atuacao sem condicao", [&] { criterioOutros(t, u"ATUAÇÃO"_s); escolher(t.pesquisa->CMBPESQUISA, "INDUSTRIA"); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"direto", [&] { escolher(t.pesquisa->CMBOPCAO, "DIRETO GRID"); t.pesquisa->TXTPESQUISA->setText("REFORM");
                          QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {sb}},
@@ -193,6 +198,10 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
     ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    // The channels list ends in a fifth column with no title and nothing in it.
+    ASSERT_EQ(t.listas->GRIDCOM->Cols(), 5);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 4), "");
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
 
@@ -221,6 +230,161 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", a).toString(), "X");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(contar("SIS_RS_IDFONE"), 1);
+}
+
+// The installation's catalogue words the operations as it likes: the search
+// narrows by the option texts it knows, while a record found under the
+// maintenance's process number can be altered and deleted.
+TEST_P(Prestador, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS02-MANUT. PRESTADOR' WHERE PSE = 953");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALFA MANUTENCAO"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUT. PRESTADOR"_s, "ALFA");
+    EXPECT_EQ(t.LBLPSE, "953");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+}
+
+// Rows stored by another program, shown as they stand: a person without an
+// indicator shows neither code nor text; a company with an empty CNPJ its
+// blank mask and its "ISENTO"; a row without postal code the blank mask and
+// no address; a second row of another class leaves nothing of the first.
+TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
+    sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CPF, RG, TELEFONE, SIT_REG) "
+        "VALUES (1, 26, 'PESSOA SEM INDICADOR', 'F', '', '99', '1111-2222', 'E')");
+    const qint64 pessoa = valor("SELECT MAX(CRS) FROM SIS_RS_PSSERVICO").toLongLong();
+    sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, indIEDest, SIT_REG) "
+        "VALUES (1, 26, 'EMPRESA ISENTA', 'J', '', 'ISENTO', 9, 'E')");
+    auto &t = abrir();
+    selecionar(t, CONSULTAR, "PESSOA SEM");
+    ASSERT_EQ(t.LBLCRS, QString::number(pessoa));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.LBLCODIDIE, "");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "");
+    EXPECT_EQ(t.MSKCPF->Text(), "___.___.___-__");
+    EXPECT_EQ(t.TXTRG->text(), "99");
+    EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+    EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "");
+    t.BTCancel->click();
+    selecionar(t, CONSULTAR, "EMPRESA ISENTA");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.MSKCNPJ->isVisible());
+    EXPECT_FALSE(t.MSKCPF->isVisible());
+    EXPECT_FALSE(t.TXTRG->isVisible());
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+}
+
+// A right click on the screen's surface pops up its menu "CADASTRO" with
+// its one item, the postal-code register.
+TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
+    auto &t = abrir();
+    EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADFOR");
+    EXPECT_EQ(t.menu->title(), "CADASTRO");
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(itens, QStringList{u"MNU_FRMCADCEP=CADASTRO CEP"_s});
+    QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(t.menu->isVisible());
+    t.menu->hide();
+}
+
+// Each routine of the screen, failing by itself, goes to the error report
+// under its own location code and recorded name (blanks included).
+const struct {
+    const char *rotina, *local, *nome;
+} ROTINAS[] = {
+    {"Form_Load", "S525000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "S525001", "IDENTIFICAR_FORMULARIO"},
+    {"LIMPAR_CAMPOS", "S525002", "LIMPAR_CAMPOS"},
+    {"BtAlterar_Click", "S525003", "BtAlterar_Click"},
+    {"BTCancel_Click", "S525004", "BTCancel_Click"},
+    {"BTCEP_Click", "S525005", "BTCEP_Click"},
+    {"BTCOMUNICAÇÃO_Click", "S525006", "BTCOMUNICAÇÃO_Click"},
+    {"BTCONTATO_Click", "S525008", "BTCONTATO_Click "},
+    {"btexcluir_Click", "S525009", "BtExcluir_Click"},
+    {"BTPESQUISAR_Click", "S525010", "BTPESQUISAR_Click"},
+    {"BTTELEFONE_Click", "S525011", "BTTELEFONE_Click"},
+    {"CMBATIVIDADE_Click", "S525015", "CMBATIVIDADE_Click"},
+    {"CMBATUACAO_Click", "S525016", "CMBATUACAO_Click"},
+    {"CMBCADASTRO_Click", "S525018", "CMBCADASTRO_Click"},
+    {"CmbClasse_Click", "S525019", "CmbClasse_Click"},
+    {"BTSAIR_Click", "S525020", "BTSAIR_Click"},
+    {"CONSISTE", "S525021", "CONSISTE"},
+    {"BTSALVAR_Click", "S525022", "BTSALVAR_Click"},
+    {"CMBCLASSE_KeyPress", "S525023", "CmbClasse_Click"},
+    {"CMBCOMPLEMENTO_Click", "S525024", "CMBCOMPLEMENTO_Click"},
+    {"CMBCOMPLEMENTO_KeyPress", "S525029", "CMBCOMPLEMENTO_KeyPress"},
+    {"CMBINDICADORIE_Click", "S525034", "CMBINDICADORIE_Click"},
+    {"CMBINDICADORIE_KeyPress", "S525035", "CMBINDICADORIE_KeyPress"},
+    {"CMBOPCAO_KeyPress", "S525036", "CMBOPCAO_KeyPress"},
+    {"CMBPESQUISA_Click", "S525037", "CMBPESQUISA_Click"},
+    {"CMBSEL_Click", "S525038", "CMBSEL_Click"},
+    {"CMBSEL_KeyPress", "S525039", "CMBSEL_KeyPress"},
+    {"CMBSELPESQUISA_Click", "S525040", "CMBSELPESQUISA_Click"},
+    {"GRIDDADOS_Click", "S525041", "GRIDDADOS_Click"},
+    {"LBLMNOMECLIENTE_Click", "S525042", "LBLMNOMEPRODUTO_Click"},
+    {"MOSTRAR_CEP", "S525045", "MOSTRAR_CEP"},
+    {"MSKCEP_KeyPress", "S525047", "MSKCEP_KeyPress"},
+    {"MOSTRAR_OBJETOS", "S525048", "MOSTRAR_OBJETOS"},
+    {"INICIAR_TELA", "S525049", "INICIAR_TELA"},
+    {"Form_Unload", "S525050", "Form_Unload"},
+    {"CmbOpcao_Click", "S525051", "CmbOpcao_Click"},
+    {"OPTFIM_Click", "S525052", "OPTFIM_Click"},
+    {"OPTQQPARTE_Click", "S525053", "OPTQQPARTE_Click"},
+    {"OPTCOMECA_Click", "S525054", "OPTCOMECA_Click"},
+    {"LBLLIMPARPESQUISA_Click", "S525055", "LBLLIMPARPESQUISA_Click"},
+    {"TXTEMAIL_KeyPress", "S525056", "TXTEMAIL_KeyPress"},
+    {"TXTEMAIL_LostFocus", "S525057", "TXTEMAIL_LostFocus"},
+    {"TXTETIQUETA_KeyPress", "S525058", "TXTETIQUETA_KeyPress"},
+    {"TXTFANTASIA_KeyPress", "S525060", "TXTFANTASIA_KeyPress"},
+    {"TXTFANTASIA_LostFocus", "S525061", "TXTFANTASIA_LostFocus"},
+    {"MSKCPF_LostFocus", "S525062", "MSKCPF_LostFocus"},
+    {"MSKCNPJ_LostFocus", "S525063", "MSKCNPJ_LostFocus"},
+    {"MOSTRAR_BOTOES", "S525064", "MOSTRAR_BOTOES"},
+    {"AJUSTAR_GRIDSELRAZAO", "S525068", "AJUSTAR_GRIDDADOS"},
+    {"CARREGAR_GRIDSELRAZAO", "S525069", "CARREGAR_GRIDDADOS"},
+    {"TXTNOMECLIENTE_KeyPress", "S525070", "TXTNOMECLIENTE_KeyPress"},
+    {"TXTPESQUISA_Change", "S525071", "TXTPESQUISA_Change"},
+    {"TXTPESQUISA_KeyPress", "S525072", "TXTPESQUISA_KeyPress"},
+    {"GRAVAR_PARTICIPANTE", "S525074", "GRAVAR_SIS_RS_PSSERVICO"},
+    {"CARREGAR_COMBO", "S525075", "CARREGAR_COMBO"},
+    {"AJUSTAR_GRIDFONE", "S525077", "AJUSTAR_GRIDFONE"},
+    {"CARREGAR_GRIDFONE", "S525078", "CARREGAR_GRIDFONE"},
+    {"AJUSTAR_GRIDCOM", "S525079", "AJUSTAR_GRIDCOM"},
+    {"CARREGAR_GRIDCOM", "S525080", "CARREGAR_GRIDCOM"},
+    {"GRAVAR", "S525081", "GRAVAR_SIS_RS_PSSERVICO"},
+    {"AJUSTAR_GRIDCONTATO", "S525082", "AJUSTAR_GRIDCONTATO"},
+    {"CARREGAR_GRIDCONTATO", "S525083", "CARREGA_GRIDCONTATO"},
+    {"MSKFONE_PESQUISA_KeyPress", "S525088", "MSKFONE_PESQUISA_KeyPress"},
+    {"MSKCNPJ_PESQUISA_KeyPress", "S525089", "MSKCNPJ_PESQUISA_KeyPress "},
+    {"MSKCPF_PESQUISA_KeyPress", "S525090", "MSKCPF_PESQUISA_KeyPress"},
+    {"TXTOPCAO_KeyPress", "S525091", "TXTOPCAO_KeyPress"},
+    {"MOSTRAR_DADOS", "S525094", "MOSTRAR_DADOS"},
+    {"BTAJUDA_Click", "S525111", "BTAJUDA_Click"},
+    {"MNU_CEP_Click", "S525112", "MNU_FRMFORMARCADISTR_Click  "},
+};
+
+TEST_P(Prestador, FalhaRegistraOLocalEONomeDeCadaRotina) {
+    auto &t = abrir();
+    for (const auto &r : ROTINAS) {
+        SCOPED_TRACE(r.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(r.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Prestador);

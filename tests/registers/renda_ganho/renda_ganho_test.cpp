@@ -87,6 +87,69 @@ TEST_P(RendaGanho, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// The installation's catalogue words the operations as it likes: the
+// maintenance is told by its process number, which narrows the search and
+// offers the alteration and the delete of the record found.
+TEST_P(RendaGanho, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS02-MANUT. DAS RENDAS' WHERE PSE = 976");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencher(t, QStringLiteral("JUROS DA APLICACAO"));
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUT. DAS RENDAS"_s, "LOJA");
+    EXPECT_EQ(t.LBLPSE, "976");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+}
+
+// An alteration that empties the e-mail, or whose postal code was not found,
+// leaves the stored e-mail and postal code; the other fields are written as
+// they stand, an emptied complement as null.
+TEST_P(RendaGanho, AlteracaoMantemEmailECepVazios) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    t.TXTEMAIL->setText(QStringLiteral("LOJA@RENDA.COM.BR"));
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+    t.endPrincipal->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUTENÇÃO RENDA GANHO"_s, "LOJA");
+    t.BTALTERAR->click();
+    t.TXTEMAIL->clear();
+    cep(t.endPrincipal, QStringLiteral("99999-999"));
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+    t.endPrincipal->TXTCOMPLEMENTO->clear();
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("MARIA"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"EMAIL", "LOJA@RENDA.COM.BR"}, {"IDcep", 9001}, {"CONTATO_PRINCIPAL", "MARIA"},
+                        {"COMPLEMENTO", QVariant()}, {"CCE", 1}});
+}
+
+// The direct search offers the pair's three fields; the label, which an
+// income source does not keep, compares nothing and lists every record.
+TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALUGUEL DA LOJA CENTRO"));
+    const qint64 a = salvar(t);
+    preencher(t, QStringLiteral("JUROS DA APLICACAO"));
+    const qint64 b = salvar(t);
+    ASSERT_GT(b, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    operacao(t, u"CRS02-CONSULTAR RENDA GANHO"_s);
+    ASSERT_EQ(t.pesquisa->CMBPESQUISARPOR->count(), 3);
+    EXPECT_EQ(t.pesquisa->CMBPESQUISARPOR->itemText(2), "ETIQUETA");
+    conferirPesquisas(t, {
+        {"etiqueta", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "ETIQUETA"); t.pesquisa->TXTPESQUISA->setText("XYZ");
+                           QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {QString::number(a), QString::number(b)}},
+        {"fantasia", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA"); t.pesquisa->TXTPESQUISA->setText("JUROS");
+                           QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {QString::number(b)}},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RendaGanho);
 
 }  // namespace
