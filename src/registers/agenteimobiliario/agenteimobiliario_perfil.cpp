@@ -41,6 +41,10 @@ const PerfilCadastro &perfilCorretor() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         p.cpfAoSair = false;
+        // The CPF and RG boxes have no key rule of their own either: the CPF's
+        // mask takes only digits, the RG every key, and Enter stays in them.
+        p.caixas.insert(QStringLiteral("MSKCPF"), semRegraPropria());
+        p.caixas.insert(QStringLiteral("TXTRG"), semRegraPropria());
         return p;
     }();
     return p;

@@ -18,6 +18,13 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.rotinas.insert(QStringLiteral("TXTSITE_KeyPress"), {77, {}});
     p.rotinas.insert(QStringLiteral("BTCONTATO_Click"), {16, QStringLiteral("BTCONTATO_Click ")});
     p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
+    p.rotinas.insert(QStringLiteral("OPTIE_Click"), {47, {}});
+    p.rotinas.insert(QStringLiteral("OPTISENTO_Click"), {48, {}});
+    // The IE box has no key rule of its own: every key reaches it and Enter
+    // leaves the focus in it.
+    p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+    // The channels list carries a fifth column, captionless and never filled.
+    p.colunaVaziaComunicacao = true;
     p.ajudaDaTabela = true;
     p.itensMenu = {QStringLiteral("CEP")};
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
@@ -36,8 +43,6 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
-        // A company keeps no RG, nor a referrer: those searches are not offered.
-        semRgNemIndicacao(p);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO SINDICATO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO SINDICATO ,<< "

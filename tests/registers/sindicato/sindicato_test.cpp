@@ -3,6 +3,7 @@
 // tests are in its folder.
 #include "registers/sindicato/sindicato_agenteimobiliario_teste.h"
 
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace korv;
@@ -124,10 +125,26 @@ TEST_P(Sindicato, PassosComuns) {
         ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString::fromUtf8(m.especieEmpresa));
-        // The code searched is the record's key; the RG only where a person may be kept.
+        // The thirteen fields of the other searches, the same on both; the
+        // code searched is the record's key.
         const qint64 sul = t.GRIDDADOS->TextMatrix(1, 0).toLongLong();
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
-        EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText(QStringLiteral("RG")) >= 0, m.pessoaOuEmpresa);
+        QStringList campos;
+        for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) campos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+        EXPECT_EQ(campos, (QStringList{u"CEP"_s, u"CNPJ"_s, u"CODIGO"_s, u"ENDEREÇO_RUA"_s, u"ENDEREÇO_NR"_s,
+                                       u"ENDEREÇO_COMPL"_s, u"FONE"_s, u"INDICAÇÃO"_s, u"INSCR.ESTADUAL"_s,
+                                       u"NOME-RAZAO SOCIAL"_s, u"NOME-FANTASIA"_s, u"NOME-ETIQUETA"_s, u"RG"_s}));
+        EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "CEP");
+        // The RG of a trade union finds nothing; the referrer compares nothing.
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("RG"));
+        t.pesquisa->TXTOPCAO->setText(QStringLiteral("123"));
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+        escolher(t.pesquisa->CMBSELPESQUISA, u"INDICAÇÃO"_s);
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
         escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
         t.pesquisa->TXTOPCAO->setText(QString::number(sul));
         t.BTPESQUISAR_Click();
@@ -151,14 +168,145 @@ TEST_P(Sindicato, CarimbosDaGravacao) {
 TEST_P(Sindicato, MenuLegendasEAjuda) {
     const QList<AparenciaMembro> casos{
         {"sindicato", abrirMembroJuridico<perfilSindicato>, fecharMembroJuridico<perfilSindicato>,
-         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S519011"},
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S519011"},
         {"agente imobiliario", abrirMembroJuridico<perfilCorretor>, fecharMembroJuridico<perfilCorretor>,
-         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S506011"},
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S506011"},
     };
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
     for (const PerfilCadastro *p : {&perfilSindicato(), &perfilCorretor()}) {
         EXPECT_EQ(p->nomeRecordado(QStringLiteral("BTCONTATO_Click")), "BTCONTATO_Click ");
         EXPECT_EQ(p->nomeRecordado(QStringLiteral("CARREGAR_GRIDCONTATO")), "CARREGA_GRIDCONTATO");
+    }
+}
+
+// Every routine of the two screens records, when it fails, its own location
+// code ("S" and the form number, then the routine's three digits) and the
+// name its error reports have always carried.
+TEST_P(Sindicato, FalhaRegistraOLocalEONomeDaRotina) {
+    struct Rotina {
+        const char *rotina;
+        int numero;
+        const char *nome;
+    };
+    const Rotina comuns[] = {
+        {"Form_Load", 0, "Form_Load"},
+        {"IDENTIFICAR_FORMULARIO", 1, "IDENTIFICAR_FORMULARIO"},
+        {"BTPESQUISAR_Click", 2, "BTPESQUISAR_Click"},
+        {"MOSTRAR_OBJETOS", 6, "MOSTRAR_OBJETOS"},
+        {"INICIAR_TELA", 8, "INICIAR_TELA"},
+        {"CARREGAR_COMBO", 9, "CARREGAR_COMBO"},
+        {"LIMPAR_CAMPOS", 10, "LIMPAR_CAMPOS"},
+        {"BTAJUDA_Click", 11, "BTAJUDA_Click"},
+        {"BTCancel_Click", 12, "BTCancel_Click"},
+        {"BTCEP_Click", 13, "BTCEP_Click"},
+        {"BtAlterar_Click", 14, "BtAlterar_Click"},
+        {"BTCONTATO_Click", 16, "BTCONTATO_Click "},
+        {"btexcluir_Click", 17, "BtExcluir_Click"},
+        {"BTSAIR_Click", 19, "BTSAIR_Click"},
+        {"CONSISTE", 20, "CONSISTE"},
+        {"BTSALVAR_Click", 21, "BTSALVAR_Click"},
+        {"CARREGAR_DADOS", 22, "CARREGAR_DADOS"},
+        {"CMBCOMPLEMENTO_Click", 23, "CMBCOMPLEMENTO_Click"},
+        {"CmbOpcao_Click", 24, "CmbOpcao_Click"},
+        {"CMBSEL_Click", 25, "CMBSEL_Click"},
+        {"CMBCADASTRO_Click", 26, "CMBCADASTRO_Click"},
+        {"MOSTRAR_DADOS", 28, "MOSTRAR_DADOS"},
+        {"GRIDDADOS_Click", 32, "GRIDDADOS_Click"},
+        {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"},
+        {"MSKCEP_KeyPress", 35, "MSKCEP_KeyPress"},
+        {"MOSTRAR_CEP", 36, "MOSTRAR_CEP"},
+        {"MSKFAX_LostFocus", 39, "MSKFAX_LostFocus"},
+        {"MSKTELEFONE_LostFocus", 41, "MSKTELEFONE_LostFocus"},
+        {"LBLMNOMEPRODUTO_Click", 42, "LBLMNOMEPRODUTO_Click"},
+        {"OPTFIM_Click", 43, "OPTFIM_Click"},
+        {"OPTQQPARTE_Click", 44, "OPTQQPARTE_Click"},
+        {"OPTCOMECA_Click", 45, "OPTCOMECA_Click"},
+        {"LBLLIMPARPESQUISA_Click", 46, "LBLLIMPARPESQUISA_Click"},
+        {"OPTIE_Click", 47, "OPTIE_Click"},
+        {"OPTISENTO_Click", 48, "OPTISENTO_Click"},
+        {"TXTEMAIL_LostFocus", 52, "TXTEMAIL_LostFocus"},
+        {"MSKCNPJ_LostFocus", 57, "MSKCNPJ_LostFocus"},
+        {"AJUSTAR_GRIDCONTATO", 58, "AJUSTAR_GRIDCONTATO"},
+        {"CARREGAR_GRIDCONTATO", 59, "CARREGA_GRIDCONTATO"},
+        {"MOSTRAR_BOTOES", 60, "MOSTRAR_BOTOES"},
+        {"TXTPESQUISA_Change", 63, "TXTPESQUISA_Change"},
+        {"TXTPESQUISA_KeyPress", 64, "TXTPESQUISA_KeyPress"},
+        {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"},
+        {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
+        {"AJUSTAR_GRIDFONE", 68, "AJUSTAR_GRIDFONE"},
+        {"CARREGAR_GRIDFONE", 69, "CARREGAR_GRIDFONE"},
+        {"AJUSTAR_GRIDCOM", 70, "AJUSTAR_GRIDCOM"},
+        {"CARREGAR_GRIDCOM", 71, "CARREGAR_GRIDCOM"},
+        {"BTCOMUNICAÇÃO_Click", 72, "BTCOMUNICAÇÃO_Click"},
+        {"BTTELEFONE_Click", 73, "BTTELEFONE_Click"},
+        {"CMBPESQUISA_Click", 74, "CMBPESQUISA_Click"},
+        {"CMBSELPESQUISA_Click", 75, "CMBSELPESQUISA_Click"},
+        {"MSKCEP_PESQUISA_KeyPress", 80, "MSKCEP_PESQUISA_KeyPress"},
+        {"CMBESPECIE_Click", 81, "CMBESPECIE_Click "},
+    };
+    const struct {
+        const char *classe, *prefixo, *gravar;
+        std::vector<Rotina> proprias;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_SINDICATO", "S519", "GRAVAR_SIS_RS_SINDICATO", {}},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "S506", "GRAVAR_SIS_RS_AGIMOBILIARIO",
+         {{"CmbClasse_Click", 82, "CmbClasse_Click"}, {"CMBINDICADORIE_Click", 84, "CMBINDICADORIE_Click"}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const Membro &m = membros().at(&c == casos ? 0 : 1);
+        TelaEntidade &t = m.abrir();
+        std::vector<Rotina> rotinas(std::begin(comuns), std::end(comuns));
+        rotinas.insert(rotinas.end(), c.proprias.begin(), c.proprias.end());
+        for (const Rotina &r : rotinas) {
+            SCOPED_TRACE(r.rotina);
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.prefixo) + QString::number(r.numero).rightJustified(3, u'0'));
+            EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+        }
+        // The writer records the name of the table it writes.
+        EXPECT_EQ(t.perfil().localErro(t.perfil().numero(QStringLiteral("GRAVAR"))), QString::fromLatin1(c.prefixo) + u"076"_s);
+        EXPECT_EQ(t.perfil().nomeRecordado(QStringLiteral("GRAVAR")), QString::fromLatin1(c.gravar));
+        m.fechar();
+    }
+}
+
+// Enter in the boxes that have no key rule of their own leaves the focus in
+// them, on the page they are on; every key reaches them (a masked box takes
+// what its mask allows).
+TEST_P(Sindicato, EnterNasCaixasSemRegraPropria) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        t.OPTIE->click();
+        QList<QLineEdit *> caixas{t.TXTIE, t.TXTETIQUETA, t.TXTSITE};
+        if (m.pessoaOuEmpresa) {
+            especie(t, QStringLiteral("CORRETOR DE IMOVEIS"));
+            ASSERT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+            caixas = {t.MSKCPF, t.TXTRG, t.TXTETIQUETA, t.TXTSITE};
+        }
+        for (QLineEdit *w : caixas) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            for (QWidget *p = w; p && p != &t; p = p->parentWidget())
+                if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+            const int aba = t.TABGERAL->Tab();
+            ASSERT_TRUE(w->isEnabled());
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_EQ(t.focusWidget(), w);
+            EXPECT_EQ(t.TABGERAL->Tab(), aba);
+        }
+        // The RG takes every key, upper-cased by the screen.
+        if (m.pessoaOuEmpresa) {
+            t.TXTRG->clear();
+            t.TXTRG->setFocus();
+            QTest::keyClicks(t.TXTRG, QStringLiteral("mg-1,2.3"));
+            EXPECT_EQ(t.TXTRG->text(), "MG-1,2.3");
+        }
+        m.fechar();
     }
 }
 
