@@ -18,6 +18,8 @@ const PerfilCadastro &perfilCorretor() {
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
         p.inscricao = PoliticaInscricao::OpcaoIsento;
         p.indicadorIE = true;
+        // A company may be saved before its indicator is picked: none is stored.
+        p.indicadorObrigatorio = false;
         p.contatoPrincipal = true;
         // Species 1 and 3 are firms; any other species is a person.
         p.politicaClasse = PoliticaClasse::PorEspecie;

@@ -507,6 +507,12 @@ struct PerfilCadastro {
     // display reads neither (the screen's class shows) and an update leaves
     // them as stored.
     bool classeEIndicadorSoNaInclusao = false;
+    // An update writes the branch name (false: a member whose records are
+    // never branches leaves the stored one).
+    bool nomeFilialNaAlteracao = true;
+    // A record with the IE indicator must have one chosen before a save
+    // (false: it may stay empty, and is stored as null).
+    bool indicadorObrigatorio = true;
 };
 
 }  // namespace korv

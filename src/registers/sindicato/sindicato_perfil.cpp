@@ -25,6 +25,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
     // The channels list carries a fifth column, captionless and never filled.
     p.colunaVaziaComunicacao = true;
+    // Its records are never branches: an update leaves the branch name as stored.
+    p.nomeFilialNaAlteracao = false;
     p.ajudaDaTabela = true;
     p.itensMenu = {QStringLiteral("CEP")};
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");

@@ -118,17 +118,23 @@ TEST_P(Corretor, TrocaDeClasseEsvaziaOsDocumentosDaOutra) {
     t.MSKCNPJ->setMaskText(CNPJ_A);
     t.OPTISENTO->click();
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
-    // The person's indicator 2 is not kept for the company: it is asked for.
+    // The person's indicator 2 is not kept for the company, nor is one
+    // asked for: a company saved before its indicator is picked stores none.
+    EXPECT_TRUE(t.LBLCODIDIE.isEmpty());
     dlg->limpar();
     t.BtSalvar->click();
-    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O INDICADOR DE IE"_s});
-    EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
+    ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    conferirLinha(crs, {{"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"CPF", {}}, {"RG", {}}, {"indIEDest", {}},
+                        {"IDeRS", 1}});
+    mostrar(t, manutencao, QStringLiteral("MARIA"));
+    EXPECT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    t.BTALTERAR->click();
     escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     dlg->limpar();
     t.BtSalvar->click();
     ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(crs, {{"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"CPF", {}}, {"RG", {}}, {"indIEDest", 9},
-                        {"IDeRS", 1}});
+    conferirLinha(crs, {{"CLASSE", "J"}, {"indIEDest", 9}});
 
     // Company to person: the CNPJ and the state registration go.
     mostrar(t, manutencao, QStringLiteral("MARIA"));

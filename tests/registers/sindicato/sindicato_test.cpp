@@ -3,6 +3,7 @@
 // tests are in its folder.
 #include "registers/sindicato/sindicato_agenteimobiliario_teste.h"
 
+#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -176,6 +177,58 @@ TEST_P(Sindicato, MenuLegendasEAjuda) {
     for (const PerfilCadastro *p : {&perfilSindicato(), &perfilCorretor()}) {
         EXPECT_EQ(p->nomeRecordado(QStringLiteral("BTCONTATO_Click")), "BTCONTATO_Click ");
         EXPECT_EQ(p->nomeRecordado(QStringLiteral("CARREGAR_GRIDCONTATO")), "CARREGA_GRIDCONTATO");
+    }
+}
+
+// A row another program wrote in full, shown under the maintenance and
+// saved with its name changed: the update writes only its own columns, so
+// whatever it never writes (stamps, status, kind and type, head office,
+// the other class's documents of a company-only member) stays as stored.
+TEST_P(Sindicato, AlteracaoSoEscreveAsSuasColunas) {
+    const QStringList nuncaEscritas{u"CMZ"_s,    u"IDcRS"_s, u"IDtRS"_s,  u"NOME_FILIAL"_s, u"COND"_s, u"cATUA"_s,
+                                    u"cATCOM"_s, u"DT_UCTO"_s, u"DT_NIVER"_s, u"SPS"_s,     u"CUS"_s,  u"DT_EM"_s,
+                                    u"HR_EM"_s,  u"DT_ATUA"_s, u"SIT_REG"_s};
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const QVariant especie = valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie),
+                                       {QString::fromUtf8(m.especieEmpresa)});
+        sql(QStringLiteral("INSERT INTO %1 (CMZ, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, ETIQUETA, IDcep, "
+                           "NUMERO, COMPLEMENTO, CCE, COND, CLASSE, CNPJ, CPF, IE, RG, indIEDest, TELEFONE, FAX, EMAIL, SITE, "
+                           "cATUA, cATCOM, DT_UCTO, DT_NIVER, SPS, CUS, DT_EM, HR_EM, DT_ATUA, SIT_REG) VALUES (77, 1, ?, ?, "
+                           "'OUTRO PROGRAMA', 'PROGRAMA', 'FILIAL X', 'ETQ', 9001, '10', NULL, 1, 5, 'J', ?, "
+                           "'111.444.777-35', 'ISENTO', '998877', 2, '3333-1111', '3333-2222', 'A@B.COM', 'WWW.A.COM', 3, "
+                           "4, '2020-01-02', '2019-03-04', 856, 42, '2018-05-06', '07:08:09', '2021-10-11', 'E')")
+                .arg(p.tabela),
+            {p.idtRS, especie, CNPJ_A});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        auto linha = [&] {
+            QMap<QString, QString> l;
+            QSqlQuery q = sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+            if (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    l.insert(q.record().fieldName(i).toUpper(), q.value(i).isNull() ? u"<null>"_s : q.value(i).toString());
+            return l;
+        };
+        const QMap<QString, QString> antes = linha();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("PROGRAMA"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("OUTRO PROGRAMA II"));
+        if (t.CMBINDICADORIE->isVisibleTo(&t) && t.CMBINDICADORIE->currentText().isEmpty())
+            escolher(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const QMap<QString, QString> depois = linha();
+        EXPECT_EQ(depois.value(u"RAZAO_SOCIAL"_s), "OUTRO PROGRAMA II");
+        QStringList mantidas = nuncaEscritas;
+        // A company-only member has no box for a person's documents.
+        if (!m.pessoaOuEmpresa) mantidas << u"CPF"_s << u"RG"_s << u"INDIEDEST"_s;
+        for (const QString &c : mantidas)
+            EXPECT_EQ(c + u'=' + depois.value(c.toUpper()), c + u'=' + antes.value(c.toUpper()));
+        m.fechar();
     }
 }
 
