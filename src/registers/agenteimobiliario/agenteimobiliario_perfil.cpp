@@ -47,6 +47,8 @@ const PerfilCadastro &perfilCorretor() {
         // mask takes only digits, the RG every key, and Enter stays in them.
         p.caixas.insert(QStringLiteral("MSKCPF"), semRegraPropria());
         p.caixas.insert(QStringLiteral("TXTRG"), semRegraPropria());
+        // Nor has the IE indicator: a key picks the entry it begins.
+        p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
         return p;
     }();
     return p;

@@ -155,6 +155,26 @@ TEST_P(Corretor, TrocaDeClasseEsvaziaOsDocumentosDaOutra) {
                         {"IDeRS", 4}});
 }
 
+// The indicator has no key rule of its own: a key picks the entry it
+// begins, and the pick runs its click rule (the code into LBLCODIDIE, the
+// focus to the CNPJ). The class combo takes no key.
+TEST_P(Corretor, IndicadorTomaTeclas) {
+    auto &t = abrirAgente();
+    escolherOperacao(t, texto(agente(), 930));
+    ASSERT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    ASSERT_TRUE(t.CMBINDICADORIE->isEnabled());
+    t.CMBINDICADORIE->setFocus();
+    QTest::keyClick(t.CMBINDICADORIE, Qt::Key_9);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    const QString classe = t.CMBCLASSE->currentText();
+    t.CMBCLASSE->setEnabled(true);
+    t.CMBCLASSE->setFocus();
+    QTest::keyClick(t.CMBCLASSE, Qt::Key_P);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), classe);
+}
+
 // Every operation but the include lists in "INFORMAR"; the criteria of the
 // search apply, and only the maintenance offers alter and delete.
 TEST_P(Corretor, InformarLista) {
