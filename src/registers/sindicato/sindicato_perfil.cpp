@@ -36,6 +36,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.textos.dataAtualizadaNaInclusao = false;
     p.textos.dataAtualizadaNaAlteracao = false;
     p.textos.dataUltimoContatoNaInclusao = false;
+    // A new record shows today as its last contact too, among the dates.
+    p.ultimoContatoVisivel = true;
+    p.textos.dataUltimoContatoNova = true;
     p.status.gravado = false;
     return p;
 }

@@ -180,6 +180,22 @@ TEST_P(Sindicato, MenuLegendasEAjuda) {
     }
 }
 
+// A new record shows the session's date as its entry, change and last
+// contact dates, the last contact among the dates of the information page.
+TEST_P(Sindicato, DatasDaInclusao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_FALSE(t.LBLDTULTIMOCONTATO->isHidden());
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtAtualizacao->text(), DATA_SISTEMA);
+        m.fechar();
+    }
+}
+
 // A row another program wrote in full, shown under the maintenance and
 // saved with its name changed: the update writes only its own columns, so
 // whatever it never writes (stamps, status, kind and type, head office,
