@@ -23,7 +23,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     // The IE box has no key rule of its own: every key reaches it and Enter
     // leaves the focus in it.
     p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
-    // The channels list carries a fifth column, captionless and never filled.
+    // The search grid shows a phone saved blank as stored, with its mask;
+    // the channels list carries a fifth column, captionless and never filled.
+    p.foneVazioComMascara = true;
     p.colunaVaziaComunicacao = true;
     // Its records are never branches: an update leaves the branch name as stored.
     p.nomeFilialNaAlteracao = false;

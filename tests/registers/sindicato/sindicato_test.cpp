@@ -196,6 +196,31 @@ TEST_P(Sindicato, DatasDaInclusao) {
     }
 }
 
+// The search grid shows each cell as stored: a phone saved blank keeps the
+// blank mask the box saved with it; a row without city or species shows
+// those cells empty.
+TEST_P(Sindicato, GradeMostraOGuardado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, TELEFONE, SIT_REG) VALUES "
+                           "(1, ?, 'SEM FONE', 'SEMFONE', '____-____', 'E')")
+                .arg(p.tabela),
+            {p.idtRS});
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEMFONE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "SEM FONE");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString());
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "____-____");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), QString());
+        m.fechar();
+    }
+}
+
 // A row another program wrote in full, shown under the maintenance and
 // saved with its name changed: the update writes only its own columns, so
 // whatever it never writes (stamps, status, kind and type, head office,
