@@ -32,6 +32,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.ajudaDaTabela = true;
     p.itensMenu = {QStringLiteral("CEP")};
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+    p.textos.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                         {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
     // The include stamps its date (the computer's), time and user; no save
     // stamps the date of change or of the last contact, nor a status.
     p.datasDoRelogio = true;
@@ -51,6 +53,8 @@ const PerfilCadastro &perfilSindicato() {
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
         TextosCadastro &t = p.textos;
+        // No class switch: the documents' labels keep their design captions.
+        t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO SINDICATO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO SINDICATO ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "

@@ -180,6 +180,45 @@ TEST_P(Sindicato, MenuLegendasEAjuda) {
     }
 }
 
+// The captions each member gives its boxes: the trade name, the label and
+// the main contact, and the documents' labels on include and on display
+// (the estate agent's class switch and display write theirs; the trade
+// union, which has no class switch, keeps its design captions).
+TEST_P(Sindicato, LegendasDosCampos) {
+    struct Caso {
+        QStringList legendas;
+        QString cnpjIncluir, ieIncluir, cnpjMostrar, ieMostrar;
+    };
+    const Caso casos[] = {
+        {{u"NOME FANTASIA - 40 caracteres"_s, u"ETIQUETA 10 caracteres"_s}, "CNPJ", "IE", "CNPJ", "IE"},
+        {{u"NOME FANTASIA - 40 caracteres"_s, u"ETIQUETA 10 caracteres"_s, u"CONTATO PRINCIPAL :"_s},
+         "CNPJ:", "I.E:", "CNPJ:", "I.ESTADUAL:"},
+    };
+    auto mostrada = [](TelaJuridica &t, const QString &texto) {
+        for (QLabel *l : t.findChildren<QLabel *>())
+            if (l->text() == texto && !l->isHidden()) return true;
+        return false;
+    };
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        const Caso &c = casos[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        for (const QString &l : c.legendas) EXPECT_TRUE(mostrada(t, l)) << l.toStdString();
+        const qint64 crs = incluirEmpresa(m, t, QStringLiteral("NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjIncluir);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieIncluir);
+        t.BTCancel->click();
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("NORTE"));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjMostrar);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieMostrar);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // A new record shows the session's date as its entry, change and last
 // contact dates, the last contact among the dates of the information page.
 TEST_P(Sindicato, DatasDaInclusao) {
