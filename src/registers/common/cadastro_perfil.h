@@ -513,6 +513,9 @@ struct PerfilCadastro {
     // A record with the IE indicator must have one chosen before a save
     // (false: it may stay empty, and is stored as null).
     bool indicadorObrigatorio = true;
+    // The command buttons at the head of the row, left to right, where the
+    // member's screen orders them otherwise (empty: the shared order).
+    QStringList ordemBotoes;
 };
 
 }  // namespace korv

@@ -27,6 +27,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     // the channels list carries a fifth column, captionless and never filled.
     p.foneVazioComMascara = true;
     p.colunaVaziaComunicacao = true;
+    // Its row of buttons: delete, cancel, alter, save, search.
+    p.ordemBotoes = {QStringLiteral("BtExcluir"), p.nomeCancelar, QStringLiteral("BTALTERAR"), QStringLiteral("BtSalvar"),
+                     QStringLiteral("BTPESQUISAR")};
     // Its records are never branches: an update leaves the branch name as stored.
     p.nomeFilialNaAlteracao = false;
     p.ajudaDaTabela = true;

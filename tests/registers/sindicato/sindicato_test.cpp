@@ -180,6 +180,27 @@ TEST_P(Sindicato, MenuLegendasEAjuda) {
     }
 }
 
+// The row of command buttons, left to right, as the screens give it: delete,
+// cancel, alter, save, search, then help and exit at the right.
+TEST_P(Sindicato, OrdemDosBotoes) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        QLayout *barra = t.layout()->itemAt(0)->layout();
+        ASSERT_TRUE(barra);
+        QStringList ordem;
+        for (int i = 0; i < barra->count(); ++i)
+            if (QWidget *w = barra->itemAt(i)->widget())
+                if (QStringList{u"BtExcluir"_s, u"BTCancel"_s, u"BTALTERAR"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s, u"BTAJUDA"_s,
+                                u"BTSAIR"_s}
+                        .contains(w->objectName()))
+                    ordem << w->objectName();
+        EXPECT_EQ(ordem, (QStringList{u"BtExcluir"_s, u"BTCancel"_s, u"BTALTERAR"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s,
+                                      u"BTAJUDA"_s, u"BTSAIR"_s}));
+        m.fechar();
+    }
+}
+
 // The captions each member gives its boxes: the trade name, the label and
 // the main contact, and the documents' labels on include and on display
 // (the estate agent's class switch and display write theirs; the trade
@@ -415,22 +436,25 @@ TEST_P(Sindicato, EnterNasCaixasSemRegraPropria) {
         TelaJuridica &t = m.abrir();
         escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
         t.OPTIE->click();
-        QList<QLineEdit *> caixas{t.TXTIE, t.TXTETIQUETA, t.TXTSITE};
+        auto conferir = [&](const QList<QLineEdit *> &caixas) {
+            for (QLineEdit *w : caixas) {
+                SCOPED_TRACE(w->objectName().toStdString());
+                for (QWidget *p = w; p && p != &t; p = p->parentWidget())
+                    if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+                const int aba = t.TABGERAL->Tab();
+                ASSERT_TRUE(w->isEnabled());
+                w->setFocus();
+                QTest::keyClick(w, Qt::Key_Return);
+                EXPECT_EQ(t.focusWidget(), w);
+                EXPECT_EQ(t.TABGERAL->Tab(), aba);
+            }
+        };
+        conferir({t.TXTIE, t.TXTETIQUETA, t.TXTSITE});
+        // A person's documents (the estate agent).
         if (m.pessoaOuEmpresa) {
             especie(t, QStringLiteral("CORRETOR DE IMOVEIS"));
             ASSERT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
-            caixas = {t.MSKCPF, t.TXTRG, t.TXTETIQUETA, t.TXTSITE};
-        }
-        for (QLineEdit *w : caixas) {
-            SCOPED_TRACE(w->objectName().toStdString());
-            for (QWidget *p = w; p && p != &t; p = p->parentWidget())
-                if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
-            const int aba = t.TABGERAL->Tab();
-            ASSERT_TRUE(w->isEnabled());
-            w->setFocus();
-            QTest::keyClick(w, Qt::Key_Return);
-            EXPECT_EQ(t.focusWidget(), w);
-            EXPECT_EQ(t.TABGERAL->Tab(), aba);
+            conferir({t.MSKCPF, t.TXTRG});
         }
         // The RG takes every key, upper-cased by the screen.
         if (m.pessoaOuEmpresa) {
