@@ -12,6 +12,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
     // Its operations combo takes typed text; only a choice from the list acts.
     p.operacoes.digitavel = true;
+    // So does the direct search's field combo: a typed text picks no field.
+    p.campoDiretoDigitavel = true;
     p.rotinas.insert(QStringLiteral("CMBESPECIE_Click"), {81, QStringLiteral("CMBESPECIE_Click ")});
     p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));

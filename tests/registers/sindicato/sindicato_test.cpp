@@ -180,6 +180,35 @@ TEST_P(Sindicato, MenuLegendasEAjuda) {
     }
 }
 
+// The direct search's field combo takes typed text, which picks no field:
+// a search under it compares no name and lists every active row. The sort
+// combo takes a key as a pick of the entry it begins.
+TEST_P(Sindicato, CampoDaPesquisaDiretaDigitavel) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+        ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+        ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
+        ASSERT_NE(por->lineEdit(), nullptr);
+        por->lineEdit()->selectAll();
+        QTest::keyClicks(por, QStringLiteral("FANT"));
+        EXPECT_EQ(por->currentText(), "FANT");
+        EXPECT_EQ(por->count(), 3);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        QComboBox *ordem = t.pesquisa->CMBORDENAR;
+        ASSERT_EQ(ordem->currentText(), "NOME");
+        QTest::keyClicks(ordem, QStringLiteral("C"));
+        EXPECT_EQ(ordem->currentText(), "CODIGO");
+        m.fechar();
+    }
+}
+
 // The row of command buttons, left to right, as the screens give it: delete,
 // cancel, alter, save, search, then help and exit at the right.
 TEST_P(Sindicato, OrdemDosBotoes) {
