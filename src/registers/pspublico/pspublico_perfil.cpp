@@ -27,6 +27,8 @@ const PerfilCadastro &perfilPsPublico() {
         // The include stamps the computer's date, not the session's, and no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // Its records are never branches: an update leaves the branch name as stored.
+        p.nomeFilialNaAlteracao = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "

@@ -2,6 +2,7 @@
 // a stored row that the template's other members show otherwise, as one
 // table over the three on both engines.
 #include "../common/apoio_teste.h"
+#include "../common/carimbos_teste.h"
 #include "registers/common/membro_juridico_teste.h"
 #include "membros_juridicos_teste.h"
 #include "registers/cartorio/cartorio.h"
@@ -175,6 +176,34 @@ TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
         m.fechar();
     }
+}
+
+// The NGO's saves stamp the computer's date as the entry and change dates
+// (the include both, an update the change) and never a status; an update
+// leaves the branch name another program stored, which this register never
+// writes.
+TEST_P(MembrosModelo, OngCarimbosENomeDeFilial) {
+    conferirCarimbos(perfilOng(), registroEmpresa(perfilOng(), QStringLiteral("ONG ALFA"), CNPJ_A),
+                     {"ong", true, true, false, true, true, false});
+    const Membro &m = membros().at(2);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CNPJ, IDcep, NUMERO, CCE, "
+                       "IE, TELEFONE, FAX, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', 'ANTIGA', 'FILIAL X', ?, 9001, '10', 1, "
+                       "'ISENTO', '____-____', '____-____', 'E')")
+            .arg(p.tabela),
+        {p.idtRS, ideRS, CNPJ_B});
+    const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
+    m.fechar();
 }
 
 // The location code and recorded name of the routines each member records
