@@ -39,6 +39,8 @@ const PerfilCadastro &perfilOng() {
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
             "CADASTRO ");
         t.quadroDados = QStringLiteral("DADOS DA ORGANIZAÇÃO");
+        // The display leaves the IE label as the class switch captioned it.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ORGANIZAÇÃO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO");
         // Where this screen records other names, or the code of another form.

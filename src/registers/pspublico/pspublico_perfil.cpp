@@ -38,6 +38,8 @@ const PerfilCadastro &perfilPsPublico() {
         t.abaEndereco = QStringLiteral("Endereço");
         t.abaInfo = QStringLiteral("Informaçoes");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        // No class switch: the documents' labels keep their design captions.
+        t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         // No save stamps the date of the last change.
         t.dataAtualizadaNaInclusao = false;
         t.dataAtualizadaNaAlteracao = false;

@@ -405,6 +405,22 @@ TEST_P(PsPublico, CarimbosDaGravacao) {
                      {"pspublico", true, true, false, false, false, false});
 }
 
+// The CNPJ and IE labels keep their design captions in every mode.
+TEST_P(PsPublico, LegendasDosDocumentos) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ");
+    EXPECT_EQ(t.LBLMRGIE->text(), "IE");
+    t.BTCancel->click();
+    sql("INSERT INTO SIS_RS_PSPUBLICO (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
+        "VALUES (17, 1, 'LEGENDA', 'LEGENDA', ?, 'ISENTO', 'J', 'E')",
+        {CNPJ_B});
+    mostrar(t, MANTER, QStringLiteral("LEGENDA"));
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ");
+    EXPECT_EQ(t.LBLMRGIE->text(), "IE");
+    EXPECT_FALSE(t.LBLMRGIE->isHidden());
+}
+
 // An update leaves the branch name another program stored, which this
 // register never writes.
 TEST_P(PsPublico, AlteracaoDeixaONomeDeFilial) {
