@@ -227,6 +227,26 @@ TEST_P(MembrosModelo, OngLegendasDosDocumentos) {
     m.fechar();
 }
 
+// The NGO's IE box shows the stored registration and stays locked, also
+// while the record is altered: the register keeps it exempt.
+TEST_P(MembrosModelo, OngInscricaoGuardadaTravada) {
+    const Membro &m = membros().at(2);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
+                       "VALUES (?, 1, ?, 'INSCRITA', 'INSCRITA', ?, '110042490114', 'J', 'E')")
+            .arg(p.tabela),
+        {p.idtRS, ideRS, CNPJ_B});
+    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("INSCRITA"));
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    m.fechar();
+}
+
 // The location code and recorded name of the routines each member records
 // otherwise than its twin's table would give.
 TEST(MembrosModeloRotinas, CodigosENomes) {
