@@ -18,6 +18,8 @@ const PerfilCadastro &perfilCorretor() {
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
         p.inscricao = PoliticaInscricao::OpcaoIsento;
         p.indicadorIE = true;
+        // A company may be saved before its indicator is picked: none is stored.
+        p.indicadorObrigatorio = false;
         p.contatoPrincipal = true;
         // Species 1 and 3 are firms; any other species is a person.
         p.politicaClasse = PoliticaClasse::PorEspecie;
@@ -32,6 +34,7 @@ const PerfilCadastro &perfilCorretor() {
             "INCLUIR UM NOVO CADASTRO ");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL-NOME DO AGENTE IMOBILIARIO 60 caracteres");
         t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO AGENTE IMOBILIARIO");
+        t.legendas << qMakePair(QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("CONTATO PRINCIPAL :"));
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE AGENTE IMOBILIARIO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO AGENTE IMOBILIARIO");
         // Key rules and leave checks of its own.
@@ -41,6 +44,12 @@ const PerfilCadastro &perfilCorretor() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         p.cpfAoSair = false;
+        // The CPF and RG boxes have no key rule of their own either: the CPF's
+        // mask takes only digits, the RG every key, and Enter stays in them.
+        p.caixas.insert(QStringLiteral("MSKCPF"), semRegraPropria());
+        p.caixas.insert(QStringLiteral("TXTRG"), semRegraPropria());
+        // Nor has the IE indicator: a key picks the entry it begins.
+        p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
         return p;
     }();
     return p;

@@ -520,6 +520,15 @@ struct PerfilCadastro {
     // Fields of the direct search that are offered but compare nothing (the
     // member keeps no such value): every record is listed.
     QStringList diretasSemCondicao;
+    // An update writes the branch name (false: a member whose records are
+    // never branches leaves the stored one).
+    bool nomeFilialNaAlteracao = true;
+    // A record with the IE indicator must have one chosen before a save
+    // (false: it may stay empty, and is stored as null).
+    bool indicadorObrigatorio = true;
+    // The command buttons at the head of the row, left to right, where the
+    // member's screen orders them otherwise (empty: the shared order).
+    QStringList ordemBotoes;
 };
 
 }  // namespace korv

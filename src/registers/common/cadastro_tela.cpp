@@ -78,6 +78,11 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     BTPESQUISAR = bt("BTPESQUISAR", QStringLiteral("&Pesquisar"));
     BTCADASTRAR = bt("BTCADASTRAR", QStringLiteral("&Cadastrar ") + QString(perfil.substantivo.left(1)) +
                                         perfil.substantivo.mid(1).toLower());
+    for (int i = 0; i < perfil.ordemBotoes.size(); ++i)
+        if (auto *b = findChild<QPushButton *>(perfil.ordemBotoes.at(i), Qt::FindDirectChildrenOnly)) {
+            barra->removeWidget(b);
+            barra->insertWidget(i, b);
+        }
     barra->addStretch();
     BTAJUDA = bt("BTAJUDA", QStringLiteral("AJUDA"));
     BTSAIR = bt("BTSAIR", QStringLiteral("&Sair"));

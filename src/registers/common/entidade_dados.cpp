@@ -339,7 +339,7 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"IDtRS", numeroOuNulo(LBLIDtRS), false},
         {"IDeRS", numeroOuNulo(LBLIDeRS), true},
         {"RAZAO_SOCIAL", textoOuNulo(TXTNOMECLIENTE->text()), true},
-        {"NOME_FILIAL", LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant(), true},
+        {"NOME_FILIAL", LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant(), p.nomeFilialNaAlteracao},
         {"CMZ", numeroOuNulo(LBLCMZ), true},
         {"COND", numeroOuNulo(LBLCODCONDOMINIO), true},
         {"CLASSE", textoOuNulo(CMBCLASSE->currentText().mid(7, 1)), true},

@@ -24,6 +24,12 @@ const PerfilCadastro &perfilOng() {
         // Neither the status nor, on an update, the class and the IE indicator are written here.
         p.status.gravado = false;
         p.classeEIndicadorSoNaInclusao = true;
+        // Its saves stamp the computer's date, not the session's, and no last
+        // contact; its records are never branches, so an update leaves the
+        // branch name as stored.
+        p.datasDoRelogio = true;
+        p.textos.dataUltimoContatoNaInclusao = false;
+        p.nomeFilialNaAlteracao = false;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
@@ -33,6 +39,8 @@ const PerfilCadastro &perfilOng() {
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
             "CADASTRO ");
         t.quadroDados = QStringLiteral("DADOS DA ORGANIZAÇÃO");
+        // The display leaves the IE label as the class switch captioned it.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ORGANIZAÇÃO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO");
         // Where this screen records other names, or the code of another form.

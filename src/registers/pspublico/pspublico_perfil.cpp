@@ -27,6 +27,8 @@ const PerfilCadastro &perfilPsPublico() {
         // The include stamps the computer's date, not the session's, and no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // Its records are never branches: an update leaves the branch name as stored.
+        p.nomeFilialNaAlteracao = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "
@@ -36,6 +38,8 @@ const PerfilCadastro &perfilPsPublico() {
         t.abaEndereco = QStringLiteral("Endereço");
         t.abaInfo = QStringLiteral("Informaçoes");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        // No class switch: the documents' labels keep their design captions.
+        t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         // No save stamps the date of the last change.
         t.dataAtualizadaNaInclusao = false;
         t.dataAtualizadaNaAlteracao = false;

@@ -12,21 +12,42 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
     // Its operations combo takes typed text; only a choice from the list acts.
     p.operacoes.digitavel = true;
+    // So does the direct search's field combo: a typed text picks no field.
+    p.campoDiretoDigitavel = true;
     p.rotinas.insert(QStringLiteral("CMBESPECIE_Click"), {81, QStringLiteral("CMBESPECIE_Click ")});
     p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));
     p.rotinas.insert(QStringLiteral("TXTSITE_KeyPress"), {77, {}});
     p.rotinas.insert(QStringLiteral("BTCONTATO_Click"), {16, QStringLiteral("BTCONTATO_Click ")});
     p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
+    p.rotinas.insert(QStringLiteral("OPTIE_Click"), {47, {}});
+    p.rotinas.insert(QStringLiteral("OPTISENTO_Click"), {48, {}});
+    // The IE box has no key rule of its own: every key reaches it and Enter
+    // leaves the focus in it.
+    p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+    // The search grid shows a phone saved blank as stored, with its mask;
+    // the channels list carries a fifth column, captionless and never filled.
+    p.foneVazioComMascara = true;
+    p.colunaVaziaComunicacao = true;
+    // Its row of buttons: delete, cancel, alter, save, search.
+    p.ordemBotoes = {QStringLiteral("BtExcluir"), p.nomeCancelar, QStringLiteral("BTALTERAR"), QStringLiteral("BtSalvar"),
+                     QStringLiteral("BTPESQUISAR")};
+    // Its records are never branches: an update leaves the branch name as stored.
+    p.nomeFilialNaAlteracao = false;
     p.ajudaDaTabela = true;
     p.itensMenu = {QStringLiteral("CEP")};
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+    p.textos.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                         {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
     // The include stamps its date (the computer's), time and user; no save
     // stamps the date of change or of the last contact, nor a status.
     p.datasDoRelogio = true;
     p.textos.dataAtualizadaNaInclusao = false;
     p.textos.dataAtualizadaNaAlteracao = false;
     p.textos.dataUltimoContatoNaInclusao = false;
+    // A new record shows today as its last contact too, among the dates.
+    p.ultimoContatoVisivel = true;
+    p.textos.dataUltimoContatoNova = true;
     p.status.gravado = false;
     return p;
 }
@@ -36,9 +57,9 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
-        // A company keeps no RG, nor a referrer: those searches are not offered.
-        semRgNemIndicacao(p);
         TextosCadastro &t = p.textos;
+        // No class switch: the documents' labels keep their design captions.
+        t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO SINDICATO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO SINDICATO ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "

@@ -118,17 +118,23 @@ TEST_P(Corretor, TrocaDeClasseEsvaziaOsDocumentosDaOutra) {
     t.MSKCNPJ->setMaskText(CNPJ_A);
     t.OPTISENTO->click();
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
-    // The person's indicator 2 is not kept for the company: it is asked for.
+    // The person's indicator 2 is not kept for the company, nor is one
+    // asked for: a company saved before its indicator is picked stores none.
+    EXPECT_TRUE(t.LBLCODIDIE.isEmpty());
     dlg->limpar();
     t.BtSalvar->click();
-    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O INDICADOR DE IE"_s});
-    EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
+    ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    conferirLinha(crs, {{"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"CPF", {}}, {"RG", {}}, {"indIEDest", {}},
+                        {"IDeRS", 1}});
+    mostrar(t, manutencao, QStringLiteral("MARIA"));
+    EXPECT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    t.BTALTERAR->click();
     escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     dlg->limpar();
     t.BtSalvar->click();
     ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(crs, {{"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"CPF", {}}, {"RG", {}}, {"indIEDest", 9},
-                        {"IDeRS", 1}});
+    conferirLinha(crs, {{"CLASSE", "J"}, {"indIEDest", 9}});
 
     // Company to person: the CNPJ and the state registration go.
     mostrar(t, manutencao, QStringLiteral("MARIA"));
@@ -147,6 +153,26 @@ TEST_P(Corretor, TrocaDeClasseEsvaziaOsDocumentosDaOutra) {
     ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
     conferirLinha(crs, {{"CLASSE", "F"}, {"CPF", CPF_B}, {"RG", "5566"}, {"CNPJ", {}}, {"IE", {}}, {"indIEDest", 2},
                         {"IDeRS", 4}});
+}
+
+// The indicator has no key rule of its own: a key picks the entry it
+// begins, and the pick runs its click rule (the code into LBLCODIDIE, the
+// focus to the CNPJ). The class combo takes no key.
+TEST_P(Corretor, IndicadorTomaTeclas) {
+    auto &t = abrirAgente();
+    escolherOperacao(t, texto(agente(), 930));
+    ASSERT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    ASSERT_TRUE(t.CMBINDICADORIE->isEnabled());
+    t.CMBINDICADORIE->setFocus();
+    QTest::keyClick(t.CMBINDICADORIE, Qt::Key_9);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    const QString classe = t.CMBCLASSE->currentText();
+    t.CMBCLASSE->setEnabled(true);
+    t.CMBCLASSE->setFocus();
+    QTest::keyClick(t.CMBCLASSE, Qt::Key_P);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), classe);
 }
 
 // Every operation but the include lists in "INFORMAR"; the criteria of the

@@ -2,6 +2,7 @@
 // a stored row that the template's other members show otherwise, as one
 // table over the three on both engines.
 #include "../common/apoio_teste.h"
+#include "../common/carimbos_teste.h"
 #include "registers/common/membro_juridico_teste.h"
 #include "membros_juridicos_teste.h"
 #include "registers/cartorio/cartorio.h"
@@ -175,6 +176,75 @@ TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
         m.fechar();
     }
+}
+
+// The NGO's saves stamp the computer's date as the entry and change dates
+// (the include both, an update the change) and never a status; an update
+// leaves the branch name another program stored, which this register never
+// writes.
+TEST_P(MembrosModelo, OngCarimbosENomeDeFilial) {
+    conferirCarimbos(perfilOng(), registroEmpresa(perfilOng(), QStringLiteral("ONG ALFA"), CNPJ_A),
+                     {"ong", true, true, false, true, true, false});
+    const Membro &m = membros().at(2);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CNPJ, IDcep, NUMERO, CCE, "
+                       "IE, TELEFONE, FAX, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', 'ANTIGA', 'FILIAL X', ?, 9001, '10', 1, "
+                       "'ISENTO', '____-____', '____-____', 'E')")
+            .arg(p.tabela),
+        {p.idtRS, ideRS, CNPJ_B});
+    const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
+    m.fechar();
+}
+
+// The NGO's document labels take the class switch's captions, which the
+// record display leaves as they are.
+TEST_P(MembrosModelo, OngLegendasDosDocumentos) {
+    const Membro &m = membros().at(2);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    escolherOperacao(t, texto(m.dados(), p.operacoes.incluir));
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+    t.BTCancel->click();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
+                       "VALUES (?, 1, ?, 'LEGENDA', 'LEGENDA', ?, 'ISENTO', 'J', 'E')")
+            .arg(p.tabela),
+        {p.idtRS, ideRS, CNPJ_B});
+    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("LEGENDA"));
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+    m.fechar();
+}
+
+// The NGO's IE box shows the stored registration and stays locked, also
+// while the record is altered: the register keeps it exempt.
+TEST_P(MembrosModelo, OngInscricaoGuardadaTravada) {
+    const Membro &m = membros().at(2);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
+                       "VALUES (?, 1, ?, 'INSCRITA', 'INSCRITA', ?, '110042490114', 'J', 'E')")
+            .arg(p.tabela),
+        {p.idtRS, ideRS, CNPJ_B});
+    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("INSCRITA"));
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    m.fechar();
 }
 
 // The location code and recorded name of the routines each member records

@@ -405,6 +405,41 @@ TEST_P(PsPublico, CarimbosDaGravacao) {
                      {"pspublico", true, true, false, false, false, false});
 }
 
+// The CNPJ and IE labels keep their design captions in every mode.
+TEST_P(PsPublico, LegendasDosDocumentos) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ");
+    EXPECT_EQ(t.LBLMRGIE->text(), "IE");
+    t.BTCancel->click();
+    sql("INSERT INTO SIS_RS_PSPUBLICO (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
+        "VALUES (17, 1, 'LEGENDA', 'LEGENDA', ?, 'ISENTO', 'J', 'E')",
+        {CNPJ_B});
+    mostrar(t, MANTER, QStringLiteral("LEGENDA"));
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ");
+    EXPECT_EQ(t.LBLMRGIE->text(), "IE");
+    EXPECT_FALSE(t.LBLMRGIE->isHidden());
+}
+
+// An update leaves the branch name another program stored, which this
+// register never writes.
+TEST_P(PsPublico, AlteracaoDeixaONomeDeFilial) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_PSPUBLICO (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CNPJ, IDcep, NUMERO, CCE, IE, "
+        "TELEFONE, FAX, SIT_REG) VALUES (17, 1, 'ANTIGA', 'ANTIGA', 'FILIAL X', ?, 9001, '10', 1, 'ISENTO', '____-____', "
+        "'____-____', 'E')",
+        {CNPJ_B});
+    const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM SIS_RS_PSPUBLICO")).toLongLong();
+    mostrar(t, MANTER, QStringLiteral("ANTIGA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
+}
+
 // The pop-up menu, the contact pages' captions, the channels list and the
 // help button's location code of each member.
 TEST_P(PsPublico, MenuLegendasEAjuda) {

@@ -3,6 +3,8 @@
 // tests are in its folder.
 #include "registers/sindicato/sindicato_agenteimobiliario_teste.h"
 
+#include <QSqlRecord>
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace korv;
@@ -124,10 +126,26 @@ TEST_P(Sindicato, PassosComuns) {
         ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString::fromUtf8(m.especieEmpresa));
-        // The code searched is the record's key; the RG only where a person may be kept.
+        // The thirteen fields of the other searches, the same on both; the
+        // code searched is the record's key.
         const qint64 sul = t.GRIDDADOS->TextMatrix(1, 0).toLongLong();
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
-        EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->findText(QStringLiteral("RG")) >= 0, m.pessoaOuEmpresa);
+        QStringList campos;
+        for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) campos << t.pesquisa->CMBSELPESQUISA->itemText(i);
+        EXPECT_EQ(campos, (QStringList{u"CEP"_s, u"CNPJ"_s, u"CODIGO"_s, u"ENDEREÇO_RUA"_s, u"ENDEREÇO_NR"_s,
+                                       u"ENDEREÇO_COMPL"_s, u"FONE"_s, u"INDICAÇÃO"_s, u"INSCR.ESTADUAL"_s,
+                                       u"NOME-RAZAO SOCIAL"_s, u"NOME-FANTASIA"_s, u"NOME-ETIQUETA"_s, u"RG"_s}));
+        EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "CEP");
+        // The RG of a trade union finds nothing; the referrer compares nothing.
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("RG"));
+        t.pesquisa->TXTOPCAO->setText(QStringLiteral("123"));
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+        escolher(t.pesquisa->CMBSELPESQUISA, u"INDICAÇÃO"_s);
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
         escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
         t.pesquisa->TXTOPCAO->setText(QString::number(sul));
         t.BTPESQUISAR_Click();
@@ -151,14 +169,330 @@ TEST_P(Sindicato, CarimbosDaGravacao) {
 TEST_P(Sindicato, MenuLegendasEAjuda) {
     const QList<AparenciaMembro> casos{
         {"sindicato", abrirMembroJuridico<perfilSindicato>, fecharMembroJuridico<perfilSindicato>,
-         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S519011"},
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S519011"},
         {"agente imobiliario", abrirMembroJuridico<perfilCorretor>, fecharMembroJuridico<perfilCorretor>,
-         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 4, "S506011"},
+         {QStringLiteral("CADASTRO CEP")}, QStringLiteral("Contatos"), abasMaiusculas(), 5, "S506011"},
     };
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
     for (const PerfilCadastro *p : {&perfilSindicato(), &perfilCorretor()}) {
         EXPECT_EQ(p->nomeRecordado(QStringLiteral("BTCONTATO_Click")), "BTCONTATO_Click ");
         EXPECT_EQ(p->nomeRecordado(QStringLiteral("CARREGAR_GRIDCONTATO")), "CARREGA_GRIDCONTATO");
+    }
+}
+
+// The direct search's field combo takes typed text, which picks no field:
+// a search under it compares no name and lists every active row. The sort
+// combo takes a key as a pick of the entry it begins.
+TEST_P(Sindicato, CampoDaPesquisaDiretaDigitavel) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+        ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO SUL"), QStringLiteral("SUL"), CNPJ_B), 0);
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+        ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
+        ASSERT_NE(por->lineEdit(), nullptr);
+        por->lineEdit()->selectAll();
+        QTest::keyClicks(por, QStringLiteral("FANT"));
+        EXPECT_EQ(por->currentText(), "FANT");
+        EXPECT_EQ(por->count(), 3);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        QComboBox *ordem = t.pesquisa->CMBORDENAR;
+        ASSERT_EQ(ordem->currentText(), "NOME");
+        QTest::keyClicks(ordem, QStringLiteral("C"));
+        EXPECT_EQ(ordem->currentText(), "CODIGO");
+        m.fechar();
+    }
+}
+
+// The row of command buttons, left to right, as the screens give it: delete,
+// cancel, alter, save, search, then help and exit at the right.
+TEST_P(Sindicato, OrdemDosBotoes) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        QLayout *barra = t.layout()->itemAt(0)->layout();
+        ASSERT_TRUE(barra);
+        QStringList ordem;
+        for (int i = 0; i < barra->count(); ++i)
+            if (QWidget *w = barra->itemAt(i)->widget())
+                if (QStringList{u"BtExcluir"_s, u"BTCancel"_s, u"BTALTERAR"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s, u"BTAJUDA"_s,
+                                u"BTSAIR"_s}
+                        .contains(w->objectName()))
+                    ordem << w->objectName();
+        EXPECT_EQ(ordem, (QStringList{u"BtExcluir"_s, u"BTCancel"_s, u"BTALTERAR"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s,
+                                      u"BTAJUDA"_s, u"BTSAIR"_s}));
+        m.fechar();
+    }
+}
+
+// The captions each member gives its boxes: the trade name, the label and
+// the main contact, and the documents' labels on include and on display
+// (the estate agent's class switch and display write theirs; the trade
+// union, which has no class switch, keeps its design captions).
+TEST_P(Sindicato, LegendasDosCampos) {
+    struct Caso {
+        QStringList legendas;
+        QString cnpjIncluir, ieIncluir, cnpjMostrar, ieMostrar;
+    };
+    const Caso casos[] = {
+        {{u"NOME FANTASIA - 40 caracteres"_s, u"ETIQUETA 10 caracteres"_s}, "CNPJ", "IE", "CNPJ", "IE"},
+        {{u"NOME FANTASIA - 40 caracteres"_s, u"ETIQUETA 10 caracteres"_s, u"CONTATO PRINCIPAL :"_s},
+         "CNPJ:", "I.E:", "CNPJ:", "I.ESTADUAL:"},
+    };
+    auto mostrada = [](TelaJuridica &t, const QString &texto) {
+        for (QLabel *l : t.findChildren<QLabel *>())
+            if (l->text() == texto && !l->isHidden()) return true;
+        return false;
+    };
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        const Caso &c = casos[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        for (const QString &l : c.legendas) EXPECT_TRUE(mostrada(t, l)) << l.toStdString();
+        const qint64 crs = incluirEmpresa(m, t, QStringLiteral("NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjIncluir);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieIncluir);
+        t.BTCancel->click();
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("NORTE"));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), c.cnpjMostrar);
+        EXPECT_EQ(t.LBLMRGIE->text(), c.ieMostrar);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// A new record shows the session's date as its entry, change and last
+// contact dates, the last contact among the dates of the information page.
+TEST_P(Sindicato, DatasDaInclusao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_FALSE(t.LBLDTULTIMOCONTATO->isHidden());
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtAtualizacao->text(), DATA_SISTEMA);
+        m.fechar();
+    }
+}
+
+// The search grid shows each cell as stored: a phone saved blank keeps the
+// blank mask the box saved with it; a row without city or species shows
+// those cells empty.
+TEST_P(Sindicato, GradeMostraOGuardado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, TELEFONE, SIT_REG) VALUES "
+                           "(1, ?, 'SEM FONE', 'SEMFONE', '____-____', 'E')")
+                .arg(p.tabela),
+            {p.idtRS});
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEMFONE"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "SEM FONE");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString());
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "____-____");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), QString());
+        m.fechar();
+    }
+}
+
+// A row another program wrote in full, shown under the maintenance and
+// saved with its name changed: the update writes only its own columns, so
+// whatever it never writes (stamps, status, kind and type, head office,
+// the other class's documents of a company-only member) stays as stored.
+TEST_P(Sindicato, AlteracaoSoEscreveAsSuasColunas) {
+    const QStringList nuncaEscritas{u"CMZ"_s,    u"IDcRS"_s, u"IDtRS"_s,  u"NOME_FILIAL"_s, u"COND"_s, u"cATUA"_s,
+                                    u"cATCOM"_s, u"DT_UCTO"_s, u"DT_NIVER"_s, u"SPS"_s,     u"CUS"_s,  u"DT_EM"_s,
+                                    u"HR_EM"_s,  u"DT_ATUA"_s, u"SIT_REG"_s};
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const QVariant especie = valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie),
+                                       {QString::fromUtf8(m.especieEmpresa)});
+        sql(QStringLiteral("INSERT INTO %1 (CMZ, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, ETIQUETA, IDcep, "
+                           "NUMERO, COMPLEMENTO, CCE, COND, CLASSE, CNPJ, CPF, IE, RG, indIEDest, TELEFONE, FAX, EMAIL, SITE, "
+                           "cATUA, cATCOM, DT_UCTO, DT_NIVER, SPS, CUS, DT_EM, HR_EM, DT_ATUA, SIT_REG) VALUES (77, 1, ?, ?, "
+                           "'OUTRO PROGRAMA', 'PROGRAMA', 'FILIAL X', 'ETQ', 9001, '10', NULL, 1, 5, 'J', ?, "
+                           "'111.444.777-35', 'ISENTO', '998877', 2, '3333-1111', '3333-2222', 'A@B.COM', 'WWW.A.COM', 3, "
+                           "4, '2020-01-02', '2019-03-04', 856, 42, '2018-05-06', '07:08:09', '2021-10-11', 'E')")
+                .arg(p.tabela),
+            {p.idtRS, especie, CNPJ_A});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        auto linha = [&] {
+            QMap<QString, QString> l;
+            QSqlQuery q = sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+            if (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    l.insert(q.record().fieldName(i).toUpper(), q.value(i).isNull() ? u"<null>"_s : q.value(i).toString());
+            return l;
+        };
+        const QMap<QString, QString> antes = linha();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("PROGRAMA"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("OUTRO PROGRAMA II"));
+        if (t.CMBINDICADORIE->isVisibleTo(&t) && t.CMBINDICADORIE->currentText().isEmpty())
+            escolher(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const QMap<QString, QString> depois = linha();
+        EXPECT_EQ(depois.value(u"RAZAO_SOCIAL"_s), "OUTRO PROGRAMA II");
+        QStringList mantidas = nuncaEscritas;
+        // A company-only member has no box for a person's documents.
+        if (!m.pessoaOuEmpresa) mantidas << u"CPF"_s << u"RG"_s << u"INDIEDEST"_s;
+        for (const QString &c : mantidas)
+            EXPECT_EQ(c + u'=' + depois.value(c.toUpper()), c + u'=' + antes.value(c.toUpper()));
+        m.fechar();
+    }
+}
+
+// Every routine of the two screens records, when it fails, its own location
+// code ("S" and the form number, then the routine's three digits) and the
+// name its error reports have always carried.
+TEST_P(Sindicato, FalhaRegistraOLocalEONomeDaRotina) {
+    struct Rotina {
+        const char *rotina;
+        int numero;
+        const char *nome;
+    };
+    const Rotina comuns[] = {
+        {"Form_Load", 0, "Form_Load"},
+        {"IDENTIFICAR_FORMULARIO", 1, "IDENTIFICAR_FORMULARIO"},
+        {"BTPESQUISAR_Click", 2, "BTPESQUISAR_Click"},
+        {"MOSTRAR_OBJETOS", 6, "MOSTRAR_OBJETOS"},
+        {"INICIAR_TELA", 8, "INICIAR_TELA"},
+        {"CARREGAR_COMBO", 9, "CARREGAR_COMBO"},
+        {"LIMPAR_CAMPOS", 10, "LIMPAR_CAMPOS"},
+        {"BTAJUDA_Click", 11, "BTAJUDA_Click"},
+        {"BTCancel_Click", 12, "BTCancel_Click"},
+        {"BTCEP_Click", 13, "BTCEP_Click"},
+        {"BtAlterar_Click", 14, "BtAlterar_Click"},
+        {"BTCONTATO_Click", 16, "BTCONTATO_Click "},
+        {"btexcluir_Click", 17, "BtExcluir_Click"},
+        {"BTSAIR_Click", 19, "BTSAIR_Click"},
+        {"CONSISTE", 20, "CONSISTE"},
+        {"BTSALVAR_Click", 21, "BTSALVAR_Click"},
+        {"CARREGAR_DADOS", 22, "CARREGAR_DADOS"},
+        {"CMBCOMPLEMENTO_Click", 23, "CMBCOMPLEMENTO_Click"},
+        {"CmbOpcao_Click", 24, "CmbOpcao_Click"},
+        {"CMBSEL_Click", 25, "CMBSEL_Click"},
+        {"CMBCADASTRO_Click", 26, "CMBCADASTRO_Click"},
+        {"MOSTRAR_DADOS", 28, "MOSTRAR_DADOS"},
+        {"GRIDDADOS_Click", 32, "GRIDDADOS_Click"},
+        {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"},
+        {"MSKCEP_KeyPress", 35, "MSKCEP_KeyPress"},
+        {"MOSTRAR_CEP", 36, "MOSTRAR_CEP"},
+        {"MSKFAX_LostFocus", 39, "MSKFAX_LostFocus"},
+        {"MSKTELEFONE_LostFocus", 41, "MSKTELEFONE_LostFocus"},
+        {"LBLMNOMEPRODUTO_Click", 42, "LBLMNOMEPRODUTO_Click"},
+        {"OPTFIM_Click", 43, "OPTFIM_Click"},
+        {"OPTQQPARTE_Click", 44, "OPTQQPARTE_Click"},
+        {"OPTCOMECA_Click", 45, "OPTCOMECA_Click"},
+        {"LBLLIMPARPESQUISA_Click", 46, "LBLLIMPARPESQUISA_Click"},
+        {"OPTIE_Click", 47, "OPTIE_Click"},
+        {"OPTISENTO_Click", 48, "OPTISENTO_Click"},
+        {"TXTEMAIL_LostFocus", 52, "TXTEMAIL_LostFocus"},
+        {"MSKCNPJ_LostFocus", 57, "MSKCNPJ_LostFocus"},
+        {"AJUSTAR_GRIDCONTATO", 58, "AJUSTAR_GRIDCONTATO"},
+        {"CARREGAR_GRIDCONTATO", 59, "CARREGA_GRIDCONTATO"},
+        {"MOSTRAR_BOTOES", 60, "MOSTRAR_BOTOES"},
+        {"TXTPESQUISA_Change", 63, "TXTPESQUISA_Change"},
+        {"TXTPESQUISA_KeyPress", 64, "TXTPESQUISA_KeyPress"},
+        {"AJUSTAR_GRIDSELRAZAO", 65, "AJUSTAR_GRIDDADOS"},
+        {"CARREGAR_GRIDSELRAZAO", 66, "CARREGAR_GRIDDADOS"},
+        {"AJUSTAR_GRIDFONE", 68, "AJUSTAR_GRIDFONE"},
+        {"CARREGAR_GRIDFONE", 69, "CARREGAR_GRIDFONE"},
+        {"AJUSTAR_GRIDCOM", 70, "AJUSTAR_GRIDCOM"},
+        {"CARREGAR_GRIDCOM", 71, "CARREGAR_GRIDCOM"},
+        {"BTCOMUNICAÇÃO_Click", 72, "BTCOMUNICAÇÃO_Click"},
+        {"BTTELEFONE_Click", 73, "BTTELEFONE_Click"},
+        {"CMBPESQUISA_Click", 74, "CMBPESQUISA_Click"},
+        {"CMBSELPESQUISA_Click", 75, "CMBSELPESQUISA_Click"},
+        {"MSKCEP_PESQUISA_KeyPress", 80, "MSKCEP_PESQUISA_KeyPress"},
+        {"CMBESPECIE_Click", 81, "CMBESPECIE_Click "},
+    };
+    const struct {
+        const char *classe, *prefixo, *gravar;
+        std::vector<Rotina> proprias;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_SINDICATO", "S519", "GRAVAR_SIS_RS_SINDICATO", {}},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "S506", "GRAVAR_SIS_RS_AGIMOBILIARIO",
+         {{"CmbClasse_Click", 82, "CmbClasse_Click"}, {"CMBINDICADORIE_Click", 84, "CMBINDICADORIE_Click"}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const Membro &m = membros().at(&c == casos ? 0 : 1);
+        TelaEntidade &t = m.abrir();
+        std::vector<Rotina> rotinas(std::begin(comuns), std::end(comuns));
+        rotinas.insert(rotinas.end(), c.proprias.begin(), c.proprias.end());
+        for (const Rotina &r : rotinas) {
+            SCOPED_TRACE(r.rotina);
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.prefixo) + QString::number(r.numero).rightJustified(3, u'0'));
+            EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+        }
+        // The writer records the name of the table it writes.
+        EXPECT_EQ(t.perfil().localErro(t.perfil().numero(QStringLiteral("GRAVAR"))), QString::fromLatin1(c.prefixo) + u"076"_s);
+        EXPECT_EQ(t.perfil().nomeRecordado(QStringLiteral("GRAVAR")), QString::fromLatin1(c.gravar));
+        m.fechar();
+    }
+}
+
+// Enter in the boxes that have no key rule of their own leaves the focus in
+// them, on the page they are on; every key reaches them (a masked box takes
+// what its mask allows).
+TEST_P(Sindicato, EnterNasCaixasSemRegraPropria) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        t.OPTIE->click();
+        auto conferir = [&](const QList<QLineEdit *> &caixas) {
+            for (QLineEdit *w : caixas) {
+                SCOPED_TRACE(w->objectName().toStdString());
+                for (QWidget *p = w; p && p != &t; p = p->parentWidget())
+                    if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+                const int aba = t.TABGERAL->Tab();
+                ASSERT_TRUE(w->isEnabled());
+                w->setFocus();
+                QTest::keyClick(w, Qt::Key_Return);
+                EXPECT_EQ(t.focusWidget(), w);
+                EXPECT_EQ(t.TABGERAL->Tab(), aba);
+            }
+        };
+        conferir({t.TXTIE, t.TXTETIQUETA, t.TXTSITE});
+        // A person's documents (the estate agent).
+        if (m.pessoaOuEmpresa) {
+            especie(t, QStringLiteral("CORRETOR DE IMOVEIS"));
+            ASSERT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+            conferir({t.MSKCPF, t.TXTRG});
+        }
+        // The RG takes every key, upper-cased by the screen.
+        if (m.pessoaOuEmpresa) {
+            t.TXTRG->clear();
+            t.TXTRG->setFocus();
+            QTest::keyClicks(t.TXTRG, QStringLiteral("mg-1,2.3"));
+            EXPECT_EQ(t.TXTRG->text(), "MG-1,2.3");
+        }
+        m.fechar();
     }
 }
 
