@@ -602,6 +602,58 @@ TEST_P(Consultas, AMissingYearOfAPartOfTheYearPutsTheFocusInTheYearBox) {
     }
 }
 
+// The postal-code, fiscal, finance, commercial-area and integrated-management
+// queries give their help button no action: a click in any mode opens
+// nothing and changes nothing.
+TEST_P(Consultas, TheHelpButtonOfTheQueriesWithoutHelpDoesNothing) {
+    for (const Membro *m : {&membros[3], &membros[4], &membros[5], &membros[6], &membros[7]}) {
+        SCOPED_TRACE(m->nomeTela);
+        const bool cep = &m->perfil() == &perfilConsultaCep();
+        TelaRelatorio &t = cep ? abrir(*m) : relatorio(*m, u"46"_s);
+        for (int vez = 0; vez < 2; ++vez) {
+            const QString modo = t.LBLPROCESSO;
+            TELA_ORIGEM.clear();
+            dlg->limpar();
+            t.BTAJUDA->click();
+            EXPECT_TRUE(TELA_ORIGEM.isEmpty());
+            EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m->nomeTela));
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            EXPECT_EQ(t.LBLPROCESSO, modo);
+            EXPECT_TRUE(t.BTAJUDA->isVisible());
+            if (cep) break;
+            t.BTCANCELAR_Click();
+        }
+    }
+}
+
+// The codes of the key handlers and the timer step that these queries
+// carry: the member's prefix and the routine's three digits, each under
+// its own name; the commercial-area and integrated-management queries
+// number no help routine.
+TEST_P(Consultas, TheKeyHandlersOfTheQueriesCarryTheirOwnCodes) {
+    const struct {
+        const char *rotina, *numero;
+    } casos[] = {
+        {"CMBDATA_KeyPress", "103"}, {"MSKDATAINICIO_KeyPress", "004"}, {"CMBORDENAR_KeyPress", "105"},
+        {"CMBOPCAO_KeyPress", "106"}, {"CMBDATA_Click", "104"},
+    };
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+        const PerfilRelatorio &p = m->perfil();
+        SCOPED_TRACE(m->nomeTela);
+        for (const auto &c : casos) {
+            const QString r = QString::fromLatin1(c.rotina);
+            EXPECT_TRUE(p.conhece(r)) << c.rotina;
+            EXPECT_EQ(p.local(r), QString::fromLatin1(m->prefixo) + QString::fromLatin1(c.numero)) << c.rotina;
+            EXPECT_EQ(p.nomeRecordado(r), r);
+        }
+        const bool fiscal = &p == &perfilConsultaFiscal() || &p == &perfilConsultaFin();
+        EXPECT_EQ(p.conhece(u"Timer1_Timer"_s), fiscal);
+        if (fiscal) EXPECT_EQ(p.local(u"Timer1_Timer"_s), QString::fromLatin1(m->prefixo) + u"048"_s);
+        EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), fiscal);
+        if (fiscal) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), QString::fromLatin1(m->prefixo) + u"011"_s);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace
