@@ -654,6 +654,29 @@ TEST_P(Consultas, TheKeyHandlersOfTheQueriesCarryTheirOwnCodes) {
     }
 }
 
+// After a passed search the button stays away until a period kind or an
+// ordering is picked: a click on either view brings it back on no query
+// that only checks, whatever the process.
+TEST_P(Consultas, AViewClickAfterAPassedSearchDoesNotOfferTheSearchAgain) {
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+        SCOPED_TRACE(m->nomeTela);
+        TelaRelatorio &t = relatorio(*m, u"45"_s);
+        ASSERT_TRUE(t.BTPESQUISAR->isVisible());
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        ASSERT_TRUE(dlg->textos().isEmpty());
+        ASSERT_FALSE(t.BTPESQUISAR->isVisible());
+        for (QRadioButton *o : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            QTest::mouseClick(o, Qt::LeftButton);
+            EXPECT_TRUE(o->isChecked());
+            EXPECT_FALSE(t.BTPESQUISAR->isVisible()) << o->objectName().toStdString();
+        }
+        t.CMBORDENAR->addItem(u"TEMPO"_s);
+        escolher(t.CMBORDENAR, u"TEMPO"_s);
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace

@@ -415,18 +415,20 @@ void TelaRelatorio::ligarEventos() {
     connect(CMBFILTRO, &QComboBox::activated, this, [this](int) { CMBFILTRO_Click(); });
     connect(CMBDATA, &QComboBox::activated, this, [this](int) { CMBDATA_Click(); });
     connect(CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
-    // Another view asks for a new search before printing or exporting.
+    // Another view asks for a new search before printing or exporting; a
+    // member that only checks has nothing loaded to protect, so its search
+    // comes back only as its own steps bring it.
     connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
         m_visaoDoUsuario = true;
         OPTANALITICO_Click();
         m_visaoDoUsuario = false;
-        ATUALIZAR_PESQUISA();
+        if (!m_p.validaApenas) ATUALIZAR_PESQUISA();
     });
     connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
         m_visaoDoUsuario = true;
         OPTSINTETICO_Click();
         m_visaoDoUsuario = false;
-        ATUALIZAR_PESQUISA();
+        if (!m_p.validaApenas) ATUALIZAR_PESQUISA();
     });
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
     if (CMBSTATUS) connect(CMBSTATUS, &QComboBox::activated, this, [this](int) { CMBSTATUS_Click(); });
