@@ -677,6 +677,20 @@ TEST_P(Consultas, AViewClickAfterAPassedSearchDoesNotOfferTheSearchAgain) {
     }
 }
 
+// The report-options frame of every query: the variant list carries no
+// caption of its own, the grid kind and the ordering carry theirs.
+TEST_P(Consultas, TheVariantListOfTheReportOptionsHasNoCaption) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nomeTela);
+        TelaRelatorio &t = abrir(m);
+        QStringList textos;
+        for (QLabel *l : t.FRARELATORIO->findChildren<QLabel *>())
+            if (!l->text().isEmpty()) textos << l->text();
+        textos.sort();
+        EXPECT_EQ(textos, (QStringList{u"Grid"_s, u"ORDENAR POR"_s}));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace
