@@ -13,6 +13,7 @@ PerfilRelatorio perfilConsultaCmerDe(const IdentidadeConsulta &id) {
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
     p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
     p.ajuda = false;
+    p.parteAnoAteEscolha = true;
     return p;
 }
 

@@ -17,6 +17,7 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("Timer1_Timer"), 48}});
     p.ajuda = false;
+    p.parteAnoAteEscolha = true;
     // The grouping key of the synthetic view is kept, as the screen has one.
     p.chaveAgrupamento = true;
     // The analytic view takes the grouping page off the tab strip; the

@@ -691,6 +691,36 @@ TEST_P(Consultas, TheVariantListOfTheReportOptionsHasNoCaption) {
     }
 }
 
+// The part-of-the-year and year lists of the period frame stand empty in
+// the report mode until the first choice of a date basis or a period kind
+// takes them away; nothing brings them back while the screen is open.
+TEST_P(Consultas, ThePartOfTheYearListsShowUntilTheFirstPeriodChoice) {
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+        SCOPED_TRACE(m->nomeTela);
+        TelaRelatorio &t = relatorio(*m, u"47"_s);
+        ASSERT_TRUE(t.FRADATAS->isVisible());
+        for (QComboBox *c : {t.CMBPB, t.CMBANO}) {
+            EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+            EXPECT_EQ(c->count(), 0);
+        }
+        EXPECT_FALSE(t.MSKDATA->isVisible());
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_FALSE(t.CMBANO->isVisible());
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_FALSE(t.CMBANO->isVisible());
+    }
+    // The process that lists its date bases at once: taken away on entering.
+    pendenciasNoFormulario(membros[4].cfs);
+    TelaRelatorio &t = abrir(membros[4]);
+    escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_FALSE(t.CMBPB->isVisible());
+    EXPECT_FALSE(t.CMBANO->isVisible());
+}
+
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace
