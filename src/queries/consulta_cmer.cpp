@@ -4,10 +4,23 @@
 
 namespace korv {
 
+PerfilRelatorio perfilConsultaCmerDe(const IdentidadeConsulta &id) {
+    PerfilRelatorio p = perfilConsulta(id);
+    // The key handlers of the period-kind, start-date, ordering and report
+    // boxes keep codes of their own; the help button has no action attached
+    // and so no code.
+    p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},
+                      {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
+    p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
+    p.ajuda = false;
+    p.parteAnoAteEscolha = true;
+    return p;
+}
+
 const PerfilRelatorio &perfilConsultaCmer() {
-    static const PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_CMER", "CONSULTA DO CADASTRO RAZÃO",
-                                                     "CONSULTA DO CADASTRO CMER", "CSTA CADCMER", 741, "S719",
-                                                     "CCMER-CONSULTA DO CADASTRO CMER"});
+    static const PerfilRelatorio p = perfilConsultaCmerDe({"SIS_FRMCSTA_CADASTRO_CMER", "CONSULTA DO CADASTRO RAZÃO",
+                                                           "CONSULTA DO CADASTRO CMER", "CSTA CADCMER", 741, "S719",
+                                                           "CCMER-CONSULTA DO CADASTRO CMER"});
     return p;
 }
 

@@ -5,6 +5,9 @@
 namespace korv {
 
 const PerfilRelatorio &perfilConsultaCmer();
+// The commercial-area query's profile under another identity.
+struct IdentidadeConsulta;
+PerfilRelatorio perfilConsultaCmerDe(const IdentidadeConsulta &id);
 
 class SIS_FRMCSTA_CADASTRO_CMER : public TelaRelatorio {
     Q_OBJECT

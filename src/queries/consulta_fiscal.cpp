@@ -10,6 +10,14 @@ namespace {
 // The one profile; only the identity differs between the two.
 PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     PerfilRelatorio p = perfilConsulta(id);
+    // The key handlers of the period-kind, start-date, ordering and report
+    // boxes and the timer step keep codes of their own; the help button has
+    // no action attached.
+    p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},
+                      {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("Timer1_Timer"), 48}});
+    p.ajuda = false;
+    p.parteAnoAteEscolha = true;
     // The grouping key of the synthetic view is kept, as the screen has one.
     p.chaveAgrupamento = true;
     // The analytic view takes the grouping page off the tab strip; the

@@ -25,7 +25,9 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
                   {QStringLiteral("FRARELATORIO"), QStringLiteral("OPÇOES RELATORIO")},
                   {QStringLiteral("OPTANALITICO"), QStringLiteral("RELATORIO ANALITICO")},
                   {QStringLiteral("OPTSINTETICO"), QStringLiteral("RELATORIO SINTETICO")},
-                  {QStringLiteral("LBLMORDENAR"), QStringLiteral("ORDENAR POR")}};
+                  {QStringLiteral("LBLMORDENAR"), QStringLiteral("ORDENAR POR")},
+                  // The variant list stands without a caption of its own.
+                  {QStringLiteral("LBLMRELATORIO"), QString()}};
     // Tabs, the search at once for reports 45 and 37, the view lists and
     // checks of the pending-items process, as on the template.
     telaPendencias(p);

@@ -606,6 +606,125 @@ TEST_P(Consultas, AMissingYearOfAPartOfTheYearPutsTheFocusInTheYearBox) {
     }
 }
 
+// The postal-code, fiscal, finance, commercial-area and integrated-management
+// queries give their help button no action: a click in any mode opens
+// nothing and changes nothing.
+TEST_P(Consultas, TheHelpButtonOfTheQueriesWithoutHelpDoesNothing) {
+    for (const Membro *m : {&membros[3], &membros[4], &membros[5], &membros[6], &membros[7]}) {
+        SCOPED_TRACE(m->nomeTela);
+        const bool cep = &m->perfil() == &perfilConsultaCep();
+        TelaRelatorio &t = cep ? abrir(*m) : relatorio(*m, u"46"_s);
+        for (int vez = 0; vez < 2; ++vez) {
+            const QString modo = t.LBLPROCESSO;
+            TELA_ORIGEM.clear();
+            dlg->limpar();
+            t.BTAJUDA->click();
+            EXPECT_TRUE(TELA_ORIGEM.isEmpty());
+            EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m->nomeTela));
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            EXPECT_EQ(t.LBLPROCESSO, modo);
+            EXPECT_TRUE(t.BTAJUDA->isVisible());
+            if (cep) break;
+            t.BTCANCELAR_Click();
+        }
+    }
+}
+
+// The codes of the key handlers and the timer step that these queries
+// carry: the member's prefix and the routine's three digits, each under
+// its own name; the commercial-area and integrated-management queries
+// number no help routine.
+TEST_P(Consultas, TheKeyHandlersOfTheQueriesCarryTheirOwnCodes) {
+    const struct {
+        const char *rotina, *numero;
+    } casos[] = {
+        {"CMBDATA_KeyPress", "103"}, {"MSKDATAINICIO_KeyPress", "004"}, {"CMBORDENAR_KeyPress", "105"},
+        {"CMBOPCAO_KeyPress", "106"}, {"CMBDATA_Click", "104"},
+    };
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+        const PerfilRelatorio &p = m->perfil();
+        SCOPED_TRACE(m->nomeTela);
+        for (const auto &c : casos) {
+            const QString r = QString::fromLatin1(c.rotina);
+            EXPECT_TRUE(p.conhece(r)) << c.rotina;
+            EXPECT_EQ(p.local(r), QString::fromLatin1(m->prefixo) + QString::fromLatin1(c.numero)) << c.rotina;
+            EXPECT_EQ(p.nomeRecordado(r), r);
+        }
+        const bool fiscal = &p == &perfilConsultaFiscal() || &p == &perfilConsultaFin();
+        EXPECT_EQ(p.conhece(u"Timer1_Timer"_s), fiscal);
+        if (fiscal) EXPECT_EQ(p.local(u"Timer1_Timer"_s), QString::fromLatin1(m->prefixo) + u"048"_s);
+        EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), fiscal);
+        if (fiscal) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), QString::fromLatin1(m->prefixo) + u"011"_s);
+    }
+}
+
+// After a passed search the button stays away until a period kind or an
+// ordering is picked: a click on either view brings it back on no query
+// that only checks, whatever the process.
+TEST_P(Consultas, AViewClickAfterAPassedSearchDoesNotOfferTheSearchAgain) {
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+        SCOPED_TRACE(m->nomeTela);
+        TelaRelatorio &t = relatorio(*m, u"45"_s);
+        ASSERT_TRUE(t.BTPESQUISAR->isVisible());
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        ASSERT_TRUE(dlg->textos().isEmpty());
+        ASSERT_FALSE(t.BTPESQUISAR->isVisible());
+        for (QRadioButton *o : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            QTest::mouseClick(o, Qt::LeftButton);
+            EXPECT_TRUE(o->isChecked());
+            EXPECT_FALSE(t.BTPESQUISAR->isVisible()) << o->objectName().toStdString();
+        }
+        t.CMBORDENAR->addItem(u"TEMPO"_s);
+        escolher(t.CMBORDENAR, u"TEMPO"_s);
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    }
+}
+
+// The report-options frame of every query: the variant list carries no
+// caption of its own, the grid kind and the ordering carry theirs.
+TEST_P(Consultas, TheVariantListOfTheReportOptionsHasNoCaption) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nomeTela);
+        TelaRelatorio &t = abrir(m);
+        QStringList textos;
+        for (QLabel *l : t.FRARELATORIO->findChildren<QLabel *>())
+            if (!l->text().isEmpty()) textos << l->text();
+        textos.sort();
+        EXPECT_EQ(textos, (QStringList{u"Grid"_s, u"ORDENAR POR"_s}));
+    }
+}
+
+// The part-of-the-year and year lists of the period frame stand empty in
+// the report mode until the first choice of a date basis or a period kind
+// takes them away; nothing brings them back while the screen is open.
+TEST_P(Consultas, ThePartOfTheYearListsShowUntilTheFirstPeriodChoice) {
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+        SCOPED_TRACE(m->nomeTela);
+        TelaRelatorio &t = relatorio(*m, u"47"_s);
+        ASSERT_TRUE(t.FRADATAS->isVisible());
+        for (QComboBox *c : {t.CMBPB, t.CMBANO}) {
+            EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+            EXPECT_EQ(c->count(), 0);
+        }
+        EXPECT_FALSE(t.MSKDATA->isVisible());
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_FALSE(t.CMBANO->isVisible());
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_FALSE(t.CMBANO->isVisible());
+    }
+    // The process that lists its date bases at once: taken away on entering.
+    pendenciasNoFormulario(membros[4].cfs);
+    TelaRelatorio &t = abrir(membros[4]);
+    escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_FALSE(t.CMBPB->isVisible());
+    EXPECT_FALSE(t.CMBANO->isVisible());
+}
+
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace

@@ -281,6 +281,10 @@ struct PerfilRelatorio {
     // the first of them on view takes the focus when the screen opens
     // (empty: the order in which the controls are made).
     QStringList ordemFoco;
+    // The part-of-the-year and year lists (CMBPB, CMBANO) stand empty in the
+    // period frame until the first choice of a date basis or a period kind
+    // hides them (else hidden from the start).
+    bool parteAnoAteEscolha = false;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

@@ -312,6 +312,10 @@ void TelaRelatorio::montarQuadroDatas() {
                        static_cast<QWidget *>(LBLINICIO), static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(CMBPB),
                        static_cast<QWidget *>(CMBANO)})
         esconderComEspaco(w);
+    if (m_p.parteAnoAteEscolha) {
+        CMBPB->show();
+        CMBANO->show();
+    }
 }
 
 // The region beside the period frame.
@@ -424,18 +428,20 @@ void TelaRelatorio::ligarEventos() {
     connect(CMBFILTRO, &QComboBox::activated, this, [this](int) { CMBFILTRO_Click(); });
     connect(CMBDATA, &QComboBox::activated, this, [this](int) { CMBDATA_Click(); });
     connect(CMBORDENAR, &QComboBox::activated, this, [this](int) { CMBORDENAR_Click(); });
-    // Another view asks for a new search before printing or exporting.
+    // Another view asks for a new search before printing or exporting; a
+    // member that only checks has nothing loaded to protect, so its search
+    // comes back only as its own steps bring it.
     connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
         m_visaoDoUsuario = true;
         OPTANALITICO_Click();
         m_visaoDoUsuario = false;
-        if (m_p.visaoPedePesquisa) ATUALIZAR_PESQUISA();
+        if (m_p.visaoPedePesquisa && !m_p.validaApenas) ATUALIZAR_PESQUISA();
     });
     connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
         m_visaoDoUsuario = true;
         OPTSINTETICO_Click();
         m_visaoDoUsuario = false;
-        if (m_p.visaoPedePesquisa) ATUALIZAR_PESQUISA();
+        if (m_p.visaoPedePesquisa && !m_p.validaApenas) ATUALIZAR_PESQUISA();
     });
     if (CMBSTATUS) connect(CMBSTATUS, &QComboBox::activated, this, [this](int) { CMBSTATUS_Click(); });
     if (m_p.seletorAtivo) {
