@@ -32,6 +32,8 @@ PerfilRelatorio criarPerfil() {
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.ajuda = false;
     p.seletorAtivo = false;
+    // A change of view leaves the search button as it was.
+    p.visaoPedePesquisa = false;
     // No handler on the operation combo: the screen never leaves "INICIAR",
     // so no report of the catalogue is offered.
     p.tratarOperacao = false;

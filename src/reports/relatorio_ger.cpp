@@ -29,6 +29,8 @@ PerfilRelatorio criarPerfil() {
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.ajuda = false;
+    // A change of view leaves the search button as it was.
+    p.visaoPedePesquisa = false;
     p.chaveSetor = true;
     p.comboStatus = true;
     p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);

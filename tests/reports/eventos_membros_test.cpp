@@ -93,6 +93,7 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
 }
 
 // A view chosen by the user: the screens that only check their choices
+// (the management screen among them)
 // leave the search button as it was; the screen that loads its result asks
 // for a new search, as the other view's result is not the one on view.
 TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSaysSo) {
@@ -103,6 +104,7 @@ TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSays
         {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_FIN>("SIS_FRMRELATORIO_CADASTRO_FIN"), true},
     };
     for (const auto &c : casos) {
