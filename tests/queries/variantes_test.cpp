@@ -274,13 +274,16 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
             const bool traco = QString::fromUtf8(c.membro).startsWith(u"consulta f"_s);
             EXPECT_EQ(texto.contains(u"NOTA FISCAL .:123-"_s), l.linhaNota && traco);
             int pagina38 = 0, pagina39 = 0;
+            QString item1;
             for (const auto &i : impressora->itens) {
+                if (i.coluna() == 1 && i.texto.trimmed() == u"1"_s) item1 = i.texto;
                 if (i.texto == "000038") pagina38 = i.pagina;
                 if (i.texto == "000039") pagina39 = i.pagina;
                 if (i.texto.startsWith(u"PRODUTO DE NOME"_s)) EXPECT_EQ(i.texto.size(), l.nomeCortado);
             }
             EXPECT_EQ(pagina38, 1) << "the first page takes 38 rows";
             EXPECT_EQ(pagina39, 2);
+            EXPECT_EQ(item1, u" 1 "_s) << "the item number prints as a number: a blank for its sign, one after it";
         }
     }
 }

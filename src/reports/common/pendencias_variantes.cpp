@@ -606,7 +606,8 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
             QString v;
             switch (c.valor) {
             case ColunaListagem::Valor::Item:
-                v = QString::number(item);
+                // Printed as a number: a blank in place of its sign and one after it.
+                v = QLatin1Char(' ') + QString::number(item) + QLatin1Char(' ');
                 break;
             case ColunaListagem::Valor::Numero6: {
                 bool ok = false;
