@@ -29,6 +29,8 @@ PerfilRelatorio criarPerfil() {
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.ajuda = false;
+    // A change of view leaves the search button as it was.
+    p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMERCIO");
