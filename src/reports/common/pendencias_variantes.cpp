@@ -606,8 +606,10 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
             QString v;
             switch (c.valor) {
             case ColunaListagem::Valor::Item:
-                // Printed as a number: a blank in place of its sign and one after it.
-                v = QLatin1Char(' ') + QString::number(item) + QLatin1Char(' ');
+                // Printed as a number, a blank in place of its sign; no blank
+                // after it, which would push a four-digit item's next column
+                // (six columns on) onto the following line.
+                v = QLatin1Char(' ') + QString::number(item);
                 break;
             case ColunaListagem::Valor::Numero6: {
                 bool ok = false;
