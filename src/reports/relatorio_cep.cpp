@@ -25,6 +25,15 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("CMBDATA_KeyPress"), 103},     {QStringLiteral("CMBORDENAR_KeyPress"), 105},
                       {QStringLiteral("CMBOPCAO_KeyPress"), 106}});
     p.nomesRecordados.insert(QStringLiteral("BtSair_Click"), QStringLiteral("BTSAIR_Click"));
+    // The load's handler stores neither a code nor a name; the help button
+    // has no action; the entity picker's frame and labels stand, but the
+    // screen has none of its routines.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
+    p.ajuda = false;
+    p.seletorAtivo = false;
+    // A change of view leaves the search button as it was.
+    p.visaoPedePesquisa = false;
     // No handler on the operation combo: the screen never leaves "INICIAR",
     // so no report of the catalogue is offered.
     p.tratarOperacao = false;

@@ -22,6 +22,13 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.chaveSetor = true;
+    // The load's handler stores neither a code nor a name; the help button
+    // has no action.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
+    p.ajuda = false;
+    // A change of view leaves the search button as it was.
+    p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CONTABIL");

@@ -274,15 +274,44 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
             const bool traco = QString::fromUtf8(c.membro).startsWith(u"consulta f"_s);
             EXPECT_EQ(texto.contains(u"NOTA FISCAL .:123-"_s), l.linhaNota && traco);
             int pagina38 = 0, pagina39 = 0;
+            QString item1;
             for (const auto &i : impressora->itens) {
+                if (i.coluna() == 1 && i.texto.trimmed() == u"1"_s) item1 = i.texto;
                 if (i.texto == "000038") pagina38 = i.pagina;
                 if (i.texto == "000039") pagina39 = i.pagina;
                 if (i.texto.startsWith(u"PRODUTO DE NOME"_s)) EXPECT_EQ(i.texto.size(), l.nomeCortado);
             }
             EXPECT_EQ(pagina38, 1) << "the first page takes 38 rows";
             EXPECT_EQ(pagina39, 2);
+            EXPECT_EQ(item1, u" 1"_s) << "the item number prints as a number, a blank for its sign";
         }
     }
+}
+
+// A four-digit item number keeps its row on one line: the order number six
+// columns on follows it on the same line.
+TEST_P(Variantes, AFourDigitItemKeepsItsRowOnOneLine) {
+    FlexGrid grade;
+    grade.definirColunas(colunasPendencias());
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 1000; ++i) {
+        QVector<QString> l(28);
+        l[1] = QString::number(i);
+        linhas << l;
+    }
+    grade.setLinhas(linhas);
+    const Caso &c = casos[0];
+    PedidoVariante p = pedido();
+    p.grade = &grade;
+    rodar(c, "RELATORIO_PDCIAFISCALSAIDA_RSNF", p);
+    const ImpressoraGravadora::Item *item = nullptr, *os = nullptr;
+    for (const auto &i : impressora->itens) {
+        if (i.texto.trimmed() == u"1000"_s && i.coluna() == 1) item = &i;
+        if (i.texto == u"001000"_s) os = &i;
+    }
+    ASSERT_TRUE(item && os);
+    EXPECT_EQ(item->pagina, os->pagina);
+    EXPECT_EQ(item->linha(), os->linha());
 }
 
 // A statement that fails ends in the error report under the variant's code and name.

@@ -21,6 +21,7 @@ struct Caso {
 
 TEST(CodigosCopiasPendencias, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
     const Caso casos[] = {
+        {perfilRelatorioGer, "Form_Load", "", ""},
         {perfilRelatorioGer, "IDENTIFICAR_FORMULARIO", "S721001", "IDENTIFICAR_FORMULARIO"},
         {perfilRelatorioGer, "INICIAR_TELA", "S721002", "INICIAR_TELA"},
         {perfilRelatorioGer, "LIMPAR_CAMPOS", "S721003", "LIMPAR_CAMPOS"},
@@ -54,6 +55,7 @@ TEST(CodigosCopiasPendencias, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
         {perfilRelatorioGer, "OPTSINTETICO_Click", "S721148", "OPTSINTETICO_Click"},
         {perfilRelatorioGer, "ATUALIZAR_PESQUISA", "S721152", "ATUALIZAR_PESQUISA"},
         {perfilRelatorioGer, "CMBSTATUS_Click", "S721178", "CMBSTATUS_Click"},
+        {perfilRelatorioCep, "Form_Load", "", ""},
         {perfilRelatorioCep, "IDENTIFICAR_FORMULARIO", "S710001", "IDENTIFICAR_FORMULARIO"},
         {perfilRelatorioCep, "INICIAR_TELA", "S710002", "INICIAR_TELA"},
         {perfilRelatorioCep, "LIMPAR_CAMPOS", "S710003", "LIMPAR_CAMPOS"},

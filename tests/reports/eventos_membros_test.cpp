@@ -5,6 +5,9 @@
 // integrated-management and commercial-area screens.
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
 #include "reports/relatorio_fin.h"
 #include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_ger.h"
@@ -38,7 +41,9 @@ protected:
     void TearDown() override {
         for (const Membro &m : {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>(""), membro<SIS_FRMRELATORIO_CADASTRO_SGI>(""),
                                 membro<SIS_FRMRELATORIO_CADASTRO_CMER>(""), membro<SIS_FRMRELATORIO_CADASTRO_GER>(""),
-                                membro<SIS_FRMRELATORIO_CADASTRO_FIN>("")})
+                                membro<SIS_FRMRELATORIO_CADASTRO_FIN>(""),
+                                membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>(""), membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>(""),
+                                membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("")})
             m.fechar();
         RelatoriosTeste::TearDown();
     }
@@ -93,6 +98,7 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
 }
 
 // A view chosen by the user: the screens that only check their choices
+// (the management, commerce, purchasing and accounting screens among them)
 // leave the search button as it was; the screen that loads its result asks
 // for a new search, as the other view's result is not the one on view.
 TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSaysSo) {
@@ -103,6 +109,10 @@ TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSays
         {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"), false},
+        {membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_FIN>("SIS_FRMRELATORIO_CADASTRO_FIN"), true},
     };
     for (const auto &c : casos) {

@@ -276,7 +276,7 @@ TEST_P(Membros, TheHelpButtonOpensTheHubOrDoesNothing) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.classe);
         const QByteArray classe(m.classe);
-        const bool nada = classe == "SIS_FRMRELATORIO_CADASTRO_SGI" || classe == "SIS_FRMRELATORIO_CADASTRO_CMER";
+        const bool nada = classe != "SIS_FRMRELATORIO_CADASTRO_FISCAL";
         auto &t = abrir(m);
         TELA_ORIGEM.clear();
         dlg->limpar();

@@ -2,11 +2,13 @@
 // the screen keeps its start layout, while a member that handles the
 // operation moves on to the choice of a report.
 #include "platform/tabstrip.h"
+#include "ui/painel_pesquisa.h"
 #include "relatorios_fixture.h"
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_fin.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace korv;
 using namespace korv::teste;
@@ -57,6 +59,30 @@ TEST_P(RelatorioCep, AChosenOperationChangesNothingWhereTheProfileTurnsItsHandli
     // The start mode kept nothing to ask: no message, the operation stays chosen.
     EXPECT_EQ(cep.CMBSEL->currentText(), QString::fromUtf8(casos[0].operacao));
     EXPECT_EQ(cep.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+}
+
+// The postal-code screen carries the entity picker's frames, combos and
+// labels but none of its routines: a choice in the name list, a click on
+// "TIPO RS :" or on the chosen name changes nothing, and the kind box,
+// with no key handler, takes typed text; the management screen clears the
+// choice and refuses the keys.
+TEST_P(RelatorioCep, TheEntityPickerStandsButRunsNothing) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    auto &cep = tela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    cep.show();
+    dlg->limpar();
+    cep.LBLCRS = u"12"_s;
+    cep.CHKAGRP_RAZAO->setChecked(true);
+    cep.CMBRAZAOSOCIAL->addItem(QString());
+    escolher(cep.CMBRAZAOSOCIAL, QString());
+    EXPECT_TRUE(cep.CHKAGRP_RAZAO->isChecked());
+    emit cep.LBLTIPORS->clicado();
+    emit cep.LBLRAZAOSOCIAL->clicado();
+    EXPECT_EQ(cep.LBLCRS, u"12"_s);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    QTest::keyClicks(cep.CMBTIPORAZAO->lineEdit(), u"pf"_s);
+    EXPECT_EQ(cep.CMBTIPORAZAO->currentText(), u"PF"_s);
+    EXPECT_EQ(cep.LBLPROCESSO, u"INICIAR"_s);
 }
 
 KORV_NOS_DOIS_MOTORES(RelatorioCep);

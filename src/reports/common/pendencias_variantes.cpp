@@ -606,7 +606,10 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
             QString v;
             switch (c.valor) {
             case ColunaListagem::Valor::Item:
-                v = QString::number(item);
+                // Printed as a number, a blank in place of its sign; no blank
+                // after it, which would push a four-digit item's next column
+                // (six columns on) onto the following line.
+                v = QLatin1Char(' ') + QString::number(item);
                 break;
             case ColunaListagem::Valor::Numero6: {
                 bool ok = false;
