@@ -389,6 +389,28 @@ TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
     EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
 }
 
+// The operation, entity-type, job-title and contact-type boxes take their
+// value from their lists only: a typed letter picks nothing and runs nothing.
+TEST_P(Contatos, LetraDigitadaNasCaixasDeEscolhaNaoEscolheNada) {
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        QTest::keyClicks(t.CMBSEL, "I");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        operacao(t, "IRS98-CADASTRAR CONTATO");
+        ASSERT_FALSE(t.FRARAZAO->isHidden());
+        ASSERT_GT(t.CMBTIPORAZAO->count(), 0);
+        const QString tipo = t.CMBTIPORAZAO->currentText();
+        QTest::keyClicks(t.CMBTIPORAZAO, "C");
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText(), tipo);
+        EXPECT_EQ(t.CMBRAZAOSOCIAL->count(), 0);
+        QTest::keyClicks(t.CMBCARGO, "G");
+        QTest::keyClicks(t.CMBCONTATO, "C");
+        EXPECT_TRUE(t.LBLCODCARGO.isEmpty());
+        EXPECT_TRUE(t.LBLCODCONTATO.isEmpty());
+        t.BTSAIR_Click();
+    });
+    abrirContatosGeral();
+}
+
 // Every field of the record keeps the height its text needs in each mode
 // of the window as shown: the wrapped help line below the record took its
 // second line from the page above it, and the birth-date box shrank to a
