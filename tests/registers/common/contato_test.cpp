@@ -389,6 +389,31 @@ TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
     EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
 }
 
+// Leaving the e-mail box with a text the validation refuses, the empty
+// one included, tells the user and empties the box.
+TEST_P(Contatos, EmailRecusadoAoSairDaCaixaEApagado) {
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    struct Caso {
+        const char *texto;
+        bool aceito;
+    };
+    for (const Caso &c : {Caso{"", false}, Caso{"0000", false}, Caso{"a@b.c", false}, Caso{"ana@@x.com", false},
+                          Caso{"ana@x.com", true}}) {
+        SCOPED_TRACE(c.texto);
+        t.TXTEMAIL->setText(QString::fromLatin1(c.texto));
+        dlg->limpar();
+        t.TXTEMAIL_LostFocus();
+        if (c.aceito) {
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            EXPECT_EQ(t.TXTEMAIL->text(), QString::fromLatin1(c.texto));
+        } else {
+            EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO E VALIDO "_s});
+            EXPECT_TRUE(t.TXTEMAIL->text().isEmpty());
+        }
+    }
+}
+
 // The operation, entity-type, job-title and contact-type boxes take their
 // value from their lists only: a typed letter picks nothing and runs nothing.
 TEST_P(Contatos, LetraDigitadaNasCaixasDeEscolhaNaoEscolheNada) {
