@@ -412,6 +412,7 @@ TEST_P(Contatos, EmailRecusadoAoSairDaCaixaEApagado) {
             EXPECT_TRUE(t.TXTEMAIL->text().isEmpty());
         }
     }
+    t.BTSAIR_Click();
 }
 
 // The operation, entity-type, job-title and contact-type boxes take their
