@@ -7,6 +7,7 @@
 #include "registers/common/filial_seletor.h"
 #include "registers/common/subcadastro_filho.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,6 +388,46 @@ TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
     descarregarPendentes();
     EXPECT_FALSE(Global<SIS_FRMCADASTRO_CONTATO>::existe());
     EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
+}
+
+// The number boxes take digits only; Enter in the phone moves to the
+// cellphone box on show, Enter in a search number only offers the search.
+TEST_P(Contatos, CaixasDeNumeroSoDigitosEOEnterDeCada) {
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    t.OPT9->setChecked(true);
+    t.OPT9_Click();
+    for (MaskEdBox *b : {t.MSKTELEFONE, t.MSKCELULAR8, t.MSKCELULAR9}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setFocus();
+        b->setCursorPosition(0);
+        QTest::keyClicks(b, QStringLiteral("1a,2.3"));
+        EXPECT_EQ(b->ClipText(), "123");
+    }
+    t.MSKTELEFONE->setFocus();
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.MSKCELULAR9);
+    t.BTCANCELAR_Click();
+
+    t.LBLCRS = "501";
+    t.LBLIDtRS = "4";
+    operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+    t.CMBOPCST->setCurrentIndex(t.CMBOPCST->findText("CELULAR"));
+    t.CMBOPCST_Click();
+    for (MaskEdBox *b : {t.MSKTEL8, t.MSKTEL9}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setFocus();
+        b->setCursorPosition(0);
+        QTest::keyClicks(b, QStringLiteral("4x,5.6"));
+        EXPECT_EQ(b->ClipText(), "456");
+        t.BTPESQUISAR->hide();
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 1);  // no search
+    }
+    t.BTSAIR_Click();
 }
 
 // Leaving the e-mail box with a text the validation refuses, the empty
