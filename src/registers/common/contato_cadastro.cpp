@@ -135,7 +135,8 @@ void SIS_FRMCADASTRO_CONTATO::montarDono(QVBoxLayout *raiz) {
 
     FRARAZAO = nomear(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRARAZAO");
     auto *hr = new QHBoxLayout(FRARAZAO);
-    CMBTIPORAZAO = nomear(new QComboBox(FRARAZAO), "CMBTIPORAZAO");
+    // The entity type comes from its list only: a typed letter picks nothing.
+    CMBTIPORAZAO = kit::combo(FRARAZAO, "CMBTIPORAZAO", {.somenteEscolha = true});
     CMBRAZAOSOCIAL = nomear(new QComboBox(FRARAZAO), "CMBRAZAOSOCIAL");
     hr->addWidget(new QLabel(QStringLiteral("TIPO RS :"), FRARAZAO));
     hr->addWidget(CMBTIPORAZAO);

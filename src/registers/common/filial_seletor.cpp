@@ -165,7 +165,7 @@ void SIS_SUBFRMFILIAL::CARREGAR_COMBO() {
         CMBRAZAO->setEditText(QString());
         const QString tabela = tabelaLista();
         if (tabela.isEmpty()) return;
-        // Only the live branches of the type, of the head office when one is known.
+        // The branches of the type, deleted ones too, of the head office when one is known.
         CMBRAZAO->addItems(nomesDasFiliais(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ)));
         CMBRAZAO->setCurrentIndex(-1);
         CMBRAZAO->setEditText(QString());
@@ -197,7 +197,7 @@ void SIS_SUBFRMFILIAL::OPTMATRIZFILIAL_Click() {
         const QString tabela = tabelaMatriz();
         if (!tabela.isEmpty()) {
             if (const auto nome =
-                    nomeDaMatrizViva(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ))) {
+                    nomeDaMatriz(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ))) {
                 m_matrizLida = *nome;
                 CMBRAZAO->setEditText(m_matrizLida + MATRIZ_E_FILIAIS);
             }

@@ -11,21 +11,21 @@ QStringList nomesDasFiliais(Conexao &c, const QString &tabela, const QVariant &i
         sql += QStringLiteral(" AND CMZ = ?");
         v << cmz;
     }
-    sql += QStringLiteral(" AND IDcRS = 4 AND SIT_REG = 'E' ORDER BY NOME_FILIAL");
+    // Rows are read whatever their state: a deleted branch is offered too.
+    sql += QStringLiteral(" AND IDcRS = 4 ORDER BY NOME_FILIAL");
     Recordset rs(&c, sql, v);
     QStringList itens;
     for (; !rs.EOF_(); rs.MoveNext()) itens << rs.texto(QStringLiteral("NOME_FILIAL"));
     return itens;
 }
 
-std::optional<QString> nomeDaMatrizViva(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz) {
+std::optional<QString> nomeDaMatriz(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz) {
     QString sql = QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3").arg(tabela);
     QVariantList v{idtrs};
     if (cmz.isValid()) {
         sql += QStringLiteral(" AND CRS = ?");
         v << cmz;
     }
-    sql += QStringLiteral(" AND SIT_REG = 'E'");
     Recordset rs(&c, sql, v);
     if (rs.EOF_()) return std::nullopt;
     return rs.texto(QStringLiteral("RAZAO_SOCIAL"));
@@ -38,7 +38,6 @@ std::optional<FilialEscolhida> lerFilial(Conexao &c, const QString &tabela, cons
         sql += QStringLiteral(" AND CMZ = ?");
         v << cmz;
     }
-    sql += QStringLiteral(" AND SIT_REG = 'E'");
     Recordset rs(&c, sql, v);
     if (rs.EOF_()) return std::nullopt;
     return FilialEscolhida{rs.texto(QStringLiteral("CRS")), rs.texto(QStringLiteral("CMZ")),

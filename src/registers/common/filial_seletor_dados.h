@@ -1,6 +1,6 @@
 #pragma once
 // The head offices and branches that the branch selector offers, read from
-// the register table of an entity type.
+// the register table of an entity type, whatever the state of the rows.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,17 +10,17 @@ namespace korv {
 
 class Conexao;
 
-// The names of the live branches of type `idtrs` in `tabela`, of head
+// The names of the branches of type `idtrs` in `tabela`, of head
 // office `cmz` when it is valid, in name order.
 QStringList nomesDasFiliais(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz);
-// The name of the live head office of type `idtrs`, the one keyed `cmz`
+// The name of the head office of type `idtrs`, the one keyed `cmz`
 // when it is valid; none when no such row.
-std::optional<QString> nomeDaMatrizViva(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz);
+std::optional<QString> nomeDaMatriz(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz);
 
 struct FilialEscolhida {
     QString crs, cmz, cnpj;
 };
-// The live branch of that name, of head office `cmz` when it is valid.
+// The branch of that name, of head office `cmz` when it is valid.
 std::optional<FilialEscolhida> lerFilial(Conexao &c, const QString &tabela, const QString &nome, const QVariant &cmz);
 // The name of the row keyed `cmz` (empty when none or null).
 QString razaoSocialDe(Conexao &c, const QString &tabela, const QVariant &cmz);

@@ -7,6 +7,7 @@
 #include "registers/common/filial_seletor.h"
 #include "registers/common/subcadastro_filho.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,6 +388,94 @@ TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
     descarregarPendentes();
     EXPECT_FALSE(Global<SIS_FRMCADASTRO_CONTATO>::existe());
     EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
+}
+
+// The number boxes take digits only; Enter in the phone moves to the
+// cellphone box on show, Enter in a search number only offers the search.
+TEST_P(Contatos, CaixasDeNumeroSoDigitosEOEnterDeCada) {
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    t.OPT9->setChecked(true);
+    t.OPT9_Click();
+    for (MaskEdBox *b : {t.MSKTELEFONE, t.MSKCELULAR8, t.MSKCELULAR9}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setFocus();
+        b->setCursorPosition(0);
+        QTest::keyClicks(b, QStringLiteral("1a,2.3"));
+        EXPECT_EQ(b->ClipText(), "123");
+    }
+    t.MSKTELEFONE->setFocus();
+    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.MSKCELULAR9);
+    t.BTCANCELAR_Click();
+
+    t.LBLCRS = "501";
+    t.LBLIDtRS = "4";
+    operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+    t.CMBOPCST->setCurrentIndex(t.CMBOPCST->findText("CELULAR"));
+    t.CMBOPCST_Click();
+    for (MaskEdBox *b : {t.MSKTEL8, t.MSKTEL9}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setFocus();
+        b->setCursorPosition(0);
+        QTest::keyClicks(b, QStringLiteral("4x,5.6"));
+        EXPECT_EQ(b->ClipText(), "456");
+        t.BTPESQUISAR->hide();
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 1);  // no search
+    }
+    t.BTSAIR_Click();
+}
+
+// Leaving the e-mail box with a text the validation refuses, the empty
+// one included, tells the user and empties the box.
+TEST_P(Contatos, EmailRecusadoAoSairDaCaixaEApagado) {
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    struct Caso {
+        const char *texto;
+        bool aceito;
+    };
+    for (const Caso &c : {Caso{"", false}, Caso{"0000", false}, Caso{"a@b.c", false}, Caso{"ana@@x.com", false},
+                          Caso{"ana@x.com", true}}) {
+        SCOPED_TRACE(c.texto);
+        t.TXTEMAIL->setText(QString::fromLatin1(c.texto));
+        dlg->limpar();
+        t.TXTEMAIL_LostFocus();
+        if (c.aceito) {
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            EXPECT_EQ(t.TXTEMAIL->text(), QString::fromLatin1(c.texto));
+        } else {
+            EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO E VALIDO "_s});
+            EXPECT_TRUE(t.TXTEMAIL->text().isEmpty());
+        }
+    }
+    t.BTSAIR_Click();
+}
+
+// The operation, entity-type, job-title and contact-type boxes take their
+// value from their lists only: a typed letter picks nothing and runs nothing.
+TEST_P(Contatos, LetraDigitadaNasCaixasDeEscolhaNaoEscolheNada) {
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        QTest::keyClicks(t.CMBSEL, "I");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        operacao(t, "IRS98-CADASTRAR CONTATO");
+        ASSERT_FALSE(t.FRARAZAO->isHidden());
+        ASSERT_GT(t.CMBTIPORAZAO->count(), 0);
+        const QString tipo = t.CMBTIPORAZAO->currentText();
+        QTest::keyClicks(t.CMBTIPORAZAO, "C");
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText(), tipo);
+        EXPECT_EQ(t.CMBRAZAOSOCIAL->count(), 0);
+        QTest::keyClicks(t.CMBCARGO, "G");
+        QTest::keyClicks(t.CMBCONTATO, "C");
+        EXPECT_TRUE(t.LBLCODCARGO.isEmpty());
+        EXPECT_TRUE(t.LBLCODCONTATO.isEmpty());
+        t.BTSAIR_Click();
+    });
+    abrirContatosGeral();
 }
 
 // Every field of the record keeps the height its text needs in each mode

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // Head office 20 with a live branch, a deleted one, and a branch of
+        // Head office 20 with a live branch, a deleted one (still offered:
+        // the selector reads rows whatever their state), and a branch of
         // another head office; a supplier head office with its branch.
         const QString c = "INSERT INTO SIS_RS_CLIENTE (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
@@ -54,7 +55,7 @@ TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
         EXPECT_TRUE(t.OPTFILIAL->isChecked());
         EXPECT_EQ(t.FRAFILIAL->title(), "SELECIONE A FILIAL");
         EXPECT_TRUE(t.BtConfirma->isHidden());
-        EXPECT_EQ(itens(t.CMBRAZAO), QStringList{"FILIAL NORTE"});  // live branches of this head office only
+        EXPECT_EQ(itens(t.CMBRAZAO), (QStringList{"FILIAL NORTE", "FILIAL SUL"}));  // branches of this head office only
         t.CMBRAZAO->setCurrentIndex(0);
         t.CMBRAZAO_Click();
         EXPECT_FALSE(t.BtConfirma->isHidden());
@@ -115,10 +116,12 @@ TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
     EXPECT_EQ(e.crs, "20");
     EXPECT_EQ(e.matriz, "MATRIZ SA");
 
-    // Cancel hands nothing back, whatever was picked.
+    // Cancel hands nothing back, whatever was picked; the deleted branch is
+    // found like any other.
     aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
-        t.CMBRAZAO->setCurrentIndex(0);
+        t.CMBRAZAO->setCurrentIndex(1);
         t.CMBRAZAO_Click();
+        EXPECT_EQ(t.LBLCRS, "22");
         t.BtCancela_Click();
     });
     abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "", {"1", "20", "MATRIZ SA"});
@@ -128,15 +131,15 @@ TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
 
 TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
     RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
-    // A record not saved yet ("0"): every live branch of the type; a pick
+    // A record not saved yet ("0"): every branch of the type; a pick
     // sets the head office from the branch's row.
     aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
-        EXPECT_EQ(itens(t.CMBRAZAO), (QStringList{"FILIAL NORTE", "FILIAL OUTRA"}));
+        EXPECT_EQ(itens(t.CMBRAZAO), (QStringList{"FILIAL NORTE", "FILIAL OUTRA", "FILIAL SUL"}));
         t.CMBRAZAO->setCurrentIndex(1);
         t.CMBRAZAO_Click();
         EXPECT_EQ(t.LBLCMZ, "30");
         // The row is gone before the next pick: the user is told, nothing changes.
-        sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 21");
+        sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 21");
         t.CMBRAZAO->setCurrentIndex(0);
         dlg->limpar();
         t.CMBRAZAO_Click();
