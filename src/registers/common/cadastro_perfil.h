@@ -201,6 +201,9 @@ struct TextosCadastro {
     // The insert leaves CMZ out: only a head office gets it, its own key
     // (false: the screen's head-office key, or 0).
     bool cmzNuloNaInclusao = false;
+    // Shown when the main CNPJ fails its check digits at the save (empty:
+    // refused without a message).
+    QString cnpjInvalido;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function

@@ -51,7 +51,7 @@ const PerfilCadastro &perfilEmpresa() {
                      QStringLiteral("CADASTRO EMPRESA-ENTREGA"), QStringLiteral("ENTREGA"), textosExtra(),
                      QStringLiteral("GRAVAR_SIS_RS_EMPRESA_ENTREGA"), 66, false},
                     {QStringLiteral("SIS_RS_EMPRESA_FATURA"), QStringLiteral("CE_F"), QStringLiteral("Faturamento e Cobrança"),
-                     QStringLiteral("CHKEND_FATIGUAL"), QStringLiteral("ENDEREÇO DE FATURAMENTO IGUAL AO ENDEREÇO PRINCIPAL"),
+                     QStringLiteral("CHKEND_FATIGUAL"), QStringLiteral("ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL"),
                      QStringLiteral("CADASTRO EMPRESA-FATURA"), QStringLiteral("FATURA"), textosExtra(),
                      QStringLiteral("GRAVAR_SIS_RS_EMPRESA_FATURA"), 67, true}};
         // Every company entered here is a branch of the head office, key 1.
@@ -88,6 +88,7 @@ const PerfilCadastro &perfilEmpresa() {
         t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !");
         t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !");
+        t.cnpjInvalido = QStringLiteral("CNPJ NÃO E VALIDO - NÃO PASSOU NO TESTE DE VALIDAÇÃO DA RECEITA FEDERAL");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
@@ -98,6 +99,9 @@ const PerfilCadastro &perfilEmpresa() {
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.grade = gradePadrao();
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // A phone saved blank is listed as stored, its blank mask.
+        p.foneVazioComMascara = true;
         // A company keeps no activity, referrer or advertising: those criteria compare nothing.
         p.criterios = criteriosPadrao();
         for (CriterioPesquisa &c : p.criterios)

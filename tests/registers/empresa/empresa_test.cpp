@@ -241,6 +241,8 @@ TEST_P(Empresa, RecusasEDuplicado) {
          "TXTETIQUETA"},
         {"cnpj vazio", [](auto &t) { t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio()); }, u"POR FAVOR INFORMAR O CNPJ"_s,
          "MSKCNPJ"},
+        {"cnpj invalido", [](auto &t) { t.MSKCNPJ->setMaskText("11.222.333/0001-82"); },
+         u"CNPJ NÃO E VALIDO - NÃO PASSOU NO TESTE DE VALIDAÇÃO DA RECEITA FEDERAL"_s, "MSKCNPJ"},
         {"cep", [](auto &t) { t.endPrincipal->LBLIDcep.clear(); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s, "MSKCEP"},
         {"cnpj entrega invalido", [](auto &t) { t.endEntrega->MSKCNPJ->setMaskText("11.222.333/0001-82"); }, QString(),
          "MSKCNPJ_EE"},
@@ -343,6 +345,30 @@ TEST_P(Empresa, ListasRecarregadas) {
     EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "contato@korv.com");
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
+}
+
+// The billing box's caption keeps its two blanks; the search offers its two
+// ways only; a company saved without a phone lists the phone as stored, its
+// blank mask.
+TEST_P(Empresa, LegendaModosEFoneDaLista) {
+    matriz();
+    auto &t = abrir();
+    EXPECT_EQ(t.CHKEND_FATIGUAL->text(), u"ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL"_s);
+    preencher(t, QStringLiteral("SEM FONE"), CNPJ_A, false, false);
+    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(coluna("TELEFONE", crs).toString(), "____-____");
+    operacao(t, CONSULTAR);
+    QStringList modos;
+    for (int i = 0; i < t.pesquisa->CMBOPCAO->count(); ++i) modos << t.pesquisa->CMBOPCAO->itemText(i);
+    EXPECT_EQ(modos, (QStringList{u"DIRETO GRID"_s, u"OUTROS"_s}));
+    escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA");
+    t.pesquisa->TXTPESQUISA->setText("SEM FONE");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
 }
 
 KORV_NOS_DOIS_MOTORES(Empresa);
