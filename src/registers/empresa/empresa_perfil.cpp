@@ -88,6 +88,10 @@ const PerfilCadastro &perfilEmpresa() {
         t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !");
         t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !");
+        // The toolbar's captions.
+        t.legendas = {{QStringLiteral("BTSAIR"), QStringLiteral("Sair")},       {QStringLiteral("BTCancel"), QStringLiteral("Cancelar")},
+                      {QStringLiteral("BtSalvar"), QStringLiteral("Salvar")},   {QStringLiteral("BTALTERAR"), QStringLiteral("Alterar")},
+                      {QStringLiteral("BtExcluir"), QStringLiteral("Excluir")}, {QStringLiteral("BTAJUDA"), QStringLiteral("A&JUDA")}};
         t.cnpjInvalido = QStringLiteral("CNPJ NÃO E VALIDO - NÃO PASSOU NO TESTE DE VALIDAÇÃO DA RECEITA FEDERAL");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),

@@ -354,6 +354,12 @@ TEST_P(Empresa, LegendaModosEFoneDaLista) {
     matriz();
     auto &t = abrir();
     EXPECT_EQ(t.CHKEND_FATIGUAL->text(), u"ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL"_s);
+    // The toolbar's own captions.
+    const QList<QPair<QAbstractButton *, QString>> barra{{t.BTSAIR, u"Sair"_s},       {t.BTCancel, u"Cancelar"_s},
+                                                         {t.BtSalvar, u"Salvar"_s},   {t.BTALTERAR, u"Alterar"_s},
+                                                         {t.BtExcluir, u"Excluir"_s}, {t.BTAJUDA, u"A&JUDA"_s},
+                                                         {t.BTPESQUISAR, u"&Pesquisar"_s}};
+    for (const auto &[b, texto] : barra) EXPECT_EQ(b->text(), texto) << b->objectName().toStdString();
     preencher(t, QStringLiteral("SEM FONE"), CNPJ_A, false, false);
     t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
     const qint64 crs = salvar(t);
