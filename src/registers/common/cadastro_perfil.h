@@ -514,6 +514,10 @@ struct PerfilCadastro {
     // row holds (its IE indicator is still read): a member all of whose
     // records are of one class, with or without a stored one.
     bool classeNovaNaExibicao = false;
+    // Only the main address imports a missing postal code from the national
+    // database and opens the city's pick list: the other addresses look in
+    // the table alone (false: every address as the national flag says).
+    bool cepNacionalSoNoPrincipal = false;
 };
 
 }  // namespace korv

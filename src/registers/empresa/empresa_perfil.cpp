@@ -111,6 +111,7 @@ const PerfilCadastro &perfilEmpresa() {
         for (CriterioPesquisa &c : p.criterios)
             if (c.entrada == EntradaCriterio::Lista) c.alvo.clear();
         p.chamadorCep = QStringLiteral("CADASTRO EMPRESA");
+        p.cepNacionalSoNoPrincipal = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},

@@ -4,6 +4,7 @@
 #include "registers/common/receptores.h"
 #include "registers/empresa/ligar.h"
 #include "registers/empresa/empresa.h"
+#include "ui/registro_telas.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -375,6 +376,51 @@ TEST_P(Empresa, LegendaModosEFoneDaLista) {
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
     ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "TELEFONE");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
+}
+
+// Enter on a postal code the table lacks, and on a city-wide code: the main
+// address imports it from the national database and opens the city's pick
+// list; the delivery and billing addresses only look in the table, report
+// the code missing and show a city-wide code at once.
+TEST_P(Empresa, CepDeEntregaEFaturaSoDaTabela) {
+    matriz();
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    Conexao &db = banco(QStringLiteral("KORVANDE"));
+    int listas = 0;
+    registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [&] { ++listas; });
+    const QString naoLocalizado =
+        u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO "
+        u"-PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s;
+    const struct {
+        const char *nome;
+        BlocoEndereco *bloco;
+        bool importa;
+    } casos[] = {{"entrega", t.endEntrega, false}, {"fatura", t.endFatura, false}, {"principal", t.endPrincipal, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NE(c.bloco, nullptr);
+        db.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE CEP IN ('30130-010', '01399-000')"));
+        db.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                                   "VALUES (9004, '01399-000', 4, 1, 'GERAL', 90501, 'E')"));
+        listas = 0;
+        auto digitar = [&](const char *codigo) {
+            c.bloco->MSKCEP->setMaskText(QString::fromLatin1(codigo));
+            QTest::keyClick(c.bloco->MSKCEP, Qt::Key_Return);
+        };
+        digitar("01310-100");
+        ASSERT_EQ(c.bloco->LBLIDcep, "9001");
+        dlg->limpar();
+        digitar("30130-010");
+        const QVariant id = db.escalar(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = '30130-010'"));
+        EXPECT_EQ(!id.isNull(), c.importa);
+        EXPECT_EQ(c.bloco->LBLIDcep.isEmpty(), !c.importa);
+        EXPECT_EQ(dlg->textos().contains(naoLocalizado), !c.importa);
+        digitar("01399-000");
+        EXPECT_EQ(listas, c.importa ? 1 : 0);
+        EXPECT_EQ(c.bloco->LBLIDcep, "9004");
+    }
+    registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] {});
 }
 
 KORV_NOS_DOIS_MOTORES(Empresa);
