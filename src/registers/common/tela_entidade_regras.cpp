@@ -33,13 +33,15 @@ private:
     std::function<void()> m_f;
 };
 
-// A box whose member sets its own filter: none, the comma only, or comma
-// and full stop.
+// A box whose member sets its own filter: none, the comma only, comma and
+// full stop, the full stop only, or all but the digits.
 RegraTecla filtro(FiltroTexto f, RegraTecla padrao) {
     switch (f) {
     case FiltroTexto::Livre: return [](int k) { return k; };
     case FiltroTexto::SemVirgula: return semVirgula;
     case FiltroTexto::SemVirgulaEPonto: return semVirgulaEPonto;
+    case FiltroTexto::SemPonto: return semPonto;
+    case FiltroTexto::SoDigitos: return soDigitos;
     case FiltroTexto::Padrao: break;
     }
     return padrao;

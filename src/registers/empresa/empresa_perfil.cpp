@@ -142,6 +142,8 @@ const PerfilCadastro &perfilEmpresa() {
             {"CARREGAR_GRIDCONTATO", 60, "CARREGA_GRIDCONTATO"}, {"AJUSTAR_GRIDFONE", 61}, {"CARREGAR_GRIDFONE", 62}});
         // No box turns letters back to lower case: the e-mail arrives in capitals too.
         p.emailMinusculo = false;
+        // The state registration takes digits only ("ISENTO" comes from its option).
+        p.teclasIE = FiltroTexto::SoDigitos;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

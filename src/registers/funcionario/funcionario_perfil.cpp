@@ -139,6 +139,11 @@ const PerfilCadastro &perfilFuncionario() {
         // The e-mail only turns to lower case: every key passes, Enter does nothing.
         for (const char *c : {"TXTEMAIL"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The CPF and the RG lead on to the work card; the RG drops only the
+        // full stop; the birth date leads on to the profession.
+        p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QStringLiteral("TXTCPROF")});
+        p.caixas.insert(QStringLiteral("TXTRG"), {FiltroTexto::SemPonto, QStringLiteral("TXTCPROF")});
+        p.caixas.insert(QStringLiteral("MSKNIVER"), {FiltroTexto::Padrao, QStringLiteral("CMBPROFISSAO")});
         return p;
     }();
     return p;

@@ -423,6 +423,19 @@ TEST_P(Empresa, CepDeEntregaEFaturaSoDaTabela) {
     registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] {});
 }
 
+// The state registration takes digits only: letters and punctuation are
+// dropped ("ISENTO" comes from its option).
+TEST_P(Empresa, InscricaoSoDigitos) {
+    matriz();
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    t.TABGERAL->setTab(0);
+    t.TXTIE->clear();
+    t.TXTIE->setFocus();
+    QTest::keyClicks(t.TXTIE, "1a.2,3-/4");
+    EXPECT_EQ(t.TXTIE->text(), "1234");
+}
+
 KORV_NOS_DOIS_MOTORES(Empresa);
 
 }  // namespace

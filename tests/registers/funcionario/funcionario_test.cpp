@@ -460,6 +460,36 @@ TEST_P(Funcionario, LegendasPesquisaEAdmissaoExibida) {
     EXPECT_EQ(t.LblDtAtualizacao->text(), "01/03/2020");
 }
 
+// The employee's own key rules: the CPF and the RG lead on to the work
+// card, the RG drops only the full stop, the birth date leads on to the
+// profession.
+TEST_P(Funcionario, TeclasDosDocumentos) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    const struct {
+        QWidget *caixa;
+        const char *digitado;
+        const char *fica;  // null: not looked at
+        QWidget *aposEnter;
+    } casos[] = {{t.MSKCPF, nullptr, nullptr, t.TXTCPROF},
+                 {t.TXTRG, "12.3a-4", "123A-4", t.TXTCPROF},
+                 {t.MSKNSCIMENTO, nullptr, nullptr, t.CMBPROFISSAO}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        t.TABGERAL->setCurrentWidget(t.TABGERAL->widget(0));
+        for (QWidget *w = c.caixa; w && w != &t; w = w->parentWidget())
+            if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                abas->setCurrentWidget(w);
+        c.caixa->setFocus();
+        if (c.digitado) {
+            QTest::keyClicks(c.caixa, QString::fromLatin1(c.digitado));
+            EXPECT_EQ(qobject_cast<QLineEdit *>(c.caixa)->text(), QString::fromLatin1(c.fica));
+        }
+        QTest::keyClick(c.caixa, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), c.aposEnter) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Funcionario);
 
 }  // namespace
