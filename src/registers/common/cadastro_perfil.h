@@ -518,6 +518,13 @@ struct PerfilCadastro {
     // database and opens the city's pick list: the other addresses look in
     // the table alone (false: every address as the national flag says).
     bool cepNacionalSoNoPrincipal = false;
+    // Leaving a state registration its state refuses shows the rule's own
+    // message only and empties the box (false: a message of the screen's
+    // own follows and the box keeps the number).
+    bool ieRecusadaAoSairEsvazia = false;
+    // Leaving the CNPJ or IE of a delivery or billing address checks it
+    // (false: only the save does).
+    bool documentosExtrasAoSair = true;
 };
 
 }  // namespace korv

@@ -144,6 +144,10 @@ const PerfilCadastro &perfilEmpresa() {
         p.emailMinusculo = false;
         // The state registration takes digits only ("ISENTO" comes from its option).
         p.teclasIE = FiltroTexto::SoDigitos;
+        // A refused IE is emptied under the rule's own message; the delivery
+        // and billing documents are checked by the save alone.
+        p.ieRecusadaAoSairEsvazia = true;
+        p.documentosExtrasAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

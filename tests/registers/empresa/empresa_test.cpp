@@ -436,6 +436,45 @@ TEST_P(Empresa, InscricaoSoDigitos) {
     EXPECT_EQ(t.TXTIE->text(), "1234");
 }
 
+// Leaving the state registration with a number its state refuses: the
+// rule's own message only, the box emptied and focused again. Leaving the
+// delivery or billing CNPJ or IE checks nothing: the save refuses them.
+TEST_P(Empresa, SaidaDaInscricaoEDosDocumentosDeEntrega) {
+    matriz();
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    ASSERT_FALSE(t.endPrincipal->LBLUF->text().isEmpty());
+    t.TABGERAL->setTab(0);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    dlg->limpar();
+    t.TXTIE->setFocus();
+    t.TXTIE->setText(QStringLiteral("123"));
+    t.TXTFANTASIA->setFocus();
+    ASSERT_EQ(dlg->textos().size(), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().at(0).startsWith(u"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE"_s) ||
+                dlg->textos().at(0) == u"A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO"_s)
+        << dlg->textos().at(0).toStdString();
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    for (BlocoEndereco *b : {t.endEntrega, t.endFatura}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        t.TABGERAL->setTab(1);
+        t.TABCADENDERECO->setCurrentIndex(b == t.endEntrega ? 1 : 2);
+        cep(b, QStringLiteral("01310-100"));
+        dlg->limpar();
+        b->MSKCNPJ->setFocus();
+        b->MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-82"));
+        b->TXTIE->setFocus();
+        b->TXTIE->setText(QStringLiteral("123"));
+        b->TXTNUMERO->setFocus();
+        EXPECT_EQ(dlg->textos(), QStringList{});
+        EXPECT_EQ(b->MSKCNPJ->Text(), "11.222.333/0001-82");
+        EXPECT_EQ(b->TXTIE->text(), "123");
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Empresa);
 
 }  // namespace
