@@ -62,7 +62,7 @@ enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFix
 enum class PoliticaClasse { Escolhida, PorEspecie };
 // The keys a text box refuses where a member's rule differs from the
 // shared one: the shared rule, none (every key passes), or the comma only.
-enum class FiltroTexto { Padrao, Livre, SemVirgula, SemVirgulaEPonto };
+enum class FiltroTexto { Padrao, Livre, SemVirgula, SemVirgulaEPonto, SemPonto, SoDigitos };
 // One box's key rule where the member's own differs from the shared one:
 // the keys it refuses, and where Enter sends the focus (nullopt: as under
 // the shared rule; empty: Enter has no action and the focus stays; else the
@@ -204,6 +204,9 @@ struct TextosCadastro {
     // The insert leaves CMZ out: only a head office gets it, its own key
     // (false: the screen's head-office key, or 0).
     bool cmzNuloNaInclusao = false;
+    // Shown when the main CNPJ fails its check digits at the save (empty:
+    // refused without a message).
+    QString cnpjInvalido;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
@@ -529,6 +532,17 @@ struct PerfilCadastro {
     // The command buttons at the head of the row, left to right, where the
     // member's screen orders them otherwise (empty: the shared order).
     QStringList ordemBotoes;
+    // Only the main address imports a missing postal code from the national
+    // database and opens the city's pick list: the other addresses look in
+    // the table alone (false: every address as the national flag says).
+    bool cepNacionalSoNoPrincipal = false;
+    // Leaving a state registration its state refuses shows the rule's own
+    // message only and empties the box (false: a message of the screen's
+    // own follows and the box keeps the number).
+    bool ieRecusadaAoSairEsvazia = false;
+    // Leaving the CNPJ or IE of a delivery or billing address checks it
+    // (false: only the save does).
+    bool documentosExtrasAoSair = true;
 };
 
 }  // namespace korv

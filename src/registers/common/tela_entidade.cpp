@@ -46,9 +46,14 @@ void TelaEntidade::iniciar() {
         if (w->parentWidget() == this) w->hide();
     montarRelacionamento();
     for (const auto &f : perfil().blocosTela) adicionarBloco(f(*this));
+    // A button named there takes the text as its own caption.
     for (const auto &[campo, texto] : perfil().textos.legendas)
-        for (QWidget *w : findChildren<QWidget *>(campo))
-            if (QLabel *l = legendaDe(w)) l->setText(texto);
+        for (QWidget *w : findChildren<QWidget *>(campo)) {
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                b->setText(texto);
+            else if (QLabel *l = legendaDe(w))
+                l->setText(texto);
+        }
     ligarRegras();
     receber();
     Form_Load();

@@ -197,7 +197,7 @@ void TelaEntidade::montarEnderecos() {
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
         b->naoLocalizado = p.textos.cepNaoLocalizado;
-        b->baseNacional = p.cepDaBaseNacional;
+        b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;

@@ -33,13 +33,15 @@ private:
     std::function<void()> m_f;
 };
 
-// A box whose member sets its own filter: none, the comma only, or comma
-// and full stop.
+// A box whose member sets its own filter: none, the comma only, comma and
+// full stop, the full stop only, or all but the digits.
 RegraTecla filtro(FiltroTexto f, RegraTecla padrao) {
     switch (f) {
     case FiltroTexto::Livre: return [](int k) { return k; };
     case FiltroTexto::SemVirgula: return semVirgula;
     case FiltroTexto::SemVirgulaEPonto: return semVirgulaEPonto;
+    case FiltroTexto::SemPonto: return semPonto;
+    case FiltroTexto::SoDigitos: return soDigitos;
     case FiltroTexto::Padrao: break;
     }
     return padrao;
@@ -213,12 +215,12 @@ void TelaEntidade::ligarSaidas() {
     if (p.ieAoSair)
         aoSair(TXTIE, "TXTIE_LostFocus",
                [this] { inscricaoAoSair(TXTIE, endPrincipal->LBLUF->text(), endPrincipal->LBLCMUN); });
-    if (endEntrega) {
+    if (endEntrega && p.documentosExtrasAoSair) {
         aoSair(endEntrega->MSKCNPJ, "MSKCNPJ_EE_LostFocus", [this] { documentoAoSair(endEntrega->MSKCNPJ, true); });
         aoSair(endEntrega->TXTIE, "TXTIE_EE_LostFocus",
                [this] { inscricaoAoSair(endEntrega->TXTIE, endEntrega->LBLUF->text(), endEntrega->LBLCMUN); });
     }
-    if (endFatura) {
+    if (endFatura && p.documentosExtrasAoSair) {
         aoSair(endFatura->MSKCNPJ, "MSKCNPJ_EF_LostFocus", [this] { documentoAoSair(endFatura->MSKCNPJ, true); });
         aoSair(endFatura->TXTIE, "TXTIE_EF_LostFocus",
                [this] { inscricaoAoSair(endFatura->TXTIE, endFatura->LBLUF->text(), endFatura->LBLCMUN); });
@@ -285,7 +287,10 @@ void TelaEntidade::inscricaoAoSair(QLineEdit *ie, const QString &uf, const QStri
         ie->text().isEmpty())
         return;
     if (servicos::VALIDAR_INSCRICAO_ESTADUAL(uf, ie->text(), cmun.toLongLong())) return;
-    MsgBox(QStringLiteral("INSCRIÇÃO ESTADUAL INFORMADA NÃO E VALIDA!-POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
+    if (perfil().ieRecusadaAoSairEsvazia)
+        ie->clear();
+    else
+        MsgBox(QStringLiteral("INSCRIÇÃO ESTADUAL INFORMADA NÃO E VALIDA!-POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
     if (ie->isEnabled()) ie->setFocus();
 }
 

@@ -51,7 +51,7 @@ const PerfilCadastro &perfilEmpresa() {
                      QStringLiteral("CADASTRO EMPRESA-ENTREGA"), QStringLiteral("ENTREGA"), textosExtra(),
                      QStringLiteral("GRAVAR_SIS_RS_EMPRESA_ENTREGA"), 66, false},
                     {QStringLiteral("SIS_RS_EMPRESA_FATURA"), QStringLiteral("CE_F"), QStringLiteral("Faturamento e Cobrança"),
-                     QStringLiteral("CHKEND_FATIGUAL"), QStringLiteral("ENDEREÇO DE FATURAMENTO IGUAL AO ENDEREÇO PRINCIPAL"),
+                     QStringLiteral("CHKEND_FATIGUAL"), QStringLiteral("ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL"),
                      QStringLiteral("CADASTRO EMPRESA-FATURA"), QStringLiteral("FATURA"), textosExtra(),
                      QStringLiteral("GRAVAR_SIS_RS_EMPRESA_FATURA"), 67, true}};
         // Every company entered here is a branch of the head office, key 1.
@@ -88,6 +88,11 @@ const PerfilCadastro &perfilEmpresa() {
         t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !");
         t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !");
+        // The toolbar's captions.
+        t.legendas = {{QStringLiteral("BTSAIR"), QStringLiteral("Sair")},       {QStringLiteral("BTCancel"), QStringLiteral("Cancelar")},
+                      {QStringLiteral("BtSalvar"), QStringLiteral("Salvar")},   {QStringLiteral("BTALTERAR"), QStringLiteral("Alterar")},
+                      {QStringLiteral("BtExcluir"), QStringLiteral("Excluir")}, {QStringLiteral("BTAJUDA"), QStringLiteral("A&JUDA")}};
+        t.cnpjInvalido = QStringLiteral("CNPJ NÃO E VALIDO - NÃO PASSOU NO TESTE DE VALIDAÇÃO DA RECEITA FEDERAL");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
@@ -98,11 +103,15 @@ const PerfilCadastro &perfilEmpresa() {
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.grade = gradePadrao();
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // A phone saved blank is listed as stored, its blank mask.
+        p.foneVazioComMascara = true;
         // A company keeps no activity, referrer or advertising: those criteria compare nothing.
         p.criterios = criteriosPadrao();
         for (CriterioPesquisa &c : p.criterios)
             if (c.entrada == EntradaCriterio::Lista) c.alvo.clear();
         p.chamadorCep = QStringLiteral("CADASTRO EMPRESA");
+        p.cepNacionalSoNoPrincipal = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
@@ -133,6 +142,12 @@ const PerfilCadastro &perfilEmpresa() {
             {"CARREGAR_GRIDCONTATO", 60, "CARREGA_GRIDCONTATO"}, {"AJUSTAR_GRIDFONE", 61}, {"CARREGAR_GRIDFONE", 62}});
         // No box turns letters back to lower case: the e-mail arrives in capitals too.
         p.emailMinusculo = false;
+        // The state registration takes digits only ("ISENTO" comes from its option).
+        p.teclasIE = FiltroTexto::SoDigitos;
+        // A refused IE is emptied under the rule's own message; the delivery
+        // and billing documents are checked by the save alone.
+        p.ieRecusadaAoSairEsvazia = true;
+        p.documentosExtrasAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

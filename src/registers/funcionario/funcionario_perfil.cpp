@@ -68,6 +68,13 @@ const PerfilCadastro &perfilFuncionario() {
         t.classe = QStringLiteral("FAVOR INFORMAR A CLASSE DO CLIENTE !");
         t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO FUNCIONÁRIO !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO FUNCIONÁRIO !");
+        // The second phone is the employee's mobile.
+        t.legendas = {{QStringLiteral("MSKFAX"), QStringLiteral("CELULAR:")}};
+        // The row keeps no date of change or of last contact: the register
+        // stamps neither; the update date's place shows the admission.
+        t.dataAtualizadaNaInclusao = false;
+        t.dataAtualizadaNaAlteracao = false;
+        t.dataUltimoContatoNaInclusao = false;
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR"), QStringLiteral("BTDESLIGAR")};
@@ -84,6 +91,10 @@ const PerfilCadastro &perfilFuncionario() {
                    {QStringLiteral("CONTATO PRINCIPAL"), 2500, Alinhamento::Centro, QStringLiteral("A.FANTASIA")},
                    {QStringLiteral("CIDADE"), 2500, Alinhamento::Centro, QStringLiteral("S.CIDADE")}};
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
+        p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        p.campoDiretoDigitavel = true;
+        // A phone saved blank is listed as stored, its blank mask.
+        p.foneVazioComMascara = true;
         // The criteria of a person with one address; advertising compares nothing.
         const QStringList nomes{QStringLiteral("CEP"),           QStringLiteral("CPF"),
                                 QStringLiteral("CODIGO"),        QStringLiteral("ENDEREÇO_RUA"),
@@ -128,6 +139,11 @@ const PerfilCadastro &perfilFuncionario() {
         // The e-mail only turns to lower case: every key passes, Enter does nothing.
         for (const char *c : {"TXTEMAIL"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The CPF and the RG lead on to the work card; the RG drops only the
+        // full stop; the birth date leads on to the profession.
+        p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QStringLiteral("TXTCPROF")});
+        p.caixas.insert(QStringLiteral("TXTRG"), {FiltroTexto::SemPonto, QStringLiteral("TXTCPROF")});
+        p.caixas.insert(QStringLiteral("MSKNIVER"), {FiltroTexto::Padrao, QStringLiteral("CMBPROFISSAO")});
         return p;
     }();
     return p;

@@ -93,6 +93,10 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     regraTeclas(MSKDTADM, seguir(TXTFANTASIA, soDigitos));
     regraTeclas(TXTAGENCIA, seguir(TXTCONTA, semPonto));
     regraTeclas(MSKDESLIG, soDigitos);
+    for (QLabel *l : FRACONTATOS_MSGCAD->findChildren<QLabel *>())
+        l->setText(QStringLiteral("APOS FAZER O CADASTRO INICIAL DO FUNCIONARIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
+                                  ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS "
+                                  "DE COMUNICAÇÃO."));
     LBLOUTROFORM = TELA_CHAMADORA;
     adicionarBloco(this);
     iniciar();
@@ -195,6 +199,8 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {
     };
     data(MSKDTADM, "DT_INICIO");
     data(MSKDESLIG, "DT_FIM");
+    const QDate admissao = r.valor(QStringLiteral("DT_INICIO")).toDate();
+    LblDtAtualizacao->setText(admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     LBLcPROF = r.texto(QStringLiteral("cPROF"));
     if (!LBLcPROF.isEmpty())
         CMBPROFISSAO->setCurrentText(banco(QStringLiteral("KORVANDE"))

@@ -4,6 +4,7 @@
 #include "registers/common/receptores.h"
 #include "registers/empresa/ligar.h"
 #include "registers/empresa/empresa.h"
+#include "ui/registro_telas.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -241,6 +242,8 @@ TEST_P(Empresa, RecusasEDuplicado) {
          "TXTETIQUETA"},
         {"cnpj vazio", [](auto &t) { t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio()); }, u"POR FAVOR INFORMAR O CNPJ"_s,
          "MSKCNPJ"},
+        {"cnpj invalido", [](auto &t) { t.MSKCNPJ->setMaskText("11.222.333/0001-82"); },
+         u"CNPJ NÃO E VALIDO - NÃO PASSOU NO TESTE DE VALIDAÇÃO DA RECEITA FEDERAL"_s, "MSKCNPJ"},
         {"cep", [](auto &t) { t.endPrincipal->LBLIDcep.clear(); }, u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s, "MSKCEP"},
         {"cnpj entrega invalido", [](auto &t) { t.endEntrega->MSKCNPJ->setMaskText("11.222.333/0001-82"); }, QString(),
          "MSKCNPJ_EE"},
@@ -343,6 +346,133 @@ TEST_P(Empresa, ListasRecarregadas) {
     EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "contato@korv.com");
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "ANA");
+}
+
+// The billing box's caption keeps its two blanks; the search offers its two
+// ways only; a company saved without a phone lists the phone as stored, its
+// blank mask.
+TEST_P(Empresa, LegendaModosEFoneDaLista) {
+    matriz();
+    auto &t = abrir();
+    EXPECT_EQ(t.CHKEND_FATIGUAL->text(), u"ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL"_s);
+    // The toolbar's own captions.
+    const QList<QPair<QAbstractButton *, QString>> barra{{t.BTSAIR, u"Sair"_s},       {t.BTCancel, u"Cancelar"_s},
+                                                         {t.BtSalvar, u"Salvar"_s},   {t.BTALTERAR, u"Alterar"_s},
+                                                         {t.BtExcluir, u"Excluir"_s}, {t.BTAJUDA, u"A&JUDA"_s},
+                                                         {t.BTPESQUISAR, u"&Pesquisar"_s}};
+    for (const auto &[b, texto] : barra) EXPECT_EQ(b->text(), texto) << b->objectName().toStdString();
+    preencher(t, QStringLiteral("SEM FONE"), CNPJ_A, false, false);
+    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(coluna("TELEFONE", crs).toString(), "____-____");
+    operacao(t, CONSULTAR);
+    QStringList modos;
+    for (int i = 0; i < t.pesquisa->CMBOPCAO->count(); ++i) modos << t.pesquisa->CMBOPCAO->itemText(i);
+    EXPECT_EQ(modos, (QStringList{u"DIRETO GRID"_s, u"OUTROS"_s}));
+    escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA");
+    t.pesquisa->TXTPESQUISA->setText("SEM FONE");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
+}
+
+// Enter on a postal code the table lacks, and on a city-wide code: the main
+// address imports it from the national database and opens the city's pick
+// list; the delivery and billing addresses only look in the table, report
+// the code missing and show a city-wide code at once.
+TEST_P(Empresa, CepDeEntregaEFaturaSoDaTabela) {
+    matriz();
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    Conexao &db = banco(QStringLiteral("KORVANDE"));
+    int listas = 0;
+    registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [&] { ++listas; });
+    const QString naoLocalizado =
+        u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO "
+        u"-PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s;
+    const struct {
+        const char *nome;
+        BlocoEndereco *bloco;
+        bool importa;
+    } casos[] = {{"entrega", t.endEntrega, false}, {"fatura", t.endFatura, false}, {"principal", t.endPrincipal, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NE(c.bloco, nullptr);
+        db.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE CEP IN ('30130-010', '01399-000')"));
+        db.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                                   "VALUES (9004, '01399-000', 4, 1, 'GERAL', 90501, 'E')"));
+        listas = 0;
+        auto digitar = [&](const char *codigo) {
+            c.bloco->MSKCEP->setMaskText(QString::fromLatin1(codigo));
+            QTest::keyClick(c.bloco->MSKCEP, Qt::Key_Return);
+        };
+        digitar("01310-100");
+        ASSERT_EQ(c.bloco->LBLIDcep, "9001");
+        dlg->limpar();
+        digitar("30130-010");
+        const QVariant id = db.escalar(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = '30130-010'"));
+        EXPECT_EQ(!id.isNull(), c.importa);
+        EXPECT_EQ(c.bloco->LBLIDcep.isEmpty(), !c.importa);
+        EXPECT_EQ(dlg->textos().contains(naoLocalizado), !c.importa);
+        digitar("01399-000");
+        EXPECT_EQ(listas, c.importa ? 1 : 0);
+        EXPECT_EQ(c.bloco->LBLIDcep, "9004");
+    }
+    registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] {});
+}
+
+// The state registration takes digits only: letters and punctuation are
+// dropped ("ISENTO" comes from its option).
+TEST_P(Empresa, InscricaoSoDigitos) {
+    matriz();
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    t.TABGERAL->setTab(0);
+    t.TXTIE->clear();
+    t.TXTIE->setFocus();
+    QTest::keyClicks(t.TXTIE, "1a.2,3-/4");
+    EXPECT_EQ(t.TXTIE->text(), "1234");
+}
+
+// Leaving the state registration with a number its state refuses: the
+// rule's own message only, the box emptied and focused again. Leaving the
+// delivery or billing CNPJ or IE checks nothing: the save refuses them.
+TEST_P(Empresa, SaidaDaInscricaoEDosDocumentosDeEntrega) {
+    matriz();
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    ASSERT_FALSE(t.endPrincipal->LBLUF->text().isEmpty());
+    t.TABGERAL->setTab(0);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    dlg->limpar();
+    t.TXTIE->setFocus();
+    t.TXTIE->setText(QStringLiteral("123"));
+    t.TXTFANTASIA->setFocus();
+    ASSERT_EQ(dlg->textos().size(), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().at(0).startsWith(u"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE"_s) ||
+                dlg->textos().at(0) == u"A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO"_s)
+        << dlg->textos().at(0).toStdString();
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    for (BlocoEndereco *b : {t.endEntrega, t.endFatura}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        t.TABGERAL->setTab(1);
+        t.TABCADENDERECO->setCurrentIndex(b == t.endEntrega ? 1 : 2);
+        cep(b, QStringLiteral("01310-100"));
+        dlg->limpar();
+        b->MSKCNPJ->setFocus();
+        b->MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-82"));
+        b->TXTIE->setFocus();
+        b->TXTIE->setText(QStringLiteral("123"));
+        b->TXTNUMERO->setFocus();
+        EXPECT_EQ(dlg->textos(), QStringList{});
+        EXPECT_EQ(b->MSKCNPJ->Text(), "11.222.333/0001-82");
+        EXPECT_EQ(b->TXTIE->text(), "123");
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Empresa);

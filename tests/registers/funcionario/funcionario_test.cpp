@@ -7,6 +7,8 @@
 #include "registers/funcionario/funcionario.h"
 #include "platform/encerrar.h"
 
+#include <QFormLayout>
+
 using namespace korv;
 using namespace korv::teste;
 
@@ -415,6 +417,77 @@ TEST_P(Funcionario, FalhaDeCadaRotinaComSeuProprioCodigo) {
                    {"CMBCOMPLEMENTO_Click", "S-0094-00021"},   {"CMBPROFISSAO_Click", "S-0094-00023"},
                    {"MSKCEP_KeyPress", "S-0094-00040"}};
     for (const auto &r : rotinas) EXPECT_EQ(t.localDaRotina(QString::fromLatin1(r.rotina)), r.codigo) << r.rotina;
+}
+
+// The screen's own captions and texts: the second phone is the mobile, the
+// include's note names the employee, the search offers its two ways and a
+// field typed in; an employee saved without a phone is listed with the
+// phone as stored, its blank mask; the update date's place shows the
+// admission.
+TEST_P(Funcionario, LegendasPesquisaEAdmissaoExibida) {
+    auto &t = abrir();
+    auto *f = qobject_cast<QFormLayout *>(t.FRACONTATOS_PRINCIPAL->layout());
+    ASSERT_NE(f, nullptr);
+    auto *fax = qobject_cast<QLabel *>(f->labelForField(t.MSKFAX));
+    ASSERT_NE(fax, nullptr);
+    EXPECT_EQ(fax->text(), "CELULAR:");
+    QStringList notas;
+    for (QLabel *l : t.FRACONTATOS_MSGCAD->findChildren<QLabel *>()) notas << l->text();
+    EXPECT_EQ(notas, QStringList{u"APOS FAZER O CADASTRO INICIAL DO FUNCIONARIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
+                                 u",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE "
+                                 u"COMUNICAÇÃO."_s});
+    preencher(t, QStringLiteral("BRUNO LIMA"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(coluna("TELEFONE", crs).toString(), "____-____");
+    // Neither a date of change nor of last contact is stamped.
+    EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+    EXPECT_TRUE(coluna("DT_UCTO", crs).isNull());
+    operacao(t, CONSULTAR);
+    QStringList modos;
+    for (int i = 0; i < t.pesquisa->CMBOPCAO->count(); ++i) modos << t.pesquisa->CMBOPCAO->itemText(i);
+    EXPECT_EQ(modos, (QStringList{u"DIRETO GRID"_s, u"OUTROS"_s}));
+    EXPECT_TRUE(t.pesquisa->CMBPESQUISARPOR->isEditable());
+    t.pesquisa->TXTPESQUISA->setText("BRUNO");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.LblDtCadastro->text(), "17/12/2026");
+    EXPECT_EQ(t.LblDtAtualizacao->text(), "01/03/2020");
+}
+
+// The employee's own key rules: the CPF and the RG lead on to the work
+// card, the RG drops only the full stop, the birth date leads on to the
+// profession.
+TEST_P(Funcionario, TeclasDosDocumentos) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    const struct {
+        QWidget *caixa;
+        const char *digitado;
+        const char *fica;  // null: not looked at
+        QWidget *aposEnter;
+    } casos[] = {{t.MSKCPF, nullptr, nullptr, t.TXTCPROF},
+                 {t.TXTRG, "12.3a-4", "123A-4", t.TXTCPROF},
+                 {t.MSKNSCIMENTO, nullptr, nullptr, t.CMBPROFISSAO}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        t.TABGERAL->setCurrentWidget(t.TABGERAL->widget(0));
+        for (QWidget *w = c.caixa; w && w != &t; w = w->parentWidget())
+            if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                abas->setCurrentWidget(w);
+        c.caixa->setFocus();
+        if (c.digitado) {
+            QTest::keyClicks(c.caixa, QString::fromLatin1(c.digitado));
+            EXPECT_EQ(qobject_cast<QLineEdit *>(c.caixa)->text(), QString::fromLatin1(c.fica));
+        }
+        QTest::keyClick(c.caixa, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), c.aposEnter) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Funcionario);
