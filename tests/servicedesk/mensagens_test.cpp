@@ -9,6 +9,7 @@
 #include "servicedesk/rcfi.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
@@ -301,5 +302,38 @@ TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
 }
 
 KORV_NOS_DOIS_MOTORES(Mensagens);
+
+// The catalogue lookup of an operation choice that fails (the connection
+// dropped under the screen) is reported with the screen's own code.
+class EscolhaSemCatalogo : public teste::DeskTeste {
+protected:
+    void derrubar() {
+        CONECTAR_BANCO("KORVANDE_DOC");
+        ASSERT_TRUE(CONEXAO_ABERTA);
+        CONEXAO_BANCO->db().close();
+        FECHAR_CONEXAO();
+        QFile::remove(pasta.filePath("KORVANDE18_DOC.INI"));
+        QFile::remove(pasta.filePath("KORVANDE18.INI"));
+    }
+    template <class T>
+    void escolher(const char *codigo) {
+        SCOPED_TRACE(codigo);
+        T &t = tela<T>();
+        t.CMBSEL->addItem(QStringLiteral("UMA OPCAO"));
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->count() - 1);
+        derrubar();
+        dlg->limpar();
+        EXPECT_THROW(emit t.CMBSEL->activated(t.CMBSEL->currentIndex()), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(codigo));
+        EXPECT_EQ(ROTINA_ERRO, "CMBSEL_Click");
+    }
+};
+
+TEST_P(EscolhaSemCatalogo, DeskRecordsItsCode) { escolher<SIS_FRMDSIC>("S-0113-00009"); }
+TEST_P(EscolhaSemCatalogo, SupportRequestRecordsItsCode) { escolher<SIS_FRMRCFI>("S-0224-00009"); }
+TEST_P(EscolhaSemCatalogo, ManagerRecordsItsCode) { escolher<SIS_FRMGESTOR>("S223009"); }
+
+// Closing a file database is an SQLite matter.
+INSTANTIATE_TEST_SUITE_P(Motores, EscolhaSemCatalogo, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
