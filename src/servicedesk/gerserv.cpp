@@ -271,6 +271,8 @@ void SIS_FRMGERSERV::ligarSinais() {
         tratar("S-0222-00008", "BtImp_Click", [&] { IMPRESSAO(); });
     });
     connect(BtSair, &QPushButton::clicked, this, [this] { BtSair_Click(); });
+    // The help button has no action of its own.
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { tratar("S-0222-00100", "BTAJUDA_Click ", [] {}); });
     connect(BTTAREFA, &QPushButton::clicked, this, [this] {
         tratar("S-0222-00037", "BTTAREFA_Click", [&] { BTTAREFA_Click(); });
     });
@@ -493,7 +495,10 @@ void SIS_FRMGERSERV::aoEscolherOperacao(qint32) {
 }
 
 void SIS_FRMGERSERV::mouseReleaseEvent(QMouseEvent *e) {
-    if (e->button() == Qt::RightButton) MNU_FRMCADTAREFA->popup(e->globalPosition().toPoint());
+    // Only the screen's own surface: a click on a control that the control
+    // leaves unhandled reaches the screen too.
+    if (e->button() == Qt::RightButton && !childAt(e->position().toPoint()))
+        MNU_FRMCADTAREFA->popup(e->globalPosition().toPoint());
     Tela::mouseReleaseEvent(e);
 }
 

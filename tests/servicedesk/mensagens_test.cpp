@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTextCursor>
 #include <QLineEdit>
@@ -302,6 +303,33 @@ TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
 }
 
 KORV_NOS_DOIS_MOTORES(Mensagens);
+
+// The right button opens the popup menu of the message and manager screens
+// on the screen's own surface only, not on a control.
+TEST_P(Mensagens, PopupMenuOpensOnTheScreenSurfaceOnly) {
+    auto caso = [&](QDialog &tela, QMenu *menu, QWidget *controle) {
+        SCOPED_TRACE(tela.objectName().toStdString());
+        tela.show();
+        QTest::mouseClick(controle, Qt::RightButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(menu->isVisible());
+        QPoint livre(-1, -1);
+        // (0, 0) would stand for the centre
+        for (int y = 1; y < tela.height() && livre.x() < 0; ++y)
+            for (int x = 1; x < tela.width(); ++x)
+                if (!tela.childAt(x, y)) {
+                    livre = QPoint(x, y);
+                    break;
+                }
+        ASSERT_GE(livre.x(), 0);
+        QTest::mouseClick(&tela, Qt::RightButton, {}, livre);
+        EXPECT_TRUE(menu->isVisible());
+        menu->close();
+    };
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    caso(g, g.MNU_GESTOR, g.LBLAJUDA);
+    SIS_FRMGERSERV &s = tela<SIS_FRMGERSERV>();
+    caso(s, s.MNU_FRMCADTAREFA, s.LBLAJUDA);
+}
 
 // The catalogue lookup of an operation choice that fails (the connection
 // dropped under the screen) is reported with the screen's own code.
