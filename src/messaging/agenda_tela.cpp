@@ -618,6 +618,15 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    // The buttons of the diary's appointment work, hidden in its one mode (each keeps its place).
+    const std::pair<const char *, const char *> ocultos[] = {
+        {"BTANOTAR", "ANOTAR"},     {"BTALTERAR", "ALTERAR"}, {"BTENVIAR", "SALVAR"}, {"BTCANCELAR", "CANCELAR"},
+        {"BTARQUIVAR", "ARQUIVAR"}, {"BtExcluir", "EXCLUIR"}, {"BTLER", "VER"},       {"BtImp", "Im&primir"}};
+    for (const auto &[nome, legenda] : ocultos) {
+        QPushButton *b = kit::botao(nullptr, nome, QString::fromUtf8(legenda), naBarra);
+        b->hide();
+        if (QLatin1String(nome) == QLatin1String("BTCANCELAR")) BTCANCELAR = b;
+    }
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
@@ -635,12 +644,29 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     grid->setRows(2);
     raiz->addWidget(grid, 1);
     resize(800, 500);
-    connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S220002", "BTSAIR_Click", [this] { descarregar(); }); });
-    tratar("S220001", "Form_Load", [this] {
+    connect(BTSAIR, &QPushButton::clicked, this,
+            [this] { tratar("S-0220-00102", "BTSAIR_Click", [this] { descarregar(); }); });
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { tratar("S-0220-00100", "BTAJUDA_Click", [] {}); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] {
+        tratar("S-0220-00101", "BTCANCELAR_Click", [this] {
+            LBLPROCESSO = QStringLiteral("INICIAR");
+            INICIAR_TELA();
+        });
+    });
+    tratar("S-0220-00000", "Form_Load", [this] {
         TELA_ATUAL = QStringLiteral("DIARIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
-        IDENTIFICAR_FORMULARIO(220);
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMDIARIO::INICIAR_TELA() {
+    tratar("S-0220-00002", "INICIAR_TELA", [this] {
+        if (LBLPROCESSO == QLatin1String("INICIAR"))
+            tratar("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(220); });
+        tratar("S-0220-00006", "MOSTRAR_OBJETOS", [this] {
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"));
+        });
     });
 }
 

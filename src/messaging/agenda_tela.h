@@ -92,6 +92,10 @@ public:
     SIS_FRMDIARIO();
     QLabel *LBLAJUDA;
     QPushButton *BTSAIR, *BTAJUDA;
+    QPushButton *BTCANCELAR = nullptr;
+
+private:
+    void INICIAR_TELA();
 };
 
 class SIS_SUBFRMAGENDAMENTO : public QDialog {

@@ -295,7 +295,15 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     EXPECT_EQ(TELA_ATUAL, "DIARIO");
     EXPECT_EQ(d.LBLCFS, "220");
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
-    EXPECT_EQ(d.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    EXPECT_EQ(d.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"_s);
+    // Only "AJUDA" and "&Sair" are in view; the appointment buttons are hidden.
+    for (const char *b : {"BTANOTAR", "BTALTERAR", "BTENVIAR", "BTCANCELAR", "BTARQUIVAR", "BtExcluir", "BTLER", "BtImp"}) {
+        auto *botao = d.findChild<QPushButton *>(QString::fromLatin1(b));
+        ASSERT_TRUE(botao) << b;
+        EXPECT_TRUE(botao->isHidden()) << b;
+    }
+    EXPECT_FALSE(d.BTAJUDA->isHidden());
+    EXPECT_FALSE(d.BTSAIR->isHidden());
     EXPECT_GE(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"), 0);
     auto *grade = d.findChild<FlexGrid *>("GRIDDADOS");
     ASSERT_TRUE(grade);
