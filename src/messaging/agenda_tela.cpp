@@ -377,6 +377,8 @@ void SIS_FRMAGENDA::BtSalvar_Click() {
     k.bip = TXTBIP->text();
     k.email = TXTEMAIL->text();
     const qint32 cus = usuarioDaSessao();
+    bool gravado = true;
+    tratar("S-0090-00013", "GRAVAR_AGENDA", [&] {
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
         contatoAtual = incluirContato(cus, k);
     } else {
@@ -389,12 +391,16 @@ void SIS_FRMAGENDA::BtSalvar_Click() {
                                     BtSalvar->hide();
                                     BtExcluir->show();
                                     BTALTERAR->show();
-                                }))
+                                })) {
+            gravado = false;
             return;
+        }
         if (!doUsuario)
             MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
                    QString::fromUtf8(TITULO_KORVANDE));
     }
+    });
+    if (!gravado) return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -319,5 +320,34 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
 }
 
 KORV_NOS_DOIS_MOTORES(TelasMesa);
+
+// A contact's save that fails (the connection dropped under the screen) is
+// reported by the save routine itself.
+class AgendaSemBanco : public TelasMesa {};
+
+TEST_P(AgendaSemBanco, SaveFailureRecordsTheSaveRoutine) {
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(usuario("ANA"));
+    operacao(a, 2002, "IAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
+    a.CMBOPCONTATO->setCurrentText("PROFISSIONAL");
+    a.TXTAPELIDO->setText("ZE");
+    a.TXTNOMECLIENTE->setText("JOSE");
+    a.TXTENDERECO->setText("RUA A");
+    a.TXTBAIRRO->setText("CENTRO");
+    a.TXTCIDADE->setText("SANTOS");
+    CONECTAR_BANCO("KORVANDE");
+    ASSERT_TRUE(CONEXAO_ABERTA);
+    CONEXAO_BANCO->db().close();
+    FECHAR_CONEXAO();
+    QFile::remove(pasta.filePath("KORVANDE18_DOC.INI"));
+    QFile::remove(pasta.filePath("KORVANDE18.INI"));
+    dlg->limpar();
+    EXPECT_THROW(a.BtSalvar_Click(), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S-0090-00013");
+    EXPECT_EQ(ROTINA_ERRO, "GRAVAR_AGENDA");
+}
+
+// Closing a file database is an SQLite matter.
+INSTANTIATE_TEST_SUITE_P(Motores, AgendaSemBanco, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
