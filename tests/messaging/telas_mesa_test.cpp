@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -91,6 +92,55 @@ TEST_P(TelasMesa, AgendaDoDono) {
     dlg->responder(Resposta::Sim);
     a2.BtExcluir->click();
     EXPECT_EQ(contar("SIS_AGENDA"), 0);
+}
+
+// The contact's tabs: a new contact shows its data, its notes and the frame
+// buttons, each button bringing its own frame; a picked contact is read-only
+// but for the frame buttons, and the maintenance key opens all of it.
+TEST_P(TelasMesa, QuadrosDoContato) {
+    const qint32 ana = usuario("ANA");
+    ContatoAgenda k;
+    k.razaoSocial = "JOSE";
+    k.apelido = "ZE";
+    k.tipoContato = "T";
+    k.endereco = "RUA A";
+    k.bairro = "CENTRO";
+    k.cidade = "SANTOS";
+    incluirContato(ana, k);
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    EXPECT_EQ(a.GRIDDADOS->ColWidth(4), 1000);
+    EXPECT_TRUE(a.BTCONSULTAR->isHidden());
+    EXPECT_TRUE(a.BTIMPRIMIR->isHidden());
+    operacao(a, 2002, "IAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
+    for (QGroupBox *q : {a.FRAANOTCAO, a.FRACLIENTE, a.FRABOTOES}) {
+        EXPECT_FALSE(q->isHidden()) << q->objectName().toStdString();
+        EXPECT_TRUE(q->isEnabled()) << q->objectName().toStdString();
+    }
+    for (QGroupBox *q : {a.FRAFINANCEIRO, a.FRAPESSOAL, a.FRATRABALHO}) EXPECT_TRUE(q->isHidden());
+    const std::pair<QPushButton *, QGroupBox *> botoes[] = {
+        {a.BTFINANCEIRO, a.FRAFINANCEIRO}, {a.BTPESSOAL, a.FRAPESSOAL}, {a.BTTRABALHO, a.FRATRABALHO},
+        {a.BTANOTACAO, a.FRAANOTCAO}};
+    for (const auto &[botao, quadro] : botoes) {
+        botao->click();
+        for (QGroupBox *q : {a.FRAANOTCAO, a.FRAFINANCEIRO, a.FRAPESSOAL, a.FRATRABALHO})
+            EXPECT_EQ(q->isHidden(), q != quadro) << botao->text().toStdString() << " " << q->objectName().toStdString();
+    }
+    a.TXTANOTACAO->setPlainText("LIGAR DEPOIS");
+    a.BTCANCELAR->click();
+    EXPECT_EQ(a.TXTANOTACAO->toPlainText(), "");
+
+    operacao(a, 2004, "EAGE");
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    for (QGroupBox *q : {a.FRAANOTCAO, a.FRACLIENTE}) EXPECT_FALSE(q->isEnabled());
+    EXPECT_TRUE(a.FRABOTOES->isEnabled());
+    a.BTPESSOAL->click();
+    EXPECT_FALSE(a.FRAPESSOAL->isHidden());
+    EXPECT_FALSE(a.FRAPESSOAL->isEnabled());
+    a.BTALTERAR->click();
+    for (QGroupBox *q : {a.FRAANOTCAO, a.FRACLIENTE, a.FRAFINANCEIRO, a.FRAPESSOAL, a.FRATRABALHO})
+        EXPECT_TRUE(q->isEnabled()) << q->objectName().toStdString();
 }
 
 // A contact and a task changed at another station while this one alters
