@@ -490,7 +490,8 @@ void SIS_FRMWEBEMAIL::RECEBER_MSG() {
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
-    montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
+    // The marking column is wider than the original's so that its header shows whole.
+    montarGrade(GRIDENTRADA, {{u"MARCAR", 1100, Alinhamento::Centro},
                               {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
                               {u"ASSUNTO", 5000, Alinhamento::Esquerda},
                               {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
@@ -505,7 +506,7 @@ void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDSAIDA() {
-    montarGrade(GRIDSAIDA, {{u"MARCAR", 900, Alinhamento::Centro},
+    montarGrade(GRIDSAIDA, {{u"MARCAR", 1100, Alinhamento::Centro},
                             {u"PARA", 2500, Alinhamento::Esquerda},
                             {u"ASSUNTO", 5000, Alinhamento::Esquerda},
                             {u"ENVIADO EM", 1500, Alinhamento::Esquerda},

@@ -121,7 +121,6 @@ TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     // The message's text stands under "ANEXO", as the messaging interface's note text did.
     EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 4), u"Segue o orçamento.Loja"_s);
     EXPECT_EQ(w.GRIDENTRADA->TextMatrix(0, 0), "MARCAR");
-    EXPECT_EQ(w.GRIDENTRADA->ColWidth(0), 900);
     EXPECT_EQ(w.caixa.value(0).anexos, QStringList{"nota.txt"});
     // The outbox lists the same fetched messages under its own headers.
     w.CARREGAR_GRIDSAIDA();

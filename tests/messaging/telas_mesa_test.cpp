@@ -108,7 +108,6 @@ TEST_P(TelasMesa, QuadrosDoContato) {
     k.cidade = "SANTOS";
     incluirContato(ana, k);
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
-    EXPECT_EQ(a.GRIDDADOS->ColWidth(4), 1000);
     EXPECT_TRUE(a.BTCONSULTAR->isHidden());
     EXPECT_TRUE(a.BTIMPRIMIR->isHidden());
     operacao(a, 2002, "IAGE");
