@@ -299,6 +299,22 @@ TEST_P(TelasMesa, TarefaDoDono) {
 }
 
 // The task register's twin: its own identity and codes, the same table.
+// The task register and its twin differ in their data frame: only the
+// twin puts the label "NOME" before the name box.
+TEST_P(TelasMesa, QuadroDoNomeDeCadaMembro) {
+    const qint32 ana = usuario("ANA");
+    auto rotulos = [](QGroupBox *q) {
+        QStringList r;
+        for (QLabel *l : q->findChildren<QLabel *>()) r << l->text();
+        return r;
+    };
+    SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+    EXPECT_EQ(t.FRACADASTRO->title(), "CADASTRO DE TAREFA");
+    EXPECT_EQ(rotulos(t.FRACADASTRO), QStringList());
+    SIS_FRMCADASTRO_RAZAO_AGENDA &g = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana);
+    EXPECT_EQ(rotulos(g.FRACADASTRO), QStringList{"NOME"});
+}
+
 TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
     incluirTarefa(ana, u"LIGAR PARA O BANCO"_s);
