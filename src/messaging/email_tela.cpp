@@ -596,6 +596,7 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
         TELA_ATUAL = QStringLiteral("EMAIL");
         LBLPROCESSO = QStringLiteral("INICIAR");
         MOSTRAR_DADOS(m_pedido);
+        MOSTRAR_OBJETOS();
     });
 }
 
@@ -689,10 +690,15 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
             TXTASSINATURA->setText(conta.enderecoCompras);
         }
     }
+}
+
+// The entity frame by the mail's title, whatever the register lookup found:
+// shown, to be read only, for the documents addressed to an entity.
+void SIS_SUBFRMEMAIL::MOSTRAR_OBJETOS() {
     const QStringList comQuadro{QStringLiteral("COTAÇÃO DE VENDA"), QStringLiteral("ORDEM DE COMPRA"),
                                 QStringLiteral("COTAÇÃO DE COMPRA"), QStringLiteral("CONFERIR PEDIDO"),
                                 QStringLiteral("COLETA"), QStringLiteral("LASTRO QVT")};
-    FRARAZAO->setVisible(comQuadro.contains(caption));
+    FRARAZAO->setVisible(comQuadro.contains(windowTitle()));
     FRARAZAO->setEnabled(false);
 }
 

@@ -110,6 +110,7 @@ public:
 
 private:
     void MOSTRAR_DADOS(const PedidoEmailDocumento &p);
+    void MOSTRAR_OBJETOS();
     void CONSISTE();
     PedidoEmailDocumento m_pedido;
 };

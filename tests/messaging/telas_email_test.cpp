@@ -183,6 +183,20 @@ TEST_P(TelasEmail, DocumentoPorEmail) {
     abrirEmailDocumento(p);
     EXPECT_EQ(dlg->textos(), (QStringList{u"Cliente não Encontrado !"_s,
                                           "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"}));
+    // Without a register row the entity frame still follows the mail's title:
+    // hidden for a scrap report, shown and read-only for a collection.
+    for (const auto &[contexto, visivel] : {std::pair{"SCRAPP", false}, std::pair{"COLETA", true}}) {
+        p.contexto = QString::fromLatin1(contexto);
+        dlg->limpar();
+        dlg->aoAbrir("SIS_SUBFRMEMAIL", [&, visivel = visivel](QDialog *d) {
+            auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+            EXPECT_EQ(s->FRARAZAO->isVisibleTo(s), visivel) << s->windowTitle().toStdString();
+            EXPECT_FALSE(s->FRARAZAO->isEnabled());
+            s->BTCANCELAR->click();
+            return 0;
+        });
+        abrirEmailDocumento(p);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(TelasEmail);
