@@ -141,6 +141,13 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
         else d->addLayout(cep, (i / 2), (i % 2) * 2 + 1);
         ++i;
     }
+    // The help that stands in the address's place until a postal code is found.
+    FRAENDERECO_PRINCIPAL_AJUDA = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL_AJUDA", QStringLiteral("AJUDA"));
+    auto *ajudaCep = new QLabel(QStringLiteral("DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER "
+                                               "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "));
+    ajudaCep->setWordWrap(true);
+    (new QVBoxLayout(FRAENDERECO_PRINCIPAL_AJUDA))->addWidget(ajudaCep);
+    d->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 8, 0, 1, 4);
     d->setRowStretch(9, 1);
     TABGERAL->addTab(FRACLIENTE, QStringLiteral("DADOS"));
     montarPaginaContatos();
@@ -325,6 +332,7 @@ void SIS_FRMAGENDA::LIMPAR_CAMPOS() {
     CMBOPCONTATO->setCurrentIndex(-1);
     MSKCEP->setMaskText(QStringLiteral("_____-___"));
     for (MaskEdBox *m : {MSKTELEFONE, MSKFAX, MSKCELULAR}) m->setMaskText(QStringLiteral("____.____"));
+    FRAENDERECO_PRINCIPAL_AJUDA->show();
 }
 
 void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
@@ -432,6 +440,7 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS() {
     TXTNOMECLIENTE->setText(k->razaoSocial);
     TXTENDERECO->setText(k->endereco);
     MSKCEP->setMaskText(k->cep.isEmpty() ? QStringLiteral("_____-___") : k->cep);
+    FRAENDERECO_PRINCIPAL_AJUDA->setVisible(k->cep.isEmpty());
     TXTBAIRRO->setText(k->bairro);
     TXTCIDADE->setText(k->cidade);
     LBLUF->setText(k->estado);
@@ -553,10 +562,12 @@ void SIS_FRMAGENDA::MSKCEP_Enter() {
 void SIS_FRMAGENDA::MOSTRAR_CEP() {
     const auto e = lerCepAgenda(LBLIDcep.toInt());
     if (!e) {
+        FRAENDERECO_PRINCIPAL_AJUDA->show();
         CEP_LOCALIZADO = QStringLiteral("N");
         abrirTela(QStringLiteral("SIS_FRMCEP"));
         return;
     }
+    FRAENDERECO_PRINCIPAL_AJUDA->hide();
     MSKCEP->setMaskText(e->cep);
     LBLUF->setText(e->uf);
     TXTCIDADE->setText(e->cidade);

@@ -57,6 +57,7 @@ public:
     QPushButton *BTANOTACAO, *BTFINANCEIRO, *BTPESSOAL, *BTTRABALHO;
     QPlainTextEdit *TXTANOTACAO;
     MaskEdBox *MSKANIVERSARIO;
+    QGroupBox *FRAENDERECO_PRINCIPAL_AJUDA;
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;

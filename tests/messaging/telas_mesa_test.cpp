@@ -195,6 +195,8 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
         "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     operacao(a, 2002, "IAGE");
+    // Until a postal code is found its help stands in the address's place.
+    EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     a.MSKCEP->setFocus();
     a.MSKCEP->setCursorPosition(0);
     QTest::keyClicks(a.MSKCEP, "a9876.5432");  // letters and points are dropped
@@ -205,6 +207,7 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
     EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
     EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    EXPECT_TRUE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     // A code without a row: the not-found message.
     a.MSKCEP->setMaskText("11111-111");
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);
