@@ -24,7 +24,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QFormLayout>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -52,6 +55,11 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     BTCALENDARIO = kit::botao(nullptr, "BTCALENDARIO", QStringLiteral("Calendario"), naBarra);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
+    // Always hidden, each keeping its place.
+    BTCONSULTAR = kit::botao(nullptr, "BTCONSULTAR", QStringLiteral("Consultar"), naBarra);
+    BTIMPRIMIR = kit::botao(nullptr, "BTIMPRIMIR", QStringLiteral("Imprimir"), naBarra);
+    BTCONSULTAR->hide();
+    BTIMPRIMIR->hide();
     barra->addStretch();
     raiz->addLayout(barra);
 
@@ -68,8 +76,17 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
     auto *g = new QHBoxLayout(FRAGRID);
     TXTPESQUISA = kit::caixa(nullptr, "TXTPESQUISA");
-    g->addWidget(new QLabel(QStringLiteral("RAZÃO SOCIAL")));
+    g->addWidget(kit::rotulo(nullptr, "LBLMNOME", QStringLiteral("RAZÃO SOCIAL")));
     g->addWidget(TXTPESQUISA, 1);
+    OPTCOMECA = kit::opcao(nullptr, "OPTCOMECA", QStringLiteral("COMEÇO"));
+    OPTQQPARTE = kit::opcao(nullptr, "OPTQQPARTE", QStringLiteral("Q.Q PARTE"));
+    OPTFIM = kit::opcao(nullptr, "OPTFIM", QStringLiteral("FIM"));
+    for (QWidget *w : {static_cast<QWidget *>(OPTCOMECA), static_cast<QWidget *>(OPTQQPARTE), static_cast<QWidget *>(OPTFIM)})
+        g->addWidget(w);
+    g->addWidget(new QLabel(QStringLiteral("ORDENAR POR")));
+    CMBORDENAR = kit::combo(nullptr, "CMBORDENAR");
+    g->addWidget(CMBORDENAR);
+    g->addWidget(kit::rotulo(nullptr, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA")));
     o->addWidget(FRAGRID, 1, 1);
     o->setColumnStretch(1, 1);
     raiz->addWidget(FRAOPCAO);
@@ -124,8 +141,17 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
         else d->addLayout(cep, (i / 2), (i % 2) * 2 + 1);
         ++i;
     }
+    // The help that stands in the address's place until a postal code is found.
+    FRAENDERECO_PRINCIPAL_AJUDA = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL_AJUDA", QStringLiteral("AJUDA"));
+    auto *ajudaCep = new QLabel(QStringLiteral("DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER "
+                                               "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "));
+    ajudaCep->setWordWrap(true);
+    (new QVBoxLayout(FRAENDERECO_PRINCIPAL_AJUDA))->addWidget(ajudaCep);
+    d->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 8, 0, 1, 4);
     d->setRowStretch(9, 1);
     TABGERAL->addTab(FRACLIENTE, QStringLiteral("DADOS"));
+    montarPaginaContatos();
+    montarPaginaInformacoes();
     raiz->addWidget(TABGERAL, 1);
     resize(1000, 640);
     move(0, 0);
@@ -148,6 +174,11 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
         TELA_CHAMADORA = TELA_ATUAL;
         abrirTela(QStringLiteral("SIS_FRMCEP"));
     });
+    // The frame buttons show their own frame and hide the other three.
+    ligar(BTANOTACAO, "S-0090-00033", "BTANOTACAO_Click", [this] { mostrarQuadro(FRAANOTCAO); });
+    ligar(BTFINANCEIRO, "S-0090-00034", "BTFINANCEIRO_Click", [this] { mostrarQuadro(FRAFINANCEIRO); });
+    ligar(BTPESSOAL, "S-0090-00035", "BTPESSOAL_Click", [this] { mostrarQuadro(FRAPESSOAL); });
+    ligar(BTTRABALHO, "S-0090-00036", "BTTRABALHO_Click", [this] { mostrarQuadro(FRATRABALHO); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { tratar("S-0090-00028", "GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
     connect(CMBOPCAO, &QComboBox::activated, this, [this] {
         tratar("S-0090-00029", "CMBOPCAO_Click", [this] {
@@ -165,6 +196,76 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
+}
+
+// Tab "CONTATOS": the contact's other information, entered through maintenance.
+void SIS_FRMAGENDA::montarPaginaContatos() {
+    auto *p = new QWidget;
+    auto *l = new QVBoxLayout(p);
+    FRACONTATOS_MSGCAD = kit::quadro(nullptr, "FRACONTATOS_MSGCAD", QStringLiteral("CADASTRO DE OUTRAS INFORMAÇOES"));
+    auto *msg = new QLabel(QStringLiteral("APOS FAZER O CADASTRO INICIAL DA AGENDA,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
+                                          ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E "
+                                          "MEIOS DE COMUNICAÇÃO."));
+    msg->setWordWrap(true);
+    (new QVBoxLayout(FRACONTATOS_MSGCAD))->addWidget(msg);
+    FRACONTATOS_PRINCIPAL =
+        kit::quadro(nullptr, "FRACONTATOS_PRINCIPAL", QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE"));
+    auto *lp = new QGridLayout(FRACONTATOS_PRINCIPAL);
+    const char *const legendas[] = {"CONTATO :", "FONE:", "FAX:", "EMAIL:"};
+    for (int i = 0; i < 4; ++i) {
+        lp->addWidget(new QLabel(QString::fromUtf8(legendas[i])), i / 2, (i % 2) * 2);
+        lp->addWidget(new QLineEdit, i / 2, (i % 2) * 2 + 1);
+    }
+    FRACONTATOS_OUTROS = kit::quadro(nullptr, "FRACONTATOS_OUTROS", QStringLiteral("OUTROS"));
+    auto *lo = new QVBoxLayout(FRACONTATOS_OUTROS);
+    auto *TABCONTATO = new TabStrip;
+    TABCONTATO->setObjectName(QStringLiteral("TABCONTATO"));
+    auto *botoes = new QHBoxLayout;
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = botoes};
+    BTCONTATO = kit::botao(nullptr, "BTCONTATO", QStringLiteral("CONTATO"), naBarra);
+    BTTELEFONE = kit::botao(nullptr, "BTTELEFONE", QStringLiteral("TELEFONE"), naBarra);
+    BTCOMUNICACAO = kit::botao(nullptr, "BTCOMUNICAÇÃO", QStringLiteral("COMUNICAÇÃO"), naBarra);
+    botoes->addStretch();
+    TABCONTATO->addTab(kit::grade(nullptr, "GRIDCONTATO"), QStringLiteral("CONTATO"));
+    TABCONTATO->addTab(kit::grade(nullptr, "GRIDFONE"), QStringLiteral("TELEFONE"));
+    TABCONTATO->addTab(kit::grade(nullptr, "GRIDCOM"), QStringLiteral("COMUNICAÇÃO"));
+    lo->addWidget(TABCONTATO, 1);
+    lo->addLayout(botoes);
+    l->addWidget(FRACONTATOS_MSGCAD);
+    l->addWidget(FRACONTATOS_PRINCIPAL);
+    l->addWidget(FRACONTATOS_OUTROS, 1);
+    TABGERAL->addTab(p, QStringLiteral("CONTATOS"));
+}
+
+// Tab "INFORMAÇOES": notes, finance, personal and work frames, one at a time.
+void SIS_FRMAGENDA::montarPaginaInformacoes() {
+    FRACADASTRO = kit::quadro(nullptr, "FRACADASTRO", QString());
+    auto *l = new QVBoxLayout(FRACADASTRO);
+    FRABOTOES = kit::quadro(nullptr, "FRABOTOES", QString());
+    auto *lb = new QHBoxLayout(FRABOTOES);
+    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = lb};
+    BTANOTACAO = kit::botao(nullptr, "BTANOTACAO", QStringLiteral("Anotar"), naBarra);
+    BTFINANCEIRO = kit::botao(nullptr, "BTFINANCEIRO", QStringLiteral("Finança"), naBarra);
+    BTPESSOAL = kit::botao(nullptr, "BTPESSOAL", QStringLiteral("Pessoal"), naBarra);
+    BTTRABALHO = kit::botao(nullptr, "BTTRABALHO", QStringLiteral("Trabalho"), naBarra);
+    lb->addStretch();
+    FRAANOTCAO = kit::quadro(nullptr, "FRAANOTCAO", QStringLiteral("ANOTAÇOES"));
+    TXTANOTACAO = new QPlainTextEdit;
+    TXTANOTACAO->setObjectName(QStringLiteral("TXTANOTACAO"));
+    (new QVBoxLayout(FRAANOTCAO))->addWidget(TXTANOTACAO);
+    FRAPESSOAL = kit::quadro(nullptr, "FRAPESSOAL", QStringLiteral("PESSOAL"));
+    MSKANIVERSARIO = kit::mascara(nullptr, "MSKANIVERSARIO", {.mascara = QStringLiteral("##/##/####")});
+    auto *lpe = new QFormLayout(FRAPESSOAL);
+    lpe->addRow(QStringLiteral("ANIVERSARIO"), MSKANIVERSARIO);
+    FRATRABALHO = kit::quadro(nullptr, "FRATRABALHO", QStringLiteral("TRABALHO"));
+    FRAFINANCEIRO = kit::quadro(nullptr, "FRAFINANCEIRO", QStringLiteral("FINANCEIRO"));
+    l->addWidget(FRABOTOES);
+    for (QGroupBox *q : {FRAANOTCAO, FRAFINANCEIRO, FRAPESSOAL, FRATRABALHO}) l->addWidget(q, 1);
+    TABGERAL->addTab(FRACADASTRO, QStringLiteral("INFORMAÇOES"));
+}
+
+void SIS_FRMAGENDA::mostrarQuadro(QGroupBox *quadro) {
+    for (QGroupBox *q : {FRAANOTCAO, FRAFINANCEIRO, FRAPESSOAL, FRATRABALHO}) q->setVisible(q == quadro);
 }
 
 bool SIS_FRMAGENDA::eventFilter(QObject *o, QEvent *e) {
@@ -224,12 +325,14 @@ void SIS_FRMAGENDA::LIMPAR_CAMPOS() {
     for (QLineEdit *t : {TXTNOMECLIENTE, TXTPESQUISA, TXTAPELIDO, TXTENDERECO, TXTNUMERO, TXTBAIRRO, TXTCIDADE, TXTDDD,
                          TXTBIP, TXTEMAIL})
         t->clear();
+    TXTANOTACAO->clear();
     LBLUF->clear();
     LBLTIPOCEP->clear();
     LBLIDcep.clear();
     CMBOPCONTATO->setCurrentIndex(-1);
     MSKCEP->setMaskText(QStringLiteral("_____-___"));
     for (MaskEdBox *m : {MSKTELEFONE, MSKFAX, MSKCELULAR}) m->setMaskText(QStringLiteral("____.____"));
+    FRAENDERECO_PRINCIPAL_AJUDA->show();
 }
 
 void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
@@ -248,13 +351,27 @@ void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
     }
 }
 
-void SIS_FRMAGENDA::editavel(bool sim) { FRACLIENTE->setEnabled(sim); }
+// The contact's frames; the frame buttons stay usable.
+void SIS_FRMAGENDA::editavel(bool sim) {
+    for (QGroupBox *q : {FRAANOTCAO, FRACLIENTE, FRAFINANCEIRO, FRAPESSOAL, FRATRABALHO}) q->setEnabled(sim);
+    FRABOTOES->setEnabled(true);
+}
+
+// The contact's tabs in view: notes, data and the frame buttons.
+void SIS_FRMAGENDA::mostrarContato() {
+    TABGERAL->show();
+    for (QGroupBox *q : {FRAANOTCAO, FRACLIENTE, FRABOTOES}) q->show();
+    for (QGroupBox *q : {FRAFINANCEIRO, FRAPESSOAL, FRATRABALHO}) q->hide();
+}
 
 void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
     MOSTRAR_BOTOES();
     for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(LBLAJUDA),
                        static_cast<QWidget *>(FRAGRID), static_cast<QWidget *>(CMBOPCAO),
-                       static_cast<QWidget *>(GRIDDADOS), static_cast<QWidget *>(TABGERAL)})
+                       static_cast<QWidget *>(GRIDDADOS), static_cast<QWidget *>(TABGERAL),
+                       static_cast<QWidget *>(FRABOTOES), static_cast<QWidget *>(FRAANOTCAO),
+                       static_cast<QWidget *>(FRACLIENTE), static_cast<QWidget *>(FRAFINANCEIRO),
+                       static_cast<QWidget *>(FRAPESSOAL), static_cast<QWidget *>(FRATRABALHO)})
         w->hide();
     const QString &m = LBLPROCESSO;
     if (m == QLatin1String("INICIAR")) {
@@ -278,7 +395,7 @@ void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
     } else if (m == QLatin1String("INCLUIR")) {
         FRAOPCAO->show();
         LBLAJUDA->show();
-        TABGERAL->show();
+        mostrarContato();
         editavel(true);
         BtSalvar->show();
     }
@@ -304,7 +421,7 @@ void SIS_FRMAGENDA::GRIDDADOS_Click() {
     contatoAtual = nr.toInt();
     MOSTRAR_DADOS();
     GRIDDADOS->hide();
-    TABGERAL->show();
+    mostrarContato();
     editavel(false);
     if (LBLPROCESSO == QLatin1String("ALTERAR")) {
         BtExcluir->show();
@@ -323,6 +440,7 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS() {
     TXTNOMECLIENTE->setText(k->razaoSocial);
     TXTENDERECO->setText(k->endereco);
     MSKCEP->setMaskText(k->cep.isEmpty() ? QStringLiteral("_____-___") : k->cep);
+    FRAENDERECO_PRINCIPAL_AJUDA->setVisible(k->cep.isEmpty());
     TXTBAIRRO->setText(k->bairro);
     TXTCIDADE->setText(k->cidade);
     LBLUF->setText(k->estado);
@@ -377,6 +495,8 @@ void SIS_FRMAGENDA::BtSalvar_Click() {
     k.bip = TXTBIP->text();
     k.email = TXTEMAIL->text();
     const qint32 cus = usuarioDaSessao();
+    bool gravado = true;
+    tratar("S-0090-00013", "GRAVAR_AGENDA", [&] {
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
         contatoAtual = incluirContato(cus, k);
     } else {
@@ -389,12 +509,16 @@ void SIS_FRMAGENDA::BtSalvar_Click() {
                                     BtSalvar->hide();
                                     BtExcluir->show();
                                     BTALTERAR->show();
-                                }))
+                                })) {
+            gravado = false;
             return;
+        }
         if (!doUsuario)
             MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
                    QString::fromUtf8(TITULO_KORVANDE));
     }
+    });
+    if (!gravado) return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }
@@ -438,10 +562,12 @@ void SIS_FRMAGENDA::MSKCEP_Enter() {
 void SIS_FRMAGENDA::MOSTRAR_CEP() {
     const auto e = lerCepAgenda(LBLIDcep.toInt());
     if (!e) {
+        FRAENDERECO_PRINCIPAL_AJUDA->show();
         CEP_LOCALIZADO = QStringLiteral("N");
         abrirTela(QStringLiteral("SIS_FRMCEP"));
         return;
     }
+    FRAENDERECO_PRINCIPAL_AJUDA->hide();
     MSKCEP->setMaskText(e->cep);
     LBLUF->setText(e->uf);
     TXTCIDADE->setText(e->cidade);
@@ -618,6 +744,15 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    // The buttons of the diary's appointment work, hidden in its one mode (each keeps its place).
+    const std::pair<const char *, const char *> ocultos[] = {
+        {"BTANOTAR", "ANOTAR"},     {"BTALTERAR", "ALTERAR"}, {"BTENVIAR", "SALVAR"}, {"BTCANCELAR", "CANCELAR"},
+        {"BTARQUIVAR", "ARQUIVAR"}, {"BtExcluir", "EXCLUIR"}, {"BTLER", "VER"},       {"BtImp", "Im&primir"}};
+    for (const auto &[nome, legenda] : ocultos) {
+        QPushButton *b = kit::botao(nullptr, nome, QString::fromUtf8(legenda), naBarra);
+        b->hide();
+        if (QLatin1String(nome) == QLatin1String("BTCANCELAR")) BTCANCELAR = b;
+    }
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
@@ -635,12 +770,29 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     grid->setRows(2);
     raiz->addWidget(grid, 1);
     resize(800, 500);
-    connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S220002", "BTSAIR_Click", [this] { descarregar(); }); });
-    tratar("S220001", "Form_Load", [this] {
+    connect(BTSAIR, &QPushButton::clicked, this,
+            [this] { tratar("S-0220-00102", "BTSAIR_Click", [this] { descarregar(); }); });
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { tratar("S-0220-00100", "BTAJUDA_Click", [] {}); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] {
+        tratar("S-0220-00101", "BTCANCELAR_Click", [this] {
+            LBLPROCESSO = QStringLiteral("INICIAR");
+            INICIAR_TELA();
+        });
+    });
+    tratar("S-0220-00000", "Form_Load", [this] {
         TELA_ATUAL = QStringLiteral("DIARIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
-        IDENTIFICAR_FORMULARIO(220);
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMDIARIO::INICIAR_TELA() {
+    tratar("S-0220-00002", "INICIAR_TELA", [this] {
+        if (LBLPROCESSO == QLatin1String("INICIAR"))
+            tratar("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(220); });
+        tratar("S-0220-00006", "MOSTRAR_OBJETOS", [this] {
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"));
+        });
     });
 }
 

@@ -9,7 +9,9 @@ class QCalendarWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace korv {
 
@@ -45,6 +47,17 @@ public:
     TabStrip *TABGERAL;
     QPushButton *BTSAIR, *BTCANCELAR, *BtSalvar, *BTALTERAR, *BtExcluir, *BTCEP, *BTCALENDARIO, *BTAGCOMPR, *BTAJUDA,
         *BTAGENDA;
+    QPushButton *BTCONSULTAR, *BTIMPRIMIR;
+    QRadioButton *OPTCOMECA, *OPTQQPARTE, *OPTFIM;
+    QComboBox *CMBORDENAR;
+    // Tabs "CONTATOS" and "INFORMAÇOES".
+    QGroupBox *FRACONTATOS_MSGCAD, *FRACONTATOS_PRINCIPAL, *FRACONTATOS_OUTROS;
+    QPushButton *BTCONTATO, *BTTELEFONE, *BTCOMUNICACAO;
+    QGroupBox *FRACADASTRO, *FRABOTOES, *FRAANOTCAO, *FRAPESSOAL, *FRATRABALHO, *FRAFINANCEIRO;
+    QPushButton *BTANOTACAO, *BTFINANCEIRO, *BTPESSOAL, *BTTRABALHO;
+    QPlainTextEdit *TXTANOTACAO;
+    MaskEdBox *MSKANIVERSARIO;
+    QGroupBox *FRAENDERECO_PRINCIPAL_AJUDA;
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
@@ -58,6 +71,10 @@ private:
     void CONSISTE();
     void AJUSTAR_GRIDDADOS();
     void editavel(bool sim);
+    void mostrarContato();
+    void mostrarQuadro(QGroupBox *quadro);
+    void montarPaginaContatos();
+    void montarPaginaInformacoes();
     // The contact as shown: a save writes only what differs from it.
     std::optional<ContatoAgenda> m_lido;
 };
@@ -92,6 +109,10 @@ public:
     SIS_FRMDIARIO();
     QLabel *LBLAJUDA;
     QPushButton *BTSAIR, *BTAJUDA;
+    QPushButton *BTCANCELAR = nullptr;
+
+private:
+    void INICIAR_TELA();
 };
 
 class SIS_SUBFRMAGENDAMENTO : public QDialog {

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -304,7 +305,14 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     eo->addStretch();
     e->addLayout(eo);
     GRIDENTRADA = kit::grade(nullptr, "GRIDENTRADA");
+    GRIDENTRADA->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
     e->addWidget(GRIDENTRADA, 3);
+    auto *total = new QHBoxLayout;
+    total->addWidget(new QLabel(QStringLiteral("TOTAL DE ITENS.:")));
+    LBLTOTITENSENTRADA = kit::rotulo(nullptr, "LBLTOTITENSENTRADA");
+    total->addWidget(LBLTOTITENSENTRADA);
+    total->addStretch();
+    e->addLayout(total);
     LSTBOXCXENTRADA = new QListWidget;
     LSTBOXCXENTRADA->setObjectName(QStringLiteral("LSTBOXCXENTRADA"));
     e->addWidget(LSTBOXCXENTRADA, 1);
@@ -313,6 +321,7 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     FRACAIXASAIDA = new QGroupBox(QStringLiteral("CAIXA DE SAIDA"));
     FRACAIXASAIDA->setObjectName(QStringLiteral("FRACAIXASAIDA"));
     GRIDSAIDA = kit::grade(nullptr, "GRIDSAIDA");
+    GRIDSAIDA->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
     (new QVBoxLayout(FRACAIXASAIDA))->addWidget(GRIDSAIDA);
     raiz->addWidget(FRACAIXASAIDA, 1);
 
@@ -338,13 +347,40 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     manterComoDigitado(TXTASSUNTO);
     manterComoDigitado(TXTMSGEMAIL);
     manterComoDigitado(TXTASSINATURA);
+    // The addressee, or in its place the entity's name after "RAZAO".
+    FRADESTINATARIO = new QGroupBox(QStringLiteral("DESTINATARIO"));
+    FRADESTINATARIO->setObjectName(QStringLiteral("FRADESTINATARIO"));
+    auto *ld = new QHBoxLayout(FRADESTINATARIO);
+    ld->addWidget(TXTDESTINATARIO, 1);
+    BTDESTINATARIO = kit::botao(nullptr, "BTDESTINATARIO", QString(), {.autoDefault = std::nullopt, .em = ld});
+    FRARAZAO = new QGroupBox(QStringLiteral("RAZÃO SOCIAL"));
+    FRARAZAO->setObjectName(QStringLiteral("FRARAZAO"));
+    CMBRAZAOSOCIAL = kit::combo(nullptr, "CMBRAZAOSOCIAL", {.editavel = true});
+    (new QHBoxLayout(FRARAZAO))->addWidget(CMBRAZAOSOCIAL);
+    FRARAZAO->hide();
+    FRACOMCOPIA = new QGroupBox(QStringLiteral("COM COPIA PARA :"));
+    FRACOMCOPIA->setObjectName(QStringLiteral("FRACOMCOPIA"));
+    auto *lc = new QHBoxLayout(FRACOMCOPIA);
+    lc->addWidget(TXTCOPIADESTINO, 1);
+    BTCOPIAPARA = kit::botao(nullptr, "BTCOPIAPARA", QString(), {.autoDefault = std::nullopt, .em = lc});
+    FRAMSG = new QGroupBox(QStringLiteral("MENSAGEM"));
+    FRAMSG->setObjectName(QStringLiteral("FRAMSG"));
+    auto *lm = new QVBoxLayout(FRAMSG);
+    lm->addWidget(TXTMSGEMAIL, 1);
+    lm->addWidget(TXTASSINATURA);
+    auto *botoesEnvio = new QHBoxLayout;
+    BTRAZAO = kit::botao(nullptr, "BTRAZAO", QStringLiteral("RAZAO"), {.autoDefault = std::nullopt, .em = botoesEnvio});
+    BTCONTATOS = kit::botao(nullptr, "BTCONTATOS", QStringLiteral("Contatos"), {.autoDefault = std::nullopt, .em = botoesEnvio});
+    botoesEnvio->addStretch();
+    for (QPushButton *b : {BTDESTINATARIO, BTCOPIAPARA}) b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     v->addRow(QStringLiteral("EMITENTE"), LBLEMITENTE);
-    v->addRow(QStringLiteral("DESTINATARIO"), TXTDESTINATARIO);
-    v->addRow(QStringLiteral("COM COPIA PARA :"), TXTCOPIADESTINO);
+    v->addRow(FRADESTINATARIO);
+    v->addRow(FRARAZAO);
+    v->addRow(FRACOMCOPIA);
     v->addRow(QStringLiteral("ASSUNTO :"), TXTASSUNTO);
-    v->addRow(QStringLiteral("MENSAGEM"), TXTMSGEMAIL);
-    v->addRow(QString(), TXTASSINATURA);
+    v->addRow(FRAMSG);
     v->addRow(QStringLiteral("ANEXO"), anexo);
+    v->addRow(botoesEnvio);
     raiz->addWidget(FRAENVIO, 1);
     resize(1000, 640);
     move(0, 0);
@@ -374,6 +410,7 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
         });
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S225016", "BTSAIR_Click", [this] { descarregar(); }); });
+    connect(BTRAZAO, &QPushButton::clicked, this, [this] { tratar("S225017", "BTRAZAO_Click", [this] { BTRAZAO_Click(); }); });
     tratar("S225000", " ", [this] {
         TELA_ATUAL = QStringLiteral("DEVEDEZ");
         TELA_ORIGEM = TELA_CHAMADORA;
@@ -453,6 +490,7 @@ void SIS_FRMWEBEMAIL::RECEBER_MSG() {
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
+    // The marking column is wider than the original's so that its header shows whole.
     montarGrade(GRIDENTRADA, {{u"MARCAR", 1100, Alinhamento::Centro},
                               {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
                               {u"ASSUNTO", 5000, Alinhamento::Esquerda},
@@ -462,9 +500,28 @@ void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
     // An empty mailbox leaves the header row alone.
     QVector<QStringList> linhas;
     for (const EmailRecebido &r : caixa)
-        linhas.push_back({QString(), r.de, r.assunto, r.data, r.anexos.join(QStringLiteral(", ")), QStringLiteral("NÃO")});
+        linhas.push_back({QString(), r.de, r.assunto, r.data, r.texto, QStringLiteral("NÃO")});
     encherGrade(GRIDENTRADA, linhas);
     GRIDENTRADA->setEnabled(true);
+}
+
+void SIS_FRMWEBEMAIL::CARREGAR_GRIDSAIDA() {
+    montarGrade(GRIDSAIDA, {{u"MARCAR", 1100, Alinhamento::Centro},
+                            {u"PARA", 2500, Alinhamento::Esquerda},
+                            {u"ASSUNTO", 5000, Alinhamento::Esquerda},
+                            {u"ENVIADO EM", 1500, Alinhamento::Esquerda},
+                            {u"ANEXO", 800, Alinhamento::Esquerda}});
+    // The same fetched list as the inbox; an empty one leaves the header row alone.
+    QVector<QStringList> linhas;
+    for (const EmailRecebido &r : caixa) linhas.push_back({QString(), r.de, r.assunto, r.data, QString()});
+    encherGrade(GRIDSAIDA, linhas);
+    GRIDSAIDA->setEnabled(true);
+}
+
+void SIS_FRMWEBEMAIL::BTRAZAO_Click() {
+    // The entity's name takes the addressee's place until the screen is opened again.
+    FRADESTINATARIO->hide();
+    FRARAZAO->show();
 }
 
 void SIS_FRMWEBEMAIL::BTVERMESSAGEM_Click() {
@@ -539,6 +596,7 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
         TELA_ATUAL = QStringLiteral("EMAIL");
         LBLPROCESSO = QStringLiteral("INICIAR");
         MOSTRAR_DADOS(m_pedido);
+        MOSTRAR_OBJETOS();
     });
 }
 
@@ -632,10 +690,15 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
             TXTASSINATURA->setText(conta.enderecoCompras);
         }
     }
+}
+
+// The entity frame by the mail's title, whatever the register lookup found:
+// shown, to be read only, for the documents addressed to an entity.
+void SIS_SUBFRMEMAIL::MOSTRAR_OBJETOS() {
     const QStringList comQuadro{QStringLiteral("COTAÇÃO DE VENDA"), QStringLiteral("ORDEM DE COMPRA"),
                                 QStringLiteral("COTAÇÃO DE COMPRA"), QStringLiteral("CONFERIR PEDIDO"),
                                 QStringLiteral("COLETA"), QStringLiteral("LASTRO QVT")};
-    FRARAZAO->setVisible(comQuadro.contains(caption));
+    FRARAZAO->setVisible(comQuadro.contains(windowTitle()));
     FRARAZAO->setEnabled(false);
 }
 

@@ -64,6 +64,8 @@ public:
     void BTVERMESSAGEM_Click();
     void BTANEXAR_Click();
     void CARREGAR_GRIDENTRADA();
+    void CARREGAR_GRIDSAIDA();
+    void BTRAZAO_Click();
 
     QComboBox *CMBSELECAO, *CMBOPCAOENTRADA, *CMBORDERNARENTRADA;
     QGroupBox *FRABOTAO, *FRACAIXAENTRADA, *FRACAIXASAIDA, *FRAENVIO;
@@ -74,6 +76,10 @@ public:
     QLabel *LBLEMITENTE;
     QPushButton *BTESCREVER, *BTENVIAR, *BTVERMESSAGEM, *BTMAILMKT, *BTCONFIGURAR, *BTSAIR, *BTANEXAR;
     QVector<EmailRecebido> caixa;
+    QGroupBox *FRADESTINATARIO, *FRARAZAO, *FRACOMCOPIA, *FRAMSG;
+    QComboBox *CMBRAZAOSOCIAL;
+    QLabel *LBLTOTITENSENTRADA;
+    QPushButton *BTDESTINATARIO, *BTCOPIAPARA, *BTRAZAO, *BTCONTATOS;
 
 private:
     void MOSTRAR_OBJETOS();
@@ -104,6 +110,7 @@ public:
 
 private:
     void MOSTRAR_DADOS(const PedidoEmailDocumento &p);
+    void MOSTRAR_OBJETOS();
     void CONSISTE();
     PedidoEmailDocumento m_pedido;
 };

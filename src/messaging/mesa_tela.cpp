@@ -197,7 +197,7 @@ namespace {
 const PerfilTarefa TAREFA{"SIS_FRMCADASTRO_TAREFA", 216, "CADASTRO DE TAREFAS", "CADASTRO TAREFA",
                           "CADASTRO DE TAREFA", "S-0216-"};
 const PerfilTarefa RAZAO_AGENDA{"SIS_FRMCADASTRO_RAZAO_AGENDA", 436, "CADASTRO DERAZAO SOCIAL AGENDA",
-                                "CADASTRO RAZAO AGENDA", "CADASTRO DE RAZAO AGENDA", "S436"};
+                                "CADASTRO RAZAO AGENDA", "CADASTRO DE RAZAO AGENDA", "S436", true};
 
 QByteArray local(const PerfilTarefa &p, int n) {
     const QString pre = QString::fromLatin1(p.prefixoErro);
@@ -237,7 +237,7 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     TXTNOME = new QLineEdit;
     TXTNOME->setObjectName(QStringLiteral("TXTNOME"));
     TXTNOME->setMaxLength(50);
-    c->addWidget(new QLabel(QStringLiteral("NOME")));
+    if (p.rotuloNome) c->addWidget(new QLabel(QStringLiteral("NOME"), FRACADASTRO));
     c->addWidget(TXTNOME, 1);
     raiz->addWidget(FRACADASTRO);
     GRIDCADASTRO = new FlexGrid;

@@ -45,6 +45,8 @@ struct PerfilTarefa {
     const char *nomeTela;
     const char *quadro;
     const char *prefixoErro;
+    // The label "NOME" before the name box (the twin's frame has it).
+    bool rotuloNome = false;
 };
 
 class TelaTarefa : public Tela {

@@ -104,6 +104,12 @@ public:
     void IMPRIMIR_DSIC();
     void IMPRIMIR_CONSULTA_ERROS();
 
+public:
+    // The catalogue lookup of the operations combo records the screen's own code.
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S-0113-00009") : QString();
+    }
+
 protected:
     void aoEscolherOperacao(qint32 pse) override;
 

@@ -128,6 +128,26 @@ void SIS_FRMGERSERV::montarPagina0() {
     lr->addWidget(BtCliente, 1, 0);
     lr->addWidget(BTFORNECEDOR, 1, 1);
     lr->addWidget(BTFABRICANTE, 1, 2);
+    // The party's address, as its register keeps it.
+    auto *endereco = new QFormLayout;
+    auto rotulo = [&](const char *legenda) {
+        auto *l = new QLabel(FRARAZAOSOCIAL);
+        endereco->addRow(QString::fromUtf8(legenda), l);
+        return l;
+    };
+    LBLENDERECO = rotulo("ENDEREÇO");
+    LBLNR = rotulo("NR");
+    LBLCOMPL = rotulo("COMPL");
+    LBLBAIRRO = rotulo("BAIRRO");
+    LBLCIDADE = rotulo("CIDADE");
+    LBLUF1 = rotulo("UF");
+    LBLCEP = rotulo("CEP");
+    LBLDDD = rotulo("DDD");
+    LBLFONE = rotulo("FONE");
+    LBLFAX = rotulo("FAX");
+    LBLCELULAR = rotulo("CELULAR");
+    LBLEMAIL = rotulo("EMAIL");
+    lr->addLayout(endereco, 2, 0, 1, 5);
     FRACONTATO = new QGroupBox(QStringLiteral("NOVO CONTATO"), p0);
     auto *lc = new QFormLayout(FRACONTATO);
     TXTCONTATO = new QLineEdit(FRACONTATO);
@@ -271,6 +291,8 @@ void SIS_FRMGERSERV::ligarSinais() {
         tratar("S-0222-00008", "BtImp_Click", [&] { IMPRESSAO(); });
     });
     connect(BtSair, &QPushButton::clicked, this, [this] { BtSair_Click(); });
+    // The help button has no action of its own.
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { tratar("S-0222-00100", "BTAJUDA_Click ", [] {}); });
     connect(BTTAREFA, &QPushButton::clicked, this, [this] {
         tratar("S-0222-00037", "BTTAREFA_Click", [&] { BTTAREFA_Click(); });
     });
@@ -351,7 +373,28 @@ void SIS_FRMGERSERV::INICIAR_TELA() {
 void SIS_FRMGERSERV::LIMPAR_RAZAO() {
     tratar("S-0222-00017", "LIMPAR_RAZAO", [&] {
         CMBRAZAOSOCIAL->setEditText(QString());
-        LblCodCLIFOR->clear();
+        for (QLabel *l : {LBLBAIRRO, LBLCELULAR, LBLCIDADE, LBLCEP, LblCodCLIFOR, LBLCOMPL, LBLDDD, LBLEMAIL, LBLENDERECO,
+                          LBLFAX, LBLFONE, LBLNR, LBLUF1})
+            l->clear();
+    });
+}
+
+void SIS_FRMGERSERV::MOSTRAR_RAZAO() {
+    tratar("S-0222-00024", "MOSTRAR_RAZAO", [&] {
+        const auto e = lerEnderecoParteGerserv(CMBTIPO->currentText(), LblCodCLIFOR->text(), CMBRAZAOSOCIAL->currentText());
+        if (!e) return;
+        LBLENDERECO->setText(e->endereco);
+        LBLNR->setText(e->numero);
+        LBLCOMPL->setText(e->complemento);
+        LBLBAIRRO->setText(e->bairro);
+        LBLFAX->setText(e->fax);
+        LBLCIDADE->setText(e->cidade);
+        LBLFONE->setText(e->fone);
+        if (e->celularLido) LBLCELULAR->setText(e->celular);
+        LBLUF1->setText(e->uf);
+        LBLEMAIL->setText(e->email);
+        LBLDDD->setText(e->ddd);
+        LBLCEP->setText(e->cep);
     });
 }
 
@@ -493,7 +536,10 @@ void SIS_FRMGERSERV::aoEscolherOperacao(qint32) {
 }
 
 void SIS_FRMGERSERV::mouseReleaseEvent(QMouseEvent *e) {
-    if (e->button() == Qt::RightButton) MNU_FRMCADTAREFA->popup(e->globalPosition().toPoint());
+    // Only the screen's own surface: a click on a control that the control
+    // leaves unhandled reaches the screen too.
+    if (e->button() == Qt::RightButton && !childAt(e->position().toPoint()))
+        MNU_FRMCADTAREFA->popup(e->globalPosition().toPoint());
     Tela::mouseReleaseEvent(e);
 }
 
@@ -576,6 +622,33 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
             LBLCODTAREFA->setText(msg->codigoTarefa);
             if (msg->nomeTarefa) CMBTAREFA->setEditText(*msg->nomeTarefa);
             if (!msg->texto.isEmpty()) TXTASSUNTO->setText(msg->texto);
+            auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
+            if (msg->tipoRs && *msg->tipoRs != QStringLiteral("NOVO")) {
+                // A party of the registers.
+                CMBTIPO->setCurrentIndex(CMBTIPO->findText(*msg->tipoRs));
+                if (CMBTIPO->currentText() != *msg->tipoRs) {
+                    CMBTIPO->setEditable(true);
+                    CMBTIPO->setEditText(*msg->tipoRs);
+                }
+                LBLESPECIE->setText(t(msg->especieRs));
+                CMBRAZAOSOCIAL->setEditText(t(msg->razaoSocial));
+                LblCodCLIFOR->setText(t(msg->crs));
+                MOSTRAR_RAZAO();
+            } else {
+                // A new contact typed by hand.
+                if (msg->razaoSocial) TXTCONTATO->setText(*msg->razaoSocial);
+                TXTENDERECO->setText(t(msg->endereco));
+                TXTNUMERO->setText(t(msg->numero));
+                TXTCOMPLEMENTO->setText(t(msg->complemento));
+                TXTBAIRRO->setText(t(msg->bairro));
+                if (msg->fax) MSKFAX->setMaskText(*msg->fax);
+                CMBCIDADE->setEditText(t(msg->cidade));
+                if (msg->fone) MSKTEL->setMaskText(*msg->fone);
+                LBLUF->setText(t(msg->uf));
+                TXTEMAIL->setText(t(msg->email));
+                TXTDDD->setText(t(msg->ddd));
+                if (msg->cep) MSKCEP->setMaskText(*msg->cep);
+            }
             m_remetente = msg->remetente;
             m_nomeRemetente = msg->emitente;
         }

@@ -50,6 +50,9 @@ public:
     QComboBox *CMBTIPO, *CMBRAZAOSOCIAL;
     QPushButton *BTFABRICANTE, *BTFORNECEDOR, *BtCliente;
     QLabel *LblCodCLIFOR, *LBLESPECIE;
+    // The party's registered address.
+    QLabel *LBLENDERECO, *LBLNR, *LBLCOMPL, *LBLBAIRRO, *LBLFAX, *LBLCIDADE, *LBLFONE, *LBLCELULAR, *LBLUF1, *LBLEMAIL,
+        *LBLDDD, *LBLCEP;
     QLineEdit *TXTCONTATO, *TXTENDERECO, *TXTNUMERO, *TXTCOMPLEMENTO, *TXTBAIRRO, *TXTDDD, *TXTEMAIL;
     QComboBox *CMBCIDADE;
     QLabel *LBLUF;
@@ -103,6 +106,7 @@ private:
     void IDENTIFICAR_FORMULARIO_();
     void LIMPAR_CAMPOS();
     void LIMPAR_RAZAO();
+    void MOSTRAR_RAZAO();
     void CARREGAR_COMBO();
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();

@@ -8,6 +8,7 @@
 #include "servicedesk/sessao_dados.h"
 
 #include <QDate>
+#include <QSqlRecord>
 
 namespace korv {
 
@@ -120,7 +121,115 @@ std::optional<MensagemGerserv> lerMensagemGerserv(qint64 nr, qint64 usuario) {
         if (!rs.nulo(QStringLiteral("NOME_TAREFA"))) m.nomeTarefa = rs.texto(QStringLiteral("NOME_TAREFA"));
         m.texto = rs.texto(QStringLiteral("TEXTO"));
         m.remetente = rs.nulo(QStringLiteral("CUS")) ? 0 : rs.numero(QStringLiteral("CUS"));
+        auto opcional = [&](const char *coluna) -> std::optional<QString> {
+            const QString c = QString::fromLatin1(coluna);
+            if (rs.nulo(c)) return std::nullopt;
+            return rs.texto(c);
+        };
+        m.tipoRs = opcional("TIPO_RS");
+        m.especieRs = opcional("ESPECIE_RS");
+        m.razaoSocial = opcional("RAZAO_SOCIAL");
+        m.crs = opcional("CRS");
+        m.endereco = opcional("ENDERECO");
+        m.numero = opcional("NUMERO");
+        m.complemento = opcional("COMPLEMENTO");
+        m.bairro = opcional("BAIRRO");
+        m.cidade = opcional("CIDADE");
+        m.uf = opcional("UF");
+        m.cep = opcional("CEP");
+        m.ddd = opcional("DDD");
+        m.fone = opcional("FONE");
+        m.fax = opcional("FAX");
+        m.email = opcional("EMAIL");
         r = m;
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return r;
+}
+
+std::optional<EnderecoParteGerserv> lerEnderecoParteGerserv(const QString &tipo, const QString &chave,
+                                                             const QString &nome) {
+    // The register table of each kind and how its row is found (program constants only).
+    struct Parte {
+        const char *tipo, *tabela, *chave;
+    };
+    static const Parte PARTES[] = {
+        {"CLIENTE", "SIS_RS_CLIENTE", "CRS"},
+        {"FORNECEDOR", "SIS_RS_FORNECEDOR", "CRS"},
+        {"FUNCIONARIO", "SIS_RS_FUNCIONARIO", nullptr},
+        {"FABRICANTE", "SIS_PRODUTO_FABR", nullptr},
+        {"TRANSPORTADORA", "SIS_RS_TRANSPORTADORA", nullptr},
+    };
+    const Parte *parte = nullptr;
+    for (const Parte &p : PARTES)
+        if (tipo == QLatin1String(p.tipo)) parte = &p;
+    if (!parte) return std::nullopt;
+    if (parte->chave && chave.isEmpty()) return std::nullopt;
+    const QString tabela = QString::fromLatin1(parte->tabela);
+    Conexao &c = banco(KORVANDE);
+    // The columns of the table (the registers keep their address through the
+    // postal-code register, older tables as plain columns).
+    QStringList cols;
+    {
+        const QSqlRecord reg = c.executar(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabela)).record();
+        for (int i = 0; i < reg.count(); ++i) cols << reg.fieldName(i).toUpper();
+    }
+    auto tem = [&](const char *col) { return cols.contains(QString::fromLatin1(col)); };
+    const bool cep = tem("IDCEP");
+    auto coluna = [&](const char *propria, const char *doCep) {
+        if (tem(propria)) return QStringLiteral("A.") + QString::fromLatin1(propria);
+        if (cep && doCep) return QString::fromLatin1(doCep);
+        return QStringLiteral("NULL");
+    };
+    const bool fabricante = tipo == QLatin1String("FABRICANTE");
+    QString sql = QStringLiteral("SELECT ") + coluna("ENDERECO", "C.ENDERECO") + QStringLiteral(" AS P_ENDERECO, ") +
+                  coluna("NUMERO", nullptr) + QStringLiteral(" AS P_NUMERO, ") + coluna("COMPLEMENTO", nullptr) +
+                  QStringLiteral(" AS P_COMPLEMENTO, ") + coluna("BAIRRO", "B.BAIRRO") + QStringLiteral(" AS P_BAIRRO, ") +
+                  coluna("FAX", nullptr) + QStringLiteral(" AS P_FAX, ") + coluna("CIDADE", "S.CIDADE") +
+                  QStringLiteral(" AS P_CIDADE, ") + (tem("FONE") ? coluna("FONE", nullptr) : coluna("TELEFONE", nullptr)) +
+                  QStringLiteral(" AS P_FONE, ") + coluna("CELULAR", nullptr) + QStringLiteral(" AS P_CELULAR, ") +
+                  coluna("UF", "F.UF") + QStringLiteral(" AS P_UF, ") + coluna("EMAIL", nullptr) +
+                  QStringLiteral(" AS P_EMAIL, ") + coluna("DDD", "D.DDD") + QStringLiteral(" AS P_DDD, ") +
+                  coluna("CEP", "C.CEP") + QStringLiteral(" AS P_CEP FROM ") + tabela + QStringLiteral(" A");
+    if (cep)
+        sql += QStringLiteral(
+            " LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO"
+            " LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = S.cMun"
+            " LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
+    QVariantList v;
+    if (parte->chave) {
+        sql += QStringLiteral(" WHERE A.CRS = ?");
+        v << numeroOuNulo(chave);
+    } else if (tipo == QLatin1String("FUNCIONARIO")) {
+        // The employee's name as the register keeps it.
+        sql += tem("NOME_FUNCIONARIO") ? QStringLiteral(" WHERE COALESCE(A.NOME_FUNCIONARIO, A.RAZAO_SOCIAL) = ?")
+                                       : QStringLiteral(" WHERE A.RAZAO_SOCIAL = ?");
+        v << nome;
+    } else {
+        sql += tem("RAZAO_SOCIAL") ? QStringLiteral(" WHERE A.RAZAO_SOCIAL = ?") : QStringLiteral(" WHERE A.FABRICANTE = ?");
+        v << nome;
+    }
+    TEXTO_SQL = sql;
+    Recordset rs(&c, TEXTO_SQL, v);
+    std::optional<EnderecoParteGerserv> r;
+    if (!rs.EOF_()) {
+        EnderecoParteGerserv e;
+        auto t = [&](const char *col) { return rs.texto(QString::fromLatin1(col)); };
+        e.endereco = t("P_ENDERECO");
+        e.numero = t("P_NUMERO");
+        e.complemento = t("P_COMPLEMENTO");
+        e.bairro = t("P_BAIRRO");
+        e.fax = t("P_FAX");
+        e.cidade = t("P_CIDADE");
+        e.fone = t("P_FONE");
+        e.celularLido = !fabricante;
+        if (!fabricante) e.celular = t("P_CELULAR");
+        e.uf = t("P_UF");
+        e.email = t("P_EMAIL");
+        e.ddd = t("P_DDD");
+        e.cep = t("P_CEP");
+        r = e;
     }
     rs.Close();
     FECHAR_CONEXAO();

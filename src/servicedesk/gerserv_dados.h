@@ -41,8 +41,24 @@ struct MensagemGerserv {
     QString status, redator, emitente, dtEm, hora, cf, destinatario, tipoServico, acao, codigoTarefa, texto;
     std::optional<QString> nomeTarefa;
     qint64 remetente = 0;  // 0 when the sender is not known
+    // The party or the new contact the message concerns (written by the
+    // suite's other programs; nothing when the column has no value).
+    std::optional<QString> tipoRs, especieRs, razaoSocial, crs, endereco, numero, complemento, bairro, cidade, uf, cep,
+        ddd, fone, fax, email;
 };
 std::optional<MensagemGerserv> lerMensagemGerserv(qint64 nr, qint64 usuario);
+
+// The registered address of a message's party, by its kind: a client or a
+// supplier by key, an employee, a manufacturer or a carrier by name. Each
+// text empty when its column is null; `celular` is not read for a
+// manufacturer. Nothing for another kind, a client or supplier without key,
+// or no row.
+struct EnderecoParteGerserv {
+    QString endereco, numero, complemento, bairro, fax, cidade, fone, celular, uf, email, ddd, cep;
+    bool celularLido = true;
+};
+std::optional<EnderecoParteGerserv> lerEnderecoParteGerserv(const QString &tipo, const QString &chave,
+                                                             const QString &nome);
 
 // Opens on `rs`, as a stream, the addressee's messages of the status list
 // `opcao` in the order `ordenar` (texts of the screen's lists).

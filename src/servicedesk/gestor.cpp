@@ -119,7 +119,10 @@ void SIS_FRMGESTOR::aoEscolherOperacao(qint32) {
 }
 
 void SIS_FRMGESTOR::mouseReleaseEvent(QMouseEvent *e) {
-    if (e->button() == Qt::RightButton) MNU_GESTOR->popup(e->globalPosition().toPoint());
+    // Only the screen's own surface: a click on a control that the control
+    // leaves unhandled reaches the screen too.
+    if (e->button() == Qt::RightButton && !childAt(e->position().toPoint()))
+        MNU_GESTOR->popup(e->globalPosition().toPoint());
     Tela::mouseReleaseEvent(e);
 }
 

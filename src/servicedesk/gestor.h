@@ -29,6 +29,12 @@ public:
     void BTSAIR_Click();
     void MNU_GESTOR_GER_Click();
 
+public:
+    // The catalogue lookup of the operations combo records the screen's own code.
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S223009") : QString();
+    }
+
 protected:
     void aoEscolherOperacao(qint32 pse) override;
     void mouseReleaseEvent(QMouseEvent *e) override;

@@ -62,6 +62,12 @@ public:
     void BtSair_Click();
     void MOSTRAR_STATUS();
 
+public:
+    // The catalogue lookup of the operations combo records the screen's own code.
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S-0224-00009") : QString();
+    }
+
 protected:
     void aoEscolherOperacao(qint32 pse) override;
 

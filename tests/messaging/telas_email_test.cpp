@@ -118,8 +118,26 @@ TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     EXPECT_EQ(w.LBLPROCESSO, "ENTRADA");
     ASSERT_EQ(w.GRIDENTRADA->Rows(), 2);
     EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 2), u"Orçamento"_s);
-    EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 4), "nota.txt");
-    EXPECT_EQ(w.caixa.value(0).texto, "Segue o orçamento.Loja");
+    // The message's text stands under "ANEXO", as the messaging interface's note text did.
+    EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 4), u"Segue o orçamento.Loja"_s);
+    EXPECT_EQ(w.GRIDENTRADA->TextMatrix(0, 0), "MARCAR");
+    EXPECT_EQ(w.caixa.value(0).anexos, QStringList{"nota.txt"});
+    // The outbox lists the same fetched messages under its own headers.
+    w.CARREGAR_GRIDSAIDA();
+    ASSERT_EQ(w.GRIDSAIDA->Rows(), 2);
+    ASSERT_EQ(w.GRIDSAIDA->Cols(), 5);
+    const QStringList cabecalhos{"MARCAR", "PARA", "ASSUNTO", "ENVIADO EM", "ANEXO"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(w.GRIDSAIDA->TextMatrix(0, c), cabecalhos[c]);
+    EXPECT_EQ(w.GRIDSAIDA->TextMatrix(1, 2), u"Orçamento"_s);
+    EXPECT_EQ(w.GRIDSAIDA->TextMatrix(1, 4), "");
+    // "RAZAO" puts the entity's name in the addressee's place for good.
+    w.BTESCREVER->click();
+    w.BTRAZAO->click();
+    EXPECT_TRUE(w.FRADESTINATARIO->isHidden());
+    EXPECT_FALSE(w.FRARAZAO->isHidden());
+    w.CMBSELECAO->setCurrentText("ENVIAR EMAIL");
+    w.CMBSELECAO_Click();
+    EXPECT_TRUE(w.FRADESTINATARIO->isHidden());
     // A bad address is refused before anything is sent.
     w.BTESCREVER->click();
     w.TXTDESTINATARIO->setText("x@y.com\r\nBcc: z@w.com");
@@ -165,6 +183,20 @@ TEST_P(TelasEmail, DocumentoPorEmail) {
     abrirEmailDocumento(p);
     EXPECT_EQ(dlg->textos(), (QStringList{u"Cliente não Encontrado !"_s,
                                           "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"}));
+    // Without a register row the entity frame still follows the mail's title:
+    // hidden for a scrap report, shown and read-only for a collection.
+    for (const auto &[contexto, visivel] : {std::pair{"SCRAPP", false}, std::pair{"COLETA", true}}) {
+        p.contexto = QString::fromLatin1(contexto);
+        dlg->limpar();
+        dlg->aoAbrir("SIS_SUBFRMEMAIL", [&, visivel = visivel](QDialog *d) {
+            auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+            EXPECT_EQ(s->FRARAZAO->isVisibleTo(s), visivel) << s->windowTitle().toStdString();
+            EXPECT_FALSE(s->FRARAZAO->isEnabled());
+            s->BTCANCELAR->click();
+            return 0;
+        });
+        abrirEmailDocumento(p);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(TelasEmail);

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -92,6 +94,54 @@ TEST_P(TelasMesa, AgendaDoDono) {
     EXPECT_EQ(contar("SIS_AGENDA"), 0);
 }
 
+// The contact's tabs: a new contact shows its data, its notes and the frame
+// buttons, each button bringing its own frame; a picked contact is read-only
+// but for the frame buttons, and the maintenance key opens all of it.
+TEST_P(TelasMesa, QuadrosDoContato) {
+    const qint32 ana = usuario("ANA");
+    ContatoAgenda k;
+    k.razaoSocial = "JOSE";
+    k.apelido = "ZE";
+    k.tipoContato = "T";
+    k.endereco = "RUA A";
+    k.bairro = "CENTRO";
+    k.cidade = "SANTOS";
+    incluirContato(ana, k);
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    EXPECT_TRUE(a.BTCONSULTAR->isHidden());
+    EXPECT_TRUE(a.BTIMPRIMIR->isHidden());
+    operacao(a, 2002, "IAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
+    for (QGroupBox *q : {a.FRAANOTCAO, a.FRACLIENTE, a.FRABOTOES}) {
+        EXPECT_FALSE(q->isHidden()) << q->objectName().toStdString();
+        EXPECT_TRUE(q->isEnabled()) << q->objectName().toStdString();
+    }
+    for (QGroupBox *q : {a.FRAFINANCEIRO, a.FRAPESSOAL, a.FRATRABALHO}) EXPECT_TRUE(q->isHidden());
+    const std::pair<QPushButton *, QGroupBox *> botoes[] = {
+        {a.BTFINANCEIRO, a.FRAFINANCEIRO}, {a.BTPESSOAL, a.FRAPESSOAL}, {a.BTTRABALHO, a.FRATRABALHO},
+        {a.BTANOTACAO, a.FRAANOTCAO}};
+    for (const auto &[botao, quadro] : botoes) {
+        botao->click();
+        for (QGroupBox *q : {a.FRAANOTCAO, a.FRAFINANCEIRO, a.FRAPESSOAL, a.FRATRABALHO})
+            EXPECT_EQ(q->isHidden(), q != quadro) << botao->text().toStdString() << " " << q->objectName().toStdString();
+    }
+    a.TXTANOTACAO->setPlainText("LIGAR DEPOIS");
+    a.BTCANCELAR->click();
+    EXPECT_EQ(a.TXTANOTACAO->toPlainText(), "");
+
+    operacao(a, 2004, "EAGE");
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    for (QGroupBox *q : {a.FRAANOTCAO, a.FRACLIENTE}) EXPECT_FALSE(q->isEnabled());
+    EXPECT_TRUE(a.FRABOTOES->isEnabled());
+    a.BTPESSOAL->click();
+    EXPECT_FALSE(a.FRAPESSOAL->isHidden());
+    EXPECT_FALSE(a.FRAPESSOAL->isEnabled());
+    a.BTALTERAR->click();
+    for (QGroupBox *q : {a.FRAANOTCAO, a.FRACLIENTE, a.FRAFINANCEIRO, a.FRAPESSOAL, a.FRATRABALHO})
+        EXPECT_TRUE(q->isEnabled()) << q->objectName().toStdString();
+}
+
 // A contact and a task changed at another station while this one alters
 // them: refused with the message, and shown as they now stand.
 TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
@@ -145,6 +195,8 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
         "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     operacao(a, 2002, "IAGE");
+    // Until a postal code is found its help stands in the address's place.
+    EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     a.MSKCEP->setFocus();
     a.MSKCEP->setCursorPosition(0);
     QTest::keyClicks(a.MSKCEP, "a9876.5432");  // letters and points are dropped
@@ -155,6 +207,7 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
     EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
     EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    EXPECT_TRUE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     // A code without a row: the not-found message.
     a.MSKCEP->setMaskText("11111-111");
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);
@@ -249,6 +302,22 @@ TEST_P(TelasMesa, TarefaDoDono) {
 }
 
 // The task register's twin: its own identity and codes, the same table.
+// The task register and its twin differ in their data frame: only the
+// twin puts the label "NOME" before the name box.
+TEST_P(TelasMesa, QuadroDoNomeDeCadaMembro) {
+    const qint32 ana = usuario("ANA");
+    auto rotulos = [](QGroupBox *q) {
+        QStringList r;
+        for (QLabel *l : q->findChildren<QLabel *>()) r << l->text();
+        return r;
+    };
+    SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+    EXPECT_EQ(t.FRACADASTRO->title(), "CADASTRO DE TAREFA");
+    EXPECT_EQ(rotulos(t.FRACADASTRO), QStringList());
+    SIS_FRMCADASTRO_RAZAO_AGENDA &g = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana);
+    EXPECT_EQ(rotulos(g.FRACADASTRO), QStringList{"NOME"});
+}
+
 TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
     incluirTarefa(ana, u"LIGAR PARA O BANCO"_s);
@@ -295,7 +364,15 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     EXPECT_EQ(TELA_ATUAL, "DIARIO");
     EXPECT_EQ(d.LBLCFS, "220");
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
-    EXPECT_EQ(d.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    EXPECT_EQ(d.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"_s);
+    // Only "AJUDA" and "&Sair" are in view; the appointment buttons are hidden.
+    for (const char *b : {"BTANOTAR", "BTALTERAR", "BTENVIAR", "BTCANCELAR", "BTARQUIVAR", "BtExcluir", "BTLER", "BtImp"}) {
+        auto *botao = d.findChild<QPushButton *>(QString::fromLatin1(b));
+        ASSERT_TRUE(botao) << b;
+        EXPECT_TRUE(botao->isHidden()) << b;
+    }
+    EXPECT_FALSE(d.BTAJUDA->isHidden());
+    EXPECT_FALSE(d.BTSAIR->isHidden());
     EXPECT_GE(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"), 0);
     auto *grade = d.findChild<FlexGrid *>("GRIDDADOS");
     ASSERT_TRUE(grade);
@@ -311,5 +388,34 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
 }
 
 KORV_NOS_DOIS_MOTORES(TelasMesa);
+
+// A contact's save that fails (the connection dropped under the screen) is
+// reported by the save routine itself.
+class AgendaSemBanco : public TelasMesa {};
+
+TEST_P(AgendaSemBanco, SaveFailureRecordsTheSaveRoutine) {
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(usuario("ANA"));
+    operacao(a, 2002, "IAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
+    a.CMBOPCONTATO->setCurrentText("PROFISSIONAL");
+    a.TXTAPELIDO->setText("ZE");
+    a.TXTNOMECLIENTE->setText("JOSE");
+    a.TXTENDERECO->setText("RUA A");
+    a.TXTBAIRRO->setText("CENTRO");
+    a.TXTCIDADE->setText("SANTOS");
+    CONECTAR_BANCO("KORVANDE");
+    ASSERT_TRUE(CONEXAO_ABERTA);
+    CONEXAO_BANCO->db().close();
+    FECHAR_CONEXAO();
+    QFile::remove(pasta.filePath("KORVANDE18_DOC.INI"));
+    QFile::remove(pasta.filePath("KORVANDE18.INI"));
+    dlg->limpar();
+    EXPECT_THROW(a.BtSalvar_Click(), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S-0090-00013");
+    EXPECT_EQ(ROTINA_ERRO, "GRAVAR_AGENDA");
+}
+
+// Closing a file database is an SQLite matter.
+INSTANTIATE_TEST_SUITE_P(Motores, AgendaSemBanco, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // manager's workflow grid.
 #include "fixture.h"
 #include "platform/flexgrid.h"
+#include "platform/maskedit.h"
 #include "servicedesk/arvore_processos.h"
 #include "servicedesk/dsic.h"
 #include "servicedesk/gerserv.h"
@@ -9,8 +10,10 @@
 #include "servicedesk/rcfi.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTextCursor>
 #include <QLineEdit>
@@ -223,6 +226,85 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     EXPECT_EQ(contar("SIS_GERSERV"), 0);
 }
 
+// A message that another program of the suite wrote with its party or its
+// new contact shows them: the party's address as its register keeps it, the
+// contact in the new-contact boxes.
+TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
+    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
+    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, cBAIRRO, TIPO_CEP, SIT_REG) VALUES ('98765-432', 'DAS FLORES', 980001, "
+        "'NORMAL', 'E')");
+    const qint64 idCep = db().ultimoId();
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcep, NUMERO, TELEFONE, FAX, EMAIL, SIT_REG) "
+        "VALUES ('CLIENTE UM', ?, '12', '33334444', '55556666', 'UM@EX.COM', 'E')",
+        {idCep});
+    const qint64 cliente = db().ultimoId();
+    sql("INSERT INTO SIS_PRODUTO_FABR (FABRICANTE, SIT_REG) VALUES ('FABRICA X', 'E')");
+    auto mensagem = [&](const QVariant &tipo, const QVariant &razao, const QVariant &crs, const QVariant &endereco) {
+        sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO, TIPO_RS, ESPECIE_RS, RAZAO_SOCIAL, CRS, ENDERECO, NUMERO, BAIRRO, "
+            "CIDADE, UF, CEP, DDD, FONE, EMAIL) VALUES (?, 850, 'VER', ?, 'MATRIZ', ?, ?, ?, '7', 'CENTRO', "
+            "'OUTRA CIDADE', 'YY', '11111-222', '21', '22223333', 'NOVO@EX.COM')",
+            {beto, tipo, razao, crs, endereco});
+        return db().ultimoId();
+    };
+    const qint64 doCliente = mensagem(QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE UM"), cliente, QVariant());
+    const qint64 doFabricante = mensagem(QStringLiteral("FABRICANTE"), QStringLiteral("FABRICA X"), QVariant(), QVariant());
+    const qint64 semParte = mensagem(QVariant(), QStringLiteral("JOAO CONTATO"), QVariant(), QStringLiteral("RUA NOVA"));
+    const qint64 semRegistro = mensagem(QStringLiteral("CLIENTE"), QStringLiteral("SEM CADASTRO"), 99999, QVariant());
+    auto ler = [&](qint64 nr) -> SIS_FRMGERSERV & {
+        SIS_FRMGERSERV &g = lista(beto, u"SERVIÇO ANDAMENTO"_s);
+        for (int r = 1; r < g.GRIDGERSERV->Rows(); ++r)
+            if (g.GRIDGERSERV->TextMatrix(r, 7) == QString::number(nr)) g.GRIDGERSERV->setRow(r);
+        g.GRIDGERSERV_DblClick();
+        EXPECT_EQ(g.NR_GERSERV_ATUAL, nr);
+        g.BTLER_Click();
+        return g;
+    };
+
+    SIS_FRMGERSERV &c = ler(doCliente);
+    EXPECT_EQ(c.CMBTIPO->currentText(), "CLIENTE");
+    EXPECT_EQ(c.LBLESPECIE->text(), "MATRIZ");
+    EXPECT_EQ(c.CMBRAZAOSOCIAL->currentText(), "CLIENTE UM");
+    EXPECT_EQ(c.LblCodCLIFOR->text(), QString::number(cliente));
+    const std::pair<QLabel *, const char *> endereco[] = {
+        {c.LBLENDERECO, "DAS FLORES"}, {c.LBLNR, "12"},       {c.LBLBAIRRO, "BAIRRO TESTE"},
+        {c.LBLCIDADE, "CIDADE TESTE"}, {c.LBLUF1, "ZZ"},      {c.LBLCEP, "98765-432"},
+        {c.LBLFONE, "33334444"},       {c.LBLFAX, "55556666"}, {c.LBLEMAIL, "UM@EX.COM"},
+        {c.LBLCOMPL, ""},              {c.LBLCELULAR, ""}};
+    for (const auto &[rotulo, texto] : endereco) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto));
+    // The party is shown in its frame, not in the new-contact boxes.
+    EXPECT_NE(c.TXTENDERECO->text(), "RUA NOVA");
+
+    // A manufacturer keeps the mobile shown before; its register keeps no address.
+    c.BTCANCELAR_Click();
+    c.LBLCELULAR->setText(QStringLiteral("9999"));
+    SIS_FRMGERSERV &f = ler(doFabricante);
+    EXPECT_EQ(f.CMBTIPO->currentText(), "FABRICANTE");
+    EXPECT_EQ(f.LBLCELULAR->text(), "9999");
+    EXPECT_EQ(f.LBLENDERECO->text(), "");
+
+    // A party without a register row leaves the labels as they were.
+    f.BTCANCELAR_Click();
+    f.LBLENDERECO->setText(QStringLiteral("ANTERIOR"));
+    SIS_FRMGERSERV &x = ler(semRegistro);
+    EXPECT_EQ(x.CMBRAZAOSOCIAL->currentText(), "SEM CADASTRO");
+    EXPECT_EQ(x.LBLENDERECO->text(), "ANTERIOR");
+
+    // No kind: the new contact, typed by hand in another program.
+    x.BTCANCELAR_Click();
+    SIS_FRMGERSERV &n = ler(semParte);
+    EXPECT_EQ(n.TXTCONTATO->text(), "JOAO CONTATO");
+    EXPECT_EQ(n.TXTENDERECO->text(), "RUA NOVA");
+    EXPECT_EQ(n.TXTNUMERO->text(), "7");
+    EXPECT_EQ(n.TXTBAIRRO->text(), "CENTRO");
+    EXPECT_EQ(n.CMBCIDADE->currentText(), "OUTRA CIDADE");
+    EXPECT_EQ(n.LBLUF->text(), "YY");
+    EXPECT_EQ(n.TXTDDD->text(), "21");
+    EXPECT_EQ(n.TXTEMAIL->text(), "NOVO@EX.COM");
+    EXPECT_EQ(n.MSKCEP->Text(), "11111-222");
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
@@ -301,5 +383,65 @@ TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
 }
 
 KORV_NOS_DOIS_MOTORES(Mensagens);
+
+// The right button opens the popup menu of the message and manager screens
+// on the screen's own surface only, not on a control.
+TEST_P(Mensagens, PopupMenuOpensOnTheScreenSurfaceOnly) {
+    auto caso = [&](QDialog &tela, QMenu *menu, QWidget *controle) {
+        SCOPED_TRACE(tela.objectName().toStdString());
+        tela.show();
+        QTest::mouseClick(controle, Qt::RightButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(menu->isVisible());
+        QPoint livre(-1, -1);
+        // (0, 0) would stand for the centre
+        for (int y = 1; y < tela.height() && livre.x() < 0; ++y)
+            for (int x = 1; x < tela.width(); ++x)
+                if (!tela.childAt(x, y)) {
+                    livre = QPoint(x, y);
+                    break;
+                }
+        ASSERT_GE(livre.x(), 0);
+        QTest::mouseClick(&tela, Qt::RightButton, {}, livre);
+        EXPECT_TRUE(menu->isVisible());
+        menu->close();
+    };
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    caso(g, g.MNU_GESTOR, g.LBLAJUDA);
+    SIS_FRMGERSERV &s = tela<SIS_FRMGERSERV>();
+    caso(s, s.MNU_FRMCADTAREFA, s.LBLAJUDA);
+}
+
+// The catalogue lookup of an operation choice that fails (the connection
+// dropped under the screen) is reported with the screen's own code.
+class EscolhaSemCatalogo : public teste::DeskTeste {
+protected:
+    void derrubar() {
+        CONECTAR_BANCO("KORVANDE_DOC");
+        ASSERT_TRUE(CONEXAO_ABERTA);
+        CONEXAO_BANCO->db().close();
+        FECHAR_CONEXAO();
+        QFile::remove(pasta.filePath("KORVANDE18_DOC.INI"));
+        QFile::remove(pasta.filePath("KORVANDE18.INI"));
+    }
+    template <class T>
+    void escolher(const char *codigo) {
+        SCOPED_TRACE(codigo);
+        T &t = tela<T>();
+        t.CMBSEL->addItem(QStringLiteral("UMA OPCAO"));
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->count() - 1);
+        derrubar();
+        dlg->limpar();
+        EXPECT_THROW(emit t.CMBSEL->activated(t.CMBSEL->currentIndex()), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(codigo));
+        EXPECT_EQ(ROTINA_ERRO, "CMBSEL_Click");
+    }
+};
+
+TEST_P(EscolhaSemCatalogo, DeskRecordsItsCode) { escolher<SIS_FRMDSIC>("S-0113-00009"); }
+TEST_P(EscolhaSemCatalogo, SupportRequestRecordsItsCode) { escolher<SIS_FRMRCFI>("S-0224-00009"); }
+TEST_P(EscolhaSemCatalogo, ManagerRecordsItsCode) { escolher<SIS_FRMGESTOR>("S223009"); }
+
+// Closing a file database is an SQLite matter.
+INSTANTIATE_TEST_SUITE_P(Motores, EscolhaSemCatalogo, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
