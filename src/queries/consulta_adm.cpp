@@ -13,6 +13,8 @@ PerfilRelatorio criarPerfil() {
                                         "CADM-CONSULTA DO CADASTRO ADM"});
     // The start date's key filter has the report list's number.
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
+    // The help button's handler is empty: a click does nothing.
+    p.ajuda = false;
     // The listings and printed lists the screen carries: the sector by
     // SETOR_SERVICO, the three period kinds, the group's name alone in the
     // grouped grid.

@@ -17,6 +17,8 @@ PerfilRelatorio criarPerfil() {
     // filter has the report list's number.
     p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
+    // The help button's handler is empty: a click does nothing.
+    p.ajuda = false;
     p.variantes = {variantesConsultaComercio(p.prefixoErro)};
     return p;
 }

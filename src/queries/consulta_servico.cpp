@@ -52,6 +52,8 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.avisoAgrupamentoRazao = false;
     p.regra48Produto = true;
     p.limparPeriodoNoRotulo = true;
+    // The help button's handler is empty: a click does nothing.
+    p.ajuda = false;
     return p;
 }
 
