@@ -19,6 +19,9 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;
+    // The period frame's part and year lists stand empty until the first
+    // choice of a date basis or a period kind.
+    p.parteAnoAteEscolha = true;
     p.variantes = {variantesConsultaComercio(p.prefixoErro)};
     return p;
 }

@@ -19,6 +19,9 @@ PerfilRelatorio criarPerfil() {
     // No handler for the help button: a click does nothing and has no code.
     p.ajuda = false;
     p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
+    // The period frame's part and year lists stand empty until the first
+    // choice of a date basis or a period kind.
+    p.parteAnoAteEscolha = true;
     // Form 725 is the administration query's: its procedure, operations and
     // reports, seeded once with that query.
     const PerfilRelatorio &adm = perfilConsultaAdm();

@@ -10,6 +10,7 @@
 #include "reports/relatorios_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QRadioButton>
 #include <QTest>
@@ -26,6 +27,9 @@ struct Membro {
     bool chaveAgrupamento;
     // Error code and name recorded by the entity grouping guard.
     const char *localAviso, *nomeAviso;
+    // The part-of-the-year and year lists show, empty, in the report mode
+    // until the first choice of a date basis or a period kind.
+    bool parteAno;
 };
 
 template <class T>
@@ -34,9 +38,9 @@ TelaRelatorio *aberta() {
 }
 
 const Membro membros[] = {
-    {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS"},
-    {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus"},
-    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus"},
+    {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS", false},
+    {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus", true},
+    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus", true},
 };
 
 const QString PENDENCIAS = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
@@ -161,6 +165,32 @@ TEST_P(ConsultasComercio, ReportAndGroupingKeys) {
         t.OPTANALITICO_Click();
         t.LBLCRS.clear();
         EXPECT_EQ(chaves(false, false), u"GERAL|"_s + agrupada);
+    }
+}
+
+// The period frame on entering the report mode under the query's own
+// operation, whose views list no date basis: the part-of-the-year and year
+// lists stand empty beside the kind list on the commerce and purchasing
+// queries until a date basis or a kind is chosen; the administration query
+// hides them with the other period inputs.
+TEST_P(ConsultasComercio, ThePartOfTheYearListsAsEachQueryShowsThemBeforeTheFirstChoice) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        TelaRelatorio &t = relatorio(m, m.perfil().processos.value(0).second, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        ASSERT_TRUE(t.FRADATAS->isVisible());
+        for (QComboBox *c : {t.CMBPB, t.CMBANO}) {
+            EXPECT_EQ(c->isVisible(), m.parteAno) << c->objectName().toStdString();
+            EXPECT_EQ(c->count(), 0);
+        }
+        EXPECT_FALSE(t.MSKDATA->isVisible());
+        EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_FALSE(t.CMBANO->isVisible());
+        escolher(t.CMBDATA, u"MES/ANO"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_TRUE(t.MSKDATA->isVisible());
     }
 }
 

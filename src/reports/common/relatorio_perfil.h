@@ -269,6 +269,11 @@ struct PerfilRelatorio {
     // status grouping box and refreshes the search (CMBSTATUS_Click).
     bool comboStatus = false;
 
+    // The part-of-the-year and year lists (CMBPB, CMBANO) stand empty in the
+    // period frame until the first choice of a date basis or a period kind
+    // hides them (else hidden from the start).
+    bool parteAnoAteEscolha = false;
+
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));

@@ -309,6 +309,10 @@ void TelaRelatorio::montarQuadroDatas() {
                        static_cast<QWidget *>(LBLINICIO), static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(CMBPB),
                        static_cast<QWidget *>(CMBANO)})
         esconderComEspaco(w);
+    if (m_p.parteAnoAteEscolha) {
+        CMBPB->show();
+        CMBANO->show();
+    }
 }
 
 // The region beside the period frame.
