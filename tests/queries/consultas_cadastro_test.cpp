@@ -345,6 +345,42 @@ TEST_P(ConsultasCadastro, TheEntityPickerMembersRecordEachRoutinesCodeAndName) {
     }
 }
 
+// The handlers that filter the keys of the choice lists, and those that
+// change nothing, keep each its own location code and recorded name.
+TEST_P(ConsultasCadastro, TheKeyFiltersAndIdleHandlersRecordTheirOwnCodes) {
+    const struct {
+        const PerfilRelatorio &(*perfil)();
+        const char *rotina, *local, *nome;
+    } casos[] = {
+        {perfilConsultaServico, "CMBDATA_KeyPress", "S712103", "CMBDATA_KeyPress"},
+        {perfilConsultaServico, "CMBORDENAR_KeyPress", "S712105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaServico, "CMBOPCAO_KeyPress", "S712106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaServico, "CMBSETOR_KeyPress", "S712108", "CMBSETOR_KeyPress"},
+        {perfilConsultaEstoque, "CMBDATA_KeyPress", "S723103", "CMBDATA_KeyPress"},
+        {perfilConsultaEstoque, "CMBORDENAR_KeyPress", "S723105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaEstoque, "CMBOPCAO_KeyPress", "S723106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaEstoque, "CMBSETOR_KeyPress", "S723108", "CMBSETOR_KeyPress"},
+        {perfilConsultaAdm, "CMBDATA_KeyPress", "S713103", "CMBDATA_KeyPress"},
+        {perfilConsultaAdm, "CMBORDENAR_KeyPress", "S713105", "CMBORDENAR_Click"},
+        {perfilConsultaAdm, "CMBOPCAO_KeyPress", "S713106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaAdm, "CMBTIPORAZAO_KeyPress", "S713110", "CMBTIPORAZAO_KeyPress"},
+        {perfilConsultaComercio, "Label1_Click", "S714017", "Label1_Click"},
+        {perfilConsultaComercio, "Timer1_Timer", "S714048", "Timer1_Timer"},
+        {perfilConsultaComercio, "CMBDATA_KeyPress", "S714103", "CMBDATA_KeyPress"},
+        {perfilConsultaComercio, "CMBORDENAR_KeyPress", "S714105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaComercio, "CMBOPCAO_KeyPress", "S714106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaComercio, "CMBTIPORAZAO_KeyPress", "S714110", "CMBTIPORAZAO_KeyPress"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.local);
+        const PerfilRelatorio &p = c.perfil();
+        const QString r = QString::fromLatin1(c.rotina);
+        EXPECT_TRUE(p.conhece(r));
+        EXPECT_EQ(p.local(r), QString::fromLatin1(c.local));
+        EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasCadastro);
 
 }  // namespace
