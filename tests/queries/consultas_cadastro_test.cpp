@@ -370,6 +370,12 @@ TEST_P(ConsultasCadastro, TheKeyFiltersAndIdleHandlersRecordTheirOwnCodes) {
         {perfilConsultaComercio, "CMBORDENAR_KeyPress", "S714105", "CMBORDENAR_KeyPress"},
         {perfilConsultaComercio, "CMBOPCAO_KeyPress", "S714106", "CMBOPCAO_KeyPress"},
         {perfilConsultaComercio, "CMBTIPORAZAO_KeyPress", "S714110", "CMBTIPORAZAO_KeyPress"},
+        {perfilConsultaCompra, "Label1_Click", "S715017", "Label1_Click"},
+        {perfilConsultaCompra, "Timer1_Timer", "S715048", "Timer1_Timer"},
+        {perfilConsultaCompra, "CMBDATA_KeyPress", "S715103", "CMBDATA_KeyPress"},
+        {perfilConsultaCompra, "CMBORDENAR_KeyPress", "S715105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaCompra, "CMBOPCAO_KeyPress", "S715106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaCompra, "CMBTIPORAZAO_KeyPress", "S715110", "CMBTIPORAZAO_KeyPress"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.local);
