@@ -3,6 +3,7 @@
 // checks, the report and grouping keys, the entity grouping guard, and the
 // form that the administration and purchasing queries share.
 #include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "queries/consulta_adm.h"
 #include "queries/consulta_comercio.h"
 #include "queries/consulta_compra.h"
@@ -191,6 +192,58 @@ TEST_P(ConsultasComercio, ThePartOfTheYearListsAsEachQueryShowsThemBeforeTheFirs
         escolher(t.CMBDATA, u"MES/ANO"_s);
         EXPECT_FALSE(t.CMBPB->isVisible());
         EXPECT_TRUE(t.MSKDATA->isVisible());
+    }
+}
+
+// Under the pending-items process either view fills the report options as
+// the report code gives them: the date bases with their three kinds, the
+// grid kind, the variant ("SAIDA" for report 48 only) and the six orderings
+// for reports 46 and 48 (none for another), "TEMPO" shown in every case; a
+// second click of a view refills them without doubling. A search that
+// passes hides its button and loads nothing.
+TEST_P(ConsultasComercio, TheViewsFillTheReportOptionsOfThePendingItemsProcess) {
+    const QStringList ordens = {u"PRODUTO"_s, u"TEMPO"_s, u"DT ENTRADA"_s, u"STATUS"_s, u"DT EMISSÃO"_s,
+                                u"RAZÃO SOCIAL"_s};
+    const struct {
+        const char *relatorio;
+        bool saida, ordens;
+    } casos[] = {
+        {"45-PENDENCIAS COM O SERVIÇO", false, false},
+        {"46-PENDENCIAS FISCAIS", false, true},
+        {"48-PENDENCIAS DO CLIENTE", true, true},
+    };
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET PRC = %1 WHERE PSE = 2804").arg(m.perfil().cfs));
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.relatorio);
+            TelaRelatorio &t = relatorio(m, PENDENCIAS, QString::fromUtf8(c.relatorio));
+            for (int clique = 0; clique < 3; ++clique) {
+                if (clique == 1) t.OPTSINTETICO_Click();
+                if (clique == 2) t.OPTSINTETICO_Click();
+                EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+                EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+                EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+                EXPECT_EQ(itens(t.CMBGRID), QStringList{u"NORMAL"_s});
+                EXPECT_EQ(itens(t.CMBRELATORIO), c.saida ? (QStringList{u"PADRÃO"_s, u"SAIDA"_s})
+                                                         : QStringList{u"PADRÃO"_s});
+                EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+                EXPECT_EQ(itens(t.CMBORDENAR), c.ordens ? ordens : QStringList{});
+                EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+            }
+            // The views show and hide the grouping frame and leave the tabs.
+            EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+            EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+            t.OPTANALITICO_Click();
+            EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+            EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+            // A search that passes hides its button; report 48 asks for an entity.
+            t.CMBFILTRO->setCurrentIndex(-1);
+            t.CMBDATA->setEditText(QString());
+            EXPECT_EQ(pesquisar(t), c.saida ? u"SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"_s
+                                            : QString());
+            EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.saida);
+        }
     }
 }
 
