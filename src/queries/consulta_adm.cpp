@@ -13,6 +13,15 @@ PerfilRelatorio criarPerfil() {
                                         "CADM-CONSULTA DO CADASTRO ADM"});
     // The start date's key filter has the report list's number.
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
+    // The help button's handler is empty: a click does nothing.
+    p.ajuda = false;
+    // The key filters of the choice lists; the ordering's records the
+    // ordering click's name.
+    p.rotinas.insert(QStringLiteral("CMBDATA_KeyPress"), 103);
+    p.rotinas.insert(QStringLiteral("CMBORDENAR_KeyPress"), 105);
+    p.rotinas.insert(QStringLiteral("CMBOPCAO_KeyPress"), 106);
+    p.rotinas.insert(QStringLiteral("CMBTIPORAZAO_KeyPress"), 110);
+    p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
     // The listings and printed lists the screen carries: the sector by
     // SETOR_SERVICO, the three period kinds, the group's name alone in the
     // grouped grid.

@@ -26,6 +26,9 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
         {"LBLMCSTCODIGO_Click", 10},   {"OPTBUSCA_PNCLIENTE_Click", 10}, {"LBLMSELFILTRO_Click", 11},
         {"OPTTIPO_COMERCIO_Click", 11}, {"TXTCODPECA_KeyPress", 12},     {"BTAPAGADOR_Click", 13},
         {"Label1_Click", 17},          {"CMBSTATUS_Click", 178},
+        // The key filters of the choice lists.
+        {"CMBDATA_KeyPress", 103},     {"CMBORDENAR_KeyPress", 105},     {"CMBOPCAO_KeyPress", 106},
+        {"CMBSETOR_KeyPress", 108},
     };
     for (const auto &[r, n] : rotinas) p.rotinas.insert(QString::fromLatin1(r), n);
     p.locaisFixos.insert(QStringLiteral("OPTTIPO_SERVICO_Click"), p.prefixoErro + QStringLiteral("0012"));
@@ -52,6 +55,8 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.avisoAgrupamentoRazao = false;
     p.regra48Produto = true;
     p.limparPeriodoNoRotulo = true;
+    // The help button's handler is empty: a click does nothing.
+    p.ajuda = false;
     return p;
 }
 

@@ -61,6 +61,8 @@ struct MembroCadastro {
     // What a valid search needs beyond the report's choice and the analytic
     // view (null: nothing).
     void (*preparar)(TelaRelatorio &) = nullptr;
+    // The empty help handler still records its location code (S7xx011).
+    bool codigoAjuda = true;
 };
 
 template <class T>
@@ -73,21 +75,25 @@ const std::vector<MembroCadastro> &membros() {
         // The services and stock queries, on the six-page layouts.
         {"MNUCSTACADSERV", perfilConsultaServico, aberta<SIS_FRMCSTA_CADASTRO_SERVICO>,
          fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>, "RELATORIOS CADASTRO SERVICO", "CONSULTA DO CADASTRO DE SERVIÇO",
-         "CONSULTA CADSERVICO", 726, " CODIGO S712124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6, true},
+         "CONSULTA CADSERVICO", 726, " CODIGO S712124 -CMBSEL_Click#", false, "45-PENDENCIAS COM O SERVIÇO", 6, true},
         {"MNUCSTACADESTQ", perfilConsultaEstoque, aberta<SIS_FRMCSTA_CADASTRO_ESTOQUE>,
          fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>, "CONSULTA CADASTRO ESTOQUE", "CONSULTA DO CADASTRO ESTOQUE",
-         "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", true, "45-PENDENCIAS COM O SERVIÇO", 6, true},
+         "CSTA CADESTOQUE", 723, " CODIGO S723124 -CMBSEL_Click#", false, "45-PENDENCIAS COM O SERVIÇO", 6, true},
 
         // The administration, commerce and purchasing queries, on the three-page template.
         {"MNUCSTAADM", perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, fecharTela<SIS_FRMCSTA_CADASTRO_ADM>,
-         "RELATORIOS CADASTRO ADM", "CONSULTA CADASTRO ADM", "CONSULTA CADADM", 725, " CODIGO S713124 -CMBSEL_Click#"},
+         "RELATORIOS CADASTRO ADM", "CONSULTA CADASTRO ADM", "CONSULTA CADADM", 725, " CODIGO S713124 -CMBSEL_Click#",
+         false},
         {"MNUCSTACADCOM", perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>,
          fecharTela<SIS_FRMCSTA_CADASTRO_COMERCIO>, "RELATORIOS CADASTRO COMERCIO", "CONSULTA CADASTRO COMERCIO",
-         "CSTA CADCOM", 727, " CODIGO S714124 -CMBSEL_Click#"},
+         "CSTA CADCOM", 727, " CODIGO S714124 -CMBSEL_Click#", false},
         // Two blanks in the caption, one in the title.
         {"MNUCSTACADCPRA", perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>,
          fecharTela<SIS_FRMCSTA_CADASTRO_COMPRA>, "CONSULTA DO  CADASTRO COMPRA", "CONSULTA DO CADASTRO COMPRA",
-         "CSTA CADCPRA", 725, " CODIGO S715124 -CMBSEL_Click#", false},
+         "CSTA CADCPRA", 725, " CODIGO S715124 -CMBSEL_Click#", false, "45-PENDENCIAS COM O SERVIÇO", 3, false,
+         "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL "
+         "OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA",
+         nullptr, false},
 
     };
     return m;
@@ -334,8 +340,50 @@ TEST_P(ConsultasCadastro, TheEntityPickerMembersRecordEachRoutinesCodeAndName) {
         const QString guarda = u"CHKAGRP_RAZAO_LostFocus"_s;
         EXPECT_EQ(p.local(guarda), prefixo + u"143"_s);
         EXPECT_EQ(p.nomeRecordado(guarda), &p == &perfilConsultaAdm() ? u"RELATORIO_PDCIAFISCAL_RS"_s : guarda);
-        EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), m.ajuda);
-        if (m.ajuda) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), prefixo + u"011"_s);
+        EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), m.codigoAjuda);
+        if (m.codigoAjuda) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), prefixo + u"011"_s);
+    }
+}
+
+// The handlers that filter the keys of the choice lists, and those that
+// change nothing, keep each its own location code and recorded name.
+TEST_P(ConsultasCadastro, TheKeyFiltersAndIdleHandlersRecordTheirOwnCodes) {
+    const struct {
+        const PerfilRelatorio &(*perfil)();
+        const char *rotina, *local, *nome;
+    } casos[] = {
+        {perfilConsultaServico, "CMBDATA_KeyPress", "S712103", "CMBDATA_KeyPress"},
+        {perfilConsultaServico, "CMBORDENAR_KeyPress", "S712105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaServico, "CMBOPCAO_KeyPress", "S712106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaServico, "CMBSETOR_KeyPress", "S712108", "CMBSETOR_KeyPress"},
+        {perfilConsultaEstoque, "CMBDATA_KeyPress", "S723103", "CMBDATA_KeyPress"},
+        {perfilConsultaEstoque, "CMBORDENAR_KeyPress", "S723105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaEstoque, "CMBOPCAO_KeyPress", "S723106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaEstoque, "CMBSETOR_KeyPress", "S723108", "CMBSETOR_KeyPress"},
+        {perfilConsultaAdm, "CMBDATA_KeyPress", "S713103", "CMBDATA_KeyPress"},
+        {perfilConsultaAdm, "CMBORDENAR_KeyPress", "S713105", "CMBORDENAR_Click"},
+        {perfilConsultaAdm, "CMBOPCAO_KeyPress", "S713106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaAdm, "CMBTIPORAZAO_KeyPress", "S713110", "CMBTIPORAZAO_KeyPress"},
+        {perfilConsultaComercio, "Label1_Click", "S714017", "Label1_Click"},
+        {perfilConsultaComercio, "Timer1_Timer", "S714048", "Timer1_Timer"},
+        {perfilConsultaComercio, "CMBDATA_KeyPress", "S714103", "CMBDATA_KeyPress"},
+        {perfilConsultaComercio, "CMBORDENAR_KeyPress", "S714105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaComercio, "CMBOPCAO_KeyPress", "S714106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaComercio, "CMBTIPORAZAO_KeyPress", "S714110", "CMBTIPORAZAO_KeyPress"},
+        {perfilConsultaCompra, "Label1_Click", "S715017", "Label1_Click"},
+        {perfilConsultaCompra, "Timer1_Timer", "S715048", "Timer1_Timer"},
+        {perfilConsultaCompra, "CMBDATA_KeyPress", "S715103", "CMBDATA_KeyPress"},
+        {perfilConsultaCompra, "CMBORDENAR_KeyPress", "S715105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaCompra, "CMBOPCAO_KeyPress", "S715106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaCompra, "CMBTIPORAZAO_KeyPress", "S715110", "CMBTIPORAZAO_KeyPress"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.local);
+        const PerfilRelatorio &p = c.perfil();
+        const QString r = QString::fromLatin1(c.rotina);
+        EXPECT_TRUE(p.conhece(r));
+        EXPECT_EQ(p.local(r), QString::fromLatin1(c.local));
+        EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
     }
 }
 

@@ -3,6 +3,7 @@
 // checks, the report and grouping keys, the entity grouping guard, and the
 // form that the administration and purchasing queries share.
 #include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "queries/consulta_adm.h"
 #include "queries/consulta_comercio.h"
 #include "queries/consulta_compra.h"
@@ -10,6 +11,7 @@
 #include "reports/relatorios_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QRadioButton>
 #include <QTest>
@@ -26,6 +28,9 @@ struct Membro {
     bool chaveAgrupamento;
     // Error code and name recorded by the entity grouping guard.
     const char *localAviso, *nomeAviso;
+    // The part-of-the-year and year lists show, empty, in the report mode
+    // until the first choice of a date basis or a period kind.
+    bool parteAno;
 };
 
 template <class T>
@@ -34,9 +39,9 @@ TelaRelatorio *aberta() {
 }
 
 const Membro membros[] = {
-    {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS"},
-    {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus"},
-    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus"},
+    {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS", false},
+    {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus", true},
+    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus", true},
 };
 
 const QString PENDENCIAS = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
@@ -161,6 +166,84 @@ TEST_P(ConsultasComercio, ReportAndGroupingKeys) {
         t.OPTANALITICO_Click();
         t.LBLCRS.clear();
         EXPECT_EQ(chaves(false, false), u"GERAL|"_s + agrupada);
+    }
+}
+
+// The period frame on entering the report mode under the query's own
+// operation, whose views list no date basis: the part-of-the-year and year
+// lists stand empty beside the kind list on the commerce and purchasing
+// queries until a date basis or a kind is chosen; the administration query
+// hides them with the other period inputs.
+TEST_P(ConsultasComercio, ThePartOfTheYearListsAsEachQueryShowsThemBeforeTheFirstChoice) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        TelaRelatorio &t = relatorio(m, m.perfil().processos.value(0).second, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        ASSERT_TRUE(t.FRADATAS->isVisible());
+        for (QComboBox *c : {t.CMBPB, t.CMBANO}) {
+            EXPECT_EQ(c->isVisible(), m.parteAno) << c->objectName().toStdString();
+            EXPECT_EQ(c->count(), 0);
+        }
+        EXPECT_FALSE(t.MSKDATA->isVisible());
+        EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_FALSE(t.CMBANO->isVisible());
+        escolher(t.CMBDATA, u"MES/ANO"_s);
+        EXPECT_FALSE(t.CMBPB->isVisible());
+        EXPECT_TRUE(t.MSKDATA->isVisible());
+    }
+}
+
+// Under the pending-items process either view fills the report options as
+// the report code gives them: the date bases with their three kinds, the
+// grid kind, the variant ("SAIDA" for report 48 only) and the six orderings
+// for reports 46 and 48 (none for another), "TEMPO" shown in every case; a
+// second click of a view refills them without doubling. A search that
+// passes hides its button and loads nothing.
+TEST_P(ConsultasComercio, TheViewsFillTheReportOptionsOfThePendingItemsProcess) {
+    const QStringList ordens = {u"PRODUTO"_s, u"TEMPO"_s, u"DT ENTRADA"_s, u"STATUS"_s, u"DT EMISSÃO"_s,
+                                u"RAZÃO SOCIAL"_s};
+    const struct {
+        const char *relatorio;
+        bool saida, ordens;
+    } casos[] = {
+        {"45-PENDENCIAS COM O SERVIÇO", false, false},
+        {"46-PENDENCIAS FISCAIS", false, true},
+        {"48-PENDENCIAS DO CLIENTE", true, true},
+    };
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.localAviso);
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET PRC = %1 WHERE PSE = 2804").arg(m.perfil().cfs));
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.relatorio);
+            TelaRelatorio &t = relatorio(m, PENDENCIAS, QString::fromUtf8(c.relatorio));
+            for (int clique = 0; clique < 3; ++clique) {
+                if (clique == 1) t.OPTSINTETICO_Click();
+                if (clique == 2) t.OPTSINTETICO_Click();
+                EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+                EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+                EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+                EXPECT_EQ(itens(t.CMBGRID), QStringList{u"NORMAL"_s});
+                EXPECT_EQ(itens(t.CMBRELATORIO), c.saida ? (QStringList{u"PADRÃO"_s, u"SAIDA"_s})
+                                                         : QStringList{u"PADRÃO"_s});
+                EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+                EXPECT_EQ(itens(t.CMBORDENAR), c.ordens ? ordens : QStringList{});
+                EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+            }
+            // The views show and hide the grouping frame and leave the tabs.
+            EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+            EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+            t.OPTANALITICO_Click();
+            EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+            EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+            // A search that passes hides its button; report 48 asks for an entity.
+            t.CMBFILTRO->setCurrentIndex(-1);
+            t.CMBDATA->setEditText(QString());
+            EXPECT_EQ(pesquisar(t), c.saida ? u"SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"_s
+                                            : QString());
+            EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.saida);
+        }
     }
 }
 
