@@ -484,6 +484,24 @@ TEST_P(Console, BotaoDoRelatorioComercial) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// The help button opens the help screen in the start mode and in a working
+// mode (where it is the console's only button of its own), captioned for
+// the console rather than for whichever screen set the context last; the
+// console stays in its mode.
+TEST_P(Console, AjudaAbreATelaDeAjudaEmCadaModo) {
+    QStringList origens;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origens << TELA_ORIGEM; });
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    TELA_ORIGEM = QStringLiteral("PAINEL");
+    t.BTAJUDA->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    opcao(t, u"CORREÇÃO KORVANDE"_s);
+    ASSERT_TRUE(visivel(t.BTAJUDA));
+    t.BTAJUDA->click();
+    EXPECT_EQ(t.LBLPROCESSO, "CORRECAO");
+    EXPECT_EQ(origens, (QStringList{"PROGRAMADOR", "PROGRAMADOR"}));
+}
+
 TEST_P(Console, EnderecoWebSoHttpOuHttps) {
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     QStringList abertos;
