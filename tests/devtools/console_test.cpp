@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 using namespace korv;
 
@@ -484,6 +485,24 @@ TEST_P(Console, BotaoDoRelatorioComercial) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// The help button opens the help screen in the start mode and in a working
+// mode (where it is the console's only button of its own), captioned for
+// the console rather than for whichever screen set the context last; the
+// console stays in its mode.
+TEST_P(Console, AjudaAbreATelaDeAjudaEmCadaModo) {
+    QStringList origens;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origens << TELA_ORIGEM; });
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    TELA_ORIGEM = QStringLiteral("PAINEL");
+    t.BTAJUDA->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    opcao(t, u"CORREÇÃO KORVANDE"_s);
+    ASSERT_TRUE(visivel(t.BTAJUDA));
+    t.BTAJUDA->click();
+    EXPECT_EQ(t.LBLPROCESSO, "CORRECAO");
+    EXPECT_EQ(origens, (QStringList{"PROGRAMADOR", "PROGRAMADOR"}));
+}
+
 TEST_P(Console, EnderecoWebSoHttpOuHttps) {
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     QStringList abertos;
@@ -508,5 +527,73 @@ TEST_P(Console, EnderecoWebSoHttpOuHttps) {
 }
 
 KORV_NOS_DOIS_MOTORES(Console);
+
+// A table of the console taken away stands for a failing statement: each
+// routine reports the failure under its own location code (or the last one
+// recorded) and name, with its own error box where it has one.
+class ConsoleFalha : public Console {};
+
+TEST_P(ConsoleFalha, CadaRotinaRegistraSeuCodigoENome) {
+    const QString anterior = QStringLiteral("ANTERIOR");
+    const struct Caso {
+        const char *tabela;  // taken away before the action
+        const char16_t *opcao;  // chosen before the table goes (nullptr: none)
+        std::function<void(SIS_FRMAJUDA_PROGRAMADOR &)> acao;
+        const char *local;  // nullptr: the last code recorded stays
+        const char *rotina;
+        const char16_t *aviso;  // the routine's own error box (nullptr: none)
+    } casos[] = {
+        {"korvande_doc_pse_processo", nullptr, [](SIS_FRMAJUDA_PROGRAMADOR &t) { t.BTCANCELAR_Click(); }, "S092001",
+         "IDENTIFICAR_FORMULARIO", nullptr},
+        {"korvande18_modulo", nullptr, [](SIS_FRMAJUDA_PROGRAMADOR &t) { opcao(t, u"CORREÇÃO KORVANDE"_s); }, nullptr,
+         "CARREGAR_COMBO", nullptr},
+        {"KORVANDE_CORRECAO", u"CORREÇÃO KORVANDE",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) { escolher(t.CMBOPCAO, "TODOS", [&] { t.CMBOPCAO_Click(); }); }, nullptr,
+         "CARREGAR_GRIDDADOS",
+         u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR - CARREGAR_GRIDDADOS  INFORME AO SUPERVISOR !"},
+        {"KORVANDE10_MODULO", u"IMPLANTAR CORRECAO",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) { escolher(t.CMBMOD1, "ESTOQUE", [&] { t.CMBMOD1_Click(); }); }, nullptr,
+         "CMBMOD1_Click", u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR -CMBMOD1_Click   INFORME AO SUPERVISOR !"},
+        {"KORVANDE10_FORMULARIO", u"IMPLANTAR CORRECAO",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) {
+             t.CMBFORM1->setEditText(QStringLiteral("SIS_FRMTESTE"));
+             t.CMBFORM1_Click();
+         },
+         nullptr, "CMBFORM1_Click",
+         u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR -CMBFORM1_Click   INFORME AO SUPERVISOR !"},
+        {"MODULO", u"CADASTRAR FORMULARIOS",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) { escolher(t.CMBMODULO2, "ESTOQUE", [&] { t.CMBMODULO2_Click(); }); }, nullptr,
+         "CMBMODULO2_Click",
+         u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR -CMBMODULO2_Click   INFORME AO SUPERVISOR !"},
+        {"KORVANDE10_RELTABBCODADOS", u"BANCO DADOS",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) { escolher(t.CMBOPCAO, "CONSULTA", [&] { t.CMBOPCAO_Click(); }); }, nullptr,
+         "CARREGAR_GRIDBANCO",
+         u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR - CARREGAR_GRIDBANCO INFORME AO SUPERVISOR !"},
+    };
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        t.BTCANCELAR_Click();
+        if (c.opcao) opcao(t, QString::fromUtf16(c.opcao));
+        const QString tabela = QString::fromLatin1(c.tabela);
+        sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_FORA").arg(tabela));
+        LOCAL_ERRO = anterior;
+        ROTINA_ERRO.clear();
+        dlg->limpar();
+        EXPECT_THROW(c.acao(t), ProgramaEncerrado);
+        sql(QStringLiteral("ALTER TABLE %1_FORA RENAME TO %1").arg(tabela));
+        EXPECT_EQ(LOCAL_ERRO, c.local ? QString::fromLatin1(c.local) : anterior);
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+        ASSERT_FALSE(dlg->registros.empty());
+        if (c.aviso) {
+            EXPECT_EQ(dlg->registros[0].mensagem.texto, QString::fromUtf16(c.aviso));
+            EXPECT_EQ(dlg->registros[0].mensagem.icone, Icone::Critico);
+            EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"ATENÇÃO"_s);
+        }
+    }
+}
+
+// Renaming a table stands for the failure on the file database.
+INSTANTIATE_TEST_SUITE_P(Motores, ConsoleFalha, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace

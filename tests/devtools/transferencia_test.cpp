@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace korv;
 using devtools::PaginaFtp;
@@ -221,6 +222,43 @@ TEST_P(Transferencia, LembrarGravaOuApagaOLogin) {
     p.GRAVAR_LOGIN_FTP();
     EXPECT_FALSE(QFile::exists(devtools::arquivoLoginFtp()));
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// A folder or drive that cannot be read ends the list handlers in the
+// error report, the folder handlers under one code, the drive handlers
+// under another, each with its own name.
+TEST_P(Transferencia, ListasQueFalhamRegistramSeuCodigoENome) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    // A drive taken away while the page is open.
+    const QString sumida = pasta.filePath(QStringLiteral("sumida"));
+    const struct {
+        std::function<void()> acao;
+        const char *local, *rotina;
+    } casos[] = {
+        {[&] { p.DirLOCAL_Change(sumida); }, "S103010", "DirLOCAL_Change"},
+        {[&] { p.DirFTP_Change(sumida); }, "S103010", "DirFTP_Change"},
+        {[&] {
+             p.LOCAL.drive->addItem(sumida);
+             p.LOCAL.drive->setCurrentIndex(p.LOCAL.drive->count() - 1);
+             p.DriveLOCAL_Change();
+         },
+         "S103013", "DriveLOCAL_Change"},
+        {[&] {
+             p.FTP.drive->addItem(sumida);
+             p.FTP.drive->setCurrentIndex(p.FTP.drive->count() - 1);
+             p.DriveFTP_Change();
+         },
+         "S103013", "DriveFTP_Change"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.acao(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+    }
 }
 
 // The page is not a data test: one engine is enough.
