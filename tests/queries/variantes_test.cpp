@@ -208,6 +208,57 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
     }
 }
 
+// The fill reads the client's state through its address and the city of
+// its neighbourhood, and no dispatch or receiving record multiplies an item.
+TEST_P(Variantes, TheFillTakesTheClientsStateFromItsAddressAndCountsEachItemOnce) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (97, 'XZ', 'ESTADO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9797001, 'CIDADE TESTE', 97, 'E')");
+    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (979701, 'BAIRRO TESTE', 9797001, 'E')");
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, cBAIRRO, SIT_REG) VALUES (979701, '97970-001', 979701, 'E')");
+    sql("UPDATE SIS_RS_CLIENTE SET IDcep = 979701 WHERE CRS = 1");
+    sql("INSERT INTO derec_rmx_reldados (OS_UTIL, RMX, SIT_REG) VALUES (100, 78, 'E')");
+    sql("INSERT INTO derec_rmx_reldados (OS_UTIL, RMX, SIT_REG) VALUES (101, 79, 'E')");
+    sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (100, 90, 'E')");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        PedidoVariante p = pedido(7, "U");
+        p.grupos = {G::Razao};
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, 3);
+        const QString onde = u" FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'U' AND CRS = 1"_s;
+        EXPECT_EQ(valor(u"SELECT QTDE"_s + onde).toInt(), 2) << "items 1 and 2, once each";
+        EXPECT_EQ(valor(u"SELECT UF"_s + onde).toString(), u"XZ"_s);
+        EXPECT_TRUE(valor(u"SELECT UF FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'U' AND CRS = 2"_s).isNull());
+        descartarGrupos(db(), 7, "U");
+    }
+}
+
+// The grouped list reads the part numbers of the product beside each group:
+// a product with two shows its group twice, each counted in the total; the
+// entity word orders by the entity's key.
+TEST_P(Variantes, TheGroupedListShowsAGroupOncePerClientPartNumber) {
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-B', 'E')");
+    const Caso &c = casos[2];
+    ASSERT_STREQ(c.membro, "contab");
+    PedidoVariante p = pedido(7, "P");
+    p.grupos = {G::Produto};
+    p.filtro.ordem = QStringLiteral("PRODUTO");
+    const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+    ASSERT_EQ(r.colunas.size(), 5);
+    EXPECT_EQ(coluna(r, 3), (QStringList{"FONTE", "PLACA MAE", "PLACA MAE"}));
+    EXPECT_EQ(coluna(r, 1), (QStringList{"1", "3", "3"}));
+    QStringList pn = coluna(r, 4).mid(1);
+    pn.sort();
+    EXPECT_EQ(pn, (QStringList{"PN-A", "PN-B"}));
+    EXPECT_EQ(r.total, 7);
+    sql("DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE PN_CLIENTE = 'PN-B'");
+    p = pedido(7, "N");
+    p.grupos = {G::Razao};
+    p.filtro.ordem = QStringLiteral("NOME");
+    const ResultadoVariante n = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+    ASSERT_EQ(n.linhas.size(), 3);
+    EXPECT_EQ(coluna(n, 2).mid(1), (QStringList{"ALFA LTDA", "BETA SA"})) << "after the item with no entity";
+}
+
 TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTheVariantSaysSo) {
     for (const Caso &c : casos) {
         if (!*c.nomeDetalhada) continue;

@@ -15,6 +15,7 @@
 #include "reports/common/painel_produto.h"
 #include "reports/relatorio_estoque.h"
 #include "reports/relatorio_estoque_dados.h"
+#include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -231,6 +232,83 @@ TEST_P(Estoque, TheCascadeLooksEachLevelUpWithinItsParent) {
     EXPECT_EQ(pesquisar(t).size(), 3);
 }
 
+// What each level says when the level below has nothing to offer, and the
+// manufacturer and OEM manufacturer that may not be one.
+TEST_P(Estoque, EachCascadeLevelSaysWhatItsChoiceLacks) {
+    sql("INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE, SIT_REG) VALUES (903, 'FAB GAMA', 'E')");
+    sql("INSERT INTO sis_produto_estoque_cad_categoria (cCATEG, CATEGORIA, SIT_REG) VALUES (926, 'VAZIA', 'E')");
+    sql("INSERT INTO sis_produto_fabr_marca_categoria (cMAR, cCATEG, SIT_REG) VALUES (912, 926, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_GRUPO (cGRP, NOME_GRUPO, cCATEG, SIT_REG) VALUES (99, 'G NOVENTA', 925, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_GRUPO (cGRP, NOME_GRUPO, cCATEG, SIT_REG) VALUES (100, 'G CEM', 925, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_TITULO (cTIT, NOME_TITULO, cGRP, SIT_REG) VALUES (942, 'T NOVENTA', 99, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_TITULO (cTIT, NOME_TITULO, cGRP, SIT_REG) VALUES (943, 'T CEM', 100, 'E')");
+    auto &t = relatorio();
+    FiltrosEstoque &f = *t.filtros;
+    auto visivel = [&](const char *c) { return !f.combo(QString::fromLatin1(c))->isHidden(); };
+    auto legenda = [&](const char *c) { return !f.legenda(QString::fromLatin1(c))->isHidden(); };
+    auto rotulo = [&](const char *r) { return !f.rotuloVisivel(QString::fromLatin1(r))->isHidden(); };
+    auto escolha = [&](const char *c, const char16_t *nome) {
+        dlg->limpar();
+        escolher(combo(t, c), QString::fromUtf16(nome));
+        return dlg->textos();
+    };
+    escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE VENDA"_s);
+
+    // A manufacturer without brands.
+    EXPECT_EQ(escolha("CMBFABRICANTE", u"FAB GAMA"), QStringList{u"NÃO FOI SELECIONADO NENHUMA MARCA DESTE FABRICANTE"_s});
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"903"_s);
+    EXPECT_FALSE(visivel("CMBMARCA") || legenda("CMBMARCA") || rotulo("LBLcMAR"));
+    // A brand without models nor categories: one message, the category's
+    // caption left in place without its box.
+    escolha("CMBFABRICANTE", u"FAB ALFA");
+    EXPECT_EQ(escolha("CMBMARCA", u"MARCA Y"),
+              QStringList{u"POR FAVOR CADASTRE MODELOS RELACIONADAS A ESTE FABRICANTE/MARCA "_s});
+    EXPECT_FALSE(visivel("CMBMODELO") || legenda("CMBMODELO") || rotulo("LBLcMODE"));
+    EXPECT_FALSE(visivel("CMBCATEGORIA") || rotulo("LBLcCATEG"));
+    EXPECT_TRUE(legenda("CMBCATEGORIA"));
+    EXPECT_EQ(f.legenda(u"CMBCATEGORIA"_s)->text(), u"CATEGORIA .:"_s);
+
+    // A brand with categories: their box and caption, never the category's code.
+    escolha("CMBFABRICANTE", u"FAB BETA");
+    EXPECT_TRUE(escolha("CMBMARCA", u"MARCA X").isEmpty());
+    EXPECT_EQ(itens(combo(t, "CMBCATEGORIA")), (QStringList{u"FIXACAO"_s, u"VAZIA"_s}));
+    EXPECT_TRUE(visivel("CMBCATEGORIA") && legenda("CMBCATEGORIA"));
+    EXPECT_FALSE(rotulo("LBLcCATEG"));
+    // A category without groups.
+    EXPECT_EQ(escolha("CMBCATEGORIA", u"VAZIA"), QStringList{u"NÃO FOI SELECIONADO NENHUMA  GRUPO/CATEGORIA/FABRICANTE"_s});
+    EXPECT_EQ(codigo(t, "LBLcCATEG"), u"926"_s);
+    EXPECT_FALSE(visivel("CMBGRUPO") || legenda("CMBGRUPO") || rotulo("LBLcCATEG"));
+    // Groups by name; a code above 99 is said once and its titles still come.
+    EXPECT_TRUE(escolha("CMBCATEGORIA", u"FIXACAO").isEmpty());
+    EXPECT_EQ(itens(combo(t, "CMBGRUPO")), (QStringList{u"G CEM"_s, u"G NOVENTA"_s, u"METAL"_s}));
+    EXPECT_EQ(escolha("CMBGRUPO", u"G CEM"), QStringList{u"GRUPO NÃO SUPORTDADO"_s});
+    EXPECT_EQ(codigo(t, "LBLcGRP"), u"100"_s);
+    EXPECT_EQ(itens(combo(t, "CMBTITULO")), QStringList{u"T CEM"_s});
+    EXPECT_TRUE(escolha("CMBGRUPO", u"G NOVENTA").isEmpty());
+    EXPECT_EQ(codigo(t, "LBLcGRP"), u"99"_s);
+    EXPECT_EQ(itens(combo(t, "CMBTITULO")), QStringList{u"T NOVENTA"_s});
+
+    // The OEM manufacturer first: the same manufacturer is refused and the
+    // search state stays as it was.
+    const QString mesmo =
+        u"O FABRICANTE OEM ,NÃO PODE SER O MESMO QUE O FABRICANTE PRINCIPAL,POR FAVOR INFORME CORRETAMENTE OS DADOS"_s;
+    QTest::mouseClick(f.OPTFABR_OEM, Qt::LeftButton);
+    EXPECT_TRUE(escolha("CMBFABRICANTE_OEM", u"FAB ALFA").isEmpty());
+    EXPECT_EQ(codigo(t, "LBLcFABR_OEM"), u"901"_s);
+    escolha("CMBFABRICANTE", u"FAB BETA");
+    pesquisar(t);
+    ASSERT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_EQ(escolha("CMBFABRICANTE", u"FAB ALFA"), QStringList{mesmo});
+    EXPECT_TRUE(codigo(t, "LBLcFABR").isEmpty());
+    EXPECT_TRUE(combo(t, "CMBFABRICANTE")->currentText().isEmpty());
+    EXPECT_EQ(itens(combo(t, "CMBMARCA")), QStringList{u"MARCA X"_s}) << "the levels below stay";
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    // "NORMAL" drops the OEM restriction.
+    QTest::mouseClick(f.OPTFABR_NORMAL, Qt::LeftButton);
+    EXPECT_TRUE(codigo(t, "LBLcFABR_OEM").isEmpty());
+    EXPECT_FALSE(visivel("CMBFABRICANTE_OEM"));
+}
+
 TEST_P(Estoque, ANameNotFoundAReloadedListAndAFailedLookUpNoLongerFilter) {
     auto &t = relatorio();
     escolher(combo(t, "CMBSETOR"), u"VENDAS"_s);
@@ -425,6 +503,24 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     cem->click();
     EXPECT_TRUE(fracem->isHidden() && cpra->isHidden());
     EXPECT_EQ(pesquisar(t), antes);
+}
+
+// Laid out again over a listing, the grid keeps its head row alone.
+TEST_P(Estoque, TheLayoutLeavesOnlyTheHeadRowOfItsSixtyOneColumns) {
+    auto &t = relatorio();
+    ASSERT_EQ(pesquisar(t).size(), 3);
+    EXPECT_EQ(t.CONTADOR_ITENS, 3);
+    t.AJUSTAR_GRIDCADESTOQUE();
+    EXPECT_EQ(t.CONTADOR_ITENS, 0);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 61);
+    EXPECT_EQ(t.GRIDDADOS->FixedCols(), 1);
+    EXPECT_EQ(t.GRIDDADOS->Row(), 0);
+    EXPECT_EQ(t.GRIDDADOS->Col(), 0);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), u"ITEM"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 60), u"STATUS DO PROCESSO"_s);
+    t.GRIDDADOS->setRows(2);
+    for (int c = 0; c < 61; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(1, c).isEmpty()) << c;
 }
 
 TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {

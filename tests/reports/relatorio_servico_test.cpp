@@ -179,6 +179,47 @@ TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
     setPastaDocumentos(QString());
 }
 
+// The listing prints the grid as it stands: a row without its code is
+// counted but not printed, the department is cut to nine letters, and the
+// report line carries the key of the chosen sector.
+TEST_P(Servico, ARowWithoutItsCodeIsCountedNotPrintedAndTheSectorNamesTheKey) {
+    auto g = std::make_unique<ImpressoraGravadora>(300, 100);
+    impressora = g.get();
+    setImpressoraAtual(std::move(g));
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    ASSERT_EQ(pesquisar(t).size(), 4);
+    const QString codigo3 = t.GRIDDADOS->TextMatrix(3, 1);
+    t.GRIDDADOS->setTextMatrix(2, 1, QString());
+    t.GRIDDADOS->setTextMatrix(1, 9, u"DEPARTAMENTO"_s);
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    EXPECT_FALSE(t.BtImp->isVisible());
+    int colunaItem = -1;
+    for (const auto &i : impressora->itens)
+        if (i.texto == u"Item"_s) colunaItem = i.coluna();
+    QStringList numeros, textos;
+    for (const auto &i : impressora->itens) {
+        textos << i.texto;
+        if (i.coluna() == colunaItem && !i.texto.isEmpty() && i.texto.toInt() > 0 && i.texto.size() < 4)
+            numeros << i.texto;
+    }
+    EXPECT_EQ(numeros, (QStringList{"1", "3", "4"}));
+    EXPECT_TRUE(textos.contains(u"DEPARTAME"_s));
+    EXPECT_FALSE(textos.contains(u"DEPARTAMENTO"_s));
+    EXPECT_TRUE(textos.contains(u"%1"_s.arg(codigo3.toInt(), 6, 10, QLatin1Char('0'))));
+    EXPECT_TRUE(paginas().join('\n').contains(u"Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Codigo"_s));
+
+    // The sector alone.
+    escolher(combo(t, "CMBNOME_DEPTO"), u"TECNICO"_s);
+    escolher(combo(t, "CMBNOME_SETOR"), u"OFICINA"_s);
+    ASSERT_FALSE(pesquisar(t).isEmpty());
+    impressora->itens.clear();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_TRUE(paginas().join('\n').contains(u"Relatorio .: PADRÃO-+SETOR - Ordenadas Por .: Codigo"_s));
+}
+
 KORV_NOS_DOIS_MOTORES(Servico);
 
 class Administracao : public RelatoriosTeste {

@@ -361,7 +361,11 @@ void FiltrosEstoque::CMBMARCA_Click() {
             Conexao &c = banco(QStringLiteral("KORVANDE"));
             const QStringList categorias = categoriasDaMarca(c, cmar->toLongLong());
             FECHAR_CONEXAO();
+            // The category's code is never shown; a brand without categories
+            // leaves the caption in place, without its box.
             if (!categorias.isEmpty()) mostrarLista(QStringLiteral("CMBCATEGORIA"), categorias);
+            else if (QLabel *l = legenda(QStringLiteral("CMBCATEGORIA"))) l->setVisible(true);
+            if (QLabel *r = rotuloVisivel(QStringLiteral("LBLcCATEG"))) r->setVisible(false);
             const QStringList modelos = filhos(QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("NOME_MODELO"),
                                                QStringLiteral("cMAR"), *cmar, QStringLiteral("cMODE"), false, true);
             if (modelos.isEmpty()) MsgBox(QStringLiteral("POR FAVOR CADASTRE MODELOS RELACIONADAS A ESTE FABRICANTE/MARCA "));

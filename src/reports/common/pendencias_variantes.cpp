@@ -12,6 +12,7 @@
 #include "reports/common/pendencias.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace korv {
 
@@ -253,7 +254,7 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
     f.matrizFilial = p.matrizFilial;
     TEXTO_SQL = QStringLiteral(
                     "SELECT A.CODPROD, R.RAZAO_SOCIAL, R.FANTASIA, A.CRS, P1.PN_CLIENTE, P.NOME_PRODUTO, A.NR_NFE, "
-                    "A.DT_NFE, A.CCSP, A.SIT_ITEM, P.%1, UF.UF, B1.SPS AS SSERV FROM fiscal_lfrelretorno AS A")
+                    "A.DT_NFE, A.CCSP, A.SIT_ITEM, P.%1, UF.UF, B1.SPS AS SSERV, A.IDRNF FROM fiscal_lfrelretorno AS A")
                     .arg(setorDoProduto(v)) +
                 juncoes(v, true) + condicoes(v, f, true, c.motor(), vals) + ordem(v.ordemCarga, f.ordem, "A.IDRNF");
     // Column of the statement for each key part.
@@ -267,8 +268,14 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
     const bool fantasia = p.matrizFilial && v.nomeMatriz == QLatin1String("FANTASIA");
     QVector<GrupoPendencias> grupos;
     QHash<QString, int> indice;
+    // A pending item counts once, however many rows its joins give it (a
+    // product with two client part numbers): its first row stands.
+    QSet<QString> lidos;
     QSqlQuery q = c.executar(TEXTO_SQL, vals);
     while (q.next()) {
+        const QString item = textoValor(q.value(13));
+        if (lidos.contains(item)) continue;
+        lidos.insert(item);
         QString k;
         for (int i : chave) k += (q.value(i).isNull() ? QStringLiteral("\x01") : textoValor(q.value(i))) + QLatin1Char('\x02');
         auto it = indice.constFind(k);
