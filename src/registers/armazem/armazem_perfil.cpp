@@ -77,6 +77,8 @@ const PerfilCadastro &perfilArmazem() {
         t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
         t.recusaExcluirVolta = true;
+        // The display ends in the class switch, whose caption a company keeps.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")});
         p.grade = gradePadrao();
         p.criterios = criteriosArmazem();

@@ -82,6 +82,9 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "MATRIZ");
     EXPECT_EQ(t.LBLCMZ, QString::number(matriz));
+    // The display ends in the class switch: a company's documents read as on include.
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
     const int verde = 49152, laranja = 33023, vermelho = 255;
     QVector<int> cores;
     for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
