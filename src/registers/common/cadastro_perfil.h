@@ -201,6 +201,9 @@ struct TextosCadastro {
     // The insert leaves CMZ out: only a head office gets it, its own key
     // (false: the screen's head-office key, or 0).
     bool cmzNuloNaInclusao = false;
+    // The display shows the stored date of the last change (false: its
+    // label keeps what it held).
+    bool dataAtualizadaExibida = true;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function

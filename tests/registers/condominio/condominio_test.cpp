@@ -63,6 +63,29 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(t.TXTANDARES->text(), "12");
 }
 
+// A date of the last change stored by another program: the authorised
+// entity shows it, the condominium's display leaves its label as it was.
+TEST_P(Autorizados, DataDaUltimaAlteracaoMostrada) {
+    {
+        SCOPED_TRACE("razaoauto");
+        auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+        const qint64 crs = incluirAutorizado(t, QStringLiteral("RETIRA LTDA"), CNPJ_C);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql("UPDATE SIS_RS_RAZAOAUTO SET DT_ATUA = '2026-01-05' WHERE CRS = ?", {crs});
+        mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("RETIRA LTD"));
+        EXPECT_EQ(t.LblDtAtualizacao->text(), "05/01/2026");
+    }
+    {
+        SCOPED_TRACE("condominio");
+        auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+        const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO AURORA"), CNPJ_A, QStringLiteral("3131-0000"));
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql("UPDATE SIS_RS_CONDOMINIO SET DT_ATUA = '2026-01-05' WHERE CRS = ?", {crs});
+        mostrar(t, u"CRS09-CONSULTAR CONDOMINIO"_s, QStringLiteral("EDIFICIO A"));
+        EXPECT_EQ(t.LblDtAtualizacao->text(), "");
+    }
+}
+
 // A phone the older condominium table already holds is asked about on
 // Enter: No empties the box, Yes keeps the number; leaving the box with a
 // phone another condominium has asks the same.

@@ -107,6 +107,23 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
     }
 }
 
+// A date of the last change stored by another program: the warehouse shows
+// it, the accounting firm's display leaves its label as it was.
+TEST_P(ContabilidadeArmazem, DataDaUltimaAlteracaoMostrada) {
+    const QStringList esperado{QString(), QStringLiteral("05/01/2026")};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaEntidade &t = m.abrir();
+        const qint64 a = incluir(m, t, QStringLiteral("ALFA D'OESTE"), CNPJ_A);
+        ASSERT_GT(a, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql(QStringLiteral("UPDATE %1 SET DT_ATUA = '2026-01-05' WHERE CRS = ?").arg(t.perfil().tabela), {a});
+        mostrar(t, m.manutencao, QStringLiteral("ALFA"));
+        EXPECT_EQ(t.LblDtAtualizacao->text(), esperado.at(i));
+        m.fechar();
+    }
+}
+
 // The main panel's "CADASTRO CONTABILIDADE" (MNU_RAZAO_CONTABILIDADE), the
 // supervisor panel's "CONTADOR" (BTCONTADOR) and the main panel's "CADASTRO
 // ARMAZEM" (MNU_CADARMAZEM) name these classes: each opens the member's screen.
