@@ -106,6 +106,44 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
 }
 
+// A foreign warehouse: no document asked for, only its IE indicator (or it
+// could never be saved), stored as class 'E'; the include stamps the session date as its change and
+// last contact, an update keeps the stamps.
+TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("ESTRANGEIRO"));
+    EXPECT_FALSE(t.MSKCNPJ->isVisible());
+    EXPECT_FALSE(t.MSKCPF->isVisible());
+    ASSERT_TRUE(t.CMBINDICADORIE->isVisible());
+    ASSERT_TRUE(t.CMBINDICADORIE->isEnabled());
+    escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("WAREHOUSE INC"));
+    t.TXTFANTASIA->setText(QStringLiteral("WAREHOUSE"));
+    t.TXTETIQUETA->setText(QStringLiteral("WHI"));
+    cepPrincipal(t);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "E");
+    EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
+    EXPECT_TRUE(coluna(t, "RG", crs).isNull());
+    EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
+    EXPECT_EQ(coluna(t, "DT_ATUA", crs).toString().left(10), DATA_SISTEMA_SQL);
+    EXPECT_EQ(coluna(t, "DT_UCTO", crs).toString().left(10), DATA_SISTEMA_SQL);
+    sql("UPDATE SIS_RS_ARMAZEM SET DT_ATUA = '2026-01-05', DT_UCTO = '2026-01-06' WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("WAREHOUSE"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "ESTRANGEIRO");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("WAREHOUSE NORTH"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "FANTASIA", crs).toString(), "WAREHOUSE NORTH");
+    EXPECT_EQ(coluna(t, "DT_ATUA", crs).toString().left(10), "2026-01-05");
+    EXPECT_EQ(coluna(t, "DT_UCTO", crs).toString().left(10), "2026-01-06");
+}
+
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace
