@@ -56,8 +56,8 @@ const PerfilCadastro &perfilArmazem() {
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         perfilDaFamiliaFornecedor(p);
         statusDeFornecedor(p);
-        // A new warehouse starts at 833; a repair keeps the status stored.
-        p.status.reparoMantem = true;
+        // A new warehouse shows 833; every include and repair writes 844.
+        p.status.aoGravar = 844;
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

@@ -217,6 +217,9 @@ struct StatusCadastro {
     QVector<qint32> mantidos;  // statuses a repair keeps
     bool gravado = true;       // false: the member keeps no status (an insert leaves it null, an update as stored)
     bool reparoMantem = false;  // a repair keeps whatever status is stored
+    // The status every include and repair writes, whatever a new record
+    // shows (0: the new status, and a repair as the rules above say).
+    qint32 aoGravar = 0;
 };
 
 // One criterion of the "OUTROS" search: its input, the pick list or the

@@ -12,8 +12,9 @@ namespace {
 
 // ---- The warehouse ----------------------------------------------------------
 
-// A head office points to itself and starts at status 833, whose flags the
-// display paints; a branch keeps its own name; a repair keeps the stored status.
+// A head office points to itself; a new warehouse shows status 833, and
+// every save, include or repair, writes 844, whose flags the display paints;
+// a branch keeps its own name.
 TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     const Membro &m = membros().at(1);
     TelaEntidade &t = m.abrir();
@@ -41,7 +42,7 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO ARMAZEM");
     EXPECT_EQ(coluna(t, "IDcRS", matriz).toInt(), 3);
     EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
-    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 833);
+    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 844);
     EXPECT_EQ(coluna(t, "CLASSE", matriz).toString(), "J");
     EXPECT_EQ(coluna(t, "indIEDest", matriz).toInt(), 1);
     EXPECT_TRUE(coluna(t, "NOME_FILIAL", matriz).isNull());
@@ -79,6 +80,7 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(coluna(t, "indIEDest", pessoa).toInt(), 2);
 
     // The head office shown: status 833's flags, the kind and its own key as head office.
+    sql("UPDATE SIS_RS_ARMAZEM SET SPS = 833 WHERE CRS = ?", {matriz});
     mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "MATRIZ");
     EXPECT_EQ(t.LBLCMZ, QString::number(matriz));
@@ -90,7 +92,7 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
     EXPECT_EQ(cores, (QVector<int>{verde, verde, laranja, vermelho, vermelho, vermelho}));
     EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "CADASTRO FISCAL");
-    // A repair keeps the status stored, whatever it is (840: every area active).
+    // Status 840: every area active; a repair then writes 844, every area red.
     sql("UPDATE SIS_RS_ARMAZEM SET SPS = 840 WHERE CRS = ?", {matriz});
     mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
     cores.clear();
@@ -101,8 +103,13 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     t.TXTFANTASIA->setText(QStringLiteral("CENTRAL DE DEPOSITOS DO NORTE"));
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 840);
+    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 844);
     EXPECT_EQ(coluna(t, "FANTASIA", matriz).toString(), "CENTRAL DE DEPOSITOS DO NORTE");
+    mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
+    cores.clear();
+    for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
+    EXPECT_EQ(cores, QVector<int>(6, vermelho));
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "");
     EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
 }
 
