@@ -48,6 +48,8 @@ const PerfilCadastro &perfilArmazem() {
         o.textoIncluir = QStringLiteral("IRS02-CADASTRAR ARMAZEM");
         o.textoConsultar = QStringLiteral("CRS02-CONSULTAR ARMAZEM");
         o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO ARMAZEM");
+        // The search compares the texts; the alter and delete buttons the number.
+        o.botoesPeloNumero = true;
         // A maintenance save goes through the include's checks; no fiscal participant row.
         o.validar = {896, 897};
         o.inclusao = {896};

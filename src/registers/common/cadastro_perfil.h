@@ -109,6 +109,9 @@ struct OperacoesCadastro {
     // A key typed into the operations combo shows in its text (else the
     // combo drops it: the operation is picked from the list only).
     bool digitavel = false;
+    // The alter and delete buttons of a record picked under maintenance
+    // follow the process number (else the maintenance option's text).
+    bool botoesPeloNumero = false;
 };
 
 // Buttons shown in one mode (object names), after every button was hidden.

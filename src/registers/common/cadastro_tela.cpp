@@ -271,7 +271,10 @@ void TelaCadastro::MOSTRAR_BOTOES() {
         for (const BotoesModo &m : m_perfil.botoes) {
             if (!m.modos.contains(LBLPROCESSO)) continue;
             mostra(m.botoes);
-            if (m_perfil.ehManutencao(CMBSEL->currentText(), LBLPSE)) mostra(m.naManutencao);
+            const OperacoesCadastro &o = m_perfil.operacoes;
+            const bool manutencao = o.botoesPeloNumero ? !LBLPSE.isEmpty() && LBLPSE.toInt() == o.reparar
+                                                       : m_perfil.ehManutencao(CMBSEL->currentText(), LBLPSE);
+            if (manutencao) mostra(m.naManutencao);
             return;
         }
     });

@@ -264,6 +264,29 @@ TEST_P(ContabilidadeArmazem, OperacaoReconhecidaPeloNumero) {
     }
 }
 
+// With the maintenance option renamed in the catalogue, a record picked
+// after that option offers alteration and deletion on the warehouse, whose
+// buttons follow the process number; the accounting firm's follow the
+// option text it knows.
+TEST_P(ContabilidadeArmazem, BotoesDaManutencaoRenomeada) {
+    const QList<bool> oferece{false, true};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaEntidade &t = m.abrir();
+        const qint64 a = incluir(m, t, QStringLiteral("ALFA D'OESTE"), CNPJ_A);
+        ASSERT_GT(a, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const QString nova = m.manutencao + QStringLiteral(" (NOVO)");
+        sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE SEL = ?", {nova, m.manutencao});
+        t.BTCancel->click();
+        mostrar(t, nova, QStringLiteral("ALFA"));
+        EXPECT_EQ(t.BTALTERAR->isVisible(), oferece.at(i));
+        EXPECT_EQ(t.BtExcluir->isVisible(), oferece.at(i));
+        sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE SEL = ?", {m.manutencao, nova});
+        m.fechar();
+    }
+}
+
 // The help button hands the help hub only the context the load copied from
 // the opener: neither member writes its own name over it.
 TEST_P(ContabilidadeArmazem, AjudaRecebeAOrigemDaAbertura) {
