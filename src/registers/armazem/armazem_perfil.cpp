@@ -48,6 +48,8 @@ const PerfilCadastro &perfilArmazem() {
         o.textoIncluir = QStringLiteral("IRS02-CADASTRAR ARMAZEM");
         o.textoConsultar = QStringLiteral("CRS02-CONSULTAR ARMAZEM");
         o.textoManutencao = QStringLiteral("ERS02-MANUTENÇÃO ARMAZEM");
+        // The search compares the texts; the alter and delete buttons the number.
+        o.manutencaoPeloNumero = true;
         // A maintenance save goes through the include's checks; no fiscal participant row.
         o.validar = {896, 897};
         o.inclusao = {896};
@@ -56,8 +58,8 @@ const PerfilCadastro &perfilArmazem() {
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         perfilDaFamiliaFornecedor(p);
         statusDeFornecedor(p);
-        // A new warehouse starts at 833; a repair keeps the status stored.
-        p.status.reparoMantem = true;
+        // A new warehouse shows 833; every include and repair writes 844.
+        p.status.aoGravar = 844;
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
@@ -77,6 +79,8 @@ const PerfilCadastro &perfilArmazem() {
         t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
         t.recusaExcluirVolta = true;
+        // The display ends in the class switch, whose caption a company keeps.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")});
         p.grade = gradePadrao();
         p.criterios = criteriosArmazem();

@@ -207,6 +207,9 @@ struct TextosCadastro {
     // Shown when the main CNPJ fails its check digits at the save (empty:
     // refused without a message).
     QString cnpjInvalido;
+    // The display shows the stored date of the last change (false: its
+    // label keeps what it held).
+    bool dataAtualizadaExibida = true;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
@@ -220,6 +223,9 @@ struct StatusCadastro {
     QVector<qint32> mantidos;  // statuses a repair keeps
     bool gravado = true;       // false: the member keeps no status (an insert leaves it null, an update as stored)
     bool reparoMantem = false;  // a repair keeps whatever status is stored
+    // The status every include and repair writes, whatever a new record
+    // shows (0: the new status, and a repair as the rules above say).
+    qint32 aoGravar = 0;
 };
 
 // One criterion of the "OUTROS" search: its input, the pick list or the

@@ -166,7 +166,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                 return n(c) ? QString() : QDate::fromString(t(c), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
             };
             LblDtCadastro->setText(data("DT_EM"));
-            LblDtAtualizacao->setText(data("DT_ATUA"));
+            if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(data("DT_ATUA"));
             LBLIDeRS = t("IDeRS");
             CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
             LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));

@@ -311,7 +311,10 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         // No status kept: a new row has none, an update leaves whatever another program stored.
         if (inclusao) linha.insert(QStringLiteral("SPS"), QVariant());
     } else if (inclusao) {
-        linha.insert(QStringLiteral("SPS"), p.status.novo);
+        linha.insert(QStringLiteral("SPS"), p.status.aoGravar ? p.status.aoGravar : p.status.novo);
+    } else if (pse == p.operacoes.reparar && crs && p.status.aoGravar) {
+        linha.insert(QStringLiteral("SPS"), p.status.aoGravar);
+        carimbos << QStringLiteral("SPS");
     } else if (pse == p.operacoes.reparar && crs && !p.status.reparoMantem) {
         const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
         linha.insert(QStringLiteral("SPS"), p.status.mantidos.contains(qint32(s)) ? s : qint64(p.status.novo));

@@ -34,7 +34,7 @@ public:
 
 private:
     // Shows the warning and asks whether to go on; No empties the phone.
-    void telefoneRepetido(const QString &tabela, const QString &coluna, const QString &chave);
+    void telefoneRepetido(const QString &tabela, const QString &coluna, const QString &chave, bool pergunta);
     BlocoTipoProprio m_tipo;
 };
 

@@ -47,6 +47,8 @@ const PerfilCadastro &perfilCondominio() {
         t.dataAtualizadaNaAlteracao = false;
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // The display leaves the date of the last change as it was.
+        t.dataAtualizadaExibida = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONDOMINIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CONDOMINIO OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "

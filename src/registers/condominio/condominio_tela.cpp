@@ -54,7 +54,8 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     aoSair(MSKTELEFONE, "MSKTELEFONE_LostFocus", [this] { MSKTELEFONE_LostFocus(); });
 }
 
-void SIS_FRMCADASTRO_CONDOMINIO::telefoneRepetido(const QString &tabela, const QString &coluna, const QString &chave) {
+void SIS_FRMCADASTRO_CONDOMINIO::telefoneRepetido(const QString &tabela, const QString &coluna, const QString &chave,
+                                                  bool pergunta) {
     // An empty box is no number: nothing is looked up for it.
     if (MSKTELEFONE->Text() == MSKTELEFONE->textoVazio()) return;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(coluna, tabela);
@@ -65,6 +66,8 @@ void SIS_FRMCADASTRO_CONDOMINIO::telefoneRepetido(const QString &tabela, const Q
     }
     if (!banco(QStringLiteral("KORVANDE")).escalar(sql, v).isValid()) return;
     MsgBox(QStringLiteral("O NUMERO DE TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CONDOMINIO"));
+    // Enter only reports the number: the focus stays in the box with it.
+    if (!pergunta) return;
     if (MsgBox(QStringLiteral("DESEJA PROSEGUIR ?"), Botoes::SimNao, Icone::Nenhum, QStringLiteral("Atenção")) ==
         Resposta::Sim)
         return;
@@ -74,11 +77,11 @@ void SIS_FRMCADASTRO_CONDOMINIO::telefoneRepetido(const QString &tabela, const Q
 }
 
 void SIS_FRMCADASTRO_CONDOMINIO::MSKTELEFONE_KeyPress() {
-    telefoneRepetido(QStringLiteral("SIS_CONDOMINIO"), QStringLiteral("FONE"), QStringLiteral("CODIGO_COND"));
+    telefoneRepetido(QStringLiteral("SIS_CONDOMINIO"), QStringLiteral("FONE"), QStringLiteral("CODIGO_COND"), false);
 }
 
 void SIS_FRMCADASTRO_CONDOMINIO::MSKTELEFONE_LostFocus() {
-    telefoneRepetido(perfil().tabela, QStringLiteral("TELEFONE"), QStringLiteral("CRS"));
+    telefoneRepetido(perfil().tabela, QStringLiteral("TELEFONE"), QStringLiteral("CRS"), true);
 }
 
 void SIS_FRMCADASTRO_CONDOMINIO::blocoLimpar() {

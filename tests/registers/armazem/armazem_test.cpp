@@ -12,8 +12,9 @@ namespace {
 
 // ---- The warehouse ----------------------------------------------------------
 
-// A head office points to itself and starts at status 833, whose flags the
-// display paints; a branch keeps its own name; a repair keeps the stored status.
+// A head office points to itself; a new warehouse shows status 833, and
+// every save, include or repair, writes 844, whose flags the display paints;
+// a branch keeps its own name.
 TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     const Membro &m = membros().at(1);
     TelaEntidade &t = m.abrir();
@@ -41,7 +42,7 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO ARMAZEM");
     EXPECT_EQ(coluna(t, "IDcRS", matriz).toInt(), 3);
     EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
-    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 833);
+    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 844);
     EXPECT_EQ(coluna(t, "CLASSE", matriz).toString(), "J");
     EXPECT_EQ(coluna(t, "indIEDest", matriz).toInt(), 1);
     EXPECT_TRUE(coluna(t, "NOME_FILIAL", matriz).isNull());
@@ -79,15 +80,19 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(coluna(t, "indIEDest", pessoa).toInt(), 2);
 
     // The head office shown: status 833's flags, the kind and its own key as head office.
+    sql("UPDATE SIS_RS_ARMAZEM SET SPS = 833 WHERE CRS = ?", {matriz});
     mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "MATRIZ");
     EXPECT_EQ(t.LBLCMZ, QString::number(matriz));
+    // The display ends in the class switch: a company's documents read as on include.
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
     const int verde = 49152, laranja = 33023, vermelho = 255;
     QVector<int> cores;
     for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
     EXPECT_EQ(cores, (QVector<int>{verde, verde, laranja, vermelho, vermelho, vermelho}));
     EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "CADASTRO FISCAL");
-    // A repair keeps the status stored, whatever it is (840: every area active).
+    // Status 840: every area active; a repair then writes 844, every area red.
     sql("UPDATE SIS_RS_ARMAZEM SET SPS = 840 WHERE CRS = ?", {matriz});
     mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
     cores.clear();
@@ -98,9 +103,52 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     t.TXTFANTASIA->setText(QStringLiteral("CENTRAL DE DEPOSITOS DO NORTE"));
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 840);
+    EXPECT_EQ(coluna(t, "SPS", matriz).toInt(), 844);
     EXPECT_EQ(coluna(t, "FANTASIA", matriz).toString(), "CENTRAL DE DEPOSITOS DO NORTE");
+    mostrar(t, m.manutencao, QStringLiteral("CENTRAL"));
+    cores.clear();
+    for (QLabel *c : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(c);
+    EXPECT_EQ(cores, QVector<int>(6, vermelho));
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "");
     EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
+}
+
+// A foreign warehouse: no document asked for, only its IE indicator (or it
+// could never be saved), stored as class 'E'; the include stamps the session date as its change and
+// last contact, an update keeps the stamps.
+TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("ESTRANGEIRO"));
+    EXPECT_FALSE(t.MSKCNPJ->isVisible());
+    EXPECT_FALSE(t.MSKCPF->isVisible());
+    ASSERT_TRUE(t.CMBINDICADORIE->isVisible());
+    ASSERT_TRUE(t.CMBINDICADORIE->isEnabled());
+    escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("WAREHOUSE INC"));
+    t.TXTFANTASIA->setText(QStringLiteral("WAREHOUSE"));
+    t.TXTETIQUETA->setText(QStringLiteral("WHI"));
+    cepPrincipal(t);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "E");
+    EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
+    EXPECT_TRUE(coluna(t, "RG", crs).isNull());
+    EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
+    EXPECT_EQ(coluna(t, "DT_ATUA", crs).toString().left(10), DATA_SISTEMA_SQL);
+    EXPECT_EQ(coluna(t, "DT_UCTO", crs).toString().left(10), DATA_SISTEMA_SQL);
+    sql("UPDATE SIS_RS_ARMAZEM SET DT_ATUA = '2026-01-05', DT_UCTO = '2026-01-06' WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("WAREHOUSE"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "ESTRANGEIRO");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("WAREHOUSE NORTH"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "FANTASIA", crs).toString(), "WAREHOUSE NORTH");
+    EXPECT_EQ(coluna(t, "DT_ATUA", crs).toString().left(10), "2026-01-05");
+    EXPECT_EQ(coluna(t, "DT_UCTO", crs).toString().left(10), "2026-01-06");
 }
 
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);

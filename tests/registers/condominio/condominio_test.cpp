@@ -63,50 +63,78 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(t.TXTANDARES->text(), "12");
 }
 
-// A phone the older condominium table already holds is asked about on
-// Enter: No empties the box, Yes keeps the number; leaving the box with a
-// phone another condominium has asks the same.
+// A date of the last change stored by another program: the authorised
+// entity shows it, the condominium's display leaves its label as it was.
+TEST_P(Autorizados, DataDaUltimaAlteracaoMostrada) {
+    {
+        SCOPED_TRACE("razaoauto");
+        auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+        const qint64 crs = incluirAutorizado(t, QStringLiteral("RETIRA LTDA"), CNPJ_C);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql("UPDATE SIS_RS_RAZAOAUTO SET DT_ATUA = '2026-01-05' WHERE CRS = ?", {crs});
+        mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("RETIRA LTD"));
+        EXPECT_EQ(t.LblDtAtualizacao->text(), "05/01/2026");
+    }
+    {
+        SCOPED_TRACE("condominio");
+        auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+        const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO AURORA"), CNPJ_A, QStringLiteral("3131-0000"));
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql("UPDATE SIS_RS_CONDOMINIO SET DT_ATUA = '2026-01-05' WHERE CRS = ?", {crs});
+        mostrar(t, u"CRS09-CONSULTAR CONDOMINIO"_s, QStringLiteral("EDIFICIO A"));
+        EXPECT_EQ(t.LblDtAtualizacao->text(), "");
+    }
+}
+
+// A phone the older condominium table already holds is reported on Enter,
+// the number kept and the focus left in the box; leaving the box with a
+// phone another condominium has reports it and asks whether to go on: No
+// empties the box, Yes keeps the number.
 TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
     sql("INSERT INTO SIS_CONDOMINIO (NOME_COND, FONE, SIT_REG) VALUES ('ANTIGO', '3232-1111', 'E')");
     auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
-    const QStringList aviso{u"O NUMERO DE TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CONDOMINIO"_s,
-                            u"DESEJA PROSEGUIR ?"_s};
+    const QString repetido = u"O NUMERO DE TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CONDOMINIO"_s;
+    const QStringList aviso{repetido, u"DESEJA PROSEGUIR ?"_s};
+    t.TABGERAL->setTab(2);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
     t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
+    t.MSKTELEFONE->setFocus();
     dlg->limpar();
-    dlg->responder(Resposta::Ok);
-    dlg->responder(Resposta::Nao);
     QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
-    EXPECT_EQ(dlg->textos(), aviso);
+    EXPECT_EQ(dlg->textos(), QStringList{repetido});
     ASSERT_NE(dlg->ultima(), nullptr);
-    EXPECT_EQ(dlg->ultima()->titulo, u"Atenção"_s);
-    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
-    // Yes keeps it, and the condominium is saved with it.
-    t.MSKTELEFONE->setMaskText(QStringLiteral("3232-1111"));
-    dlg->limpar();
-    dlg->responder(Resposta::Ok);
-    dlg->responder(Resposta::Sim);
-    QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
-    EXPECT_EQ(dlg->textos(), aviso);
+    EXPECT_EQ(dlg->ultima()->titulo, QString());
     EXPECT_EQ(t.MSKTELEFONE->Text(), "3232-1111");
+    EXPECT_EQ(t.focusWidget(), t.MSKTELEFONE);
     // A number only this register holds is not reported on Enter.
     sql("INSERT INTO SIS_RS_CONDOMINIO (IDtRS, RAZAO_SOCIAL, TELEFONE, SIT_REG) VALUES (15, 'VIZINHO', '3434-2222', 'E')");
     t.MSKTELEFONE->setMaskText(QStringLiteral("3434-2222"));
     dlg->limpar();
     QTest::keyClick(t.MSKTELEFONE, Qt::Key_Return);
     EXPECT_TRUE(dlg->textos().isEmpty());
-    // Leaving the box with it asks; an empty box asks nothing.
-    t.TABGERAL->setTab(2);
-    t.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    // Leaving the box with it asks; No empties the box, Yes keeps the
+    // number; an empty box asks nothing.
     t.MSKTELEFONE->setFocus();
     dlg->limpar();
     dlg->responder(Resposta::Ok);
     dlg->responder(Resposta::Nao);
     t.TXTEMAIL->setFocus();
     EXPECT_EQ(dlg->textos(), aviso);
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->ultima()->titulo, u"Atenção"_s);
     EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3434-2222"));
+    t.MSKTELEFONE->setFocus();
+    dlg->limpar();
+    dlg->responder(Resposta::Ok);
+    dlg->responder(Resposta::Sim);
     t.TXTEMAIL->setFocus();
+    EXPECT_EQ(dlg->textos(), aviso);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3434-2222");
+    t.MSKTELEFONE->setMaskText(QStringLiteral("____-____"));
+    t.MSKTELEFONE->setFocus();
     dlg->limpar();
     t.MSKFAX->setFocus();
     EXPECT_TRUE(dlg->textos().isEmpty());

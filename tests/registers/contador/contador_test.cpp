@@ -107,6 +107,23 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
     }
 }
 
+// A date of the last change stored by another program: the warehouse shows
+// it, the accounting firm's display leaves its label as it was.
+TEST_P(ContabilidadeArmazem, DataDaUltimaAlteracaoMostrada) {
+    const QStringList esperado{QString(), QStringLiteral("05/01/2026")};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaEntidade &t = m.abrir();
+        const qint64 a = incluir(m, t, QStringLiteral("ALFA D'OESTE"), CNPJ_A);
+        ASSERT_GT(a, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql(QStringLiteral("UPDATE %1 SET DT_ATUA = '2026-01-05' WHERE CRS = ?").arg(t.perfil().tabela), {a});
+        mostrar(t, m.manutencao, QStringLiteral("ALFA"));
+        EXPECT_EQ(t.LblDtAtualizacao->text(), esperado.at(i));
+        m.fechar();
+    }
+}
+
 // The main panel's "CADASTRO CONTABILIDADE" (MNU_RAZAO_CONTABILIDADE), the
 // supervisor panel's "CONTADOR" (BTCONTADOR) and the main panel's "CADASTRO
 // ARMAZEM" (MNU_CADARMAZEM) name these classes: each opens the member's screen.
@@ -243,6 +260,29 @@ TEST_P(ContabilidadeArmazem, OperacaoReconhecidaPeloNumero) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
         conferirModoPeloNumero(m.abrir(), trocar, opcao, escolher);
+        m.fechar();
+    }
+}
+
+// With the maintenance option renamed in the catalogue, a record picked
+// after that option offers alteration and deletion on the warehouse, whose
+// buttons follow the process number; the accounting firm's follow the
+// option text it knows.
+TEST_P(ContabilidadeArmazem, BotoesDaManutencaoRenomeada) {
+    const QList<bool> oferece{false, true};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaEntidade &t = m.abrir();
+        const qint64 a = incluir(m, t, QStringLiteral("ALFA D'OESTE"), CNPJ_A);
+        ASSERT_GT(a, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const QString nova = m.manutencao + QStringLiteral(" (NOVO)");
+        sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE SEL = ?", {nova, m.manutencao});
+        t.BTCancel->click();
+        mostrar(t, nova, QStringLiteral("ALFA"));
+        EXPECT_EQ(t.BTALTERAR->isVisible(), oferece.at(i));
+        EXPECT_EQ(t.BtExcluir->isVisible(), oferece.at(i));
+        sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE SEL = ?", {m.manutencao, nova});
         m.fechar();
     }
 }

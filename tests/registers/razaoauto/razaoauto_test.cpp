@@ -295,6 +295,9 @@ TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("RETIRA LTD"));
     EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "FORNECEDOR BETA");
+    // The display ends in the class switch: a company's documents read as on include.
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
     t.BTALTERAR->click();
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
     escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
