@@ -5,7 +5,7 @@
 #include "core/numeros.h"
 #include "core/texto.h"
 
-#include <QDate>
+#include <charconv>
 
 namespace korv {
 
@@ -155,16 +155,24 @@ const char *const TABELAS =
     " LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS"
     " WHERE C.SIT_REG = 'E'";
 
-// A date as the grid shows it.
-QString dataBR(const QVariant &v) {
-    if (v.isNull()) return {};
-    const QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : textoValor(v);
+// A day as the grid shows it (dd/mm/yyyy), from the value's own bytes or
+// fields: a date, or a text or a date and time that begins with one; any
+// other value as it stands.
+void escreverDia(PreenchimentoGrade &g, const ValorCampo &v, QString &celula) {
+    bool dia = dataBrDoValor(v, celula);
+    if (!dia && v.forma() == ValorCampo::Forma::Utf8 && v.tamanho() > 10)
+        dia = dataBrDoValor(ValorCampo::utf8(v.bytes(), 10), celula);
+    else if (!dia && v.forma() == ValorCampo::Forma::DataHora)
+        dia = dataBrDoValor(ValorCampo::data(v.ano(), v.mes(), v.dia()), celula);
+    else if (!dia && v.forma() == ValorCampo::Forma::Variante && v.typeId() == QMetaType::QDateTime)
+        dia = dataBrDoValor(ValorCampo(QVariant(v.variante().toDate())), celula);
+    if (dia) g << celula;
+    else g << v;
 }
 
 }  // namespace
 
-ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f) {
+ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, PreenchimentoGrade &g) {
     const QVector<ColunaGrade> &cols = colunasEstoque();
     QStringList campos;
     QVector<int> posicao(cols.size(), -1);
@@ -210,24 +218,29 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f) {
     // One row past the limit tells that the listing was cut.
     TEXTO_SQL += QStringLiteral(" LIMIT %1").arg(LIMITE_ESTOQUE + 1);
 
-    QSqlQuery q = c.executar(TEXTO_SQL, v);
+    // Each row read once, straight into the grid, each value as the engine
+    // holds it.
+    Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
     ListagemEstoque r;
     const int dtVal = 56, dtEm = 57;
-    while (q.next()) {
-        if (r.linhas.size() == LIMITE_ESTOQUE) {
+    QString celula;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        if (r.linhas == LIMITE_ESTOQUE) {
             r.limitada = true;
             break;
         }
-        QVector<QString> l(cols.size());
-        l[0] = QString::number(r.linhas.size() + 1);
+        g.linha();
+        char numero[16];
+        const char *fim = std::to_chars(numero, numero + sizeof numero, r.linhas + 1).ptr;
+        g << QLatin1StringView(numero, fim - numero);
         for (int i = 1; i < cols.size(); ++i) {
-            if (posicao[i] < 0) continue;
-            const QVariant valor = q.value(posicao[i]);
-            l[i] = (i == dtVal || i == dtEm) ? dataBR(valor) : textoValor(valor);
+            if (posicao[i] < 0) g << QStringView();
+            else if (i == dtVal || i == dtEm) escreverDia(g, rs.valor(posicao[i]), celula);
+            else g << rs.valor(posicao[i]);
         }
-        r.linhas << l;
+        ++r.linhas;
     }
-    q.finish();
+    rs.Close();
     return r;
 }
 
