@@ -119,11 +119,10 @@ const QVector<CondicaoEstoque> &condicoesEstoque() {
 
 namespace {
 
-// The product with its stock row and the tables its codes point to. The
-// client part numbers are not joined: the listing shows none of them, and
-// a product is listed once.
-const char *const TABELAS =
-    " FROM SIS_PRODUTO C"
+// The product's stock row and the tables its codes point to. The client
+// part numbers are not joined: the listing shows none of them, and a
+// product is listed once.
+const char *const JUNCOES =
     " LEFT JOIN SIS_PRODUTO_ESTOQUE S ON C.CODPROD = S.CODPROD"
     " LEFT JOIN sis_produto_idtipo ID ON ID.IDtprod = C.IDtprod"
     " LEFT JOIN SIS_PRODUTO_FABR F ON C.cFABR = F.cFABR"
@@ -152,8 +151,7 @@ const char *const TABELAS =
     " LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_SPE D ON S.SPE = D.SPE"
     " LEFT JOIN ZTR_COR COR ON COR.COR = C.COR"
     " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS"
-    " LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS"
-    " WHERE C.SIT_REG = 'E'";
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS";
 
 // A day as the grid shows it (dd/mm/yyyy), from the value's own bytes or
 // fields: a date, or a text or a date and time that begins with one; any
@@ -181,13 +179,16 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, Preenchiment
         posicao[i] = int(campos.size());
         campos << cols[i].expressao;
     }
-    TEXTO_SQL = QStringLiteral("SELECT ") + campos.join(QStringLiteral(", ")) + QLatin1String(TABELAS);
+    QString filtro = QStringLiteral(" WHERE C.SIT_REG = 'E'");
+    // Whether every condition and the order read the product's own columns.
+    bool doProduto = true;
     QVariantList v;
     for (const CondicaoEstoque &cond : condicoesEstoque()) {
         const QString controle = QString::fromLatin1(cond.controle);
         const QString valor = cond.valor == CondicaoEstoque::Valor::Nome ? f.padraoNome : f.valores.value(controle);
         if (valor.isEmpty()) continue;
-        TEXTO_SQL += QLatin1String(cond.condicao);
+        filtro += QLatin1String(cond.condicao);
+        doProduto = doProduto && QLatin1String(cond.condicao).startsWith(QLatin1String(" AND C."));
         switch (cond.valor) {
         case CondicaoEstoque::Valor::Codigo:
             v << numeroOuNulo(valor);  // not a number: matches nothing
@@ -204,7 +205,7 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, Preenchiment
         }
     }
     if (!f.colunaPeriodo.isEmpty() && !f.inicio.isEmpty()) {
-        TEXTO_SQL += QStringLiteral(" AND C.%1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
+        filtro += QStringLiteral(" AND C.%1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
         v << f.inicio << f.fim;
     }
     static const struct {
@@ -214,9 +215,21 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, Preenchiment
     QString ordem = QStringLiteral("C.CODPROD");
     for (const auto &o : ordens)
         if (f.ordem == QLatin1String(o.palavra)) ordem = QLatin1String(o.coluna) + QStringLiteral(", C.CODPROD");
-    TEXTO_SQL += QStringLiteral(" ORDER BY ") + ordem;
+    doProduto = doProduto && ordem.startsWith(QLatin1String("C."));
+    const QString ordenar = QStringLiteral(" ORDER BY ") + ordem;
     // One row past the limit tells that the listing was cut.
-    TEXTO_SQL += QStringLiteral(" LIMIT %1").arg(LIMITE_ESTOQUE + 1);
+    const QString limite = QStringLiteral(" LIMIT %1").arg(LIMITE_ESTOQUE + 1);
+    TEXTO_SQL = QStringLiteral("SELECT ") + campos.join(QStringLiteral(", "));
+    if (doProduto) {
+        // The products within the limit first, read in their order by its
+        // index, and only they joined: the engines otherwise join and sort
+        // every product before the limit. A product's rows all fall within
+        // it, so the listing is the same.
+        TEXTO_SQL += QStringLiteral(" FROM (SELECT C.* FROM SIS_PRODUTO C") + filtro + ordenar + limite +
+                     QStringLiteral(") C") + QLatin1String(JUNCOES) + ordenar + limite;
+    } else {
+        TEXTO_SQL += QStringLiteral(" FROM SIS_PRODUTO C") + QLatin1String(JUNCOES) + filtro + ordenar + limite;
+    }
 
     // Each row read once, straight into the grid, each value as the engine
     // holds it.
