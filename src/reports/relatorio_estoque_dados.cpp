@@ -1,6 +1,7 @@
 #include "reports/relatorio_estoque_dados.h"
 
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "core/globais.h"
 #include "core/numeros.h"
 #include "core/texto.h"
@@ -219,13 +220,18 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, Preenchiment
     const QString ordenar = QStringLiteral(" ORDER BY ") + ordem;
     // One row past the limit tells that the listing was cut.
     const QString limite = QStringLiteral(" LIMIT %1").arg(LIMITE_ESTOQUE + 1);
+    // The products within the limit first, read in their order by its
+    // index, and only they joined: the engines otherwise join and sort
+    // every product before the limit. A product's rows all fall within it,
+    // so the listing is the same. With no condition MariaDB is told to read
+    // that index (it would scan and sort the whole table); a condition is
+    // left to pick its own.
+    const QString dica = doProduto && v.isEmpty()
+                             ? dicaIndiceNome(c, QStringLiteral("SIS_PRODUTO"), ordem.section(u',', 0, 0))
+                             : QString();
     TEXTO_SQL = QStringLiteral("SELECT ") + campos.join(QStringLiteral(", "));
     if (doProduto) {
-        // The products within the limit first, read in their order by its
-        // index, and only they joined: the engines otherwise join and sort
-        // every product before the limit. A product's rows all fall within
-        // it, so the listing is the same.
-        TEXTO_SQL += QStringLiteral(" FROM (SELECT C.* FROM SIS_PRODUTO C") + filtro + ordenar + limite +
+        TEXTO_SQL += QStringLiteral(" FROM (SELECT C.* FROM SIS_PRODUTO C") + dica + filtro + ordenar + limite +
                      QStringLiteral(") C") + QLatin1String(JUNCOES) + ordenar + limite;
     } else {
         TEXTO_SQL += QStringLiteral(" FROM SIS_PRODUTO C") + QLatin1String(JUNCOES) + filtro + ordenar + limite;
