@@ -91,12 +91,17 @@ void medirCadastro(qint64, int vezes) {
         QString extra;
         if (!*b.texto) {
             // The memory of the screen's first fill (the measured ones below
-            // fill a grid that held the same rows before).
+            // fill a grid that held the same rows before), and what the
+            // screen held before it (its combos).
             malloc_trim(0);
+            const double aberta = memoriaMb();
             picoMb();
             t.BTPESQUISAR_Click();
             QCoreApplication::processEvents();
-            extra = QStringLiteral(" primeira: %1 MB, pico %2 MB").arg(memoriaMb(), 0, 'f', 0).arg(picoMb(), 0, 'f', 0);
+            extra = QStringLiteral(" tela aberta: %1 MB; primeira: %2 MB, pico %3 MB")
+                        .arg(aberta, 0, 'f', 0)
+                        .arg(memoriaMb(), 0, 'f', 0)
+                        .arg(picoMb(), 0, 'f', 0);
         }
         const Medida m = medir(
             vezes, [] { malloc_trim(0); }, [&] { t.BTPESQUISAR_Click(); },
