@@ -171,12 +171,19 @@ TEST_P(Estoque, EachFilterConditionKeepsItsProducts) {
         {"LBLcCATEG", "925", {"501", "502", "503"}},  // narrows the group list only
     };
     Conexao &c = banco(u"KORVANDE"_s);
+    auto produtosDe = [&c](const FiltroEstoque &f) {
+        FlexGrid g;
+        g.definirColunas(colunasEstoque());
+        {
+            PreenchimentoGrade p(&g);
+            carregarEstoque(c, f, p);
+        }
+        return coluna(g, 1);
+    };
     for (const auto &caso : casos) {
         FiltroEstoque f;
         f.valores.insert(QString::fromLatin1(caso.controle), QString::fromUtf8(caso.valor));
-        QStringList produtos;
-        for (const auto &l : carregarEstoque(c, f).linhas) produtos << l[1];
-        EXPECT_EQ(produtos, caso.produtos) << caso.controle;
+        EXPECT_EQ(produtosDe(f), caso.produtos) << caso.controle;
     }
     const struct {
         const char *padrao;
@@ -185,9 +192,7 @@ TEST_P(Estoque, EachFilterConditionKeepsItsProducts) {
     for (const auto &n : nomes) {
         FiltroEstoque f;
         f.padraoNome = QString::fromUtf8(n.padrao);
-        QStringList produtos;
-        for (const auto &l : carregarEstoque(c, f).linhas) produtos << l[1];
-        EXPECT_EQ(produtos, n.produtos) << n.padrao;
+        EXPECT_EQ(produtosDe(f), n.produtos) << n.padrao;
     }
     EXPECT_EQ(condicoesEstoque().size(), 28);
 }
