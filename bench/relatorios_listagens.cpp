@@ -45,29 +45,19 @@ void enderecos() {
     for (const char *l : linhas) direto(QString::fromUtf8(l));
 }
 
-// Clients with an address, documents of both kinds and a status, loaded
-// without the name index's insert trigger and the index then built from
-// the table in one pass (as a first start of the program does).
+// Clients with an address, documents of both kinds and a status.
 void carregarClientes(qint64 n) {
     enderecos();
     const QString tabela = QStringLiteral("SIS_RS_CLIENTE");
     if (contar(tabela) == n) return;
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    direto(c.motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(tabela)
-                                      : QStringLiteral("DROP TRIGGER IF EXISTS %1_nomes_ai").arg(tabela.toLower()));
-    direto(QStringLiteral("DELETE FROM %1").arg(tabela));
-    encherTabela(tabela,
-                 QStringLiteral("RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, IDcep, NUMERO, CLASSE, CNPJ, CPF, IE, RG, SPS, "
-                                "DT_EM, SIT_REG"),
-                 QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 1, 1, 9801 + $I % 4, "
-                                "$I % 1000, CASE WHEN $I % 3 = 0 THEN 'F' ELSE 'J' END, CONCAT('11.', $I7, '/0001-11'), "
-                                "CONCAT('222.', $I7, '-22'), 'ISENTO', CONCAT('RG ', $I7), 820, '2026-01-02', 'E'"),
-                 n);
-    QElapsedTimer r;
-    r.start();
-    garantirIndicesNomes(c);
-    std::printf("  índice de nomes de %s: %.1f s\n", qPrintable(tabela), r.elapsed() / 1000.0);
-    direto(mariadb ? QStringLiteral("ANALYZE TABLE %1").arg(tabela) : QStringLiteral("ANALYZE"));
+    encherRegistro(tabela,
+                   QStringLiteral("RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, IDcep, NUMERO, CLASSE, CNPJ, CPF, IE, RG, SPS, "
+                                  "DT_EM, SIT_REG"),
+                   QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 1, 1, "
+                                  "9801 + $I % 4, $I % 1000, CASE WHEN $I % 3 = 0 THEN 'F' ELSE 'J' END, "
+                                  "CONCAT('11.', $I7, '/0001-11'), CONCAT('222.', $I7, '-22'), 'ISENTO', CONCAT('RG ', $I7), "
+                                  "820, '2026-01-02', 'E'"),
+                   n);
 }
 
 void medirCadastro(qint64, int vezes) {
