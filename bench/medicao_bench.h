@@ -4,6 +4,7 @@
 // loads made in the engine itself over a row counter.
 #include "ambiente_bench.h"
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "core/contexto.h"
 #include "core/globais.h"
 
@@ -97,6 +98,24 @@ inline void encherTabela(const QString &tabela, const QString &colunas, const QS
     }
     std::printf("  carga de %s: %lld linhas, %.1f s\n", qPrintable(tabela), n, r.elapsed() / 1000.0);
     std::fflush(stdout);
+}
+
+// A register table of `n` rows loaded in bulk without its name index's
+// insert trigger, and the index then made again from the table in one
+// pass (what a first start of the program does for a database that lacks
+// it): the same rows, since the trigger and the build write the same
+// columns.
+inline void encherRegistro(const QString &tabela, const QString &colunas, const QString &expressoes, qint64 n) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    direto(c.motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(tabela.toUpper())
+                                      : QStringLiteral("DROP TRIGGER IF EXISTS %1_nomes_ai").arg(tabela.toLower()));
+    direto(QStringLiteral("DELETE FROM %1").arg(tabela));
+    encherTabela(tabela, colunas, expressoes, n);
+    QElapsedTimer r;
+    r.start();
+    garantirIndicesNomes(c);
+    std::printf("  índice de nomes de %s: %.1f s\n", qPrintable(tabela), r.elapsed() / 1000.0);
+    direto(mariadb ? QStringLiteral("ANALYZE TABLE %1").arg(tabela) : QStringLiteral("ANALYZE"));
 }
 
 inline qint64 contar(const QString &tabela, const QString &onde = QStringLiteral("1 = 1")) {

@@ -86,22 +86,10 @@ namespace {
 #ifndef KORV_BENCH_SO_LISTAS
 void carregarCadastro(const QString &tabela, int idtRS, qint64 n) {
     if (contar(tabela) == n) return;
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    // Loaded in bulk without the name index's insert trigger; the index is
-    // then made again from the table in one pass (what a first start of
-    // the program does for a database that lacks it).
-    direto(c.motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(tabela.toUpper())
-                                      : QStringLiteral("DROP TRIGGER IF EXISTS %1_nomes_ai").arg(tabela.toLower()));
-    direto(QStringLiteral("DELETE FROM %1").arg(tabela));
-    encherTabela(tabela, QStringLiteral("RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDtRS, IDcep, SIT_REG"),
-                 QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 'E', %1, 9001, 'E'")
-                     .arg(idtRS),
-                 n);
-    QElapsedTimer r;
-    r.start();
-    garantirIndicesNomes(c);
-    std::printf("  índice de nomes de %s: %.1f s\n", qPrintable(tabela), r.elapsed() / 1000.0);
-    direto(mariadb ? QStringLiteral("ANALYZE TABLE %1").arg(tabela) : QStringLiteral("ANALYZE"));
+    encherRegistro(tabela, QStringLiteral("RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDtRS, IDcep, SIT_REG"),
+                   QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 'E', %1, 9001, 'E'")
+                       .arg(idtRS),
+                   n);
 }
 
 template <class T>

@@ -222,15 +222,19 @@ void SIS_FRMRELATORIO_CADASTRO_ESTOQUE::CARREGAR_GRIDCADESTOQUE() {
     executar("CARREGAR_GRIDCADESTOQUE", [this] {
         AJUSTAR_GRIDCADESTOQUE();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const ListagemEstoque l = carregarEstoque(c, filtroDaTela());
+        ListagemEstoque l;
+        {
+            PreenchimentoGrade grade(GRIDDADOS);
+            l = carregarEstoque(c, filtroDaTela(), grade);
+        }
         FECHAR_CONEXAO();
-        if (l.linhas.isEmpty()) {
+        if (l.linhas == 0) {
             semResultado();
             AJUSTAR_GRIDCADESTOQUE();
             return;
         }
-        mostrarResultado(l.linhas);
-        CONTADOR_ITENS = qint32(l.linhas.size());
+        mostrarGradePreenchida(l.linhas);
+        CONTADOR_ITENS = qint32(l.linhas);
         if (l.limitada)
             MsgBox(u("A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"));
     });

@@ -1,11 +1,12 @@
 #include "reports/relatorio_estoque_dados.h"
 
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "core/globais.h"
 #include "core/numeros.h"
 #include "core/texto.h"
 
-#include <QDate>
+#include <charconv>
 
 namespace korv {
 
@@ -119,11 +120,10 @@ const QVector<CondicaoEstoque> &condicoesEstoque() {
 
 namespace {
 
-// The product with its stock row and the tables its codes point to. The
-// client part numbers are not joined: the listing shows none of them, and
-// a product is listed once.
-const char *const TABELAS =
-    " FROM SIS_PRODUTO C"
+// The product's stock row and the tables its codes point to. The client
+// part numbers are not joined: the listing shows none of them, and a
+// product is listed once.
+const char *const JUNCOES =
     " LEFT JOIN SIS_PRODUTO_ESTOQUE S ON C.CODPROD = S.CODPROD"
     " LEFT JOIN sis_produto_idtipo ID ON ID.IDtprod = C.IDtprod"
     " LEFT JOIN SIS_PRODUTO_FABR F ON C.cFABR = F.cFABR"
@@ -152,19 +152,26 @@ const char *const TABELAS =
     " LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_SPE D ON S.SPE = D.SPE"
     " LEFT JOIN ZTR_COR COR ON COR.COR = C.COR"
     " LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS"
-    " LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS"
-    " WHERE C.SIT_REG = 'E'";
+    " LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS";
 
-// A date as the grid shows it.
-QString dataBR(const QVariant &v) {
-    if (v.isNull()) return {};
-    const QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : textoValor(v);
+// A day as the grid shows it (dd/mm/yyyy), from the value's own bytes or
+// fields: a date, or a text or a date and time that begins with one; any
+// other value as it stands.
+void escreverDia(PreenchimentoGrade &g, const ValorCampo &v, QString &celula) {
+    bool dia = dataBrDoValor(v, celula);
+    if (!dia && v.forma() == ValorCampo::Forma::Utf8 && v.tamanho() > 10)
+        dia = dataBrDoValor(ValorCampo::utf8(v.bytes(), 10), celula);
+    else if (!dia && v.forma() == ValorCampo::Forma::DataHora)
+        dia = dataBrDoValor(ValorCampo::data(v.ano(), v.mes(), v.dia()), celula);
+    else if (!dia && v.forma() == ValorCampo::Forma::Variante && v.typeId() == QMetaType::QDateTime)
+        dia = dataBrDoValor(ValorCampo(QVariant(v.variante().toDate())), celula);
+    if (dia) g << celula;
+    else g << v;
 }
 
 }  // namespace
 
-ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f) {
+ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, PreenchimentoGrade &g) {
     const QVector<ColunaGrade> &cols = colunasEstoque();
     QStringList campos;
     QVector<int> posicao(cols.size(), -1);
@@ -173,13 +180,16 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f) {
         posicao[i] = int(campos.size());
         campos << cols[i].expressao;
     }
-    TEXTO_SQL = QStringLiteral("SELECT ") + campos.join(QStringLiteral(", ")) + QLatin1String(TABELAS);
+    QString filtro = QStringLiteral(" WHERE C.SIT_REG = 'E'");
+    // Whether every condition and the order read the product's own columns.
+    bool doProduto = true;
     QVariantList v;
     for (const CondicaoEstoque &cond : condicoesEstoque()) {
         const QString controle = QString::fromLatin1(cond.controle);
         const QString valor = cond.valor == CondicaoEstoque::Valor::Nome ? f.padraoNome : f.valores.value(controle);
         if (valor.isEmpty()) continue;
-        TEXTO_SQL += QLatin1String(cond.condicao);
+        filtro += QLatin1String(cond.condicao);
+        doProduto = doProduto && QLatin1String(cond.condicao).startsWith(QLatin1String(" AND C."));
         switch (cond.valor) {
         case CondicaoEstoque::Valor::Codigo:
             v << numeroOuNulo(valor);  // not a number: matches nothing
@@ -196,7 +206,7 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f) {
         }
     }
     if (!f.colunaPeriodo.isEmpty() && !f.inicio.isEmpty()) {
-        TEXTO_SQL += QStringLiteral(" AND C.%1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
+        filtro += QStringLiteral(" AND C.%1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
         v << f.inicio << f.fim;
     }
     static const struct {
@@ -206,28 +216,50 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f) {
     QString ordem = QStringLiteral("C.CODPROD");
     for (const auto &o : ordens)
         if (f.ordem == QLatin1String(o.palavra)) ordem = QLatin1String(o.coluna) + QStringLiteral(", C.CODPROD");
-    TEXTO_SQL += QStringLiteral(" ORDER BY ") + ordem;
+    doProduto = doProduto && ordem.startsWith(QLatin1String("C."));
+    const QString ordenar = QStringLiteral(" ORDER BY ") + ordem;
     // One row past the limit tells that the listing was cut.
-    TEXTO_SQL += QStringLiteral(" LIMIT %1").arg(LIMITE_ESTOQUE + 1);
+    const QString limite = QStringLiteral(" LIMIT %1").arg(LIMITE_ESTOQUE + 1);
+    // The products within the limit first, read in their order by its
+    // index, and only they joined: the engines otherwise join and sort
+    // every product before the limit. A product's rows all fall within it,
+    // so the listing is the same. With no condition MariaDB is told to read
+    // that index (it would scan and sort the whole table); a condition is
+    // left to pick its own.
+    const QString dica = doProduto && v.isEmpty()
+                             ? dicaIndiceNome(c, QStringLiteral("SIS_PRODUTO"), ordem.section(u',', 0, 0))
+                             : QString();
+    TEXTO_SQL = QStringLiteral("SELECT ") + campos.join(QStringLiteral(", "));
+    if (doProduto) {
+        TEXTO_SQL += QStringLiteral(" FROM (SELECT C.* FROM SIS_PRODUTO C") + dica + filtro + ordenar + limite +
+                     QStringLiteral(") C") + QLatin1String(JUNCOES) + ordenar + limite;
+    } else {
+        TEXTO_SQL += QStringLiteral(" FROM SIS_PRODUTO C") + QLatin1String(JUNCOES) + filtro + ordenar + limite;
+    }
 
-    QSqlQuery q = c.executar(TEXTO_SQL, v);
+    // Each row read once, straight into the grid, each value as the engine
+    // holds it.
+    Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
     ListagemEstoque r;
     const int dtVal = 56, dtEm = 57;
-    while (q.next()) {
-        if (r.linhas.size() == LIMITE_ESTOQUE) {
+    QString celula;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        if (r.linhas == LIMITE_ESTOQUE) {
             r.limitada = true;
             break;
         }
-        QVector<QString> l(cols.size());
-        l[0] = QString::number(r.linhas.size() + 1);
+        g.linha();
+        char numero[16];
+        const char *fim = std::to_chars(numero, numero + sizeof numero, r.linhas + 1).ptr;
+        g << QLatin1StringView(numero, fim - numero);
         for (int i = 1; i < cols.size(); ++i) {
-            if (posicao[i] < 0) continue;
-            const QVariant valor = q.value(posicao[i]);
-            l[i] = (i == dtVal || i == dtEm) ? dataBR(valor) : textoValor(valor);
+            if (posicao[i] < 0) g << QStringView();
+            else if (i == dtVal || i == dtEm) escreverDia(g, rs.valor(posicao[i]), celula);
+            else g << rs.valor(posicao[i]);
         }
-        r.linhas << l;
+        ++r.linhas;
     }
-    q.finish();
+    rs.Close();
     return r;
 }
 

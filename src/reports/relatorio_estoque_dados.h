@@ -45,9 +45,10 @@ struct FiltroEstoque {
 constexpr int LIMITE_ESTOQUE = 5736;
 
 struct ListagemEstoque {
-    QVector<QVector<QString>> linhas;
+    int linhas = 0;         // rows written
     bool limitada = false;  // more rows matched than the listing holds
 };
-ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f);
+// The listing's rows written into the grid as they are read.
+ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, PreenchimentoGrade &g);
 
 }  // namespace korv

@@ -159,11 +159,15 @@ void SIS_FRMRELATORIO_CADASTRO_RAZAO::CARREGAR_GRIDDADOS() {
         }
         f.ordem = CMBORDENAR->currentText();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const auto linhas = carregarCadastro(c, f);
+        int linhas = 0;
+        {
+            PreenchimentoGrade grade(GRIDDADOS);
+            linhas = carregarCadastro(c, f, grade);
+        }
         FECHAR_CONEXAO();
-        mostrarResultado(linhas);
-        if (!linhas.isEmpty() && OPTSINTETICO->isChecked()) {
-            LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(linhas.size()));
+        mostrarGradePreenchida(linhas);
+        if (linhas > 0 && OPTSINTETICO->isChecked()) {
+            LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(linhas));
             LBLQTDE_REG->show();
         }
     });

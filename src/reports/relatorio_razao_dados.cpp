@@ -1,6 +1,7 @@
 #include "reports/relatorio_razao_dados.h"
 
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "core/globais.h"
 
 #include <QSet>
@@ -34,17 +35,37 @@ const QVector<ColunaGrade> &colunasCadastro() {
     return c;
 }
 
-QVector<QVector<QString>> carregarCadastro(Conexao &c, const FiltroCadastro &f) {
+int carregarCadastro(Conexao &c, const FiltroCadastro &f, PreenchimentoGrade &g) {
     const QSet<QString> tem = colunasDe(c, f.tabela);
     auto a = [&tem](const char *col) {
         const QString n = QString::fromLatin1(col);
         return tem.contains(n.toUpper()) ? QStringLiteral("A.") + n : QStringLiteral("NULL");
     };
+    QVariantList v;
+    QString dica, nome;
+    if (f.nome) {
+        nome = QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
+        v << f.padraoNome;
+        // As the register searches do: a beginning without wildcards also
+        // bounds the column, so its index is read; any other pattern asks
+        // the name index for candidates. The LIKE above decides either way.
+        const QString &p = f.padraoNome;
+        const QString inicio = p.chopped(p.endsWith(QLatin1Char('%')) ? 1 : 0);
+        if (!inicio.isEmpty() && p.endsWith(QLatin1Char('%')) && !inicio.contains(QLatin1Char('%')) &&
+            !inicio.contains(QLatin1Char('_'))) {
+            nome += QStringLiteral(" AND A.RAZAO_SOCIAL >= ? AND A.RAZAO_SOCIAL < ?");
+            v << inicio << inicio + QChar(0xFFFF);
+            dica = dicaIndiceNome(c, f.tabela, QStringLiteral("RAZAO_SOCIAL"));
+        } else {
+            nome += filtroTrigrama(c, f.tabela, QStringLiteral("A.RAZAO_SOCIAL"), QStringLiteral("A.CRS"), p, v);
+        }
+    }
     TEXTO_SQL = QStringLiteral("SELECT %1, %2, %3, F.UF, F.ESTADO, S.CIDADE, B.BAIRRO, C.CEP, C.ENDERECO, %4, %5, %6, "
                                "%7, %8, %9, %10, Z.STATUS FROM %11 A")
                     .arg(a("CRS"), a("RAZAO_SOCIAL"), a("FANTASIA"), a("NUMERO"), a("COMPLEMENTO"), a("CLASSE"),
                          a("CNPJ"), a("CPF"), a("IE"))
                     .arg(a("RG"), f.tabela);
+    TEXTO_SQL += dica;
     TEXTO_SQL += QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = %1").arg(a("IDcep"));
     TEXTO_SQL += QStringLiteral(
         " LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO"
@@ -52,12 +73,7 @@ QVector<QVector<QString>> carregarCadastro(Conexao &c, const FiltroCadastro &f) 
         " LEFT JOIN ZTR_UF F ON F.cUF = S.cUF"
         " LEFT JOIN ZTR_LOGRADOURO W ON C.CLG = W.CLG");
     TEXTO_SQL += QStringLiteral(" LEFT JOIN ZTR_STATUS Z ON Z.SPS = %1").arg(a("SPS"));
-    TEXTO_SQL += QStringLiteral(" WHERE A.SIT_REG = 'E'");
-    QVariantList v;
-    if (f.nome) {
-        TEXTO_SQL += QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
-        v << f.padraoNome;
-    }
+    TEXTO_SQL += QStringLiteral(" WHERE A.SIT_REG = 'E'") + nome;
     const struct {
         const QString &codigo;
         const char *condicao;
@@ -87,31 +103,45 @@ QVector<QVector<QString>> carregarCadastro(Conexao &c, const FiltroCadastro &f) 
         if (f.ordem == QString::fromUtf8(o.palavra)) ordem = QLatin1String(o.coluna) + QStringLiteral(", A.CRS");
     TEXTO_SQL += QStringLiteral(" ORDER BY ") + ordem;
 
-    QSqlQuery q = c.executar(TEXTO_SQL, v);
-    QVector<QVector<QString>> linhas;
-    while (q.next()) {
-        auto t = [&q](int i) { return textoValor(q.value(i)); };
-        QVector<QString> l(11);
-        l[0] = t(0);
-        l[1] = t(1);
-        l[2] = t(2);
-        if (!q.value(4).isNull()) l[3] = t(3) + QLatin1Char('-') + t(4);
-        l[4] = t(5);
-        l[5] = t(6);
-        l[6] = t(7);
-        if (!q.value(8).isNull() && !q.value(9).isNull()) {
-            l[7] = t(8) + QLatin1Char(' ') + t(9);
-            if (!q.value(10).isNull()) l[7] += QLatin1Char(' ') + t(10);
+    // Each row read once, straight into the grid; the composed cells made
+    // in one buffer.
+    Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
+    QString celula;
+    int linhas = 0;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        g.linha();
+        g << rs.valor(0) << rs.valor(1) << rs.valor(2);
+        celula.truncate(0);
+        if (!rs.valor(4).isNull()) {
+            acrescentarValor(celula, rs.valor(3));
+            celula += QLatin1Char('-');
+            acrescentarValor(celula, rs.valor(4));
         }
-        if (!q.value(11).isNull()) {
-            const bool pessoa = t(11) == QLatin1String("F");
-            l[8] = pessoa ? t(13) : t(12);
-            l[9] = pessoa ? t(15) : t(14);
+        g << celula << rs.valor(5) << rs.valor(6) << rs.valor(7);
+        celula.truncate(0);
+        if (!rs.valor(8).isNull() && !rs.valor(9).isNull()) {
+            acrescentarValor(celula, rs.valor(8));
+            celula += QLatin1Char(' ');
+            acrescentarValor(celula, rs.valor(9));
+            if (!rs.valor(10).isNull()) {
+                celula += QLatin1Char(' ');
+                acrescentarValor(celula, rs.valor(10));
+            }
         }
-        l[10] = t(16);
-        linhas << l;
+        g << celula;
+        const ValorCampo classe = rs.valor(11);
+        if (!classe.isNull()) {
+            const bool pessoa = classe.forma() == ValorCampo::Forma::Utf8
+                                    ? classe.tamanho() == 1 && classe.bytes()[0] == 'F'
+                                    : textoValor(classe) == QLatin1String("F");
+            g << rs.valor(pessoa ? 13 : 12) << rs.valor(pessoa ? 15 : 14);
+        } else {
+            g << QStringView() << QStringView();
+        }
+        g << rs.valor(16);
+        ++linhas;
     }
-    q.finish();
+    rs.Close();
     return linhas;
 }
 

@@ -24,7 +24,7 @@ struct FiltroCadastro {
 
 // The eleven columns of the listing.
 const QVector<ColunaGrade> &colunasCadastro();
-// The grid rows of the listing.
-QVector<QVector<QString>> carregarCadastro(Conexao &c, const FiltroCadastro &f);
+// The listing's rows written into the grid as they are read; how many.
+int carregarCadastro(Conexao &c, const FiltroCadastro &f, PreenchimentoGrade &g);
 
 }  // namespace korv

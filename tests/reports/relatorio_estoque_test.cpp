@@ -172,12 +172,19 @@ TEST_P(Estoque, EachFilterConditionKeepsItsProducts) {
         {"LBLcCATEG", "925", {"501", "502", "503"}},  // narrows the group list only
     };
     Conexao &c = banco(u"KORVANDE"_s);
+    auto produtosDe = [&c](const FiltroEstoque &f) {
+        FlexGrid g;
+        g.definirColunas(colunasEstoque());
+        {
+            PreenchimentoGrade p(&g);
+            carregarEstoque(c, f, p);
+        }
+        return coluna(g, 1);
+    };
     for (const auto &caso : casos) {
         FiltroEstoque f;
         f.valores.insert(QString::fromLatin1(caso.controle), QString::fromUtf8(caso.valor));
-        QStringList produtos;
-        for (const auto &l : carregarEstoque(c, f).linhas) produtos << l[1];
-        EXPECT_EQ(produtos, caso.produtos) << caso.controle;
+        EXPECT_EQ(produtosDe(f), caso.produtos) << caso.controle;
     }
     const struct {
         const char *padrao;
@@ -186,9 +193,7 @@ TEST_P(Estoque, EachFilterConditionKeepsItsProducts) {
     for (const auto &n : nomes) {
         FiltroEstoque f;
         f.padraoNome = QString::fromUtf8(n.padrao);
-        QStringList produtos;
-        for (const auto &l : carregarEstoque(c, f).linhas) produtos << l[1];
-        EXPECT_EQ(produtos, n.produtos) << n.padrao;
+        EXPECT_EQ(produtosDe(f), n.produtos) << n.padrao;
     }
     EXPECT_EQ(condicoesEstoque().size(), 28);
 }
@@ -539,6 +544,42 @@ TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(LIMITE_ESTOQUE, 0), u"5736"_s);
     EXPECT_EQ(dlg->textos(),
               QStringList{u"A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"_s});
+}
+
+// Every cell of the listing, in each order: the values as the columns show
+// them (the running number, the codes and names, the measures, the days as
+// dd/mm/yyyy, the columns left empty).
+TEST_P(Estoque, EveryCellOfTheListingInEachOrder) {
+    sql("UPDATE SIS_PRODUTO SET DT_VAL = '2024-12-31', ROHS = 'S' WHERE CODPROD = 502");
+    auto &t = relatorio();
+    auto grade = [&] {
+        pesquisar(t);
+        QStringList l;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < t.GRIDDADOS->Cols(); ++c) celulas << t.GRIDDADOS->TextMatrix(r, c);
+            l << celulas.join(u'|');
+        }
+        return l;
+    };
+    const QStringList linhas = {
+        u"|501|1001|PARAFUSO SEXTAVADO||P-1|789|||901|FAB ALFA||FAB BETA|911|MARCA X|921|MOD 1|931|METAL|941|ACO||||||"
+        u"ESTOQUE DE VENDA|||OFICINA|00 - MERCADORIA||7318||||||||0|NACIONAL||123||||1.5||10||||||||05/03/2021|||"_s,
+        u"|502|1002|PORCA D'AGUA||||||902|FAB BETA|||912|MARCA X|922|MOD 1|||||||||||VENDAS|||||||||||||||||SP||||2.25"
+        u"||||||S||31/12/2024|10/01/2020||TRIBUTADO|"_s,
+        u"|503|1003|SERVICO MONTAGEM||||||||||||||||||||||||||||||||||||||||||||||||1000.5|||||||||"_s,
+    };
+    auto numeradas = [&](std::initializer_list<int> ordem) {
+        QStringList l;
+        int n = 0;
+        for (int i : ordem) l << QString::number(++n) + linhas[i];
+        return l;
+    };
+    EXPECT_EQ(grade(), numeradas({0, 1, 2}));
+    escolher(t.CMBORDENAR, u"EMISSAO"_s);
+    EXPECT_EQ(grade(), numeradas({2, 1, 0}));
+    escolher(t.CMBORDENAR, u"PRODUTO"_s);
+    EXPECT_EQ(grade(), numeradas({0, 1, 2}));
 }
 
 KORV_NOS_DOIS_MOTORES(Estoque);

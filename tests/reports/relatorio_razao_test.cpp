@@ -1,6 +1,7 @@
 // The register listing: the register of every report code, the name search,
 // the address cascade, the period, entity and order, and print and export.
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "core/entidades.h"
 #include "ui/painel_pesquisa.h"
 #include "core/exportar_grid_leitor.h"
@@ -218,6 +219,69 @@ TEST_P(Listagem, PrintsTheListingColumnsAndExportsElevenColumns) {
     EXPECT_EQ(x.maiorColuna, 11);
     setAbridorArquivos(nullptr);
     setPastaDocumentos(QString());
+}
+
+// The whole grid of each filter, with the name index and without it (the
+// plain LIKE): the same rows, cells and order; case and accents folded.
+TEST_P(Listagem, EveryFilterListsTheSameRowsWithAndWithoutTheNameIndex) {
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDcep, CLASSE, CNPJ, SIT_REG) "
+        "VALUES (5, 'Construção Ágil Ltda', 1, 1, 9101, 'J', '22.222.222/0001-22', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (6, 'CONSTRUCAO AGIL SA', 1, 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (7, 'agil construções', 1, 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (8, 'CONSTRUÇÃO APAGADA', 1, 1, 'X')");
+    auto &t = relatorio(201);
+    auto grade = [&] {
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        QStringList l;
+        if (!t.TABGERAL->TabVisible(2)) return l;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < t.GRIDDADOS->Cols(); ++c) celulas << t.GRIDDADOS->TextMatrix(r, c);
+            l << celulas.join(u'|');
+        }
+        return l;
+    };
+    const struct {
+        QRadioButton *opcao;
+        const char *texto;
+        const char *ordem;
+        QStringList codigos;
+    } casos[] = {
+        {t.OPTQQPARTE, "construcao agil", "RAZÃO SOCIAL", {"5", "6"}},
+        {t.OPTQQPARTE, "ÁGIL CONSTRU", "RAZÃO SOCIAL", {"7"}},
+        {t.OPTQQPARTE, "CONSTRU", "RAZÃO SOCIAL", {"7", "5", "6"}},
+        {t.OPTQQPARTE, "constru", "CIDADE", {"6", "7", "5"}},
+        {t.OPTQQPARTE, "ões", "BAIRRO", {"7"}},
+        {t.OPTQQPARTE, "AG_L%LTDA", "RAZÃO SOCIAL", {"5"}},
+        {t.OPTQQPARTE, "LT", "RAZÃO SOCIAL", {"1", "5"}},
+        {t.OPTQQPARTE, "", "UF", {"3", "6", "7", "2", "5", "1"}},
+        {t.OPTFIM, "agil sa", "RAZÃO SOCIAL", {"6"}},
+        {t.OPTFIM, "ltda", "RAZÃO SOCIAL", {"1", "5"}},
+        {t.OPTCOMECA, "construc", "RAZÃO SOCIAL", {"5", "6"}},
+        {t.OPTQQPARTE, "NADA ASSIM", "RAZÃO SOCIAL", {}},
+    };
+    for (const auto &c : casos) {
+        c.opcao->setChecked(true);
+        t.TXTPESQUISA->setText(QString::fromUtf8(c.texto));
+        escolher(t.CMBORDENAR, QString::fromUtf8(c.ordem));
+        usarIndiceTrigrama(true);
+        const QStringList com = grade();
+        usarIndiceTrigrama(false);
+        const QStringList sem = grade();
+        usarIndiceTrigrama(true);
+        QStringList codigos;
+        for (const QString &l : com) codigos << l.section(u'|', 0, 0);
+        EXPECT_EQ(codigos, c.codigos) << c.texto;
+        EXPECT_EQ(com, sem) << c.texto;
+    }
+    // Every cell of a row with an address, documents and status.
+    t.OPTQQPARTE->setChecked(true);
+    t.TXTPESQUISA->setText(u"ágil"_s);
+    escolher(t.CMBORDENAR, u"RAZÃO SOCIAL"_s);
+    const QStringList l = grade();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1], u"5|Construção Ágil Ltda||YY-MAR AZUL|CENTRO|VILA|22222-000||22.222.222/0001-22||"_s);
 }
 
 KORV_NOS_DOIS_MOTORES(Listagem);

@@ -829,7 +829,12 @@ void TelaRelatorio::semResultado() {
 void TelaRelatorio::mostrarResultado(const QVector<QVector<QString>> &linhas) {
     if (linhas.isEmpty()) return semResultado();
     GRIDDADOS->setLinhas(linhas);
-    ITENS_SELECIONADOS = qint32(linhas.size());
+    mostrarGradePreenchida(int(linhas.size()));
+}
+
+void TelaRelatorio::mostrarGradePreenchida(int linhas) {
+    if (linhas == 0) return semResultado();
+    ITENS_SELECIONADOS = qint32(linhas);
     GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
     BtImp->show();
     BTEXCEL->show();

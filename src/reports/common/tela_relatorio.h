@@ -123,6 +123,9 @@ public:
 
     // The result page after a load: rows into the grid, or the not-found path.
     void mostrarResultado(const QVector<QVector<QString>> &linhas);
+    // The same for `linhas` rows already written into GRIDDADOS as they
+    // were read.
+    void mostrarGradePreenchida(int linhas);
     void semResultado();
     // The grid laid out for a column table, the counter at 0.
     void ajustarGrid(const QVector<ColunaGrade> &colunas);
