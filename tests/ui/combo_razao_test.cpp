@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 using namespace korv;
 using korv::teste::BancoTeste;
@@ -236,6 +237,47 @@ TEST_P(ComboRazao, NoRowAndUnknownTypeLeaveTheComboEmpty) {
                                           u"TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"_s}));
     EXPECT_FALSE(RS_DADOS.aberto());
     EXPECT_FALSE(RS_COMBO.aberto());
+}
+
+TEST_P(ComboRazao, ALongListReadAnywhereHoldsTheSameNamesInOrder) {
+    // Pages of names read out of order: from the end, the middle, then
+    // each in turn, and searched across them.
+    db().iniciarTransacao();
+    QStringList todos = esperados.mid(0, esperados.size() - 1);  // "ZECA BAR" comes last
+    for (int i = 0; i < 700; ++i) {
+        const QString n = QStringLiteral("NOME %1").arg((i * 7919) % 700, 4, 10, QLatin1Char('0'));
+        cliente(1, n);
+        todos << n;
+        if (i % 100 == 0) {
+            cliente(1, n);  // repeated across the pages
+            todos << n;
+        }
+    }
+    db().confirmar();
+    std::sort(todos.begin() + esperados.size() - 1, todos.end());
+    todos << esperados.constLast();
+    QWidget janela;
+    QComboBox *c = fazer(Caixa::Simples, &janela);
+    CARREGAR_COMBO_RAZAO(c, QStringLiteral("CLIENTE"));
+    ASSERT_EQ(c->count(), todos.size());
+    for (int i : {int(todos.size()) - 1, 400, 3, 399, 0}) EXPECT_EQ(c->itemText(i), todos[i]) << i;
+    EXPECT_EQ(itens(*c), todos);
+    const int perto = int(todos.indexOf(u"NOME 0650"_s));
+    EXPECT_EQ(c->findText(u"NOME 0650"_s), perto);
+    EXPECT_EQ(c->findText(u"nome 0500"_s, Qt::MatchFixedString), todos.indexOf(u"NOME 0500"_s));
+    EXPECT_EQ(c->findText(u"NOME 06"_s, Qt::MatchStartsWith), todos.indexOf(u"NOME 0600"_s));
+    // The keyboard search from a row on, wrapping round.
+    c->setCurrentIndex(perto);
+    QTest::keyClicks(c, QStringLiteral("n"));
+    EXPECT_EQ(c->currentIndex(), perto + 1);
+    c->setCurrentIndex(int(todos.size()) - 1);
+    QApplication::setKeyboardInputInterval(150);
+    QTest::qWait(200);
+    QTest::keyClicks(c, QStringLiteral("n"));
+    EXPECT_EQ(c->currentIndex(), todos.indexOf(u"NOME 0000"_s));
+    QTest::qWait(200);
+    QTest::keyClicks(c, QStringLiteral("z"));
+    EXPECT_EQ(c->currentText(), u"ZECA BAR"_s);
 }
 
 KORV_NOS_DOIS_MOTORES(ComboRazao);
