@@ -4,6 +4,7 @@
 #include "relatorios.h"
 
 #include "core/banco.h"
+#include "core/busca_nomes.h"
 #include "queries/consulta_razao.h"
 #include "queries/ligar.h"
 #include "reports/common/tela_relatorio.h"
@@ -22,12 +23,18 @@ void carregarClientes(qint64 n) {
     // program with the queries wired writes them.
     semearCatalogoRelatorio(banco(QStringLiteral("KORVANDE")), perfilConsultaRazao());
     if (contar(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("IDtRS = 1")) == n) return;
+    // Loaded without the name index's triggers; the index is then made
+    // again from the table in one pass, as a first start does.
+    for (const char *quando : {"AI", "AD"})
+        direto(mariadb ? QStringLiteral("DROP TRIGGER IF EXISTS sis_rs_cliente_nomes_%1").arg(QLatin1String(quando).toString().toLower())
+                       : QStringLiteral("DROP TRIGGER IF EXISTS SIS_RS_CLIENTE_TRIGRAMA_%1").arg(QLatin1String(quando)));
     direto(QStringLiteral("DELETE FROM SIS_RS_CLIENTE"));
     // Head offices, one in ten a branch (left out of the list).
     encherTabela(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, SIT_REG"),
                  QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 1, "
                                 "CASE WHEN $I % 10 = 0 THEN 4 ELSE 3 END, 'E'"),
                  n);
+    garantirIndicesNomes(banco(QStringLiteral("KORVANDE")));
     direto(mariadb ? QStringLiteral("ANALYZE TABLE SIS_RS_CLIENTE") : QStringLiteral("ANALYZE"));
 }
 
