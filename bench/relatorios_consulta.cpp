@@ -12,6 +12,8 @@
 #include "ui/tela.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
 
 namespace korv::bench {
 
@@ -64,6 +66,26 @@ void medirConsulta(qint64, int vezes) {
         [&] { escolher(tela<SIS_FRMCSTA_CADASTRO_RAZAO>().CMBOPCAO, relatorio); },
         [&] { return tela<SIS_FRMCSTA_CADASTRO_RAZAO>().CMBRAZAOSOCIAL->count(); });
     linha("consulta cadastro razão", QStringLiteral("escolher o relatório 47 (clientes)"), m);
+    // The names at the end and in the middle of the list, as the list asks
+    // for them when scrolled there (a page each, read by position), and a
+    // name typed in the box (the first that begins with it found and
+    // completed).
+    QComboBox *nomes = tela<SIS_FRMCSTA_CADASTRO_RAZAO>().CMBRAZAOSOCIAL;
+    int pedida = 0;
+    const Medida lista = medir(
+        vezes, nullptr,
+        [&] {
+            // Other pages each time: none already read.
+            pedida = (pedida + 7919 * 256) % std::max(1, nomes->count());
+            nomes->itemText(nomes->count() - 1 - pedida);
+            nomes->itemText(pedida / 2);
+        },
+        [&] { return nomes->count(); });
+    linha("consulta cadastro razão", QStringLiteral("ler dois nomes longe do começo"), lista);
+    const Medida digitar = medir(
+        vezes, [&] { nomes->lineEdit()->clear(); },
+        [&] { emit nomes->lineEdit()->textEdited(QStringLiteral("SERVICOS SOUZA")); }, [&] { return 1; });
+    linha("consulta cadastro razão", QStringLiteral("digitar \"SERVICOS SOUZA\""), digitar);
     fechar();
 }
 

@@ -186,8 +186,9 @@ qint64 NomesRazaoModelo::linhasAntes(const QString &razao, qint64 chave) const {
 }
 
 template <class F>
-NomesRazaoModelo::Achado NomesRazaoModelo::procurar(const QString &condicao, const QVariant &valor, qint64 de,
-                                                    qint64 ate, bool comLinha, F casa) const {
+NomesRazaoModelo::Achado NomesRazaoModelo::procurar(const QString &condicao, const QVariant &valor,
+                                                    const QString &aPartirDe, qint64 de, qint64 ate, bool comLinha,
+                                                    F casa) const {
     Achado r;
     if (!m_ligado || de >= ate || de >= m_total) return r;
     ate = qMin(ate, m_total);
@@ -196,6 +197,12 @@ NomesRazaoModelo::Achado NomesRazaoModelo::procurar(const QString &condicao, con
     QString sql = QStringLiteral("SELECT RAZAO_SOCIAL, CRS%1 FROM %2 WHERE %3 AND LENGTH(%4) > 0 AND %5")
                       .arg(outra ? QStringLiteral(", ") + m_fonte.mostrada : QString(), m_fonte.tabela, m_fonte.filtro,
                            m_fonte.mostrada, condicao.arg(m_fonte.mostrada));
+    // A name that begins with a text sorts at or after it: the engine
+    // starts there in the name's index.
+    if (!outra && !aPartirDe.isEmpty()) {
+        sql += QStringLiteral(" AND RAZAO_SOCIAL >= ?");
+        v << aPartirDe;
+    }
     // The rows between the keys of the first row and of the one after the last.
     for (const auto &[linha, aPartir] : {std::pair{de, true}, std::pair{ate, false}}) {
         if ((aPartir && linha == 0) || (!aPartir && linha >= m_total)) continue;
@@ -252,7 +259,7 @@ QModelIndexList NomesRazaoModelo::match(const QModelIndex &inicio, int papel, co
     const qint64 fim = rowCount(), de = qBound(qint64(0), qint64(inicio.row()), fim);
     // From the first row on to the end, then (wrapping) from the top.
     auto trecho = [&](qint64 a, qint64 b) -> qint64 {
-        const Achado d = procurar(condicao, padrao, a, b, true, casa);
+        const Achado d = procurar(condicao, padrao, procurado, a, b, true, casa);
         if (d.linha >= 0) return d.linha;
         for (qint64 k = qMax(a, m_total); k < b; ++k)
             if (casa(m_extras[k - m_total])) return k;
@@ -267,7 +274,7 @@ QModelIndexList NomesRazaoModelo::match(const QModelIndex &inicio, int papel, co
 QString NomesRazaoModelo::primeiroQueComeca(const QString &prefixo) const {
     if (prefixo.isEmpty()) return QString();
     auto casa = [&](const QString &nome) { return nome.startsWith(prefixo, Qt::CaseInsensitive); };
-    const Achado d = procurar(QStringLiteral("%1 LIKE ?"), comecaCom(prefixo), 0, m_total, false, casa);
+    const Achado d = procurar(QStringLiteral("%1 LIKE ?"), comecaCom(prefixo), prefixo, 0, m_total, false, casa);
     if (d.linha >= 0) return d.nome;
     for (const QString &e : m_extras)
         if (casa(e)) return e;

@@ -64,9 +64,11 @@ private:
     const Pagina *pagina(qint64 p) const;
     // The first row of the list from row `de` to before row `ate` whose
     // text meets `condicao` (on the shown column, one value) and `casa`:
-    // its text, and its row number when `comLinha`.
+    // its text, and its row number when `comLinha`. `aPartirDe`: a text
+    // every such name sorts at or after (none when empty).
     template <class F>
-    Achado procurar(const QString &condicao, const QVariant &valor, qint64 de, qint64 ate, bool comLinha, F casa) const;
+    Achado procurar(const QString &condicao, const QVariant &valor, const QString &aPartirDe, qint64 de, qint64 ate,
+                    bool comLinha, F casa) const;
     qint64 linhasAntes(const QString &razao, qint64 chave) const;
 
     Fonte m_fonte;
