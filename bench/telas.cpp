@@ -11,7 +11,8 @@
 // rows: registers, errors and session-log rows (messages: one in twenty,
 // a tenth of them new for one user; the pad is also opened by a user with
 // no message, beside it, and the difference of the two reported). screens: any of fornecedor, empresa,
-// cartorio, painel, log, dsic, correio, produto (all by default). SQLite by default,
+// cartorio, painel, log, dsic, correio, piso (the pad's window made by Qt
+// alone, after correio), produto (all by default). SQLite by default,
 // in a temporary folder; with "mariadb" the server named by
 // KORVANDE_TEST_MYSQL_SOCKET. With KORVANDE_BENCH_PASTA set the database is
 // kept (on SQLite in that folder, on MariaDB not dropped) and a later run
@@ -59,6 +60,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -171,6 +182,101 @@ void carregarMensagens(qint64 n, qint32 dono, qint32 outro) {
                  n);
 }
 
+// The message pad's first view made by Qt alone, none of the screen's code
+// and no statement: the same window size, the button bar (the three
+// buttons the view shows, the others hidden in their places), the
+// operation frame with its two combos and the word-wrapped help label, the
+// tab strip of six tabs with five hidden, and on the shown tab the order
+// combo and a grid of eight columns holding its header row; put in a
+// scroll area where the desktop is smaller than the window, as the pad is.
+// What opening the pad costs whatever the screen's code does.
+QDialog *pisoCorreio() {
+    auto *janela = new QDialog;
+    janela->setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA KORVANDE"));
+    auto *conteudo = new QWidget;
+    auto *raiz = new QVBoxLayout(conteudo);
+    auto *barra = new QHBoxLayout;
+    const char *botoes[] = {"SALVAR", "Ler Msg", "Arquivar", "Excluir", "Im&primir", "Cancelar", "Ajuda", "&Sair"};
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(botoes[i]));
+        QSizePolicy sp = b->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(sp);
+        barra->addWidget(b);
+        if (i < 5) b->hide();
+    }
+    barra->addStretch();
+    raiz->addLayout(barra);
+    auto *opcao = new QGroupBox(QStringLiteral("CORREIO INTERNO"));
+    auto *lo = new QHBoxLayout(opcao);
+    auto *sel = new QComboBox;
+    sel->addItem(QStringLiteral("CORREIO-CONSULTAR CORREIO INTERNO"));
+    sel->setMinimumWidth(260);
+    auto *op = new QComboBox;
+    op->addItems({QStringLiteral("MENSAGEM MOVAS"), QStringLiteral("MENSAGEM LIDAS"), QStringLiteral("MENSAGEM ARQUIVADAS"),
+                  QStringLiteral("MENSAGEM PENDENTE"), QStringLiteral("TODAS MENSAGEM"), QStringLiteral("SELECIONAR MENSAGEM")});
+    op->setMinimumWidth(200);
+    auto *ajuda = new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"));
+    ajuda->setWordWrap(true);
+    lo->addWidget(sel);
+    lo->addWidget(op);
+    lo->addWidget(ajuda, 1);
+    raiz->addWidget(opcao);
+    auto *abas = new QTabWidget;
+    const char *titulos[] = {"CORREIO INTERNO", "RAZAO SOCIAL", "MENSAGEM", " Nova Msg Correio", "CONTATO NOVO",
+                             "Mensagem(s)"};
+    QWidget *lista = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        auto *pagina = new QGroupBox;
+        abas->addTab(pagina, QString::fromUtf8(titulos[i]));
+        lista = pagina;
+    }
+    auto *v = new QVBoxLayout(lista);
+    auto *h = new QHBoxLayout;
+    auto *ordem = new QComboBox;
+    ordem->addItems({QStringLiteral("NOME"), QStringLiteral("EMITENTE"), QStringLiteral("EMISSÃO")});
+    h->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:")));
+    h->addWidget(ordem);
+    h->addStretch();
+    v->addLayout(h);
+    auto *grade = new QTableView;
+    auto *modelo = new QStandardItemModel(1, 8, grade);
+    const struct {
+        const char16_t *titulo;
+        int largura;
+    } colunas[] = {{u"STATUS", 1200},   {u"EMITENTE", 5000},  {u"DATA EMISSÃO", 1900},  {u"HORA", 1300},
+                   {u"ASSUNTO", 10000}, {u"SITUACÃO", 2500}, {u"DESTINATARIO", 2500}, {u"MSG", 1500}};
+    for (int c = 0; c < 8; ++c) modelo->setItem(0, c, new QStandardItem(QString::fromUtf16(colunas[c].titulo)));
+    grade->setModel(modelo);
+    grade->horizontalHeader()->hide();
+    grade->verticalHeader()->hide();
+    grade->verticalHeader()->setDefaultSectionSize(18);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < 8; ++c) grade->setColumnWidth(c, colunas[c].largura / 15);
+    v->addWidget(grade, 1);
+    for (int i = 0; i < 5; ++i) abas->setTabVisible(i, false);
+    abas->setCurrentIndex(5);
+    raiz->addWidget(abas, 1);
+    auto *l = new QVBoxLayout(janela);
+    l->setContentsMargins(0, 0, 0, 0);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.width() < 1000 || area.height() < 640) {
+        auto *rolagem = new QScrollArea;
+        rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setWidgetResizable(true);
+        rolagem->setWidget(conteudo);
+        l->addWidget(rolagem);
+        janela->resize(std::min(1000, area.width()), std::min(640, area.height()));
+    } else {
+        l->addWidget(conteudo);
+        janela->resize(1000, 640);
+    }
+    janela->move(0, 0);
+    janela->show();
+    return janela;
+}
+
 #ifndef KORV_BENCH_SO_LISTAS
 void carregarProdutos(qint64 n) {
     if (contar(QStringLiteral("SIS_PRODUTO")) == n) return;
@@ -224,7 +330,7 @@ int main(int argc, char **argv) {
     if (telas.isEmpty())
         telas = {QStringLiteral("fornecedor"), QStringLiteral("empresa"), QStringLiteral("cartorio"), QStringLiteral("painel"),
                  QStringLiteral("log"),        QStringLiteral("dsic"),    QStringLiteral("correio"),
-                 QStringLiteral("produto")};
+                 QStringLiteral("piso"),       QStringLiteral("produto")};
     setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
     DialogsRoteirizados dlg;
     QTemporaryDir temporaria;
@@ -341,6 +447,7 @@ int main(int argc, char **argv) {
         linha("mesa de serviço", QStringLiteral("pesquisa de erros (todos)"), m);
         descarregar(static_cast<SIS_FRMDSIC *>(nullptr));
     }
+    Medida vazia;
     if (telas.contains(QStringLiteral("correio"))) {
         // The pad opened by a user with new messages, and the same pad
         // opened by one whose mailbox is empty (the same window, pages and
@@ -360,12 +467,30 @@ int main(int argc, char **argv) {
         linha("correio interno", QStringLiteral("abrir (novas)"), m);
         const Medida v = abrirCorreio(usuario(QStringLiteral("BIA"), 2));
         linha("correio interno", QStringLiteral("abrir (caixa vazia)"), v);
+        vazia = v;
         Medida d = m;
         d.tela = m.tela - v.tela;
         d.comandos = m.comandos - v.comandos;
         d.lidos = m.lidos - v.lidos;
         linha("correio interno", QStringLiteral("o que segue as linhas (novas − vazia)"), d);
         descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
+    }
+    if (telas.contains(QStringLiteral("piso"))) {
+        // The floor of the empty pad's opening: the same window by Qt alone,
+        // opened as the pad is (shown, painted, closed, memory given back).
+        QDialog *piso = nullptr;
+        const Medida m = medir(
+            vezes,
+            [&] {
+                delete piso;
+                piso = nullptr;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (!qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE")) malloc_trim(0);
+            },
+            [&] { piso = pisoCorreio(); }, [] { return 0; });
+        linha("correio interno", QStringLiteral("a mesma janela feita só com Qt (piso)"), m,
+              vazia.tela > 0 ? QStringLiteral(" caixa vazia ÷ piso: %1").arg(vazia.tela / m.tela, 0, 'f', 2) : QString());
+        delete piso;
     }
 #ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("produto"))) {

@@ -41,10 +41,11 @@ QMetaType::Type tipoDaColuna(enum_field_types t, unsigned flags) {
     }
 }
 
-enum class Forma { Inteiro, Bits, Data, Texto };
+enum class Forma { Inteiro, Bits, Data, Hora, Texto };
 
 Forma formaDe(enum_field_types t, QMetaType::Type tipo) {
     if (t == MYSQL_TYPE_BIT) return Forma::Bits;
+    if (t == MYSQL_TYPE_TIME) return Forma::Hora;
     if (t == MYSQL_TYPE_DATE || t == MYSQL_TYPE_DATETIME || t == MYSQL_TYPE_TIMESTAMP) return Forma::Data;
     switch (tipo) {
     case QMetaType::Char:
@@ -65,6 +66,37 @@ QList<FluxoServidor *> &vivos() {
     return *l;
 }
 
+// A time of day or span as the server writes it ("08:00:00", "-838:59:59",
+// "12:34:56.789" for a column of three decimals), the text the driver
+// gives: the hours in two digits at least, a day counted as 24 hours.
+qsizetype escreverHora(const MYSQL_TIME &t, unsigned decimais, char *s) {
+    char *p = s;
+    if (t.neg) *p++ = '-';
+    unsigned long horas = t.day * 24UL + t.hour;
+    char digitos[12];
+    int n = 0;
+    do {
+        digitos[n++] = char('0' + horas % 10);
+        horas /= 10;
+    } while (horas);
+    if (n < 2) digitos[n++] = '0';
+    while (n) *p++ = digitos[--n];
+    for (unsigned v : {t.minute, t.second}) {
+        *p++ = ':';
+        *p++ = char('0' + v / 10 % 10);
+        *p++ = char('0' + v % 10);
+    }
+    if (decimais > 0 && decimais <= 6) {
+        *p++ = '.';
+        unsigned long f = t.second_part;
+        char fracao[6];
+        for (int k = 5; k >= 0; --k, f /= 10) fracao[k] = char('0' + f % 10);
+        std::memcpy(p, fracao, decimais);
+        p += decimais;
+    }
+    return p - s;
+}
+
 // A text column's first buffer; a longer value grows it (and it stays grown
 // for the rows after).
 constexpr unsigned long TEXTO_INICIAL = 256;
@@ -76,6 +108,8 @@ struct FluxoServidor::Dados {
         QMetaType::Type tipo = QMetaType::QString;
         Forma forma = Forma::Texto;
         unsigned long bits = 0;  // width of a BIT column
+        unsigned decimais = 0;   // of a TIME column
+        char hora[24];           // a TIME value written as text
         std::vector<char> buffer;
         unsigned long comprimento = 0;
         my_bool nulo = 0;
@@ -252,9 +286,16 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
             col.buffer.resize(sizeof(MYSQL_TIME));
             b.buffer_type = f->type;
             break;
+        case Forma::Hora:
+            // Taken in its own type and written as text here (the driver's
+            // text), not formatted by the client library for each row.
+            col.buffer.resize(sizeof(MYSQL_TIME));
+            col.decimais = f->decimals;
+            b.buffer_type = MYSQL_TYPE_TIME;
+            break;
         case Forma::Texto:
-            // Decimals, times and texts as the server's text (as the
-            // driver asks them).
+            // Decimals and texts as the server's text (as the driver asks
+            // them).
             col.buffer.resize(std::min<unsigned long>(f->length + 1, TEXTO_INICIAL));
             b.buffer_type = MYSQL_TYPE_STRING;
             break;
@@ -372,6 +413,12 @@ QVariant FluxoServidor::valor(int i) const {
         if (col.tipo == QMetaType::QDate) return dia;
         return QDateTime(dia, QTime(int(t.hour), int(t.minute), int(t.second), int(t.second_part / 1000)));
     }
+    case Forma::Hora: {
+        MYSQL_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        char texto[24];
+        return QString::fromLatin1(texto, escreverHora(t, col.decimais, texto));
+    }
     case Forma::Texto: break;
     }
     if (col.tipo == QMetaType::QByteArray) return QByteArray(p, qsizetype(col.comprimento));
@@ -406,13 +453,19 @@ ValorCampo FluxoServidor::vista(int i) const {
         default: return ValorCampo::semSinal(qulonglong(v), QMetaType::ULongLong);
         }
     }
-    case Forma::Data:
-        if (col.tipo == QMetaType::QDate) {
-            MYSQL_TIME t;
-            std::memcpy(&t, p, sizeof t);
-            return ValorCampo::data(int(t.year), int(t.month), int(t.day));
-        }
-        break;
+    case Forma::Data: {
+        MYSQL_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        if (col.tipo == QMetaType::QDate) return ValorCampo::data(int(t.year), int(t.month), int(t.day));
+        return ValorCampo::dataHora(int(t.year), int(t.month), int(t.day), int(t.hour), int(t.minute),
+                                    int(t.second), int(t.second_part / 1000));
+    }
+    case Forma::Hora: {
+        MYSQL_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        Dados::Coluna &escrita = d->colunas[size_t(i)];
+        return ValorCampo::utf8(escrita.hora, escreverHora(t, col.decimais, escrita.hora));
+    }
     case Forma::Texto:
         if (col.tipo == QMetaType::QString) return ValorCampo::utf8(p, qsizetype(col.comprimento));
         break;

@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/entidades.h"
+#include "core/nomes_razao.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/consulta.h"
@@ -87,29 +88,17 @@ void CARREGAR_COMBO_RAZAO(QComboBox *combo, const QString &tipoRazao) {
     RS_DADOS.Close();
     const QString tabela = tabelaRazaoCombo(tipo);
     const QString mostrada = tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
-    QStringList itens;
     bool algumaLinha = false;
     if (!tabela.isEmpty()) {
         QString filtro = QStringLiteral("SIT_REG = 'E' AND IDtRS = ?");
         if (tipo == 1 || tipo == 2 || tipo == 4 || tipo == 16) filtro += QStringLiteral(" AND IDcRS <> 4");
         if (tipo == 10) filtro += QStringLiteral(" AND EaSis = 'N'");
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY RAZAO_SOCIAL")
-                        .arg(tipo == 20 ? QStringLiteral("RAZAO_SOCIAL") : QStringLiteral("RAZAO_SOCIAL, FANTASIA"),
-                             tabela, filtro);
-        RS_COMBO.Open(&c, TEXTO_SQL, {tipo});
-        for (; !RS_COMBO.EOF_(); RS_COMBO.MoveNext()) {
-            algumaLinha = true;
-            const QString v = RS_COMBO.texto(mostrada);
-            if (!v.isEmpty()) itens << v;
-        }
-        RS_COMBO.Close();
+        // The names are read as the list shows them (a register may hold
+        // a million): the count and the first page now.
+        algumaLinha = encherComNomesRazao(combo, {tabela, mostrada, filtro, tipo});
     }
     FECHAR_CONEXAO();
-    if (!algumaLinha) {
-        MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
-        return;
-    }
-    combo->addItems(itens);
+    if (!algumaLinha) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
 }
 
 QString BUSCAR_RAZAO_FILIAL(qint32 idTipo, qint32 crs) {

@@ -249,6 +249,34 @@ TEST_P(LeituraFluxo, ResultadoDescartadoPorFora) {
     EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM korv_fluxo")).toInt(), 3000);
 }
 
+// Times past a day, negative and with fractions of a second (the server's
+// TIME spans; SQLite keeps what was written): the stream's text, its grid
+// cell and its QVariant are the stored read's.
+TEST_P(LeituraFluxo, HorasComoALeituraGuardada) {
+    const QString consulta =
+        motor() == Motor::SQLite
+            ? QStringLiteral("SELECT '-838:59:59', '100:00:00', '12:34:56.789', '00:00:01.500000', '00:00:00', NULL")
+            : QStringLiteral("SELECT CAST('-838:59:59' AS TIME), CAST('100:00:00' AS TIME), "
+                             "CAST('12:34:56.789' AS TIME(3)), CAST('00:00:01.5' AS TIME(6)), CAST('00:00:00' AS TIME), "
+                             "CAST(NULL AS TIME)");
+    const QStringList esperadas{"-838:59:59", "100:00:00", "12:34:56.789", "00:00:01.500000", "00:00:00", ""};
+    Recordset guardada(&db(), consulta);
+    Recordset fluxo(&db(), consulta, {}, Leitura::Fluxo);
+    ASSERT_FALSE(fluxo.EOF_());
+    CelulasGrade g;
+    g.redimensionar(1, 6);
+    for (int i = 0; i < 6; ++i) {
+        const ValorCampo v = fluxo.valor(i);
+        const QVariant q = guardada.valor(i);
+        EXPECT_EQ(v.toString(), esperadas[i]) << i;
+        EXPECT_EQ(QVariant(v), q) << i;
+        EXPECT_EQ(v.typeId(), q.typeId()) << i;
+        EXPECT_EQ(v.isNull(), i == 5) << i;
+        if (!v.isNull()) g.definirValor(0, i, v);
+        EXPECT_EQ(g.texto(0, i), esperadas[i]) << i;
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(LeituraFluxo);
 
 // The server ends the session in the middle of a stream (KILL from a second

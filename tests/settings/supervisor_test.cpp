@@ -192,6 +192,30 @@ TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
     EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
 }
 
+// The session list's days and times read the same on both engines: the
+// day as dd/MM/yyyy, the time as stored, an open session's closing empty.
+TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG) "
+        "VALUES (?, 1, 'PC1', 'KORVANDE', '2026-03-01', '00:00:00', '2026-12-31', '23:59:59', 'F')",
+        {ana});
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+        "VALUES (?, 1, 'PC2', 'FISCAL', '2000-02-29', '08:05:09', 'E')",
+        {ana});
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.OPTTODOS->setChecked(true);
+    s.BTLOGADO_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 3);
+    const QStringList esperadas[] = {
+        {"ANA", "01/03/2026", "00:00:00", "PC1", "KORVANDE", "FECHADO", "31/12/2026", "23:59:59"},
+        {"ANA", "29/02/2000", "08:05:09", "PC2", "FISCAL", "LOGADO", "", ""},
+    };
+    for (int r = 0; r < 2; ++r) {
+        QStringList lida;
+        for (int col = 0; col < 8; ++col) lida << s.GRIDERRO->TextMatrix(r + 1, col);
+        EXPECT_EQ(lida, esperadas[r]) << r;
+    }
+}
+
 TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
     QVector<QVector<QString>> linhas;
