@@ -103,6 +103,10 @@ TEST_P(PendenciasLinhas, TheDetailedListKeepsItsCellsAndOrderUnderEveryOrderingW
         QStringList esperadas;
         for (const QString &i : c.ids) esperadas << item.value(i);
         EXPECT_EQ(juntar(carregarPendencias(db(), f, QDate(2020, 3, 10))), esperadas) << c.ordem;
+        FlexGrid g;
+        g.definirColunas(colunasPendencias());
+        EXPECT_EQ(carregarPendencias(db(), f, QDate(2020, 3, 10), g), esperadas.size()) << c.ordem;
+        EXPECT_EQ(daGrade(g), esperadas) << c.ordem;
     }
 }
 
@@ -140,6 +144,15 @@ TEST_P(PendenciasLinhas, TheWorkTableKeepsEachGroupsFirstItemItsCountAndItsNumbe
         const qint32 n = agruparPendencias(db(), f, c.n, 7, run);
         EXPECT_EQ(trabalho(7, run), c.linhas) << c.caso;
         EXPECT_EQ(n, c.linhas.size()) << c.caso;
+        // Read back as rows and into a grid, in the order of the ordering word.
+        qint64 total = 0, totalGrade = 0;
+        const QStringList lidas = juntar(lerGrupos(db(), 7, run, f.ordem, &total));
+        FlexGrid g;
+        g.definirColunas(colunasGrupos());
+        EXPECT_EQ(lerGrupos(db(), 7, run, f.ordem, &totalGrade, g), n) << c.caso;
+        EXPECT_EQ(daGrade(g), lidas) << c.caso;
+        EXPECT_EQ(total, 6) << c.caso;
+        EXPECT_EQ(totalGrade, 6) << c.caso;
         descartarGrupos(db(), 7, run);
     }
 }

@@ -797,7 +797,12 @@ void TelaRelatorio::semResultado() {
 void TelaRelatorio::mostrarResultado(const QVector<QVector<QString>> &linhas) {
     if (linhas.isEmpty()) return semResultado();
     GRIDDADOS->setLinhas(linhas);
-    ITENS_SELECIONADOS = qint32(linhas.size());
+    mostrarResultado(qint32(linhas.size()));
+}
+
+void TelaRelatorio::mostrarResultado(qint32 linhas) {
+    if (linhas == 0) return semResultado();
+    ITENS_SELECIONADOS = linhas;
     GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
     BtImp->show();
     BTEXCEL->show();

@@ -123,6 +123,8 @@ public:
 
     // The result page after a load: rows into the grid, or the not-found path.
     void mostrarResultado(const QVector<QVector<QString>> &linhas);
+    // The same for a grid whose `linhas` data rows were filled already.
+    void mostrarResultado(qint32 linhas);
     void semResultado();
     // The grid laid out for a column table, the counter at 0.
     void ajustarGrid(const QVector<ColunaGrade> &colunas);
