@@ -182,28 +182,44 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
 
 qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStringList &valores, const QString &origem,
                     const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem) {
-    // Each row numbered within its group in the rows' order, and counted;
-    // the first row of each group written, numbered in the order of the
-    // first rows. The run's key is new: there is nothing of it to remove
-    // first (a removal would lock the key's gap in the index, where another
-    // run's rows go in at the same time).
+    // First the rows, narrow: each numbered within its group in the rows'
+    // order and counted, with what tells its values apart (the item, and
+    // the rows of the two joins that can give an item more than one: its
+    // part number and its service order's position); then each group's
+    // first row, numbered in the order of the first rows, and its values
+    // read again through joins that give one row each. The run's key is
+    // new: there is nothing of it to remove first (a removal would lock the
+    // key's gap in the index, where another run's rows go in at the same
+    // time).
     QStringList partes;
     for (const ChaveGrupo &k : chave) partes << (k.texto ? exato(c.motor(), k.expressao) : k.expressao);
     const QString particao = partes.isEmpty() ? QString() : QStringLiteral("PARTITION BY ") + partes.join(u',');
     const QString porOrdem = ordem.isEmpty() ? QStringLiteral("A.IDRNF") : ordem + QStringLiteral(", A.IDRNF");
-    QString colunas;
-    for (qsizetype i = 0; i < valores.size(); ++i) colunas += QStringLiteral("%1 AS V%2, ").arg(valores[i]).arg(i);
-    const QString grupos =
-        QStringLiteral("SELECT %1%2 AS O, A.IDRNF AS ID, ROW_NUMBER() OVER (%3 ORDER BY %4) AS RN, "
-                       "COUNT(*) OVER (%3) AS N")
-            .arg(colunas, ordem.isEmpty() ? QStringLiteral("NULL") : ordem, particao, porOrdem) +
+    const QString linhas =
+        QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, P1.cPNCLIENTE AS P1ID, B1.ID AS B1ID, "
+                       "ROW_NUMBER() OVER (%2 ORDER BY %3) AS RN, COUNT(*) OVER (%2) AS N")
+            .arg(ordem.isEmpty() ? QStringLiteral("NULL") : ordem, particao, porOrdem) +
         origem;
     TEXTO_SQL = QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
                     "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
-                    "SELECT ?, ?, ROW_NUMBER() OVER (ORDER BY G.O, G.ID), G.V0, G.V1, G.V2, G.V3, G.V4, G.V5, G.V6, "
-                    "G.N, G.V7, G.V8, G.V9, G.V10, G.V11, 'E' FROM (") +
-                grupos + QStringLiteral(") G WHERE G.RN = 1");
+                    "SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' FROM "
+                    "(SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, X.P1ID, X.B1ID, X.N FROM (")
+                    .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
+                         valores[7], valores[8])
+                    .arg(valores[9], valores[10], valores[11]) +
+                linhas +
+                QStringLiteral(
+                    ") X WHERE X.RN = 1) G"
+                    " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"
+                    " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
+                    " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+                    " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+                    " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+                    " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+                    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
     QVariantList v = {cus, execucao};
     v << parametros;
     LeituraConfirmada nivel(c);

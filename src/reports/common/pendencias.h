@@ -71,8 +71,11 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
 // run's key in one statement, in one transaction run again whole on a lock
 // conflict: `valores` are the twelve values of the work table's order
 // (CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, NR_NFE, DT_NFE,
-// CCSP, SIT_ITEM, cSetor, UF, SPS), each an expression of the statement,
-// `origem` its FROM and WHERE with `parametros`, `chave` the expressions
+// CCSP, SIT_ITEM, cSetor, UF, SPS), each an expression of the pending item
+// (A), its product (P) and client part number (P1), its client (R) and the
+// client's state (UF), and its service order's position (B1); `origem` the
+// statement's FROM (the pending items as A, joined to P1 and B1 among the
+// others) and WHERE with `parametros`, `chave` the expressions
 // whose values make a group (a null its own value, a text compared
 // exactly; none: one group), `ordem` what orders the rows ("" none; ties
 // broken by A.IDRNF). A group keeps its first row's values, the count of
