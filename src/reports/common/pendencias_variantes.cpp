@@ -198,6 +198,16 @@ QString colunaDaOrdem(const QVector<OrdemVariante> &mapa, const QString &palavra
     return {};
 }
 
+// The items in the order of their service orders read through the index
+// that holds them in that order: on the server the rows then come as they
+// are joined, the first at once, where a sort of every item would come
+// first (the server sends nothing until it ends, and a connection's read
+// time-out can run out before it does on a large, busy server).
+QString ordemPorIndice(Motor m, const QString &coluna) {
+    if (m != Motor::MySQL || coluna != QLatin1String("A.NR_OS")) return {};
+    return QStringLiteral(" FORCE INDEX FOR ORDER BY (IX_FISCAL_LFRELRETORNO_SIT_OS)");
+}
+
 // The fin report's own data: the module's ordering words in each statement.
 const VariantePendencias &variantePadrao() {
     static const VariantePendencias v = [] {
@@ -229,7 +239,8 @@ qint32 listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPende
                     "B6.TIPO_CTRLS, B4.NR_CTRLS, B7.NR_ERM, B7.DT_FIN, Z.STATUS"
                     " FROM fiscal_lfrelretorno AS A")
                     .arg(v.nomeSetor) +
-                juncoes(v, false) + condicoes(v, f, false, c.motor(), vals) + ordem(v.ordemDetalhada, f.ordem, "A.IDRNF");
+                ordemPorIndice(c.motor(), colunaDaOrdem(v.ordemDetalhada, f.ordem)) + juncoes(v, false) +
+                condicoes(v, f, false, c.motor(), vals) + ordem(v.ordemDetalhada, f.ordem, "A.IDRNF");
     Recordset rs(&c, TEXTO_SQL, vals, Leitura::Fluxo);
     const qint64 dia0 = hoje.toJulianDay();
     QString celula;
