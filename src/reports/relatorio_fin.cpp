@@ -102,9 +102,9 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {
     executar("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", [this] {
         AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const auto linhas = carregarPendencias(c, filtroDaTela(*this), dataDaSessao());
+        const qint32 linhas = carregarPendencias(c, filtroDaTela(*this), dataDaSessao(), *GRIDDADOS);
         FECHAR_CONEXAO();
-        mostrarResultado(linhas);
+        mostrarGradePreenchida(linhas);
     });
 }
 
@@ -134,11 +134,11 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA() {
         AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         qint64 total = 0;
-        const auto linhas = lerGrupos(c, cus, execucao, CMBORDENAR->currentText(), &total);
+        const qint32 linhas = lerGrupos(c, cus, execucao, CMBORDENAR->currentText(), &total, *GRIDDADOS);
         descartarGrupos(c, cus, execucao);
         FECHAR_CONEXAO();
-        mostrarResultado(linhas);
-        if (!linhas.isEmpty() && OPTSINTETICO->isChecked()) {
+        mostrarGradePreenchida(linhas);
+        if (linhas > 0 && OPTSINTETICO->isChecked()) {
             LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(total));
             LBLQTDE_REG->show();
         }

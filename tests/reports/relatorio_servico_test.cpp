@@ -203,7 +203,7 @@ TEST_P(Servico, ARowWithoutItsCodeIsCountedNotPrintedAndTheSectorNamesTheKey) {
     for (const auto &i : impressora->itens) {
         textos << i.texto;
         if (i.coluna() == colunaItem && !i.texto.isEmpty() && i.texto.toInt() > 0 && i.texto.size() < 4)
-            numeros << i.texto;
+            numeros << i.texto.trimmed();
     }
     EXPECT_EQ(numeros, (QStringList{"1", "3", "4"}));
     EXPECT_TRUE(textos.contains(u"DEPARTAME"_s));

@@ -1,4 +1,5 @@
 #include "reports/common/pendencias.h"
+#include "reports/common/pendencias_linhas.h"
 
 #include "core/banco.h"
 #include "core/globais.h"
@@ -73,13 +74,41 @@ const OrdemPendencias *ordem(const QString &palavra) {
     return nullptr;
 }
 
-// The group of a row: each chosen level's value, a null its own value.
-QString chaveGrupo(const QVariant &crs, const QVariant &sserv, NiveisAgrupamento n) {
-    auto parte = [](const QVariant &v) { return v.isNull() ? QStringLiteral("\x01") : textoValor(v); };
-    QString k;
-    if (n.razao) k += parte(crs) + QLatin1Char('\x02');
-    if (n.status) k += parte(sserv);
-    return k;
+// On the server the fill and the removal of a run read and write in
+// READ COMMITTED: the fill's read of the pending items is then a consistent
+// read that locks none of their rows (under REPEATABLE READ an INSERT ...
+// SELECT locks every row it reads, and other stations' changes to them
+// would wait on the fill), and the removal by the run's key locks only the
+// run's own rows, never the gaps beside them where other runs are filling.
+// The session's own level comes back after.
+class LeituraConfirmada {
+public:
+    explicit LeituraConfirmada(Conexao &c) : m_c(c) {
+        if (c.motor() != Motor::MySQL || c.emTransacao()) return;
+        m_antes = c.escalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString();
+        c.executar(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+    }
+    ~LeituraConfirmada() {
+        if (m_antes.isEmpty()) return;
+        try {
+            m_c.executar(QStringLiteral("SET SESSION tx_isolation = ?"), {m_antes});
+        } catch (...) {
+            // A session lost meanwhile starts again at the server's own level.
+        }
+    }
+    LeituraConfirmada(const LeituraConfirmada &) = delete;
+    LeituraConfirmada &operator=(const LeituraConfirmada &) = delete;
+
+private:
+    Conexao &m_c;
+    QString m_antes;
+};
+
+// A text compared exactly in a group's key (the columns compare ignoring
+// case and accents).
+QString exato(Motor m, const QString &expressao) {
+    return m == Motor::SQLite ? expressao + QStringLiteral(" COLLATE BINARY")
+                              : QStringLiteral("CAST(%1 AS BINARY)").arg(expressao);
 }
 
 }  // namespace
@@ -132,62 +161,89 @@ const QVector<ColunaGrade> &colunasGrupos() {
 qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,
                          const QString &execucao) {
     QVariantList v;
-    TEXTO_SQL = QStringLiteral(
-                    "SELECT A.CODPROD, R.RAZAO_SOCIAL, A.CRS, P1.PN_CLIENTE, P.NOME_PRODUTO, A.NR_NFE, A.DT_NFE, "
-                    "A.CCSP, A.SIT_ITEM, P.cSetor, UF.UF, B1.SPS AS SSERV"
-                    " FROM fiscal_lfrelretorno AS A") +
-                QLatin1String(JUNCOES) +
-                QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
-                               " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
-                               " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
-                               " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
-                               " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL") +
-                condicoes(f, false, v);
+    const QString origem = QStringLiteral(" FROM fiscal_lfrelretorno AS A") + QLatin1String(JUNCOES) +
+                           QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+                                          " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+                                          " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+                                          " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+                                          " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL") +
+                           condicoes(f, false, v);
+    static const QStringList valores = {
+        QStringLiteral("A.CODPROD"),     QStringLiteral("R.RAZAO_SOCIAL"), QStringLiteral("A.CRS"),
+        QStringLiteral("P1.PN_CLIENTE"), QStringLiteral("P.NOME_PRODUTO"), QStringLiteral("A.NR_NFE"),
+        QStringLiteral("A.DT_NFE"),      QStringLiteral("A.CCSP"),         QStringLiteral("A.SIT_ITEM"),
+        QStringLiteral("P.cSetor"),      QStringLiteral("UF.UF"),          QStringLiteral("B1.SPS")};
+    QVector<ChaveGrupo> chave;
+    if (n.razao) chave << ChaveGrupo{QStringLiteral("A.CRS")};
+    if (n.status) chave << ChaveGrupo{QStringLiteral("B1.SPS")};
     const OrdemPendencias *o = ordem(f.ordem);
-    TEXTO_SQL += (o && !o->carga.isEmpty()) ? QStringLiteral(" ORDER BY %1, A.IDRNF").arg(o->carga)
-                                            : QStringLiteral(" ORDER BY A.IDRNF");
-    QVector<GrupoPendencias> grupos;
-    QHash<QString, int> indice;
-    QSqlQuery q = c.executar(TEXTO_SQL, v);
-    while (q.next()) {
-        const QString k = chaveGrupo(q.value(2), q.value(11), n);
-        auto it = indice.constFind(k);
-        if (it != indice.constEnd()) {
-            ++grupos[it.value()].qtde;
-            continue;
-        }
-        GrupoPendencias g;
-        for (int i = 0; i < 12; ++i) g.valores << q.value(i);
-        g.qtde = 1;
-        indice.insert(k, int(grupos.size()));
-        grupos << g;
+    return encherGrupos(c, cus, execucao, valores, origem, v, chave, o ? o->carga : QString());
+}
+
+qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStringList &valores, const QString &origem,
+                    const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem) {
+    // First the rows, narrow: each pending item once, however many rows
+    // the joins give it (a product with two client part numbers, a service
+    // order with two positions): its first row stands, and with it what
+    // tells those rows apart (its part number's and its position's rows).
+    // Then each item numbered within its group in the rows' order and the
+    // group's items counted; then each group's first row, numbered in the
+    // order of the first rows, and its values read again through joins that
+    // give one row each. The run's key is new: there is nothing of it to
+    // remove first (a removal would lock the key's gap in the index, where
+    // another run's rows go in at the same time).
+    QStringList partes, grupo;
+    for (int i = 0; i < chave.size(); ++i) {
+        const ChaveGrupo &k = chave[i];
+        partes << (k.texto ? exato(c.motor(), k.expressao) : k.expressao) + QStringLiteral(" AS K%1").arg(i);
+        grupo << QStringLiteral("Y.K%1").arg(i);
     }
-    q.finish();
-
-    return gravarGrupos(c, cus, execucao, grupos);
+    const QString particao = grupo.isEmpty() ? QString() : QStringLiteral("PARTITION BY ") + grupo.join(u',');
+    const QString porOrdem = ordem.isEmpty() ? QStringLiteral("A.IDRNF") : ordem + QStringLiteral(", A.IDRNF");
+    const QString itens =
+        QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, P1.cPNCLIENTE AS P1ID, B1.ID AS B1ID%2, "
+                       "ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %3, P1.cPNCLIENTE, B1.ID) AS RI")
+            .arg(ordem.isEmpty() ? QStringLiteral("NULL") : ordem,
+                 partes.isEmpty() ? QString() : QStringLiteral(", ") + partes.join(QStringLiteral(", ")), porOrdem) +
+        origem;
+    const QString linhas =
+        QStringLiteral("SELECT Y.O, Y.ID, Y.P1ID, Y.B1ID, ROW_NUMBER() OVER (%1 ORDER BY Y.O, Y.ID) AS RN, "
+                       "COUNT(*) OVER (%1) AS N FROM (")
+            .arg(particao) +
+        itens + QStringLiteral(") Y WHERE Y.RI = 1");
+    TEXTO_SQL = QStringLiteral(
+                    "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
+                    "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
+                    "SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' FROM "
+                    "(SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, X.P1ID, X.B1ID, X.N FROM (")
+                    .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
+                         valores[7], valores[8])
+                    .arg(valores[9], valores[10], valores[11]) +
+                linhas +
+                QStringLiteral(
+                    ") X WHERE X.RN = 1) G"
+                    " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"
+                    " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
+                    " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+                    " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+                    " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+                    " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+                    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
+    QVariantList v = {cus, execucao};
+    v << parametros;
+    LeituraConfirmada nivel(c);
+    return emTransacao(c, [&] { return qint32(c.executar(TEXTO_SQL, v).numRowsAffected()); });
 }
 
-qint32 gravarGrupos(Conexao &c, qint32 cus, const QString &execucao, const QVector<GrupoPendencias> &grupos) {
-    // The run's key is new: there is nothing of it to remove first, and a
-    // removal would lock the key's gap in the index, where another run's
-    // rows go in at the same time (two fills would wait on each other).
-    const QString ins = QStringLiteral(
-        "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, "
-        "NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    return emTransacao(c, [&] {
-        qint32 item = 0;
-        for (const GrupoPendencias &g : grupos) {
-            const QVariantList &x = g.valores;
-            c.executar(ins, {cus, execucao, ++item, x[0], x[1], x[2], x[3], x[4], x[5], x[6], g.qtde, x[7], x[8],
-                             x[9], x[10], x[11]});
-        }
-        return item;
-    });
-}
+namespace {
 
-QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra,
-                                    qint64 *total) {
+// The groups of the run read as a stream into `saida`, in the order of the
+// ordering word, and the total of their counts.
+template <class Saida>
+qint32 gruposLidos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
+                   Saida &saida) {
     TEXTO_SQL = QStringLiteral(
         "SELECT A.ITEM, A.QTDE, A.CRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
@@ -195,31 +251,41 @@ QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execu
     const OrdemPendencias *o = ordem(palavra);
     TEXTO_SQL += (o && !o->leitura.isEmpty()) ? QStringLiteral(" ORDER BY %1, A.ITEM").arg(o->leitura)
                                               : QStringLiteral(" ORDER BY A.ITEM");
-    QSqlQuery q = c.executar(TEXTO_SQL, {cus, execucao});
-    QVector<QVector<QString>> linhas;
+    Recordset rs(&c, TEXTO_SQL, {cus, execucao}, Leitura::Fluxo);
     qint64 soma = 0;
-    while (q.next()) {
-        QVector<QString> l(7);
-        for (int i = 0; i < 7; ++i) l[i] = textoValor(q.value(i));
-        soma += q.value(1).toLongLong();
-        linhas << l;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        saida.linha();
+        const ValorCampo qtde = rs.valor(1);
+        soma += qtde.toLongLong();
+        saida << rs.valor(0) << qtde;
+        for (int i = 2; i < 7; ++i) saida << rs.valor(i);
     }
-    q.finish();
+    rs.Close();
     if (total) *total = soma;
-    return linhas;
+    return saida.linhas();
+}
+
+}  // namespace
+
+QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra,
+                                    qint64 *total) {
+    pendencias::LinhasTexto l;
+    gruposLidos(c, cus, execucao, palavra, total, l);
+    return l.tomar();
+}
+
+qint32 lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
+                 FlexGrid &grade) {
+    PreenchimentoGrade linhas(&grade);
+    return gruposLidos(c, cus, execucao, palavra, total, linhas);
 }
 
 void descartarGrupos(Conexao &c, qint32 cus, const QString &execucao) {
-    // Row by row through the table's own key: a removal over the run's key
-    // would lock the index's gaps beside it, where other runs are filling.
-    QVariantList ids;
-    QSqlQuery q = c.executar(QStringLiteral("SELECT idTerd FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"),
-                             {cus, execucao});
-    while (q.next()) ids << q.value(0);
-    q.finish();
-    if (ids.isEmpty()) return;
+    // By the run's key, in READ COMMITTED on the server: only the run's own
+    // rows are locked, never the gaps beside them where other runs fill.
+    LeituraConfirmada nivel(c);
     emTransacao(c, [&] {
-        for (const QVariant &id : ids) c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE idTerd = ?"), {id});
+        c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"), {cus, execucao});
     });
 }
 

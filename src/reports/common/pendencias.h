@@ -51,6 +51,9 @@ const QVector<ColunaGrade> &colunasPendencias();
 // The detailed list: the grid rows of the pending items that pass the
 // filter, each day count taken to `hoje`.
 QVector<QVector<QString>> carregarPendencias(Conexao &c, const FiltroPendencias &f, const QDate &hoje);
+// The same rows read as a stream straight into the grid's data rows (the
+// grid's columns laid out before); returns how many.
+qint32 carregarPendencias(Conexao &c, const FiltroPendencias &f, const QDate &hoje, FlexGrid &grade);
 
 // Grouping levels of the grouped view.
 struct NiveisAgrupamento {
@@ -64,22 +67,34 @@ const QVector<ColunaGrade> &colunasGrupos();
 // Returns the number of groups.
 qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,
                          const QString &execucao);
-// One group of pending items as the work table keeps it: the first item's
-// values in the table's order (CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE,
-// NOME_PRODUTO, NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, UF, SPS) and how
-// many items it holds.
-struct GrupoPendencias {
-    QVariantList valores;
-    qint32 qtde = 0;
+// The groups of a statement's rows made by the engine and written under the
+// run's key in one statement, in one transaction run again whole on a lock
+// conflict: `valores` are the twelve values of the work table's order
+// (CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, NR_NFE, DT_NFE,
+// CCSP, SIT_ITEM, cSetor, UF, SPS), each an expression of the pending item
+// (A), its product (P) and client part number (P1), its client (R) and the
+// client's state (UF), and its service order's position (B1); `origem` the
+// statement's FROM (the pending items as A, joined to P1 and B1 among the
+// others) and WHERE with `parametros`, `chave` the expressions
+// whose values make a group (a null its own value, a text compared
+// exactly; none: one group), `ordem` what orders the rows ("" none; ties
+// broken by A.IDRNF). A group keeps its first row's values, the count of
+// its rows (QTDE) and its number (ITEM) in the order of its first row. The
+// run's key is new, so nothing is removed first. Returns the number of
+// groups.
+struct ChaveGrupo {
+    QString expressao;
+    bool texto = false;
 };
-// Writes the groups under the run's key (user and run) in one transaction,
-// run again whole on a lock conflict; the run's key is new, so nothing is
-// removed first. Returns the number of groups.
-qint32 gravarGrupos(Conexao &c, qint32 cus, const QString &execucao, const QVector<GrupoPendencias> &grupos);
+qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStringList &valores, const QString &origem,
+                    const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem);
 // The groups of the run as grid rows, in the order of the ordering word,
 // and the total of their counts.
 QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &ordem,
                                     qint64 *total);
+// The same rows read as a stream straight into the grid's data rows;
+// returns how many.
+qint32 lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &ordem, qint64 *total, FlexGrid &grade);
 // Removes the run's rows.
 void descartarGrupos(Conexao &c, qint32 cus, const QString &execucao);
 

@@ -10,9 +10,9 @@
 #include "platform/encerrar.h"
 #include "platform/impressora.h"
 #include "reports/common/pendencias.h"
+#include "reports/common/pendencias_linhas.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace korv {
 
@@ -191,6 +191,23 @@ QString ordem(const QVector<OrdemVariante> &mapa, const QString &palavra, const 
     return QStringLiteral(" ORDER BY %1").arg(QLatin1String(desempate));
 }
 
+// What an ordering word orders by in a map ("" none).
+QString colunaDaOrdem(const QVector<OrdemVariante> &mapa, const QString &palavra) {
+    for (const OrdemVariante &o : mapa)
+        if (o.palavra == palavra && !o.coluna.isEmpty()) return o.coluna;
+    return {};
+}
+
+// The items in the order of their service orders read through the index
+// that holds them in that order: on the server the rows then come as they
+// are joined, the first at once, where a sort of every item would come
+// first (the server sends nothing until it ends, and a connection's read
+// time-out can run out before it does on a large, busy server).
+QString ordemPorIndice(Motor m, const QString &coluna) {
+    if (m != Motor::MySQL || coluna != QLatin1String("A.NR_OS")) return {};
+    return QStringLiteral(" FORCE INDEX FOR ORDER BY (IX_FISCAL_LFRELRETORNO_SIT_OS)");
+}
+
 // The fin report's own data: the module's ordering words in each statement.
 const VariantePendencias &variantePadrao() {
     static const VariantePendencias v = [] {
@@ -206,8 +223,14 @@ const VariantePendencias &variantePadrao() {
     return v;
 }
 
-QVector<QVector<QString>> listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPendencias &f,
-                                         const QDate &hoje) {
+// The detailed list read as a stream, each row written into `saida` (a
+// grid fill, or rows of texts) as it comes: values handed over as the
+// engine holds them, the composed cells and the days made from their
+// bytes in one buffer kept from row to row.
+template <class Saida>
+qint32 listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPendencias &f, const QDate &hoje,
+                      Saida &saida) {
+    using namespace pendencias;
     QVariantList vals;
     TEXTO_SQL = QStringLiteral(
                     "SELECT A.IDRNF, A.NR_OS, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, A.SERIE_PECA, A.CTRL_INTERNO, "
@@ -216,33 +239,62 @@ QVector<QVector<QString>> listaDetalhada(Conexao &c, const VariantePendencias &v
                     "B6.TIPO_CTRLS, B4.NR_CTRLS, B7.NR_ERM, B7.DT_FIN, Z.STATUS"
                     " FROM fiscal_lfrelretorno AS A")
                     .arg(v.nomeSetor) +
-                juncoes(v, false) + condicoes(v, f, false, c.motor(), vals) + ordem(v.ordemDetalhada, f.ordem, "A.IDRNF");
-    QSqlQuery q = c.executar(TEXTO_SQL, vals);
-    QVector<QVector<QString>> linhas;
-    while (q.next()) {
-        auto t = [&q](int i) { return textoValor(q.value(i)); };
-        QVector<QString> l(28);
-        for (int i = 0; i <= 8; ++i) l[i] = t(i);
-        if (!q.value(10).isNull()) l[9] = nove(q.value(9)) + QStringLiteral(" - ") + dia(q.value(10));
-        for (int i = 10; i <= 16; ++i) l[i] = t(i + 1);
-        const QDate em = data(q.value(18));
-        if (em.isValid()) l[17] = QString::number(em.daysTo(hoje));
-        if (!q.value(19).isNull()) l[18] = QStringLiteral("RMX -> ") + t(19);
-        else if (!q.value(20).isNull()) l[18] = QStringLiteral("RME -> ") + t(20);
-        l[19] = t(21);
-        if (!q.value(22).isNull()) l[20] = nove(q.value(22)) + QLatin1Char('-') + dia(q.value(23));
-        l[21] = t(24);
-        l[22] = t(25);
-        l[23] = t(26);
-        l[24] = dia(q.value(27));
-        l[25] = dia(q.value(18));
-        const QDate fim = data(q.value(27));
-        if (em.isValid() && fim.isValid()) l[26] = QString::number(em.daysTo(fim));
-        l[27] = t(28);
-        linhas << l;
+                ordemPorIndice(c.motor(), colunaDaOrdem(v.ordemDetalhada, f.ordem)) + juncoes(v, false) +
+                condicoes(v, f, false, c.motor(), vals) + ordem(v.ordemDetalhada, f.ordem, "A.IDRNF");
+    Recordset rs(&c, TEXTO_SQL, vals, Leitura::Fluxo);
+    const qint64 dia0 = hoje.toJulianDay();
+    QString celula;
+    auto composta = [&saida, &celula] {
+        saida << celula;
+        celula.truncate(0);
+    };
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        saida.linha();
+        for (int i = 0; i <= 8; ++i) saida << rs.valor(i);
+        if (!rs.valor(10).isNull()) {
+            acrescentarNove(celula, rs.valor(9));
+            celula += QLatin1StringView(" - ");
+            acrescentarDia(celula, rs.valor(10));
+        }
+        composta();
+        for (int i = 11; i <= 17; ++i) saida << rs.valor(i);
+        const qint64 em = diaJuliano(rs.valor(18));
+        if (em) celula.setNum(dia0 - em);
+        composta();
+        if (!rs.valor(19).isNull()) {
+            celula += QLatin1StringView("RMX -> ");
+            acrescentarValor(celula, rs.valor(19));
+        } else if (!rs.valor(20).isNull()) {
+            celula += QLatin1StringView("RME -> ");
+            acrescentarValor(celula, rs.valor(20));
+        }
+        composta();
+        saida << rs.valor(21);
+        if (!rs.valor(22).isNull()) {
+            acrescentarNove(celula, rs.valor(22));
+            celula += u'-';
+            acrescentarDia(celula, rs.valor(23));
+        }
+        composta();
+        saida << rs.valor(24) << rs.valor(25) << rs.valor(26);
+        acrescentarDia(celula, rs.valor(27));
+        composta();
+        acrescentarDia(celula, rs.valor(18));
+        composta();
+        const qint64 fim = diaJuliano(rs.valor(27));
+        if (em && fim) celula.setNum(fim - em);
+        composta();
+        saida << rs.valor(28);
     }
-    q.finish();
-    return linhas;
+    rs.Close();
+    return saida.linhas();
+}
+
+QVector<QVector<QString>> listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPendencias &f,
+                                         const QDate &hoje) {
+    pendencias::LinhasTexto l;
+    listaDetalhada(c, v, f, hoje, l);
+    return l.tomar();
 }
 
 // The fill: the pending items folded by the chosen key parts that the
@@ -252,46 +304,34 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
     QVariantList vals;
     FiltroPendencias f = p.filtro;
     f.matrizFilial = p.matrizFilial;
-    TEXTO_SQL = QStringLiteral(
-                    "SELECT A.CODPROD, R.RAZAO_SOCIAL, R.FANTASIA, A.CRS, P1.PN_CLIENTE, P.NOME_PRODUTO, A.NR_NFE, "
-                    "A.DT_NFE, A.CCSP, A.SIT_ITEM, P.%1, UF.UF, B1.SPS AS SSERV, A.IDRNF FROM fiscal_lfrelretorno AS A")
-                    .arg(setorDoProduto(v)) +
-                juncoes(v, true) + condicoes(v, f, true, c.motor(), vals) + ordem(v.ordemCarga, f.ordem, "A.IDRNF");
-    // Column of the statement for each key part.
-    static const QHash<ParteGrupo, int> coluna = {{ParteGrupo::Razao, 3},   {ParteGrupo::Produto, 0},
-                                                  {ParteGrupo::Nota, 6},    {ParteGrupo::Setor, 10},
-                                                  {ParteGrupo::SitItem, 9}, {ParteGrupo::Ccsp, 8},
-                                                  {ParteGrupo::Status, 12}};
-    QVector<int> chave;
-    for (ParteGrupo g : v.partes)
-        if (p.grupos.contains(g)) chave << coluna.value(g);
+    const QString setor = QStringLiteral("P.") + setorDoProduto(v);
+    const QString origem = QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes(v, true) +
+                           condicoes(v, f, true, c.motor(), vals);
     const bool fantasia = p.matrizFilial && v.nomeMatriz == QLatin1String("FANTASIA");
-    QVector<GrupoPendencias> grupos;
-    QHash<QString, int> indice;
-    // A pending item counts once, however many rows its joins give it (a
-    // product with two client part numbers): its first row stands.
-    QSet<QString> lidos;
-    QSqlQuery q = c.executar(TEXTO_SQL, vals);
-    while (q.next()) {
-        const QString item = textoValor(q.value(13));
-        if (lidos.contains(item)) continue;
-        lidos.insert(item);
-        QString k;
-        for (int i : chave) k += (q.value(i).isNull() ? QStringLiteral("\x01") : textoValor(q.value(i))) + QLatin1Char('\x02');
-        auto it = indice.constFind(k);
-        if (it != indice.constEnd()) {
-            ++grupos[it.value()].qtde;
-            continue;
+    const QStringList valores = {
+        QStringLiteral("A.CODPROD"),     fantasia ? QStringLiteral("R.FANTASIA") : QStringLiteral("R.RAZAO_SOCIAL"),
+        QStringLiteral("A.CRS"),         QStringLiteral("P1.PN_CLIENTE"),
+        QStringLiteral("P.NOME_PRODUTO"), QStringLiteral("A.NR_NFE"),
+        QStringLiteral("A.DT_NFE"),      QStringLiteral("A.CCSP"),
+        QStringLiteral("A.SIT_ITEM"),    setor,
+        QStringLiteral("UF.UF"),         QStringLiteral("B1.SPS")};
+    // The expression of each key part.
+    auto expressao = [&setor](ParteGrupo g) -> ChaveGrupo {
+        switch (g) {
+        case ParteGrupo::Razao: return {QStringLiteral("A.CRS")};
+        case ParteGrupo::Produto: return {QStringLiteral("A.CODPROD")};
+        case ParteGrupo::Nota: return {QStringLiteral("A.NR_NFE")};
+        case ParteGrupo::Setor: return {setor};
+        case ParteGrupo::SitItem: return {QStringLiteral("A.SIT_ITEM"), true};
+        case ParteGrupo::Ccsp: return {QStringLiteral("A.CCSP")};
+        case ParteGrupo::Status: return {QStringLiteral("B1.SPS")};
         }
-        GrupoPendencias g;
-        g.valores = {q.value(0), fantasia ? q.value(2) : q.value(1), q.value(3), q.value(4), q.value(5), q.value(6),
-                     q.value(7), q.value(8), q.value(9), q.value(10), q.value(11), q.value(12)};
-        g.qtde = 1;
-        indice.insert(k, int(grupos.size()));
-        grupos << g;
-    }
-    q.finish();
-    return gravarGrupos(c, p.cus, p.execucao, grupos);
+        return {};
+    };
+    QVector<ChaveGrupo> chave;
+    for (ParteGrupo g : v.partes)
+        if (p.grupos.contains(g)) chave << expressao(g);
+    return encherGrupos(c, p.cus, p.execucao, valores, origem, vals, chave, colunaDaOrdem(v.ordemCarga, f.ordem));
 }
 
 // The column catalogue of the grouped grids.
@@ -389,6 +429,14 @@ QVector<QVector<QString>> carregarPendencias(Conexao &c, const FiltroPendencias 
     VariantePendencias v = variantePadrao();
     v.nomeSetor = f.colunaSetor.mid(f.colunaSetor.indexOf(QLatin1Char('.')) + 1);
     return listaDetalhada(c, v, f, hoje);
+}
+
+qint32 carregarPendencias(Conexao &c, const FiltroPendencias &f, const QDate &hoje, FlexGrid &grade) {
+    PreenchimentoGrade linhas(&grade);
+    if (f.colunaSetor == QLatin1String("S.SETOR_SERVICO")) return listaDetalhada(c, variantePadrao(), f, hoje, linhas);
+    VariantePendencias v = variantePadrao();
+    v.nomeSetor = f.colunaSetor.mid(f.colunaSetor.indexOf(QLatin1Char('.')) + 1);
+    return listaDetalhada(c, v, f, hoje, linhas);
 }
 
 QString chaveSintetica(const QVector<ParteGrupo> &partes) {

@@ -1,0 +1,167 @@
+// The pending items of the financial register's reports (report 47, 28
+// columns): the detailed list and the grouped view by entity, each the real
+// screen's search, and the work-table fill alone (µs a group).
+//
+// Rows: `linhas` pending items, two to a service order and two to a client
+// (the clients' two items far apart, so each group takes its rows from
+// across the table), over 5 000 products in 20 sectors; a tenth of them
+// above report 47's status ceiling; a tenth with a control document, a
+// fifth with an entry record, a quarter with an invoice of the firm.
+#include "relatorios.h"
+
+#include "core/busca_nomes.h"
+#include "reports/common/pendencias.h"
+#include "reports/relatorio_fin.h"
+#include "ui/tela.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace korv::bench {
+
+namespace {
+
+// A day of 2024 and 2025 for row $I (`passo` apart), in the engine's own words.
+QString dia(int passo) {
+    return mariadb ? QStringLiteral("DATE_ADD('2024-01-01', INTERVAL (seq * %1) MOD 700 DAY)").arg(passo)
+                   : QStringLiteral("date('2024-01-01', '+' || ((I * %1) % 700) || ' days')").arg(passo);
+}
+
+void carregar(qint64 n) {
+    if (contar(QStringLiteral("fiscal_lfrelretorno")) == n && contar(QStringLiteral("derec_ctrls_arqpedido")) == n / 10)
+        return;
+    // The clients emptied and loaded without their name index's triggers;
+    // the index is made again from the table after, as a first start makes it.
+    for (const char *g : {"_AI", "_AD"})
+        direto(QStringLiteral("DROP TRIGGER IF EXISTS %1%2")
+                   .arg(mariadb ? QStringLiteral("sis_rs_cliente_nomes") : QStringLiteral("SIS_RS_CLIENTE_TRIGRAMA"),
+                        mariadb ? QString::fromLatin1(g).toLower() : QString::fromLatin1(g)));
+    for (const char *t : {"fiscal_lfrelretorno", "OS", "os_arquivo_posicao", "SIS_RS_CLIENTE", "SIS_PRODUTO",
+                          "SIS_PRODUTO_PNCLIENTE", "sis_rs_empresa_diretoria_depto_setor", "derec_rmx_reldados",
+                          "derec_rme_reldados", "derec_ctrls_idtipo", "derec_ctrls", "derec_ctrls_arqpedido",
+                          "derec_ctrls_protocolo", "FISCAL_ARQLF_NFe_PROPRIO", "FISCAL_ARQLF_ARQENTRADA", "zxtemp_relderec"})
+        direto(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    const qint64 clientes = std::max<qint64>(1, n / 2), ordens = std::max<qint64>(1, n / 2);
+    encherTabela(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG"),
+                 QStringLiteral("$I, 1, 1, CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $I7), 'E'"),
+                 clientes);
+    garantirIndicesNomes(banco(QStringLiteral("KORVANDE")));
+    encherTabela(QStringLiteral("SIS_PRODUTO"), QStringLiteral("CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG"),
+                 QStringLiteral("$I, 10000 + $I, CONCAT('PECA ', $R, ' ', $I7), 1 + $I % 20, 'E'"), 5000);
+    encherTabela(QStringLiteral("SIS_PRODUTO_PNCLIENTE"), QStringLiteral("CODPROD, PN_CLIENTE, SIT_REG"),
+                 QStringLiteral("$I, CONCAT('PN-', $I7), 'E'"), 5000);
+    encherTabela(QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
+                 QStringLiteral("cSetor, SETOR_SERVICO, NOME_SETOR, SIT_REG"),
+                 QStringLiteral("$I, CONCAT('BANCADA ', $I), CONCAT('SETOR ', $I), 'E'"), 20);
+    encherTabela(QStringLiteral("OS"), QStringLiteral("NR_OS, DT_EM, CRS, SIT_REG"),
+                 QStringLiteral("$I, %1, $I, 'E'").arg(dia(7)), ordens);
+    encherTabela(QStringLiteral("os_arquivo_posicao"), QStringLiteral("NR_OS, SPS, SIT_REG"),
+                 QStringLiteral("$I, 200 + 100 * ($I % 3), 'E'"), ordens);
+    encherTabela(QStringLiteral("derec_rmx_reldados"), QStringLiteral("OS_UTIL, RMX, SIT_REG"),
+                 QStringLiteral("$I * 3, $I, 'E'"), ordens / 3);
+    encherTabela(QStringLiteral("derec_rme_reldados"), QStringLiteral("OS_UTIL, RME, SIT_REG"),
+                 QStringLiteral("$I * 3 + 1, $I, 'E'"), ordens / 3);
+    // Control documents of a tenth of the items, each with its kind and protocol.
+    encherTabela(QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("IDtCTRLS, TIPO_CTRLS, SIT_REG"),
+                 QStringLiteral("$I, CONCAT('TIPO ', $I), 'E'"), 3);
+    encherTabela(QStringLiteral("derec_ctrls_protocolo"), QStringLiteral("NR_ERM, DT_FIN, SIT_REG"),
+                 QStringLiteral("$I, %1, 'E'").arg(dia(5)), n / 10);
+    encherTabela(QStringLiteral("derec_ctrls"), QStringLiteral("NR_CTRLS, IDtCTRLS, NR_ERM, SIT_REG"),
+                 QStringLiteral("$I, 1 + $I % 3, $I, 'E'"), n / 10);
+    encherTabela(QStringLiteral("derec_ctrls_arqpedido"), QStringLiteral("NR_FISCAL, NR_CTRLS, SIT_REG"),
+                 QStringLiteral("$I * 10, $I, 'E'"), n / 10);
+    encherTabela(QStringLiteral("FISCAL_ARQLF_NFe_PROPRIO"), QStringLiteral("NR_FISCAL, NR_DF, DT_EM, SIT_REG"),
+                 QStringLiteral("$I * 4, 500000 + $I, %1, 'E'").arg(dia(3)), n / 4);
+    encherTabela(QStringLiteral("FISCAL_ARQLF_ARQENTRADA"), QStringLiteral("RMR, NR_FISCAL, SIT_REG"),
+                 QStringLiteral("$I * 5, 700000 + $I, 'E'"), n / 5);
+    encherTabela(QStringLiteral("fiscal_lfrelretorno"),
+                 QStringLiteral("IDRNF, RMR, NR_OS, IDtRS, CRS, NR_NFE, DT_NFE, CCSP, CODPROD, CTRL_INTERNO, SERIE_PECA, "
+                                "DM, SIT_ITEM, SPS, NR_FISCAL, DT_EM, SIT_REG"),
+                 QStringLiteral("$I, $I, %4, 1, 1 + $I % %1, 100000 + $I, %2, 1 + $I % 7, 1 + $I % 5000, "
+                                "CONCAT('CI', $I7), CONCAT('SN-', $S1, '-', $I7), 'DM', "
+                                "CASE $I % 3 WHEN 0 THEN 'NOVO' WHEN 1 THEN 'USADO' ELSE NULL END, "
+                                "CASE $I % 10 WHEN 0 THEN 600 WHEN 1 THEN 550 ELSE 500 END, "
+                                "CASE $I % 2 WHEN 0 THEN $I ELSE NULL END, %3, 'E'")
+                     .arg(clientes)
+                     .arg(dia(11), dia(13), mariadb ? QStringLiteral("($I + 1) DIV 2") : QStringLiteral("($I + 1) / 2")),
+                 n);
+    direto(mariadb ? QStringLiteral("ANALYZE TABLE fiscal_lfrelretorno, OS, os_arquivo_posicao, SIS_RS_CLIENTE, "
+                                    "SIS_PRODUTO, SIS_PRODUTO_PNCLIENTE, sis_rs_empresa_diretoria_depto_setor, derec_ctrls, "
+                                    "derec_ctrls_arqpedido, derec_ctrls_protocolo, FISCAL_ARQLF_NFe_PROPRIO, "
+                                    "FISCAL_ARQLF_ARQENTRADA, derec_rmx_reldados, derec_rme_reldados")
+                   : QStringLiteral("ANALYZE"));
+}
+
+SIS_FRMRELATORIO_CADASTRO_FIN &relatorio47() {
+    Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+    t.show();
+    auto escolher = [](QComboBox *c, const QString &texto) {
+        const int i = c->findText(texto);
+        if (i < 0) falhar(QStringLiteral("sem a opção ") + texto);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    escolher(t.CMBSEL, QStringLiteral("PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"));
+    escolher(t.CMBOPCAO, QStringLiteral("47-PENDENCIAS ATE A EXPEDIÇÃO"));
+    return t;
+}
+
+void medirPendencias(qint64, int vezes) {
+    const qint32 cus = qint32(USUARIO_ATUAL);
+    {
+        SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
+        const Medida m = medir(
+            vezes, [&] { t = &relatorio47(); }, [&] { t->BTPESQUISAR_Click(); },
+            [&] { return t->GRIDDADOS->Rows() - 1; });
+        linha("pendências (47)", QStringLiteral("lista detalhada, %1").arg(t->CMBORDENAR->currentText()), m);
+    }
+    {
+        SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
+        const Medida m = medir(
+            vezes,
+            [&] {
+                t = &relatorio47();
+                QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+                t->CHKAGRP_RAZAO->setChecked(true);
+            },
+            [&] { t->BTPESQUISAR_Click(); }, [&] { return t->GRIDDADOS->Rows() - 1; });
+        linha("pendências (47)", QStringLiteral("agrupado por entidade, %1").arg(t->CMBORDENAR->currentText()), m);
+    }
+    Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The work-table fill alone, grouped by entity under report 47, and
+    // the removal of its rows.
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    FiltroPendencias f;
+    f.relatorio = QStringLiteral("47");
+    f.ordem = QStringLiteral("TEMPO");
+    std::vector<double> enche, tira;
+    qint32 grupos = 0;
+    for (int i = 0; i <= vezes; ++i) {
+        const QString execucao = QStringLiteral("bench-%1").arg(i);
+        QElapsedTimer r;
+        r.start();
+        grupos = agruparPendencias(c, f, {true, false}, cus, execucao);
+        const double t = r.nsecsElapsed() / 1e6;
+        r.restart();
+        descartarGrupos(c, cus, execucao);
+        const double d = r.nsecsElapsed() / 1e6;
+        if (i == 0) continue;
+        enche.push_back(t);
+        tira.push_back(d);
+    }
+    std::printf("| pendências (47) | preenchimento da tabela de trabalho, por entidade | %d grupos | %.1f ms | "
+                "%.2f µs por grupo | remoção %.1f ms |\n",
+                grupos, mediana(enche), grupos ? mediana(enche) * 1000.0 / grupos : 0.0, mediana(tira));
+    std::fflush(stdout);
+}
+
+const RegistroCaso registro{{QStringLiteral("pendencias"), carregar, medirPendencias}};
+
+}  // namespace
+
+}  // namespace korv::bench

@@ -1,0 +1,206 @@
+// The rows of the pending items, cell by cell and in their order: the
+// detailed list under every ordering word (as rows and as the grid the
+// screen fills), and the work table of the grouped view, each group's
+// first item, its count and its number, under each grouping and ordering,
+// for the report's own fill and for a member's variant.
+#include "platform/flexgrid.h"
+#include "relatorios_fixture.h"
+#include "reports/common/pendencias.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_fin.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+using G = ParteGrupo;
+
+class PendenciasLinhas : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        RelatoriosTeste::SetUp();
+        if (IsSkipped()) return;
+        // Two more items of the first client; the item's situation in two
+        // letter cases, which the groups keep apart.
+        sql("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CMZ, CODPROD, SPS, NR_NFE, DT_NFE, RMR, "
+            "SIT_ITEM, CCSP, DT_EM, SIT_REG) VALUES (6, 101, 1, 1, NULL, 1, 500, 125, '2020-02-20', 15, 'novo', 3, "
+            "'2020-02-01', 'E')");
+        sql("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CMZ, CODPROD, SPS, NR_NFE, DT_NFE, RMR, "
+            "SIT_ITEM, CCSP, DT_EM, SIT_REG) VALUES (7, 102, 1, 2, 2, 1, 550, 126, '2020-03-03', 16, 'NOVO', 3, "
+            "'2020-01-01', 'E')");
+        sql("UPDATE fiscal_lfrelretorno SET SIT_ITEM = 'NOVO', CCSP = 4, DT_EM = '2020-01-15' WHERE IDRNF = 1");
+        sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-01-15' WHERE IDRNF = 2");
+    }
+    void TearDown() override {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_FIN>();
+        RelatoriosTeste::TearDown();
+    }
+    static QStringList juntar(const QVector<QVector<QString>> &linhas) {
+        QStringList l;
+        for (const auto &r : linhas) l << QStringList(r.begin(), r.end()).join(u'|');
+        return l;
+    }
+    static QStringList daGrade(const FlexGrid &g) {
+        QStringList l;
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList c;
+            for (int k = 0; k < g.Cols(); ++k) c << g.TextMatrix(r, k);
+            l << c.join(u'|');
+        }
+        return l;
+    }
+    // The run's rows of the work table, by their number.
+    QStringList trabalho(qint32 cus, const QString &execucao) {
+        QStringList l;
+        QSqlQuery q = db().executar(
+            QStringLiteral("SELECT ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, "
+                           "CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG FROM zxtemp_relderec WHERE CUS = ? AND "
+                           "EXECUCAO = ? ORDER BY ITEM"),
+            {cus, execucao});
+        while (q.next()) {
+            QStringList c;
+            for (int i = 0; i < 15; ++i) c << textoValor(q.value(i));
+            l << c.join(u'|');
+        }
+        return l;
+    }
+};
+
+TEST_P(PendenciasLinhas, TheDetailedListKeepsItsCellsAndOrderUnderEveryOrderingWord) {
+    // The six items, by their key; each ordering word lists them in its order.
+    const QHash<QString, QString> item = {
+        {"1", "1|100|11|PLACA MAE|PN-A||||10|000000123 - 02/03/2020|ALFA LTDA|4||NOVO||BANCADA|200|9|RMX "
+              "-> 77|900|000004567-06/03/2020|PROTOCOLO|1|5|05/03/2020|01/03/2020|4|EM REPARO"},
+        {"2", "2|101|22|FONTE|||||11|000000124 - 15/02/2020|ALFA LTDA||||||300|29|RME -> 89|||||||10/02/2"
+              "020||AGUARDA NOTA"},
+        {"3", "3|102|11|PLACA MAE|PN-A||||12||BETA SA|||||BANCADA||70||||||||31/12/2019||EM REPARO"},
+        {"4", "4|100|11|PLACA MAE|PN-A||||13| - 05/01/2020||||||BANCADA|200|9|RMX -> 77|||||||01/03/2020|"
+              "|ENCERRADO"},
+        {"6", "6|101|11|PLACA MAE|PN-A||||15|000000125 - 20/02/2020|ALFA LTDA|3||novo||BANCADA|300|29|RME"
+              " -> 89|||||||10/02/2020||EM REPARO"},
+        {"7", "7|102|11|PLACA MAE|PN-A||||16|000000126 - 03/03/2020|BETA SA|3||NOVO||BANCADA||70||||||||3"
+              "1/12/2019||AGUARDA NOTA"},
+    };
+    const struct {
+        const char *ordem;
+        QStringList ids;
+    } casos[] = {
+        {"", {"1", "2", "3", "4", "6", "7"}},
+        {"TEMPO", {"1", "4", "2", "6", "3", "7"}},
+        {"PRODUTO", {"2", "1", "3", "4", "6", "7"}},
+        {"STATUS", {"1", "2", "3", "4", "6", "7"}},
+        {"RAZÃO SOCIAL", {"4", "1", "2", "6", "3", "7"}},
+        {"DT EMISSÃO", {"3", "4", "7", "1", "2", "6"}},
+        {"DT ENTRADA", {"3", "4", "2", "6", "1", "7"}},
+    };
+    for (const auto &c : casos) {
+        FiltroPendencias f;
+        f.ordem = QString::fromUtf8(c.ordem);
+        QStringList esperadas;
+        for (const QString &i : c.ids) esperadas << item.value(i);
+        EXPECT_EQ(juntar(carregarPendencias(db(), f, QDate(2020, 3, 10))), esperadas) << c.ordem;
+        FlexGrid g;
+        g.definirColunas(colunasPendencias());
+        EXPECT_EQ(carregarPendencias(db(), f, QDate(2020, 3, 10), g), esperadas.size()) << c.ordem;
+        EXPECT_EQ(daGrade(g), esperadas) << c.ordem;
+    }
+}
+
+TEST_P(PendenciasLinhas, TheWorkTableKeepsEachGroupsFirstItemItsCountAndItsNumber) {
+    const struct {
+        const char *caso;
+        NiveisAgrupamento n;
+        const char *ordem;
+        QStringList linhas;
+    } casos[] = {
+        {"entity, in the items' order", {true, false}, "TEMPO", 
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5|||E",
+          "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
+        {"status, by product name", {false, true}, "PRODUTO", 
+         {"1|2|ALFA LTDA|1||FONTE|124|2020-02-15|2|||||300|E",
+          "2|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|2|4|NOVO|5||200|E",
+          "3|1|BETA SA|2|PN-A|PLACA MAE|||2|||5|||E"}},
+        {"both, by status", {true, true}, "STATUS", 
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|1|4|NOVO|5||200|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5|||E",
+          "3|1|ALFA LTDA|1|PN-A|PLACA MAE|125|2020-02-20|2|3|novo|5||300|E",
+          "4|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
+        {"none: one group", {false, false}, "NOME", 
+         {"1|1|||PN-A|PLACA MAE||2020-01-05|6|||5||200|E"}},
+        {"entity, by emission", {true, false}, "EMISSÃO", 
+         {"1|1|BETA SA|2|PN-A|PLACA MAE|||2|||5|||E",
+          "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
+          "3|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E"}},
+    };
+    for (const auto &c : casos) {
+        FiltroPendencias f;
+        f.ordem = QString::fromUtf8(c.ordem);
+        const QString run = QStringLiteral("F%1").arg(qintptr(&c - casos));
+        const qint32 n = agruparPendencias(db(), f, c.n, 7, run);
+        EXPECT_EQ(trabalho(7, run), c.linhas) << c.caso;
+        EXPECT_EQ(n, c.linhas.size()) << c.caso;
+        // Read back as rows and into a grid, in the order of the ordering word.
+        qint64 total = 0, totalGrade = 0;
+        const QStringList lidas = juntar(lerGrupos(db(), 7, run, f.ordem, &total));
+        FlexGrid g;
+        g.definirColunas(colunasGrupos());
+        EXPECT_EQ(lerGrupos(db(), 7, run, f.ordem, &totalGrade, g), n) << c.caso;
+        EXPECT_EQ(daGrade(g), lidas) << c.caso;
+        EXPECT_EQ(total, 6) << c.caso;
+        EXPECT_EQ(totalGrade, 6) << c.caso;
+        descartarGrupos(db(), 7, run);
+    }
+}
+
+TEST_P(PendenciasLinhas, AVariantsFillKeepsEachGroupsFirstItemItsCountAndItsNumber) {
+    const struct {
+        const char *caso;
+        QVector<ParteGrupo> grupos;
+        bool matriz;
+        const char *ordem;
+        QStringList linhas;
+    } casos[] = {
+        {"product and situation: the letter case apart", {G::Produto, G::SitItem}, false, "TEMPO", 
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|2|4|NOVO|5||200|E",
+          "2|2|ALFA LTDA|1||FONTE|124|2020-02-15|1|||||300|E",
+          "3|1|BETA SA|2|PN-A|PLACA MAE|||2|||5|||E",
+          "4|1|ALFA LTDA|1|PN-A|PLACA MAE|125|2020-02-20|1|3|novo|5||300|E"}},
+        {"entity and status under the head office, by name", {G::Razao, G::Status}, true, "NOME", 
+         {"1|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
+          "2|1|ALFA|1|PN-A|PLACA MAE|123|2020-03-02|1|4|NOVO|5||200|E",
+          "3|2|ALFA|1||FONTE|124|2020-02-15|2|||||300|E",
+          "4|1|BETA|2|PN-A|PLACA MAE|||2|||5|||E"}},
+        {"invoice, sector and cost centre, by product", {G::Nota, G::Setor, G::Ccsp}, false, "PRODUTO", 
+         {"1|2|ALFA LTDA|1||FONTE|124|2020-02-15|1|||||300|E",
+          "2|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|1|4|NOVO|5||200|E",
+          "3|1|BETA SA|2|PN-A|PLACA MAE|||2|||5|||E",
+          "4|1|ALFA LTDA|1|PN-A|PLACA MAE|125|2020-02-20|1|3|novo|5||300|E",
+          "5|1|BETA SA|2|PN-A|PLACA MAE|126|2020-03-03|1|3|NOVO|5|||E"}},
+        {"nothing chosen, by emission", {}, false, "EMISSÃO", 
+         {"1|1|BETA SA|2|PN-A|PLACA MAE|||6|||5|||E"}},
+    };
+    for (const auto &c : casos) {
+        PedidoVariante p;
+        p.filtro.ordem = QString::fromUtf8(c.ordem);
+        p.grupos = c.grupos;
+        p.matrizFilial = c.matriz;
+        p.cus = 8;
+        p.execucao = QStringLiteral("V%1").arg(qintptr(&c - casos));
+        p.hoje = QDate(2020, 3, 10);
+        const ResultadoVariante r = executarVariante(db(), perfilRelatorioComercio(), QStringLiteral("PDCIA_FISCAL"),
+                                                     QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), p);
+        EXPECT_EQ(trabalho(8, p.execucao), c.linhas) << c.caso;
+        EXPECT_EQ(r.grupos, c.linhas.size()) << c.caso;
+        descartarGrupos(db(), 8, p.execucao);
+    }
+    EXPECT_EQ(contar("zxtemp_relderec"), 0);
+}
+
+KORV_NOS_DOIS_MOTORES(PendenciasLinhas);
+
+}  // namespace
