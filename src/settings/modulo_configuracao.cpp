@@ -229,6 +229,8 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
             } else {
                 auto *cb = new QComboBox;
                 cb->setEditable(true);
+                // A typed text is no item: Enter picks only a listed name.
+                cb->setInsertPolicy(QComboBox::NoInsert);
                 cb->setMinimumWidth(220);
                 campo = cb;
             }

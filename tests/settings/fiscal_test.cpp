@@ -198,6 +198,26 @@ TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
     }
 }
 
+// A name typed into a list and entered is no choice: the code label and the
+// stored code stay, and the list does not take the text as an item.
+TEST_P(Fiscal, NomeDigitadoNaListaNaoEscolhe) {
+    linhaGuardada();
+    ModuloConfiguracao &t = abrir("SIS_FRMCONF_SPED");
+    escolher(t, opcao(126, "ALTERAR"));
+    t.BTALTERAR_Click();
+    auto *cb = t.c<QComboBox>("CMBATPROP");
+    const int itens = cb->count();
+    cb->lineEdit()->selectAll();
+    QTest::keyClicks(cb->lineEdit(), u"NAO HA"_s);
+    QTest::keyClick(cb->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(cb->count(), itens);
+    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "2");
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+    EXPECT_EQ(coluna("ATPROP").toInt(), 2);
+}
+
 // A compact member's load takes its opener's context into TELA_ORIGEM and
 // places the window at the top left corner; the full screen does neither.
 TEST_P(Fiscal, CargaDosCompactosGuardaAOrigemENoCanto) {
