@@ -218,6 +218,65 @@ TEST_P(Fiscal, NomeDigitadoNaListaNaoEscolhe) {
     EXPECT_EQ(coluna("ATPROP").toInt(), 2);
 }
 
+// A member whose procedure, or whose procedure's processes, the catalogue
+// lacks says so on opening and offers no operation: SAIR alone.
+TEST_P(Fiscal, CompactoSemOperacoesNoCatalogo) {
+    const struct {
+        const char *classe, *apagar;
+    } casos[] = {
+        {"SIS_FRMCONF_GWEBSEFAZ", "DELETE FROM korvande_doc_pse_processo WHERE PRC = 308"},
+        {"SIS_FRMCONF_CONTAB", "DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 311"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        sql(c.apagar);
+        dlg->limpar();
+        ModuloConfiguracao &t = abrir(c.classe);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.BTSAIR->isVisible());
+        for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
+            EXPECT_FALSE(b->isVisible());
+        descarregarTelas();
+    }
+}
+
+// The compact band: the procedure's name above the operation combo, and the
+// buttons AVANÇAR, APLICAR, Cancelar, ALTERAR and SAIR from the left, with
+// ABORTAR in SAIR's place; the full screen's band shows no name.
+TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
+    const struct {
+        const char *classe, *procedimento;
+    } casos[] = {
+        {"SIS_FRMCONF_SPED", "CONFIGURAÇÃO DO SPED"},
+        {"SIS_FRMCONF_SGI", "CONFIGURAÇÃO DO SGI"},
+        {"SIS_FRMCONF_FERRAMENTARIA", "CONFIGURAÇÃO DA FERRAMENTARIA"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        auto *rotulo = t.FRAOPCAO->findChild<QLabel *>("LBLSELECAO");
+        if (!c.procedimento) {
+            EXPECT_EQ(rotulo, nullptr);
+            descarregarTelas();
+            continue;
+        }
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_TRUE(rotulo->isVisible());
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(c.procedimento));
+        EXPECT_TRUE(rotulo->font().bold());
+        EXPECT_LT(rotulo->geometry().bottom(), t.CMBSEL->geometry().top());
+        t.FRAOPCAO->layout()->activate();
+        const QList<QPushButton *> ordem = {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR};
+        for (int i = 1; i < ordem.size(); ++i)
+            EXPECT_LT(ordem[i - 1]->geometry().right(), ordem[i]->geometry().left()) << ordem[i]->objectName().toStdString();
+        EXPECT_EQ(t.BTABORTAR->geometry(), t.BTSAIR->geometry());
+        descarregarTelas();
+    }
+}
+
 // A compact member's load takes its opener's context into TELA_ORIGEM and
 // places the window at the top left corner; the full screen does neither.
 TEST_P(Fiscal, CargaDosCompactosGuardaAOrigemENoCanto) {
