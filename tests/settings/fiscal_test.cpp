@@ -271,7 +271,8 @@ TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
         t.FRAOPCAO->layout()->activate();
         const QList<QPushButton *> ordem = {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR};
         for (int i = 1; i < ordem.size(); ++i)
-            EXPECT_LT(ordem[i - 1]->geometry().right(), ordem[i]->geometry().left()) << ordem[i]->objectName().toStdString();
+            EXPECT_LT(ordem[i - 1]->geometry().right(), ordem[i]->geometry().left())
+                << ordem[i]->objectName().toStdString();
         EXPECT_EQ(t.BTABORTAR->geometry(), t.BTSAIR->geometry());
         descarregarTelas();
     }
