@@ -182,6 +182,8 @@ void SIS_FRMCALCULADORA::mostrar() {
     LBLTOTAL->setText(maquina.textoTotal());
     FRA1->setTitle(maquina.legendaEntrada());
     FRA1->setVisible(!maquina.totalVisivel());
+    // The total covers the whole display row.
+    FRASUBTOTAL->setVisible(!maquina.totalVisivel());
     FRATOTAL->setVisible(maquina.totalVisivel());
     BtImp->setVisible(maquina.imprimirVisivel());
     if (LSTBOX1->count() != maquina.fita().size() ||

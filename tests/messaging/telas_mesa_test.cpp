@@ -222,11 +222,14 @@ TEST_P(TelasMesa, CalculadoraPelasTeclas) {
     EXPECT_EQ(c.LBLTOTAL->text(), "3");
     EXPECT_TRUE(c.FRATOTAL->isVisibleTo(&c));
     EXPECT_FALSE(c.FRA1->isVisibleTo(&c));
+    // The total covers the whole display row, the subtotal frame too.
+    EXPECT_FALSE(c.FRASUBTOTAL->isVisibleTo(&c));
     EXPECT_EQ(c.LSTBOX1->count(), 5);
     c.tecla("5")->click();
     EXPECT_EQ(dlg->textos(), QStringList{"PARA INICIAR UM NOVO CALCULO TECLE LIMPAR"});
     c.tecla("LIMPA")->click();
     EXPECT_EQ(c.LSTBOX1->count(), 0);
+    EXPECT_TRUE(c.FRASUBTOTAL->isVisibleTo(&c));
     c.tecla("SOM")->click();
     c.tecla("SOM")->click();
     EXPECT_EQ(c.BTSOM->property("cor").value<QColor>(), QColor(255, 192, 192));
