@@ -666,23 +666,25 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
 }
 
 void SIS_FRMCALENDARIO::INICIAR_TELA() {
-    if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        for (auto &l : dia)
-            for (QLabel *c : l) c->clear();
-        for (QLabel *l : LBLDIA) l->clear();
-        for (QLabel *l : LBLMES) l->clear();
-        for (QLabel *l : LBLANO) l->clear();
-        IDENTIFICAR_FORMULARIO(98);
-    }
-    if (LBLPROCESSO == QLatin1String("INFORMAR") && LBLPSE == QLatin1String("2153")) {
-        CMBMES->clear();
-        CMBMES->addItems(nomesMeses());
-        CMBMES->setCurrentIndex(-1);
-        CMBANO->clear();
-        CMBANO->addItems(anosCalendario(DATA_SISTEMA));
-        CMBANO->setCurrentIndex(-1);
-    }
-    MOSTRAR_OBJETOS();
+    tratar("S-0098-00002", "INICIAR_TELA", [this] {
+        if (LBLPROCESSO == QLatin1String("INICIAR")) {
+            for (auto &l : dia)
+                for (QLabel *c : l) c->clear();
+            for (QLabel *l : LBLDIA) l->clear();
+            for (QLabel *l : LBLMES) l->clear();
+            for (QLabel *l : LBLANO) l->clear();
+            tratar("S-0098-00004", "IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(98); });
+        }
+        if (LBLPROCESSO == QLatin1String("INFORMAR") && LBLPSE == QLatin1String("2153")) {
+            CMBMES->clear();
+            CMBMES->addItems(nomesMeses());
+            CMBMES->setCurrentIndex(-1);
+            CMBANO->clear();
+            CMBANO->addItems(anosCalendario(DATA_SISTEMA));
+            CMBANO->setCurrentIndex(-1);
+        }
+        MOSTRAR_OBJETOS();
+    });
 }
 
 void SIS_FRMCALENDARIO::aoEscolherOperacao(qint32 pse) {

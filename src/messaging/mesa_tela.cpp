@@ -160,9 +160,11 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
         TELA_ATUAL = QStringLiteral("CALCULADORA");
         LBLPROCESSO = QStringLiteral("INICIAR");
         // Its identity only: the calculator offers no operations.
-        LBLCFS = QStringLiteral("97");
-        LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(97);
-        LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+        tratar("S-0097-00002", "IDENTIFICAR_FORMULARIO", [this] {
+            LBLCFS = QStringLiteral("97");
+            LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(97);
+            LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+        });
         mostrar();
     });
 }
@@ -180,6 +182,8 @@ void SIS_FRMCALCULADORA::mostrar() {
     LBLTOTAL->setText(maquina.textoTotal());
     FRA1->setTitle(maquina.legendaEntrada());
     FRA1->setVisible(!maquina.totalVisivel());
+    // The total covers the whole display row.
+    FRASUBTOTAL->setVisible(!maquina.totalVisivel());
     FRATOTAL->setVisible(maquina.totalVisivel());
     BtImp->setVisible(maquina.imprimirVisivel());
     if (LSTBOX1->count() != maquina.fita().size() ||

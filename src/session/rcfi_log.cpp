@@ -126,6 +126,7 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
 void SIS_FRMRCFI_LOG::Form_Load() {
     tratar("S-0483-00000", "Form_Load", [&] {
         TELA_PRONTA = QStringLiteral("NÃO");
+        move(0, 0);
         LBLFORMULARIO = QStringLiteral("RCFI LOG");
         LBLPROCESSO = QStringLiteral("INICIAR");
         LBLRCFI = QStringLiteral("NOVO");

@@ -229,6 +229,8 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
             } else {
                 auto *cb = new QComboBox;
                 cb->setEditable(true);
+                // A typed text is no item: Enter picks only a listed name.
+                cb->setInsertPolicy(QComboBox::NoInsert);
                 cb->setMinimumWidth(220);
                 campo = cb;
             }
@@ -309,11 +311,13 @@ void ModuloConfiguracao::ligarControles() {
         if (QWidget *w = controles.value(txt(m_modulo.teclas[i].controle)))
             w->installEventFilter(new FiltroTeclas(m_modulo.teclas[i].teclas, w));
     // Binding behaviour of the controls.
+    const QStringList semRotina = txt(m_modulo.semRotina).split(u'|', Qt::SkipEmptyParts);
     for (int i = 0; i < m_modulo.nLigacoes; ++i) {
         const Ligacao &l = m_modulo.ligacoes[i];
         // A folder path keeps its letters as typed: folder names tell case apart.
         if (l.tipo == Liga::Pasta)
             if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
+        if (semRotina.contains(txt(l.controle))) continue;
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
                 connect(cb, &QComboBox::activated, this, [this, &l](int) { escolherCodigo(l); });

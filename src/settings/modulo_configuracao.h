@@ -199,6 +199,9 @@ struct PerfilModulo {
     const char *rotinaAlterar = "BtAlterar_Click";
     const char *rotinaCancelar = "BTCancel_Click";
     const char *codigoConsiste = nullptr;
+    // Lists of the layout whose choice runs nothing on this member ("A|B"):
+    // their code label keeps what the display wrote (nullptr: none).
+    const char *semRotina = nullptr;
 };
 
 }  // namespace modulos

@@ -7,6 +7,7 @@
 #include "settings/cadeia_instalacao.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,15 +40,35 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     auto *h = new QHBoxLayout(FRAOPCAO);
     CMBSEL->setParent(FRAOPCAO);
     CMBSEL->setMinimumWidth(painel::tw(4000));
-    h->addWidget(CMBSEL);
+    if (perfil.bandaCompacta) {
+        auto *esquerda = new QVBoxLayout;
+        ROTULOSELECAO = kit::rotulo(FRAOPCAO, "LBLSELECAO");
+        QFont negrito = ROTULOSELECAO->font();
+        negrito.setBold(true);
+        ROTULOSELECAO->setFont(negrito);
+        esquerda->addWidget(ROTULOSELECAO);
+        esquerda->addWidget(CMBSEL);
+        h->addLayout(esquerda);
+    } else {
+        h->addWidget(CMBSEL);
+    }
     h->addStretch(1);
-    const kit::OpBotao comoBarra{.minLargura = painel::tw(1100), .minAltura = painel::tw(700), .em = h};
+    const kit::OpBotao comoBarra{.minLargura = painel::tw(1100), .minAltura = painel::tw(700),
+                                 .em = perfil.bandaCompacta ? nullptr : h};
     BTCancel = kit::botao(FRAOPCAO, "BTCancel", QString::fromUtf8("&Cancelar"), comoBarra);
     BTAPLICAR = kit::botao(FRAOPCAO, "BTAPLICAR", QString::fromUtf8("APLICAR"), comoBarra);
     BTABORTAR = kit::botao(FRAOPCAO, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
     BTSAIR = kit::botao(FRAOPCAO, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
     BTALTERAR = kit::botao(FRAOPCAO, "BTALTERAR", QString::fromUtf8("ALTERAR"), comoBarra);
     BTAVANCAR = kit::botao(FRAOPCAO, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
+    if (perfil.bandaCompacta) {
+        // Side by side; ABORTAR and SAIR, never shown together, share a place.
+        auto *botoes = new QGridLayout;
+        int coluna = 0;
+        for (QPushButton *b : {BTAVANCAR, BTAPLICAR, BTCancel, BTALTERAR, BTSAIR}) botoes->addWidget(b, 0, coluna++);
+        botoes->addWidget(BTABORTAR, 0, coluna - 1);
+        h->addLayout(botoes);
+    }
     raiz->addWidget(FRAOPCAO);
     manterForaDaRolagem(FRAOPCAO);
     FRADADOS = new QFrame(this);
@@ -76,6 +97,7 @@ QString PaginaConfiguracao::modoInicial() const {
 }
 
 void PaginaConfiguracao::botoesDoModo() {
+    if (ROTULOSELECAO) ROTULOSELECAO->setText(LBLSELECAO);
     for (QPushButton *b : {BTABORTAR, BTAPLICAR, BTCancel, BTALTERAR, BTAVANCAR, BTSAIR}) b->hide();
     const QString &m = LBLPROCESSO;
     if (m == QLatin1String("INICIAR")) {

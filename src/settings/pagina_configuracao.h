@@ -5,6 +5,7 @@
 #include "ui/tela.h"
 
 class QFrame;
+class QLabel;
 class QPushButton;
 
 namespace korv {
@@ -25,12 +26,17 @@ struct PerfilPagina {
     // Location code of the operation combo's choice ("": none of its own).
     const char *codigoCmbsel = "";
     const char *rotinaAbortar = "BtAbortar_Click";  // name the abandon's handler records
+    // The compact fiscal band: the procedure's name in bold above the
+    // operation combo, and the buttons AVANÇAR, APLICAR, Cancelar, ALTERAR
+    // and SAIR from the left, ABORTAR in SAIR's place.
+    bool bandaCompacta = false;
 };
 
 class PaginaConfiguracao : public Tela {
     Q_OBJECT
 public:
     QFrame *FRAOPCAO, *FRADADOS;
+    QLabel *ROTULOSELECAO = nullptr;  // shows LBLSELECAO on the compact band
     QPushButton *BTCancel, *BTAPLICAR, *BTABORTAR, *BTSAIR, *BTALTERAR, *BTAVANCAR;
     TabStrip *TABGERAL;
 

@@ -241,17 +241,48 @@ TEST_P(TelasMesa, CalendarioDoMes) {
     EXPECT_EQ(c.findChild<QLabel *>("LBLDO0")->text(), "6");
 }
 
+// A catalogue read that fails while the calendar or the calculator
+// identifies itself is reported under the identity routine.
+TEST_P(TelasMesa, IdentidadeDasFerramentasRegistraSuaRotina) {
+    const qint32 ana = usuario("ANA");
+    auto falharCatalogo = [] {
+        definirGanchoComando([](Conexao &, const QString &sql) {
+            if (sql.contains(QLatin1String("korvande_doc_ast_procedimento"), Qt::CaseInsensitive))
+                throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    SIS_FRMCALENDARIO &c = abrir<SIS_FRMCALENDARIO>(ana);
+    operacao(c, 2153, "CCAL");
+    falharCatalogo();
+    LOCAL_ERRO.clear();
+    EXPECT_THROW(c.BTCANCELAR->click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S-0098-00004");
+    EXPECT_EQ(ROTINA_ERRO, "IDENTIFICAR_FORMULARIO");
+
+    entrar(ana);
+    falharCatalogo();
+    LOCAL_ERRO.clear();
+    EXPECT_THROW(tela<SIS_FRMCALCULADORA>(), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S-0097-00002");
+    EXPECT_EQ(ROTINA_ERRO, "IDENTIFICAR_FORMULARIO");
+}
+
 TEST_P(TelasMesa, CalculadoraPelasTeclas) {
     SIS_FRMCALCULADORA &c = abrir<SIS_FRMCALCULADORA>(usuario("ANA"));
     for (const char *t : {"1", "2", "/", "4", "="}) c.tecla(QString::fromLatin1(t))->click();
     EXPECT_EQ(c.LBLTOTAL->text(), "3");
     EXPECT_TRUE(c.FRATOTAL->isVisibleTo(&c));
     EXPECT_FALSE(c.FRA1->isVisibleTo(&c));
+    // The total covers the whole display row, the subtotal frame too.
+    EXPECT_FALSE(c.FRASUBTOTAL->isVisibleTo(&c));
     EXPECT_EQ(c.LSTBOX1->count(), 5);
     c.tecla("5")->click();
     EXPECT_EQ(dlg->textos(), QStringList{"PARA INICIAR UM NOVO CALCULO TECLE LIMPAR"});
     c.tecla("LIMPA")->click();
     EXPECT_EQ(c.LSTBOX1->count(), 0);
+    EXPECT_TRUE(c.FRASUBTOTAL->isVisibleTo(&c));
     c.tecla("SOM")->click();
     c.tecla("SOM")->click();
     EXPECT_EQ(c.BTSOM->property("cor").value<QColor>(), QColor(255, 192, 192));

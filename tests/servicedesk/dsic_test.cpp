@@ -3,10 +3,12 @@
 #include "fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "servicedesk/arvore_processos.h"
 #include "servicedesk/dsic.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -213,6 +215,60 @@ TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
     pesquisarModulo(d);
     EXPECT_EQ(linhaDoErro(d, e1), -1);
     EXPECT_GT(linhaDoErro(d, e2), 0);
+}
+
+// The picker outside the PDS road: each level marks the error search stale;
+// a subject without topics says so and leaves the topic list empty; a new
+// subject hides the levels below it and keeps the old process key; an empty
+// text changes nothing.
+TEST_P(Desk, PickerOutsideThePdsRoadMarksTheSearchStale) {
+    sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (78, 'ASSUNTO SEM TOPICO', 'E')");
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    ArvoreProcessos &a = *d.ARVORE;
+    ASSERT_NE(d.LBLPSE, "5457");
+    auto fresca = [&] {
+        d.BTPESQUISAR->hide();
+        d.BTIMPRIMIR->show();
+        d.TABGERAL->setTabVisible(2, true);
+    };
+    auto vencida = [&] {
+        return !d.BTPESQUISAR->isHidden() && d.BTIMPRIMIR->isHidden() && !d.TABGERAL->TabVisible(2);
+    };
+    const struct {
+        QComboBox *combo;
+        const char *texto;
+        void (ArvoreProcessos::*clique)();
+    } niveis[] = {{a.CMBDOC_AST, "ASSUNTO S", &ArvoreProcessos::CMBDOC_AST_Click},
+                  {a.CMBDOC_TOPICO, "TOPICO T", &ArvoreProcessos::CMBDOC_TOPICO_Click},
+                  {a.CMBDOC_PROCEDIMENTO, "XYZ", &ArvoreProcessos::CMBDOC_PROCEDIMENTO_Click},
+                  {a.CMBPROCESSOS, "ABC", &ArvoreProcessos::CMBPROCESSOS_Click}};
+    for (const auto &n : niveis) {
+        SCOPED_TRACE(n.texto);
+        fresca();
+        n.combo->setCurrentText(QString::fromUtf8(n.texto));
+        (a.*n.clique)();
+        EXPECT_TRUE(vencida());
+    }
+    EXPECT_EQ(a.LBLPSE->text(), "7001");
+
+    dlg->limpar();
+    a.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO SEM TOPICO"));
+    a.CMBDOC_AST_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(a.LBLAST->text(), "78");
+    EXPECT_EQ(a.CMBDOC_TOPICO->count(), 0);
+    EXPECT_FALSE(a.FRATOPICO->isHidden());
+    EXPECT_TRUE(a.FRAPROCEDIMENTO->isHidden());
+    EXPECT_TRUE(a.FRAPROCESSOS->isHidden());
+    EXPECT_TRUE(a.LBLTOP->isHidden());
+    EXPECT_TRUE(a.LBLPRC->isHidden());
+    EXPECT_EQ(a.LBLPSE->text(), "7001");
+
+    fresca();
+    a.CMBDOC_TOPICO->setEditText(QString());
+    a.CMBDOC_TOPICO_Click();
+    EXPECT_FALSE(vencida());
+    EXPECT_EQ(a.LBLTOP->text(), "7701");
 }
 
 TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {

@@ -103,6 +103,7 @@ TEST_P(LiberaLog, ConfirmarGravaARcfiFechaTodasAsLinhasEEncerra) {
     t.LBLCUS = QString::number(cus);
     t.LBLCMS = "1";
     t.show();
+    EXPECT_EQ(t.pos(), QPoint(0, 0));
     EXPECT_EQ(t.LBLPSE, "2023");
     EXPECT_EQ(t.LBLCFS, "483");
     EXPECT_TRUE(t.BTSAIR->isVisible());

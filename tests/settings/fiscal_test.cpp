@@ -52,13 +52,18 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
     struct Caso {
         const char *classe, *formulario, *titulo, *painel;
         int cfs;
+        // A choice in the predominant activity, or in the profile and the
+        // activity kind, runs its routine (the member's own list of the
+        // choices that run nothing is tested below).
+        bool atprop = true, perfil = true;
     };
     const Caso casos[] = {
         {"SIS_FRMCONF_SPED", "CONFIG_SPED", "SPED", "PAINEL DE CONTROLE-SPED", 126},
         {"SIS_FRMCONF_CSMIDOR_FRTCX", "CONFIG_CSMIDOR_FRTCX", "SPED", "PAINEL DE CONTROLE-CSMIDOR-FRT CXA", 306},
         {"SIS_FRMCONF_SGI", "CONFIG_SGI", "SPED", "PAINEL DE CONTROLE-SGI", 307},
-        {"SIS_FRMCONF_CSMIDOR_RET", "CONFIG_CSMIDOR_RET", "SPED", "PAINEL DE CONTROLE-CSMIDOR-RETAGUARDA", 547},
-        {"SIS_FRMCONF_GWEBSEFAZ", "CONFIG_WEBSEFAZ", "WEB SEFAZ", "PAINEL DE CONTROLE-GWEB SEFAZ", 308},
+        {"SIS_FRMCONF_CSMIDOR_RET", "CONFIG_CSMIDOR_RET", "SPED", "PAINEL DE CONTROLE-CSMIDOR-RETAGUARDA", 547, true,
+         false},
+        {"SIS_FRMCONF_GWEBSEFAZ", "CONFIG_WEBSEFAZ", "WEB SEFAZ", "PAINEL DE CONTROLE-GWEB SEFAZ", 308, false, true},
         {"SIS_FRMCONF_CONTAB", "CONFIG_CONTAB", "SPED", "PAINEL DE CONTROLE-CONTAB", 311},
         {"SIS_FRMCONF_FERRAMENTARIA", "CONFIG_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA",
          262},
@@ -109,11 +114,11 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
         EXPECT_TRUE(t.c<QComboBox>("CMBATPROP")->isEnabled());
         picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
-        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "4");
+        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
         picar(t, "CMBPERFIL", u"PERFIL B"_s);
-        EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), "B");
+        EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), c.perfil ? u"B"_s : QString());
         picar(t, "CMBTIPODEATIVIDADE", u"1 – Outros."_s);
-        EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), "1");
+        EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), c.perfil ? u"1"_s : QString());
         // Alternate members change the document kind too.
         if (rodada % 2) picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
         dlg->limpar();
@@ -121,7 +126,7 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(contar("CONFDRU_FISCAL"), 1);
-        EXPECT_EQ(coluna("ATPROP").toInt(), 4);
+        EXPECT_EQ(coluna("ATPROP").toInt(), c.atprop ? 4 : 2);
         EXPECT_EQ(coluna("NATPJ").toInt(), 1);
         EXPECT_EQ(coluna("MDF").toInt(), rodada % 2 ? 1 : 55);
         // Columns without a control here are left as they were.
@@ -139,14 +144,137 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         descarregarTelas();
         ModuloConfiguracao &t2 = abrir(c.classe);
         escolher(t2, opcao(c.cfs, "CONSULTAR"));
-        EXPECT_EQ(t2.c<QComboBox>("CMBATPROP")->currentText(), u"ATIVIDADE IMOBILIARIA"_s);
-        EXPECT_EQ(t2.c<QLabel>("LBLATPROP")->text(), "4");
+        EXPECT_EQ(t2.c<QComboBox>("CMBATPROP")->currentText(),
+                  c.atprop ? u"ATIVIDADE IMOBILIARIA"_s : u"PRESTADOR DE SERVIÇOS"_s);
+        EXPECT_EQ(t2.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
         t2.BTCancel_Click();
         EXPECT_EQ(t2.LBLPROCESSO, "INICIAR");
         EXPECT_TRUE(t2.FRADADOS->isVisible());
         t2.BTSAIR_Click();
         descarregarTelas();
         ++rodada;
+    }
+}
+
+// Some members run nothing on a choice in some of the SPED page's lists or in
+// the document kind: the code label keeps what the display put there and the
+// save leaves the stored column as it is.
+TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
+    struct Caso {
+        const char *classe;
+        int cfs;
+        bool natpj, atprop, perfil, atividade, documento;  // the member's choice runs its routine
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCONF_SPED", 126, true, true, true, true, true},
+        {"SIS_FRMCONF_CSMIDOR_RET", 547, false, true, false, false, true},
+        {"SIS_FRMCONF_GWEBSEFAZ", 308, true, false, true, true, false},
+    };
+    linhaGuardada();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.classe);
+        sql("UPDATE CONFDRU_FISCAL SET ATPROP = 2, NATPJ = 1, MDF = 55");
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        picar(t, "CMBNATPJ", u"SOCIEDADE COOPERATIVA"_s);
+        picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+        picar(t, "CMBPERFIL", u"PERFIL B"_s);
+        picar(t, "CMBTIPODEATIVIDADE", u"1 – Outros."_s);
+        picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), c.natpj ? u"2"_s : u"1"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), c.perfil ? u"B"_s : QString());
+        EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), c.atividade ? u"1"_s : QString());
+        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.documento ? u"1"_s : u"55"_s);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+        EXPECT_EQ(coluna("NATPJ").toInt(), c.natpj ? 2 : 1);
+        EXPECT_EQ(coluna("ATPROP").toInt(), c.atprop ? 4 : 2);
+        EXPECT_EQ(coluna("MDF").toInt(), c.documento ? 1 : 55);
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+// A name typed into a list and entered is no choice: the code label and the
+// stored code stay, and the list does not take the text as an item.
+TEST_P(Fiscal, NomeDigitadoNaListaNaoEscolhe) {
+    linhaGuardada();
+    ModuloConfiguracao &t = abrir("SIS_FRMCONF_SPED");
+    escolher(t, opcao(126, "ALTERAR"));
+    t.BTALTERAR_Click();
+    auto *cb = t.c<QComboBox>("CMBATPROP");
+    const int itens = cb->count();
+    cb->lineEdit()->selectAll();
+    QTest::keyClicks(cb->lineEdit(), u"NAO HA"_s);
+    QTest::keyClick(cb->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(cb->count(), itens);
+    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "2");
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+    EXPECT_EQ(coluna("ATPROP").toInt(), 2);
+}
+
+// A member whose procedure, or whose procedure's processes, the catalogue
+// lacks says so on opening and offers no operation: SAIR alone.
+TEST_P(Fiscal, CompactoSemOperacoesNoCatalogo) {
+    const struct {
+        const char *classe, *apagar;
+    } casos[] = {
+        {"SIS_FRMCONF_GWEBSEFAZ", "DELETE FROM korvande_doc_pse_processo WHERE PRC = 308"},
+        {"SIS_FRMCONF_CONTAB", "DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 311"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        sql(c.apagar);
+        dlg->limpar();
+        ModuloConfiguracao &t = abrir(c.classe);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.BTSAIR->isVisible());
+        for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
+            EXPECT_FALSE(b->isVisible());
+        descarregarTelas();
+    }
+}
+
+// The compact band: the procedure's name above the operation combo, and the
+// buttons AVANÇAR, APLICAR, Cancelar, ALTERAR and SAIR from the left, with
+// ABORTAR in SAIR's place; the full screen's band shows no name.
+TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
+    const struct {
+        const char *classe, *procedimento;
+    } casos[] = {
+        {"SIS_FRMCONF_SPED", "CONFIGURAÇÃO DO SPED"},
+        {"SIS_FRMCONF_SGI", "CONFIGURAÇÃO DO SGI"},
+        {"SIS_FRMCONF_FERRAMENTARIA", "CONFIGURAÇÃO DA FERRAMENTARIA"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        auto *rotulo = t.FRAOPCAO->findChild<QLabel *>("LBLSELECAO");
+        if (!c.procedimento) {
+            EXPECT_EQ(rotulo, nullptr);
+            descarregarTelas();
+            continue;
+        }
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_TRUE(rotulo->isVisible());
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(c.procedimento));
+        EXPECT_TRUE(rotulo->font().bold());
+        EXPECT_LT(rotulo->geometry().bottom(), t.CMBSEL->geometry().top());
+        t.FRAOPCAO->layout()->activate();
+        const QList<QPushButton *> ordem = {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR};
+        for (int i = 1; i < ordem.size(); ++i)
+            EXPECT_LT(ordem[i - 1]->geometry().right(), ordem[i]->geometry().left())
+                << ordem[i]->objectName().toStdString();
+        EXPECT_EQ(t.BTABORTAR->geometry(), t.BTSAIR->geometry());
+        descarregarTelas();
     }
 }
 
