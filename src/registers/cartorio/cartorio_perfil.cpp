@@ -13,6 +13,9 @@ const PerfilCadastro &perfilCartorio() {
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CARTORIO");
+        // Its help button opens the client register's help.
+        p.ajudaDaTabela = true;
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The search grid shows a phone saved blank as stored, with its mask;
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;

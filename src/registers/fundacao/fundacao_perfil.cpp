@@ -16,6 +16,9 @@ const PerfilCadastro &perfilFundacao() {
         p.teclasContato = FiltroTexto::SemVirgula;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
+        // Its help button opens the client register's help.
+        p.ajudaDaTabela = true;
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The search grid shows a phone saved blank as stored, with its mask;
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;

@@ -591,9 +591,10 @@ TEST_P(Juridica, OngPesquisaEFax) {
     EXPECT_EQ(t.TXTEMAIL->text(), "ONG@ALFA.ORG");
 }
 
-// The foundation and the NGO open the help of their own screen.
+// The NGO opens the help of its own screen (the foundation opens the
+// client register's: see the members' help table).
 TEST_P(Juridica, FundacaoEOngAbremASuaAjuda) {
-    for (const char *nome : {"fundacao", "ong"}) {
+    for (const char *nome : {"ong"}) {
         const Membro &m = membro(nome);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();

@@ -177,6 +177,31 @@ TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
     }
 }
 
+// The help button opens the help hub under the name each member gives it:
+// the client register's help on the foundation and the notary office, the
+// screen's own name on the organisation. The screen stays as it was.
+TEST_P(MembrosModelo, AjudaAbreNoNomeDeCadaMembro) {
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
+    const QList<QPair<const char *, QString>> casos{{"cartorio", QStringLiteral("CADASTRO CLIENTE")},
+                                                    {"fundacao", QStringLiteral("CADASTRO CLIENTE")},
+                                                    {"ong", QStringLiteral("CADASTRO ONG")}};
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        QString esperado;
+        for (const auto &c : casos)
+            if (qstrcmp(c.first, m.nome) == 0) esperado = c.second;
+        TelaJuridica &t = m.abrir();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, esperado);
+        EXPECT_EQ(TELA_ATUAL, esperado);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
 // The location code and recorded name of the routines each member records
 // otherwise than its twin's table would give.
 TEST(MembrosModeloRotinas, CodigosENomes) {
