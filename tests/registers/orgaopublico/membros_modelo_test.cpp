@@ -177,6 +177,29 @@ TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
     }
 }
 
+// Every search kind the "OUTROS" list offers, with a value typed where it
+// takes one, runs on each member's own table without a failure.
+TEST_P(MembrosModelo, CadaTipoDaPesquisaRodaNaSuaTabela) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) {
+            const QString tipo = t.pesquisa->CMBSELPESQUISA->itemText(i);
+            SCOPED_TRACE(tipo.toStdString());
+            escolher(t.pesquisa->CMBSELPESQUISA, tipo);
+            if (t.pesquisa->TXTOPCAO->isVisible()) QTest::keyClicks(t.pesquisa->TXTOPCAO, QStringLiteral("12"));
+            dlg->limpar();
+            t.BTPESQUISAR->show();
+            t.BTPESQUISAR->click();
+            EXPECT_TRUE(LOCAL_ERRO.isEmpty()) << LOCAL_ERRO.toStdString() << " " << ROTINA_ERRO.toStdString();
+            LOCAL_ERRO.clear();
+        }
+        m.fechar();
+    }
+}
+
 // The help button opens the help hub under the name each member gives it:
 // the client register's help on the foundation and the notary office, the
 // screen's own name on the organisation. The screen stays as it was.
