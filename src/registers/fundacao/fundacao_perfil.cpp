@@ -19,6 +19,10 @@ const PerfilCadastro &perfilFundacao() {
         // Its help button opens the client register's help.
         p.ajudaDaTabela = true;
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // Its popup menu is the client's, with the postal-code item alone.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.itensMenu = {QStringLiteral("CEP")};
         // The search grid shows a phone saved blank as stored, with its mask;
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;

@@ -200,6 +200,24 @@ TEST_P(MembrosModelo, CadaTipoDaPesquisaRodaNaSuaTabela) {
     }
 }
 
+// The foundation's and the notary office's popup menu is the client's menu
+// with its postal-code item alone.
+TEST_P(MembrosModelo, MenuSoComOCadastroDeCep) {
+    for (const char *nome : {"cartorio", "fundacao"}) {
+        SCOPED_TRACE(nome);
+        const Membro *m = nullptr;
+        for (const Membro &x : membros())
+            if (qstrcmp(x.nome, nome) == 0) m = &x;
+        ASSERT_NE(m, nullptr);
+        TelaJuridica &t = m->abrir();
+        QStringList itens;
+        for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+        EXPECT_EQ(itens, QStringList{QStringLiteral("MNU_FRMCACCLI_CEP=CADASTRO CEP")});
+        EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+        m->fechar();
+    }
+}
+
 // The help button opens the help hub under the name each member gives it:
 // the client register's help on the foundation and the notary office, the
 // screen's own name on the organisation. The screen stays as it was.
