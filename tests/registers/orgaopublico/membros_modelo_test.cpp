@@ -200,10 +200,10 @@ TEST_P(MembrosModelo, CadaTipoDaPesquisaRodaNaSuaTabela) {
     }
 }
 
-// The foundation's and the notary office's popup menu is the client's menu
-// with its postal-code item alone.
+// The popup menu of these members is the client's menu with its
+// postal-code item alone.
 TEST_P(MembrosModelo, MenuSoComOCadastroDeCep) {
-    for (const char *nome : {"cartorio", "fundacao"}) {
+    for (const char *nome : {"cartorio", "fundacao", "ong"}) {
         SCOPED_TRACE(nome);
         const Membro *m = nullptr;
         for (const Membro &x : membros())
