@@ -20,6 +20,11 @@ const PerfilCadastro &perfilCartorio() {
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP")};
+        // The data page shows the last-contact date: a new record shows the
+        // session's date there; the insert stamps no last contact.
+        p.ultimoContatoVisivel = true;
+        p.textos.dataUltimoContatoNova = true;
+        p.textos.dataUltimoContatoNaInclusao = false;
         // The search grid shows a phone saved blank as stored, with its mask;
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;

@@ -124,6 +124,28 @@ TEST_P(Juridica, InclusaoComEspecieEClasseIsenta) {
     }
 }
 
+// The foundation and the notary office show the last-contact date on their
+// data page: a new record shows the session's date there, as it does the
+// entry and change dates, and the insert stamps no last contact.
+TEST_P(Juridica, UltimoContatoNaInclusaoSemGravar) {
+    for (const char *nome : {"cartorio", "fundacao"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_FALSE(t.LBLDTULTIMOCONTATO->isHidden());
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtAtualizacao->text(), DATA_SISTEMA);
+        t.BTCancel->click();
+        const qint64 crs = incluir(m, t, QStringLiteral("NOVA"), QStringLiteral("NOVA"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "DT_UCTO", crs).isNull());
+        m.fechar();
+    }
+}
+
 TEST_P(Juridica, ChecagensDaInclusao) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
