@@ -28,6 +28,8 @@ const PerfilCadastro &perfilFundacao() {
         p.ultimoContatoVisivel = true;
         p.textos.dataUltimoContatoNova = true;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // Its saves stamp the computer's date, not the session's.
+        p.datasDoRelogio = true;
         // The search grid shows a phone saved blank as stored, with its mask;
         // the channel list carries a fifth column, captionless and never filled.
         p.foneVazioComMascara = true;

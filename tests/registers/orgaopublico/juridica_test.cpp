@@ -146,6 +146,29 @@ TEST_P(Juridica, UltimoContatoNaInclusaoSemGravar) {
     }
 }
 
+// The foundation's and the notary office's saves stamp the computer's date,
+// not the date of a session that started another day.
+TEST_P(Juridica, DatasDoRelogioNaGravacao) {
+    for (const char *nome : {"cartorio", "fundacao"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        DATA_SISTEMA_SQL = QStringLiteral("2001-01-02");
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("NOVA"), QStringLiteral("RELOGIO"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate::currentDate());
+        EXPECT_EQ(coluna(t, "DT_ATUA", crs).toDate(), QDate::currentDate());
+        sql(QStringLiteral("UPDATE %1 SET DT_ATUA = '2000-05-06' WHERE CRS = ?").arg(t.perfil().tabela), {crs});
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("RELOGIO"));
+        t.BTALTERAR->click();
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA 2"));
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA 2") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "DT_ATUA", crs).toDate(), QDate::currentDate());
+        m.fechar();
+    }
+}
+
 TEST_P(Juridica, ChecagensDaInclusao) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
