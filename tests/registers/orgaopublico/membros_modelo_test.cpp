@@ -200,6 +200,36 @@ TEST_P(MembrosModelo, CadaTipoDaPesquisaRodaNaSuaTabela) {
     }
 }
 
+// A key typed into the foundation's or the notary office's species combo or
+// the search's kinds list changes nothing: their values come only from a pick.
+TEST_P(MembrosModelo, CombosSoPorEscolha) {
+    for (const char *nome : {"cartorio", "fundacao"}) {
+        SCOPED_TRACE(nome);
+        const Membro *pm = nullptr;
+        for (const Membro &x : membros())
+            if (qstrcmp(x.nome, nome) == 0) pm = &x;
+        ASSERT_NE(pm, nullptr);
+        const Membro &m = *pm;
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        ASSERT_GT(t.CMBCADASTRO->count(), 0);
+        const QString antes = t.CMBCADASTRO->currentText();
+        t.CMBCADASTRO->setFocus();
+        QTest::keyClicks(t.CMBCADASTRO, t.CMBCADASTRO->itemText(t.CMBCADASTRO->count() - 1).left(1));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), antes);
+        EXPECT_TRUE(t.LBLIDeRS.isEmpty()) << t.LBLIDeRS.toStdString();
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        auto *k = t.pesquisa->CMBSELPESQUISA;
+        k->setFocus();
+        QTest::keyClicks(k, QStringLiteral("F"));
+        EXPECT_EQ(k->currentText(), "CEP");
+        m.fechar();
+    }
+}
+
 // The popup menu of these members is the client's menu with its
 // postal-code item alone.
 TEST_P(MembrosModelo, MenuSoComOCadastroDeCep) {
