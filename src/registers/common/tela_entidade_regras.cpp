@@ -113,9 +113,8 @@ void TelaEntidade::ligarTeclas() {
     // The data boxes whose rule a member may set apart (`caixas`).
     auto regraTeclas = [this](QWidget *w, RegraTecla r) { korv::regraTeclas(w, regraDaCaixa(w, std::move(r))); };
     regraTeclas(TXTNOMECLIENTE, enter(TXTFANTASIA, semPonto));
-    // The species combo takes what is typed unless the member's own rule
-    // refuses it.
-    regraTeclas(CMBCADASTRO, [](int k) { return k; });
+    // The species combo's own rule, where the member gives it one.
+    if (p.caixas.contains(CMBCADASTRO->objectName())) regraTeclas(CMBCADASTRO, [](int k) { return k; });
     regraTeclas(TXTFANTASIA, enter(TXTETIQUETA, semVirgulaEPonto));
     if (p.enterEtiqueta.isEmpty())
         regraTeclas(TXTETIQUETA, [f = filtro(p.teclasEtiqueta, semPonto)](int k) { return k == 13 ? k : f(k); });
