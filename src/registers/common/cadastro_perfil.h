@@ -62,7 +62,7 @@ enum class PoliticaInscricao { OpcaoIsento, ParDeOpcoes, PorIndicador, IsentoFix
 enum class PoliticaClasse { Escolhida, PorEspecie };
 // The keys a text box refuses where a member's rule differs from the
 // shared one: the shared rule, none (every key passes), or the comma only.
-enum class FiltroTexto { Padrao, Livre, SemVirgula, SemVirgulaEPonto, SemPonto, SoDigitos };
+enum class FiltroTexto { Padrao, Livre, SemVirgula, SemVirgulaEPonto, SemPonto, SoDigitos, Nenhuma /* every key, Enter too, refused */ };
 // One box's key rule where the member's own differs from the shared one:
 // the keys it refuses, and where Enter sends the focus (nullopt: as under
 // the shared rule; empty: Enter has no action and the focus stays; else the

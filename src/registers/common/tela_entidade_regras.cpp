@@ -42,6 +42,7 @@ RegraTecla filtro(FiltroTexto f, RegraTecla padrao) {
     case FiltroTexto::SemVirgulaEPonto: return semVirgulaEPonto;
     case FiltroTexto::SemPonto: return semPonto;
     case FiltroTexto::SoDigitos: return soDigitos;
+    case FiltroTexto::Nenhuma: return [](int) { return 0; };
     case FiltroTexto::Padrao: break;
     }
     return padrao;
@@ -54,6 +55,7 @@ RegraTecla TelaEntidade::regraDaCaixa(QWidget *w, RegraTecla padrao) {
     if (it == perfil().caixas.constEnd()) return padrao;
     const RegraCaixa r = *it;
     RegraTecla teclas = filtro(r.teclas, padrao);
+    if (r.teclas == FiltroTexto::Nenhuma) return teclas;
     return [=, this](int k) {
         if (k != 13) return teclas(k);
         if (r.paginaEnter >= 0) {
@@ -113,6 +115,8 @@ void TelaEntidade::ligarTeclas() {
     // The data boxes whose rule a member may set apart (`caixas`).
     auto regraTeclas = [this](QWidget *w, RegraTecla r) { korv::regraTeclas(w, regraDaCaixa(w, std::move(r))); };
     regraTeclas(TXTNOMECLIENTE, enter(TXTFANTASIA, semPonto));
+    // The species combo's own rule, where the member gives it one.
+    if (p.caixas.contains(CMBCADASTRO->objectName())) regraTeclas(CMBCADASTRO, [](int k) { return k; });
     regraTeclas(TXTFANTASIA, enter(TXTETIQUETA, semVirgulaEPonto));
     if (p.enterEtiqueta.isEmpty())
         regraTeclas(TXTETIQUETA, [f = filtro(p.teclasEtiqueta, semPonto)](int k) { return k == 13 ? k : f(k); });

@@ -14,6 +14,10 @@ const PerfilCadastro &perfilOng() {
         p.operacoes.digitavel = true;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
+        // Its popup menu is the client's, with the postal-code item alone.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.itensMenu = {QStringLiteral("CEP")};
         semRgNemIndicacao(p);
         // The search grid shows a phone saved blank as stored, with its mask;
         // the channel list carries a fifth column, captionless and never filled.

@@ -124,6 +124,51 @@ TEST_P(Juridica, InclusaoComEspecieEClasseIsenta) {
     }
 }
 
+// The foundation and the notary office show the last-contact date on their
+// data page: a new record shows the session's date there, as it does the
+// entry and change dates, and the insert stamps no last contact.
+TEST_P(Juridica, UltimoContatoNaInclusaoSemGravar) {
+    for (const char *nome : {"cartorio", "fundacao"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_FALSE(t.LBLDTULTIMOCONTATO->isHidden());
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+        EXPECT_EQ(t.LblDtAtualizacao->text(), DATA_SISTEMA);
+        t.BTCancel->click();
+        const qint64 crs = incluir(m, t, QStringLiteral("NOVA"), QStringLiteral("NOVA"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "DT_UCTO", crs).isNull());
+        m.fechar();
+    }
+}
+
+// The foundation's and the notary office's saves stamp the computer's date,
+// not the date of a session that started another day.
+TEST_P(Juridica, DatasDoRelogioNaGravacao) {
+    for (const char *nome : {"cartorio", "fundacao"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        DATA_SISTEMA_SQL = QStringLiteral("2001-01-02");
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("NOVA"), QStringLiteral("RELOGIO"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate::currentDate());
+        EXPECT_EQ(coluna(t, "DT_ATUA", crs).toDate(), QDate::currentDate());
+        sql(QStringLiteral("UPDATE %1 SET DT_ATUA = '2000-05-06' WHERE CRS = ?").arg(t.perfil().tabela), {crs});
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("RELOGIO"));
+        t.BTALTERAR->click();
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA 2"));
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA 2") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "DT_ATUA", crs).toDate(), QDate::currentDate());
+        m.fechar();
+    }
+}
+
 TEST_P(Juridica, ChecagensDaInclusao) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -591,9 +636,10 @@ TEST_P(Juridica, OngPesquisaEFax) {
     EXPECT_EQ(t.TXTEMAIL->text(), "ONG@ALFA.ORG");
 }
 
-// The foundation and the NGO open the help of their own screen.
+// The NGO opens the help of its own screen (the foundation opens the
+// client register's: see the members' help table).
 TEST_P(Juridica, FundacaoEOngAbremASuaAjuda) {
-    for (const char *nome : {"fundacao", "ong"}) {
+    for (const char *nome : {"ong"}) {
         const Membro &m = membro(nome);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();

@@ -247,6 +247,102 @@ TEST_P(MembrosModelo, OngInscricaoGuardadaTravada) {
     m.fechar();
 }
 
+// Every search kind the "OUTROS" list offers, with a value typed where it
+// takes one, runs on each member's own table without a failure.
+TEST_P(MembrosModelo, CadaTipoDaPesquisaRodaNaSuaTabela) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        for (int i = 0; i < t.pesquisa->CMBSELPESQUISA->count(); ++i) {
+            const QString tipo = t.pesquisa->CMBSELPESQUISA->itemText(i);
+            SCOPED_TRACE(tipo.toStdString());
+            escolher(t.pesquisa->CMBSELPESQUISA, tipo);
+            if (t.pesquisa->TXTOPCAO->isVisible()) QTest::keyClicks(t.pesquisa->TXTOPCAO, QStringLiteral("12"));
+            dlg->limpar();
+            t.BTPESQUISAR->show();
+            t.BTPESQUISAR->click();
+            EXPECT_TRUE(LOCAL_ERRO.isEmpty()) << LOCAL_ERRO.toStdString() << " " << ROTINA_ERRO.toStdString();
+            LOCAL_ERRO.clear();
+        }
+        m.fechar();
+    }
+}
+
+// A key typed into the foundation's or the notary office's species combo or
+// the search's kinds list changes nothing: their values come only from a pick.
+TEST_P(MembrosModelo, CombosSoPorEscolha) {
+    for (const char *nome : {"cartorio", "fundacao"}) {
+        SCOPED_TRACE(nome);
+        const Membro *pm = nullptr;
+        for (const Membro &x : membros())
+            if (qstrcmp(x.nome, nome) == 0) pm = &x;
+        ASSERT_NE(pm, nullptr);
+        const Membro &m = *pm;
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        ASSERT_GT(t.CMBCADASTRO->count(), 0);
+        const QString antes = t.CMBCADASTRO->currentText();
+        t.CMBCADASTRO->setFocus();
+        QTest::keyClicks(t.CMBCADASTRO, t.CMBCADASTRO->itemText(t.CMBCADASTRO->count() - 1).left(1));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), antes);
+        EXPECT_TRUE(t.LBLIDeRS.isEmpty()) << t.LBLIDeRS.toStdString();
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        auto *k = t.pesquisa->CMBSELPESQUISA;
+        k->setFocus();
+        QTest::keyClicks(k, QStringLiteral("F"));
+        EXPECT_EQ(k->currentText(), "CEP");
+        m.fechar();
+    }
+}
+
+// The popup menu of these members is the client's menu with its
+// postal-code item alone.
+TEST_P(MembrosModelo, MenuSoComOCadastroDeCep) {
+    for (const char *nome : {"cartorio", "fundacao", "ong"}) {
+        SCOPED_TRACE(nome);
+        const Membro *m = nullptr;
+        for (const Membro &x : membros())
+            if (qstrcmp(x.nome, nome) == 0) m = &x;
+        ASSERT_NE(m, nullptr);
+        TelaJuridica &t = m->abrir();
+        QStringList itens;
+        for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+        EXPECT_EQ(itens, QStringList{QStringLiteral("MNU_FRMCACCLI_CEP=CADASTRO CEP")});
+        EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+        m->fechar();
+    }
+}
+
+// The help button opens the help hub under the name each member gives it:
+// the client register's help on the foundation and the notary office, the
+// screen's own name on the organisation. The screen stays as it was.
+TEST_P(MembrosModelo, AjudaAbreNoNomeDeCadaMembro) {
+    QString origem;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
+    const QList<QPair<const char *, QString>> casos{{"cartorio", QStringLiteral("CADASTRO CLIENTE")},
+                                                    {"fundacao", QStringLiteral("CADASTRO CLIENTE")},
+                                                    {"ong", QStringLiteral("CADASTRO ONG")}};
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        QString esperado;
+        for (const auto &c : casos)
+            if (qstrcmp(c.first, m.nome) == 0) esperado = c.second;
+        TelaJuridica &t = m.abrir();
+        origem.clear();
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, esperado);
+        EXPECT_EQ(TELA_ATUAL, esperado);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
 // The location code and recorded name of the routines each member records
 // otherwise than its twin's table would give.
 TEST(MembrosModeloRotinas, CodigosENomes) {
