@@ -17,7 +17,16 @@ const PerfilCadastro &perfilIgreja() {
         p.colunaVaziaComunicacao = true;
         // An update leaves the stored IE indicator as it is.
         p.indicadorSoNaInclusao = true;
+        // The display reads neither the class nor the indicator (the screen's
+        // class shows), and an update leaves the stored class too.
+        p.classeEIndicadorSoNaInclusao = true;
+        // The search grid shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         p.formatoLocal = FormatoLocal::Compacto;
+        // Its catalogue routine records the location code of another form.
+        p.locaisProprios.insert(QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S093001"));
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

@@ -18,6 +18,13 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.colunaVaziaComunicacao = true;
         // An update leaves the stored IE indicator as it is.
         p.indicadorSoNaInclusao = true;
+        // The display reads neither the class nor the indicator (the screen's
+        // class shows), and an update leaves the stored class too.
+        p.classeEIndicadorSoNaInclusao = true;
+        // The search grid shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         operacoesPorTexto(p, membroOrgaoPublico().processos);
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

@@ -695,15 +695,26 @@ TEST_P(JuridicaConexaoCaida, ListaDeContatosComSeuCodigo) {
     }
 }
 
-// The NGO's catalogue routine records the location code of another form.
-TEST_P(JuridicaConexaoCaida, OngIdentificacaoComCodigoDeOutroFormulario) {
-    TelaJuridica &t = membro("ong").abrir();
-    sql("DROP TABLE korvande_doc_pse_processo");
-    dlg->limpar();
-    EXPECT_THROW(t.BTCancel_Click(), ProgramaEncerrado);
-    ASSERT_EQ(dlg->textos().size(), 2);
-    EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO S093001 -IDENTIFICAR_FORMULARIO#")))
-        << dlg->textos()[0].toStdString();
+// The catalogue routine's location code: the NGO and the church record the
+// code of another form, the public body its own.
+TEST_P(JuridicaConexaoCaida, IdentificacaoComSeuCodigo) {
+    const QList<QPair<const char *, QString>> casos{{"ong", QStringLiteral("S093001")},
+                                                    {"igreja", QStringLiteral("S093001")},
+                                                    {"orgao publico", QStringLiteral("S-0188-00001")}};
+    for (const auto &caso : casos) {
+        const Membro &m = membro(caso.first);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        sql("ALTER TABLE korvande_doc_pse_processo RENAME TO korvande_doc_pse_processo_fora");
+        dlg->limpar();
+        EXPECT_THROW(t.BTCancel_Click(), ProgramaEncerrado);
+        sql("ALTER TABLE korvande_doc_pse_processo_fora RENAME TO korvande_doc_pse_processo");
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO ") + caso.second +
+                                               QStringLiteral(" -IDENTIFICAR_FORMULARIO#")))
+            << dlg->textos()[0].toStdString();
+        m.fechar();
+    }
 }
 
 // Closing the file database stands for the dropped connection.

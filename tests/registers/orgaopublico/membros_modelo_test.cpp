@@ -1,13 +1,15 @@
-// The foundation, the notary office and the NGO: what their screens show of
-// a stored row that the template's other members show otherwise, as one
-// table over the three on both engines.
+// The template's members (public body, church, foundation, notary office,
+// NGO): what their screens show of a stored row that the family's other
+// members show otherwise, as one table over them on both engines.
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "registers/common/membro_juridico_teste.h"
 #include "membros_juridicos_teste.h"
 #include "registers/cartorio/cartorio.h"
 #include "registers/fundacao/fundacao.h"
+#include "registers/igreja_geral/igreja_geral.h"
 #include "registers/ong/ong.h"
+#include "registers/orgaopublico/orgaopublico.h"
 
 #include <QTest>
 
@@ -30,6 +32,8 @@ const QList<Membro> &membros() {
         MEMBRO("cartorio", membroCartorio, perfilCartorio),
         MEMBRO("fundacao", membroFundacao, perfilFundacao),
         MEMBRO("ong", membroOng, perfilOng),
+        MEMBRO("orgao publico", membroOrgaoPublico, perfilOrgaoPublico),
+        MEMBRO("igreja", membroIgreja, perfilIgreja),
     };
     return m;
 }
