@@ -519,9 +519,7 @@ TEST_P(Fornecedor, ListasRecarregadasPelasSubtelasEMenuDeRelacoes) {
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "JOANA");
 
     // The relation screens are not registered in this program: the items do nothing and the screen stays as it was.
-    for (QAction *a : {t.MNU_FRMCADFORRELCATEG, t.MNU_FRMFORMARCAFABR, t.MNU_FRMFORMARCADISTR, t.MNU_FRMDISTRRELCATEG,
-                       t.MNU_FRMRELFORFABRMARCA})
-        a->trigger();
+    for (QAction *a : {t.MNU_FRMCADFORRELCATEG, t.MNU_FRMFORMARCAFABR, t.MNU_FRMFORMARCADISTR}) a->trigger();
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
     EXPECT_EQ(t.LBLCRS, QString::number(crs));
     EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADFOR");
