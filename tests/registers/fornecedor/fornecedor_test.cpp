@@ -55,6 +55,30 @@ TEST_P(Fornecedor, InclusaoEscolhidaPeloTecladoComecaNoPrimeiroCampo) {
     EXPECT_EQ(t.CMBESPECIE->currentText(), especie);
 }
 
+// The identity boxes drop the punctuation their own rule refuses: the name
+// the full stop, the trade name both, the label the full stop, the e-mail
+// the comma.
+TEST_P(Fornecedor, PontuacaoRecusadaPorCaixa) {
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    const struct {
+        QLineEdit *caixa;
+        const char *esperado;
+    } casos[] = {
+        {t.TXTNOMECLIENTE, "12,3"},
+        {t.TXTFANTASIA, "123"},
+        {t.TXTETIQUETA, "12,3"},
+        {t.TXTEMAIL, "1.23"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        c.caixa->clear();
+        QTest::keyClicks(c.caixa, QStringLiteral("1.2,3"));
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.esperado));
+    }
+}
+
 TEST_P(Fornecedor, IncluiEmpresaComEntregaERetiradaEParticipante) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, QStringLiteral("PARAFUSOS DO SUL LTDA"), CNPJ_A, true, true);
