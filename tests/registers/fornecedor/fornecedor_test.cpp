@@ -242,6 +242,39 @@ TEST_P(Fornecedor, CnpjAlfanumerico) {
                           QString::number(primeiro) + "-GAMA IMPORTADORA LTDA"});
 }
 
+// The criterion inputs' key rules: the document criteria take digits only,
+// the others letters too, the comma and the point never; the number of the
+// address keeps its length limit for the next criterion; the name search
+// drops the comma and keeps the point.
+TEST_P(Fornecedor, TeclasDosCriteriosDePesquisa) {
+    auto &t = abrirFornecedor();
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    const struct {
+        const char *criterio, *esperado;
+    } casos[] = {
+        {"RG", "12"},
+        {"INSCR.ESTADUAL", "12"},
+        {"CODIGO", "1AB2"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.criterio);
+        escolher(p->CMBOPCAO, "OUTROS");
+        escolher(p->CMBSELPESQUISA, QString::fromUtf8(c.criterio));
+        ASSERT_TRUE(p->TXTOPCAO->isVisible());
+        p->TXTOPCAO->clear();
+        QTest::keyClicks(p->TXTOPCAO, QStringLiteral("1a,.b2"));
+        EXPECT_EQ(p->TXTOPCAO->text(), QString::fromLatin1(c.esperado));
+    }
+    escolher(p->CMBSELPESQUISA, u"ENDEREÇO_NR"_s);
+    EXPECT_EQ(p->TXTOPCAO->maxLength(), 6);
+    escolher(p->CMBSELPESQUISA, u"INSCR.ESTADUAL"_s);
+    EXPECT_EQ(p->TXTOPCAO->maxLength(), 6);
+    escolher(p->CMBOPCAO, "DIRETO GRID");
+    QTest::keyClicks(p->TXTPESQUISA, QStringLiteral("A,B.C"));
+    EXPECT_EQ(p->TXTPESQUISA->text(), "AB.C");
+}
+
 // Every search list finds the supplier it should.
 TEST_P(Fornecedor, CadaListaDePesquisa) {
     auto &t = abrirFornecedor();
