@@ -446,10 +446,6 @@ TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
          [] { return Global<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>::se_existe(); }},
         {f.MNU_FRMFORMARCADISTR, "COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR", "CADASTRO FORNECEDOR RELDISTRIBUIDORA",
          [] { return Global<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>::se_existe(); }},
-        {f.MNU_FRMDISTRRELCATEG, "COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG", "CADASTRO RELFORNCATEG",
-         [] { return Global<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>::se_existe(); }},
-        {f.MNU_FRMRELFORFABRMARCA, "COMPRA_FRMCADASTRO_RELFORFABRMARCA", "CADASTRO RELFORNMARCAFABR",
-         [] { return Global<COMPRA_FRMCADASTRO_RELFORFABRMARCA>::se_existe(); }},
     };
     for (const auto &i : itens) {
         SCOPED_TRACE(i.classe);
@@ -472,6 +468,15 @@ TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(i.instancia(), nullptr);
     }
+    // Of the relations the menu holds those three items and no other: the
+    // distributor-category screen and the older supplier-brand screen are not
+    // reached from it.
+    QStringList legendas;
+    for (QAction *a : f.menu->actions())
+        if (a->text().contains(u"RELAÇÃO"_s)) legendas << a->text();
+    EXPECT_EQ(legendas, QStringList({u"CADASTRO RELAÇÃO FORNECEDOR CATEGORIA"_s,
+                                     u"CADASTRO RELAÇÃO FORNECEDOR MARCA FABRICANTE"_s,
+                                     u"CADASTRO RELAÇÃO FORNECEDOR MARCA DISTRIBUIÇÃO"_s}));
 }
 
 TEST_P(Relacoes, CatalogoSemOperacoes) {

@@ -19,9 +19,6 @@ public:
     QCheckBox *CHKCONSUMO, *CHKSERVICO, *CHKPRODUTO;
     QCheckBox *&CHKEND_RETIGUAL = CHKEND_FATIGUAL;  // the pickup address equal to the main one
     QAction *MNU_FRMCADFORRELCATEG, *MNU_FRMFORMARCAFABR, *MNU_FRMFORMARCADISTR;
-    // The two relation screens that no item of the system opened: the
-    // distributor-category relation and the supplier-brand print list.
-    QAction *MNU_FRMDISTRRELCATEG, *MNU_FRMRELFORFABRMARCA;
 };
 
 }  // namespace korv

@@ -101,7 +101,6 @@ const PerfilCadastro &perfilFornecedor() {
             {"MOSTRAR_STATUS_CLIENTE", 109}, {"ATUALIZAR_STATUS_KORVANDE", 110, "MOSTRAR_STATUS_CLIENTE"},
             {"MNU_FRMFORMARCAFABR_Click", 112, "MNU_FRMFORMARCAFABR_Click "},
             {"MNU_FRMFORMARCADISTR_Click", 112, "MNU_FRMFORMARCADISTR_Click  "},
-            {"MNU_FRMDISTRRELCATEG_Click", 113}, {"MNU_FRMRELFORFABRMARCA_Click", 114},
             // The NF-e import.
             {"BTVER_Click", 95, "BTVER"}, {"DIRARQUIVONFE_Change", 96}, {"File1_Click", 102},
             {"BTCADASTRAR_Click", 108, "GRAVAR_XMLCADASTRO"},

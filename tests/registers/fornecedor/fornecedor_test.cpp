@@ -55,6 +55,30 @@ TEST_P(Fornecedor, InclusaoEscolhidaPeloTecladoComecaNoPrimeiroCampo) {
     EXPECT_EQ(t.CMBESPECIE->currentText(), especie);
 }
 
+// The identity boxes drop the punctuation their own rule refuses: the name
+// the full stop, the trade name both, the label the full stop, the e-mail
+// the comma.
+TEST_P(Fornecedor, PontuacaoRecusadaPorCaixa) {
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    const struct {
+        QLineEdit *caixa;
+        const char *esperado;
+    } casos[] = {
+        {t.TXTNOMECLIENTE, "12,3"},
+        {t.TXTFANTASIA, "123"},
+        {t.TXTETIQUETA, "12,3"},
+        {t.TXTEMAIL, "1.23"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        c.caixa->clear();
+        QTest::keyClicks(c.caixa, QStringLiteral("1.2,3"));
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.esperado));
+    }
+}
+
 TEST_P(Fornecedor, IncluiEmpresaComEntregaERetiradaEParticipante) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, QStringLiteral("PARAFUSOS DO SUL LTDA"), CNPJ_A, true, true);
@@ -216,6 +240,39 @@ TEST_P(Fornecedor, CnpjAlfanumerico) {
     EXPECT_EQ(dlg->textos(),
               QStringList{u"ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
                           QString::number(primeiro) + "-GAMA IMPORTADORA LTDA"});
+}
+
+// The criterion inputs' key rules: the document criteria take digits only,
+// the others letters too, the comma and the point never; the number of the
+// address keeps its length limit for the next criterion; the name search
+// drops the comma and keeps the point.
+TEST_P(Fornecedor, TeclasDosCriteriosDePesquisa) {
+    auto &t = abrirFornecedor();
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    const struct {
+        const char *criterio, *esperado;
+    } casos[] = {
+        {"RG", "12"},
+        {"INSCR.ESTADUAL", "12"},
+        {"CODIGO", "1AB2"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.criterio);
+        escolher(p->CMBOPCAO, "OUTROS");
+        escolher(p->CMBSELPESQUISA, QString::fromUtf8(c.criterio));
+        ASSERT_TRUE(p->TXTOPCAO->isVisible());
+        p->TXTOPCAO->clear();
+        QTest::keyClicks(p->TXTOPCAO, QStringLiteral("1a,.b2"));
+        EXPECT_EQ(p->TXTOPCAO->text(), QString::fromLatin1(c.esperado));
+    }
+    escolher(p->CMBSELPESQUISA, u"ENDEREÇO_NR"_s);
+    EXPECT_EQ(p->TXTOPCAO->maxLength(), 6);
+    escolher(p->CMBSELPESQUISA, u"INSCR.ESTADUAL"_s);
+    EXPECT_EQ(p->TXTOPCAO->maxLength(), 6);
+    escolher(p->CMBOPCAO, "DIRETO GRID");
+    QTest::keyClicks(p->TXTPESQUISA, QStringLiteral("A,B.C"));
+    EXPECT_EQ(p->TXTPESQUISA->text(), "AB.C");
 }
 
 // Every search list finds the supplier it should.
@@ -519,9 +576,7 @@ TEST_P(Fornecedor, ListasRecarregadasPelasSubtelasEMenuDeRelacoes) {
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "JOANA");
 
     // The relation screens are not registered in this program: the items do nothing and the screen stays as it was.
-    for (QAction *a : {t.MNU_FRMCADFORRELCATEG, t.MNU_FRMFORMARCAFABR, t.MNU_FRMFORMARCADISTR, t.MNU_FRMDISTRRELCATEG,
-                       t.MNU_FRMRELFORFABRMARCA})
-        a->trigger();
+    for (QAction *a : {t.MNU_FRMCADFORRELCATEG, t.MNU_FRMFORMARCAFABR, t.MNU_FRMFORMARCADISTR}) a->trigger();
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
     EXPECT_EQ(t.LBLCRS, QString::number(crs));
     EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADFOR");

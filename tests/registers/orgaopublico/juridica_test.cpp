@@ -313,7 +313,6 @@ TEST_P(Juridica, ListaDeComunicacaoComQuintaColunaVazia) {
 // alteration write the columns only the include sets.
 TEST_P(Juridica, AlteracaoMantemOStatusGravadoPorOutroPrograma) {
     for (const Membro &m : membros()) {
-        const bool proprio = qstrcmp(m.nome, "orgao publico") == 0 || qstrcmp(m.nome, "igreja") == 0;
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const QString tabela = t.perfil().tabela;
@@ -333,8 +332,8 @@ TEST_P(Juridica, AlteracaoMantemOStatusGravadoPorOutroPrograma) {
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA CENTRO II");
         EXPECT_EQ(coluna(t, "SPS", crs).toInt(), 856);
-        // The public body and the church keep the stored IE indicator.
-        if (proprio) EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
+        // Every member keeps the stored IE indicator: only the include writes it.
+        EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
         EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 99);
         EXPECT_EQ(coluna(t, "DT_EM", crs).toDate(), QDate(2020, 1, 2));
         EXPECT_EQ(coluna(t, "HR_EM", crs).toString().left(8), "08:09:10");
