@@ -204,6 +204,9 @@ struct TextosCadastro {
     // The insert leaves CMZ out: only a head office gets it, its own key
     // (false: the screen's head-office key, or 0).
     bool cmzNuloNaInclusao = false;
+    // Shown when a control is dropped onto the data frame while a record is
+    // being included (empty: the frame takes no drop).
+    QString avisoSoltar;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
