@@ -105,6 +105,7 @@ void textosCliente(TextosCadastro &t) {
     t.dupTelefone = QStringLiteral("O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
     t.dupEmail = QStringLiteral("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
+    t.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
 }
 
 // The buttons of each mode and the columns of the result grid.
@@ -147,7 +148,7 @@ void rotinasCliente(PerfilCadastro &p) {
         {"LIMPAR_CAMPOS", 3}, {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
         {"CMBSEL_Click", 9}, {"CmbOpcao_Click", 10}, {"MOSTRAR_DADOS", 12}, {"BTCONTATO_Click", 12},
         {"BTPESQUISAR_Click", 15}, {"CARREGAR_DADOS", 20}, {"CMBTIPORAZAO_Click", 21}, {"CMBCOMPLEMENTO_Click", 22},
-        {"CmbClasse_Click", 23}, {"CMBINDICADOR_Click", 26}, {"CMBATIVIDADE_Click", 27}, {"CMBCADASTRO_Click", 30},
+        {"CmbClasse_Click", 23}, {"CMBINDICADOR_Click", 26}, {"CMBATIVIDADE_Click", 27}, {"CMBCADASTRO_Click", 30}, {"FRACLIENTE_DragDrop", 32},
         {"GRIDDADOS_Click", 33}, {"MNU_CEP_Click", 34, "MNU_FRMCACCLI_CEP_Click"},
         {"MNU_CONTATO_Click", 35, "MNU_FRMCACCLI_CONTATO_Click"}, {"MSKCEP_ENTREGA_KeyPress", 36},
         {"MSKCEP_FATURA_KeyPress", 37}, {"MSKCEP_KeyPress", 38}, {"MOSTRAR_CEP", 39}, {"MOSTRAR_CEP_EE", 40},

@@ -210,6 +210,9 @@ struct TextosCadastro {
     // The display shows the stored date of the last change (false: its
     // label keeps what it held).
     bool dataAtualizadaExibida = true;
+    // Shown when a control is dropped onto the data frame while a record is
+    // being included (empty: the frame takes no drop).
+    QString avisoSoltar;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function

@@ -167,6 +167,7 @@ public:
     void focarPrimeiroCampo();
     void CMBTIPORAZAO_Click();
     void CMBESPECIE_Click();
+    void FRACLIENTE_DragDrop();
     void OPTISENTO_Click();
     void CHKEND_ENTREGAIGUAL_Click();
     void CHKEND_FATIGUAL_Click();

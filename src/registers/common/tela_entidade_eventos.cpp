@@ -4,6 +4,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/tela_entidade_dados.h"
 
@@ -268,6 +269,11 @@ void TelaEntidade::classePelaEspecie() {
     // A person's indicator 2 does not pass to the company it became: the
     // company's indicator is chosen anew.
     if (empresa() && CMBINDICADORIE->currentText().isEmpty()) LBLCODIDIE.clear();
+}
+
+void TelaEntidade::FRACLIENTE_DragDrop() {
+    if (CMBSEL->currentText() == perfil().operacoes.textoIncluir && !perfil().textos.avisoSoltar.isEmpty())
+        MsgBox(perfil().textos.avisoSoltar);
 }
 
 void TelaEntidade::BTCONFIRMAR_RS_Click() {

@@ -8,6 +8,7 @@
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/tela_entidade_dados.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -30,6 +31,32 @@ public:
     }
 
 private:
+    std::function<void()> m_f;
+};
+
+// Runs `f` when a control of the same window is dropped onto the widget;
+// drops from other programs are refused.
+class AoSoltar : public QObject {
+public:
+    AoSoltar(QWidget *w, std::function<void()> f) : QObject(w), m_w(w), m_f(std::move(f)) {
+        w->setAcceptDrops(true);
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::DragEnter && e->type() != QEvent::DragMove && e->type() != QEvent::Drop) return false;
+        auto *de = static_cast<QDropEvent *>(e);
+        auto *origem = qobject_cast<QWidget *>(de->source());
+        if (!origem || origem->window() != m_w->window()) {
+            de->ignore();
+            return true;
+        }
+        de->acceptProposedAction();
+        if (e->type() == QEvent::Drop) m_f();
+        return true;
+    }
+
+private:
+    QWidget *m_w;
     std::function<void()> m_f;
 };
 
@@ -187,6 +214,8 @@ void TelaEntidade::ligarCliques() {
     clique(CMBTIPORAZAO, "CMBTIPORAZAO_Click", &TelaEntidade::CMBTIPORAZAO_Click);
     clique(CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL_Click", &TelaEntidade::CMBRAZAOSOCIAL_Click);
     clique(CMBESPECIE, "CMBESPECIE_Click", &TelaEntidade::CMBESPECIE_Click);
+    if (!perfil().textos.avisoSoltar.isEmpty())
+        new AoSoltar(FRACLIENTE, [this] { rotina("FRACLIENTE_DragDrop", [this] { FRACLIENTE_DragDrop(); }); });
     clique(CMBATUACAO, "CMBATUACAO_Click", &TelaEntidade::CMBATUACAO_Click);
     clique(CMBATIVIDADE, "CMBATIVIDADE_Click", &TelaEntidade::CMBATIVIDADE_Click);
     connect(OPTIE, &QRadioButton::clicked, this, [this] { rotina("OPTIE_Click", [this] { OPTIE_Click(); }); });

@@ -186,6 +186,28 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {sub}).toInt(), 2);
 }
 
+// A control dropped onto the data frame asks for the kind of client first,
+// only while a client is being included.
+TEST_P(ClienteEntrada, ControleSoltoNoQuadroDeDados) {
+    auto &t = abrir();
+    EXPECT_TRUE(t.FRACLIENTE->acceptDrops());
+    const struct {
+        const char *operacao;
+        QStringList mostra;
+    } casos[] = {
+        {"IRS01-CADASTRAR CLIENTE", {u"FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE"_s}},
+        {"CRS01-CONSULTAR CLIENTE", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.operacao);
+        t.BTCancel->click();
+        operacao(t, QString::fromUtf8(c.operacao));
+        dlg->limpar();
+        t.FRACLIENTE_DragDrop();
+        EXPECT_EQ(dlg->textos(), c.mostra);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteEntrada);
 
 }  // namespace
