@@ -269,6 +269,40 @@ TEST_P(Pessoas, ConvidadoReferenciaFaxEMenu) {
     EXPECT_TRUE(telaRegistrada(QStringLiteral("SIS_FRMCADASTRO_SOCIO")));
 }
 
+// The fax check while altering leaves out the client whose key is the
+// guest's own; in any other mode that client counts like any other.
+TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
+    const Membro &m = membros().at(0);
+    auto &t = static_cast<SIS_FRMCADASTRO_CONVIDADO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("BEATRIZ"), QStringLiteral("BIA"), CPF_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FAX, SIT_REG) VALUES (?, 'MESMA CHAVE', '7777-8888', 'E')",
+        {crs});
+    auto enterNoFax = [&] {
+        t.TABGERAL->setTab(2);
+        t.MSKFAX->setFocus();
+        t.MSKFAX->setMaskText(QStringLiteral("7777-8888"));
+        dlg->limpar();
+        QTest::keyClick(t.MSKFAX, Qt::Key_Return);
+        return dlg->textos();
+    };
+    const QStringList aviso{u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s};
+    mostrar(t, "ERS10-MANUTENÇÃO CONVIDADO", QStringLiteral("BEATRIZ"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(enterNoFax().isEmpty());
+    // Another client with the number is still reported while altering.
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FAX, SIT_REG) VALUES (?, 'OUTRA CHAVE', '7777-8888', 'E')",
+        {crs + 100});
+    EXPECT_EQ(enterNoFax(), aviso);
+    sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs + 100});
+    t.BTCancel->click();
+    // Including, the client of the same key counts.
+    escolherOperacao(t, m.incluir);
+    EXPECT_EQ(enterNoFax(), aviso);
+    t.BTCancel->click();
+}
+
 // A guest saved by another program carries no class: it is shown as the
 // person it is, with its CPF, and altered without asking for a class, which
 // stays as stored, as do the status and the company's documents.
