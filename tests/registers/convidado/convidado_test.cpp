@@ -269,6 +269,60 @@ TEST_P(Pessoas, ConvidadoReferenciaFaxEMenu) {
     EXPECT_TRUE(telaRegistrada(QStringLiteral("SIS_FRMCADASTRO_SOCIO")));
 }
 
+// The buttons and frames each mode offers, as one table over both members:
+// the guest's searches offer only the cancel, the include keeps
+// the other contacts for later, the alteration opens the three sub-lists.
+TEST_P(Pessoas, BotoesEQuadrosDeCadaModo) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        ASSERT_GT(incluir(m, t, QStringLiteral("ELISA"), QStringLiteral("ELI"), CPF_A), 0);
+        // The partner also offers the exit while searching and altering.
+        const bool sairNaPesquisa = QLatin1String(m.nome) == QLatin1String("socio");
+        auto visiveis = [&t] {
+            QStringList v;
+            for (QPushButton *b : {t.BTAJUDA, t.BTCancel, t.BtExcluir, t.BTALTERAR, t.BtSalvar, t.BTSAIR})
+                if (b->isVisible()) v << b->text();
+            for (QPushButton *b : {t.listas->BTCONTATO, t.listas->BTTELEFONE, t.listas->BTCOMUNICACAO})
+                if (!b->isHidden() && !t.FRACONTATOS_OUTROS->isHidden()) v << b->objectName();
+            return v;
+        };
+        t.BTCancel->click();
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Sair"}));
+        EXPECT_TRUE(t.CMBSEL->isEnabled());
+        escolherOperacao(t, m.incluir);
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Salvar", "&Sair"}));
+        EXPECT_FALSE(t.CMBSEL->isEnabled());
+        EXPECT_FALSE(t.FRACONTATOS_MSGCAD->isHidden());
+        EXPECT_TRUE(t.FRACONTATOS_OUTROS->isHidden());
+        EXPECT_FALSE(t.endPrincipal->FRA_AJUDA->isHidden());
+        EXPECT_TRUE(t.endPrincipal->FRA_CAD->isHidden());
+        t.BTCancel->click();
+        for (const char *op : {m.consultar, m.reparar}) {
+            escolherOperacao(t, op);
+            const QStringList pesquisa =
+                sairNaPesquisa ? QStringList{"AJUDA", "&Cancelar", "&Sair"} : QStringList{"AJUDA", "&Cancelar"};
+            EXPECT_EQ(visiveis(), pesquisa) << op;
+            t.BTCancel->click();
+        }
+        mostrar(t, m.consultar, QStringLiteral("ELISA"));
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Sair"}));
+        EXPECT_TRUE(t.FRACONTATOS_MSGCAD->isHidden());
+        EXPECT_FALSE(t.FRACONTATOS_OUTROS->isHidden());
+        t.BTCancel->click();
+        mostrar(t, m.reparar, QStringLiteral("ELISA"));
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Excluir", "&Alterar", "&Sair"}));
+        EXPECT_FALSE(t.CMBSEL->isEnabled());
+        t.BTALTERAR->click();
+        QStringList alterar{"AJUDA", "&Cancelar", "&Salvar", "BTCONTATO", "BTTELEFONE", "BTCOMUNICACAO"};
+        if (sairNaPesquisa) alterar.insert(3, QStringLiteral("&Sair"));
+        EXPECT_EQ(visiveis(), alterar);
+        EXPECT_TRUE(t.CMBSEL->isEnabled());
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // The fax check while altering leaves out the client whose key is the
 // guest's own; in any other mode that client counts like any other.
 TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
