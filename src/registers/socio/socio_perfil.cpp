@@ -44,6 +44,10 @@ const PerfilCadastro &perfilSocio() {
                                     QStringLiteral("TXTvCAPSOCIAL"), 0),
             verificacaoDecimal(cap, QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"),
                                QStringLiteral("TXTvCAPSOCIAL"), 0, 15, 2)};
+        // Its list reads neither the entity type's name nor the main contact:
+        // those two columns keep their titles and stay empty on every row.
+        p.grade[2].expressao = QStringLiteral("NULL");
+        p.grade[4].expressao = QStringLiteral("NULL");
         // The partner's search kinds, the company's documents among them.
         const QStringList kinds{QStringLiteral("CEP"),          QStringLiteral("CNPJ"),          QStringLiteral("CPF"),
                                 QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"),  QStringLiteral("ENDEREÇO_NR"),

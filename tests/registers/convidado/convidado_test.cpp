@@ -323,6 +323,36 @@ TEST_P(Pessoas, BotoesEQuadrosDeCadaModo) {
     }
 }
 
+// The search list's six columns: the guest fills all of them, the partner
+// reads neither the entity type's name nor the main contact, so those two
+// cells stay empty on every row.
+TEST_P(Pessoas, ColunasDaListaDePesquisa) {
+    const bool preenche[] = {true, false};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros()[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("FABIO"), QStringLiteral("FAB"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'DORA' WHERE CRS = ?").arg(t.perfil().tabela), {crs});
+        escolherOperacao(t, m.consultar);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("FABIO"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        FlexGrid *g = t.GRIDDADOS;
+        ASSERT_EQ(g->Rows(), 2);
+        QStringList titulos;
+        for (int c = 0; c < g->Cols(); ++c) titulos << g->TextMatrix(0, c);
+        EXPECT_EQ(titulos, (QStringList{"CODIGO", "RAZÃO SOCIAL", "TIPO RAZÃO", "TELEFONE", "CONTATO PRINCIPAL", "CIDADE"}));
+        EXPECT_EQ(g->TextMatrix(1, 1), "FABIO");
+        EXPECT_EQ(g->TextMatrix(1, 3), "3333-4444");
+        EXPECT_FALSE(g->TextMatrix(1, 5).isEmpty());
+        EXPECT_EQ(g->TextMatrix(1, 2).isEmpty(), !preenche[i]);
+        EXPECT_EQ(g->TextMatrix(1, 4), preenche[i] ? QStringLiteral("DORA") : QString());
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // The fax check while altering leaves out the client whose key is the
 // guest's own; in any other mode that client counts like any other.
 TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
