@@ -353,6 +353,36 @@ TEST_P(Pessoas, ColunasDaListaDePesquisa) {
     }
 }
 
+// The name, trade-name and number boxes: which of the comma and the full
+// stop each one drops, and where Enter sends the focus.
+TEST_P(Pessoas, TeclasDoNomeFantasiaENumero) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.incluir);
+        t.TABGERAL->setTab(0);
+        t.TXTNOMECLIENTE->setFocus();
+        QTest::keyClicks(t.TXTNOMECLIENTE, QStringLiteral("a.b,c"));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AB,C");
+        QTest::keyClick(t.TXTNOMECLIENTE, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.TXTFANTASIA);
+        QTest::keyClicks(t.TXTFANTASIA, QStringLiteral("a.b,c"));
+        EXPECT_EQ(t.TXTFANTASIA->text(), "ABC");
+        QTest::keyClick(t.TXTFANTASIA, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.MSKCPF);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.TABGERAL->setTab(1);
+        QLineEdit *numero = t.endPrincipal->TXTNUMERO;
+        numero->setFocus();
+        QTest::keyClicks(numero, QStringLiteral("1,2.3"));
+        EXPECT_EQ(numero->text(), "123");
+        QTest::keyClick(numero, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->CMBCOMPLEMENTO);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // The fax check while altering leaves out the client whose key is the
 // guest's own; in any other mode that client counts like any other.
 TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
