@@ -383,6 +383,33 @@ TEST_P(Pessoas, TeclasDoNomeFantasiaENumero) {
     }
 }
 
+// The display writes the date of last contact as day, month and year, and
+// a null one as nothing; the guest's fax box shows the stored fax.
+TEST_P(Pessoas, DataDoUltimoContatoEFaxNaExibicao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("GUIDO"), QStringLiteral("GUI"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const QString tabela = t.perfil().tabela;
+        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = ?, FAX = '8888-1111' WHERE CRS = ?").arg(tabela),
+            {QDate(2024, 3, 5), crs});
+        mostrar(t, m.consultar, QStringLiteral("GUIDO"));
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "05/03/2024");
+        if (QLatin1String(m.nome) == QLatin1String("convidado")) {
+            EXPECT_EQ(t.MSKFAX->Text(), "8888-1111");
+            EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+        }
+        t.BTCancel->click();
+        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = NULL, FAX = NULL WHERE CRS = ?").arg(tabela), {crs});
+        mostrar(t, m.consultar, QStringLiteral("GUIDO"));
+        EXPECT_TRUE(t.LBLDTULTIMOCONTATO->text().isEmpty());
+        if (QLatin1String(m.nome) == QLatin1String("convidado")) EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // The fax check while altering leaves out the client whose key is the
 // guest's own; in any other mode that client counts like any other.
 TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
