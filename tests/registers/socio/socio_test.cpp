@@ -129,6 +129,22 @@ TEST_P(Pessoas, SocioEmpresa) {
                                          QString::number(crs) + QStringLiteral("-HOLDING ALFA")});
 }
 
+// The class is chosen from its list only: every key is dropped, and Enter
+// has no action, so the focus stays on the class.
+TEST_P(Pessoas, SocioClasseSemTeclas) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    t.TABGERAL->setTab(0);
+    t.CMBCLASSE->setFocus();
+    ASSERT_EQ(t.focusWidget(), t.CMBCLASSE);
+    for (const char *k : {"J", "P", " "}) QTest::keyClicks(t.CMBCLASSE, QString::fromLatin1(k));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    QTest::keyClick(t.CMBCLASSE, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.CMBCLASSE);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+}
+
 // A mobile another partner has (a deleted one too) is warned of on Enter,
 // not the partner's own under the alteration; an e-mail that is not one is
 // emptied with a message, an empty one passes in silence.
