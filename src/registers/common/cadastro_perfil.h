@@ -529,6 +529,9 @@ struct PerfilCadastro {
     // The command buttons at the head of the row, left to right, where the
     // member's screen orders them otherwise (empty: the shared order).
     QStringList ordemBotoes;
+    // The "I.ESTADUAL" and "ISENTO" options act on the IE box when clicked
+    // (false: a click only selects the option; the IE is typed).
+    bool opcoesIEComAcao = true;
 };
 
 }  // namespace korv

@@ -84,6 +84,8 @@ const PerfilCadastro &perfilSocio() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Its IE options only select: the exemption is typed into the IE box.
+        p.opcoesIEComAcao = false;
         // The class takes no key, Enter included: Enter leaves the focus on it.
         p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Padrao, QString()});
         // The e-mail refuses the full stop too; Enter goes to the complement kind.

@@ -107,7 +107,14 @@ TEST_P(Pessoas, SocioEmpresa) {
         t.TXTNOMECLIENTE->setText(nome);
         t.MSKCPF->setMaskText(CPF_A);  // hidden: not kept for a company
         t.MSKCNPJ->setMaskText(CNPJ_A);
+        // The option buttons have no action: the exemption is typed.
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
         t.OPTISENTO->click();
+        EXPECT_TRUE(t.TXTIE->isEnabled());
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
+        t.OPTIE->click();
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_TRUE(t.OPTIE->isChecked());
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
         cotasDoSocio(t);
