@@ -552,6 +552,9 @@ struct PerfilCadastro {
     // Leaving the CNPJ or IE of a delivery or billing address checks it
     // (false: only the save does).
     bool documentosExtrasAoSair = true;
+    // The "I.ESTADUAL" and "ISENTO" options act on the IE box when clicked
+    // (false: a click only selects the option; the IE is typed).
+    bool opcoesIEComAcao = true;
 };
 
 }  // namespace korv

@@ -218,8 +218,11 @@ void TelaEntidade::ligarCliques() {
         new AoSoltar(FRACLIENTE, [this] { rotina("FRACLIENTE_DragDrop", [this] { FRACLIENTE_DragDrop(); }); });
     clique(CMBATUACAO, "CMBATUACAO_Click", &TelaEntidade::CMBATUACAO_Click);
     clique(CMBATIVIDADE, "CMBATIVIDADE_Click", &TelaEntidade::CMBATIVIDADE_Click);
-    connect(OPTIE, &QRadioButton::clicked, this, [this] { rotina("OPTIE_Click", [this] { OPTIE_Click(); }); });
-    connect(OPTISENTO, &QRadioButton::clicked, this, [this] { rotina("OPTISENTO_Click", [this] { OPTISENTO_Click(); }); });
+    if (perfil().opcoesIEComAcao) {
+        connect(OPTIE, &QRadioButton::clicked, this, [this] { rotina("OPTIE_Click", [this] { OPTIE_Click(); }); });
+        connect(OPTISENTO, &QRadioButton::clicked, this,
+                [this] { rotina("OPTISENTO_Click", [this] { OPTISENTO_Click(); }); });
+    }
     if (CHKEND_ENTREGAIGUAL)
         connect(CHKEND_ENTREGAIGUAL, &QCheckBox::stateChanged, this,
                 [this](int) { rotina("CHKEND_ENTREGAIGUAL_Click", [this] { CHKEND_ENTREGAIGUAL_Click(); }); });

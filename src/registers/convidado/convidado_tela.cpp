@@ -30,10 +30,16 @@ SIS_FRMCADASTRO_CONVIDADO::SIS_FRMCADASTRO_CONVIDADO() : TelaJuridica(perfilConv
 }
 
 // A client that already has the fax typed: a warning only. The client
-// register's table is read (any client, whatever its state).
+// register's table is read (any client, whatever its state); while altering,
+// the client whose key is the guest's own is left out.
 void SIS_FRMCADASTRO_CONVIDADO::verificarFax() {
-    const QVariant c = banco(QStringLiteral("KORVANDE"))
-                           .escalar(QStringLiteral("SELECT CRS FROM SIS_RS_CLIENTE WHERE FAX = ?"), {MSKFAX->Text()});
+    QString sql = QStringLiteral("SELECT CRS FROM SIS_RS_CLIENTE WHERE FAX = ?");
+    QVariantList v{MSKFAX->Text()};
+    if (modoEh({"ALTERAR"})) {
+        sql += QStringLiteral(" AND CRS <> ?");
+        v << LBLCRS.toLongLong();
+    }
+    const QVariant c = banco(QStringLiteral("KORVANDE")).escalar(sql, v);
     if (c.isValid()) MsgBox(QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
 }
 

@@ -44,6 +44,10 @@ const PerfilCadastro &perfilSocio() {
                                     QStringLiteral("TXTvCAPSOCIAL"), 0),
             verificacaoDecimal(cap, QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"),
                                QStringLiteral("TXTvCAPSOCIAL"), 0, 15, 2)};
+        // Its list reads neither the entity type's name nor the main contact:
+        // those two columns keep their titles and stay empty on every row.
+        p.grade[2].expressao = QStringLiteral("NULL");
+        p.grade[4].expressao = QStringLiteral("NULL");
         // The partner's search kinds, the company's documents among them.
         const QStringList kinds{QStringLiteral("CEP"),          QStringLiteral("CNPJ"),          QStringLiteral("CPF"),
                                 QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"),  QStringLiteral("ENDEREÇO_NR"),
@@ -80,6 +84,10 @@ const PerfilCadastro &perfilSocio() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Its IE options only select: the exemption is typed into the IE box.
+        p.opcoesIEComAcao = false;
+        // The class takes no key, Enter included: Enter leaves the focus on it.
+        p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Padrao, QString()});
         // The e-mail refuses the full stop too; Enter goes to the complement kind.
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.

@@ -269,6 +269,181 @@ TEST_P(Pessoas, ConvidadoReferenciaFaxEMenu) {
     EXPECT_TRUE(telaRegistrada(QStringLiteral("SIS_FRMCADASTRO_SOCIO")));
 }
 
+// The buttons and frames each mode offers, as one table over both members:
+// the guest's searches offer only the cancel, the include keeps
+// the other contacts for later, the alteration opens the three sub-lists.
+TEST_P(Pessoas, BotoesEQuadrosDeCadaModo) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        ASSERT_GT(incluir(m, t, QStringLiteral("ELISA"), QStringLiteral("ELI"), CPF_A), 0);
+        // The partner also offers the exit while searching and altering.
+        const bool sairNaPesquisa = QLatin1String(m.nome) == QLatin1String("socio");
+        auto visiveis = [&t] {
+            QStringList v;
+            for (QPushButton *b : {t.BTAJUDA, t.BTCancel, t.BtExcluir, t.BTALTERAR, t.BtSalvar, t.BTSAIR})
+                if (b->isVisible()) v << b->text();
+            for (QPushButton *b : {t.listas->BTCONTATO, t.listas->BTTELEFONE, t.listas->BTCOMUNICACAO})
+                if (!b->isHidden() && !t.FRACONTATOS_OUTROS->isHidden()) v << b->objectName();
+            return v;
+        };
+        t.BTCancel->click();
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Sair"}));
+        EXPECT_TRUE(t.CMBSEL->isEnabled());
+        escolherOperacao(t, m.incluir);
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Salvar", "&Sair"}));
+        EXPECT_FALSE(t.CMBSEL->isEnabled());
+        EXPECT_FALSE(t.FRACONTATOS_MSGCAD->isHidden());
+        EXPECT_TRUE(t.FRACONTATOS_OUTROS->isHidden());
+        EXPECT_FALSE(t.endPrincipal->FRA_AJUDA->isHidden());
+        EXPECT_TRUE(t.endPrincipal->FRA_CAD->isHidden());
+        t.BTCancel->click();
+        for (const char *op : {m.consultar, m.reparar}) {
+            escolherOperacao(t, op);
+            const QStringList pesquisa =
+                sairNaPesquisa ? QStringList{"AJUDA", "&Cancelar", "&Sair"} : QStringList{"AJUDA", "&Cancelar"};
+            EXPECT_EQ(visiveis(), pesquisa) << op;
+            t.BTCancel->click();
+        }
+        mostrar(t, m.consultar, QStringLiteral("ELISA"));
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Sair"}));
+        EXPECT_TRUE(t.FRACONTATOS_MSGCAD->isHidden());
+        EXPECT_FALSE(t.FRACONTATOS_OUTROS->isHidden());
+        t.BTCancel->click();
+        mostrar(t, m.reparar, QStringLiteral("ELISA"));
+        EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Excluir", "&Alterar", "&Sair"}));
+        EXPECT_FALSE(t.CMBSEL->isEnabled());
+        t.BTALTERAR->click();
+        QStringList alterar{"AJUDA", "&Cancelar", "&Salvar", "BTCONTATO", "BTTELEFONE", "BTCOMUNICACAO"};
+        if (sairNaPesquisa) alterar.insert(3, QStringLiteral("&Sair"));
+        EXPECT_EQ(visiveis(), alterar);
+        EXPECT_TRUE(t.CMBSEL->isEnabled());
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The search list's six columns: the guest fills all of them, the partner
+// reads neither the entity type's name nor the main contact, so those two
+// cells stay empty on every row.
+TEST_P(Pessoas, ColunasDaListaDePesquisa) {
+    const bool preenche[] = {true, false};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros()[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("FABIO"), QStringLiteral("FAB"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'DORA' WHERE CRS = ?").arg(t.perfil().tabela), {crs});
+        escolherOperacao(t, m.consultar);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("FABIO"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        FlexGrid *g = t.GRIDDADOS;
+        ASSERT_EQ(g->Rows(), 2);
+        QStringList titulos;
+        for (int c = 0; c < g->Cols(); ++c) titulos << g->TextMatrix(0, c);
+        EXPECT_EQ(titulos, (QStringList{"CODIGO", "RAZÃO SOCIAL", "TIPO RAZÃO", "TELEFONE", "CONTATO PRINCIPAL", "CIDADE"}));
+        EXPECT_EQ(g->TextMatrix(1, 1), "FABIO");
+        EXPECT_EQ(g->TextMatrix(1, 3), "3333-4444");
+        EXPECT_FALSE(g->TextMatrix(1, 5).isEmpty());
+        EXPECT_EQ(g->TextMatrix(1, 2).isEmpty(), !preenche[i]);
+        EXPECT_EQ(g->TextMatrix(1, 4), preenche[i] ? QStringLiteral("DORA") : QString());
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The name, trade-name and number boxes: which of the comma and the full
+// stop each one drops, and where Enter sends the focus.
+TEST_P(Pessoas, TeclasDoNomeFantasiaENumero) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.incluir);
+        t.TABGERAL->setTab(0);
+        t.TXTNOMECLIENTE->setFocus();
+        QTest::keyClicks(t.TXTNOMECLIENTE, QStringLiteral("a.b,c"));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AB,C");
+        QTest::keyClick(t.TXTNOMECLIENTE, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.TXTFANTASIA);
+        QTest::keyClicks(t.TXTFANTASIA, QStringLiteral("a.b,c"));
+        EXPECT_EQ(t.TXTFANTASIA->text(), "ABC");
+        QTest::keyClick(t.TXTFANTASIA, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.MSKCPF);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.TABGERAL->setTab(1);
+        QLineEdit *numero = t.endPrincipal->TXTNUMERO;
+        numero->setFocus();
+        QTest::keyClicks(numero, QStringLiteral("1,2.3"));
+        EXPECT_EQ(numero->text(), "123");
+        QTest::keyClick(numero, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->CMBCOMPLEMENTO);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The display writes the date of last contact as day, month and year, and
+// a null one as nothing; the guest's fax box shows the stored fax.
+TEST_P(Pessoas, DataDoUltimoContatoEFaxNaExibicao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("GUIDO"), QStringLiteral("GUI"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const QString tabela = t.perfil().tabela;
+        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = ?, FAX = '8888-1111' WHERE CRS = ?").arg(tabela),
+            {QDate(2024, 3, 5), crs});
+        mostrar(t, m.consultar, QStringLiteral("GUIDO"));
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "05/03/2024");
+        if (QLatin1String(m.nome) == QLatin1String("convidado")) {
+            EXPECT_EQ(t.MSKFAX->Text(), "8888-1111");
+            EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+        }
+        t.BTCancel->click();
+        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = NULL, FAX = NULL WHERE CRS = ?").arg(tabela), {crs});
+        mostrar(t, m.consultar, QStringLiteral("GUIDO"));
+        EXPECT_TRUE(t.LBLDTULTIMOCONTATO->text().isEmpty());
+        if (QLatin1String(m.nome) == QLatin1String("convidado")) EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The fax check while altering leaves out the client whose key is the
+// guest's own; in any other mode that client counts like any other.
+TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
+    const Membro &m = membros().at(0);
+    auto &t = static_cast<SIS_FRMCADASTRO_CONVIDADO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("BEATRIZ"), QStringLiteral("BIA"), CPF_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FAX, SIT_REG) VALUES (?, 'MESMA CHAVE', '7777-8888', 'E')",
+        {crs});
+    auto enterNoFax = [&] {
+        t.TABGERAL->setTab(2);
+        t.MSKFAX->setFocus();
+        t.MSKFAX->setMaskText(QStringLiteral("7777-8888"));
+        dlg->limpar();
+        QTest::keyClick(t.MSKFAX, Qt::Key_Return);
+        return dlg->textos();
+    };
+    const QStringList aviso{u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s};
+    mostrar(t, "ERS10-MANUTENÇÃO CONVIDADO", QStringLiteral("BEATRIZ"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(enterNoFax().isEmpty());
+    // Another client with the number is still reported while altering.
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FAX, SIT_REG) VALUES (?, 'OUTRA CHAVE', '7777-8888', 'E')",
+        {crs + 100});
+    EXPECT_EQ(enterNoFax(), aviso);
+    sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs + 100});
+    t.BTCancel->click();
+    // Including, the client of the same key counts.
+    escolherOperacao(t, m.incluir);
+    EXPECT_EQ(enterNoFax(), aviso);
+    t.BTCancel->click();
+}
+
 // A guest saved by another program carries no class: it is shown as the
 // person it is, with its CPF, and altered without asking for a class, which
 // stays as stored, as do the status and the company's documents.

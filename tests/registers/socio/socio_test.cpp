@@ -107,7 +107,14 @@ TEST_P(Pessoas, SocioEmpresa) {
         t.TXTNOMECLIENTE->setText(nome);
         t.MSKCPF->setMaskText(CPF_A);  // hidden: not kept for a company
         t.MSKCNPJ->setMaskText(CNPJ_A);
+        // The option buttons have no action: the exemption is typed.
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
         t.OPTISENTO->click();
+        EXPECT_TRUE(t.TXTIE->isEnabled());
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
+        t.OPTIE->click();
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_TRUE(t.OPTIE->isChecked());
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
         cotasDoSocio(t);
@@ -127,6 +134,22 @@ TEST_P(Pessoas, SocioEmpresa) {
     EXPECT_EQ(empresa(QStringLiteral("HOLDING BETA")), 0);
     EXPECT_EQ(dlg->textos(), QStringList{u"ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
                                          QString::number(crs) + QStringLiteral("-HOLDING ALFA")});
+}
+
+// The class is chosen from its list only: every key is dropped, and Enter
+// has no action, so the focus stays on the class.
+TEST_P(Pessoas, SocioClasseSemTeclas) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    t.TABGERAL->setTab(0);
+    t.CMBCLASSE->setFocus();
+    ASSERT_EQ(t.focusWidget(), t.CMBCLASSE);
+    for (const char *k : {"J", "P", " "}) QTest::keyClicks(t.CMBCLASSE, QString::fromLatin1(k));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    QTest::keyClick(t.CMBCLASSE, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.CMBCLASSE);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
 }
 
 // A mobile another partner has (a deleted one too) is warned of on Enter,
