@@ -151,6 +151,39 @@ TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     EXPECT_EQ(coluna(t, "DT_UCTO", crs).toString().left(10), "2026-01-06");
 }
 
+// The display writes what each stored value holds: the exemption or the
+// number of the state registration, an empty fax beside a phone, an
+// indicator the combo does not list, the anniversary by day first.
+TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO SUL"), CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+
+    sql("UPDATE SIS_RS_ARMAZEM SET IE = 'ISENTO', FAX = NULL, indIEDest = 3, DT_NIVER = '1980-12-25' WHERE CRS = ?", {crs});
+    t.TXTIE->setText(QStringLiteral("999"));
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.OPTISENTO->isChecked());
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+    EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+    EXPECT_EQ(t.LBLCODIDIE, "3");
+    EXPECT_EQ(t.MSKNIVER->Text(), "25/12/1980");
+
+    sql("UPDATE SIS_RS_ARMAZEM SET IE = '110042490114', FAX = '5555-6666', indIEDest = 9, DT_NIVER = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_TRUE(t.OPTIE->isChecked());
+    EXPECT_EQ(t.MSKFAX->Text(), "5555-6666");
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+}
+
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace
