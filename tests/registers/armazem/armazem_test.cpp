@@ -184,6 +184,51 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
     EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
 }
 
+// Leaving the label, trade-name or e-mail box warns of a value another
+// warehouse carries, a deleted one included, and blocks nothing; a malformed
+// e-mail is emptied without a word; under alteration the record's own values
+// draw no warning.
+TEST_P(ContabilidadeArmazem, ArmazemAvisosAoSairDasCaixas) {
+    sql("INSERT INTO SIS_RS_ARMAZEM (IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, EMAIL, SIT_REG) "
+        "VALUES (16, 'APAGADO', 'REPETIDA', 'REP', 'rep@mail.com', 'X')");
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO OESTE"), CNPJ_A);
+    t.TXTFANTASIA->setText(QStringLiteral("REPETIDA"));
+    t.TXTETIQUETA->setText(QStringLiteral("REP"));
+    t.TXTEMAIL->setText(QStringLiteral("rep@mail.com"));
+    const auto sair = [](QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    dlg->limpar();
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL}) sair(w);
+    EXPECT_EQ(dlg->textos(), (QStringList{u"O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s,
+                                          u"A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s,
+                                          u"O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s}));
+    for (const char *ruim : {"0000", "a@b.c", "a@@mail.com", "semarroba.com"}) {
+        SCOPED_TRACE(ruim);
+        dlg->limpar();
+        t.TXTEMAIL->setText(QString::fromLatin1(ruim));
+        sair(t.TXTEMAIL);
+        EXPECT_EQ(t.TXTEMAIL->text(), "");
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+    t.TXTFANTASIA->setText(QStringLiteral("OESTE"));
+    t.TXTETIQUETA->setText(QStringLiteral("OESTE"));
+    t.TXTEMAIL->setText(QStringLiteral("oeste@mail.com"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    mostrar(t, m.manutencao, QStringLiteral("OESTE"));
+    t.BTALTERAR->click();
+    dlg->limpar();
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL}) sair(w);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+}
+
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace
