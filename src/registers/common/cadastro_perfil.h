@@ -520,6 +520,11 @@ struct PerfilCadastro {
     // row holds (its IE indicator is still read): a member all of whose
     // records are of one class, with or without a stored one.
     bool classeNovaNaExibicao = false;
+    // Where a postal code found with Enter leads: to the number box while it
+    // is empty (the default), to the number only for an ordinary code (kind
+    // 1) under the include, or nowhere (the focus stays in the code box).
+    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
+    FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
 };
 
 }  // namespace korv

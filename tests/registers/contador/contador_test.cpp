@@ -261,6 +261,47 @@ TEST_P(ContabilidadeArmazem, ContadorGuardaEExibeOQueAsCaixasMostram) {
     EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
     EXPECT_EQ(coluna(t, "FAX", crs).toString(), "7777-8888");
 }
+// Where Enter on a postal code found leads, by member: the accounting firm
+// on to the number under the include only, the warehouse to an empty number
+// in any mode.
+TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
+    const struct {
+        int membro;
+        bool naAlteracao;
+    } casos[] = {{0, false}, {1, true}};
+    for (const auto &c : casos) {
+        const Membro &m = membros().at(c.membro);
+        SCOPED_TRACE(m.nome);
+        TelaEntidade &t = m.abrir();
+        t.activateWindow();
+        const auto enter = [&] {
+            t.TABGERAL->setCurrentIndex(t.TABGERAL->indexOf(t.TABCADENDERECO));
+            t.endPrincipal->TXTNUMERO->clear();
+            t.endPrincipal->MSKCEP->setFocus();
+            t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+            QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+            ASSERT_FALSE(t.endPrincipal->LBLIDcep.isEmpty());
+        };
+        escolherOperacao(t, m.incluir);
+        if (c.membro == 1) {
+            escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+            escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        }
+        m.preencher(t, QStringLiteral("CASA DO CEP"), CNPJ_B);
+        enter();
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, m.manutencao, QStringLiteral("CASA DO CEP"));
+        t.BTALTERAR->click();
+        enter();
+        EXPECT_EQ(t.focusWidget() == t.endPrincipal->TXTNUMERO, c.naAlteracao);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace
