@@ -297,7 +297,14 @@ void BlocoEndereco::enterCep() {
                                                               QStringLiteral("IDtCEP"));
                if (tipoCep == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                // A code found leads on to the number, still to be typed.
-               if (MOSTRAR_CEP() && TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) TXTNUMERO->setFocus();
+               if (!MOSTRAR_CEP()) return;
+               if (levaAoNumero) {
+                   if (!levaAoNumero()) return;
+                   TXTNUMERO->setEnabled(true);
+                   TXTNUMERO->setFocus();
+               } else if (TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) {
+                   TXTNUMERO->setFocus();
+               }
            });
 }
 

@@ -88,6 +88,9 @@ public:
     // Whether the register keeps a code of its own for a routine of the block.
     std::function<bool(const char *rotina)> temLocal;
     QString LBLTIPOCEP;                      // kind of the last code shown
+    // Whether a code just shown leads on to the number box (unset: while the
+    // number is still empty).
+    std::function<bool()> levaAoNumero;
 
 signals:
     void cepProcurado(const QString &palavra, const QString &cep);

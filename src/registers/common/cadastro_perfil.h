@@ -555,6 +555,11 @@ struct PerfilCadastro {
     // The "I.ESTADUAL" and "ISENTO" options act on the IE box when clicked
     // (false: a click only selects the option; the IE is typed).
     bool opcoesIEComAcao = true;
+    // Where a postal code found with Enter leads: to the number box while it
+    // is empty (the default), to the number only for an ordinary code (kind
+    // 1) under the include, or nowhere (the focus stays in the code box).
+    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
+    FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
 };
 
 }  // namespace korv

@@ -198,6 +198,12 @@ void TelaEntidade::montarEnderecos() {
         b->nomeTela = p.nomeTela;
         b->naoLocalizado = p.textos.cepNaoLocalizado;
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
+        if (p.focoAposCep == PerfilCadastro::FocoAposCep::Nenhum)
+            b->levaAoNumero = [] { return false; };
+        else if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)
+            b->levaAoNumero = [this, b] {
+                return b->LBLTIPOCEP == QLatin1String("1") && LBLPROCESSO == QLatin1String("INCLUIR");
+            };
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;

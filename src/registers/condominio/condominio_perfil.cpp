@@ -63,6 +63,8 @@ const PerfilCadastro &perfilCondominio() {
         // The phone is checked by the screen itself (with a question); no fax check here.
         t.dupTelefone.clear();
         t.dupFax.clear();
+        // A postal code shown leaves the focus where it is.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 3, "CARREGAR_GRIDDADOS"}, {"INICIAR_TELA", 4}, {"CARREGAR_COMBO", 5},

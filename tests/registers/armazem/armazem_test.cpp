@@ -151,6 +151,84 @@ TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     EXPECT_EQ(coluna(t, "DT_UCTO", crs).toString().left(10), "2026-01-06");
 }
 
+// The display writes what each stored value holds: the exemption or the
+// number of the state registration, an empty fax beside a phone, an
+// indicator the combo does not list, the anniversary by day first.
+TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO SUL"), CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+
+    sql("UPDATE SIS_RS_ARMAZEM SET IE = 'ISENTO', FAX = NULL, indIEDest = 3, DT_NIVER = '1980-12-25' WHERE CRS = ?", {crs});
+    t.TXTIE->setText(QStringLiteral("999"));
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.OPTISENTO->isChecked());
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+    EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+    EXPECT_EQ(t.LBLCODIDIE, "3");
+    EXPECT_EQ(t.MSKNIVER->Text(), "25/12/1980");
+
+    sql("UPDATE SIS_RS_ARMAZEM SET IE = '110042490114', FAX = '5555-6666', indIEDest = 9, DT_NIVER = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_TRUE(t.OPTIE->isChecked());
+    EXPECT_EQ(t.MSKFAX->Text(), "5555-6666");
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+}
+
+// Leaving the label, trade-name or e-mail box warns of a value another
+// warehouse carries, a deleted one included, and blocks nothing; a malformed
+// e-mail is emptied without a word; under alteration the record's own values
+// draw no warning.
+TEST_P(ContabilidadeArmazem, ArmazemAvisosAoSairDasCaixas) {
+    sql("INSERT INTO SIS_RS_ARMAZEM (IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, EMAIL, SIT_REG) "
+        "VALUES (16, 'APAGADO', 'REPETIDA', 'REP', 'rep@mail.com', 'X')");
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO OESTE"), CNPJ_A);
+    t.TXTFANTASIA->setText(QStringLiteral("REPETIDA"));
+    t.TXTETIQUETA->setText(QStringLiteral("REP"));
+    t.TXTEMAIL->setText(QStringLiteral("rep@mail.com"));
+    const auto sair = [](QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    dlg->limpar();
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL}) sair(w);
+    EXPECT_EQ(dlg->textos(), (QStringList{u"O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s,
+                                          u"A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s,
+                                          u"O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s}));
+    for (const char *ruim : {"0000", "a@b.c", "a@@mail.com", "semarroba.com"}) {
+        SCOPED_TRACE(ruim);
+        dlg->limpar();
+        t.TXTEMAIL->setText(QString::fromLatin1(ruim));
+        sair(t.TXTEMAIL);
+        EXPECT_EQ(t.TXTEMAIL->text(), "");
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+    t.TXTFANTASIA->setText(QStringLiteral("OESTE"));
+    t.TXTETIQUETA->setText(QStringLiteral("OESTE"));
+    t.TXTEMAIL->setText(QStringLiteral("oeste@mail.com"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    mostrar(t, m.manutencao, QStringLiteral("OESTE"));
+    t.BTALTERAR->click();
+    dlg->limpar();
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL}) sair(w);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+}
+
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace

@@ -140,6 +140,21 @@ TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
+// A postal code found with Enter leaves the focus in the code box: the
+// condominium's address has no step that leads on to the number.
+TEST_P(Autorizados, CondominioCepNaoLevaAoNumero) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    t.activateWindow();
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    t.TABGERAL->setCurrentIndex(t.TABGERAL->indexOf(t.TABCADENDERECO));
+    t.endPrincipal->MSKCEP->setFocus();
+    t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+    QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+    ASSERT_FALSE(t.endPrincipal->LBLIDcep.isEmpty());
+    EXPECT_NE(t.endPrincipal->LBLIDcep, "0");
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+}
+
 KORV_NOS_DOIS_MOTORES(Autorizados);
 
 }  // namespace

@@ -224,6 +224,84 @@ TEST_P(ContabilidadeArmazem, MenuLegendasEAjuda) {
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
+
+// The firm keeps what its boxes show: an untouched fax as its empty text,
+// the e-mail in lower case, a name with an apostrophe as typed; the display
+// then reads a fax of its own and an empty document text as no value, and a
+// save without touching the CRC keeps it.
+TEST_P(ContabilidadeArmazem, ContadorGuardaEExibeOQueAsCaixasMostram) {
+    const Membro &m = membros().at(0);
+    auto &t = static_cast<SIS_FRMCADASTRO_CONTADOR &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    preencherContador(t, QStringLiteral("ESCRITORIO D'AVILA"), CNPJ_C);
+    t.TXTEMAIL->setFocus();
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("Fiscal@Avila.COM"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "ESCRITORIO D'AVILA");
+    EXPECT_EQ(coluna(t, "FAX", crs).toString(), "____-____");
+    EXPECT_EQ(coluna(t, "TELEFONE", crs).toString(), "3333-4444");
+    EXPECT_EQ(coluna(t, "EMAIL", crs).toString(), "fiscal@avila.com");
+
+    sql("UPDATE SIS_RS_CONTABILIDADE SET FAX = NULL, CPF = '' WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("AVILA"));
+    EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+    EXPECT_EQ(t.MSKCPF->Text(), "___.___.___-__");
+    EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_C);
+    sql("UPDATE SIS_RS_CONTABILIDADE SET FAX = '7777-8888', CPF = ? WHERE CRS = ?", {CPF_A, crs});
+    mostrar(t, m.manutencao, QStringLiteral("AVILA"));
+    EXPECT_EQ(t.MSKFAX->Text(), "7777-8888");
+    EXPECT_EQ(t.TXTCRC->text(), "123456");
+    t.BTALTERAR->click();
+    t.TXTSITE->setText(QStringLiteral("WWW.AVILA.COM"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.AVILA.COM");
+    EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
+    EXPECT_EQ(coluna(t, "FAX", crs).toString(), "7777-8888");
+}
+// Where Enter on a postal code found leads, by member: the accounting firm
+// on to the number under the include only, the warehouse to an empty number
+// in any mode.
+TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
+    const struct {
+        int membro;
+        bool naAlteracao;
+    } casos[] = {{0, false}, {1, true}};
+    for (const auto &c : casos) {
+        const Membro &m = membros().at(c.membro);
+        SCOPED_TRACE(m.nome);
+        TelaEntidade &t = m.abrir();
+        t.activateWindow();
+        const auto enter = [&] {
+            t.TABGERAL->setCurrentIndex(t.TABGERAL->indexOf(t.TABCADENDERECO));
+            t.endPrincipal->TXTNUMERO->clear();
+            t.endPrincipal->MSKCEP->setFocus();
+            t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+            QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+            ASSERT_FALSE(t.endPrincipal->LBLIDcep.isEmpty());
+        };
+        escolherOperacao(t, m.incluir);
+        if (c.membro == 1) {
+            escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+            escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        }
+        m.preencher(t, QStringLiteral("CASA DO CEP"), CNPJ_B);
+        enter();
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, m.manutencao, QStringLiteral("CASA DO CEP"));
+        t.BTALTERAR->click();
+        enter();
+        EXPECT_EQ(t.focusWidget() == t.endPrincipal->TXTNUMERO, c.naAlteracao);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace
