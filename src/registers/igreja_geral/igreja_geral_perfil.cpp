@@ -27,6 +27,9 @@ const PerfilCadastro &perfilIgreja() {
         p.formatoLocal = FormatoLocal::Compacto;
         // Its catalogue routine records the location code of another form.
         p.locaisProprios.insert(QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S093001"));
+        // Its help button opens the client register's help.
+        p.ajudaDaTabela = true;
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

@@ -23,6 +23,9 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.classeEIndicadorSoNaInclusao = true;
         // The search grid shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
+        // Its help button opens the client register's help.
+        p.ajudaDaTabela = true;
+        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         operacoesPorTexto(p, membroOrgaoPublico().processos);

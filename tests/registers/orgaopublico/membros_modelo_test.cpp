@@ -330,7 +330,9 @@ TEST_P(MembrosModelo, AjudaAbreNoNomeDeCadaMembro) {
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
     const QList<QPair<const char *, QString>> casos{{"cartorio", QStringLiteral("CADASTRO CLIENTE")},
                                                     {"fundacao", QStringLiteral("CADASTRO CLIENTE")},
-                                                    {"ong", QStringLiteral("CADASTRO ONG")}};
+                                                    {"ong", QStringLiteral("CADASTRO ONG")},
+                                                    {"orgao publico", QStringLiteral("CADASTRO CLIENTE")},
+                                                    {"igreja", QStringLiteral("CADASTRO CLIENTE")}};
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
         QString esperado;
