@@ -669,6 +669,26 @@ TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "N");
 }
 
+// The central cash desk chosen with its type box emptied keeps the stored type.
+TEST_P(Modulos, FaturamentoCaixaCentralSemTipoMantemOTipoGravado) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFATURAMENTO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, CXCTRAL, CXCTRAL_TP, LANCA_CC, LANCA_CH, SIT_REG) "
+        "VALUES (?, 'S', 'UNICO', 'MANUAL', 'MANUAL', 'E')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(488, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_TRUE(t.c<QRadioButton>("OPTCXCENTRAL")->isChecked());
+    t.c<QComboBox>("CMBCAIXACENTRAL")->setEditText(QString());
+    t.c<QRadioButton>("OPTFATTIPO")->setChecked(true);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(p, "SELFATCLI").toString(), "F");
+    EXPECT_EQ(coluna(p, "CXCTRAL").toString(), "S");
+    EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "UNICO");
+}
+
 // ---- Technical service -------------------------------------------------------------------------
 
 TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
