@@ -13,6 +13,7 @@
 #include "settings/configuracao_geral.h"
 #include "settings/configuracao_paginas.h"
 #include "settings/instalacao_assistente.h"
+#include "settings/instalacao_assistente_dados.h"
 #include "settings/modulo_configuracao.h"
 #include "settings/seguranca_tela.h"
 #include "configuracao_fixture.h"
@@ -638,6 +639,19 @@ TEST_P(Instalacao, EscolhaDaOperacaoTemSeuLocalDeErro) {
     for (const auto &c : casos)
         EXPECT_EQ(c.tela->localDaRotina(QStringLiteral("CMBSEL_Click")), QLatin1String(c.local))
             << c.tela->objectName().toStdString();
+}
+
+// Each run of the wizard's last step adds a parameters row of its own with
+// the typed firm and nothing else; a row already there is left untouched.
+TEST_P(Instalacao, CadaGravacaoDosParametrosAcrescentaUmaLinha) {
+    sql("INSERT INTO KORVANDE_PARAMETROS (EMPRESA, TAXAJR, TPJR) VALUES ('ANTIGA', 2.5, 'S')");
+    gravarParametrosInstalacao(QStringLiteral("NOVA FIRMA"));
+    CadeiaInstalacao::limparLinhas();
+    EXPECT_EQ(contar("KORVANDE_PARAMETROS"), 2);
+    EXPECT_EQ(contar("KORVANDE_PARAMETROS", "EMPRESA = 'ANTIGA' AND TAXAJR = 2.5 AND TPJR = 'S'"), 1);
+    EXPECT_EQ(contar("KORVANDE_PARAMETROS", "EMPRESA = 'NOVA FIRMA' AND TAXAJR IS NULL AND TPJR IS NULL "
+                                            "AND TROCOMAXIMO IS NULL AND INDICE IS NULL AND HMAX IS NULL"),
+              1);
 }
 
 }  // namespace

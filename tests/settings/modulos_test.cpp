@@ -669,6 +669,50 @@ TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "N");
 }
 
+// A first view with no stored row: the designed choices, both entry combos
+// on their first item, the registered firm and the first page in front.
+TEST_P(Modulos, FaturamentoSemLinhaMostraAsEscolhasDoDesenho) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFATURAMENTO");
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA REGISTRADA";
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    t.TABGERAL->setCurrentIndex(2);
+    escolher(t, opcao(488, "CONSULTAR"));
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_EQ(t.c<QLabel>("LBLREGISTRO")->text(), "FIRMA REGISTRADA");
+    for (const char *n : {"OPTVDANAO", "OPTELAMOEDA2", "OPTCXCENTRAL", "Option2", "OPTFATCLI", "OPTCXSIM",
+                          "OPTCONSITES"})
+        EXPECT_TRUE(t.c<QRadioButton>(n)->isChecked()) << n;
+    for (const char *n : {"Check1", "Check2", "Check3", "Check4", "Check5"})
+        EXPECT_FALSE(t.c<QCheckBox>(n)->isChecked()) << n;
+    for (const char *n : {"CMBLANCACARTAO", "CMBLANCACH"}) {
+        EXPECT_EQ(t.c<QComboBox>(n)->currentText(), "MANUAL") << n;
+        EXPECT_FALSE(t.c<QComboBox>(n)->isEnabled()) << n;
+    }
+    EXPECT_EQ(t.c<QComboBox>("CMBLANCACARTAO")->itemText(1), "MAQUINA");
+    EXPECT_EQ(t.c<QComboBox>("CMBLANCACH")->itemText(1), "CMC7");
+    fechar(t);
+}
+
+// The central cash desk chosen with its type box emptied keeps the stored type.
+TEST_P(Modulos, FaturamentoCaixaCentralSemTipoMantemOTipoGravado) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFATURAMENTO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, CXCTRAL, CXCTRAL_TP, LANCA_CC, LANCA_CH, SIT_REG) "
+        "VALUES (?, 'S', 'UNICO', 'MANUAL', 'MANUAL', 'E')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(488, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_TRUE(t.c<QRadioButton>("OPTCXCENTRAL")->isChecked());
+    t.c<QComboBox>("CMBCAIXACENTRAL")->setEditText(QString());
+    t.c<QRadioButton>("OPTFATTIPO")->setChecked(true);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(p, "SELFATCLI").toString(), "F");
+    EXPECT_EQ(coluna(p, "CXCTRAL").toString(), "S");
+    EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "UNICO");
+}
+
 // ---- Technical service -------------------------------------------------------------------------
 
 TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
