@@ -317,7 +317,9 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click() {
         temLocal && temLocal(rotina)
             ? local(rotina).toUtf8()
             : QByteArray(m_tipo == Tipo::Principal ? "S-0092-00022" : (m_tipo == Tipo::Entrega ? "S-0092-00105" : "S-0092-00106"));
-    tratar(codigo.constData(), "CMBCOMPLEMENTO_Click", [this] {
+    const QString proprio = recordado ? recordado(rotina) : QString();
+    const QByteArray nome = proprio.isEmpty() ? QByteArray("CMBCOMPLEMENTO_Click") : proprio.toUtf8();
+    tratar(codigo.constData(), nome.constData(), [this] {
                if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
                TXTCOMPLEMENTO->clear();
                TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));

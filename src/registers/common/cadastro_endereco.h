@@ -88,6 +88,8 @@ public:
     // Whether the register keeps a code of its own for a routine of the block.
     std::function<bool(const char *rotina)> temLocal;
     QString LBLTIPOCEP;                      // kind of the last code shown
+    // The name the register's table records for a routine of the block (empty: the block's own).
+    std::function<QString(const char *rotina)> recordado;
 
 signals:
     void cepProcurado(const QString &palavra, const QString &cep);

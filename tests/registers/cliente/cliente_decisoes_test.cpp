@@ -140,6 +140,33 @@ TEST_P(ClienteDecisoes, EntregaSemLinhaNaoReabreATelaDeCep) {
     EXPECT_EQ(CHAMADOR_CEP, "CADASTRO CLIENTE-FATURA");
 }
 
+// The screen keeps one kind label for its three addresses: the kind of the
+// code the last display showed, whichever address it was; Enter in the
+// delivery box leaves its word and code, and fills only delivery controls.
+TEST_P(ClienteDecisoes, TipoDoUltimoCepMostradoEmQualquerEndereco) {
+    auto &t = abrir();
+    banco(QStringLiteral("KORVANDE"))
+        .executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                                 "VALUES (9006, '04538-133', 3, 2, 'FARIA LIMA', 90501, 'E')"));
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, false, false);
+    EXPECT_EQ(t.LBLTIPOCEP, "1");
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP");
+    const QString principal = t.endPrincipal->LBLENDERECO->text();
+    t.CHKEND_ENTREGAIGUAL->click();
+    t.endEntrega->MSKCEP->setMaskText(QStringLiteral("04538-133"));
+    QTest::keyClick(t.endEntrega->MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.endEntrega->LBLIDcep, "9006");
+    EXPECT_EQ(t.LBLTIPOCEP, "3");
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP-ENTREGA");
+    EXPECT_EQ(t.LBLCEP, "04538-133");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), principal);
+    // A display called back by the postal-code screen sets it too.
+    t.definirIdCep(EnderecoCep::Fatura, QStringLiteral("9001"));
+    t.MOSTRAR_CEP_EF();
+    EXPECT_EQ(t.LBLTIPOCEP, "1");
+}
+
 TEST_P(ClienteDecisoes, FocoNuncaEmCaixaDesabilitada) {
     auto &t = abrir();
     preencherPessoa(t, QStringLiteral("SIGMA DA SILVA"), CPF_A);

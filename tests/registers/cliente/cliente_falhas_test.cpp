@@ -175,7 +175,12 @@ TEST_P(ClienteConexaoCaida, EscolhaDoComplementoVaiAoRelatorioDeErro) {
     dlg->limpar();
     EXPECT_THROW(escolher(t.endEntrega->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
     ASSERT_EQ(dlg->textos().size(), 2);
-    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0092-00105 -")) << dlg->textos()[0].toStdString();
+    // Code 105 is also the delete button's: the record names the routine.
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0092-00105 -CMBCOMPLEMENTO_EE_Click#")) << dlg->textos()[0].toStdString();
+    dlg->limpar();
+    EXPECT_THROW(escolher(t.endFatura->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0092-00106 -CMBCOMPLEMENTO_EF_Click#")) << dlg->textos()[0].toStdString();
 }
 
 // Closing the file database stands for the dropped connection (the server's
