@@ -2,6 +2,7 @@
 // boxes, empty city codes, the e-mail box's Enter, a postal-code screen
 // reopened by itself.
 #include "fixture_cliente.h"
+#include "../common/cep_nacional_teste.h"
 #include "address/receptor_cep.h"
 #include "platform/encerrar.h"
 #include "ui/registro_telas.h"
@@ -165,6 +166,16 @@ TEST_P(ClienteDecisoes, TipoDoUltimoCepMostradoEmQualquerEndereco) {
     t.definirIdCep(EnderecoCep::Fatura, QStringLiteral("9001"));
     t.MOSTRAR_CEP_EF();
     EXPECT_EQ(t.LBLTIPOCEP, "1");
+}
+
+// Enter on a code the table lacks imports it from the national database; a
+// city-wide code opens the city's pick list; a street code shown after a
+// complement kind was picked shows none.
+TEST_P(ClienteDecisoes, CepAusenteECepDeCidade) {
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    conferirCepBaseNacional(t, *dlg, true, "cliente");
+    conferirCepSemComplemento(t, "cliente");
 }
 
 TEST_P(ClienteDecisoes, FocoNuncaEmCaixaDesabilitada) {
