@@ -53,6 +53,9 @@ TEST_P(ClienteDecisoes, MenuSuspenso) {
     ASSERT_TRUE(cep);
     cep->trigger();
     EXPECT_EQ(aberturasCep, 1);
+    // The postal-code register on its own: it hands nothing back.
+    EXPECT_EQ(CHAMADOR_CEP, "CAD.CEP");
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     dlg->limpar();
     QAction *condominio = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CONDOMINIO");
     ASSERT_TRUE(condominio);
@@ -176,6 +179,41 @@ TEST_P(ClienteDecisoes, CepAusenteECepDeCidade) {
     operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
     conferirCepBaseNacional(t, *dlg, true, "cliente");
     conferirCepSemComplemento(t, "cliente");
+}
+
+// Each CEP button opens the postal-code screen under its address's caller
+// string, and the code chosen there comes back to that address only.
+TEST_P(ClienteDecisoes, BotaoDeCepDeCadaEndereco) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, true, true);
+    const struct {
+        BlocoEndereco *SIS_FRMCADASTRO_CLIENTE::*bloco;
+        EnderecoCep endereco;
+        const char *chamador, *id, *cep;
+    } casos[] = {
+        {&SIS_FRMCADASTRO_CLIENTE::endPrincipal, EnderecoCep::Principal, "CADASTRO CLIENTE-PRINCIPAL", "9003", "01001-000"},
+        {&SIS_FRMCADASTRO_CLIENTE::endEntrega, EnderecoCep::Entrega, "CADASTRO CLIENTE-ENTREGA", "9001", "01310-100"},
+        {&SIS_FRMCADASTRO_CLIENTE::endFatura, EnderecoCep::Fatura, "CADASTRO CLIENTE-FATURA", "9002", "20040-002"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chamador);
+        const QStringList antes{t.endPrincipal->LBLIDcep, t.endEntrega->LBLIDcep, t.endFatura->LBLIDcep};
+        telaCepAberta() = [&] {
+            EXPECT_EQ(CHAMADOR_CEP, c.chamador);
+            t.definirIdCep(c.endereco, QString::fromLatin1(c.id));
+            if (c.endereco == EnderecoCep::Principal) t.MOSTRAR_CEP();
+            else if (c.endereco == EnderecoCep::Entrega) t.MOSTRAR_CEP_EE();
+            else t.MOSTRAR_CEP_EF();
+        };
+        (t.*c.bloco)->BTCEP->click();
+        EXPECT_EQ((t.*c.bloco)->LBLIDcep, c.id);
+        EXPECT_EQ((t.*c.bloco)->MSKCEP->Text(), c.cep);
+        int mudaram = 0;
+        const QStringList depois{t.endPrincipal->LBLIDcep, t.endEntrega->LBLIDcep, t.endFatura->LBLIDcep};
+        for (int i = 0; i < 3; ++i) mudaram += antes[i] != depois[i];
+        EXPECT_EQ(mudaram, 1);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    }
 }
 
 TEST_P(ClienteDecisoes, FocoNuncaEmCaixaDesabilitada) {
