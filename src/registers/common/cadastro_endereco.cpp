@@ -297,8 +297,22 @@ void BlocoEndereco::enterCep() {
                                                               QStringLiteral("IDtCEP"));
                if (tipoCep == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                // A code found leads on to the number, still to be typed.
-               if (MOSTRAR_CEP() && TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) TXTNUMERO->setFocus();
+               if (mostrarComSeuLocal() && TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) TXTNUMERO->setFocus();
            });
+}
+
+bool BlocoEndereco::mostrarComSeuLocal() {
+    // The display is a routine of the register's own: where the register
+    // keeps a code for it, a failure there is reported under that code.
+    const char *rotina =
+        m_tipo == Tipo::Principal ? "MOSTRAR_CEP" : (m_tipo == Tipo::Entrega ? "MOSTRAR_CEP_EE" : "MOSTRAR_CEP_EF");
+    if (!tratar || !local || !temLocal || !temLocal(rotina)) return MOSTRAR_CEP();
+    const QByteArray codigo = local(rotina).toUtf8();
+    const QString proprio = recordado ? recordado(rotina) : QString();
+    const QByteArray nome = proprio.isEmpty() ? QByteArray(rotina) : proprio.toUtf8();
+    bool achou = false;
+    tratar(codigo.constData(), nome.constData(), [&] { achou = MOSTRAR_CEP(); });
+    return achou;
 }
 
 void BlocoEndereco::BTCEP_Click() {

@@ -59,6 +59,8 @@ public:
     bool MOSTRAR_CEP();
     // Enter in the postal-code box: local lookup, import, city-wide pick list, display.
     void enterCep();
+    // The display of the Enter road, under the register's code for it.
+    bool mostrarComSeuLocal();
     // The CEP button: opens the postal-code screen for this address.
     void BTCEP_Click();
     void CMBCOMPLEMENTO_Click();
