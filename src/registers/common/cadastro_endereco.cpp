@@ -297,7 +297,7 @@ void BlocoEndereco::enterCep() {
                                                               QStringLiteral("IDtCEP"));
                if (tipoCep == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                // A code found leads on to the number, still to be typed.
-               if (!MOSTRAR_CEP()) return;
+               if (!mostrarComSeuLocal()) return;
                if (levaAoNumero) {
                    if (!levaAoNumero()) return;
                    TXTNUMERO->setEnabled(true);
@@ -306,6 +306,20 @@ void BlocoEndereco::enterCep() {
                    TXTNUMERO->setFocus();
                }
            });
+}
+
+bool BlocoEndereco::mostrarComSeuLocal() {
+    // The display is a routine of the register's own: where the register
+    // keeps a code for it, a failure there is reported under that code.
+    const char *rotina =
+        m_tipo == Tipo::Principal ? "MOSTRAR_CEP" : (m_tipo == Tipo::Entrega ? "MOSTRAR_CEP_EE" : "MOSTRAR_CEP_EF");
+    if (!tratar || !local || !temLocal || !temLocal(rotina)) return MOSTRAR_CEP();
+    const QByteArray codigo = local(rotina).toUtf8();
+    const QString proprio = recordado ? recordado(rotina) : QString();
+    const QByteArray nome = proprio.isEmpty() ? QByteArray(rotina) : proprio.toUtf8();
+    bool achou = false;
+    tratar(codigo.constData(), nome.constData(), [&] { achou = MOSTRAR_CEP(); });
+    return achou;
 }
 
 void BlocoEndereco::BTCEP_Click() {
@@ -324,7 +338,9 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click() {
         temLocal && temLocal(rotina)
             ? local(rotina).toUtf8()
             : QByteArray(m_tipo == Tipo::Principal ? "S-0092-00022" : (m_tipo == Tipo::Entrega ? "S-0092-00105" : "S-0092-00106"));
-    tratar(codigo.constData(), "CMBCOMPLEMENTO_Click", [this] {
+    const QString proprio = recordado ? recordado(rotina) : QString();
+    const QByteArray nome = proprio.isEmpty() ? QByteArray("CMBCOMPLEMENTO_Click") : proprio.toUtf8();
+    tratar(codigo.constData(), nome.constData(), [this] {
                if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
                TXTCOMPLEMENTO->clear();
                TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));

@@ -59,6 +59,8 @@ public:
     bool MOSTRAR_CEP();
     // Enter in the postal-code box: local lookup, import, city-wide pick list, display.
     void enterCep();
+    // The display of the Enter road, under the register's code for it.
+    bool mostrarComSeuLocal();
     // The CEP button: opens the postal-code screen for this address.
     void BTCEP_Click();
     void CMBCOMPLEMENTO_Click();
@@ -91,6 +93,8 @@ public:
     // Whether a code just shown leads on to the number box (unset: while the
     // number is still empty).
     std::function<bool()> levaAoNumero;
+    // The name the register's table records for a routine of the block (empty: the block's own).
+    std::function<QString(const char *rotina)> recordado;
 
 signals:
     void cepProcurado(const QString &palavra, const QString &cep);

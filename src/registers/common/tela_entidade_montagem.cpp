@@ -194,6 +194,7 @@ void TelaEntidade::montarEnderecos() {
         b->tratar = [this](const char *l, const char *n, std::function<void()> f) { tratar(l, n, f); };
         b->local = [this](const char *rotina) { return perfil().local(QString::fromUtf8(rotina)); };
         b->temLocal = [this](const char *rotina) { return !localDaRotina(QString::fromUtf8(rotina)).isEmpty(); };
+        b->recordado = [this](const char *rotina) { return perfil().rotinas.value(QString::fromUtf8(rotina)).second; };
         b->antesDeAbrirCep = [] {};
         b->nomeTela = p.nomeTela;
         b->naoLocalizado = p.textos.cepNaoLocalizado;
@@ -210,6 +211,8 @@ void TelaEntidade::montarEnderecos() {
             LBLBUSCACEP = palavra;
             LBLCEP = cep;
         });
+        // One kind label for the three addresses: the last code shown.
+        connect(b, &BlocoEndereco::cepMostrado, this, [this, b] { LBLTIPOCEP = b->LBLTIPOCEP; });
     }
 }
 

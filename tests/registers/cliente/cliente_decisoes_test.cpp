@@ -2,6 +2,7 @@
 // boxes, empty city codes, the e-mail box's Enter, a postal-code screen
 // reopened by itself.
 #include "fixture_cliente.h"
+#include "../common/cep_nacional_teste.h"
 #include "address/receptor_cep.h"
 #include "platform/encerrar.h"
 #include "ui/registro_telas.h"
@@ -52,6 +53,9 @@ TEST_P(ClienteDecisoes, MenuSuspenso) {
     ASSERT_TRUE(cep);
     cep->trigger();
     EXPECT_EQ(aberturasCep, 1);
+    // The postal-code register on its own: it hands nothing back.
+    EXPECT_EQ(CHAMADOR_CEP, "CAD.CEP");
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     dlg->limpar();
     QAction *condominio = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CONDOMINIO");
     ASSERT_TRUE(condominio);
@@ -138,6 +142,78 @@ TEST_P(ClienteDecisoes, EntregaSemLinhaNaoReabreATelaDeCep) {
     t.MOSTRAR_CEP_EF();
     EXPECT_EQ(aberturasCep, 2);
     EXPECT_EQ(CHAMADOR_CEP, "CADASTRO CLIENTE-FATURA");
+}
+
+// The screen keeps one kind label for its three addresses: the kind of the
+// code the last display showed, whichever address it was; Enter in the
+// delivery box leaves its word and code, and fills only delivery controls.
+TEST_P(ClienteDecisoes, TipoDoUltimoCepMostradoEmQualquerEndereco) {
+    auto &t = abrir();
+    banco(QStringLiteral("KORVANDE"))
+        .executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                                 "VALUES (9006, '04538-133', 3, 2, 'FARIA LIMA', 90501, 'E')"));
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, false, false);
+    EXPECT_EQ(t.LBLTIPOCEP, "1");
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP");
+    const QString principal = t.endPrincipal->LBLENDERECO->text();
+    t.CHKEND_ENTREGAIGUAL->click();
+    t.endEntrega->MSKCEP->setMaskText(QStringLiteral("04538-133"));
+    QTest::keyClick(t.endEntrega->MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.endEntrega->LBLIDcep, "9006");
+    EXPECT_EQ(t.LBLTIPOCEP, "3");
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP-ENTREGA");
+    EXPECT_EQ(t.LBLCEP, "04538-133");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), principal);
+    // A display called back by the postal-code screen sets it too.
+    t.definirIdCep(EnderecoCep::Fatura, QStringLiteral("9001"));
+    t.MOSTRAR_CEP_EF();
+    EXPECT_EQ(t.LBLTIPOCEP, "1");
+}
+
+// Enter on a code the table lacks imports it from the national database; a
+// city-wide code opens the city's pick list; a street code shown after a
+// complement kind was picked shows none.
+TEST_P(ClienteDecisoes, CepAusenteECepDeCidade) {
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    conferirCepBaseNacional(t, *dlg, true, "cliente");
+    conferirCepSemComplemento(t, "cliente");
+}
+
+// Each CEP button opens the postal-code screen under its address's caller
+// string, and the code chosen there comes back to that address only.
+TEST_P(ClienteDecisoes, BotaoDeCepDeCadaEndereco) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, true, true);
+    const struct {
+        BlocoEndereco *SIS_FRMCADASTRO_CLIENTE::*bloco;
+        EnderecoCep endereco;
+        const char *chamador, *id, *cep;
+    } casos[] = {
+        {&SIS_FRMCADASTRO_CLIENTE::endPrincipal, EnderecoCep::Principal, "CADASTRO CLIENTE-PRINCIPAL", "9003", "01001-000"},
+        {&SIS_FRMCADASTRO_CLIENTE::endEntrega, EnderecoCep::Entrega, "CADASTRO CLIENTE-ENTREGA", "9001", "01310-100"},
+        {&SIS_FRMCADASTRO_CLIENTE::endFatura, EnderecoCep::Fatura, "CADASTRO CLIENTE-FATURA", "9002", "20040-002"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chamador);
+        const QStringList antes{t.endPrincipal->LBLIDcep, t.endEntrega->LBLIDcep, t.endFatura->LBLIDcep};
+        telaCepAberta() = [&] {
+            EXPECT_EQ(CHAMADOR_CEP, c.chamador);
+            t.definirIdCep(c.endereco, QString::fromLatin1(c.id));
+            if (c.endereco == EnderecoCep::Principal) t.MOSTRAR_CEP();
+            else if (c.endereco == EnderecoCep::Entrega) t.MOSTRAR_CEP_EE();
+            else t.MOSTRAR_CEP_EF();
+        };
+        (t.*c.bloco)->BTCEP->click();
+        EXPECT_EQ((t.*c.bloco)->LBLIDcep, c.id);
+        EXPECT_EQ((t.*c.bloco)->MSKCEP->Text(), c.cep);
+        int mudaram = 0;
+        const QStringList depois{t.endPrincipal->LBLIDcep, t.endEntrega->LBLIDcep, t.endFatura->LBLIDcep};
+        for (int i = 0; i < 3; ++i) mudaram += antes[i] != depois[i];
+        EXPECT_EQ(mudaram, 1);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    }
 }
 
 TEST_P(ClienteDecisoes, FocoNuncaEmCaixaDesabilitada) {

@@ -42,6 +42,10 @@ TEST_P(ClienteEntrada, RegrasDeTecla) {
         {t.MSKFAX, "9.8,7X6", "9876-____"},
         {t.MSKNIVER, "01A/02", "01/02/____"},
         {t.endEntrega->MSKCNPJ, "11.222.333/0001-81", "11.222.333/0001-81"},
+        // Postal codes take digits only: letters, blanks, commas and points are dropped.
+        {t.endPrincipal->MSKCEP, "0a1 3,1.0-1x00", "01310-100"},
+        {t.endEntrega->MSKCEP, "2O0,04.0", "20040-___"},
+        {t.endFatura->MSKCEP, "01 001.000", "01001-000"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.campo->objectName().toStdString());

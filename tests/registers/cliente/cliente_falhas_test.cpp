@@ -4,6 +4,7 @@
 #include "core/erro.h"
 #include "fixture_cliente.h"
 #include "platform/encerrar.h"
+#include "ui/registro_telas.h"
 
 #include <QFile>
 
@@ -175,7 +176,29 @@ TEST_P(ClienteConexaoCaida, EscolhaDoComplementoVaiAoRelatorioDeErro) {
     dlg->limpar();
     EXPECT_THROW(escolher(t.endEntrega->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
     ASSERT_EQ(dlg->textos().size(), 2);
-    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0092-00105 -")) << dlg->textos()[0].toStdString();
+    // Code 105 is also the delete button's: the record names the routine.
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0092-00105 -CMBCOMPLEMENTO_EE_Click#")) << dlg->textos()[0].toStdString();
+    dlg->limpar();
+    EXPECT_THROW(escolher(t.endFatura->CMBCOMPLEMENTO, "APTO"), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0092-00106 -CMBCOMPLEMENTO_EF_Click#")) << dlg->textos()[0].toStdString();
+}
+
+// Enter on a city-wide code: the connection drops while the city's pick
+// list is open, so the display that follows fails; the failure is the
+// display's, recorded under its own code, not the key handler's.
+TEST_P(ClienteConexaoCaida, FalhaAoMostrarOCepDoEnterTemOLocalDaExibicao) {
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+        "VALUES (9004, '01399-000', 4, 1, 'GERAL', 90501, 'E')");
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [this] { derrubarBancoPrincipal(); });
+    t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01399-000"));
+    dlg->limpar();
+    EXPECT_THROW(QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return), ProgramaEncerrado);
+    registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] {});
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0092-00039 -MOSTRAR_CEP#")) << dlg->textos()[0].toStdString();
 }
 
 // Closing the file database stands for the dropped connection (the server's

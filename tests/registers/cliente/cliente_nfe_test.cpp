@@ -330,6 +330,41 @@ TEST_P(ClienteNfe, EmitenteJaClienteSoVisualiza) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// An issuer known only as a supplier is copied; the check leaves the
+// supplier's keys on screen, yet the save inserts a new client and leaves
+// the client that happens to hold the supplier's key as it was.
+TEST_P(ClienteNfe, EmitenteFornecedorViraClienteNovo) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, CMZ, IDcRS, IDtRS, RAZAO_SOCIAL, CNPJ, SIT_REG) "
+        "VALUES (7700, 7701, 1, 4, 'ARTEFATOS FORNECEDORA SA', '11.444.777/0001-61', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, CNPJ, CLASSE, SIT_REG) "
+        "VALUES (7700, 1, 1, 'OUTRO CLIENTE LTDA', '11.222.333/0001-81', 'J', 'E')");
+    auto &t = abrir();
+    abrirArquivo(t, NFE_EMPRESA);
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), "FORNECEDOR");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "ARTEFATOS FORNECEDORA SA");
+    EXPECT_EQ(t.LBLCRS, "7700");
+    EXPECT_EQ(t.LBLCMZ, "7701");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
+    ASSERT_TRUE(t.BTCADASTRAR->isVisible());
+    t.BTCADASTRAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLCMZ, "0");
+    t.TXTETIQUETA->setText(QStringLiteral("ARTEF"));
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_FATIGUAL->setChecked(true);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(crs, 7700);
+    EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = '11.444.777/0001-61'"), 1);
+    EXPECT_EQ(valor(u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = 7700"_s).toString(), "OUTRO CLIENTE LTDA");
+    EXPECT_EQ(valor(u"SELECT CNPJ FROM SIS_RS_CLIENTE WHERE CRS = 7700"_s).toString(), "11.222.333/0001-81");
+    EXPECT_EQ(contar("sis_rs_cliente_MARKETING", "CRS = ?", {crs}), 1);
+    EXPECT_EQ(contar("sis_rs_cliente_MARKETING", "CRS = 7700"), 0);
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "CRS = 7700"), 0);
+    EXPECT_EQ(valor(u"SELECT RAZAO_SOCIAL FROM SIS_RS_FORNECEDOR WHERE CRS = 7700"_s).toString(), "ARTEFATOS FORNECEDORA SA");
+}
+
 TEST_P(ClienteNfe, NotaDaPropriaEmpresa) {
     sql("INSERT INTO SIS_RS_EMPRESA (RAZAO_SOCIAL, CNPJ, SIT_REG) VALUES ('NOSSA EMPRESA SA', '11.444.777/0001-61', 'E')");
     auto &t = abrir();
