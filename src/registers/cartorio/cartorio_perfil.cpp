@@ -13,31 +13,8 @@ const PerfilCadastro &perfilCartorio() {
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CARTORIO");
-        // Its help button opens the client register's help.
-        p.ajudaDaTabela = true;
-        p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
-        // Its popup menu is the client's, with the postal-code item alone.
-        p.tituloMenu = QStringLiteral("MENU CLIENTE");
-        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
-        p.itensMenu = {QStringLiteral("CEP")};
-        // The data page shows the last-contact date: a new record shows the
-        // session's date there; the insert stamps no last contact.
-        p.ultimoContatoVisivel = true;
-        p.textos.dataUltimoContatoNova = true;
-        p.textos.dataUltimoContatoNaInclusao = false;
-        // Its saves stamp the computer's date, not the session's.
-        p.datasDoRelogio = true;
-        // The search grid shows a phone saved blank as stored, with its mask;
-        // the channel list carries a fifth column, captionless and never filled.
-        p.foneVazioComMascara = true;
-        p.colunaVaziaComunicacao = true;
-        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
-        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
-        // The species comes only from a pick: every typed key is refused.
-        p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
-        // Neither the status nor, on an update, the class and the IE indicator are written here.
-        p.status.gravado = false;
-        p.classeEIndicadorSoNaInclusao = true;
+        // The client register's help, menu, dates and boxes (shared with its twin).
+        regrasDoModeloCliente(p);
         p.prefixoErro = QStringLiteral("S499");
         p.formatoLocal = FormatoLocal::Compacto;
         p.pesquisaViva = false;

@@ -62,6 +62,12 @@ void semRgNemIndicacao(PerfilCadastro &p);
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);
 
+// The rules the notary office and the foundation take from the client
+// register: its help and popup menu, the last-contact date shown, the
+// computer's date stamped, blank phones and the channel list as stored, the
+// IE and species boxes, and no status, class or indicator written by an update.
+void regrasDoModeloCliente(PerfilCadastro &p);
+
 class TelaJuridica : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT
 public:
