@@ -8,6 +8,9 @@
 
 #include <QTextStream>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,6 +67,23 @@ inline void prepararEsquema(bool mariadb) {
     }
     prepararBancos();
 }
+
+// A run's settings folder and database name: $KORVANDE_BENCH_PASTA when
+// set (kept between runs), else a temporary folder; $KORVANDE_BENCH_BANCO
+// or the program's own name. The folder becomes the program's KORVANDE_DIR.
+struct PastaDaExecucao {
+    explicit PastaDaExecucao(const QString &bancoPadrao)
+        : guardada(!qEnvironmentVariableIsEmpty("KORVANDE_BENCH_PASTA")),
+          pasta(guardada ? qEnvironmentVariable("KORVANDE_BENCH_PASTA") : temporaria.path()),
+          banco(qEnvironmentVariableIsEmpty("KORVANDE_BENCH_BANCO") ? bancoPadrao
+                                                                    : qEnvironmentVariable("KORVANDE_BENCH_BANCO")) {
+        QDir().mkpath(pasta);
+        qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
+    }
+    QTemporaryDir temporaria;
+    const bool guardada;
+    const QString pasta, banco;
+};
 
 // At the end of a run: its databases dropped unless the folder is kept.
 inline void encerrarAmbiente(bool pastaGuardada, bool mariadb, const QString &nomeBanco) {

@@ -41,15 +41,8 @@ int main(int argc, char **argv) {
     }
     setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
     DialogsRoteirizados dlg;
-    QTemporaryDir temporaria;
-    const QString guardada = qEnvironmentVariable("KORVANDE_BENCH_PASTA");
-    const QString pasta = guardada.isEmpty() ? temporaria.path() : guardada;
-    QDir().mkpath(pasta);
-    qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
-    const QString nomeBanco = qEnvironmentVariableIsEmpty("KORVANDE_BENCH_BANCO")
-                                  ? QStringLiteral("korv_bench_relatorios")
-                                  : qEnvironmentVariable("KORVANDE_BENCH_BANCO");
-    prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
+    const PastaDaExecucao execucao(QStringLiteral("korv_bench_relatorios"));
+    prepararAmbiente(execucao.pasta, execucao.guardada, mariadb, execucao.banco);
     ligarRelatorios();
     prepararEsquema(mariadb);
     DATA_SISTEMA = QStringLiteral("17/03/2026");
@@ -74,6 +67,6 @@ int main(int argc, char **argv) {
     }
     setContextoPainel(nullptr);
     reiniciarConexoes();
-    encerrarAmbiente(!guardada.isEmpty(), mariadb, nomeBanco);
+    encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);
     return 0;
 }

@@ -333,15 +333,8 @@ int main(int argc, char **argv) {
                  QStringLiteral("piso"),       QStringLiteral("produto")};
     setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
     DialogsRoteirizados dlg;
-    QTemporaryDir temporaria;
-    const QString guardada = qEnvironmentVariable("KORVANDE_BENCH_PASTA");
-    const QString pasta = guardada.isEmpty() ? temporaria.path() : guardada;
-    QDir().mkpath(pasta);
-    qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
-    const QString nomeBanco = qEnvironmentVariableIsEmpty("KORVANDE_BENCH_BANCO")
-                                  ? QStringLiteral("korv_bench_telas")
-                                  : qEnvironmentVariable("KORVANDE_BENCH_BANCO");
-    bench::prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
+    const bench::PastaDaExecucao execucao(QStringLiteral("korv_bench_telas"));
+    bench::prepararAmbiente(execucao.pasta, execucao.guardada, mariadb, execucao.banco);
 #ifndef KORV_BENCH_SO_LISTAS
     ligarFornecedor();
     ligarEmpresa();
@@ -504,6 +497,6 @@ int main(int argc, char **argv) {
     }
     setContextoPainel(nullptr);
     reiniciarConexoes();
-    bench::encerrarAmbiente(!guardada.isEmpty(), mariadb, nomeBanco);
+    bench::encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);
     return 0;
 }
