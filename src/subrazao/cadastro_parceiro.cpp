@@ -139,6 +139,7 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"));
     BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"));
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"), {.dica = QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA KORVANDE")});
+    BTAJUDA->setProperty("semAjuda", true);  // no action on these screens
     BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), {.dica = QStringLiteral("EXCLUI A CATEGORIA")});
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), {.dica = QStringLiteral("PERMITI SAIR DO FORMULARIO")});
     BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.dica = QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO")});
@@ -166,6 +167,7 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     // The search text refuses the comma only (a point searches "S.A.").
     FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
+    QObject::disconnect(FRAGRID->LBLLIMPARPESQUISA, nullptr, FRAGRID, nullptr);  // a caption, no action
     vo->addWidget(FRAGRID);
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);

@@ -78,6 +78,7 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"));
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA->setProperty("semAjuda", true);  // shown in every mode, opens nothing
     for (auto *b : {BtSalvar, BtExcluir, BTALTERAR, BTCANCELAR, BTPESQUISAR, BTAJUDA, BTSAIR}) barra->addWidget(b);
     barra->addStretch();
     raiz->addLayout(barra);
@@ -146,6 +147,7 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     FRAGRID = new PainelPesquisa(QStringLiteral("NOME DA SUBRAZÃO"), true, FRACONSULTAR);
     FRAGRID->setPesquisarAoMudarOpcao(false);
     QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
+    QObject::disconnect(FRAGRID->LBLLIMPARPESQUISA, nullptr, FRAGRID, nullptr);  // a caption, no action
     GRIDDADOS = new FlexGrid(FRACONSULTAR);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     GRIDDADOS->setMinimumHeight(180);

@@ -8,6 +8,7 @@
 #include "subrazao/ligar.h"
 #include "subrazao/papeis.h"
 #include "subrazao/sis_frmcadastro_subrazao.h"
+#include "ui/registro_telas.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QApplication>
@@ -744,6 +745,43 @@ TEST_P(Parceiro, GravarSemMudarDeixaALinhaIgual) {
         EXPECT_EQ(c.tela->LBLPROCESSO, "INICIAR");
         EXPECT_EQ(linha(), antes);
     }
+}
+
+// The help button and the "LIMPAR PESQUISA" label of the role sub-register
+// and of the two simple registers have no action: no help opens, and a
+// search text typed stays where it is.
+TEST_P(Parceiro, AjudaELimparPesquisaSemAcao) {
+    int ajudas = 0;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { ++ajudas; });
+    auto &s = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(s, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+    auto &p = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(p, "PAR02-CONSULTAR PARCEIRO");
+    auto &o = tela<SIS_FRMCADASTRO_ORGAORESTRICAO>();
+    operacao(o, "ORG02-CONSULTAR ORGAO RESTRICAO");
+    const struct {
+        TelaCiclo *tela;
+        QPushButton *ajuda;
+        PainelPesquisa *pesquisa;
+    } casos[] = {{&s, s.BTAJUDA, s.FRAGRID}, {&p, p.BTAJUDA, p.FRAGRID}, {&o, o.BTAJUDA, o.FRAGRID}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        c.tela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.tela));
+        const QString modo = c.tela->LBLPROCESSO;
+        ASSERT_FALSE(c.ajuda->isHidden());
+        ajudas = 0;
+        c.ajuda->click();
+        EXPECT_EQ(ajudas, 0);
+        EXPECT_EQ(c.tela->LBLPROCESSO, modo);
+        ASSERT_FALSE(c.pesquisa->LBLLIMPARPESQUISA->isHidden());
+        EXPECT_EQ(c.pesquisa->LBLLIMPARPESQUISA->text(), "LIMPAR PESQUISA");
+        c.pesquisa->TXTPESQUISA->setText(QStringLiteral("BALCAO"));
+        QTest::mouseClick(c.pesquisa->LBLLIMPARPESQUISA, Qt::LeftButton);
+        EXPECT_EQ(c.pesquisa->TXTPESQUISA->text(), "BALCAO");
+        c.tela->hide();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 
 KORV_NOS_DOIS_MOTORES(Parceiro);
