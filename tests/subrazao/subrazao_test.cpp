@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -359,6 +360,30 @@ TEST_P(Subrazao, PapelDeSupervisorSoPeloSupervisor) {
     auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
     papel(t, "SUBRAZAO TECNICO", "SRS03-INCLUIR TECNICO");
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+}
+
+// A right click on the screen's background pops up "CADASTRO DE CEP"; its
+// item opens the neighbourhood register as if on its own.
+TEST_P(Subrazao, MenuDoFundoAbreOBairro) {
+    QString chamadora;
+    registrarTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"), [&] { chamadora = TELA_CHAMADORA; });
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    const QPoint fundo(t.width() - 5, t.height() - 5);
+    ASSERT_EQ(t.childAt(fundo), nullptr);
+    QTest::mouseClick(&t, Qt::LeftButton, {}, fundo);
+    EXPECT_FALSE(t.MNU_FRMCADCEP->isVisible());
+    QTest::mouseClick(&t, Qt::RightButton, {}, fundo);
+    EXPECT_TRUE(t.MNU_FRMCADCEP->isVisible());
+    EXPECT_EQ(t.MNU_FRMCADCEP->title(), "CADASTRO DE CEP");
+    ASSERT_EQ(t.MNU_FRMCADCEP->actions().size(), 1);
+    EXPECT_EQ(t.MNU_FRMCADCEP->actions().at(0)->text(), "CADASTRO DE BAIRRO");
+    t.MNU_FRMCADCEP->actions().at(0)->trigger();
+    t.MNU_FRMCADCEP->hide();
+    EXPECT_EQ(chamadora, "CADASTRO BAIRRO");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    registrarTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"), [] {});
 }
 
 KORV_NOS_DOIS_MOTORES(Subrazao);
@@ -745,6 +770,52 @@ TEST_P(Parceiro, GravarSemMudarDeixaALinhaIgual) {
         EXPECT_EQ(c.tela->LBLPROCESSO, "INICIAR");
         EXPECT_EQ(linha(), antes);
     }
+}
+
+// The partner's entity choice: a typed letter picks no type; the
+// name's letters shrink as it grows; "CLIENTE SEM ID" keeps what the type
+// before it loaded; a type without a name saves the partner with the type
+// alone, no duplicate check made.
+TEST_P(Parceiro, EscolhaDaEntidadeDoParceiro) {
+    struct Caso {
+        int letras, pontos;
+    };
+    const Caso casos[] = {{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}};
+    for (const Caso &c : casos)
+        sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (?, 1, 1, 'E')",
+            {QString(c.letras, u'A')});
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.CMBTIPORAZAO->count(), 5);
+    t.CMBTIPORAZAO->setFocus();
+    QTest::keyClicks(t.CMBTIPORAZAO, "CF,");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentIndex(), -1);
+    EXPECT_TRUE(t.LBLIDtRS.isEmpty());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.letras);
+        escolher(t.CMBTIPORAZAO, "CLIENTE");
+        t.CMBTIPORAZAO_Click();
+        escolher(t.CMBRAZAOSOCIAL, QString(c.letras, u'A'));
+        t.CMBRAZAOSOCIAL_Click();
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), c.pontos);
+        EXPECT_EQ(t.LBLTIPORS->text(), "CLIENTE");
+        t.LBLTIPORS_Click();
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
+    }
+    escolher(t.CMBTIPORAZAO, "CLIENTE SEM ID");
+    t.CMBTIPORAZAO_Click();
+    EXPECT_EQ(t.LBLIDtRS, "1");
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->count(), 6);
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    t.TXTNOME->setText("SEM ENTIDADE");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "NOME_PARCEIRO = 'SEM ENTIDADE' AND IDtRS = 1 AND cRS IS NULL AND SPS = 864"), 1);
 }
 
 // The help button and the "LIMPAR PESQUISA" label of the role sub-register
