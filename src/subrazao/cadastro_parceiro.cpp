@@ -454,6 +454,10 @@ void CadastroSimples::CMBRAZAOSOCIAL_Click() {
                                     {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
                                     LBLPROCESSO))
             LBLTIPORS->setText(tipo);
+        else if (LBLIDcRS == QLatin1String("3"))
+            // A name no row holds any more takes nothing; the head office the
+            // screen already held still opens the selector.
+            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, MatrizFilial{});
         const QString nome = LBLRAZAOSOCIAL->text();
         if (nome.isEmpty()) return;
         FRARAZAOSOCIAL->hide();

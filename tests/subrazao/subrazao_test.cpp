@@ -818,6 +818,44 @@ TEST_P(Parceiro, EscolhaDaEntidadeDoParceiro) {
     EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "NOME_PARCEIRO = 'SEM ENTIDADE' AND IDtRS = 1 AND cRS IS NULL AND SPS = 864"), 1);
 }
 
+// A name the partner's list offers that no row holds any more (renamed by
+// another station meanwhile) takes nothing; the head-office step then looks
+// at the register kind the screen already holds.
+TEST_P(Parceiro, NomeSumidoOlhaOTipoDeCadastroGuardado) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES ('BETA MATRIZ SA', 4, 3, 0, 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('GAMA LTDA', 4, 1, 'E')");
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    auto modais = [&] {
+        int n = 0;
+        for (const auto &r : dlg->registros) n += r.tipo == QLatin1String("modal");
+        return n;
+    };
+    struct Caso {
+        const char *escolhido;  // taken first, then let go
+        int seletores;          // opened by the vanished name
+    };
+    for (const Caso &c : {Caso{"BETA MATRIZ SA", 1}, Caso{"GAMA LTDA", 0}}) {
+        SCOPED_TRACE(c.escolhido);
+        operacao(t, "PAR01-CADASTRAR PARCEIRO");
+        escolher(t.CMBTIPORAZAO, "FORNECEDOR");
+        t.CMBTIPORAZAO_Click();
+        escolher(t.CMBRAZAOSOCIAL, QString::fromLatin1(c.escolhido));
+        t.CMBRAZAOSOCIAL_Click();
+        t.LBLRAZAOSOCIAL_Click();
+        escolher(t.CMBRAZAOSOCIAL, "GAMA LTDA");
+        sql("UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'GAMA SA' WHERE RAZAO_SOCIAL = 'GAMA LTDA'");
+        ASSERT_EQ(t.CMBRAZAOSOCIAL->currentText(), "GAMA LTDA");
+        dlg->limpar();
+        t.CMBRAZAOSOCIAL_Click();
+        EXPECT_EQ(modais(), c.seletores);
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
+        sql("UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'GAMA LTDA' WHERE RAZAO_SOCIAL = 'GAMA SA'");
+        t.BTCANCELAR_Click();
+    }
+}
+
 // The help button and the "LIMPAR PESQUISA" label of the role sub-register
 // and of the two simple registers have no action: no help opens, and a
 // search text typed stays where it is.
