@@ -856,6 +856,38 @@ TEST_P(Parceiro, NomeSumidoOlhaOTipoDeCadastroGuardado) {
     }
 }
 
+// Enter and Escape in the boxes of the role row and of the partner save
+// nothing, leave the mode and keep the screen open.
+TEST_P(Parceiro, EnterEEscapeNasCaixasNaoGravam) {
+    auto &s = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(s, "SUBRAZAO VENDEDOR", "SRS02-INCLUIR VENDEDOR");
+    incluir(s, "BALCAO", "JOAO DA SILVA");
+    auto &p = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(p, "PAR01-CADASTRAR PARCEIRO");
+    QTest::keyClicks(p.TXTNOME, "ALFA");
+    ASSERT_FALSE(p.BtSalvar->isHidden());
+    const struct {
+        TelaCiclo *tela;
+        QList<QWidget *> caixas;
+    } casos[] = {{&s, {s.TXTNOME}},
+                 {&p, {p.TXTNOME, p.MSKTELEFONE, p.TXTSITE, p.TXTEMAIL, p.TXTCONTATOPRINCIPAL}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        c.tela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.tela));
+        for (QWidget *caixa : c.caixas) {
+            SCOPED_TRACE(caixa->objectName().toStdString());
+            caixa->setFocus();
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape}) QTest::keyClick(caixa, k);
+            EXPECT_EQ(c.tela->LBLPROCESSO, "INCLUIR");
+            EXPECT_TRUE(c.tela->isVisible());
+        }
+        c.tela->hide();
+    }
+    EXPECT_EQ(contar("sis_srs_vendedor"), 0);
+    EXPECT_EQ(contar("SIS_SRS_PARCEIRO"), 0);
+}
+
 // The help button and the "LIMPAR PESQUISA" label of the role sub-register
 // and of the two simple registers have no action: no help opens, and a
 // search text typed stays where it is.
