@@ -818,9 +818,10 @@ TEST_P(Parceiro, EscolhaDaEntidadeDoParceiro) {
     EXPECT_EQ(contar("SIS_SRS_PARCEIRO", "NOME_PARCEIRO = 'SEM ENTIDADE' AND IDtRS = 1 AND cRS IS NULL AND SPS = 864"), 1);
 }
 
-// A name the partner's list offers that no row holds any more (renamed by
-// another station meanwhile) takes nothing; the head-office step then looks
-// at the register kind the screen already holds.
+// A name the list offers that no row holds any more (renamed by another
+// station meanwhile) takes nothing. The partner's head-office step then looks
+// at the register kind the screen already holds; the role sub-register's
+// opens nothing.
 TEST_P(Parceiro, NomeSumidoOlhaOTipoDeCadastroGuardado) {
     sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES ('BETA MATRIZ SA', 4, 3, 0, 'E')");
     sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('GAMA LTDA', 4, 1, 'E')");
@@ -854,6 +855,21 @@ TEST_P(Parceiro, NomeSumidoOlhaOTipoDeCadastroGuardado) {
         sql("UPDATE SIS_RS_FORNECEDOR SET RAZAO_SOCIAL = 'GAMA LTDA' WHERE RAZAO_SOCIAL = 'GAMA SA'");
         t.BTCANCELAR_Click();
     }
+    // The role sub-register opens no selector for a name it cannot find.
+    sql("UPDATE SIS_RS_FUNCIONARIO SET IDcRS = 3 WHERE CRS = ?", {joao});
+    auto &s = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(s, "SUBRAZAO VENDEDOR", "SRS02-INCLUIR VENDEDOR");
+    dlg->limpar();
+    incluir(s, "BALCAO", "JOAO DA SILVA");
+    EXPECT_EQ(modais(), 1);
+    s.LBLRAZAOSOCIAL_Click();
+    escolher(s.CMBRAZAOSOCIAL, "MARIA SOUZA");
+    sql("UPDATE SIS_RS_FUNCIONARIO SET RAZAO_SOCIAL = 'MARIA S' WHERE CRS = ?", {maria});
+    dlg->limpar();
+    s.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(modais(), 0);
+    EXPECT_EQ(s.LBLIDcRS, "3");
+    EXPECT_TRUE(s.LBLCRS.isEmpty());
 }
 
 // Enter and Escape in the boxes of the role row and of the partner save
