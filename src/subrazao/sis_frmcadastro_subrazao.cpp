@@ -163,6 +163,10 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     bairro->setObjectName(QStringLiteral("MNU_CADCEP_BAIRRO"));
 
     regraTeclas(CMBTIPORAZAO, nenhuma);
+    // The role and the search kind change only by a pick: a typed letter
+    // would choose the first item it begins and run its click.
+    regraTeclas(CMBSELECAO, nenhuma);
+    regraTeclas(CMBOPCAO, nenhuma);
     connect(CMBSELECAO, &QComboBox::activated, this, [this](int) { CMBSELECAO_Click(); });
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });

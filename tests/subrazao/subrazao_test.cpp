@@ -386,6 +386,29 @@ TEST_P(Subrazao, MenuDoFundoAbreOBairro) {
     registrarTela(QStringLiteral("SIS_SUBFRMCADASTRO_BAIRRO"), [] {});
 }
 
+// The role list and the search-kind list change only by a pick: a typed
+// letter chooses no role and no search kind (and runs neither click); an
+// arrow key still moves the choice.
+TEST_P(Subrazao, ListasDoPapelSoPelaEscolha) {
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    t.CMBSELECAO->setFocus();
+    QTest::keyClicks(t.CMBSELECAO, "SV");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.CMBSELECAO->currentIndex(), -1);
+    EXPECT_TRUE(t.CMBSELECAO->isEnabled());
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+    ASSERT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAO");
+    t.CMBOPCAO->setFocus();
+    QTest::keyClicks(t.CMBOPCAO, "R");
+    EXPECT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAO");
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DA SUBRAZÃO"_s)) << t.LBLAJUDA->text().toStdString();
+    QTest::keyClick(t.CMBOPCAO, Qt::Key_Down);
+    EXPECT_EQ(t.CMBOPCAO->currentText(), "RAZAO SOCIAL");
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DO FUNCIONARIO"_s)) << t.LBLAJUDA->text().toStdString();
+}
+
 KORV_NOS_DOIS_MOTORES(Subrazao);
 
 // The partner register and the agency register: one screen, two profiles.
