@@ -62,6 +62,7 @@ const PerfilCadastro &perfilArmazem() {
         p.status.aoGravar = 844;
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
+        p.prontaNaCarga = QStringLiteral("NAO");
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // The e-mail box has no case rule of its own: typed letters turn to capitals as everywhere.
         p.emailMinusculo = false;
@@ -78,7 +79,8 @@ const PerfilCadastro &perfilArmazem() {
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
         t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
-        t.recusaExcluirVolta = true;
+        // No to the delete question leaves the record shown under "EXCLUIR".
+        t.recusaExcluirVolta = false;
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")});

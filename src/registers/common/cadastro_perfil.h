@@ -560,6 +560,9 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // What the load writes into the panel's ready flag (empty: it leaves the
+    // flag as the opener set it).
+    QString prontaNaCarga = QStringLiteral("NÃO");
 };
 
 }  // namespace korv

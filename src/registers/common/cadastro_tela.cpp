@@ -238,7 +238,7 @@ void TelaCadastro::Form_Load() {
     rotina("Form_Load", [this] {
         TELA_ATUAL = m_perfil.nomeTela;
         LBLFORMULARIO = TELA_ATUAL;
-        TELA_PRONTA = QStringLiteral("NÃO");
+        if (!m_perfil.prontaNaCarga.isEmpty()) TELA_PRONTA = m_perfil.prontaNaCarga;
         TELA_ORIGEM = TELA_CHAMADORA;
         MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         LBLPROCESSO = QStringLiteral("INICIAR");

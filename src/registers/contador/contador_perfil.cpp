@@ -71,7 +71,8 @@ const PerfilCadastro &perfilContador() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.rotuloNome = QStringLiteral("ESCRITORIO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTADOR DO CADASTRO ?");
-        t.recusaExcluirVolta = true;
+        // No to the delete question leaves the record shown under "EXCLUIR".
+        t.recusaExcluirVolta = false;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do ESCRITORIO DE CONTABILIDADE !");
         t.fantasia.clear();
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO BANCO");
@@ -105,6 +106,8 @@ const PerfilCadastro &perfilContador() {
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         // An ordinary postal code leads on to the number under the include only.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // The load leaves the panel's ready flag as the opener set it.
+        p.prontaNaCarga.clear();
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7}, {"CMBSEL_Click", 9},

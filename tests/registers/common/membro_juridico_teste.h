@@ -89,13 +89,14 @@ protected:
         t.listas->BTCONTATO->click();
         descarregarPendentes();
     }
-    // The record shown, its delete declined: the row stays, the record stays shown.
-    void excluirRecusado(TelaEntidade &t, qint64 crs) {
+    // The record shown, its delete declined: the row stays, the record stays
+    // shown (`modo`: the mode word the screen is left with).
+    void excluirRecusado(TelaEntidade &t, qint64 crs, const char *modo = "SEL") {
         dlg->limpar();
         dlg->responder(Resposta::Nao);
         t.BtExcluir->click();
         EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.perguntaExcluir});
-        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(modo));
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
     }
     // The record shown deleted, its question answered yes: the row is marked only.

@@ -97,9 +97,12 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         EXPECT_EQ(contar("SIS_RS_IDCOM", QStringLiteral("CRS = %1 AND IDtRS = %2").arg(a).arg(p.idtRS)), 1);
         t.BTCancel->click();
 
-        // Delete: No returns to the record on show; Yes marks the row, which the search no longer lists.
+        // Delete: No leaves the record on show, under the mode word "EXCLUIR";
+        // Yes then marks the row, which the search no longer lists.
         mostrar(t, m.manutencao, QStringLiteral("ALFA"));
-        excluirRecusado(t, a);
+        excluirRecusado(t, a, "EXCLUIR");
+        EXPECT_TRUE(t.BtExcluir->isVisible());
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA SUL");
         excluirConfirmado(t, a);
         pesquisarNome(t, m.consultar, QStringLiteral("A"));
         EXPECT_EQ(chaves(t), QStringList{sb});
@@ -130,6 +133,24 @@ TEST_P(ContabilidadeArmazem, DataDaUltimaAlteracaoMostrada) {
 TEST_P(ContabilidadeArmazem, EntradasDosPaineisAbremAsTelas) {
     conferirEntradaDoPainel<SIS_FRMCADASTRO_CONTADOR>(*dlg, "SIS_FRMCADASTRO_CONTADOR");
     conferirEntradaDoPainel<SIS_FRMCADASTRO_ARMAZEM>(*dlg, "SIS_FRMCADASTRO_ARMAZEM");
+}
+
+// What each member's load does with the panel's ready flag: the accounting
+// firm leaves it as the opener set it, the warehouse writes "NAO"; both copy
+// the opener's context for the help hub.
+TEST_P(ContabilidadeArmazem, CargaDaTelaEOSinalDePronta) {
+    const QStringList esperado{QStringLiteral("SIM"), QStringLiteral("NAO")};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TELA_PRONTA = QStringLiteral("SIM");
+        TELA_CHAMADORA = QStringLiteral("PAINEL");
+        TelaEntidade &t = m.abrir();
+        EXPECT_EQ(TELA_PRONTA, esperado.at(i));
+        EXPECT_EQ(TELA_ORIGEM, "PAINEL");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
 }
 
 // ---- The accounting firm ------------------------------------------------------
