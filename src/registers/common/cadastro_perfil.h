@@ -560,6 +560,13 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // The place search's city caption and the object name of the direct
+    // search's live switch, where the member names them otherwise.
+    QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
+    QString nomeModoPesquisa = QStringLiteral("LBLMNOMECLIENTE");
+    // Picking a column of the direct search shows the search button (false:
+    // that search runs by Enter, a match option or the live switch only).
+    bool campoDiretoMostraBotao = true;
 };
 
 }  // namespace korv
