@@ -209,6 +209,67 @@ TEST_P(FornecedorPainel, EmitenteJaClienteViraFornecedorNovo) {
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4 AND CRS = ?", {novo}), 1);
 }
 
+// The search panel's, the lists', the status frame's and the NF-e road's
+// routines: a failure in each records its own location and name.
+TEST_P(FornecedorPainel, FalhaDeCadaRotinaComSeuLocal) {
+    auto &t = abrirFornecedor();
+    const struct {
+        const char *rotina, *local, *nome;
+    } rotinas[] = {
+        {"BTCONSULTA_Click", "S-0093-00007", "BTCONSULTA_Click "},
+        {"BTPESQUISAR_Click", "S-0093-00010", "BTPESQUISAR_Click"},
+        {"CMBOPCAO_KeyPress", "S-0093-00036", "CMBOPCAO_KeyPress"},
+        {"CMBPESQUISA_Click", "S-0093-00037", "CMBPESQUISA_Click"},
+        {"CMBSELPESQUISA_Click", "S-0093-00040", "CMBSELPESQUISA_Click"},
+        {"CmbOpcao_Click", "S-0093-00051", "CmbOpcao_Click"},
+        {"OPTFIM_Click", "S-0093-00052", "OPTFIM_Click"},
+        {"OPTQQPARTE_Click", "S-0093-00053", "OPTQQPARTE_Click"},
+        {"OPTCOMECA_Click", "S-0093-00054", "OPTCOMECA_Click"},
+        {"LBLLIMPARPESQUISA_Click", "S-0093-00055", "LBLLIMPARPESQUISA_Click"},
+        {"LBLMNOMEPRODUTO_Click", "S-0093-00042", "LBLMNOMEPRODUTO_Click"},
+        {"TXTPESQUISA_Change", "S-0093-00071", "TXTPESQUISA_Change"},
+        {"TXTPESQUISA_KeyPress", "S-0093-00072", "TXTPESQUISA_KeyPress"},
+        {"MSKFONE_PESQUISA_KeyPress", "S-0093-00088", "MSKFONE_PESQUISA_KeyPress"},
+        {"MSKCNPJ_PESQUISA_KeyPress", "S-0093-00089", "MSKCNPJ_PESQUISA_KeyPress "},
+        {"MSKCPF_PESQUISA_KeyPress", "S-0093-00090", "MSKCPF_PESQUISA_KeyPress"},
+        {"TXTOPCAO_KeyPress", "S-0093-00091", "TXTOPCAO_KeyPress"},
+        {"BTLIMPARPESQUISA_Click", "S-0093-00092", "BTLIMPARPESQUISA_Click"},
+        {"MSKCEP_PESQUISA_KeyPress", "S-0093-00093", "MSKCEP_PESQUISA_KeyPress"},
+        {"BTCOMUNICAÇÃO_Click", "S-0093-00006", "BTCOMUNICAÇÃO_Click"},
+        {"BTCONTATO_Click", "S-0093-00008", "BTCONTATO_Click "},
+        {"BTTELEFONE_Click", "S-0093-00011", "BTTELEFONE_Click"},
+        {"AJUSTAR_GRIDFONE", "S-0093-00077", "AJUSTAR_GRIDFONE"},
+        {"CARREGAR_GRIDFONE", "S-0093-00078", "CARREGAR_GRIDFONE"},
+        {"AJUSTAR_GRIDCOM", "S-0093-00079", "AJUSTAR_GRIDCOM"},
+        {"CARREGAR_GRIDCOM", "S-0093-00080", "CARREGAR_GRIDCOM"},
+        {"AJUSTAR_GRIDCONTATO", "S-0093-00082", "AJUSTAR_GRIDCONTATO"},
+        {"CARREGAR_GRIDCONTATO", "S-0093-00083", "CARREGA_GRIDCONTATO"},
+        {"MOSTRAR_STATUS_CLIENTE", "S-0093-00109", "MOSTRAR_STATUS_CLIENTE"},
+        {"ATUALIZAR_STATUS_KORVANDE", "S-0093-00110", "MOSTRAR_STATUS_CLIENTE"},
+        {"BTVER_Click", "S-0093-00095", "BTVER"},
+        {"DIRARQUIVONFE_Change", "S-0093-00096", "DIRARQUIVONFE_Change"},
+        {"DIRARQUIVONFE_Click", "S-0093-00097", "DIRARQUIVONFE_Click"},
+        {"DIRARQUIVONFE_DragDrop", "S-0093-00098", "DIRARQUIVONFE_DragDrop"},
+        {"DIRARQUIVONFE_KeyDown", "S-0093-00099", "DIRARQUIVONFE_KeyDown"},
+        {"DIRARQUIVONFE_KeyPress", "S-0093-00100", "DIRARQUIVONFE_KeyPress"},
+        {"Drive1_Change", "S-0093-00101", "Drive1_Change"},
+        {"File1_Click", "S-0093-00102", "File1_Click"},
+        {"VERIFICAR_RAZAO", "S-0093-00103", "VERIFICAR_RAZAO"},
+        {"LERARQUIVOXML", "S-0093-00104", "LERARQUIVOXML"},
+        {"DisplayNode", "S-0093-00106", "DisplayNode"},
+        {"GRAVAR_XMLCADASTRO", "S-0093-00107", "GRAVAR_XMLCADASTRO"},
+        {"BTCADASTRAR_Click", "S-0093-00108", "GRAVAR_XMLCADASTRO"},
+    };
+    for (const auto &r : rotinas) {
+        SCOPED_TRACE(r.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(r.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(FornecedorPainel);
 
 }  // namespace
