@@ -563,6 +563,13 @@ struct PerfilCadastro {
     // What the load writes into the panel's ready flag (empty: it leaves the
     // flag as the opener set it).
     QString prontaNaCarga = QStringLiteral("NÃO");
+    // The place search's city caption and the object name of the direct
+    // search's live switch, where the member names them otherwise.
+    QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
+    QString nomeModoPesquisa = QStringLiteral("LBLMNOMECLIENTE");
+    // Picking a column of the direct search shows the search button (false:
+    // that search runs by Enter, a match option or the live switch only).
+    bool campoDiretoMostraBotao = true;
 };
 
 }  // namespace korv

@@ -40,7 +40,7 @@ void PesquisaCadastro::montar() {
     OPTFIM = FRAGRID->OPTFIM;
     LBLLIMPARPESQUISA = FRAGRID->LBLLIMPARPESQUISA;
     LBLMNOMECLIENTE = FRAGRID->LBLMOSTRAR;
-    LBLMNOMECLIENTE->setObjectName(QStringLiteral("LBLMNOMECLIENTE"));
+    LBLMNOMECLIENTE->setObjectName(m_perfil.nomeModoPesquisa);
     // The order lives in its own frame (it serves every search kind).
     FRAGRID->CMBORDENAR->hide();
     for (QLabel *l : FRAGRID->findChildren<QLabel *>())
@@ -80,7 +80,7 @@ void PesquisaCadastro::montar() {
     CMBLOGRADOURO_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBLOGRADOURO_CST"));
     gc->addWidget(new QLabel(QStringLiteral("ESTADO.:"), FRACIDADEBAIRRO), 0, 0);
     gc->addWidget(CMBESTADO_CST, 0, 1);
-    gc->addWidget(new QLabel(QStringLiteral("CIDADE.:"), FRACIDADEBAIRRO), 0, 2);
+    gc->addWidget(new QLabel(m_perfil.rotuloCidadePesquisa, FRACIDADEBAIRRO), 0, 2);
     gc->addWidget(CMBCIDADE_CST, 0, 3);
     gc->addWidget(new QLabel(QStringLiteral("BAIRRO.:"), FRACIDADEBAIRRO), 1, 0);
     gc->addWidget(CMBBAIRRO_CST, 1, 1);
@@ -126,7 +126,7 @@ void PesquisaCadastro::ligar() {
     regraTeclas(CMBPESQUISA, nenhuma);
     connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
-        if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
+        if (m_perfil.campoDiretoMostraBotao && !CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });
     connect(CMBSELPESQUISA, &QComboBox::activated, this,
             [=, this](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });

@@ -75,6 +75,27 @@ const PerfilCadastro &perfilFornecedor() {
                                QStringLiteral("VISUALIZAR")});
         p.botoes.append({{QStringLiteral("CADASTRAR")}, {QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}});
         p.criterios = criteriosPadrao();
+        // The name search needs no button; the place panel's city caption
+        // and the live switch's label as this screen names them.
+        p.campoDiretoMostraBotao = false;
+        p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // Help texts of the status captions (the purchasing caption shares
+        // the relationship's).
+        const QString relacionamento = QStringLiteral(
+            "STATUS DE RELACIONAMENTO -MOSTRA A SITUAÇÃO DO RELACIONAMENTO DO CLIENTE -TIPO DE 1 A 5 ESTRELAS  -ATIVO "
+            "ULTIMOS 30 DIAS =5 VERDES,ATIVO ULTIMOS 30 -90 4 ESTRELAS ATIVO NOS ULTIMOS 90-120 TRES ESTRELAS ATIVO 120 "
+            "-180 -DUAS ESTRELAS ATIVO -180 A 360 DIAS 1 ESTRELA  ");
+        p.status.dicas = {
+            QStringLiteral("STATUS DO SERVIÇO -  DEFINE SE O CADASTRO DE INFORMAÇOES DE SERVIÇO -TIPO SUPERVISOR DA EMPRESA "
+                           "NA AREA SERVIÇO  ESTA CADASTRADO"),
+            QStringLiteral("STATUS DO CADASTRO BASICO -VERDE INFORMA QUE O CADASTRO BASICO JA FOI EFETIVADO"),
+            QStringLiteral("STATUS FISCAL -DEFINE O STATUS FISCAL -VERDE NO PRIMEIRO QUADRO DEFINE O CADASTRO COMO "
+                           "EFETIVADO E NO SEGUNDO QUADRO VERDE -ATIVO VERMELHO -COM RESTRIÇÃO FISCAL - NESTA SITUAÇÃO O "
+                           "SISTEMA NÃO GERA DOCUMENTO FISCAL PARA ESTE CLIENTE"),
+            QStringLiteral("STATUS FINANCEIRO - 1QUADRO DEFINE SE O CADASTRO JA FOI EFETIVADO 2 QUADRO  DEFINE SE O "
+                           "CADASTRO ESTA EM ANALISE OU NAO -3 QUADRO DEFINE A POSIÇÃO SE E APROVADO OU NAO "),
+            relacionamento, relacionamento};
         p.chamadorCep = QStringLiteral("CADASTRO FORNECEDOR");
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
