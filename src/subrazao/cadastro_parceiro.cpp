@@ -173,6 +173,7 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
     if (!m_p.ajudaEImpressao) FRAGRID->LBLLIMPARPESQUISA->hide();
+    FRAGRID->LBLMOSTRAR->setObjectName(QStringLiteral("LBLMNOMECLIENTE"));
     vo->addWidget(FRAGRID);
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
