@@ -111,6 +111,8 @@ const PerfilCadastroSimples ORGAO{
      {"TXTEMAIL_LostFocus", 25},
      {"TXTSITE_KeyPress", 26, "TXTSITE_KeyPress "},
      {"BTLIBERAR_Click", 27}},
+    false,
+    true,
 };
 
 const QString KORVANDE = QStringLiteral("KORVANDE");
@@ -145,7 +147,11 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.dica = QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO")});
     BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"), {.dica = dicaSalvar});
     for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTBLOQUEAR, BTLIBERAR, BtImp, BTAJUDA, BTSAIR})
-        barra->addWidget(b);
+        if (m_p.ajudaEImpressao || (b != BtImp && b != BTAJUDA)) barra->addWidget(b);
+    if (!m_p.ajudaEImpressao) {
+        BtImp->hide();
+        BTAJUDA->hide();
+    }
     barra->addStretch();
     raiz->addLayout(barra);
 
@@ -168,6 +174,8 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     FRAGRID->setTeclasRecusadas(QStringLiteral(","));
     QObject::disconnect(FRAGRID->LBLMOSTRAR, nullptr, FRAGRID, nullptr);  // one search mode only
     QObject::disconnect(FRAGRID->LBLLIMPARPESQUISA, nullptr, FRAGRID, nullptr);  // a caption, no action
+    if (!m_p.ajudaEImpressao) FRAGRID->LBLLIMPARPESQUISA->hide();
+    FRAGRID->LBLMOSTRAR->setObjectName(QStringLiteral("LBLMNOMECLIENTE"));
     vo->addWidget(FRAGRID);
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
@@ -247,7 +255,8 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     auto *hs = new QHBoxLayout(FRASTATUS);
     LBLSPS = kit::rotulo(FRASTATUS, "LBLSPS");
     LBLSTATUS = kit::rotulo(FRASTATUS, "LBLSTATUS");
-    hs->addWidget(new QLabel(QStringLiteral("STATUS DO PROCESSO KORVANDE"), FRASTATUS));
+    if (m_p.statusNoTitulo) FRASTATUS->setTitle(QStringLiteral("STATUS DO PROCESSO KORVANDE"));
+    else hs->addWidget(new QLabel(QStringLiteral("STATUS DO PROCESSO KORVANDE"), FRASTATUS));
     hs->addWidget(LBLSPS);
     hs->addWidget(LBLSTATUS, 1);
     gd->addWidget(FRASTATUS, linha++, 0, 1, 2);

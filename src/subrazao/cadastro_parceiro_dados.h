@@ -37,6 +37,12 @@ struct PerfilCadastroSimples {
     // Linked-entity tables read by the grid and the display, by entity type.
     std::vector<std::pair<int, const char *>> razoes;
     std::vector<RotinaCadastroSimples> rotinas;
+    // The help and print buttons and the clear-search label (false: the
+    // screen has none of the three).
+    bool ajudaEImpressao = true;
+    // The status caption stands as the status frame's title (false: as a
+    // label inside it).
+    bool statusNoTitulo = false;
 };
 
 // The values a save writes (codes are decimal text, empty when not chosen).

@@ -962,6 +962,39 @@ TEST_P(Parceiro, AjudaELimparPesquisaSemAcao) {
         c.tela->hide();
     }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+// The controls each simple register's screen carries beyond the shared
+// ones: the partner's help and print buttons, its clear-search label and its
+// status caption as a label; the agency has none of the three extras and
+// titles its status frame.
+TEST_P(Parceiro, ControlesDeCadaMembro) {
+    const struct {
+        CadastroSimples *tela;
+        const char *consultar;
+        bool extras;
+        const char *tituloStatus;
+    } casos[] = {
+        {&tela<SIS_FRMCADASTRO_PARCEIRO>(), "PAR02-CONSULTAR PARCEIRO", true, ""},
+        {&tela<SIS_FRMCADASTRO_ORGAORESTRICAO>(), "ORG02-CONSULTAR ORGAO RESTRICAO", false,
+         "STATUS DO PROCESSO KORVANDE"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.consultar);
+        CadastroSimples &t = *c.tela;
+        t.show();
+        EXPECT_EQ(t.BTAJUDA->isVisible(), c.extras);
+        EXPECT_FALSE(t.BtImp->isVisible());  // hidden in every mode where it exists
+        operacao(t, QString::fromLatin1(c.consultar));
+        ASSERT_EQ(t.LBLPROCESSO, "INFORMAR");
+        EXPECT_EQ(t.FRAGRID->LBLLIMPARPESQUISA->isVisible(), c.extras);
+        EXPECT_EQ(t.BTAJUDA->isVisible(), c.extras);
+        EXPECT_EQ(t.FRASTATUS->title(), QString::fromUtf8(c.tituloStatus));
+        bool rotulo = false;
+        for (const QLabel *l : t.FRASTATUS->findChildren<QLabel *>())
+            rotulo = rotulo || l->text() == QLatin1String("STATUS DO PROCESSO KORVANDE");
+        EXPECT_EQ(rotulo, c.extras);
+        t.BTCANCELAR_Click();
+        t.hide();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Parceiro);

@@ -226,6 +226,8 @@ const PerfilCadastro &perfilCliente() {
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("FILIAL"),
                             QStringLiteral("ETIQUETA")};
         p.criterios = criteriosPadrao();
+        // Picking a name column shows the search button.
+        p.colunaDiretaMostraPesquisar = true;
         p.chamadorCep = QStringLiteral("CADASTRO CLIENTE-PRINCIPAL");
         p.titulos = {{QString(), QStringLiteral("CADASTRO DE CLIENTE")},
                      {QStringLiteral("SUPERVISOR"), QStringLiteral("CADASTRO DE CLIENTE SUPERVISOR")},

@@ -244,6 +244,7 @@ struct CriterioPesquisa {
     int limite = 0;                  // text: maximum length (0 keeps the last one)
     QString tabela, coluna, codigo;  // pick list: table, name column, code column
     bool numero = false;             // compares a whole number
+    int largura = 0;                 // text: width of the box in twips (0 keeps the last one)
 };
 
 // The criteria that the registers share, in list order.
@@ -256,7 +257,7 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
     auto crit = [](const char *n, E e, const char *alvo, int limite = 0, bool numero = false) {
         return CriterioPesquisa{QString::fromUtf8(n), e, QString::fromLatin1(alvo), limite, {}, {}, {}, numero};
     };
-    return {lista("ATUAÇÃO", "X.cATUA", "SIS_RS_ATUA", "NOME_ATUACAO", "cATUA"),
+    QVector<CriterioPesquisa> v{lista("ATUAÇÃO", "X.cATUA", "SIS_RS_ATUA", "NOME_ATUACAO", "cATUA"),
             lista("ATIVIDADE", "X.cATCOM", "SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE", "cATCOM"),
             crit("CEP", E::Cep, "A.IDcep", 0, true),
             crit("CEP-END.ENTREGA", E::Cep, "K.IDcep", 0, true),
@@ -281,6 +282,16 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
             crit("NOME-ETIQUETA", E::Nenhuma, ""),
             lista("PROPAGANDA", "J.cPpgda", "ZTR_PROPAGANDA", "NOME_PROPAGANDA", "cPpgda"),
             crit("RG", E::Texto, "A.RG", 20)};
+    // The text criteria's box widths, in twips, as every register gives
+    // them; a state registration keeps the width of the criterion before it.
+    for (CriterioPesquisa &c : v) {
+        if (c.nome == QLatin1String("CODIGO")) c.largura = 900;
+        else if (c.nome == QStringLiteral("ENDEREÇO_RUA")) c.largura = 4000;
+        else if (c.nome == QStringLiteral("ENDEREÇO_NR")) c.largura = 750;
+        else if (c.nome == QStringLiteral("ENDEREÇO_COMPL")) c.largura = 1000;
+        else if (c.nome == QLatin1String("RG")) c.largura = 2500;
+    }
+    return v;
 }
 
 // The search result grid most registers show: key, name, entity type,
@@ -567,9 +578,9 @@ struct PerfilCadastro {
     // search's live switch, where the member names them otherwise.
     QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
     QString nomeModoPesquisa = QStringLiteral("LBLMNOMECLIENTE");
-    // Picking a column of the direct search shows the search button (false:
-    // that search runs by Enter, a match option or the live switch only).
-    bool campoDiretoMostraBotao = true;
+    // A name column picked for the direct search shows the search button
+    // (false: the pick shows nothing; the column counts at the next search).
+    bool colunaDiretaMostraPesquisar = false;
 };
 
 }  // namespace korv

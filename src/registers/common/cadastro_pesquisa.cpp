@@ -60,6 +60,7 @@ void PesquisaCadastro::montar() {
     TXTOPCAO = new QLineEdit(FRAPESQUISAR);
     TXTOPCAO->setObjectName(QStringLiteral("TXTOPCAO"));
     TXTOPCAO->setMaxLength(20);
+    TXTOPCAO->setFixedWidth(kit::px(3135));
     MSKCEP_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCEP_PESQUISA"), {.mascara = QStringLiteral("#####-###")});
     MSKCPF_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCPF_PESQUISA"), {.mascara = QStringLiteral("###.###.###-##")});
     MSKCNPJ_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), {.mascara = QLatin1String(MASCARA_CNPJ)});
@@ -126,7 +127,7 @@ void PesquisaCadastro::ligar() {
     regraTeclas(CMBPESQUISA, nenhuma);
     connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
-        if (m_perfil.campoDiretoMostraBotao && !CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
+        if (m_perfil.colunaDiretaMostraPesquisar && !CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });
     connect(CMBSELPESQUISA, &QComboBox::activated, this,
             [=, this](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });
@@ -305,6 +306,7 @@ void PesquisaCadastro::CMBSELPESQUISA_Click() {
     switch (k->entrada) {
     case EntradaCriterio::Texto:
         if (k->limite > 0) TXTOPCAO->setMaxLength(k->limite);
+        if (k->largura > 0) TXTOPCAO->setFixedWidth(kit::px(k->largura));
         TXTOPCAO->show();
         TXTOPCAO->setEnabled(true);
         TXTOPCAO->clear();

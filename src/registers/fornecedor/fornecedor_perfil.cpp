@@ -75,9 +75,8 @@ const PerfilCadastro &perfilFornecedor() {
                                QStringLiteral("VISUALIZAR")});
         p.botoes.append({{QStringLiteral("CADASTRAR")}, {QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}});
         p.criterios = criteriosPadrao();
-        // The name search needs no button; the place panel's city caption
-        // and the live switch's label as this screen names them.
-        p.campoDiretoMostraBotao = false;
+        // The place panel's city caption and the live switch's label as
+        // this screen names them.
         p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // Help texts of the status captions (the purchasing caption shares

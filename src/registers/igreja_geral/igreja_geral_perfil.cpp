@@ -24,6 +24,8 @@ const PerfilCadastro &perfilIgreja() {
         p.foneVazioComMascara = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        // The species comes only from a pick: every typed key is refused.
+        p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
         p.formatoLocal = FormatoLocal::Compacto;
         // Its catalogue routine records the location code of another form.
         p.locaisProprios.insert(QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S093001"));

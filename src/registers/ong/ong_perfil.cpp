@@ -25,6 +25,8 @@ const PerfilCadastro &perfilOng() {
         p.colunaVaziaComunicacao = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        // The species comes only from a pick: every typed key is refused.
+        p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
         // Neither the status nor, on an update, the class and the IE indicator are written here.
         p.status.gravado = false;
         p.classeEIndicadorSoNaInclusao = true;

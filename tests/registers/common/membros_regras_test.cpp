@@ -235,6 +235,68 @@ TEST_P(MembrosDaFamilia, EnterNasCaixasDaPesquisa) {
     }
 }
 
+// A name column picked for the direct search counts at the next search and
+// shows nothing by itself; only the client's pick shows the search button.
+TEST_P(MembrosDaFamilia, ColunaDaPesquisaDiretaNaoMostraOBotao) {
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
+        PesquisaCadastro &p = *t.pesquisa;
+        const int direto = p.CMBOPCAO->findText(QStringLiteral("DIRETO GRID"));
+        if (direto < 0 || p.CMBPESQUISARPOR->count() < 2) continue;
+        p.CMBOPCAO->setCurrentIndex(direto);
+        emit p.CMBOPCAO->activated(direto);
+        t.BTPESQUISAR->hide();
+        p.CMBPESQUISARPOR->setCurrentIndex(1);
+        emit p.CMBPESQUISARPOR->activated(1);
+        EXPECT_EQ(t.BTPESQUISAR->isHidden(), t.perfil().classeTela != QLatin1String("SIS_FRMCADASTRO_CLIENTE"));
+    }
+}
+
+// The criterion box of the "OUTROS" search: 3135 twips wide and 20
+// characters long as the screen opens, then the width and limit of each text
+// criterion; the state registration keeps the width of the criterion before
+// it, and its limit too unless the member gives it one.
+TEST_P(MembrosDaFamilia, CaixaDoCriterioComALarguraDoTipo) {
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        PesquisaCadastro &p = *t.pesquisa;
+        EXPECT_EQ(p.TXTOPCAO->maximumWidth(), 3135 / 15);
+        EXPECT_EQ(p.TXTOPCAO->maxLength(), 20);
+        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
+        const int outros = p.CMBOPCAO->findText(QStringLiteral("OUTROS"));
+        if (outros < 0) continue;
+        p.CMBOPCAO->setCurrentIndex(outros);
+        emit p.CMBOPCAO->activated(outros);
+        const struct {
+            const char *criterio;
+            int limite, twips;  // 0: kept from the criterion before
+        } casos[] = {{"CODIGO", 20, 900},     {"INSCR.ESTADUAL", 0, 0}, {"ENDEREÇO_RUA", 36, 4000},
+                     {"ENDEREÇO_NR", 6, 750}, {"INSCR.ESTADUAL", 0, 0}, {"ENDEREÇO_COMPL", 9, 1000},
+                     {"RG", 20, 2500},        {"INSCR.ESTADUAL", 0, 0}};
+        int limite = 20, largura = 3135;
+        for (const auto &c : casos) {
+            const int i = p.CMBSELPESQUISA->findText(QString::fromUtf8(c.criterio));
+            if (i < 0) continue;
+            SCOPED_TRACE(c.criterio);
+            p.CMBSELPESQUISA->setCurrentIndex(i);
+            emit p.CMBSELPESQUISA->activated(i);
+            if (c.limite) {
+                limite = c.limite;
+                largura = c.twips;
+            } else if (const CriterioPesquisa *k = t.perfil().criterio(QString::fromUtf8(c.criterio)); k && k->limite) {
+                limite = k->limite;  // a member whose registration keeps a limit of its own
+            }
+            ASSERT_TRUE(p.TXTOPCAO->isVisibleTo(&t));
+            EXPECT_EQ(p.TXTOPCAO->maxLength(), limite);
+            EXPECT_EQ(p.TXTOPCAO->maximumWidth(), largura / 15);
+            EXPECT_EQ(p.TXTOPCAO->minimumWidth(), largura / 15);
+        }
+    }
+}
+
 // Every routine a member's screen runs on its way through the include,
 // the consult and the cancel records the location code its own table gives,
 // or, for a shared step the member does not name, its caller's.

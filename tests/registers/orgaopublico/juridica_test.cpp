@@ -371,6 +371,40 @@ TEST_P(Juridica, TeclasDoNumeroEDoComplemento) {
     }
 }
 
+// The species comes only from a pick: a letter typed into the species combo,
+// the first of a listed species, changes nothing; a pick still chooses. The
+// search's kind list takes no typed key either.
+TEST_P(Juridica, EspecieSoPelaLista) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        if (!t.CMBCADASTRO->isVisibleTo(&t)) {
+            m.fechar();
+            continue;
+        }
+        t.TABGERAL->setCurrentIndex(0);
+        t.CMBCADASTRO->setCurrentIndex(-1);
+        t.CMBCADASTRO->setFocus();
+        const QString especie = m.dados().especies.value(1);
+        ASSERT_FALSE(especie.isEmpty());
+        QTest::keyClicks(t.CMBCADASTRO, especie.left(1) + QStringLiteral("1 "));
+        EXPECT_EQ(t.CMBCADASTRO->currentIndex(), -1) << t.CMBCADASTRO->currentText().toStdString();
+        escolher(t.CMBCADASTRO, especie);
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), especie);
+        // Nor do the search's kind list and value list take a typed key.
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        ASSERT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "CEP");
+        t.pesquisa->CMBSELPESQUISA->setFocus();
+        QTest::keyClicks(t.pesquisa->CMBSELPESQUISA, QStringLiteral("RF"));
+        EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "CEP");
+        EXPECT_TRUE(t.pesquisa->MSKCEP_PESQUISA->isVisibleTo(&t));
+        m.fechar();
+    }
+}
+
 // ---- Each member's own difference -----------------------------------------
 
 // The public body knows its operations by their option texts: a catalogue
