@@ -78,7 +78,6 @@ const PerfilCadastro &perfilArmazem() {
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
         t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
-        t.recusaExcluirVolta = true;
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")});
@@ -113,8 +112,15 @@ const PerfilCadastro &perfilArmazem() {
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "MSKCPF", "TXTRG", "TXTIE",
+                              "TXTNUMERO", "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The search lists a phone saved blank as stored; a pick of its direct
+        // field leaves the search button as it was.
+        p.foneVazioComMascara = true;
+        p.campoDiretoMostraPesquisar = false;
+        // A pick of a complement kind keeps what was typed as complement.
+        p.complementoMantidoNaEscolha = true;
         return p;
     }();
     return p;

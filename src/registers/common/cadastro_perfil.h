@@ -560,6 +560,12 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // A pick of the direct search's field offers the search button (false:
+    // the button stays as it was).
+    bool campoDiretoMostraPesquisar = true;
+    // A pick of a complement kind keeps the complement text, only hidden
+    // under "S/COMPLEMENTO" (false: the pick empties it).
+    bool complementoMantidoNaEscolha = false;
 };
 
 }  // namespace korv

@@ -126,7 +126,7 @@ void PesquisaCadastro::ligar() {
     regraTeclas(CMBPESQUISA, nenhuma);
     connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
-        if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
+        if (m_perfil.campoDiretoMostraPesquisar && !CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });
     connect(CMBSELPESQUISA, &QComboBox::activated, this,
             [=, this](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });

@@ -95,7 +95,9 @@ protected:
         dlg->responder(Resposta::Nao);
         t.BtExcluir->click();
         EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.perguntaExcluir});
-        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        // The mode word the question set stays, unless the member goes back.
+        const TextosCadastro &x = t.perfil().textos;
+        EXPECT_EQ(t.LBLPROCESSO, x.excluirReinicia && !x.recusaExcluirVolta ? "EXCLUIR" : "SEL");
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
     }
     // The record shown deleted, its question answered yes: the row is marked only.

@@ -1,0 +1,152 @@
+// The warehouse's own rules where they differ from the register family:
+// the keys of its data and address boxes, the refused delete, the
+// complement kind's pick and the search.
+#include "registers/contador/contador_armazem_teste.h"
+
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class ArmazemRegras : public ContabilidadeArmazem {
+protected:
+    TelaEntidade &incluindo(const QString &classe) {
+        const Membro &m = membros().at(1);
+        TelaEntidade &t = m.abrir();
+        escolherOperacao(t, m.incluir);
+        escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+        escolher(t.CMBCLASSE, classe);
+        return t;
+    }
+    // Brings the pages that hold the box forward and gives it the focus.
+    static void focar(TelaEntidade &t, QWidget *w) {
+        for (QWidget *p = w; p && p != &t; p = p->parentWidget())
+            if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+        w->setFocus();
+    }
+};
+
+// What "1A,.2" typed into each box keeps, and where Enter leaves the focus
+// (null: on the box itself). Boxes without a key rule of their own take
+// every key and do nothing on Enter.
+TEST_P(ArmazemRegras, TeclasDasCaixasDeDadosEDoEndereco) {
+    struct Caso {
+        const char *classe;
+        QLineEdit *(*caixa)(TelaEntidade &);
+        const char *guarda;
+        QWidget *(*enter)(TelaEntidade &);
+    };
+    const Caso casos[] = {
+        {"PESSOA JURIDICA", [](TelaEntidade &t) { return t.TXTNOMECLIENTE; }, "1A,2",
+         [](TelaEntidade &t) -> QWidget * { return t.TXTFANTASIA; }},
+        {"PESSOA JURIDICA", [](TelaEntidade &t) { return t.TXTFANTASIA; }, "1A2",
+         [](TelaEntidade &t) -> QWidget * { return t.TXTETIQUETA; }},
+        {"PESSOA JURIDICA", [](TelaEntidade &t) { return t.TXTETIQUETA; }, "1A,2",
+         [](TelaEntidade &t) -> QWidget * { return t.CMBCLASSE; }},
+        {"PESSOA JURIDICA", [](TelaEntidade &t) { return t.TXTIE; }, "1A,.2", nullptr},
+        {"PESSOA JURIDICA", [](TelaEntidade &t) { return t.endPrincipal->TXTNUMERO; }, "1A,.2", nullptr},
+        {"PESSOA JURIDICA", [](TelaEntidade &t) { return t.endPrincipal->TXTCOMPLEMENTO; }, "1A,.2", nullptr},
+        {"PESSOA JURIDICA", [](TelaEntidade &t) { return t.TXTEMAIL; }, "1A.2", nullptr},
+        {"PESSOA FISICA", [](TelaEntidade &t) { return t.TXTRG; }, "1A,.2", nullptr},
+        {"PESSOA FISICA", [](TelaEntidade &t) -> QLineEdit * { return t.MSKCPF; }, nullptr, nullptr},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = incluindo(QString::fromLatin1(c.classe));
+        cepPrincipal(t);
+        escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        QLineEdit *w = c.caixa(t);
+        SCOPED_TRACE(w->objectName().toStdString());
+        focar(t, w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->isEnabled());
+        if (c.guarda) {
+            w->clear();
+            QTest::keyClicks(w, QStringLiteral("1A,.2"));
+            EXPECT_EQ(w->text(), QString::fromLatin1(c.guarda));
+        }
+        // The e-mail's Enter leads on to the next field (its own target is no tab of the screen).
+        if (w == t.TXTEMAIL) continue;
+        focar(t, w);
+        const int aba = t.TABGERAL->Tab();
+        QTest::keyClick(w, Qt::Key_Return);
+        if (c.enter) {
+            EXPECT_EQ(t.focusWidget(), c.enter(t));
+        } else {
+            EXPECT_EQ(t.focusWidget(), w);
+            EXPECT_EQ(t.TABGERAL->Tab(), aba);
+        }
+        t.BTCancel->click();
+    }
+}
+
+// No to the delete question leaves the row active, the record on show and
+// the mode word "EXCLUIR"; Yes then deletes it.
+TEST_P(ArmazemRegras, NaoAExclusaoDeixaOModoExcluir) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO NORTE"), CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    mostrar(t, m.manutencao, QStringLiteral("NORTE"));
+    excluirRecusado(t, crs);
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "DEPOSITO NORTE");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+    excluirConfirmado(t, crs);
+}
+
+// Picking a complement kind shows or hides the complement box and keeps what
+// was typed in it; a postal code without a large-user row empties it.
+TEST_P(ArmazemRegras, EscolhaDoComplementoGuardaOTexto) {
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    cepPrincipal(t);
+    BlocoEndereco &e = *t.endPrincipal;
+    escolher(e.CMBCOMPLEMENTO, QStringLiteral("SALA"));
+    EXPECT_FALSE(e.TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(e.LBLCCE, "3");
+    e.TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    escolher(e.CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+    EXPECT_TRUE(e.TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(e.TXTCOMPLEMENTO->text(), "12");
+    EXPECT_EQ(e.LBLCCE, "1");
+    escolher(e.CMBCOMPLEMENTO, QStringLiteral("APTO"));
+    EXPECT_FALSE(e.TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(e.TXTCOMPLEMENTO->text(), "12");
+    EXPECT_EQ(e.LBLCCE, "2");
+    // The postal code shown again: no large-user row, no complement.
+    QTest::keyClick(e.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(e.CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(e.TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(e.TXTCOMPLEMENTO->text(), "");
+}
+
+// The direct search's field is picked without offering the search button;
+// a warehouse saved without a phone is listed with the phone as stored.
+TEST_P(ArmazemRegras, PesquisaCampoDiretoEFoneComoGuardado) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO LESTE"), CNPJ_A);
+    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "TELEFONE", crs).toString(), "____-____");
+
+    escolherOperacao(t, m.consultar);
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("DEPOSITO"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(crs));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+}
+
+KORV_NOS_DOIS_MOTORES(ArmazemRegras);
+
+}  // namespace
