@@ -54,6 +54,8 @@ const PerfilCadastro &perfilArmazem() {
         o.validar = {896, 897};
         o.inclusao = {896};
         o.verificarDuplicado = {896, 897};
+        // Its name check always answers "SIM": a repair compares the documents, a branch's too.
+        p.nomeConferidoEmTodoCadastro = true;
         o.participante = {};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         perfilDaFamiliaFornecedor(p);

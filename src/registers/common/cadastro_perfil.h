@@ -566,6 +566,10 @@ struct PerfilCadastro {
     // A pick of a complement kind keeps the complement text, only hidden
     // under "S/COMPLEMENTO" (false: the pick empties it).
     bool complementoMantidoNaEscolha = false;
+    // A repair whose name check answers "SIM" compares the documents under
+    // every register kind, a branch included (false: only a plain entity's
+    // or a head office's name is checked).
+    bool nomeConferidoEmTodoCadastro = false;
 };
 
 }  // namespace korv

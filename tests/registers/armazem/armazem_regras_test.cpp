@@ -147,6 +147,31 @@ TEST_P(ArmazemRegras, PesquisaCampoDiretoEFoneComoGuardado) {
     EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 }
 
+// A repair compares the documents with the other registers whatever the
+// kind, a branch included: a CNPJ another warehouse took meanwhile refuses
+// the change of a branch's name.
+TEST_P(ArmazemRegras, ReparoDaFilialConfereOsDocumentos) {
+    const Membro &m = membros().at(1);
+    TelaEntidade &t = m.abrir();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO FILIAL"), CNPJ_A);
+    const qint64 filial = salvar(t);
+    ASSERT_GT(filial, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("INSERT INTO SIS_RS_ARMAZEM (IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, CNPJ, SIT_REG) "
+        "VALUES (16, 1, 'OUTRO DEPOSITO', 'J', ?, 'E')",
+        {CNPJ_A});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO FILIAL"));
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("DEPOSITO FILIAL SUL"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    ASSERT_FALSE(dlg->textos().isEmpty());
+    EXPECT_TRUE(dlg->textos().last().startsWith(entidade(16)->mensagemDuplicado)) << dlg->textos().last().toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", filial).toString(), "DEPOSITO FILIAL");
+}
+
 KORV_NOS_DOIS_MOTORES(ArmazemRegras);
 
 }  // namespace
