@@ -147,6 +147,109 @@ TEST_P(ArmazemRegras, PesquisaCampoDiretoEFoneComoGuardado) {
     EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 }
 
+// The checks of the save, in their order, each over an otherwise complete
+// warehouse: the first that fails shows its message in its box (titled,
+// plain, or none where the validator refused) with its page and field in
+// front, and nothing is written.
+TEST_P(ArmazemRegras, CadaVerificacaoDaGravacao) {
+    enum Caixa { Titulada, Simples, Nenhuma };
+    struct Caso {
+        const char *nome, *classe;
+        void (*mudar)(TelaEntidade &);
+        const char *mensagem;
+        Caixa caixa;
+        int aba;  // -1: the check names no page (the field's own comes forward with it)
+        QWidget *(*foco)(TelaEntidade &);
+    };
+    const Caso casos[] = {
+        {"tipo vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.CMBCADASTRO->setCurrentIndex(-1); },
+         "É OBRIGARIO INFORMAR O TIPO DE CADASTRO !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.CMBCADASTRO; }},
+        {"codigo do tipo vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.LBLIDcRS.clear(); },
+         "É OBRIGARIO INFORMAR O TIPO DE CADASTRO !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.CMBCADASTRO; }},
+        {"tipo de razao vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.LBLIDtRS.clear(); },
+         "É OBRIGARIO INFORMAR O TIPO DE RAZÃO !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.CMBCADASTRO; }},
+        {"nome e etiqueta vazios", "PESSOA JURIDICA",
+         [](TelaEntidade &t) {
+             t.TXTNOMECLIENTE->clear();
+             t.TXTETIQUETA->clear();
+         },
+         "É Obrigatório Informar o Nome do ARMAZEM !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.TXTNOMECLIENTE; }},
+        {"fantasia vazia", "PESSOA JURIDICA", [](TelaEntidade &t) { t.TXTFANTASIA->clear(); },
+         "É Obrigatório Informar o Nome do FANTASIA !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.TXTFANTASIA; }},
+        {"etiqueta vazia", "PESSOA JURIDICA", [](TelaEntidade &t) { t.TXTETIQUETA->clear(); },
+         "É Obrigatório Informar A ETIQUETA DO ARMAZEM !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.TXTETIQUETA; }},
+        {"classe vazia", "PESSOA JURIDICA", [](TelaEntidade &t) { t.CMBCLASSE->setCurrentIndex(-1); },
+         "FAVOR INFORMAR A CLASSE DO ARMAZEM !", Simples, 0, [](TelaEntidade &t) -> QWidget * { return t.CMBCLASSE; }},
+        {"cnpj vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio()); },
+         "POR FAVOR INFORMAR O CNPJ", Simples, 0, [](TelaEntidade &t) -> QWidget * { return t.MSKCNPJ; }},
+        {"cnpj invalido", "PESSOA JURIDICA", [](TelaEntidade &t) { t.MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-80")); },
+         nullptr, Nenhuma, 0, [](TelaEntidade &t) -> QWidget * { return t.MSKCNPJ; }},
+        {"ie vazia", "PESSOA JURIDICA", [](TelaEntidade &t) { t.TXTIE->clear(); },
+         "POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL", Simples, 0, [](TelaEntidade &t) -> QWidget * { return t.TXTIE; }},
+        {"cpf vazio", "PESSOA FISICA", [](TelaEntidade &t) { t.MSKCPF->setMaskText(t.MSKCPF->textoVazio()); },
+         "POR FAVOR INFORMAR O CPF", Simples, 0, [](TelaEntidade &t) -> QWidget * { return t.MSKCPF; }},
+        {"cpf invalido", "PESSOA FISICA", [](TelaEntidade &t) { t.MSKCPF->setMaskText(QStringLiteral("111.444.777-00")); },
+         nullptr, Nenhuma, 0, [](TelaEntidade &t) -> QWidget * { return t.MSKCPF; }},
+        {"rg vazio", "PESSOA FISICA", [](TelaEntidade &t) { t.TXTRG->clear(); },
+         "POR FAVOR INFORMAR O NUMERO DO RG", Simples, 0, [](TelaEntidade &t) -> QWidget * { return t.TXTRG; }},
+        {"indicador vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.LBLCODIDIE.clear(); },
+         "POR FAVOR INFORMAR O INDICADOR DE IE", Simples, -1, [](TelaEntidade &t) -> QWidget * { return t.CMBINDICADORIE; }},
+        {"cep vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.endPrincipal->LBLIDcep.clear(); },
+         "É OBRIGATORIO INFORMAR O CEP DO ARMAZEM !", Titulada, -1,
+         [](TelaEntidade &t) -> QWidget * { return t.endPrincipal->MSKCEP; }},
+        {"numero vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.endPrincipal->TXTNUMERO->clear(); },
+         "É Obrigatório Informar O NUMERO DO ENDEREÇO DO ARMAZEM !", Titulada, -1,
+         [](TelaEntidade &t) -> QWidget * { return t.endPrincipal->TXTNUMERO; }},
+        {"tipo de complemento vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.endPrincipal->CMBCOMPLEMENTO->setCurrentIndex(-1); },
+         "É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !", Titulada, 1,
+         [](TelaEntidade &t) -> QWidget * { return t.endPrincipal->CMBCOMPLEMENTO; }},
+        {"complemento vazio", "PESSOA JURIDICA",
+         [](TelaEntidade &t) {
+             escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+             t.endPrincipal->TXTCOMPLEMENTO->clear();
+         },
+         "É OBRIGATORIO INFORMAR O COMPLEMENTO DO SALA!!!!", Titulada, 1,
+         [](TelaEntidade &t) -> QWidget * { return t.endPrincipal->TXTCOMPLEMENTO; }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = incluindo(QString::fromLatin1(c.classe));
+        if (t.CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA")) {
+            t.TXTNOMECLIENTE->setText(QStringLiteral("JOSE GUARDA"));
+            t.TXTFANTASIA->setText(QStringLiteral("JOSE"));
+            t.TXTETIQUETA->setText(QStringLiteral("JOSE"));
+            t.MSKCPF->setMaskText(CPF_B);
+            t.TXTRG->setText(QStringLiteral("998877"));
+            cepPrincipal(t);
+        } else {
+            preencherArmazem(t, QStringLiteral("DEPOSITO CENTRAL"), CNPJ_A);
+        }
+        c.mudar(t);
+        const int antes = valor("SELECT COUNT(*) FROM SIS_RS_ARMAZEM").toInt();
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_ARMAZEM").toInt(), antes);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        QList<Mensagem> msgs;
+        for (const auto &r : dlg->registros)
+            if (r.tipo == QLatin1String("msg")) msgs << r.mensagem;
+        if (c.caixa == Nenhuma) {
+            EXPECT_TRUE(msgs.isEmpty()) << msgs.value(0).texto.toStdString();
+        } else {
+            ASSERT_EQ(msgs.size(), 1);
+            EXPECT_EQ(msgs[0].texto, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(msgs[0].icone, c.caixa == Titulada ? Icone::Informacao : Icone::Nenhum);
+            EXPECT_EQ(msgs[0].titulo,
+                      c.caixa == Titulada ? u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s : QString());
+        }
+        if (c.aba >= 0) EXPECT_EQ(t.TABGERAL->Tab(), c.aba);
+        QWidget *f = t.focusWidget();
+        EXPECT_TRUE(f == c.foco(t) || c.foco(t)->isAncestorOf(f)) << (f ? f->objectName().toStdString() : "nenhum");
+        t.BTCancel->click();
+    }
+}
+
 // A repair compares the documents with the other registers whatever the
 // kind, a branch included: a CNPJ another warehouse took meanwhile refuses
 // the change of a branch's name.
@@ -158,6 +261,17 @@ TEST_P(ArmazemRegras, ReparoDaFilialConfereOsDocumentos) {
     preencherArmazem(t, QStringLiteral("DEPOSITO FILIAL"), CNPJ_A);
     const qint64 filial = salvar(t);
     ASSERT_GT(filial, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    // An include of that CNPJ again: refused after the check's own message, keyed "0".
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO REPETIDO"), CNPJ_A);
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(t.LBLCRS, "0");
+    EXPECT_EQ(dlg->textos(), QStringList{entidade(16)->mensagemDuplicado + QString::number(filial) + u"-DEPOSITO FILIAL"_s});
+    t.BTCancel->click();
     sql("INSERT INTO SIS_RS_ARMAZEM (IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, CNPJ, SIT_REG) "
         "VALUES (16, 1, 'OUTRO DEPOSITO', 'J', ?, 'E')",
         {CNPJ_A});
