@@ -123,6 +123,8 @@ const PerfilCadastro &perfilArmazem() {
         p.campoDiretoMostraPesquisar = false;
         // A pick of a complement kind keeps what was typed as complement.
         p.complementoMantidoNaEscolha = true;
+        // A pick of the IE indicator stores its code only.
+        p.indicadorLevaAoCnpj = false;
         return p;
     }();
     return p;

@@ -570,6 +570,9 @@ struct PerfilCadastro {
     // every register kind, a branch included (false: only a plain entity's
     // or a head office's name is checked).
     bool nomeConferidoEmTodoCadastro = false;
+    // A pick of the IE indicator of a record other than a person's sends the
+    // focus to the CNPJ (false: the focus stays on the list).
+    bool indicadorLevaAoCnpj = true;
 };
 
 }  // namespace korv

@@ -82,6 +82,24 @@ TEST_P(ArmazemRegras, TeclasDasCaixasDeDadosEDoEndereco) {
     }
 }
 
+// The IE indicator is only picked: the pick stores its code and leaves the
+// focus on the list.
+TEST_P(ArmazemRegras, IndicadorEscolhidoGuardaOCodigoEFicaNaLista) {
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    focar(t, t.CMBINDICADORIE);
+    QTest::keyClicks(t.CMBINDICADORIE, QStringLiteral("9"));
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "");
+    EXPECT_EQ(t.LBLCODIDIE, "");
+    for (const auto &[item, codigo] : {std::pair{"1-CONTRIBUINTE DO ICMS", "1"}, {"2-CONTRIBUINTE ISENTO DO ICMS", "2"},
+                                       {"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", "9"}}) {
+        SCOPED_TRACE(item);
+        focar(t, t.CMBINDICADORIE);
+        escolher(t.CMBINDICADORIE, QString::fromUtf8(item));
+        EXPECT_EQ(t.LBLCODIDIE, QString::fromLatin1(codigo));
+        EXPECT_EQ(t.focusWidget(), t.CMBINDICADORIE);
+    }
+}
+
 // No to the delete question leaves the row active, the record on show and
 // the mode word "EXCLUIR"; Yes then deletes it.
 TEST_P(ArmazemRegras, NaoAExclusaoDeixaOModoExcluir) {
