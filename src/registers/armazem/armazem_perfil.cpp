@@ -54,6 +54,8 @@ const PerfilCadastro &perfilArmazem() {
         o.validar = {896, 897};
         o.inclusao = {896};
         o.verificarDuplicado = {896, 897};
+        // Its name check always answers "SIM": a repair compares the documents, a branch's too.
+        p.nomeConferidoEmTodoCadastro = true;
         o.participante = {};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         perfilDaFamiliaFornecedor(p);
@@ -115,8 +117,15 @@ const PerfilCadastro &perfilArmazem() {
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "MSKCPF", "TXTRG", "TXTIE",
+                              "TXTNUMERO", "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The search lists a phone saved blank as stored.
+        p.foneVazioComMascara = true;
+        // A pick of a complement kind keeps what was typed as complement.
+        p.complementoMantidoNaEscolha = true;
+        // A pick of the IE indicator stores its code only.
+        p.indicadorLevaAoCnpj = false;
         return p;
     }();
     return p;

@@ -85,6 +85,8 @@ public:
     // A missing code is imported from the national database, a city-wide
     // code opens the city's pick list (false: neither).
     bool baseNacional = true;
+    // A pick of a complement kind keeps the complement text (false: empties it).
+    bool complementoMantido = false;
     // The register's error-location code of a routine of the block.
     std::function<QString(const char *rotina)> local;
     // Whether the register keeps a code of its own for a routine of the block.

@@ -581,6 +581,16 @@ struct PerfilCadastro {
     // A name column picked for the direct search shows the search button
     // (false: the pick shows nothing; the column counts at the next search).
     bool colunaDiretaMostraPesquisar = false;
+    // A pick of a complement kind keeps the complement text, only hidden
+    // under "S/COMPLEMENTO" (false: the pick empties it).
+    bool complementoMantidoNaEscolha = false;
+    // A repair whose name check answers "SIM" compares the documents under
+    // every register kind, a branch included (false: only a plain entity's
+    // or a head office's name is checked).
+    bool nomeConferidoEmTodoCadastro = false;
+    // A pick of the IE indicator of a record other than a person's sends the
+    // focus to the CNPJ (false: the focus stays on the list).
+    bool indicadorLevaAoCnpj = true;
 };
 
 }  // namespace korv

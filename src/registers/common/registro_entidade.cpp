@@ -239,7 +239,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             for (int i = 0; pj && i < extras.size(); ++i)
                 if (!extras[i].igual && extras[i].ie != ieGuardada.value(i)) mudouDoc = true;
             const int kind = texto(QStringLiteral("IDcRS")).toInt();
-            const bool mudouNome = (kind == 1 || kind == 3) &&
+            const bool mudouNome = (kind == 1 || kind == 3 || p.nomeConferidoEmTodoCadastro) &&
                                    servicos::CONFERIR_RAZAO_CRS(p.tipoRazao, nome(), qint32(crs)) == QLatin1String("SIM");
             verificar = mudouDoc || mudouNome;
         }

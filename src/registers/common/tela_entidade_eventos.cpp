@@ -132,7 +132,8 @@ void TelaEntidade::CMBINDICADORIE_Click() {
         else if (TXTIE->text() == QLatin1String("ISENTO")) TXTIE->clear();
         TXTIE->setEnabled(!isento);
     }
-    if (CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled()) MSKCNPJ->setFocus();
+    if (perfil().indicadorLevaAoCnpj && CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled())
+        MSKCNPJ->setFocus();
 }
 
 void TelaEntidade::CMBCADASTRO_Click() {

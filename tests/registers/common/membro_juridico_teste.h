@@ -90,13 +90,17 @@ protected:
         descarregarPendentes();
     }
     // The record shown, its delete declined: the row stays, the record stays
-    // shown (`modo`: the mode word the screen is left with).
-    void excluirRecusado(TelaEntidade &t, qint64 crs, const char *modo = "SEL") {
+    // shown (`modo`: the mode word the screen is left with; none: the one
+    // the member's profile gives).
+    void excluirRecusado(TelaEntidade &t, qint64 crs, const char *modo = nullptr) {
         dlg->limpar();
         dlg->responder(Resposta::Nao);
         t.BtExcluir->click();
         EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.perguntaExcluir});
-        EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(modo));
+        // The mode word the question set stays, unless the member goes back.
+        const TextosCadastro &x = t.perfil().textos;
+        EXPECT_EQ(t.LBLPROCESSO, modo ? QString::fromLatin1(modo)
+                                      : QString::fromLatin1(x.excluirReinicia && !x.recusaExcluirVolta ? "EXCLUIR" : "SEL"));
         EXPECT_EQ(coluna(t, "SIT_REG", crs).toString(), "E");
     }
     // The record shown deleted, its question answered yes: the row is marked only.
