@@ -560,6 +560,10 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // The phone and channel buttons open their sub-screens on the owner's
+    // list ("INICIAR") and hand over no operation (false: the chosen
+    // operation's include or maintenance text and mode go with them).
+    bool subtelasNoInicio = false;
 };
 
 }  // namespace korv

@@ -21,6 +21,8 @@ const PerfilCadastro &perfilConvidado() {
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The channels list keeps its fifth column, untitled and never filled.
         p.colunaVaziaComunicacao = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},

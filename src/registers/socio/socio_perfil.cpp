@@ -25,6 +25,8 @@ const PerfilCadastro &perfilSocio() {
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The channels list keeps its fifth column, untitled and never filled.
         p.colunaVaziaComunicacao = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         TextosCadastro &t = p.textos;
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");

@@ -3,6 +3,7 @@
 // over both on both engines, then the guest's own difference. The
 // partner-shareholder's own tests are in its folder.
 #include "registers/convidado/convidado_socio_teste.h"
+#include "../common/listas_teste.h"
 
 #include <QTest>
 
@@ -570,3 +571,116 @@ TEST_P(Pessoas, RegrasDasCaixasESaidas) {
     EXPECT_EQ(membros()[0].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIA");
     EXPECT_EQ(membros()[1].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIALOCALEND");
 }
+
+namespace {
+
+// The contacts, phones and channels lists of the record shown, as one table
+// over both members: each list keeps its title row and its key column fixed,
+// lists the owner's live rows only (no deleted row, no row of another
+// register under the same key), phones by number and channels by their
+// text, with the count beside it; a record without rows hides the counts.
+TEST_P(Pessoas, ListasDoRegistroMostrado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const int tipo = t.perfil().idtRS;
+        const qint64 crs = incluir(m, t, QStringLiteral("HELENA"), QStringLiteral("HEL"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_GT(incluir(m, t, QStringLiteral("IVO"), QStringLiteral("IVO"), CPF_B), 0);
+        const char *fone = "INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, OBSERVACAO, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)";
+        sql(fone, {tipo, crs, 1, QStringLiteral("11"), QStringLiteral("5555-0009"), QStringLiteral("RECADO"), QStringLiteral("E")});
+        // A kind the reference table lacks, no area code: still listed, those cells empty.
+        sql(fone, {tipo, crs, 99, QVariant(), QStringLiteral("5555-0001"), QVariant(), QStringLiteral("E")});
+        sql(fone, {tipo, crs, 1, QStringLiteral("11"), QStringLiteral("5555-0000"), QVariant(), QStringLiteral("X")});
+        sql(fone, {1, crs, 1, QStringLiteral("11"), QStringLiteral("5555-0002"), QVariant(), QStringLiteral("E")});
+        const char *canal = "INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, ?, ?)";
+        sql(canal, {tipo, crs, QStringLiteral("zeca@x.br"), QStringLiteral("E")});
+        sql(canal, {tipo, crs, QStringLiteral("ana@x.br"), QStringLiteral("E")});
+        sql(canal, {tipo, crs, QStringLiteral("apagado@x.br"), QStringLiteral("X")});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) "
+            "VALUES ('JOANA', ?, ?, 999, 999, 'E')",
+            {crs, tipo});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('APAGADA', ?, ?, 'X')", {crs, tipo});
+
+        mostrar(t, m.consultar, QStringLiteral("HELENA"));
+        ListasContato *l = t.listas;
+        for (FlexGrid *g : {l->GRIDCONTATO, l->GRIDFONE, l->GRIDCOM}) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            EXPECT_EQ(g->FixedRows(), 1);
+            EXPECT_EQ(g->FixedCols(), 1);
+        }
+        QStringList titulos;
+        for (int c = 0; c < l->GRIDFONE->Cols(); ++c) titulos << l->GRIDFONE->TextMatrix(0, c);
+        EXPECT_EQ(titulos, (QStringList{"IDFONE", "TIPO DE FONE", "OPERADORA", "DDD", "NUMERO", "OBSERVAÇÃO"}));
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 4), (QStringList{"5555-0001", "5555-0009"}));
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 1).at(0), QString());
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 3).at(0), QString());
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 5), (QStringList{QString(), "RECADO"}));
+        EXPECT_EQ(l->LBLITGFONE->text(), "2 ITENS SELECIONADOS");
+        EXPECT_FALSE(l->LBLITGFONE->isHidden());
+        ASSERT_EQ(l->GRIDCOM->Cols(), 5);
+        EXPECT_EQ(l->GRIDCOM->TextMatrix(0, 4), QString());
+        EXPECT_EQ(colunaDaLista(l->GRIDCOM, 2), (QStringList{"ana@x.br", "zeca@x.br"}));
+        EXPECT_EQ(colunaDaLista(l->GRIDCOM, 4), (QStringList{QString(), QString()}));
+        EXPECT_EQ(l->LBLITGMEIOS->text(), "2 ITENS SELECIONADOS");
+        ASSERT_EQ(l->GRIDCONTATO->Cols(), 10);
+        EXPECT_EQ(colunaDaLista(l->GRIDCONTATO, 1), QStringList{"JOANA"});
+        EXPECT_FALSE(l->GRIDCONTATO->TextMatrix(1, 0).isEmpty());
+        EXPECT_EQ(l->GRIDCONTATO->TextMatrix(1, 5), QString());
+        EXPECT_EQ(l->GRIDCONTATO->TextMatrix(1, 6), QString());
+        EXPECT_EQ(l->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
+        t.BTCancel->click();
+
+        // A record without any row: the titles only and no counts.
+        mostrar(t, m.consultar, QStringLiteral("IVO"));
+        for (FlexGrid *g : {l->GRIDCONTATO, l->GRIDFONE, l->GRIDCOM}) EXPECT_EQ(g->Rows(), 1) << g->objectName().toStdString();
+        for (QLabel *c : {l->LBLITGCONTATO, l->LBLITGFONE, l->LBLITGMEIOS}) EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The phone and channel buttons of an alteration open their sub-screens on
+// the owner's list: mode "INICIAR", the screen's name, type, key and name
+// handed over and no operation written; the caller's name stays behind.
+TEST_P(Pessoas, SubtelasAbertasNoInicioComODono) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = incluir(m, t, QStringLiteral("JULIO"), QStringLiteral("JU"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, m.reparar, QStringLiteral("JULIO"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        int abertas = 0;
+        auto confere = [&](SubcadastroFilho &s) {
+            ++abertas;
+            EXPECT_EQ(s.LBLPROCESSO, "INICIAR");
+            EXPECT_FALSE(s.LBLSELECAO.startsWith(QLatin1String("ERS9"))) << s.LBLSELECAO.toStdString();
+            EXPECT_FALSE(s.LBLSELECAO.contains(QLatin1String("CADASTRAR"))) << s.LBLSELECAO.toStdString();
+            EXPECT_EQ(s.LBLOUTROFORM, p.nomeTela);
+            EXPECT_EQ(s.LBLIDtRS, QString::number(p.idtRS));
+            EXPECT_EQ(s.LBLCRS, QString::number(crs));
+            EXPECT_EQ(s.LBLRAZAOSOCIAL, "JULIO");
+            EXPECT_FALSE(s.FRAGRID->isHidden());
+        };
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", confere);
+        TELA_CHAMADORA.clear();
+        t.listas->BTTELEFONE->click();
+        descarregarPendentes();
+        EXPECT_EQ(TELA_CHAMADORA, p.nomeTela);
+        aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", confere);
+        TELA_CHAMADORA.clear();
+        t.listas->BTCOMUNICACAO->click();
+        descarregarPendentes();
+        EXPECT_EQ(TELA_CHAMADORA, p.nomeTela);
+        EXPECT_EQ(abertas, 2);
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+}  // namespace
