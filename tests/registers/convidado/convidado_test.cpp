@@ -554,6 +554,110 @@ TEST_P(Pessoas, AjudaDoCadastroDeCliente) {
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 
+// The "OUTROS" search of each member: its own columns in order, the postal
+// code's box first and the order by name; what each column's box takes
+// (letters refused but for the code and the address, the comma and the full
+// stop everywhere, the address parts cut to their length); Enter on a postal
+// code the table lacks only reports it, on a known one offers the search,
+// which hides the button again once run.
+TEST_P(Pessoas, CriteriosDaPesquisaOutros) {
+    struct Tecla {
+        const char *coluna, *digitado, *esperado;
+    };
+    const QList<Tecla> comuns{{"CEP", "1a,.2", "12___-___"},         {"CPF", "1a,.2", "12_.___.___-__"},
+                              {"FONE", "1a,.2", "12__-____"},        {"CODIGO", "1a,.b", "1AB"},
+                              {"RG", "1a,.-2", "12"},                {"ENDEREÇO_RUA", "a-b,.c", "A-BC"},
+                              {"ENDEREÇO_NR", "1234567", "123456"}, {"ENDEREÇO_COMPL", "a234567890", "A23456789"}};
+    struct Caso {
+        QStringList opcoes, colunas;
+        QList<Tecla> teclas;
+    };
+    const Caso casos[] = {
+        {{"DIRETO GRID", "OUTROS", "CIDADE/BAIRRO"},
+         {"CEP", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE", "NOME-RAZAO SOCIAL",
+          "NOME-FANTASIA", "NOME-ETIQUETA", "PROPAGANDA", "RG"},
+         comuns},
+        {{"DIRETO GRID", "OUTROS"},
+         {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE", "INSCR.ESTADUAL", "RG"},
+         // The CNPJ box takes the letters of an alphanumeric CNPJ.
+         comuns + QList<Tecla>{{"CNPJ", "1a,.2", "1A.2__.___/____-__"}, {"INSCR.ESTADUAL", "1a,.2", "12"}}},
+    };
+    auto itens = [](QComboBox *c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l;
+    };
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros()[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        PesquisaCadastro *p = t.pesquisa;
+        escolherOperacao(t, m.consultar);
+        EXPECT_EQ(itens(p->CMBOPCAO), casos[i].opcoes);
+        escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+        EXPECT_EQ(itens(p->CMBSELPESQUISA), casos[i].colunas);
+        EXPECT_EQ(p->CMBSELPESQUISA->currentText(), "CEP");
+        EXPECT_FALSE(p->MSKCEP_PESQUISA->isHidden());
+        EXPECT_EQ(p->MSKCEP_PESQUISA->Text(), "_____-___");
+        EXPECT_EQ(itens(p->CMBORDENAR), (QStringList{"NOME", "CODIGO"}));
+        EXPECT_EQ(p->CMBORDENAR->currentText(), "NOME");
+        EXPECT_FALSE(p->FRAORDEN->isHidden());
+        EXPECT_TRUE(p->FRAGRID->isHidden());
+        EXPECT_TRUE(p->FRACIDADEBAIRRO->isHidden());
+        EXPECT_TRUE(p->CMBPESQUISA->isHidden());
+        for (const Tecla &k : casos[i].teclas) {
+            SCOPED_TRACE(k.coluna);
+            escolher(p->CMBSELPESQUISA, QString::fromUtf8(k.coluna));
+            QWidget *caixa = nullptr;
+            for (QWidget *w : std::initializer_list<QWidget *>{p->TXTOPCAO, p->MSKCEP_PESQUISA, p->MSKCPF_PESQUISA,
+                                                               p->MSKCNPJ_PESQUISA, p->MSKFONE_PESQUISA, p->CMBPESQUISA})
+                if (!w->isHidden()) {
+                    EXPECT_EQ(caixa, nullptr) << w->objectName().toStdString();
+                    caixa = w;
+                }
+            ASSERT_NE(caixa, nullptr);
+            caixa->setFocus();
+            auto *mascara = qobject_cast<MaskEdBox *>(caixa);
+            if (mascara) mascara->setCursorPosition(0);
+            QTest::keyClicks(caixa, QString::fromUtf8(k.digitado));
+            EXPECT_EQ(mascara ? mascara->Text() : p->TXTOPCAO->text(), QString::fromUtf8(k.esperado));
+        }
+        // The name columns show no box at all.
+        if (casos[i].colunas.contains(QStringLiteral("NOME-FANTASIA"))) {
+            escolher(p->CMBSELPESQUISA, QStringLiteral("NOME-FANTASIA"));
+            for (QWidget *w : std::initializer_list<QWidget *>{p->TXTOPCAO, p->MSKCEP_PESQUISA, p->MSKCPF_PESQUISA,
+                                                               p->MSKCNPJ_PESQUISA, p->MSKFONE_PESQUISA, p->CMBPESQUISA})
+                EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        }
+        // Enter on a postal code: unknown, then known, then the search.
+        escolher(p->CMBSELPESQUISA, QStringLiteral("CEP"));
+        ASSERT_TRUE(t.BTPESQUISAR->isHidden());
+        p->MSKCEP_PESQUISA->setFocus();
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("99999-999"));
+        dlg->limpar();
+        QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        EXPECT_EQ(dlg->textos(), QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"_s});
+        EXPECT_TRUE(p->LBLCODPESQUISA.isEmpty());
+        EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        dlg->limpar();
+        QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(p->LBLCODPESQUISA, "9001");
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        // A change of column keeps the key found and the button.
+        escolher(p->CMBSELPESQUISA, QStringLiteral("CPF"));
+        EXPECT_EQ(p->LBLCODPESQUISA, "9001");
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        escolher(p->CMBSELPESQUISA, QStringLiteral("CEP"));
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        t.BTPESQUISAR->click();
+        EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
