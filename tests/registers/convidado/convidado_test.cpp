@@ -658,6 +658,68 @@ TEST_P(Pessoas, CriteriosDaPesquisaOutros) {
     }
 }
 
+// The guest's place search: state, city, neighbourhood and street kind, each
+// choice keeping its code; the city offers the search, the street kind
+// narrows it; a new state empties the codes below it; clearing blanks the
+// boxes, disables the city and neighbourhood and hides the button.
+TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("KARINA"), QStringLiteral("KA"), CPF_A), 0);
+    PesquisaCadastro *p = t.pesquisa;
+    escolherOperacao(t, m.consultar);
+    escolher(p->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
+    EXPECT_FALSE(p->FRACIDADEBAIRRO->isHidden());
+    for (QWidget *w : std::initializer_list<QWidget *>{p->FRAORDEN, p->FRAGRID, p->FRAPESQUISAR})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    for (QComboBox *c : {p->CMBCIDADE_CST, p->CMBBAIRRO_CST}) {
+        EXPECT_FALSE(c->isHidden());
+        EXPECT_FALSE(c->isEnabled());
+    }
+    EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "TODOS");
+    EXPECT_TRUE(p->CMBLOGRADOURO_CST->isEnabled());
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+
+    escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO ALFA"));
+    EXPECT_EQ(*p->LBLCUF, "91");
+    EXPECT_EQ(*p->LBLUF, "SP");
+    EXPECT_TRUE(p->CMBCIDADE_CST->isEnabled());
+    EXPECT_EQ(p->CMBCIDADE_CST->count(), 1);
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    EXPECT_EQ(*p->LBLCMUN, "9100001");
+    EXPECT_TRUE(p->CMBBAIRRO_CST->isEnabled());
+    EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    EXPECT_EQ(*p->LBLcBAIRRO, "90501");
+    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("RUA"));
+    EXPECT_EQ(*p->LBLCLG, "1");
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the guest lives on an avenue
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("AVENIDA"));
+    t.BTPESQUISAR->click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "KARINA");
+
+    escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO BETA"));
+    EXPECT_EQ(*p->LBLCUF, "92");
+    EXPECT_EQ(*p->LBLUF, "RJ");
+    for (const QString *c : {p->LBLCMUN, p->LBLcBAIRRO, p->LBLCLG}) EXPECT_TRUE(c->isEmpty());
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE BETA"));
+    p->BTLIMPARPESQUISA->click();
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+    for (QComboBox *c : {p->CMBESTADO_CST, p->CMBCIDADE_CST, p->CMBBAIRRO_CST}) EXPECT_TRUE(c->currentText().isEmpty());
+    EXPECT_FALSE(p->CMBCIDADE_CST->isEnabled());
+    EXPECT_FALSE(p->CMBBAIRRO_CST->isEnabled());
+    EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "TODOS");
+    EXPECT_TRUE(p->LBLCUF->isEmpty());
+    EXPECT_TRUE(p->LBLCMUN->isEmpty());
+    EXPECT_EQ(*p->LBLUF, "RJ");
+    t.BTCancel->click();
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
