@@ -564,6 +564,9 @@ struct PerfilCadastro {
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).
     bool subtelasNoInicio = false;
+    // The width, in twips, of the criterion's text box, by criterion name
+    // (a criterion not listed keeps the width the box had).
+    QHash<QString, int> largurasCriterio;
 };
 
 }  // namespace korv
