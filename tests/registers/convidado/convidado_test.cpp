@@ -730,6 +730,63 @@ TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     t.BTCancel->click();
 }
 
+// Where the search's handlers and the lists' routines record a failure:
+// location code and recorded name, member by member.
+TEST_P(Pessoas, LocaisDaPesquisaEDasListas) {
+    struct Local {
+        const char *rotina, *codigo, *nome;
+    };
+    const QList<QPair<const PerfilCadastro *, QList<Local>>> casos{
+        {&perfilConvidado(),
+         {{"CMBLOGRADOURO_CST_Click", "S187010", "CMBLOGRADOURO_CST_Click"},
+          {"CMBBAIRRO_CST_Click", "S187011", "CMBBAIRRO_CST_Click"},
+          {"CMBOPCAO_KeyPress", "S187012", "CMBOPCAO_KeyPress"},
+          {"CMBCIDADE_CST_Click", "S187018", "CMBCIDADE_CST_Click"},
+          {"CmbOpcao_Click", "S187025", "CmbOpcao_Click"},
+          {"MSKCEP_PESQUISA_KeyPress", "S187027", "MSKCEP_PESQUISA_KeyPress"},
+          {"AJUSTAR_GRIDCONTATO", "S187050", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S187051", "CARREGA_GRIDCONTATO"},
+          {"AJUSTAR_GRIDFONE", "S187060", "AJUSTAR_GRIDFONE"},
+          {"CARREGAR_GRIDFONE", "S187061", "CARREGAR_GRIDFONE"},
+          {"AJUSTAR_GRIDCOM", "S187062", "AJUSTAR_GRIDCOM"},
+          {"CARREGAR_GRIDCOM", "S187063", "CARREGAR_GRIDCOM"},
+          {"BTCOMUNICAÇÃO_Click", "S187064", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S187065", "BTTELEFONE_Click"},
+          {"CMBPESQUISA_Click", "S187066", "CMBPESQUISA_Click"},
+          {"CMBSELPESQUISA_Click", "S187067", "CMBSELPESQUISA_Click"},
+          {"MSKFONE_PESQUISA_KeyPress", "S187069", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S187070", "MSKCNPJ_PESQUISA_KeyPress "},
+          {"MSKCPF_PESQUISA_KeyPress", "S187071", "MSKCPF_PESQUISA_KeyPress"},
+          {"TXTOPCAO_KeyPress", "S187072", "TXTOPCAO_KeyPress"},
+          {"BTLIMPARPESQUISA_Click", "S187073", "BTLIMPARPESQUISA_Click"},
+          {"BTPESQUISAR_Click", "S187074", "BTPESQUISAR_Click"}}},
+        {&perfilSocio(),
+         {{"CmbOpcao_Click", "S190020", "CmbOpcao_Click"},
+          {"CMBOPCAO_KeyPress", "S190024", "CMBOPCAO_KeyPress"},
+          {"AJUSTAR_GRIDCONTATO", "S190044", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S190045", "CARREGA_GRIDCONTATO"},
+          {"AJUSTAR_GRIDFONE", "S190055", "AJUSTAR_GRIDFONE"},
+          {"CARREGAR_GRIDFONE", "S190056", "CARREGAR_GRIDFONE"},
+          {"AJUSTAR_GRIDCOM", "S190057", "AJUSTAR_GRIDCOM"},
+          {"CARREGAR_GRIDCOM", "S190058", "CARREGAR_GRIDCOM"},
+          {"BTCOMUNICAÇÃO_Click", "S190059", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S190060", "BTTELEFONE_Click"},
+          {"CMBSELPESQUISA_Click", "S190062", "CMBSELPESQUISA_Click"},
+          {"MSKFONE_PESQUISA_KeyPress", "S190064", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S190065", "MSKCNPJ_PESQUISA_KeyPress "},
+          {"MSKCPF_PESQUISA_KeyPress", "S190066", "MSKCPF_PESQUISA_KeyPress"},
+          {"TXTOPCAO_KeyPress", "S190067", "TXTOPCAO_KeyPress"},
+          {"MSKCEP_PESQUISA_KeyPress", "S190068", "MSKCEP_PESQUISA_KeyPress"},
+          {"BTPESQUISAR_Click", "S190069", "BTPESQUISAR_Click"}}},
+    };
+    for (const auto &[perfil, locais] : casos)
+        for (const Local &l : locais) {
+            const QString r = QString::fromUtf8(l.rotina);
+            EXPECT_EQ(perfil->local(r), QString::fromLatin1(l.codigo)) << l.rotina;
+            EXPECT_EQ(perfil->nomeRecordado(r), QString::fromUtf8(l.nome)) << l.rotina;
+        }
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
