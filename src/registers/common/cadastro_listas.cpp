@@ -23,6 +23,8 @@ QWidget *aba(FlexGrid *&g, QLabel *&l, QPushButton *&b, const QString &nomeGrid,
     auto *v = new QVBoxLayout(w);
     g = new FlexGrid(w);
     g->setObjectName(nomeGrid);
+    // The title row and the key column stay fixed, as the grid control's own.
+    g->setFixedCols(1);
     // Four rows under the title, whatever the page above it takes: the
     // screen grows instead of squeezing the list to its title.
     g->setMinimumHeight(2 * g->frameWidth() + g->horizontalHeader()->sizeHint().height() +

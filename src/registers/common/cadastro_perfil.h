@@ -591,6 +591,13 @@ struct PerfilCadastro {
     // A pick of the IE indicator of a record other than a person's sends the
     // focus to the CNPJ (false: the focus stays on the list).
     bool indicadorLevaAoCnpj = true;
+    // The phone and channel buttons open their sub-screens on the owner's
+    // list ("INICIAR") and hand over no operation (false: the chosen
+    // operation's include or maintenance text and mode go with them).
+    bool subtelasNoInicio = false;
+    // The width, in twips, of the criterion's text box, by criterion name
+    // over the family's (a criterion not listed takes the family's width).
+    QHash<QString, int> largurasCriterio;
 };
 
 }  // namespace korv

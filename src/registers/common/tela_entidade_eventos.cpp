@@ -349,6 +349,10 @@ namespace {
 // Operation text and first mode handed to the phone and channel screens.
 bool operacaoSub(const QString &sel, const QString &pse, const PerfilCadastro &p, const char *inclui, const char *mantem,
                  QString &selecao, QString &modo) {
+    if (p.subtelasNoInicio) {
+        modo = QStringLiteral("INICIAR");
+        return true;
+    }
     if (p.ehConsulta(sel, pse)) return false;
     if (p.ehInclusaoEscolhida(sel, pse)) {
         selecao = QString::fromUtf8(inclui);

@@ -25,6 +25,8 @@ const PerfilCadastro &perfilSocio() {
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The channels list keeps its fifth column, untitled and never filled.
         p.colunaVaziaComunicacao = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         TextosCadastro &t = p.textos;
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
@@ -54,6 +56,11 @@ const PerfilCadastro &perfilSocio() {
                                 QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
                                 QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
+        // The free-text box takes each criterion's own width.
+        p.largurasCriterio = {{QStringLiteral("CODIGO"), 900},        {QStringLiteral("RG"), 2500},
+                              {QStringLiteral("ENDEREÇO_RUA"), 4000}, {QStringLiteral("ENDEREÇO_NR"), 750},
+                                {QStringLiteral("INSCR.ESTADUAL"), 2500},
+                              {QStringLiteral("ENDEREÇO_COMPL"), 1000}};
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({

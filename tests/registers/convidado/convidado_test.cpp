@@ -3,6 +3,7 @@
 // over both on both engines, then the guest's own difference. The
 // partner-shareholder's own tests are in its folder.
 #include "registers/convidado/convidado_socio_teste.h"
+#include "../common/listas_teste.h"
 
 #include <QTest>
 
@@ -553,6 +554,239 @@ TEST_P(Pessoas, AjudaDoCadastroDeCliente) {
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 
+// The "OUTROS" search of each member: its own columns in order, the postal
+// code's box first and the order by name; what each column's box takes
+// (letters refused but for the code and the address, the comma and the full
+// stop everywhere, the address parts cut to their length); Enter on a postal
+// code the table lacks only reports it, on a known one offers the search,
+// which hides the button again once run.
+TEST_P(Pessoas, CriteriosDaPesquisaOutros) {
+    struct Tecla {
+        const char *coluna, *digitado, *esperado;
+    };
+    const QList<Tecla> comuns{{"CEP", "1a,.2", "12___-___"},         {"CPF", "1a,.2", "12_.___.___-__"},
+                              {"FONE", "1a,.2", "12__-____"},        {"CODIGO", "1a,.b", "1AB"},
+                              {"RG", "1a,.-2", "12"},                {"ENDEREÇO_RUA", "a-b,.c", "A-BC"},
+                              {"ENDEREÇO_NR", "1234567", "123456"}, {"ENDEREÇO_COMPL", "a234567890", "A23456789"}};
+    struct Caso {
+        QStringList opcoes, colunas;
+        QList<Tecla> teclas;
+    };
+    const Caso casos[] = {
+        {{"DIRETO GRID", "OUTROS", "CIDADE/BAIRRO"},
+         {"CEP", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE", "NOME-RAZAO SOCIAL",
+          "NOME-FANTASIA", "NOME-ETIQUETA", "PROPAGANDA", "RG"},
+         comuns},
+        {{"DIRETO GRID", "OUTROS"},
+         {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE", "INSCR.ESTADUAL", "RG"},
+         // The CNPJ box takes the letters of an alphanumeric CNPJ.
+         comuns + QList<Tecla>{{"CNPJ", "1a,.2", "1A.2__.___/____-__"}, {"INSCR.ESTADUAL", "1a,.2", "12"}}},
+    };
+    auto itens = [](QComboBox *c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l;
+    };
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros()[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        PesquisaCadastro *p = t.pesquisa;
+        escolherOperacao(t, m.consultar);
+        EXPECT_EQ(itens(p->CMBOPCAO), casos[i].opcoes);
+        escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+        EXPECT_EQ(itens(p->CMBSELPESQUISA), casos[i].colunas);
+        EXPECT_EQ(p->CMBSELPESQUISA->currentText(), "CEP");
+        EXPECT_FALSE(p->MSKCEP_PESQUISA->isHidden());
+        EXPECT_EQ(p->MSKCEP_PESQUISA->Text(), "_____-___");
+        EXPECT_EQ(itens(p->CMBORDENAR), (QStringList{"NOME", "CODIGO"}));
+        EXPECT_EQ(p->CMBORDENAR->currentText(), "NOME");
+        EXPECT_FALSE(p->FRAORDEN->isHidden());
+        EXPECT_TRUE(p->FRAGRID->isHidden());
+        EXPECT_TRUE(p->FRACIDADEBAIRRO->isHidden());
+        EXPECT_TRUE(p->CMBPESQUISA->isHidden());
+        for (const Tecla &k : casos[i].teclas) {
+            SCOPED_TRACE(k.coluna);
+            escolher(p->CMBSELPESQUISA, QString::fromUtf8(k.coluna));
+            QWidget *caixa = nullptr;
+            for (QWidget *w : std::initializer_list<QWidget *>{p->TXTOPCAO, p->MSKCEP_PESQUISA, p->MSKCPF_PESQUISA,
+                                                               p->MSKCNPJ_PESQUISA, p->MSKFONE_PESQUISA, p->CMBPESQUISA})
+                if (!w->isHidden()) {
+                    EXPECT_EQ(caixa, nullptr) << w->objectName().toStdString();
+                    caixa = w;
+                }
+            ASSERT_NE(caixa, nullptr);
+            caixa->setFocus();
+            auto *mascara = qobject_cast<MaskEdBox *>(caixa);
+            if (mascara) mascara->setCursorPosition(0);
+            QTest::keyClicks(caixa, QString::fromUtf8(k.digitado));
+            EXPECT_EQ(mascara ? mascara->Text() : p->TXTOPCAO->text(), QString::fromUtf8(k.esperado));
+        }
+        // Each text criterion's box width (twips, 15 to a pixel); the
+        // partner's state registration takes the RG's.
+        QList<QPair<const char *, int>> larguras{
+            {"CODIGO", 900}, {"RG", 2500}, {"ENDEREÇO_RUA", 4000}, {"ENDEREÇO_NR", 750}, {"ENDEREÇO_COMPL", 1000}};
+        if (casos[i].colunas.contains(QStringLiteral("INSCR.ESTADUAL"))) larguras.append({"INSCR.ESTADUAL", 2500});
+        for (const auto &[coluna, twips] : larguras) {
+            escolher(p->CMBSELPESQUISA, QString::fromUtf8(coluna));
+            EXPECT_EQ(p->TXTOPCAO->maximumWidth(), twips / 15) << coluna;
+            EXPECT_EQ(p->TXTOPCAO->minimumWidth(), twips / 15) << coluna;
+        }
+        // The name columns show no box at all.
+        if (casos[i].colunas.contains(QStringLiteral("NOME-FANTASIA"))) {
+            escolher(p->CMBSELPESQUISA, QStringLiteral("NOME-FANTASIA"));
+            for (QWidget *w : std::initializer_list<QWidget *>{p->TXTOPCAO, p->MSKCEP_PESQUISA, p->MSKCPF_PESQUISA,
+                                                               p->MSKCNPJ_PESQUISA, p->MSKFONE_PESQUISA, p->CMBPESQUISA})
+                EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        }
+        // Enter on a postal code: unknown, then known, then the search.
+        escolher(p->CMBSELPESQUISA, QStringLiteral("CEP"));
+        ASSERT_TRUE(t.BTPESQUISAR->isHidden());
+        p->MSKCEP_PESQUISA->setFocus();
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("99999-999"));
+        dlg->limpar();
+        QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        EXPECT_EQ(dlg->textos(), QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"_s});
+        EXPECT_TRUE(p->LBLCODPESQUISA.isEmpty());
+        EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        dlg->limpar();
+        QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(p->LBLCODPESQUISA, "9001");
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        // A change of column keeps the key found and the button.
+        escolher(p->CMBSELPESQUISA, QStringLiteral("CPF"));
+        EXPECT_EQ(p->LBLCODPESQUISA, "9001");
+        EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+        escolher(p->CMBSELPESQUISA, QStringLiteral("CEP"));
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        t.BTPESQUISAR->click();
+        EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The guest's place search: state, city, neighbourhood and street kind, each
+// choice keeping its code; the city offers the search, the street kind
+// narrows it; a new state empties the codes below it; clearing blanks the
+// boxes, disables the city and neighbourhood and hides the button.
+TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("KARINA"), QStringLiteral("KA"), CPF_A), 0);
+    PesquisaCadastro *p = t.pesquisa;
+    escolherOperacao(t, m.consultar);
+    escolher(p->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
+    EXPECT_FALSE(p->FRACIDADEBAIRRO->isHidden());
+    for (QWidget *w : std::initializer_list<QWidget *>{p->FRAORDEN, p->FRAGRID, p->FRAPESQUISAR})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    for (QComboBox *c : {p->CMBCIDADE_CST, p->CMBBAIRRO_CST}) {
+        EXPECT_FALSE(c->isHidden());
+        EXPECT_FALSE(c->isEnabled());
+    }
+    EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "TODOS");
+    EXPECT_TRUE(p->CMBLOGRADOURO_CST->isEnabled());
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+
+    escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO ALFA"));
+    EXPECT_EQ(*p->LBLCUF, "91");
+    EXPECT_EQ(*p->LBLUF, "SP");
+    EXPECT_TRUE(p->CMBCIDADE_CST->isEnabled());
+    EXPECT_EQ(p->CMBCIDADE_CST->count(), 1);
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    EXPECT_EQ(*p->LBLCMUN, "9100001");
+    EXPECT_TRUE(p->CMBBAIRRO_CST->isEnabled());
+    EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    EXPECT_EQ(*p->LBLcBAIRRO, "90501");
+    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("RUA"));
+    EXPECT_EQ(*p->LBLCLG, "1");
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the guest lives on an avenue
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("AVENIDA"));
+    t.BTPESQUISAR->click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "KARINA");
+
+    escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO BETA"));
+    EXPECT_EQ(*p->LBLCUF, "92");
+    EXPECT_EQ(*p->LBLUF, "RJ");
+    for (const QString *c : {p->LBLCMUN, p->LBLcBAIRRO, p->LBLCLG}) EXPECT_TRUE(c->isEmpty());
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE BETA"));
+    p->BTLIMPARPESQUISA->click();
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+    for (QComboBox *c : {p->CMBESTADO_CST, p->CMBCIDADE_CST, p->CMBBAIRRO_CST}) EXPECT_TRUE(c->currentText().isEmpty());
+    EXPECT_FALSE(p->CMBCIDADE_CST->isEnabled());
+    EXPECT_FALSE(p->CMBBAIRRO_CST->isEnabled());
+    EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "TODOS");
+    EXPECT_TRUE(p->LBLCUF->isEmpty());
+    EXPECT_TRUE(p->LBLCMUN->isEmpty());
+    EXPECT_EQ(*p->LBLUF, "RJ");
+    t.BTCancel->click();
+}
+
+// Where the search's handlers and the lists' routines record a failure:
+// location code and recorded name, member by member.
+TEST_P(Pessoas, LocaisDaPesquisaEDasListas) {
+    struct Local {
+        const char *rotina, *codigo, *nome;
+    };
+    const QList<QPair<const PerfilCadastro *, QList<Local>>> casos{
+        {&perfilConvidado(),
+         {{"CMBLOGRADOURO_CST_Click", "S187010", "CMBLOGRADOURO_CST_Click"},
+          {"CMBBAIRRO_CST_Click", "S187011", "CMBBAIRRO_CST_Click"},
+          {"CMBOPCAO_KeyPress", "S187012", "CMBOPCAO_KeyPress"},
+          {"CMBCIDADE_CST_Click", "S187018", "CMBCIDADE_CST_Click"},
+          {"CmbOpcao_Click", "S187025", "CmbOpcao_Click"},
+          {"MSKCEP_PESQUISA_KeyPress", "S187027", "MSKCEP_PESQUISA_KeyPress"},
+          {"AJUSTAR_GRIDCONTATO", "S187050", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S187051", "CARREGA_GRIDCONTATO"},
+          {"AJUSTAR_GRIDFONE", "S187060", "AJUSTAR_GRIDFONE"},
+          {"CARREGAR_GRIDFONE", "S187061", "CARREGAR_GRIDFONE"},
+          {"AJUSTAR_GRIDCOM", "S187062", "AJUSTAR_GRIDCOM"},
+          {"CARREGAR_GRIDCOM", "S187063", "CARREGAR_GRIDCOM"},
+          {"BTCOMUNICAÇÃO_Click", "S187064", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S187065", "BTTELEFONE_Click"},
+          {"CMBPESQUISA_Click", "S187066", "CMBPESQUISA_Click"},
+          {"CMBSELPESQUISA_Click", "S187067", "CMBSELPESQUISA_Click"},
+          {"MSKFONE_PESQUISA_KeyPress", "S187069", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S187070", "MSKCNPJ_PESQUISA_KeyPress "},
+          {"MSKCPF_PESQUISA_KeyPress", "S187071", "MSKCPF_PESQUISA_KeyPress"},
+          {"TXTOPCAO_KeyPress", "S187072", "TXTOPCAO_KeyPress"},
+          {"BTLIMPARPESQUISA_Click", "S187073", "BTLIMPARPESQUISA_Click"},
+          {"BTPESQUISAR_Click", "S187074", "BTPESQUISAR_Click"}}},
+        {&perfilSocio(),
+         {{"CmbOpcao_Click", "S190020", "CmbOpcao_Click"},
+          {"CMBOPCAO_KeyPress", "S190024", "CMBOPCAO_KeyPress"},
+          {"AJUSTAR_GRIDCONTATO", "S190044", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S190045", "CARREGA_GRIDCONTATO"},
+          {"AJUSTAR_GRIDFONE", "S190055", "AJUSTAR_GRIDFONE"},
+          {"CARREGAR_GRIDFONE", "S190056", "CARREGAR_GRIDFONE"},
+          {"AJUSTAR_GRIDCOM", "S190057", "AJUSTAR_GRIDCOM"},
+          {"CARREGAR_GRIDCOM", "S190058", "CARREGAR_GRIDCOM"},
+          {"BTCOMUNICAÇÃO_Click", "S190059", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S190060", "BTTELEFONE_Click"},
+          {"CMBSELPESQUISA_Click", "S190062", "CMBSELPESQUISA_Click"},
+          {"MSKFONE_PESQUISA_KeyPress", "S190064", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S190065", "MSKCNPJ_PESQUISA_KeyPress "},
+          {"MSKCPF_PESQUISA_KeyPress", "S190066", "MSKCPF_PESQUISA_KeyPress"},
+          {"TXTOPCAO_KeyPress", "S190067", "TXTOPCAO_KeyPress"},
+          {"MSKCEP_PESQUISA_KeyPress", "S190068", "MSKCEP_PESQUISA_KeyPress"},
+          {"BTPESQUISAR_Click", "S190069", "BTPESQUISAR_Click"}}},
+    };
+    for (const auto &[perfil, locais] : casos)
+        for (const Local &l : locais) {
+            const QString r = QString::fromUtf8(l.rotina);
+            EXPECT_EQ(perfil->local(r), QString::fromLatin1(l.codigo)) << l.rotina;
+            EXPECT_EQ(perfil->nomeRecordado(r), QString::fromUtf8(l.nome)) << l.rotina;
+        }
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
@@ -570,3 +804,116 @@ TEST_P(Pessoas, RegrasDasCaixasESaidas) {
     EXPECT_EQ(membros()[0].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIA");
     EXPECT_EQ(membros()[1].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIALOCALEND");
 }
+
+namespace {
+
+// The contacts, phones and channels lists of the record shown, as one table
+// over both members: each list keeps its title row and its key column fixed,
+// lists the owner's live rows only (no deleted row, no row of another
+// register under the same key), phones by number and channels by their
+// text, with the count beside it; a record without rows hides the counts.
+TEST_P(Pessoas, ListasDoRegistroMostrado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const int tipo = t.perfil().idtRS;
+        const qint64 crs = incluir(m, t, QStringLiteral("HELENA"), QStringLiteral("HEL"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_GT(incluir(m, t, QStringLiteral("IVO"), QStringLiteral("IVO"), CPF_B), 0);
+        const char *fone = "INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, OBSERVACAO, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)";
+        sql(fone, {tipo, crs, 1, QStringLiteral("11"), QStringLiteral("5555-0009"), QStringLiteral("RECADO"), QStringLiteral("E")});
+        // A kind the reference table lacks, no area code: still listed, those cells empty.
+        sql(fone, {tipo, crs, 99, QVariant(), QStringLiteral("5555-0001"), QVariant(), QStringLiteral("E")});
+        sql(fone, {tipo, crs, 1, QStringLiteral("11"), QStringLiteral("5555-0000"), QVariant(), QStringLiteral("X")});
+        sql(fone, {1, crs, 1, QStringLiteral("11"), QStringLiteral("5555-0002"), QVariant(), QStringLiteral("E")});
+        const char *canal = "INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, ?, ?)";
+        sql(canal, {tipo, crs, QStringLiteral("zeca@x.br"), QStringLiteral("E")});
+        sql(canal, {tipo, crs, QStringLiteral("ana@x.br"), QStringLiteral("E")});
+        sql(canal, {tipo, crs, QStringLiteral("apagado@x.br"), QStringLiteral("X")});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) "
+            "VALUES ('JOANA', ?, ?, 999, 999, 'E')",
+            {crs, tipo});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('APAGADA', ?, ?, 'X')", {crs, tipo});
+
+        mostrar(t, m.consultar, QStringLiteral("HELENA"));
+        ListasContato *l = t.listas;
+        for (FlexGrid *g : {l->GRIDCONTATO, l->GRIDFONE, l->GRIDCOM}) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            EXPECT_EQ(g->FixedRows(), 1);
+            EXPECT_EQ(g->FixedCols(), 1);
+        }
+        QStringList titulos;
+        for (int c = 0; c < l->GRIDFONE->Cols(); ++c) titulos << l->GRIDFONE->TextMatrix(0, c);
+        EXPECT_EQ(titulos, (QStringList{"IDFONE", "TIPO DE FONE", "OPERADORA", "DDD", "NUMERO", "OBSERVAÇÃO"}));
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 4), (QStringList{"5555-0001", "5555-0009"}));
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 1).at(0), QString());
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 3).at(0), QString());
+        EXPECT_EQ(colunaDaLista(l->GRIDFONE, 5), (QStringList{QString(), "RECADO"}));
+        EXPECT_EQ(l->LBLITGFONE->text(), "2 ITENS SELECIONADOS");
+        EXPECT_FALSE(l->LBLITGFONE->isHidden());
+        ASSERT_EQ(l->GRIDCOM->Cols(), 5);
+        EXPECT_EQ(l->GRIDCOM->TextMatrix(0, 4), QString());
+        EXPECT_EQ(colunaDaLista(l->GRIDCOM, 2), (QStringList{"ana@x.br", "zeca@x.br"}));
+        EXPECT_EQ(colunaDaLista(l->GRIDCOM, 4), (QStringList{QString(), QString()}));
+        EXPECT_EQ(l->LBLITGMEIOS->text(), "2 ITENS SELECIONADOS");
+        ASSERT_EQ(l->GRIDCONTATO->Cols(), 10);
+        EXPECT_EQ(colunaDaLista(l->GRIDCONTATO, 1), QStringList{"JOANA"});
+        EXPECT_FALSE(l->GRIDCONTATO->TextMatrix(1, 0).isEmpty());
+        EXPECT_EQ(l->GRIDCONTATO->TextMatrix(1, 5), QString());
+        EXPECT_EQ(l->GRIDCONTATO->TextMatrix(1, 6), QString());
+        EXPECT_EQ(l->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
+        t.BTCancel->click();
+
+        // A record without any row: the titles only and no counts.
+        mostrar(t, m.consultar, QStringLiteral("IVO"));
+        for (FlexGrid *g : {l->GRIDCONTATO, l->GRIDFONE, l->GRIDCOM}) EXPECT_EQ(g->Rows(), 1) << g->objectName().toStdString();
+        for (QLabel *c : {l->LBLITGCONTATO, l->LBLITGFONE, l->LBLITGMEIOS}) EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+// The phone and channel buttons of an alteration open their sub-screens on
+// the owner's list: mode "INICIAR", the screen's name, type, key and name
+// handed over and no operation written; the caller's name stays behind.
+TEST_P(Pessoas, SubtelasAbertasNoInicioComODono) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = incluir(m, t, QStringLiteral("JULIO"), QStringLiteral("JU"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, m.reparar, QStringLiteral("JULIO"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        int abertas = 0;
+        auto confere = [&](SubcadastroFilho &s) {
+            ++abertas;
+            EXPECT_EQ(s.LBLPROCESSO, "INICIAR");
+            EXPECT_FALSE(s.LBLSELECAO.startsWith(QLatin1String("ERS9"))) << s.LBLSELECAO.toStdString();
+            EXPECT_FALSE(s.LBLSELECAO.contains(QLatin1String("CADASTRAR"))) << s.LBLSELECAO.toStdString();
+            EXPECT_EQ(s.LBLOUTROFORM, p.nomeTela);
+            EXPECT_EQ(s.LBLIDtRS, QString::number(p.idtRS));
+            EXPECT_EQ(s.LBLCRS, QString::number(crs));
+            EXPECT_EQ(s.LBLRAZAOSOCIAL, "JULIO");
+            EXPECT_FALSE(s.FRAGRID->isHidden());
+        };
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", confere);
+        TELA_CHAMADORA.clear();
+        t.listas->BTTELEFONE->click();
+        descarregarPendentes();
+        EXPECT_EQ(TELA_CHAMADORA, p.nomeTela);
+        aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", confere);
+        TELA_CHAMADORA.clear();
+        t.listas->BTCOMUNICACAO->click();
+        descarregarPendentes();
+        EXPECT_EQ(TELA_CHAMADORA, p.nomeTela);
+        EXPECT_EQ(abertas, 2);
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
+}  // namespace
