@@ -342,7 +342,7 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click() {
     const QByteArray nome = proprio.isEmpty() ? QByteArray("CMBCOMPLEMENTO_Click") : proprio.toUtf8();
     tratar(codigo.constData(), nome.constData(), [this] {
                if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
-               TXTCOMPLEMENTO->clear();
+               if (esvaziaComplemento) TXTCOMPLEMENTO->clear();
                TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
                LBLCCE = QString::number(servicos::BUSCAR_CODIGO(CMBCOMPLEMENTO->currentText(),
                                                                 QStringLiteral("ZTR_COMPLEMENTO"),

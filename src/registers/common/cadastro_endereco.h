@@ -95,6 +95,8 @@ public:
     std::function<bool()> levaAoNumero;
     // The name the register's table records for a routine of the block (empty: the block's own).
     std::function<QString(const char *rotina)> recordado;
+    // Choosing a complement kind empties the complement box (false: its text stays).
+    bool esvaziaComplemento = true;
 
 signals:
     void cepProcurado(const QString &palavra, const QString &cep);

@@ -560,6 +560,12 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // Choosing a complement kind empties the complement box (false: what
+    // was typed there stays, whether the box is then shown or hidden).
+    bool complementoEsvaziadoNaEscolha = true;
+    // Routines whose failure only stores their location code and name: the
+    // error is not reported and the screen goes on.
+    QStringList rotinasSoRegistradas;
 };
 
 }  // namespace korv

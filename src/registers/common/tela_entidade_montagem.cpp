@@ -199,6 +199,7 @@ void TelaEntidade::montarEnderecos() {
         b->nomeTela = p.nomeTela;
         b->naoLocalizado = p.textos.cepNaoLocalizado;
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
+        b->esvaziaComplemento = p.complementoEsvaziadoNaEscolha;
         if (p.focoAposCep == PerfilCadastro::FocoAposCep::Nenhum)
             b->levaAoNumero = [] { return false; };
         else if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)

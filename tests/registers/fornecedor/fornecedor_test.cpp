@@ -1,5 +1,6 @@
 #include "core/alteracao.h"
 #include "fixture_fornecedor.h"
+#include "../common/regras_caixas_teste.h"
 
 #include <QFileInfo>
 
@@ -622,6 +623,99 @@ TEST_P(Fornecedor, IncluiDoEmitenteDeUmaNfe) {
     EXPECT_FALSE(t.BTCADASTRAR->isVisible());
 }
 
+// Leaving a box checks only what the supplier's own rules check: the CNPJ
+// and CPF by their check digits (refused, the box reset to its mask). The
+// state registrations and the delivery and pickup documents are left as
+// typed for the save's check.
+TEST_P(Fornecedor, SaidaSoDasCaixasComVerificacao) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("SAIDAS LTDA"), CNPJ_A, true, true);
+    const QString cnpjRuim = QStringLiteral("11.222.333/0001-82");
+    const QString msgCnpj =
+        u"O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s;
+    const struct {
+        QWidget *caixa;
+        QString texto, mensagem, fica;  // mensagem empty: nothing shown
+    } casos[] = {
+        {t.TXTIE, QStringLiteral("123"), QString(), QStringLiteral("123")},
+        {t.endEntrega->MSKCNPJ, cnpjRuim, QString(), cnpjRuim},
+        {t.endEntrega->TXTIE, QStringLiteral("123"), QString(), QStringLiteral("123")},
+        {t.endFatura->MSKCNPJ, cnpjRuim, QString(), cnpjRuim},
+        {t.endFatura->TXTIE, QStringLiteral("123"), QString(), QStringLiteral("123")},
+        {t.MSKCNPJ, cnpjRuim, msgCnpj, QStringLiteral("__.___.___/____-__")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        auto *m = qobject_cast<MaskEdBox *>(c.caixa);
+        auto *l = qobject_cast<QLineEdit *>(c.caixa);
+        if (m) m->setMaskText(c.texto);
+        else l->setText(c.texto);
+        dlg->limpar();
+        sairDaCaixa(c.caixa);
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        EXPECT_EQ(m ? m->Text() : l->text(), c.fica);
+    }
+}
+
+// Choosing a complement kind shows or hides the complement box and takes
+// the kind's code; what was typed in the box stays, hidden or shown, in
+// each of the three addresses.
+TEST_P(Fornecedor, EscolhaDoComplementoGuardaOTexto) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("COMPLEMENTOS LTDA"), CNPJ_A, true, true);
+    for (BlocoEndereco *b : {t.endPrincipal, t.endEntrega, t.endFatura}) {
+        SCOPED_TRACE(b->CMBCOMPLEMENTO->objectName().toStdString());
+        escolher(b->CMBCOMPLEMENTO, u"APTO"_s);
+        b->TXTCOMPLEMENTO->setText(QStringLiteral("SALA 3"));
+        escolher(b->CMBCOMPLEMENTO, u"S/COMPLEMENTO"_s);
+        EXPECT_TRUE(b->TXTCOMPLEMENTO->isHidden());
+        EXPECT_EQ(b->TXTCOMPLEMENTO->text(), "SALA 3");
+        EXPECT_EQ(b->LBLCCE, "1");
+        escolher(b->CMBCOMPLEMENTO, u"APTO"_s);
+        EXPECT_FALSE(b->TXTCOMPLEMENTO->isHidden());
+        EXPECT_EQ(b->TXTCOMPLEMENTO->text(), "SALA 3");
+        EXPECT_EQ(b->LBLCCE, "2");
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Fornecedor);
+
+// The connection dropped under a routine of the screen: the failure is
+// recorded under the routine's own code and name.
+class FornecedorConexaoCaida : public FornecedorTeste {};
+
+// The delivery and pickup complement kinds record their own routines; the
+// label's leave check only stores its code and name, and the screen goes
+// on (the trade name's, beside it, is reported and ends the program).
+TEST_P(FornecedorConexaoCaida, ComplementosEEtiquetaComSuasRotinas) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("QUEDA LTDA"), CNPJ_A, true, true);
+    derrubarBancoPrincipal();
+    const struct {
+        BlocoEndereco *bloco;
+        const char *registro;
+    } complementos[] = {{t.endEntrega, " CODIGO S-0093-00025 -CMBCOMPLEMENTO_EE_Click#"},
+                        {t.endFatura, " CODIGO S-0093-00027 -CMBCOMPLEMENTO_EF_Click#"}};
+    for (const auto &c : complementos) {
+        SCOPED_TRACE(c.registro);
+        dlg->limpar();
+        EXPECT_THROW(escolher(c.bloco->CMBCOMPLEMENTO, u"APTO"_s), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QString::fromLatin1(c.registro))) << dlg->textos()[0].toStdString();
+    }
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    dlg->limpar();
+    EXPECT_NO_THROW(sairDaCaixa(t.TXTETIQUETA));
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(LOCAL_ERRO, "S-0093-00059");
+    EXPECT_EQ(ROTINA_ERRO, "TXTETIQUETA_LostFocus");
+    EXPECT_THROW(sairDaCaixa(t.TXTFANTASIA), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0093-00061 -TXTFANTASIA_LostFocus#")) << dlg->textos()[0].toStdString();
+}
+
+// Closing the file database stands for the dropped connection.
+INSTANTIATE_TEST_SUITE_P(Motores, FornecedorConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
