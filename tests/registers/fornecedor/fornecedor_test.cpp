@@ -623,6 +623,76 @@ TEST_P(Fornecedor, IncluiDoEmitenteDeUmaNfe) {
     EXPECT_FALSE(t.BTCADASTRAR->isVisible());
 }
 
+// An update rewrites the descriptive columns only: the stamps of the
+// include stay. A pickup address first given in maintenance is inserted,
+// then updated; a delivery address marked equal to the main one keeps its
+// stored row as it was.
+TEST_P(Fornecedor, AlteracaoMantemCarimbosEEnderecosExtras) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("CARIMBOS LTDA"), CNPJ_A, true, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const struct {
+        const char *coluna;
+        QVariant esperado;
+    } inclusao[] = {{"TELEFONE", "____-____"}, {"FAX", "____-____"}, {"DT_NIVER", QVariant()}, {"NOME_FILIAL", QVariant()},
+                    {"CE_E", "N"},             {"CE_R", "S"},        {"DT_ATUA", "2026-12-17"},  {"DT_UCTO", "2026-12-17"}};
+    for (const auto &c : inclusao) {
+        const QVariant v = coluna(c.coluna, crs);
+        if (c.esperado.isNull()) EXPECT_TRUE(v.isNull()) << c.coluna;
+        else EXPECT_EQ(v.toString().left(10), c.esperado.toString()) << c.coluna;
+    }
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_RETIRA"), 0);
+    sql("UPDATE SIS_RS_FORNECEDOR SET DT_ATUA = '2021-03-04', DT_UCTO = '2021-03-05', CUS = 99, HR_EM = '01:02:03' "
+        "WHERE CRS = ?",
+        {crs});
+
+    auto alterar = [&](const std::function<void()> &mudar) {
+        selecionar(t, MANUTENCAO, "CARIMBOS");
+        t.BTALTERAR->click();
+        mudar();
+        t.BtSalvar->click();
+        ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    };
+    alterar([&] {
+        t.CHKEND_ENTREGAIGUAL->setChecked(true);
+        t.CHKEND_RETIGUAL->setChecked(false);
+        endereco(t.endFatura, QStringLiteral("01001-000"), QStringLiteral("7"), CNPJ_A, QStringLiteral("ISENTO"));
+    });
+    EXPECT_EQ(coluna("CE_E", crs).toString(), "S");
+    EXPECT_EQ(coluna("CE_R", crs).toString(), "N");
+    EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "7");
+    EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_FORNECEDOR_ENTREGA").toString(), "15");
+    alterar([&] { t.endFatura->TXTNUMERO->setText(QStringLiteral("8")); });
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_RETIRA", "CRS = ?", {crs}), 1);
+    EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "8");
+    EXPECT_EQ(coluna("DT_ATUA", crs).toString().left(10), "2021-03-04");
+    EXPECT_EQ(coluna("DT_UCTO", crs).toString().left(10), "2021-03-05");
+    EXPECT_EQ(coluna("CUS", crs).toInt(), 99);
+    EXPECT_EQ(coluna("HR_EM", crs).toString().left(8), "01:02:03");
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4 AND CRS = ?", {crs}), 1);
+}
+
+// Enter in the identity boxes moves on: the name to the trade name, the
+// trade name to the label, the label to the class.
+TEST_P(Fornecedor, EnterDasCaixasDaIdentidade) {
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    t.activateWindow();
+    const struct {
+        QWidget *caixa, *proxima;
+    } casos[] = {{t.TXTNOMECLIENTE, t.TXTFANTASIA}, {t.TXTFANTASIA, t.TXTETIQUETA}, {t.TXTETIQUETA, t.CMBCLASSE}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        t.TABGERAL->setTab(0);
+        c.caixa->setFocus();
+        QTest::keyClick(c.caixa, Qt::Key_Return);
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), c.proxima->objectName());
+    }
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
