@@ -566,6 +566,8 @@ struct PerfilCadastro {
     // Routines whose failure only stores their location code and name: the
     // error is not reported and the screen goes on.
     QStringList rotinasSoRegistradas;
+    // Tool tips of the command buttons, by object name (a button not listed has none).
+    QHash<QString, QString> dicasBotoes;
 };
 
 }  // namespace korv

@@ -128,6 +128,9 @@ const PerfilCadastro &perfilFornecedor() {
         p.documentosExtrasAoSair = false;
         // A complement kind chosen keeps what was typed in its box.
         p.complementoEsvaziadoNaEscolha = false;
+        p.dicasBotoes = {{QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
+                         {QStringLiteral("BTALTERAR"), QStringLiteral("ALTERA O ITEN SELECIONADO")},
+                         {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
         // The label's leave check only stores a failure of its own.
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.

@@ -693,6 +693,22 @@ TEST_P(Fornecedor, EnterDasCaixasDaIdentidade) {
     }
 }
 
+// The three buttons that act on the record, with their captions and tips.
+TEST_P(Fornecedor, BotoesDoRegistroComSuasDicas) {
+    auto &t = abrirFornecedor();
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        QString dica;
+    } casos[] = {{t.BtSalvar, "&Salvar", u"PERMITI GRAVAR OS DADOS CADASTRADOS"_s},
+                 {t.BTALTERAR, "&Alterar", u"ALTERA O ITEN SELECIONADO"_s},
+                 {t.BtExcluir, "&Excluir", u"EXCLUI O ITEM SELECIONADO"_s}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(c.botao->text(), c.legenda);
+        EXPECT_EQ(c.botao->toolTip(), c.dica);
+    }
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
