@@ -709,6 +709,57 @@ TEST_P(Fornecedor, BotoesDoRegistroComSuasDicas) {
     }
 }
 
+// Each postal-code box takes digits only and fills its own block: Enter in
+// the delivery box names that block for the pick list, shows its address
+// and empties its number (a code with no large-user row); Enter in the main
+// box keeps the typed number. A code found nowhere empties the block's id,
+// shows its message and leaves the block as it was. The pickup tab goes
+// with its same-address box.
+TEST_P(Fornecedor, CepDeCadaEnderecoNoSeuBloco) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("CEPS LTDA"), CNPJ_A, true, true);
+    BlocoEndereco *p = t.endPrincipal, *e = t.endEntrega, *f = t.endFatura;
+    e->MSKCEP->setMaskText(e->MSKCEP->textoVazio());
+    e->MSKCEP->setFocus();
+    e->MSKCEP->setCursorPosition(0);
+    QTest::keyClicks(e->MSKCEP, QStringLiteral("2a,.0"));
+    EXPECT_EQ(e->MSKCEP->Text(), "20___-___");
+
+    e->TXTNUMERO->setText(QStringLiteral("99"));
+    cep(e, QStringLiteral("01310-100"));
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP-ENTREGA");
+    EXPECT_EQ(e->LBLIDcep, "9001");
+    EXPECT_EQ(p->LBLIDcep, "9001");
+    EXPECT_EQ(e->TXTNUMERO->text(), "");
+    EXPECT_EQ(e->LBLENDERECO->text(), "AVENIDA PAULISTA");
+    EXPECT_EQ(e->LBLBAIRRO->text(), "BELA VISTA");
+    EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+    cep(p, QStringLiteral("20040-002"));
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP");
+    EXPECT_EQ(p->LBLIDcep, "9002");
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+    EXPECT_TRUE(p->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(e->LBLIDcep, "9001");
+
+    const QString antes = f->LBLENDERECO->text();
+    dlg->limpar();
+    cep(f, QStringLiteral("99999-999"));
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP-FATURA");
+    EXPECT_TRUE(f->LBLIDcep.isEmpty());
+    EXPECT_TRUE(dlg->textos().contains(u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
+                                       u"ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s))
+        << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f->LBLENDERECO->text(), antes);
+    EXPECT_EQ(p->LBLIDcep, "9002");
+
+    t.CHKEND_RETIGUAL->setChecked(true);
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(0));
+    t.CHKEND_RETIGUAL->setChecked(false);
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
