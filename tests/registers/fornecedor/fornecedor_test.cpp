@@ -760,6 +760,94 @@ TEST_P(Fornecedor, CepDeCadaEnderecoNoSeuBloco) {
     EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
 }
 
+// The rest of the check chain, one case per check: its messages (the
+// validator's own first where it has one), the field that takes the focus
+// and the page and address tab brought forward (-1: not compared).
+TEST_P(Fornecedor, CadaVerificacaoComSuaMensagem) {
+    struct Caso {
+        const char *nome;
+        bool pessoa;
+        std::function<void(Tela &)> estragar;
+        QStringList mensagens;
+        const char *foco;
+        int aba, subAba;
+    };
+    auto vazia = [](MaskEdBox *m) { m->setMaskText(m->textoVazio()); };
+    auto semTipo = [](BlocoEndereco *b) { b->CMBCOMPLEMENTO->setCurrentIndex(-1); };
+    auto semTexto = [](BlocoEndereco *b) {
+        escolher(b->CMBCOMPLEMENTO, u"APTO"_s);
+        b->TXTCOMPLEMENTO->clear();
+    };
+    const QList<Caso> casos{
+        {"fantasia", false, [](auto &t) { t.TXTFANTASIA->clear(); }, {u"É Obrigatório Informar o Nome do FANTASIA !"_s},
+         "TXTFANTASIA", 0, -1},
+        {"classe", false, [](auto &t) { t.CMBCLASSE->setCurrentIndex(-1); }, {u"FAVOR INFORMAR A CLASSE DO FORNECEDOR !"_s},
+         "CMBCLASSE", 0, -1},
+        {"cpf", true, [&](auto &t) { vazia(t.MSKCPF); }, {u"POR FAVOR INFORMAR O CPF"_s}, "MSKCPF", 0, -1},
+        {"rg", true, [](auto &t) { t.TXTRG->clear(); }, {u"POR FAVOR INFORMAR O NUMERO DO RG"_s}, "TXTRG", 0, -1},
+        {"cnpj", false, [&](auto &t) { vazia(t.MSKCNPJ); }, {u"POR FAVOR INFORMAR O CNPJ"_s}, "MSKCNPJ", 0, -1},
+        {"ie", false, [](auto &t) { t.TXTIE->clear(); }, {u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s}, "TXTIE", 0,
+         -1},
+        {"indicador", false,
+         [](auto &t) {
+             t.CMBINDICADORIE->setCurrentIndex(-1);
+             t.LBLCODIDIE.clear();
+         },
+         {u"POR FAVOR INFORMAR O INDICADOR DE IE"_s}, "CMBINDICADORIE", -1, -1},
+        {"tipo de complemento", false, [&](auto &t) { semTipo(t.endPrincipal); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"_s}, "CMBCOMPLEMENTO", 1, 0},
+        {"complemento", false, [&](auto &t) { semTexto(t.endPrincipal); },
+         {u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s}, "TXTCOMPLEMENTO", 1, 0},
+        {"numero entrega", false, [](auto &t) { t.endEntrega->TXTNUMERO->clear(); },
+         {u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR -ENDEREÇO DE ENTREGA !"_s}, "TXTNUMERO_EE", 1, 1},
+        {"tipo entrega", false, [&](auto &t) { semTipo(t.endEntrega); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO -ENDEREÇO DE ENTREGA!"_s}, "CMBCOMPLEMENTO_EE", 1, 1},
+        {"codigo do tipo entrega", false, [](auto &t) { t.endEntrega->LBLCCE.clear(); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO- ENDEREÇO DE ENTREGA  !"_s}, "CMBCOMPLEMENTO_EE", 1, 1},
+        {"complemento entrega", false, [&](auto &t) { semTexto(t.endEntrega); },
+         {u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTOENDEREÇO DE ENTREGA !!!!"_s}, "TXTCOMPLEMENTO_EE", 1, 1},
+        {"cnpj entrega", false, [&](auto &t) { vazia(t.endEntrega->MSKCNPJ); },
+         {u"POR FAVOR INFORMAR O CNPJ DO ENDEREÇO DE ENTREGA"_s}, "MSKCNPJ_EE", 1, 1},
+        {"ie entrega", false, [](auto &t) { t.endEntrega->TXTIE->clear(); },
+         {u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENDEREÇO DE ENTREGA"_s}, "TXTIE_EE", 1, 1},
+        {"cep retira", false, [](auto &t) { t.endFatura->LBLIDcep.clear(); },
+         {u"É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR - ENEDEREÇO DE RETIRA!"_s}, "MSKCEP_FATURA", 1, 2},
+        {"numero retira", false, [](auto &t) { t.endFatura->TXTNUMERO->clear(); },
+         {u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR - ENEDEREÇO DE RETIRA!"_s}, "TXTNUMERO_EF", 1, 2},
+        {"tipo retira", false, [&](auto &t) { semTipo(t.endFatura); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO - ENEDEREÇO DE RETIRA!"_s}, "CMBCOMPLEMENTO_EF", 1, 2},
+        {"codigo do tipo retira", false, [](auto &t) { t.endFatura->LBLCCE.clear(); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO- ENEDEREÇO DE RETIRA !"_s}, "CMBCOMPLEMENTO_EF", 1, 2},
+        {"cnpj retira", false, [&](auto &t) { vazia(t.endFatura->MSKCNPJ); },
+         {u"POR FAVOR INFORMAR O CNPJ - ENEDEREÇO DE RETIRA"_s}, "MSKCNPJ_EF", 1, 2},
+        {"cnpj invalido retira", false, [](auto &t) { t.endFatura->MSKCNPJ->setMaskText("11.222.333/0001-82"); },
+         {u"O CNPJ - ENEDEREÇO DE RETIRA -NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL"_s}, "MSKCNPJ_EF", 1, 2},
+        {"ie do estado", false, [](auto &t) { t.TXTIE->setText(QStringLiteral("123")); },
+         {u"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE -SP"_s,
+          u"Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se O cep esta correto ,por "
+          u"favor verifique"_s},
+         "TXTIE", 0, -1},
+    };
+    auto &t = abrirFornecedor();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.pessoa) preencherPessoa(t, QStringLiteral("RECUSADO SILVA"), u"PESSOA FISICA"_s);
+        else preencherEmpresa(t, QStringLiteral("RECUSADO LTDA"), CNPJ_B, true, true);
+        t.TABGERAL->setTab(2);
+        c.estragar(t);
+        dlg->limpar();
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), c.mensagens);
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        if (c.aba >= 0) EXPECT_EQ(t.TABGERAL->currentIndex(), c.aba);
+        if (c.subAba >= 0) EXPECT_EQ(t.TABCADENDERECO->currentIndex(), c.subAba);
+        t.BTCancel->click();
+    }
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 0);
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
