@@ -595,9 +595,11 @@ struct PerfilCadastro {
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).
     bool subtelasNoInicio = false;
-    // The width, in twips, of the criterion's text box, by criterion name
-    // over the family's (a criterion not listed takes the family's width).
-    QHash<QString, int> largurasCriterio;
+    // Routines whose failure only stores their location code and name: the
+    // error is not reported and the screen goes on.
+    QStringList rotinasSoRegistradas;
+    // Tool tips of the command buttons, by object name (a button not listed has none).
+    QHash<QString, QString> dicasBotoes;
 };
 
 }  // namespace korv

@@ -306,7 +306,7 @@ void PesquisaCadastro::CMBSELPESQUISA_Click() {
     switch (k->entrada) {
     case EntradaCriterio::Texto:
         if (k->limite > 0) TXTOPCAO->setMaxLength(k->limite);
-        if (const int l = m_perfil.largurasCriterio.value(k->nome, k->largura); l > 0) TXTOPCAO->setFixedWidth(kit::px(l));
+        if (k->largura > 0) TXTOPCAO->setFixedWidth(kit::px(k->largura));
         TXTOPCAO->show();
         TXTOPCAO->setEnabled(true);
         TXTOPCAO->clear();

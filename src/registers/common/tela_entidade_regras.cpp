@@ -303,7 +303,22 @@ void TelaEntidade::ligarSaidas() {
 }
 
 void TelaEntidade::aoSair(QWidget *w, const char *rotina, std::function<void()> f) {
-    new AoSair(w, [this, rotina, f] { this->rotina(rotina, f); });
+    new AoSair(w, [this, rotina, f] {
+        const QString nome = QString::fromUtf8(rotina);
+        if (!perfil().rotinasSoRegistradas.contains(nome)) {
+            this->rotina(rotina, f);
+            return;
+        }
+        // A failure here is only stored; the user goes on with the screen.
+        try {
+            f();
+        } catch (const ProgramaEncerrado &) {
+            throw;
+        } catch (...) {
+            LOCAL_ERRO = perfil().local(nome);
+            ROTINA_ERRO = perfil().nomeRecordado(nome);
+        }
+    });
 }
 
 void TelaEntidade::documentoAoSair(MaskEdBox *m, bool cnpj) {

@@ -103,7 +103,8 @@ const PerfilCadastro &perfilFornecedor() {
             {"BTTELEFONE_Click", 11}, {"MOSTRAR_DADOS", 12}, {"CHKEND_ENTREGAIGUAL_Click", 12},
             {"CHKEND_FATIGUAL_Click", 13, "CHKEND_RETIGUAL_Click"}, {"CHKPRODUTO_Click", 14}, {"CMBATIVIDADE_Click", 15},
             {"CMBATUACAO_Click", 16}, {"CMBBAIRRO_CST_Click", 17}, {"CMBCADASTRO_Click", 18}, {"CmbClasse_Click", 19},
-            {"CMBCOMPLEMENTO_Click", 24}, {"CMBCOMPLEMENTO_EE_Click", 25}, {"CMBCOMPLEMENTO_EF_Click", 27},
+            {"CMBCOMPLEMENTO_Click", 24}, {"CMBCOMPLEMENTO_EE_Click", 25, "CMBCOMPLEMENTO_EE_Click"},
+            {"CMBCOMPLEMENTO_EF_Click", 27, "CMBCOMPLEMENTO_EF_Click"},
             {"CMBESPECIE_Click", 31}, {"CMBESTADO_CST_Click", 32}, {"CMBLOGRADOURO_CST_Click", 33},
             {"CMBINDICADORIE_Click", 34}, {"CMBPESQUISA_Click", 37}, {"CMBSELPESQUISA_Click", 40},
             {"GRIDDADOS_Click", 41}, {"LBLMNOMEPRODUTO_Click", 42}, {"MNU_FRMCADFORRELCATEG_Click", 43},
@@ -141,6 +142,17 @@ const PerfilCadastro &perfilFornecedor() {
             {"TXTNOMECLIENTE_KeyPress", 70}});
         // The city pick of the search records a code of another series.
         p.locaisProprios.insert(QStringLiteral("CMBCIDADE_CST_Click"), QStringLiteral("S19030"));
+        // Leaving a box checks the CNPJ and the CPF only: the state
+        // registrations and the delivery and pickup documents wait for the save.
+        p.ieAoSair = false;
+        p.documentosExtrasAoSair = false;
+        // A complement kind chosen keeps what was typed in its box.
+        p.complementoMantidoNaEscolha = true;
+        p.dicasBotoes = {{QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
+                         {QStringLiteral("BTALTERAR"), QStringLiteral("ALTERA O ITEN SELECIONADO")},
+                         {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
+        // The label's leave check only stores a failure of its own.
+        p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

@@ -56,13 +56,11 @@ const PerfilCadastro &perfilSocio() {
                                 QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
                                 QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
-        // The free-text box takes each criterion's own width.
-        p.largurasCriterio = {{QStringLiteral("CODIGO"), 900},        {QStringLiteral("RG"), 2500},
-                              {QStringLiteral("ENDEREÇO_RUA"), 4000}, {QStringLiteral("ENDEREÇO_NR"), 750},
-                                {QStringLiteral("INSCR.ESTADUAL"), 2500},
-                              {QStringLiteral("ENDEREÇO_COMPL"), 1000}};
         for (CriterioPesquisa &c : p.criterios)
-            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
+            if (c.nome == QLatin1String("INSCR.ESTADUAL")) {
+                c.limite = 20;
+                c.largura = 2500;
+            }
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},

@@ -1,5 +1,6 @@
 #include "core/alteracao.h"
 #include "fixture_fornecedor.h"
+#include "../common/regras_caixas_teste.h"
 
 #include <QFileInfo>
 
@@ -622,6 +623,324 @@ TEST_P(Fornecedor, IncluiDoEmitenteDeUmaNfe) {
     EXPECT_FALSE(t.BTCADASTRAR->isVisible());
 }
 
+// An update rewrites the descriptive columns only: the stamps of the
+// include stay. A pickup address first given in maintenance is inserted,
+// then updated; a delivery address marked equal to the main one keeps its
+// stored row as it was.
+TEST_P(Fornecedor, AlteracaoMantemCarimbosEEnderecosExtras) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("CARIMBOS LTDA"), CNPJ_A, true, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const struct {
+        const char *coluna;
+        QVariant esperado;
+    } inclusao[] = {{"TELEFONE", "____-____"}, {"FAX", "____-____"}, {"DT_NIVER", QVariant()}, {"NOME_FILIAL", QVariant()},
+                    {"CE_E", "N"},             {"CE_R", "S"},        {"DT_ATUA", "2026-12-17"},  {"DT_UCTO", "2026-12-17"}};
+    for (const auto &c : inclusao) {
+        const QVariant v = coluna(c.coluna, crs);
+        if (c.esperado.isNull()) EXPECT_TRUE(v.isNull()) << c.coluna;
+        else EXPECT_EQ(v.toString().left(10), c.esperado.toString()) << c.coluna;
+    }
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_RETIRA"), 0);
+    sql("UPDATE SIS_RS_FORNECEDOR SET DT_ATUA = '2021-03-04', DT_UCTO = '2021-03-05', CUS = 99, HR_EM = '01:02:03' "
+        "WHERE CRS = ?",
+        {crs});
+
+    auto alterar = [&](const std::function<void()> &mudar) {
+        selecionar(t, MANUTENCAO, "CARIMBOS");
+        t.BTALTERAR->click();
+        mudar();
+        t.BtSalvar->click();
+        ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    };
+    alterar([&] {
+        t.CHKEND_ENTREGAIGUAL->setChecked(true);
+        t.CHKEND_RETIGUAL->setChecked(false);
+        endereco(t.endFatura, QStringLiteral("01001-000"), QStringLiteral("7"), CNPJ_A, QStringLiteral("ISENTO"));
+    });
+    EXPECT_EQ(coluna("CE_E", crs).toString(), "S");
+    EXPECT_EQ(coluna("CE_R", crs).toString(), "N");
+    EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "7");
+    EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_FORNECEDOR_ENTREGA").toString(), "15");
+    alterar([&] { t.endFatura->TXTNUMERO->setText(QStringLiteral("8")); });
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_RETIRA", "CRS = ?", {crs}), 1);
+    EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "8");
+    EXPECT_EQ(coluna("DT_ATUA", crs).toString().left(10), "2021-03-04");
+    EXPECT_EQ(coluna("DT_UCTO", crs).toString().left(10), "2021-03-05");
+    EXPECT_EQ(coluna("CUS", crs).toInt(), 99);
+    EXPECT_EQ(coluna("HR_EM", crs).toString().left(8), "01:02:03");
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4 AND CRS = ?", {crs}), 1);
+}
+
+// Enter in the identity boxes moves on: the name to the trade name, the
+// trade name to the label, the label to the class.
+TEST_P(Fornecedor, EnterDasCaixasDaIdentidade) {
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    t.activateWindow();
+    const struct {
+        QWidget *caixa, *proxima;
+    } casos[] = {{t.TXTNOMECLIENTE, t.TXTFANTASIA}, {t.TXTFANTASIA, t.TXTETIQUETA}, {t.TXTETIQUETA, t.CMBCLASSE}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        t.TABGERAL->setTab(0);
+        c.caixa->setFocus();
+        QTest::keyClick(c.caixa, Qt::Key_Return);
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), c.proxima->objectName());
+    }
+}
+
+// The three buttons that act on the record, with their captions and tips.
+TEST_P(Fornecedor, BotoesDoRegistroComSuasDicas) {
+    auto &t = abrirFornecedor();
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        QString dica;
+    } casos[] = {{t.BtSalvar, "&Salvar", u"PERMITI GRAVAR OS DADOS CADASTRADOS"_s},
+                 {t.BTALTERAR, "&Alterar", u"ALTERA O ITEN SELECIONADO"_s},
+                 {t.BtExcluir, "&Excluir", u"EXCLUI O ITEM SELECIONADO"_s}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(c.botao->text(), c.legenda);
+        EXPECT_EQ(c.botao->toolTip(), c.dica);
+    }
+}
+
+// Each postal-code box takes digits only and fills its own block: Enter in
+// the delivery box names that block for the pick list, shows its address
+// and empties its number (a code with no large-user row); Enter in the main
+// box keeps the typed number. A code found nowhere empties the block's id,
+// shows its message and leaves the block as it was. The pickup tab goes
+// with its same-address box.
+TEST_P(Fornecedor, CepDeCadaEnderecoNoSeuBloco) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("CEPS LTDA"), CNPJ_A, true, true);
+    BlocoEndereco *p = t.endPrincipal, *e = t.endEntrega, *f = t.endFatura;
+    e->MSKCEP->setMaskText(e->MSKCEP->textoVazio());
+    e->MSKCEP->setFocus();
+    e->MSKCEP->setCursorPosition(0);
+    QTest::keyClicks(e->MSKCEP, QStringLiteral("2a,.0"));
+    EXPECT_EQ(e->MSKCEP->Text(), "20___-___");
+
+    e->TXTNUMERO->setText(QStringLiteral("99"));
+    cep(e, QStringLiteral("01310-100"));
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP-ENTREGA");
+    EXPECT_EQ(e->LBLIDcep, "9001");
+    EXPECT_EQ(p->LBLIDcep, "9001");
+    EXPECT_EQ(e->TXTNUMERO->text(), "");
+    EXPECT_EQ(e->LBLENDERECO->text(), "AVENIDA PAULISTA");
+    EXPECT_EQ(e->LBLBAIRRO->text(), "BELA VISTA");
+    EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+    cep(p, QStringLiteral("20040-002"));
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP");
+    EXPECT_EQ(p->LBLIDcep, "9002");
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+    EXPECT_TRUE(p->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(e->LBLIDcep, "9001");
+
+    const QString antes = f->LBLENDERECO->text();
+    dlg->limpar();
+    cep(f, QStringLiteral("99999-999"));
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP-FATURA");
+    EXPECT_TRUE(f->LBLIDcep.isEmpty());
+    EXPECT_TRUE(dlg->textos().contains(u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
+                                       u"ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s))
+        << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f->LBLENDERECO->text(), antes);
+    EXPECT_EQ(p->LBLIDcep, "9002");
+
+    t.CHKEND_RETIGUAL->setChecked(true);
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(0));
+    t.CHKEND_RETIGUAL->setChecked(false);
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
+}
+
+// The rest of the check chain, one case per check: its messages (the
+// validator's own first where it has one), the field that takes the focus
+// and the page and address tab brought forward (-1: not compared).
+TEST_P(Fornecedor, CadaVerificacaoComSuaMensagem) {
+    struct Caso {
+        const char *nome;
+        bool pessoa;
+        std::function<void(Tela &)> estragar;
+        QStringList mensagens;
+        const char *foco;
+        int aba, subAba;
+    };
+    auto vazia = [](MaskEdBox *m) { m->setMaskText(m->textoVazio()); };
+    auto semTipo = [](BlocoEndereco *b) { b->CMBCOMPLEMENTO->setCurrentIndex(-1); };
+    auto semTexto = [](BlocoEndereco *b) {
+        escolher(b->CMBCOMPLEMENTO, u"APTO"_s);
+        b->TXTCOMPLEMENTO->clear();
+    };
+    const QList<Caso> casos{
+        {"fantasia", false, [](auto &t) { t.TXTFANTASIA->clear(); }, {u"É Obrigatório Informar o Nome do FANTASIA !"_s},
+         "TXTFANTASIA", 0, -1},
+        {"classe", false, [](auto &t) { t.CMBCLASSE->setCurrentIndex(-1); }, {u"FAVOR INFORMAR A CLASSE DO FORNECEDOR !"_s},
+         "CMBCLASSE", 0, -1},
+        {"cpf", true, [&](auto &t) { vazia(t.MSKCPF); }, {u"POR FAVOR INFORMAR O CPF"_s}, "MSKCPF", 0, -1},
+        {"rg", true, [](auto &t) { t.TXTRG->clear(); }, {u"POR FAVOR INFORMAR O NUMERO DO RG"_s}, "TXTRG", 0, -1},
+        {"cnpj", false, [&](auto &t) { vazia(t.MSKCNPJ); }, {u"POR FAVOR INFORMAR O CNPJ"_s}, "MSKCNPJ", 0, -1},
+        {"ie", false, [](auto &t) { t.TXTIE->clear(); }, {u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s}, "TXTIE", 0,
+         -1},
+        {"indicador", false,
+         [](auto &t) {
+             t.CMBINDICADORIE->setCurrentIndex(-1);
+             t.LBLCODIDIE.clear();
+         },
+         {u"POR FAVOR INFORMAR O INDICADOR DE IE"_s}, "CMBINDICADORIE", -1, -1},
+        {"tipo de complemento", false, [&](auto &t) { semTipo(t.endPrincipal); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"_s}, "CMBCOMPLEMENTO", 1, 0},
+        {"complemento", false, [&](auto &t) { semTexto(t.endPrincipal); },
+         {u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s}, "TXTCOMPLEMENTO", 1, 0},
+        {"numero entrega", false, [](auto &t) { t.endEntrega->TXTNUMERO->clear(); },
+         {u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR -ENDEREÇO DE ENTREGA !"_s}, "TXTNUMERO_EE", 1, 1},
+        {"tipo entrega", false, [&](auto &t) { semTipo(t.endEntrega); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO -ENDEREÇO DE ENTREGA!"_s}, "CMBCOMPLEMENTO_EE", 1, 1},
+        {"codigo do tipo entrega", false, [](auto &t) { t.endEntrega->LBLCCE.clear(); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO- ENDEREÇO DE ENTREGA  !"_s}, "CMBCOMPLEMENTO_EE", 1, 1},
+        {"complemento entrega", false, [&](auto &t) { semTexto(t.endEntrega); },
+         {u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTOENDEREÇO DE ENTREGA !!!!"_s}, "TXTCOMPLEMENTO_EE", 1, 1},
+        {"cnpj entrega", false, [&](auto &t) { vazia(t.endEntrega->MSKCNPJ); },
+         {u"POR FAVOR INFORMAR O CNPJ DO ENDEREÇO DE ENTREGA"_s}, "MSKCNPJ_EE", 1, 1},
+        {"ie entrega", false, [](auto &t) { t.endEntrega->TXTIE->clear(); },
+         {u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENDEREÇO DE ENTREGA"_s}, "TXTIE_EE", 1, 1},
+        {"cep retira", false, [](auto &t) { t.endFatura->LBLIDcep.clear(); },
+         {u"É OBRIGATORIO INFORMAR O CEP DO FORNECEDOR - ENEDEREÇO DE RETIRA!"_s}, "MSKCEP_FATURA", 1, 2},
+        {"numero retira", false, [](auto &t) { t.endFatura->TXTNUMERO->clear(); },
+         {u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO FORNECEDOR - ENEDEREÇO DE RETIRA!"_s}, "TXTNUMERO_EF", 1, 2},
+        {"tipo retira", false, [&](auto &t) { semTipo(t.endFatura); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO - ENEDEREÇO DE RETIRA!"_s}, "CMBCOMPLEMENTO_EF", 1, 2},
+        {"codigo do tipo retira", false, [](auto &t) { t.endFatura->LBLCCE.clear(); },
+         {u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO- ENEDEREÇO DE RETIRA !"_s}, "CMBCOMPLEMENTO_EF", 1, 2},
+        {"cnpj retira", false, [&](auto &t) { vazia(t.endFatura->MSKCNPJ); },
+         {u"POR FAVOR INFORMAR O CNPJ - ENEDEREÇO DE RETIRA"_s}, "MSKCNPJ_EF", 1, 2},
+        {"cnpj invalido retira", false, [](auto &t) { t.endFatura->MSKCNPJ->setMaskText("11.222.333/0001-82"); },
+         {u"O CNPJ - ENEDEREÇO DE RETIRA -NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL"_s}, "MSKCNPJ_EF", 1, 2},
+        {"ie do estado", false, [](auto &t) { t.TXTIE->setText(QStringLiteral("123")); },
+         {u"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE -SP"_s,
+          u"Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se O cep esta correto ,por "
+          u"favor verifique"_s},
+         "TXTIE", 0, -1},
+    };
+    auto &t = abrirFornecedor();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.pessoa) preencherPessoa(t, QStringLiteral("RECUSADO SILVA"), u"PESSOA FISICA"_s);
+        else preencherEmpresa(t, QStringLiteral("RECUSADO LTDA"), CNPJ_B, true, true);
+        t.TABGERAL->setTab(2);
+        c.estragar(t);
+        dlg->limpar();
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), c.mensagens);
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        if (c.aba >= 0) EXPECT_EQ(t.TABGERAL->currentIndex(), c.aba);
+        if (c.subAba >= 0) EXPECT_EQ(t.TABCADENDERECO->currentIndex(), c.subAba);
+        t.BTCancel->click();
+    }
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 0);
+}
+
+// Leaving a box checks only what the supplier's own rules check: the CNPJ
+// and CPF by their check digits (refused, the box reset to its mask). The
+// state registrations and the delivery and pickup documents are left as
+// typed for the save's check.
+TEST_P(Fornecedor, SaidaSoDasCaixasComVerificacao) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("SAIDAS LTDA"), CNPJ_A, true, true);
+    const QString cnpjRuim = QStringLiteral("11.222.333/0001-82");
+    const QString msgCnpj =
+        u"O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s;
+    const struct {
+        QWidget *caixa;
+        QString texto, mensagem, fica;  // mensagem empty: nothing shown
+    } casos[] = {
+        {t.TXTIE, QStringLiteral("123"), QString(), QStringLiteral("123")},
+        {t.endEntrega->MSKCNPJ, cnpjRuim, QString(), cnpjRuim},
+        {t.endEntrega->TXTIE, QStringLiteral("123"), QString(), QStringLiteral("123")},
+        {t.endFatura->MSKCNPJ, cnpjRuim, QString(), cnpjRuim},
+        {t.endFatura->TXTIE, QStringLiteral("123"), QString(), QStringLiteral("123")},
+        {t.MSKCNPJ, cnpjRuim, msgCnpj, QStringLiteral("__.___.___/____-__")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        auto *m = qobject_cast<MaskEdBox *>(c.caixa);
+        auto *l = qobject_cast<QLineEdit *>(c.caixa);
+        if (m) m->setMaskText(c.texto);
+        else l->setText(c.texto);
+        dlg->limpar();
+        sairDaCaixa(c.caixa);
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        EXPECT_EQ(m ? m->Text() : l->text(), c.fica);
+    }
+}
+
+// Choosing a complement kind shows or hides the complement box and takes
+// the kind's code; what was typed in the box stays, hidden or shown, in
+// each of the three addresses.
+TEST_P(Fornecedor, EscolhaDoComplementoGuardaOTexto) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("COMPLEMENTOS LTDA"), CNPJ_A, true, true);
+    for (BlocoEndereco *b : {t.endPrincipal, t.endEntrega, t.endFatura}) {
+        SCOPED_TRACE(b->CMBCOMPLEMENTO->objectName().toStdString());
+        escolher(b->CMBCOMPLEMENTO, u"APTO"_s);
+        b->TXTCOMPLEMENTO->setText(QStringLiteral("SALA 3"));
+        escolher(b->CMBCOMPLEMENTO, u"S/COMPLEMENTO"_s);
+        EXPECT_TRUE(b->TXTCOMPLEMENTO->isHidden());
+        EXPECT_EQ(b->TXTCOMPLEMENTO->text(), "SALA 3");
+        EXPECT_EQ(b->LBLCCE, "1");
+        escolher(b->CMBCOMPLEMENTO, u"APTO"_s);
+        EXPECT_FALSE(b->TXTCOMPLEMENTO->isHidden());
+        EXPECT_EQ(b->TXTCOMPLEMENTO->text(), "SALA 3");
+        EXPECT_EQ(b->LBLCCE, "2");
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Fornecedor);
+
+// The connection dropped under a routine of the screen: the failure is
+// recorded under the routine's own code and name.
+class FornecedorConexaoCaida : public FornecedorTeste {};
+
+// The delivery and pickup complement kinds record their own routines; the
+// label's leave check only stores its code and name, and the screen goes
+// on (the trade name's, beside it, is reported and ends the program).
+TEST_P(FornecedorConexaoCaida, ComplementosEEtiquetaComSuasRotinas) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("QUEDA LTDA"), CNPJ_A, true, true);
+    derrubarBancoPrincipal();
+    const struct {
+        BlocoEndereco *bloco;
+        const char *registro;
+    } complementos[] = {{t.endEntrega, " CODIGO S-0093-00025 -CMBCOMPLEMENTO_EE_Click#"},
+                        {t.endFatura, " CODIGO S-0093-00027 -CMBCOMPLEMENTO_EF_Click#"}};
+    for (const auto &c : complementos) {
+        SCOPED_TRACE(c.registro);
+        dlg->limpar();
+        EXPECT_THROW(escolher(c.bloco->CMBCOMPLEMENTO, u"APTO"_s), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QString::fromLatin1(c.registro))) << dlg->textos()[0].toStdString();
+    }
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    dlg->limpar();
+    EXPECT_NO_THROW(sairDaCaixa(t.TXTETIQUETA));
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(LOCAL_ERRO, "S-0093-00059");
+    EXPECT_EQ(ROTINA_ERRO, "TXTETIQUETA_LostFocus");
+    EXPECT_THROW(sairDaCaixa(t.TXTFANTASIA), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0093-00061 -TXTFANTASIA_LostFocus#")) << dlg->textos()[0].toStdString();
+}
+
+// Closing the file database stands for the dropped connection.
+INSTANTIATE_TEST_SUITE_P(Motores, FornecedorConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
