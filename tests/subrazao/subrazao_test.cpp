@@ -928,7 +928,7 @@ TEST_P(Parceiro, EnterEEscapeNasCaixasNaoGravam) {
 }
 
 // The help button and the "LIMPAR PESQUISA" label of the role sub-register
-// and of the two simple registers have no action: no help opens, and a
+// and of the partner register have no action: no help opens, and a
 // search text typed stays where it is.
 TEST_P(Parceiro, AjudaELimparPesquisaSemAcao) {
     int ajudas = 0;
@@ -937,13 +937,12 @@ TEST_P(Parceiro, AjudaELimparPesquisaSemAcao) {
     papel(s, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
     auto &p = tela<SIS_FRMCADASTRO_PARCEIRO>();
     operacao(p, "PAR02-CONSULTAR PARCEIRO");
-    auto &o = tela<SIS_FRMCADASTRO_ORGAORESTRICAO>();
-    operacao(o, "ORG02-CONSULTAR ORGAO RESTRICAO");
+    // (The agency's screen has neither: ControlesDeCadaMembro.)
     const struct {
         TelaCiclo *tela;
         QPushButton *ajuda;
         PainelPesquisa *pesquisa;
-    } casos[] = {{&s, s.BTAJUDA, s.FRAGRID}, {&p, p.BTAJUDA, p.FRAGRID}, {&o, o.BTAJUDA, o.FRAGRID}};
+    } casos[] = {{&s, s.BTAJUDA, s.FRAGRID}, {&p, p.BTAJUDA, p.FRAGRID}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tela->objectName().toStdString());
         c.tela->show();
@@ -962,6 +961,8 @@ TEST_P(Parceiro, AjudaELimparPesquisaSemAcao) {
         c.tela->hide();
     }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
 // The controls each simple register's screen carries beyond the shared
 // ones: the partner's help and print buttons, its clear-search label and its
 // status caption as a label; the agency has none of the three extras and
