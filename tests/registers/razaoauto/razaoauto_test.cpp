@@ -515,3 +515,100 @@ TEST_P(Autorizados, NotaDasInformacoesEContextoDaAjuda) {
     }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
+
+// The contact list of each member: the owner's live contacts of its own
+// entity type, ten columns with their titles, a kind or job title with no
+// row left empty, dates as day/month/year on both engines, the count label;
+// a second load gives the same list, and a record without contacts shows
+// the titles alone with the count hidden. The contact register opened from
+// the alteration carries the member's caption and calls the list back.
+TEST_P(Autorizados, ListaDeContatosDeCadaMembro) {
+    struct Caso {
+        const char *nome;
+        std::function<TelaEntidade &()> abrir;
+        std::function<qint64(TelaEntidade &)> incluir;
+        QString consultar, manter, legendaContatos;
+    };
+    const QList<Caso> casos{
+        {"razao autorizada", []() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         [this](TelaEntidade &t) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), QStringLiteral("CONTATOS LTDA"), CNPJ_A);
+         },
+         u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("CONTATOS-RAZAOAUTO")},
+        {"condominio", []() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         [this](TelaEntidade &t) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), QStringLiteral("CONTATOS LTDA"), CNPJ_B,
+                                      QStringLiteral("3131-0000"));
+         },
+         u"CRS09-CONSULTAR CONDOMINIO"_s, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("CONTATOS-CONDOMINIO")},
+    };
+    sql("INSERT INTO SIS_RS_CONTATO_TIPO (IDtipoctato, TIPO_CONTATO, SIT_REG) VALUES (901, 'COMPRAS', 'E')");
+    sql("INSERT INTO ZTR_CARGO (cCARGO, NOME_CARGO, SIT_REG) VALUES (901, 'GERENTE', 'E')");
+    const QStringList titulos{"CTATO",       "NOME DO CONTATO", "TELEFONE",    "CELULAR",    "EMAIL",
+                              "TIPO DE CONTATO", "CARGO",       "ANIVERSARIO", "ATUALIZADA", "CADASTRO"};
+    const QList<int> larguras{1000, 5000, 1000, 1000, 3000, 2000, 2500, 1500, 1500, 1500};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        const int idt = t.perfil().idtRS;
+        const qint64 crs = c.incluir(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, FONE, CELULAR, EMAIL, IDtipoctato, cCARGO, DT_NIVER, "
+            "DT_UCTO, DT_EM, SIT_REG) VALUES ('ANA', ?, ?, '3333-1111', '9999-2222', 'ANA@CONTATO.COM', 901, 901, "
+            "'1980-03-15', '2026-02-03', '2026-01-02', 'E')",
+            {crs, idt});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+            "('BIA', ?, ?, 999, 999, 'E')",
+            {crs, idt});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('DE OUTRO TIPO', ?, 1, 'E')", {crs});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('APAGADA', ?, ?, 'X')", {crs, idt});
+
+        mostrar(t, c.consultar, QStringLiteral("CONTATOS L"));
+        FlexGrid *g = t.listas->GRIDCONTATO;
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            if (vez == 1) t.listas->CARREGAR_GRIDCONTATO();
+            ASSERT_EQ(g->Cols(), 10);
+            ASSERT_EQ(g->Rows(), 3);
+            for (int col = 0; col < 10; ++col) {
+                EXPECT_EQ(g->TextMatrix(0, col), titulos[col]) << col;
+                EXPECT_EQ(g->ColWidth(col), larguras[col]) << col;
+            }
+            const int ana = g->TextMatrix(1, 1) == QLatin1String("ANA") ? 1 : 2;
+            const int bia = 3 - ana;
+            EXPECT_EQ(g->TextMatrix(ana, 0),
+                      valor("SELECT CTATO FROM SIS_RS_CONTATO WHERE NOME_CONTATO = 'ANA' AND CRS = ? AND IDtRS = ?", {crs, idt})
+                          .toString());
+            const QStringList linhaAna{"ANA", "3333-1111", "9999-2222", "ANA@CONTATO.COM", "COMPRAS", "GERENTE",
+                                       "15/03/1980", "03/02/2026", "02/01/2026"};
+            for (int col = 1; col < 10; ++col) EXPECT_EQ(g->TextMatrix(ana, col), linhaAna[col - 1]) << col;
+            EXPECT_EQ(g->TextMatrix(bia, 1), "BIA");
+            for (int col = 2; col < 10; ++col) EXPECT_EQ(g->TextMatrix(bia, col), "") << col;
+            EXPECT_EQ(g->Row(), 2);
+            EXPECT_FALSE(t.listas->LBLITGCONTATO->isHidden());
+            EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "2 ITENS SELECIONADOS");
+        }
+        // No live contact left: the titles alone and the count hidden.
+        sql("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CRS = ? AND IDtRS = ?", {crs, idt});
+        dlg->limpar();
+        t.listas->CARREGAR_GRIDCONTATO();
+        EXPECT_EQ(g->Rows(), 1);
+        EXPECT_EQ(g->TextMatrix(0, 1), "NOME DO CONTATO");
+        EXPECT_TRUE(t.listas->LBLITGCONTATO->isHidden());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        t.BTCancel->click();
+
+        // From the alteration: the contact register under the member's caption,
+        // its save listed at once.
+        mostrar(t, c.manter, QStringLiteral("CONTATOS L"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        anexarContato(t, crs, QStringLiteral("CARLA"), c.legendaContatos);
+        EXPECT_EQ(TELA_CHAMADORA, t.LBLFORMULARIO);
+        ASSERT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 1), "CARLA");
+        EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
+        t.BTCancel->click();
+        fecharTelas();
+    }
+}
