@@ -63,6 +63,11 @@ const PerfilCadastro &perfilCondominio() {
         // The phone is checked by the screen itself (with a question); no fax check here.
         t.dupTelefone.clear();
         t.dupFax.clear();
+        // The search list shows a phone saved blank as stored, with its mask;
+        // its name column combo takes a typed text (one naming no column
+        // filters nothing).
+        p.foneVazioComMascara = true;
+        p.campoDiretoDigitavel = true;
         // A postal code shown leaves the focus where it is.
         p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.rotinas = tabelaRotinas({
