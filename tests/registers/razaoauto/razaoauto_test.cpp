@@ -612,3 +612,77 @@ TEST_P(Autorizados, ListaDeContatosDeCadaMembro) {
         fecharTelas();
     }
 }
+
+// The location code and recorded name of the address, list and search
+// routines of each member, as a failure reports them.
+TEST_P(Autorizados, FalhaRegistraOLocalEONomeDasRotinas) {
+    struct Rotina {
+        const char *rotina, *local, *nome;
+    };
+    const QList<std::pair<std::function<TelaEntidade &()>, QList<Rotina>>> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         {{"AJUSTAR_GRIDCONTATO", "S-0189-00066", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S-0189-00067", "CARREGAR_GRIDCONTATO"},
+          {"BTCONTATO_Click", "S-0189-00021", "BTCONTATO_Click"},
+          {"MNU_CONTATO_Click", "S-0189-00042", "MNU_FRMCACCLI_CONTATO_Click"}}},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         {{"MSKCEP_KeyPress", "S186039", "MSKCEP_KeyPress"},
+          {"MOSTRAR_CEP", "S186051", "MOSTRAR_CEP"},
+          {"CMBCOMPLEMENTO_Click", "S186024", "CMBCOMPLEMENTO_Click"},
+          {"CMBCOMPLEMENTO_KeyPress", "S186025", "CMBCOMPLEMENTO_KeyPress"},
+          {"BTCEP_Click", "S186010", "BTCEP_Click"},
+          {"AJUSTAR_GRIDCOM", "S186056", "AJUSTAR_GRIDCOM"},
+          {"CARREGAR_GRIDCOM", "S186057", "CARREGAR_GRIDCOM"},
+          {"AJUSTAR_GRIDFONE", "S186058", "AJUSTAR_GRIDFONE"},
+          {"CARREGAR_GRIDFONE", "S186059", "CARREGAR_GRIDFONE"},
+          {"BTCOMUNICAÇÃO_Click", "S186070", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S186071", "BTTELEFONE_Click"},
+          {"AJUSTAR_GRIDCONTATO", "S186048", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S186049", "CARREGAR_GRIDCONTATO"},
+          {"BTCONTATO_Click", "S186012", "BTCONTATO_Click"},
+          {"AJUSTAR_GRIDSELRAZAO", "S186002", "AJUSTAR_GRIDDADOS"},
+          {"CARREGAR_GRIDSELRAZAO", "S186003", "CARREGAR_GRIDDADOS"},
+          {"CmbOpcao_Click", "S186030", "CMBOPCAO_Click"},
+          {"CMBOPCAO_KeyPress", "S186031", "CMBOPCAO_KeyPress"},
+          {"CMBPESQUISA_KeyPress", "S186032", "CMBPESQUISA_KeyPress"},
+          {"CMBSELPESQUISA_KeyPress", "S186035", "CMBSELPESQUISA_KeyPress"},
+          {"CMBSELPESQUISA_Click", "S186036", "CMBSELPESQUISA_Click"},
+          {"MSKCEP_PESQUISA_KeyPress", "S186040", "MSKCEP_PESQUISA_KeyPress"},
+          {"MSKFONE_PESQUISA_KeyPress", "S186041", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S186042", "MSKCNPJ_PESQUISA_KeyPress"},
+          {"MSKCPF_PESQUISA_KeyPress", "S186043", "MSKCPF_PESQUISA_KeyPress"},
+          {"TXTOPCAO_KeyPress", "S186044", "TXTOPCAO_KeyPress"},
+          {"TXTPESQUISA_Change", "S186063", "TXTPESQUISA_Change"},
+          {"TXTPESQUISA_KeyPress", "S186064", "TXTPESQUISA_KeyPress"},
+          {"LBLMNOMEPRODUTO_Click", "S09065", "LBLMNOMEPRODUTO_Click"},
+          {"OPTFIM_Click", "S09066", "OPTFIM_Click"},
+          {"OPTQQPARTE_Click", "S09067", "OPTQQPARTE_Click"},
+          {"OPTCOMECA_Click", "S09068", "OPTCOMECA_Click"},
+          {"LBLLIMPARPESQUISA_Click", "S09069", "LBLLIMPARPESQUISA_Click"}}},
+    };
+    for (const auto &[abrirTela, rotinas] : casos) {
+        TelaEntidade &t = abrirTela();
+        for (const Rotina &r : rotinas) {
+            SCOPED_TRACE(r.rotina);
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(r.local));
+            EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+        }
+        fecharTelas();
+    }
+    // Picking the search way runs under the same code and name as the screen's own call.
+    auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(c, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    QStringList vistos;
+    const auto tratar = c.pesquisa->tratar;
+    c.pesquisa->tratar = [&](const char *l, const char *r, std::function<void()> f) {
+        vistos << QString::fromUtf8(l) + QLatin1Char(' ') + QString::fromUtf8(r);
+        tratar(l, r, std::move(f));
+    };
+    escolher(c.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    c.pesquisa->tratar = tratar;
+    ASSERT_FALSE(vistos.isEmpty());
+    EXPECT_EQ(vistos.first(), "S186030 CMBOPCAO_Click");
+}
