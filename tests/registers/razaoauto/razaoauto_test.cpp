@@ -5,6 +5,8 @@
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 #include "registers/common/operacao_numero_teste.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 using namespace korv;
@@ -685,4 +687,26 @@ TEST_P(Autorizados, FalhaRegistraOLocalEONomeDasRotinas) {
     c.pesquisa->tratar = tratar;
     ASSERT_FALSE(vistos.isEmpty());
     EXPECT_EQ(vistos.first(), "S186030 CMBOPCAO_Click");
+}
+
+// The authorised entity's pop-up menu is the client's: its title and its two
+// items under the client's names; the contact item opens the contact
+// register on its own.
+TEST_P(Autorizados, MenuDoAutorizadoEODoCliente) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(itens, (QStringList{"MNU_FRMCACCLI_CEP=CADASTRO CEP", "MNU_FRMCACCLI_CONTATO=CADASTRO CONTATO"}));
+    QAction *contato = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CONTATO");
+    ASSERT_TRUE(contato);
+    TELA_PRONTA = QStringLiteral("SIM");
+    dlg->limpar();
+    contato->trigger();
+    descarregarPendentes();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
+    EXPECT_EQ(TELA_CHAMADORA, "CADASTRO CONTATO");
+    ASSERT_FALSE(dlg->registros.isEmpty());
+    EXPECT_EQ(dlg->registros.last().tipo, "modal");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
