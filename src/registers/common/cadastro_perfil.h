@@ -560,6 +560,9 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // Picking the direct search's field shows the search button (false: the
+    // member has no routine for that pick; Enter in the text searches).
+    bool campoDiretoMostraPesquisar = true;
 };
 
 }  // namespace korv

@@ -130,7 +130,7 @@ void PesquisaCadastro::ligar() {
         sob(local("CmbOpcao_Click"), nome.constData(), [this] { CmbOpcao_Click(); });
     });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
-        if (!CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
+        if (m_perfil.campoDiretoMostraPesquisar && !CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });
     connect(CMBSELPESQUISA, &QComboBox::activated, this,
             [=, this](int) { sob(local("CMBSELPESQUISA_Click"), "CMBSELPESQUISA_Click", [this] { CMBSELPESQUISA_Click(); }); });

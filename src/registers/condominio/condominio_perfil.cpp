@@ -65,9 +65,10 @@ const PerfilCadastro &perfilCondominio() {
         t.dupFax.clear();
         // The search list shows a phone saved blank as stored, with its mask;
         // its name column combo takes a typed text (one naming no column
-        // filters nothing).
+        // filters nothing) and has no routine of its own for a pick.
         p.foneVazioComMascara = true;
         p.campoDiretoDigitavel = true;
+        p.campoDiretoMostraPesquisar = false;
         // A postal code shown leaves the focus where it is.
         p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.rotinas = tabelaRotinas({

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -160,7 +161,7 @@ TEST_P(Autorizados, CondominioCepNaoLevaAoNumero) {
 
 // The search list shows what is stored: a phone saved blank keeps its mask,
 // a missing main contact or postal code leaves its cell empty. The name
-// column combo takes a typed text, and a text that names none of its three
+// column combo takes a typed text and its pick shows no search button, and a text that names none of its three
 // columns, like an "OUTROS" kind left empty, lists every live condominium.
 TEST_P(Autorizados, CondominioPesquisaMostraOGuardado) {
     auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
@@ -171,7 +172,9 @@ TEST_P(Autorizados, CondominioPesquisaMostraOGuardado) {
     sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
         "(1, 15, 'EDIFICIO APAGADO', 'APAGADO', 'X')");
     escolherOperacao(t, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    // Picking the field shows no search button: Enter in the text searches.
     escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
     t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEMFONE"));
     QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
