@@ -98,6 +98,9 @@ struct PerfilRelacao {
     bool impressao = false;
     // The help button opens the help hub (false: it has no handler).
     bool ajuda = true;
+    // The codes of the parties picked are held out of sight (false: shown
+    // beside their lists).
+    bool codigosOcultos = false;
 
     // Error-location codes: prefix and digits of the routine number
     // ("P-0367-" and 5, or "P38" and 3), the number of every routine and
@@ -111,6 +114,10 @@ struct PerfilRelacao {
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));
     }
     QString nomeRecordado(const QString &rotina) const { return nomesRecordados.value(rotina, rotina); }
+
+    // The relation search matches the text anywhere in the name, whichever
+    // match option the search frame shows.
+    bool pesquisaSempreContem = false;
 };
 
 // The profiles, by screen.

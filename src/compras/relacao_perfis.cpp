@@ -97,6 +97,10 @@ PerfilRelacao fornecedorMarca() {
     p.ajudaConsultar = u("SELECIONE UMA DAS OPÇOES DE CONSULTA");
     p.ajudaReparar = p.ajudaConsultar;
     p.ajudaSelReparar = u("SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA");
+    // The party codes are hidden labels; the search finds the text anywhere
+    // in the field, the match options shown but not read.
+    p.codigosOcultos = true;
+    p.pesquisaSempreContem = true;
     return p;
 }
 

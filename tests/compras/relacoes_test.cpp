@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace korv::teste {
@@ -504,6 +505,50 @@ TEST_P(Relacoes, ParRepetidoNumaBaseAntigaFicaUmaVez) {
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG"), 4);
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELCATEG", "IDrforcateg = 2"), 0);
     EXPECT_THROW(sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (cCATEG, cFOR) VALUES (12, 501)"), ErroBanco);
+}
+
+// The supplier-brand screens: the codes of the parties picked are kept out
+// of sight (the supplier-category screen shows them beside its lists), and
+// the relation search finds the text anywhere in the field, whichever match
+// option the search frame shows.
+TEST_P(Relacoes, MarcaCodigosOcultosEPesquisaEmQualquerParte) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA (IDrformarca, cFOR, cMAR, cFABR, SIT_REG) VALUES "
+        "(61, 501, 31, 21, 'E'), (62, 502, 33, 22, 'E'), (63, 502, 32, 21, 'E')");
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        bool codigosVisiveis;
+    } casos[] = {
+        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, true},
+        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, false},
+        {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        const QString incluir = t.CMBSEL->itemText(t.CMBSEL->findText(u"IRS"_s, Qt::MatchStartsWith));
+        operacao(t, incluir);
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        escolher(t.listas[0], t.listas[0]->itemText(0));
+        ASSERT_FALSE(t.codigos[0]->text().isEmpty());
+        for (QLabel *l : t.codigos) EXPECT_EQ(l->isVisibleTo(&t), c.codigosVisiveis) << l->objectName().toStdString();
+        if (c.codigosVisiveis) {
+            t.BTSAIR->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        t.BTCANCELAR->click();
+        operacao(t, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s);
+        // "RCA" lies inside "MARCA A" and "MARCA B", neither at the start nor at the end.
+        for (QRadioButton *o : {t.FRAGRID->OPTCOMECA, t.FRAGRID->OPTFIM, t.FRAGRID->OPTQQPARTE}) {
+            SCOPED_TRACE(o->text().toStdString());
+            o->click();
+            pesquisar(t, "MARCA", "rca");
+            EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
+        }
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Relacoes);

@@ -1,6 +1,7 @@
 #include "registers/common/cadastro_listas.h"
 
 #include "core/banco.h"
+#include "core/data_br.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -128,6 +129,13 @@ void ListasContato::CARREGAR_GRIDCONTATO() {
                             "LEFT JOIN SIS_RS_CONTATO_TIPO P ON P.IDtipoctato = T.IDtipoctato "
                             "LEFT JOIN ZTR_CARGO C ON C.cCARGO = T.cCARGO "
                             "WHERE T.CRS = ?%TIPO% AND T.SIT_REG = 'E'"));
+    // The embedded engine hands its dates over as "yyyy-MM-dd" texts: the
+    // birthday, last-contact and entry days show as the server's do.
+    for (int r = GRIDCONTATO->FixedRows(); r < GRIDCONTATO->Rows(); ++r)
+        for (int c = 7; c <= 9; ++c) {
+            const QString t = GRIDCONTATO->TextMatrix(r, c);
+            if (!t.isEmpty()) GRIDCONTATO->setTextMatrix(r, c, dataIsoParaBr(t, t));
+        }
 }
 
 void ListasContato::CARREGAR_GRIDFONE() {

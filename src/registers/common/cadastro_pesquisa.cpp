@@ -125,7 +125,11 @@ void PesquisaCadastro::ligar() {
     // choose an item (and run its click) by its first letter.
     regraTeclas(CMBSELPESQUISA, nenhuma);
     regraTeclas(CMBPESQUISA, nenhuma);
-    connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) { sob(local("CmbOpcao_Click"), "CmbOpcao_Click", [this] { CmbOpcao_Click(); }); });
+    // The way picked runs under the name its screen records for the routine.
+    connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) {
+        const QByteArray nome = m_perfil.nomeRecordado(QStringLiteral("CmbOpcao_Click")).toUtf8();
+        sob(local("CmbOpcao_Click"), nome.constData(), [this] { CmbOpcao_Click(); });
+    });
     connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this](int) {
         if (m_perfil.colunaDiretaMostraPesquisar && !CMBPESQUISARPOR->currentText().isEmpty()) emit botaoPesquisar(true);
     });

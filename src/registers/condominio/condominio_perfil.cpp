@@ -63,6 +63,11 @@ const PerfilCadastro &perfilCondominio() {
         // The phone is checked by the screen itself (with a question); no fax check here.
         t.dupTelefone.clear();
         t.dupFax.clear();
+        // The search list shows a phone saved blank as stored, with its mask;
+        // its name column combo takes a typed text (one naming no column
+        // filters nothing) and has no routine of its own for a pick.
+        p.foneVazioComMascara = true;
+        p.campoDiretoDigitavel = true;
         // A postal code shown leaves the focus where it is.
         p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.rotinas = tabelaRotinas({
@@ -71,7 +76,7 @@ const PerfilCadastro &perfilCondominio() {
             {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 9}, {"BTCEP_Click", 10},
             {"BtAlterar_Click", 11}, {"BTCONTATO_Click", 12}, {"btexcluir_Click", 13, "BtExcluir_Click"},
             {"BTPESQUISAR_Click", 17}, {"BTSAIR_Click", 19}, {"CONSISTE", 20}, {"BTSALVAR_Click", 21},
-            {"CMBCOMPLEMENTO_Click", 24}, {"CMBCOMPLEMENTO_KeyPress", 25}, {"CmbOpcao_Click", 30, "CmbOpcao_Click"},
+            {"CMBCOMPLEMENTO_Click", 24}, {"CMBCOMPLEMENTO_KeyPress", 25}, {"CmbOpcao_Click", 30, "CMBOPCAO_Click"},
             {"CMBOPCAO_KeyPress", 31}, {"CMBPESQUISA_KeyPress", 32}, {"CMBSEL_Click", 33}, {"CMBSEL_KeyPress", 34},
             {"CMBSELPESQUISA_KeyPress", 35}, {"CMBSELPESQUISA_Click", 36},
             {"CMBCADASTRO_Click", 37, "CMBTIPOCONDOMINIO_Click"}, {"MOSTRAR_DADOS", 38}, {"MSKCEP_KeyPress", 39},

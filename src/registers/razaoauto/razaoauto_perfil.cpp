@@ -59,6 +59,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),
                                QStringLiteral("Outros Meios de Comunicação")};
         p.chamadorCep = QStringLiteral("CADASTRO RAZAOAUTO");
+        // Its popup menu is the client's, with the postal-code and contact items.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.blocosRegistro = {&vinculo};
         operacoesPorTexto(p, processosRazaoAuto());
         // The texts are what the buttons, the search and the save compare; the

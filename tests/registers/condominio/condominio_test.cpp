@@ -3,6 +3,10 @@
 // authorised entity are in the authorised entity's tests.
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace korv;
@@ -153,6 +157,49 @@ TEST_P(Autorizados, CondominioCepNaoLevaAoNumero) {
     ASSERT_FALSE(t.endPrincipal->LBLIDcep.isEmpty());
     EXPECT_NE(t.endPrincipal->LBLIDcep, "0");
     EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+}
+
+// The search list shows what is stored: a phone saved blank keeps its mask,
+// a missing main contact or postal code leaves its cell empty. The name
+// column combo takes a typed text and its pick shows no search button, and a text that names none of its three
+// columns, like an "OUTROS" kind left empty, lists every live condominium.
+TEST_P(Autorizados, CondominioPesquisaMostraOGuardado) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, TELEFONE, SIT_REG) VALUES "
+        "(1, 15, 'EDIFICIO SEM FONE', 'SEMFONE', '____-____', 'E')");
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, TELEFONE, CONTATO_PRINCIPAL, SIT_REG) VALUES "
+        "(1, 15, 'EDIFICIO AZUL', 'AZUL', '3131-2020', 'JOSE', 'E')");
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
+        "(1, 15, 'EDIFICIO APAGADO', 'APAGADO', 'X')");
+    escolherOperacao(t, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    // Picking the field shows no search button: Enter in the text searches.
+    escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+    EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEMFONE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "EDIFICIO SEM FONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), QString());
+
+    QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+    ASSERT_NE(por->lineEdit(), nullptr);
+    por->lineEdit()->selectAll();
+    QTest::keyClicks(por, QStringLiteral("QUALQUER"));
+    EXPECT_EQ(por->currentText(), "QUALQUER");
+    EXPECT_EQ(por->count(), 3);
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NADA DISSO"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->Row(), 2);
+    EXPECT_EQ(QSet<QString>({t.GRIDDADOS->TextMatrix(1, 1), t.GRIDDADOS->TextMatrix(2, 1)}),
+              QSet<QString>({QStringLiteral("EDIFICIO SEM FONE"), QStringLiteral("EDIFICIO AZUL")}));
+
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
 }
 
 KORV_NOS_DOIS_MOTORES(Autorizados);

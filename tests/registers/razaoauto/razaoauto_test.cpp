@@ -5,6 +5,8 @@
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 #include "registers/common/operacao_numero_teste.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 using namespace korv;
@@ -514,4 +516,197 @@ TEST_P(Autorizados, NotaDasInformacoesEContextoDaAjuda) {
         c.fechar();
     }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
+// The contact list of each member: the owner's live contacts of its own
+// entity type, ten columns with their titles, a kind or job title with no
+// row left empty, dates as day/month/year on both engines, the count label;
+// a second load gives the same list, and a record without contacts shows
+// the titles alone with the count hidden. The contact register opened from
+// the alteration carries the member's caption and calls the list back.
+TEST_P(Autorizados, ListaDeContatosDeCadaMembro) {
+    struct Caso {
+        const char *nome;
+        std::function<TelaEntidade &()> abrir;
+        std::function<qint64(TelaEntidade &)> incluir;
+        QString consultar, manter, legendaContatos;
+    };
+    const QList<Caso> casos{
+        {"razao autorizada", []() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         [this](TelaEntidade &t) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), QStringLiteral("CONTATOS LTDA"), CNPJ_A);
+         },
+         u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("CONTATOS-RAZAOAUTO")},
+        {"condominio", []() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         [this](TelaEntidade &t) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), QStringLiteral("CONTATOS LTDA"), CNPJ_B,
+                                      QStringLiteral("3131-0000"));
+         },
+         u"CRS09-CONSULTAR CONDOMINIO"_s, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("CONTATOS-CONDOMINIO")},
+    };
+    sql("INSERT INTO SIS_RS_CONTATO_TIPO (IDtipoctato, TIPO_CONTATO, SIT_REG) VALUES (901, 'COMPRAS', 'E')");
+    sql("INSERT INTO ZTR_CARGO (cCARGO, NOME_CARGO, SIT_REG) VALUES (901, 'GERENTE', 'E')");
+    const QStringList titulos{"CTATO",       "NOME DO CONTATO", "TELEFONE",    "CELULAR",    "EMAIL",
+                              "TIPO DE CONTATO", "CARGO",       "ANIVERSARIO", "ATUALIZADA", "CADASTRO"};
+    const QList<int> larguras{1000, 5000, 1000, 1000, 3000, 2000, 2500, 1500, 1500, 1500};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        const int idt = t.perfil().idtRS;
+        const qint64 crs = c.incluir(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, FONE, CELULAR, EMAIL, IDtipoctato, cCARGO, DT_NIVER, "
+            "DT_UCTO, DT_EM, SIT_REG) VALUES ('ANA', ?, ?, '3333-1111', '9999-2222', 'ANA@CONTATO.COM', 901, 901, "
+            "'1980-03-15', '2026-02-03', '2026-01-02', 'E')",
+            {crs, idt});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+            "('BIA', ?, ?, 999, 999, 'E')",
+            {crs, idt});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('DE OUTRO TIPO', ?, 1, 'E')", {crs});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('APAGADA', ?, ?, 'X')", {crs, idt});
+
+        mostrar(t, c.consultar, QStringLiteral("CONTATOS L"));
+        FlexGrid *g = t.listas->GRIDCONTATO;
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            if (vez == 1) t.listas->CARREGAR_GRIDCONTATO();
+            ASSERT_EQ(g->Cols(), 10);
+            ASSERT_EQ(g->Rows(), 3);
+            for (int col = 0; col < 10; ++col) {
+                EXPECT_EQ(g->TextMatrix(0, col), titulos[col]) << col;
+                EXPECT_EQ(g->ColWidth(col), larguras[col]) << col;
+            }
+            const int ana = g->TextMatrix(1, 1) == QLatin1String("ANA") ? 1 : 2;
+            const int bia = 3 - ana;
+            EXPECT_EQ(g->TextMatrix(ana, 0),
+                      valor("SELECT CTATO FROM SIS_RS_CONTATO WHERE NOME_CONTATO = 'ANA' AND CRS = ? AND IDtRS = ?", {crs, idt})
+                          .toString());
+            const QStringList linhaAna{"ANA", "3333-1111", "9999-2222", "ANA@CONTATO.COM", "COMPRAS", "GERENTE",
+                                       "15/03/1980", "03/02/2026", "02/01/2026"};
+            for (int col = 1; col < 10; ++col) EXPECT_EQ(g->TextMatrix(ana, col), linhaAna[col - 1]) << col;
+            EXPECT_EQ(g->TextMatrix(bia, 1), "BIA");
+            for (int col = 2; col < 10; ++col) EXPECT_EQ(g->TextMatrix(bia, col), "") << col;
+            EXPECT_EQ(g->Row(), 2);
+            EXPECT_FALSE(t.listas->LBLITGCONTATO->isHidden());
+            EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "2 ITENS SELECIONADOS");
+        }
+        // No live contact left: the titles alone and the count hidden.
+        sql("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CRS = ? AND IDtRS = ?", {crs, idt});
+        dlg->limpar();
+        t.listas->CARREGAR_GRIDCONTATO();
+        EXPECT_EQ(g->Rows(), 1);
+        EXPECT_EQ(g->TextMatrix(0, 1), "NOME DO CONTATO");
+        EXPECT_TRUE(t.listas->LBLITGCONTATO->isHidden());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        t.BTCancel->click();
+
+        // From the alteration: the contact register under the member's caption,
+        // its save listed at once.
+        mostrar(t, c.manter, QStringLiteral("CONTATOS L"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        anexarContato(t, crs, QStringLiteral("CARLA"), c.legendaContatos);
+        EXPECT_EQ(TELA_CHAMADORA, t.LBLFORMULARIO);
+        ASSERT_EQ(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(1, 1), "CARLA");
+        EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
+        t.BTCancel->click();
+        fecharTelas();
+    }
+}
+
+// The location code and recorded name of the address, list and search
+// routines of each member, as a failure reports them.
+TEST_P(Autorizados, FalhaRegistraOLocalEONomeDasRotinas) {
+    struct Rotina {
+        const char *rotina, *local, *nome;
+    };
+    const QList<std::pair<std::function<TelaEntidade &()>, QList<Rotina>>> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         {{"AJUSTAR_GRIDCONTATO", "S-0189-00066", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S-0189-00067", "CARREGAR_GRIDCONTATO"},
+          {"BTCONTATO_Click", "S-0189-00021", "BTCONTATO_Click"},
+          {"MNU_CONTATO_Click", "S-0189-00042", "MNU_FRMCACCLI_CONTATO_Click"}}},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         {{"MSKCEP_KeyPress", "S186039", "MSKCEP_KeyPress"},
+          {"MOSTRAR_CEP", "S186051", "MOSTRAR_CEP"},
+          {"CMBCOMPLEMENTO_Click", "S186024", "CMBCOMPLEMENTO_Click"},
+          {"CMBCOMPLEMENTO_KeyPress", "S186025", "CMBCOMPLEMENTO_KeyPress"},
+          {"BTCEP_Click", "S186010", "BTCEP_Click"},
+          {"AJUSTAR_GRIDCOM", "S186056", "AJUSTAR_GRIDCOM"},
+          {"CARREGAR_GRIDCOM", "S186057", "CARREGAR_GRIDCOM"},
+          {"AJUSTAR_GRIDFONE", "S186058", "AJUSTAR_GRIDFONE"},
+          {"CARREGAR_GRIDFONE", "S186059", "CARREGAR_GRIDFONE"},
+          {"BTCOMUNICAÇÃO_Click", "S186070", "BTCOMUNICAÇÃO_Click"},
+          {"BTTELEFONE_Click", "S186071", "BTTELEFONE_Click"},
+          {"AJUSTAR_GRIDCONTATO", "S186048", "AJUSTAR_GRIDCONTATO"},
+          {"CARREGAR_GRIDCONTATO", "S186049", "CARREGAR_GRIDCONTATO"},
+          {"BTCONTATO_Click", "S186012", "BTCONTATO_Click"},
+          {"AJUSTAR_GRIDSELRAZAO", "S186002", "AJUSTAR_GRIDDADOS"},
+          {"CARREGAR_GRIDSELRAZAO", "S186003", "CARREGAR_GRIDDADOS"},
+          {"CmbOpcao_Click", "S186030", "CMBOPCAO_Click"},
+          {"CMBOPCAO_KeyPress", "S186031", "CMBOPCAO_KeyPress"},
+          {"CMBPESQUISA_KeyPress", "S186032", "CMBPESQUISA_KeyPress"},
+          {"CMBSELPESQUISA_KeyPress", "S186035", "CMBSELPESQUISA_KeyPress"},
+          {"CMBSELPESQUISA_Click", "S186036", "CMBSELPESQUISA_Click"},
+          {"MSKCEP_PESQUISA_KeyPress", "S186040", "MSKCEP_PESQUISA_KeyPress"},
+          {"MSKFONE_PESQUISA_KeyPress", "S186041", "MSKFONE_PESQUISA_KeyPress"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S186042", "MSKCNPJ_PESQUISA_KeyPress"},
+          {"MSKCPF_PESQUISA_KeyPress", "S186043", "MSKCPF_PESQUISA_KeyPress"},
+          {"TXTOPCAO_KeyPress", "S186044", "TXTOPCAO_KeyPress"},
+          {"TXTPESQUISA_Change", "S186063", "TXTPESQUISA_Change"},
+          {"TXTPESQUISA_KeyPress", "S186064", "TXTPESQUISA_KeyPress"},
+          {"LBLMNOMEPRODUTO_Click", "S09065", "LBLMNOMEPRODUTO_Click"},
+          {"OPTFIM_Click", "S09066", "OPTFIM_Click"},
+          {"OPTQQPARTE_Click", "S09067", "OPTQQPARTE_Click"},
+          {"OPTCOMECA_Click", "S09068", "OPTCOMECA_Click"},
+          {"LBLLIMPARPESQUISA_Click", "S09069", "LBLLIMPARPESQUISA_Click"}}},
+    };
+    for (const auto &[abrirTela, rotinas] : casos) {
+        TelaEntidade &t = abrirTela();
+        for (const Rotina &r : rotinas) {
+            SCOPED_TRACE(r.rotina);
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+            EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(r.local));
+            EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
+        }
+        fecharTelas();
+    }
+    // Picking the search way runs under the same code and name as the screen's own call.
+    auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(c, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    QStringList vistos;
+    const auto tratar = c.pesquisa->tratar;
+    c.pesquisa->tratar = [&](const char *l, const char *r, std::function<void()> f) {
+        vistos << QString::fromUtf8(l) + QLatin1Char(' ') + QString::fromUtf8(r);
+        tratar(l, r, std::move(f));
+    };
+    escolher(c.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    c.pesquisa->tratar = tratar;
+    ASSERT_FALSE(vistos.isEmpty());
+    EXPECT_EQ(vistos.first(), "S186030 CMBOPCAO_Click");
+}
+
+// The authorised entity's pop-up menu is the client's: its title and its two
+// items under the client's names; the contact item opens the contact
+// register on its own.
+TEST_P(Autorizados, MenuDoAutorizadoEODoCliente) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(itens, (QStringList{"MNU_FRMCACCLI_CEP=CADASTRO CEP", "MNU_FRMCACCLI_CONTATO=CADASTRO CONTATO"}));
+    QAction *contato = t.menu->findChild<QAction *>("MNU_FRMCACCLI_CONTATO");
+    ASSERT_TRUE(contato);
+    TELA_PRONTA = QStringLiteral("SIM");
+    dlg->limpar();
+    contato->trigger();
+    descarregarPendentes();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
+    EXPECT_EQ(TELA_CHAMADORA, "CADASTRO CONTATO");
+    ASSERT_FALSE(dlg->registros.isEmpty());
+    EXPECT_EQ(dlg->registros.last().tipo, "modal");
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
