@@ -432,6 +432,33 @@ TEST_P(Relacoes, ListaDeImpressaoNaImpressoraGravadora) {
     EXPECT_EQ(TELA_ORIGEM, "PAINEL");
 }
 
+// Which relation screens open the help from their help button: the
+// distributor screens and the older brand screen give it no action.
+TEST_P(Relacoes, BotaoAjudaPorTela) {
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        bool abreAjuda;
+    } casos[] = {
+        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, true},
+        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, true},
+        {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>, false},
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>, false},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        const QString atual = TELA_ATUAL;
+        TELA_ORIGEM = QStringLiteral("PAINEL");
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM != QLatin1String("PAINEL"), c.abreAjuda);
+        if (!c.abreAjuda) EXPECT_EQ(TELA_ATUAL, atual);
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
     auto &f = tela<SIS_FRMCADASTRO_FORNECEDOR>();
     f.show();
