@@ -111,6 +111,10 @@ struct PerfilRelacao {
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));
     }
     QString nomeRecordado(const QString &rotina) const { return nomesRecordados.value(rotina, rotina); }
+
+    // The relation search matches the text anywhere in the name, whichever
+    // match option the search frame shows.
+    bool pesquisaSempreContem = false;
 };
 
 // The profiles, by screen.

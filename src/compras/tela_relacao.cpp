@@ -438,7 +438,7 @@ void TelaRelacao::CARREGAR_GRIDDADOS() {
         AJUSTAR_GRIDDADOS();
         // Any other search kind lists every live relation.
         QSqlQuery q = consultarRelacoes(banco(QStringLiteral("KORVANDE")), expressoes(m_p.colunasResultado), m_p.visao,
-                                        t ? t->exprNome : QString(), t ? FRAGRID->padrao() : QString());
+                                        t ? t->exprNome : QString(), t ? padraoPesquisa() : QString());
         GRIDDADOS->carregar(q);
         q.finish();
         FECHAR_CONEXAO();
@@ -448,6 +448,11 @@ void TelaRelacao::CARREGAR_GRIDDADOS() {
         }
         GRIDDADOS->show();
     });
+}
+
+QString TelaRelacao::padraoPesquisa() const {
+    if (m_p.pesquisaSempreContem) return QStringLiteral("%") + FRAGRID->TXTPESQUISA->text() + QStringLiteral("%");
+    return FRAGRID->padrao();
 }
 
 void TelaRelacao::carregarPartes(const TipoPesquisa &t) {

@@ -115,6 +115,7 @@ private:
     bool parExiste(Conexao &c);
     void GRAVAR();
     void carregarPartes(const TipoPesquisa &t);
+    QString padraoPesquisa() const;  // the search pattern of the result list
     void carregarCruzada(int tipo);
     void GRAVAR_IMPRESTOQUE();
     void imprimirLista();
