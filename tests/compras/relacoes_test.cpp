@@ -481,6 +481,8 @@ TEST_P(Relacoes, BotaoAjudaPorTela) {
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         TelaRelacao &t = c.abrir();
+        // The button stands in every mode, with or without an action.
+        EXPECT_TRUE(t.BTAJUDA->isVisible());
         const QString atual = TELA_ATUAL;
         TELA_ORIGEM = QStringLiteral("PAINEL");
         t.BTAJUDA->click();
