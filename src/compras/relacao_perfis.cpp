@@ -120,6 +120,9 @@ void modeloDistribuidor(PerfilRelacao &p, int cfs, qint32 pseIncluir, const char
     p.ajudaConsultar = u("SELECIONE UMA DAS OPÇOES DE CONSULTA");
     p.ajudaReparar = u("DE UM DUPLO CLICK NA GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
     p.prefixoErro = QStringLiteral("P-%1-").arg(cfs, 4, 10, QLatin1Char('0'));
+    // Their help button has no action.
+    p.ajuda = false;
+    p.pesquisaSempreContem = true;
     p.rotinas = rotinasComuns();
     p.rotinas.insert(p.membros[1].combo + QStringLiteral("_Click"), 23);
     p.rotinas.insert(p.membros[0].combo + QStringLiteral("_Click"), 24);

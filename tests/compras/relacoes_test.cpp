@@ -433,6 +433,66 @@ TEST_P(Relacoes, ListaDeImpressaoNaImpressoraGravadora) {
     EXPECT_EQ(TELA_ORIGEM, "PAINEL");
 }
 
+// The distributor screens always search for the text anywhere in the
+// name, whichever match option the search frame shows.
+TEST_P(Relacoes, DistribuidorPesquisaSempreEmQualquerParte) {
+    sql("INSERT INTO SIS_SRS_FORN_DISTR_CATEGORIA (IDrdCATEG, cCATEG, cDISTR, SIT_REG) VALUES (71, 12, 42, 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR (IDrFORDISTR, cDISTR, cFOR, SIT_REG) VALUES (81, 41, 501, 'E')");
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        QString consultar;
+        const char *tipo, *texto, *chave;
+    } casos[] = {
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>,
+         u"CRS02-CONSULTAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, "CATEGORIA", "tric", "71"},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>,
+         u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, "FORNECEDOR", "pecas", "81"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        operacao(t, c.consultar);
+        for (QRadioButton *o : {t.FRAGRID->OPTCOMECA, t.FRAGRID->OPTFIM, t.FRAGRID->OPTQQPARTE}) {
+            SCOPED_TRACE(o->text().toStdString());
+            o->setChecked(true);
+            pesquisar(t, QString::fromLatin1(c.tipo), QString::fromLatin1(c.texto));
+            EXPECT_EQ(coluna(t.GRIDDADOS, 0), QStringList{QString::fromLatin1(c.chave)});
+        }
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Which relation screens open the help from their help button: the
+// distributor screens and the older brand screen give it no action.
+TEST_P(Relacoes, BotaoAjudaPorTela) {
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        bool abreAjuda;
+    } casos[] = {
+        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, true},
+        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, true},
+        {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>, false},
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>, false},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        // The button stands in every mode, with or without an action.
+        EXPECT_TRUE(t.BTAJUDA->isVisible());
+        const QString atual = TELA_ATUAL;
+        TELA_ORIGEM = QStringLiteral("PAINEL");
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM != QLatin1String("PAINEL"), c.abreAjuda);
+        if (!c.abreAjuda) EXPECT_EQ(TELA_ATUAL, atual);
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
     auto &f = tela<SIS_FRMCADASTRO_FORNECEDOR>();
     f.show();
