@@ -57,10 +57,7 @@ const PerfilCadastro &perfilSocio() {
                                 QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
         for (CriterioPesquisa &c : p.criterios)
-            if (c.nome == QLatin1String("INSCR.ESTADUAL")) {
-                c.limite = 20;
-                c.largura = 2500;
-            }
+            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},

@@ -623,10 +623,10 @@ TEST_P(Pessoas, CriteriosDaPesquisaOutros) {
             EXPECT_EQ(mascara ? mascara->Text() : p->TXTOPCAO->text(), QString::fromUtf8(k.esperado));
         }
         // Each text criterion's box width (twips, 15 to a pixel); the
-        // partner's state registration takes the RG's.
+        // partner's state registration keeps the width of the one before.
         QList<QPair<const char *, int>> larguras{
             {"CODIGO", 900}, {"RG", 2500}, {"ENDEREÇO_RUA", 4000}, {"ENDEREÇO_NR", 750}, {"ENDEREÇO_COMPL", 1000}};
-        if (casos[i].colunas.contains(QStringLiteral("INSCR.ESTADUAL"))) larguras.append({"INSCR.ESTADUAL", 2500});
+        if (casos[i].colunas.contains(QStringLiteral("INSCR.ESTADUAL"))) larguras.append({"INSCR.ESTADUAL", 1000});
         for (const auto &[coluna, twips] : larguras) {
             escolher(p->CMBSELPESQUISA, QString::fromUtf8(coluna));
             EXPECT_EQ(p->TXTOPCAO->maximumWidth(), twips / 15) << coluna;
