@@ -1,13 +1,10 @@
 // The print list of the older supplier-brand screen: the result list
-// copied into the print buffer IMPRESTOQUE and printed from it.
+// copied into the print buffer IMPRESTOQUE, which the reports print from;
+// the screen itself prints nothing, chooses no printer and says nothing.
 #include "compras/relacao_impressao_dados.h"
 #include "core/banco.h"
-#include "core/contexto.h"
 #include "core/globais.h"
-#include "core/impressao.h"
-#include "core/texto.h"
 #include "platform/flexgrid.h"
-#include "platform/impressora.h"
 #include "compras/tela_relacao.h"
 
 #include <QPushButton>
@@ -19,10 +16,7 @@ void TelaRelacao::BtImp_Click() {
 }
 
 void TelaRelacao::IMPRESSAO() {
-    rotina("IMPRESSAO", [this] {
-        GRAVAR_IMPRESTOQUE();
-        imprimirLista();
-    });
+    rotina("IMPRESSAO", [this] { GRAVAR_IMPRESTOQUE(); });
 }
 
 void TelaRelacao::GRAVAR_IMPRESTOQUE() {
@@ -41,75 +35,6 @@ void TelaRelacao::GRAVAR_IMPRESTOQUE() {
         gravarImprestoque(banco(QStringLiteral("KORVANDE")), qint64(USUARIO_ATUAL), linhas);
         FECHAR_CONEXAO();
     });
-}
-
-// Prints the user's list on the printer that this computer gives reports.
-void TelaRelacao::imprimirLista() {
-    const QVector<QStringList> linhas = lerImprestoque(banco(QStringLiteral("KORVANDE")), qint64(USUARIO_ATUAL));
-    FECHAR_CONEXAO();
-    if (linhas.isEmpty()) return;
-
-    const auto ctx = contextoPainel();
-    const QString dispositivo = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), ctx ? ctx->LBLcCUDRU.toShort() : 0);
-    // A computer without a report printer prints to a PDF file.
-    if (dispositivo == QLatin1String("INDISPONIVEL")) usarDispositivo(dispositivo);
-    else SELECIONAR_IMPRESSORA(dispositivo);
-
-    Impressora &p = impressoraAtual();
-    p.setPaisagem(false);
-    auto fonte = [&p](int pontos, bool negrito) {
-        QFont f(QStringLiteral("Arial"), pontos);
-        f.setBold(negrito);
-        p.setFonte(f);
-    };
-    static const int tabs[] = {0, 14, 50, 86};
-    static const char *const titulos[] = {"IDrformarca", "FABRICANTE", "MARCA", "COD.FORN"};
-    auto cabecalho = [&] {
-        fonte(10, false);
-        IMPRIMIR_TITULO_DATAHORA_B(CONFIGURACAO_SISTEMA.EMPRESA);
-        p.NovaLinha();
-        fonte(14, true);
-        IMPRIMIR_LINHA(QStringLiteral("-"));
-        p.NovaLinha();
-        p.Tab(5);
-        p.Print(m_p.legenda);
-        p.NovaLinha();
-        IMPRIMIR_LINHA(QStringLiteral("-"));
-        p.NovaLinha();
-        fonte(9, true);
-        for (int i = 0; i < 4; ++i) {
-            p.Tab(tabs[i]);
-            p.Print(QString::fromLatin1(titulos[i]));
-        }
-        p.NovaLinha();
-        fonte(9, false);
-    };
-    qint16 pagina = 0;
-    auto rodape = [&] {
-        ++pagina;
-        p.NovaLinha();
-        IMPRIMIR_CABECALHO_B(QStringLiteral("0368-RELFORNMARCAFABR"), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
-                             pagina);
-        p.NovaLinha();
-    };
-    cabecalho();
-    int usadas = 0;
-    for (const QStringList &l : linhas) {
-        if (usadas == 45) {
-            rodape();
-            p.NewPage();
-            cabecalho();
-            usadas = 0;
-        }
-        for (int i = 0; i < 4; ++i) {
-            p.Tab(tabs[i]);
-            p.Print(l[i].left(34));
-        }
-        p.NovaLinha();
-        ++usadas;
-    }
-    rodape();
-    p.EndDoc();
 }
 
 }  // namespace korv

@@ -20,14 +20,4 @@ void gravarImprestoque(Conexao &c, qint64 cus, const QVector<QStringList> &linha
     });
 }
 
-QVector<QStringList> lerImprestoque(Conexao &c, qint64 cus) {
-    QSqlQuery q = c.executar(
-        QStringLiteral("SELECT CATEG, CATEGORIA, LC_RVDA, LC_VDA FROM IMPRESTOQUE WHERE CUS = ? ORDER BY ID"), {cus});
-    QVector<QStringList> linhas;
-    while (q.next())
-        linhas.append({textoValor(q.value(0)), textoValor(q.value(1)), textoValor(q.value(2)), textoValor(q.value(3))});
-    q.finish();
-    return linhas;
-}
-
 }  // namespace korv

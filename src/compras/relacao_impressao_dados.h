@@ -11,7 +11,5 @@ class Conexao;
 // manufacturer, brand, supplier key; an empty text is stored as null), in
 // one transaction: a list touches only the rows of the user who prints.
 void gravarImprestoque(Conexao &c, qint64 cus, const QVector<QStringList> &linhas);
-// The user's rows, in the order they were written.
-QVector<QStringList> lerImprestoque(Conexao &c, qint64 cus);
 
 }  // namespace korv

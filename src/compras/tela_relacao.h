@@ -118,7 +118,6 @@ private:
     QString padraoPesquisa() const;  // the search pattern of the result list
     void carregarCruzada(int tipo);
     void GRAVAR_IMPRESTOQUE();
-    void imprimirLista();
 };
 
 // One class per screen, each with its own global instance.

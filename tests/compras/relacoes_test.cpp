@@ -375,7 +375,7 @@ TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
               QStringList{u"POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"_s});
 }
 
-TEST_P(Relacoes, ListaDeImpressaoNaImpressoraGravadora) {
+TEST_P(Relacoes, ListaDeImpressaoFicaNoBufferSemImprimir) {
     auto g = std::make_unique<ImpressoraGravadora>(200, 60);
     ImpressoraGravadora *impressora = g.get();
     setImpressoraAtual(std::move(g));
@@ -405,24 +405,16 @@ TEST_P(Relacoes, ListaDeImpressaoNaImpressoraGravadora) {
     EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 7 AND CATEG = '63' AND CATEGORIA = 'FABRICA DOIS' AND LC_RVDA = 'MARCA A' "
                                     "AND LC_VDA = '502'"),
               1);
-    ASSERT_EQ(impressora->documentos, 1);
-    QStringList impresso;
-    for (int l = 1; l <= 60; ++l) impresso << impressora->linhaImpressa(1, l);
-    const QString texto = impresso.join('\n');
-    EXPECT_TRUE(texto.contains("RELACAO FORNECEDOR FABRICANTE MARCA"));
-    EXPECT_TRUE(texto.contains("IDrformarca")) << texto.toStdString();
-    for (const char *linha : {"61", "62", "63"}) {
-        const auto it = std::find_if(impresso.begin(), impresso.end(),
-                                     [&](const QString &l) { return l.startsWith(QLatin1String(linha) + ' '); });
-        ASSERT_NE(it, impresso.end()) << linha;
-        EXPECT_TRUE(it->contains("FABRICA")) << it->toStdString();
-    }
+    // The list stays in the buffer for the reports: nothing is printed and
+    // nothing is said.
+    EXPECT_EQ(impressora->documentos, 0);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
     // A search with no row keeps the button; the list is emptied and nothing is printed.
     pesquisar(t, "FABRICANTE", "nenhuma");
     ASSERT_FALSE(t.BtImp->isHidden());
     t.BtImp->click();
     EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 7"), 0);
-    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_EQ(impressora->documentos, 0);
     // A mode change hides it.
     t.BTCANCELAR->click();
     EXPECT_TRUE(t.BtImp->isHidden());
