@@ -75,8 +75,14 @@ protected:
         t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
         t.CMBSEL_Click();
     }
-    QString textoDoProcesso(qint32 pse) {
-        return valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString();
+    // The option text of the screen's list that chooses the process `pse`.
+    static QString textoDoProcesso(TelaEntidade &t, qint32 pse) {
+        for (int i = 0; i < t.CMBSEL->count(); ++i) {
+            t.CMBSEL->setCurrentIndex(i);
+            t.CMBSEL_Click();
+            if (t.LBLPSE == QString::number(pse)) return t.CMBSEL->currentText();
+        }
+        return {};
     }
     TelaEntidade *m_tela = nullptr;
 };
@@ -110,14 +116,16 @@ TEST_P(SoltarNosMembros, AvisoSoSobASuaOperacao) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
         EXPECT_EQ(t.FRACLIENTE->acceptDrops(), m.soltar);
-        const QString incluir = textoDoProcesso(m.incluir);
+        const QString incluir = textoDoProcesso(t, m.incluir);
+        const QString consultar = textoDoProcesso(t, m.consultar);
         ASSERT_FALSE(incluir.isEmpty());
+        ASSERT_FALSE(consultar.isEmpty());
         const QString gatilho = m.texto ? QString::fromUtf8(m.texto) : incluir;
         const struct {
             QString operacao;
             bool mostra;
         } casos[] = {
-            {textoDoProcesso(m.consultar), false},
+            {consultar, false},
             {incluir, m.soltar && gatilho == incluir},
             {gatilho, m.soltar},
         };
