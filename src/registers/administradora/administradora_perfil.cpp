@@ -97,6 +97,10 @@ const PerfilCadastro &perfilAdministradora() {
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
         p.ordemSoDaLista = true;
+        // A control dropped onto the data frame while an administrator is being included.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComOperacao = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
+        p.rotinas.insert(QStringLiteral("FRACLIENTE_DragDrop"), {26, QString()});
         return p;
     }();
     return p;

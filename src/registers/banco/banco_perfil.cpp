@@ -107,6 +107,10 @@ const PerfilCadastro &perfilBanco() {
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
+        // A control dropped onto the data frame under the include process.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComProcesso = 31;
+        p.rotinas.insert(QStringLiteral("FRACLIENTE_DragDrop"), {28, QString()});
         return p;
     }();
     return p;

@@ -48,6 +48,10 @@ const PerfilCadastro &perfilCartorio() {
             {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"LBLMNOMEPRODUTO_Click", 41}, {"OPTFIM_Click", 43},
             {"OPTQQPARTE_Click", 44}, {"OPTCOMECA_Click", 45}, {"LBLLIMPARPESQUISA_Click", 46},
             {"TXTNUMERO_LostFocus", 52}, {"AJUSTAR_GRIDFONE", 61}, {"AJUSTAR_GRIDCOM", 63}});
+        // A control dropped onto the data frame: the reminder answers only to
+        // the public body's include text, which this screen's list does not hold.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComOperacao = QStringLiteral("IRS13-CADASTRAR ORGAOPUBLICO");
         return p;
     }();
     return p;

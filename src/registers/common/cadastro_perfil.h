@@ -213,6 +213,11 @@ struct TextosCadastro {
     // Shown when a control is dropped onto the data frame while a record is
     // being included (empty: the frame takes no drop).
     QString avisoSoltar;
+    // What the drop compares: the option text of CMBSEL (empty: the include
+    // option text; a member may name another register's) or, when not 0, the
+    // process number in LBLPSE.
+    QString soltarComOperacao;
+    qint32 soltarComProcesso = 0;
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function

@@ -273,8 +273,12 @@ void TelaEntidade::classePelaEspecie() {
 }
 
 void TelaEntidade::FRACLIENTE_DragDrop() {
-    if (CMBSEL->currentText() == perfil().operacoes.textoIncluir && !perfil().textos.avisoSoltar.isEmpty())
-        MsgBox(perfil().textos.avisoSoltar);
+    const TextosCadastro &x = perfil().textos;
+    if (x.avisoSoltar.isEmpty()) return;
+    const QString texto = x.soltarComOperacao.isEmpty() ? perfil().operacoes.textoIncluir : x.soltarComOperacao;
+    const bool naOperacao = x.soltarComProcesso ? LBLPSE == QString::number(x.soltarComProcesso)
+                                                : !texto.isEmpty() && CMBSEL->currentText() == texto;
+    if (naOperacao) MsgBox(x.avisoSoltar);
 }
 
 void TelaEntidade::BTCONFIRMAR_RS_Click() {

@@ -37,9 +37,11 @@ public:
     MaskEdBox *MSKDESLIG;
     QPushButton *BTDESLIGAR;
     QString LBLcPROF, LBLOUTROFORM;
+    QString LBLCBCO;  // code of the bank chosen in CMBBANCO (kept nowhere)
 
     void BTDESLIGAR_Click();
     void CMBPROFISSAO_Click();
+    void CMBBANCO_Click();
     // The dismissal checks its date alone and writes its own two tables.
     void CONSISTE() override;
     void GRAVAR() override;

@@ -80,6 +80,9 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
         barra->insertWidget(barra->indexOf(BtSalvar) + 1, BTDESLIGAR);
     connect(BTDESLIGAR, &QPushButton::clicked, this, [this] { BTDESLIGAR_Click(); });
     connect(CMBPROFISSAO, &QComboBox::activated, this, [this] { rotina("CMBPROFISSAO_Click", [this] { CMBPROFISSAO_Click(); }); });
+    connect(CMBBANCO, &QComboBox::activated, this, [this] { rotina("CMBBANCO_Click", [this] { CMBBANCO_Click(); }); });
+    // The bank is chosen from its list only: every typed key is discarded.
+    regraTeclas(CMBBANCO, [](int) { return 0; });
     // The work documents drop the full stop; Enter goes on to the next one.
     auto seguir = [](QWidget *proximo, RegraTecla resto) {
         return [=](int k) {
@@ -117,6 +120,15 @@ void SIS_FRMCADASTRO_FUNCIONARIO::CMBPROFISSAO_Click() {
     if (CMBPROFISSAO->currentText().isEmpty()) return;
     LBLcPROF = QString::number(servicos::BUSCAR_CODIGO(CMBPROFISSAO->currentText(), QStringLiteral("ZTR_PROFISSAO"),
                                                        QStringLiteral("NOME_PROFISSAO"), QStringLiteral("cPROF")));
+}
+
+// The bank's code is the key of its row in the central bank's list (cBANCO;
+// NR_BCO is the bank's number there). It is shown to no one and stored nowhere:
+// the employee's row has no place for the bank.
+void SIS_FRMCADASTRO_FUNCIONARIO::CMBBANCO_Click() {
+    if (CMBBANCO->currentText().isEmpty()) return;
+    LBLCBCO = QString::number(servicos::BUSCAR_CODIGO(CMBBANCO->currentText(), QStringLiteral("FINZTR_BANCO_CENTRAL"),
+                                                      QStringLiteral("FANTASIA_BANCO"), QStringLiteral("cBANCO")));
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::CONSISTE() {

@@ -25,6 +25,10 @@ const PerfilCadastro &perfilFundacao() {
             "CADASTRO ");
         t.quadroDados = QStringLiteral("DADOS DA FUNDAÇÃO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA FUNDAÇÃO DO CADASTRO ?");
+        // A control dropped onto the data frame: the reminder answers only to
+        // the public body's include text, which this screen's list does not hold.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComOperacao = QStringLiteral("IRS13-CADASTRAR ORGAOPUBLICO");
         return p;
     }();
     return p;

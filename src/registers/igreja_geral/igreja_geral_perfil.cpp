@@ -68,6 +68,9 @@ const PerfilCadastro &perfilIgreja() {
             {"TXTNUMERO_LostFocus", 54}, {"TXTFANTASIA_KeyPress", 55}, {"TXTNOMECLIENTE_KeyPress", 56},
             {"TXTPESQUISA_Change", 63}, {"AJUSTAR_GRIDFONE", 68}, {"AJUSTAR_GRIDCOM", 70}, {"TXTSITE_KeyPress", 77},
             {"MSKFONE_PESQUISA_KeyPress", 78}, {"MSKCNPJ_PESQUISA_KeyPress", 79}, {"CmbClasse_KeyPress", 82}});
+        // A control dropped onto the data frame under the include process.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComProcesso = 170;
         return p;
     }();
     return p;

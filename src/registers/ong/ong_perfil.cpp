@@ -54,6 +54,9 @@ const PerfilCadastro &perfilOng() {
         p.rotinas.insert(QStringLiteral("BTCONTATO_Click"), {16, QStringLiteral("BTCONTATO_Click ")});
         p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
         p.locaisProprios.insert(QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S093001"));
+        // A control dropped onto the data frame under the include process.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComProcesso = 921;
         return p;
     }();
     return p;

@@ -63,6 +63,9 @@ const PerfilCadastro &perfilOrgaoPublico() {
             {"AJUSTAR_GRIDCONTATO", 58}, {"CARREGAR_GRIDCONTATO", 59, "CARREGA_GRIDCONTATO"}, {"TXTPESQUISA_Change", 63},
             {"AJUSTAR_GRIDFONE", 68}, {"AJUSTAR_GRIDCOM", 70}, {"TXTSITE_KeyPress", 77}, {"MSKFONE_PESQUISA_KeyPress", 78},
             {"MSKCNPJ_PESQUISA_KeyPress", 79}, {"CmbClasse_KeyPress", 82}});
+        // A control dropped onto the data frame while a body is being included.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComOperacao = QStringLiteral("IRS08-CADASTRAR ORGÃO PUBLICO");
         return p;
     }();
     return p;

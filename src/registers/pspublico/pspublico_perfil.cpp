@@ -72,6 +72,9 @@ const PerfilCadastro &perfilPsPublico() {
         p.teclasIE = FiltroTexto::Livre;
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.ieAoSair = false;
+        // A control dropped onto the data frame under the include process.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComProcesso = 70;
         return p;
     }();
     return p;

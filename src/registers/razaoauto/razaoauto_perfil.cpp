@@ -119,6 +119,11 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         p.cpfAoSair = false;
+        // A control dropped onto the data frame: the reminder answers to
+        // "IRS13-CADASTRAR RAZAOAUTO", not to this screen's own include text.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComOperacao = QStringLiteral("IRS13-CADASTRAR RAZAOAUTO");
+        p.rotinas.insert(QStringLiteral("FRACLIENTE_DragDrop"), {39, QString()});
         return p;
     }();
     return p;

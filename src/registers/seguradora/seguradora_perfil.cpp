@@ -78,6 +78,11 @@ const PerfilCadastro &perfilSeguradora() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         p.cpfAoSair = false;
+        // A control dropped onto the data frame: the reminder answers only to
+        // the public body's include text, which this screen's list does not hold.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComOperacao = QStringLiteral("IRS13-CADASTRAR ORGAOPUBLICO");
+        p.rotinas.insert(QStringLiteral("FRACLIENTE_DragDrop"), {31, QString()});
         return p;
     }();
     return p;

@@ -113,6 +113,10 @@ const PerfilCadastro &perfilTransportadora() {
         p.cepDaBaseNacional = false;
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // A control dropped onto the data frame while a carrier is being included.
+        p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+        p.textos.soltarComOperacao = QStringLiteral("IRS03-CADASTRAR TRANSPORTADORA");
+        p.rotinas.insert(QStringLiteral("FRACLIENTE_DragDrop"), {25, QString()});
         return p;
     }();
     return p;

@@ -419,6 +419,41 @@ TEST_P(Funcionario, FalhaDeCadaRotinaComSeuProprioCodigo) {
     for (const auto &r : rotinas) EXPECT_EQ(t.localDaRotina(QString::fromLatin1(r.rotina)), r.codigo) << r.rotina;
 }
 
+// The bank of the financial data: choosing it puts the bank's code (the
+// list's key, not its central-bank number) into LBLCBCO; typing in the combo
+// changes nothing; the save and the display leave the bank alone, the row
+// has no place for it. A failing pick records its own location.
+TEST_P(Funcionario, BancoEscolhidoSoNoRotulo) {
+    sql("INSERT INTO FINZTR_BANCO_CENTRAL (cBANCO, NR_BCO, FANTASIA_BANCO, SIT_REG) VALUES (901, 341, 'BANCO KORV', 'E')");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("CARLA DIAS"), CPF_A);
+    escolher(t.CMBBANCO, "BANCO KORV");
+    EXPECT_EQ(t.LBLCBCO, "901");
+    t.CMBBANCO->setFocus();
+    QTest::keyClicks(t.CMBBANCO, "BANE");
+    QTest::keyClick(t.CMBBANCO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBBANCO->currentText(), "BANCO KORV");
+    EXPECT_EQ(t.LBLCBCO, "901");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    abrirRegistro(t, CONSULTAR, "CARLA", crs);
+    EXPECT_EQ(t.CMBBANCO->currentIndex(), -1);
+    EXPECT_EQ(t.LBLCBCO, "901");
+
+    operacao(t, INCLUIR);
+    definirGanchoComando([](Conexao &, const QString &sql) {
+        if (sql.contains(QLatin1String("FINZTR_BANCO_CENTRAL"))) throw ErroBanco(QStringLiteral("falha simulada"));
+    });
+    LOCAL_ERRO.clear();
+    const int i = t.CMBBANCO->findText(QStringLiteral("BANCO KORV"));
+    ASSERT_GE(i, 0);
+    t.CMBBANCO->setCurrentIndex(i);
+    EXPECT_THROW(emit t.CMBBANCO->activated(i), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S-0094-00020");
+    EXPECT_EQ(ROTINA_ERRO, "CMBBANCO_Click");
+}
+
 // The screen's own captions and texts: the second phone is the mobile, the
 // include's note names the employee, the search offers its two ways and a
 // field typed in; an employee saved without a phone is listed with the
