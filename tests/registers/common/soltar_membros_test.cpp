@@ -3,6 +3,7 @@
 // option text, which may be another register's, or a process number), and
 // records a failure under its own location code. A member with no drop of
 // its own takes none.
+#include "core/esquema.h"
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "registers/administradora/ligar.h"
@@ -47,6 +48,10 @@ protected:
         ligarConvidado();
         ligarSocio();
         EntidadeTeste::SetUp();
+        // The program's server database is made once, by whichever of its
+        // processes comes first, with that process's wiring: the catalogue
+        // rows of the thirteen members are added here when it lacked them.
+        if (motor() == Motor::MySQL && !IsSkipped()) semearBase(db(), Base::Principal);
     }
     void TearDown() override {
         if (m_tela) m_tela->descarregar();
