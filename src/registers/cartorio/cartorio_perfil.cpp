@@ -48,6 +48,11 @@ const PerfilCadastro &perfilCartorio() {
             {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"LBLMNOMEPRODUTO_Click", 41}, {"OPTFIM_Click", 43},
             {"OPTQQPARTE_Click", 44}, {"OPTCOMECA_Click", 45}, {"LBLLIMPARPESQUISA_Click", 46},
             {"TXTNUMERO_LostFocus", 52}, {"AJUSTAR_GRIDFONE", 61}, {"AJUSTAR_GRIDCOM", 63}});
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -113,6 +113,11 @@ const PerfilCadastro &perfilTransportadora() {
         p.cepDaBaseNacional = false;
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;
