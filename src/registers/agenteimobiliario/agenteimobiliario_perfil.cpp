@@ -50,6 +50,11 @@ const PerfilCadastro &perfilCorretor() {
         p.caixas.insert(QStringLiteral("TXTRG"), semRegraPropria());
         // Nor has the IE indicator: a key picks the entry it begins.
         p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

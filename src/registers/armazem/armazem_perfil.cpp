@@ -126,6 +126,8 @@ const PerfilCadastro &perfilArmazem() {
         p.complementoMantidoNaEscolha = true;
         // A pick of the IE indicator stores its code only.
         p.indicadorLevaAoCnpj = false;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -111,6 +111,11 @@ const PerfilCadastro &perfilBanco() {
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComProcesso = 31;
         p.rotinas.insert(QStringLiteral("FRACLIENTE_DragDrop"), {28, QString()});
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

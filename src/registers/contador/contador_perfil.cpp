@@ -132,6 +132,11 @@ const PerfilCadastro &perfilContador() {
         // case): every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -76,6 +76,9 @@ const PerfilCadastro &perfilConvidado() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
         return p;
     }();
     return p;

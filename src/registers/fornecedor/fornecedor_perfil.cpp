@@ -156,6 +156,8 @@ const PerfilCadastro &perfilFornecedor() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -144,6 +144,11 @@ const PerfilCadastro &perfilFuncionario() {
         p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QStringLiteral("TXTCPROF")});
         p.caixas.insert(QStringLiteral("TXTRG"), {FiltroTexto::SemPonto, QStringLiteral("TXTCPROF")});
         p.caixas.insert(QStringLiteral("MSKNIVER"), {FiltroTexto::Padrao, QStringLiteral("CMBPROFISSAO")});
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

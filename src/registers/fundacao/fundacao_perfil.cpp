@@ -29,6 +29,11 @@ const PerfilCadastro &perfilFundacao() {
         // the public body's include text, which this screen's list does not hold.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS13-CADASTRAR ORGAOPUBLICO");
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -66,6 +66,11 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // A control dropped onto the data frame while a body is being included.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS08-CADASTRAR ORGÃO PUBLICO");
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -110,6 +110,11 @@ const PerfilCadastro &perfilPrestador() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

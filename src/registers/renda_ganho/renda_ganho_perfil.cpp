@@ -126,6 +126,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
         p.caixas.insert(QString::fromLatin1(c), {FiltroTexto::Livre, std::nullopt});
     p.emailMinusculo = false;
+    // A pick of a complement kind keeps the complement typed, only hidden
+    // under "S/COMPLEMENTO".
+    p.complementoMantidoNaEscolha = true;
     return p;
 }
 

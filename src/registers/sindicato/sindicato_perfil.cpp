@@ -71,6 +71,11 @@ const PerfilCadastro &perfilSindicato() {
         p.teclasIE = FiltroTexto::Livre;
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.ieAoSair = false;
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -117,6 +117,11 @@ const PerfilCadastro &perfilTransportadora() {
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS03-CADASTRAR TRANSPORTADORA");
         p.rotinas.insert(QStringLiteral("FRACLIENTE_DragDrop"), {25, QString()});
+        // A pick of a complement kind keeps the complement typed, only hidden
+        // under "S/COMPLEMENTO".
+        p.complementoMantidoNaEscolha = true;
+        // Its phone and channel buttons open their sub-screens on the list.
+        p.subtelasNoInicio = true;
         return p;
     }();
     return p;

@@ -14,6 +14,7 @@
 #include "registers/cliente/cliente.h"
 #include "registers/common/cadastro_status.h"
 #include "registers/common/cadastro_tela.h"
+#include "registers/common/subcadastro_filho.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/condominio/condominio.h"
 #include "registers/condominio/ligar.h"
@@ -40,6 +41,7 @@
 #include "registers/socio/ligar.h"
 #include "registers/transportadora/ligar.h"
 #include "registers/transportadora/transportadora.h"
+#include "core/catalogo.h"
 #include "platform/maskedit.h"
 #include "ui/registro_telas.h"
 
@@ -410,6 +412,129 @@ TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
             EXPECT_EQ(t.endPrincipal->LBLCCE, QString::number(c.codigo));
         }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// A complement typed and then a kind picked, in every address block of every
+// member: the client and the partner-shareholder empty the complement at
+// each pick; every other member keeps it, only hidden under "S/COMPLEMENTO".
+TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
+    semearReferencias();
+    const struct {
+        const char *classe;
+        bool mantem;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_EMPRESA", true},           {"SIS_FRMCADASTRO_FUNCIONARIO", true},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true},      {"SIS_FRMCADASTRO_FUNDACAO", true},
+        {"SIS_FRMCADASTRO_CARTORIO", true},          {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true},         {"SIS_FRMCADASTRO_SINDICATO", true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
+        {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", true},    {"SIS_FRMCADASTRO_CONVIDADO", true},
+        {"SIS_FRMCADASTRO_SOCIO", false},            {"SIS_FRMCADASTRO_RAZAOAUTO", true},
+        {"SIS_FRMCADASTRO_CONDOMINIO", true},        {"SIS_FRMCADASTRO_CONTADOR", true},
+        {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    auto escolher = [](QComboBox *c, const char *tipo) {
+        const int i = c->findText(QString::fromLatin1(tipo));
+        ASSERT_GE(i, 0) << tipo;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        for (BlocoEndereco *b : {t.endPrincipal, t.endEntrega, t.endFatura}) {
+            if (!b) continue;
+            SCOPED_TRACE(b->CMBCOMPLEMENTO->objectName().toStdString());
+            const QString digitado = QStringLiteral("SALA 5");
+            b->TXTCOMPLEMENTO->setText(digitado);
+            escolher(b->CMBCOMPLEMENTO, "APTO");
+            EXPECT_EQ(b->TXTCOMPLEMENTO->text(), c.mantem ? digitado : QString());
+            EXPECT_FALSE(b->TXTCOMPLEMENTO->isHidden());
+            EXPECT_EQ(b->LBLCCE, "2");
+            b->TXTCOMPLEMENTO->setText(digitado);
+            escolher(b->CMBCOMPLEMENTO, "S/COMPLEMENTO");
+            EXPECT_EQ(b->TXTCOMPLEMENTO->text(), c.mantem ? digitado : QString());
+            EXPECT_TRUE(b->TXTCOMPLEMENTO->isHidden());
+            EXPECT_EQ(b->LBLCCE, "1");
+        }
+    }
+}
+
+// The phone and channel buttons under the maintenance operation: the client
+// hands its sub-screens the maintenance mode and operation text; every
+// other member opens them on the owner's list ("INICIAR"), and they take
+// their operation text from the catalogue themselves. Null: the member has
+// no such buttons.
+TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
+    const struct {
+        const char *classe;
+        const char *modo, *fone, *canal;  // "" in fone and canal: the sub-screen's own
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "ALTERAR", "ERS96-MANUTENÇÃO IDFONE", "ERS97-MANUTENÇÃO IDCOM"},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_EMPRESA", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_FUNDACAO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_CARTORIO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_ONG", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_SINDICATO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_SEGURADORA", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_BANCO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_CONVIDADO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_SOCIO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_CONTADOR", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_ARMAZEM", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_PSSERVICO", "INICIAR", "", ""},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr, nullptr, nullptr},  // no phone or channel list
+        {"SIS_FRMCADASTRO_FORDIADIA", nullptr, nullptr, nullptr},    // lists without buttons
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    const QString proprioFone = BUSCAR_NOME_PROCEDIMENTO(185), proprioCanal = BUSCAR_NOME_PROCEDIMENTO(182);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        if (!c.modo) continue;
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.reparar));
+        t.LBLCRS = QStringLiteral("4242");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("DONO"));
+        QString modoFone, fone, modoCanal, canal;
+        int abertas = 0;
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SubcadastroFilho &s) {
+            ++abertas;
+            modoFone = s.LBLPROCESSO;
+            fone = s.LBLSELECAO;
+            EXPECT_EQ(s.LBLCRS, "4242");
+        });
+        emit t.listas->BTTELEFONE->clicked();
+        descarregarPendentes();
+        aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SubcadastroFilho &s) {
+            ++abertas;
+            modoCanal = s.LBLPROCESSO;
+            canal = s.LBLSELECAO;
+        });
+        emit t.listas->BTCOMUNICACAO->clicked();
+        descarregarPendentes();
+        ASSERT_EQ(abertas, 2);
+        EXPECT_EQ(modoFone, QString::fromLatin1(c.modo));
+        EXPECT_EQ(modoCanal, QString::fromLatin1(c.modo));
+        EXPECT_EQ(fone, *c.fone ? QString::fromUtf8(c.fone) : proprioFone);
+        EXPECT_EQ(canal, *c.canal ? QString::fromUtf8(c.canal) : proprioCanal);
     }
 }
 
