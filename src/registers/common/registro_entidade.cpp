@@ -375,6 +375,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
             (carimbos.contains(it.key()) ? estampas : novos).insert(it.key(), it.value());
         LinhaCarregada carregada(p.tabela, {QStringLiteral("CRS")}, {crs}, lidos);
         carregada.mostrados = mostrados;
+        // A record another station deleted since it was loaded is no record
+        // to write into: the save is refused as for a row gone.
+        if (lidos.contains(QStringLiteral("SIT_REG"))) carregada.conferidas << QStringLiteral("SIT_REG");
         const QStringList escritas = gravarAlteracao(c, carregada, novos, estampas);
         for (auto it = linha.cbegin(); it != linha.cend(); ++it) colunas.insert(it.key(), it.value());
         for (const QString &k : escritas) {

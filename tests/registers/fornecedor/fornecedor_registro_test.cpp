@@ -185,6 +185,21 @@ TEST_P(FornecedorRegistro, DuasEstacoesAlteramOMesmoRegistro) {
     EXPECT_EQ(col("NUMERO", r.crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "55");
 }
 
+// A record another station deleted since this one loaded it: the
+// alteration is refused whole (the row stays deleted and unchanged), as for
+// a column another station changed.
+TEST_P(FornecedorRegistro, AlteracaoDeUmRegistroExcluidoNoutraEstacao) {
+    RegistroEntidade r = empresa(u"EXCLUIDO LTDA"_s, CNPJ_A);
+    ASSERT_EQ(r.gravar(p, 20), "");
+    RegistroEntidade aberto;
+    ASSERT_TRUE(aberto.carregar(p, r.crs));
+    sql("UPDATE SIS_RS_FORNECEDOR SET SIT_REG = 'X' WHERE CRS = ?", {r.crs});
+    aberto.definir(u"ETIQUETA"_s, u"ETQ NOVA"_s);
+    EXPECT_EQ(aberto.gravar(p, 46), MENSAGEM_REGISTRO_ALTERADO);
+    EXPECT_EQ(col("ETIQUETA", r.crs).toString(), r.texto(u"ETIQUETA"_s));
+    EXPECT_EQ(col("SIT_REG", r.crs).toString(), "X");
+}
+
 // A member's own check given as profile data runs under its operations only.
 TEST_P(FornecedorRegistro, VerificacaoDoPerfilSoNasSuasOperacoes) {
     PerfilCadastro q = p;
