@@ -316,11 +316,15 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                        "COUNT(*) OVER (%1) AS N FROM (")
             .arg(particao, linhasItem) +
         itens + estreita + QStringLiteral(") Y") + filtro;
-    const QString primeiras =
-        linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
-                     : QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = "
-                                      "X.CP) AS P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE "
-                                      "Q2.NR_OS = X.OS) AS B1ID");
+    // The lowest part number of each product and position of each service
+    // order, grouped by the engine in one pass each (a lookup a group costs
+    // more on both engines).
+    const QString primeiras = linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID") : QStringLiteral("Q1.P1ID, Q2.B1ID");
+    const QString menores =
+        linhasDoItem ? QString()
+                     : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
+                                      "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP LEFT JOIN (SELECT NR_OS, MIN(ID) AS "
+                                      "B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2 ON Q2.NR_OS = X.OS");
     TEXTO_SQL = QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
                     "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
@@ -329,9 +333,9 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                     .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
                          valores[7], valores[8])
                     .arg(valores[9], valores[10], valores[11], primeiras) +
-                linhas +
+                linhas + QStringLiteral(") X") + menores +
                 QStringLiteral(
-                    ") X WHERE X.RN = 1) G"
+                    " WHERE X.RN = 1) G"
                     " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
                     " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
                     " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"
