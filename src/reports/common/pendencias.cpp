@@ -245,9 +245,11 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // values). Where they name the product's part numbers (P1) or the
     // service order's positions (B1), those join too and the item's first
     // row stands, and with it what tells its rows apart; otherwise the
-    // first row's part number and position are the item's lowest ones.
-    // Then the groups, each with its first row, the count of its items and
-    // its number in the order of the first rows, and the first rows' values
+    // first row's part number and position are the item's lowest ones,
+    // found once for every product and order. Then each item numbered
+    // within its group in the rows' order and the group's items counted
+    // over the same window (one sort of the rows); then each group's
+    // first row, numbered in the order of the first rows, and its values
     // read again through joins that give one row each. The run's key is
     // new: there is nothing of it to remove first (a removal would lock the
     // key's gap in the index, where another run's rows go in at the same
@@ -294,85 +296,57 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     const QString porOrdem = ordem.isEmpty() ? QStringLiteral("A.IDRNF") : ordem + QStringLiteral(", A.IDRNF");
     const QString chaves = partes.isEmpty() ? QString() : QStringLiteral(", ") + partes.join(QStringLiteral(", "));
     const QString valorOrdem = ordem.isEmpty() ? QStringLiteral("NULL") : ordem;
-    QString itens, filtro, grupos, primeiras, posicao;
+    QString itens, filtro, linhasItem;
     if (linhasDoItem) {
-        // Each item numbered within its group in the rows' order and the
-        // group's items counted (one pass: the count over the same window),
-        // each group's first row kept with what tells the item's rows apart.
         itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, P1.cPNCLIENTE AS P1ID, B1.ID AS B1ID%2, "
                                "ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %3, P1.cPNCLIENTE, B1.ID) AS RI")
                     .arg(valorOrdem, chaves, porOrdem);
-        const QString janela = particao + QStringLiteral(" ORDER BY Y.O, Y.ID");
-        grupos = QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, X.P1ID, X.B1ID, X.N "
-                                "FROM (SELECT Y.O, Y.ID, Y.P1ID, Y.B1ID, ROW_NUMBER() OVER (%1) AS RN, "
-                                "COUNT(*) OVER (%1 ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS N "
-                                "FROM (")
-                     .arg(janela) +
-                 itens + estreita + QStringLiteral(") Y WHERE Y.RI = 1) X WHERE X.RN = 1");
-        primeiras = QStringLiteral(" LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID");
-        posicao = QStringLiteral(" LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
+        filtro = QStringLiteral(" WHERE Y.RI = 1");
+        linhasItem = QStringLiteral("Y.P1ID, Y.B1ID");
     } else {
-        // Every item numbered once in the rows' order (SEQ); then the engine
-        // groups them, each group's first item the lowest SEQ, kept with its
-        // key in one number (SEQ, then the item's key, below 2^32) so the
-        // groups need no window over each group's rows; the groups numbered
-        // in the order of their first items.
-        itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID%2").arg(valorOrdem, chaves);
+        itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, A.CODPROD AS CP, A.NR_OS AS OS%2")
+                    .arg(valorOrdem, chaves);
         if (!umaLinha) {
             itens += QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %1) AS RI").arg(porOrdem);
             filtro = QStringLiteral(" WHERE Y.RI = 1");
         }
-        QStringList porGrupo;
-        for (int i = 0; i < chave.size(); ++i) porGrupo << QStringLiteral("S.K%1").arg(i);
-        QString noGrupo;
-        for (int i = 0; i < chave.size(); ++i) noGrupo += QStringLiteral(", Y.K%1").arg(i);
-        grupos = QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY Z.M) AS ITEM, Z.M % 4294967296 AS ID, Z.N FROM "
-                                "(SELECT MIN(S.SEQ * 4294967296 + S.ID) AS M, COUNT(*) AS N FROM "
-                                "(SELECT ROW_NUMBER() OVER (ORDER BY Y.O, Y.ID) AS SEQ, Y.ID%1 FROM (")
-                     .arg(noGrupo) +
-                 itens + estreita + QStringLiteral(") Y") + filtro + QStringLiteral(") S") +
-                 (porGrupo.isEmpty() ? QStringLiteral(" HAVING COUNT(*) > 0")
-                                     : QStringLiteral(" GROUP BY ") + porGrupo.join(QStringLiteral(", "))) +
-                 QStringLiteral(") Z");
-        // The first row's part number and position: the item's lowest ones.
-        // The server groups each product's and each order's once and reads
-        // them by key; SQLite looks each group's up in the tables' indexes
-        // (it would scan a grouped product list once a group).
-        if (c.motor() == Motor::SQLite) {
-            primeiras = QStringLiteral(
-                " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = (SELECT MIN(Q1.cPNCLIENTE) FROM "
-                "SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = A.CODPROD)");
-            posicao = QStringLiteral(" LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = (SELECT MIN(Q2.ID) FROM "
-                                     "os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = A.NR_OS)");
-        } else {
-            primeiras = QStringLiteral(
-                " LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE GROUP BY CODPROD) Q1"
-                " ON Q1.CODPROD = A.CODPROD LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = Q1.P1ID");
-            posicao = QStringLiteral(
-                " LEFT JOIN (SELECT NR_OS, MIN(ID) AS B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2"
-                " ON Q2.NR_OS = A.NR_OS LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = Q2.B1ID");
-        }
+        linhasItem = QStringLiteral("Y.CP, Y.OS");
     }
+    const QString linhas =
+        QStringLiteral("SELECT Y.O, Y.ID, %2, ROW_NUMBER() OVER (%1 ORDER BY Y.O, Y.ID) AS RN, "
+                       "COUNT(*) OVER (%1 ORDER BY Y.O, Y.ID ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED "
+                       "FOLLOWING) AS N FROM (")
+            .arg(particao, linhasItem) +
+        itens + estreita + QStringLiteral(") Y") + filtro;
+    // The lowest part number of each product and position of each service
+    // order, grouped by the engine in one pass each (a lookup a group costs
+    // more on both engines).
+    const QString primeiras = linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID") : QStringLiteral("Q1.P1ID, Q2.B1ID");
+    const QString menores =
+        linhasDoItem ? QString()
+                     : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
+                                      "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP LEFT JOIN (SELECT NR_OS, MIN(ID) AS "
+                                      "B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2 ON Q2.NR_OS = X.OS");
     TEXTO_SQL = QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
                     "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
-                    "SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' FROM (")
+                    "SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' FROM "
+                    "(SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, %13, X.N FROM (")
                     .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
                          valores[7], valores[8])
-                    .arg(valores[9], valores[10], valores[11]) +
-                grupos +
+                    .arg(valores[9], valores[10], valores[11], primeiras) +
+                linhas + QStringLiteral(") X") + menores +
                 QStringLiteral(
-                    ") G"
+                    " WHERE X.RN = 1) G"
                     " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
-                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD") +
-                primeiras +
-                QStringLiteral(
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"
                     " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
                     " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
                     " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
                     " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
-                    " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF") +
-                posicao;
+                    " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+                    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
     QVariantList v = {cus, execucao};
     v << parametros;
     LeituraConfirmada nivel(c);
