@@ -199,6 +199,7 @@ struct Juncao {
     QString texto, alias;
     QSet<QString> usa;
     bool umPorItem = false;
+    bool desconhecida = false;  // a form not read here: always joined
 };
 
 // The joins of a statement's FROM, as the pending items' statements write
@@ -222,7 +223,7 @@ QVector<Juncao> juncoesDe(const QString &de) {
         Juncao x;
         x.texto = QStringLiteral(" LEFT JOIN ") + partes[i];
         if (!m.hasMatch()) {
-            x.alias = partes[i];  // an unknown form: kept, one row not assumed
+            x.desconhecida = true;
             x.usa = nomeados(partes[i]);
         } else {
             x.alias = m.captured(2);
@@ -272,7 +273,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     for (bool mais = true; mais;) {  // what the joins needed name in turn
         mais = false;
         for (const Juncao &j : todas)
-            if (precisa.contains(j.alias))
+            if (j.desconhecida || precisa.contains(j.alias))
                 for (const QString &a : j.usa)
                     if (!precisa.contains(a)) {
                         precisa.insert(a);
@@ -287,7 +288,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     QString estreita = base;
     bool umaLinha = true;
     for (const Juncao &j : todas)
-        if (precisa.contains(j.alias)) {
+        if (j.desconhecida || precisa.contains(j.alias)) {
             estreita += j.texto;
             umaLinha = umaLinha && j.umPorItem;
         }
