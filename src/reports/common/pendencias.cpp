@@ -320,14 +320,24 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
             .arg(particao, linhasItem) +
         itens + estreita + QStringLiteral(") Y") + filtro;
     // The lowest part number of each product and position of each service
-    // order, grouped by the engine in one pass each (a lookup a group costs
-    // more on both engines).
-    const QString primeiras = linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID") : QStringLiteral("Q1.P1ID, Q2.B1ID");
+    // order: on SQLite grouped by the engine in one pass each and read by
+    // key (a lookup a group costs more there); the server looks each
+    // group's up in the tables' indexes (its grouping of every order's
+    // positions in a temporary table joined to the rows costs far more at a
+    // million items).
+    const bool servidor = c.motor() == Motor::MySQL;
+    const QString primeiras =
+        linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
+        : servidor   ? QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = "
+                                      "X.CP) AS P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE "
+                                      "Q2.NR_OS = X.OS) AS B1ID")
+                     : QStringLiteral("Q1.P1ID, Q2.B1ID");
     const QString menores =
-        linhasDoItem ? QString()
-                     : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
-                                      "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP LEFT JOIN (SELECT NR_OS, MIN(ID) AS "
-                                      "B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2 ON Q2.NR_OS = X.OS");
+        linhasDoItem || servidor
+            ? QString()
+            : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
+                             "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP LEFT JOIN (SELECT NR_OS, MIN(ID) AS "
+                             "B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2 ON Q2.NR_OS = X.OS");
     TEXTO_SQL = QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
                     "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
