@@ -201,6 +201,76 @@ TEST_P(PendenciasLinhas, AVariantsFillKeepsEachGroupsFirstItemItsCountAndItsNumb
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }
 
+TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJoin) {
+    // A second part number of the first product, at a higher key with a
+    // lower text, and a second and third position of the service orders:
+    // an item's first row keeps the lowest of each.
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-0', 'E')");
+    sql("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (100, 150, 'E')");
+    sql("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (102, 260, 'E')");
+    const struct {
+        const char *caso;
+        const char *relatorio;
+        const char *periodo;
+        NiveisAgrupamento n;
+        const char *ordem;
+        QStringList linhas;
+    } casos[] = {
+        {"the position's ceiling, by entity", "45", "", {true, false}, "TEMPO",
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|1|4|NOVO|5||200|E",
+          "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
+        {"the order's emission period, by entity", "47", "B.DT_EM", {true, false}, "TEMPO",
+         {"1|2|ALFA LTDA|1||FONTE|124|2020-02-15|2|||||300|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E"}},
+        {"the positions' status, in the items' order", "", "", {false, true}, "TEMPO",
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|2|4|NOVO|5||200|E",
+          "2|2|ALFA LTDA|1||FONTE|124|2020-02-15|2|||||300|E",
+          "3|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E"}},
+        {"entity and status under the position's ceiling", "45", "", {true, true}, "STATUS",
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|1|4|NOVO|5||200|E",
+          "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
+        {"entity, by product name", "48", "", {true, false}, "PRODUTO",
+         {"1|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E",
+          "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
+    };
+    for (const auto &c : casos) {
+        FiltroPendencias f;
+        f.relatorio = QString::fromUtf8(c.relatorio);
+        f.colunaPeriodo = QString::fromUtf8(c.periodo);
+        f.inicio = QStringLiteral("2019-12-01");
+        f.fim = QStringLiteral("2020-02-28");
+        f.ordem = QString::fromUtf8(c.ordem);
+        const QString run = QStringLiteral("J%1").arg(qintptr(&c - casos));
+        const qint32 n = agruparPendencias(db(), f, c.n, 9, run);
+        EXPECT_EQ(trabalho(9, run), c.linhas) << c.caso;
+        EXPECT_EQ(n, trabalho(9, run).size()) << c.caso;
+        descartarGrupos(db(), 9, run);
+    }
+    // A condition on a join that gives an item two rows (two sector rows
+    // under one code), by entity in the items' order.
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BALCAO', "
+        "'E')");
+    const QString origem = QStringLiteral(
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+        " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+        " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+        " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
+        " WHERE A.SIT_REG = 'E' AND S.SETOR_SERVICO <> ?");
+    const QStringList valores = {"A.CODPROD", "R.RAZAO_SOCIAL", "A.CRS",    "P1.PN_CLIENTE", "P.NOME_PRODUTO",
+                                 "A.NR_NFE",  "A.DT_NFE",       "A.CCSP",   "A.SIT_ITEM",    "P.cSetor",
+                                 "UF.UF",     "B1.SPS"};
+    const qint32 n = encherGrupos(db(), 9, QStringLiteral("JS"), valores, origem, {QStringLiteral("OUTRO")},
+                                  {ChaveGrupo{QStringLiteral("A.CRS")}}, QStringLiteral("A.NR_OS"));
+    const QStringList porSetor = {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|2|4|NOVO|5||200|E",
+                                  "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
+                                  "3|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E"};
+    EXPECT_EQ(trabalho(9, QStringLiteral("JS")), porSetor);
+    EXPECT_EQ(n, porSetor.size());
+}
+
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/transacao_repetida.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace korv {
 
@@ -180,48 +182,173 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
     return encherGrupos(c, cus, execucao, valores, origem, v, chave, o ? o->carga : QString());
 }
 
+namespace {
+
+// The tables a text names through their aliases ("P.cSetor" names P).
+QSet<QString> nomeados(const QString &texto) {
+    static const QRegularExpression nome(QStringLiteral("\\b([A-Za-z][A-Za-z0-9]*)\\.[A-Za-z_]"));
+    QSet<QString> s;
+    for (auto m = nome.globalMatch(texto); m.hasNext();) s.insert(m.next().captured(1));
+    return s;
+}
+
+// A join of the pending items: its text, its alias, the aliases its ON
+// names, and whether it gives at most one row an item (joined by its
+// table's key).
+struct Juncao {
+    QString texto, alias;
+    QSet<QString> usa;
+    bool umPorItem = false;
+    bool desconhecida = false;  // a form not read here: always joined
+};
+
+// The joins of a statement's FROM, as the pending items' statements write
+// them (" LEFT JOIN <table> [AS] <alias> ON <alias>.<column> = ...").
+QVector<Juncao> juncoesDe(const QString &de) {
+    static const QSet<QString> chaves = {
+        QStringLiteral("os.nr_os"),          QStringLiteral("sis_produto.codprod"),
+        QStringLiteral("sis_rs_cliente.crs"), QStringLiteral("osztr_conta.ccsp"),
+        QStringLiteral("fin_occ.nr_occ"),     QStringLiteral("derec_ctrls.nr_ctrls"),
+        QStringLiteral("derec_ctrls_idtipo.idtctrls"), QStringLiteral("derec_ctrls_protocolo.nr_erm"),
+        QStringLiteral("ztr_status.sps"),     QStringLiteral("ztr_cep.idcep"),
+        QStringLiteral("ztr_bairro.cbairro"), QStringLiteral("ztr_cidade.cmun"),
+        QStringLiteral("ztr_uf.cuf")};
+    static const QRegularExpression juncao(QStringLiteral(
+        "^\\s*(\\w+)\\s+(?:AS\\s+)?(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)\\s*=(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QVector<Juncao> j;
+    const QStringList partes = de.split(QStringLiteral(" LEFT JOIN "));
+    for (qsizetype i = 1; i < partes.size(); ++i) {
+        const auto m = juncao.match(partes[i]);
+        Juncao x;
+        x.texto = QStringLiteral(" LEFT JOIN ") + partes[i];
+        if (!m.hasMatch()) {
+            x.desconhecida = true;
+            x.usa = nomeados(partes[i]);
+        } else {
+            x.alias = m.captured(2);
+            x.usa = nomeados(m.captured(5));
+            x.umPorItem = m.captured(3) == x.alias &&
+                          chaves.contains((m.captured(1) + u'.' + m.captured(4)).toLower());
+        }
+        j << x;
+    }
+    return j;
+}
+
+}  // namespace
+
 qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStringList &valores, const QString &origem,
                     const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem) {
-    // First the rows, narrow: each pending item once, however many rows
-    // the joins give it (a product with two client part numbers, a service
-    // order with two positions): its first row stands, and with it what
-    // tells those rows apart (its part number's and its position's rows).
-    // Then each item numbered within its group in the rows' order and the
-    // group's items counted; then each group's first row, numbered in the
-    // order of the first rows, and its values read again through joins that
-    // give one row each. The run's key is new: there is nothing of it to
-    // remove first (a removal would lock the key's gap in the index, where
-    // another run's rows go in at the same time).
+    // First the rows, narrow: each pending item once, joined only to what
+    // its conditions, its order and the group's key name (a left join that
+    // none of them names changes neither which items there are nor their
+    // values). Where they name the product's part numbers (P1) or the
+    // service order's positions (B1), those join too and the item's first
+    // row stands, and with it what tells its rows apart; otherwise the
+    // first row's part number and position are the item's lowest ones,
+    // found once for every product and order. Then each item numbered
+    // within its group in the rows' order and the group's items counted
+    // over the same window (one sort of the rows); then each group's
+    // first row, numbered in the order of the first rows, and its values
+    // read again through joins that give one row each. The run's key is
+    // new: there is nothing of it to remove first (a removal would lock the
+    // key's gap in the index, where another run's rows go in at the same
+    // time).
     QStringList partes, grupo;
+    QString nomes = ordem;
     for (int i = 0; i < chave.size(); ++i) {
         const ChaveGrupo &k = chave[i];
         partes << (k.texto ? exato(c.motor(), k.expressao) : k.expressao) + QStringLiteral(" AS K%1").arg(i);
         grupo << QStringLiteral("Y.K%1").arg(i);
+        nomes += u' ' + k.expressao;
     }
+    const qsizetype onde = origem.indexOf(QStringLiteral(" WHERE "));
+    const QString de = onde < 0 ? origem : origem.left(onde);
+    const QString condicao = onde < 0 ? QString() : origem.mid(onde);
+    const qsizetype primeira = de.indexOf(QStringLiteral(" LEFT JOIN "));
+    const QString base = primeira < 0 ? de : de.left(primeira);
+    const QVector<Juncao> todas = juncoesDe(de);
+    QSet<QString> precisa = nomeados(condicao + u' ' + nomes);
+    for (bool mais = true; mais;) {  // what the joins needed name in turn
+        mais = false;
+        for (const Juncao &j : todas)
+            if (j.desconhecida || precisa.contains(j.alias))
+                for (const QString &a : j.usa)
+                    if (!precisa.contains(a)) {
+                        precisa.insert(a);
+                        mais = true;
+                    }
+    }
+    const bool linhasDoItem = precisa.contains(QStringLiteral("P1")) || precisa.contains(QStringLiteral("B1"));
+    if (linhasDoItem) {
+        precisa.insert(QStringLiteral("P1"));
+        precisa.insert(QStringLiteral("B1"));
+    }
+    QString estreita = base;
+    bool umaLinha = true;
+    for (const Juncao &j : todas)
+        if (j.desconhecida || precisa.contains(j.alias)) {
+            estreita += j.texto;
+            umaLinha = umaLinha && j.umPorItem;
+        }
+    estreita += condicao;
     const QString particao = grupo.isEmpty() ? QString() : QStringLiteral("PARTITION BY ") + grupo.join(u',');
     const QString porOrdem = ordem.isEmpty() ? QStringLiteral("A.IDRNF") : ordem + QStringLiteral(", A.IDRNF");
-    const QString itens =
-        QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, P1.cPNCLIENTE AS P1ID, B1.ID AS B1ID%2, "
-                       "ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %3, P1.cPNCLIENTE, B1.ID) AS RI")
-            .arg(ordem.isEmpty() ? QStringLiteral("NULL") : ordem,
-                 partes.isEmpty() ? QString() : QStringLiteral(", ") + partes.join(QStringLiteral(", ")), porOrdem) +
-        origem;
+    const QString chaves = partes.isEmpty() ? QString() : QStringLiteral(", ") + partes.join(QStringLiteral(", "));
+    const QString valorOrdem = ordem.isEmpty() ? QStringLiteral("NULL") : ordem;
+    QString itens, filtro, linhasItem;
+    if (linhasDoItem) {
+        itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, P1.cPNCLIENTE AS P1ID, B1.ID AS B1ID%2, "
+                               "ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %3, P1.cPNCLIENTE, B1.ID) AS RI")
+                    .arg(valorOrdem, chaves, porOrdem);
+        filtro = QStringLiteral(" WHERE Y.RI = 1");
+        linhasItem = QStringLiteral("Y.P1ID, Y.B1ID");
+    } else {
+        itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, A.CODPROD AS CP, A.NR_OS AS OS%2")
+                    .arg(valorOrdem, chaves);
+        if (!umaLinha) {
+            itens += QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %1) AS RI").arg(porOrdem);
+            filtro = QStringLiteral(" WHERE Y.RI = 1");
+        }
+        linhasItem = QStringLiteral("Y.CP, Y.OS");
+    }
     const QString linhas =
-        QStringLiteral("SELECT Y.O, Y.ID, Y.P1ID, Y.B1ID, ROW_NUMBER() OVER (%1 ORDER BY Y.O, Y.ID) AS RN, "
-                       "COUNT(*) OVER (%1) AS N FROM (")
-            .arg(particao) +
-        itens + QStringLiteral(") Y WHERE Y.RI = 1");
+        QStringLiteral("SELECT Y.O, Y.ID, %2, ROW_NUMBER() OVER (%1 ORDER BY Y.O, Y.ID) AS RN, "
+                       "COUNT(*) OVER (%1 ORDER BY Y.O, Y.ID ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED "
+                       "FOLLOWING) AS N FROM (")
+            .arg(particao, linhasItem) +
+        itens + estreita + QStringLiteral(") Y") + filtro;
+    // The lowest part number of each product and position of each service
+    // order: on SQLite grouped by the engine in one pass each and read by
+    // key (a lookup a group costs more there); the server looks each
+    // group's up in the tables' indexes (its grouping of every order's
+    // positions in a temporary table joined to the rows costs far more at a
+    // million items).
+    const bool servidor = c.motor() == Motor::MySQL;
+    const QString primeiras =
+        linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
+        : servidor   ? QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = "
+                                      "X.CP) AS P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE "
+                                      "Q2.NR_OS = X.OS) AS B1ID")
+                     : QStringLiteral("Q1.P1ID, Q2.B1ID");
+    const QString menores =
+        linhasDoItem || servidor
+            ? QString()
+            : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
+                             "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP LEFT JOIN (SELECT NR_OS, MIN(ID) AS "
+                             "B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2 ON Q2.NR_OS = X.OS");
     TEXTO_SQL = QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
                     "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
                     "SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' FROM "
-                    "(SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, X.P1ID, X.B1ID, X.N FROM (")
+                    "(SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, %13, X.N FROM (")
                     .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
                          valores[7], valores[8])
-                    .arg(valores[9], valores[10], valores[11]) +
-                linhas +
+                    .arg(valores[9], valores[10], valores[11], primeiras) +
+                linhas + QStringLiteral(") X") + menores +
                 QStringLiteral(
-                    ") X WHERE X.RN = 1) G"
+                    " WHERE X.RN = 1) G"
                     " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
                     " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
                     " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"
