@@ -282,6 +282,92 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
     }
 }
 
+// A row another program stored with its optional columns empty and keys
+// that name no species and no postal code: the masked boxes show their bare
+// masks, the labels and the species are empty; a row with its documents,
+// dates and a fax apart from its phone shows each as stored. A species
+// pick sets the entity keys and puts the cursor in the name; a species
+// gone from its table since the list was filled gives the key 0.
+TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, IDcep, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, SIT_REG) "
+                           "VALUES (?, 1, 9999, 99999, 'ORGAO VAZIO', 'VAZIO', 'J', '', 'E')")
+                .arg(p.tabela),
+            {p.idtRS});
+        const qint64 especie = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, IDcep, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, TELEFONE, "
+                           "FAX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES (?, 1, ?, 9001, 'ORGAO CHEIO', 'CHEIO', 'J', ?, "
+                           "'ISENTO', '3333-4444', '8888-1111', '2024-03-05', '08:09:10', 77, 856, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, especie, CNPJ_A});
+        // The full row first, so the empty one shows over a filled screen.
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("CHEIO"));
+        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+        EXPECT_EQ(t.MSKFAX->Text(), "8888-1111");
+        EXPECT_EQ(t.LblDtCadastro->text(), "05/03/2024");
+        EXPECT_EQ(t.LBLSPS, "856");
+        EXPECT_EQ(t.LBLIDeRS, QString::number(especie));
+        EXPECT_FALSE(t.CMBCADASTRO->currentText().isEmpty());
+        EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+        EXPECT_FALSE(t.endPrincipal->LBLCIDADE->text().isEmpty());
+        t.BTCancel->click();
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("VAZIO"));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ORGAO VAZIO");
+        EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+        EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+        EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+        for (QLineEdit *e : {t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL, t.TXTSITE, t.TXTCONTATOPRINCIPAL})
+            if (e->objectName() != QLatin1String("TXTFANTASIA")) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        EXPECT_TRUE(t.LblDtCadastro->text().isEmpty());
+        EXPECT_TRUE(t.LBLSPS.isEmpty());
+        EXPECT_TRUE(t.LBLIDeRS.isEmpty()) << t.LBLIDeRS.toStdString();
+        EXPECT_TRUE(t.CMBCADASTRO->currentText().isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLCIDADE->text().isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLUF->text().isEmpty());
+        t.BTCancel->click();
+        // An alteration of it asks for a species first and writes nothing.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("VAZIO"));
+        t.BTALTERAR->click();
+        t.TXTNOMECLIENTE->setText(QStringLiteral("ORGAO VAZIO II"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"_s});
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FANTASIA = 'VAZIO' AND IDeRS = 9999 AND "
+                                       "RAZAO_SOCIAL = 'ORGAO VAZIO'")
+                            .arg(p.tabela))
+                      .toInt(),
+                  1);
+        t.BTCancel->click();
+
+        // The species pick.
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        t.LBLIDtRS.clear();
+        t.LBLIDcRS.clear();
+        const QString nome = valor(QStringLiteral("SELECT ESPECIE_RS FROM %1 WHERE IDeRS = ?").arg(p.tabelaEspecie),
+                                   {especie}).toString();
+        escolher(t.CMBCADASTRO, nome);
+        EXPECT_EQ(t.LBLIDtRS, QString::number(p.idtRS));
+        EXPECT_EQ(t.LBLIDcRS, "1");
+        EXPECT_EQ(t.LBLIDeRS, QString::number(especie));
+        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        sql(QStringLiteral("UPDATE %1 SET ESPECIE_RS = 'OUTRA' WHERE IDeRS = ?").arg(p.tabelaEspecie), {especie});
+        escolher(t.CMBCADASTRO, nome);
+        EXPECT_EQ(t.LBLIDeRS, "0");
+        sql(QStringLiteral("UPDATE %1 SET ESPECIE_RS = ? WHERE IDeRS = ?").arg(p.tabelaEspecie), {nome, especie});
+        t.BTCancel->click();
+        m.fechar();
+        sql(QStringLiteral("DELETE FROM %1").arg(p.tabela));
+    }
+}
+
 // The public body's and the church's channel list lays out five columns: the
 // four of its headers and a fifth, captionless and empty.
 TEST_P(Juridica, ListaDeComunicacaoComQuintaColunaVazia) {
