@@ -7,6 +7,9 @@ namespace korv {
 const PerfilCadastro &perfilCartorio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(18, 499, "SIS_FRMCADASTRO_CARTORIO", "CADASTRO CARTORIO", 167, 169, 168);
+        // The template's live-search label; the species key the species table gives.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        p.especieDaTabela = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

@@ -22,7 +22,6 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.tabela = tabelaDaEntidade(idtRS);
     p.tabelaEspecie = p.tabela + QStringLiteral("_ESPECIE");
     p.especieNoCadastro = true;
-    p.especieDaTabela = true;
     p.tipoRazao = entidade(idtRS) ? entidade(idtRS)->tipo : QString();
     p.idtRS = idtRS;
     p.cfs = cfs;

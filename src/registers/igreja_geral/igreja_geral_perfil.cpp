@@ -6,6 +6,9 @@ namespace korv {
 const PerfilCadastro &perfilIgreja() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(19, 497, "SIS_FRMCADASTRO_IGREJA_GERAL", "CADASTRO IGREJA", 170, 172, 171);
+        // The template's live-search label; the species key the species table gives.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        p.especieDaTabela = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

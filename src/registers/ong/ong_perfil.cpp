@@ -10,6 +10,9 @@ namespace korv {
 const PerfilCadastro &perfilOng() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
+        // The template's live-search label; the species key the species table gives.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        p.especieDaTabela = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         numeracaoCompacta(p);

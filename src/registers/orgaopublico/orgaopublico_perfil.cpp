@@ -7,6 +7,9 @@ namespace korv {
 const PerfilCadastro &perfilOrgaoPublico() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
+        // The template's live-search label; the species key the species table gives.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        p.especieDaTabela = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

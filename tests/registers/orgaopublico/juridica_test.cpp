@@ -13,6 +13,8 @@
 #include "registers/igreja_geral/igreja_geral.h"
 #include "registers/ong/ong.h"
 #include "registers/orgaopublico/orgaopublico.h"
+#include "ui/painel_pesquisa.h"
+#include "ui/tela.h"
 
 #include <QTest>
 
@@ -365,6 +367,30 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         t.BTCancel->click();
         m.fechar();
         sql(QStringLiteral("DELETE FROM %1").arg(p.tabela));
+    }
+}
+
+// The live switch of the direct search is the label LBLMNOMEPRODUTO,
+// "RAZÃO SOCIAL": its click records the member's own location code, and
+// two clicks bring the frame back to its caption of the load.
+TEST_P(Juridica, RotuloDaPesquisaViva) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        auto *p = t.pesquisa;
+        EXPECT_EQ(p->LBLMNOMECLIENTE->objectName(), "LBLMNOMEPRODUTO");
+        EXPECT_EQ(p->LBLMNOMECLIENTE->text(), u"RAZÃO SOCIAL"_s);
+        const QString rotina = rotinaDoSinal(p->LBLMNOMECLIENTE, QMetaMethod::fromSignal(&RotuloClicavel::clicado));
+        EXPECT_EQ(rotina, "LBLMNOMEPRODUTO_Click");
+        EXPECT_EQ(t.localDaRotina(rotina), t.perfil().local(QStringLiteral("LBLMNOMEPRODUTO_Click")));
+        EXPECT_NE(t.localDaRotina(rotina), t.perfil().localErro(0));
+        EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+        p->LBLMNOMECLIENTE_Click();
+        EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+        p->LBLMNOMECLIENTE_Click();
+        EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+        m.fechar();
     }
 }
 
