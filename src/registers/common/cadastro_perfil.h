@@ -218,6 +218,8 @@ struct TextosCadastro {
     // process number in LBLPSE.
     QString soltarComOperacao;
     qint32 soltarComProcesso = 0;
+    // The caption beside the record's key.
+    QString rotuloCodigo = QStringLiteral("CODIGO");
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function

@@ -12,6 +12,7 @@ const PerfilCadastro &perfilFundacao() {
         // The template's live-search label; the species key the species table gives.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.especieDaTabela = true;
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

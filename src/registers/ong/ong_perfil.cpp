@@ -13,6 +13,7 @@ const PerfilCadastro &perfilOng() {
         // The template's live-search label; the species key the species table gives.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.especieDaTabela = true;
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         numeracaoCompacta(p);

@@ -309,6 +309,11 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("CHEIO"));
         EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
         EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        // The key shows beside its caption.
+        EXPECT_FALSE(t.LBLCRSVISIVEL->text().isEmpty());
+        QStringList legendas;
+        for (QLabel *l : t.FRACLIENTE->findChildren<QLabel *>()) legendas << l->text();
+        EXPECT_TRUE(legendas.contains(QStringLiteral("CODIGO "))) << legendas.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
         EXPECT_EQ(t.MSKFAX->Text(), "8888-1111");
         EXPECT_EQ(t.LblDtCadastro->text(), "05/03/2024");
