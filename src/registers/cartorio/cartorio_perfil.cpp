@@ -7,9 +7,8 @@ namespace korv {
 const PerfilCadastro &perfilCartorio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(18, 499, "SIS_FRMCADASTRO_CARTORIO", "CADASTRO CARTORIO", 167, 169, 168);
-        // The template's live-search label; the species key the species table gives.
+        // The template's live-search label and the caption of the record's key.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
-        p.especieDaTabela = true;
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;

@@ -607,9 +607,6 @@ struct PerfilCadastro {
     QStringList rotinasSoRegistradas;
     // Tool tips of the command buttons, by object name (a button not listed has none).
     QHash<QString, QString> dicasBotoes;
-    // The species key shown is the species table's: a row whose key names no
-    // species shows none (false: the row's own key shows).
-    bool especieDaTabela = false;
 };
 
 }  // namespace korv

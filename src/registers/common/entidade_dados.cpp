@@ -53,12 +53,11 @@ QString TelaEntidade::selecaoDoRegistro() const {
                       "SELECT A.CRS, E.IDcRS, %5.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
                       "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
                       "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
-                      "%6.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
+                      "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
                       "%2.cATCOM, N.NOME_ATIVIDADE")
                       .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
                            livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"),
-                           p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"),
-                           p.especieDaTabela && !p.tabelaEspecie.isEmpty() ? QStringLiteral("H") : QStringLiteral("A"));
+                           p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"));
     sql += colunas(QStringLiteral("A"), QString(), QString(), false);
     const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
     for (int i = 0; i < p.extras.size() && i < 2; ++i) {

@@ -9,9 +9,8 @@ namespace korv {
 const PerfilCadastro &perfilFundacao() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(21, 498, "SIS_FRMCADASTRO_FUNDACAO", "CADASTRO FUNDACAO", 918, 920, 919);
-        // The template's live-search label; the species key the species table gives.
+        // The template's live-search label and the caption of the record's key.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
-        p.especieDaTabela = true;
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;

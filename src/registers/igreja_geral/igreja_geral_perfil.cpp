@@ -6,9 +6,8 @@ namespace korv {
 const PerfilCadastro &perfilIgreja() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(19, 497, "SIS_FRMCADASTRO_IGREJA_GERAL", "CADASTRO IGREJA", 170, 172, 171);
-        // The template's live-search label; the species key the species table gives.
+        // The template's live-search label and the caption of the record's key.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
-        p.especieDaTabela = true;
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;

@@ -10,9 +10,8 @@ namespace korv {
 const PerfilCadastro &perfilOng() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
-        // The template's live-search label; the species key the species table gives.
+        // The template's live-search label and the caption of the record's key.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
-        p.especieDaTabela = true;
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;

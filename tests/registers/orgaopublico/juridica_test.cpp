@@ -286,7 +286,7 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
 
 // A row another program stored with its optional columns empty and keys
 // that name no species and no postal code: the masked boxes show their bare
-// masks, the labels and the species are empty; a row with its documents,
+// masks, the labels and the species name are empty; a row with its documents,
 // dates and a fax apart from its phone shows each as stored. A species
 // pick sets the entity keys and puts the cursor in the name; a species
 // gone from its table since the list was filled gives the key 0.
@@ -331,8 +331,10 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         for (QLineEdit *e : {t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL, t.TXTSITE, t.TXTCONTATOPRINCIPAL})
             if (e->objectName() != QLatin1String("TXTFANTASIA")) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
         EXPECT_TRUE(t.LblDtCadastro->text().isEmpty());
+        EXPECT_TRUE(t.LblDtAtualizacao->text().isEmpty());
         EXPECT_TRUE(t.LBLSPS.isEmpty());
-        EXPECT_TRUE(t.LBLIDeRS.isEmpty()) << t.LBLIDeRS.toStdString();
+        // A stored species key the table lacks stays in its label, so a save keeps it.
+        EXPECT_EQ(t.LBLIDeRS, "9999");
         EXPECT_TRUE(t.CMBCADASTRO->currentText().isEmpty());
         EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
         EXPECT_TRUE(t.endPrincipal->LBLCIDADE->text().isEmpty());
