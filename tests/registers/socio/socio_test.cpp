@@ -218,6 +218,42 @@ TEST_P(Pessoas, SocioClasseEIndicador) {
     t.BTCancel->click();
 }
 
+// The keys each data box of the partner drops, and where Enter leaves the
+// focus (nullptr: where it was); the percentage has no key rule at all.
+TEST_P(Pessoas, SocioTeclasDasCaixas) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    const struct {
+        QLineEdit *caixa;
+        int pagina;
+        const char *digitado, *fica;
+        QWidget *enter;
+    } casos[] = {
+        {t.TXTETIQUETA, 0, "a,b.c", "AB.C", nullptr},
+        {t.TXTvCAPSOCIAL, 0, "1.2a,5", "12,5", nullptr},
+        {t.TXTPERCENTUAL, 0, "1.2a,5", "1.2A,5", t.TXTPERCENTUAL},
+        {t.TXTRG, 0, "12a.3", "123", nullptr},
+        {t.TXTEMAIL, 2, "a,b.c@d", "ABC@D", t.endPrincipal->CMBCOMPLEMENTO},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        t.TABGERAL->setTab(c.pagina);
+        c.caixa->setFocus();
+        ASSERT_EQ(t.focusWidget(), c.caixa);
+        QTest::keyClicks(c.caixa, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.fica));
+        // Enter in the RG takes the address page; the percentage, with no
+        // rule of its own, passes Enter on as every such box does.
+        if (c.caixa == t.TXTRG || c.enter == c.caixa) continue;
+        QTest::keyClick(c.caixa, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), c.enter ? c.enter : static_cast<QWidget *>(c.caixa));
+    }
+    t.BTCancel->click();
+}
+
 // A mobile another partner has (a deleted one too) is warned of on Enter,
 // not the partner's own under the alteration; an e-mail that is not one is
 // emptied with a message, an empty one passes in silence.
