@@ -607,6 +607,10 @@ struct PerfilCadastro {
     QStringList rotinasSoRegistradas;
     // Tool tips of the command buttons, by object name (a button not listed has none).
     QHash<QString, QString> dicasBotoes;
+    // The display leaves LBLIDtRS at the member's own entity type, whatever
+    // the row holds, so its lists read under that type (false: the row's
+    // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).
+    bool tipoDoMembroNaExibicao = false;
 };
 
 }  // namespace korv

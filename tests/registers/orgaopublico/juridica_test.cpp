@@ -284,8 +284,8 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
     }
 }
 
-// A row another program stored with its optional columns empty and keys
-// that name no species and no postal code: the masked boxes show their bare
+// A row another program stored with its optional columns and its entity
+// type empty and keys that name no species and no postal code: the masked boxes show their bare
 // masks, the labels and the species name are empty; a row with its documents,
 // dates and a fax apart from its phone shows each as stored. A species
 // pick sets the entity keys and puts the cursor in the name; a species
@@ -296,9 +296,8 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
         sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, IDcep, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, SIT_REG) "
-                           "VALUES (?, 1, 9999, 99999, 'ORGAO VAZIO', 'VAZIO', 'J', '', 'E')")
-                .arg(p.tabela),
-            {p.idtRS});
+                           "VALUES (NULL, 1, 9999, 99999, 'ORGAO VAZIO', 'VAZIO', 'J', '', 'E')")
+                .arg(p.tabela));
         const qint64 especie = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
         sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, IDcep, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, TELEFONE, "
                            "FAX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES (?, 1, ?, 9001, 'ORGAO CHEIO', 'CHEIO', 'J', ?, "
@@ -325,6 +324,8 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         t.BTCancel->click();
         mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("VAZIO"));
         EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ORGAO VAZIO");
+        // A row stored without its entity type: the lists still read under the member's.
+        EXPECT_EQ(t.LBLIDtRS, QString::number(p.idtRS));
         EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
         EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
         EXPECT_EQ(t.MSKFAX->Text(), "____-____");
