@@ -7,6 +7,11 @@ namespace korv {
 const PerfilCadastro &perfilCartorio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(18, 499, "SIS_FRMCADASTRO_CARTORIO", "CADASTRO CARTORIO", 167, 169, 168);
+        // The template's live-search label, the caption of the record's key, and
+        // the member's own entity type kept by the display.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

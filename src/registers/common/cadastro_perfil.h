@@ -218,6 +218,8 @@ struct TextosCadastro {
     // process number in LBLPSE.
     QString soltarComOperacao;
     qint32 soltarComProcesso = 0;
+    // The caption beside the record's key.
+    QString rotuloCodigo = QStringLiteral("CODIGO");
 };
 
 // Status flags: the areas' boxes (object name, caption) and the function
@@ -605,6 +607,10 @@ struct PerfilCadastro {
     QStringList rotinasSoRegistradas;
     // Tool tips of the command buttons, by object name (a button not listed has none).
     QHash<QString, QString> dicasBotoes;
+    // The display leaves LBLIDtRS at the member's own entity type, whatever
+    // the row holds, so its lists read under that type (false: the row's
+    // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).
+    bool tipoDoMembroNaExibicao = false;
 };
 
 }  // namespace korv

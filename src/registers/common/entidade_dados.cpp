@@ -114,7 +114,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLCRS = t("CRS");
             LBLCRSVISIVEL->setText(LBLCRS);
             LBLIDcRS = t("IDcRS");
-            LBLIDtRS = t("IDtRS");
+            LBLIDtRS = p.tipoDoMembroNaExibicao ? QString::number(p.idtRS) : t("IDtRS");
             const QString cadastro = p.especieNoCadastro ? t("ESPECIE_RS") : t("CADASTRO");
             // A stored kind that the member's fixed list lacks (a head office
             // where the list holds only the branch) still shows its name; a

@@ -75,7 +75,7 @@ void TelaEntidade::montarDados() {
         return c;
     };
     LBLCRSVISIVEL = kit::rotulo(FRACLIENTE, "LBLCRS");
-    linha(QStringLiteral("CODIGO"), QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"), LBLCRSVISIVEL);
+    linha(tx.rotuloCodigo, QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"), LBLCRSVISIVEL);
     CMBCADASTRO = kit::combo(FRACLIENTE, "CMBCADASTRO");
     linha(tx.rotuloCadastro,
           QStringLiteral("CADASTRO -DEFINE O TIPO DE CADASTRO -CLIENTE - SUB CLIENTE -E O CLIENTE DO CLIENTE -MATRIZ - "

@@ -9,6 +9,11 @@ namespace korv {
 const PerfilCadastro &perfilFundacao() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(21, 498, "SIS_FRMCADASTRO_FUNDACAO", "CADASTRO FUNDACAO", 918, 920, 919);
+        // The template's live-search label, the caption of the record's key, and
+        // the member's own entity type kept by the display.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

@@ -10,6 +10,11 @@ namespace korv {
 const PerfilCadastro &perfilOng() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
+        // The template's live-search label, the caption of the record's key, and
+        // the member's own entity type kept by the display.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         numeracaoCompacta(p);

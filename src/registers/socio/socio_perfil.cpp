@@ -68,7 +68,9 @@ const PerfilCadastro &perfilSocio() {
             {"CMBSEL_KeyPress", 25}, {"GRIDDADOS_Click", 27}, {"MSKCEP_KeyPress", 30}, {"MOSTRAR_CEP", 31},
             {"MSKCPF_KeyPress", 32}, {"MSKCPF_LostFocus", 33}, {"MSKCELULAR_KeyPress", 34, "MSKFAX_KeyPress"},
             {"OPTFIM_Click", 35}, {"OPTQQPARTE_Click", 36}, {"OPTCOMECA_Click", 37}, {"LBLLIMPARPESQUISA_Click", 38},
-            {"TXTEMAIL_LostFocus", 39}, {"AJUSTAR_GRIDCONTATO", 44}, {"CARREGAR_GRIDCONTATO", 45, "CARREGA_GRIDCONTATO"},
+            {"TXTEMAIL_LostFocus", 39}, {"TXTCOMPLEMENTO_KeyPress", 38, "TXTBAIRRO_KeyPress"},
+            {"TXTNUMERO_KeyPress", 40, "TXTENDERECO_KeyPress"}, {"TXTFANTASIA_KeyPress", 42},
+            {"TXTNOMECLIENTE_KeyPress", 43}, {"TXTRG_KeyPress", 53}, {"AJUSTAR_GRIDCONTATO", 44}, {"CARREGAR_GRIDCONTATO", 45, "CARREGA_GRIDCONTATO"},
             {"MOSTRAR_BOTOES", 46}, {"TXTPESQUISA_KeyPress", 50}, {"AJUSTAR_GRIDSELRAZAO", 51, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 52, "CARREGAR_GRIDDADOS"}, {"AJUSTAR_GRIDFONE", 55}, {"CARREGAR_GRIDFONE", 56},
             {"AJUSTAR_GRIDCOM", 57}, {"CARREGAR_GRIDCOM", 58}, {"BTCOMUNICAÇÃO_Click", 59}, {"BTTELEFONE_Click", 60},
@@ -84,7 +86,7 @@ const PerfilCadastro &perfilSocio() {
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE"})
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKCNPJ", "TXTIE", "CMBINDICADORIE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its IE options only select: the exemption is typed into the IE box.
         p.opcoesIEComAcao = false;

@@ -47,6 +47,9 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()) {
     if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()))
         for (int c = 0; c < g->columnCount(); ++c)
             if (QLayoutItem *i = g->itemAtPosition(2, c); i && i->widget()) i->widget()->hide();
+    // The indicator takes typed text; only a choice from its list sets the code.
+    CMBINDICADORIE->setEditable(true);
+    CMBINDICADORIE->setInsertPolicy(QComboBox::NoInsert);
     blocoLimpar();
     regraTeclas(TXTvCAPSOCIAL, digitosEVirgula);
     regraTeclas(MSKCELULAR, [this](int k) {

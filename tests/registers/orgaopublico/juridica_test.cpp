@@ -13,6 +13,8 @@
 #include "registers/igreja_geral/igreja_geral.h"
 #include "registers/ong/ong.h"
 #include "registers/orgaopublico/orgaopublico.h"
+#include "ui/painel_pesquisa.h"
+#include "ui/tela.h"
 
 #include <QTest>
 
@@ -278,6 +280,124 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "SECRETARIA NORTE II");
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
         excluirConfirmado(t, crs);
+        m.fechar();
+    }
+}
+
+// A row another program stored with its optional columns and its entity
+// type empty and keys that name no species and no postal code: the masked boxes show their bare
+// masks, the labels and the species name are empty; a row with its documents,
+// dates and a fax apart from its phone shows each as stored. A species
+// pick sets the entity keys and puts the cursor in the name; a species
+// gone from its table since the list was filled gives the key 0.
+TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, IDcep, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, SIT_REG) "
+                           "VALUES (NULL, 1, 9999, 99999, 'ORGAO VAZIO', 'VAZIO', 'J', '', 'E')")
+                .arg(p.tabela));
+        const qint64 especie = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, IDcep, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, TELEFONE, "
+                           "FAX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES (?, 1, ?, 9001, 'ORGAO CHEIO', 'CHEIO', 'J', ?, "
+                           "'ISENTO', '3333-4444', '8888-1111', '2024-03-05', '08:09:10', 77, 856, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, especie, CNPJ_A});
+        // The full row first, so the empty one shows over a filled screen.
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("CHEIO"));
+        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        // The key shows beside its caption.
+        EXPECT_FALSE(t.LBLCRSVISIVEL->text().isEmpty());
+        QStringList legendas;
+        for (QLabel *l : t.FRACLIENTE->findChildren<QLabel *>()) legendas << l->text();
+        EXPECT_TRUE(legendas.contains(QStringLiteral("CODIGO "))) << legendas.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
+        EXPECT_EQ(t.MSKFAX->Text(), "8888-1111");
+        EXPECT_EQ(t.LblDtCadastro->text(), "05/03/2024");
+        EXPECT_EQ(t.LBLSPS, "856");
+        EXPECT_EQ(t.LBLIDeRS, QString::number(especie));
+        EXPECT_FALSE(t.CMBCADASTRO->currentText().isEmpty());
+        EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
+        EXPECT_FALSE(t.endPrincipal->LBLCIDADE->text().isEmpty());
+        t.BTCancel->click();
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("VAZIO"));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ORGAO VAZIO");
+        // A row stored without its entity type: the lists still read under the member's.
+        EXPECT_EQ(t.LBLIDtRS, QString::number(p.idtRS));
+        EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+        EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+        EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+        for (QLineEdit *e : {t.TXTFANTASIA, t.TXTETIQUETA, t.TXTEMAIL, t.TXTSITE, t.TXTCONTATOPRINCIPAL})
+            if (e->objectName() != QLatin1String("TXTFANTASIA")) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        EXPECT_TRUE(t.LblDtCadastro->text().isEmpty());
+        EXPECT_TRUE(t.LblDtAtualizacao->text().isEmpty());
+        EXPECT_TRUE(t.LBLSPS.isEmpty());
+        // A stored species key the table lacks stays in its label, so a save keeps it.
+        EXPECT_EQ(t.LBLIDeRS, "9999");
+        EXPECT_TRUE(t.CMBCADASTRO->currentText().isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLCIDADE->text().isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLUF->text().isEmpty());
+        t.BTCancel->click();
+        // An alteration of it asks for a species first and writes nothing.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("VAZIO"));
+        t.BTALTERAR->click();
+        t.TXTNOMECLIENTE->setText(QStringLiteral("ORGAO VAZIO II"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"_s});
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FANTASIA = 'VAZIO' AND IDeRS = 9999 AND "
+                                       "RAZAO_SOCIAL = 'ORGAO VAZIO'")
+                            .arg(p.tabela))
+                      .toInt(),
+                  1);
+        t.BTCancel->click();
+
+        // The species pick.
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        t.LBLIDtRS.clear();
+        t.LBLIDcRS.clear();
+        const QString nome = valor(QStringLiteral("SELECT ESPECIE_RS FROM %1 WHERE IDeRS = ?").arg(p.tabelaEspecie),
+                                   {especie}).toString();
+        escolher(t.CMBCADASTRO, nome);
+        EXPECT_EQ(t.LBLIDtRS, QString::number(p.idtRS));
+        EXPECT_EQ(t.LBLIDcRS, "1");
+        EXPECT_EQ(t.LBLIDeRS, QString::number(especie));
+        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        sql(QStringLiteral("UPDATE %1 SET ESPECIE_RS = 'OUTRA' WHERE IDeRS = ?").arg(p.tabelaEspecie), {especie});
+        escolher(t.CMBCADASTRO, nome);
+        EXPECT_EQ(t.LBLIDeRS, "0");
+        sql(QStringLiteral("UPDATE %1 SET ESPECIE_RS = ? WHERE IDeRS = ?").arg(p.tabelaEspecie), {nome, especie});
+        t.BTCancel->click();
+        m.fechar();
+        sql(QStringLiteral("DELETE FROM %1").arg(p.tabela));
+    }
+}
+
+// The live switch of the direct search is the label LBLMNOMEPRODUTO,
+// "RAZÃO SOCIAL": its click records the member's own location code, and
+// two clicks bring the frame back to its caption of the load.
+TEST_P(Juridica, RotuloDaPesquisaViva) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        auto *p = t.pesquisa;
+        EXPECT_EQ(p->LBLMNOMECLIENTE->objectName(), "LBLMNOMEPRODUTO");
+        EXPECT_EQ(p->LBLMNOMECLIENTE->text(), u"RAZÃO SOCIAL"_s);
+        const QString rotina = rotinaDoSinal(p->LBLMNOMECLIENTE, QMetaMethod::fromSignal(&RotuloClicavel::clicado));
+        EXPECT_EQ(rotina, "LBLMNOMEPRODUTO_Click");
+        EXPECT_EQ(t.localDaRotina(rotina), t.perfil().local(QStringLiteral("LBLMNOMEPRODUTO_Click")));
+        EXPECT_NE(t.localDaRotina(rotina), t.perfil().localErro(0));
+        EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+        p->LBLMNOMECLIENTE_Click();
+        EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+        p->LBLMNOMECLIENTE_Click();
+        EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
         m.fechar();
     }
 }

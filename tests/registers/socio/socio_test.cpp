@@ -152,6 +152,108 @@ TEST_P(Pessoas, SocioClasseSemTeclas) {
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
 }
 
+// The class switch and the indicator: a person shows CPF and RG with the
+// exempt indicator locked; a company shows CNPJ and IE, its three
+// indicators with the first chosen and the focus in the CNPJ; a typed
+// indicator text is no choice; the person again takes the name as its main
+// contact. The CNPJ and IE boxes have no key rule of their own: Enter
+// leaves the focus where it is.
+TEST_P(Pessoas, SocioClasseEIndicador) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    t.TABGERAL->setTab(0);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "R.G.:");
+    EXPECT_FALSE(t.MSKCPF->isHidden());
+    EXPECT_FALSE(t.TXTRG->isHidden());
+    for (QWidget *w : std::initializer_list<QWidget *>{t.MSKCNPJ, t.TXTIE, t.OPTIE, t.OPTISENTO}) EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+    EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+    for (QWidget *w : std::initializer_list<QWidget *>{t.MSKCNPJ, t.TXTIE, t.OPTIE, t.OPTISENTO}) EXPECT_FALSE(w->isHidden());
+    const QStringList indicadores{u"1-CONTRIBUINTE DO ICMS"_s, u"2-CONTRIBUINTE ISENTO DO ICMS"_s,
+                                  u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s};
+    QStringList itens;
+    for (int i = 0; i < t.CMBINDICADORIE->count(); ++i) itens << t.CMBINDICADORIE->itemText(i);
+    EXPECT_EQ(itens, indicadores);
+    EXPECT_EQ(t.LBLCODIDIE, "1");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    escolher(t.CMBINDICADORIE, indicadores.at(2));
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    // Typing into the indicator changes its text, not the code.
+    t.CMBINDICADORIE->setFocus();
+    t.CMBINDICADORIE->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "1-CONTRIBUINTE DO ICMS");
+    QTest::keyClick(t.CMBINDICADORIE, Qt::Key_Return);
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    // The documents' boxes: Enter stays put.
+    for (QWidget *w : std::initializer_list<QWidget *>{t.MSKCNPJ, t.TXTIE}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+        EXPECT_EQ(t.focusWidget(), w);
+    }
+    t.TXTIE->setFocus();
+    QTest::keyClicks(t.TXTIE, QStringLiteral("12.3a"));
+    EXPECT_EQ(t.TXTIE->text(), "12.3A");
+
+    t.TXTNOMECLIENTE->setText(QStringLiteral("MARTA"));
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("OUTRO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "MARTA");
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+    t.BTCancel->click();
+}
+
+// The keys each data box of the partner drops, and where Enter leaves the
+// focus (nullptr: where it was); the percentage has no key rule at all.
+TEST_P(Pessoas, SocioTeclasDasCaixas) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    const struct {
+        QLineEdit *caixa;
+        int pagina;
+        const char *digitado, *fica;
+        QWidget *enter;
+    } casos[] = {
+        {t.TXTETIQUETA, 0, "a,b.c", "AB.C", nullptr},
+        {t.TXTvCAPSOCIAL, 0, "1.2a,5", "12,5", nullptr},
+        {t.TXTPERCENTUAL, 0, "1.2a,5", "1.2A,5", t.TXTPERCENTUAL},
+        {t.TXTRG, 0, "12a.3", "123", nullptr},
+        {t.TXTEMAIL, 2, "a,b.c@d", "ABC@D", t.endPrincipal->CMBCOMPLEMENTO},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        t.TABGERAL->setTab(c.pagina);
+        c.caixa->setFocus();
+        ASSERT_EQ(t.focusWidget(), c.caixa);
+        QTest::keyClicks(c.caixa, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.fica));
+        // Enter in the RG takes the address page; the percentage, with no
+        // rule of its own, passes Enter on as every such box does.
+        if (c.caixa == t.TXTRG || c.enter == c.caixa) continue;
+        QTest::keyClick(c.caixa, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), c.enter ? c.enter : static_cast<QWidget *>(c.caixa));
+    }
+    t.BTCancel->click();
+}
+
 // A mobile another partner has (a deleted one too) is warned of on Enter,
 // not the partner's own under the alteration; an e-mail that is not one is
 // emptied with a message, an empty one passes in silence.
