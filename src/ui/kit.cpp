@@ -1,5 +1,7 @@
 #include "ui/kit.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QVBoxLayout>
 #include <iterator>
 
@@ -263,6 +265,19 @@ QCheckBox *marca(QWidget *pai, QAnyStringView nome, const QString &texto, int l,
 QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,
                     const OpMarca &op) {
     return posto(opcao(pai, nome, texto, op), l, t, lar, alt);
+}
+
+QLabel *legendaDe(QWidget *campo) {
+    QWidget *pai = campo->parentWidget();
+    if (!pai || !pai->layout()) return nullptr;
+    if (auto *f = qobject_cast<QFormLayout *>(pai->layout())) return qobject_cast<QLabel *>(f->labelForField(campo));
+    auto *g = qobject_cast<QGridLayout *>(pai->layout());
+    const int i = g ? g->indexOf(campo) : -1;
+    if (i < 0) return nullptr;
+    int linha, coluna, linhas, colunas;
+    g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    QLayoutItem *antes = coluna > 0 ? g->itemAtPosition(linha, coluna - 1) : nullptr;
+    return antes ? qobject_cast<QLabel *>(antes->widget()) : nullptr;
 }
 
 FlexGrid *grade(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpGrade &op) {

@@ -157,6 +157,10 @@ FlexGrid *grade(QWidget *pai, QAnyStringView nome, const OpGrade &op = {});
 // A page added to `abas` under `legenda`.
 QWidget *pagina(QTabWidget *abas, QAnyStringView nome, const QString &legenda, const OpPagina &op = {});
 
+// The label beside a field: its row's label in a form, the cell before it in
+// a grid (null when there is none).
+QLabel *legendaDe(QWidget *campo);
+
 // --- Twips forms: the same, placed at (l, t) with width and height -----------
 
 QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,

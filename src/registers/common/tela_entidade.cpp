@@ -4,10 +4,9 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
+#include "ui/kit.h"
 
 #include <QAbstractButton>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
@@ -21,24 +20,6 @@ void TelaEntidade::mostrarPaginaOutros(bool habilitada) {
     PAGINAOUTROS->setEnabled(habilitada);
 }
 
-namespace {
-
-// The label beside a field: its row's label in a form, the cell before it in a grid.
-QLabel *legendaDe(QWidget *w) {
-    QWidget *pai = w->parentWidget();
-    if (!pai || !pai->layout()) return nullptr;
-    if (auto *f = qobject_cast<QFormLayout *>(pai->layout())) return qobject_cast<QLabel *>(f->labelForField(w));
-    auto *g = qobject_cast<QGridLayout *>(pai->layout());
-    const int i = g ? g->indexOf(w) : -1;
-    if (i < 0) return nullptr;
-    int linha, coluna, linhas, colunas;
-    g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
-    QLayoutItem *antes = coluna > 0 ? g->itemAtPosition(linha, coluna - 1) : nullptr;
-    return antes ? qobject_cast<QLabel *>(antes->widget()) : nullptr;
-}
-
-}  // namespace
-
 void TelaEntidade::iniciar() {
     // A member that does not place the field of activity or the species
     // leaves them off the screen.
@@ -51,7 +32,7 @@ void TelaEntidade::iniciar() {
         for (QWidget *w : findChildren<QWidget *>(campo)) {
             if (auto *b = qobject_cast<QAbstractButton *>(w))
                 b->setText(texto);
-            else if (QLabel *l = legendaDe(w))
+            else if (QLabel *l = kit::legendaDe(w))
                 l->setText(texto);
         }
     ligarRegras();
