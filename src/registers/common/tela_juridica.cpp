@@ -185,17 +185,22 @@ void regrasDoModeloCliente(PerfilCadastro &p) {
     // Its help button opens the client register's help.
     p.ajudaDaTabela = true;
     p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+    // The data page shows the last-contact date: a new record shows the
+    // session's date there.
+    p.ultimoContatoVisivel = true;
+    p.textos.dataUltimoContatoNova = true;
+    regrasComunsDoModeloCliente(p);
+}
+
+void regrasComunsDoModeloCliente(PerfilCadastro &p) {
     // Its popup menu is the client's, with the postal-code item alone.
     p.tituloMenu = QStringLiteral("MENU CLIENTE");
     p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
     p.itensMenu = {QStringLiteral("CEP")};
-    // The data page shows the last-contact date: a new record shows the
-    // session's date there; the insert stamps no last contact.
-    p.ultimoContatoVisivel = true;
-    p.textos.dataUltimoContatoNova = true;
-    p.textos.dataUltimoContatoNaInclusao = false;
-    // Its saves stamp the computer's date, not the session's.
+    // Its saves stamp the computer's date, not the session's; the insert
+    // stamps no last contact.
     p.datasDoRelogio = true;
+    p.textos.dataUltimoContatoNaInclusao = false;
     // The search grid shows a phone saved blank as stored, with its mask;
     // the channel list carries a fifth column, captionless and never filled.
     p.foneVazioComMascara = true;

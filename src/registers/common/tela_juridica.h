@@ -63,10 +63,15 @@ void semRgNemIndicacao(PerfilCadastro &p);
 void cancelarComo(PerfilCadastro &p, const QString &nome);
 
 // The rules the notary office and the foundation take from the client
-// register: its help and popup menu, the last-contact date shown, the
-// computer's date stamped, blank phones and the channel list as stored, the
-// IE and species boxes, and no status, class or indicator written by an update.
+// register: its help and the last-contact date shown, with those of
+// regrasComunsDoModeloCliente.
 void regrasDoModeloCliente(PerfilCadastro &p);
+
+// What the NGO shares with them: the client's popup menu, the computer's
+// date stamped and no last contact by the insert, blank phones and the
+// channel list as stored, the IE and species boxes, and no status, class or
+// indicator written by an update.
+void regrasComunsDoModeloCliente(PerfilCadastro &p);
 
 class TelaJuridica : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT

@@ -19,27 +19,12 @@ const PerfilCadastro &perfilOng() {
         p.operacoes.digitavel = true;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
-        // Its popup menu is the client's, with the postal-code item alone.
-        p.tituloMenu = QStringLiteral("MENU CLIENTE");
-        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
-        p.itensMenu = {QStringLiteral("CEP")};
+        // The client's menu, dates, boxes and lists, as the notary office and
+        // the foundation take them (its help stays its own).
+        regrasComunsDoModeloCliente(p);
         semRgNemIndicacao(p);
-        // The search grid shows a phone saved blank as stored, with its mask;
-        // the channel list carries a fifth column, captionless and never filled.
-        p.foneVazioComMascara = true;
-        p.colunaVaziaComunicacao = true;
-        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
-        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
-        // The species comes only from a pick: every typed key is refused.
-        p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
-        // Neither the status nor, on an update, the class and the IE indicator are written here.
-        p.status.gravado = false;
-        p.classeEIndicadorSoNaInclusao = true;
-        // Its saves stamp the computer's date, not the session's, and no last
-        // contact; its records are never branches, so an update leaves the
-        // branch name as stored.
-        p.datasDoRelogio = true;
-        p.textos.dataUltimoContatoNaInclusao = false;
+        // Its records are never branches, so an update leaves the branch
+        // name as stored.
         p.nomeFilialNaAlteracao = false;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
