@@ -19,16 +19,7 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;
-    // The key filters of the choice lists, and the handlers that change nothing.
-    p.rotinas.insert(QStringLiteral("Label1_Click"), 17);
-    p.rotinas.insert(QStringLiteral("Timer1_Timer"), 48);
-    p.rotinas.insert(QStringLiteral("CMBDATA_KeyPress"), 103);
-    p.rotinas.insert(QStringLiteral("CMBORDENAR_KeyPress"), 105);
-    p.rotinas.insert(QStringLiteral("CMBOPCAO_KeyPress"), 106);
-    p.rotinas.insert(QStringLiteral("CMBTIPORAZAO_KeyPress"), 110);
-    // The period frame's part and year lists stand empty until the first
-    // choice of a date basis or a period kind.
-    p.parteAnoAteEscolha = true;
+    listasDaConsultaCadastro(p);
     p.variantes = {variantesConsultaComercio(p.prefixoErro)};
     return p;
 }

@@ -48,4 +48,14 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
     return p;
 }
 
+void listasDaConsultaCadastro(PerfilRelatorio &p) {
+    p.rotinas.insert(QStringLiteral("Label1_Click"), 17);
+    p.rotinas.insert(QStringLiteral("Timer1_Timer"), 48);
+    p.rotinas.insert(QStringLiteral("CMBDATA_KeyPress"), 103);
+    p.rotinas.insert(QStringLiteral("CMBORDENAR_KeyPress"), 105);
+    p.rotinas.insert(QStringLiteral("CMBOPCAO_KeyPress"), 106);
+    p.rotinas.insert(QStringLiteral("CMBTIPORAZAO_KeyPress"), 110);
+    p.parteAnoAteEscolha = true;
+}
+
 }  // namespace korv

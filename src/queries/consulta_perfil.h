@@ -18,4 +18,10 @@ struct IdentidadeConsulta {
 
 PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id);
 
+// The commerce and purchasing register queries' choice lists: the codes of
+// their key filters and of the handlers that change nothing, and the period
+// frame's part and year lists empty until the first choice of a date basis
+// or a period kind.
+void listasDaConsultaCadastro(PerfilRelatorio &p);
+
 }  // namespace korv
