@@ -5,6 +5,7 @@
 // code of its own table.
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
+#include "tela_membro_teste.h"
 #include "registers/administradora/administradora.h"
 #include "registers/administradora/ligar.h"
 #include "registers/armazem/ligar.h"
@@ -125,7 +126,7 @@ void ligarTodos() {
     ligarForDiaDia();
 }
 
-class MembrosDaFamilia : public EntidadeTeste {
+class MembrosDaFamilia : public TelaDeMembroTeste {
 protected:
     void SetUp() override {
         ligarTodos();
@@ -135,25 +136,13 @@ protected:
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
         USUARIO_ATUAL = 7;
     }
-    void TearDown() override {
-        if (m_tela) m_tela->descarregar();
-        descarregarPendentes();
-        EntidadeTeste::TearDown();
-    }
-    // The member's screen, opened as the panel opens it.
+    // The member's screen, opened as the panel opens it, and made the active window.
     TelaEntidade &abrir(const char *classe) {
-        if (m_tela) m_tela->descarregar();
-        descarregarPendentes();
-        m_tela = nullptr;
-        EXPECT_TRUE(abrirTela(QString::fromLatin1(classe))) << classe;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *t = qobject_cast<TelaEntidade *>(w); t && t->perfil().classeTela == QLatin1String(classe))
-                m_tela = t;
-        if (!m_tela) throw std::runtime_error(classe);
-        m_tela->activateWindow();
-        QApplication::setActiveWindow(m_tela);
+        TelaEntidade &t = TelaDeMembroTeste::abrir(classe);
+        t.activateWindow();
+        QApplication::setActiveWindow(&t);
         QCoreApplication::processEvents();
-        return *m_tela;
+        return t;
     }
     // Chooses the member's operation of process `pse`; false when the
     // catalogue does not offer it (the everyday supplier's consult and
@@ -171,7 +160,6 @@ protected:
         emit t.CMBSEL->activated(i);
         return true;
     }
-    QPointer<TelaEntidade> m_tela;
 };
 
 // Enter in the label moves the focus to the member's next box, or leaves it

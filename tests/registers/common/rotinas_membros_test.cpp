@@ -4,6 +4,7 @@
 // table would record the screen's code 0.
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
+#include "tela_membro_teste.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/empresa/ligar.h"
 #include "registers/fornecedor/ligar.h"
@@ -17,7 +18,7 @@ using namespace korv::teste;
 
 namespace {
 
-class RotinasDosMembros : public EntidadeTeste {
+class RotinasDosMembros : public TelaDeMembroTeste {
 protected:
     void SetUp() override {
         ligarFornecedor();
@@ -25,23 +26,6 @@ protected:
         ligarFuncionario();
         EntidadeTeste::SetUp();
     }
-    void TearDown() override {
-        if (m_tela) m_tela->descarregar();
-        descarregarPendentes();
-        EntidadeTeste::TearDown();
-    }
-    TelaEntidade &abrir(const char *classe) {
-        if (m_tela) m_tela->descarregar();
-        descarregarPendentes();
-        m_tela = nullptr;
-        EXPECT_TRUE(abrirTela(QString::fromLatin1(classe))) << classe;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *t = qobject_cast<TelaEntidade *>(w); t && t->perfil().classeTela == QLatin1String(classe))
-                m_tela = t;
-        if (!m_tela) throw std::runtime_error(classe);
-        return *m_tela;
-    }
-    TelaEntidade *m_tela = nullptr;
 };
 
 struct Rotina {

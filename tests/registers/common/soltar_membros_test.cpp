@@ -6,6 +6,7 @@
 #include "core/esquema.h"
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
+#include "tela_membro_teste.h"
 #include "registers/administradora/ligar.h"
 #include "registers/banco/ligar.h"
 #include "registers/cartorio/ligar.h"
@@ -31,7 +32,7 @@ namespace {
 
 const QString AVISO = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
 
-class SoltarNosMembros : public EntidadeTeste {
+class SoltarNosMembros : public TelaDeMembroTeste {
 protected:
     void SetUp() override {
         ligarOrgaoPublico();
@@ -53,22 +54,6 @@ protected:
         // rows of the thirteen members are added here when it lacked them.
         if (motor() == Motor::MySQL && !IsSkipped()) semearBase(db(), Base::Principal);
     }
-    void TearDown() override {
-        if (m_tela) m_tela->descarregar();
-        descarregarPendentes();
-        EntidadeTeste::TearDown();
-    }
-    TelaEntidade &abrir(const char *classe) {
-        if (m_tela) m_tela->descarregar();
-        descarregarPendentes();
-        m_tela = nullptr;
-        EXPECT_TRUE(abrirTela(QString::fromLatin1(classe))) << classe;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *t = qobject_cast<TelaEntidade *>(w); t && t->perfil().classeTela == QLatin1String(classe))
-                m_tela = t;
-        if (!m_tela) throw std::runtime_error(classe);
-        return *m_tela;
-    }
     // Chooses an operation of the screen's list; a text its catalogue lacks
     // (another register's) is only put into the combo.
     static void escolher(TelaEntidade &t, const QString &texto) {
@@ -89,7 +74,6 @@ protected:
         }
         return {};
     }
-    TelaEntidade *m_tela = nullptr;
 };
 
 struct Membro {
