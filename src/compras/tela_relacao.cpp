@@ -251,20 +251,9 @@ QLabel *TelaRelacao::codigo(const QString &nome) const {
 
 // ---- Start and identity ------------------------------------------------------------
 
-void TelaRelacao::INICIAR_TELA() {
-    rotina("INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            // The older screen read its identity once, at its load.
-            if (!m_p.impressao) {
-                rotina("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(m_p.cfs); });
-                aposIdentificar();
-            }
-        }
-        rotina("CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        rotina("MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
-    });
+// The older screen read its identity once, at its load.
+void TelaRelacao::identificar() {
+    if (!m_p.impressao) TelaCiclo::identificar();
 }
 
 void TelaRelacao::aposIdentificar() {

@@ -60,9 +60,6 @@ public:
     QLabel *codigo(const QString &nome) const;
 
     // Routines and handlers.
-    // "INICIAR": clear and identify; then the lists; in "SEL" the relation;
-    // last the layout of the mode.
-    void INICIAR_TELA();
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
@@ -90,6 +87,7 @@ protected:
     int numeroFormulario() const override { return m_p.cfs; }
     QString localDe(const QString &rotina) const override { return m_p.local(rotina); }
     QString nomeRecordado(const QString &rotina) const override { return m_p.nomeRecordado(rotina); }
+    void identificar() override;
     void aposIdentificar() override;
     void aoEscolherOperacao(qint32 pse) override;
 

@@ -201,20 +201,8 @@ void SIS_FRMACESSO_CSTPRODUTO::LIMPAR_CAMPOS() {
     });
 }
 
-// The start of the screen. The lookup has no operation combo: its identity
-// is the procedure of its form and the fixed process 304.
-void SIS_FRMACESSO_CSTPRODUTO::INICIAR_TELA() {
-    rotina("INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        rotina("CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        rotina("MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
-    });
-}
-
+// The lookup has no operation combo: its identity is the procedure of its
+// form and the fixed process 304.
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO() {
     rotina("IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS = QStringLiteral("228");

@@ -41,7 +41,6 @@ public:
     QString LBLcCSTE;
 
     // Routines of the screen.
-    void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO();
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
@@ -99,6 +98,7 @@ public:
 
 protected:
     int numeroFormulario() const override { return 228; }
+    void identificar() override { IDENTIFICAR_FORMULARIO(); }
     QString localDe(const QString &rotina) const override;
     QString nomeRecordado(const QString &rotina) const override;
     bool eventFilter(QObject *o, QEvent *e) override;

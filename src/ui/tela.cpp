@@ -410,17 +410,35 @@ void TelaCiclo::INICIAR_TELA() {
     }
 }
 
+void TelaCiclo::passoDoCiclo(const char *nome, const std::function<void()> &f) {
+    if (m_guarda == Guarda::Passos) rotina(nome, f);
+    else f();
+}
+
+void TelaCiclo::iniciarModo() {
+    if (LBLPROCESSO != QLatin1String("INICIAR")) return;
+    LIMPAR_CAMPOS();
+    identificar();
+}
+
+void TelaCiclo::identificar() {
+    passoDoCiclo("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(numeroFormulario()); });
+    aposIdentificar();
+}
+
+void TelaCiclo::mostrarDadosDoModo() {
+    if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
+}
+
 void TelaCiclo::iniciarTela() {
-    rotina("INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            rotina("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(numeroFormulario()); });
-            aposIdentificar();
-        }
-        rotina("CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        rotina("MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
-    });
+    const auto ciclo = [this] {
+        iniciarModo();
+        passoDoCiclo("CARREGAR_COMBO", [this] { CARREGAR_COMBO(); });
+        mostrarDadosDoModo();
+        passoDoCiclo("MOSTRAR_OBJETOS", [this] { MOSTRAR_OBJETOS(); });
+    };
+    if (m_guarda == Guarda::Nenhuma) ciclo();
+    else rotina("INICIAR_TELA", ciclo);
 }
 
 }  // namespace korv

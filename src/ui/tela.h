@@ -241,10 +241,11 @@ int mostrarModal(QDialog *t);
 template <class T>
 void registrarModal(const QString &nome);
 
-// The life cycle of a screen, written once for every family: the start
+// The life cycle of a screen, written once for every screen: the start
 // (clear, identify, fill the lists, show the record, lay the screen out for
 // the mode) and the wrapper that runs a routine under the location code of
-// its name.
+// its name. A screen gives its identity, its lists, its record and its
+// objects per mode; where its start differs it overrides one step.
 class TelaCiclo : public Tela {
     Q_OBJECT
 public:
@@ -262,13 +263,30 @@ public:
     void rotina(const char *nome, const std::function<void()> &f);
 
 protected:
+    // What of the start runs under the screen's failure handler: each step
+    // under its own location code (the families), only the start as a whole
+    // (screens whose routines each carry their own handler), or nothing, a
+    // failure reaching whoever started the screen.
+    enum class Guarda { Passos, Ciclo, Nenhuma };
+    void guardaDoCiclo(Guarda g) { m_guarda = g; }
+
     virtual int numeroFormulario() const = 0;
     virtual QString localDe(const QString &rotina) const = 0;
     virtual QString nomeRecordado(const QString &rotina) const { return rotina; }
+    // The first step of the start: in "INICIAR" the fields cleared and the
+    // screen identified.
+    virtual void iniciarModo();
+    // Reads the screen's procedure and operations from its form number.
+    virtual void identificar();
     // After the identity was read (the screen shows it).
     virtual void aposIdentificar() {}
+    // The record, in the modes that show one ("SEL").
+    virtual void mostrarDadosDoModo();
+    // A step of the start: under its own handler where the steps are guarded.
+    void passoDoCiclo(const char *nome, const std::function<void()> &f);
 
 private:
+    Guarda m_guarda = Guarda::Passos;
     void iniciarTela();
 };
 
