@@ -1,5 +1,6 @@
 #include "address/cep_cidade.h"
 
+#include "address/cep_campos.h"
 #include "address/componentes_endereco.h"
 #include "address/endereco_cep.h"
 #include "address/receptor_cep.h"
@@ -19,21 +20,20 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QVBoxLayout>
-#include <iterator>
 
 namespace korv {
 
 namespace {
 
-struct Coluna {
-    const char *titulo;
-    int largura;
-};
-const Coluna COLUNAS[] = {{"CEP", 900},       {"LOGRADOURO", 1400}, {"ENDEREÇO", 3500},
-                          {"NUMERO", 1500},   {"COMPLEMENTO", 3500}, {"BAIRRO", 3000},
-                          {"PAIS", 2000},     {"TIPO CEP", 3500},    {"IDCEP", 1000},
-                          {"SITUAÇÃO DO CADASTRO", 3500}};
-constexpr int N_COLUNAS = int(std::size(COLUNAS));
+const QVector<ColunaGrade> &colunas() {
+    static const QVector<ColunaGrade> c{
+        {"CEP", 900, Alinhamento::Esquerda},          {"LOGRADOURO", 1400, Alinhamento::Esquerda},
+        {"ENDEREÇO", 3500, Alinhamento::Esquerda},     {"NUMERO", 1500, Alinhamento::Esquerda},
+        {"COMPLEMENTO", 3500, Alinhamento::Esquerda},  {"BAIRRO", 3000, Alinhamento::Esquerda},
+        {"PAIS", 2000, Alinhamento::Esquerda},         {"TIPO CEP", 3500, Alinhamento::Esquerda},
+        {"IDCEP", 1000, Alinhamento::Esquerda},        {"SITUAÇÃO DO CADASTRO", 3500, Alinhamento::Esquerda}};
+    return c;
+}
 
 const char *const VAZIO = "_____-___";
 
@@ -43,7 +43,8 @@ bool servido(const QString &origem) {
 
 }  // namespace
 
-SIS_SUBFRMCEP::SIS_SUBFRMCEP(QWidget *parent) : Tela(parent) {
+SIS_SUBFRMCEP::SIS_SUBFRMCEP(QWidget *parent) : TelaCiclo(parent) {
+    guardaDoCiclo(Guarda::Ciclo);
     setObjectName(QStringLiteral("SIS_SUBFRMCEP"));
     setWindowTitle(QStringLiteral("CONSULTA CEP CIDADE"));
     CMBSEL->hide();
@@ -203,17 +204,15 @@ void SIS_SUBFRMCEP::lerOpener() {
     LBLIDcep->setText(r->idCep(e));
 }
 
-void SIS_SUBFRMCEP::INICIAR_TELA() {
-    tratar("S456003", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            lerOpener();
-            MOSTRAR_DADOS();
-            LIMPAR_CAMPOS();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+QString SIS_SUBFRMCEP::localDe(const QString &rotina) const {
+    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S456003") : QString();
+}
+
+void SIS_SUBFRMCEP::iniciarModo() {
+    if (LBLPROCESSO != QLatin1String("INICIAR")) return;
+    lerOpener();
+    MOSTRAR_DADOS();
+    LIMPAR_CAMPOS();
 }
 
 void SIS_SUBFRMCEP::MOSTRAR_OBJETOS() {
@@ -266,29 +265,14 @@ void SIS_SUBFRMCEP::MOSTRAR_DADOS() {
         const auto lido = lerEnderecoCep(LBLIDcep->text());
         if (!lido) return;
         const EnderecoCepLido &e = *lido;
-        MSKCEP->setMaskText(e.CEP);
-        CEP_INFORMADO = e.CEP;
-        if (!e.PAIS.isEmpty()) LBLPAIS->setText(e.PAIS);
-        LBLUF->setText(e.UF);
-        CMBESTADO->setEditText(e.ESTADO);
-        CMBCIDADE->setEditText(e.CIDADE);
-        CMBBAIRRO->setEditText(e.BAIRRO);
-        LBLCODBAIRRO = e.cBAIRRO;
-        LBLREGIAOCID->setText(e.REGIAO);
-        LBLCLG = e.CLG;
-        CMBLOGRADOURO->setEditText(e.LOGRADOURO);
-        TXTENDERECO->setText(e.ENDERECO);
+        mostrarEnderecoCep({MSKCEP, LBLPAIS, LBLUF, CMBESTADO, CMBCIDADE, CMBBAIRRO, &LBLCODBAIRRO, LBLREGIAOCID,
+                            &LBLCLG, CMBLOGRADOURO, TXTENDERECO},
+                           e);
         if (!e.IDtCEP.isEmpty()) {
             LBLIDtCEP = e.IDtCEP;
             CMBTIPOCEP->setEditText(e.TIPO_CEP);
         }
-        if (e.SIT_REG.isEmpty() || e.SIT_REG == QLatin1String("E")) {
-            CHKHOMOLOGADO->setText(textoHomologacao(e.SIT_REG, e.SIT_REG.isEmpty()));
-            CHKHOMOLOGADO->setChecked(false);
-        } else if (e.SIT_REG == QLatin1String("H") || e.SIT_REG == QLatin1String("U")) {
-            CHKHOMOLOGADO->setText(textoHomologacao(e.SIT_REG));
-            CHKHOMOLOGADO->setChecked(true);
-        }
+        mostrarHomologacao(CHKHOMOLOGADO, e.SIT_REG, e.SIT_REG.isEmpty());
         LBLCIDADE_ESTADO->setText(e.CIDADE + QLatin1Char('-') + e.ESTADO);
     });
 }
@@ -298,20 +282,7 @@ void SIS_SUBFRMCEP::AJUSTAR_GRIDCEP() {
         if (LBLCEP->text() == QLatin1String(VAZIO)) return;
         QTDE_ITENS = 0;
         FRAGRID->setTitle(PainelPesquisa::legendaDetalhada());
-        GRIDDADOS->hide();
-        GRIDDADOS->setRows(0);
-        GRIDDADOS->setCols(N_COLUNAS);
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setFixedRows(1);
-        GRIDDADOS->Clear();
-        GRIDDADOS->show();
-        GRIDDADOS->setEnabled(true);
-        FRAGRID->esconderQuantidade();
-        for (int c = 0; c < N_COLUNAS; ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            GRIDDADOS->setColAlignment(c, Alinhamento::Esquerda);
-        }
+        ajustarGradeCep(GRIDDADOS, FRAGRID, colunas());
     });
 }
 
@@ -326,11 +297,7 @@ void SIS_SUBFRMCEP::CARREGAR_GRIDCEP() {
             sql += QStringLiteral(" AND C.ENDERECO LIKE ?");
             v << FRAGRID->padrao();
         }
-        const QString ordem = FRAGRID->CMBORDENAR->currentText();
-        if (ordem == QLatin1String("CEP"))
-            sql += QStringLiteral(" ORDER BY C.CEP, C.IDcep");
-        else if (ordem == QLatin1String("ENDERECO"))
-            sql += QStringLiteral(" ORDER BY C.ENDERECO, C.IDcep");
+        sql += ordemDaListaCep(FRAGRID->CMBORDENAR->currentText());
         QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(sql, v);
         const QSqlRecord r = q.record();
         auto col = [&](const char *nome) { return r.indexOf(QLatin1String(nome)); };
@@ -340,7 +307,7 @@ void SIS_SUBFRMCEP::CARREGAR_GRIDCEP() {
         QVector<QVector<QString>> linhas;
         while (q.next()) {
             auto t = [&](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
-            QVector<QString> l(N_COLUNAS);
+            QVector<QString> l(int(colunas().size()));
             l[0] = t(iCep);
             l[1] = t(iLogr);
             l[2] = t(iEnd);

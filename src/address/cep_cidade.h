@@ -21,7 +21,7 @@ class MaskEdBox;
 class PainelPesquisa;
 class ReceptorCep;
 
-class SIS_SUBFRMCEP : public Tela {
+class SIS_SUBFRMCEP : public TelaCiclo {
     Q_OBJECT
 public:
     explicit SIS_SUBFRMCEP(QWidget *parent = nullptr);
@@ -59,18 +59,24 @@ public:
     QPushButton *BTCONFIRMAR, *BTCANCELAR, *BTSAIR;
 
     void Form_Load();
-    void INICIAR_TELA();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES();
-    void CARREGAR_COMBO();
-    void LIMPAR_CAMPOS();
-    void MOSTRAR_DADOS();
+    void CARREGAR_COMBO() override;
+    void LIMPAR_CAMPOS() override;
+    void MOSTRAR_DADOS() override;
     void AJUSTAR_GRIDCEP();
     void CARREGAR_GRIDCEP();
     void GRIDDADOS_Click();
     void BTCONFIRMAR_Click();
     void BTCANCELAR_Click();
     void BTSAIR_Click();
+
+protected:
+    int numeroFormulario() const override { return 456; }
+    QString localDe(const QString &rotina) const override;
+    // The start mode reads the opener and shows its code; the list is not
+    // identified from the catalogue (its load reads the procedure itself).
+    void iniciarModo() override;
 
 private:
     // The register that opened the list, when it is one the list serves.

@@ -1,6 +1,7 @@
 // The search of the postal-code screen: street name under a match mode,
 // state, city, neighbourhood, street kind and code filters, at most 300
 // rows, and the hand-on of a chosen row to the record display.
+#include "address/cep_campos.h"
 #include "address/cep_tela.h"
 #include "address/componentes_endereco.h"
 #include "address/endereco_cep.h"
@@ -20,38 +21,34 @@
 #include <QSqlRecord>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <iterator>
 
 namespace korv {
 
 namespace {
 
-struct Coluna {
-    const char *titulo;
-    int largura;
-    bool centro;
-};
-
-const Coluna COLUNAS[] = {
-    {"CEP", 900, false},
-    {"UF-ESTADO", 2500, false},
-    {"CIDADE", 3500, false},
-    {"LOGRADOURO", 1400, false},
-    {"ENDEREÇO", 3500, false},
-    {"NUMERO", 1500, false},
-    {"COMPLEMENTO", 3500, false},
-    {"BAIRRO", 3000, false},
-    {"PAIS", 2000, false},
-    {"TIPO CEP", 3500, false},
-    {"CEP-CIDADE", 1100, true},
-    {"CEP-LADO", 1000, true},
-    {"USUARIO", 5000, true},
-    {"NUMERO MAIOR Q", 2000, true},
-    {"NUMERO MENOR Q", 2000, true},
-    {"INTERVALO DE NR X E Y", 2000, true},
-    {"IDCEP", 1000, false},
-    {"SITUAÇÃO DO CADASTRO", 3500, false},
-};
+const QVector<ColunaGrade> &colunas() {
+    static const QVector<ColunaGrade> c{
+        {"CEP", 900, Alinhamento::Esquerda},
+        {"UF-ESTADO", 2500, Alinhamento::Esquerda},
+        {"CIDADE", 3500, Alinhamento::Esquerda},
+        {"LOGRADOURO", 1400, Alinhamento::Esquerda},
+        {"ENDEREÇO", 3500, Alinhamento::Esquerda},
+        {"NUMERO", 1500, Alinhamento::Esquerda},
+        {"COMPLEMENTO", 3500, Alinhamento::Esquerda},
+        {"BAIRRO", 3000, Alinhamento::Esquerda},
+        {"PAIS", 2000, Alinhamento::Esquerda},
+        {"TIPO CEP", 3500, Alinhamento::Esquerda},
+        {"CEP-CIDADE", 1100, Alinhamento::Centro},
+        {"CEP-LADO", 1000, Alinhamento::Centro},
+        {"USUARIO", 5000, Alinhamento::Centro},
+        {"NUMERO MAIOR Q", 2000, Alinhamento::Centro},
+        {"NUMERO MENOR Q", 2000, Alinhamento::Centro},
+        {"INTERVALO DE NR X E Y", 2000, Alinhamento::Centro},
+        {"IDCEP", 1000, Alinhamento::Esquerda},
+        {"SITUAÇÃO DO CADASTRO", 3500, Alinhamento::Esquerda},
+    };
+    return c;
+}
 
 // Rows the result grid shows at once.
 constexpr int LINHAS_VISIVEIS = 12;
@@ -126,20 +123,7 @@ void SIS_FRMCEP::montarPesquisa(QWidget *pai) {
 
 void SIS_FRMCEP::AJUSTAR_GRIDCEP() {
     tratar("S-0134-00037", "AJUSTAR_GRIDCEP", [this] {
-        GRIDDADOS->hide();
-        GRIDDADOS->setRows(0);
-        GRIDDADOS->setCols(int(std::size(COLUNAS)));
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setFixedRows(1);
-        GRIDDADOS->Clear();
-        GRIDDADOS->show();
-        GRIDDADOS->setEnabled(true);
-        FRAGRID->esconderQuantidade();
-        for (int c = 0; c < int(std::size(COLUNAS)); ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
-            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
-            GRIDDADOS->setColAlignment(c, COLUNAS[c].centro ? Alinhamento::Centro : Alinhamento::Esquerda);
-        }
+        ajustarGradeCep(GRIDDADOS, FRAGRID, colunas());
     });
 }
 
@@ -161,12 +145,7 @@ void SIS_FRMCEP::CARREGAR_GRIDCEP() {
             sql += QStringLiteral(" AND C.CEP = ?");
             v << MSKCEPCST->Text();
         }
-        const QString ordem = FRAGRID->CMBORDENAR->currentText();
-        if (ordem == QLatin1String("CEP"))
-            sql += QStringLiteral(" ORDER BY C.CEP, C.IDcep");
-        else if (ordem == QLatin1String("ENDERECO"))
-            sql += QStringLiteral(" ORDER BY C.ENDERECO, C.IDcep");
-
+        sql += ordemDaListaCep(FRAGRID->CMBORDENAR->currentText());
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         QSqlQuery q = c.executar(sql, v);
         q.setForwardOnly(true);
@@ -182,7 +161,7 @@ void SIS_FRMCEP::CARREGAR_GRIDCEP() {
         bool limite = false;
         while (q.next()) {
             auto t = [&](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
-            QVector<QString> l(int(std::size(COLUNAS)));
+            QVector<QString> l(int(colunas().size()));
             l[0] = t(iCep);
             if (!q.value(iUf).isNull()) l[1] = t(iUf) + QLatin1Char('-') + t(iEstado);
             l[2] = t(iCidade);

@@ -2,6 +2,7 @@
 // the postal-code boxes, the address cascade of the record and the kinds
 // with their detail rows.
 #include "address/cep_registro_dados.h"
+#include "address/cep_campos.h"
 #include "address/cep_servicos.h"
 #include "address/cep_tela.h"
 #include "address/componentes_endereco.h"
@@ -181,16 +182,6 @@ bool SIS_FRMCEP::eventFilter(QObject *o, QEvent *e) {
 
 // ---- Display ------------------------------------------------------------------------
 
-void SIS_FRMCEP::mostrarHomologacao(const QString &sitReg, bool nulo) {
-    if (nulo || sitReg == QLatin1String("E")) {
-        CHKHOMOLOGADO->setText(textoHomologacao(sitReg, nulo));
-        CHKHOMOLOGADO->setChecked(false);
-    } else if (sitReg == QLatin1String("H") || sitReg == QLatin1String("U")) {
-        CHKHOMOLOGADO->setText(textoHomologacao(sitReg));
-        CHKHOMOLOGADO->setChecked(true);
-    }
-}
-
 void SIS_FRMCEP::MOSTRAR_DADOS() {
     tratar("S-0134-00012", "MOSTRAR_DADOS", [this] {
         // What a later alteration compares with, read first: a change saved
@@ -199,18 +190,9 @@ void SIS_FRMCEP::MOSTRAR_DADOS() {
         const auto lido = lerEnderecoCep(LBLIDcep);
         if (!lido) return;
         const EnderecoCepLido &e = *lido;
-        MSKCEP->setMaskText(e.CEP);
-        CEP_INFORMADO = e.CEP;
-        if (!e.PAIS.isEmpty()) LBLPAIS->setText(e.PAIS);
-        LBLUF->setText(e.UF);
-        CMBESTADO->setEditText(e.ESTADO);
-        CMBCIDADE->setEditText(e.CIDADE);
-        CMBBAIRRO->setEditText(e.BAIRRO);
-        LBLCODBAIRRO = e.cBAIRRO;
-        LBLREGIAOCID->setText(e.REGIAO);
-        LBLCLG = e.CLG;
-        CMBLOGRADOURO->setEditText(e.LOGRADOURO);
-        TXTENDERECO->setText(e.ENDERECO);
+        mostrarEnderecoCep({MSKCEP, LBLPAIS, LBLUF, CMBESTADO, CMBCIDADE, CMBBAIRRO, &LBLCODBAIRRO, LBLREGIAOCID,
+                            &LBLCLG, CMBLOGRADOURO, TXTENDERECO},
+                           e);
         LBLIDtCEP = e.IDtCEP;
         CMBTIPOCEP->setEditText(e.IDtCEP.isEmpty() ? QString() : e.TIPO_CEP);
         // The state and city codes as well, so that a change can choose
@@ -229,7 +211,7 @@ void SIS_FRMCEP::MOSTRAR_DADOS() {
             TXTNRF->setText(e.NR_MENORQ);
         }
         SIT_REG_MOSTRADO = e.SIT_REG;
-        mostrarHomologacao(e.SIT_REG, e.SIT_REG.isEmpty());
+        mostrarHomologacao(CHKHOMOLOGADO, e.SIT_REG, e.SIT_REG.isEmpty());
         sincronizarCascata();
         // What an alteration compares with to find the user's changes.
         auto mostrar = [](LinhaCarregada &l, const QMap<QString, QVariant> &v) {

@@ -72,7 +72,8 @@ QString u8(const char *s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-SIS_FRMCEP::SIS_FRMCEP(QWidget *parent) : Tela(parent) {
+SIS_FRMCEP::SIS_FRMCEP(QWidget *parent) : TelaCiclo(parent) {
+    guardaDoCiclo(Guarda::Ciclo);
     setObjectName(QStringLiteral("SIS_FRMCEP"));
     setWindowTitle(QStringLiteral("CADASTRO DE CEP - KORVANDE 18"));
     montar();
@@ -205,16 +206,8 @@ void SIS_FRMCEP::Form_Load() {
     });
 }
 
-void SIS_FRMCEP::INICIAR_TELA() {
-    tratar("S-0134-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_CEP();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+QString SIS_FRMCEP::localDe(const QString &rotina) const {
+    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S-0134-00002") : QString();
 }
 
 void SIS_FRMCEP::IDENTIFICAR_CEP() {

@@ -30,7 +30,7 @@ class FlexGrid;
 class MaskEdBox;
 class PainelPesquisa;
 
-class SIS_FRMCEP : public Tela, public OrigemCepBairro {
+class SIS_FRMCEP : public TelaCiclo, public OrigemCepBairro {
     Q_OBJECT
 public:
     explicit SIS_FRMCEP(QWidget *parent = nullptr);
@@ -102,12 +102,11 @@ public:
 
     // ---- Frame and modes ----
     void Form_Load();
-    void INICIAR_TELA();
     void IDENTIFICAR_CEP();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void BTCANCELAR_Click();
     void BTALTERAR_Click();
     void BTCARREGAR_Click();
@@ -118,7 +117,7 @@ public:
     bool modoEscolha() const { return LBLOUTROFORM != LBLFORMULARIO; }
 
     // ---- Record ----
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void CONSISTE();
     void BtSalvar_Click();
     void BtExcluir_Click();
@@ -152,6 +151,10 @@ public:
     static constexpr int LIMITE_LINHAS = 300;
 
 protected:
+    int numeroFormulario() const override { return 134; }
+    QString localDe(const QString &rotina) const override;
+    // The screen's own identity: in the pick it offers the consult only.
+    void identificar() override { IDENTIFICAR_CEP(); }
     void aoEscolherOperacao(qint32 pse) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -160,7 +163,6 @@ private:
     void montar();
     void montarRegistro(QWidget *pai);
     void montarPesquisa(QWidget *pai);
-    void mostrarHomologacao(const QString &sitReg, bool nulo);
     CepRegistro registroCep() const;
     void gravarCep(Conexao &c);
     void gravarDetalhe(Conexao &c);
