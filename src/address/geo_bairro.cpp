@@ -186,7 +186,7 @@ void TelaBairro::aviso(const QString &texto, QWidget *foco) {
 // ---- Life cycle ------------------------------------------------------------------
 
 void TelaBairro::Form_Load() {
-    rotina(QStringLiteral("Form_Load"), [&] {
+    rotina("Form_Load", [&] {
         LBLFORMULARIO = QString::fromUtf8(m_p.nomeTela);
         LBLPROCESSO = INICIAR;
         if (!m_p.gerencial) {
@@ -198,28 +198,15 @@ void TelaBairro::Form_Load() {
     });
 }
 
-void TelaBairro::INICIAR_TELA() {
-    rotina(QStringLiteral("INICIAR_TELA"), [&] {
-        if (LBLPROCESSO == INICIAR || (m_p.gerencial && LBLPROCESSO == PESQUISAR)) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == SEL) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void TelaBairro::IDENTIFICAR_FORMULARIO() {
-    rotina(QStringLiteral("IDENTIFICAR_FORMULARIO"), [&] {
-        Tela::IDENTIFICAR_FORMULARIO(m_p.cfs);
-        LBLSELECAO_ROTULO->setText(LBLSELECAO);
-        CMBSEL->setCurrentIndex(-1);  // no operation chosen yet
-    });
+void TelaBairro::iniciarModo() {
+    if (LBLPROCESSO == INICIAR || (m_p.gerencial && LBLPROCESSO == PESQUISAR)) {
+        LIMPAR_CAMPOS();
+        identificar();
+    }
 }
 
 void TelaBairro::LIMPAR_CAMPOS() {
-    rotina(QStringLiteral("LIMPAR_CAMPOS"), [&] {
+    rotina("LIMPAR_CAMPOS", [&] {
         for (QComboBox *c : {CMBSEL, CMBCIDADE, CMBREGIAO, CMBCIDADE_CST, CMBREGIAOCST, CMBREGIAO_CST}) apagarTexto(c);
         TXTBAIRRO->clear();
         if (!m_p.gerencial) FRAGRID->TXTPESQUISA->clear();
@@ -238,7 +225,7 @@ void TelaBairro::LIMPAR_CAMPOS() {
 }
 
 void TelaBairro::CARREGAR_COMBO() {
-    rotina(QStringLiteral("CARREGAR_COMBO"), [&] {
+    rotina("CARREGAR_COMBO", [&] {
         const QString regiao = QStringLiteral("ZTR_REGIAO"), nomeRegiao = QStringLiteral("REGIAO");
         const QStringList ordens{QStringLiteral("CODIGO"), QStringLiteral("BAIRRO")};
         if ((LBLPROCESSO == INCLUIR || LBLPROCESSO == SEL) &&
@@ -274,7 +261,7 @@ void TelaBairro::CARREGAR_COMBO() {
 }
 
 void TelaBairro::aoEscolherOperacao(qint32 pse) {
-    rotina(QStringLiteral("CMBSEL_Click"), [&] {
+    rotina("CMBSEL_Click", [&] {
         if (pse == 1300)
             LBLPROCESSO = INCLUIR;
         else if (pse == 1301)
@@ -286,7 +273,7 @@ void TelaBairro::aoEscolherOperacao(qint32 pse) {
 }
 
 void TelaBairro::MOSTRAR_BOTOES() {
-    rotina(QStringLiteral("MOSTRAR_BOTOES"), [&] {
+    rotina("MOSTRAR_BOTOES", [&] {
         for (QPushButton *b : {BTPESQUISAR, BTSAIR, BTALTERAR, BtExcluir, BtImp, BtSalvar, BTCancel}) b->hide();
         QList<QPushButton *> v;
         if (LBLPROCESSO == INICIAR)
@@ -305,7 +292,7 @@ void TelaBairro::MOSTRAR_BOTOES() {
 }
 
 void TelaBairro::MOSTRAR_OBJETOS() {
-    rotina(QStringLiteral("MOSTRAR_OBJETOS"), [&] {
+    rotina("MOSTRAR_OBJETOS", [&] {
         MOSTRAR_BOTOES();
         esconderQuadros();
         FRACST_UFCIDADE->hide();
@@ -414,7 +401,7 @@ void TelaBairro::mostrarEstadoCidade(const QString &estado, const QString &cidad
 // ---- Record ---------------------------------------------------------------------
 
 void TelaBairro::CMBESTADO_Click() {
-    rotina(QStringLiteral("CMBESTADO_Click"), [&] {
+    rotina("CMBESTADO_Click", [&] {
         if (CMBESTADO->currentText().isEmpty()) return;
         m_cascRegistro->LBLCUF = LBLCUF;
         m_cascRegistro->LBLUF = LBLUF;
@@ -428,7 +415,7 @@ void TelaBairro::CMBESTADO_Click() {
 }
 
 void TelaBairro::CMBCIDADE_Click() {
-    rotina(QStringLiteral("CMBCIDADE_Click"), [&] {
+    rotina("CMBCIDADE_Click", [&] {
         if (CMBCIDADE->currentText().isEmpty()) return;
         m_cascRegistro->LBLCUF = LBLCUF;
         m_cascRegistro->escolherCidade(CMBCIDADE->currentText());
@@ -439,7 +426,7 @@ void TelaBairro::CMBCIDADE_Click() {
 }
 
 void TelaBairro::CMBREGIAO_Click() {
-    rotina(QStringLiteral("CMBREGIAO_Click"), [&] {
+    rotina("CMBREGIAO_Click", [&] {
         if (CMBREGIAO->currentText().isEmpty()) return;
         LBLcRegiao = QString::number(BUSCAR_CODIGO(CMBREGIAO, QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
                                                    QStringLiteral("cREGIAO")));
@@ -447,7 +434,7 @@ void TelaBairro::CMBREGIAO_Click() {
 }
 
 void TelaBairro::MOSTRAR_DADOS() {
-    rotina(QStringLiteral("MOSTRAR_DADOS"), [&] {
+    rotina("MOSTRAR_DADOS", [&] {
         if (LBLcBAIRRO.isEmpty()) return;
         const auto b = lerBairro(banco(QStringLiteral("KORVANDE")), numeroDoTexto(LBLcBAIRRO));
         m_lida = LinhaCarregada();
@@ -484,7 +471,7 @@ void TelaBairro::MOSTRAR_DADOS() {
 }
 
 void TelaBairro::CONSISTE() {
-    rotina(QStringLiteral("CONSISTE"), [&] {
+    rotina("CONSISTE", [&] {
         FLAG_CONSISTE.clear();
         if (LBLPROCESSO != INCLUIR && LBLPROCESSO != ALTERAR) return;
         if (TXTBAIRRO->text().isEmpty()) return aviso(QStringLiteral("FAVOR INFORMAR O BAIRRO!"), TXTBAIRRO);
@@ -513,7 +500,7 @@ QMap<QString, QVariant> TelaBairro::valoresDaTela() const {
 
 bool TelaBairro::GRAVAR_ZTR_BAIRRO() {
     bool feito = true;
-    rotina(QStringLiteral("GRAVAR_ZTR_BAIRRO"), [&] {
+    rotina("GRAVAR_ZTR_BAIRRO", [&] {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         const QMap<QString, QVariant> v = valoresDaTela();
         if (LBLPROCESSO == INCLUIR) {
@@ -533,11 +520,11 @@ bool TelaBairro::GRAVAR_ZTR_BAIRRO() {
 }
 
 void TelaBairro::TXTBAIRRO_KeyPress() {
-    rotina(QStringLiteral("TXTBAIRRO_KeyPress"), [&] { CONSISTE(); });
+    rotina("TXTBAIRRO_KeyPress", [&] { CONSISTE(); });
 }
 
 void TelaBairro::BtSalvar_Click() {
-    rotina(QStringLiteral("BtSalvar_Click"), [&] {
+    rotina("BtSalvar_Click", [&] {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (!GRAVAR_ZTR_BAIRRO()) return;
@@ -558,7 +545,7 @@ void TelaBairro::BtSalvar_Click() {
 }
 
 void TelaBairro::BTALTERAR_Click() {
-    rotina(QStringLiteral("BTALTERAR_Click"), [&] {
+    rotina("BTALTERAR_Click", [&] {
         LBLPROCESSO = ALTERAR;
         FRADADOS->setEnabled(true);
         FRACIDADE->setEnabled(true);
@@ -567,7 +554,7 @@ void TelaBairro::BTALTERAR_Click() {
 }
 
 void TelaBairro::BtExcluir_Click() {
-    rotina(QStringLiteral("BtExcluir_Click"), [&] {
+    rotina("BtExcluir_Click", [&] {
         const Resposta r = MsgBox(QStringLiteral("DESEJA REALMENTE EXLUIR ESTE BAIRRO ?"), Botoes::SimNao,
                                   Icone::Nenhum, QStringLiteral("ATENÇÃO !"));
         // The key is checked whole (keys pass 32,767 in real data).
@@ -581,14 +568,14 @@ void TelaBairro::BtExcluir_Click() {
 }
 
 void TelaBairro::BTCancel_Click() {
-    rotina(QStringLiteral("BTCancel_Click"), [&] {
+    rotina("BTCancel_Click", [&] {
         LBLPROCESSO = INICIAR;
         INICIAR_TELA();
     });
 }
 
 void TelaBairro::BTSAIR_Click() {
-    rotina(QStringLiteral("BTSAIR_Click"), [&] {
+    rotina("BTSAIR_Click", [&] {
         TELA_ATUAL = TELA_ORIGEM;
         descarregar();
     });
@@ -597,7 +584,7 @@ void TelaBairro::BTSAIR_Click() {
 // ---- Search ---------------------------------------------------------------------
 
 void TelaBairro::AJUSTAR_GRIDDADOS() {
-    rotina(QStringLiteral("AJUSTAR_GRIDDADOS"), [&] {
+    rotina("AJUSTAR_GRIDDADOS", [&] {
         ajustarGrid({{"CODIGO", 900, Alinhamento::Centro},
                      {"NOME DO BAIRRO", 4000, Alinhamento::Esquerda},
                      {"REGIAO", 1000, Alinhamento::Esquerda},
@@ -606,7 +593,7 @@ void TelaBairro::AJUSTAR_GRIDDADOS() {
 }
 
 void TelaBairro::CARREGAR_GRIDDADOS() {
-    rotina(QStringLiteral("CARREGAR_GRIDDADOS"), [&] {
+    rotina("CARREGAR_GRIDDADOS", [&] {
         AJUSTAR_GRIDDADOS();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         QStringList cond;
@@ -640,7 +627,7 @@ void TelaBairro::CARREGAR_GRIDDADOS() {
 }
 
 void TelaBairro::GRIDDADOS_Click() {
-    rotina(QStringLiteral("GRIDDADOS_Click"), [&] {
+    rotina("GRIDDADOS_Click", [&] {
         if (GRIDDADOS->Row() <= 0 || GRIDDADOS->Row() >= GRIDDADOS->Rows()) return;
         LBLcBAIRRO = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (LBLPSE == QLatin1String("1301") || LBLPSE == QLatin1String("1302")) {
@@ -651,7 +638,7 @@ void TelaBairro::GRIDDADOS_Click() {
 }
 
 void TelaBairro::CMBESTADO_CST_Click() {
-    rotina(QStringLiteral("CMBESTADO_CST_Click"), [&] {
+    rotina("CMBESTADO_CST_Click", [&] {
         if (CMBESTADO_CST->currentText().isEmpty()) return;
         m_cascPesquisa->LBLCUF = LBLCUF;
         m_cascPesquisa->LBLUF = LBLUF;
@@ -667,7 +654,7 @@ void TelaBairro::CMBESTADO_CST_Click() {
 }
 
 void TelaBairro::CMBCIDADE_CST_Click() {
-    rotina(QStringLiteral("CMBCIDADE_CST_Click"), [&] {
+    rotina("CMBCIDADE_CST_Click", [&] {
         if (CMBCIDADE_CST->currentText().isEmpty()) return;
         // Within the chosen state: "0" (no such city there) finds nothing.
         m_cascPesquisa->LBLCUF = LBLCUF;
@@ -678,7 +665,7 @@ void TelaBairro::CMBCIDADE_CST_Click() {
 }
 
 void TelaBairro::CMBREGIAOCST_Click() {
-    rotina(QStringLiteral("CMBREGIAOCST_Click"), [&] {
+    rotina("CMBREGIAOCST_Click", [&] {
         if (CMBREGIAOCST->currentText().isEmpty()) return;
         LBLcRegiao = codigoRegiao(CMBREGIAOCST->currentText(), QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
                                   QStringLiteral("cREGIAO"));
@@ -687,7 +674,7 @@ void TelaBairro::CMBREGIAOCST_Click() {
 }
 
 void TelaBairro::CMBREGIAO_CST_Click() {
-    rotina(QStringLiteral("CMBREGIAO_CST_Click"), [&] {
+    rotina("CMBREGIAO_CST_Click", [&] {
         if (!CMBREGIAO_CST || CMBREGIAO_CST->currentText().isEmpty()) return;
         LBLcRegiao = codigoRegiao(CMBREGIAO_CST->currentText(), QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
                                   QStringLiteral("cREGIAO"));
@@ -696,7 +683,7 @@ void TelaBairro::CMBREGIAO_CST_Click() {
 }
 
 void TelaBairro::CMBOPCAO_Click() {
-    rotina(QStringLiteral("CMBOPCAO_Click"), [&] {
+    rotina("CMBOPCAO_Click", [&] {
         if (!CMBOPCAO || CMBOPCAO->currentText().isEmpty()) return;
         LBLPROCESSO = PESQUISAR;
         INICIAR_TELA();
@@ -704,7 +691,7 @@ void TelaBairro::CMBOPCAO_Click() {
 }
 
 void TelaBairro::CMBORDENAR_Click() {
-    rotina(QStringLiteral("CMBORDENAR_Click"), [&] {
+    rotina("CMBORDENAR_Click", [&] {
         if (FRAGRID->CMBORDENAR->currentText().isEmpty()) return;
         if (!m_p.gerencial) {
             // The order chosen reloads a grid that holds rows.
@@ -718,7 +705,7 @@ void TelaBairro::CMBORDENAR_Click() {
 }
 
 void TelaBairro::BTPESQUISAR_Click() {
-    rotina(QStringLiteral("BTPESQUISAR_Click"), [&] { CARREGAR_GRIDDADOS(); });
+    rotina("BTPESQUISAR_Click", [&] { CARREGAR_GRIDDADOS(); });
 }
 
 }  // namespace korv

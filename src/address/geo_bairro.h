@@ -70,7 +70,6 @@ public:
     QComboBox *CMBOPCAO = nullptr;       // managerial register: search kind
     QGroupBox *FRALOGRADOURO = nullptr;  // managerial register: order of the grid
 
-    void INICIAR_TELA();
     void CONSISTE();
     void CARREGAR_GRIDDADOS();
 
@@ -96,16 +95,18 @@ public:
     const PerfilBairro &perfil() const { return m_p; }
 
 protected:
+    int numeroFormulario() const override { return m_p.cfs; }
+    // The managerial register's search starts afresh as the start mode does.
+    void iniciarModo() override;
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
     void Form_Load();
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_DADOS() override;
     // False when another station changed what it writes (the row then shown as it stands).
     bool GRAVAR_ZTR_BAIRRO();
     QMap<QString, QVariant> valoresDaTela() const;

@@ -74,7 +74,7 @@ void TelaConsultaGeo::definir(const QString &nome, const QString &valor) {
 }
 
 void TelaConsultaGeo::Form_Load() {
-    rotina(QStringLiteral("Form_Load"), [&] {
+    rotina("Form_Load", [&] {
         TELA_ATUAL = QString::fromUtf8(m_p.nomeTela);
         LBLFORMULARIO = TELA_ATUAL;
         LBLPROCESSO = QStringLiteral("INICIAR");
@@ -82,28 +82,8 @@ void TelaConsultaGeo::Form_Load() {
     });
 }
 
-void TelaConsultaGeo::INICIAR_TELA() {
-    rotina(QStringLiteral("INICIAR_TELA"), [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void TelaConsultaGeo::IDENTIFICAR_FORMULARIO() {
-    rotina(QStringLiteral("IDENTIFICAR_FORMULARIO"), [&] {
-        Tela::IDENTIFICAR_FORMULARIO(m_p.cfs);
-        LBLSELECAO_ROTULO->setText(LBLSELECAO);
-        CMBSEL->setCurrentIndex(-1);  // no operation chosen yet
-    });
-}
-
 void TelaConsultaGeo::LIMPAR_CAMPOS() {
-    rotina(QStringLiteral("LIMPAR_CAMPOS"), [&] {
+    rotina("LIMPAR_CAMPOS", [&] {
         if (LBLPROCESSO == QLatin1String("INICIAR")) CMBSEL->setCurrentIndex(-1);
         for (const QString &c : m_p.camposLimpos) {
             if (c == QLatin1String("TXTPESQUISA"))
@@ -115,7 +95,7 @@ void TelaConsultaGeo::LIMPAR_CAMPOS() {
 }
 
 void TelaConsultaGeo::CARREGAR_COMBO() {
-    rotina(QStringLiteral("CARREGAR_COMBO"), [&] {
+    rotina("CARREGAR_COMBO", [&] {
         if (LBLPROCESSO != QLatin1String("INFORMAR")) return;
         FRAGRID->definirOrdens(m_p.ordens, QString::fromLatin1(m_p.ordemInicial));
         if (CMBESTADO_CST) {
@@ -130,14 +110,14 @@ void TelaConsultaGeo::CARREGAR_COMBO() {
 }
 
 void TelaConsultaGeo::aoEscolherOperacao(qint32 pse) {
-    rotina(QStringLiteral("CMBSEL_Click"), [&] {
+    rotina("CMBSEL_Click", [&] {
         if (pse == m_p.processoConsulta) LBLPROCESSO = QStringLiteral("INFORMAR");
         INICIAR_TELA();
     });
 }
 
 void TelaConsultaGeo::MOSTRAR_BOTOES() {
-    rotina(QStringLiteral("MOSTRAR_BOTOES"), [&] {
+    rotina("MOSTRAR_BOTOES", [&] {
         if (LBLPROCESSO == QLatin1String("INICIAR"))
             mostrarSo({BTSAIR});
         else if (LBLPROCESSO == QLatin1String("INFORMAR") || LBLPROCESSO == QLatin1String("SEL"))
@@ -148,7 +128,7 @@ void TelaConsultaGeo::MOSTRAR_BOTOES() {
 }
 
 void TelaConsultaGeo::MOSTRAR_OBJETOS() {
-    rotina(QStringLiteral("MOSTRAR_OBJETOS"), [&] {
+    rotina("MOSTRAR_OBJETOS", [&] {
         MOSTRAR_BOTOES();
         esconderQuadros();
         if (LBLPROCESSO == QLatin1String("INICIAR")) {
@@ -172,11 +152,11 @@ void TelaConsultaGeo::MOSTRAR_OBJETOS() {
 }
 
 void TelaConsultaGeo::AJUSTAR_GRIDDADOS() {
-    rotina(QStringLiteral("AJUSTAR_GRIDDADOS"), [&] { ajustarGrid(m_p.colunas); });
+    rotina("AJUSTAR_GRIDDADOS", [&] { ajustarGrid(m_p.colunas); });
 }
 
 void TelaConsultaGeo::CARREGAR_GRIDDADOS() {
-    rotina(QStringLiteral("CARREGAR_GRIDDADOS"), [&] {
+    rotina("CARREGAR_GRIDDADOS", [&] {
         AJUSTAR_GRIDDADOS();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         QVariantList v;
@@ -202,7 +182,7 @@ void TelaConsultaGeo::CARREGAR_GRIDDADOS() {
 }
 
 void TelaConsultaGeo::GRIDDADOS_Click() {
-    rotina(QStringLiteral("GRIDDADOS_Click"), [&] {
+    rotina("GRIDDADOS_Click", [&] {
         if (GRIDDADOS->Row() <= 0 || GRIDDADOS->Row() >= GRIDDADOS->Rows()) return;
         definir(QString::fromLatin1(m_p.campoChave), chaveDaLinha());
         LBLPROCESSO = QStringLiteral("SEL");
@@ -211,7 +191,7 @@ void TelaConsultaGeo::GRIDDADOS_Click() {
 }
 
 void TelaConsultaGeo::MOSTRAR_DADOS() {
-    rotina(QStringLiteral("MOSTRAR_DADOS"), [&] {
+    rotina("MOSTRAR_DADOS", [&] {
         const QString chave = texto(QString::fromLatin1(m_p.campoChave));
         if (chave.isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
@@ -225,7 +205,7 @@ void TelaConsultaGeo::MOSTRAR_DADOS() {
 }
 
 void TelaConsultaGeo::CMBREGIAOCST_Click() {
-    rotina(QStringLiteral("CMBREGIAOCST_Click"), [&] {
+    rotina("CMBREGIAOCST_Click", [&] {
         const QString nome = CMBREGIAOCST->currentText();
         if (nome.isEmpty()) return;
         LBLcRegiao = codigoRegiao(nome, QString::fromLatin1(m_p.tabelaRegiao), QString::fromLatin1(m_p.nomeRegiao),
@@ -235,7 +215,7 @@ void TelaConsultaGeo::CMBREGIAOCST_Click() {
 }
 
 void TelaConsultaGeo::CMBESTADO_CST_Click() {
-    rotina(QStringLiteral("CMBESTADO_CST_Click"), [&] {
+    rotina("CMBESTADO_CST_Click", [&] {
         if (!CMBESTADO_CST || CMBESTADO_CST->currentText().isEmpty()) return;
         if (const auto uf = ufDoEstado(banco(QStringLiteral("KORVANDE")), CMBESTADO_CST->currentText())) {
             definir(QStringLiteral("LBLCUF"), uf->cUF);
@@ -247,24 +227,24 @@ void TelaConsultaGeo::CMBESTADO_CST_Click() {
 }
 
 void TelaConsultaGeo::CMBORDENAR_Click() {
-    rotina(QStringLiteral("CMBORDENAR_Click"), [&] {
+    rotina("CMBORDENAR_Click", [&] {
         if (m_p.ordemPesquisa && !FRAGRID->CMBORDENAR->currentText().isEmpty()) CARREGAR_GRIDDADOS();
     });
 }
 
 void TelaConsultaGeo::BTPESQUISAR_Click() {
-    rotina(QStringLiteral("BTPESQUISAR_Click"), [&] { CARREGAR_GRIDDADOS(); });
+    rotina("BTPESQUISAR_Click", [&] { CARREGAR_GRIDDADOS(); });
 }
 
 void TelaConsultaGeo::BTCancel_Click() {
-    rotina(QStringLiteral("BTCancel_Click"), [&] {
+    rotina("BTCancel_Click", [&] {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
 }
 
 void TelaConsultaGeo::BTSAIR_Click() {
-    rotina(QStringLiteral("BTSAIR_Click"), [&] { descarregar(); });
+    rotina("BTSAIR_Click", [&] { descarregar(); });
 }
 
 }  // namespace korv

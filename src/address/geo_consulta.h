@@ -68,9 +68,8 @@ public:
     QComboBox *CMBREGIAOCST;             // region filter
     QComboBox *CMBESTADO_CST = nullptr;  // state filter (cities)
 
-    void INICIAR_TELA();
     void CARREGAR_GRIDDADOS();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
 
     // Handlers (public so that tests drive them as the user would).
     void GRIDDADOS_Click();
@@ -84,15 +83,15 @@ public:
     const PerfilConsultaGeo &perfil() const { return m_p; }
 
 protected:
+    int numeroFormulario() const override { return m_p.cfs; }
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
     void Form_Load();
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void AJUSTAR_GRIDDADOS();
     void definir(const QString &nome, const QString &valor);
 

@@ -21,6 +21,7 @@ namespace korv {
 QuadroGeografia::QuadroGeografia(const QHash<QString, CodigoRotina> &codigos, const QString &rotuloPesquisa)
     : m_codigos(codigos) {
     setAttribute(Qt::WA_DeleteOnClose);
+    guardaDoCiclo(Guarda::Ciclo);
 
     FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
     LBLSELECAO_ROTULO = kit::rotulo(FRAOPCAO, "LBLSELECAO");
@@ -116,10 +117,28 @@ void QuadroGeografia::showEvent(QShowEvent *e) {
     Tela::showEvent(e);
 }
 
-void QuadroGeografia::LBLMNOMEPRODUTO_Click() { rotina(QStringLiteral("LBLMNOMEPRODUTO_Click"), [&] { FRAGRID->alternarModo(); }); }
+QString QuadroGeografia::localDe(const QString &nome) const {
+    const auto it = m_codigos.constFind(nome);
+    return QString::fromUtf8(it == m_codigos.constEnd() ? "S-GEO" : it.value().local);
+}
+
+QString QuadroGeografia::nomeRecordado(const QString &nome) const {
+    const auto it = m_codigos.constFind(nome);
+    return QString::fromUtf8(it == m_codigos.constEnd() ? "?" : it.value().nome);
+}
+
+void QuadroGeografia::identificar() {
+    rotina("IDENTIFICAR_FORMULARIO", [&] {
+        IDENTIFICAR_FORMULARIO(numeroFormulario());
+        LBLSELECAO_ROTULO->setText(LBLSELECAO);
+        CMBSEL->setCurrentIndex(-1);  // no operation chosen yet
+    });
+}
+
+void QuadroGeografia::LBLMNOMEPRODUTO_Click() { rotina("LBLMNOMEPRODUTO_Click", [&] { FRAGRID->alternarModo(); }); }
 
 void QuadroGeografia::LBLLIMPARPESQUISA_Click() {
-    rotina(QStringLiteral("LBLLIMPARPESQUISA_Click"), [&] { FRAGRID->TXTPESQUISA->clear(); });
+    rotina("LBLLIMPARPESQUISA_Click", [&] { FRAGRID->TXTPESQUISA->clear(); });
 }
 
 void QuadroGeografia::ajustarGrid(const QVector<ColunaGeo> &colunas) {
@@ -174,7 +193,7 @@ QString QuadroGeografia::codigoRegiao(const QString &nome, const QString &tabela
 // ---- Print ----------------------------------------------------------------------
 
 void QuadroGeografia::IMPRESSAO() {
-    rotina(QStringLiteral("IMPRESSAO"), [&] {
+    rotina("IMPRESSAO", [&] {
         if (MsgBox(QStringLiteral("DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?"), Botoes::SimNao, Icone::Nenhum,
                    QStringLiteral("Atenção")) == Resposta::Sim) {
             GRAVAR_IMPRSIS();
@@ -186,7 +205,7 @@ void QuadroGeografia::IMPRESSAO() {
 }
 
 void QuadroGeografia::GRAVAR_IMPRSIS() {
-    rotina(QStringLiteral("GRAVAR_IMPRSIS"), [&] {
+    rotina("GRAVAR_IMPRSIS", [&] {
         // The buffer is kept per user: a copy replaces only the rows of the
         // user who copies, so two users printing at once keep their lists.
         QVector<QStringList> linhas;

@@ -36,7 +36,7 @@ inline const char *const GEO_SEM_RESULTADO = "NÃO FOI SELECIONADO NEHUM REGISTR
 inline const char *const GEO_AJUDA_GRID = "SELECIONE UM ITEM ,DANDO UM DUPLO CLICK NA LINHA DA GRID SELECIONADA";
 inline const char *const GEO_TODOS = "TODOS";
 
-class QuadroGeografia : public Tela {
+class QuadroGeografia : public TelaCiclo {
     Q_OBJECT
 public:
     // `codigos`: the error code of every routine of the screen, by routine.
@@ -71,13 +71,13 @@ public:
     }
 
 protected:
-    // Runs a routine under its error code.
-    template <class F>
-    bool rotina(const QString &nome, F &&f) {
-        const auto it = m_codigos.constFind(nome);
-        const CodigoRotina c = it == m_codigos.constEnd() ? CodigoRotina{"S-GEO", "?"} : it.value();
-        return tratar(c.local, c.nome, std::forward<F>(f));
-    }
+    // Every routine runs under its own error code; so does the start as a
+    // whole, its steps each under their own.
+    QString localDe(const QString &nome) const override;
+    QString nomeRecordado(const QString &nome) const override;
+    // The procedure read from the form number and shown above the
+    // operations, none of which is chosen yet.
+    void identificar() override;
 
     // Empties the grid and lays out its four columns.
     void ajustarGrid(const QVector<ColunaGeo> &colunas);
