@@ -9,6 +9,7 @@ namespace korv {
 using namespace catalogo;
 
 TelaAjuda::TelaAjuda(const Perfil &p) : m_p(p) {
+    guardaDoCiclo(Guarda::Ciclo);
     setObjectName(QString::fromLatin1(p.nome));
     setWindowTitle(QString::fromUtf8(p.titulo));
     FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1200, 11655, 1335);
@@ -35,15 +36,8 @@ void TelaAjuda::Form_Load() {
     });
 }
 
-void TelaAjuda::INICIAR_TELA() {
-    rotina(2, "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+QString TelaAjuda::localDe(const QString &rotina) const {
+    return rotina == QLatin1String("INICIAR_TELA") ? localDoNumero(2) : QString();
 }
 
 void TelaAjuda::IDENTIFICAR_FORMULARIO() {

@@ -13,7 +13,7 @@
 
 namespace korv {
 
-class TelaAjuda : public Tela {
+class TelaAjuda : public TelaCiclo {
     Q_OBJECT
 public:
     struct Perfil {
@@ -30,23 +30,30 @@ public:
     QLabel *LBLAJUDA;
 
     void Form_Load();
-    void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO();
-    virtual void LIMPAR_CAMPOS() {}
-    virtual void CARREGAR_COMBO() = 0;
-    virtual void MOSTRAR_OBJETOS() = 0;
+    void CARREGAR_COMBO() override = 0;
+    void MOSTRAR_OBJETOS() override = 0;
 
     // A routine under the handler with the screen's location prefix and a
     // five-digit routine number.
     template <class F>
     void rotina(int numero, const char *nome, F &&f) {
-        const QByteArray local = (QLatin1String(m_p.local) + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'))).toLatin1();
+        const QByteArray local = localDoNumero(numero).toLatin1();
         tratar(local.constData(), nome, std::forward<F>(f));
     }
 
 protected:
-    // Runs after the operations combo was filled.
-    virtual void aposIdentificar() {}
+    int numeroFormulario() const override { return m_p.cfs; }
+    // The location code of a routine number: the prefix and five digits.
+    QString localDoNumero(int numero) const {
+        return QLatin1String(m_p.local) + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
+    }
+    QString localDe(const QString &rotina) const override;
+    // Its own identity routine, which fills the operations combo and then
+    // runs aposIdentificar.
+    void identificar() override { IDENTIFICAR_FORMULARIO(); }
+    // A help screen shows no record in its start.
+    void mostrarDadosDoModo() override {}
     // Starts the screen (the constructor of the final class calls it).
     void carregar();
     const Perfil m_p;
