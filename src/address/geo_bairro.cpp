@@ -67,7 +67,7 @@ void definirTexto(QComboBox *c, const QString &t) {
 
 }  // namespace
 
-TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.codigos, QString::fromUtf8(p.rotuloPesquisa)), m_p(p) {
+TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos, QString::fromUtf8(p.rotuloPesquisa)), m_p(p) {
     setObjectName(QString::fromLatin1(p.classe));
     setWindowTitle(QStringLiteral("CADASTRO DE BAIRRO"));
     resize(p.tamanho);

@@ -95,7 +95,6 @@ public:
     const PerfilBairro &perfil() const { return m_p; }
 
 protected:
-    int numeroFormulario() const override { return m_p.cfs; }
     // The managerial register's search starts afresh as the start mode does.
     void iniciarModo() override;
     void aoEscolherOperacao(qint32 pse) override;

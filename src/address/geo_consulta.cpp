@@ -19,7 +19,7 @@
 namespace korv {
 
 TelaConsultaGeo::TelaConsultaGeo(const PerfilConsultaGeo &p)
-    : QuadroGeografia(p.codigos, QString::fromUtf8(p.rotuloPesquisa)), m_p(p) {
+    : QuadroGeografia(p.cfs, p.codigos, QString::fromUtf8(p.rotuloPesquisa)), m_p(p) {
     setObjectName(QString::fromLatin1(p.classe));
     setWindowTitle(QString::fromUtf8(p.legenda));
     resize(p.tamanho);

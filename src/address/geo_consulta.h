@@ -83,7 +83,6 @@ public:
     const PerfilConsultaGeo &perfil() const { return m_p; }
 
 protected:
-    int numeroFormulario() const override { return m_p.cfs; }
     void aoEscolherOperacao(qint32 pse) override;
 
 private:

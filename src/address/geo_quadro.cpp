@@ -18,8 +18,8 @@
 
 namespace korv {
 
-QuadroGeografia::QuadroGeografia(const QHash<QString, CodigoRotina> &codigos, const QString &rotuloPesquisa)
-    : m_codigos(codigos) {
+QuadroGeografia::QuadroGeografia(int cfs, const QHash<QString, CodigoRotina> &codigos, const QString &rotuloPesquisa)
+    : m_cfs(cfs), m_codigos(codigos) {
     setAttribute(Qt::WA_DeleteOnClose);
     guardaDoCiclo(Guarda::Ciclo);
 

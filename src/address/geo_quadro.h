@@ -39,8 +39,9 @@ inline const char *const GEO_TODOS = "TODOS";
 class QuadroGeografia : public TelaCiclo {
     Q_OBJECT
 public:
-    // `codigos`: the error code of every routine of the screen, by routine.
-    QuadroGeografia(const QHash<QString, CodigoRotina> &codigos, const QString &rotuloPesquisa);
+    // `cfs`: the screen's form number; `codigos`: the error code of every
+    // routine of the screen, by routine.
+    QuadroGeografia(int cfs, const QHash<QString, CodigoRotina> &codigos, const QString &rotuloPesquisa);
 
     // Hidden region code of the search (and of the record shown).
     QString LBLcRegiao;
@@ -71,6 +72,7 @@ public:
     }
 
 protected:
+    int numeroFormulario() const override { return m_cfs; }
     // Every routine runs under its own error code; so does the start as a
     // whole, its steps each under their own.
     QString localDe(const QString &nome) const override;
@@ -109,6 +111,7 @@ protected:
 
 private:
     void GRAVAR_IMPRSIS();
+    int m_cfs;
     QHash<QString, CodigoRotina> m_codigos;
     bool m_medida = false;
 };
