@@ -191,6 +191,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
         });
     });
 
+    // The start has no handler of its own: a failure in it reaches whoever started it.
+    guardaDoCiclo(Guarda::Nenhuma);
     tratar("S-0090-00001", "Form_Load", [this] {
         LBLFORMULARIO = QStringLiteral("AGENDA");
         LBLPROCESSO = QStringLiteral("INICIAR");
@@ -290,11 +292,7 @@ bool SIS_FRMAGENDA::eventFilter(QObject *o, QEvent *e) {
     return Tela::eventFilter(o, e);
 }
 
-void SIS_FRMAGENDA::INICIAR_TELA() {
-    if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        LIMPAR_CAMPOS();
-        IDENTIFICAR_FORMULARIO(90);
-    }
+void SIS_FRMAGENDA::CARREGAR_COMBO() {
     if (LBLPROCESSO == QLatin1String("INFORMAR")) {
         CMBOPCAO->clear();
         CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"),
@@ -302,7 +300,6 @@ void SIS_FRMAGENDA::INICIAR_TELA() {
         CMBOPCAO->setCurrentIndex(0);
         TXTPESQUISA->show();
     }
-    MOSTRAR_OBJETOS();
 }
 
 void SIS_FRMAGENDA::aoEscolherOperacao(qint32 pse) {
@@ -658,6 +655,8 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
     });
     connect(CMBMES, &QComboBox::activated, this, [this] { tratar("S-0098-00007", "CMBMES_Click", [this] { CMBMES_Click(); }); });
     connect(CMBANO, &QComboBox::activated, this, [this] { tratar("S-0098-00008", "CMBANO_Click", [this] { CMBANO_Click(); }); });
+    // The start under its own handler, its identification under another; the other steps bare.
+    guardaDoCiclo(Guarda::Ciclo);
     tratar("S-0098-00001", "Form_Load", [this] {
         TELA_ATUAL = QStringLiteral("CALENDARIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
@@ -665,26 +664,33 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
     });
 }
 
-void SIS_FRMCALENDARIO::INICIAR_TELA() {
-    tratar("S-0098-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            for (auto &l : dia)
-                for (QLabel *c : l) c->clear();
-            for (QLabel *l : LBLDIA) l->clear();
-            for (QLabel *l : LBLMES) l->clear();
-            for (QLabel *l : LBLANO) l->clear();
-            tratar("S-0098-00004", "IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(98); });
-        }
-        if (LBLPROCESSO == QLatin1String("INFORMAR") && LBLPSE == QLatin1String("2153")) {
-            CMBMES->clear();
-            CMBMES->addItems(nomesMeses());
-            CMBMES->setCurrentIndex(-1);
-            CMBANO->clear();
-            CMBANO->addItems(anosCalendario(DATA_SISTEMA));
-            CMBANO->setCurrentIndex(-1);
-        }
-        MOSTRAR_OBJETOS();
-    });
+QString SIS_FRMCALENDARIO::localDe(const QString &rotina) const {
+    if (rotina == QLatin1String("INICIAR_TELA")) return QStringLiteral("S-0098-00002");
+    if (rotina == QLatin1String("IDENTIFICAR_FORMULARIO")) return QStringLiteral("S-0098-00004");
+    return {};
+}
+
+void SIS_FRMCALENDARIO::identificar() {
+    rotina("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(numeroFormulario()); });
+}
+
+void SIS_FRMCALENDARIO::LIMPAR_CAMPOS() {
+    for (auto &l : dia)
+        for (QLabel *c : l) c->clear();
+    for (QLabel *l : LBLDIA) l->clear();
+    for (QLabel *l : LBLMES) l->clear();
+    for (QLabel *l : LBLANO) l->clear();
+}
+
+void SIS_FRMCALENDARIO::CARREGAR_COMBO() {
+    if (LBLPROCESSO == QLatin1String("INFORMAR") && LBLPSE == QLatin1String("2153")) {
+        CMBMES->clear();
+        CMBMES->addItems(nomesMeses());
+        CMBMES->setCurrentIndex(-1);
+        CMBANO->clear();
+        CMBANO->addItems(anosCalendario(DATA_SISTEMA));
+        CMBANO->setCurrentIndex(-1);
+    }
 }
 
 void SIS_FRMCALENDARIO::aoEscolherOperacao(qint32 pse) {
@@ -788,14 +794,15 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     });
 }
 
-void SIS_FRMDIARIO::INICIAR_TELA() {
-    tratar("S-0220-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO == QLatin1String("INICIAR"))
-            tratar("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(220); });
-        tratar("S-0220-00006", "MOSTRAR_OBJETOS", [this] {
-            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"));
-        });
-    });
+QString SIS_FRMDIARIO::localDe(const QString &rotina) const {
+    if (rotina == QLatin1String("INICIAR_TELA")) return QStringLiteral("S-0220-00002");
+    if (rotina == QLatin1String("IDENTIFICAR_FORMULARIO")) return QStringLiteral("S-0220-00001");
+    if (rotina == QLatin1String("MOSTRAR_OBJETOS")) return QStringLiteral("S-0220-00006");
+    return {};
+}
+
+void SIS_FRMDIARIO::MOSTRAR_OBJETOS() {
+    LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"));
 }
 
 SIS_SUBFRMAGENDAMENTO::SIS_SUBFRMAGENDAMENTO() {

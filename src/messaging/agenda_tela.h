@@ -19,7 +19,7 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
-class SIS_FRMAGENDA : public Tela {
+class SIS_FRMAGENDA : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMAGENDA();
@@ -27,7 +27,11 @@ public:
     QString LBLIDcep;
     qint32 contatoAtual = 0;
 
-    void INICIAR_TELA();
+    void LIMPAR_CAMPOS() override;
+    // The search criteria, in the search mode.
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_CEP();
     void CARREGAR_GRIDDADOS();
     void GRIDDADOS_Click();
@@ -62,12 +66,13 @@ public:
 protected:
     void aoEscolherOperacao(qint32 pse) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    int numeroFormulario() const override { return 90; }
+    QString localDe(const QString &) const override { return {}; }
+    // A contact is shown when picked in the grid, never by the start.
+    void mostrarDadosDoModo() override {}
 
 private:
-    void LIMPAR_CAMPOS();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    void MOSTRAR_DADOS();
     void CONSISTE();
     void AJUSTAR_GRIDDADOS();
     void editavel(bool sim);
@@ -79,11 +84,15 @@ private:
     std::optional<ContatoAgenda> m_lido;
 };
 
-class SIS_FRMCALENDARIO : public Tela {
+class SIS_FRMCALENDARIO : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMCALENDARIO();
-    void INICIAR_TELA();
+    // The month sheet and the date cleared.
+    void LIMPAR_CAMPOS() override;
+    // The months and years, for the month operation.
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
     void CMBMES_Click();
     void CMBANO_Click();
     // Fills the month sheet (day cells by row and column, Monday first).
@@ -98,21 +107,24 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
-
-private:
-    void MOSTRAR_OBJETOS();
+    int numeroFormulario() const override { return 98; }
+    QString localDe(const QString &rotina) const override;
+    // The identification under its own handler, inside the start's.
+    void identificar() override;
 };
 
-class SIS_FRMDIARIO : public Tela {
+class SIS_FRMDIARIO : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMDIARIO();
+    void MOSTRAR_OBJETOS() override;
     QLabel *LBLAJUDA;
     QPushButton *BTSAIR, *BTAJUDA;
     QPushButton *BTCANCELAR = nullptr;
 
-private:
-    void INICIAR_TELA();
+protected:
+    int numeroFormulario() const override { return 220; }
+    QString localDe(const QString &rotina) const override;
 };
 
 class SIS_SUBFRMAGENDAMENTO : public QDialog {

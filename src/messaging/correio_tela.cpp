@@ -102,7 +102,9 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
     // Clicks on labels and keys in the search boxes reach eventFilter
     // through the screen's application-wide key preview.
 
-    // Form_Load.
+    // Form_Load. The start has no handler of its own: a failure in it
+    // reaches whoever started it.
+    guardaDoCiclo(Guarda::Nenhuma);
     tratar("S-0111-00001", "Form_Load", [this] {
         TELA_ORIGEM = TELA_CHAMADORA;
         LBLOUTROFORN = TELA_ORIGEM;
@@ -203,16 +205,9 @@ bool SIS_FRMCORREIO::eventFilter(QObject *o, QEvent *e) {
     return Tela::eventFilter(o, e);
 }
 
-void SIS_FRMCORREIO::INICIAR_TELA() {
+void SIS_FRMCORREIO::iniciarModo() {
     if (precisaPaginas()) garantirPaginas();
-    if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        LIMPAR_CAMPOS();
-        IDENTIFICAR_FORMULARIO(111);
-        IDENTIFICAR_OUTROFORMULARIO();
-    }
-    CARREGAR_COMBO();
-    if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-    MOSTRAR_OBJETOS();
+    TelaCiclo::iniciarModo();
 }
 
 void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {

@@ -21,7 +21,7 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
-class SIS_FRMCORREIO : public Tela {
+class SIS_FRMCORREIO : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMCORREIO();
@@ -30,7 +30,10 @@ public:
     QString LBLOUTROFORN, LBLNR_MSG, LBLPOSICAO_MSG, LBLcUS_Dest, LBLIDtREMT, LBLsMSG, LBLIDcep, LBLSPS_NEW;
     QString LBLCLASSE, LBLTIPOCONSULTA, LBLCMZ;
 
-    void INICIAR_TELA();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void CARREGAR_GRIDCORREIO();
     void MOSTRAR_RAZAO();
 
@@ -86,16 +89,17 @@ public:
 protected:
     void aoEscolherOperacao(qint32 pse) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    int numeroFormulario() const override { return 111; }
+    QString localDe(const QString &) const override { return {}; }
+    // Every mode but the first view and the message list makes the other pages first.
+    void iniciarModo() override;
+    void aposIdentificar() override { IDENTIFICAR_OUTROFORMULARIO(); }
 
 private:
     // The status of the message on display, as shown (none: no message shown).
     std::optional<QVariant> m_spsLido;
-    void LIMPAR_CAMPOS();
     void IDENTIFICAR_OUTROFORMULARIO();
-    void CARREGAR_COMBO();
-    void MOSTRAR_OBJETOS();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_DADOS();
     void CONSISTE();
     void SELECIONAR_OPCAO_PESQUISA();
     void AJUSTAR_GRIDCORREIO();

@@ -115,6 +115,8 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
         });
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S108009", "BTSAIR_Click", [this] { descarregar(); }); });
+    // The start has no handler of its own: a failure in it reaches whoever started it.
+    guardaDoCiclo(Guarda::Nenhuma);
     tratar("S108000", "Form_Load", [this] {
         LBLFORMULARIO = QStringLiteral("CONFIG_CORREIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
@@ -122,13 +124,11 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     });
 }
 
-void SIS_FRMCONFCORREIO::INICIAR_TELA() {
-    if (LBLPROCESSO == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO(788);
+void SIS_FRMCONFCORREIO::CARREGAR_COMBO() {
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
         korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
         CMBUSUARIO->setCurrentIndex(-1);
     }
-    MOSTRAR_OBJETOS();
 }
 
 void SIS_FRMCONFCORREIO::aoEscolherOperacao(qint32 pse) {
@@ -411,6 +411,7 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S225016", "BTSAIR_Click", [this] { descarregar(); }); });
     connect(BTRAZAO, &QPushButton::clicked, this, [this] { tratar("S225017", "BTRAZAO_Click", [this] { BTRAZAO_Click(); }); });
+    guardaDoCiclo(Guarda::Nenhuma);
     tratar("S225000", " ", [this] {
         TELA_ATUAL = QStringLiteral("DEVEDEZ");
         TELA_ORIGEM = TELA_CHAMADORA;
@@ -421,9 +422,8 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     });
 }
 
-void SIS_FRMWEBEMAIL::INICIAR_TELA() {
+void SIS_FRMWEBEMAIL::CARREGAR_COMBO() {
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        LBLCFS = QStringLiteral("225");
         CMBSELECAO->clear();
         CMBSELECAO->addItems({QStringLiteral("CAIXA ENTRADA"), QStringLiteral("CAIXA DE SAIDA"), QStringLiteral("ENVIAR EMAIL")});
     } else if (LBLPROCESSO == QLatin1String("ENTRADA")) {
@@ -433,7 +433,6 @@ void SIS_FRMWEBEMAIL::INICIAR_TELA() {
         CMBORDERNARENTRADA->clear();
         CMBORDERNARENTRADA->addItems({QStringLiteral("DATA"), QStringLiteral("NOME")});
     }
-    MOSTRAR_OBJETOS();
 }
 
 void SIS_FRMWEBEMAIL::MOSTRAR_OBJETOS() {

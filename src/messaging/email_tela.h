@@ -17,11 +17,13 @@ namespace korv {
 class FlexGrid;
 class TabStrip;
 
-class SIS_FRMCONFCORREIO : public Tela {
+class SIS_FRMCONFCORREIO : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMCONFCORREIO();
-    void INICIAR_TELA();
+    // The users' list, in the include mode.
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
     void CMBUSUARIO_Click();
     void BtSalvar_Click();
 
@@ -35,9 +37,10 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return 788; }
+    QString localDe(const QString &) const override { return {}; }
 
 private:
-    void MOSTRAR_OBJETOS();
     QList<QWidget *> m_quadros;  // frames of tabs 0 to 14
 };
 
@@ -53,11 +56,13 @@ public:
     void BtSalvar_Click();
 };
 
-class SIS_FRMWEBEMAIL : public Tela {
+class SIS_FRMWEBEMAIL : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMWEBEMAIL();
-    void INICIAR_TELA();
+    // The views' list on opening, the inbox's reading and order lists in it.
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
     void CMBSELECAO_Click();
     void RECEBER_MSG();
     void ENVIAR_MSG();
@@ -81,8 +86,13 @@ public:
     QLabel *LBLTOTITENSENTRADA;
     QPushButton *BTDESTINATARIO, *BTCOPIAPARA, *BTRAZAO, *BTCONTATOS;
 
+protected:
+    int numeroFormulario() const override { return 225; }
+    QString localDe(const QString &) const override { return {}; }
+    // The client takes its form number only: it offers no catalogue operations.
+    void identificar() override { LBLCFS = QString::number(numeroFormulario()); }
+
 private:
-    void MOSTRAR_OBJETOS();
     bool falhou(bool ok, const QString &erro);
 };
 

@@ -265,6 +265,8 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     ligar(BTSAIR, 9, "BTSAIR_Click", [this] { BTSAIR_Click(); });
     connect(GRIDCADASTRO, &FlexGrid::Click, this,
             [this] { tratar(local(m_perfil, 10).constData(), "GRIDCADASTRO_Click", [this] { GRIDCADASTRO_Click(); }); });
+    // The start has no handler of its own: a failure in it reaches whoever started it.
+    guardaDoCiclo(Guarda::Nenhuma);
     tratar(local(p, 0).constData(), "Form_Load", [this] {
         TELA_ATUAL = QString::fromUtf8(m_perfil.nomeTela);
         LBLFORMULARIO = TELA_ATUAL;
@@ -273,13 +275,9 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     });
 }
 
-void TelaTarefa::INICIAR_TELA() {
-    if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        LBLCODIGO.clear();
-        TXTNOME->clear();
-        IDENTIFICAR_FORMULARIO(m_perfil.cfs);
-    }
-    MOSTRAR_OBJETOS();
+void TelaTarefa::LIMPAR_CAMPOS() {
+    LBLCODIGO.clear();
+    TXTNOME->clear();
 }
 
 void TelaTarefa::aoEscolherOperacao(qint32 pse) {
@@ -288,8 +286,7 @@ void TelaTarefa::aoEscolherOperacao(qint32 pse) {
         // still to come.
         if (pse == 2161) {
             LBLPROCESSO = QStringLiteral("INCLUIR");
-            LBLCODIGO.clear();
-            TXTNOME->clear();
+            LIMPAR_CAMPOS();
         } else {
             MsgBox(QStringLiteral("IMPLANTAR JUNTO COM O RAVID"));
         }

@@ -49,11 +49,12 @@ struct PerfilTarefa {
     bool rotuloNome = false;
 };
 
-class TelaTarefa : public Tela {
+class TelaTarefa : public TelaCiclo {
     Q_OBJECT
 public:
     explicit TelaTarefa(const PerfilTarefa &p);
-    void INICIAR_TELA();
+    void LIMPAR_CAMPOS() override;
+    void MOSTRAR_OBJETOS() override;
     void GRIDCADASTRO_Click();
     void BtSalvar_Click();
     void btexcluir_Click();
@@ -68,9 +69,10 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return m_perfil.cfs; }
+    QString localDe(const QString &) const override { return {}; }
 
 private:
-    void MOSTRAR_OBJETOS();
     void CARREGAR_GRIDCADASTRO();
     const PerfilTarefa &m_perfil;
     // The task's name as listed when picked: a save compares with it.

@@ -4,6 +4,8 @@
 #include "mensagens_fixture.h"
 #include "messaging/agenda_dados.h"
 #include "messaging/agenda_tela.h"
+#include "messaging/correio_tela.h"
+#include "messaging/email_tela.h"
 #include "messaging/mesa_tela.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
@@ -267,6 +269,40 @@ TEST_P(TelasMesa, IdentidadeDasFerramentasRegistraSuaRotina) {
     definirGanchoComando({});
     EXPECT_EQ(LOCAL_ERRO, "S-0097-00002");
     EXPECT_EQ(ROTINA_ERRO, "IDENTIFICAR_FORMULARIO");
+}
+
+// A catalogue read that fails while a screen identifies itself on opening is
+// reported where that screen reports it: under its opening routine when its
+// start has no handler of its own, under its identity routine where it has one.
+TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
+    const qint32 ana = usuario("ANA");
+    struct Caso {
+        const char *tela;
+        void (*abrir)();
+        const char *local, *rotina;
+    };
+    const Caso casos[] = {
+        {"SIS_FRMAGENDA", [] { tela<SIS_FRMAGENDA>(); }, "S-0090-00001", "Form_Load"},
+        {"SIS_FRMCALENDARIO", [] { tela<SIS_FRMCALENDARIO>(); }, "S-0098-00004", "IDENTIFICAR_FORMULARIO"},
+        {"SIS_FRMDIARIO", [] { tela<SIS_FRMDIARIO>(); }, "S-0220-00001", "IDENTIFICAR_FORMULARIO"},
+        {"SIS_FRMCADASTRO_TAREFA", [] { tela<SIS_FRMCADASTRO_TAREFA>(); }, "S-0216-00000", "Form_Load"},
+        {"SIS_FRMCADASTRO_RAZAO_AGENDA", [] { tela<SIS_FRMCADASTRO_RAZAO_AGENDA>(); }, "S436000", "Form_Load"},
+        {"SIS_FRMCONFCORREIO", [] { tela<SIS_FRMCONFCORREIO>(); }, "S108000", "Form_Load"},
+        {"SIS_FRMCORREIO", [] { tela<SIS_FRMCORREIO>(); }, "S-0111-00001", "Form_Load"},
+    };
+    for (const Caso &c : casos) {
+        entrar(ana);
+        definirGanchoComando([](Conexao &, const QString &sql) {
+            if (sql.contains(QLatin1String("korvande_doc_ast_procedimento"), Qt::CaseInsensitive))
+                throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.abrir(), ProgramaEncerrado) << c.tela;
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, c.local) << c.tela;
+        EXPECT_EQ(ROTINA_ERRO, c.rotina) << c.tela;
+    }
 }
 
 TEST_P(TelasMesa, CalculadoraPelasTeclas) {
