@@ -94,6 +94,7 @@ QString tabelaDoTipo(int t) { return tabelaDaEntidade(t); }
 SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO() {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_CONTATO"));
     setWindowTitle(QStringLiteral("CADASTRO DE CONTATOS "));
+    guardaDoCiclo(Guarda::Ciclo);
     montar();
     Receptores<ListaFones>::registrar(CONTATO, this);
     Receptores<ListaComunicacoes>::registrar(CONTATO, this);
@@ -367,21 +368,19 @@ void SIS_FRMCADASTRO_CONTATO::Form_Load() {
     });
 }
 
-void SIS_FRMCADASTRO_CONTATO::INICIAR_TELA() {
-    tratar("S-0183-00002", "INICIAR_TELA", [&] {
-        if (modo("INCLUIR") || modo("INICIAR")) {
-            LIMPAR_CAMPOS();
-            if (modo("INICIAR")) IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (modo("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+// Each routine carries its own handler; the start as a whole has its code.
+QString SIS_FRMCADASTRO_CONTATO::localDe(const QString &rotina) const {
+    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S-0183-00002") : QString();
+}
+
+void SIS_FRMCADASTRO_CONTATO::iniciarModo() {
+    if (modo("INCLUIR")) LIMPAR_CAMPOS();
+    else TelaCiclo::iniciarModo();
 }
 
 void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_FORMULARIO() {
     tratar("S-0183-00001", "IDENTIFICAR_FORMULARIO", [&] {
-        Tela::IDENTIFICAR_FORMULARIO(183);
+        Tela::IDENTIFICAR_FORMULARIO(numeroFormulario());
         IDENTIFICAR_OUTRO_FORMULARIO();
     });
 }

@@ -20,7 +20,7 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
-class SIS_FRMCADASTRO_CONTATO : public Tela, public ListaFones, public ListaComunicacoes, public ReceptorFilial {
+class SIS_FRMCADASTRO_CONTATO : public TelaCiclo, public ListaFones, public ListaComunicacoes, public ReceptorFilial {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_CONTATO();
@@ -40,7 +40,6 @@ public:
     bool modoGeral() const { return LBLOUTROFORM == LBLFORMULARIO; }
 
     // Public routines.
-    void INICIAR_TELA();
     void CARREGAR_GRIDFONE() override;
     void CARREGAR_GRIDCOM() override;
     void AJUSTAR_GRIDCONTATO();
@@ -97,6 +96,11 @@ public:
 protected:
     void aoEscolherOperacao(qint32 pse) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    int numeroFormulario() const override { return 183; }
+    QString localDe(const QString &rotina) const override;
+    // An include starts from empty fields too.
+    void iniciarModo() override;
+    void identificar() override { IDENTIFICAR_FORMULARIO(); }
 
 private:
     void montar();
@@ -108,12 +112,12 @@ private:
     void Form_Load();
     void IDENTIFICAR_FORMULARIO();
     void IDENTIFICAR_OUTRO_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void reservarAjuda();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void CONSISTE();
     bool GRAVAR_SIS_RAZAO_CONTATO();
     ValoresContato valoresDaTela() const;

@@ -65,11 +65,12 @@ const PerfilSupervisao &perfilRamal() {
 
 }  // namespace
 
-template <class F>
-void SubtelaSupervisao::rotina(const char *nome, F &&f) {
-    auto it = m_p.codigos.find(nome);
-    tratar(it != m_p.codigos.end() ? it->second : "", nome, std::forward<F>(f));
+QString SubtelaSupervisao::localDe(const QString &rotina) const {
+    auto it = m_p.codigos.find(rotina.toStdString());
+    return it != m_p.codigos.end() ? QString::fromUtf8(it->second) : QString();
 }
+
+int SubtelaSupervisao::numeroFormulario() const { return m_p.cfs; }
 
 SubtelaSupervisao::SubtelaSupervisao(const PerfilSupervisao &p) : m_p(p) {
     setObjectName(QString::fromLatin1(p.classe));
@@ -116,27 +117,8 @@ void SubtelaSupervisao::Form_Load() {
     });
 }
 
-void SubtelaSupervisao::INICIAR_TELA() {
-    rotina("INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void SubtelaSupervisao::IDENTIFICAR_FORMULARIO() {
-    rotina("IDENTIFICAR_FORMULARIO", [&] { Tela::IDENTIFICAR_FORMULARIO(m_p.cfs); });
-}
-
-// These screens hold no fields and no data of their own.
-void SubtelaSupervisao::LIMPAR_CAMPOS() { rotina("LIMPAR_CAMPOS", [] {}); }
-void SubtelaSupervisao::CARREGAR_COMBO() { rotina("CARREGAR_COMBO", [] {}); }
-void SubtelaSupervisao::MOSTRAR_DADOS() { rotina("MOSTRAR_DADOS", [] {}); }
-
+// These screens hold no fields and no data of their own: their start only
+// identifies them and lays them out.
 void SubtelaSupervisao::MOSTRAR_BOTOES() {
     rotina("MOSTRAR_BOTOES", [&] {
         for (auto *b : {BTSAIR, BtSalvar, BTCANCELAR, BTIMPRIMIR, BTALTERAR, BtExcluir}) b->hide();
@@ -145,17 +127,15 @@ void SubtelaSupervisao::MOSTRAR_BOTOES() {
 }
 
 void SubtelaSupervisao::MOSTRAR_OBJETOS() {
-    rotina("MOSTRAR_OBJETOS", [&] {
-        MOSTRAR_BOTOES();
-        for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, LBLAJUDA, GRIDDADOS, FRADADOS, FRAGRID})
-            w->hide();
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            FRAOPCAO->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-            LBLAJUDA->show();
-            GRIDDADOS->show();
-        }
-    });
+    MOSTRAR_BOTOES();
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, LBLAJUDA, GRIDDADOS, FRADADOS, FRAGRID})
+        w->hide();
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        LBLAJUDA->show();
+        GRIDDADOS->show();
+    }
 }
 
 // The process of the option chosen is recorded (LBLPSE); nothing else follows.

@@ -14,12 +14,11 @@ namespace korv {
 class FlexGrid;
 struct PerfilSupervisao;
 
-class SubtelaSupervisao : public Tela {
+class SubtelaSupervisao : public TelaCiclo {
     Q_OBJECT
 public:
     explicit SubtelaSupervisao(const PerfilSupervisao &perfil);
 
-    void INICIAR_TELA();
     void BTSAIR_Click();
 
     QGroupBox *FRAOPCAO, *FRAGRID, *FRADADOS;
@@ -30,17 +29,13 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override;
+    QString localDe(const QString &rotina) const override;
 
 private:
     void Form_Load();
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
-    void MOSTRAR_DADOS();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    template <class F>
-    void rotina(const char *nome, F &&f);
+    void MOSTRAR_OBJETOS() override;
 
     const PerfilSupervisao &m_p;
 };

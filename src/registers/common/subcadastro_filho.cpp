@@ -174,16 +174,23 @@ protected:
 
 }  // namespace
 
+// Each routine carries its own handler (the start as a whole too): a
+// failure is reported under the code the profile gives the routine's name.
 template <class F>
 void SubcadastroFilho::rotina(const char *nome, F &&f) {
-    const QString n = QString::fromUtf8(nome);
-    auto it = m_p.codigos.find(n);
-    const std::string codigo = it != m_p.codigos.end() ? it->second : std::string();
-    tratar(codigo.c_str(), nome, std::forward<F>(f));
+    tratar(localDe(QString::fromUtf8(nome)), QString::fromUtf8(nome), std::forward<F>(f));
 }
+
+QString SubcadastroFilho::localDe(const QString &rotina) const {
+    auto it = m_p.codigos.find(rotina);
+    return it != m_p.codigos.end() ? QString::fromStdString(it->second) : QString();
+}
+
+int SubcadastroFilho::numeroFormulario() const { return m_p.cfs; }
 
 SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     setObjectName(QString::fromLatin1(p.classe));
+    guardaDoCiclo(Guarda::Ciclo);
     setWindowTitle(p.titulo);
     CMBSEL->hide();
 
@@ -321,18 +328,6 @@ TabelaFilho SubcadastroFilho::tabelaFilho() const {
 }
 QString &SubcadastroFilho::chaveEscolhida() { return m_p.telefone ? LBLIDFONE : LBLIDCOM; }
 QString &SubcadastroFilho::codigoTipo() { return m_p.telefone ? LBLcIDFONE : LBLCIDCOM; }
-
-void SubcadastroFilho::INICIAR_TELA() {
-    rotina("INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
 
 void SubcadastroFilho::IDENTIFICAR_FORMULARIO() {
     rotina("IDENTIFICAR_FORMULARIO", [&] {

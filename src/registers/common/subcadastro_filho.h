@@ -23,7 +23,7 @@ class MaskEdBox;
 
 struct PerfilFilho;
 
-class SubcadastroFilho : public Tela {
+class SubcadastroFilho : public TelaCiclo {
     Q_OBJECT
 public:
     explicit SubcadastroFilho(const PerfilFilho &perfil);
@@ -40,8 +40,7 @@ public:
     bool donoContato() const { return m_donoContato; }
     void definirDono(const DonoSubcadastro &dono);
 
-    void INICIAR_TELA();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void CARREGAR_GRID();  // CARREGAR_GRIDFONE / CARREGAR_GRIDCOM
 
     // Event handlers (public so that tests drive them as the user would).
@@ -74,13 +73,18 @@ public:
 
     const PerfilFilho &perfil() const { return m_p; }
 
+protected:
+    int numeroFormulario() const override;
+    QString localDe(const QString &rotina) const override;
+    void identificar() override { IDENTIFICAR_FORMULARIO(); }
+
 private:
     void Form_Load();
     void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTAO();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void AJUSTAR_GRID();
     void mostrarColunas();
     void CONSISTE();
