@@ -41,8 +41,8 @@ void soltarEscolhida(QWidget *escolhida, QWidget *escolha, QString &crs, QLabel 
 
 // The picker's type and name lists and the chosen name's captions, wired to
 // the screen's handlers of the same names.
-template <class Tela>
-void ligarEscolhaEntidade(Tela *t) {
+template <class T>
+void ligarEscolhaEntidade(T *t) {
     t->connect(t->CMBTIPORAZAO, &QComboBox::activated, t, [t](int) { t->CMBTIPORAZAO_Click(); });
     t->connect(t->CMBRAZAOSOCIAL, &QComboBox::activated, t, [t](int) { t->CMBRAZAOSOCIAL_Click(); });
     t->connect(t->LBLRAZAOSOCIAL, &RotuloClicavel::clicado, t, [t] { t->LBLRAZAOSOCIAL_Click(); });
