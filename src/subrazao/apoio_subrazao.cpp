@@ -4,6 +4,7 @@
 #include "registers/common/receptores.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace korv::subrazao {
 
@@ -24,6 +25,29 @@ bool tomarEntidade(const QString &tipo, const QString &nome, const RotulosEntida
     }
     if (e && r.idcrs == QLatin1String("3")) abrirSeletorFilial(tela, modo, MatrizFilial{});
     return e.has_value();
+}
+
+std::optional<QString> tipoEscolhido(QComboBox *tipo, QComboBox *razao) {
+    if (razao->currentText().isEmpty()) {
+        razao->setFocus();
+        return std::nullopt;
+    }
+    const QString t = tipo->currentText();
+    if (!tipoComTabela(t)) return std::nullopt;
+    return t;
+}
+
+void mostrarEscolhida(QWidget *escolhida, QWidget *escolha, QPushButton *cancelar) {
+    escolha->hide();
+    escolhida->show();
+    cancelar->show();
+}
+
+void soltarEscolhida(QWidget *escolhida, QWidget *escolha, QString &crs, QLabel *razao) {
+    escolhida->hide();
+    escolha->show();
+    crs.clear();
+    razao->clear();
 }
 
 }  // namespace korv::subrazao

@@ -245,10 +245,7 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
         }
         gd->addWidget(FRAMOSTRARRS, linha++, 0, 1, 2);
         regraTeclas(CMBTIPORAZAO, nenhuma);
-        connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
-        connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
-        connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
-        connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+        subrazao::ligarEscolhaEntidade(this);
     }
     FRASTATUS = new QGroupBox(FRADADOS);
     FRASTATUS->setObjectName(QStringLiteral("FRASTATUS"));
@@ -453,25 +450,19 @@ void CadastroSimples::CMBTIPORAZAO_Click() {
 
 void CadastroSimples::CMBRAZAOSOCIAL_Click() {
     rotina("CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
-            CMBRAZAOSOCIAL->setFocus();
-            return;
-        }
-        const QString tipo = CMBTIPORAZAO->currentText();
-        if (!subrazao::tipoComTabela(tipo)) return;
-        if (subrazao::tomarEntidade(tipo, CMBRAZAOSOCIAL->currentText(),
+        const auto tipo = subrazao::tipoEscolhido(CMBTIPORAZAO, CMBRAZAOSOCIAL);
+        if (!tipo) return;
+        if (subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL->currentText(),
                                     {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
                                     LBLPROCESSO))
-            LBLTIPORS->setText(tipo);
+            LBLTIPORS->setText(*tipo);
         else if (LBLIDcRS == QLatin1String("3"))
             // A name no row holds any more takes nothing; the head office the
             // screen already held still opens the selector.
             abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, MatrizFilial{});
         const QString nome = LBLRAZAOSOCIAL->text();
         if (nome.isEmpty()) return;
-        FRARAZAOSOCIAL->hide();
-        FRAMOSTRARRS->show();
-        BTCANCELAR->show();
+        subrazao::mostrarEscolhida(FRAMOSTRARRS, FRARAZAOSOCIAL, BTCANCELAR);
         // Longer names in smaller letters.
         QFont f = LBLRAZAOSOCIAL->font();
         f.setPointSize(nome.size() < 20 ? 14 : nome.size() < 40 ? 12 : nome.size() < 50 ? 10 : 8);
@@ -481,10 +472,7 @@ void CadastroSimples::CMBRAZAOSOCIAL_Click() {
 
 void CadastroSimples::LBLRAZAOSOCIAL_Click() {
     rotina("LBLRAZAOSOCIAL_Click", [this] {
-        FRAMOSTRARRS->hide();
-        FRARAZAOSOCIAL->show();
-        LBLCRS.clear();
-        LBLRAZAOSOCIAL->clear();
+        subrazao::soltarEscolhida(FRAMOSTRARRS, FRARAZAOSOCIAL, LBLCRS, LBLRAZAOSOCIAL);
         CMBTIPORAZAO_Click();
     });
 }

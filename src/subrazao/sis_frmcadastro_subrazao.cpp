@@ -168,10 +168,7 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     regraTeclas(CMBSELECAO, nenhuma);
     regraTeclas(CMBOPCAO, nenhuma);
     connect(CMBSELECAO, &QComboBox::activated, this, [this](int) { CMBSELECAO_Click(); });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this](int) { CMBTIPORAZAO_Click(); });
-    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this](int) { CMBRAZAOSOCIAL_Click(); });
-    connect(LBLRAZAOSOCIAL, &RotuloClicavel::clicado, this, [this] { LBLRAZAOSOCIAL_Click(); });
-    connect(LBLTIPORS, &RotuloClicavel::clicado, this, [this] { LBLTIPORS_Click(); });
+    subrazao::ligarEscolhaEntidade(this);
     connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
     connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] { TXTPESQUISA_KeyPress(); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
@@ -183,6 +180,8 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
     connect(bairro, &QAction::triggered, this, [this] { MNU_CADCEP_BAIRRO_Click(); });
 
+    // Each routine of the start carries its own handler.
+    guardaDoCiclo(Guarda::Ciclo);
     Form_Load();
 }
 
@@ -197,18 +196,6 @@ void SIS_FRMCADASTRO_SUBRAZAO::Form_Load() {
         LBLPROCESSO = QStringLiteral("INICIAR");
         TELA_PRONTA = QStringLiteral("NAO");
         INICIAR_TELA();
-    });
-}
-
-void SIS_FRMCADASTRO_SUBRAZAO::INICIAR_TELA() {
-    rotina("INICIAR_TELA", [this] {
-        if (modo("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (modo("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
     });
 }
 
@@ -297,29 +284,18 @@ void SIS_FRMCADASTRO_SUBRAZAO::CMBTIPORAZAO_Click() {
 
 void SIS_FRMCADASTRO_SUBRAZAO::CMBRAZAOSOCIAL_Click() {
     rotina("CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
-            CMBRAZAOSOCIAL->setFocus();
-            return;
-        }
-        const QString tipo = CMBTIPORAZAO->currentText();
-        if (!subrazao::tipoComTabela(tipo)) return;
-        subrazao::tomarEntidade(tipo, CMBRAZAOSOCIAL->currentText(),
+        const auto tipo = subrazao::tipoEscolhido(CMBTIPORAZAO, CMBRAZAOSOCIAL);
+        if (!tipo) return;
+        subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL->currentText(),
                                 {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
                                 LBLPROCESSO);
-        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-            FRARAZAOSOCIAL->hide();
-            FRAMOSTRARRS->show();
-            BTCANCELAR->show();
-        }
+        if (!LBLRAZAOSOCIAL->text().isEmpty()) subrazao::mostrarEscolhida(FRAMOSTRARRS, FRARAZAOSOCIAL, BTCANCELAR);
     });
 }
 
 void SIS_FRMCADASTRO_SUBRAZAO::LBLRAZAOSOCIAL_Click() {
     rotina("LBLRAZAOSOCIAL_Click", [this] {
-        FRAMOSTRARRS->hide();
-        FRARAZAOSOCIAL->show();
-        LBLCRS.clear();
-        LBLRAZAOSOCIAL->clear();
+        subrazao::soltarEscolhida(FRAMOSTRARRS, FRARAZAOSOCIAL, LBLCRS, LBLRAZAOSOCIAL);
         CMBTIPORAZAO_Click();
     });
 }

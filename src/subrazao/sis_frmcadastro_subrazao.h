@@ -37,7 +37,6 @@ public:
     QString LBLCMZ;       // head office key of a chosen client or supplier
     QString LBLMATRIZ;    // the chosen entity's name
 
-    void INICIAR_TELA();
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
@@ -82,6 +81,8 @@ public:
 protected:
     int numeroFormulario() const override { return 213; }
     QString localDe(const QString &rotina) const override;
+    // The roles of the form, not its operations, are what the start lists.
+    void identificar() override { IDENTIFICAR_FORMULARIO(); }
     void aoEscolherOperacao(qint32 pse) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 

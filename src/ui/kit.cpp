@@ -284,4 +284,21 @@ FlexGrid *grade(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int al
     return posto(grade(pai, nome, op), l, t, lar, alt);
 }
 
+QuadroNome quadroNome(QWidget *pai, const QString &legenda) {
+    QuadroNome q;
+    q.quadro = quadro(pai, "FRAGRID", QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+    q.pesquisa = caixa(q.quadro, "TXTPESQUISA");
+    q.qqParte = opcao(q.quadro, "OPTQQPARTE", QStringLiteral("Q.Q PARTE"), {.marcada = true});
+    q.comeco = opcao(q.quadro, "OPTCOMECA", QStringLiteral("COMEÇO"));
+    q.fim = opcao(q.quadro, "OPTFIM", QStringLiteral("FIM"));
+    auto *lg = new QGridLayout(q.quadro);
+    lg->addWidget(rotulo(q.quadro, "LBLMNOME", legenda), 0, 0);
+    lg->addWidget(q.pesquisa, 1, 0, 1, 4);
+    lg->addWidget(q.qqParte, 2, 0);
+    lg->addWidget(q.comeco, 2, 1);
+    lg->addWidget(q.fim, 2, 2);
+    lg->addWidget(rotulo(q.quadro, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA")), 2, 3);
+    return q;
+}
+
 }  // namespace korv::kit

@@ -179,4 +179,19 @@ QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int
                     const OpMarca &op = {});
 FlexGrid *grade(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpGrade &op = {});
 
+// --- The name search frame --------------------------------------------------
+// FRAGRID, "GRID DIRETO -DIGITE  DADOS -TECLE ENTER": the caption `legenda`
+// (LBLMNOME) over the search text, and under it where the text must stand in
+// the name (any part, chosen at first; the beginning; the end) beside the
+// "LIMPAR PESQUISA" caption.
+
+struct QuadroNome {
+    QGroupBox *quadro;       // FRAGRID
+    QLineEdit *pesquisa;     // TXTPESQUISA
+    QRadioButton *qqParte;   // OPTQQPARTE
+    QRadioButton *comeco;    // OPTCOMECA
+    QRadioButton *fim;       // OPTFIM
+};
+QuadroNome quadroNome(QWidget *pai, const QString &legenda);
+
 }  // namespace korv::kit

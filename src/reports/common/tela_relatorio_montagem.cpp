@@ -358,18 +358,12 @@ void TelaRelatorio::montarQuadroRelatorio() {
 
 // The name search: the text and where it must stand in the name.
 QGroupBox *TelaRelatorio::montarQuadroNome() {
-    FRAGRID = kit::quadro(FRAPESQUISA_FISCAL, "FRAGRID", QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
-    TXTPESQUISA = kit::caixa(FRAGRID, "TXTPESQUISA");
-    OPTQQPARTE = kit::opcao(FRAGRID, "OPTQQPARTE", QStringLiteral("Q.Q PARTE"), {.marcada = true});
-    OPTCOMECA = kit::opcao(FRAGRID, "OPTCOMECA", u("COMEÇO"));
-    OPTFIM = kit::opcao(FRAGRID, "OPTFIM", QStringLiteral("FIM"));
-    auto *lg = new QGridLayout(FRAGRID);
-    lg->addWidget(kit::rotulo(FRAGRID, "LBLMNOME", QStringLiteral("NOME DO PRODUTO")), 0, 0);
-    lg->addWidget(TXTPESQUISA, 1, 0, 1, 4);
-    lg->addWidget(OPTQQPARTE, 2, 0);
-    lg->addWidget(OPTCOMECA, 2, 1);
-    lg->addWidget(OPTFIM, 2, 2);
-    lg->addWidget(kit::rotulo(FRAGRID, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA")), 2, 3);
+    const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
+    FRAGRID = q.quadro;
+    TXTPESQUISA = q.pesquisa;
+    OPTQQPARTE = q.qqParte;
+    OPTCOMECA = q.comeco;
+    OPTFIM = q.fim;
     return FRAGRID;
 }
 
