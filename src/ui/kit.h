@@ -180,3 +180,13 @@ QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int
 FlexGrid *grade(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpGrade &op = {});
 
 }  // namespace korv::kit
+
+// --- A frame that holds its widgets in a column --------------------------------
+
+namespace korv::kit {
+
+// A captioned frame that takes `filhos` as its children, one under the other.
+QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, std::initializer_list<QWidget *> filhos,
+                     const OpQuadro &op = {});
+
+}  // namespace korv::kit
