@@ -39,16 +39,6 @@ W *nomeado(W *w, const char *nome) {
     return w;
 }
 
-QGroupBox *grupo(QWidget *pai, const char *titulo, std::initializer_list<QWidget *> filhos) {
-    auto *g = kit::quadro(pai, nullptr, QString::fromUtf8(titulo));
-    auto *v = new QVBoxLayout(g);
-    for (QWidget *w : filhos) {
-        w->setParent(g);
-        v->addWidget(w);
-    }
-    return g;
-}
-
 }  // namespace
 
 SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() : PaginaConfiguracao(PERFIL_GERAL) {
@@ -83,14 +73,14 @@ SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() : PaginaConfiguracao(PERFIL_GERAL) {
         gv->addWidget(LBLSISTEMA, 0, 1);
         gv->addWidget(new QLabel(QStringLiteral("VERSÃO BANCO DADOS:")), 1, 0);
         gv->addWidget(LBLBANCO, 1, 1);
-        g->addWidget(grupo(FRAGERAL, "PROTOCOLOS SISTEMA", {CHKRME, CHKRMR}), 0, 0);
-        g->addWidget(grupo(FRAGERAL, "SEGURANÇA", {CHKSSEG}), 0, 1);
-        auto *rede = grupo(FRAGERAL, "REDE", {OPTLOCAL, OPTREDE});
-        auto *tipo = grupo(FRAGERAL, "TIPO DE EMPRESA", {OPTFILIALS, OPTFILIALN});
+        g->addWidget(kit::quadroCom(FRAGERAL, nullptr, QStringLiteral("PROTOCOLOS SISTEMA"), {CHKRME, CHKRMR}), 0, 0);
+        g->addWidget(kit::quadroCom(FRAGERAL, nullptr, QStringLiteral("SEGURANÇA"), {CHKSSEG}), 0, 1);
+        auto *rede = kit::quadroCom(FRAGERAL, nullptr, QStringLiteral("REDE"), {OPTLOCAL, OPTREDE});
+        auto *tipo = kit::quadroCom(FRAGERAL, nullptr, QStringLiteral("TIPO DE EMPRESA"), {OPTFILIALS, OPTFILIALN});
         g->addWidget(rede, 1, 0);
         g->addWidget(tipo, 1, 1);
-        g->addWidget(grupo(FRAGERAL, "REGISTRO", {registro}), 2, 0, 1, 2);
-        g->addWidget(grupo(FRAGERAL, "SISTEMA", {versoes}), 3, 0, 1, 2);
+        g->addWidget(kit::quadroCom(FRAGERAL, nullptr, QStringLiteral("REGISTRO"), {registro}), 2, 0, 1, 2);
+        g->addWidget(kit::quadroCom(FRAGERAL, nullptr, QStringLiteral("SISTEMA"), {versoes}), 3, 0, 1, 2);
         g->setRowStretch(4, 1);
     }
     TABREG->addTab(FRAGERAL, QStringLiteral("REGISTRO"));
@@ -142,10 +132,10 @@ SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() : PaginaConfiguracao(PERFIL_GERAL) {
     {
         auto *v = new QVBoxLayout(FRAOUTROS);
         LBLATIVIDADE = nomeado(new QLabel, "LBLATIVIDADE");
-        v->addWidget(grupo(FRAOUTROS, "ATIVIDADE DA EMPRESA", {LBLATIVIDADE}));
+        v->addWidget(kit::quadroCom(FRAOUTROS, nullptr, QStringLiteral("ATIVIDADE DA EMPRESA"), {LBLATIVIDADE}));
         CHKINFOSERV = nomeado(new QCheckBox(QStringLiteral("GERAR DADOS DE INFORMAÇÃO DO SISTEMA-INFOSERVICE")),
                               "CHKINFOSERV");
-        v->addWidget(nomeado(grupo(FRAOUTROS, "SUPERVISOR", {CHKINFOSERV}), "FRASUPERVISOR"));
+        v->addWidget(kit::quadroCom(FRAOUTROS, "FRASUPERVISOR", QStringLiteral("SUPERVISOR"), {CHKINFOSERV}));
         auto *tecnico = nomeado(new QGroupBox(QStringLiteral("TECNICO"), FRAOUTROS), "FRATECNICO");
         auto *g = new QGridLayout(tecnico);
         TXTQTDE_OS = nomeado(new QLineEdit(tecnico), "TXTQTDE_OS");
@@ -192,32 +182,14 @@ void SIS_FRMCONFGERAL::Form_Load() {
         LBLFORMULARIO = QStringLiteral("CONFIG_GERAL");
         LBLREGISTRO->setText(CONFIGURACAO_SISTEMA.EMPRESA);
         TELA_PRONTA = QStringLiteral("NAO");
-        // A page of the installation chain shows its settings at once.
-        LBLPROCESSO = modoInicial();
-        if (LBLPROCESSO != QLatin1String("INICIAR"))
-            tratar("S104001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(104); });
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMCONFGERAL::INICIAR_TELA() {
-    tratar("S104006", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR"))
-            tratar("S104001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(104); });
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL") || LBLPROCESSO == QLatin1String("REPARAR") ||
-            LBLPROCESSO == CadeiaInstalacao::modo())
-            MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
+        abrirNoModo();
     });
 }
 
 void SIS_FRMCONFGERAL::CARREGAR_COMBO() {
-    tratar("S104010", "CARREGAR_COMBO", [&] {
-        if (LBLPROCESSO != QLatin1String("SEL") && LBLPROCESSO != QLatin1String("REPARAR")) return;
-        CMBFLENTRADA->clear();
-        CMBFLENTRADA->addItems({QStringLiteral("BASICA"), QStringLiteral("NORMAL"), QStringLiteral("AVANÇADA")});
-    });
+    if (LBLPROCESSO != QLatin1String("SEL") && LBLPROCESSO != QLatin1String("REPARAR")) return;
+    CMBFLENTRADA->clear();
+    CMBFLENTRADA->addItems({QStringLiteral("BASICA"), QStringLiteral("NORMAL"), QStringLiteral("AVANÇADA")});
 }
 
 void SIS_FRMCONFGERAL::MOSTRAR_DADOS() {
@@ -252,10 +224,8 @@ void SIS_FRMCONFGERAL::MOSTRAR_DADOS() {
 }
 
 void SIS_FRMCONFGERAL::MOSTRAR_OBJETOS() {
-    tratar("S104008", "MOSTRAR_OBJETOS", [&] {
-        MOSTRAR_BOTOES();
-        objetosDoModo({FRAGERAL, FRAINICIO, FRAOUTROS});
-    });
+    MOSTRAR_BOTOES();
+    objetosDoModo({FRAGERAL, FRAINICIO, FRAOUTROS});
 }
 
 void SIS_FRMCONFGERAL::MOSTRAR_BOTOES() {

@@ -38,14 +38,17 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return 104; }
+    QString localDe(const QString &rotina) const override {
+        return localNoCiclo({"S104006", "S104001", "S104010", "S104008"}, rotina);
+    }
 
 private:
     void Form_Load();
-    void INICIAR_TELA();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    void CARREGAR_COMBO();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_OBJETOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
     void CONSISTE();
     void GRAVAR_CONFIGURACAO();
     QMap<QString, QVariant> valoresDaTela() const;

@@ -79,26 +79,13 @@ SIS_FRMCONFESTATISTICA::SIS_FRMCONFESTATISTICA()
     connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
     tratar("S100000", "Form_Load", [&] {
         LBLFORMULARIO = QStringLiteral("CONFIG_ESTATISTICA");
-        LBLPROCESSO = modoInicial();
-        if (LBLPROCESSO != QLatin1String("INICIAR"))
-            tratar("S100001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(100); });
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMCONFESTATISTICA::INICIAR_TELA() {
-    tratar("S100002", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR"))
-            tratar("S100001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(100); });
-        MOSTRAR_OBJETOS();
+        abrirNoModo();
     });
 }
 
 void SIS_FRMCONFESTATISTICA::MOSTRAR_OBJETOS() {
-    tratar("S100004", "MOSTRAR_OBJETOS", [&] {
-        tratar("S100003", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
-        objetosDoModo({TABGERAL->widget(0), TABGERAL->widget(1), TABGERAL->widget(2)});
-    });
+    tratar("S100003", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+    objetosDoModo({TABGERAL->widget(0), TABGERAL->widget(1), TABGERAL->widget(2)});
 }
 
 void SIS_FRMCONFESTATISTICA::aoEscolherOperacao(qint32) {
@@ -134,22 +121,20 @@ void SIS_FRMCONFESTATISTICA::BTAVANCAR_Click() {
 SIS_FRMCONFBANCODADOS::SIS_FRMCONFBANCODADOS()
     : PaginaConfiguracao(PERFIL_BANCO) {
     for (const char *t : {"Tab 0", "Tab 1", "Tab 2"}) TABGERAL->addTab(new QWidget, QLatin1String(t));
+    // Its routines each carry their own handler.
+    guardaDoCiclo(Guarda::Ciclo);
     tratar("S099000", "Form_Load", [&] {
         LBLFORMULARIO = QStringLiteral("CONFIG_BCODADOS");
-        LBLPROCESSO = modoInicial();
-        tratar("S099001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(99); });
-        INICIAR_TELA();
+        abrirNoModo();
     });
 }
 
-void SIS_FRMCONFBANCODADOS::INICIAR_TELA() {
-    tratar("S099003", "INICIAR_TELA", [&] {
-        // The page holds no setting: its description panel in every mode.
-        tratar("S099005", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
-        TABGERAL->hide();
-        FRAOPCAO->show();
-        FRADADOS->show();
-    });
+void SIS_FRMCONFBANCODADOS::MOSTRAR_OBJETOS() {
+    // The page holds no setting: its description panel in every mode.
+    tratar("S099005", "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+    TABGERAL->hide();
+    FRAOPCAO->show();
+    FRADADOS->show();
 }
 
 void SIS_FRMCONFBANCODADOS::BTAVANCAR_Click() {
@@ -196,29 +181,19 @@ SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     });
 }
 
-void SIS_FRMESTATISTICA_CADASTRO::INICIAR_TELA() {
-    tratar("S734002", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR"))
-            tratar("S734001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(734); });
-        MOSTRAR_OBJETOS();
-    });
-}
-
 void SIS_FRMESTATISTICA_CADASTRO::MOSTRAR_OBJETOS() {
-    tratar("S734006", "MOSTRAR_OBJETOS", [&] {
-        BTCANCELAR->setVisible(LBLPROCESSO != QLatin1String("INICIAR"));
-        BTSAIR->show();
-        FRAOPCAO->hide();
-        CMBOPCAO->hide();
-        LBLAJUDA->hide();
-        GRIDDADOS->hide();
-        if (LBLPROCESSO != QLatin1String("INICIAR")) return;
-        FRAOPCAO->show();
-        LBLAJUDA->show();
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-        AJUSTAR_GRIDDADOS();
-        GRIDDADOS->show();
-    });
+    BTCANCELAR->setVisible(LBLPROCESSO != QLatin1String("INICIAR"));
+    BTSAIR->show();
+    FRAOPCAO->hide();
+    CMBOPCAO->hide();
+    LBLAJUDA->hide();
+    GRIDDADOS->hide();
+    if (LBLPROCESSO != QLatin1String("INICIAR")) return;
+    FRAOPCAO->show();
+    LBLAJUDA->show();
+    LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+    AJUSTAR_GRIDDADOS();
+    GRIDDADOS->show();
 }
 
 void SIS_FRMESTATISTICA_CADASTRO::AJUSTAR_GRIDDADOS() {

@@ -29,10 +29,13 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return 100; }
+    QString localDe(const QString &rotina) const override {
+        return localNoCiclo({"S100002", "S100001", "", "S100004"}, rotina);
+    }
 
 private:
-    void INICIAR_TELA();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
 };
 
 class SIS_FRMCONFBANCODADOS : public PaginaConfiguracao {
@@ -41,11 +44,15 @@ public:
     SIS_FRMCONFBANCODADOS();
     void BTAVANCAR_Click() override;
 
+protected:
+    int numeroFormulario() const override { return 99; }
+    QString localDe(const QString &rotina) const override { return localNoCiclo({"S099003", "S099001"}, rotina); }
+
 private:
-    void INICIAR_TELA();
+    void MOSTRAR_OBJETOS() override;
 };
 
-class SIS_FRMESTATISTICA_CADASTRO : public Tela {
+class SIS_FRMESTATISTICA_CADASTRO : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMESTATISTICA_CADASTRO();
@@ -62,9 +69,14 @@ public:
         return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S734012") : QString();
     }
 
+protected:
+    int numeroFormulario() const override { return 734; }
+    QString localDe(const QString &rotina) const override {
+        return localNoCiclo({"S734002", "S734001", "", "S734006"}, rotina);
+    }
+
 private:
-    void INICIAR_TELA();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void AJUSTAR_GRIDDADOS();
 };
 

@@ -17,14 +17,6 @@ namespace korv {
 
 class MaskEdBox;
 
-// The settings database's own company table. It has the name of the company
-// register's table, and with the settings in the main physical database it
-// is that table: the firm the wizard records is the register's head office.
-inline const char *const TABELA_EMPRESA_CONFDRU = "SIS_RS_EMPRESA";
-
-// The company code that marks the installation's own company row.
-constexpr int CE_INSTALACAO = 1;
-
 class SIS_FRMCONFIGURACAO : public Tela, public ReceptorCep {
     Q_OBJECT
 public:

@@ -5,7 +5,6 @@
 #include "core/globais.h"
 #include "session/login_versao.h"
 #include "settings/cadeia_instalacao.h"
-#include "settings/instalacao_assistente.h"
 
 #include <QDate>
 #include <QTime>

@@ -77,10 +77,6 @@ bool confere(const QString &texto, const QString &padrao) {
     return padrao.startsWith(QLatin1Char('!')) ? texto != padrao.mid(1) : texto == padrao;
 }
 
-bool modoComDados(const QString &m) {
-    return m == QLatin1String("SEL") || m == QLatin1String("REPARAR") || m == CadeiaInstalacao::modo();
-}
-
 // The whole number at the start of a text; false when it has none.
 bool numeroInicial(const QString &t, qint64 *n) {
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d+)"));
@@ -113,11 +109,7 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
         if (m_modulo.telaPronta) TELA_PRONTA = txt(m_modulo.telaPronta);
         if (m_modulo.origemDaChamadora) TELA_ORIGEM = TELA_CHAMADORA;
         LBLFORMULARIO = txt(m_modulo.formulario);
-        LBLPROCESSO = modoInicial();
-        // A page of the installation chain knows its catalogue identity too.
-        if (LBLPROCESSO != QLatin1String("INICIAR"))
-            protegido(R_IDENTIFICAR, "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(m_modulo.cfs); });
-        INICIAR_TELA();
+        abrirNoModo();
     });
     // A page of the chain is filled at once: typing goes to its first field.
     if (emCadeia())
@@ -391,33 +383,30 @@ void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
 
 // ---- The frame's routines ----------------------------------------------------------------
 
-void ModuloConfiguracao::INICIAR_TELA() {
-    protegido(R_INICIAR, "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR"))
-            protegido(R_IDENTIFICAR, "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(m_modulo.cfs); });
-        CARREGAR_COMBO();
-        if (modoComDados(LBLPROCESSO)) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+QString ModuloConfiguracao::localDe(const QString &rotina) const {
+    static const QHash<QString, Rotina> ROTINAS{{QStringLiteral("INICIAR_TELA"), R_INICIAR},
+                                                {QStringLiteral("IDENTIFICAR_FORMULARIO"), R_IDENTIFICAR},
+                                                {QStringLiteral("CARREGAR_COMBO"), R_COMBO},
+                                                {QStringLiteral("MOSTRAR_OBJETOS"), R_OBJETOS}};
+    const auto r = ROTINAS.constFind(rotina);
+    return r == ROTINAS.constEnd() ? QString() : local(*r);
 }
 
 void ModuloConfiguracao::CARREGAR_COMBO() {
-    protegido(R_COMBO, "CARREGAR_COMBO", [&] {
-        if (!modoComDados(LBLPROCESSO)) return;
-        for (int i = 0; i < m_modulo.nListas; ++i) {
-            const Lista &l = m_modulo.listas[i];
-            if (auto *e = c<QLineEdit>(l.combo)) {
-                e->setText(txt(l.texto));
-                continue;
-            }
-            encherLista(l);
-            c<QComboBox>(l.combo)->setEditText(txt(l.texto));
-            if (l.escolher)
-                for (int k = 0; k < m_modulo.nLigacoes; ++k)
-                    if (m_modulo.ligacoes[k].tipo == Liga::Codigo && txt(m_modulo.ligacoes[k].controle) == txt(l.combo))
-                        escolherCodigo(m_modulo.ligacoes[k]);
+    if (!modoComDados()) return;
+    for (int i = 0; i < m_modulo.nListas; ++i) {
+        const Lista &l = m_modulo.listas[i];
+        if (auto *e = c<QLineEdit>(l.combo)) {
+            e->setText(txt(l.texto));
+            continue;
         }
-    });
+        encherLista(l);
+        c<QComboBox>(l.combo)->setEditText(txt(l.texto));
+        if (l.escolher)
+            for (int k = 0; k < m_modulo.nLigacoes; ++k)
+                if (m_modulo.ligacoes[k].tipo == Liga::Codigo && txt(m_modulo.ligacoes[k].controle) == txt(l.combo))
+                    escolherCodigo(m_modulo.ligacoes[k]);
+    }
 }
 
 void ModuloConfiguracao::encherLista(const Lista &l) {
@@ -581,25 +570,23 @@ void ModuloConfiguracao::mostrarLinhas() {
 }
 
 void ModuloConfiguracao::MOSTRAR_OBJETOS() {
-    protegido(R_OBJETOS, "MOSTRAR_OBJETOS", [&] {
-        protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
-        objetosDoModo(m_quadros);
-        if (m_modulo.quadroSempreLivre) {
-            for (const QString &livre : partes(m_modulo.quadroSempreLivre)) {
-                if (livre == QLatin1String("*"))
-                    for (QWidget *q : m_quadros) q->setEnabled(true);
-                else if (QWidget *q = controles.value(livre))
-                    q->setEnabled(true);
-            }
+    protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+    objetosDoModo(m_quadros);
+    if (m_modulo.quadroSempreLivre) {
+        for (const QString &livre : partes(m_modulo.quadroSempreLivre)) {
+            if (livre == QLatin1String("*"))
+                for (QWidget *q : m_quadros) q->setEnabled(true);
+            else if (QWidget *q = controles.value(livre))
+                q->setEnabled(true);
         }
-        // Every nested tab strip shows its pages and its first page in front.
-        for (QWidget *w : controles)
-            if (auto *t = qobject_cast<TabStrip *>(w)) {
-                for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, true);
-                t->setTab(0);
-            }
-        aplicarVisibilidade();
-    });
+    }
+    // Every nested tab strip shows its pages and its first page in front.
+    for (QWidget *w : controles)
+        if (auto *t = qobject_cast<TabStrip *>(w)) {
+            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, true);
+            t->setTab(0);
+        }
+    aplicarVisibilidade();
 }
 
 void ModuloConfiguracao::CONSISTE() {

@@ -228,6 +228,8 @@ public:
 protected:
     explicit ModuloConfiguracao(const modulos::PerfilModulo &perfil);
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return m_modulo.cfs; }
+    QString localDe(const QString &rotina) const override;
 
 private:
     void montar();
@@ -237,10 +239,9 @@ private:
     void montarElementos(QHash<QString, QLayout *> &layouts);
     void montarCaixasLinhas(const QHash<QString, QLayout *> &layouts);
     void ligarControles();
-    void INICIAR_TELA();
-    void CARREGAR_COMBO();
-    void MOSTRAR_DADOS();
-    void MOSTRAR_OBJETOS();
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
     void GRAVAR();
     void valoresDaTela(QStringList &colunas, QVariantList &valores);

@@ -96,6 +96,35 @@ QString PaginaConfiguracao::modoInicial() const {
     return emCadeia() ? CadeiaInstalacao::modo() : QStringLiteral("INICIAR");
 }
 
+void PaginaConfiguracao::abrirNoModo() {
+    LBLPROCESSO = modoInicial();
+    if (LBLPROCESSO != QLatin1String("INICIAR")) identificar();
+    INICIAR_TELA();
+}
+
+bool PaginaConfiguracao::modoComDados() const {
+    const QString &m = LBLPROCESSO;
+    return m == QLatin1String("SEL") || m == QLatin1String("REPARAR") || m == CadeiaInstalacao::modo();
+}
+
+void PaginaConfiguracao::identificar() {
+    rotina("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(numeroFormulario()); });
+    aposIdentificar();
+}
+
+void PaginaConfiguracao::mostrarDadosDoModo() {
+    if (modoComDados()) MOSTRAR_DADOS();
+}
+
+QString localNoCiclo(const LocaisDoCiclo &l, const QString &rotina) {
+    const char *codigo = rotina == QLatin1String("INICIAR_TELA")             ? l.iniciar
+                         : rotina == QLatin1String("IDENTIFICAR_FORMULARIO") ? l.identificar
+                         : rotina == QLatin1String("CARREGAR_COMBO")         ? l.combo
+                         : rotina == QLatin1String("MOSTRAR_OBJETOS")        ? l.objetos
+                                                                             : "";
+    return QString::fromLatin1(codigo);
+}
+
 void PaginaConfiguracao::botoesDoModo() {
     if (ROTULOSELECAO) ROTULOSELECAO->setText(LBLSELECAO);
     for (QPushButton *b : {BTABORTAR, BTAPLICAR, BTCancel, BTALTERAR, BTAVANCAR, BTSAIR}) b->hide();

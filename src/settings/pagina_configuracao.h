@@ -32,7 +32,14 @@ struct PerfilPagina {
     bool bandaCompacta = false;
 };
 
-class PaginaConfiguracao : public Tela {
+// The location codes of a screen's start routines, for the screens that
+// name them one by one ("": none of its own).
+struct LocaisDoCiclo {
+    const char *iniciar, *identificar, *combo = "", *objetos = "";
+};
+QString localNoCiclo(const LocaisDoCiclo &l, const QString &rotina);
+
+class PaginaConfiguracao : public TelaCiclo {
     Q_OBJECT
 public:
     QFrame *FRAOPCAO, *FRADADOS;
@@ -54,6 +61,15 @@ protected:
     // of the installation chain.
     QString modoInicial() const;
     bool emCadeia() const;
+    // Opens the page in its mode and starts it: a page of the installation
+    // chain knows its catalogue identity at once (the start reads it only in
+    // "INICIAR").
+    void abrirNoModo();
+    // The modes that show the settings row: "SEL", "REPARAR" and the chain's.
+    bool modoComDados() const;
+    void mostrarDadosDoModo() override;
+    // The identity is read under its own handler, whatever the start's guard.
+    void identificar() override;
     // The buttons of the mode: "INICIAR" exit; "SEL" exit, cancel and, for
     // the edit process, alter; "ALTERAR" apply and exit; the chain's mode
     // abort and advance.

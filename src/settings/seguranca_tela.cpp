@@ -81,6 +81,8 @@ SIS_FRMCONFSEGURANCA::SIS_FRMCONFSEGURANCA() {
     CHKUSER->setChecked(true);
 
     ligarEventos();
+    // Its routines each carry their own handler.
+    guardaDoCiclo(Guarda::Ciclo);
     Form_Load();
 }
 
@@ -251,12 +253,8 @@ void SIS_FRMCONFSEGURANCA::Form_Load() {
     });
 }
 
-void SIS_FRMCONFSEGURANCA::INICIAR_TELA() {
-    tratar("S107001", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO_SEGURANCA();
-        if (LBLPROCESSO == QLatin1String("SEL") || LBLPROCESSO == INSTALACAO) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+void SIS_FRMCONFSEGURANCA::mostrarDadosDoModo() {
+    if (LBLPROCESSO == QLatin1String("SEL") || LBLPROCESSO == INSTALACAO) MOSTRAR_DADOS();
 }
 
 void SIS_FRMCONFSEGURANCA::INICIAR_INSTALACAO() {

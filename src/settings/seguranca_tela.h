@@ -20,7 +20,7 @@ namespace korv {
 
 class TabStrip;
 
-class SIS_FRMCONFSEGURANCA : public Tela {
+class SIS_FRMCONFSEGURANCA : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMCONFSEGURANCA();
@@ -57,6 +57,13 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return 107; }
+    QString localDe(const QString &rotina) const override {
+        return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S107001") : QString();
+    }
+    void identificar() override { IDENTIFICAR_FORMULARIO_SEGURANCA(); }
+    // The row is shown in "SEL" and in the installation visit.
+    void mostrarDadosDoModo() override;
 
 private:
     // Layout, one part at a time, in the order the widgets are made.
@@ -67,10 +74,9 @@ private:
     void ligarEventos();
 
     void Form_Load();
-    void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO_SEGURANCA();
-    void MOSTRAR_DADOS();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES();
     void OPTSHGLIVRE_Click();
     void OPTSHGRESTRITO_Click();

@@ -80,17 +80,18 @@ void SIS_FRMSUPERVISOR::Form_Load() {
     });
 }
 
-void SIS_FRMSUPERVISOR::INICIAR_TELA() {
-    tratar("S113046", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            tratar("S113001", "IDENTIFICAR_FORMULARIO", [&] {
-                LBLCFS = QStringLiteral("113");
-                LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(113);
-                LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
-                LBLSELECAO_->setText(LBLSELECAO);
-            });
-        }
-        CARREGAR_FILTROS();
+QString SIS_FRMSUPERVISOR::localDe(const QString &rotina) const {
+    if (rotina == QLatin1String("INICIAR_TELA")) return QStringLiteral("S113046");
+    if (rotina == QLatin1String("IDENTIFICAR_FORMULARIO")) return QStringLiteral("S113001");
+    return {};
+}
+
+void SIS_FRMSUPERVISOR::identificar() {
+    rotina("IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS = QStringLiteral("113");
+        LBLSELECAO = BUSCAR_NOME_PROCEDIMENTO(113);
+        LBLPRC = QString::number(BUSCAR_PRC(LBLSELECAO));
+        LBLSELECAO_->setText(LBLSELECAO);
     });
 }
 
@@ -116,7 +117,7 @@ void SIS_FRMSUPERVISOR::CARREGAR_FILTROS() {
         CMBCONSUTA_Click();
         CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE);
         CMBMODULOKORVANDE->setCurrentIndex(-1);
-        CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
         CMBUSUARIO->setCurrentIndex(-1);
     });
 }
@@ -187,7 +188,7 @@ void SIS_FRMSUPERVISOR::CARREGAR_FORMULARIO() {
             CARREGAR_COMBO_DOC(CMBFORMULARIO, QStringLiteral("korvande18_formulario"), QStringLiteral("FORMULARIO"),
                                QStringLiteral("CMS"), LBLCODCMS);
         else
-            CARREGAR_COMBO(CMBFORMULARIO, QStringLiteral("korvande18_formulario"), QStringLiteral("FORMULARIO"));
+            korv::CARREGAR_COMBO(CMBFORMULARIO, QStringLiteral("korvande18_formulario"), QStringLiteral("FORMULARIO"));
         CMBFORMULARIO->setCurrentIndex(-1);
     });
 }

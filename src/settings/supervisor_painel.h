@@ -22,7 +22,7 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
-class SIS_FRMSUPERVISOR : public Tela {
+class SIS_FRMSUPERVISOR : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMSUPERVISOR();
@@ -89,9 +89,16 @@ public:
     // User code of each session-log row (row 1 onwards) of the grid.
     QVector<qint32> usuariosDasLinhas;
 
+protected:
+    int numeroFormulario() const override { return 113; }
+    QString localDe(const QString &rotina) const override;
+    // Its identity without the operations combo, which it does not show.
+    void identificar() override;
+
 private:
     void Form_Load();
-    void INICIAR_TELA();
+    // Its lists are the console's filters.
+    void CARREGAR_COMBO() override { CARREGAR_FILTROS(); }
     void CARREGAR_FORMULARIO();
     void AJUSTAR_GRIDLOG();
     void AJUSTAR_GRIDERRO(bool detalhado);

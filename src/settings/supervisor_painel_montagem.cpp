@@ -204,6 +204,8 @@ SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
     connect(BTIMPRIMIR, &QPushButton::clicked, this, [this] { BTIMPRIMIR_Click(); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] { BTAJUDA_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    // Its routines each carry their own handler.
+    guardaDoCiclo(Guarda::Ciclo);
     Form_Load();
 }
 

@@ -302,3 +302,20 @@ QuadroNome quadroNome(QWidget *pai, const QString &legenda) {
 }
 
 }  // namespace korv::kit
+
+// --- A frame that holds its widgets in a column --------------------------------
+
+namespace korv::kit {
+
+QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, std::initializer_list<QWidget *> filhos,
+                     const OpQuadro &op) {
+    QGroupBox *q = quadro(pai, nome, titulo, op);
+    auto *v = new QVBoxLayout(q);
+    for (QWidget *w : filhos) {
+        w->setParent(q);
+        v->addWidget(w);
+    }
+    return q;
+}
+
+}  // namespace korv::kit

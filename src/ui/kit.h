@@ -195,3 +195,13 @@ struct QuadroNome {
 QuadroNome quadroNome(QWidget *pai, const QString &legenda);
 
 }  // namespace korv::kit
+
+// --- A frame that holds its widgets in a column --------------------------------
+
+namespace korv::kit {
+
+// A captioned frame that takes `filhos` as its children, one under the other.
+QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, std::initializer_list<QWidget *> filhos,
+                     const OpQuadro &op = {});
+
+}  // namespace korv::kit
