@@ -2,7 +2,7 @@
 // The register of the system's users: create a user linked to a legal
 // entity, find, show, alter, delete, block and release users.
 #include "core/alteracao.h"
-#include "ui/tela.h"
+#include "session/tela_acesso.h"
 
 class QGroupBox;
 class QLabel;
@@ -15,7 +15,7 @@ namespace korv {
 
 class FlexGrid;
 
-class SIS_FRMCADASTRO_USUARIO : public Tela {
+class SIS_FRMCADASTRO_USUARIO : public TelaAcesso {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_USUARIO();
@@ -45,7 +45,10 @@ public:
     FlexGrid *GRIDDADOS;
 
     void CMBRAZAOSOCIAL_Click();
-    void LIMPAR_CAMPOS();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void CMBTIPORAZAO_Click();
     void BtSalvar_Click();
     void BtExcluir_Click();
@@ -68,16 +71,10 @@ private:
     void montarQuadroPesquisa(QVBoxLayout *raiz);
     void ligarSinais();
     void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR_FORMULARIO_USUARIO();
-    void CARREGAR_COMBO();
-    void MOSTRAR_OBJETOS();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_DADOS();
     void CONSISTE();
     void ATUALIZAR_STATUS_KORVANDE();
     void GRAVAR_SIS_SRS_USUARIO();
-    int pse() const { return LBLPSE.toInt(); }
     // The user's row as shown: a save writes only what differs from it.
     LinhaCarregada m_lida;
 };

@@ -62,25 +62,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::Form_Load() {
     });
 }
 
-void SIS_FRMCADASTRO_COMPUTADOR::INICIAR_TELA() {
-    tratar("S481001", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO_COMPUTADOR();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void SIS_FRMCADASTRO_COMPUTADOR::IDENTIFICAR_FORMULARIO_COMPUTADOR() {
-    tratar("S481002", "IDENTIFICAR_FORMULARIO", [&] {
-        CMBSEL->clear();
-        IDENTIFICAR_FORMULARIO(481);
-        ROTULO_SELECAO->setText(LBLSELECAO);
-    });
-}
+void SIS_FRMCADASTRO_COMPUTADOR::aposIdentificar() { ROTULO_SELECAO->setText(LBLSELECAO); }
 
 void SIS_FRMCADASTRO_COMPUTADOR::aoEscolherOperacao(qint32 p) {
     tratar("S481012", "CMBSEL_Click", [&] {

@@ -1,0 +1,44 @@
+#include "session/tela_acesso.h"
+
+#include "session/login_teclas.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace korv {
+
+TelaAcesso::TelaAcesso(const Identidade &id) : m_id(id) { guardaDoCiclo(Guarda::Ciclo); }
+
+QString TelaAcesso::localDe(const QString &rotina) const {
+    if (rotina == QLatin1String("INICIAR_TELA")) return QString::fromLatin1(m_id.iniciar);
+    if (rotina == QLatin1String("IDENTIFICAR_FORMULARIO")) return QString::fromLatin1(m_id.identificar);
+    return {};
+}
+
+void TelaAcesso::identificar() {
+    tratar(m_id.identificar, "IDENTIFICAR_FORMULARIO", [&] {
+        CMBSEL->clear();
+        IDENTIFICAR_FORMULARIO(m_id.formulario);
+        aposIdentificar();
+    });
+}
+
+void TelaAcesso::ligarPesquisa(QLineEdit *caixa, QGroupBox *quadro, const char *localEnter, const char *localMudanca,
+                               const std::function<void()> &carregar) {
+    new FiltroTeclas(caixa, [this, caixa, localEnter, carregar](QKeyEvent *k) {
+        if (ehTecla(k, QLatin1Char(','))) return true;
+        if (!ehEnter(k)) return false;
+        tratar(localEnter, "TXTPESQUISA_KeyPress", [&] {
+            if (!caixa->text().isEmpty()) carregar();
+        });
+        return true;
+    });
+    connect(caixa, &QLineEdit::textChanged, this, [this, caixa, quadro, localMudanca, carregar] {
+        tratar(localMudanca, "TXTPESQUISA_Change", [&] {
+            if (quadro->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") && !caixa->text().isEmpty())
+                carregar();
+        });
+    });
+}
+
+}  // namespace korv
