@@ -30,14 +30,7 @@ std::optional<UsuarioSenha> lerUsuarioSenha(qint32 cus) {
     if (!rs.EOF_()) {
         UsuarioSenha u;
         u.nome = rs.texto(QStringLiteral("NOME"));
-        if (!rs.nulo(QStringLiteral("IDtRS"))) {
-            u.idtRS = rs.texto(QStringLiteral("IDtRS"));
-            u.tipoRS = rs.texto(QStringLiteral("TIPO_RS"));
-        }
-        if (!rs.nulo(QStringLiteral("CRS"))) {
-            u.crs = rs.texto(QStringLiteral("CRS"));
-            u.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-        }
+        lerVinculoUsuario(rs, u);
         u.lida = lida;
         r = u;
     }

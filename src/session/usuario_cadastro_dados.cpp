@@ -75,14 +75,7 @@ std::optional<UsuarioCadastro> lerUsuarioCadastro(qint32 cus, LinhaCarregada &li
         UsuarioCadastro u;
         u.cus = rs.texto(QStringLiteral("CUS"));
         u.nome = rs.texto(QStringLiteral("NOME"));
-        if (!rs.nulo(QStringLiteral("IDtRS"))) {
-            u.idtRS = rs.texto(QStringLiteral("IDtRS"));
-            u.tipoRS = rs.texto(QStringLiteral("TIPO_RS"));
-        }
-        if (!rs.nulo(QStringLiteral("CRS"))) {
-            u.crs = rs.texto(QStringLiteral("CRS"));
-            u.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-        }
+        lerVinculoUsuario(rs, u);
         if (!rs.nulo(QStringLiteral("SPS"))) {
             u.sps = rs.texto(QStringLiteral("SPS"));
             u.status = rs.texto(QStringLiteral("STATUS"));
