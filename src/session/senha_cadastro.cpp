@@ -543,14 +543,7 @@ void SIS_FRMCADASTRO_SENHA::nivelEscolhido(QRadioButton *o) {
 }
 
 void SIS_FRMCADASTRO_SENHA::LBLMNOMECLIENTE_Click() {
-    tratar("S096039", "LBLMNOMECLIENTE_Click ", [&] {
-        const QString enter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-        const QString detalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
-        if (FRAGRID->title() == enter)
-            FRAGRID->setTitle(detalhada);
-        else if (FRAGRID->title() == detalhada)
-            FRAGRID->setTitle(enter);
-    });
+    tratar("S096039", "LBLMNOMECLIENTE_Click ", [&] { alternarBusca(FRAGRID); });
 }
 
 void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {

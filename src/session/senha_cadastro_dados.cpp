@@ -76,12 +76,7 @@ ConsultaUsuarios consultaUsuariosSenha(int pse, const std::optional<QString> &pa
     case 2036: cond << QStringLiteral("T.SPS = 858"); break;
     default: break;
     }
-    QString ordem;
-    if (ordenar == QStringLiteral("NOME"))
-        ordem = QStringLiteral("T.NOME");
-    else if (ordenar == QStringLiteral("CODIGO"))
-        ordem = QStringLiteral("T.CUS");
-    q.sql = sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem);
+    q.sql = sqlListaUsuarios(cond, ordenar);
     return q;
 }
 

@@ -7,6 +7,13 @@
 
 namespace korv {
 
+namespace {
+
+const QString BUSCA_ENTER = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString BUSCA_DETALHADA = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+}  // namespace
+
 TelaAcesso::TelaAcesso(const Identidade &id) : m_id(id) { guardaDoCiclo(Guarda::Ciclo); }
 
 QString TelaAcesso::localDe(const QString &rotina) const {
@@ -35,10 +42,17 @@ void TelaAcesso::ligarPesquisa(QLineEdit *caixa, QGroupBox *quadro, const char *
     });
     connect(caixa, &QLineEdit::textChanged, this, [this, caixa, quadro, localMudanca, carregar] {
         tratar(localMudanca, "TXTPESQUISA_Change", [&] {
-            if (quadro->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") && !caixa->text().isEmpty())
+            if (quadro->title() == BUSCA_DETALHADA && !caixa->text().isEmpty())
                 carregar();
         });
     });
+}
+
+void TelaAcesso::alternarBusca(QGroupBox *quadro) {
+    if (quadro->title() == BUSCA_ENTER)
+        quadro->setTitle(BUSCA_DETALHADA);
+    else if (quadro->title() == BUSCA_DETALHADA)
+        quadro->setTitle(BUSCA_ENTER);
 }
 
 }  // namespace korv

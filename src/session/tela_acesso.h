@@ -37,6 +37,10 @@ protected:
     void ligarPesquisa(QLineEdit *caixa, QGroupBox *quadro, const char *localEnter, const char *localMudanca,
                        const std::function<void()> &carregar);
 
+    // The caption of the grid frame, from the search on Enter to the
+    // detailed search and back (another caption stays).
+    static void alternarBusca(QGroupBox *quadro);
+
     int pse() const { return LBLPSE.toInt(); }
 
 private:

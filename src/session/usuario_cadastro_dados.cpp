@@ -54,12 +54,7 @@ ConsultaUsuarios consultaUsuariosCadastro(int pse, const std::optional<QString> 
         cond << QStringLiteral("T.SPS BETWEEN 855 AND 857");
     else if (pse == 106)
         cond << QStringLiteral("T.SPS = 858");
-    QString ordem;
-    if (ordenar == QStringLiteral("NOME"))
-        ordem = QStringLiteral("T.NOME");
-    else if (ordenar == QStringLiteral("CODIGO"))
-        ordem = QStringLiteral("T.CUS");
-    q.sql = sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem);
+    q.sql = sqlListaUsuarios(cond, ordenar);
     return q;
 }
 

@@ -50,6 +50,15 @@ QString sqlVisaoUsuario(const QString &condicao, const QString &ordem) {
     return sql;
 }
 
+QString sqlListaUsuarios(const QStringList &condicoes, const QString &ordenar) {
+    QString ordem;
+    if (ordenar == QStringLiteral("NOME"))
+        ordem = QStringLiteral("T.NOME");
+    else if (ordenar == QStringLiteral("CODIGO"))
+        ordem = QStringLiteral("T.CUS");
+    return sqlVisaoUsuario(condicoes.join(QStringLiteral(" AND ")), ordem);
+}
+
 void AJUSTAR_GRIDUSUARIO(FlexGrid *g) {
     g->definirColunas({
         {u"CODIGO", 1200, Alinhamento::Centro},

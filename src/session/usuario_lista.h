@@ -3,6 +3,7 @@
 // the joined view of a user (entity type, entity name, status text) and
 // the grid that shows it.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 
@@ -24,6 +25,10 @@ struct VinculoUsuario {
 };
 // Reads it from the current row of the view.
 void lerVinculoUsuario(Recordset &rs, VinculoUsuario &e);
+
+// The user view narrowed by every condition, in the order the list's order
+// option names ("NOME" or "CODIGO"; another leaves it unordered).
+QString sqlListaUsuarios(const QStringList &condicoes, const QString &ordenar);
 
 // A statement of the user view with its values.
 struct ConsultaUsuarios {

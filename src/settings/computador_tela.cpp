@@ -667,14 +667,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::LBLMNOMECLIENTE_Click() {
-    tratar("S481037", "LBLMNOMECLIENTE_Click", [&] {
-        const QString enter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-        const QString detalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
-        if (FRAGRID->title() == enter)
-            FRAGRID->setTitle(detalhada);
-        else if (FRAGRID->title() == detalhada)
-            FRAGRID->setTitle(enter);
-    });
+    tratar("S481037", "LBLMNOMECLIENTE_Click", [&] { alternarBusca(FRAGRID); });
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::GRIDDADOS_Click() {
