@@ -150,10 +150,7 @@ void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao(QVBoxLayout *raiz) {
     LBLMNOMECLIENTE->setFlat(true);
     LBLMNOMECLIENTE->setAutoDefault(false);
     TXTPESQUISA = new QLineEdit(FRAGRID);
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
+    montarOpcoesBusca();
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
     lg->addWidget(LBLMNOMECLIENTE);
@@ -356,7 +353,7 @@ void SIS_FRMCADASTRO_SENHA::ligarSinais() {
     });
     connect(TXTCONFIRMA, &QLineEdit::textChanged, this,
             [this] { tratar("S096014", "TXTCONFIRMA_Change", [&] { BtSalvar->show(); }); });
-    ligarPesquisa(TXTPESQUISA, FRAGRID, "S096022", "S096021", [this] { CARREGAR_GRIDUSUARIO(); });
+    ligarPesquisa("S096022", "S096021", [this] { CARREGAR_GRIDUSUARIO(); });
     connect(LBLMNOMECLIENTE, &QPushButton::clicked, this, [this] { LBLMNOMECLIENTE_Click(); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
@@ -543,7 +540,7 @@ void SIS_FRMCADASTRO_SENHA::nivelEscolhido(QRadioButton *o) {
 }
 
 void SIS_FRMCADASTRO_SENHA::LBLMNOMECLIENTE_Click() {
-    tratar("S096039", "LBLMNOMECLIENTE_Click ", [&] { alternarBusca(FRAGRID); });
+    tratar("S096039", "LBLMNOMECLIENTE_Click ", [&] { alternarBusca(); });
 }
 
 void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
@@ -551,11 +548,7 @@ void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
         tratar("S096023", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
         std::optional<QString> padrao;
         if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
-            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
-                padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                          : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                                 : Casamento::QualquerParte);
-            }
+            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) padrao = padraoDaPesquisa();
         }
         const ConsultaUsuarios q = consultaUsuariosSenha(pse(), padrao, CMBORDENAR->currentText());
         Conexao &c = banco(QStringLiteral("KORVANDE"));

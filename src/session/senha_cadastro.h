@@ -33,11 +33,7 @@ public:
     QLabel *LBLMSELECAO;
     QComboBox *CMBOPCAO;
     QLabel *LBLAJUDA;
-    QGroupBox *FRAGRID;
     QPushButton *LBLMNOMECLIENTE;
-    QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    QComboBox *CMBORDENAR;
     TabStrip *TABGERAL;
     QGroupBox *FRASENHA;
     QLabel *LBLNOME_USUARIO;

@@ -1,9 +1,11 @@
 #include "session/tela_acesso.h"
 
 #include "session/login_teclas.h"
+#include "session/usuario_lista.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace korv {
 
@@ -30,29 +32,40 @@ void TelaAcesso::identificar() {
     });
 }
 
-void TelaAcesso::ligarPesquisa(QLineEdit *caixa, QGroupBox *quadro, const char *localEnter, const char *localMudanca,
-                               const std::function<void()> &carregar) {
-    new FiltroTeclas(caixa, [this, caixa, localEnter, carregar](QKeyEvent *k) {
+void TelaAcesso::montarOpcoesBusca() {
+    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
+    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
+    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
+    OPTQQPARTE->setChecked(true);
+}
+
+QString TelaAcesso::padraoDaPesquisa() const {
+    return padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
+                                            : OPTFIM->isChecked()  ? Casamento::Fim
+                                                                   : Casamento::QualquerParte);
+}
+
+void TelaAcesso::ligarPesquisa(const char *localEnter, const char *localMudanca, const std::function<void()> &carregar) {
+    new FiltroTeclas(TXTPESQUISA, [this, localEnter, carregar](QKeyEvent *k) {
         if (ehTecla(k, QLatin1Char(','))) return true;
         if (!ehEnter(k)) return false;
         tratar(localEnter, "TXTPESQUISA_KeyPress", [&] {
-            if (!caixa->text().isEmpty()) carregar();
+            if (!TXTPESQUISA->text().isEmpty()) carregar();
         });
         return true;
     });
-    connect(caixa, &QLineEdit::textChanged, this, [this, caixa, quadro, localMudanca, carregar] {
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this, localMudanca, carregar] {
         tratar(localMudanca, "TXTPESQUISA_Change", [&] {
-            if (quadro->title() == BUSCA_DETALHADA && !caixa->text().isEmpty())
-                carregar();
+            if (FRAGRID->title() == BUSCA_DETALHADA && !TXTPESQUISA->text().isEmpty()) carregar();
         });
     });
 }
 
-void TelaAcesso::alternarBusca(QGroupBox *quadro) {
-    if (quadro->title() == BUSCA_ENTER)
-        quadro->setTitle(BUSCA_DETALHADA);
-    else if (quadro->title() == BUSCA_DETALHADA)
-        quadro->setTitle(BUSCA_ENTER);
+void TelaAcesso::alternarBusca() {
+    if (FRAGRID->title() == BUSCA_ENTER)
+        FRAGRID->setTitle(BUSCA_DETALHADA);
+    else if (FRAGRID->title() == BUSCA_DETALHADA)
+        FRAGRID->setTitle(BUSCA_ENTER);
 }
 
 }  // namespace korv

@@ -134,10 +134,7 @@ void SIS_FRMCADASTRO_USUARIO::montarQuadroPesquisa(QVBoxLayout *raiz) {
     FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this);
     auto *lg = new QHBoxLayout(FRAGRID);
     TXTPESQUISA = new QLineEdit(FRAGRID);
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
+    montarOpcoesBusca();
     // The two orders are offered, so that the list can be ordered at all.
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
@@ -170,7 +167,7 @@ void SIS_FRMCADASTRO_USUARIO::ligarSinais() {
     });
     // The grid frame's caption stays "search on Enter" on this screen, so a
     // change of the text loads nothing.
-    ligarPesquisa(TXTPESQUISA, FRAGRID, "S002026", "S002025", [this] { CARREGAR_GRIDUSUARIO(); });
+    ligarPesquisa("S002026", "S002025", [this] { CARREGAR_GRIDUSUARIO(); });
     new FiltroTeclas(TXTOPCAO, [this](QKeyEvent *k) {
         if (!ehEnter(k)) return false;
         // A code typed in the code box is searched on Enter.
@@ -412,11 +409,7 @@ void SIS_FRMCADASTRO_USUARIO::CARREGAR_GRIDUSUARIO() {
         std::optional<QString> padrao;
         std::optional<int> codigo;
         if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
-            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
-                padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                          : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                                 : Casamento::QualquerParte);
-            }
+            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) padrao = padraoDaPesquisa();
         } else if (CMBOPCAO->currentText() == QStringLiteral("OUTROS") &&
                    CMBSELPESQUISA->currentText() == QStringLiteral("CODIGO") && !TXTOPCAO->text().isEmpty()) {
             codigo = TXTOPCAO->text().toInt();

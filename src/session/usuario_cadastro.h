@@ -8,7 +8,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QVBoxLayout;
 
 namespace korv {
@@ -35,10 +34,6 @@ public:
     QPushButton *LBLTIPORS, *LBLRAZAOSOCIAL;
     QGroupBox *FRASTATUS;
     QLabel *LBLSPS, *LBLSTATUS;
-    QGroupBox *FRAGRID;
-    QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    QComboBox *CMBORDENAR;
     QGroupBox *FRAPESQUISAR;
     QComboBox *CMBSELPESQUISA;
     QLineEdit *TXTOPCAO;

@@ -633,9 +633,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
         FiltroListaComputadores filtro;
         filtro.sps = pse() == LIBERAR ? BLOQUEADO : EM_USO;
         if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID"))
-            filtro.padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                             : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                                    : Casamento::QualquerParte);
+            filtro.padrao = padraoDaPesquisa();
         filtro.ordenar = CMBORDENAR->currentText();
         Conexao &c = banco(KORVANDE);
         Recordset rs = abrirListaComputadores(c, filtro);
@@ -667,7 +665,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::LBLMNOMECLIENTE_Click() {
-    tratar("S481037", "LBLMNOMECLIENTE_Click", [&] { alternarBusca(FRAGRID); });
+    tratar("S481037", "LBLMNOMECLIENTE_Click", [&] { alternarBusca(); });
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::GRIDDADOS_Click() {

@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QVBoxLayout;
 
 namespace korv {
@@ -35,10 +34,6 @@ public:
     QLabel *ROTULO_SELECAO;  // shows LBLSELECAO above the operations
     QComboBox *CMBOPCAO;
     QLabel *LBLAJUDA;
-    QGroupBox *FRAGRID;
-    QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    QComboBox *CMBORDENAR;
     QLabel *LBLMNOMECLIENTE, *LBLLIMPARPESQUISA;
     FlexGrid *GRIDDADOS;
     TabStrip *TABGERAL;

@@ -91,10 +91,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarQuadroOpcoes(QVBoxLayout *raiz) {
     LBLMNOMECLIENTE->setCursor(Qt::PointingHandCursor);
     TXTPESQUISA = new QLineEdit(FRAGRID);
     TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
+    montarOpcoesBusca();
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
     LBLLIMPARPESQUISA = new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID);
@@ -264,7 +261,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarPaginaModulos() {
 void SIS_FRMCADASTRO_COMPUTADOR::ligarEventos() {
     // The search box takes letters as typed and refuses the comma.
     manterComoDigitado(TXTPESQUISA);
-    ligarPesquisa(TXTPESQUISA, FRAGRID, "S481016", "S481015", [this] { CARREGAR_GRIDUSUARIO(); });
+    ligarPesquisa("S481016", "S481015", [this] { CARREGAR_GRIDUSUARIO(); });
     new FiltroClique(LBLMNOMECLIENTE, [this] { LBLMNOMECLIENTE_Click(); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
     connect(CMBTIPOUSOPC, &QComboBox::activated, this, [this] { CMBTIPOUSOPC_Click(); });
