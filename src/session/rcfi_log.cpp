@@ -36,6 +36,7 @@ const ArvoreProcessos::Perfil PERFIL_ARVORE{.tituloTopico = "TOPICOS -TOP",
 SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
     setObjectName(QStringLiteral("SIS_FRMRCFI_LOG"));
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
+    guardaDoCiclo(Guarda::Ciclo);
     CMBSEL->hide();
     auto *raiz = new QVBoxLayout(this);
     raiz->addWidget(new QLabel(QStringLiteral("LIBERAÇÃO DE LOG DO SISTEMA KORVANDE"), this));
@@ -135,12 +136,9 @@ void SIS_FRMRCFI_LOG::Form_Load() {
     });
 }
 
-void SIS_FRMRCFI_LOG::INICIAR_TELA() {
-    tratar("S-0483-00002", "INICIAR_TELA", [&] {
-        IDENTIFICAR_FORMULARIO_LOG();
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+// Each routine carries its own handler: the start as a whole runs under its code.
+QString SIS_FRMRCFI_LOG::localDe(const QString &rotina) const {
+    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S-0483-00002") : QString();
 }
 
 void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO_LOG() {

@@ -18,7 +18,7 @@ namespace korv {
 class ArvoreProcessos;
 class TabStrip;
 
-class SIS_FRMRCFI_LOG : public Tela {
+class SIS_FRMRCFI_LOG : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMRCFI_LOG();
@@ -57,13 +57,19 @@ public:
     void CHKVER_Click();
     void TXTDETALHE_ASSUNTO_Change();
 
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+
+protected:
+    int numeroFormulario() const override { return 483; }
+    QString localDe(const QString &rotina) const override;
+    // The screen is identified on every start, whatever the mode.
+    void iniciarModo() override { IDENTIFICAR_FORMULARIO_LOG(); }
+
 private:
     void Form_Load();
-    void INICIAR_TELA();
     void IDENTIFICAR_FORMULARIO_LOG();
-    void CARREGAR_COMBO();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
     void GRAVAR_RCFI();
 };
 

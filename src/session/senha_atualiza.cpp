@@ -26,6 +26,7 @@ namespace korv {
 SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     setObjectName(QStringLiteral("SIS_FRMATUALIZA_SENHA"));
     setWindowTitle(QStringLiteral("CADASTRO DE SENHA -KORVANDE 18"));
+    guardaDoCiclo(Guarda::Ciclo);
     CMBSEL->hide();
     auto *raiz = new QVBoxLayout(this);
     BTSAIR = new QPushButton(QStringLiteral("&Sair"), this);
@@ -147,14 +148,9 @@ void SIS_FRMATUALIZA_SENHA::Form_Load() {
     });
 }
 
-void SIS_FRMATUALIZA_SENHA::INICIAR_TELA() {
-    tratar("S-0482-00004", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO_SENHA();
-        }
-        MOSTRAR_OBJETOS();
-    });
+// Each routine carries its own handler: the start as a whole runs under its code.
+QString SIS_FRMATUALIZA_SENHA::localDe(const QString &rotina) const {
+    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S-0482-00004") : QString();
 }
 
 void SIS_FRMATUALIZA_SENHA::LIMPAR_CAMPOS() {

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace korv {
 
-class SIS_FRMATUALIZA_SENHA : public Tela {
+class SIS_FRMATUALIZA_SENHA : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMATUALIZA_SENHA();
@@ -41,13 +41,18 @@ public:
     void BTATUALIZAR_Click();
     void BTSAIR_Click();
 
+    void LIMPAR_CAMPOS() override;
+    void MOSTRAR_OBJETOS() override;
+
+protected:
+    int numeroFormulario() const override { return 482; }
+    QString localDe(const QString &rotina) const override;
+    void identificar() override { IDENTIFICAR_FORMULARIO_SENHA(); }
+
 private:
     LinhaCarregada m_lida;  // the access row as loaded once the current password was confirmed
     void Form_Load();
-    void INICIAR_TELA();
-    void LIMPAR_CAMPOS();
     void IDENTIFICAR_FORMULARIO_SENHA();
-    void MOSTRAR_OBJETOS();
     void CONSISTE();
     // False when another station changed the access meanwhile (nothing written).
     bool GRAVAR_SISINI_ACESSO();

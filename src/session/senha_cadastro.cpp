@@ -93,7 +93,7 @@ const char16_t *const ESPECIFICOS[] = {u"17  ENSINO",
 
 }  // namespace
 
-SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() {
+SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() : TelaAcesso({96, "S096006", "S096001"}) {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_SENHA"));
     setWindowTitle(QStringLiteral("CADASTRO DE SENHA -KORVANDE 18"));
     auto *raiz = new QVBoxLayout(this);
@@ -150,10 +150,7 @@ void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao(QVBoxLayout *raiz) {
     LBLMNOMECLIENTE->setFlat(true);
     LBLMNOMECLIENTE->setAutoDefault(false);
     TXTPESQUISA = new QLineEdit(FRAGRID);
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
+    montarOpcoesBusca();
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
     lg->addWidget(LBLMNOMECLIENTE);
@@ -356,21 +353,7 @@ void SIS_FRMCADASTRO_SENHA::ligarSinais() {
     });
     connect(TXTCONFIRMA, &QLineEdit::textChanged, this,
             [this] { tratar("S096014", "TXTCONFIRMA_Change", [&] { BtSalvar->show(); }); });
-    new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
-        if (ehTecla(k, QLatin1Char(','))) return true;
-        if (!ehEnter(k)) return false;
-        tratar("S096022", "TXTPESQUISA_KeyPress", [&] {
-            if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDUSUARIO();
-        });
-        return true;
-    });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        tratar("S096021", "TXTPESQUISA_Change", [&] {
-            if (FRAGRID->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") &&
-                !TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDUSUARIO();
-        });
-    });
+    ligarPesquisa("S096022", "S096021", [this] { CARREGAR_GRIDUSUARIO(); });
     connect(LBLMNOMECLIENTE, &QPushButton::clicked, this, [this] { LBLMNOMECLIENTE_Click(); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
@@ -390,25 +373,7 @@ void SIS_FRMCADASTRO_SENHA::Form_Load() {
     });
 }
 
-void SIS_FRMCADASTRO_SENHA::INICIAR_TELA() {
-    tratar("S096006", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO_SENHA();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void SIS_FRMCADASTRO_SENHA::IDENTIFICAR_FORMULARIO_SENHA() {
-    tratar("S096001", "IDENTIFICAR_FORMULARIO", [&] {
-        CMBSEL->clear();
-        IDENTIFICAR_FORMULARIO(96);
-        LBLMSELECAO->setText(LBLSELECAO);
-    });
-}
+void SIS_FRMCADASTRO_SENHA::aposIdentificar() { LBLMSELECAO->setText(LBLSELECAO); }
 
 void SIS_FRMCADASTRO_SENHA::LIMPAR_CAMPOS() {
     tratar("S096013", "LIMPAR_CAMPOS", [&] {
@@ -575,14 +540,7 @@ void SIS_FRMCADASTRO_SENHA::nivelEscolhido(QRadioButton *o) {
 }
 
 void SIS_FRMCADASTRO_SENHA::LBLMNOMECLIENTE_Click() {
-    tratar("S096039", "LBLMNOMECLIENTE_Click ", [&] {
-        const QString enter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-        const QString detalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
-        if (FRAGRID->title() == enter)
-            FRAGRID->setTitle(detalhada);
-        else if (FRAGRID->title() == detalhada)
-            FRAGRID->setTitle(enter);
-    });
+    tratar("S096039", "LBLMNOMECLIENTE_Click ", [&] { alternarBusca(); });
 }
 
 void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
@@ -590,11 +548,7 @@ void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
         tratar("S096023", "AJUSTAR_GRIDUSUARIO", [&] { AJUSTAR_GRIDUSUARIO(GRIDDADOS); });
         std::optional<QString> padrao;
         if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
-            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
-                padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                          : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                                 : Casamento::QualquerParte);
-            }
+            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) padrao = padraoDaPesquisa();
         }
         const ConsultaUsuarios q = consultaUsuariosSenha(pse(), padrao, CMBORDENAR->currentText());
         Conexao &c = banco(QStringLiteral("KORVANDE"));

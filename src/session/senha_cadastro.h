@@ -3,7 +3,7 @@
 // name and a password, sets his access level and module rights, shows
 // them, and blocks or releases the user.
 #include "core/alteracao.h"
-#include "ui/tela.h"
+#include "session/tela_acesso.h"
 
 #include <QMap>
 
@@ -21,7 +21,7 @@ namespace korv {
 class FlexGrid;
 class TabStrip;
 
-class SIS_FRMCADASTRO_SENHA : public Tela {
+class SIS_FRMCADASTRO_SENHA : public TelaAcesso {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_SENHA();
@@ -33,11 +33,7 @@ public:
     QLabel *LBLMSELECAO;
     QComboBox *CMBOPCAO;
     QLabel *LBLAJUDA;
-    QGroupBox *FRAGRID;
     QPushButton *LBLMNOMECLIENTE;
-    QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    QComboBox *CMBORDENAR;
     TabStrip *TABGERAL;
     QGroupBox *FRASENHA;
     QLabel *LBLNOME_USUARIO;
@@ -66,7 +62,13 @@ public:
     void CARREGAR_GRIDUSUARIO();
     void LBLMNOMECLIENTE_Click();
 
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+
 protected:
+    void aposIdentificar() override;
     void aoEscolherOperacao(qint32 pse) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
 
@@ -80,13 +82,7 @@ private:
     void montarMenu();
     void ligarSinais();
     void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR_FORMULARIO_SENHA();
-    void CARREGAR_COMBO();
-    void MOSTRAR_DADOS();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    void LIMPAR_CAMPOS();
     void CONSISTE();
     void GRAVAR_SISINI_ACESSO();
     void ATUALIZAR_STATUS_KORVANDE();
@@ -97,7 +93,6 @@ private:
     void CARREGAR_GRIDFLUXO_TRABALHO();
     void nivelEscolhido(QRadioButton *o);
     void bloquearOuLiberar(const QString &pergunta);
-    int pse() const { return LBLPSE.toInt(); }
     // The user's access row as shown: a save writes only what differs from it.
     LinhaCarregada m_lida;
     LinhaCarregada m_lidaUsuario;  // the user's status and state as shown

@@ -30,14 +30,7 @@ std::optional<UsuarioSenha> lerUsuarioSenha(qint32 cus) {
     if (!rs.EOF_()) {
         UsuarioSenha u;
         u.nome = rs.texto(QStringLiteral("NOME"));
-        if (!rs.nulo(QStringLiteral("IDtRS"))) {
-            u.idtRS = rs.texto(QStringLiteral("IDtRS"));
-            u.tipoRS = rs.texto(QStringLiteral("TIPO_RS"));
-        }
-        if (!rs.nulo(QStringLiteral("CRS"))) {
-            u.crs = rs.texto(QStringLiteral("CRS"));
-            u.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-        }
+        lerVinculoUsuario(rs, u);
         u.lida = lida;
         r = u;
     }
@@ -83,12 +76,7 @@ ConsultaUsuarios consultaUsuariosSenha(int pse, const std::optional<QString> &pa
     case 2036: cond << QStringLiteral("T.SPS = 858"); break;
     default: break;
     }
-    QString ordem;
-    if (ordenar == QStringLiteral("NOME"))
-        ordem = QStringLiteral("T.NOME");
-    else if (ordenar == QStringLiteral("CODIGO"))
-        ordem = QStringLiteral("T.CUS");
-    q.sql = sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem);
+    q.sql = sqlListaUsuarios(cond, ordenar);
     return q;
 }
 

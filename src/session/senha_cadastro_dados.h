@@ -17,10 +17,8 @@ namespace korv {
 class Conexao;
 
 // The live user of that code as the user view shows him.
-struct UsuarioSenha {
+struct UsuarioSenha : VinculoUsuario {
     QString nome;
-    std::optional<QString> idtRS, tipoRS;       // set when the user has an entity type
-    std::optional<QString> crs, razaoSocial;    // set when he is linked to an entity
     LinhaCarregada lida;  // his status and state as loaded, read before what is shown
 };
 std::optional<UsuarioSenha> lerUsuarioSenha(qint32 cus);

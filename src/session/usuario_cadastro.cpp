@@ -43,7 +43,7 @@ const TipoEntidade TIPOS[] = {{"CLIENTE", 1, true},        {"FUNCIONARIO", 3, fa
 
 }  // namespace
 
-SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() {
+SIS_FRMCADASTRO_USUARIO::SIS_FRMCADASTRO_USUARIO() : TelaAcesso({2, "S002016", "S002001"}) {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_USUARIO"));
     setWindowTitle(QStringLiteral("CADASTRO DE USUARIO"));
     auto *raiz = new QVBoxLayout(this);
@@ -134,10 +134,7 @@ void SIS_FRMCADASTRO_USUARIO::montarQuadroPesquisa(QVBoxLayout *raiz) {
     FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this);
     auto *lg = new QHBoxLayout(FRAGRID);
     TXTPESQUISA = new QLineEdit(FRAGRID);
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
+    montarOpcoesBusca();
     // The two orders are offered, so that the list can be ordered at all.
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
@@ -168,14 +165,9 @@ void SIS_FRMCADASTRO_USUARIO::ligarSinais() {
         tratar("S002005", "CMBTIPORAZAO_KeyPress", [] {});
         return true;
     });
-    new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
-        if (ehTecla(k, QLatin1Char(','))) return true;
-        if (!ehEnter(k)) return false;
-        tratar("S002026", "TXTPESQUISA_KeyPress", [&] {
-            if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDUSUARIO();
-        });
-        return true;
-    });
+    // The grid frame's caption stays "search on Enter" on this screen, so a
+    // change of the text loads nothing.
+    ligarPesquisa("S002026", "S002025", [this] { CARREGAR_GRIDUSUARIO(); });
     new FiltroTeclas(TXTOPCAO, [this](QKeyEvent *k) {
         if (!ehEnter(k)) return false;
         // A code typed in the code box is searched on Enter.
@@ -190,15 +182,6 @@ void SIS_FRMCADASTRO_USUARIO::ligarSinais() {
             [this] { tratar("S002008", "LBLRAZAOSOCIAL_Click", [&] { limparEntidade(); }); });
     connect(TXTNOME, &QLineEdit::textEdited, this,
             [this] { tratar("S002024", "TXTNOME_Change", [&] { BtSalvar->show(); }); });
-    // The grid frame's caption stays "search on Enter" on this screen, so a
-    // change of the text loads nothing.
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        tratar("S002025", "TXTPESQUISA_Change", [&] {
-            if (FRAGRID->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") &&
-                !TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDUSUARIO();
-        });
-    });
     connect(CMBOPCAO, &QComboBox::activated, this, [this] { CmbOpcao_Click(); });
     connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
         tratar("S002003", "CMBSELPESQUISA_Click", [&] {
@@ -226,25 +209,6 @@ void SIS_FRMCADASTRO_USUARIO::Form_Load() {
         TELA_ATUAL = QStringLiteral("CADASTRO USUARIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
-    });
-}
-
-void SIS_FRMCADASTRO_USUARIO::INICIAR_TELA() {
-    tratar("S002016", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO_USUARIO();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void SIS_FRMCADASTRO_USUARIO::IDENTIFICAR_FORMULARIO_USUARIO() {
-    tratar("S002001", "IDENTIFICAR_FORMULARIO", [&] {
-        CMBSEL->clear();
-        IDENTIFICAR_FORMULARIO(2);
     });
 }
 
@@ -445,11 +409,7 @@ void SIS_FRMCADASTRO_USUARIO::CARREGAR_GRIDUSUARIO() {
         std::optional<QString> padrao;
         std::optional<int> codigo;
         if (CMBOPCAO->currentText() == QStringLiteral("DIRETO GRID")) {
-            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) {
-                padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                          : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                                 : Casamento::QualquerParte);
-            }
+            if (OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked()) padrao = padraoDaPesquisa();
         } else if (CMBOPCAO->currentText() == QStringLiteral("OUTROS") &&
                    CMBSELPESQUISA->currentText() == QStringLiteral("CODIGO") && !TXTOPCAO->text().isEmpty()) {
             codigo = TXTOPCAO->text().toInt();

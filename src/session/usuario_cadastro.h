@@ -2,20 +2,19 @@
 // The register of the system's users: create a user linked to a legal
 // entity, find, show, alter, delete, block and release users.
 #include "core/alteracao.h"
-#include "ui/tela.h"
+#include "session/tela_acesso.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QVBoxLayout;
 
 namespace korv {
 
 class FlexGrid;
 
-class SIS_FRMCADASTRO_USUARIO : public Tela {
+class SIS_FRMCADASTRO_USUARIO : public TelaAcesso {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_USUARIO();
@@ -35,17 +34,16 @@ public:
     QPushButton *LBLTIPORS, *LBLRAZAOSOCIAL;
     QGroupBox *FRASTATUS;
     QLabel *LBLSPS, *LBLSTATUS;
-    QGroupBox *FRAGRID;
-    QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    QComboBox *CMBORDENAR;
     QGroupBox *FRAPESQUISAR;
     QComboBox *CMBSELPESQUISA;
     QLineEdit *TXTOPCAO;
     FlexGrid *GRIDDADOS;
 
     void CMBRAZAOSOCIAL_Click();
-    void LIMPAR_CAMPOS();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void CMBTIPORAZAO_Click();
     void BtSalvar_Click();
     void BtExcluir_Click();
@@ -68,16 +66,10 @@ private:
     void montarQuadroPesquisa(QVBoxLayout *raiz);
     void ligarSinais();
     void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR_FORMULARIO_USUARIO();
-    void CARREGAR_COMBO();
-    void MOSTRAR_OBJETOS();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_DADOS();
     void CONSISTE();
     void ATUALIZAR_STATUS_KORVANDE();
     void GRAVAR_SIS_SRS_USUARIO();
-    int pse() const { return LBLPSE.toInt(); }
     // The user's row as shown: a save writes only what differs from it.
     LinhaCarregada m_lida;
 };

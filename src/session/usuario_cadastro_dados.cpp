@@ -54,12 +54,7 @@ ConsultaUsuarios consultaUsuariosCadastro(int pse, const std::optional<QString> 
         cond << QStringLiteral("T.SPS BETWEEN 855 AND 857");
     else if (pse == 106)
         cond << QStringLiteral("T.SPS = 858");
-    QString ordem;
-    if (ordenar == QStringLiteral("NOME"))
-        ordem = QStringLiteral("T.NOME");
-    else if (ordenar == QStringLiteral("CODIGO"))
-        ordem = QStringLiteral("T.CUS");
-    q.sql = sqlVisaoUsuario(cond.join(QStringLiteral(" AND ")), ordem);
+    q.sql = sqlListaUsuarios(cond, ordenar);
     return q;
 }
 
@@ -75,14 +70,7 @@ std::optional<UsuarioCadastro> lerUsuarioCadastro(qint32 cus, LinhaCarregada &li
         UsuarioCadastro u;
         u.cus = rs.texto(QStringLiteral("CUS"));
         u.nome = rs.texto(QStringLiteral("NOME"));
-        if (!rs.nulo(QStringLiteral("IDtRS"))) {
-            u.idtRS = rs.texto(QStringLiteral("IDtRS"));
-            u.tipoRS = rs.texto(QStringLiteral("TIPO_RS"));
-        }
-        if (!rs.nulo(QStringLiteral("CRS"))) {
-            u.crs = rs.texto(QStringLiteral("CRS"));
-            u.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
-        }
+        lerVinculoUsuario(rs, u);
         if (!rs.nulo(QStringLiteral("SPS"))) {
             u.sps = rs.texto(QStringLiteral("SPS"));
             u.status = rs.texto(QStringLiteral("STATUS"));

@@ -29,10 +29,8 @@ ConsultaUsuarios consultaUsuariosCadastro(int pse, const std::optional<QString> 
 
 // The live user of that code as the user view shows him; `lida` becomes
 // the row as loaded (only its key when there is none).
-struct UsuarioCadastro {
+struct UsuarioCadastro : VinculoUsuario {
     QString cus, nome;
-    std::optional<QString> idtRS, tipoRS;   // set when the user has an entity type
-    std::optional<QString> crs, razaoSocial;
     std::optional<QString> sps, status;
 };
 std::optional<UsuarioCadastro> lerUsuarioCadastro(qint32 cus, LinhaCarregada &lida);

@@ -16,6 +16,17 @@ const int ENTIDADES[] = {1, 3, 4, 6, 11, 13};
 
 }  // namespace
 
+void lerVinculoUsuario(Recordset &rs, VinculoUsuario &e) {
+    if (!rs.nulo(QStringLiteral("IDtRS"))) {
+        e.idtRS = rs.texto(QStringLiteral("IDtRS"));
+        e.tipoRS = rs.texto(QStringLiteral("TIPO_RS"));
+    }
+    if (!rs.nulo(QStringLiteral("CRS"))) {
+        e.crs = rs.texto(QStringLiteral("CRS"));
+        e.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+    }
+}
+
 QString sqlVisaoUsuario(const QString &condicao, const QString &ordem) {
     QString caso = QStringLiteral("CASE T.IDtRS");
     QString juncoes;
@@ -37,6 +48,15 @@ QString sqlVisaoUsuario(const QString &condicao, const QString &ordem) {
     if (!condicao.isEmpty()) sql += QStringLiteral(" AND ") + condicao;
     if (!ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + ordem;
     return sql;
+}
+
+QString sqlListaUsuarios(const QStringList &condicoes, const QString &ordenar) {
+    QString ordem;
+    if (ordenar == QStringLiteral("NOME"))
+        ordem = QStringLiteral("T.NOME");
+    else if (ordenar == QStringLiteral("CODIGO"))
+        ordem = QStringLiteral("T.CUS");
+    return sqlVisaoUsuario(condicoes.join(QStringLiteral(" AND ")), ordem);
 }
 
 void AJUSTAR_GRIDUSUARIO(FlexGrid *g) {

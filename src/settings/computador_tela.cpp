@@ -62,25 +62,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::Form_Load() {
     });
 }
 
-void SIS_FRMCADASTRO_COMPUTADOR::INICIAR_TELA() {
-    tratar("S481001", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO_COMPUTADOR();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void SIS_FRMCADASTRO_COMPUTADOR::IDENTIFICAR_FORMULARIO_COMPUTADOR() {
-    tratar("S481002", "IDENTIFICAR_FORMULARIO", [&] {
-        CMBSEL->clear();
-        IDENTIFICAR_FORMULARIO(481);
-        ROTULO_SELECAO->setText(LBLSELECAO);
-    });
-}
+void SIS_FRMCADASTRO_COMPUTADOR::aposIdentificar() { ROTULO_SELECAO->setText(LBLSELECAO); }
 
 void SIS_FRMCADASTRO_COMPUTADOR::aoEscolherOperacao(qint32 p) {
     tratar("S481012", "CMBSEL_Click", [&] {
@@ -651,9 +633,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
         FiltroListaComputadores filtro;
         filtro.sps = pse() == LIBERAR ? BLOQUEADO : EM_USO;
         if (CMBOPCAO->currentText() == QLatin1String("DIRETO GRID"))
-            filtro.padrao = padraoBusca(TXTPESQUISA->text(), OPTCOMECA->isChecked() ? Casamento::Comeco
-                                                             : OPTFIM->isChecked()  ? Casamento::Fim
-                                                                                    : Casamento::QualquerParte);
+            filtro.padrao = padraoDaPesquisa();
         filtro.ordenar = CMBORDENAR->currentText();
         Conexao &c = banco(KORVANDE);
         Recordset rs = abrirListaComputadores(c, filtro);
@@ -685,14 +665,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_GRIDUSUARIO() {
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::LBLMNOMECLIENTE_Click() {
-    tratar("S481037", "LBLMNOMECLIENTE_Click", [&] {
-        const QString enter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-        const QString detalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
-        if (FRAGRID->title() == enter)
-            FRAGRID->setTitle(detalhada);
-        else if (FRAGRID->title() == detalhada)
-            FRAGRID->setTitle(enter);
-    });
+    tratar("S481037", "LBLMNOMECLIENTE_Click", [&] { alternarBusca(); });
 }
 
 void SIS_FRMCADASTRO_COMPUTADOR::GRIDDADOS_Click() {

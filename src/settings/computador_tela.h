@@ -4,7 +4,7 @@
 // operations and modules allowed on them, their printer per kind of output,
 // and their blocking, release and removal.
 #include "core/alteracao.h"
-#include "ui/tela.h"
+#include "session/tela_acesso.h"
 
 #include <QHash>
 
@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QVBoxLayout;
 
 namespace korv {
@@ -22,7 +21,7 @@ class Conexao;
 class FlexGrid;
 class TabStrip;
 
-class SIS_FRMCADASTRO_COMPUTADOR : public Tela {
+class SIS_FRMCADASTRO_COMPUTADOR : public TelaAcesso {
     Q_OBJECT
 public:
     SIS_FRMCADASTRO_COMPUTADOR();
@@ -35,10 +34,6 @@ public:
     QLabel *ROTULO_SELECAO;  // shows LBLSELECAO above the operations
     QComboBox *CMBOPCAO;
     QLabel *LBLAJUDA;
-    QGroupBox *FRAGRID;
-    QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    QComboBox *CMBORDENAR;
     QLabel *LBLMNOMECLIENTE, *LBLLIMPARPESQUISA;
     FlexGrid *GRIDDADOS;
     TabStrip *TABGERAL;
@@ -70,7 +65,13 @@ public:
     void GRIDDADOS_Click();
     void CARREGAR_GRIDUSUARIO();
 
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+
 protected:
+    void aposIdentificar() override;
     void aoEscolherOperacao(qint32 pse) override;
 
 private:
@@ -85,14 +86,8 @@ private:
     void ligarEventos();
 
     void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR_FORMULARIO_COMPUTADOR();
-    void CARREGAR_COMBO();
     void CONSISTE();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    void LIMPAR_CAMPOS();
-    void MOSTRAR_DADOS();
     void AJUSTAR_GRIDUSUARIO();
     void ATUALIZAR_STATUS_KORVANDE();
     void GRAVAR_KORVANDE_COMPUTADOR(Conexao &c);
@@ -104,7 +99,6 @@ private:
     void mostrarQuadroTipo();
     // Block and release: asks, then writes the new status.
     void trocarStatus(const QString &verbo);
-    int pse() const { return LBLPSE.toInt(); }
     // The grid holds the computer list (not the workflow list).
     bool m_listaComputadores = false;
     // The computer's rows as shown, by table: an alteration writes only what

@@ -30,7 +30,7 @@ const char *const MODULOS_PC[18] = {"1-SISTEMA",  "2-ESTOQUE",        "3-FINANCE
 
 }  // namespace
 
-SIS_FRMCADASTRO_COMPUTADOR::SIS_FRMCADASTRO_COMPUTADOR() {
+SIS_FRMCADASTRO_COMPUTADOR::SIS_FRMCADASTRO_COMPUTADOR() : TelaAcesso({481, "S481001", "S481002"}) {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_COMPUTADOR"));
     setWindowTitle(QStringLiteral("CADASTRO DE COMPUTADORES -KORVANDE 18"));
     auto *raiz = new QVBoxLayout(this);
@@ -91,10 +91,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarQuadroOpcoes(QVBoxLayout *raiz) {
     LBLMNOMECLIENTE->setCursor(Qt::PointingHandCursor);
     TXTPESQUISA = new QLineEdit(FRAGRID);
     TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
-    OPTQQPARTE = new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID);
-    OPTCOMECA = new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID);
-    OPTFIM = new QRadioButton(QStringLiteral("FIM"), FRAGRID);
-    OPTQQPARTE->setChecked(true);
+    montarOpcoesBusca();
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
     LBLLIMPARPESQUISA = new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID);
@@ -264,21 +261,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarPaginaModulos() {
 void SIS_FRMCADASTRO_COMPUTADOR::ligarEventos() {
     // The search box takes letters as typed and refuses the comma.
     manterComoDigitado(TXTPESQUISA);
-    new FiltroTeclas(TXTPESQUISA, [this](QKeyEvent *k) {
-        if (ehTecla(k, QLatin1Char(','))) return true;
-        if (!ehEnter(k)) return false;
-        tratar("S481016", "TXTPESQUISA_KeyPress", [&] {
-            if (!TXTPESQUISA->text().isEmpty()) CARREGAR_GRIDUSUARIO();
-        });
-        return true;
-    });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        tratar("S481015", "TXTPESQUISA_Change", [&] {
-            if (FRAGRID->title() == QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA") &&
-                !TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDUSUARIO();
-        });
-    });
+    ligarPesquisa("S481016", "S481015", [this] { CARREGAR_GRIDUSUARIO(); });
     new FiltroClique(LBLMNOMECLIENTE, [this] { LBLMNOMECLIENTE_Click(); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
     connect(CMBTIPOUSOPC, &QComboBox::activated, this, [this] { CMBTIPOUSOPC_Click(); });
