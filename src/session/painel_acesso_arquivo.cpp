@@ -11,7 +11,6 @@
 
 namespace korv {
 
-
 SIS_SUBFRMACESSOARQUIVO::SIS_SUBFRMACESSOARQUIVO() {
     setObjectName(QStringLiteral("SIS_SUBFRMACESSOARQUIVO"));
     setWindowTitle(QStringLiteral("ACESSO ARQUIVO"));

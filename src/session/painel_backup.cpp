@@ -13,7 +13,6 @@
 
 namespace korv {
 
-
 SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
     setObjectName(QStringLiteral("SIS_FRMBKPSISTEMA"));
     setWindowTitle(QStringLiteral("BACK UP DO SISTEMA"));

@@ -15,7 +15,6 @@
 
 namespace korv {
 
-
 namespace {
 
 // clang-format off

@@ -11,9 +11,7 @@
 
 namespace korv {
 
-
 namespace {
-
 
 constexpr QRgb AMARELO = qRgb(255, 255, 192);
 constexpr QRgb CIANO = qRgb(192, 255, 255);

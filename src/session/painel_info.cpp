@@ -26,10 +26,7 @@
 
 namespace korv {
 
-
 namespace {
-
-
 
 // Started when the program is loaded: the running time of the program.
 QElapsedTimer &inicioPrograma() {

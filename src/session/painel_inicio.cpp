@@ -12,7 +12,6 @@
 
 namespace korv {
 
-
 SIS_FRMINICIO::SIS_FRMINICIO() {
     setObjectName(QStringLiteral("SIS_FRMINICIO"));
     setWindowTitle(QStringLiteral("INICIANDO O SISTEMA"));
