@@ -21,11 +21,8 @@ SIS_SUBFRMACESSOARQUIVO::SIS_SUBFRMACESSOARQUIVO() {
     BTCANCELAR_PRODSERV = kit::botaoDaBarra(this, "BTCANCELAR_PRODSERV", "CANCELAR", 6720, QStyle::SP_DialogCancelButton);
     BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
 
-    FRAARQUIVO = new QFrame(this);
-    FRAARQUIVO->setObjectName(QStringLiteral("FRAARQUIVO"));
-    FRAARQUIVO->setFrameShape(QFrame::Box);
-    kit::colocar(FRAARQUIVO, 120, 1080, 8760, 5400);
-    new QLabel(QStringLiteral("ARQUIVO DA NFe P/EMITIR"), FRAARQUIVO);
+    FRAARQUIVO = kit::moldura(this, "FRAARQUIVO", 120, 1080, 8760, 5400, {.forma = QFrame::Box});
+    kit::rotulo(FRAARQUIVO, nullptr, QStringLiteral("ARQUIVO DA NFe P/EMITIR"));
     Drive1 = new ListaUnidades(FRAARQUIVO);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     kit::colocar(Drive1, 120, 360, 4000, 315);
@@ -35,18 +32,12 @@ SIS_SUBFRMACESSOARQUIVO::SIS_SUBFRMACESSOARQUIVO() {
     File1 = new ListaArquivos(FRAARQUIVO);
     File1->setObjectName(QStringLiteral("File1"));
     kit::colocar(File1, 4320, 720, 4300, 3600);
-    kit::colocar(new QLabel(QStringLiteral("DIRETORIO:"), FRAARQUIVO), 120, 4440, 1100, 255);
-    LBLDIRETORIO = new QLabel(FRAARQUIVO);
-    LBLDIRETORIO->setObjectName(QStringLiteral("LBLDIRETORIO"));
-    kit::colocar(LBLDIRETORIO, 1260, 4440, 7300, 255);
-    LBLARQUIVO = new QLabel(FRAARQUIVO);
-    LBLARQUIVO->setObjectName(QStringLiteral("LBLARQUIVO"));
-    kit::colocar(LBLARQUIVO, 1260, 4800, 7300, 255);
+    kit::rotulo(FRAARQUIVO, nullptr, QStringLiteral("DIRETORIO:"), 120, 4440, 1100, 255);
+    LBLDIRETORIO = kit::rotulo(FRAARQUIVO, "LBLDIRETORIO", QString(), 1260, 4440, 7300, 255);
+    LBLARQUIVO = kit::rotulo(FRAARQUIVO, "LBLARQUIVO", QString(), 1260, 4800, 7300, 255);
     LBLARQUIVO->hide();
-    kit::colocar(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), FRAARQUIVO), 4320, 120, 2000, 255);
-    CMBTIPODEARQUIVO = new QComboBox(FRAARQUIVO);
-    CMBTIPODEARQUIVO->setObjectName(QStringLiteral("CMBTIPODEARQUIVO"));
-    kit::colocar(CMBTIPODEARQUIVO, 4320, 360, 2000, 315);
+    kit::rotulo(FRAARQUIVO, nullptr, QStringLiteral("TIPO DE ARQUIVO"), 4320, 120, 2000, 255);
+    CMBTIPODEARQUIVO = kit::combo(FRAARQUIVO, "CMBTIPODEARQUIVO", 4320, 360, 2000, 315);
 
     // The lists start on the program's current folder; the folder label
     // fills at the first change.

@@ -22,46 +22,28 @@ SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
     BTCancel = kit::botaoDaBarra(this, "BTCancel", "&Cancelar", 6720, QStyle::SP_DialogCancelButton);
     BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
 
-    FRAOPCAO = new QFrame(this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    FRAOPCAO->setFrameShape(QFrame::Box);
-    kit::colocar(FRAOPCAO, 120, 1080, 8760, 1335);
-    auto *selecione = new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
-    LBLSELECAO_ = new QLabel(FRAOPCAO);
-    LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
-    kit::colocar(LBLSELECAO_, 120, 240, 4500, 315);
+    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1080, 8760, 1335, {.forma = QFrame::Box});
+    auto *selecione = kit::rotulo(FRAOPCAO, nullptr, QStringLiteral("SELECIONE"));
+    LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 4500, 315);
     CMBSEL->setParent(FRAOPCAO);
     kit::colocar(CMBSEL, 120, 600, 4500, 315);
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
-    kit::colocar(LBLAJUDA, 4740, 240, 3900, 1005);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QString(), 4740, 240, 3900, 1005, {.quebrar = true});
     painel::legendaNoQuadro(FRAOPCAO, selecione);
 
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    kit::colocar(GRIDDADOS, 120, 2520, 8760, 4560);
+    GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 2520, 8760, 4560);
 
-    FRADADOS = new QFrame(this);
-    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    FRADADOS->setFrameShape(QFrame::Box);
-    kit::colocar(FRADADOS, 120, 2520, 8760, 4560);
+    FRADADOS = kit::moldura(this, "FRADADOS", 120, 2520, 8760, 4560, {.forma = QFrame::Box});
     Drive1 = new ListaUnidades(FRADADOS);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     kit::colocar(Drive1, 120, 120, 4000, 315);
     Dir1 = new ListaPastas(FRADADOS);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     kit::colocar(Dir1, 120, 480, 4000, 3900);
-    auto *instrucao = new QLabel(
-        QStringLiteral("SELECIONE AS OPÇOES DE BACKUP ,INFORME O DIRETORIO ONDE O BACKUP SERA ARMAZENADO E TECLE "
-                       "SALVAR PRA DAR INICIO AO PROCESSO"),
-        FRADADOS);
-    instrucao->setWordWrap(true);
-    kit::colocar(instrucao, 4320, 120, 4300, 1500);
-    LBLBACKUP = new QLabel(FRADADOS);
-    LBLBACKUP->setObjectName(QStringLiteral("LBLBACKUP"));
-    LBLBACKUP->setWordWrap(true);
-    kit::colocar(LBLBACKUP, 4320, 1800, 4300, 600);
+    kit::rotulo(FRADADOS, nullptr,
+                QStringLiteral("SELECIONE AS OPÇOES DE BACKUP ,INFORME O DIRETORIO ONDE O BACKUP SERA ARMAZENADO E "
+                               "TECLE SALVAR PRA DAR INICIO AO PROCESSO"),
+                4320, 120, 4300, 1500, {.quebrar = true});
+    LBLBACKUP = kit::rotulo(FRADADOS, "LBLBACKUP", QString(), 4320, 1800, 4300, 600, {.quebrar = true});
 
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });

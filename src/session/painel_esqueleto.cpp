@@ -71,50 +71,32 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
     linha->setFrameShape(QFrame::HLine);
     linha->setGeometry(0, kit::px(1080), kit::px(12120), 2);
 
-    FRAOPCAO = new QFrame(this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    FRAOPCAO->setFrameShape(QFrame::Box);
-    kit::colocar(FRAOPCAO, 120, 1200, 11895, 1335);
-    auto *selecione = new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
+    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1200, 11895, 1335, {.forma = QFrame::Box});
     QFont negrito = fonte;
     negrito.setBold(true);
     negrito.setPointSizeF(9.75);
-    selecione->setFont(negrito);
-    LBLSELECAO_ = new QLabel(FRAOPCAO);
-    LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
+    auto *selecione = kit::rotulo(FRAOPCAO, nullptr, QStringLiteral("SELECIONE"), {.fonte = negrito});
     negrito.setPointSizeF(8.25);
-    LBLSELECAO_->setFont(negrito);
-    kit::colocar(LBLSELECAO_, 120, 240, 5655, 315);
+    LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5655, 315, {.fonte = negrito});
     CMBSEL->setParent(FRAOPCAO);
     kit::colocar(CMBSEL, 120, 600, 5655, 315);
-    CMBOPCAO = new QComboBox(FRAOPCAO);
-    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    kit::colocar(CMBOPCAO, 120, 960, 2295, 315);
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", 120, 960, 2295, 315);
     CMBOPCAO->hide();
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
-    kit::colocar(LBLAJUDA, 5880, 240, 5895, 1005);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5880, 240, 5895, 1005, {.quebrar = true});
     painel::legendaNoQuadro(FRAOPCAO, selecione);
 
-    FRADADOS = new QFrame(this);
-    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    FRADADOS->setFrameShape(QFrame::Box);
-    kit::colocar(FRADADOS, 120, 2640, 11655, 5655);
-    auto *titulo = new QLabel(QString::fromUtf8(p.tituloPagina), FRADADOS);
-    titulo->setObjectName(QStringLiteral("LBLTITULO"));
+    FRADADOS = kit::moldura(this, "FRADADOS", 120, 2640, 11655, 5655, {.forma = QFrame::Box});
     QFont grande = fonte;
     grande.setBold(true);
     grande.setPointSize(24);
-    titulo->setFont(grande);
-    kit::colocar(titulo, 120, 240, 11415, 615);
+    kit::rotulo(FRADADOS, "LBLTITULO", QString::fromUtf8(p.tituloPagina), 120, 240, 11415, 615, {.fonte = grande});
     const char *const itens[] = {"1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
                                  "2-PERMITE CONFIGURAR DOCUMENTO FISCAL DE SAIDA",
                                  "3-PERMITE CONFIGURAR DADOS DO SPED",
                                  "4-PERMITE CONFIGURAR DADOS DA NOTA FISCAL",
                                  "5-PERMITE CONFIGURAR PARAMETROS DO ACESSO TECNICO",
                                  "6-PERMITE CONFIGURAÇÃO EXIBIÇÃO E ABERTURAS DE TELA"};
-    for (int i = 0; i < 6; ++i) kit::colocar(new QLabel(QString::fromUtf8(itens[i]), FRADADOS), 120, 960 + 720 * i, 11415, 615);
+    for (int i = 0; i < 6; ++i) kit::rotulo(FRADADOS, nullptr, QString::fromUtf8(itens[i]), 120, 960 + 720 * i, 11415, 615);
 
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
@@ -125,10 +107,7 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
         auto *pagina = new QWidget;
         TABGERAL->addTab(pagina, QString::fromUtf8(abas[i]));
         if (p.bancoPrincipal) {
-            auto *q = new QFrame(pagina);
-            q->setObjectName(QString::fromLatin1(quadros[i]));
-            kit::colocar(q, 120, 360, 11600, 5175);
-            quadrosAbas << q;
+            quadrosAbas << kit::moldura(pagina, QLatin1String(quadros[i]), 120, 360, 11600, 5175);
         }
     }
 

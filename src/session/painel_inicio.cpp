@@ -17,21 +17,14 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
     setWindowTitle(QStringLiteral("INICIANDO O SISTEMA"));
     resize(kit::px(12000), kit::px(9000));
 
-    FRAOPCAO = new QFrame(this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    kit::colocar(FRAOPCAO, 120, 1200, 11775, 1335);
+    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1200, 11775, 1335);
     CMBSEL->setParent(FRAOPCAO);
     kit::colocar(CMBSEL, 120, 600, 5655, 315);
-    CMBOPCAO = new QComboBox(FRAOPCAO);
-    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO");
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     FRAOPCAO->hide();
 
-    auto *picture1 = new QFrame(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setFrameShape(QFrame::Panel);
-    kit::colocar(picture1, 9720, 120, 1815, 7815);
+    QFrame *picture1 = kit::moldura(this, "Picture1", 9720, 120, 1815, 7815, {.forma = QFrame::Panel});
     struct B {
         const char *nome, *texto;
         QWidget *pai;
@@ -57,25 +50,14 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
         {"BTIMPRIMIR", "Im&primir", this, 3360, 7800, 900, 735},
         {"BtSair", "&Sair", picture1, 360, 6960, 1095, 765},
     };
-    for (const B &b : lista) {
-        auto *p = new QPushButton(QString::fromUtf8(b.texto), b.pai);
-        p->setObjectName(QString::fromLatin1(b.nome));
-        p->setAutoDefault(false);
-        kit::colocar(p, b.l, b.t, b.w, b.h);
-        botoes.insert(p->objectName(), p);
-    }
-    auto *data = new QLabel(QStringLiteral("DATA"), picture1);
-    kit::colocar(data, 240, 600, 1335, 255);
-    kit::colocar(new QLabel(picture1), 240, 840, 1335, 255);
-    auto *hora = new QLabel(QStringLiteral("HORA"), picture1);
-    kit::colocar(hora, 240, 1080, 1335, 255);
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    kit::colocar(GRIDDADOS, 120, 1200, 9480, 6480);
-    LBLMSG = new QLabel(this);
-    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
-    LBLMSG->setAlignment(Qt::AlignCenter);
-    kit::colocar(LBLMSG, 4320, 7800, 7095, 735);
+    for (const B &b : lista)
+        botoes.insert(QString::fromLatin1(b.nome),
+                      kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h));
+    kit::rotulo(picture1, nullptr, QStringLiteral("DATA"), 240, 600, 1335, 255);
+    kit::rotulo(picture1, nullptr, QString(), 240, 840, 1335, 255);
+    kit::rotulo(picture1, nullptr, QStringLiteral("HORA"), 240, 1080, 1335, 255);
+    GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 1200, 9480, 6480);
+    LBLMSG = kit::rotulo(this, "LBLMSG", QString(), 4320, 7800, 7095, 735, {.alinhamento = Qt::AlignCenter});
     Timer1 = new QTimer(this);
     Timer1->setInterval(6000);
     connect(botoes[QStringLiteral("BtSair")], &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
@@ -133,19 +115,11 @@ SIS_FRMINICIO_PROGRESSBAR::SIS_FRMINICIO_PROGRESSBAR() {
     setWindowTitle(QStringLiteral("BARRA DE TAREFA"));
     setFixedSize(kit::px(8625), kit::px(1920));
     CMBSEL->hide();
-    LBLMSGAJUDA = new QLabel(QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"), this);
-    LBLMSGAJUDA->setObjectName(QStringLiteral("LBLMSGAJUDA"));
-    LBLMSGAJUDA->setAlignment(Qt::AlignCenter);
-    kit::colocar(LBLMSGAJUDA, 120, 0, 8055, 495);
-    ProgressBar1 = new QFrame(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFrameShape(QFrame::Panel);
-    ProgressBar1->setFrameShadow(QFrame::Sunken);
-    kit::colocar(ProgressBar1, 120, 480, 8415, 495);
-    LBLMSG = new QLabel(this);
-    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
-    LBLMSG->setAlignment(Qt::AlignCenter);
-    kit::colocar(LBLMSG, 120, 1080, 8295, 735);
+    LBLMSGAJUDA = kit::rotulo(this, "LBLMSGAJUDA", QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"), 120, 0, 8055,
+                              495, {.alinhamento = Qt::AlignCenter});
+    ProgressBar1 = kit::moldura(this, "ProgressBar1", 120, 480, 8415, 495,
+                                {.forma = QFrame::Panel, .sombra = QFrame::Sunken});
+    LBLMSG = kit::rotulo(this, "LBLMSG", QString(), 120, 1080, 8295, 735, {.alinhamento = Qt::AlignCenter});
     Timer1 = new QTimer(this);
     Timer1->setInterval(6000);
     Timer1->setSingleShot(true);
