@@ -1,5 +1,5 @@
 #include "session/painel_acesso_arquivo.h"
-#include "session/painel_medidas.h"
+#include "ui/kit.h"
 
 #include "session/painel_arquivos.h"
 
@@ -11,46 +11,33 @@
 
 namespace korv {
 
-using painel::botaoDaBarra;
-using painel::posicionar;
-using painel::tw;
-
 SIS_SUBFRMACESSOARQUIVO::SIS_SUBFRMACESSOARQUIVO() {
     setObjectName(QStringLiteral("SIS_SUBFRMACESSOARQUIVO"));
     setWindowTitle(QStringLiteral("ACESSO ARQUIVO"));
-    setFixedSize(tw(9000), tw(6600));
+    setFixedSize(kit::px(9000), kit::px(6600));
     CMBSEL->hide();
 
-    BTCONFIRMAR_PRODSEL = botaoDaBarra(this, "BTCONFIRMAR_PRODSEL", "CONFIRMAR", 5640, QStyle::SP_DialogApplyButton);
-    BTCANCELAR_PRODSERV = botaoDaBarra(this, "BTCANCELAR_PRODSERV", "CANCELAR", 6720, QStyle::SP_DialogCancelButton);
-    BTSAIR = botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
+    BTCONFIRMAR_PRODSEL = kit::botaoDaBarra(this, "BTCONFIRMAR_PRODSEL", "CONFIRMAR", 5640, QStyle::SP_DialogApplyButton);
+    BTCANCELAR_PRODSERV = kit::botaoDaBarra(this, "BTCANCELAR_PRODSERV", "CANCELAR", 6720, QStyle::SP_DialogCancelButton);
+    BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
 
-    FRAARQUIVO = new QFrame(this);
-    FRAARQUIVO->setObjectName(QStringLiteral("FRAARQUIVO"));
-    FRAARQUIVO->setFrameShape(QFrame::Box);
-    posicionar(FRAARQUIVO, 120, 1080, 8760, 5400);
-    new QLabel(QStringLiteral("ARQUIVO DA NFe P/EMITIR"), FRAARQUIVO);
+    FRAARQUIVO = kit::moldura(this, "FRAARQUIVO", 120, 1080, 8760, 5400, {.forma = QFrame::Box});
+    kit::rotulo(FRAARQUIVO, nullptr, QStringLiteral("ARQUIVO DA NFe P/EMITIR"));
     Drive1 = new ListaUnidades(FRAARQUIVO);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    posicionar(Drive1, 120, 360, 4000, 315);
+    kit::colocar(Drive1, 120, 360, 4000, 315);
     DIRARQUIVONFE = new ListaPastas(FRAARQUIVO);
     DIRARQUIVONFE->setObjectName(QStringLiteral("DIRARQUIVONFE"));
-    posicionar(DIRARQUIVONFE, 120, 720, 4000, 3600);
+    kit::colocar(DIRARQUIVONFE, 120, 720, 4000, 3600);
     File1 = new ListaArquivos(FRAARQUIVO);
     File1->setObjectName(QStringLiteral("File1"));
-    posicionar(File1, 4320, 720, 4300, 3600);
-    posicionar(new QLabel(QStringLiteral("DIRETORIO:"), FRAARQUIVO), 120, 4440, 1100, 255);
-    LBLDIRETORIO = new QLabel(FRAARQUIVO);
-    LBLDIRETORIO->setObjectName(QStringLiteral("LBLDIRETORIO"));
-    posicionar(LBLDIRETORIO, 1260, 4440, 7300, 255);
-    LBLARQUIVO = new QLabel(FRAARQUIVO);
-    LBLARQUIVO->setObjectName(QStringLiteral("LBLARQUIVO"));
-    posicionar(LBLARQUIVO, 1260, 4800, 7300, 255);
+    kit::colocar(File1, 4320, 720, 4300, 3600);
+    kit::rotulo(FRAARQUIVO, nullptr, QStringLiteral("DIRETORIO:"), 120, 4440, 1100, 255);
+    LBLDIRETORIO = kit::rotulo(FRAARQUIVO, "LBLDIRETORIO", QString(), 1260, 4440, 7300, 255);
+    LBLARQUIVO = kit::rotulo(FRAARQUIVO, "LBLARQUIVO", QString(), 1260, 4800, 7300, 255);
     LBLARQUIVO->hide();
-    posicionar(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), FRAARQUIVO), 4320, 120, 2000, 255);
-    CMBTIPODEARQUIVO = new QComboBox(FRAARQUIVO);
-    CMBTIPODEARQUIVO->setObjectName(QStringLiteral("CMBTIPODEARQUIVO"));
-    posicionar(CMBTIPODEARQUIVO, 4320, 360, 2000, 315);
+    kit::rotulo(FRAARQUIVO, nullptr, QStringLiteral("TIPO DE ARQUIVO"), 4320, 120, 2000, 255);
+    CMBTIPODEARQUIVO = kit::combo(FRAARQUIVO, "CMBTIPODEARQUIVO", 4320, 360, 2000, 315);
 
     // The lists start on the program's current folder; the folder label
     // fills at the first change.

@@ -1,69 +1,49 @@
 #include "session/painel_backup.h"
 #include "session/painel_medidas.h"
+#include "ui/kit.h"
 
 #include "platform/flexgrid.h"
 #include "session/painel_arquivos.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
 namespace korv {
 
-using painel::botaoDaBarra;
-using painel::posicionar;
-using painel::tw;
-
 SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
     setObjectName(QStringLiteral("SIS_FRMBKPSISTEMA"));
     setWindowTitle(QStringLiteral("BACK UP DO SISTEMA"));
-    setFixedSize(tw(9000), tw(7200));
+    setFixedSize(kit::px(9000), kit::px(7200));
 
-    BtSalvar = botaoDaBarra(this, "BtSalvar", "Salvar", 5640, QStyle::SP_DialogSaveButton);
-    BTCancel = botaoDaBarra(this, "BTCancel", "&Cancelar", 6720, QStyle::SP_DialogCancelButton);
-    BTSAIR = botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
+    BtSalvar = kit::botaoDaBarra(this, "BtSalvar", "Salvar", 5640, QStyle::SP_DialogSaveButton);
+    BTCancel = kit::botaoDaBarra(this, "BTCancel", "&Cancelar", 6720, QStyle::SP_DialogCancelButton);
+    BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "SAIR", 7800, QStyle::SP_DialogCloseButton);
 
-    FRAOPCAO = new QFrame(this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    FRAOPCAO->setFrameShape(QFrame::Box);
-    posicionar(FRAOPCAO, 120, 1080, 8760, 1335);
-    auto *selecione = new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
-    LBLSELECAO_ = new QLabel(FRAOPCAO);
-    LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
-    posicionar(LBLSELECAO_, 120, 240, 4500, 315);
+    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1080, 8760, 1335, {.forma = QFrame::Box});
+    auto *selecione = kit::rotulo(FRAOPCAO, nullptr, QStringLiteral("SELECIONE"));
+    LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 4500, 315);
     CMBSEL->setParent(FRAOPCAO);
-    posicionar(CMBSEL, 120, 600, 4500, 315);
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
-    posicionar(LBLAJUDA, 4740, 240, 3900, 1005);
+    kit::colocar(CMBSEL, 120, 600, 4500, 315);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QString(), 4740, 240, 3900, 1005, {.quebrar = true});
     painel::legendaNoQuadro(FRAOPCAO, selecione);
 
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    posicionar(GRIDDADOS, 120, 2520, 8760, 4560);
+    GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 2520, 8760, 4560);
 
-    FRADADOS = new QFrame(this);
-    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    FRADADOS->setFrameShape(QFrame::Box);
-    posicionar(FRADADOS, 120, 2520, 8760, 4560);
+    FRADADOS = kit::moldura(this, "FRADADOS", 120, 2520, 8760, 4560, {.forma = QFrame::Box});
     Drive1 = new ListaUnidades(FRADADOS);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    posicionar(Drive1, 120, 120, 4000, 315);
+    kit::colocar(Drive1, 120, 120, 4000, 315);
     Dir1 = new ListaPastas(FRADADOS);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    posicionar(Dir1, 120, 480, 4000, 3900);
-    auto *instrucao = new QLabel(
-        QStringLiteral("SELECIONE AS OPÇOES DE BACKUP ,INFORME O DIRETORIO ONDE O BACKUP SERA ARMAZENADO E TECLE "
-                       "SALVAR PRA DAR INICIO AO PROCESSO"),
-        FRADADOS);
-    instrucao->setWordWrap(true);
-    posicionar(instrucao, 4320, 120, 4300, 1500);
-    LBLBACKUP = new QLabel(FRADADOS);
-    LBLBACKUP->setObjectName(QStringLiteral("LBLBACKUP"));
-    LBLBACKUP->setWordWrap(true);
-    posicionar(LBLBACKUP, 4320, 1800, 4300, 600);
+    kit::colocar(Dir1, 120, 480, 4000, 3900);
+    kit::rotulo(FRADADOS, nullptr,
+                QStringLiteral("SELECIONE AS OPÇOES DE BACKUP ,INFORME O DIRETORIO ONDE O BACKUP SERA ARMAZENADO E "
+                               "TECLE SALVAR PRA DAR INICIO AO PROCESSO"),
+                4320, 120, 4300, 1500, {.quebrar = true});
+    LBLBACKUP = kit::rotulo(FRADADOS, "LBLBACKUP", QString(), 4320, 1800, 4300, 600, {.quebrar = true});
 
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
@@ -80,19 +60,14 @@ void SIS_FRMBKPSISTEMA::Form_Load() {
     });
 }
 
-void SIS_FRMBKPSISTEMA::INICIAR_TELA() {
-    tratar("S214002", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) IDENTIFICAR();
-        MOSTRAR_OBJETOS();
-    });
+QString SIS_FRMBKPSISTEMA::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> locais{{QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S214001")},
+                                                {QStringLiteral("INICIAR_TELA"), QStringLiteral("S214002")},
+                                                {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S214006")}};
+    return locais.value(rotina);
 }
 
-void SIS_FRMBKPSISTEMA::IDENTIFICAR() {
-    tratar("S214001", "IDENTIFICAR_FORMULARIO", [&] {
-        IDENTIFICAR_FORMULARIO(214);
-        LBLSELECAO_->setText(LBLSELECAO);
-    });
-}
+void SIS_FRMBKPSISTEMA::aposIdentificar() { LBLSELECAO_->setText(LBLSELECAO); }
 
 void SIS_FRMBKPSISTEMA::MOSTRAR_BOTOES() {
     tratar("S214007", "MOSTRAR_BOTOES", [&] {
@@ -108,24 +83,22 @@ void SIS_FRMBKPSISTEMA::MOSTRAR_BOTOES() {
 }
 
 void SIS_FRMBKPSISTEMA::MOSTRAR_OBJETOS() {
-    tratar("S214006", "MOSTRAR_OBJETOS", [&] {
-        MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        LBLAJUDA->hide();
-        FRADADOS->hide();
-        GRIDDADOS->hide();
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            FRAOPCAO->show();
-            LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE BACKUP"));
-            GRIDDADOS->show();
-        } else if (LBLPROCESSO == QLatin1String("INFORMAR")) {
-            FRAOPCAO->show();
-            LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE A PASTA OU DIRETORIO"));
-            FRADADOS->show();
-        }
-    });
+    MOSTRAR_BOTOES();
+    FRAOPCAO->hide();
+    LBLAJUDA->hide();
+    FRADADOS->hide();
+    GRIDDADOS->hide();
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE BACKUP"));
+        GRIDDADOS->show();
+    } else if (LBLPROCESSO == QLatin1String("INFORMAR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE A PASTA OU DIRETORIO"));
+        FRADADOS->show();
+    }
 }
 
 void SIS_FRMBKPSISTEMA::aoEscolherOperacao(qint32) {

@@ -14,7 +14,7 @@ class FlexGrid;
 class ListaPastas;
 class ListaUnidades;
 
-class SIS_FRMBKPSISTEMA : public Tela {
+class SIS_FRMBKPSISTEMA : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMBKPSISTEMA();
@@ -36,14 +36,16 @@ public:
     void Dir1_Change();
     void Drive1_Change();
 
+    void MOSTRAR_OBJETOS() override;
+
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return 214; }
+    QString localDe(const QString &rotina) const override;
+    void aposIdentificar() override;
 
 private:
     void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR();
-    void MOSTRAR_OBJETOS();
     void MOSTRAR_BOTOES();
 };
 

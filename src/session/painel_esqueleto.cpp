@@ -1,5 +1,6 @@
 #include "session/painel_esqueleto.h"
 #include "session/painel_medidas.h"
+#include "ui/kit.h"
 
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -14,16 +15,7 @@
 
 namespace korv {
 
-using painel::posicionar;
-using painel::tw;
-
 namespace {
-
-
-enum Rotina {
-    FORM_LOAD, IDENTIFICAR_FORMULARIO_, INICIAR_TELA_, MOSTRAR_BOTOES_, MOSTRAR_OBJETOS_, LIMPAR_CAMPOS_,
-    CARREGAR_COMBO_, CMBSEL_CLICK, BTSAIR_CLICK, MOSTRAR_DADOS_, BTCANCELAR_CLICK, BTAJUDA_CLICK
-};
 
 // clang-format off
 const PerfilEsqueleto ONDEMOND{"SIS_FRMPERIODICO_ONDEMOND", "CONTROLE ON DEMAND", 382, "CONTROLE ON DEMAND",
@@ -38,93 +30,84 @@ const PerfilEsqueleto CONFUSUARIO{"SIS_FRMCONFUSUARIO", "CONFIGURAÇÃO DO USUAR
     "CONFIGURAÇÃO DE USUARIO", "S98", true, {0, 1, 2, 5, 6, 3, 4, 11, 10, 30, 10, 8}};
 // clang-format on
 
+// The routines in the order of a profile's numbers, with the names they are
+// recorded under.
 const char *const ROTINAS[] = {"Form_Load",       "IDENTIFICAR_FORMULARIO", "INICIAR_TELA",      "MOSTRAR_BOTOES",
                                "MOSTRAR_OBJETOS", "LIMPAR_CAMPOS",          "CARREGAR_COMBO",    "CMBSEL_Click",
                                "BtSair_Click",    "MOSTRAR_DADOS ",         "BTCANCELAR_Click ", "BTAJUDA_Click"};
 
+int indiceDa(const QString &rotina) {
+    for (int i = 0; i < int(std::size(ROTINAS)); ++i)
+        if (QLatin1String(ROTINAS[i]).trimmed() == rotina) return i;
+    return -1;
+}
 
 }  // namespace
 
-template <class F>
-void TelaEsqueleto::rotina(int indice, const char *nome, F &&f) {
-    const QByteArray local = QByteArray(perfil.prefixo) + QByteArray::number(perfil.numeros[indice]).rightJustified(3, '0');
-    tratar(local.constData(), nome, std::forward<F>(f));
+QString TelaEsqueleto::localDe(const QString &rotina) const {
+    const int i = indiceDa(rotina);
+    if (i < 0 || perfil.numeros[i] < 0) return QString();
+    return QLatin1String(perfil.prefixo) + QString::number(perfil.numeros[i]).rightJustified(3, QLatin1Char('0'));
+}
+
+QString TelaEsqueleto::nomeRecordado(const QString &rotina) const {
+    const int i = indiceDa(rotina);
+    return i < 0 ? rotina : QString::fromLatin1(ROTINAS[i]);
 }
 
 TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
     setObjectName(QString::fromLatin1(p.classe));
     setWindowTitle(QString::fromUtf8(p.titulo));
-    setFixedSize(tw(12150), tw(8535));
+    setFixedSize(kit::px(12150), kit::px(8535));
     QFont fonte(QStringLiteral("MS Sans Serif"));
     setFont(fonte);
 
-    BTCANCELAR = painel::botaoDaBarra(this, "BTCANCELAR", "CANCELAR", 4560, QStyle::SP_DialogCancelButton);
-    BtSalvar = painel::botaoDaBarra(this, "BtSalvar", "SALVAR", 5640, QStyle::SP_DialogSaveButton);
-    BTAJUDA = painel::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9960, QStyle::SP_DialogHelpButton);
+    BTCANCELAR = kit::botaoDaBarra(this, "BTCANCELAR", "CANCELAR", 4560, QStyle::SP_DialogCancelButton);
+    BtSalvar = kit::botaoDaBarra(this, "BtSalvar", "SALVAR", 5640, QStyle::SP_DialogSaveButton);
+    BTAJUDA = kit::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9960, QStyle::SP_DialogHelpButton);
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    BTSAIR = painel::botaoDaBarra(this, "BTSAIR", "&Sair", 11040, QStyle::SP_DialogCloseButton);
+    BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "&Sair", 11040, QStyle::SP_DialogCloseButton);
     auto *linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);
-    linha->setGeometry(0, tw(1080), tw(12120), 2);
+    linha->setGeometry(0, kit::px(1080), kit::px(12120), 2);
 
-    FRAOPCAO = new QFrame(this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    FRAOPCAO->setFrameShape(QFrame::Box);
-    posicionar(FRAOPCAO, 120, 1200, 11895, 1335);
-    auto *selecione = new QLabel(QStringLiteral("SELECIONE"), FRAOPCAO);
+    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1200, 11895, 1335, {.forma = QFrame::Box});
     QFont negrito = fonte;
     negrito.setBold(true);
     negrito.setPointSizeF(9.75);
-    selecione->setFont(negrito);
-    LBLSELECAO_ = new QLabel(FRAOPCAO);
-    LBLSELECAO_->setObjectName(QStringLiteral("LBLSELECAO"));
+    auto *selecione = kit::rotulo(FRAOPCAO, nullptr, QStringLiteral("SELECIONE"), {.fonte = negrito});
     negrito.setPointSizeF(8.25);
-    LBLSELECAO_->setFont(negrito);
-    posicionar(LBLSELECAO_, 120, 240, 5655, 315);
+    LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5655, 315, {.fonte = negrito});
     CMBSEL->setParent(FRAOPCAO);
-    posicionar(CMBSEL, 120, 600, 5655, 315);
-    CMBOPCAO = new QComboBox(FRAOPCAO);
-    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    posicionar(CMBOPCAO, 120, 960, 2295, 315);
+    kit::colocar(CMBSEL, 120, 600, 5655, 315);
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", 120, 960, 2295, 315);
     CMBOPCAO->hide();
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
-    posicionar(LBLAJUDA, 5880, 240, 5895, 1005);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5880, 240, 5895, 1005, {.quebrar = true});
     painel::legendaNoQuadro(FRAOPCAO, selecione);
 
-    FRADADOS = new QFrame(this);
-    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    FRADADOS->setFrameShape(QFrame::Box);
-    posicionar(FRADADOS, 120, 2640, 11655, 5655);
-    auto *titulo = new QLabel(QString::fromUtf8(p.tituloPagina), FRADADOS);
-    titulo->setObjectName(QStringLiteral("LBLTITULO"));
+    FRADADOS = kit::moldura(this, "FRADADOS", 120, 2640, 11655, 5655, {.forma = QFrame::Box});
     QFont grande = fonte;
     grande.setBold(true);
     grande.setPointSize(24);
-    titulo->setFont(grande);
-    posicionar(titulo, 120, 240, 11415, 615);
+    kit::rotulo(FRADADOS, "LBLTITULO", QString::fromUtf8(p.tituloPagina), 120, 240, 11415, 615, {.fonte = grande});
     const char *const itens[] = {"1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
                                  "2-PERMITE CONFIGURAR DOCUMENTO FISCAL DE SAIDA",
                                  "3-PERMITE CONFIGURAR DADOS DO SPED",
                                  "4-PERMITE CONFIGURAR DADOS DA NOTA FISCAL",
                                  "5-PERMITE CONFIGURAR PARAMETROS DO ACESSO TECNICO",
                                  "6-PERMITE CONFIGURAÇÃO EXIBIÇÃO E ABERTURAS DE TELA"};
-    for (int i = 0; i < 6; ++i) posicionar(new QLabel(QString::fromUtf8(itens[i]), FRADADOS), 120, 960 + 720 * i, 11415, 615);
+    for (int i = 0; i < 6; ++i) kit::rotulo(FRADADOS, nullptr, QString::fromUtf8(itens[i]), 120, 960 + 720 * i, 11415, 615);
 
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    posicionar(TABGERAL, 120, 2640, 11925, 5655);
+    kit::colocar(TABGERAL, 120, 2640, 11925, 5655);
     const char *const abas[] = {"SEGURANÇA", "PROCESSOS", "+DETALHES"};
     const char *const quadros[] = {"FRASEGURANCA", "FRAPROCESSOS", "FRADETALHE"};
     for (int i = 0; i < 3; ++i) {
         auto *pagina = new QWidget;
         TABGERAL->addTab(pagina, QString::fromUtf8(abas[i]));
         if (p.bancoPrincipal) {
-            auto *q = new QFrame(pagina);
-            q->setObjectName(QString::fromLatin1(quadros[i]));
-            posicionar(q, 120, 360, 11600, 5175);
-            quadrosAbas << q;
+            quadrosAbas << kit::moldura(pagina, QLatin1String(quadros[i]), 120, 360, 11600, 5175);
         }
     }
 
@@ -135,27 +118,15 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
 }
 
 void TelaEsqueleto::Form_Load() {
-    rotina(FORM_LOAD, ROTINAS[FORM_LOAD], [&] {
+    rotina("Form_Load", [&] {
         LBLFORMULARIO = QString::fromUtf8(perfil.formulario);
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
 }
 
-void TelaEsqueleto::INICIAR_TELA() {
-    rotina(INICIAR_TELA_, ROTINAS[INICIAR_TELA_], [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void TelaEsqueleto::IDENTIFICAR() {
-    rotina(IDENTIFICAR_FORMULARIO_, ROTINAS[IDENTIFICAR_FORMULARIO_], [&] {
+void TelaEsqueleto::identificar() {
+    passoDoCiclo("IDENTIFICAR_FORMULARIO", [&] {
         if (perfil.bancoPrincipal) {
             LBLCFS = QString::number(perfil.cfs);
             LBLSELECAO = BUSCAR_CAMPO_TEXTO(LBLCFS, QStringLiteral("korvande_doc_ast_procedimento"),
@@ -169,20 +140,14 @@ void TelaEsqueleto::IDENTIFICAR() {
     });
 }
 
-void TelaEsqueleto::LIMPAR_CAMPOS() { rotina(LIMPAR_CAMPOS_, ROTINAS[LIMPAR_CAMPOS_], [] {}); }
-
 void TelaEsqueleto::CARREGAR_COMBO() {
-    rotina(CARREGAR_COMBO_, ROTINAS[CARREGAR_COMBO_], [&] {
-        if (perfil.bancoPrincipal && LBLPROCESSO == QLatin1String("INICIAR"))
-            CARREGAR_COMBO_FILTRO(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
-                                  QStringLiteral("PRC"), LBLPRC);
-    });
+    if (perfil.bancoPrincipal && LBLPROCESSO == QLatin1String("INICIAR"))
+        CARREGAR_COMBO_FILTRO(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
+                              QStringLiteral("PRC"), LBLPRC);
 }
 
-void TelaEsqueleto::MOSTRAR_DADOS() { rotina(MOSTRAR_DADOS_, ROTINAS[MOSTRAR_DADOS_], [] {}); }
-
 void TelaEsqueleto::MOSTRAR_BOTOES() {
-    rotina(MOSTRAR_BOTOES_, ROTINAS[MOSTRAR_BOTOES_], [&] {
+    rotina("MOSTRAR_BOTOES", [&] {
         BTSAIR->hide();
         BTCANCELAR->hide();
         BtSalvar->hide();
@@ -195,35 +160,33 @@ void TelaEsqueleto::MOSTRAR_BOTOES() {
 }
 
 void TelaEsqueleto::MOSTRAR_OBJETOS() {
-    rotina(MOSTRAR_OBJETOS_, ROTINAS[MOSTRAR_OBJETOS_], [&] {
-        MOSTRAR_BOTOES();
-        FRAOPCAO->hide();
-        FRADADOS->hide();
-        CMBOPCAO->hide();
-        TABGERAL->hide();
+    MOSTRAR_BOTOES();
+    FRAOPCAO->hide();
+    FRADADOS->hide();
+    CMBOPCAO->hide();
+    TABGERAL->hide();
+    for (int i = 0; i < 3; ++i) {
+        TABGERAL->setTabVisible(i, false);
+        if (i < quadrosAbas.size()) quadrosAbas[i]->hide();
+    }
+    if (LBLPROCESSO == QLatin1String("INICIAR")) {
+        FRAOPCAO->show();
+        FRADADOS->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE AS OPCOES E SIGA A TELA DE AJUDA"));
+    } else if (LBLPROCESSO == QLatin1String("SEL")) {
+        FRAOPCAO->show();
+        TABGERAL->show();
         for (int i = 0; i < 3; ++i) {
-            TABGERAL->setTabVisible(i, false);
-            if (i < quadrosAbas.size()) quadrosAbas[i]->hide();
+            TABGERAL->setTabVisible(i, true);
+            if (i < quadrosAbas.size()) quadrosAbas[i]->show();
         }
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            FRAOPCAO->show();
-            FRADADOS->show();
-            LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE AS OPCOES E SIGA A TELA DE AJUDA"));
-        } else if (LBLPROCESSO == QLatin1String("SEL")) {
-            FRAOPCAO->show();
-            TABGERAL->show();
-            for (int i = 0; i < 3; ++i) {
-                TABGERAL->setTabVisible(i, true);
-                if (i < quadrosAbas.size()) quadrosAbas[i]->show();
-            }
-            TABGERAL->setTab(0);
-        }
-    });
+        TABGERAL->setTab(0);
+    }
 }
 
 void TelaEsqueleto::aoEscolherOperacao(qint32) {
-    rotina(CMBSEL_CLICK, ROTINAS[CMBSEL_CLICK], [&] {
+    rotina("CMBSEL_Click", [&] {
         if (perfil.bancoPrincipal)
             LBLPSE = QString::number(BUSCAR_CODIGO(CMBSEL->currentText(), QStringLiteral("korvande_doc_pse_processo"),
                                                    QStringLiteral("SEL"), QStringLiteral("PSE")));
@@ -233,18 +196,18 @@ void TelaEsqueleto::aoEscolherOperacao(qint32) {
 }
 
 void TelaEsqueleto::BTCANCELAR_Click() {
-    rotina(BTCANCELAR_CLICK, ROTINAS[BTCANCELAR_CLICK], [&] {
+    rotina("BTCANCELAR_Click", [&] {
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
 }
 
 void TelaEsqueleto::BTSAIR_Click() {
-    rotina(BTSAIR_CLICK, ROTINAS[BTSAIR_CLICK], [&] { descarregar(); });
+    rotina("BtSair_Click", [&] { descarregar(); });
 }
 
 void TelaEsqueleto::BTAJUDA_Click() {
-    if (perfil.numeros[BTAJUDA_CLICK] >= 0) rotina(BTAJUDA_CLICK, ROTINAS[BTAJUDA_CLICK], [] {});
+    if (!localDe(QStringLiteral("BTAJUDA_Click")).isEmpty()) rotina("BTAJUDA_Click", [] {});
 }
 
 SIS_FRMPERIODICO_ONDEMOND::SIS_FRMPERIODICO_ONDEMOND() : TelaEsqueleto(ONDEMOND) {}

@@ -29,7 +29,7 @@ struct PerfilEsqueleto {
     int numeros[12];
 };
 
-class TelaEsqueleto : public Tela {
+class TelaEsqueleto : public TelaCiclo {
     Q_OBJECT
 public:
     explicit TelaEsqueleto(const PerfilEsqueleto &perfil);
@@ -52,20 +52,20 @@ public:
     void BTSAIR_Click();
     void BTAJUDA_Click();
 
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    int numeroFormulario() const override { return perfil.cfs; }
+    // The profile's prefix and routine number.
+    QString localDe(const QString &rotina) const override;
+    QString nomeRecordado(const QString &rotina) const override;
+    void identificar() override;
 
 private:
-    template <class F>
-    void rotina(int indice, const char *nome, F &&f);
     void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
-    void MOSTRAR_DADOS();
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
 };
 
 class SIS_FRMPERIODICO_ONDEMOND : public TelaEsqueleto {

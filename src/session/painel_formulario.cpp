@@ -1,5 +1,5 @@
 #include "session/painel_formulario.h"
-#include "session/painel_medidas.h"
+#include "ui/kit.h"
 
 #include "core/contexto.h"
 #include "core/globais.h"
@@ -11,11 +11,7 @@
 
 namespace korv {
 
-using painel::tw;
-using painel::caberLegenda;
-
 namespace {
-
 
 constexpr QRgb AMARELO = qRgb(255, 255, 192);
 constexpr QRgb CIANO = qRgb(192, 255, 255);
@@ -65,7 +61,7 @@ const BotaoFormulario *botoesFormulario(int *quantidade) {
 SIS_FRMFORMULARIO::SIS_FRMFORMULARIO() {
     setObjectName(QStringLiteral("SIS_FRMFORMULARIO"));
     setWindowTitle(QStringLiteral("FORMULARIOS"));
-    setFixedSize(tw(7965), tw(5325));
+    setFixedSize(kit::px(7965), kit::px(5325));
     CMBSEL->hide();
     const int esquerdas[] = {120, 1680, 3240, 4800, 6360};
     const int topos[] = {120, 1440, 2760, 4080};
@@ -81,8 +77,8 @@ SIS_FRMFORMULARIO::SIS_FRMFORMULARIO() {
                                              ? QStyle::SP_DialogCloseButton
                                              : FIGURAS[i % int(std::size(FIGURAS))]));
         t->setIconSize(QSize(32, 32));
-        t->setGeometry(tw(esquerdas[b.coluna - 1]), tw(topos[b.linha - 1]), tw(1455), tw(1215));
-        caberLegenda(t);
+        t->setGeometry(kit::px(esquerdas[b.coluna - 1]), kit::px(topos[b.linha - 1]), kit::px(1455), kit::px(1215));
+        kit::caberLegenda(t);
         if (b.fundo) t->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }").arg(QColor(b.fundo).name()));
         if (b.tela) t->setEnabled(telaRegistrada(QString::fromLatin1(b.tela)));
         if (b.local) connect(t, &QToolButton::clicked, this, [this, controle] { clicar(controle); });

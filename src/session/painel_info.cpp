@@ -1,5 +1,4 @@
 #include "session/painel_info.h"
-#include "session/painel_medidas.h"
 
 #include "core/banco.h"
 #include "core/catalogo.h"
@@ -19,6 +18,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -26,11 +26,7 @@
 
 namespace korv {
 
-using painel::tw;
-
 namespace {
-
-
 
 // Started when the program is loaded: the running time of the program.
 QElapsedTimer &inicioPrograma() {
@@ -68,12 +64,12 @@ SIS_FRMINFO::SIS_FRMINFO() {
     carga.start();
     setObjectName(QStringLiteral("SIS_FRMINFO"));
     setWindowTitle(QStringLiteral("INFORMAÇOES DO SISTEMA KORVANDE"));
-    setFixedSize(tw(6075), tw(3930));
+    setFixedSize(kit::px(6075), kit::px(3930));
     CMBSEL->hide();
     LBLSELECAO_ = kit::rotulo(this, "LBLSELECAO", QString(), 0, 0, 6015, 315);
     TABINFO = new TabStrip(this);
     TABINFO->setObjectName(QStringLiteral("TABINFO"));
-    TABINFO->setGeometry(0, tw(360), tw(6015), tw(3495));
+    TABINFO->setGeometry(0, kit::px(360), kit::px(6015), kit::px(3495));
     // A page of the strip, with its caption in bold when it has one.
     auto quadro = [&](const char *nome, const char *aba, const char *legenda) {
         auto *q = static_cast<QFrame *>(kit::pagina(TABINFO, nome, QString::fromUtf8(aba), {.moldura = true}));
@@ -158,19 +154,18 @@ void SIS_FRMINFO::Form_Load() {
     });
 }
 
-void SIS_FRMINFO::INICIAR_TELA() {
-    tratar("S565002", "INICIAR_TELA", [&] {
-        IDENTIFICAR();
-        MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+QString SIS_FRMINFO::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> locais{{QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S565001")},
+                                                {QStringLiteral("INICIAR_TELA"), QStringLiteral("S565002")},
+                                                {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S565003")}};
+    return locais.value(rotina);
 }
 
-void SIS_FRMINFO::IDENTIFICAR() {
-    tratar("S565001", "IDENTIFICAR_FORMULARIO", [&] {
-        LBLCFS = QStringLiteral("565");
+void SIS_FRMINFO::identificar() {
+    passoDoCiclo("IDENTIFICAR_FORMULARIO", [&] {
+        LBLCFS = QString::number(numeroFormulario());
         LBLCMS = QStringLiteral("1");
-        const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(565);
+        const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(numeroFormulario());
         LBLSELECAO = id.nomeProcedimento;
         LBLPRC = QString::number(id.prc);
         LBLSELECAO_->setText(LBLSELECAO);
@@ -204,12 +199,10 @@ void SIS_FRMINFO::MOSTRAR_DADOS() {
 }
 
 void SIS_FRMINFO::MOSTRAR_OBJETOS() {
-    tratar("S565003", "MOSTRAR_OBJETOS", [&] {
-        if (LBLPROCESSO != QLatin1String("INICIAR")) return;
-        TABINFO->setTab(0);
-        LBLTIPO->setText(CONFIGURACAO_SISTEMA.ACESSO == QLatin1String("S") ? QStringLiteral("REDE")
-                                                                          : QStringLiteral("LOCAL"));
-    });
+    if (LBLPROCESSO != QLatin1String("INICIAR")) return;
+    TABINFO->setTab(0);
+    LBLTIPO->setText(CONFIGURACAO_SISTEMA.ACESSO == QLatin1String("S") ? QStringLiteral("REDE")
+                                                                      : QStringLiteral("LOCAL"));
 }
 
 void SIS_FRMINFO::BTOK_Click() {

@@ -11,7 +11,7 @@ namespace korv {
 
 class TabStrip;
 
-class SIS_FRMINFO : public Tela {
+class SIS_FRMINFO : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMINFO();
@@ -48,15 +48,20 @@ public:
     void BTOK_Click();
     void LBLMAJUDA_Click();
 
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    int numeroFormulario() const override { return 565; }
+    QString localDe(const QString &rotina) const override;
+    // The screen is identified, and its data shown, whatever the mode.
+    void iniciarModo() override { identificar(); }
+    void identificar() override;
+    void mostrarDadosDoModo() override { MOSTRAR_DADOS(); }
 
 private:
     void Form_Load();
-    void IDENTIFICAR();
-    void INICIAR_TELA();
-    void MOSTRAR_DADOS();
-    void MOSTRAR_OBJETOS();
     qint64 m_carga = 0;
 };
 

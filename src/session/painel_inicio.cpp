@@ -1,39 +1,30 @@
 #include "session/painel_inicio.h"
-#include "session/painel_medidas.h"
+#include "ui/kit.h"
 
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 namespace korv {
 
-using painel::posicionar;
-using painel::tw;
-
 SIS_FRMINICIO::SIS_FRMINICIO() {
     setObjectName(QStringLiteral("SIS_FRMINICIO"));
     setWindowTitle(QStringLiteral("INICIANDO O SISTEMA"));
-    resize(tw(12000), tw(9000));
+    resize(kit::px(12000), kit::px(9000));
 
-    FRAOPCAO = new QFrame(this);
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    posicionar(FRAOPCAO, 120, 1200, 11775, 1335);
+    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1200, 11775, 1335);
     CMBSEL->setParent(FRAOPCAO);
-    posicionar(CMBSEL, 120, 600, 5655, 315);
-    CMBOPCAO = new QComboBox(FRAOPCAO);
-    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    LBLAJUDA = new QLabel(FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    kit::colocar(CMBSEL, 120, 600, 5655, 315);
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO");
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     FRAOPCAO->hide();
 
-    auto *picture1 = new QFrame(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setFrameShape(QFrame::Panel);
-    posicionar(picture1, 9720, 120, 1815, 7815);
+    QFrame *picture1 = kit::moldura(this, "Picture1", 9720, 120, 1815, 7815, {.forma = QFrame::Panel});
     struct B {
         const char *nome, *texto;
         QWidget *pai;
@@ -59,25 +50,14 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
         {"BTIMPRIMIR", "Im&primir", this, 3360, 7800, 900, 735},
         {"BtSair", "&Sair", picture1, 360, 6960, 1095, 765},
     };
-    for (const B &b : lista) {
-        auto *p = new QPushButton(QString::fromUtf8(b.texto), b.pai);
-        p->setObjectName(QString::fromLatin1(b.nome));
-        p->setAutoDefault(false);
-        posicionar(p, b.l, b.t, b.w, b.h);
-        botoes.insert(p->objectName(), p);
-    }
-    auto *data = new QLabel(QStringLiteral("DATA"), picture1);
-    posicionar(data, 240, 600, 1335, 255);
-    posicionar(new QLabel(picture1), 240, 840, 1335, 255);
-    auto *hora = new QLabel(QStringLiteral("HORA"), picture1);
-    posicionar(hora, 240, 1080, 1335, 255);
-    GRIDDADOS = new FlexGrid(this);
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    posicionar(GRIDDADOS, 120, 1200, 9480, 6480);
-    LBLMSG = new QLabel(this);
-    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
-    LBLMSG->setAlignment(Qt::AlignCenter);
-    posicionar(LBLMSG, 4320, 7800, 7095, 735);
+    for (const B &b : lista)
+        botoes.insert(QString::fromLatin1(b.nome),
+                      kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h));
+    kit::rotulo(picture1, nullptr, QStringLiteral("DATA"), 240, 600, 1335, 255);
+    kit::rotulo(picture1, nullptr, QString(), 240, 840, 1335, 255);
+    kit::rotulo(picture1, nullptr, QStringLiteral("HORA"), 240, 1080, 1335, 255);
+    GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 1200, 9480, 6480);
+    LBLMSG = kit::rotulo(this, "LBLMSG", QString(), 4320, 7800, 7095, 735, {.alinhamento = Qt::AlignCenter});
     Timer1 = new QTimer(this);
     Timer1->setInterval(6000);
     connect(botoes[QStringLiteral("BtSair")], &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
@@ -88,7 +68,7 @@ void SIS_FRMINICIO::Form_Load() {
     tratar("S116000", "Form_Load", [&] {
         TELA_PRONTA = QStringLiteral("NÃO");
         move(0, 0);
-        resize(tw(12000), tw(9000));
+        resize(kit::px(12000), kit::px(9000));
         TELA_ATUAL = QStringLiteral("INICIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
         TELA_ORIGEM = TELA_CHAMADORA;
@@ -98,25 +78,13 @@ void SIS_FRMINICIO::Form_Load() {
     });
 }
 
-void SIS_FRMINICIO::INICIAR_TELA() {
-    tratar("S116002", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+QString SIS_FRMINICIO::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> locais{{QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S116001")},
+                                                {QStringLiteral("INICIAR_TELA"), QStringLiteral("S116002")},
+                                                {QStringLiteral("CARREGAR_COMBO"), QStringLiteral("S116003")},
+                                                {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S116006")}};
+    return locais.value(rotina);
 }
-
-void SIS_FRMINICIO::IDENTIFICAR() {
-    tratar("S116001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(116); });
-}
-
-void SIS_FRMINICIO::CARREGAR_COMBO() { tratar("S116003", "CARREGAR_COMBO", [] {}); }
-void SIS_FRMINICIO::LIMPAR_CAMPOS() { tratar("S116005", "LIMPAR_CAMPOS", [] {}); }
-void SIS_FRMINICIO::MOSTRAR_DADOS() { tratar("S116007", "MOSTRAR_DADOS", [] {}); }
 
 void SIS_FRMINICIO::MOSTRAR_BOTOES() {
     tratar("S116004", "MOSTRAR_BOTOES", [&] {
@@ -126,10 +94,8 @@ void SIS_FRMINICIO::MOSTRAR_BOTOES() {
 }
 
 void SIS_FRMINICIO::MOSTRAR_OBJETOS() {
-    tratar("S116006", "MOSTRAR_OBJETOS", [&] {
-        MOSTRAR_BOTOES();
-        ATUALIZAR_SISTEMA();
-    });
+    MOSTRAR_BOTOES();
+    ATUALIZAR_SISTEMA();
 }
 
 void SIS_FRMINICIO::ATUALIZAR_SISTEMA() {
@@ -147,21 +113,13 @@ void SIS_FRMINICIO::BTSAIR_Click() {
 SIS_FRMINICIO_PROGRESSBAR::SIS_FRMINICIO_PROGRESSBAR() {
     setObjectName(QStringLiteral("SIS_FRMINICIO_PROGRESSBAR"));
     setWindowTitle(QStringLiteral("BARRA DE TAREFA"));
-    setFixedSize(tw(8625), tw(1920));
+    setFixedSize(kit::px(8625), kit::px(1920));
     CMBSEL->hide();
-    LBLMSGAJUDA = new QLabel(QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"), this);
-    LBLMSGAJUDA->setObjectName(QStringLiteral("LBLMSGAJUDA"));
-    LBLMSGAJUDA->setAlignment(Qt::AlignCenter);
-    posicionar(LBLMSGAJUDA, 120, 0, 8055, 495);
-    ProgressBar1 = new QFrame(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFrameShape(QFrame::Panel);
-    ProgressBar1->setFrameShadow(QFrame::Sunken);
-    posicionar(ProgressBar1, 120, 480, 8415, 495);
-    LBLMSG = new QLabel(this);
-    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
-    LBLMSG->setAlignment(Qt::AlignCenter);
-    posicionar(LBLMSG, 120, 1080, 8295, 735);
+    LBLMSGAJUDA = kit::rotulo(this, "LBLMSGAJUDA", QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"), 120, 0, 8055,
+                              495, {.alinhamento = Qt::AlignCenter});
+    ProgressBar1 = kit::moldura(this, "ProgressBar1", 120, 480, 8415, 495,
+                                {.forma = QFrame::Panel, .sombra = QFrame::Sunken});
+    LBLMSG = kit::rotulo(this, "LBLMSG", QString(), 120, 1080, 8295, 735, {.alinhamento = Qt::AlignCenter});
     Timer1 = new QTimer(this);
     Timer1->setInterval(6000);
     Timer1->setSingleShot(true);

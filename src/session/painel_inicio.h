@@ -14,7 +14,7 @@ namespace korv {
 
 class FlexGrid;
 
-class SIS_FRMINICIO : public Tela {
+class SIS_FRMINICIO : public TelaCiclo {
     Q_OBJECT
 public:
     SIS_FRMINICIO();
@@ -30,15 +30,15 @@ public:
 
     void BTSAIR_Click();
 
+    void MOSTRAR_OBJETOS() override;
+
+protected:
+    int numeroFormulario() const override { return 116; }
+    QString localDe(const QString &rotina) const override;
+
 private:
     void Form_Load();
-    void INICIAR_TELA();
-    void IDENTIFICAR();
-    void CARREGAR_COMBO();
     void MOSTRAR_BOTOES();
-    void LIMPAR_CAMPOS();
-    void MOSTRAR_OBJETOS();
-    void MOSTRAR_DADOS();
     void ATUALIZAR_SISTEMA();
 };
 

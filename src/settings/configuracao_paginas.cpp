@@ -151,11 +151,11 @@ SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     setObjectName(QStringLiteral("SIS_FRMESTATISTICA_CADASTRO"));
     setWindowTitle(QStringLiteral("ESTATISTICA DE CADASTRO"));
     setFixedSize(painel::tw(12000), painel::tw(9000));
-    BTCANCELAR = painel::botaoDaBarra(this, "BTCANCELAR", "&Cancelar", 5400, QStyle::SP_DialogCancelButton);
+    BTCANCELAR = kit::botaoDaBarra(this, "BTCANCELAR", "&Cancelar", 5400, QStyle::SP_DialogCancelButton);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
-    BTAJUDA = painel::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9840, QStyle::SP_DialogHelpButton);
+    BTAJUDA = kit::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9840, QStyle::SP_DialogHelpButton);
     BTAJUDA->setProperty("semAjuda", true);  // the screen's help does nothing
-    BTSAIR = painel::botaoDaBarra(this, "BTSAIR", "&Sair", 10920, QStyle::SP_DialogCloseButton);
+    BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "&Sair", 10920, QStyle::SP_DialogCloseButton);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     painel::posicionar(FRAOPCAO, 120, 1200, 11655, 1335);

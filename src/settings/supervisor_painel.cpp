@@ -32,7 +32,6 @@
 
 namespace korv {
 
-using painel::botaoDaBarra;
 using painel::posicionar;
 using painel::tw;
 

@@ -25,7 +25,7 @@
 
 namespace korv {
 
-using painel::botaoDaBarra;
+using kit::botaoDaBarra;
 using painel::posicionar;
 using painel::tw;
 

@@ -319,3 +319,79 @@ QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, s
 }
 
 }  // namespace korv::kit
+
+// --- Buttons of a small screen's top bar -------------------------------------
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QToolButton>
+
+namespace korv::kit {
+
+void caberLegenda(QAbstractButton *b, int maior, int menor) {
+    const int largura = b->width() - 8;
+    auto cabe = [&](const QString &t) {
+        const QFontMetrics m(b->font());
+        // A mnemonic's "&" is not shown.
+        for (const QString &linha : QString(t).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+            if (m.horizontalAdvance(linha) > largura) return false;
+        return true;
+    };
+    auto reduzir = [&](const QString &t) {
+        QFont f = b->font();
+        for (int pt = maior; pt >= menor; --pt) {
+            f.setPointSize(pt);
+            b->setFont(f);
+            if (cabe(t)) return true;
+        }
+        return false;
+    };
+    const QString texto = b->text();
+    QFont f = b->font();
+    f.setPointSize(maior);
+    b->setFont(f);
+    if (cabe(texto)) return;
+    if (qobject_cast<QToolButton *>(b) && texto.contains(QLatin1Char(' ')) && !texto.contains(QLatin1Char('\n'))) {
+        qsizetype corte = -1;
+        for (qsizetype i = 0; i < texto.size(); ++i)
+            if (texto[i] == QLatin1Char(' ') && (corte < 0 || qAbs(i - texto.size() / 2) < qAbs(corte - texto.size() / 2)))
+                corte = i;
+        const QString duas = texto.left(corte) + QLatin1Char('\n') + texto.mid(corte + 1);
+        if (reduzir(duas)) {
+            b->setText(duas);
+            return;
+        }
+    }
+    reduzir(texto);
+}
+
+void BotaoFigura::paintEvent(QPaintEvent *) {
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    o.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, o);
+    const QRect r = rect().adjusted(3, 3, -3, -3);
+    const int lado = qMin(o.iconSize.height() + 8, r.height() / 2);
+    const QRect figura(r.center().x() - lado / 2 + 1, r.top() + 2, lado, lado);
+    icon().paint(&p, figura, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QRect legenda(r.left(), figura.bottom() + 2, r.width(), r.bottom() - figura.bottom() - 1);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(legenda, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+}
+
+QPushButton *botaoDaBarra(QWidget *tela, QAnyStringView nome, const QString &texto, int l,
+                          QStyle::StandardPixmap figura) {
+    auto *b = new BotaoFigura(texto, tela);
+    nomear(b, nome);
+    b->setIcon(tela->style()->standardIcon(figura));
+    b->setAutoDefault(false);
+    colocar(b, l, 0, 1000, 1000);
+    caberLegenda(b, 8, 6);
+    return b;
+}
+
+}  // namespace korv::kit

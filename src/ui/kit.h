@@ -205,3 +205,34 @@ QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, s
                      const OpQuadro &op = {});
 
 }  // namespace korv::kit
+
+// --- Buttons of a small screen's top bar -------------------------------------
+
+#include <QStyle>
+
+class QAbstractButton;
+
+namespace korv::kit {
+
+// Fits a button's caption whole in its width, measured at the screen's
+// font: one line from `maior` points down to `menor`; a tool button whose
+// caption still does not fit shows it on two lines, broken at the space
+// nearest the middle. Call it once the button has its size.
+void caberLegenda(QAbstractButton *b, int maior = 8, int menor = 6);
+
+// A square button with its figure above its caption: beside the figure,
+// the caption of a button 1000 twips wide was cut ("CANCELA").
+class BotaoFigura : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A button of a small screen's top bar: 1000 twips square, at column l, with
+// its standard figure and the caption under it, whole.
+QPushButton *botaoDaBarra(QWidget *tela, QAnyStringView nome, const QString &texto, int l,
+                          QStyle::StandardPixmap figura);
+
+}  // namespace korv::kit

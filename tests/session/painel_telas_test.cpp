@@ -316,6 +316,68 @@ TEST_P(PainelTelas, FormulariosEscondemSeEAbremATelaQueVoltaAoPainel) {
     EXPECT_TRUE(Global<SIS_FRMFORMULARIO>::existe());
 }
 
+// A screen whose objects of the mode cannot be shown.
+template <class T>
+class ObjetosEmFalha : public T {
+public:
+    bool falhar = false;
+    void MOSTRAR_OBJETOS() override {
+        if (falhar) throw std::runtime_error("falha");
+        T::MOSTRAR_OBJETOS();
+    }
+};
+
+template <class T>
+void conferirFalhaDosObjetos(const char *local) {
+    SCOPED_TRACE(local);
+    ObjetosEmFalha<T> t;
+    t.falhar = true;
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(t.INICIAR_TELA(), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(local));
+    EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_OBJETOS");
+}
+
+// A step of the start that fails is reported under the screen's own code
+// for that step, and the routines keep the names they are recorded under.
+TEST_P(PainelTelas, FalhasDoInicioComOCodigoDeCadaTela) {
+    conferirFalhaDosObjetos<SIS_FRMPERIODICO_ONDEMOND>("S382004");
+    conferirFalhaDosObjetos<SIS_FRMCONFUSUARIO>("S98006");
+    conferirFalhaDosObjetos<SIS_FRMINFO>("S565003");
+    conferirFalhaDosObjetos<SIS_FRMBKPSISTEMA>("S214006");
+    conferirFalhaDosObjetos<SIS_FRMINICIO>("S116006");
+
+    struct Caso {
+        TelaCiclo *tela;
+        const char *rotina, *local, *nome;
+    };
+    const Caso casos[] = {
+        {&tela<SIS_FRMCONFUSUARIO>(), "IDENTIFICAR_FORMULARIO", "S98001", "IDENTIFICAR_FORMULARIO"},
+        {&tela<SIS_FRMCONFUSUARIO>(), "INICIAR_TELA", "S98002", "INICIAR_TELA"},
+        {&tela<SIS_FRMCONFUSUARIO>(), "CARREGAR_COMBO", "S98004", "CARREGAR_COMBO"},
+        {&tela<SIS_FRMCONFUSUARIO>(), "MOSTRAR_DADOS", "S98030", "MOSTRAR_DADOS "},
+        {&tela<SIS_FRMCONFUSUARIO>(), "BTCANCELAR_Click", "S98010", "BTCANCELAR_Click "},
+        {&tela<SIS_FRMCONF_INICIO>(), "BtSair_Click", "S194010", "BtSair_Click"},
+        {&tela<SIS_FRMCONF_INICIO>(), "MOSTRAR_DADOS", "S194008", "MOSTRAR_DADOS "},
+        {&tela<SIS_FRMINFO>(), "IDENTIFICAR_FORMULARIO", "S565001", "IDENTIFICAR_FORMULARIO"},
+        {&tela<SIS_FRMINFO>(), "INICIAR_TELA", "S565002", "INICIAR_TELA"},
+        {&tela<SIS_FRMBKPSISTEMA>(), "IDENTIFICAR_FORMULARIO", "S214001", "IDENTIFICAR_FORMULARIO"},
+        {&tela<SIS_FRMBKPSISTEMA>(), "INICIAR_TELA", "S214002", "INICIAR_TELA"},
+        {&tela<SIS_FRMINICIO>(), "IDENTIFICAR_FORMULARIO", "S116001", "IDENTIFICAR_FORMULARIO"},
+        {&tela<SIS_FRMINICIO>(), "INICIAR_TELA", "S116002", "INICIAR_TELA"},
+        {&tela<SIS_FRMINICIO>(), "CARREGAR_COMBO", "S116003", "CARREGAR_COMBO"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.local) + " " + c.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.tela->rotina(c.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.nome));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(PainelTelas);
 
 }  // namespace
