@@ -180,3 +180,14 @@ QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int
 FlexGrid *grade(QWidget *pai, QAnyStringView nome, int l, int t, int lar, int alt, const OpGrade &op = {});
 
 }  // namespace korv::kit
+
+// --- A list with the chosen item's key ---------------------------------------
+
+namespace korv::kit {
+
+// A frame titled `titulo` that holds an editable list and, beside it, the
+// label that shows the chosen item's key (at least 60 pixels wide): a level
+// of a cascade of lists. `lista` and `chave` receive the two widgets.
+QGroupBox *quadroComChave(QWidget *pai, const QString &titulo, QComboBox *&lista, QLabel *&chave);
+
+}  // namespace korv::kit
