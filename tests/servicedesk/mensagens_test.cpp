@@ -3,7 +3,7 @@
 #include "fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
-#include "servicedesk/arvore_processos.h"
+#include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
 #include "servicedesk/gerserv.h"
 #include "servicedesk/gestor.h"
