@@ -24,6 +24,9 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
+// dsic.cpp builds and starts the screen and holds its events; it uses the
+// grids and the protocol record of dsic_protocolo.cpp and the prints of
+// dsic_impressao.cpp, which call nothing of it.
 class SIS_FRMDSIC : public TelaAtendimento {
     Q_OBJECT
 public:
