@@ -67,7 +67,9 @@ bool SIS_FRMDSIC::acessoPermitido() {
 }
 
 SIS_FRMDSIC::SIS_FRMDSIC()
-    : TelaAtendimento(781, rotinasDoProtocolo(QStringLiteral("S-0113-"))) {
+    : TelaAtendimento(781, rotinasDoProtocolo(QStringLiteral("S-0113-"),
+                                              {{"BTCANCELAR_Click", QStringLiteral("S-0113-00100")},
+                                               {"BTSAIR_Click", QStringLiteral("S-0113-00101")}})) {
     setObjectName(QStringLiteral("SIS_FRMDSIC"));
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
     resize(960, 720);
@@ -590,16 +592,9 @@ void SIS_FRMDSIC::BtSalvar_Click() {
     });
 }
 
-void SIS_FRMDSIC::BTCANCELAR_Click() {
-    tratar("S-0113-00100", "BTCANCELAR_Click", [&] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
+void SIS_FRMDSIC::BTCANCELAR_Click() { voltarAoInicio("BTCANCELAR_Click"); }
 
-void SIS_FRMDSIC::BTSAIR_Click() {
-    tratar("S-0113-00101", "BTSAIR_Click", [&] { descarregar(); });
-}
+void SIS_FRMDSIC::BTSAIR_Click() { sair("BTSAIR_Click"); }
 
 void SIS_FRMDSIC::BTPESQUISAR_Click() {
     tratar("S-0113-00030", "BTPESQUISAR_Click", [&] {

@@ -40,7 +40,9 @@ const char *const INSTRUCAO = "INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREV
 SIS_FRMGERSERV::SIS_FRMGERSERV()
     : TelaAtendimento(222, {{"Form_Load", QStringLiteral("S-0222-00000")},
                             {"IDENTIFICAR_FORMULARIO", QStringLiteral("S-0222-00001")},
-                            {"INICIAR_TELA", QStringLiteral("S-0222-00002")}}) {
+                            {"INICIAR_TELA", QStringLiteral("S-0222-00002")},
+                            {"BTCancelar_Click", QStringLiteral("S-0222-00101")},
+                            {"BtSair_Click", QStringLiteral("S-0222-00102")}}) {
     setObjectName(QStringLiteral("SIS_FRMGERSERV"));
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
     resize(960, 720);
@@ -852,16 +854,9 @@ void SIS_FRMGERSERV::BTEXCLUIR_Click() {
     });
 }
 
-void SIS_FRMGERSERV::BTCANCELAR_Click() {
-    tratar("S-0222-00101", "BTCancelar_Click", [&] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
+void SIS_FRMGERSERV::BTCANCELAR_Click() { voltarAoInicio("BTCancelar_Click"); }
 
-void SIS_FRMGERSERV::BtSair_Click() {
-    tratar("S-0222-00102", "BtSair_Click", [&] { descarregar(); });
-}
+void SIS_FRMGERSERV::BtSair_Click() { sair("BtSair_Click"); }
 
 void SIS_FRMGERSERV::BTTAREFA_Click() {
     // The register refills CMBTAREFA when it closes.

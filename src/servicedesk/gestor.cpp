@@ -21,7 +21,8 @@ SIS_FRMGESTOR::SIS_FRMGESTOR()
     : TelaAtendimento(223, {{"Form_Load", QStringLiteral("S223000")},
                             {"IDENTIFICAR_FORMULARIO", QStringLiteral("S223001")},
                             {"INICIAR_TELA", QStringLiteral("S223003")},
-                            {"CMBSEL_Click", QStringLiteral("S223009")}}) {
+                            {"CMBSEL_Click", QStringLiteral("S223009")},
+                            {"BtSair_Click ", QStringLiteral("S223008")}}) {
     setObjectName(QStringLiteral("SIS_FRMGESTOR"));
     setWindowTitle(QStringLiteral("GESTOR DE SITEMA"));
     resize(800, 600);
@@ -114,8 +115,6 @@ void SIS_FRMGESTOR::MNU_GESTOR_GER_Click() {
     tratar("S223011", "MNU_GESTOR_GER_Click", [&] { abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_GERENCIAL")); });
 }
 
-void SIS_FRMGESTOR::BTSAIR_Click() {
-    tratar("S223008", "BtSair_Click ", [&] { descarregar(); });
-}
+void SIS_FRMGESTOR::BTSAIR_Click() { sair("BtSair_Click "); }
 
 }  // namespace korv

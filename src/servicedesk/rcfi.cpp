@@ -72,7 +72,9 @@ void pintar(QLabel *l, const QColor &c) {
 }  // namespace
 
 SIS_FRMRCFI::SIS_FRMRCFI()
-    : TelaAtendimento(224, rotinasDoProtocolo(QStringLiteral("S-0224-"))) {
+    : TelaAtendimento(224, rotinasDoProtocolo(QStringLiteral("S-0224-"),
+                                              {{"BtCancelar_Click", QStringLiteral("S-0224-00101")},
+                                               {"BtSair_Click", QStringLiteral("S-0224-00102")}})) {
     setObjectName(QStringLiteral("SIS_FRMRCFI"));
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
     resize(960, 720);
@@ -449,15 +451,8 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click() {
     });
 }
 
-void SIS_FRMRCFI::BtCancelar_Click() {
-    tratar("S-0224-00101", "BtCancelar_Click", [&] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
+void SIS_FRMRCFI::BtCancelar_Click() { voltarAoInicio("BtCancelar_Click"); }
 
-void SIS_FRMRCFI::BtSair_Click() {
-    tratar("S-0224-00102", "BtSair_Click", [&] { descarregar(); });
-}
+void SIS_FRMRCFI::BtSair_Click() { sair("BtSair_Click"); }
 
 }  // namespace korv

@@ -12,12 +12,15 @@ TelaAtendimento::TelaAtendimento(int formulario, const QList<CodigoRotina> &codi
     guardaDoCiclo(Guarda::Ciclo);
 }
 
-QList<TelaAtendimento::CodigoRotina> TelaAtendimento::rotinasDoProtocolo(const QString &prefixo) {
-    return {{"Form_Load", prefixo + QStringLiteral("00000")},
-            {"IDENTIFICAR_FORMULARIO", prefixo + QStringLiteral("00001")},
-            {"INICIAR_TELA", prefixo + QStringLiteral("00002")},
-            {"CMBSEL_Click", prefixo + QStringLiteral("00009")},
-            {"TXTNUMERO_KeyPress", prefixo + QStringLiteral("00023")}};
+QList<TelaAtendimento::CodigoRotina> TelaAtendimento::rotinasDoProtocolo(const QString &prefixo,
+                                                                         std::initializer_list<CodigoRotina> outras) {
+    QList<CodigoRotina> r{{"Form_Load", prefixo + QStringLiteral("00000")},
+                          {"IDENTIFICAR_FORMULARIO", prefixo + QStringLiteral("00001")},
+                          {"INICIAR_TELA", prefixo + QStringLiteral("00002")},
+                          {"CMBSEL_Click", prefixo + QStringLiteral("00009")},
+                          {"TXTNUMERO_KeyPress", prefixo + QStringLiteral("00023")}};
+    r.append(QList<CodigoRotina>(outras));
+    return r;
 }
 
 QString TelaAtendimento::localDe(const QString &rotina) const {
@@ -57,6 +60,17 @@ void TelaAtendimento::numeroDigitado(QLineEdit *numero, const std::function<void
         }
         INICIAR_TELA();
     });
+}
+
+void TelaAtendimento::voltarAoInicio(const char *nome) {
+    rotina(nome, [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void TelaAtendimento::sair(const char *nome) {
+    rotina(nome, [this] { descarregar(); });
 }
 
 }  // namespace korv

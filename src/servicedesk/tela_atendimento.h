@@ -3,12 +3,13 @@
 // and the table of the location codes of their own routines, the start as a
 // whole under one handler (each routine of it carries its own), the load
 // that sets the screen's globals and starts it, and the identity shown above
-// the operations. The two protocol screens share the protocol number typed
-// and Enter.
+// the operations, the cancel and exit buttons. The two protocol screens
+// share the protocol number typed and Enter.
 #include "ui/tela.h"
 
 #include <QList>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class QLabel;
@@ -21,9 +22,10 @@ class TelaAtendimento : public TelaCiclo {
 public:
     // A routine of the screen and its location code.
     using CodigoRotina = std::pair<const char *, QString>;
-    // The routines of the start of a protocol screen: each code is the
-    // screen's prefix and the routine's number ("S-0224-" and "00023").
-    static QList<CodigoRotina> rotinasDoProtocolo(const QString &prefixo);
+    // The routines of the start of a protocol screen, each code the screen's
+    // prefix and the routine's number ("S-0224-" and "00023"), and its others.
+    static QList<CodigoRotina> rotinasDoProtocolo(const QString &prefixo,
+                                                  std::initializer_list<CodigoRotina> outras);
 
     // The procedure's name above the operations (none: the screen shows it nowhere).
     QLabel *LBLSELECAO_ = nullptr;
@@ -46,6 +48,10 @@ protected:
     // checked in "SEL"; one not found is cleared for another try, one found
     // is shown.
     void numeroDigitado(QLineEdit *numero, const std::function<void()> &consiste);
+    // The cancel button, as the routine `nome`: the screen back to its start.
+    void voltarAoInicio(const char *nome);
+    // The exit button, as the routine `nome`: the screen unloaded.
+    void sair(const char *nome);
 
 private:
     int m_formulario;
