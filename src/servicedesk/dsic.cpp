@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -117,12 +116,8 @@ void SIS_FRMDSIC::montarTopo(QVBoxLayout *raiz) {
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     CMBOPCAO = kit::combo(FRAOPCAO, nullptr, {.editavel = true});
-    FRACONTROLE = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), FRAOPCAO);
-    TXTNUMERO = new QLineEdit(FRACONTROLE);
-    TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TXTNUMERO));
-    auto *lc = new QHBoxLayout(FRACONTROLE);
-    lc->addWidget(new QLabel(QStringLiteral("PROTOCOLO"), FRACONTROLE));
-    lc->addWidget(TXTNUMERO);
+    QLabel *legenda = nullptr;
+    FRACONTROLE = quadroDoNumero(FRAOPCAO, legenda, TXTNUMERO);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(LBLSELECAO_, 0, 0);

@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -113,13 +112,7 @@ void SIS_FRMRCFI::montarQuadroOpcao(QVBoxLayout *raiz) {
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     CMBOPCAO = new QComboBox(FRAOPCAO);
-    FRACONTROLE = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), FRAOPCAO);
-    LBLMOSTRAR = new QLabel(QStringLiteral("PROTOCOLO"), FRACONTROLE);
-    TXTNUMERO = new QLineEdit(FRACONTROLE);
-    TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TXTNUMERO));
-    auto *lc = new QHBoxLayout(FRACONTROLE);
-    lc->addWidget(LBLMOSTRAR);
-    lc->addWidget(TXTNUMERO);
+    FRACONTROLE = quadroDoNumero(FRAOPCAO, LBLMOSTRAR, TXTNUMERO);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(LBLSELECAO_, 0, 0);

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -48,6 +49,9 @@ protected:
     // checked in "SEL"; one not found is cleared for another try, one found
     // is shown.
     void numeroDigitado(QLineEdit *numero, const std::function<void()> &consiste);
+    // The frame in `pai` where the protocol number is typed: the caption
+    // "PROTOCOLO" (`legenda`) and the box that takes digits only (`numero`).
+    static QGroupBox *quadroDoNumero(QWidget *pai, QLabel *&legenda, QLineEdit *&numero);
     // The cancel button, as the routine `nome`: the screen back to its start.
     void voltarAoInicio(const char *nome);
     // The exit button, as the routine `nome`: the screen unloaded.
