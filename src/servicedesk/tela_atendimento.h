@@ -1,10 +1,10 @@
 #pragma once
-// What the service desk's screens share of their start: the form number
-// and the table of the location codes of their own routines, the start as a
-// whole under one handler (each routine of it carries its own), the load
-// that sets the screen's globals and starts it, and the identity shown above
-// the operations, the cancel and exit buttons. The two protocol screens
-// share the protocol number typed and Enter.
+// What the service desk's screens share: the form number and the table of
+// the location codes of their own routines; the start as a whole under one
+// handler (each routine of it carries its own); the load that sets the
+// screen's globals and starts it; the identity shown above the operations;
+// the cancel and exit buttons. The two protocol screens also share the
+// frame where the protocol number is typed and what its Enter does.
 #include "ui/tela.h"
 
 #include <QList>
