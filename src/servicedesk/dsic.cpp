@@ -8,7 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
-#include "servicedesk/arvore_processos.h"
+#include "ui/arvore_processos.h"
 #include "servicedesk/dsic_dados.h"
 #include "servicedesk/grade.h"
 #include "session/acesso_rotinas.h"
@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -66,7 +65,10 @@ bool SIS_FRMDSIC::acessoPermitido() {
     return false;
 }
 
-SIS_FRMDSIC::SIS_FRMDSIC() {
+SIS_FRMDSIC::SIS_FRMDSIC()
+    : TelaAtendimento(781, rotinasDoProtocolo(QStringLiteral("S-0113-"),
+                                              {{"BTCANCELAR_Click", QStringLiteral("S-0113-00100")},
+                                               {"BTSAIR_Click", QStringLiteral("S-0113-00101")}})) {
     setObjectName(QStringLiteral("SIS_FRMDSIC"));
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
     resize(960, 720);
@@ -84,7 +86,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() {
     montarPaginasRcfiPosicao();
     manterCaixaDigitada(this, this);
     ligarSinais();
-    Form_Load();
+    carregar([] {
+        TELA_PRONTA = QStringLiteral("NAO");
+        TELA_ATUAL = QStringLiteral("DSIC");
+    });
 }
 
 // The toolbar.
@@ -111,12 +116,8 @@ void SIS_FRMDSIC::montarTopo(QVBoxLayout *raiz) {
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     CMBOPCAO = kit::combo(FRAOPCAO, nullptr, {.editavel = true});
-    FRACONTROLE = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), FRAOPCAO);
-    TXTNUMERO = new QLineEdit(FRACONTROLE);
-    TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TXTNUMERO));
-    auto *lc = new QHBoxLayout(FRACONTROLE);
-    lc->addWidget(new QLabel(QStringLiteral("PROTOCOLO"), FRACONTROLE));
-    lc->addWidget(TXTNUMERO);
+    QLabel *legenda = nullptr;
+    FRACONTROLE = quadroDoNumero(FRAOPCAO, legenda, TXTNUMERO);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(LBLSELECAO_, 0, 0);
@@ -356,36 +357,9 @@ void SIS_FRMDSIC::ligarSinais() {
     };
 }
 
-void SIS_FRMDSIC::Form_Load() {
-    tratar("S-0113-00000", "Form_Load", [&] {
-        TELA_PRONTA = QStringLiteral("NAO");
-        TELA_ATUAL = QStringLiteral("DSIC");
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMDSIC::IDENTIFICAR_FORMULARIO_() {
-    tratar("S-0113-00001", "IDENTIFICAR_FORMULARIO", [&] {
-        IDENTIFICAR_FORMULARIO(781);
-        LBLSELECAO_->setText(LBLSELECAO);
-    });
-}
-
-void SIS_FRMDSIC::INICIAR_TELA() {
-    tratar("S-0113-00002", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO_();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QStringLiteral("SEL")) {
-            MOSTRAR_DADOS();
-        } else if (LBLPROCESSO == QStringLiteral("SEL_ERRO")) {
-            MOSTRAR_ERRO();
-        }
-        MOSTRAR_OBJETOS();
-    });
+void SIS_FRMDSIC::mostrarDadosDoModo() {
+    if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
+    else if (LBLPROCESSO == QStringLiteral("SEL_ERRO")) MOSTRAR_ERRO();
 }
 
 void SIS_FRMDSIC::LIMPAR_CAMPOS() {
@@ -613,16 +587,9 @@ void SIS_FRMDSIC::BtSalvar_Click() {
     });
 }
 
-void SIS_FRMDSIC::BTCANCELAR_Click() {
-    tratar("S-0113-00100", "BTCANCELAR_Click", [&] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
+void SIS_FRMDSIC::BTCANCELAR_Click() { voltarAoInicio("BTCANCELAR_Click"); }
 
-void SIS_FRMDSIC::BTSAIR_Click() {
-    tratar("S-0113-00101", "BTSAIR_Click", [&] { descarregar(); });
-}
+void SIS_FRMDSIC::BTSAIR_Click() { sair("BTSAIR_Click"); }
 
 void SIS_FRMDSIC::BTPESQUISAR_Click() {
     tratar("S-0113-00030", "BTPESQUISAR_Click", [&] {
@@ -700,6 +667,133 @@ void SIS_FRMDSIC::ATUALIZAR_PESQUISA() {
         BTPESQUISAR->show();
         BTIMPRIMIR->hide();
         TABGERAL->setTabVisible(2, false);
+    });
+}
+
+void SIS_FRMDSIC::GRIDERRO_Click() {
+    tratar("S-0113-00060", "GRIDERRO_Click", [&] {
+        const int r = GRIDERRO->Row();
+        if (r < 1 || r >= GRIDERRO->Rows()) return;
+        LBLPROCESSO = QStringLiteral("SEL_ERRO");
+        LBLNR_ERRO = GRIDERRO->TextMatrix(r, 0);
+        CONSISTE();
+        if (FLAG_CONSISTE != QStringLiteral("VER")) INICIAR_TELA();
+    });
+}
+
+void SIS_FRMDSIC::TXTNUMERO_Enter() {
+    numeroDigitado(TXTNUMERO, [this] { CONSISTE(); });
+}
+
+void SIS_FRMDSIC::CHKFIN_Click() {
+    tratar("S-0113-00080", "CHKFIN_Click", [&] {
+        TABGERAL->setTabVisible(6, true);
+        FRAPOSICAO->show();
+        btconcluir->show();
+        BtSalvar->hide();
+        CMBPOSICAO_DSIC->clear();
+        CMBPOSICAO_DSIC->addItems({QStringLiteral("ADICIONAR POSIÇÃO DSIC"), QStringLiteral("ENCERRAR POSIÇÃO DSIC")});
+        CMBPOSICAO_DSIC->setCurrentIndex(-1);
+        TABGERAL->setTab(6);
+    });
+}
+
+void SIS_FRMDSIC::btconcluir_Click() {
+    tratar("S-0113-00083", "btconcluir_Click", [&] {
+        if (!acessoPermitido()) return;
+        Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+        if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
+            LBLPROCESSO = QStringLiteral("GERAR");
+            CONSISTE();
+            if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+            GRAVAR_DSIC();
+            if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
+        }
+        LBLPROCESSO = QStringLiteral("CONCLUIR");
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) {
+            // A protocol generated above stays generated.
+            t.confirmar();
+            return;
+        }
+        if (!GRAVAR_DSIC()) {
+            // Nothing of the conclusion is written (the transaction is undone);
+            // the protocol is shown as it now stands.
+            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            MOSTRAR_DADOS();
+            return;
+        }
+        GRAVAR_POSICAO_DSIC();
+        if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
+        GRAVAR_PSE_PROCESSO();
+        t.confirmar();
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMDSIC::BTGERARDSIC_Click() {
+    tratar("S-0113-00084", "BTGERARDSIC_Click", [&] {
+        LBLPSE = QStringLiteral("5457");
+        const QString sel = BUSCAR_SEL_PROCESSO(5457);
+        int i = CMBSEL->findText(sel);
+        if (i < 0) {
+            CMBSEL->addItem(sel);
+            i = CMBSEL->count() - 1;
+        }
+        CMBSEL->setCurrentIndex(i);
+        CMBSEL_Click();
+        // An option text without a live catalogue row still leads to the PDS road.
+        if (LBLPROCESSO != QStringLiteral("PDS")) {
+            LBLPSE = QStringLiteral("5457");
+            LBLPROCESSO = QStringLiteral("PDS");
+            INICIAR_TELA();
+        }
+    });
+}
+
+void SIS_FRMDSIC::CMBPOSICAO_PDS_Click() {
+    tratar("S-0113-00085", "CMBPOSICAO_PDS_Click", [&] {
+        if (const auto idpse = idpseDoStatus(CMBPOSICAO_PDS->currentText())) LBLIDPSE = *idpse;
+    });
+}
+
+void SIS_FRMDSIC::BTPDS_Click() {
+    tratar("S-0113-00086", "BTPDS_Click", [&] {
+        LBLPROCESSO = QStringLiteral("GERAR PDS");
+        CONSISTE();
+        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
+        if (!acessoPermitido()) return;
+        {
+            Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+            GRAVAR_DSIC();
+            GRAVAR_PSE_PROCESSO();
+            t.confirmar();
+        }
+        if (CHECKDSIC->isChecked()) {
+            MsgBox(QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!"));
+        } else {
+            IMPRIMIR_DSIC();
+            MsgBox(QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void SIS_FRMDSIC::BTIMPRIMIR_Click() {
+    tratar("S-0113-00023", "BTIMPRIMIR_Click", [&] {
+        BTIMPRIMIR->hide();
+        IMPRIMIR_CONSULTA_ERROS();
+        MsgBox(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"));
+    });
+}
+
+void SIS_FRMDSIC::BTREIMPRIMIR_Click() {
+    tratar("S713173", "RELATORIO_PDCIAFISCALSAIDA_RSNF", [&] {
+        IMPRIMIR_DSIC();
+        MsgBox(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"));
+        BTREIMPRIMIR->hide();
+        BTCANCELAR_Click();
     });
 }
 

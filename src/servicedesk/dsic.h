@@ -4,7 +4,7 @@
 // error corrections (CES), internal failure reports (RCFI) and processes in
 // development (PDS), with their positions, conclusion and printed sheets.
 #include "core/alteracao.h"
-#include "ui/tela.h"
+#include "servicedesk/tela_atendimento.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -24,7 +24,10 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
-class SIS_FRMDSIC : public Tela {
+// dsic.cpp builds and starts the screen and holds its events; it uses the
+// grids and the protocol record of dsic_protocolo.cpp and the prints of
+// dsic_impressao.cpp, which call nothing of it.
+class SIS_FRMDSIC : public TelaAtendimento {
     Q_OBJECT
 public:
     SIS_FRMDSIC();
@@ -41,7 +44,7 @@ public:
     QPushButton *BTGERARDSIC, *BTPDS, *btconcluir, *BTREIMPRIMIR, *BTAJUDA, *BTSAIR, *BTCANCELAR, *BTPESQUISAR,
         *BTIMPRIMIR, *BtSalvar;
     QGroupBox *FRAOPCAO, *FRACONTROLE, *FRADADOS;
-    QLabel *LBLSELECAO_, *LBLAJUDA;
+    QLabel *LBLAJUDA;
     QComboBox *CMBOPCAO;
     QLineEdit *TXTNUMERO;
     TabStrip *TABGERAL;
@@ -81,7 +84,6 @@ public:
     QComboBox *CMBPOSICAO_DSIC;
     QPlainTextEdit *TXTPOSICAO_DSIC;
 
-    void INICIAR_TELA();
     void CONSISTE();
     void BtSalvar_Click();
     void BTCANCELAR_Click();
@@ -104,14 +106,10 @@ public:
     void IMPRIMIR_DSIC();
     void IMPRIMIR_CONSULTA_ERROS();
 
-public:
-    // The catalogue lookup of the operations combo records the screen's own code.
-    QString localDaRotina(const QString &rotina) const override {
-        return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S-0113-00009") : QString();
-    }
-
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    // In "SEL_ERRO" the chosen error is shown, in "SEL" the protocol.
+    void mostrarDadosDoModo() override;
 
 private:
     void montarBarra(QVBoxLayout *raiz);
@@ -123,12 +121,10 @@ private:
     void montarPaginaCes();
     void montarPaginasRcfiPosicao();
     void ligarSinais();
-    void Form_Load();
-    void IDENTIFICAR_FORMULARIO_();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CARREGAR_FORMULARIO();
     void AJUSTAR_GRIDERRO(FlexGrid *g, bool ocorrencias);
     void CARREGAR_GRIDERRO();
@@ -136,7 +132,7 @@ private:
     void ATUALIZAR_PESQUISA();
     // The filters of tab 0 and the chosen order.
     FiltroErrosDsic filtroPesquisa() const;
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_ERRO();
     void mostrarEmissor();
     // False when the conclusion was refused: another station changed the protocol since it was shown.

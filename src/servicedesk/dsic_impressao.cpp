@@ -1,10 +1,11 @@
-// The desk's printed documents: the protocol sheet and the error list.
+// The desk's printed documents: the protocol sheet and the error list, which
+// the screen's buttons (dsic.cpp) print.
 #include "core/globais.h"
 #include "core/impressao.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
-#include "servicedesk/arvore_processos.h"
+#include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
 
 #include <QComboBox>
@@ -177,23 +178,6 @@ void SIS_FRMDSIC::IMPRIMIR_CONSULTA_ERROS() {
         }
         rodape();
         p.EndDoc();
-    });
-}
-
-void SIS_FRMDSIC::BTIMPRIMIR_Click() {
-    tratar("S-0113-00023", "BTIMPRIMIR_Click", [&] {
-        BTIMPRIMIR->hide();
-        IMPRIMIR_CONSULTA_ERROS();
-        MsgBox(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"));
-    });
-}
-
-void SIS_FRMDSIC::BTREIMPRIMIR_Click() {
-    tratar("S713173", "RELATORIO_PDCIAFISCALSAIDA_RSNF", [&] {
-        IMPRIMIR_DSIC();
-        MsgBox(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"));
-        BTREIMPRIMIR->hide();
-        BTCANCELAR_Click();
     });
 }
 

@@ -1,4 +1,5 @@
-// The desk's error grids and its protocol record as the screen shows and saves them.
+// The desk's error grids and its protocol record as the screen shows and saves them:
+// the screen (dsic.cpp) uses them; they call nothing of its own.
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/data_br.h"
@@ -7,7 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
-#include "servicedesk/arvore_processos.h"
+#include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
 #include "servicedesk/dsic_dados.h"
 #include "servicedesk/grade.h"
@@ -196,31 +197,6 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido) {
     });
 }
 
-void SIS_FRMDSIC::GRIDERRO_Click() {
-    tratar("S-0113-00060", "GRIDERRO_Click", [&] {
-        const int r = GRIDERRO->Row();
-        if (r < 1 || r >= GRIDERRO->Rows()) return;
-        LBLPROCESSO = QStringLiteral("SEL_ERRO");
-        LBLNR_ERRO = GRIDERRO->TextMatrix(r, 0);
-        CONSISTE();
-        if (FLAG_CONSISTE != QStringLiteral("VER")) INICIAR_TELA();
-    });
-}
-
-void SIS_FRMDSIC::TXTNUMERO_Enter() {
-    tratar("S-0113-00023", "TXTNUMERO_KeyPress", [&] {
-        if (TXTNUMERO->text().isEmpty()) return;
-        LBLPROCESSO = QStringLiteral("SEL");
-        CONSISTE();
-        if (FLAG_CONSISTE == QStringLiteral("VER")) {
-            TXTNUMERO->clear();
-            TXTNUMERO->setFocus();
-            return;
-        }
-        INICIAR_TELA();
-    });
-}
-
 void SIS_FRMDSIC::mostrarEmissor() {
     if (LBLCUS_.isEmpty()) return;
     const EmissorDsic emissor = lerEmissorDsic(LBLCUS_);
@@ -347,19 +323,6 @@ void SIS_FRMDSIC::GRAVAR_KORVANDE_ERRO() {
     });
 }
 
-void SIS_FRMDSIC::CHKFIN_Click() {
-    tratar("S-0113-00080", "CHKFIN_Click", [&] {
-        TABGERAL->setTabVisible(6, true);
-        FRAPOSICAO->show();
-        btconcluir->show();
-        BtSalvar->hide();
-        CMBPOSICAO_DSIC->clear();
-        CMBPOSICAO_DSIC->addItems({QStringLiteral("ADICIONAR POSIÇÃO DSIC"), QStringLiteral("ENCERRAR POSIÇÃO DSIC")});
-        CMBPOSICAO_DSIC->setCurrentIndex(-1);
-        TABGERAL->setTab(6);
-    });
-}
-
 void SIS_FRMDSIC::GRAVAR_POSICAO_DSIC() {
     tratar("S-0113-00081", "GRAVAR_POSICAO_DSIC", [&] {
         incluirPosicaoDsic(LBLNR_DSIC->text(), TXTPOSICAO_DSIC->toPlainText());
@@ -371,88 +334,6 @@ void SIS_FRMDSIC::GRAVAR_PSE_PROCESSO() {
         // A protocol without a process has no process row to write.
         if (LBLPSE_CSTA->text().isEmpty()) return;
         gravarProcessoDsic(LBLIDPSE, LBLNR_DSIC->text(), LBLPSE_CSTA->text());
-    });
-}
-
-void SIS_FRMDSIC::btconcluir_Click() {
-    tratar("S-0113-00083", "btconcluir_Click", [&] {
-        if (!acessoPermitido()) return;
-        Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
-        if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
-            LBLPROCESSO = QStringLiteral("GERAR");
-            CONSISTE();
-            if (FLAG_CONSISTE == QStringLiteral("VER")) return;
-            GRAVAR_DSIC();
-            if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
-        }
-        LBLPROCESSO = QStringLiteral("CONCLUIR");
-        CONSISTE();
-        if (FLAG_CONSISTE == QStringLiteral("VER")) {
-            // A protocol generated above stays generated.
-            t.confirmar();
-            return;
-        }
-        if (!GRAVAR_DSIC()) {
-            // Nothing of the conclusion is written (the transaction is undone);
-            // the protocol is shown as it now stands.
-            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
-            FLAG_CONSISTE = QStringLiteral("VER");
-            MOSTRAR_DADOS();
-            return;
-        }
-        GRAVAR_POSICAO_DSIC();
-        if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
-        GRAVAR_PSE_PROCESSO();
-        t.confirmar();
-        BTCANCELAR_Click();
-    });
-}
-
-void SIS_FRMDSIC::BTGERARDSIC_Click() {
-    tratar("S-0113-00084", "BTGERARDSIC_Click", [&] {
-        LBLPSE = QStringLiteral("5457");
-        const QString sel = BUSCAR_SEL_PROCESSO(5457);
-        int i = CMBSEL->findText(sel);
-        if (i < 0) {
-            CMBSEL->addItem(sel);
-            i = CMBSEL->count() - 1;
-        }
-        CMBSEL->setCurrentIndex(i);
-        CMBSEL_Click();
-        // An option text without a live catalogue row still leads to the PDS road.
-        if (LBLPROCESSO != QStringLiteral("PDS")) {
-            LBLPSE = QStringLiteral("5457");
-            LBLPROCESSO = QStringLiteral("PDS");
-            INICIAR_TELA();
-        }
-    });
-}
-
-void SIS_FRMDSIC::CMBPOSICAO_PDS_Click() {
-    tratar("S-0113-00085", "CMBPOSICAO_PDS_Click", [&] {
-        if (const auto idpse = idpseDoStatus(CMBPOSICAO_PDS->currentText())) LBLIDPSE = *idpse;
-    });
-}
-
-void SIS_FRMDSIC::BTPDS_Click() {
-    tratar("S-0113-00086", "BTPDS_Click", [&] {
-        LBLPROCESSO = QStringLiteral("GERAR PDS");
-        CONSISTE();
-        if (FLAG_CONSISTE == QStringLiteral("VER")) return;
-        if (!acessoPermitido()) return;
-        {
-            Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
-            GRAVAR_DSIC();
-            GRAVAR_PSE_PROCESSO();
-            t.confirmar();
-        }
-        if (CHECKDSIC->isChecked()) {
-            MsgBox(QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!"));
-        } else {
-            IMPRIMIR_DSIC();
-            MsgBox(QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
-        }
-        BTCANCELAR_Click();
     });
 }
 

@@ -37,7 +37,12 @@ const char *const INSTRUCAO = "INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREV
 
 }  // namespace
 
-SIS_FRMGERSERV::SIS_FRMGERSERV() {
+SIS_FRMGERSERV::SIS_FRMGERSERV()
+    : TelaAtendimento(222, {{"Form_Load", QStringLiteral("S-0222-00000")},
+                            {"IDENTIFICAR_FORMULARIO", QStringLiteral("S-0222-00001")},
+                            {"INICIAR_TELA", QStringLiteral("S-0222-00002")},
+                            {"BTCancelar_Click", QStringLiteral("S-0222-00101")},
+                            {"BtSair_Click", QStringLiteral("S-0222-00102")}}) {
     setObjectName(QStringLiteral("SIS_FRMGERSERV"));
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
     resize(960, 720);
@@ -49,7 +54,11 @@ SIS_FRMGERSERV::SIS_FRMGERSERV() {
     montarPagina2();
     ligarSinais();
     Receptores<ReceptorTarefas>::registrar(QStringLiteral("SIS_FRMGERSERV"), this);
-    Form_Load();
+    carregar([] {
+        TELA_ORIGEM = TELA_CHAMADORA;
+        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        TELA_ATUAL = QStringLiteral("GERSERV");
+    });
 }
 
 // The toolbar.
@@ -342,32 +351,6 @@ SIS_FRMGERSERV::~SIS_FRMGERSERV() { Receptores<ReceptorTarefas>::remover(QString
 void SIS_FRMGERSERV::recarregarTarefas(const QStringList &nomes) {
     CMBTAREFA->clear();
     CMBTAREFA->addItems(nomes);
-}
-
-void SIS_FRMGERSERV::Form_Load() {
-    tratar("S-0222-00000", "Form_Load", [&] {
-        TELA_ORIGEM = TELA_CHAMADORA;
-        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
-        TELA_ATUAL = QStringLiteral("GERSERV");
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMGERSERV::IDENTIFICAR_FORMULARIO_() {
-    tratar("S-0222-00001", "IDENTIFICAR_FORMULARIO", [&] { IDENTIFICAR_FORMULARIO(222); });
-}
-
-void SIS_FRMGERSERV::INICIAR_TELA() {
-    tratar("S-0222-00002", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QStringLiteral("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO_();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
 }
 
 void SIS_FRMGERSERV::LIMPAR_RAZAO() {
@@ -871,16 +854,9 @@ void SIS_FRMGERSERV::BTEXCLUIR_Click() {
     });
 }
 
-void SIS_FRMGERSERV::BTCANCELAR_Click() {
-    tratar("S-0222-00101", "BTCancelar_Click", [&] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
+void SIS_FRMGERSERV::BTCANCELAR_Click() { voltarAoInicio("BTCancelar_Click"); }
 
-void SIS_FRMGERSERV::BtSair_Click() {
-    tratar("S-0222-00102", "BtSair_Click", [&] { descarregar(); });
-}
+void SIS_FRMGERSERV::BtSair_Click() { sair("BtSair_Click"); }
 
 void SIS_FRMGERSERV::BTTAREFA_Click() {
     // The register refills CMBTAREFA when it closes.

@@ -3,7 +3,7 @@
 // service type and action, a task and a text; the addressee lists, reads,
 // archives, deletes and prints his messages.
 #include "messaging/receptor_tarefas.h"
-#include "ui/tela.h"
+#include "servicedesk/tela_atendimento.h"
 
 #include <QVariant>
 #include <optional>
@@ -22,7 +22,7 @@ class FlexGrid;
 class MaskEdBox;
 class TabStrip;
 
-class SIS_FRMGERSERV : public Tela, public ReceptorTarefas {
+class SIS_FRMGERSERV : public TelaAtendimento, public ReceptorTarefas {
     Q_OBJECT
 public:
     SIS_FRMGERSERV();
@@ -69,7 +69,6 @@ public:
     FlexGrid *GRIDGERSERV;
     QLabel *LBLTELA, *LBLDESTINATARIO, *LBLCARGO, *LBLREDACAO;
 
-    void INICIAR_TELA();
     void CARREGAR_GRIDGERSERV();
     void IMPRESSAO();
 
@@ -102,16 +101,14 @@ private:
     void montarPagina1();
     void montarPagina2();
     void ligarSinais();
-    void Form_Load();
-    void IDENTIFICAR_FORMULARIO_();
-    void LIMPAR_CAMPOS();
+    void LIMPAR_CAMPOS() override;
     void LIMPAR_RAZAO();
     void MOSTRAR_RAZAO();
-    void CARREGAR_COMBO();
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     // False when another station marked the message otherwise since it was listed (nothing written).
     bool GRAVAR_GERSERV();
     void AJUSTAR_GRIDGERSERV();

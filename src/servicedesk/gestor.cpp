@@ -17,7 +17,12 @@
 
 namespace korv {
 
-SIS_FRMGESTOR::SIS_FRMGESTOR() {
+SIS_FRMGESTOR::SIS_FRMGESTOR()
+    : TelaAtendimento(223, {{"Form_Load", QStringLiteral("S223000")},
+                            {"IDENTIFICAR_FORMULARIO", QStringLiteral("S223001")},
+                            {"INICIAR_TELA", QStringLiteral("S223003")},
+                            {"CMBSEL_Click", QStringLiteral("S223009")},
+                            {"BtSair_Click ", QStringLiteral("S223008")}}) {
     setObjectName(QStringLiteral("SIS_FRMGESTOR"));
     setWindowTitle(QStringLiteral("GESTOR DE SITEMA"));
     resize(800, 600);
@@ -61,31 +66,11 @@ SIS_FRMGESTOR::SIS_FRMGESTOR() {
     MNU_GESTOR = new QMenu(QStringLiteral("MENU"), this);
     MNU_GESTOR->addAction(QStringLiteral("CADASTRAR GERENTE"), this, [this] { MNU_GESTOR_GER_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
-    Form_Load();
-}
-
-void SIS_FRMGESTOR::Form_Load() {
-    tratar("S223000", "Form_Load", [&] {
+    carregar([] {
         TELA_ATUAL = QStringLiteral("GESTOR SISTEMA");
         TELA_PRONTA = QStringLiteral("NÃO");
         TELA_ORIGEM = TELA_CHAMADORA;
         MODO_TELA_ORIGEM = MODO_TELA_SALVO;
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMGESTOR::INICIAR_TELA() {
-    tratar("S223003", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QStringLiteral("INICIAR")) IDENTIFICAR_FORMULARIO_();
-        MOSTRAR_OBJETOS();
-    });
-}
-
-void SIS_FRMGESTOR::IDENTIFICAR_FORMULARIO_() {
-    tratar("S223001", "IDENTIFICAR_FORMULARIO", [&] {
-        IDENTIFICAR_FORMULARIO(223);
-        LBLSELECAO_->setText(LBLSELECAO);
     });
 }
 
@@ -130,8 +115,6 @@ void SIS_FRMGESTOR::MNU_GESTOR_GER_Click() {
     tratar("S223011", "MNU_GESTOR_GER_Click", [&] { abrirTela(QStringLiteral("SIS_SUBFRMCADASTRO_GERENCIAL")); });
 }
 
-void SIS_FRMGESTOR::BTSAIR_Click() {
-    tratar("S223008", "BtSair_Click ", [&] { descarregar(); });
-}
+void SIS_FRMGESTOR::BTSAIR_Click() { sair("BtSair_Click "); }
 
 }  // namespace korv

@@ -7,11 +7,11 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
-#include "servicedesk/arvore_processos.h"
-#include "session/fluxo_trabalho.h"
 #include "servicedesk/grade.h"
 #include "servicedesk/rcfi_dados.h"
+#include "session/fluxo_trabalho.h"
 #include "session/rcfi_log_dados.h"
+#include "ui/arvore_processos.h"
 #include "ui/kit.h"
 
 #include <QDate>
@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -71,7 +70,10 @@ void pintar(QLabel *l, const QColor &c) {
 
 }  // namespace
 
-SIS_FRMRCFI::SIS_FRMRCFI() {
+SIS_FRMRCFI::SIS_FRMRCFI()
+    : TelaAtendimento(224, rotinasDoProtocolo(QStringLiteral("S-0224-"),
+                                              {{"BtCancelar_Click", QStringLiteral("S-0224-00101")},
+                                               {"BtSair_Click", QStringLiteral("S-0224-00102")}})) {
     setObjectName(QStringLiteral("SIS_FRMRCFI"));
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
     resize(960, 720);
@@ -87,7 +89,10 @@ SIS_FRMRCFI::SIS_FRMRCFI() {
     raiz->addWidget(GRIDDADOS, 1);
     manterCaixaDigitada(this, this);
     ligarSinais();
-    Form_Load();
+    carregar([this] {
+        TELA_PRONTA = QStringLiteral("NÃO");
+        LBLFORMULARIO = QStringLiteral("RCFI");
+    });
 }
 
 // The toolbar.
@@ -107,13 +112,7 @@ void SIS_FRMRCFI::montarQuadroOpcao(QVBoxLayout *raiz) {
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     CMBOPCAO = new QComboBox(FRAOPCAO);
-    FRACONTROLE = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), FRAOPCAO);
-    LBLMOSTRAR = new QLabel(QStringLiteral("PROTOCOLO"), FRACONTROLE);
-    TXTNUMERO = new QLineEdit(FRACONTROLE);
-    TXTNUMERO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TXTNUMERO));
-    auto *lc = new QHBoxLayout(FRACONTROLE);
-    lc->addWidget(LBLMOSTRAR);
-    lc->addWidget(TXTNUMERO);
+    FRACONTROLE = quadroDoNumero(FRAOPCAO, LBLMOSTRAR, TXTNUMERO);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(LBLSELECAO_, 0, 0);
@@ -253,31 +252,6 @@ void SIS_FRMRCFI::ligarSinais() {
     };
 }
 
-void SIS_FRMRCFI::Form_Load() {
-    tratar("S-0224-00000", "Form_Load", [&] {
-        TELA_PRONTA = QStringLiteral("NÃO");
-        LBLFORMULARIO = QStringLiteral("RCFI");
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
-
-void SIS_FRMRCFI::IDENTIFICAR_FORMULARIO_() {
-    tratar("S-0224-00001", "IDENTIFICAR_FORMULARIO", [&] {
-        IDENTIFICAR_FORMULARIO(224);
-        LBLSELECAO_->setText(LBLSELECAO);
-    });
-}
-
-void SIS_FRMRCFI::INICIAR_TELA() {
-    tratar("S-0224-00002", "INICIAR_TELA", [&] {
-        if (LBLPROCESSO == QStringLiteral("INICIAR")) IDENTIFICAR_FORMULARIO_();
-        CARREGAR_COMBO();
-        if (LBLPROCESSO == QStringLiteral("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
-}
-
 void SIS_FRMRCFI::CARREGAR_COMBO() {
     tratar("S-0224-00004", "CARREGAR_COMBO", [&] {
         if (LBLPROCESSO != QStringLiteral("SOLICITAR")) return;
@@ -378,17 +352,7 @@ void SIS_FRMRCFI::CMBMODULO_Click() {
 }
 
 void SIS_FRMRCFI::TXTNUMERO_Enter() {
-    tratar("S-0224-00023", "TXTNUMERO_KeyPress", [&] {
-        if (TXTNUMERO->text().isEmpty()) return;
-        LBLPROCESSO = QStringLiteral("SEL");
-        CONSISTE();
-        if (FLAG_CONSISTE == QStringLiteral("VER")) {
-            TXTNUMERO->clear();
-            TXTNUMERO->setFocus();
-            return;
-        }
-        INICIAR_TELA();
-    });
+    numeroDigitado(TXTNUMERO, [this] { CONSISTE(); });
 }
 
 void SIS_FRMRCFI::CONSISTE() {
@@ -480,15 +444,8 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click() {
     });
 }
 
-void SIS_FRMRCFI::BtCancelar_Click() {
-    tratar("S-0224-00101", "BtCancelar_Click", [&] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
-}
+void SIS_FRMRCFI::BtCancelar_Click() { voltarAoInicio("BtCancelar_Click"); }
 
-void SIS_FRMRCFI::BtSair_Click() {
-    tratar("S-0224-00102", "BtSair_Click", [&] { descarregar(); });
-}
+void SIS_FRMRCFI::BtSair_Click() { sair("BtSair_Click"); }
 
 }  // namespace korv

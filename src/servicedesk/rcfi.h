@@ -2,7 +2,7 @@
 // The support request screen: any user files a request (RCFI protocol) about
 // a module and a catalogue process, or looks one up by its number and sees
 // where it stands in the stage display.
-#include "ui/tela.h"
+#include "servicedesk/tela_atendimento.h"
 
 #include <QVector>
 
@@ -20,13 +20,12 @@ class ArvoreProcessos;
 class FlexGrid;
 class TabStrip;
 
-class SIS_FRMRCFI : public Tela {
+class SIS_FRMRCFI : public TelaAtendimento {
     Q_OBJECT
 public:
     SIS_FRMRCFI();
 
     QGroupBox *FRAOPCAO;
-    QLabel *LBLSELECAO_;
     QComboBox *CMBOPCAO;
     QGroupBox *FRACONTROLE;
     QLabel *LBLMOSTRAR;
@@ -62,12 +61,6 @@ public:
     void BtSair_Click();
     void MOSTRAR_STATUS();
 
-public:
-    // The catalogue lookup of the operations combo records the screen's own code.
-    QString localDaRotina(const QString &rotina) const override {
-        return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S-0224-00009") : QString();
-    }
-
 protected:
     void aoEscolherOperacao(qint32 pse) override;
 
@@ -78,14 +71,11 @@ private:
     void montarPaginasSolicitacao();
     void montarQuadroEstagios(QVBoxLayout *raiz);
     void ligarSinais();
-    void Form_Load();
-    void IDENTIFICAR_FORMULARIO_();
-    void INICIAR_TELA();
-    void CARREGAR_COMBO();
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void GRAVAR_RCFI();
 };
 

@@ -6,35 +6,17 @@
 #include "ui/tela.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace korv {
 
-namespace {
-
-// One level of the tree: its frame, the list and the chosen item's key.
-QGroupBox *montarNivel(const QString &titulo, QComboBox *&combo, QLabel *&chave, QWidget *pai) {
-    auto *f = kit::quadro(pai, nullptr, titulo);
-    combo = kit::combo(f, nullptr, {.editavel = true});
-    chave = kit::rotulo(f, nullptr, {}, {.minLargura = 60});
-    auto *l = new QHBoxLayout(f);
-    l->setContentsMargins(6, 2, 6, 2);
-    l->addWidget(combo, 1);
-    l->addWidget(chave);
-    return f;
-}
-
-}  // namespace
-
 ArvoreProcessos::ArvoreProcessos(Tela *tela, const Perfil &perfil, QWidget *parent)
     : QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), parent), m_tela(tela), m_perfil(perfil) {
-    FRAASSUNTO = montarNivel(QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), CMBDOC_AST, LBLAST, this);
-    FRATOPICO = montarNivel(QString::fromUtf8(perfil.tituloTopico), CMBDOC_TOPICO, LBLTOP, this);
-    FRAPROCEDIMENTO = montarNivel(QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO, LBLPRC, this);
-    FRAPROCESSOS = montarNivel(QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, LBLPSE, this);
+    FRAASSUNTO = kit::quadroComChave(this, QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), CMBDOC_AST, LBLAST);
+    FRATOPICO = kit::quadroComChave(this, QString::fromUtf8(perfil.tituloTopico), CMBDOC_TOPICO, LBLTOP);
+    FRAPROCEDIMENTO = kit::quadroComChave(this, QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO, LBLPRC);
+    FRAPROCESSOS = kit::quadroComChave(this, QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, LBLPSE);
     auto *l = new QVBoxLayout(this);
     l->setSpacing(2);
     for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS}) l->addWidget(f);

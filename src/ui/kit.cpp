@@ -395,3 +395,20 @@ QPushButton *botaoDaBarra(QWidget *tela, QAnyStringView nome, const QString &tex
 }
 
 }  // namespace korv::kit
+
+// --- A list with the chosen item's key ---------------------------------------
+
+namespace korv::kit {
+
+QGroupBox *quadroComChave(QWidget *pai, const QString &titulo, QComboBox *&lista, QLabel *&chave) {
+    auto *f = quadro(pai, nullptr, titulo);
+    lista = combo(f, nullptr, {.editavel = true});
+    chave = rotulo(f, nullptr, {}, {.minLargura = 60});
+    auto *l = new QHBoxLayout(f);
+    l->setContentsMargins(6, 2, 6, 2);
+    l->addWidget(lista, 1);
+    l->addWidget(chave);
+    return f;
+}
+
+}  // namespace korv::kit

@@ -236,3 +236,14 @@ QPushButton *botaoDaBarra(QWidget *tela, QAnyStringView nome, const QString &tex
                           QStyle::StandardPixmap figura);
 
 }  // namespace korv::kit
+
+// --- A list with the chosen item's key ---------------------------------------
+
+namespace korv::kit {
+
+// A frame titled `titulo` that holds an editable list and, beside it, the
+// label that shows the chosen item's key (at least 60 pixels wide): a level
+// of a cascade of lists. `lista` and `chave` receive the two widgets.
+QGroupBox *quadroComChave(QWidget *pai, const QString &titulo, QComboBox *&lista, QLabel *&chave);
+
+}  // namespace korv::kit

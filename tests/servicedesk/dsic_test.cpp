@@ -4,7 +4,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
-#include "servicedesk/arvore_processos.h"
+#include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
 
 #include <QCheckBox>

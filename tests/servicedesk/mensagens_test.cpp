@@ -3,7 +3,7 @@
 #include "fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
-#include "servicedesk/arvore_processos.h"
+#include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
 #include "servicedesk/gerserv.h"
 #include "servicedesk/gestor.h"
@@ -440,6 +440,24 @@ protected:
 TEST_P(EscolhaSemCatalogo, DeskRecordsItsCode) { escolher<SIS_FRMDSIC>("S-0113-00009"); }
 TEST_P(EscolhaSemCatalogo, SupportRequestRecordsItsCode) { escolher<SIS_FRMRCFI>("S-0224-00009"); }
 TEST_P(EscolhaSemCatalogo, ManagerRecordsItsCode) { escolher<SIS_FRMGESTOR>("S223009"); }
+
+// A screen opened with the connection dropped fails where it reads its
+// identity from the catalogue, reported under that routine's own code.
+TEST_P(EscolhaSemCatalogo, EachScreenReportsItsIdentityUnderItsOwnCode) {
+    derrubar();
+    const auto abrir = [&](auto criar, const char *codigo) {
+        SCOPED_TRACE(codigo);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(criar(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(codigo));
+        EXPECT_EQ(ROTINA_ERRO, "IDENTIFICAR_FORMULARIO");
+    };
+    abrir([] { tela<SIS_FRMDSIC>(); }, "S-0113-00001");
+    abrir([] { tela<SIS_FRMRCFI>(); }, "S-0224-00001");
+    abrir([] { tela<SIS_FRMGESTOR>(); }, "S223001");
+    abrir([] { tela<SIS_FRMGERSERV>(); }, "S-0222-00001");
+}
 
 // Closing a file database is an SQLite matter.
 INSTANTIATE_TEST_SUITE_P(Motores, EscolhaSemCatalogo, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
