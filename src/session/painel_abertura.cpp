@@ -1,5 +1,4 @@
 #include "session/painel_abertura.h"
-#include "session/painel_medidas.h"
 
 #include "core/banco.h"
 #include "core/combos.h"
@@ -35,9 +34,6 @@
 
 namespace korv {
 
-using painel::posicionar;
-using painel::tw;
-using painel::caberLegenda;
 
 namespace {
 
@@ -115,7 +111,7 @@ void ABERTURA::montarTela() {
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     montarMenus();
-    menuBar->setGeometry(0, 0, tw(12000), menuBar->sizeHint().height());
+    menuBar->setGeometry(0, 0, kit::px(12000), menuBar->sizeHint().height());
     // The panel's small face (8 points, smaller when this computer's font is
     // wider), so that every title, "&FIM" included, stands in the bar itself.
     auto cabem = [&] {
@@ -129,13 +125,13 @@ void ABERTURA::montarTela() {
     for (int pt = 8; pt >= 6; --pt) {
         pequena.setPointSize(pt);
         menuBar->setFont(pequena);
-        menuBar->setGeometry(0, 0, tw(12000), menuBar->sizeHint().height());
+        menuBar->setGeometry(0, 0, kit::px(12000), menuBar->sizeHint().height());
         if (cabem()) break;
     }
     const int altMenu = menuBar->height();
 
     PCTLOGO = kit::moldura(this, "PCTLOGO", {.forma = QFrame::Box});
-    PCTLOGO->setGeometry(0, altMenu, tw(12000) - 8, tw(8400));
+    PCTLOGO->setGeometry(0, altMenu, kit::px(12000) - 8, kit::px(8400));
 
     Picture1 =
         kit::moldura(PCTLOGO, "Picture1", 9720, 120, 1815, 7815, {.forma = QFrame::Panel, .sombra = QFrame::Raised});
@@ -154,7 +150,7 @@ void ABERTURA::montarTela() {
     for (QLabel *l : {LBLCUS, LBLUSUARIO, LBLCOMPUTADOR}) l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
     montarBotoes();
-    resize(tw(12000), tw(9000));
+    resize(kit::px(12000), kit::px(9000));
 }
 
 void ABERTURA::montarMenus() {
@@ -226,9 +222,9 @@ void ABERTURA::montarBotoes() {
         }
         const QString controle = QString::fromUtf8(l.controle);
         b->setObjectName(controle);
-        posicionar(b, l.l, l.t, l.w, l.h);
+        kit::colocar(b, l.l, l.t, l.w, l.h);
         // The caption whole on the button, in the panel's small face.
-        if (l.figura == QStyle::SP_CustomBase) caberLegenda(b);
+        if (l.figura == QStyle::SP_CustomBase) kit::caberLegenda(b);
         b->setEnabled(aberturaDisponivel(*a));
         if (auto *p = qobject_cast<QPushButton *>(b)) p->setAutoDefault(false);
         botoes.insert(controle, b);
@@ -243,7 +239,7 @@ void ABERTURA::Form_Load() {
         LBLPRC = QStringLiteral("98401");
         LBLPSE = QStringLiteral("9941");
         move(0, 0);
-        resize(tw(12000), tw(9000));
+        resize(kit::px(12000), kit::px(9000));
         TELA_ATUAL = QStringLiteral("ABERTURA");
         m_ocioso = 0;
         m_entrega = std::exchange(entregaLogin(), std::nullopt);

@@ -1,6 +1,6 @@
 #pragma once
-// Measures and placing shared by the panel and its small screens, which are
-// laid out in twips as the original screens were.
+// The caption of a boxed frame of the panel's small screens, which are laid
+// out in twips as the original screens were.
 #include "ui/kit.h"
 
 #include <QFrame>
@@ -9,12 +9,6 @@
 
 namespace korv::painel {
 
-// Twips to pixels (15 twips to a pixel on a 96 dpi screen), a widget placed
-// in twips and a caption fitted to its button: the kit's.
-constexpr int tw(int twips) { return kit::px(twips); }
-inline void posicionar(QWidget *w, int l, int t, int lar, int alt) { kit::colocar(w, l, t, lar, alt); }
-using kit::caberLegenda;
-
 // Puts a boxed frame's caption inside its border, at its top left, and moves
 // the frame's other controls down as far as the caption needs (the frame
 // grows only when a control would then reach its bottom border). Call it
@@ -22,7 +16,7 @@ using kit::caberLegenda;
 inline void legendaNoQuadro(QFrame *quadro, QLabel *legenda) {
     legenda->adjustSize();
     const int borda = quadro->frameWidth();
-    legenda->move(std::max(borda + 1, tw(120)), borda + 1);
+    legenda->move(std::max(borda + 1, kit::px(120)), borda + 1);
     const int fundo = legenda->y() + legenda->height();
     const QList<QWidget *> outros = quadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     int desce = 0;

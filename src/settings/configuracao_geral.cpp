@@ -5,7 +5,6 @@
 #include "platform/dialogs.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
-#include "session/painel_medidas.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/configuracao_geral_dados.h"
 #include "ui/gravar_alteracao.h"

@@ -4,9 +4,8 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
-#include "session/painel_medidas.h"
-#include "ui/kit.h"
 #include "settings/cadeia_instalacao.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -150,7 +149,7 @@ void SIS_FRMCONFBANCODADOS::BTAVANCAR_Click() {
 SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     setObjectName(QStringLiteral("SIS_FRMESTATISTICA_CADASTRO"));
     setWindowTitle(QStringLiteral("ESTATISTICA DE CADASTRO"));
-    setFixedSize(painel::tw(12000), painel::tw(9000));
+    setFixedSize(kit::px(12000), kit::px(9000));
     BTCANCELAR = kit::botaoDaBarra(this, "BTCANCELAR", "&Cancelar", 5400, QStyle::SP_DialogCancelButton);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
     BTAJUDA = kit::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9840, QStyle::SP_DialogHelpButton);
@@ -158,19 +157,19 @@ SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "&Sair", 10920, QStyle::SP_DialogCloseButton);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    painel::posicionar(FRAOPCAO, 120, 1200, 11655, 1335);
+    kit::colocar(FRAOPCAO, 120, 1200, 11655, 1335);
     CMBSEL->setParent(FRAOPCAO);
-    painel::posicionar(CMBSEL, 120, 600, 3855, 315);
+    kit::colocar(CMBSEL, 120, 600, 3855, 315);
     CMBOPCAO = new QComboBox(FRAOPCAO);
     CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    painel::posicionar(CMBOPCAO, 120, 960, 2775, 315);
+    kit::colocar(CMBOPCAO, 120, 960, 2775, 315);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
-    painel::posicionar(LBLAJUDA, 4080, 240, 7455, 1005);
+    kit::colocar(LBLAJUDA, 4080, 240, 7455, 1005);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    painel::posicionar(GRIDDADOS, 120, 2640, 11655, 5655);
+    kit::colocar(GRIDDADOS, 120, 2640, 11655, 5655);
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     tratar("S734000", "Form_Load", [&] {

@@ -11,9 +11,9 @@
 #include "session/acesso_rotinas.h"
 #include "session/login_primeira_execucao.h"
 #include "session/login_versao.h"
-#include "session/painel_medidas.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/instalacao_assistente_dados.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -52,7 +52,7 @@ SIS_FRMCONFIGURACAO::~SIS_FRMCONFIGURACAO() { Receptores<ReceptorCep>::remover(Q
 
 void SIS_FRMCONFIGURACAO::Form_Load() {
     tratar("S003000", "Form_Load", [&] {
-        resize(painel::tw(12000), painel::tw(9000));
+        resize(kit::px(12000), kit::px(9000));
         move(0, 0);
         TELA_ATUAL = QStringLiteral("CONFIGURAÇÃO");
         LBLPROCESSO = QStringLiteral("INICIAR");

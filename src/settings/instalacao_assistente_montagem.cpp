@@ -3,7 +3,6 @@
 #include "settings/instalacao_assistente.h"
 
 #include "platform/maskedit.h"
-#include "session/painel_medidas.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
@@ -110,7 +109,7 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         CMBCIDADE = kit::combo(FRAEMPRESA, "CMBCIDADE", {.editavel = true, .guardarDigitado = true});
         LBLUF = new QLabel(FRAEMPRESA);
         LBLUF->setObjectName(QStringLiteral("LBLUF"));
-        LBLUF->setMinimumWidth(painel::tw(500));
+        LBLUF->setMinimumWidth(kit::px(500));
         CMBLOCAL = kit::combo(FRAEMPRESA, "CMBLOCAL", {.editavel = true, .guardarDigitado = true});
         CMBLOGRADOURO = kit::combo(FRAEMPRESA, "CMBLOGRADOURO", {.editavel = true, .guardarDigitado = true});
         CMBLOGRADOURO->hide();
@@ -126,7 +125,7 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         TXTMSG = kit::caixa(FRAEMPRESA, "TXTMSG", {.maximo = 255});
         TXTHRAT = kit::caixa(FRAEMPRESA, "TXTHRAT", {.maximo = 60});
         TXTSAC = kit::caixa(FRAEMPRESA, "TXTSAC", {.maximo = 60});
-        MSKCEP->setMinimumWidth(painel::tw(1800));
+        MSKCEP->setMinimumWidth(kit::px(1800));
         auto *cep = new QHBoxLayout;
         cep->addWidget(MSKCEP);
         cep->addWidget(BTCEP);
@@ -134,7 +133,7 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         cidade->addWidget(CMBCIDADE, 1);
         cidade->addWidget(LBLUF);
         auto par = [&](int l, int c, const char *rotulo, QWidget *w) {
-            w->setMinimumWidth(painel::tw(2900));
+            w->setMinimumWidth(kit::px(2900));
             g->addWidget(kit::rotulo(FRAEMPRESA, nullptr, QString::fromUtf8(rotulo)), l, c);
             g->addWidget(w, l, c + 1);
         };
@@ -246,7 +245,7 @@ void SIS_FRMCONFIGURACAO::montarBarra(QVBoxLayout *raiz) {
     // Button bar PICTBOTOES.
     auto *barra = new QHBoxLayout;
     barra->addStretch(1);
-    const kit::OpBotao comoBarra{.minLargura = painel::tw(1200), .minAltura = painel::tw(600), .em = barra};
+    const kit::OpBotao comoBarra{.minLargura = kit::px(1200), .minAltura = kit::px(600), .em = barra};
     BTABORTAR = kit::botao(this, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
     BTVOLTAR = kit::botao(this, "BTVOLTAR", QString::fromUtf8("VOLTAR"), comoBarra);
     BTAVANCAR = kit::botao(this, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);

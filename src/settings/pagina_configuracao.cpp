@@ -2,9 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/tabstrip.h"
-#include "session/painel_medidas.h"
-#include "ui/kit.h"
 #include "settings/cadeia_instalacao.h"
+#include "ui/kit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -39,7 +38,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     FRAOPCAO->setFrameShape(QFrame::Box);
     auto *h = new QHBoxLayout(FRAOPCAO);
     CMBSEL->setParent(FRAOPCAO);
-    CMBSEL->setMinimumWidth(painel::tw(4000));
+    CMBSEL->setMinimumWidth(kit::px(4000));
     if (perfil.bandaCompacta) {
         auto *esquerda = new QVBoxLayout;
         ROTULOSELECAO = kit::rotulo(FRAOPCAO, "LBLSELECAO");
@@ -53,7 +52,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
         h->addWidget(CMBSEL);
     }
     h->addStretch(1);
-    const kit::OpBotao comoBarra{.minLargura = painel::tw(1100), .minAltura = painel::tw(700),
+    const kit::OpBotao comoBarra{.minLargura = kit::px(1100), .minAltura = kit::px(700),
                                  .em = perfil.bandaCompacta ? nullptr : h};
     BTCancel = kit::botao(FRAOPCAO, "BTCancel", QString::fromUtf8("&Cancelar"), comoBarra);
     BTAPLICAR = kit::botao(FRAOPCAO, "BTAPLICAR", QString::fromUtf8("APLICAR"), comoBarra);
@@ -87,7 +86,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
     connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
-    resize(painel::tw(12000), painel::tw(9000));
+    resize(kit::px(12000), kit::px(9000));
 }
 
 bool PaginaConfiguracao::emCadeia() const { return CadeiaInstalacao::ehPagina(QLatin1String(m_perfil.classe)); }

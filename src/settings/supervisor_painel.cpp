@@ -12,8 +12,8 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
-#include "session/painel_medidas.h"
 #include "settings/supervisor_painel_dados.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QDate>
@@ -32,8 +32,6 @@
 
 namespace korv {
 
-using painel::posicionar;
-using painel::tw;
 
 namespace {
 

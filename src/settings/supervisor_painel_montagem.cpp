@@ -7,7 +7,6 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
-#include "session/painel_medidas.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
@@ -26,8 +25,6 @@
 namespace korv {
 
 using kit::botaoDaBarra;
-using painel::posicionar;
-using painel::tw;
 
 namespace {
 
@@ -170,7 +167,7 @@ void ajustarLegenda(QPushButton *b) {
 SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
     setObjectName(QStringLiteral("SIS_FRMSUPERVISOR"));
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
-    setFixedSize(tw(12000), tw(9000));
+    setFixedSize(kit::px(12000), kit::px(9000));
     CMBSEL->hide();
     BTCANCELAR = botaoDaBarra(this, "BTCANCELAR", "CANCELAR", 0, QStyle::SP_DialogCancelButton);
     BTALTERAR = botaoDaBarra(this, "BTALTERAR", "ALTERAR", 1080, QStyle::SP_FileDialogDetailedView);
@@ -191,7 +188,7 @@ SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
 
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    posicionar(TABGERAL, 60, 1080, 11850, 7800);
+    kit::colocar(TABGERAL, 60, 1080, 11850, 7800);
     for (const char *t : {"Dados Gerais", "Modulos Basicos", "Suporte Sistema", "Senha de Acesso", "Cadastros",
                           "Modulos Especificos"}) {
         auto *w = new QWidget;
@@ -244,15 +241,15 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
             if (QLatin1String(l.controle) == QLatin1String("BTSEGURANCA") ||
                 QLatin1String(l.controle) == QLatin1String("BTCONFIG_CORREIO")) {
                 b->setStyleSheet(QStringLiteral("background-color: #c8f0c8"));
-                b->setMinimumSize(tw(1800), tw(1000));
+                b->setMinimumSize(kit::px(1800), kit::px(1000));
                 gd->addWidget(b, 0, QLatin1String(l.controle) == QLatin1String("BTSEGURANCA") ? 0 : 1);
             } else {
-                b->setMinimumSize(tw(2400), tw(500));
+                b->setMinimumSize(kit::px(2400), kit::px(500));
                 colunaGeral->addWidget(b);
             }
             break;
         case 1: {
-            b->setFixedSize(tw(1335), tw(1215));
+            b->setFixedSize(kit::px(1335), kit::px(1215));
             ajustarLegenda(b);
             basicos->addWidget(b, nBasico / 8, nBasico % 8);
             ++nBasico;
@@ -423,7 +420,7 @@ void SIS_FRMSUPERVISOR::montarQuadroFiltros(QFrame *FRAERRO, QBoxLayout *v) {
     LBLMUSSUARIO->setFlat(true);
     BTPESQUISAR = kit::botao(FRAERRO, "BTPESQUISAR", QStringLiteral("PESQUISAR"));
     for (QComboBox *c : {CMBCONSUTA, CMBORDENAR, CMBSTATUS, CMBUSUARIO, CMBCOMPUTADOR})
-        c->setMinimumWidth(tw(1900));
+        c->setMinimumWidth(kit::px(1900));
     filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("CONSULTA")), 0, 0);
     filtros->addWidget(CMBCONSUTA, 0, 1);
     filtros->addWidget(kit::rotulo(FRAERRO, nullptr, QString::fromUtf8("ORDERNAR POR")), 0, 2);
@@ -458,8 +455,8 @@ void SIS_FRMSUPERVISOR::montarQuadroPesquisaErros(QFrame *FRAERRO) {
     TXTCODIGOERRO->setObjectName(QStringLiteral("TXTCODIGOERRO"));
     BTAPAGADOR = kit::botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QString());
     BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    CMBMODULOKORVANDE->setMinimumWidth(tw(1900));
-    CMBFORMULARIO->setMinimumWidth(tw(1900));
+    CMBMODULOKORVANDE->setMinimumWidth(kit::px(1900));
+    CMBFORMULARIO->setMinimumWidth(kit::px(1900));
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->addWidget(LBLMMODKORVANDE, 0, 0);
