@@ -26,13 +26,9 @@ class SIS_FRMCADASTRO_SENHA : public TelaAcesso {
 public:
     SIS_FRMCADASTRO_SENHA();
 
-    QString LBLCUS, LBLNA_SHA, LBLSPS_NEW;
+    QString LBLCUS, LBLNA_SHA;
 
-    QPushButton *BtExcluir, *BTBLOQUEAR, *BTLIBERAR, *BTALTERAR, *BTCANCELAR, *BtSalvar, *BTAJUDA, *BTSAIR;
-    QGroupBox *FRAOPCAO;
     QLabel *LBLMSELECAO;
-    QComboBox *CMBOPCAO;
-    QLabel *LBLAJUDA;
     QPushButton *LBLMNOMECLIENTE;
     TabStrip *TABGERAL;
     QGroupBox *FRASENHA;
@@ -50,7 +46,6 @@ public:
     // The module boxes by the access-row column they stand for.
     QMap<QString, QCheckBox *> modulos;
     QCheckBox *CHKFIN, *CHKDER, *CHKCTRLQP;
-    FlexGrid *GRIDDADOS;
     QMenu *MNU_PC;
 
     void BtSalvar_Click();

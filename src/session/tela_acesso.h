@@ -11,14 +11,27 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace korv {
 
+class FlexGrid;
+
 class TelaAcesso : public TelaCiclo {
     Q_OBJECT
 public:
+    // The status the register's save writes.
+    QString LBLSPS_NEW;
+    // The bar's buttons, the operations frame with its search-option list and
+    // help text, and the list of rows.
+    QPushButton *BtExcluir, *BTBLOQUEAR, *BTLIBERAR, *BTALTERAR, *BTCANCELAR, *BtSalvar, *BTAJUDA, *BTSAIR;
+    QGroupBox *FRAOPCAO;
+    QComboBox *CMBOPCAO;
+    QLabel *LBLAJUDA;
+    FlexGrid *GRIDDADOS;
     QGroupBox *FRAGRID;
     QLineEdit *TXTPESQUISA;
     QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;

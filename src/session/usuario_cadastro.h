@@ -19,12 +19,9 @@ class SIS_FRMCADASTRO_USUARIO : public TelaAcesso {
 public:
     SIS_FRMCADASTRO_USUARIO();
 
-    QString LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLSPS_NEW, LBLESPECIE, LBLCODPESQUISA;
+    QString LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLESPECIE, LBLCODPESQUISA;
 
-    QPushButton *BtSalvar, *BTCANCELAR, *BTSAIR, *BTALTERAR, *BtExcluir, *BTBLOQUEAR, *BTLIBERAR, *BtImp, *BTAJUDA;
-    QGroupBox *FRAOPCAO;
-    QComboBox *CMBOPCAO;
-    QLabel *LBLAJUDA;
+    QPushButton *BtImp;
     QGroupBox *FRADADOS;
     QLabel *LBLCODIGO;
     QLineEdit *TXTNOME;
@@ -37,7 +34,6 @@ public:
     QGroupBox *FRAPESQUISAR;
     QComboBox *CMBSELPESQUISA;
     QLineEdit *TXTOPCAO;
-    FlexGrid *GRIDDADOS;
 
     void CMBRAZAOSOCIAL_Click();
     void LIMPAR_CAMPOS() override;
