@@ -9,7 +9,6 @@
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
-#include "core/transacao_repetida.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -214,6 +213,20 @@ const QString MSG_PERDIDA = QStringLiteral("conexão com o servidor perdida no m
     throw ErroBanco(texto);
 }
 }  // namespace
+
+bool conflitoDeTravas(Motor motor, const QSqlError &e) {
+    if (e.type() == QSqlError::NoError) return false;
+    const QString codigo = e.nativeErrorCode();
+    if (motor == Motor::MySQL)
+        // Deadlock found; lock wait timeout exceeded.
+        return codigo == QLatin1String("1213") || codigo == QLatin1String("1205");
+    // SQLITE_BUSY and SQLITE_LOCKED, with their extended forms.
+    bool ok = false;
+    const int n = codigo.toInt(&ok);
+    if (!ok) return false;
+    const int primario = n & 0xff;
+    return primario == 5 || primario == 6;
+}
 
 quint64 comandosExecutados() { return g_comandos; }
 

@@ -26,6 +26,17 @@ struct ErroBanco : std::runtime_error {
     explicit ErroBanco(const QString &m) : std::runtime_error(m.toStdString()) {}
 };
 
+// The failure of a statement or transaction step because of another
+// session's locks (deadlock, lock-wait time-out, busy database). The data
+// layer throws it in place of a plain ErroBanco, with the same text, so that
+// its transaction can be run again (core/transacao_repetida.h).
+struct ErroConflitoTravas : ErroBanco {
+    using ErroBanco::ErroBanco;
+};
+
+// Whether a driver error of an engine is such a conflict.
+bool conflitoDeTravas(Motor motor, const QSqlError &e);
+
 class Fluxo;
 class FluxoServidor;
 class FluxoSqlite;

@@ -106,6 +106,11 @@ void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &
     encherCombo(rs, combo, coluna, true);
 }
 
+void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QString &coluna,
+                               const QString &colunaChave, const QString &chave) {
+    CARREGAR_COMBO_DOC(combo, tabela, coluna, colunaChave, chave);
+}
+
 IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs) {
     Conexao &c = banco(KORVANDE_DOC);
     // The procedure of the form and, by its name, the procedure code, as the

@@ -36,6 +36,9 @@ void CARREGAR_COMBO_MODULO(QComboBox *combo);
 // order of the column; shows the not-found message when there is none.
 void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &coluna,
                         const QString &colunaChave, const QString &chave);
+// The same, under the name the older screens call it by.
+void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QString &coluna,
+                               const QString &colunaChave, const QString &chave);
 
 // A screen's identity from its form number, read in one statement: the
 // name of its procedure (as BUSCAR_NOME_PROCEDIMENTO) and the procedure
@@ -45,7 +48,5 @@ struct IdentidadeFormulario {
     qint32 prc = 0;
 };
 IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs);
-
-inline const char *const MSG_NAO_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA";
 
 }  // namespace korv

@@ -1,7 +1,6 @@
 #include "core/combos.h"
 
 #include "core/banco.h"
-#include "core/catalogo.h"
 #include "core/consulta.h"
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
@@ -85,11 +84,6 @@ void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString
 void CARREGAR_COMBO_FILTRO(QComboBox *combo, const QString &tabela, const QString &coluna,
                            const QString &colunaChave, const QString &chave) {
     preencher(KORVANDE, combo, tabela, coluna, colunaChave, numeroDoTexto(chave), SemLinha::Nada);
-}
-
-void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QString &coluna,
-                               const QString &colunaChave, const QString &chave) {
-    CARREGAR_COMBO_DOC(combo, tabela, coluna, colunaChave, chave);
 }
 
 void CARREGAR_COMBO_FILTRO_TEXTO(QComboBox *combo, const QString &tabela, const QString &coluna,

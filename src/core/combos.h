@@ -13,6 +13,9 @@ class QObject;
 
 namespace korv {
 
+// The message of a search or list that found no row.
+inline const char *const MSG_NAO_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA";
+
 // The text of a control as the lookups read it: a combo box's or text
 // box's text, a masked box's text with its prompts, a label's caption.
 QString textoControle(const QObject *controle);
@@ -36,9 +39,6 @@ void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString
 // Rows whose key column equals the key text as a number (main database).
 void CARREGAR_COMBO_FILTRO(QComboBox *combo, const QString &tabela, const QString &coluna,
                            const QString &colunaChave, const QString &chave);
-// As CARREGAR_COMBO_DOC (catalogue database, not-found message).
-void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QString &coluna,
-                               const QString &colunaChave, const QString &chave);
 // Rows whose key column equals the key text (main database, not-found message).
 void CARREGAR_COMBO_FILTRO_TEXTO(QComboBox *combo, const QString &tabela, const QString &coluna,
                                  const QString &colunaChave, const QString &chave);

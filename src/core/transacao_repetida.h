@@ -14,15 +14,8 @@
 
 namespace korv {
 
-// The failure of a statement or transaction step because of another
-// session's locks (deadlock, lock-wait time-out, busy database). The data
-// layer throws it in place of a plain ErroBanco, with the same text.
-struct ErroConflitoTravas : ErroBanco {
-    using ErroBanco::ErroBanco;
-};
-
-// Whether a driver error of an engine is such a conflict.
-bool conflitoDeTravas(Motor motor, const QSqlError &e);
+// The data layer throws ErroConflitoTravas (core/banco.h) for a step that
+// another session's locks made fail.
 
 // How many times a transaction is run at most.
 inline constexpr int TENTATIVAS_TRANSACAO = 4;

@@ -5,6 +5,7 @@
 #include "address/geo_bairro.h"
 #include "app/areas.h"
 #include "core/catalogo.h"
+#include "core/combos.h"
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 #include "support/banco_teste.h"

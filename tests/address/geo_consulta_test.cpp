@@ -4,6 +4,7 @@
 #include "address/geo_consulta.h"
 #include "app/areas.h"
 #include "core/catalogo.h"
+#include "core/combos.h"
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 #include "support/banco_teste.h"

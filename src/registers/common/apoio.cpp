@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/catalogo.h"
+#include "core/combos.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 
