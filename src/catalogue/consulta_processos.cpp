@@ -454,7 +454,27 @@ bool SIS_FRMAJUDA_CSTA_PSEPRC::IMPRESSAO() {
         const bool padrao = CMBRELATORIO->currentText() == QStringLiteral("PADRÃO");
         const ListaProcessos lista = listaDaChave(TEXTO_AUX);
         if (lista != ListaProcessos::Geral && lista != ListaProcessos::GeralEstreita && !padrao) return;
-        imprimirListaProcessos(*this, lista);
+        tratar("D147145", rotinaDaLista(lista), [&] {
+            imprimirListaProcessos({.grade = *GRIDDADOS,
+                                    .pagina = PAGINA,
+                                    .selecao = CMBSEL->currentText(),
+                                    .codAssunto = LBLLAST->text(),
+                                    .assunto = CMBDOC_AST->currentText(),
+                                    .codModulo = LBLCODCMS->text(),
+                                    .modulo = CMBMODULOKORVANDE->currentText(),
+                                    .codTopico = LBLTOP->text(),
+                                    .topico = CMBDOC_TOPICO->currentText(),
+                                    .codProcedimento = LBLPRC,
+                                    .procedimento = CMBDOC_PROCEDIMENTO->currentText(),
+                                    .codProcesso = LBLPSE_CSTA->text(),
+                                    .processo = CMBPROCESSOS->currentText(),
+                                    .formulario = CMBFORMULARIO->currentText(),
+                                    .status = CMBSTATUS_PROCESSO->currentText(),
+                                    .relatorio = CMBRELATORIO->currentText(),
+                                    .ordem = CMBORDENAR->currentText(),
+                                    .itens = LBLITENSELECIONADOS->text()},
+                                   lista);
+        });
         impresso = true;
     });
     return impresso;

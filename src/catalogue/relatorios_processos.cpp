@@ -1,8 +1,9 @@
 #include "catalogue/relatorios_processos.h"
 
-#include "catalogue/consulta_processos.h"
+#include "catalogue/comum.h"
 #include "core/globais.h"
 #include "core/impressao.h"
+#include "platform/flexgrid.h"
 #include "platform/impressora.h"
 
 #include <vector>
@@ -130,91 +131,84 @@ ListaProcessos listaDaChave(const QString &chave) {
 
 const char *rotinaDaLista(ListaProcessos lista) { return perfil(lista).rotina; }
 
-void imprimirListaProcessos(SIS_FRMAJUDA_CSTA_PSEPRC &t, ListaProcessos lista) {
+void imprimirListaProcessos(const FolhaProcessos &t, ListaProcessos lista) {
     const Perfil &pf = perfil(lista);
-    t.tratar("D147145", pf.rotina, [&] {
-        Impressora &p = impressoraAtual();
-        p.setPaisagem(true);
-        fonte(p, 10, false);
-        t.PAGINA = 0;
-        IMPRIMIR_TITULO_DATAHORA(CONFIGURACAO_SISTEMA.EMPRESA);
-        p.NovaLinha();
-        fonte(p, 18, true);
-        const QString asteriscos(129, QLatin1Char('*'));
-        linha(p, asteriscos);
-        p.Tab(15);
-        linha(p, t.CMBSEL->currentText());
-        linha(p, asteriscos);
-        fonte(p, 14, true);
-        auto texto = [](const QComboBox *c) { return c->currentText(); };
-        for (Filtro f : pf.filtros) {
-            switch (f) {
-            case AssuntoSe:
-                if (!texto(t.CMBDOC_AST).isEmpty())
-                    linha(p, QStringLiteral("ASSUNTO .:") + t.LBLLAST->text() + QLatin1Char('-') + texto(t.CMBDOC_AST));
-                break;
-            case ModuloSe:
-                if (!texto(t.CMBMODULOKORVANDE).isEmpty())
-                    linha(p, QStringLiteral("MODULO .:") + t.LBLCODCMS->text() + QLatin1Char('-') +
-                                 texto(t.CMBMODULOKORVANDE));
-                break;
-            case Topico:
-                linha(p, QStringLiteral("TOPICO .:") + t.LBLTOP->text() + QLatin1Char('-') + texto(t.CMBDOC_TOPICO));
-                break;
-            case Procedimento:
-                linha(p, QStringLiteral("PROCEDIMENTO .:") + t.LBLPRC + QLatin1Char('-') + texto(t.CMBDOC_PROCEDIMENTO));
-                break;
-            case ProcessoL:
-                linha(p, QStringLiteral("PROCESSO .:") + t.LBLPSE_CSTA->text() + QLatin1Char('-') + texto(t.CMBPROCESSOS));
-                break;
-            case StatusL:
-                linha(p, QStringLiteral("STATUS PSE .:") + texto(t.CMBSTATUS_PROCESSO));
-                break;
-            case Simples:
-                if (!texto(t.CMBDOC_AST).isEmpty()) linha(p, QStringLiteral("ASSUNTO .:") + texto(t.CMBDOC_AST));
-                if (!texto(t.CMBMODULOKORVANDE).isEmpty())
-                    linha(p, QStringLiteral("MODULO .:") + texto(t.CMBMODULOKORVANDE));
-                if (!texto(t.CMBFORMULARIO).isEmpty()) linha(p, QStringLiteral("FORMULARIO .:") + texto(t.CMBFORMULARIO));
-                if (!texto(t.CMBSTATUS_PROCESSO).isEmpty())
-                    linha(p, QStringLiteral("STATUS DO PROCESSO .:") + texto(t.CMBSTATUS_PROCESSO));
-                break;
-            }
+    Impressora &p = impressoraAtual();
+    p.setPaisagem(true);
+    fonte(p, 10, false);
+    t.pagina = 0;
+    IMPRIMIR_TITULO_DATAHORA(CONFIGURACAO_SISTEMA.EMPRESA);
+    p.NovaLinha();
+    fonte(p, 18, true);
+    const QString asteriscos(129, QLatin1Char('*'));
+    linha(p, asteriscos);
+    p.Tab(15);
+    linha(p, t.selecao);
+    linha(p, asteriscos);
+    fonte(p, 14, true);
+    for (Filtro f : pf.filtros) {
+        switch (f) {
+        case AssuntoSe:
+            if (!t.assunto.isEmpty())
+                linha(p, QStringLiteral("ASSUNTO .:") + t.codAssunto + QLatin1Char('-') + t.assunto);
+            break;
+        case ModuloSe:
+            if (!t.modulo.isEmpty()) linha(p, QStringLiteral("MODULO .:") + t.codModulo + QLatin1Char('-') + t.modulo);
+            break;
+        case Topico:
+            linha(p, QStringLiteral("TOPICO .:") + t.codTopico + QLatin1Char('-') + t.topico);
+            break;
+        case Procedimento:
+            linha(p, QStringLiteral("PROCEDIMENTO .:") + t.codProcedimento + QLatin1Char('-') + t.procedimento);
+            break;
+        case ProcessoL:
+            linha(p, QStringLiteral("PROCESSO .:") + t.codProcesso + QLatin1Char('-') + t.processo);
+            break;
+        case StatusL:
+            linha(p, QStringLiteral("STATUS PSE .:") + t.status);
+            break;
+        case Simples:
+            if (!t.assunto.isEmpty()) linha(p, QStringLiteral("ASSUNTO .:") + t.assunto);
+            if (!t.modulo.isEmpty()) linha(p, QStringLiteral("MODULO .:") + t.modulo);
+            if (!t.formulario.isEmpty()) linha(p, QStringLiteral("FORMULARIO .:") + t.formulario);
+            if (!t.status.isEmpty()) linha(p, QStringLiteral("STATUS DO PROCESSO .:") + t.status);
+            break;
         }
-        fonte(p, pf.fonte, true);
-        p.Tab(0);
-        p.Print(t.CMBSEL->currentText() + QStringLiteral("    Relatorio .: ") + texto(t.CMBRELATORIO) + QLatin1Char('-') +
-                TEXTO_AUX + QStringLiteral(" - Ordenadas Por .: ") + texto(t.CMBORDENAR));
-        p.Tab(175);
-        p.Print(t.LBLITENSELECIONADOS->text());
-        p.NovaLinha();
-        cabecalhos(p, pf);
-        int linhas = 15;
-        const FlexGrid &g = *t.GRIDDADOS;
-        for (int r = 1; r < g.Rows(); ++r) {
-            ++linhas;
-            if (linhas > pf.limite) {
-                ++t.PAGINA;
-                p.NovaLinha();
-                linhas = IMPRIMIR_CABECALHO(QString::fromLatin1(pf.codigo), QStringLiteral("1.01"),
-                                            QStringLiteral("NORMAL"), t.PAGINA);
-                p.NewPage();
-                cabecalhos(p, pf);
-            }
-            if (g.TextMatrix(r, PROCESSO).isEmpty()) continue;
-            for (const Coluna &c : pf.colunas) {
-                QString v = g.TextMatrix(r, c.coluna);
-                if (c.valor == Valor::Numero6) v = numero6(v);
-                if (c.valor == Valor::PseSel) v += QLatin1Char('-') + g.TextMatrix(r, PROCESSO);
-                if (c.limite > 0) v = v.left(c.limite);
-                p.Tab(c.tab);
-                p.Print(v);
-            }
+    }
+    fonte(p, pf.fonte, true);
+    p.Tab(0);
+    p.Print(t.selecao + QStringLiteral("    Relatorio .: ") + t.relatorio + QLatin1Char('-') + TEXTO_AUX +
+            QStringLiteral(" - Ordenadas Por .: ") + t.ordem);
+    p.Tab(175);
+    p.Print(t.itens);
+    p.NovaLinha();
+    cabecalhos(p, pf);
+    int linhas = 15;
+    const FlexGrid &g = t.grade;
+    for (int r = 1; r < g.Rows(); ++r) {
+        ++linhas;
+        if (linhas > pf.limite) {
+            ++t.pagina;
+            p.NovaLinha();
+            linhas = IMPRIMIR_CABECALHO(QString::fromLatin1(pf.codigo), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
+                                        t.pagina);
+            p.NewPage();
+            cabecalhos(p, pf);
         }
-        p.NovaLinha();
-        ++t.PAGINA;
-        IMPRIMIR_CABECALHO(QString::fromLatin1(pf.codigo), QStringLiteral("1.01"), QStringLiteral("NORMAL"), t.PAGINA);
-        p.EndDoc();
-    });
+        if (g.TextMatrix(r, PROCESSO).isEmpty()) continue;
+        for (const Coluna &c : pf.colunas) {
+            QString v = g.TextMatrix(r, c.coluna);
+            if (c.valor == Valor::Numero6) v = numero6(v);
+            if (c.valor == Valor::PseSel) v += QLatin1Char('-') + g.TextMatrix(r, PROCESSO);
+            if (c.limite > 0) v = v.left(c.limite);
+            p.Tab(c.tab);
+            p.Print(v);
+        }
+    }
+    p.NovaLinha();
+    ++t.pagina;
+    IMPRIMIR_CABECALHO(QString::fromLatin1(pf.codigo), QStringLiteral("1.01"), QStringLiteral("NORMAL"), t.pagina);
+    p.EndDoc();
 }
 
 }  // namespace korv
