@@ -1,11 +1,13 @@
 // The console's worked examples of data access and its routines over other
 // modules' data: nothing on the console starts them, and they read their
-// inputs from EXEMPLO and OUTROS_MODULOS, not from the console's controls.
+// inputs from the structs they are handed, not from the console's controls.
 #include "core/banco.h"
 #include "core/globais.h"
 #include "devtools/programador_dados.h"
-#include "devtools/programador_tela.h"
+#include "devtools/programador_exemplos.h"
 #include "platform/dialogs.h"
+#include "platform/encerrar.h"
+#include "platform/flexgrid.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -72,7 +74,7 @@ const QStringList &devtools::membrosMensagens() {
 
 // ---- Worked examples -------------------------------------------------------------
 
-void SIS_FRMAJUDA_PROGRAMADOR::PESQUISAR_CLIENTE_EXEMPLO() {
+void devtools::PESQUISAR_CLIENTE_EXEMPLO(EntradasExemplo &EXEMPLO) {
     FlexGrid *g = exigir(EXEMPLO.GRIDCLIENTE, "grade de clientes");
     g->setTextMatrix(0, 0, QStringLiteral("CodCliente"));
     g->setTextMatrix(0, 1, QStringLiteral("Telefone"));
@@ -91,7 +93,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::PESQUISAR_CLIENTE_EXEMPLO() {
     passo([&] { g->RemoveItem(1); });
 }
 
-void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_CLIENTE_EXEMPLO() {
+void devtools::GRAVAR_CLIENTE_EXEMPLO(EntradasExemplo &EXEMPLO) {
     if (!EXEMPLO.validado) return;
     if (MsgBox(QStringLiteral("Confirma Gravação de ") + EXEMPLO.TXTNOME + QStringLiteral(" em Cadastro de Cliente ?"),
                Botoes::SimNao, Icone::Pergunta, QStringLiteral("Salvar Dados")) != Resposta::Sim)
@@ -105,7 +107,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_CLIENTE_EXEMPLO() {
                               EXEMPLO.TXTESTADO, EXEMPLO.TXTCEP, EXEMPLO.TXTTELEFONE, EXEMPLO.TXTOBS});
 }
 
-void SIS_FRMAJUDA_PROGRAMADOR::ADODB_EXEMPLO_MostraDadosCliente() {
+void devtools::ADODB_EXEMPLO_MostraDadosCliente(EntradasExemplo &EXEMPLO) {
     const qint32 codigo = inteiroDoCampo(EXEMPLO.TXTCODIGO);
     // From here a failing step is skipped; nothing is shown.
     std::optional<QStringList> r;
@@ -116,61 +118,46 @@ void SIS_FRMAJUDA_PROGRAMADOR::ADODB_EXEMPLO_MostraDadosCliente() {
     for (int i = 0; i < 8; ++i) *campos[i] = r->at(i);
 }
 
-void SIS_FRMAJUDA_PROGRAMADOR::MOSTRAR_PROPRIEDADES_MAPI() {
+void devtools::MOSTRAR_PROPRIEDADES_MAPI(EntradasExemplo &EXEMPLO) {
     ObjetoMensagens *m = exigir(EXEMPLO.MAPIMessages, "objeto de mensagens");
     QLabel *rotulo = exigir(EXEMPLO.LBLMAPI, "rotulo");
     for (const QString &nome : membrosMensagens()) rotulo->setText(m->membro(nome).toString());
 }
 
-// The two placeholder statements, run as written on the shared connection.
-void SIS_FRMAJUDA_PROGRAMADOR::EXECUTAR_UPDATE_EXEMPLO() {
-    conexao().executar(QStringLiteral("update table set blah1='C' where blah2='B' "));
+// The two placeholder statements, run as written on the connection given.
+void devtools::EXECUTAR_UPDATE_EXEMPLO(Conexao &conexao) {
+    conexao.executar(QStringLiteral("update table set blah1='C' where blah2='B' "));
 }
 
-void SIS_FRMAJUDA_PROGRAMADOR::EXECUTAR_INSERT_EXEMPLO() {
-    conexao().executar(QStringLiteral("insert table (blah1,blah2) values ('A','B')"));
+void devtools::EXECUTAR_INSERT_EXEMPLO(Conexao &conexao) {
+    conexao.executar(QStringLiteral("insert table (blah1,blah2) values ('A','B')"));
 }
 
 // ---- Routines over other modules' data -------------------------------------------
 
-void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_COMBO_BANCO_CENTRAL() {
+void devtools::CARREGAR_COMBO_BANCO_CENTRAL(EntradasOutrosModulos &OUTROS_MODULOS) {
     QComboBox *c = exigir(OUTROS_MODULOS.CMBBANCO, "combo de bancos");
     const QStringList nomes = bancosCentral(banco(QStringLiteral("KORVANDE")));
     c->clear();
     c->addItems(nomes);
 }
 
-void SIS_FRMAJUDA_PROGRAMADOR::CONSISTE_LINHAS() {
-    comAviso("CONSISTE_LINHAS",
-             QStringLiteral("ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO - FATURAMENTO - CONSISTE_LINHAS  INFORME AO "
-                            "SUPERVISOR !"),
-             [this] {
-                 FlexGrid *g = exigir(OUTROS_MODULOS.GRIDPEDIDO, "grade de pedidos");
-                 const int linha = g->Row();
-                 const QString venda = g->TextMatrix(linha, 1);
-                 bool ok = false;
-                 const qint64 numero = venda.trimmed().toLongLong(&ok);
-                 const qint64 linhas =
-                     contarLinhasPedido(banco(QStringLiteral("KORVANDE")), ok ? QVariant(numero) : QVariant(venda));
-                 if (double(linhas) > CONFIGURACAO_SISTEMA.NLNFA1) {
-                     MsgBox(QStringLiteral("O NUMERO DE LINHAS DOS PEDIDOS SUPERAM O NUMERO DE LINHAS DA NOTA FISCAL"));
-                     g->setTextMatrix(linha, 0, QString());
-                     FLAG_CONSISTE = QStringLiteral("VER");
-                 }
-             });
-}
-
-// Walks the rows of the list grid and counts nothing: what stays is the
-// value the walk leaves in the loop counter.
-void SIS_FRMAJUDA_PROGRAMADOR::CONTAR_GRIDDADOS() {
-    CONTADOR_IMPRESSAO = GRIDDADOS->Rows() - 1;
-    const qint32 ultima = CONTADOR_IMPRESSAO;
-    for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO <= ultima; ++CONTADOR_IMPRESSAO) {
-        // The inner count has no upper bound, so it never runs.
+void devtools::CONSISTE_LINHAS(EntradasOutrosModulos &OUTROS_MODULOS) {
+    FlexGrid *g = exigir(OUTROS_MODULOS.GRIDPEDIDO, "grade de pedidos");
+    const int linha = g->Row();
+    const QString venda = g->TextMatrix(linha, 1);
+    bool ok = false;
+    const qint64 numero = venda.trimmed().toLongLong(&ok);
+    const qint64 linhas =
+        contarLinhasPedido(banco(QStringLiteral("KORVANDE")), ok ? QVariant(numero) : QVariant(venda));
+    if (double(linhas) > CONFIGURACAO_SISTEMA.NLNFA1) {
+        MsgBox(QStringLiteral("O NUMERO DE LINHAS DOS PEDIDOS SUPERAM O NUMERO DE LINHAS DA NOTA FISCAL"));
+        g->setTextMatrix(linha, 0, QString());
+        FLAG_CONSISTE = QStringLiteral("VER");
     }
 }
 
-void SIS_FRMAJUDA_PROGRAMADOR::SELECIONAR_COLUNAS() {
+void devtools::SELECIONAR_COLUNAS(EntradasOutrosModulos &OUTROS_MODULOS) {
     FlexGrid *g = exigir(OUTROS_MODULOS.GRIDSELECAO, "grade");
     if (g->Cols() < 1 || g->Rows() < 1) return;
     const int linha = qMax(0, g->Row()), coluna = qMax(0, g->Col());
@@ -178,9 +165,5 @@ void SIS_FRMAJUDA_PROGRAMADOR::SELECIONAR_COLUNAS() {
     g->selectionModel()->select(QItemSelection(m->index(linha, coluna), m->index(linha, g->Cols() - 1)),
                                 QItemSelectionModel::Select);
 }
-
-void SIS_FRMAJUDA_PROGRAMADOR::IMPRIMIR_RELATORIO() {}
-
-void SIS_FRMAJUDA_PROGRAMADOR::IMPRIMIR_LISTAGEM() {}
 
 }  // namespace korv

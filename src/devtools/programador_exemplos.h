@@ -57,5 +57,21 @@ struct EntradasOutrosModulos {
     FlexGrid *GRIDSELECAO = nullptr;   // the grid whose selection reaches its last column
 };
 
+// The worked examples over the inputs in EXEMPLO. The searches and the display
+// skip a failing step; the others let a failure go back to their caller.
+void PESQUISAR_CLIENTE_EXEMPLO(EntradasExemplo &EXEMPLO);
+void GRAVAR_CLIENTE_EXEMPLO(EntradasExemplo &EXEMPLO);
+void ADODB_EXEMPLO_MostraDadosCliente(EntradasExemplo &EXEMPLO);
+void MOSTRAR_PROPRIEDADES_MAPI(EntradasExemplo &EXEMPLO);
+// The two placeholder statements, run as written on the connection given.
+void EXECUTAR_UPDATE_EXEMPLO(Conexao &conexao);
+void EXECUTAR_INSERT_EXEMPLO(Conexao &conexao);
+
+// The routines over other modules' data, over the inputs in OUTROS_MODULOS.
+void CARREGAR_COMBO_BANCO_CENTRAL(EntradasOutrosModulos &OUTROS_MODULOS);
+// The order's lines against the invoice's: a failure goes back to the caller.
+void CONSISTE_LINHAS(EntradasOutrosModulos &OUTROS_MODULOS);
+void SELECIONAR_COLUNAS(EntradasOutrosModulos &OUTROS_MODULOS);
+
 }  // namespace devtools
 }  // namespace korv

@@ -571,4 +571,48 @@ bool SIS_FRMAJUDA_PROGRAMADOR::eventFilter(QObject *o, QEvent *e) {
     return TelaCiclo::eventFilter(o, e);
 }
 
+// ---- Worked examples and routines over other modules' data -----------------------
+
+void SIS_FRMAJUDA_PROGRAMADOR::PESQUISAR_CLIENTE_EXEMPLO() { devtools::PESQUISAR_CLIENTE_EXEMPLO(EXEMPLO); }
+
+void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_CLIENTE_EXEMPLO() { devtools::GRAVAR_CLIENTE_EXEMPLO(EXEMPLO); }
+
+void SIS_FRMAJUDA_PROGRAMADOR::ADODB_EXEMPLO_MostraDadosCliente() {
+    devtools::ADODB_EXEMPLO_MostraDadosCliente(EXEMPLO);
+}
+
+void SIS_FRMAJUDA_PROGRAMADOR::MOSTRAR_PROPRIEDADES_MAPI() { devtools::MOSTRAR_PROPRIEDADES_MAPI(EXEMPLO); }
+
+// The two placeholder statements run on the shared connection.
+void SIS_FRMAJUDA_PROGRAMADOR::EXECUTAR_UPDATE_EXEMPLO() { devtools::EXECUTAR_UPDATE_EXEMPLO(conexao()); }
+
+void SIS_FRMAJUDA_PROGRAMADOR::EXECUTAR_INSERT_EXEMPLO() { devtools::EXECUTAR_INSERT_EXEMPLO(conexao()); }
+
+void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_COMBO_BANCO_CENTRAL() {
+    devtools::CARREGAR_COMBO_BANCO_CENTRAL(OUTROS_MODULOS);
+}
+
+void SIS_FRMAJUDA_PROGRAMADOR::CONSISTE_LINHAS() {
+    comAviso("CONSISTE_LINHAS",
+             QStringLiteral("ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO - FATURAMENTO - CONSISTE_LINHAS  INFORME AO "
+                            "SUPERVISOR !"),
+             [this] { devtools::CONSISTE_LINHAS(OUTROS_MODULOS); });
+}
+
+// Walks the rows of the list grid and counts nothing: what stays is the
+// value the walk leaves in the loop counter.
+void SIS_FRMAJUDA_PROGRAMADOR::CONTAR_GRIDDADOS() {
+    CONTADOR_IMPRESSAO = GRIDDADOS->Rows() - 1;
+    const qint32 ultima = CONTADOR_IMPRESSAO;
+    for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO <= ultima; ++CONTADOR_IMPRESSAO) {
+        // The inner count has no upper bound, so it never runs.
+    }
+}
+
+void SIS_FRMAJUDA_PROGRAMADOR::SELECIONAR_COLUNAS() { devtools::SELECIONAR_COLUNAS(OUTROS_MODULOS); }
+
+void SIS_FRMAJUDA_PROGRAMADOR::IMPRIMIR_RELATORIO() {}
+
+void SIS_FRMAJUDA_PROGRAMADOR::IMPRIMIR_LISTAGEM() {}
+
 }  // namespace korv
