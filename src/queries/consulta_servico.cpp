@@ -63,7 +63,7 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
 PainelProduto *blocoProdutoConsulta(TelaRelatorio &tela) {
     // The lookup screen has no hand-back row for the queries: a product is
     // chosen by the direct look-up only.
-    auto *produto = new PainelProduto(tela, PerfilBlocoProduto{});
+    auto *produto = new PainelProduto(tela, tela.BTPESQUISAR, PerfilBlocoProduto{});
     tela.adicionarNaPesquisa(produto->bloco);
     produto->aoEscolher = [&tela] { tela.BTPESQUISAR->show(); };
     return produto;

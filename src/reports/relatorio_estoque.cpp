@@ -152,7 +152,7 @@ const PerfilRelatorio &perfilRelatorioEstoque() {
 }
 
 SIS_FRMRELATORIO_CADASTRO_ESTOQUE::SIS_FRMRELATORIO_CADASTRO_ESTOQUE() : TelaRelatorio(perfilRelatorioEstoque()) {
-    produto = new PainelProduto(*this, PerfilBlocoProduto{});
+    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{});
     adicionarNaPesquisa(produto->bloco);
     produto->aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
     filtros = new FiltrosEstoque(*this);

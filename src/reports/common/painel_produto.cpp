@@ -4,9 +4,9 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "reports/common/produto_filtros_dados.h"
-#include "reports/common/tela_relatorio.h"
 #include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
+#include "ui/tela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +28,8 @@ QString u(const char *t) { return QString::fromUtf8(t); }
 
 }  // namespace
 
-PainelProduto::PainelProduto(TelaRelatorio &tela, const PerfilBlocoProduto &perfil) : QObject(&tela), m_tela(tela) {
+PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const PerfilBlocoProduto &perfil)
+    : QObject(&tela), m_tela(tela), m_pesquisar(pesquisar) {
     bloco = new QWidget(&tela);
     bloco->setObjectName(QStringLiteral("BLOCOPRODUTO"));
     // The search inputs.
@@ -271,7 +272,7 @@ void PainelProduto::receber(const ProdutoEscolhido &p, const DevolucaoProduto &l
     if (linha.escritas & Escrita::PnCliente) LBLPNCLIENTE->setText(p.pncliente);
     if (linha.escritas & Escrita::OcultarProduto) FRAPRODUTO->hide();
     if (linha.escritas & Escrita::MostrarSelecionado) FRAPRODUTO_SELECIONADO->show();
-    if (linha.escritas & Escrita::MostrarPesquisar) m_tela.BTPESQUISAR->show();
+    if (linha.escritas & Escrita::MostrarPesquisar) m_pesquisar->show();
 }
 
 }  // namespace korv

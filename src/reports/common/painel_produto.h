@@ -20,7 +20,7 @@ class QRadioButton;
 namespace korv {
 
 class RotuloClicavel;
-class TelaRelatorio;
+class TelaCiclo;
 
 struct PerfilBlocoProduto {
     // The block opens on its sample captions, the chosen-product frame in
@@ -31,7 +31,10 @@ struct PerfilBlocoProduto {
 class PainelProduto : public QObject {
     Q_OBJECT
 public:
-    PainelProduto(TelaRelatorio &tela, const PerfilBlocoProduto &perfil);
+    // `tela`: the screen that holds the block, whose routines run the
+    // block's; `pesquisar`: its search button, shown by a hand-back row that
+    // asks for it.
+    PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const PerfilBlocoProduto &perfil);
 
     QWidget *bloco;  // holds the two frames; the screen places it
     QGroupBox *FRAPRODUTO, *FRAPRODUTO_SELECIONADO, *FRATIPODEESTOQUE;
@@ -63,7 +66,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    TelaRelatorio &m_tela;
+    TelaCiclo &m_tela;
+    QPushButton *m_pesquisar;
     void buscaPorTexto(QRadioButton *opcao, const QString &legenda);
     void mostrarProduto(const QString &codprod, const QString &codigo, const QVariant &produto,
                         const QVariant &pncliente);
