@@ -117,7 +117,7 @@ void SIS_FRMDSIC::montarTopo(QVBoxLayout *raiz) {
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     CMBOPCAO = kit::combo(FRAOPCAO, nullptr, {.editavel = true});
     QLabel *legenda = nullptr;
-    FRACONTROLE = quadroDoNumero(FRAOPCAO, legenda, TXTNUMERO);
+    FRACONTROLE = kit::quadroNumero(FRAOPCAO, TITULO_NUMERO, ROTULO_NUMERO, legenda, TXTNUMERO);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(LBLSELECAO_, 0, 0);

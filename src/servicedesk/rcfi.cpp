@@ -112,7 +112,7 @@ void SIS_FRMRCFI::montarQuadroOpcao(QVBoxLayout *raiz) {
     auto *lo = new QGridLayout(FRAOPCAO);
     LBLSELECAO_ = new QLabel(FRAOPCAO);
     CMBOPCAO = new QComboBox(FRAOPCAO);
-    FRACONTROLE = quadroDoNumero(FRAOPCAO, LBLMOSTRAR, TXTNUMERO);
+    FRACONTROLE = kit::quadroNumero(FRAOPCAO, TITULO_NUMERO, ROTULO_NUMERO, LBLMOSTRAR, TXTNUMERO);
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     lo->addWidget(LBLSELECAO_, 0, 0);

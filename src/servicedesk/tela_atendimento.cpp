@@ -2,11 +2,8 @@
 
 #include "core/globais.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace korv {
 
@@ -63,17 +60,6 @@ void TelaAtendimento::numeroDigitado(QLineEdit *numero, const std::function<void
         }
         INICIAR_TELA();
     });
-}
-
-QGroupBox *TelaAtendimento::quadroDoNumero(QWidget *pai, QLabel *&legenda, QLineEdit *&numero) {
-    auto *f = new QGroupBox(QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"), pai);
-    legenda = new QLabel(QStringLiteral("PROTOCOLO"), f);
-    numero = new QLineEdit(f);
-    numero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), numero));
-    auto *l = new QHBoxLayout(f);
-    l->addWidget(legenda);
-    l->addWidget(numero);
-    return f;
 }
 
 void TelaAtendimento::voltarAoInicio(const char *nome) {

@@ -49,9 +49,9 @@ protected:
     // checked in "SEL"; one not found is cleared for another try, one found
     // is shown.
     void numeroDigitado(QLineEdit *numero, const std::function<void()> &consiste);
-    // The frame in `pai` where the protocol number is typed: the caption
-    // "PROTOCOLO" (`legenda`) and the box that takes digits only (`numero`).
-    static QGroupBox *quadroDoNumero(QWidget *pai, QLabel *&legenda, QLineEdit *&numero);
+    // The frame where the protocol number is typed (kit::quadroNumero).
+    static inline const QString TITULO_NUMERO = QStringLiteral("INFORME O NUMERO DO PROTOCOLO E TECLE ENTER");
+    static inline const QString ROTULO_NUMERO = QStringLiteral("PROTOCOLO");
     // The cancel button, as the routine `nome`: the screen back to its start.
     void voltarAoInicio(const char *nome);
     // The exit button, as the routine `nome`: the screen unloaded.

@@ -327,6 +327,8 @@ QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, s
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QHBoxLayout>
+#include <QRegularExpressionValidator>
 
 namespace korv::kit {
 
@@ -408,6 +410,18 @@ QGroupBox *quadroComChave(QWidget *pai, const QString &titulo, QComboBox *&lista
     l->setContentsMargins(6, 2, 6, 2);
     l->addWidget(lista, 1);
     l->addWidget(chave);
+    return f;
+}
+
+QGroupBox *quadroNumero(QWidget *pai, const QString &titulo, const QString &rotulo, QLabel *&legenda,
+                        QLineEdit *&numero) {
+    auto *f = new QGroupBox(titulo, pai);
+    legenda = new QLabel(rotulo, f);
+    numero = new QLineEdit(f);
+    numero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), numero));
+    auto *l = new QHBoxLayout(f);
+    l->addWidget(legenda);
+    l->addWidget(numero);
     return f;
 }
 

@@ -246,4 +246,9 @@ namespace korv::kit {
 // of a cascade of lists. `lista` and `chave` receive the two widgets.
 QGroupBox *quadroComChave(QWidget *pai, const QString &titulo, QComboBox *&lista, QLabel *&chave);
 
+// A frame titled `titulo` where a number is typed: the caption `rotulo`
+// (`legenda`) beside a box that takes digits only (`numero`).
+QGroupBox *quadroNumero(QWidget *pai, const QString &titulo, const QString &rotulo, QLabel *&legenda,
+                        QLineEdit *&numero);
+
 }  // namespace korv::kit

@@ -201,7 +201,6 @@ private:
     void montarQuadroDatas();
     QWidget *montarRegiao();
     void montarQuadroRelatorio();
-    QGroupBox *montarQuadroNome();
     void montarPaginasExtras();
     void montarPaginaAgrupamento();
     void montarGrupos();

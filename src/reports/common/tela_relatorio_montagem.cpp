@@ -192,7 +192,16 @@ void TelaRelatorio::montarPaginaPesquisa() {
         lpf->addWidget(FRAMOSTRARRS, linha, 0);
         lpf->addWidget(FRAUSUARIO, linha++, 1);
     }
-    if (m_p.pesquisaPorNome) lpf->addWidget(montarQuadroNome(), linha++, 0, 1, 2);
+    if (m_p.pesquisaPorNome) {
+        // The name search: the text and where it must stand in the name.
+        const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
+        FRAGRID = q.quadro;
+        TXTPESQUISA = q.pesquisa;
+        OPTQQPARTE = q.qqParte;
+        OPTCOMECA = q.comeco;
+        OPTFIM = q.fim;
+        lpf->addWidget(FRAGRID, linha++, 0, 1, 2);
+    }
     if (m_p.seletorEntidade) {
         lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
         if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
@@ -354,17 +363,6 @@ void TelaRelatorio::montarQuadroRelatorio() {
     lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 2, 1);
     lv->addWidget(CMBORDENAR, 2, 2);
     lv->setColumnStretch(2, 1);
-}
-
-// The name search: the text and where it must stand in the name.
-QGroupBox *TelaRelatorio::montarQuadroNome() {
-    const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
-    FRAGRID = q.quadro;
-    TXTPESQUISA = q.pesquisa;
-    OPTQQPARTE = q.qqParte;
-    OPTCOMECA = q.comeco;
-    OPTFIM = q.fim;
-    return FRAGRID;
 }
 
 // The grouping page; a screen of two pages keeps its boxes off the screen.
