@@ -185,6 +185,16 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
     }
 }
 
+// Picks a way of the search as the user does (the list's choice): false when
+// the member's search has no such way.
+static bool modoDaPesquisa(PesquisaCadastro &p, const char *modo) {
+    const int i = p.CMBOPCAO->findText(QString::fromUtf8(modo));
+    if (i < 0) return false;
+    p.CMBOPCAO->setCurrentIndex(i);
+    emit p.CMBOPCAO->activated(i);
+    return true;
+}
+
 // Enter in a box of the "OUTROS" search shows the search button; only the
 // CPF box (and the client's phone box) empties the list first.
 TEST_P(MembrosDaFamilia, EnterNasCaixasDaPesquisa) {
@@ -193,10 +203,7 @@ TEST_P(MembrosDaFamilia, EnterNasCaixasDaPesquisa) {
         TelaEntidade &t = abrir(m.classe);
         if (!operacao(t, t.perfil().operacoes.consultar)) continue;
         PesquisaCadastro &p = *t.pesquisa;
-        const int outros = p.CMBOPCAO->findText(QStringLiteral("OUTROS"));
-        if (outros < 0) continue;
-        p.CMBOPCAO->setCurrentIndex(outros);
-        emit p.CMBOPCAO->activated(outros);
+        if (!modoDaPesquisa(p, "OUTROS")) continue;
         const struct {
             const char *criterio;
             QWidget *caixa;
@@ -233,10 +240,8 @@ TEST_P(MembrosDaFamilia, ColunaDaPesquisaDiretaNaoMostraOBotao) {
         TelaEntidade &t = abrir(m.classe);
         if (!operacao(t, t.perfil().operacoes.consultar)) continue;
         PesquisaCadastro &p = *t.pesquisa;
-        const int direto = p.CMBOPCAO->findText(QStringLiteral("DIRETO GRID"));
-        if (direto < 0 || p.CMBPESQUISARPOR->count() < 2) continue;
-        p.CMBOPCAO->setCurrentIndex(direto);
-        emit p.CMBOPCAO->activated(direto);
+        if (p.CMBOPCAO->findText(QStringLiteral("DIRETO GRID")) < 0 || p.CMBPESQUISARPOR->count() < 2) continue;
+        modoDaPesquisa(p, "DIRETO GRID");
         t.BTPESQUISAR->hide();
         p.CMBPESQUISARPOR->setCurrentIndex(1);
         emit p.CMBPESQUISARPOR->activated(1);
@@ -256,10 +261,7 @@ TEST_P(MembrosDaFamilia, CaixaDoCriterioComALarguraDoTipo) {
         EXPECT_EQ(p.TXTOPCAO->maximumWidth(), 3135 / 15);
         EXPECT_EQ(p.TXTOPCAO->maxLength(), 20);
         if (!operacao(t, t.perfil().operacoes.consultar)) continue;
-        const int outros = p.CMBOPCAO->findText(QStringLiteral("OUTROS"));
-        if (outros < 0) continue;
-        p.CMBOPCAO->setCurrentIndex(outros);
-        emit p.CMBOPCAO->activated(outros);
+        if (!modoDaPesquisa(p, "OUTROS")) continue;
         const struct {
             const char *criterio;
             int limite, twips;  // 0: kept from the criterion before

@@ -22,6 +22,19 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BancoTeste::TearDown();
     }
+    // A save the check refused: nothing written, the check's flag left at
+    // "VER", the messages shown, the focus on the box to mend, on its page
+    // and address page (-1: not checked); then the screen cancelled.
+    void conferirRecusa(Tela &t, const QStringList &mensagens, const char *foco, int aba, int subAba) {
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), mensagens);
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(foco));
+        if (aba >= 0) EXPECT_EQ(t.TABGERAL->currentIndex(), aba);
+        if (subAba >= 0) EXPECT_EQ(t.TABCADENDERECO->currentIndex(), subAba);
+        t.BTCancel->click();
+    }
     Tela &abrirFornecedor() {
         auto &t = tela<Tela>();
         t.show();

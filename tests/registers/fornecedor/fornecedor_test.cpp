@@ -174,14 +174,7 @@ TEST_P(Fornecedor, RecusasDaValidacao) {
         t.TABGERAL->setTab(2);
         dlg->limpar();
         c.estragar(t);
-        EXPECT_EQ(salvar(t), 0);
-        EXPECT_EQ(FLAG_CONSISTE, "VER");
-        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
-        ASSERT_NE(t.focusWidget(), nullptr);
-        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
-        if (c.aba >= 0) EXPECT_EQ(t.TABGERAL->currentIndex(), c.aba);
-        if (c.subAba >= 0) EXPECT_EQ(t.TABCADENDERECO->currentIndex(), c.subAba);
-        t.BTCancel->click();
+        conferirRecusa(t, c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem}, c.foco, c.aba, c.subAba);
     }
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 0);
 }
@@ -836,14 +829,7 @@ TEST_P(Fornecedor, CadaVerificacaoComSuaMensagem) {
         t.TABGERAL->setTab(2);
         c.estragar(t);
         dlg->limpar();
-        EXPECT_EQ(salvar(t), 0);
-        EXPECT_EQ(FLAG_CONSISTE, "VER");
-        EXPECT_EQ(dlg->textos(), c.mensagens);
-        ASSERT_NE(t.focusWidget(), nullptr);
-        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
-        if (c.aba >= 0) EXPECT_EQ(t.TABGERAL->currentIndex(), c.aba);
-        if (c.subAba >= 0) EXPECT_EQ(t.TABCADENDERECO->currentIndex(), c.subAba);
-        t.BTCancel->click();
+        conferirRecusa(t, c.mensagens, c.foco, c.aba, c.subAba);
     }
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 0);
 }
