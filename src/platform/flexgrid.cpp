@@ -171,26 +171,53 @@ private:
 
 namespace {
 
-// A cell: its length, the kind of text, and where the text lies (block and
-// offset; for a long text, its place among the long texts).
-constexpr int BITS_TAMANHO = 22;
-constexpr quint64 TAMANHO = (quint64(1) << BITS_TAMANHO) - 1;
-constexpr quint64 UTF16 = quint64(1) << 22;
-constexpr quint64 GRANDE = quint64(1) << 23;
-constexpr int DESLOCAMENTO = 24;  // 21 bits of offset in a block
-constexpr int BLOCO = 45;         // 19 bits of block
-constexpr quint64 MASCARA_DESLOCAMENTO = (quint64(1) << 21) - 1;
+// A cell is 0 (empty), a long text's place among the long texts (the top
+// bit set), or where its text lies in the blocks: the block in the next ten
+// bits, the offset in the low 21. There the text starts with a head of one
+// byte (its kind in the top bit, UTF-16 or Latin-1, and its length in
+// letters when under 127) or of four (127, then the length in three bytes),
+// its letters following. The first byte of the first block is never used,
+// so no text lies at 0.
+constexpr quint32 GRANDE = quint32(1) << 31;
+constexpr int BLOCO = 21;
+constexpr quint32 MASCARA_DESLOCAMENTO = (quint32(1) << BLOCO) - 1;
 constexpr qsizetype MENOR_BLOCO = 4 * 1024;
 // The largest blocks take huge pages of the system (MemoriaBloco).
 constexpr qsizetype MAIOR_BLOCO = qsizetype(MemoriaBloco::GRANDE);
 static_assert(MAIOR_BLOCO - 1 <= qsizetype(MASCARA_DESLOCAMENTO));
 // A text of more bytes keeps its own string.
 constexpr qsizetype MAIOR_TEXTO = 16 * 1024;
+constexpr quint8 UTF16 = 0x80;
+constexpr quint8 LONGO = 0x7F;
 
-qsizetype bytesDe(quint64 c) {
-    if (c == 0 || (c & GRANDE)) return 0;
-    const qsizetype n = qsizetype(c & TAMANHO);
-    return (c & UTF16) ? 2 * n : n;
+qsizetype cabecalho(qsizetype letras) { return letras < LONGO ? 1 : 4; }
+
+void escreverCabecalho(char *p, qsizetype letras, bool utf16) {
+    const quint8 tipo = utf16 ? UTF16 : 0;
+    if (letras < LONGO) {
+        p[0] = char(tipo | quint8(letras));
+        return;
+    }
+    p[0] = char(tipo | LONGO);
+    p[1] = char(letras & 0xFF);
+    p[2] = char((letras >> 8) & 0xFF);
+    p[3] = char((letras >> 16) & 0xFF);
+}
+
+// The text a head starts: its letters, its kind and where they begin.
+struct TextoGuardado {
+    const char *letras;
+    qsizetype n;
+    bool utf16;
+    qsizetype bytes() const { return (letras - inicio) + (utf16 ? 2 * n : n); }
+    const char *inicio;
+};
+
+TextoGuardado lerCabecalho(const char *p) {
+    const auto *u = reinterpret_cast<const uchar *>(p);
+    const bool utf16 = u[0] & UTF16;
+    if ((u[0] & LONGO) != LONGO) return {p + 1, qsizetype(u[0] & LONGO), utf16, p};
+    return {p + 4, qsizetype(u[1]) | (qsizetype(u[2]) << 8) | (qsizetype(u[3]) << 16), utf16, p};
 }
 
 }  // namespace
@@ -254,27 +281,39 @@ void PaginasCelulas::zerar() {
         std::fill(m_paginas[k], m_paginas[k] + (k == 0 ? m_primeira : PAGINA), Celula(0));
 }
 
+CelulasGrade::CelulasGrade(int blocos) : m_maisBlocos(std::clamp(blocos, 1, MAIS_BLOCOS)) {}
+
+const char *CelulasGrade::lugar(Celula x) const {
+    return m_blocos[size_t(x >> BLOCO)].dados() + (x & MASCARA_DESLOCAMENTO);
+}
+
+qsizetype CelulasGrade::bytesDe(Celula x) const {
+    if (x == 0 || (x & GRANDE)) return 0;
+    return lerCabecalho(lugar(x)).bytes();
+}
+
 QString CelulasGrade::texto(int r, int c) const {
     const Celula x = m_cel[size_t(r) * size_t(m_colunas) + size_t(c)];
     if (x == 0) return QString();
-    if (x & GRANDE) return m_grandes[qsizetype(x >> DESLOCAMENTO)];
-    const char *p = m_blocos[size_t(x >> BLOCO)].dados() + ((x >> DESLOCAMENTO) & MASCARA_DESLOCAMENTO);
-    const qsizetype n = qsizetype(x & TAMANHO);
-    if (x & UTF16) {
-        QString t(n, Qt::Uninitialized);
-        std::memcpy(t.data(), p, size_t(n) * 2);
-        return t;
+    if (x & GRANDE) return m_grandes[qsizetype(x & ~GRANDE)];
+    const TextoGuardado t = lerCabecalho(lugar(x));
+    if (t.utf16) {
+        QString s(t.n, Qt::Uninitialized);
+        std::memcpy(s.data(), t.letras, size_t(t.n) * 2);
+        return s;
     }
-    return QString::fromLatin1(p, n);
+    return QString::fromLatin1(t.letras, t.n);
 }
 
-char *CelulasGrade::espaco(qsizetype bytes, qsizetype alinhamento, Celula &lugar) {
-    qsizetype inicio = (m_usado + alinhamento - 1) / alinhamento * alinhamento;
+char *CelulasGrade::espaco(qsizetype bytes, Celula &lugar) {
+    qsizetype inicio = m_usado;
     if (m_blocos.empty() || inicio + bytes > m_tamanhos.back()) {
         // Blocks grow from a few kilobytes (a grid of a few rows stays
-        // small) to the largest size, which spare blocks are kept of.
+        // small) to the largest size, which spare blocks are kept of; past
+        // the most blocks a cell can name, there is no room.
+        if (qsizetype(m_blocos.size()) >= m_maisBlocos) return nullptr;
         qsizetype tamanho = m_tamanhos.empty() ? MENOR_BLOCO : std::min(MAIOR_BLOCO, m_tamanhos.back() * 2);
-        while (tamanho < bytes) tamanho *= 2;
+        while (tamanho < bytes + 1) tamanho *= 2;
         if (tamanho == MAIOR_BLOCO && !m_reserva.empty()) {
             m_blocos.push_back(std::move(m_reserva.back()));
             m_reserva.pop_back();
@@ -284,59 +323,65 @@ char *CelulasGrade::espaco(qsizetype bytes, qsizetype alinhamento, Celula &lugar
         m_tamanhos.push_back(tamanho);
         m_escritos += m_tamanhos.size() > 1 ? m_tamanhos[m_tamanhos.size() - 2] - m_usado : 0;
         m_usado = 0;
-        inicio = 0;
+        inicio = m_blocos.size() == 1 ? 1 : 0;
     }
     m_escritos += inicio - m_usado + bytes;
     m_usado = inicio + bytes;
     m_vivos += bytes;
-    lugar |= (quint64(m_blocos.size() - 1) << BLOCO) | (quint64(inicio) << DESLOCAMENTO);
+    lugar = (Celula(m_blocos.size() - 1) << BLOCO) | Celula(inicio);
     return m_blocos.back().dados() + inicio;
+}
+
+CelulasGrade::Celula CelulasGrade::guardarGrande(QString t) {
+    m_grandes.append(std::move(t));
+    ++m_grandesVivos;
+    return GRANDE | Celula(m_grandes.size() - 1);
 }
 
 CelulasGrade::Celula CelulasGrade::guardar(QStringView t) {
     const qsizetype n = t.size();
     if (n == 0) return 0;
-    if (2 * n > MAIOR_TEXTO) {
-        m_grandes.append(t.toString());
-        ++m_grandesVivos;
-        return GRANDE | (quint64(m_grandes.size() - 1) << DESLOCAMENTO) | std::min<quint64>(quint64(n), TAMANHO);
-    }
+    if (2 * n > MAIOR_TEXTO) return guardarGrande(t.toString());
     const char16_t *u = t.utf16();
-    Celula x = quint64(n);
+    const qsizetype h = cabecalho(n);
+    Celula x = 0;
     // Written as Latin-1 while every letter allows, else again as UTF-16.
     const qsizetype usado = m_usado, escritos = m_escritos, vivos = m_vivos, blocos = qsizetype(m_blocos.size());
-    char *p = espaco(n, 1, x);
+    char *p = espaco(h + n, x);
+    if (!p) return guardarGrande(t.toString());
+    escreverCabecalho(p, n, false);
     qsizetype k = 0;
-    for (; k < n && u[k] < 0x100; ++k) p[k] = char(u[k]);
+    for (; k < n && u[k] < 0x100; ++k) p[h + k] = char(u[k]);
     if (k == n) return x;
     if (qsizetype(m_blocos.size()) == blocos) {
         m_usado = usado;
         m_escritos = escritos;
         m_vivos = vivos;
     } else {
-        m_vivos -= n;  // the new block keeps the unused bytes as written
+        m_vivos -= h + n;  // the new block keeps the unused bytes as written
     }
-    x = quint64(n) | UTF16;
-    p = espaco(2 * n, 2, x);
-    std::memcpy(p, u, size_t(n) * 2);
+    p = espaco(h + 2 * n, x);
+    if (!p) return guardarGrande(t.toString());
+    escreverCabecalho(p, n, true);
+    std::memcpy(p + h, u, size_t(n) * 2);
     return x;
 }
 
 CelulasGrade::Celula CelulasGrade::guardarLatin1(const char *p, qsizetype n) {
     if (n == 0) return 0;
-    if (n > MAIOR_TEXTO) {
-        m_grandes.append(QString::fromLatin1(p, n));
-        ++m_grandesVivos;
-        return GRANDE | (quint64(m_grandes.size() - 1) << DESLOCAMENTO) | std::min<quint64>(quint64(n), TAMANHO);
-    }
-    Celula x = quint64(n);
-    std::memcpy(espaco(n, 1, x), p, size_t(n));
+    if (n > MAIOR_TEXTO) return guardarGrande(QString::fromLatin1(p, n));
+    const qsizetype h = cabecalho(n);
+    Celula x = 0;
+    char *d = espaco(h + n, x);
+    if (!d) return guardarGrande(QString::fromLatin1(p, n));
+    escreverCabecalho(d, n, false);
+    std::memcpy(d + h, p, size_t(n));
     return x;
 }
 
 void CelulasGrade::soltar(Celula c) {
     if (c & GRANDE) {
-        m_grandes[qsizetype(c >> DESLOCAMENTO)] = QString();
+        m_grandes[qsizetype(c & ~GRANDE)] = QString();
         --m_grandesVivos;
     } else {
         m_vivos -= bytesDe(c);
@@ -349,12 +394,13 @@ void CelulasGrade::soltar(Celula c) {
 bool CelulasGrade::igualAcima(int r, int c, qsizetype n, const char16_t *u, const char *latin1) {
     if (r == 0 || n == 0) return false;
     const Celula y = celula(r - 1, c);
-    if (y == 0 || (y & GRANDE) || qsizetype(y & TAMANHO) != n) return false;
-    const char *p = m_blocos[size_t(y >> BLOCO)].dados() + ((y >> DESLOCAMENTO) & MASCARA_DESLOCAMENTO);
-    if (y & UTF16) return u && std::memcmp(p, u, size_t(n) * 2) == 0;
-    if (latin1) return std::memcmp(p, latin1, size_t(n)) == 0;
+    if (y == 0 || (y & GRANDE)) return false;
+    const TextoGuardado t = lerCabecalho(lugar(y));
+    if (t.n != n) return false;
+    if (t.utf16) return u && std::memcmp(t.letras, u, size_t(n) * 2) == 0;
+    if (latin1) return std::memcmp(t.letras, latin1, size_t(n)) == 0;
     for (qsizetype k = 0; k < n; ++k)
-        if (u[k] != char16_t(uchar(p[k]))) return false;
+        if (u[k] != char16_t(uchar(t.letras[k]))) return false;
     return true;
 }
 
@@ -528,31 +574,30 @@ void CelulasGrade::compactar() {
         Celula &x = m_cel[i];
         if (x == 0) continue;
         const Celula antes = x;
-        if (!(antes & GRANDE)) {
-            const auto it = novas.constFind(antes);
-            if (it != novas.constEnd()) {
-                x = *it;
-                m_vivos += bytesDe(x);
-                continue;
-            }
-        }
-        x = 0;
         if (antes & GRANDE) {
-            m_grandes.append(std::move(grandes[qsizetype(antes >> DESLOCAMENTO)]));
-            ++m_grandesVivos;
-            x = (antes & (TAMANHO | UTF16 | GRANDE)) | (quint64(m_grandes.size() - 1) << DESLOCAMENTO);
+            x = guardarGrande(std::move(grandes[qsizetype(antes & ~GRANDE)]));
             continue;
         }
-        const char *p = blocos[size_t(antes >> BLOCO)].dados() + ((antes >> DESLOCAMENTO) & MASCARA_DESLOCAMENTO);
-        const qsizetype n = qsizetype(antes & TAMANHO);
-        if (antes & UTF16) {
-            Celula y = quint64(n) | UTF16;
-            std::memcpy(espaco(2 * n, 2, y), p, size_t(n) * 2);
-            x = y;
-        } else {
-            x = guardarLatin1(p, n);
+        const auto it = novas.constFind(antes);
+        if (it != novas.constEnd()) {
+            x = *it;
+            m_vivos += bytesDe(x);
+            continue;
         }
-        novas.insert(antes, x);
+        // The text as it lies, its head and letters in one copy.
+        const TextoGuardado t = lerCabecalho(blocos[size_t(antes >> BLOCO)].dados() + (antes & MASCARA_DESLOCAMENTO));
+        Celula y = 0;
+        if (char *d = espaco(t.bytes(), y)) {
+            std::memcpy(d, t.inicio, size_t(t.bytes()));
+        } else if (t.utf16) {
+            QString s(t.n, Qt::Uninitialized);
+            std::memcpy(s.data(), t.letras, size_t(t.n) * 2);
+            y = guardarGrande(std::move(s));
+        } else {
+            y = guardarGrande(QString::fromLatin1(t.letras, t.n));
+        }
+        x = y;
+        if (!(y & GRANDE)) novas.insert(antes, y);
     }
     m_reserva.swap(reserva);
     for (size_t b = 0; b < blocos.size(); ++b)

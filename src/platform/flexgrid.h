@@ -41,11 +41,11 @@ struct ColunaGrade {
 // never moves or copies the cells it already holds (each page is written
 // once, when it is first needed). Cells past the end read zero. The first
 // pages are pieces of their own (the first grows from a few cells, so a
-// small grid stays small); past them, pages come 32 to a piece of 2 MB
+// small grid stays small); past them, pages come 64 to a piece of 2 MB
 // that takes huge pages of the system (MemoriaBloco).
 class PaginasCelulas {
 public:
-    using Celula = quint64;
+    using Celula = quint32;
     size_t size() const { return m_tamanho; }
     bool empty() const { return m_tamanho == 0; }
     Celula &operator[](size_t i) { return m_paginas[i >> BITS][i & MASCARA]; }
@@ -63,9 +63,9 @@ public:
         std::swap(m_primeira, o.m_primeira);
     }
 
-    static constexpr int BITS = 13;  // 8 192 cells, 64 KB a page
+    static constexpr int BITS = 13;  // 8 192 cells, 32 KB a page
     static constexpr size_t PAGINA = size_t(1) << BITS;
-    // Pages that are pieces of their own (1 MB of cells).
+    // Pages that are pieces of their own (512 KB of cells).
     static constexpr size_t PROPRIAS = 16;
     static constexpr size_t POR_PECA = MemoriaBloco::GRANDE / (PAGINA * sizeof(Celula));
 
@@ -81,15 +81,22 @@ private:
     size_t m_primeira = 0;  // cells the first page holds (it grows up to a page)
 };
 
-// The cells of a grid, packed: a cell is eight bytes that locate its text
-// in blocks of the grid's own, one byte a letter when every letter of the
-// text is Latin-1 and two otherwise (a long text keeps a string of its
-// own), and a text equal to the one above it in its column is kept once. A
-// large result costs its texts and eight bytes a cell; the texts of rows
-// dropped or overwritten are given back when they outweigh the rest.
+// The cells of a grid, packed: a cell is four bytes that locate its text
+// in blocks of the grid's own, where the text keeps its length and kind in
+// a head of one byte (four past 126 letters) and one byte a letter when
+// every letter of the text is Latin-1 and two otherwise (a long text keeps
+// a string of its own, and so does every text once the blocks a cell can
+// name, about 2 GB, are full), and a text equal to the one above it in its
+// column is kept once. A large result costs its texts and four bytes a
+// cell; the texts of rows dropped or overwritten are given back when they
+// outweigh the rest.
 class CelulasGrade {
 public:
+    // The most blocks of texts a cell can name.
+    static constexpr int MAIS_BLOCOS = 1024;
     CelulasGrade() = default;
+    // A grid whose texts take at most `blocos` blocks (past them, strings).
+    explicit CelulasGrade(int blocos);
     CelulasGrade(const CelulasGrade &) = delete;
     CelulasGrade &operator=(const CelulasGrade &) = delete;
 
@@ -120,11 +127,15 @@ public:
     void liberarReserva() { m_reserva.clear(); }
 
 private:
-    using Celula = quint64;
+    using Celula = quint32;
     Celula &celula(int r, int c) { return m_cel[size_t(r) * size_t(m_colunas) + size_t(c)]; }
     Celula guardar(QStringView t);
     Celula guardarLatin1(const char *p, qsizetype n);
-    char *espaco(qsizetype bytes, qsizetype alinhamento, Celula &lugar);
+    Celula guardarGrande(QString t);
+    // Room for `bytes` in the last block or a new one (none: nullptr).
+    char *espaco(qsizetype bytes, Celula &lugar);
+    const char *lugar(Celula x) const;
+    qsizetype bytesDe(Celula x) const;
     bool igualAcima(int r, int c, qsizetype n, const char16_t *u, const char *latin1);
     void repetirAcima(int r, int c);
     void soltar(Celula c);
@@ -141,6 +152,7 @@ private:
     QVector<QString> m_grandes;  // long texts
     qsizetype m_grandesVivos = 0;
     std::vector<char> m_latin1;  // a UTF-8 text turned to Latin-1, kept from cell to cell
+    int m_maisBlocos = MAIS_BLOCOS;
 };
 
 class FlexGridModel : public QAbstractTableModel {

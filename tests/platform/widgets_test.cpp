@@ -483,6 +483,40 @@ TEST(FlexGrid, GradeGrandeEmPecas) {
     EXPECT_EQ(g.TextMatrix(n - 1, 1), "");
 }
 
+// Texts of every length and kind keep reading back when the blocks a cell
+// can name are full (past them each text keeps a string of its own), and
+// through rows removed and texts overwritten, which pack the blocks again.
+TEST(FlexGrid, CelulasAlemDosBlocosQueNomeiam) {
+    CelulasGrade g(12);  // blocks of 4 KB up to 2 MB, then two of 2 MB: about 8 MB
+    const int n = 60000;
+    auto texto = [](int r, int c) {
+        switch ((r + c) % 4) {
+        case 0: return QStringLiteral("CONSTRUÇÃO %1 LTDA").arg(r);
+        case 1: return QStringLiteral("ŁÓDŹ %1 ").arg(r).repeated(1 + r % 30);  // UTF-16, heads of one and four bytes
+        case 2: return QString(126 + r % 3, QChar(u'A' + r % 26));                  // 126 to 128 letters
+        default: return r % 5 ? QString::number(r) : QString();
+        }
+    };
+    g.redimensionar(n, 3);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < 3; ++c) g.definir(r, c, texto(r, c));
+    auto conferir = [&](int desde) {
+        for (int r = 0; r < g.linhas(); ++r)
+            for (int c = 0; c < 3; ++c) ASSERT_EQ(g.texto(r, c), texto(r + (r < desde ? 0 : 1000), c)) << r << " " << c;
+    };
+    conferir(n);
+    for (int i = 0; i < 1000; ++i) g.removerLinha(5000);
+    ASSERT_EQ(g.linhas(), n - 1000);
+    conferir(5000);
+    for (int i = 0; i < 20000; ++i) g.definir(7, 1, QStringLiteral("ÇÃO ").repeated(i % 50 + 1));
+    EXPECT_EQ(g.texto(7, 1), QStringLiteral("ÇÃO ").repeated(19999 % 50 + 1));
+    g.definir(7, 1, texto(7, 1));
+    conferir(5000);
+    // A text equal to the one above it, where the one above is a string.
+    g.definir(n - 1001, 0, g.texto(n - 1002, 0));
+    EXPECT_EQ(g.texto(n - 1001, 0), g.texto(n - 1002, 0));
+}
+
 // Whatever the designed width, near a text's own or not, a text of the
 // first rows never comes out wider than its column: the texts that are not
 // shaped are those surely narrower.
