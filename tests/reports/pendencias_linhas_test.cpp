@@ -233,6 +233,11 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
          {"1|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E",
           "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E",
           "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
+        {"entity, by entry date: an item without one first in its group", "48", "", {true, false}, "DT ENTRADA",
+         {"1|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E", "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
+          "3|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E"}},
+        {"no grouping, by entry date", "48", "", {false, false}, "DT ENTRADA",
+         {"1|1|BETA SA|2|PN-A|PLACA MAE|||6|||5||260|E"}},
     };
     for (const auto &c : casos) {
         FiltroPendencias f;
@@ -269,6 +274,17 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
                                   "3|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E"};
     EXPECT_EQ(trabalho(9, QStringLiteral("JS")), porSetor);
     EXPECT_EQ(n, porSetor.size());
+    // Product names compared ignoring case: a name in small letters still
+    // orders the groups and their first items as the list does.
+    sql("UPDATE SIS_PRODUTO SET NOME_PRODUTO = 'fonte' WHERE CODPROD = 2");
+    FiltroPendencias f;
+    f.relatorio = QStringLiteral("48");
+    f.ordem = QStringLiteral("PRODUTO");
+    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 9, QStringLiteral("JP")), 3);
+    const QStringList porNome = {"1|2|ALFA LTDA|1||fonte|124|2020-02-15|3|||||300|E",
+                                 "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E",
+                                 "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"};
+    EXPECT_EQ(trabalho(9, QStringLiteral("JP")), porNome);
 }
 
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);

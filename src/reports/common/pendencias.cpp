@@ -313,20 +313,56 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         }
         linhasItem = QStringLiteral("Y.CP, Y.OS");
     }
-    const QString linhas =
-        QStringLiteral("SELECT Y.O, Y.ID, %2, ROW_NUMBER() OVER (%1 ORDER BY Y.O, Y.ID) AS RN, "
-                       "COUNT(*) OVER (%1 ORDER BY Y.O, Y.ID ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED "
-                       "FOLLOWING) AS N FROM (")
-            .arg(particao, linhasItem) +
-        itens + estreita + QStringLiteral(") Y") + filtro;
+    const bool servidor = c.motor() == Motor::MySQL;
+    // Each group's first row (the lowest in the rows' order, then by key),
+    // its count, and then the groups numbered in the order of their first
+    // rows. On the server: the item's number in its group and the group's
+    // count over one window. On SQLite the engine groups instead (its
+    // windows cost more than its grouping): first by the group's key and
+    // the ordering value, each with its lowest key and its count (one row
+    // for every ordering value of the group, the other columns taken from
+    // the row of that lowest key); then the group's lowest ordering value
+    // with the columns of its row (SQLite's rule for a lone MIN or MAX). A
+    // null ordering value comes first in the rows' order but MIN passes it
+    // over, so a group's row without one is taken before its lowest value,
+    // and the counts of both are added. A grouping with no rows gives one
+    // row of nulls, which the key's condition drops.
+    QString com, primeiras;
+    if (servidor) {
+        primeiras = QStringLiteral("(SELECT Y.O, Y.ID, %2, ROW_NUMBER() OVER (%1 ORDER BY Y.O, Y.ID) AS RN, "
+                                   "COUNT(*) OVER (%1 ORDER BY Y.O, Y.ID ROWS BETWEEN UNBOUNDED PRECEDING AND "
+                                   "UNBOUNDED FOLLOWING) AS N FROM (")
+                        .arg(particao, linhasItem) +
+                    itens + estreita + QStringLiteral(") Y") + filtro + QStringLiteral(") X");
+    } else {
+        QStringList k, deY;
+        for (int i = 0; i < chave.size(); ++i) {
+            k << QStringLiteral("K%1").arg(i);
+            deY << QStringLiteral("Y.K%1 AS K%1, ").arg(i);
+        }
+        const QString ks = k.isEmpty() ? QString() : k.join(QStringLiteral(", ")) + QStringLiteral(", ");
+        const QString porChave =
+            k.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + k.join(QStringLiteral(", "));
+        const QString colunas = QString(linhasItem).remove(QStringLiteral("Y."));
+        com = QStringLiteral(" WITH ZG_ORDEM AS MATERIALIZED (SELECT %1Y.O AS O, MIN(Y.ID) AS ID, %2, COUNT(*) AS C "
+                             "FROM (")
+                  .arg(deY.join(QString()), linhasItem) +
+              itens + estreita + QStringLiteral(") Y") + filtro + QStringLiteral(" GROUP BY ") +
+              (grupo + QStringList{QStringLiteral("Y.O")}).join(QStringLiteral(", ")) +
+              QStringLiteral("), ZG_UNIAO AS (SELECT %1O, ID, %2, C AS N FROM ZG_ORDEM WHERE O IS NULL UNION ALL "
+                             "SELECT %1O, ID, %2, N FROM (SELECT %1MIN(O) AS MO, O, ID, %2, SUM(C) AS N FROM "
+                             "ZG_ORDEM WHERE O IS NOT NULL%3) WHERE ID IS NOT NULL), ZG_PRIMEIRAS AS (SELECT "
+                             "MAX(O IS NULL) AS NULO, O, ID, %2, SUM(N) AS N FROM ZG_UNIAO%3)")
+                  .arg(ks, colunas, porChave);
+        primeiras = QStringLiteral("ZG_PRIMEIRAS X");
+    }
     // The lowest part number of each product and position of each service
     // order: on SQLite grouped by the engine in one pass each and read by
     // key (a lookup a group costs more there); the server looks each
     // group's up in the tables' indexes (its grouping of every order's
     // positions in a temporary table joined to the rows costs far more at a
     // million items).
-    const bool servidor = c.motor() == Motor::MySQL;
-    const QString primeiras =
+    const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
         : servidor   ? QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = "
                                       "X.CP) AS P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE "
@@ -340,15 +376,17 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                              "B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2 ON Q2.NR_OS = X.OS");
     TEXTO_SQL = QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
-                    "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG) "
-                    "SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' FROM "
-                    "(SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, %13, X.N FROM (")
+                    "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG)") +
+                com +
+                QStringLiteral(" SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' "
+                               "FROM (SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, %13, X.N FROM ")
                     .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
                          valores[7], valores[8])
-                    .arg(valores[9], valores[10], valores[11], primeiras) +
-                linhas + QStringLiteral(") X") + menores +
+                    .arg(valores[9], valores[10], valores[11], menoresDoItem) +
+                primeiras + menores +
+                (servidor ? QStringLiteral(" WHERE X.RN = 1") : QStringLiteral(" WHERE X.ID IS NOT NULL")) +
                 QStringLiteral(
-                    " WHERE X.RN = 1) G"
+                    ") G"
                     " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
                     " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
                     " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"
@@ -358,8 +396,11 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                     " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
                     " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
                     " LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
-    QVariantList v = {cus, execucao};
-    v << parametros;
+    // The conditions' values stand where their statement does: on SQLite
+    // before the run's key, in the statement's first part.
+    QVariantList v;
+    if (servidor) v << cus << execucao << parametros;
+    else v << parametros << cus << execucao;
     LeituraConfirmada nivel(c);
     return emTransacao(c, [&] { return qint32(c.executar(TEXTO_SQL, v).numRowsAffected()); });
 }
