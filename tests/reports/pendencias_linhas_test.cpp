@@ -238,6 +238,8 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
           "3|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E"}},
         {"no grouping, by entry date", "48", "", {false, false}, "DT ENTRADA",
          {"1|1|BETA SA|2|PN-A|PLACA MAE|||6|||5||260|E"}},
+        {"no grouping, in the items' order", "48", "", {false, false}, "TEMPO",
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|6|4|NOVO|5||200|E"}},
     };
     for (const auto &c : casos) {
         FiltroPendencias f;

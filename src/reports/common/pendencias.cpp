@@ -247,7 +247,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // service order's positions (B1), those join too and the item's first
     // row stands, and with it what tells its rows apart; otherwise the
     // first row's part number and position are the item's lowest ones,
-    // found once for every product and order. Then each item numbered
+    // found for each group (below). Then each item numbered
     // within its group in the rows' order and the group's items counted
     // over the same window (one sort of the rows); then each group's
     // first row, numbered in the order of the first rows, and its values
@@ -328,7 +328,16 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // and the counts of both are added. A grouping with no rows gives one
     // row of nulls, which the key's condition drops.
     QString com, primeiras;
-    if (servidor) {
+    if (!servidor && ordem.isEmpty()) {
+        // With no ordering value a group's first row is its lowest key: one
+        // grouping gives it, its count and the other columns of its row.
+        com = QStringLiteral(" WITH ZG_PRIMEIRAS AS (SELECT NULL AS O, MIN(Y.ID) AS ID, %1, COUNT(*) AS N FROM (")
+                  .arg(linhasItem) +
+              itens + estreita + QStringLiteral(") Y") + filtro +
+              (grupo.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "))) +
+              u')';
+        primeiras = QStringLiteral("ZG_PRIMEIRAS X");
+    } else if (servidor) {
         primeiras = QStringLiteral("(SELECT Y.O, Y.ID, %2, ROW_NUMBER() OVER (%1 ORDER BY Y.O, Y.ID) AS RN, "
                                    "COUNT(*) OVER (%1 ORDER BY Y.O, Y.ID ROWS BETWEEN UNBOUNDED PRECEDING AND "
                                    "UNBOUNDED FOLLOWING) AS N FROM (")
@@ -357,23 +366,23 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         primeiras = QStringLiteral("ZG_PRIMEIRAS X");
     }
     // The lowest part number of each product and position of each service
-    // order: on SQLite grouped by the engine in one pass each and read by
-    // key (a lookup a group costs more there); the server looks each
-    // group's up in the tables' indexes (its grouping of every order's
-    // positions in a temporary table joined to the rows costs far more at a
-    // million items).
+    // order. Each group's position is looked up in the positions' index of
+    // the order; on SQLite the products' part numbers are grouped once (a
+    // few thousand products) and read by key, where the server looks each
+    // group's up as well (its grouping in a temporary table joined to the
+    // rows costs far more at a million items).
     const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
         : servidor   ? QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = "
                                       "X.CP) AS P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE "
                                       "Q2.NR_OS = X.OS) AS B1ID")
-                     : QStringLiteral("Q1.P1ID, Q2.B1ID");
+                     : QStringLiteral("Q1.P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = "
+                                      "X.OS) AS B1ID");
     const QString menores =
         linhasDoItem || servidor
             ? QString()
             : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
-                             "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP LEFT JOIN (SELECT NR_OS, MIN(ID) AS "
-                             "B1ID FROM os_arquivo_posicao GROUP BY NR_OS) Q2 ON Q2.NR_OS = X.OS");
+                             "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP");
     TEXTO_SQL = QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
                     "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG)") +
