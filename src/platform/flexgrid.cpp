@@ -21,6 +21,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPalette>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -655,6 +657,47 @@ void CelulasGrade::esvaziar() {
     m_grandes.clear();
 }
 
+// ---- The fixed rows kept in view ---------------------------------------------------
+
+ModeloLinhasFixas::ModeloLinhasFixas(FlexGridModel *grade, QObject *parent)
+    : QAbstractTableModel(parent), m_grade(grade) {
+    connect(grade, &QAbstractItemModel::modelReset, this, &ModeloLinhasFixas::refazer);
+    connect(grade, &QAbstractItemModel::layoutChanged, this, &ModeloLinhasFixas::refazer);
+    connect(grade, &QAbstractItemModel::columnsInserted, this, &ModeloLinhasFixas::refazer);
+    connect(grade, &QAbstractItemModel::columnsRemoved, this, &ModeloLinhasFixas::refazer);
+    // Rows added or removed below the fixed rows leave them as they are.
+    auto linhas = [this](const QModelIndex &, int primeira, int) {
+        if (primeira < m_grade->m_fixedRows) refazer();
+    };
+    connect(grade, &QAbstractItemModel::rowsInserted, this, linhas);
+    connect(grade, &QAbstractItemModel::rowsRemoved, this, linhas);
+    connect(grade, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
+        const int n = rowCount();
+        if (a.row() >= n || columnCount() == 0) return;
+        emit dataChanged(index(a.row(), a.column()), index(std::min(b.row(), n - 1), b.column()));
+    });
+}
+
+int ModeloLinhasFixas::rowCount(const QModelIndex &p) const {
+    return p.isValid() ? 0 : std::min(m_grade->m_fixedRows, m_grade->rowCount());
+}
+
+int ModeloLinhasFixas::columnCount(const QModelIndex &p) const { return p.isValid() ? 0 : m_grade->columnCount(); }
+
+QVariant ModeloLinhasFixas::data(const QModelIndex &i, int role) const {
+    if (!i.isValid()) return {};
+    return m_grade->data(m_grade->index(i.row(), i.column()), role);
+}
+
+Qt::ItemFlags ModeloLinhasFixas::flags(const QModelIndex &i) const {
+    return i.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void ModeloLinhasFixas::refazer() {
+    beginResetModel();
+    endResetModel();
+}
+
 // ---- The grid --------------------------------------------------------------------
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
@@ -672,6 +715,98 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridMo
     setCols(2);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &) { emit Click(); });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
+    // The titles stay in view while the rows scroll under them, as a flex
+    // grid's fixed rows do: a strip over the top of the rows, with the
+    // grid's columns, widths and horizontal place, shown once the first
+    // row has scrolled away. A click on it is a click on the grid's fixed
+    // cells (the current row stays); its wheel scrolls the grid.
+    m_modeloFixas = new ModeloLinhasFixas(m_model, this);
+    m_fixas = new QTableView(this);
+    m_fixas->setModel(m_modeloFixas);
+    m_fixas->setWordWrap(false);
+    m_fixas->setItemDelegate(new DelegadoCelula(m_fixas));
+    m_fixas->horizontalHeader()->hide();
+    m_fixas->verticalHeader()->hide();
+    m_fixas->verticalHeader()->setDefaultSectionSize(18);
+    m_fixas->setFrameShape(QFrame::NoFrame);
+    m_fixas->setFocusPolicy(Qt::NoFocus);
+    m_fixas->setSelectionMode(QAbstractItemView::NoSelection);
+    m_fixas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fixas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixas->setHorizontalScrollMode(horizontalScrollMode());
+    m_fixas->hide();
+    m_fixas->viewport()->installEventFilter(this);
+    connect(m_modeloFixas, &QAbstractItemModel::modelReset, this, &FlexGrid::copiarLarguras);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int c, int, int largura) { m_fixas->setColumnWidth(c, largura); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int) {
+        if (r < m_modeloFixas->rowCount()) posicionarFixas();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setRange);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::posicionarFixas);
+    connect(m_fixas, &QTableView::clicked, this, [this](const QModelIndex &) { emit Click(); });
+    connect(m_fixas, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
+}
+
+void FlexGrid::copiarLarguras() {
+    for (int c = 0; c < Cols(); ++c) m_fixas->setColumnWidth(c, isColumnHidden(c) ? 0 : columnWidth(c));
+    posicionarFixas();
+}
+
+void FlexGrid::posicionarFixas() {
+    const int n = m_modeloFixas->rowCount();
+    int altura = 0;
+    for (int r = 0; r < n; ++r) {
+        const int h = isRowHidden(r) ? 0 : rowHeight(r);
+        if (m_fixas->rowHeight(r) != h) m_fixas->setRowHeight(r, h);
+        altura += h;
+    }
+    const QRect v = viewport()->geometry();
+    m_fixas->setGeometry(v.x(), v.y(), v.width(), std::min(altura, v.height()));
+    m_fixas->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
+    m_fixas->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    const bool mostrar = n > 0 && altura > 0 && Rows() > n && rowAt(0) > 0;
+    if (m_fixas->isVisible() != mostrar) m_fixas->setVisible(mostrar);
+}
+
+void FlexGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (m_fixas) posicionarFixas();
+}
+
+void FlexGrid::scrollTo(const QModelIndex &i, ScrollHint dica) {
+    QTableView::scrollTo(i, dica);
+    if (!m_fixas || !i.isValid()) return;
+    const int n = m_modeloFixas->rowCount();
+    if (i.row() < n || rowAt(0) <= 0) return;
+    // A row brought to the top would lie under the fixed rows: the grid
+    // scrolls back until it shows below them.
+    int altura = 0;
+    for (int r = 0; r < n; ++r) altura += isRowHidden(r) ? 0 : rowHeight(r);
+    const int topo = visualRect(i).top();
+    if (topo >= altura) return;
+    QScrollBar *b = verticalScrollBar();
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        b->setValue(std::max(b->minimum(), b->value() - (altura - topo)));
+        return;
+    }
+    int recuo = 0;
+    for (int r = i.row() - 1, cobertos = 0; r >= 0 && cobertos < altura - topo; --r) {
+        if (isRowHidden(r)) continue;
+        cobertos += rowHeight(r);
+        ++recuo;
+    }
+    b->setValue(std::max(b->minimum(), b->value() - recuo));
+}
+
+bool FlexGrid::eventFilter(QObject *o, QEvent *e) {
+    if (m_fixas && o == m_fixas->viewport() && e->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent *>(e));
+        return true;
+    }
+    return QTableView::eventFilter(o, e);
 }
 
 void FlexGrid::setRows(int n) {

@@ -184,6 +184,23 @@ public:
     friend class FlexGrid;
 };
 
+// The fixed rows of a grid as a model of their own (the rows above the
+// data rows, every column), for the strip that keeps them in view.
+class ModeloLinhasFixas : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloLinhasFixas(FlexGridModel *grade, QObject *parent = nullptr);
+    int rowCount(const QModelIndex &p = {}) const override;
+    int columnCount(const QModelIndex &p = {}) const override;
+    QVariant data(const QModelIndex &i, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &i) const override;
+    // Read again after the grid's rows, columns or fixed rows changed.
+    void refazer();
+
+private:
+    FlexGridModel *m_grade;
+};
+
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -232,12 +249,23 @@ public:
     void setLinhas(QVector<QVector<QString>> linhas);
 
     FlexGridModel *modelo() const { return m_model; }
+    // The strip of fixed rows shown over the data rows while the grid is
+    // scrolled down (hidden at the top, where the rows themselves show).
+    QTableView *linhasFixas() const { return m_fixas; }
+
+    void scrollTo(const QModelIndex &i, ScrollHint dica = EnsureVisible) override;
 
 signals:
     void Click();
     void DblClick();
 
+protected:
+    void updateGeometries() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+    void posicionarFixas();
+    void copiarLarguras();
     friend class PreenchimentoGrade;
     void reaplicarLarguras();
     void descartarLinhas(int manter);
@@ -249,6 +277,8 @@ private:
     void alargarPara(int r, int c, const QString &t);
     FlexGridModel *m_model;
     QVector<int> m_twips;
+    ModeloLinhasFixas *m_modeloFixas = nullptr;
+    QTableView *m_fixas = nullptr;
 };
 
 // Fills a grid's data rows in one pass, for a screen that makes its cells'

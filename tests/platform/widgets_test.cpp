@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -616,6 +617,67 @@ TEST(FlexGrid, LinhaAtualDadaPeloProgramaNaoRolaAGrade) {
     QCoreApplication::processEvents();
     EXPECT_EQ(g.Row(), 499);
     EXPECT_GT(g.verticalScrollBar()->value(), 0);
+}
+
+// The titles stay in view over the rows once the grid is scrolled down:
+// same texts, widths and horizontal place; the current row never hides
+// under them; a click on them is a click on the grid, their wheel scrolls it.
+TEST(FlexGrid, TitulosFicamAVistaComAsLinhasRoladas) {
+    FlexGrid g;
+    g.resize(400, 200);
+    g.definirColunas({{"CODIGO", 900, Alinhamento::Esquerda},
+                      {"NOME", 9000, Alinhamento::Esquerda},
+                      {"OCULTA", 0, Alinhamento::Esquerda}});
+    g.setLinhas(QVector<QVector<QString>>(500, QVector<QString>{"1", "UM", "x"}));
+    g.show();
+    QCoreApplication::processEvents();
+    QTableView *fixas = g.linhasFixas();
+    ASSERT_NE(fixas, nullptr);
+    EXPECT_FALSE(fixas->isVisible());
+    g.scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fixas->isVisible());
+    const QRect v = g.viewport()->geometry();
+    EXPECT_EQ(fixas->geometry(), QRect(v.x(), v.y(), v.width(), g.rowHeight(0)));
+    ASSERT_EQ(fixas->model()->rowCount(), 1);
+    EXPECT_EQ(fixas->model()->data(fixas->model()->index(0, 1)).toString(), "NOME");
+    for (int c = 0; c < 2; ++c) EXPECT_EQ(fixas->columnWidth(c), g.columnWidth(c)) << c;
+    EXPECT_EQ(fixas->columnWidth(2), 0);
+    g.setTextMatrix(0, 1, "NOVO");
+    EXPECT_EQ(fixas->model()->data(fixas->model()->index(0, 1)).toString(), "NOVO");
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    ASSERT_GT(g.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(fixas->horizontalScrollBar()->value(), g.horizontalScrollBar()->value());
+    // The row at the top, under the titles, made current by the keyboard.
+    const int topo = g.rowAt(0);
+    ASSERT_GT(topo, 1);
+    g.setRow(topo + 1);
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_Up);
+    QTest::keyClick(&g, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Row(), topo - 1);
+    EXPECT_TRUE(fixas->isVisible());
+    EXPECT_GE(g.visualRect(g.model()->index(topo - 1, 0)).top(), fixas->height());
+    QSignalSpy clique(&g, &FlexGrid::Click);
+    QTest::mouseClick(fixas->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clique.count(), 1);
+    EXPECT_EQ(g.Row(), topo - 1);
+    const int rolado = g.verticalScrollBar()->value();
+    const QPointF p(5, 5);
+    QWheelEvent roda(p, fixas->viewport()->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(fixas->viewport(), &roda);
+    EXPECT_LT(g.verticalScrollBar()->value(), rolado);
+    // Back at the top the titles are the grid's own first row again.
+    QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(fixas->isVisible());
+    g.scrollToBottom();
+    g.setLinhas(QVector<QVector<QString>>(3, QVector<QString>{"1", "UM", "x"}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fixas->isVisible());
 }
 
 // Over a scrolling page the wheel scrolls the page, not the combo or the
