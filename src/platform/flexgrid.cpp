@@ -755,16 +755,23 @@ void FlexGrid::copiarLarguras() {
     posicionarFixas();
 }
 
+int FlexGrid::alturaFixas() const {
+    int altura = 0;
+    for (int r = 0; r < m_modeloFixas->rowCount(); ++r) altura += isRowHidden(r) ? 0 : rowHeight(r);
+    return altura;
+}
+
 void FlexGrid::posicionarFixas() {
     const int n = m_modeloFixas->rowCount();
-    int altura = 0;
     for (int r = 0; r < n; ++r) {
         const int h = isRowHidden(r) ? 0 : rowHeight(r);
         if (m_fixas->rowHeight(r) != h) m_fixas->setRowHeight(r, h);
-        altura += h;
     }
+    const int altura = alturaFixas();
     const QRect v = viewport()->geometry();
     m_fixas->setGeometry(v.x(), v.y(), v.width(), std::min(altura, v.height()));
+    // The grid's scroll bar moves the strip as it moves; here the strip is
+    // put back in place after its own layout (its model read again).
     m_fixas->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
     m_fixas->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
     const bool mostrar = n > 0 && altura > 0 && Rows() > n && rowAt(0) > 0;
@@ -783,8 +790,7 @@ void FlexGrid::scrollTo(const QModelIndex &i, ScrollHint dica) {
     if (i.row() < n || rowAt(0) <= 0) return;
     // A row brought to the top would lie under the fixed rows: the grid
     // scrolls back until it shows below them.
-    int altura = 0;
-    for (int r = 0; r < n; ++r) altura += isRowHidden(r) ? 0 : rowHeight(r);
+    const int altura = alturaFixas();
     const int topo = visualRect(i).top();
     if (topo >= altura) return;
     QScrollBar *b = verticalScrollBar();

@@ -266,6 +266,8 @@ protected:
 private:
     void posicionarFixas();
     void copiarLarguras();
+    // The height of the fixed rows shown (the strip's).
+    int alturaFixas() const;
     friend class PreenchimentoGrade;
     void reaplicarLarguras();
     void descartarLinhas(int manter);

@@ -247,14 +247,13 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // service order's positions (B1), those join too and the item's first
     // row stands, and with it what tells its rows apart; otherwise the
     // first row's part number and position are the item's lowest ones,
-    // found for each group (below). Then each item numbered
-    // within its group in the rows' order and the group's items counted
-    // over the same window (one sort of the rows); then each group's
-    // first row, numbered in the order of the first rows, and its values
-    // read again through joins that give one row each. The run's key is
-    // new: there is nothing of it to remove first (a removal would lock the
-    // key's gap in the index, where another run's rows go in at the same
-    // time).
+    // found for each group (below). Then each group's first row and its
+    // count (below: grouped by the engine on SQLite, over a window of the
+    // rows on the server); then the first rows numbered in their order,
+    // and their values read again through joins that give one row each.
+    // The run's key is new: there is nothing of it to remove first (a
+    // removal would lock the key's gap in the index, where another run's
+    // rows go in at the same time).
     QStringList partes, grupo;
     QString nomes = ordem;
     for (int i = 0; i < chave.size(); ++i) {
