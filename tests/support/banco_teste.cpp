@@ -259,6 +259,28 @@ QString modeloSqlite() {
         qputenv("KORVANDE_DIR", antes);
         QFile f(marca);
         f.open(QIODevice::WriteOnly);
+        // The mark names the build of the test program it was made for.
+        // The folders of that program's earlier builds (a rebuilt program
+        // never reads them again) are removed, so that they do not pile up
+        // in the temporary directory; those of the same build with another
+        // set of seeders stay.
+        const QByteArray programa = exe.absoluteFilePath().toUtf8() + '\n';
+        const QByteArray construcao = programa + QByteArray::number(exe.lastModified().toMSecsSinceEpoch()) + ' ' +
+                                      QByteArray::number(exe.size());
+        f.write(construcao);
+        f.close();
+        const QDir tmp = QDir::temp();
+        for (const QString &outra :
+             tmp.entryList({QStringLiteral("korv_modelo_*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (outra == nome) continue;
+            QFile m(tmp.filePath(outra + QStringLiteral("/pronto")));
+            if (!m.open(QIODevice::ReadOnly)) continue;
+            const QByteArray dela = m.readAll();
+            m.close();
+            if (!dela.startsWith(programa) || dela == construcao) continue;
+            QDir(tmp.filePath(outra)).removeRecursively();
+            QFile::remove(tmp.filePath(outra + QStringLiteral(".lock")));
+        }
     }
     trava.unlock();
     prontos.insert(nome, pasta);
