@@ -227,11 +227,13 @@ void garantirBancoMysql(const QString &nome) {
 // directory that every process of the program shares (one builds it while
 // the others wait on its lock); each case starts from a copy.
 QString modeloSqlite() {
+    // This build of the program: its path, then its time and size.
     const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QByteArray programa = exe.absoluteFilePath().toUtf8() + '\n';
+    const QByteArray construcao =
+        programa + QByteArray::number(exe.lastModified().toMSecsSinceEpoch()) + ' ' + QByteArray::number(exe.size());
     QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(exe.absoluteFilePath().toUtf8());
-    h.addData(QByteArray::number(exe.lastModified().toMSecsSinceEpoch()));
-    h.addData(QByteArray::number(exe.size()));
+    h.addData(construcao);
     h.addData(nomesSemeadores().join(QLatin1Char('|')).toUtf8());
     h.addData(nomesTabelasCalculadas().join(QLatin1Char('|')).toUtf8());
     const QString nome = QStringLiteral("korv_modelo_") + QString::fromLatin1(h.result().toHex().left(16));
@@ -264,9 +266,6 @@ QString modeloSqlite() {
         // never reads them again) are removed, so that they do not pile up
         // in the temporary directory; those of the same build with another
         // set of seeders stay.
-        const QByteArray programa = exe.absoluteFilePath().toUtf8() + '\n';
-        const QByteArray construcao = programa + QByteArray::number(exe.lastModified().toMSecsSinceEpoch()) + ' ' +
-                                      QByteArray::number(exe.size());
         f.write(construcao);
         f.close();
         const QDir tmp = QDir::temp();
