@@ -24,9 +24,8 @@ QVariantList valores(const ContatoAgenda &k) {
     return {nulo(k.razaoSocial), nulo(k.apelido),  nulo(k.tipoContato), nulo(k.endereco),
             nulo(k.cep == QLatin1String("_____-___") ? QString() : k.cep),
             nulo(k.bairro),      nulo(k.cidade),   nulo(k.estado),      nulo(k.ddd),
-            nulo(k.fax == QLatin1String("____.____") ? QString() : k.fax),
-            nulo(k.telefone == QLatin1String("____.____") ? QString() : k.telefone),
-            nulo(k.celular == QLatin1String("____.____") ? QString() : k.celular),
+            // The phones as their boxes read, the empty mask "____.____" too.
+            nulo(k.fax),         nulo(k.telefone), nulo(k.celular),
             nulo(k.bip.left(15)), nulo(k.email)};
 }
 

@@ -24,7 +24,10 @@ TEST_P(AgendaDados, ContatoSoDoDono) {
     const qint32 nr = incluirContato(ana, k);
     ASSERT_GT(nr, 0);
     EXPECT_EQ(valor("SELECT BIP FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "123456789012345");
-    EXPECT_TRUE(valor("SELECT FAX FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
+    // A phone box left empty is written as it reads, its empty mask; one never
+    // shown (the mobile here) stays null.
+    EXPECT_EQ(valor("SELECT FAX FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "____.____");
+    EXPECT_TRUE(valor("SELECT CELULAR FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
     EXPECT_TRUE(valor("SELECT CEP FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
     EXPECT_EQ(listarContatos(ana, "Z").size(), 1);
     EXPECT_TRUE(listarContatos(beto, QString()).isEmpty());
@@ -34,11 +37,13 @@ TEST_P(AgendaDados, ContatoSoDoDono) {
 
     k.nrContato = nr;
     k.apelido = "ZEZINHO";
+    k.telefone = "____.____";
     EXPECT_FALSE(alterarContato(beto, k));
     EXPECT_FALSE(excluirContato(beto, nr));
     EXPECT_EQ(valor("SELECT APELIDO FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "ZE");
     EXPECT_TRUE(alterarContato(ana, k));
     EXPECT_EQ(valor("SELECT APELIDO FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "ZEZINHO");
+    EXPECT_EQ(valor("SELECT teleFONE FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "____.____");
     EXPECT_FALSE(valor("SELECT DT_ATUALIZACAO FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
     EXPECT_TRUE(excluirContato(ana, nr));
     EXPECT_EQ(contar("SIS_AGENDA"), 0);

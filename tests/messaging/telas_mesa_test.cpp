@@ -62,6 +62,7 @@ TEST_P(TelasMesa, AgendaDoDono) {
     a.MSKTELEFONE->setMaskText("3333.4444");
     a.BtSalvar->click();
     ASSERT_EQ(contar("SIS_AGENDA", "CF = ? AND TIPO_CONTATO = 'T' AND teleFONE = '3333.4444'", {ana}), 1);
+    EXPECT_EQ(valor("SELECT FAX FROM SIS_AGENDA").toString(), "____.____");  // the empty box's text
     EXPECT_EQ(a.LBLPROCESSO, "INICIAR");
 
     // Maintenance: pick, alter, save.
