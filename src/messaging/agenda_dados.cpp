@@ -144,9 +144,14 @@ QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int ca
     }
     TEXTO_SQL = sql + QStringLiteral(" ORDER BY APELIDO, NR_CONTATO");
     Recordset rs(&c, TEXTO_SQL, v);
+    // A phone stored as its box's empty mask lists as an empty cell.
+    const auto fone = [&](const QString &coluna) {
+        const QString t = rs.texto(coluna);
+        return t == QLatin1String("____.____") ? QString() : t;
+    };
     for (; !rs.EOF_(); rs.MoveNext())
-        l.push_back({rs.texto(QStringLiteral("APELIDO")), rs.texto(QStringLiteral("teleFONE")),
-                     rs.texto(QStringLiteral("CELULAR")), rs.texto(QStringLiteral("EMAIL")),
+        l.push_back({rs.texto(QStringLiteral("APELIDO")), fone(QStringLiteral("teleFONE")),
+                     fone(QStringLiteral("CELULAR")), rs.texto(QStringLiteral("EMAIL")),
                      rs.texto(QStringLiteral("NR_CONTATO"))});
     rs.Close();
     FECHAR_CONEXAO();

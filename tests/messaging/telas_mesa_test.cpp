@@ -68,6 +68,8 @@ TEST_P(TelasMesa, AgendaDoDono) {
     // Maintenance: pick, alter, save.
     operacao(a, 2004, "EAGE");
     ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 1), "3333.4444");
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 2), "");  // the mobile's empty mask lists as nothing
     a.GRIDDADOS->setRow(1);
     a.GRIDDADOS_Click();
     EXPECT_EQ(a.TXTNOMECLIENTE->text(), "JOSE");
