@@ -2,16 +2,20 @@
 
 #include "platform/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardItemModel>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <clocale>
 
 namespace korv {
@@ -84,7 +88,41 @@ protected:
     }
 };
 
+// A combo's list opens at least as wide as its items, where the style
+// would cut them to the box's own width (most boxes are laid out narrower
+// than their longest item). The toolkit keeps the list inside the screen.
+// A list read on demand is measured on its first screenful only, so that
+// opening it reads nothing more.
+class EstiloDasListas : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc,
+                         const QWidget *w) const override {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if (cc != CC_ComboBox || sc != SC_ComboBoxListBoxPopup) return r;
+        const auto *c = qobject_cast<const QComboBox *>(w);
+        if (!c || !c->view() || c->count() == 0) return r;
+        const bool todos = qobject_cast<const QStandardItemModel *>(c->model()) != nullptr;
+        const int n = todos ? std::min(c->count(), 5000) : std::min(c->count(), c->maxVisibleItems());
+        const QFontMetrics fm(c->view()->font());
+        int texto = 0;
+        for (int i = 0; i < n; ++i) texto = std::max(texto, fm.horizontalAdvance(c->itemText(i)));
+        // The item's own margins, the list's frame and, when the list
+        // scrolls, its bar.
+        int largura = texto + 2 * pixelMetric(PM_FocusFrameHMargin, nullptr, c->view()) + 8 +
+                      2 * pixelMetric(PM_DefaultFrameWidth, nullptr, c->view());
+        if (c->count() > c->maxVisibleItems()) largura += pixelMetric(PM_ScrollBarExtent, nullptr, c->view());
+        if (largura > r.width()) r.setWidth(largura);
+        return r;
+    }
+};
+
 }  // namespace
+
+void instalarEstiloDasListas() {
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app || dynamic_cast<EstiloDasListas *>(QApplication::style())) return;
+    QApplication::setStyle(new EstiloDasListas);
+}
 
 void instalarFiltroDaRoda() {
     static FiltroDaRoda *filtro = nullptr;
@@ -100,6 +138,7 @@ void prepararAplicacao() {
     std::setlocale(LC_NUMERIC, "C");
     instalarTraducaoQt();
     instalarFiltroDaRoda();
+    instalarEstiloDasListas();
 }
 
 }  // namespace korv

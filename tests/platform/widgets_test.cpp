@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QBrush>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstdio>
+#include <cstdlib>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -738,6 +740,36 @@ TEST(Aplicacao, LocalPadraoBrasileiro) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", 2.5);
     EXPECT_STREQ(buf, "2.5");
+}
+
+// A combo laid out narrower than its items opens a list as wide as the
+// longest one, its text whole; a list that fits keeps the box's width.
+TEST(Aplicacao, ListaDoComboComALarguraDosItens) {
+    prepararAplicacao();
+    QWidget janela;
+    janela.resize(700, 300);
+    // Editable, as most of the program's boxes are: the style drops such a
+    // list below the box at the box's own width.
+    auto *estreito = new QComboBox(&janela);
+    estreito->setEditable(true);
+    const QString longo = QStringLiteral("CONFERIR ESTOQUE DO ALMOXARIFADO CENTRAL");
+    estreito->addItems({QStringLiteral("A"), longo});
+    estreito->setGeometry(10, 10, 80, 22);
+    auto *largo = new QComboBox(&janela);
+    largo->setEditable(true);
+    largo->addItems({QStringLiteral("SIM"), QStringLiteral("NAO")});
+    largo->setGeometry(10, 50, 300, 22);
+    janela.show();
+    QCoreApplication::processEvents();
+    estreito->showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView *v = estreito->view();
+    EXPECT_GE(v->viewport()->width(), QFontMetrics(v->font()).horizontalAdvance(longo));
+    estreito->hidePopup();
+    largo->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_LE(std::abs(largo->view()->window()->width() - largo->width()), 2);
+    largo->hidePopup();
 }
 
 namespace korv::teste {
