@@ -325,7 +325,9 @@ void incluirPosicaoDsic(const QString &nrDsic, const QString &posicao) {
 }
 
 void gravarProcessoDsic(const QString &idpse, const QString &nrDsic, const QString &pse) {
-    const QString data = hoje();
+    // The catalogue keeps this date as text in its display form, where the
+    // desk's own tables keep theirs as yyyy-mm-dd.
+    const QString data = DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) : DATA_SISTEMA;
     Conexao &c = banco(DOC);
     TEXTO_SQL = QStringLiteral(
         "UPDATE korvande_doc_pse_processo SET IDPSE = COALESCE(?, IDPSE), NR_DSIC = COALESCE(?, NR_DSIC), DATA = ?, "

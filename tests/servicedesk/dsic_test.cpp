@@ -304,6 +304,7 @@ TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
     ASSERT_GT(nr, 0);
     EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), 2);
     EXPECT_EQ(valor("SELECT NR_DSIC FROM korvande_doc_pse_processo WHERE PSE = 7001").toLongLong(), nr);
+    EXPECT_EQ(valor("SELECT DATA FROM korvande_doc_pse_processo WHERE PSE = 7001").toString(), "17/03/2026");
     // A second PDS protocol for the same process is refused.
     pds();
     EXPECT_EQ(dlg->textos().last(), u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + QString::number(nr));
