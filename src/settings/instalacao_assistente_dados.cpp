@@ -68,9 +68,9 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
         // The supervisor's access row: what the login reads (user, hash,
         // level 4, every module) and the wizard's own columns.
         QString colunas = QStringLiteral(
-            "CUS, USUARIO, ACESSO, NA_SHA, P_PC, CF_CAD, DT_ATUA, DT_EM, HR_EM, ACESSO_SUPERVISOR, NOME_USUARIO, "
-            "CF, STATUS, SIT_REG");
-        QString valores = QStringLiteral("?, ?, ?, 4, 'L', ?, ?, ?, ?, ?, ?, 1, 'A', 'E'");
+            "CUS, USUARIO, ACESSO, NA_SHA, P_PC, CF_CAD, DT_ATUA, DT_EM, HR_EM, ACESSO_SUPERVISOR, ACESSO_USUARIO, "
+            "NOME_USUARIO, CF, STATUS, SIT_REG");
+        QString valores = QStringLiteral("?, ?, ?, 4, 'L', ?, ?, ?, ?, ?, ?, ?, 1, 'A', 'E'");
         for (const char *f : FLAGS_LOGIN) {
             colunas += QStringLiteral(", ") + QLatin1String(f);
             valores += QStringLiteral(", 'S'");
@@ -81,7 +81,7 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
         }
         TEXTO_SQL = QStringLiteral("INSERT INTO SISINI_ACESSO (") + colunas + QStringLiteral(") VALUES (") +
                     valores + QStringLiteral(")");
-        c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, nome});
+        c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, hash, nome});
         CadeiaInstalacao::anotarLinha(QStringLiteral("KORVANDE"), QStringLiteral("SISINI_ACESSO"),
                                       QStringLiteral("CUS"), cus);
         // The supervisor as employee 1.

@@ -134,6 +134,9 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
                                       "AND N_SUP = 'S' AND P_SIS = 'S' AND CF = 1"),
               1);
     EXPECT_TRUE(valor("SELECT ACESSO FROM SISINI_ACESSO").toString().startsWith("$argon2id$"));
+    // The wizard's own two copies of the stored password, the server's
+    // column wide enough for it.
+    EXPECT_EQ(contar("SISINI_ACESSO", "ACESSO_SUPERVISOR = ACESSO AND ACESSO_USUARIO = ACESSO"), 1);
     EXPECT_EQ(contar("SIS_RS_FUNCIONARIO", "CF = 1 AND NOME_FUNCIONARIO = 'Chefe' AND STATUS = 'A'"), 1);
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'MINHA FIRMA LTDA' AND FONE = '1234.5678' "
                                        "AND EMAIL IS NULL AND LOCAL = 'MATRIZ'"),
