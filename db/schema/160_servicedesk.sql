@@ -28,16 +28,9 @@ CREATE TABLE IF NOT EXISTS KORVANDE_DSIC_ARQPOSICAO (
 );
 CREATE INDEX IF NOT EXISTS IX_KORVANDE_DSIC_ARQPOSICAO_NR ON KORVANDE_DSIC_ARQPOSICAO (NR_DSIC);
 
--- The desk writes the protocol last raised on a process and its date.
-CREATE TABLE IF NOT EXISTS korvande_doc_pse_processo (
-  PSE INT NOT NULL PRIMARY KEY,
-  PRC INT,
-  SEL VARCHAR(150),
-  IDPSE INT,
-  NR_DSIC INT,
-  DATA DATE,
-  SIT_REG CHAR(1)
-);
+-- The desk also writes the protocol last raised on a process and its date
+-- (dd/mm/yyyy text) into korvande_doc_pse_processo, made with the system
+-- tables.
 
 -- Service messages between users. CUS and NOME_EMITENTE are the sender
 -- (the logged-in user); CF is the addressee's user code.

@@ -208,7 +208,7 @@ TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
                      {nr, chefe}),
               1);
     EXPECT_EQ(valor("SELECT NR_DSIC FROM korvande_doc_pse_processo WHERE PSE = 7001").toLongLong(), nr);
-    EXPECT_EQ(textoValor(valor("SELECT DATA FROM korvande_doc_pse_processo WHERE PSE = 7001")), "2026-03-17");
+    EXPECT_EQ(textoValor(valor("SELECT DATA FROM korvande_doc_pse_processo WHERE PSE = 7001")), "17/03/2026");
 
     // The closed error leaves the search.
     operacao(d, 5451);
