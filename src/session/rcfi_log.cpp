@@ -73,6 +73,7 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
 
     FRASOLICITA = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     TXTDETALHE_ASSUNTO = new QPlainTextEdit(FRASOLICITA);
+    manterComoDigitado(TXTDETALHE_ASSUNTO);  // the request's detail keeps the case typed
     LBLMRCFI = new QLabel(FRASOLICITA);
     OPTPRI_SUPERALTA = new QRadioButton(QStringLiteral("SUPER ALTA"));
     OPTPRI_ALTA = new QRadioButton(QStringLiteral("ALTA"));

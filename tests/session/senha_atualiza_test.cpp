@@ -111,7 +111,8 @@ TEST_P(LiberaLog, ConfirmarGravaARcfiFechaTodasAsLinhasEEncerra) {
     EXPECT_EQ(t.LBLAJUDA->text(), "AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO ");
 
     // Typing the detail opens the declaration; the box shows the confirm button.
-    t.TXTDETALHE_ASSUNTO->setPlainText("ACABOU A ENERGIA");
+    t.TXTDETALHE_ASSUNTO->setFocus();
+    QTest::keyClicks(t.TXTDETALHE_ASSUNTO, "Acabou a energia");
     EXPECT_TRUE(t.TABGERAL->TabVisible(2));
     EXPECT_FALSE(t.BTCONFIRMAR->isVisible());
     t.CHKVER->click();
@@ -129,6 +130,8 @@ TEST_P(LiberaLog, ConfirmarGravaARcfiFechaTodasAsLinhasEEncerra) {
                      "AND DETALHE_ASSUNTO = 'ACABOU A ENERGIA'",
                      {rcfi}),
               1);
+    // Stored as typed (the engines compare text without case: read it back).
+    EXPECT_EQ(valor("SELECT DETALHE_ASSUNTO FROM KORVANDE_RCFI WHERE RCFI = ?", {rcfi}).toString(), "Acabou a energia");
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus}), 0);
 }
 
