@@ -14,6 +14,8 @@ const QStringList &nomesMeses() {
 
 int mesDoNome(const QString &nome) { return nomesMeses().indexOf(nome) + 1; }
 
+// The years offered run ten either side of the session's year: a list fixed
+// to a few past years would leave the calendar without the current one.
 QStringList anosCalendario(const QString &dataSistema) {
     int ano = dataSistema.size() >= 10 ? dataSistema.mid(6, 4).toInt() : 0;
     if (ano <= 0) ano = QDate::currentDate().year();
