@@ -76,6 +76,10 @@ QString VERIFICAR_VERSAO_MODULO(const QString &modulo, qint32 cus) {
     const Versao prog = versaoPrograma();
     const qint32 cms = modulo.toInt();
     const Versao banco_ = versaoDoModulo(cms);
+    // Another major version, older or newer, is never raised to: the station
+    // takes the update road. A module with no version row yet learns this
+    // program's version (counted as 0.0.0 it would send every login away).
+    if (banco_.nr != 0 && banco_.maior != prog.maior) return QStringLiteral("SIM");
     const int cmp = compararVersao(banco_, prog);
     if (cmp > 0) return QStringLiteral("SIM");
     if (cmp == 0) return QStringLiteral("ATUALIZADO-OK");

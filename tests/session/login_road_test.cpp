@@ -360,7 +360,7 @@ TEST_P(Login, VersaoComparadaPorNumeroEmCadaParte) {
         const char *resultado;
     } casos[] = {
         {{18, 5, 3}, {18, 5, 3}, "ATUALIZADO-OK"}, {{18, 5, 3}, {18, 5, 2}, "ATUALIZAR"},
-        {{18, 5, 3}, {18, 4, 9}, "ATUALIZAR"},     {{18, 5, 3}, {17, 9, 9}, "ATUALIZAR"},
+        {{18, 5, 3}, {18, 4, 9}, "ATUALIZAR"},     {{18, 5, 3}, {17, 9, 9}, "SIM"},
         {{18, 5, 3}, {18, 5, 4}, "SIM"},           {{18, 5, 3}, {18, 6, 0}, "SIM"},
         {{18, 5, 3}, {19, 0, 0}, "SIM"},           {{18, 9, 0}, {18, 10, 0}, "SIM"},
         {{18, 10, 0}, {18, 9, 9}, "ATUALIZAR"},
@@ -375,7 +375,8 @@ TEST_P(Login, VersaoComparadaPorNumeroEmCadaParte) {
         EXPECT_EQ(VERIFICAR_VERSAO_MODULO("1", cus), QString::fromLatin1(c.resultado));
         const bool subiu = QString::fromLatin1(c.resultado) == "ATUALIZAR";
         EXPECT_EQ(dlg->textos().size(), subiu ? 1 : 0);
-        // Only a newer program raises the row; a newer row is left as it is.
+        // Only a newer program of the same major raises the row; a newer row,
+        // or one of another major, is left as it is.
         const Versao v = versaoDoModulo(1);
         const int *esperado = subiu ? c.prog : c.banco;
         EXPECT_EQ(v.texto(), QStringLiteral("%1.%2.%3").arg(esperado[0]).arg(esperado[1]).arg(esperado[2]));
