@@ -688,7 +688,7 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
         if (inserir) {
             incluirAcessoSenha(c, LBLCUS, hash, login);
         } else {
-            // Rights, or a new password (which restarts its validity): only
+            // Rights, or a new password and login (its term not restarted): only
             // what changed since the access was shown, unless another station
             // changed it meanwhile (the caller's transaction then writes nothing).
             const int cus = LBLCUS.toInt();

@@ -109,11 +109,12 @@ void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QSt
 }
 
 void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &hash, const QVariant &login) {
-    QMap<QString, QVariant> novos, carimbos;
+    // Only the password and the login: the date the password's term counts
+    // from is the user's own change's (or the access row's creation).
+    QMap<QString, QVariant> novos;
     novos.insert(QStringLiteral("ACESSO"), hash);
     novos.insert(QStringLiteral("USUARIO"), login);
-    carimbos.insert(QStringLiteral("DT_ATUA"), hoje());
-    gravarAlteracao(c, lida, novos, carimbos);
+    gravarAlteracao(c, lida, novos, {});
 }
 
 void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo, const LinhaCarregada *lida) {
