@@ -276,7 +276,6 @@ void SIS_FRMCEP::CONSISTE() {
 
 void SIS_FRMCEP::BtSalvar_Click() {
     tratar("S-0134-00103", "BtSalvar_Click", [this] {
-        if (LBLPROCESSO == QLatin1String("ALTERAR") && homologadoSistema()) return;  // consulted only
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));

@@ -335,11 +335,8 @@ void SIS_FRMCEP::MOSTRAR_BOTOES() {
         } else if (m == QLatin1String("SEL") && LBLPSE == QLatin1String("18")) {
             BTCANCELAR->show();
             BTSAIR->show();
-            // A code homologated by the system is consulted only.
-            if (!homologadoSistema()) {
-                BtExcluir->show();
-                BTALTERAR->show();
-            }
+            BtExcluir->show();
+            BTALTERAR->show();
         } else if (m == QLatin1String("INFORMAR")) {
             BTSAIR->show();
             BTCANCELAR->show();
@@ -395,10 +392,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS() {
             LBLIDCEP_VALOR->setText(LBLIDcep);
             LBLIDCEP_VALOR->show();
             CMBTIPOCEP_Click();
-            QString ajuda = u8(modoEscolha() ? AJUDA_SEL_ESCOLHA : AJUDA_SEL);
-            if (homologadoSistema() && LBLPSE == QLatin1String("18"))
-                ajuda = textoHomologacao(QStringLiteral("H")) + QStringLiteral(" - ") + ajuda;
-            LBLAJUDA->setText(ajuda);
+            LBLAJUDA->setText(u8(modoEscolha() ? AJUDA_SEL_ESCOLHA : AJUDA_SEL));
         } else if (m == QLatin1String("INCLUIR")) {
             CMBSEL->setEnabled(false);
             FRADADOS->show();
@@ -438,7 +432,6 @@ void SIS_FRMCEP::BTCANCELAR_Click() {
 
 void SIS_FRMCEP::BTALTERAR_Click() {
     tratar("S-0134-00104", "BtAlterar_Click", [this] {
-        if (homologadoSistema()) return;  // consulted only
         LBLPROCESSO = QStringLiteral("ALTERAR");
         FRADADOS->setEnabled(true);
         FRACEPESPECIAL->setEnabled(true);

@@ -170,7 +170,6 @@ private:
     QMap<QString, QVariant> detalheDaTela() const;
     void esvaziarCep();
     void sincronizarCascata();
-    bool homologadoSistema() const { return SIT_REG_MOSTRADO == QLatin1String("H"); }
 
     CascataEndereco *m_cascata = nullptr;
     CascataEndereco *m_cascataCst = nullptr;

@@ -448,19 +448,39 @@ TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
         EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("IDcep = ?"), {c.id}), 1);
     }
 
-    // A code of the system's own data is consulted only.
+    // A code of the system's own data offers the maintenance buttons as any
+    // other; its deletion is refused, and saving it unchanged in the box
+    // stores it as homologated by the user.
     t.BTCANCELAR_Click();
     ASSERT_TRUE(escolherItem(t.CMBSEL, u"ECEP-MANUTENÇÃO CEP"_s));
     pesquisar(t, QStringLiteral("SISTEMA"));
     ASSERT_TRUE(escolherLinha(t, sistema));
-    EXPECT_TRUE(t.BtExcluir->isHidden());
-    EXPECT_TRUE(t.BTALTERAR->isHidden());
-    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CEP HOMOLOGADO SISTEMA KORVANDE 18.0"_s));
+    EXPECT_EQ(visiveis(t), (QStringList{u"BTALTERAR"_s, u"BtExcluir"_s, u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
+    EXPECT_EQ(t.LBLAJUDA->text(),
+              u"TECLE CANCELAR PARA CANCELAR A OPERAÇÃO ,TECLE SAIR PARA SAIR DA TELA DE CEP,TECLE AJUDA PARA MAIORES INFORMAÇOES"_s);
+    EXPECT_EQ(t.CHKHOMOLOGADO->text(), u"CEP HOMOLOGADO SISTEMA KORVANDE 18.0"_s);
+    EXPECT_TRUE(t.CHKHOMOLOGADO->isChecked());
     dlg->limpar();
     dlg->responder(Resposta::Sim);
     t.BtExcluir_Click();
     EXPECT_TRUE(dlg->textos().value(1).startsWith(u"O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE CEP HOMOLOGADO"_s));
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("IDcep = ?"), {sistema}), 1);
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ECEP-MANUTENÇÃO CEP"_s));
+    pesquisar(t, QStringLiteral("SISTEMA"));
+    ASSERT_TRUE(escolherLinha(t, sistema));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"ALTERAR"_s);
+    t.TXTENDERECO->setText(QStringLiteral("SISTEMA NOVA"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    QSqlQuery h = sql(QStringLiteral("SELECT CEP, ENDERECO, SIT_REG FROM ZTR_CEP WHERE IDcep = ?"), {sistema});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toString(), u"01322-000"_s);
+    EXPECT_EQ(h.value(1).toString(), u"SISTEMA NOVA"_s);
+    EXPECT_EQ(h.value(2).toString(), u"U"_s);
 
     // Not confirmed: nothing; confirmed: the code and its detail rows go.
     t.BTCANCELAR_Click();

@@ -160,7 +160,7 @@ protected:
                                             campo(lida, m, "cCARGO"),       campo(lida, m, "FONE"),
                                             campo(lida, m, "CELULAR"),      campo(lida, m, "EMAIL"),
                                             campo(lida, m, "DT_NIVER")};
-                     return recusa([&] { EXPECT_TRUE(alterarContatoDaEntidade(*cx, v, lida, u"2026-11-01"_s)); });
+                     return recusa([&] { EXPECT_TRUE(alterarContatoDaEntidade(*cx, v, lida)); });
                  };
              },
              u"SIS_RS_CONTATO"_s, u"CTATO"_s, "NOME_CONTATO", "EMAIL", "FONE", u"ANA MARIA"_s, u"ana@beta.com"_s,

@@ -783,10 +783,11 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
             incluirContatoDaEntidade(c, valores, LBLCRS, LBLIDtRS, dataSessaoSql(), USUARIO_ATUAL);
             gravou = true;
         } else {
-            // An alteration writes what the user changed and stamps the date
-            // of the last update; refused, the contact is shown as it now stands.
+            // An alteration writes what the user changed; owner, entry and
+            // last-update dates and user keep what the include wrote. Refused,
+            // the contact is shown as it now stands.
             m_recusada = !gravarOuRecarregar(
-                [&] { gravou = alterarContatoDaEntidade(c, valores, m_lida, dataSessaoSql()); },
+                [&] { gravou = alterarContatoDaEntidade(c, valores, m_lida); },
                 [&] {
                     LIMPAR_CAMPOS();
                     LBLPROCESSO = QStringLiteral("SEL");

@@ -127,7 +127,7 @@ QMap<QString, QVariant> colunasContato(const ValoresContato &v) {
             {QStringLiteral("DT_NIVER"), v.nascimento}};
 }
 
-bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCarregada &lida, const QString &data) {
+bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCarregada &lida) {
     const QVariant chave = lida.valoresChave.value(0);
     if (chave.isNull()) return false;
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE CTATO = ?"), {chave}).toInt() == 0)
@@ -138,7 +138,7 @@ bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCa
     linha.conferidas << QStringLiteral("SIT_REG");
     QMap<QString, QVariant> novos = colunasContato(v);
     novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
-    gravarAlteracaoSo(c, linha, novos, {{QStringLiteral("DT_UCTO"), data}});
+    gravarAlteracaoSo(c, linha, novos);
     return true;
 }
 

@@ -39,10 +39,10 @@ void incluirContatoDaEntidade(Conexao &c, const ValoresContato &v, const QString
 // The columns a save writes, by name.
 QMap<QString, QVariant> colunasContato(const ValoresContato &v);
 // Writes what differs from the contact as `lida` loaded it (see
-// core/alteracao.h) and stamps the date of the last update; false when
-// there is no such contact. AlteracaoRecusada when another station changed
+// core/alteracao.h); the last-update date keeps what the include wrote.
+// False when there is no such contact. AlteracaoRecusada when another station changed
 // a column this save writes, or deleted the contact, since it was loaded.
-bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCarregada &lida, const QString &data);
+bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCarregada &lida);
 // Marks the contact deleted.
 void excluirContatoDaEntidade(Conexao &c, const QString &ctato);
 

@@ -575,6 +575,13 @@ bool SubcadastroFilho::GRAVAR() {
             incluirFilho(banco(KORVANDE), tabelaFilho(), LBLCRS, LBLIDtRS, colunas, valores);
             gravou = true;
         } else if (LBLPROCESSO == QLatin1String("REPARO")) {
+            // A repair keeps the stored digit count.
+            const qsizetype digitos = colunas.indexOf(QStringLiteral("TDIGIT"));
+            if (digitos >= 0) {
+                colunas.removeAt(digitos);
+                valores.removeAt(digitos);
+            }
+            // The observation typed is kept: it is written with the rest.
             // Only what the user changed; refused, the row is shown as it now stands.
             const QString chave = chaveEscolhida();
             m_recusada = !gravarOuRecarregar(

@@ -106,8 +106,10 @@ TEST_P(Contatos, IncluiAlteraEExcluiUmContatoComTelefonesECanais) {
     EXPECT_EQ(valor("SELECT CUS FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 7);
 
     // Maintenance: find the contact, add a phone and a channel through the
-    // sub-registers (the contact's lists reload), then alter it.
+    // sub-registers (the contact's lists reload), then alter it, on a later
+    // day and as another user.
     DATA_SISTEMA_SQL = "2026-12-05";
+    USUARIO_ATUAL = 9;
     aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &f) {
         EXPECT_TRUE(f.donoContato());
         EXPECT_EQ(f.LBLCRS, QString::number(ctato));
@@ -168,10 +170,13 @@ TEST_P(Contatos, IncluiAlteraEExcluiUmContatoComTelefonesECanais) {
     EXPECT_EQ(contar("SIS_RS_IDFONE") + contar("SIS_RS_IDCOM"), 0);
     EXPECT_EQ(valor("SELECT NOME_CONTATO FROM SIS_RS_CONTATO WHERE " + onde).toString(), "MARIA DE AVILA");
     EXPECT_EQ(valor("SELECT CELULAR FROM SIS_RS_CONTATO WHERE " + onde).toString(), "9.8888.7777");
-    // The alteration stamps the last update and keeps the owner and the entry.
-    EXPECT_EQ(valor("SELECT DT_UCTO FROM SIS_RS_CONTATO WHERE " + onde).toDate(), QDate(2026, 12, 5));
+    // The alteration keeps the owner, the entry and last-update dates and the
+    // user the include wrote.
+    EXPECT_EQ(valor("SELECT DT_UCTO FROM SIS_RS_CONTATO WHERE " + onde).toDate(), QDate(2026, 11, 1));
     EXPECT_EQ(valor("SELECT DT_EM FROM SIS_RS_CONTATO WHERE " + onde).toDate(), QDate(2026, 11, 1));
+    EXPECT_EQ(valor("SELECT CUS FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 7);
     EXPECT_EQ(valor("SELECT CRS FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 501);
+    EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_CONTATO WHERE " + onde).toInt(), 4);
 
     // Delete: No keeps it, Yes deletes it softly and reloads the supplier's list.
     aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {

@@ -63,8 +63,9 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     // A phone of another entity of the same number does not show in this list.
     sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, FONE, SIT_REG) VALUES (501, 1, '9999.9999', 'E')");
 
-    // Alter: every edited field is stored, the digit count and the
-    // observation included; kind and carrier come back from the display.
+    // Alter: every edited field is stored, the observation included; the
+    // digit count keeps its stored value even when the number changes kind;
+    // kind and carrier come back from the display.
     aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
         ASSERT_EQ(t.GRID->Rows(), 2);
         EXPECT_EQ(t.GRID->TextMatrix(0, 5), u"OBSERVAÇÃO"_s);
@@ -91,7 +92,7 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     const QString onde = "CRS = 501 AND IDtRS = 4";
     EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_IDFONE WHERE " + onde).toString(), "9.8765.4321");
     EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "021");
-    EXPECT_TRUE(valor("SELECT TDIGIT FROM SIS_RS_IDFONE WHERE " + onde).isNull());
+    EXPECT_EQ(valor("SELECT TDIGIT FROM SIS_RS_IDFONE WHERE " + onde).toString(), "8");
     EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "celular do dono");
     EXPECT_EQ(valor("SELECT cIDFONE FROM SIS_RS_IDFONE WHERE " + onde).toInt(), 1);
     EXPECT_EQ(valor("SELECT cIDFoneop FROM SIS_RS_IDFONE WHERE " + onde).toInt(), 1);
@@ -149,6 +150,8 @@ TEST_P(Telefones, OutraEstacaoAlteraOTelefoneAberto) {
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
     EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "021");
     EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "PORTARIA");
+    // The stored digit count (none) is not rewritten from the number's box.
+    EXPECT_TRUE(valor("SELECT TDIGIT FROM SIS_RS_IDFONE WHERE " + onde).isNull());
 
     alterar("UPDATE SIS_RS_IDFONE SET DDD = '031' WHERE CRS = 501", [](SIS_SUBFRMCADASTRO_IDFONE &t) {
         t.TXTDDD->setText("041");
