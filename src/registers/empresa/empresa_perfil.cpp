@@ -62,7 +62,10 @@ const PerfilCadastro &perfilEmpresa() {
         p.classeNovaNaExibicao = true;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 820;
+        // An alteration leaves the stored status and the row's dates as they are.
+        p.status.reparoMantem = true;
         TextosCadastro &t = p.textos;
+        t.dataAtualizadaNaAlteracao = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CLIENTE - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "

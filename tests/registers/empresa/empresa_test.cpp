@@ -174,6 +174,32 @@ TEST_P(Empresa, AlteracaoNaoPerdeDados) {
     EXPECT_EQ(contar("SIS_RS_EMPRESA_ENTREGA"), 1);
 }
 
+// An alteration leaves the stored status and dates as they are, whatever
+// another program put there.
+TEST_P(Empresa, AlteracaoMantemStatusEDatas) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("KORV CENTRO"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    for (const QVariant &status : {QVariant(825), QVariant(QMetaType(QMetaType::Int))}) {
+        SCOPED_TRACE(status.toString().toStdString());
+        sql("UPDATE SIS_RS_EMPRESA SET SPS = ?, DT_ATUA = NULL WHERE CRS = ?", {status, crs});
+        selecionar(t, MANUTENCAO, "KORV INDUSTRIA SA");
+        t.GRIDDADOS->setRow(t.GRIDDADOS->Rows() - 1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLCRS, QString::number(crs));
+        t.BTALTERAR->click();
+        t.TXTFANTASIA->setText(u"KORV CENTRO "_s + status.toString());
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna("FANTASIA", crs).toString(), u"KORV CENTRO "_s + status.toString());
+        EXPECT_EQ(coluna("SPS", crs).isNull(), status.isNull());
+        EXPECT_EQ(coluna("SPS", crs).toInt(), status.toInt());
+        EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+    }
+}
+
 // The display shows every company as a legal person, whatever class the
 // row holds: the firm the installation recorded has none, and its CNPJ and
 // IE are shown all the same.
