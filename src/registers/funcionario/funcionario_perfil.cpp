@@ -43,7 +43,8 @@ const PerfilCadastro &perfilFuncionario() {
         p.enderecos = ModeloEndereco::Principal;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 860;
-        p.status.mantidos = {861};  // an alteration leaves a dismissed employee dismissed
+        // An alteration leaves the stored status as it is (a dismissed employee stays dismissed).
+        p.status.reparoMantem = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DE FUNCIONARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO FUNCIONARIO ,<< "

@@ -280,6 +280,27 @@ TEST_P(Funcionario, DesligamentoEncerraUsuarios) {
     EXPECT_EQ(coluna("DT_FIM", carlos).toDate(), QDate(2026, 12, 15));
 }
 
+// An alteration leaves whatever status the row holds, one another module
+// gave it or none at all.
+TEST_P(Funcionario, AlteracaoMantemStatusGravado) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("GILDA STATUS"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    for (const QVariant &status : {QVariant(862), QVariant(QMetaType(QMetaType::Int))}) {
+        SCOPED_TRACE(status.toString().toStdString());
+        sql("UPDATE SIS_RS_FUNCIONARIO SET SPS = ? WHERE CRS = ?", {status, crs});
+        abrirRegistro(t, MANUTENCAO, "GILDA", crs);
+        t.BTALTERAR->click();
+        t.TXTFANTASIA->setText(u"GILDA "_s + status.toString());
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna("FANTASIA", crs).toString(), u"GILDA "_s + status.toString());
+        EXPECT_EQ(coluna("SPS", crs).isNull(), status.isNull());
+        EXPECT_EQ(coluna("SPS", crs).toInt(), status.toInt());
+    }
+}
+
 TEST_P(Funcionario, ExclusaoEListas) {
     auto &t = abrir();
     preencher(t, QStringLiteral("EDUARDO SAI"), CPF_A);
