@@ -41,6 +41,8 @@ const PerfilCadastro &perfilFuncionario() {
         p.classeNova = QStringLiteral("PESSOA FISICA");
         p.cadastrosFixos = {QStringLiteral("RAZAO")};
         p.enderecos = ModeloEndereco::Principal;
+        // The employee keeps no IE indicator: neither asked for nor written.
+        p.indicadorIE = false;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 860;
         // An alteration leaves the stored status as it is (a dismissed employee stays dismissed).
