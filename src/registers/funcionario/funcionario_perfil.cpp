@@ -78,6 +78,8 @@ const PerfilCadastro &perfilFuncionario() {
         t.dataAtualizadaNaInclusao = false;
         t.dataAtualizadaNaAlteracao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key: the column stays empty in the rows it includes.
+        t.cmzNuloNaInclusao = true;
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR"), QStringLiteral("BTDESLIGAR")};

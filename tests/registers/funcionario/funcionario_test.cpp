@@ -81,7 +81,8 @@ TEST_P(Funcionario, IncluiPessoaComCpfValido) {
                  {"RG", "123456"},      {"CARTEIRA_PROF", "CP77"}, {"PIS_PASEP", "PIS88"}, {"cPROF", 5},
                  {"SPS", 860},          {"SIT_REG", "E"},       {"CUS", 7},             {"EMAIL", "ana@korv.com"},
                  {"TELEFONE", "____-____"}, {"FAX", "____-____"}, {"DT_NIVER", QVariant()}, {"DT_FIM", QVariant()},
-                 {"FANTASIA", "ANA"},   {"IDcep", 9001},        {"indIEDest", QVariant()}});
+                 {"FANTASIA", "ANA"},   {"IDcep", 9001},        {"indIEDest", QVariant()},
+                 {"CMZ", QVariant()}});
     EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(coluna("DT_INICIO", crs).toDate(), QDate(2020, 3, 1));
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
@@ -298,6 +299,7 @@ TEST_P(Funcionario, AlteracaoMantemStatusGravado) {
         EXPECT_EQ(coluna("FANTASIA", crs).toString(), u"GILDA "_s + status.toString());
         EXPECT_EQ(coluna("SPS", crs).isNull(), status.isNull());
         EXPECT_EQ(coluna("SPS", crs).toInt(), status.toInt());
+        EXPECT_TRUE(coluna("CMZ", crs).isNull());
     }
 }
 
