@@ -97,8 +97,9 @@ TEST_P(Empresa, FilialComTresEnderecos) {
                  {"TELEFONE", "5555-1234"}, {"FAX", "____-____"}, {"EMAIL", QVariant()},
                  {"CE_E", "N"},        {"CE_F", "N"},           {"SPS", 820},
                  {"SIT_REG", "E"},     {"CUS", 7},              {"IDcep", 9001}});
-    // The entry date is stamped.
-    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    // The entry date goes in empty; no date of change or of last contact is written.
+    for (const char *data : {"DT_EM", "DT_ATUA", "DT_UCTO"}) EXPECT_TRUE(coluna(data, crs).isNull()) << data;
+    EXPECT_FALSE(coluna("HR_EM", crs).isNull());
     EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_ENTREGA").toInt(), 9002);
     EXPECT_EQ(coluna("CNPJ", crs, "SIS_RS_EMPRESA_ENTREGA").toString(), CNPJ_C);
     EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_FATURA").toInt(), 9003);
@@ -167,7 +168,7 @@ TEST_P(Empresa, AlteracaoNaoPerdeDados) {
     EXPECT_EQ(coluna("SITE", crs).toString(), "www.korv.com");
     EXPECT_EQ(coluna("CLASSE", crs).toString(), "J");
     EXPECT_EQ(coluna("IDcRS", crs).toInt(), 4);
-    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    EXPECT_TRUE(coluna("DT_EM", crs).isNull());
     EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_EMPRESA_ENTREGA").toString(), "15");
     EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_FATURA").toInt(), 9003);
     EXPECT_EQ(coluna("CNPJ", crs, "SIS_RS_EMPRESA_FATURA").toString(), CNPJ_A);
