@@ -106,6 +106,8 @@ struct OperacoesCadastro {
     QVector<qint32> verificarDuplicado{19, 45};
     // Process numbers that insert the fiscal participant row.
     QVector<qint32> participante{19};
+    // The participant row records the state of the main address (false: UF left empty).
+    bool participanteComUF = true;
     // A key typed into the operations combo shows in its text (else the
     // combo drops it: the operation is picked from the list only).
     bool digitavel = false;

@@ -398,7 +398,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                     pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
                     textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
                     // A foreign address has no state: its participant row carries "EX".
-                    p.enderecoLivre() ? QVariant(QStringLiteral("EX")) : textoOuNulo(principal.uf)});
+                    !p.operacoes.participanteComUF ? QVariant()
+                    : p.enderecoLivre()             ? QVariant(QStringLiteral("EX"))
+                                                    : textoOuNulo(principal.uf)});
     }
     // The extra addresses of a company that are not the main one.
     for (int i = 0; i < p.extras.size(); ++i) {

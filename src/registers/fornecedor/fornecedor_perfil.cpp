@@ -29,6 +29,7 @@ const PerfilCadastro &perfilFornecedor() {
         o.inclusao = {20, 1318};
         o.verificarDuplicado = {20, 1318, 46};
         o.participante = {20, 1318, 1319};
+        o.participanteComUF = false;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         p.extras = {
