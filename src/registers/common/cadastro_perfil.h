@@ -365,6 +365,8 @@ struct PerfilCadastro {
     // (false: the session's date the panel took at start-up).
     bool datasDoRelogio = false;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+    // A record of any class but a person stores the company's documents (false: a foreign one stores none).
+    bool documentosDeEmpresaSalvoPessoa = false;
     PoliticaClasse politicaClasse = PoliticaClasse::Escolhida;
     QVector<int> especiesEmpresa;  // species codes of a company (PorEspecie)
     ModeloEndereco enderecos = ModeloEndereco::Principal;
