@@ -106,6 +106,8 @@ struct OperacoesCadastro {
     QVector<qint32> verificarDuplicado{19, 45};
     // Process numbers that insert the fiscal participant row.
     QVector<qint32> participante{19};
+    // The participant row records the state of the main address (false: UF left empty).
+    bool participanteComUF = true;
     // A key typed into the operations combo shows in its text (else the
     // combo drops it: the operation is picked from the list only).
     bool digitavel = false;
@@ -363,6 +365,8 @@ struct PerfilCadastro {
     // (false: the session's date the panel took at start-up).
     bool datasDoRelogio = false;
     QStringList classes{QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
+    // A record of any class but a person stores the company's documents (false: a foreign one stores none).
+    bool documentosDeEmpresaSalvoPessoa = false;
     PoliticaClasse politicaClasse = PoliticaClasse::Escolhida;
     QVector<int> especiesEmpresa;  // species codes of a company (PorEspecie)
     ModeloEndereco enderecos = ModeloEndereco::Principal;

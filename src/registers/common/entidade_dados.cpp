@@ -325,7 +325,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     const PerfilCadastro &p = perfil();
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
-    const bool pj = empresa(), pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
+    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
+    const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa);
     // A document that may stay empty is stored as null while its box shows the blank mask.
     auto documento = [&p](MaskEdBox *m) {
         return !p.documentosObrigatorios && m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text());
@@ -343,7 +344,7 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         {"CMZ", numeroOuNulo(LBLCMZ), true},
         {"COND", numeroOuNulo(LBLCODCONDOMINIO), true},
         {"CLASSE", textoOuNulo(CMBCLASSE->currentText().mid(7, 1)), true},
-        // A foreign entity carries no document.
+        // A foreign entity carries no document, unless its member stores the company's.
         {"CNPJ", pj ? documento(MSKCNPJ) : QVariant(), true},
         {"CPF", pessoa ? documento(MSKCPF) : QVariant(), true},
         {"IE", pj ? textoOuNulo(TXTIE->text()) : QVariant(), true},

@@ -291,7 +291,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     // A record of known class keeps only its class's documents (a foreign entity carries none).
     if (!texto(QStringLiteral("CLASSE")).isEmpty()) {
         for (const char *c : {"CNPJ", "IE"})
-            if (!empresa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
+            if (!empresa() && !(p.documentosDeEmpresaSalvoPessoa && !pessoa()) && linha.contains(QLatin1String(c)))
+                linha.insert(QLatin1String(c), QVariant());
         for (const char *c : {"CPF", "RG"})
             if (!pessoa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
     }
@@ -389,7 +390,7 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     if (p.operacoes.participante.contains(pse)) {
         const QByteArray nomePart = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
         etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), nomePart.constData());
-        const bool pj = empresa(), pf = pessoa();
+        const bool pf = pessoa(), pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pf);
         c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
                                   "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
                                   "?, ?, ?, ?, 'E')"),
@@ -398,7 +399,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                     pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
                     textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
                     // A foreign address has no state: its participant row carries "EX".
-                    p.enderecoLivre() ? QVariant(QStringLiteral("EX")) : textoOuNulo(principal.uf)});
+                    !p.operacoes.participanteComUF ? QVariant()
+                    : p.enderecoLivre()             ? QVariant(QStringLiteral("EX"))
+                                                    : textoOuNulo(principal.uf)});
     }
     // The extra addresses of a company that are not the main one.
     for (int i = 0; i < p.extras.size(); ++i) {

@@ -62,7 +62,15 @@ const PerfilCadastro &perfilEmpresa() {
         p.classeNovaNaExibicao = true;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 820;
+        // An alteration leaves the stored status and the row's dates as they are.
+        p.status.reparoMantem = true;
         TextosCadastro &t = p.textos;
+        t.dataAtualizadaNaAlteracao = false;
+        // An include stamps only the time and user of entry: the entry date
+        // goes in empty, and no date of change or of last contact is written.
+        t.dataCadastroNaInclusao = false;
+        t.dataAtualizadaNaInclusao = false;
+        t.dataUltimoContatoNaInclusao = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CLIENTE - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "

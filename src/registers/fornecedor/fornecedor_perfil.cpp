@@ -29,7 +29,10 @@ const PerfilCadastro &perfilFornecedor() {
         o.inclusao = {20, 1318};
         o.verificarDuplicado = {20, 1318, 46};
         o.participante = {20, 1318, 1319};
+        o.participanteComUF = false;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // A foreign supplier is stored as a company: the CNPJ box as it stands, the IE typed.
+        p.documentosDeEmpresaSalvoPessoa = true;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         p.extras = {
             {QStringLiteral("SIS_RS_FORNECEDOR_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega"),

@@ -41,9 +41,12 @@ const PerfilCadastro &perfilFuncionario() {
         p.classeNova = QStringLiteral("PESSOA FISICA");
         p.cadastrosFixos = {QStringLiteral("RAZAO")};
         p.enderecos = ModeloEndereco::Principal;
+        // The employee keeps no IE indicator: neither asked for nor written.
+        p.indicadorIE = false;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 860;
-        p.status.mantidos = {861};  // an alteration leaves a dismissed employee dismissed
+        // An alteration leaves the stored status as it is (a dismissed employee stays dismissed).
+        p.status.reparoMantem = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DE FUNCIONARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO FUNCIONARIO ,<< "
@@ -75,6 +78,8 @@ const PerfilCadastro &perfilFuncionario() {
         t.dataAtualizadaNaInclusao = false;
         t.dataAtualizadaNaAlteracao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key: the column stays empty in the rows it includes.
+        t.cmzNuloNaInclusao = true;
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR"), QStringLiteral("BTDESLIGAR")};

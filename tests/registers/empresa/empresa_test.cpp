@@ -97,8 +97,9 @@ TEST_P(Empresa, FilialComTresEnderecos) {
                  {"TELEFONE", "5555-1234"}, {"FAX", "____-____"}, {"EMAIL", QVariant()},
                  {"CE_E", "N"},        {"CE_F", "N"},           {"SPS", 820},
                  {"SIT_REG", "E"},     {"CUS", 7},              {"IDcep", 9001}});
-    // The entry date is stamped.
-    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    // The entry date goes in empty; no date of change or of last contact is written.
+    for (const char *data : {"DT_EM", "DT_ATUA", "DT_UCTO"}) EXPECT_TRUE(coluna(data, crs).isNull()) << data;
+    EXPECT_FALSE(coluna("HR_EM", crs).isNull());
     EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_ENTREGA").toInt(), 9002);
     EXPECT_EQ(coluna("CNPJ", crs, "SIS_RS_EMPRESA_ENTREGA").toString(), CNPJ_C);
     EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_FATURA").toInt(), 9003);
@@ -167,11 +168,37 @@ TEST_P(Empresa, AlteracaoNaoPerdeDados) {
     EXPECT_EQ(coluna("SITE", crs).toString(), "www.korv.com");
     EXPECT_EQ(coluna("CLASSE", crs).toString(), "J");
     EXPECT_EQ(coluna("IDcRS", crs).toInt(), 4);
-    EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
+    EXPECT_TRUE(coluna("DT_EM", crs).isNull());
     EXPECT_EQ(coluna("NUMERO", crs, "SIS_RS_EMPRESA_ENTREGA").toString(), "15");
     EXPECT_EQ(coluna("IDcep", crs, "SIS_RS_EMPRESA_FATURA").toInt(), 9003);
     EXPECT_EQ(coluna("CNPJ", crs, "SIS_RS_EMPRESA_FATURA").toString(), CNPJ_A);
     EXPECT_EQ(contar("SIS_RS_EMPRESA_ENTREGA"), 1);
+}
+
+// An alteration leaves the stored status and dates as they are, whatever
+// another program put there.
+TEST_P(Empresa, AlteracaoMantemStatusEDatas) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("KORV CENTRO"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    for (const QVariant &status : {QVariant(825), QVariant(QMetaType(QMetaType::Int))}) {
+        SCOPED_TRACE(status.toString().toStdString());
+        sql("UPDATE SIS_RS_EMPRESA SET SPS = ?, DT_ATUA = NULL WHERE CRS = ?", {status, crs});
+        selecionar(t, MANUTENCAO, "KORV INDUSTRIA SA");
+        t.GRIDDADOS->setRow(t.GRIDDADOS->Rows() - 1);
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLCRS, QString::number(crs));
+        t.BTALTERAR->click();
+        t.TXTFANTASIA->setText(u"KORV CENTRO "_s + status.toString());
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna("FANTASIA", crs).toString(), u"KORV CENTRO "_s + status.toString());
+        EXPECT_EQ(coluna("SPS", crs).isNull(), status.isNull());
+        EXPECT_EQ(coluna("SPS", crs).toInt(), status.toInt());
+        EXPECT_TRUE(coluna("DT_ATUA", crs).isNull());
+    }
 }
 
 // The display shows every company as a legal person, whatever class the

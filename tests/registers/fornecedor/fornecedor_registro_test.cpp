@@ -54,6 +54,9 @@ TEST_P(FornecedorRegistro, IncluiEmpresaPessoaEEstrangeiroSemTela) {
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR_ENTREGA"), 0);
     EXPECT_EQ(valor(u"SELECT NOME FROM SIS_RS_PARTICIPANTE WHERE CRS = ? AND IDtRS = 4"_s, {r.crs}).toString(),
               "FORNECE SEM TELA LTDA");
+    // The supplier's participant row records no state.
+    EXPECT_TRUE(valor(u"SELECT UF FROM SIS_RS_PARTICIPANTE WHERE CRS = ? AND IDtRS = 4"_s, {r.crs}).isNull());
+    EXPECT_EQ(valor(u"SELECT COD_MUN FROM SIS_RS_PARTICIPANTE WHERE CRS = ? AND IDtRS = 4"_s, {r.crs}).toInt(), 9100001);
     RegistroEntidade lido;
     ASSERT_TRUE(lido.carregar(p, r.crs));
     EXPECT_EQ(lido.texto(u"TF_C"_s), "S");

@@ -126,7 +126,9 @@ TEST_P(Fornecedor, PessoaEEstrangeiro) {
     EXPECT_TRUE(coluna("CNPJ", pessoa).isNull());
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR_ENTREGA"), 0);
 
-    // A foreign supplier shows no document and needs none.
+    // A foreign supplier shows no document and needs none; its row and its
+    // participant follow the company's: the CNPJ box as it stands, the IE
+    // empty, no CPF or RG.
     preencherPessoa(t, QStringLiteral("ACME EXPORT INC"), u"ESTRANGEIRO"_s);
     EXPECT_FALSE(t.MSKCNPJ->isVisible());
     EXPECT_FALSE(t.MSKCPF->isVisible());
@@ -134,8 +136,16 @@ TEST_P(Fornecedor, PessoaEEstrangeiro) {
     const qint64 fora = salvar(t);
     ASSERT_GT(fora, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(coluna("CLASSE", fora).toString(), "E");
-    for (const char *c : {"CNPJ", "CPF", "IE", "RG"}) EXPECT_TRUE(coluna(c, fora).isNull()) << c;
+    EXPECT_EQ(coluna("CNPJ", fora).toString(), "__.___.___/____-__");
+    for (const char *c : {"CPF", "IE", "RG"}) EXPECT_TRUE(coluna(c, fora).isNull()) << c;
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4"), 2);
+    EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 4 AND CRS = ?", {fora}).toString(),
+              "__.___.___/____-__");
+    for (const char *c : {"CPF", "IE"})
+        EXPECT_TRUE(valor(QStringLiteral("SELECT %1 FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 4 AND CRS = ?").arg(QLatin1String(c)),
+                          {fora})
+                        .isNull())
+            << c;
 }
 
 // The refusals of the check: message, page and focus, nothing written.

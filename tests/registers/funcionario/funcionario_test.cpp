@@ -81,7 +81,8 @@ TEST_P(Funcionario, IncluiPessoaComCpfValido) {
                  {"RG", "123456"},      {"CARTEIRA_PROF", "CP77"}, {"PIS_PASEP", "PIS88"}, {"cPROF", 5},
                  {"SPS", 860},          {"SIT_REG", "E"},       {"CUS", 7},             {"EMAIL", "ana@korv.com"},
                  {"TELEFONE", "____-____"}, {"FAX", "____-____"}, {"DT_NIVER", QVariant()}, {"DT_FIM", QVariant()},
-                 {"FANTASIA", "ANA"},   {"IDcep", 9001}});
+                 {"FANTASIA", "ANA"},   {"IDcep", 9001},        {"indIEDest", QVariant()},
+                 {"CMZ", QVariant()}});
     EXPECT_EQ(coluna("DT_EM", crs).toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(coluna("DT_INICIO", crs).toDate(), QDate(2020, 3, 1));
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 0);
@@ -278,6 +279,47 @@ TEST_P(Funcionario, DesligamentoEncerraUsuarios) {
     EXPECT_EQ(coluna("PIS_PASEP", carlos).toString(), "PIS99");
     EXPECT_EQ(coluna("SPS", carlos).toInt(), 861);
     EXPECT_EQ(coluna("DT_FIM", carlos).toDate(), QDate(2026, 12, 15));
+}
+
+// An alteration leaves whatever status the row holds, one another module
+// gave it or none at all.
+TEST_P(Funcionario, AlteracaoMantemStatusGravado) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("GILDA STATUS"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    for (const QVariant &status : {QVariant(862), QVariant(QMetaType(QMetaType::Int))}) {
+        SCOPED_TRACE(status.toString().toStdString());
+        sql("UPDATE SIS_RS_FUNCIONARIO SET SPS = ? WHERE CRS = ?", {status, crs});
+        abrirRegistro(t, MANUTENCAO, "GILDA", crs);
+        t.BTALTERAR->click();
+        t.TXTFANTASIA->setText(u"GILDA "_s + status.toString());
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna("FANTASIA", crs).toString(), u"GILDA "_s + status.toString());
+        EXPECT_EQ(coluna("SPS", crs).isNull(), status.isNull());
+        EXPECT_EQ(coluna("SPS", crs).toInt(), status.toInt());
+        EXPECT_TRUE(coluna("CMZ", crs).isNull());
+    }
+}
+
+// A row stored with no IE indicator, as every other screen writes an
+// employee, is altered like any other: the employee keeps no indicator.
+TEST_P(Funcionario, AlteracaoDeLinhaSemIndicador) {
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDcep, NUMERO, CCE, CPF, RG, "
+        "SPS, SIT_REG) VALUES (1, 3, 'HELIO DE FORA', 'HELIO', 'HELIO', 9001, '30', 1, ?, '998877', 860, 'E')",
+        {CPF_A});
+    const qint64 crs = valor("SELECT MAX(CRS) FROM SIS_RS_FUNCIONARIO").toLongLong();
+    auto &t = abrir();
+    abrirRegistro(t, MANUTENCAO, "HELIO", crs);
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("HELINHO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "HELINHO");
+    EXPECT_TRUE(coluna("indIEDest", crs).isNull());
 }
 
 TEST_P(Funcionario, ExclusaoEListas) {
