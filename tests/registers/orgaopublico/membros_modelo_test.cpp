@@ -210,6 +210,20 @@ TEST_P(MembrosModelo, OngCarimbosENomeDeFilial) {
     m.fechar();
 }
 
+// The public body's and the church's saves stamp the computer's date as the
+// entry and change dates (the include both, an update the change), and never
+// a status.
+TEST_P(MembrosModelo, CarimbosDoOrgaoPublicoEDaIgreja) {
+    const struct {
+        const char *nome;
+        const PerfilCadastro &(*perfil)();
+        const char *razao;
+    } casos[] = {{"orgao publico", perfilOrgaoPublico, "PREFEITURA ALFA"}, {"igreja", perfilIgreja, "PAROQUIA ALFA"}};
+    for (const auto &c : casos)
+        conferirCarimbos(c.perfil(), registroEmpresa(c.perfil(), QString::fromLatin1(c.razao), CNPJ_A),
+                         {c.nome, true, true, true, true, true, false});
+}
+
 // The NGO's document labels take the class switch's captions, which the
 // record display leaves as they are.
 TEST_P(MembrosModelo, OngLegendasDosDocumentos) {
