@@ -211,8 +211,8 @@ TEST_P(MembrosModelo, OngCarimbosENomeDeFilial) {
 }
 
 // The public body's and the church's saves stamp the computer's date as the
-// entry and change dates (the include both, an update the change), and never
-// a status.
+// entry and change dates (the include both, an update the change), never a
+// last contact nor a status.
 TEST_P(MembrosModelo, CarimbosDoOrgaoPublicoEDaIgreja) {
     const struct {
         const char *nome;
@@ -221,7 +221,7 @@ TEST_P(MembrosModelo, CarimbosDoOrgaoPublicoEDaIgreja) {
     } casos[] = {{"orgao publico", perfilOrgaoPublico, "PREFEITURA ALFA"}, {"igreja", perfilIgreja, "PAROQUIA ALFA"}};
     for (const auto &c : casos)
         conferirCarimbos(c.perfil(), registroEmpresa(c.perfil(), QString::fromLatin1(c.razao), CNPJ_A),
-                         {c.nome, true, true, true, true, true, false});
+                         {c.nome, true, true, false, true, true, false});
 }
 
 // The NGO's document labels take the class switch's captions, which the
