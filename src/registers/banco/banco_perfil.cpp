@@ -37,11 +37,13 @@ const PerfilCadastro &perfilBanco() {
         p.idtRSDaLinha = true;
         p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
-        // The state registration given or exempt by the option pair; a bank may be saved without documents.
+        // The state registration given or exempt by the option pair; a bank may
+        // be saved without documents, a CNPJ left blank stored as its blank mask.
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
         p.indicadorIE = false;
         p.referenciaNoEndereco = true;
         p.documentosObrigatorios = false;
+        p.documentoVazioComMascara = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "

@@ -501,6 +501,9 @@ struct PerfilCadastro {
     // and IE); one that is typed is still checked. A document left at its
     // blank mask is stored as null.
     bool documentosObrigatorios = true;
+    // A document that may stay empty is stored as its blank mask, as the box
+    // shows it, not as null (with documentosObrigatorios off).
+    bool documentoVazioComMascara = false;
     // The column the reference box of the relationship page is kept in.
     QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
     // Key rules of four boxes (Padrao: the RG takes digits only, the IE

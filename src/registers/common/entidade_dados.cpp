@@ -326,9 +326,12 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
     const bool pj = empresa(), pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
-    // A document that may stay empty is stored as null while its box shows the blank mask.
+    // A document that may stay empty is stored as null while its box shows
+    // the blank mask, unless the member keeps the mask.
     auto documento = [&p](MaskEdBox *m) {
-        return !p.documentosObrigatorios && m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text());
+        return !p.documentosObrigatorios && !p.documentoVazioComMascara && m->Text() == m->textoVazio()
+                   ? QVariant()
+                   : QVariant(m->Text());
     };
     const struct {
         const char *coluna;
