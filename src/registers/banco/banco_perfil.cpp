@@ -18,6 +18,8 @@ const PerfilCadastro &perfilBanco() {
         // No last contact stamped and no status kept.
         p.textos.dataUltimoContatoNaInclusao = false;
         p.status.gravado = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         p.ajudaDaTabela = true;
         // Its help is the client register's.
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");

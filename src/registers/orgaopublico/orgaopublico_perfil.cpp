@@ -16,6 +16,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // stamps no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

@@ -23,6 +23,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.textos.dataUltimoContatoNova = true;
         p.ultimoContatoVisivel = true;
         p.status.gravado = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         // Every operation but the include lists the records in "INFORMAR", its
         // criteria applying under each; the maintenance validates as the include does.
         listaInformar(p);
