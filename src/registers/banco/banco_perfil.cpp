@@ -39,6 +39,10 @@ const PerfilCadastro &perfilBanco() {
         p.idtRSDaLinha = true;
         p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
+        // Every bank is a legal person: its row keeps no class, and the
+        // display shows the one class whatever the row holds.
+        p.classeGravada = false;
+        p.classeNovaNaExibicao = true;
         // The state registration given or exempt by the option pair; a bank may
         // be saved without documents, a CNPJ left blank stored as its blank mask.
         p.inscricao = PoliticaInscricao::ParDeOpcoes;

@@ -543,6 +543,9 @@ struct PerfilCadastro {
     // display reads neither (the screen's class shows) and an update leaves
     // them as stored.
     bool classeEIndicadorSoNaInclusao = false;
+    // The row keeps the class (false: a member whose rows have none; the
+    // record still knows its one class, the save writes it nowhere).
+    bool classeGravada = true;
     // The display shows the class a new record starts with, whatever the
     // row holds (its IE indicator is still read): a member all of whose
     // records are of one class, with or without a stored one.

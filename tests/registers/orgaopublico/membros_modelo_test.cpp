@@ -244,7 +244,7 @@ TEST_P(MembrosModelo, InclusaoSemMatrizNemClasseQueNaoTem) {
         const PerfilCadastro &(*perfil)();
         const char *classe;  // null: not written
     } casos[] = {{perfilOrgaoPublico, "J"}, {perfilIgreja, "J"},     {perfilOng, "J"},
-                 {perfilPsPublico, "J"},    {perfilSeguradora, "J"}, {perfilBanco, "J"}};
+                 {perfilPsPublico, "J"},    {perfilSeguradora, "J"}, {perfilBanco, nullptr}};
     for (const auto &c : casos) {
         const PerfilCadastro &p = c.perfil();
         SCOPED_TRACE(p.nomeTela.toStdString());

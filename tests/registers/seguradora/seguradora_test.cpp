@@ -34,7 +34,9 @@ TEST_P(SeguradoraBanco, InclusaoEDuplicado) {
         EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "ALVA D'OESTE S.A");
         EXPECT_EQ(coluna(t, "FANTASIA", crs).toString(), fantasia);
-        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        // The insurer stores its class; a bank's row has none.
+        if (p.classeGravada) EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        else EXPECT_TRUE(coluna(t, "CLASSE", crs).isNull()) << m.nome;
         EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
         EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
         EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.COM");
