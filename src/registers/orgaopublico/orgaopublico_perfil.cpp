@@ -12,6 +12,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
+        // Its postal-code caller text, without the blank of its display name.
+        p.chamadorCep = QStringLiteral("CADASTRO ORGAOPUBLICO");
         // Its saves stamp the computer's date, not the session's; the insert
         // stamps no last contact.
         p.datasDoRelogio = true;
