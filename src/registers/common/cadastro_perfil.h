@@ -506,6 +506,10 @@ struct PerfilCadastro {
     bool documentoVazioComMascara = false;
     // The column the reference box of the relationship page is kept in.
     QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
+    // Columns of the shared boxes (the main contact, the reference point)
+    // that the member's row does not keep: the save writes none of them, the
+    // display leaves their boxes as they are.
+    QStringList colunasNaoGuardadas;
     // Key rules of four boxes (Padrao: the RG takes digits only, the IE
     // digits and ".", the label refuses "." and the main contact "," and ".").
     // Enter moves on as it does under the shared rule.

@@ -145,8 +145,10 @@ void TelaEntidade::MOSTRAR_DADOS() {
             }
             // Contact.
             // The plain fields from the record, through their bindings.
-            for (const Ligacao &l : ligacoes()) l.mostrar(m_registro.valor(l.coluna));
-            TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
+            for (const Ligacao &l : ligacoes())
+                if (!p.colunasNaoGuardadas.contains(l.coluna)) l.mostrar(m_registro.valor(l.coluna));
+            if (!p.colunasNaoGuardadas.contains(p.colunaReferencia))
+                TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
             // A field of activity the table lacks shows no name, nor its
             // activity; its codes stay in the labels, so a save keeps them.
             if (!n("cATUA")) {
@@ -379,7 +381,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
                                 (coluna == QLatin1String("CLASSE") || coluna == QLatin1String("indIEDest"));
         r.definir(coluna, l.valor, l.naAlteracao && !soInclusao);
     }
-    for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
+    for (const Ligacao &l : this->ligacoes())
+        if (!p.colunasNaoGuardadas.contains(l.coluna)) r.definir(l.coluna, l.ler());
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {
         e.idCep = b->LBLIDcep;
         e.numero = b->TXTNUMERO->text();

@@ -35,6 +35,9 @@ const PerfilCadastro &perfilSeguradora() {
         p.inscricao = PoliticaInscricao::PorIndicador;
         p.indicadorIE = true;
         p.contatoPrincipal = true;
+        // Its row has no main-contact or reference column: the two boxes are
+        // neither saved nor filled by the display.
+        p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
