@@ -36,6 +36,7 @@ std::optional<PedidoCep> pedidoCep(const QString &requisicao) {
         {"CADASTRO ADMINISTRADORA", "CADASTRO ADMINISTRADORA", EnderecoCep::Principal, false},
         {"CADASTRO BANCO", "CADASTRO BANCO", EnderecoCep::Principal, false},
         {"CADASTRO PS PUBLICO", "CADASTRO PS PUBLICO", EnderecoCep::Principal, false},
+        {"CADASTRO ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", EnderecoCep::Principal, false},
         {"CADASTRO TRANSPORTADORA", "CADASTRO TRANSPORTADORA", EnderecoCep::Principal, false},
         {"CONFIGURACAO", "CONFIGURACAO", EnderecoCep::Principal, true},
         {"CADASTRO CONTADOR", "CADASTRO CONTADOR", EnderecoCep::Principal, false},

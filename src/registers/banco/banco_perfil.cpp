@@ -18,6 +18,8 @@ const PerfilCadastro &perfilBanco() {
         // No last contact stamped and no status kept.
         p.textos.dataUltimoContatoNaInclusao = false;
         p.status.gravado = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         p.ajudaDaTabela = true;
         // Its help is the client register's.
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
@@ -37,11 +39,17 @@ const PerfilCadastro &perfilBanco() {
         p.idtRSDaLinha = true;
         p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
-        // The state registration given or exempt by the option pair; a bank may be saved without documents.
+        // Every bank is a legal person: its row keeps no class, and the
+        // display shows the one class whatever the row holds.
+        p.classeGravada = false;
+        p.classeNovaNaExibicao = true;
+        // The state registration given or exempt by the option pair; a bank may
+        // be saved without documents, a CNPJ left blank stored as its blank mask.
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
         p.indicadorIE = false;
         p.referenciaNoEndereco = true;
         p.documentosObrigatorios = false;
+        p.documentoVazioComMascara = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "

@@ -505,8 +505,15 @@ struct PerfilCadastro {
     // and IE); one that is typed is still checked. A document left at its
     // blank mask is stored as null.
     bool documentosObrigatorios = true;
+    // A document that may stay empty is stored as its blank mask, as the box
+    // shows it, not as null (with documentosObrigatorios off).
+    bool documentoVazioComMascara = false;
     // The column the reference box of the relationship page is kept in.
     QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
+    // Columns of the shared boxes (the main contact, the reference point)
+    // that the member's row does not keep: the save writes none of them, the
+    // display leaves their boxes as they are.
+    QStringList colunasNaoGuardadas;
     // Key rules of four boxes (Padrao: the RG takes digits only, the IE
     // digits and ".", the label refuses "." and the main contact "," and ".").
     // Enter moves on as it does under the shared rule.
@@ -544,6 +551,9 @@ struct PerfilCadastro {
     // display reads neither (the screen's class shows) and an update leaves
     // them as stored.
     bool classeEIndicadorSoNaInclusao = false;
+    // The row keeps the class (false: a member whose rows have none; the
+    // record still knows its one class, the save writes it nowhere).
+    bool classeGravada = true;
     // The display shows the class a new record starts with, whatever the
     // row holds (its IE indicator is still read): a member all of whose
     // records are of one class, with or without a stored one.

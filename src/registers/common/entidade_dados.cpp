@@ -145,8 +145,10 @@ void TelaEntidade::MOSTRAR_DADOS() {
             }
             // Contact.
             // The plain fields from the record, through their bindings.
-            for (const Ligacao &l : ligacoes()) l.mostrar(m_registro.valor(l.coluna));
-            TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
+            for (const Ligacao &l : ligacoes())
+                if (!p.colunasNaoGuardadas.contains(l.coluna)) l.mostrar(m_registro.valor(l.coluna));
+            if (!p.colunasNaoGuardadas.contains(p.colunaReferencia))
+                TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
             // A field of activity the table lacks shows no name, nor its
             // activity; its codes stay in the labels, so a save keeps them.
             if (!n("cATUA")) {
@@ -327,9 +329,12 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     r.crs = LBLCRS.toLongLong();
     const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
     const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa);
-    // A document that may stay empty is stored as null while its box shows the blank mask.
+    // A document that may stay empty is stored as null while its box shows
+    // the blank mask, unless the member keeps the mask.
     auto documento = [&p](MaskEdBox *m) {
-        return !p.documentosObrigatorios && m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text());
+        return !p.documentosObrigatorios && !p.documentoVazioComMascara && m->Text() == m->textoVazio()
+                   ? QVariant()
+                   : QVariant(m->Text());
     };
     const struct {
         const char *coluna;
@@ -377,7 +382,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
                                 (coluna == QLatin1String("CLASSE") || coluna == QLatin1String("indIEDest"));
         r.definir(coluna, l.valor, l.naAlteracao && !soInclusao);
     }
-    for (const Ligacao &l : this->ligacoes()) r.definir(l.coluna, l.ler());
+    for (const Ligacao &l : this->ligacoes())
+        if (!p.colunasNaoGuardadas.contains(l.coluna)) r.definir(l.coluna, l.ler());
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {
         e.idCep = b->LBLIDcep;
         e.numero = b->TXTNUMERO->text();

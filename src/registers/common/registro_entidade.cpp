@@ -340,6 +340,9 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         const QVariant v = linha.value(k);
         if (!inclusao && linha.contains(k) && (v.isNull() || textoValor(v).isEmpty())) linha.remove(k);
     }
+    // A member whose rows have no class writes none.
+    const QVariant classe = colunas.value(QStringLiteral("CLASSE"));
+    if (!p.classeGravada) linha.remove(QStringLiteral("CLASSE"));
     QStringList nomes, marcas;
     QVariantList valores;
     if (inclusao) {
@@ -368,6 +371,7 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         // A later alteration of this record compares with what the include wrote.
         lidos.clear();
         for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) lidos.insert(it.key(), it.value());
+        if (!p.classeGravada && !classe.isNull()) colunas.insert(QStringLiteral("CLASSE"), classe);
     } else {
         // Only what the user changed since the record was loaded, and only
         // while no other station changed the same columns meanwhile.

@@ -347,7 +347,8 @@ void TelaJuridica::blocoDoRegistro(const RegistroEntidade &r) { TXTSITE->setText
 
 void TelaJuridica::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("SITE"), textoOuNulo(TXTSITE->text()));
-    r.definir(perfil().colunaReferencia, textoOuNulo(TXTREFERENCIALOCALEND->text()));
+    if (!perfil().colunasNaoGuardadas.contains(perfil().colunaReferencia))
+        r.definir(perfil().colunaReferencia, textoOuNulo(TXTREFERENCIALOCALEND->text()));
 }
 
 }  // namespace korv

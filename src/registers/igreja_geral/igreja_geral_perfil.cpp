@@ -11,6 +11,12 @@ const PerfilCadastro &perfilIgreja() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
+        // Its saves stamp the computer's date, not the session's; the insert
+        // stamps no last contact.
+        p.datasDoRelogio = true;
+        p.textos.dataUltimoContatoNaInclusao = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

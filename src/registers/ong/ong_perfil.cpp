@@ -26,6 +26,8 @@ const PerfilCadastro &perfilOng() {
         // Its records are never branches, so an update leaves the branch
         // name as stored.
         p.nomeFilialNaAlteracao = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

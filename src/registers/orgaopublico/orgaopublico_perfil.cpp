@@ -12,6 +12,14 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
+        // Its postal-code caller text, without the blank of its display name.
+        p.chamadorCep = QStringLiteral("CADASTRO ORGAOPUBLICO");
+        // Its saves stamp the computer's date, not the session's; the insert
+        // stamps no last contact.
+        p.datasDoRelogio = true;
+        p.textos.dataUltimoContatoNaInclusao = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // The label takes every key; the main contact refuses only the comma.

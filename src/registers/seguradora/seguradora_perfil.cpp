@@ -23,6 +23,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.textos.dataUltimoContatoNova = true;
         p.ultimoContatoVisivel = true;
         p.status.gravado = false;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         // Every operation but the include lists the records in "INFORMAR", its
         // criteria applying under each; the maintenance validates as the include does.
         listaInformar(p);
@@ -33,6 +35,9 @@ const PerfilCadastro &perfilSeguradora() {
         p.inscricao = PoliticaInscricao::PorIndicador;
         p.indicadorIE = true;
         p.contatoPrincipal = true;
+        // Its row has no main-contact or reference column: the two boxes are
+        // neither saved nor filled by the display.
+        p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "

@@ -91,7 +91,14 @@ TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
     EXPECT_EQ(coluna(t, "GERENTE", crs).toString(), "JOAO");
     EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
     EXPECT_EQ(coluna(t, "IE", crs).toString(), "ISENTO");
-    EXPECT_TRUE(coluna(t, "CNPJ", crs).isNull());
+    // No CNPJ typed: the box's blank mask is stored, as it shows.
+    EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), "__.___.___/____-__");
+    // A second bank with no CNPJ is no duplicate of the first.
+    dlg->limpar();
+    const qint64 outro = incluir(membros().at(1), t, QStringLiteral("BANCO SEM CNPJ"), QStringLiteral("SEMCNPJ"),
+                                 t.MSKCNPJ->textoVazio());
+    ASSERT_GT(outro, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "CNPJ", outro).toString(), "__.___.___/____-__");
 
     // Shown: the block as saved; the grid names the institution type.
     escolherOperacao(t, u"ERS13-MANUTENÇÃO BANCO"_s);

@@ -171,6 +171,30 @@ TEST_P(Juridica, DatasDoRelogioNaGravacao) {
     }
 }
 
+// The public body's postal-code button names it to the postal-code screen
+// by its caller text, under which a code chosen there still comes back to
+// its address.
+TEST_P(Juridica, BotaoDoCepComOChamadorDoOrgaoPublico) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    QString chamador;
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [&] {
+        chamador = CHAMADOR_CEP;
+        const auto pedido = pedidoCep(CHAMADOR_CEP);
+        ASSERT_TRUE(pedido.has_value());
+        ReceptorCep *r = Receptores<ReceptorCep>::buscar(pedido->receptor);
+        ASSERT_EQ(r, static_cast<ReceptorCep *>(&t));
+        entregarCep(*r, *pedido, QStringLiteral("9002"), QStringLiteral("20040-002"));
+    });
+    escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.endPrincipal->BTCEP->click();
+    EXPECT_EQ(chamador, "CADASTRO ORGAOPUBLICO");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9002");
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [] {});
+    m.fechar();
+}
+
 TEST_P(Juridica, ChecagensDaInclusao) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);

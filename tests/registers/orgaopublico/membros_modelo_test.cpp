@@ -1,6 +1,8 @@
 // The template's members (public body, church, foundation, notary office,
 // NGO): what their screens show of a stored row that the family's other
-// members show otherwise, as one table over them on both engines.
+// members show otherwise, as one table over them on both engines; and what
+// a new row of the template's members holds, the public service provider,
+// the insurer and the bank among them.
 #include "../common/apoio_teste.h"
 #include "../common/carimbos_teste.h"
 #include "registers/common/membro_juridico_teste.h"
@@ -10,6 +12,12 @@
 #include "registers/igreja_geral/igreja_geral.h"
 #include "registers/ong/ong.h"
 #include "registers/orgaopublico/orgaopublico.h"
+#include "registers/banco/banco.h"
+#include "registers/banco/ligar.h"
+#include "registers/pspublico/ligar.h"
+#include "registers/pspublico/pspublico.h"
+#include "registers/seguradora/ligar.h"
+#include "registers/seguradora/seguradora.h"
 
 #include <QTest>
 
@@ -40,7 +48,12 @@ const QList<Membro> &membros() {
 
 class MembrosModelo : public JuridicaTeste {
 protected:
-    void ligar() override { ligarMembrosJuridicos(); }
+    void ligar() override {
+        ligarMembrosJuridicos();
+        ligarPsPublico();
+        ligarSeguradora();
+        ligarBanco();
+    }
     void fecharTelas() override {
         for (const Membro &m : membros()) m.fechar();
     }
@@ -208,6 +221,43 @@ TEST_P(MembrosModelo, OngCarimbosENomeDeFilial) {
     ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
     EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
     m.fechar();
+}
+
+// The public body's and the church's saves stamp the computer's date as the
+// entry and change dates (the include both, an update the change), never a
+// last contact nor a status.
+TEST_P(MembrosModelo, CarimbosDoOrgaoPublicoEDaIgreja) {
+    const struct {
+        const char *nome;
+        const PerfilCadastro &(*perfil)();
+        const char *razao;
+    } casos[] = {{"orgao publico", perfilOrgaoPublico, "PREFEITURA ALFA"}, {"igreja", perfilIgreja, "PAROQUIA ALFA"}};
+    for (const auto &c : casos)
+        conferirCarimbos(c.perfil(), registroEmpresa(c.perfil(), QString::fromLatin1(c.razao), CNPJ_A),
+                         {c.nome, true, true, false, true, true, false});
+}
+
+// A new record of these members, which are never head offices nor branches,
+// gets no head-office key; the bank's row, which has no class, gets no class.
+TEST_P(MembrosModelo, InclusaoSemMatrizNemClasseQueNaoTem) {
+    const struct {
+        const PerfilCadastro &(*perfil)();
+        const char *classe;  // null: not written
+    } casos[] = {{perfilOrgaoPublico, "J"}, {perfilIgreja, "J"},     {perfilOng, "J"},
+                 {perfilPsPublico, "J"},    {perfilSeguradora, "J"}, {perfilBanco, nullptr}};
+    for (const auto &c : casos) {
+        const PerfilCadastro &p = c.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("SEM MATRIZ"), CNPJ_A);
+        ASSERT_EQ(r.gravar(p, p.operacoes.incluir), QString());
+        ASSERT_GT(r.crs, 0);
+        auto col = [&](const char *nome) {
+            return valor(QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(nome), p.tabela), {r.crs});
+        };
+        EXPECT_TRUE(col("CMZ").isNull()) << col("CMZ").toString().toStdString();
+        if (c.classe) EXPECT_EQ(col("CLASSE").toString(), QLatin1String(c.classe));
+        else EXPECT_TRUE(col("CLASSE").isNull()) << col("CLASSE").toString().toStdString();
+    }
 }
 
 // The NGO's document labels take the class switch's captions, which the

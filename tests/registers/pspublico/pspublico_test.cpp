@@ -174,7 +174,8 @@ TEST_P(PsPublico, InclusaoEDuplicadoRecusado) {
     EXPECT_EQ(coluna("IE", crs).toString(), IE_SP);
     EXPECT_TRUE(coluna("indIEDest", crs).isNull());
     EXPECT_EQ(coluna("IDcep", crs).toInt(), 9001);
-    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "EM FRENTE AO METRO");
+    // The reference point typed is not saved: the row keeps none.
+    EXPECT_TRUE(coluna("LOCAL_REFERENCIA", crs).isNull());
     EXPECT_EQ(coluna("SITE", crs).toString(), "WWW.AGUA.GOV");
     EXPECT_EQ(coluna("TELEFONE", crs).toString(), "3333-4444");
     EXPECT_EQ(coluna("CUS", crs).toInt(), 7);
@@ -246,13 +247,15 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     t.BTCancel->click();
 
     // Consult: shown read-only, exempt, with its own lists; no alter or delete.
+    // A reference point another program stored is not shown.
+    sql("UPDATE SIS_RS_PSPUBLICO SET LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?", {crs});
     mostrar(t, CONSULTAR, QStringLiteral("NORTE"));
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "SANEAMENTO NORTE");
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
     EXPECT_EQ(t.CMBESPECIE->currentText(), "CONCESSIONARIA");
     EXPECT_TRUE(t.OPTISENTO->isChecked());
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
-    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "EM FRENTE AO METRO");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
     EXPECT_FALSE(t.CMBINDICADORIE->isVisibleTo(&t));
     EXPECT_FALSE(t.FRACLIENTE->isEnabled());
     EXPECT_TRUE(t.BTALTERAR->isHidden());
@@ -285,11 +288,13 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
     t.TXTNOMECLIENTE->setText(QStringLiteral("SANEAMENTO NORTE II"));
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("OUTRO PONTO"));
     dlg->limpar();
     t.BtSalvar->click();
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "SANEAMENTO NORTE II");
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "ESQUINA");
     EXPECT_EQ(coluna("IE", crs).toString(), IE_SP);
     EXPECT_EQ(coluna("IDeRS", crs).toString(),
               valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = 'AUTARQUIA'").toString());

@@ -34,7 +34,9 @@ TEST_P(SeguradoraBanco, InclusaoEDuplicado) {
         EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "ALVA D'OESTE S.A");
         EXPECT_EQ(coluna(t, "FANTASIA", crs).toString(), fantasia);
-        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        // The insurer stores its class; a bank's row has none.
+        if (p.classeGravada) EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "J");
+        else EXPECT_TRUE(coluna(t, "CLASSE", crs).isNull()) << m.nome;
         EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), CNPJ_A);
         EXPECT_EQ(coluna(t, "IDcep", crs).toInt(), 9001);
         EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.EXEMPLO.COM");
@@ -129,6 +131,58 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
 }
 
 // ---- The insurer's own difference ------------------------------------------
+
+// The insurer's row keeps no main contact and no reference point: the save
+// writes neither box and the display fills neither from the row (the screen
+// is cleared before a record is shown). The bank's row keeps and shows both.
+TEST_P(SeguradoraBanco, ContatoEReferenciaSoNaLinhaDoBanco) {
+    const struct {
+        const char *nome;
+        bool guarda;
+    } casos[] = {{"seguradora", false}, {"banco", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Membro &m = qstrcmp(c.nome, "banco") == 0 ? membros().at(1) : membros().at(0);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        m.preencher(t);
+        t.TXTNOMECLIENTE->setText(QStringLiteral("CONTATO S.A"));
+        t.TXTFANTASIA->setText(QStringLiteral("CONTATO"));
+        t.MSKCNPJ->setMaskText(CNPJ_A);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("PEDRO"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
+        t.BtSalvar->click();
+        ASSERT_EQ(contar(p.tabela), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        if (c.guarda) {
+            EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
+            EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
+        } else {
+            EXPECT_TRUE(coluna(t, "CONTATO_PRINCIPAL", crs).isNull());
+            EXPECT_TRUE(coluna(t, "LOCAL_REFERENCIA", crs).isNull());
+        }
+        // Another program stored both.
+        sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'ANA', LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?").arg(p.tabela),
+            {crs});
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("CONTATO"));
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), c.guarda ? "ANA" : "");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), c.guarda ? "ESQUINA" : "");
+        // An alteration of the insurer leaves what the other program stored.
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOAO"));
+        t.TXTNOMECLIENTE->setText(QStringLiteral("CONTATO II S.A"));
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "CONTATO II S.A") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), c.guarda ? "JOAO" : "ANA");
+        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "ESQUINA");
+        m.fechar();
+    }
+}
 
 // The state registration follows the NF-e indicator: exempt puts "ISENTO"
 // in a locked box, the others open the box for a number the state's rule

@@ -162,7 +162,9 @@ void SegundoLayout::passosComuns(const Membro &m) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     conferir(t, crs,
              {{"IDtRS", p.idtRS}, {"IDcRS", 1}, {"RAZAO_SOCIAL", "NORTE D'ALVA S.A"}, {"FANTASIA", "NORTE"},
-              {"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IDcep", 9003}, {"NUMERO", "500"}, {"TELEFONE", "3333-4444"},
+              // A bank's row keeps no class.
+              {"CLASSE", p.classeGravada ? QVariant("J") : QVariant()}, {"CNPJ", CNPJ_A}, {"IDcep", 9003}, {"NUMERO", "500"},
+              {"TELEFONE", "3333-4444"},
               {"SITE", "WWW.EXEMPLO.COM"}, {"SIT_REG", "E"}, {"CUS", 7}});
 
     // The same CNPJ again is refused, naming the record that has it.
