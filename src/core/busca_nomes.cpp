@@ -149,7 +149,12 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
         c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
                                  "AND TABLE_NAME = ? AND INDEX_TYPE = 'FULLTEXT' AND INDEX_COMMENT = ?"),
                   {indice.toLower(), QString::fromLatin1(DEFINICAO_FULLTEXT)})
-                .toInt() == colunas.size())
+                .toInt() == colunas.size() &&
+        // Several rows a key: a table keyed by CRS alone is made again.
+        c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                                 "AND TABLE_NAME = ? AND COLUMN_NAME = 'CRS' AND NON_UNIQUE = 1"),
+                  {indice.toLower()})
+                .toInt() == 1)
         return IndiceNome::Existente;
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
                                  "AND SUPPORT IN ('YES', 'DEFAULT')"))
@@ -161,24 +166,30 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
         QSqlQuery q(c.db());
         if (!q.exec(sql)) throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
     };
-    QStringList definicoes, novos;
+    QStringList definicoes, novos, iguais;
     for (const QString &col : colunas) {
         definicoes << QStringLiteral("%1 TEXT").arg(col);
         novos << QStringLiteral("NEW.%1").arg(col);
+        // The engine keeps a null as an empty text.
+        iguais << QStringLiteral("BINARY COALESCE(%1, '') = BINARY COALESCE(NEW.%1, '')").arg(col);
     }
     const QString lista = colunas.join(QStringLiteral(", "));
     ddl(QStringLiteral("DROP TABLE IF EXISTS %1").arg(indice));
-    ddl(QStringLiteral("CREATE TABLE %1 (CRS BIGINT NOT NULL PRIMARY KEY, %2) ENGINE = Mroonga "
+    ddl(QStringLiteral("CREATE TABLE %1 (CRS BIGINT NOT NULL, %2, KEY IX_CRS (CRS)) ENGINE = Mroonga "
                        "DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_general_ci")
             .arg(indice, definicoes.join(QStringLiteral(", "))));
-    // The engine keeps no transaction: a row is written whole again on
-    // every change, so a key met again replaces what an undone change left.
-    const QString escrever = QStringLiteral("REPLACE INTO %1 (CRS, %2) VALUES (NEW.CRS, %3)")
-                                 .arg(indice, lista, novos.join(QStringLiteral(", ")));
+    // The engine keeps no transaction, so nothing written here is undone
+    // with the change that wrote it: a key keeps a row for every set of
+    // names it was given, and nothing is taken away, not even on a delete
+    // (one undone would leave its record without names). The search still
+    // compares the register's own names, so a row left over only adds a
+    // candidate; the set of names the record holds always has its row.
+    const QString escrever =
+        QStringLiteral("INSERT INTO %1 (CRS, %2) SELECT NEW.CRS, %3 FROM DUAL WHERE NOT EXISTS "
+                       "(SELECT 1 FROM %1 WHERE CRS = NEW.CRS AND %4)")
+            .arg(indice, lista, novos.join(QStringLiteral(", ")), iguais.join(QStringLiteral(" AND ")));
     const QString nome = indice.toLower();
     for (const char *sufixo : {"_ad", "_au", "_ai"}) ddl(QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(nome, QLatin1String(sufixo)));
-    ddl(QStringLiteral("CREATE TRIGGER %1_ad AFTER DELETE ON %2 FOR EACH ROW DELETE FROM %3 WHERE CRS = OLD.CRS")
-            .arg(nome, t, indice));
     ddl(QStringLiteral("CREATE TRIGGER %1_au AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nome, t, escrever));
     // The names first, the full-text indexes after them: the engine builds
     // an index over rows already there many times faster than it keeps one
@@ -188,7 +199,7 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
     // other make a search by them read a few stretches of its lists
     // instead of the whole of them (a million names: 20 ms against 100).
     encherIndice(c, t,
-                 QStringLiteral("REPLACE INTO %1 (CRS, %2) SELECT CRS, %2 FROM %3 WHERE CRS > ? AND CRS <= ? ORDER BY %4")
+                 QStringLiteral("INSERT INTO %1 (CRS, %2) SELECT CRS, %2 FROM %3 WHERE CRS > ? AND CRS <= ? ORDER BY %4")
                      .arg(indice, lista, t, colunas.first()));
     for (const QString &col : colunas)
         ddl(QStringLiteral("ALTER TABLE %1 ADD FULLTEXT INDEX FT_%2 (%2) COMMENT '%3'")
@@ -203,8 +214,8 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
 void definirProgressoIndice(ProgressoIndice f) { progresso() = std::move(f); }
 
 QString definicaoIndicesNomes() {
-    return QStringLiteral("trigram case_sensitive 1|") + QString::fromLatin1(DEFINICAO_FULLTEXT) + QLatin1Char('|') +
-           colunasPesquisaNome().join(QLatin1Char(','));
+    return QStringLiteral("trigram case_sensitive 1|") + QString::fromLatin1(DEFINICAO_FULLTEXT) +
+           QStringLiteral("|varias linhas por CRS|") + colunasPesquisaNome().join(QLatin1Char(','));
 }
 
 void usarIndiceTrigrama(bool usar) { usarIndice() = usar; }

@@ -107,6 +107,12 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
             {col == QLatin1String("RAZAO_SOCIAL") ? otica : otica.left(10), chaves[0]});
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(t), {chaves[1]});
         inserir(u"Construções Silva Ltda"_s);
+        // A change and a delete undone: the names the rows still hold are found.
+        {
+            Transacao desfeita(db());
+            sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE CRS = ?").arg(t, col), {u"FARMÁCIA"_s, chaves[2]});
+            sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(t), {chaves[3]});
+        }
         conferir("mudadas");
         EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), 0);
         EXPECT_EQ(buscar(t, col, u"%otica%"_s, true).size(), 2);
@@ -162,6 +168,15 @@ TEST_P(IndiceNomes, IndiceFeitoSobreLinhasExistentesAchaAsMesmasLinhas) {
                       .toInt(),
                   3);
         conferir("refeito");
+        // A side table of an earlier version, one row a key, is made again.
+        sql(QStringLiteral("ALTER TABLE %1 DROP INDEX IX_CRS, ADD PRIMARY KEY (CRS)").arg(nomes));
+        garantirIndicesNomes(db());
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = ? AND INDEX_NAME = 'PRIMARY'",
+                        {nomes.toLower()})
+                      .toInt(),
+                  0);
+        conferir("refeito sem chave única");
     }
     inserir(u"Construções Silva Ltda"_s);
     sql(QStringLiteral("UPDATE %1 SET RAZAO_SOCIAL = ? WHERE CRS = ?").arg(t), {u"ÓTICA NORTE"_s, chaves[0]});

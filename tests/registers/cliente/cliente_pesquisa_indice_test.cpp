@@ -118,6 +118,39 @@ TEST_P(ClientePesquisaIndice, ComESemIndiceAsMesmasLinhasNaMesmaOrdem) {
     EXPECT_EQ(nomes(comparar(t, u"FANTASIA"_s, qq, u"silva ob"_s)), QStringList{u"ÓTICA CENTRAL"_s});
 }
 
+// On MariaDB the name index lives in a table that keeps no transaction: a
+// change or a delete that was undone leaves the record found by the names
+// it really holds.
+TEST_P(ClientePesquisaIndice, AlteracaoDesfeitaNaoEscondeONomeGravado) {
+    if (motor() != Motor::MySQL ||
+        valor("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' AND SUPPORT IN ('YES', 'DEFAULT')")
+                .toInt() == 0)
+        GTEST_SKIP() << "sem o motor Mroonga";
+    const qint64 a = inserir(u"CONSTRUÇÃO SILVA LTDA"_s, u"SILVA OBRAS"_s);
+    const qint64 b = inserir(u"PADARIA SÃO JOÃO"_s, u"PÃO QUENTE"_s);
+    // Each undone twice: the second time finds what the first one left.
+    for (int vez = 0; vez < 2; ++vez) {
+        {
+            Transacao desfeita(db());
+            sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ?, FANTASIA = ? WHERE CRS = ?",
+                {u"ÓTICA CENTRAL"_s, u"ÓTICA"_s, a});
+            sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {b});
+        }
+    }
+    auto &t = abrir();
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    auto *qq = t.pesquisa->OPTQQPARTE, *fim = t.pesquisa->OPTFIM;
+    EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"construção"_s)), QStringList{u"CONSTRUÇÃO SILVA LTDA"_s});
+    EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, fim, u"silva ltda"_s)), QStringList{u"CONSTRUÇÃO SILVA LTDA"_s});
+    EXPECT_EQ(nomes(comparar(t, u"FANTASIA"_s, qq, u"silva ob"_s)), QStringList{u"CONSTRUÇÃO SILVA LTDA"_s});
+    EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"são joão"_s)), QStringList{u"PADARIA SÃO JOÃO"_s});
+    EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"tica central"_s)), QStringList{});
+    // Saved at last: found by the new name once, no longer by the old one.
+    sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ? WHERE CRS = ?", {u"ÓTICA CENTRAL"_s, a});
+    EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"tica central"_s)), QStringList{u"ÓTICA CENTRAL"_s});
+    EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"construção"_s)), QStringList{});
+}
+
 KORV_NOS_DOIS_MOTORES(ClientePesquisaIndice);
 
 }  // namespace
