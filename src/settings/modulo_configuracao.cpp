@@ -446,13 +446,17 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                 colunas << txt(m_modulo.ligacoes[i].coluna);
         if (!colunas.isEmpty()) {
             const int chave = codigoInstalacao().toInt();
+            const QString colLinha = txt(m_modulo.chaveLinha);
             Conexao &con = banco(txt(m_modulo.banco));
             // The installation's own row, the one the save writes.
-            const auto lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas);
+            const auto lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave,
+                                                   colLinha.isEmpty() ? colunas : colunas + QStringList{colLinha},
+                                                   m_modulo.soLinhaViva, colLinha);
             const bool achou = lida.has_value();
             const QHash<QString, QVariant> linha = lida.value_or(QHash<QString, QVariant>());
             // What the save compares with: the row as shown now.
-            m_lida = {txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, linha};
+            if (colLinha.isEmpty()) m_lida = {txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, linha};
+            else m_lida = {txt(m_modulo.tabela), {colLinha}, {linha.value(colLinha)}, linha};
             if (achou) {
                 for (int i = 0; i < m_modulo.nLigacoes; ++i) {
                     const Ligacao &l = m_modulo.ligacoes[i];
@@ -747,15 +751,25 @@ void ModuloConfiguracao::GRAVAR() {
         gravarOuRecarregar(
             [&] {
                 Transacao t(con);
-                if (existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave)) {
+                // The row the display reads: by the installation's key, or
+                // by its own key where several rows share that code.
+                LinhaCarregada daLinha{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
+                bool existe = false;
+                if (m_modulo.chaveLinha) {
+                    const QString colLinha = txt(m_modulo.chaveLinha);
+                    const QVariant id = lerChaveLinha(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colLinha,
+                                                      m_modulo.soLinhaViva);
+                    existe = id.isValid() && !id.isNull();
+                    daLinha = LinhaCarregada{txt(m_modulo.tabela), {colLinha}, {id}, {}};
+                } else {
+                    existe = existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave);
+                }
+                if (existe) {
                     nulosDaLinha(colunas, valores);
                     QMap<QString, QVariant> novos;
                     for (int i = 0; i < colunas.size(); ++i)
                         if (!m_modulo.vazioMantem || !valores[i].isNull()) novos.insert(colunas[i], valores[i]);
-                    const LinhaCarregada lida =
-                        m_lida.valoresChave == QVariantList{chave}
-                            ? m_lida
-                            : LinhaCarregada{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
+                    const LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
                     gravarAlteracao(con, lida, novos);
                 } else {
                     // The first save of the installation adds its row.

@@ -202,6 +202,13 @@ struct PerfilModulo {
     // Lists of the layout whose choice runs nothing on this member ("A|B"):
     // their code label keeps what the display wrote (nullptr: none).
     const char *semRotina = nullptr;
+    // The display reads the row only while its SIT_REG is 'E': a closed row
+    // is shown as no row.
+    bool soLinhaViva = false;
+    // The row's own key, where several rows share the installation's code
+    // (nullptr: the installation's key `chave` names one row): the save
+    // changes only the row the display reads, by this key.
+    const char *chaveLinha = nullptr;
 };
 
 }  // namespace modulos

@@ -26,10 +26,16 @@ QStringList lerItensLista(Conexao &c, const QString &tabela, const QString &colu
                           qint64 valorFiltro);
 
 // The installation's settings row: each of `colunas` by name; none when the
-// row is missing.
+// row is missing. With `soViva`, only a live row (SIT_REG 'E'); with
+// `colLinha`, the first row by that key.
 std::optional<QHash<QString, QVariant>> lerLinhaConfiguracao(Conexao &c, const QString &tabela,
                                                              const QString &colChave, int chave,
-                                                             const QStringList &colunas);
+                                                             const QStringList &colunas, bool soViva = false,
+                                                             const QString &colLinha = {});
+
+// The row key `colLinha` of that same row (invalid when there is none).
+QVariant lerChaveLinha(Conexao &c, const QString &tabela, const QString &colChave, int chave,
+                       const QString &colLinha, bool soViva);
 
 // Each reference row's key (0 when null) and switch, as text and as read,
 // handed to `linha` in the table's order.

@@ -548,6 +548,31 @@ TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
     EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 6.5);
 }
 
+// A closed row of the same company beside the live one: the screen shows,
+// saves and loads the live row only.
+TEST_P(FiscalCompleto, SoALinhaVivaEMostradaGravadaECarregada) {
+    sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, cRT, pSN, SERIE, MDF) VALUES (?, 'X', 1, 9, '9', 1)", {cRSS});
+    sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, cRT, pSN, SERIE, MDF) VALUES (?, 'E', 1, 4, '1', 55)", {cRSS});
+    ModuloConfiguracao &t = editar();
+    EXPECT_EQ(t.c<QLineEdit>("TXTALQSIMPLES")->text(), "4,00");
+    EXPECT_EQ(t.c<QLineEdit>("TXTSERIENFe")->text(), "1");
+    picar(t, "CMBDOCUMENTOFISCAL", u"Cupom Fiscal Eletrônico-CFe SAT"_s);
+    texto(t, "TXTSERIENFe", u"2"_s);
+    EXPECT_EQ(aplicar(t), "");
+    auto daLinha = [&](const char *sit, const char *col) {
+        return valor(u"SELECT %1 FROM CONFDRU_FISCAL WHERE cRSS = ? AND SIT_REG = ?"_s.arg(QLatin1String(col)),
+                     {cRSS, QString::fromLatin1(sit)});
+    };
+    EXPECT_EQ(daLinha("E", "SERIE").toString(), "2");
+    EXPECT_EQ(daLinha("E", "MDF").toInt(), 59);
+    EXPECT_EQ(daLinha("X", "SERIE").toString(), "9");
+    EXPECT_DOUBLE_EQ(daLinha("X", "pSN").toDouble(), 9);
+    EXPECT_EQ(daLinha("X", "MDF").toInt(), 1);
+    // The loader took the live row.
+    EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, 4);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "59");
+}
+
 TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     ModuloConfiguracao &t = editar();
     auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
