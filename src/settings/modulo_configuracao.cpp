@@ -745,6 +745,11 @@ void ModuloConfiguracao::GRAVAR() {
         QVariantList valores;
         valoresDaTela(colunas, valores);
         const int chave = codigoInstalacao().toInt();
+        auto soNaInclusao = [&](const QString &coluna) {
+            for (int i = 0; i < m_modulo.nLigacoes; ++i)
+                if (m_modulo.ligacoes[i].soNaInclusao && txt(m_modulo.ligacoes[i].coluna) == coluna) return true;
+            return false;
+        };
         Conexao &con = banco(txt(m_modulo.banco));
         // Only what the user changed since the row was shown; refused, with
         // the row shown again, when another station changed the same columns.
@@ -768,7 +773,8 @@ void ModuloConfiguracao::GRAVAR() {
                     nulosDaLinha(colunas, valores);
                     QMap<QString, QVariant> novos;
                     for (int i = 0; i < colunas.size(); ++i)
-                        if (!m_modulo.vazioMantem || !valores[i].isNull()) novos.insert(colunas[i], valores[i]);
+                        if ((!m_modulo.vazioMantem || !valores[i].isNull()) && !soNaInclusao(colunas[i]))
+                            novos.insert(colunas[i], valores[i]);
                     const LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
                     gravarAlteracao(con, lida, novos);
                 } else {

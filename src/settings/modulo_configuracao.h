@@ -94,6 +94,9 @@ struct Ligacao {
     // A stored null is shown as a value the control does not hold (a check
     // box cleared, `outro` chosen); otherwise a null leaves the control as it is.
     bool nuloComoOutro = false;
+    // Written only by the first insert of the row: a stored row keeps its
+    // value (the row's state belongs to another screen).
+    bool soNaInclusao = false;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

@@ -474,7 +474,8 @@ const Ligacao LIGA_FATURAMENTO[] = {
     {.coluna = "CXCTRAL_TP", .tipo = Liga::Combo, .controle = "CMBCAIXACENTRAL", .valores = nullptr, .senao = nullptr,
      .portao = "OPTCXCENTRAL", .fechado = "N"},
     {.coluna = "FATCX", .tipo = Liga::Opcoes, .controle = "OPTCXSIM=S|OPTCXNAO=N", .valores = nullptr, .senao = "N"},
-    {.coluna = "SIT_REG", .tipo = Liga::Fixo, .controle = "E"},
+    // The row's state is the finance screen's: only a row this screen adds is made live.
+    {.coluna = "SIT_REG", .tipo = Liga::Fixo, .controle = "E", .soNaInclusao = true},
 };
 const Lista LISTA_FATURAMENTO[] = {
     {.combo = "CMBLANCACARTAO", .itens = "MANUAL|MAQUINA", .texto = "MANUAL"},
@@ -740,7 +741,8 @@ const PerfilModulo PERFIS[] = {
      .listas = LISTA_FINANCEIRO, .nListas = N(LISTA_FINANCEIRO), .verificacoes = VERIF_FINANCEIRO,
      .nVerificacoes = N(VERIF_FINANCEIRO), .visibilidades = nullptr, .nVisibilidades = 0, .linhas = &OPFI,
      .passoSeguinte = 6, .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = nullptr, .telaAtual = false,
-     .aposAplicar = nullptr, .nomeAposAplicar = nullptr, .quadroSempreLivre = "FRACONTAS", .vazioMantem = true},
+     .aposAplicar = nullptr, .nomeAposAplicar = nullptr, .quadroSempreLivre = "FRACONTAS", .vazioMantem = true,
+     .soLinhaViva = true},
     {.pagina = {.classe = "SIS_FRMCONFFATURAMENTO", .titulo = "CONFIGURAÇAO FINANCEIRO",
                 .tituloDados = "PAINEL DE CONTROLE-FATLOG", .primeiraLinha = LINHA1_FINANCEIRO, .pseAlterar = "1853",
                 .codigoSair = "S488011", .rotinaSair = "BTSAIR_Click", .codigoAbortar = "S488003"},

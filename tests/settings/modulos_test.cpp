@@ -669,6 +669,34 @@ TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "N");
 }
 
+// The row's state belongs to the finance screen: a billing save leaves it
+// as it is (only its own first insert gives it), and the finance screen
+// shows only a live row.
+TEST_P(Modulos, FaturamentoNaoMudaOEstadoEFinanceiroMostraSoALinhaViva) {
+    const PerfilModulo &fat = perfilDe("SIS_FRMCONFFATURAMENTO");
+    // No row: the billing save adds the live row.
+    ModuloConfiguracao &t = abrir(fat.pagina.classe);
+    escolher(t, opcao(488, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_FINANCEIRO", "cRSS = ? AND SIT_REG = 'E'", {cRSS}), 1);
+    // A closed row stays closed through a billing save.
+    sql("UPDATE CONFDRU_FINANCEIRO SET SIT_REG = 'X', TAXAJR = 2.5, IDC_CTA = 3 WHERE cRSS = ?", {cRSS});
+    escolher(t, opcao(488, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QRadioButton>("OPTVDASIM")->setChecked(true);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(fat, "VENDA_JR").toString(), "S");
+    EXPECT_EQ(coluna(fat, "SIT_REG").toString(), "X");
+    fechar(t);
+    // The finance screen shows the closed row as no row: the fresh state.
+    ModuloConfiguracao &f = abrir(perfilDe("SIS_FRMCONFFINANCEIRO").pagina.classe);
+    escolher(f, opcao(102, "CONSULTAR"));
+    EXPECT_EQ(f.c<QLineEdit>("TXTTAXAJR")->text(), "");
+    EXPECT_TRUE(f.c<QRadioButton>("OPTCTA1")->isChecked());
+    fechar(f);
+}
+
 // A first view with no stored row: the designed choices, both entry combos
 // on their first item, the registered firm and the first page in front.
 TEST_P(Modulos, FaturamentoSemLinhaMostraAsEscolhasDoDesenho) {
