@@ -695,7 +695,7 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
                 break;
             case Liga::ComboValor: {
                 const QString t = c<QComboBox>(l.controle)->currentText();
-                if (t.isEmpty()) break;
+                if (t.isEmpty() && !l.vazioComoOutro) break;
                 v = l.senao ? QVariant(txt(l.senao)) : QVariant();
                 for (const auto &[texto, valor] : pares(l.valores))
                     if (texto == t) v = valor;

@@ -97,6 +97,8 @@ struct Ligacao {
     // Written only by the first insert of the row: a stored row keeps its
     // value (the row's state belongs to another screen).
     bool soNaInclusao = false;
+    // ComboValor: an empty text stores `senao` too (otherwise null).
+    bool vazioComoOutro = false;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

@@ -82,7 +82,9 @@ const Ligacao LIGA_ESTOQUE[] = {
     // Any other stored value, null too, shows the conference off.
     {.coluna = "CS_ESTQ", .tipo = Liga::Opcoes, .controle = "OPTSEPARAR=S|OPTSEPCONF=C", .valores = nullptr,
      .senao = "C", .portao = "CHKCONFPED", .fechado = "N", .nuloComoOutro = true},
-    {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N"},
+    // 'S' for "SIM", 'N' for any other text, an empty one too.
+    {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N",
+     .vazioComoOutro = true},
     {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO"},
     // 'V' shows neither option chosen; any other stored value but 'C' (and
     // null) shows "NÃO FAZER CHECK LIST".

@@ -463,6 +463,18 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     escolher(t, opcao(101, "ALTERAR"));
     t.c<QCheckBox>("CHKSTP")->setChecked(true);
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "0");
+    // The bar-code reader is 'S' for "SIM" and 'N' for any other text, an
+    // empty one too: a stored null shown empty and saved as it is, or the
+    // list emptied.
+    sql(u"UPDATE CONFDRU_ESTOQUE SET CBARRA = NULL"_s);
+    for (const char *texto : {"", "SIM", ""}) {
+        SCOPED_TRACE(texto);
+        escolher(t, opcao(101, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QComboBox>("CMBCODBARRA")->setEditText(QString::fromUtf8(texto));
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(coluna(p, "CBARRA").toString(), *texto ? "S" : "N");
+    }
 }
 
 // ---- Sales -------------------------------------------------------------------------------
