@@ -323,7 +323,9 @@ const Lista LISTA_FISCAL[] = {
     {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL"},
 };
 
-#define NFE .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "Nota Fiscal Eletrônica-Nfe"
+// Only the kind typed exactly "NFe" asks for the NF-e settings; any other,
+// the listed "Nota Fiscal Eletrônica-Nfe" too, goes on to the rates.
+#define NFE .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "NFe"
 const Verificacao VERIF_FISCAL[] = {
     {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
     {.controle = "TXTNLNFA1", .mensagem = "FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !",

@@ -578,8 +578,16 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
     tipo->setEditText("");
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s);
-    // The NF-e kind asks for its settings, in order.
+    // Only the kind "NFe", exactly so, asks for the NF-e settings: any other
+    // (the listed NF-e kind too) goes on to the regime's rates.
     picar(t, "CMBDOCUMENTOFISCAL", u"Nota Fiscal Eletrônica-Nfe"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s);
+    for (const char *outro : {"nfe", "NFE"}) {
+        tipo->setEditText(QString::fromLatin1(outro));
+        EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s) << outro;
+    }
+    // "NFe" asks for its settings, in order.
+    tipo->setEditText(u"NFe"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !"_s);
     picar(t, "CMBPROCESSOENFe", u"3-EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !"_s);
