@@ -532,7 +532,9 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         r->setText(t);
                         QString nome;
                         if (!v.isNull()) {
-                            const QVariant n = lerColunaPorChave(con, txt(l.tabela), txt(l.colNome), txt(l.colCodigo), v);
+                            const QStringList de = l.nomeDe ? partes(l.nomeDe)
+                                                            : QStringList{txt(l.tabela), txt(l.colCodigo), txt(l.colNome)};
+                            const QVariant n = lerColunaPorChave(con, de.value(0), de.value(2), de.value(1), v);
                             if (n.isValid() && !n.isNull()) nome = n.toString();
                         }
                         cb->setEditText(nome);

@@ -99,6 +99,9 @@ struct Ligacao {
     bool soNaInclusao = false;
     // ComboValor: an empty text stores `senao` too (otherwise null).
     bool vazioComoOutro = false;
+    // Codigo: where the display finds the stored code's name, "TABLE|CODE|NAME"
+    // on the row's own database (nullptr: `tabela` by `colCodigo`).
+    const char *nomeDe = nullptr;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

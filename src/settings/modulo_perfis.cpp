@@ -338,7 +338,9 @@ const Elemento ELEM_FINANCEIRO[] = {
 const Ligacao LIGA_FINANCEIRO[] = {
     {.coluna = "cMO", .tipo = Liga::Codigo, .controle = "CMBMOEDA_ORIGINAL", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLcMO", .tabela = "FIN_MOEDA", .colCodigo = "cMO",
-     .colNome = "MOEDA_ORIGINAL", .outro = nullptr, .clique = "CMBMOEDA_ORIGINAL_Click", .nClique = 5},
+     .colNome = "MOEDA_ORIGINAL", .outro = nullptr, .clique = "CMBMOEDA_ORIGINAL_Click", .nClique = 5,
+     // The stored currency is named by the settings' own currency table.
+     .nomeDe = "ZTR_MOEDA|cMOEDA|MOEDA"},
     {.coluna = "IDC_CTA", .tipo = Liga::Opcoes, .controle = "OPTCTA1=1|OPTCTA2=2|OPTCTA3=3|OPTCTA4=4|OPTCTA5=5"},
     {.coluna = "IDC_TMO", .tipo = Liga::Opcoes, .controle = "OPTELAMOEDA1=1|OPTELAMOEDA2=2|OPTELAMOEDA3=3"},
     {.coluna = "IDC_CHQ", .tipo = Liga::Opcoes, .controle = "OPTCHQ1=1|OPTCHQ2=2"},

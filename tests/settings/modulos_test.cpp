@@ -602,6 +602,19 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_DOUBLE_EQ(coluna(p, "TROCOMAXIMO").toDouble(), 50);
     EXPECT_EQ(coluna(p, "TPJR").toString(), "S");
+    // The stored currency is named by the settings' currency table, a code
+    // that table lacks by no name.
+    const struct {
+        int codigo;
+        const char *nome;
+    } moedas[] = {{841, "DOLAR COMERCIAL"}, {999, ""}};
+    for (const auto &m : moedas) {
+        SCOPED_TRACE(m.codigo);
+        sql("UPDATE CONFDRU_FINANCEIRO SET cMO = ? WHERE cRSS = ?", {m.codigo, cRSS});
+        escolher(t, opcao(102, "CONSULTAR"));
+        EXPECT_EQ(t.c<QComboBox>("CMBMOEDA_ORIGINAL")->currentText(), QString::fromUtf8(m.nome));
+        EXPECT_EQ(t.c<QLabel>("LBLcMO")->text(), QString::number(m.codigo));
+    }
 }
 
 // Another station saves the settings while this one alters them: a change
