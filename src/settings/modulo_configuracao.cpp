@@ -461,7 +461,8 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                 for (int i = 0; i < m_modulo.nLigacoes; ++i) {
                     const Ligacao &l = m_modulo.ligacoes[i];
                     if (!l.coluna || partes(m_modulo.naoMostra).contains(txt(l.coluna))) continue;
-                    const QVariant v = linha.value(txt(l.coluna));
+                    QVariant v = linha.value(txt(l.coluna));
+                    if (l.mostraSe && !c<QAbstractButton>(l.mostraSe)->isChecked()) v = QVariant();
                     const QString t = v.isNull() ? QString() : textoValor(v);
                     switch (l.tipo) {
                     case Liga::Texto:

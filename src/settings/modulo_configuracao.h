@@ -102,6 +102,9 @@ struct Ligacao {
     // Codigo: where the display finds the stored code's name, "TABLE|CODE|NAME"
     // on the row's own database (nullptr: `tabela` by `colCodigo`).
     const char *nomeDe = nullptr;
+    // The check box under which the display shows the value (shown before
+    // it, from its own column): while it is clear the control is emptied.
+    const char *mostraSe = nullptr;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

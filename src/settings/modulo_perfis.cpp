@@ -553,7 +553,8 @@ const Ligacao LIGA_SERVAT[] = {
     {.coluna = "CSTE_TEMPO", .tipo = Liga::Caixa, .controle = "CHKCSTE_TEMPO", .valores = "S|N", .nuloComoOutro = true},
     {.coluna = "CSTE_DIA", .tipo = Liga::Caixa, .controle = "CHKCSTE_DIA", .valores = "S|N", .nuloComoOutro = true},
     {.coluna = "CSTE_QTDE", .tipo = Liga::Caixa, .controle = "CHKCSTE_QTDE", .valores = "S|N", .nuloComoOutro = true},
-    {.coluna = "QTDE_POS", .tipo = Liga::Texto, .controle = "TXTQTDE_OS"},
+    // The quantity is shown only while the check of open orders is stored on.
+    {.coluna = "QTDE_POS", .tipo = Liga::Texto, .controle = "TXTQTDE_OS", .mostraSe = "CHKCSTE_QTDE"},
     {.coluna = "IDhtc", .tipo = Liga::Codigo, .controle = "CMBHORATECNICA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDhtc", .tabela = "confdru_revservinfo_idhtc",
      .colCodigo = "IDhtc", .colNome = "TIPO_CALCULO", .outro = nullptr, .clique = "CMBHORATECNICA_Click",

@@ -65,6 +65,8 @@ protected:
             // A column the screen does not show is not read back either.
             if (!l.coluna || l.tipo == Liga::Fixo || partes(p.naoMostra).contains(QString::fromLatin1(l.coluna)))
                 continue;
+            // Nor one shown only under a switch that is clear.
+            if (l.mostraSe && !qobject_cast<QAbstractButton *>(w(t, l.mostraSe))->isChecked()) continue;
             QString s = QString::fromLatin1(l.coluna) + u'=';
             if (l.tipo == Liga::Opcoes) {
                 for (const QString &par : partes(l.controle))
@@ -269,6 +271,13 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
         // A stored row holds the member's value for null where it has one.
         const char *fechado = l.fechado ? l.fechado : l.nuloNaLinha;
         if (!aberto) v.insert(QString::fromLatin1(l.coluna), fechado ? QVariant(QString::fromUtf8(fechado)) : QVariant());
+    }
+    // A value shown only under a switch holds null while the switch is off,
+    // as the screen keeps it.
+    for (int i = 0; i < p.nLigacoes; ++i) {
+        const Ligacao &l = p.ligacoes[i];
+        if (l.coluna && l.mostraSe && !ligado.value(QString::fromLatin1(l.mostraSe), true))
+            v.insert(QString::fromLatin1(l.coluna), QVariant());
     }
     return v;
 }
@@ -804,6 +813,22 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     t.BTAPLICAR_Click();
     EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O MODELO DE CALCULO DA COMISSAO !"});
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    // The quantity of open orders is shown only with its check stored on:
+    // otherwise the box is empty, and a save stores it so.
+    sql("UPDATE CONFDRU_REVSERVINFO SET CMVSERV = 'N', IDhtc = 2, CSTE_QTDE = 'N', QTDE_POS = '5'");
+    escolher(t, opcao(105, "ALTERAR"));
+    EXPECT_FALSE(t.c<QCheckBox>("CHKCSTE_QTDE")->isChecked());
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "");
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(coluna(p, "CSTE_QTDE").toString(), "N");
+    EXPECT_TRUE(coluna(p, "QTDE_POS").isNull());
+    sql("UPDATE CONFDRU_REVSERVINFO SET CSTE_QTDE = 'S', QTDE_POS = '7'");
+    escolher(t, opcao(105, "CONSULTAR"));
+    EXPECT_TRUE(t.c<QCheckBox>("CHKCSTE_QTDE")->isChecked());
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "7");
 }
 
 // ---- Receiving and dispatch family ---------------------------------------------------------------
