@@ -417,7 +417,7 @@ void ModuloConfiguracao::encherLista(const Lista &l) {
         Conexao &con = banco(txt(l.banco));
         qint64 n = 0;
         if (l.filtro && !inteiroValido(c<QLabel>(l.chave)->text(), &n)) n = -1;  // no code: no row
-        cb->addItems(lerItensLista(con, txt(l.tabela), txt(l.coluna), txt(l.filtro), n));
+        cb->addItems(lerItensLista(con, txt(l.tabela), txt(l.coluna), txt(l.filtro), n, l.todas));
         FECHAR_CONEXAO();
     } else {
         cb->addItems(partes(l.itens));

@@ -121,6 +121,7 @@ struct Lista {
     const char *filtro = nullptr;
     const char *chave = nullptr;
     bool escolher = false;  // the text set counts as picked: its code is looked up
+    bool todas = false;     // every row's value, whatever its state (otherwise the live rows only)
 };
 
 // A field that must not be empty, in the order checked; only while the

@@ -12,9 +12,10 @@ QVariant lerColunaPorChave(Conexao &c, const QString &tabela, const QString &col
 }
 
 QStringList lerItensLista(Conexao &c, const QString &tabela, const QString &coluna, const QString &filtro,
-                          qint64 valorFiltro) {
+                          qint64 valorFiltro, bool todas) {
     QVariantList params;
-    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL").arg(coluna, tabela);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, tabela);
+    if (!todas) TEXTO_SQL += QStringLiteral(" AND SIT_REG = 'E'");
     if (!filtro.isEmpty()) {
         TEXTO_SQL += QStringLiteral(" AND %1 = ?").arg(filtro);
         params << valorFiltro;

@@ -20,10 +20,11 @@ namespace modulos {
 QVariant lerColunaPorChave(Conexao &c, const QString &tabela, const QString &coluna, const QString &colChave,
                            const QVariant &chave);
 
-// The live, non-null values of `coluna` in their order; with `filtro`, only
-// the rows whose `filtro` column holds `valorFiltro`.
+// The live, non-null values of `coluna` in their order (with `todas`, those
+// of every row); with `filtro`, only the rows whose `filtro` column holds
+// `valorFiltro`.
 QStringList lerItensLista(Conexao &c, const QString &tabela, const QString &coluna, const QString &filtro,
-                          qint64 valorFiltro);
+                          qint64 valorFiltro, bool todas = false);
 
 // The installation's settings row: each of `colunas` by name; none when the
 // row is missing. With `soViva`, only a live row (SIT_REG 'E'); with

@@ -240,8 +240,10 @@ const Ligacao LIGA_VENDAS[] = {
      .colCodigo = "IDcomVDA", .colNome = "TIPO_COMVDA", .outro = nullptr, .clique = "CMBCOMVDA_Click", .nClique = 17},
 };
 const Lista LISTA_VENDAS[] = {
+    // Every kind of stock query, whatever its state.
     {.combo = "CMBCSTESTOQUE", .itens = nullptr, .texto = nullptr, .tabela = "ESTOQUEZTR_CONSULTA",
-     .coluna = "NOME_CONSULTA"},
+     .coluna = "NOME_CONSULTA", .banco = "KORVANDE", .filtro = nullptr, .chave = nullptr, .escolher = false,
+     .todas = true},
     {.combo = "CMBORDEM", .itens = "CODIGO|DESCRIÇÃO|ESTOQUE MAIOR|ESTOQUE MENOR|FABRICANTE|PREÇO"},
     {.combo = "CMBTPPRECO", .itens = "TODOS|VENDA|REVENDA", .texto = "TODOS"},
     {.combo = "CMBGV", .itens = "BALCAO|LOCAL", .texto = "BALCAO"},

@@ -531,7 +531,13 @@ TEST_P(Modulos, VendasGravaEAtualizaORegistroGlobal) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.QTPEDIDOCONSULTA, 50);
     EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.DVLP, 30);
     EXPECT_EQ(CONFIGURACAO_SISTEMA.VENDA_SELORDEM, "");
+    // The stock query list offers every kind, whatever its state.
+    sql("INSERT INTO ESTOQUEZTR_CONSULTA (IDCONSULTA, NOME_CONSULTA, SIT_REG) VALUES (90, 'INATIVA', 'I')");
+    escolher(t, opcao(106, "CONSULTAR"));
+    EXPECT_GE(t.c<QComboBox>("CMBCSTESTOQUE")->findText("INATIVA"), 0);
+    EXPECT_EQ(t.c<QComboBox>("CMBCSTESTOQUE")->currentText(), u"DESCRIÇÃO"_s);
 }
+
 
 TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {
     sql("INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA) VALUES (?, NULL)", {cRSS});
