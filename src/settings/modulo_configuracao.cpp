@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -85,6 +86,13 @@ bool numeroInicial(const QString &t, qint64 *n) {
     bool ok = false;
     *n = m.captured(1).toLongLong(&ok);
     return ok;
+}
+
+// A stored number as the program writes one with no fixed format: every
+// decimal it holds, the decimal comma (12.5 gives "12,5").
+QString decimalComoGuardado(double v) {
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return br.toString(v, 'f', QLocale::FloatingPointShortest);
 }
 
 bool inteiroValido(const QString &t, qint64 *n) {
@@ -471,7 +479,9 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         c<QLineEdit>(l.controle)->setText(t);
                         break;
                     case Liga::Decimal:
-                        c<QLineEdit>(l.controle)->setText(v.isNull() ? QString() : formatarDecimalBR(v.toDouble()));
+                        c<QLineEdit>(l.controle)->setText(v.isNull()        ? QString()
+                                                          : l.comoGuardado ? decimalComoGuardado(v.toDouble())
+                                                                           : formatarDecimalBR(v.toDouble()));
                         break;
                     case Liga::Combo:
                         c<QComboBox>(l.controle)->setEditText(t);

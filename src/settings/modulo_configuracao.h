@@ -105,6 +105,9 @@ struct Ligacao {
     // The check box under which the display shows the value (shown before
     // it, from its own column): while it is clear the control is emptied.
     const char *mostraSe = nullptr;
+    // Decimal: shown as stored, with no fixed format ("12,5"; otherwise
+    // "##,###,##0.00").
+    bool comoGuardado = false;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

@@ -85,7 +85,8 @@ const Ligacao LIGA_ESTOQUE[] = {
     // 'S' for "SIM", 'N' for any other text, an empty one too.
     {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N",
      .vazioComoOutro = true},
-    {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO"},
+    // The cost index and the sales margins are shown as stored.
+    {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO", .comoGuardado = true},
     // 'V' shows neither option chosen; any other stored value but 'C' (and
     // null) shows "NÃO FAZER CHECK LIST".
     {.coluna = "CHKLIST", .tipo = Liga::Opcoes, .controle = "OPTCHKSCPRA=C|OPTCHKN=N", .valores = nullptr, .senao = "N",
@@ -229,8 +230,8 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "QTPEDIDOCONSULTA", .tipo = Liga::Inteiro, .controle = "TXTQTDPEDIDOCST"},
     {.coluna = "DVLP", .tipo = Liga::Inteiro, .controle = "TXTDVLP"},
     {.coluna = "PRAZODEVMERC", .tipo = Liga::Inteiro, .controle = "TXTPRAZODEVMERC"},
-    {.coluna = "ML_VENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROVDA"},
-    {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA"},
+    {.coluna = "ML_VENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROVDA", .comoGuardado = true},
+    {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA", .comoGuardado = true},
     {.coluna = "CTRLCP", .tipo = Liga::Opcoes, .controle = "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", .valores = nullptr,
      .senao = "N", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
      .colNome = nullptr, .outro = "OPTCONFCLIENTE", .nuloComoOutro = true},

@@ -5,6 +5,7 @@
 #include "modulos_fixture.h"
 #include "core/alteracao.h"
 #include "core/globais.h"
+#include "core/numeros.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 #include "platform/scripted_dialogs.h"
@@ -72,7 +73,9 @@ protected:
                 for (const QString &par : partes(l.controle))
                     if (w(t, par.section(u'=', 0, 0))->property("checked").toBool()) s += par;
             } else if (auto *e = qobject_cast<QLineEdit *>(w(t, l.controle))) {
-                s += e->text();
+                // An amount by its value: typed "1.234,50", it may be shown "1.234,5".
+                double d = 0;
+                s += l.tipo == Liga::Decimal && lerDecimalBR(e->text(), &d) ? QString::number(d) : e->text();
             } else if (auto *cb = qobject_cast<QComboBox *>(w(t, l.controle))) {
                 // A number picked as "2 DIAS" is shown again as "2".
                 s += l.tipo == Liga::ComboNumero ? cb->currentText().section(u' ', 0, 0) : cb->currentText();
@@ -458,7 +461,7 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_EQ(t.c<QComboBox>("CMBCODBARRA")->currentText(), u"NÃO"_s);
     EXPECT_FALSE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
     EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
-    EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,50");
+    EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,5");
     // In the stored row a quantity the module does not use is 0, not null;
     // 0 is shown as "0".
     sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM', QTD_LSTP = '40'"_s);
@@ -531,13 +534,15 @@ TEST_P(Modulos, VendasGravaEAtualizaORegistroGlobal) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.QTPEDIDOCONSULTA, 50);
     EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.DVLP, 30);
     EXPECT_EQ(CONFIGURACAO_SISTEMA.VENDA_SELORDEM, "");
-    // The stock query list offers every kind, whatever its state.
+    // The margins are shown as stored; the stock query list offers every
+    // kind, whatever its state.
     sql("INSERT INTO ESTOQUEZTR_CONSULTA (IDCONSULTA, NOME_CONSULTA, SIT_REG) VALUES (90, 'INATIVA', 'I')");
     escolher(t, opcao(106, "CONSULTAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTLUCROVDA")->text(), "12,5");
+    EXPECT_EQ(t.c<QLineEdit>("TXTLUCROREVDA")->text(), "15");
     EXPECT_GE(t.c<QComboBox>("CMBCSTESTOQUE")->findText("INATIVA"), 0);
     EXPECT_EQ(t.c<QComboBox>("CMBCSTESTOQUE")->currentText(), u"DESCRIÇÃO"_s);
 }
-
 
 TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {
     sql("INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA) VALUES (?, NULL)", {cRSS});
