@@ -122,7 +122,8 @@ const Verificacao VERIF_COMPACTO[] = {
      .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
      .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
-     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .noCanto = true, .origemDaChamadora = true, .semRotina = sem_}
+     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .noCanto = true, .origemDaChamadora = true, .semRotina = sem_,   \
+     .soLinhaViva = true, .chaveLinha = "idFISCAL"}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),
@@ -322,7 +323,9 @@ const Lista LISTA_FISCAL[] = {
     {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL"},
 };
 
-#define NFE .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "Nota Fiscal Eletrônica-Nfe"
+// Only the kind typed exactly "NFe" asks for the NF-e settings; any other,
+// the listed "Nota Fiscal Eletrônica-Nfe" too, goes on to the rates.
+#define NFE .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "NFe"
 const Verificacao VERIF_FISCAL[] = {
     {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
     {.controle = "TXTNLNFA1", .mensagem = "FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !",
@@ -382,7 +385,9 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     // The document kind can be chosen while the row is consulted.
                                     .quadroSempreLivre = "FRAESCRITA",
                                     // An empty field keeps its column (an empty rate is 0).
-                                    .vazioMantem = true};
+                                    .vazioMantem = true,
+                                    // The company's live row, among its closed ones.
+                                    .soLinhaViva = true, .chaveLinha = "idFISCAL"};
 
 #undef CAMPOS_SPED
 #undef N

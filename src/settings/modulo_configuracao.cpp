@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -85,6 +86,13 @@ bool numeroInicial(const QString &t, qint64 *n) {
     bool ok = false;
     *n = m.captured(1).toLongLong(&ok);
     return ok;
+}
+
+// A stored number as the program writes one with no fixed format: every
+// decimal it holds, the decimal comma (12.5 gives "12,5").
+QString decimalComoGuardado(double v) {
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return br.toString(v, 'f', QLocale::FloatingPointShortest);
 }
 
 bool inteiroValido(const QString &t, qint64 *n) {
@@ -417,7 +425,7 @@ void ModuloConfiguracao::encherLista(const Lista &l) {
         Conexao &con = banco(txt(l.banco));
         qint64 n = 0;
         if (l.filtro && !inteiroValido(c<QLabel>(l.chave)->text(), &n)) n = -1;  // no code: no row
-        cb->addItems(lerItensLista(con, txt(l.tabela), txt(l.coluna), txt(l.filtro), n));
+        cb->addItems(lerItensLista(con, txt(l.tabela), txt(l.coluna), txt(l.filtro), n, l.todas));
         FECHAR_CONEXAO();
     } else {
         cb->addItems(partes(l.itens));
@@ -446,18 +454,23 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                 colunas << txt(m_modulo.ligacoes[i].coluna);
         if (!colunas.isEmpty()) {
             const int chave = codigoInstalacao().toInt();
+            const QString colLinha = txt(m_modulo.chaveLinha);
             Conexao &con = banco(txt(m_modulo.banco));
             // The installation's own row, the one the save writes.
-            const auto lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas);
+            const auto lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave,
+                                                   colLinha.isEmpty() ? colunas : colunas + QStringList{colLinha},
+                                                   m_modulo.soLinhaViva, colLinha);
             const bool achou = lida.has_value();
             const QHash<QString, QVariant> linha = lida.value_or(QHash<QString, QVariant>());
             // What the save compares with: the row as shown now.
-            m_lida = {txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, linha};
+            if (colLinha.isEmpty()) m_lida = {txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, linha};
+            else m_lida = {txt(m_modulo.tabela), {colLinha}, {linha.value(colLinha)}, linha};
             if (achou) {
                 for (int i = 0; i < m_modulo.nLigacoes; ++i) {
                     const Ligacao &l = m_modulo.ligacoes[i];
                     if (!l.coluna || partes(m_modulo.naoMostra).contains(txt(l.coluna))) continue;
-                    const QVariant v = linha.value(txt(l.coluna));
+                    QVariant v = linha.value(txt(l.coluna));
+                    if (l.mostraSe && !c<QAbstractButton>(l.mostraSe)->isChecked()) v = QVariant();
                     const QString t = v.isNull() ? QString() : textoValor(v);
                     switch (l.tipo) {
                     case Liga::Texto:
@@ -466,7 +479,9 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         c<QLineEdit>(l.controle)->setText(t);
                         break;
                     case Liga::Decimal:
-                        c<QLineEdit>(l.controle)->setText(v.isNull() ? QString() : formatarDecimalBR(v.toDouble()));
+                        c<QLineEdit>(l.controle)->setText(v.isNull()        ? QString()
+                                                          : l.comoGuardado ? decimalComoGuardado(v.toDouble())
+                                                                           : formatarDecimalBR(v.toDouble()));
                         break;
                     case Liga::Combo:
                         c<QComboBox>(l.controle)->setEditText(t);
@@ -528,7 +543,9 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         r->setText(t);
                         QString nome;
                         if (!v.isNull()) {
-                            const QVariant n = lerColunaPorChave(con, txt(l.tabela), txt(l.colNome), txt(l.colCodigo), v);
+                            const QStringList de = l.nomeDe ? partes(l.nomeDe)
+                                                            : QStringList{txt(l.tabela), txt(l.colCodigo), txt(l.colNome)};
+                            const QVariant n = lerColunaPorChave(con, de.value(0), de.value(2), de.value(1), v);
                             if (n.isValid() && !n.isNull()) nome = n.toString();
                         }
                         cb->setEditText(nome);
@@ -691,7 +708,7 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
                 break;
             case Liga::ComboValor: {
                 const QString t = c<QComboBox>(l.controle)->currentText();
-                if (t.isEmpty()) break;
+                if (t.isEmpty() && !l.vazioComoOutro) break;
                 v = l.senao ? QVariant(txt(l.senao)) : QVariant();
                 for (const auto &[texto, valor] : pares(l.valores))
                     if (texto == t) v = valor;
@@ -741,21 +758,37 @@ void ModuloConfiguracao::GRAVAR() {
         QVariantList valores;
         valoresDaTela(colunas, valores);
         const int chave = codigoInstalacao().toInt();
+        auto soNaInclusao = [&](const QString &coluna) {
+            for (int i = 0; i < m_modulo.nLigacoes; ++i)
+                if (m_modulo.ligacoes[i].soNaInclusao && txt(m_modulo.ligacoes[i].coluna) == coluna) return true;
+            return false;
+        };
         Conexao &con = banco(txt(m_modulo.banco));
         // Only what the user changed since the row was shown; refused, with
         // the row shown again, when another station changed the same columns.
         gravarOuRecarregar(
             [&] {
                 Transacao t(con);
-                if (existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave)) {
+                // The row the display reads: by the installation's key, or
+                // by its own key where several rows share that code.
+                LinhaCarregada daLinha{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
+                bool existe = false;
+                if (m_modulo.chaveLinha) {
+                    const QString colLinha = txt(m_modulo.chaveLinha);
+                    const QVariant id = lerChaveLinha(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colLinha,
+                                                      m_modulo.soLinhaViva);
+                    existe = id.isValid() && !id.isNull();
+                    daLinha = LinhaCarregada{txt(m_modulo.tabela), {colLinha}, {id}, {}};
+                } else {
+                    existe = existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave);
+                }
+                if (existe) {
                     nulosDaLinha(colunas, valores);
                     QMap<QString, QVariant> novos;
                     for (int i = 0; i < colunas.size(); ++i)
-                        if (!m_modulo.vazioMantem || !valores[i].isNull()) novos.insert(colunas[i], valores[i]);
-                    const LinhaCarregada lida =
-                        m_lida.valoresChave == QVariantList{chave}
-                            ? m_lida
-                            : LinhaCarregada{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
+                        if ((!m_modulo.vazioMantem || !valores[i].isNull()) && !soNaInclusao(colunas[i]))
+                            novos.insert(colunas[i], valores[i]);
+                    const LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
                     gravarAlteracao(con, lida, novos);
                 } else {
                     // The first save of the installation adds its row.

@@ -94,6 +94,20 @@ struct Ligacao {
     // A stored null is shown as a value the control does not hold (a check
     // box cleared, `outro` chosen); otherwise a null leaves the control as it is.
     bool nuloComoOutro = false;
+    // Written only by the first insert of the row: a stored row keeps its
+    // value (the row's state belongs to another screen).
+    bool soNaInclusao = false;
+    // ComboValor: an empty text stores `senao` too (otherwise null).
+    bool vazioComoOutro = false;
+    // Codigo: where the display finds the stored code's name, "TABLE|CODE|NAME"
+    // on the row's own database (nullptr: `tabela` by `colCodigo`).
+    const char *nomeDe = nullptr;
+    // The check box under which the display shows the value (shown before
+    // it, from its own column): while it is clear the control is emptied.
+    const char *mostraSe = nullptr;
+    // Decimal: shown as stored, with no fixed format ("12,5"; otherwise
+    // "##,###,##0.00").
+    bool comoGuardado = false;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the
@@ -110,6 +124,7 @@ struct Lista {
     const char *filtro = nullptr;
     const char *chave = nullptr;
     bool escolher = false;  // the text set counts as picked: its code is looked up
+    bool todas = false;     // every row's value, whatever its state (otherwise the live rows only)
 };
 
 // A field that must not be empty, in the order checked; only while the
@@ -202,6 +217,13 @@ struct PerfilModulo {
     // Lists of the layout whose choice runs nothing on this member ("A|B"):
     // their code label keeps what the display wrote (nullptr: none).
     const char *semRotina = nullptr;
+    // The display reads the row only while its SIT_REG is 'E': a closed row
+    // is shown as no row.
+    bool soLinhaViva = false;
+    // The row's own key, where several rows share the installation's code
+    // (nullptr: the installation's key `chave` names one row): the save
+    // changes only the row the display reads, by this key.
+    const char *chaveLinha = nullptr;
 };
 
 }  // namespace modulos

@@ -12,9 +12,10 @@ QVariant lerColunaPorChave(Conexao &c, const QString &tabela, const QString &col
 }
 
 QStringList lerItensLista(Conexao &c, const QString &tabela, const QString &coluna, const QString &filtro,
-                          qint64 valorFiltro) {
+                          qint64 valorFiltro, bool todas) {
     QVariantList params;
-    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' AND %1 IS NOT NULL").arg(coluna, tabela);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, tabela);
+    if (!todas) TEXTO_SQL += QStringLiteral(" AND SIT_REG = 'E'");
     if (!filtro.isEmpty()) {
         TEXTO_SQL += QStringLiteral(" AND %1 = ?").arg(filtro);
         params << valorFiltro;
@@ -32,8 +33,11 @@ QStringList lerItensLista(Conexao &c, const QString &tabela, const QString &colu
 
 std::optional<QHash<QString, QVariant>> lerLinhaConfiguracao(Conexao &c, const QString &tabela,
                                                              const QString &colChave, int chave,
-                                                             const QStringList &colunas) {
+                                                             const QStringList &colunas, bool soViva,
+                                                             const QString &colLinha) {
     TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunas.join(QStringLiteral(", ")), tabela, colChave);
+    if (soViva) TEXTO_SQL += QStringLiteral(" AND SIT_REG = 'E'");
+    if (!colLinha.isEmpty()) TEXTO_SQL += QStringLiteral(" ORDER BY %1").arg(colLinha);
     Recordset rs(&c, TEXTO_SQL, {chave});
     if (rs.EOF_()) {
         rs.Close();
@@ -43,6 +47,12 @@ std::optional<QHash<QString, QVariant>> lerLinhaConfiguracao(Conexao &c, const Q
     for (const QString &col : colunas) linha.insert(col, rs.Fields(col));
     rs.Close();
     return linha;
+}
+
+QVariant lerChaveLinha(Conexao &c, const QString &tabela, const QString &colChave, int chave,
+                       const QString &colLinha, bool soViva) {
+    const auto linha = lerLinhaConfiguracao(c, tabela, colChave, chave, {colLinha}, soViva, colLinha);
+    return linha ? linha->value(colLinha) : QVariant();
 }
 
 void lerEstadosLinhas(Conexao &c, const QString &tabela, const QString &colChave, const QString &colEstado,

@@ -20,16 +20,23 @@ namespace modulos {
 QVariant lerColunaPorChave(Conexao &c, const QString &tabela, const QString &coluna, const QString &colChave,
                            const QVariant &chave);
 
-// The live, non-null values of `coluna` in their order; with `filtro`, only
-// the rows whose `filtro` column holds `valorFiltro`.
+// The live, non-null values of `coluna` in their order (with `todas`, those
+// of every row); with `filtro`, only the rows whose `filtro` column holds
+// `valorFiltro`.
 QStringList lerItensLista(Conexao &c, const QString &tabela, const QString &coluna, const QString &filtro,
-                          qint64 valorFiltro);
+                          qint64 valorFiltro, bool todas = false);
 
 // The installation's settings row: each of `colunas` by name; none when the
-// row is missing.
+// row is missing. With `soViva`, only a live row (SIT_REG 'E'); with
+// `colLinha`, the first row by that key.
 std::optional<QHash<QString, QVariant>> lerLinhaConfiguracao(Conexao &c, const QString &tabela,
                                                              const QString &colChave, int chave,
-                                                             const QStringList &colunas);
+                                                             const QStringList &colunas, bool soViva = false,
+                                                             const QString &colLinha = {});
+
+// The row key `colLinha` of that same row (invalid when there is none).
+QVariant lerChaveLinha(Conexao &c, const QString &tabela, const QString &colChave, int chave,
+                       const QString &colLinha, bool soViva);
 
 // Each reference row's key (0 when null) and switch, as text and as read,
 // handed to `linha` in the table's order.

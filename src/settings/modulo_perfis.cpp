@@ -82,8 +82,11 @@ const Ligacao LIGA_ESTOQUE[] = {
     // Any other stored value, null too, shows the conference off.
     {.coluna = "CS_ESTQ", .tipo = Liga::Opcoes, .controle = "OPTSEPARAR=S|OPTSEPCONF=C", .valores = nullptr,
      .senao = "C", .portao = "CHKCONFPED", .fechado = "N", .nuloComoOutro = true},
-    {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N"},
-    {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO"},
+    // 'S' for "SIM", 'N' for any other text, an empty one too.
+    {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N",
+     .vazioComoOutro = true},
+    // The cost index and the sales margins are shown as stored.
+    {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO", .comoGuardado = true},
     // 'V' shows neither option chosen; any other stored value but 'C' (and
     // null) shows "NÃO FAZER CHECK LIST".
     {.coluna = "CHKLIST", .tipo = Liga::Opcoes, .controle = "OPTCHKSCPRA=C|OPTCHKN=N", .valores = nullptr, .senao = "N",
@@ -227,8 +230,8 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "QTPEDIDOCONSULTA", .tipo = Liga::Inteiro, .controle = "TXTQTDPEDIDOCST"},
     {.coluna = "DVLP", .tipo = Liga::Inteiro, .controle = "TXTDVLP"},
     {.coluna = "PRAZODEVMERC", .tipo = Liga::Inteiro, .controle = "TXTPRAZODEVMERC"},
-    {.coluna = "ML_VENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROVDA"},
-    {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA"},
+    {.coluna = "ML_VENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROVDA", .comoGuardado = true},
+    {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA", .comoGuardado = true},
     {.coluna = "CTRLCP", .tipo = Liga::Opcoes, .controle = "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", .valores = nullptr,
      .senao = "N", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
      .colNome = nullptr, .outro = "OPTCONFCLIENTE", .nuloComoOutro = true},
@@ -238,8 +241,10 @@ const Ligacao LIGA_VENDAS[] = {
      .colCodigo = "IDcomVDA", .colNome = "TIPO_COMVDA", .outro = nullptr, .clique = "CMBCOMVDA_Click", .nClique = 17},
 };
 const Lista LISTA_VENDAS[] = {
+    // Every kind of stock query, whatever its state.
     {.combo = "CMBCSTESTOQUE", .itens = nullptr, .texto = nullptr, .tabela = "ESTOQUEZTR_CONSULTA",
-     .coluna = "NOME_CONSULTA"},
+     .coluna = "NOME_CONSULTA", .banco = "KORVANDE", .filtro = nullptr, .chave = nullptr, .escolher = false,
+     .todas = true},
     {.combo = "CMBORDEM", .itens = "CODIGO|DESCRIÇÃO|ESTOQUE MAIOR|ESTOQUE MENOR|FABRICANTE|PREÇO"},
     {.combo = "CMBTPPRECO", .itens = "TODOS|VENDA|REVENDA", .texto = "TODOS"},
     {.combo = "CMBGV", .itens = "BALCAO|LOCAL", .texto = "BALCAO"},
@@ -336,7 +341,9 @@ const Elemento ELEM_FINANCEIRO[] = {
 const Ligacao LIGA_FINANCEIRO[] = {
     {.coluna = "cMO", .tipo = Liga::Codigo, .controle = "CMBMOEDA_ORIGINAL", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLcMO", .tabela = "FIN_MOEDA", .colCodigo = "cMO",
-     .colNome = "MOEDA_ORIGINAL", .outro = nullptr, .clique = "CMBMOEDA_ORIGINAL_Click", .nClique = 5},
+     .colNome = "MOEDA_ORIGINAL", .outro = nullptr, .clique = "CMBMOEDA_ORIGINAL_Click", .nClique = 5,
+     // The stored currency is named by the settings' own currency table.
+     .nomeDe = "ZTR_MOEDA|cMOEDA|MOEDA"},
     {.coluna = "IDC_CTA", .tipo = Liga::Opcoes, .controle = "OPTCTA1=1|OPTCTA2=2|OPTCTA3=3|OPTCTA4=4|OPTCTA5=5"},
     {.coluna = "IDC_TMO", .tipo = Liga::Opcoes, .controle = "OPTELAMOEDA1=1|OPTELAMOEDA2=2|OPTELAMOEDA3=3"},
     {.coluna = "IDC_CHQ", .tipo = Liga::Opcoes, .controle = "OPTCHQ1=1|OPTCHQ2=2"},
@@ -474,7 +481,8 @@ const Ligacao LIGA_FATURAMENTO[] = {
     {.coluna = "CXCTRAL_TP", .tipo = Liga::Combo, .controle = "CMBCAIXACENTRAL", .valores = nullptr, .senao = nullptr,
      .portao = "OPTCXCENTRAL", .fechado = "N"},
     {.coluna = "FATCX", .tipo = Liga::Opcoes, .controle = "OPTCXSIM=S|OPTCXNAO=N", .valores = nullptr, .senao = "N"},
-    {.coluna = "SIT_REG", .tipo = Liga::Fixo, .controle = "E"},
+    // The row's state is the finance screen's: only a row this screen adds is made live.
+    {.coluna = "SIT_REG", .tipo = Liga::Fixo, .controle = "E", .soNaInclusao = true},
 };
 const Lista LISTA_FATURAMENTO[] = {
     {.combo = "CMBLANCACARTAO", .itens = "MANUAL|MAQUINA", .texto = "MANUAL"},
@@ -548,7 +556,8 @@ const Ligacao LIGA_SERVAT[] = {
     {.coluna = "CSTE_TEMPO", .tipo = Liga::Caixa, .controle = "CHKCSTE_TEMPO", .valores = "S|N", .nuloComoOutro = true},
     {.coluna = "CSTE_DIA", .tipo = Liga::Caixa, .controle = "CHKCSTE_DIA", .valores = "S|N", .nuloComoOutro = true},
     {.coluna = "CSTE_QTDE", .tipo = Liga::Caixa, .controle = "CHKCSTE_QTDE", .valores = "S|N", .nuloComoOutro = true},
-    {.coluna = "QTDE_POS", .tipo = Liga::Texto, .controle = "TXTQTDE_OS"},
+    // The quantity is shown only while the check of open orders is stored on.
+    {.coluna = "QTDE_POS", .tipo = Liga::Texto, .controle = "TXTQTDE_OS", .mostraSe = "CHKCSTE_QTDE"},
     {.coluna = "IDhtc", .tipo = Liga::Codigo, .controle = "CMBHORATECNICA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDhtc", .tabela = "confdru_revservinfo_idhtc",
      .colCodigo = "IDhtc", .colNome = "TIPO_CALCULO", .outro = nullptr, .clique = "CMBHORATECNICA_Click",
@@ -740,7 +749,8 @@ const PerfilModulo PERFIS[] = {
      .listas = LISTA_FINANCEIRO, .nListas = N(LISTA_FINANCEIRO), .verificacoes = VERIF_FINANCEIRO,
      .nVerificacoes = N(VERIF_FINANCEIRO), .visibilidades = nullptr, .nVisibilidades = 0, .linhas = &OPFI,
      .passoSeguinte = 6, .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = nullptr, .telaAtual = false,
-     .aposAplicar = nullptr, .nomeAposAplicar = nullptr, .quadroSempreLivre = "FRACONTAS", .vazioMantem = true},
+     .aposAplicar = nullptr, .nomeAposAplicar = nullptr, .quadroSempreLivre = "FRACONTAS", .vazioMantem = true,
+     .soLinhaViva = true},
     {.pagina = {.classe = "SIS_FRMCONFFATURAMENTO", .titulo = "CONFIGURAÇAO FINANCEIRO",
                 .tituloDados = "PAINEL DE CONTROLE-FATLOG", .primeiraLinha = LINHA1_FINANCEIRO, .pseAlterar = "1853",
                 .codigoSair = "S488011", .rotinaSair = "BTSAIR_Click", .codigoAbortar = "S488003"},

@@ -25,12 +25,14 @@ struct CampoTexto {
 };
 
 // Copies the text columns of the installation's row of a settings table;
-// `numeros` then reads the row's other fields.
+// `numeros` then reads the row's other fields. `resto` narrows and orders
+// the rows where several share the installation's code.
 void copiarLinha(const char *tabela, const char *chave, std::initializer_list<CampoTexto> textos,
-                 const std::function<void(const Recordset &)> &numeros = {}) {
+                 const std::function<void(const Recordset &)> &numeros = {}, const char *resto = "") {
     const int cRSS = codigoInstalacao().toInt();
     Conexao &c = banco(QStringLiteral("CONFDRU"));
-    TEXTO_SQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QLatin1String(tabela), QLatin1String(chave));
+    TEXTO_SQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
+                    .arg(QLatin1String(tabela), QLatin1String(chave), QLatin1String(resto));
     Recordset rs(&c, TEXTO_SQL, {cRSS});
     if (!rs.EOF_()) {
         for (const CampoTexto &t : textos) *t.campo = texto(rs, t.coluna);
@@ -54,7 +56,7 @@ void ATUALIZAR_CONFDRU_FISCAL() {
         cfg.pIRS = numero(rs, "pIRS");
         cfg.tpImp = qint16(numero(rs, "tpImp"));
         cfg.CRT = qint16(numero(rs, "cRT"));
-    });
+    }, " AND SIT_REG = 'E' ORDER BY idFISCAL");  // the live row, the one the screens show and save
 }
 
 void ATUALIZAR_CONFVENDAS() {

@@ -548,13 +548,46 @@ TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
     EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 6.5);
 }
 
+// A closed row of the same company beside the live one: the screen shows,
+// saves and loads the live row only.
+TEST_P(FiscalCompleto, SoALinhaVivaEMostradaGravadaECarregada) {
+    sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, cRT, pSN, SERIE, MDF) VALUES (?, 'X', 1, 9, '9', 1)", {cRSS});
+    sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, cRT, pSN, SERIE, MDF) VALUES (?, 'E', 1, 4, '1', 55)", {cRSS});
+    ModuloConfiguracao &t = editar();
+    EXPECT_EQ(t.c<QLineEdit>("TXTALQSIMPLES")->text(), "4,00");
+    EXPECT_EQ(t.c<QLineEdit>("TXTSERIENFe")->text(), "1");
+    picar(t, "CMBDOCUMENTOFISCAL", u"Cupom Fiscal Eletrônico-CFe SAT"_s);
+    texto(t, "TXTSERIENFe", u"2"_s);
+    EXPECT_EQ(aplicar(t), "");
+    auto daLinha = [&](const char *sit, const char *col) {
+        return valor(u"SELECT %1 FROM CONFDRU_FISCAL WHERE cRSS = ? AND SIT_REG = ?"_s.arg(QLatin1String(col)),
+                     {cRSS, QString::fromLatin1(sit)});
+    };
+    EXPECT_EQ(daLinha("E", "SERIE").toString(), "2");
+    EXPECT_EQ(daLinha("E", "MDF").toInt(), 59);
+    EXPECT_EQ(daLinha("X", "SERIE").toString(), "9");
+    EXPECT_DOUBLE_EQ(daLinha("X", "pSN").toDouble(), 9);
+    EXPECT_EQ(daLinha("X", "MDF").toInt(), 1);
+    // The loader took the live row.
+    EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, 4);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "59");
+}
+
 TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     ModuloConfiguracao &t = editar();
     auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
     tipo->setEditText("");
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s);
-    // The NF-e kind asks for its settings, in order.
+    // Only the kind "NFe", exactly so, asks for the NF-e settings: any other
+    // (the listed NF-e kind too) goes on to the regime's rates.
     picar(t, "CMBDOCUMENTOFISCAL", u"Nota Fiscal Eletrônica-Nfe"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s);
+    for (const char *outro : {"nfe", "NFE"}) {
+        tipo->setEditText(QString::fromLatin1(outro));
+        EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s) << outro;
+    }
+    // "NFe" asks for its settings, in order.
+    tipo->setEditText(u"NFe"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !"_s);
     picar(t, "CMBPROCESSOENFe", u"3-EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !"_s);

@@ -261,7 +261,7 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     // What the pages were given is stored.
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "IDCE = 12.5"), 1);
     EXPECT_EQ(contar("CONFDRU_VENDAS", "DVLP = 12 AND ML_VENDA = 12.5"), 1);
-    EXPECT_EQ(contar("CONFDRU_FISCAL", "MDF = 55 AND LOCAL_NFE IS NOT NULL"), 1);
+    EXPECT_EQ(contar("CONFDRU_FISCAL", "MDF = 55 AND pSN = 12.5"), 1);
 
     entrarNoPainel(login);
 }

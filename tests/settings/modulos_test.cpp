@@ -5,6 +5,7 @@
 #include "modulos_fixture.h"
 #include "core/alteracao.h"
 #include "core/globais.h"
+#include "core/numeros.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 #include "platform/scripted_dialogs.h"
@@ -65,12 +66,16 @@ protected:
             // A column the screen does not show is not read back either.
             if (!l.coluna || l.tipo == Liga::Fixo || partes(p.naoMostra).contains(QString::fromLatin1(l.coluna)))
                 continue;
+            // Nor one shown only under a switch that is clear.
+            if (l.mostraSe && !qobject_cast<QAbstractButton *>(w(t, l.mostraSe))->isChecked()) continue;
             QString s = QString::fromLatin1(l.coluna) + u'=';
             if (l.tipo == Liga::Opcoes) {
                 for (const QString &par : partes(l.controle))
                     if (w(t, par.section(u'=', 0, 0))->property("checked").toBool()) s += par;
             } else if (auto *e = qobject_cast<QLineEdit *>(w(t, l.controle))) {
-                s += e->text();
+                // An amount by its value: typed "1.234,50", it may be shown "1.234,5".
+                double d = 0;
+                s += l.tipo == Liga::Decimal && lerDecimalBR(e->text(), &d) ? QString::number(d) : e->text();
             } else if (auto *cb = qobject_cast<QComboBox *>(w(t, l.controle))) {
                 // A number picked as "2 DIAS" is shown again as "2".
                 s += l.tipo == Liga::ComboNumero ? cb->currentText().section(u' ', 0, 0) : cb->currentText();
@@ -270,6 +275,13 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
         const char *fechado = l.fechado ? l.fechado : l.nuloNaLinha;
         if (!aberto) v.insert(QString::fromLatin1(l.coluna), fechado ? QVariant(QString::fromUtf8(fechado)) : QVariant());
     }
+    // A value shown only under a switch holds null while the switch is off,
+    // as the screen keeps it.
+    for (int i = 0; i < p.nLigacoes; ++i) {
+        const Ligacao &l = p.ligacoes[i];
+        if (l.coluna && l.mostraSe && !ligado.value(QString::fromLatin1(l.mostraSe), true))
+            v.insert(QString::fromLatin1(l.coluna), QVariant());
+    }
     return v;
 }
 
@@ -449,7 +461,7 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_EQ(t.c<QComboBox>("CMBCODBARRA")->currentText(), u"NÃO"_s);
     EXPECT_FALSE(t.c<QCheckBox>("CHKCONFPED")->isChecked());
     EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
-    EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,50");
+    EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,5");
     // In the stored row a quantity the module does not use is 0, not null;
     // 0 is shown as "0".
     sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM', QTD_LSTP = '40'"_s);
@@ -463,6 +475,18 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     escolher(t, opcao(101, "ALTERAR"));
     t.c<QCheckBox>("CHKSTP")->setChecked(true);
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "0");
+    // The bar-code reader is 'S' for "SIM" and 'N' for any other text, an
+    // empty one too: a stored null shown empty and saved as it is, or the
+    // list emptied.
+    sql(u"UPDATE CONFDRU_ESTOQUE SET CBARRA = NULL"_s);
+    for (const char *texto : {"", "SIM", ""}) {
+        SCOPED_TRACE(texto);
+        escolher(t, opcao(101, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QComboBox>("CMBCODBARRA")->setEditText(QString::fromUtf8(texto));
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(coluna(p, "CBARRA").toString(), *texto ? "S" : "N");
+    }
 }
 
 // ---- Sales -------------------------------------------------------------------------------
@@ -510,6 +534,14 @@ TEST_P(Modulos, VendasGravaEAtualizaORegistroGlobal) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.QTPEDIDOCONSULTA, 50);
     EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.DVLP, 30);
     EXPECT_EQ(CONFIGURACAO_SISTEMA.VENDA_SELORDEM, "");
+    // The margins are shown as stored; the stock query list offers every
+    // kind, whatever its state.
+    sql("INSERT INTO ESTOQUEZTR_CONSULTA (IDCONSULTA, NOME_CONSULTA, SIT_REG) VALUES (90, 'INATIVA', 'I')");
+    escolher(t, opcao(106, "CONSULTAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTLUCROVDA")->text(), "12,5");
+    EXPECT_EQ(t.c<QLineEdit>("TXTLUCROREVDA")->text(), "15");
+    EXPECT_GE(t.c<QComboBox>("CMBCSTESTOQUE")->findText("INATIVA"), 0);
+    EXPECT_EQ(t.c<QComboBox>("CMBCSTESTOQUE")->currentText(), u"DESCRIÇÃO"_s);
 }
 
 TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {
@@ -590,6 +622,19 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_DOUBLE_EQ(coluna(p, "TROCOMAXIMO").toDouble(), 50);
     EXPECT_EQ(coluna(p, "TPJR").toString(), "S");
+    // The stored currency is named by the settings' currency table, a code
+    // that table lacks by no name.
+    const struct {
+        int codigo;
+        const char *nome;
+    } moedas[] = {{841, "DOLAR COMERCIAL"}, {999, ""}};
+    for (const auto &m : moedas) {
+        SCOPED_TRACE(m.codigo);
+        sql("UPDATE CONFDRU_FINANCEIRO SET cMO = ? WHERE cRSS = ?", {m.codigo, cRSS});
+        escolher(t, opcao(102, "CONSULTAR"));
+        EXPECT_EQ(t.c<QComboBox>("CMBMOEDA_ORIGINAL")->currentText(), QString::fromUtf8(m.nome));
+        EXPECT_EQ(t.c<QLabel>("LBLcMO")->text(), QString::number(m.codigo));
+    }
 }
 
 // Another station saves the settings while this one alters them: a change
@@ -667,6 +712,34 @@ TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     t.BTAPLICAR_Click();
     EXPECT_EQ(coluna(p, "CXCTRAL").toString(), "N");
     EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "N");
+}
+
+// The row's state belongs to the finance screen: a billing save leaves it
+// as it is (only its own first insert gives it), and the finance screen
+// shows only a live row.
+TEST_P(Modulos, FaturamentoNaoMudaOEstadoEFinanceiroMostraSoALinhaViva) {
+    const PerfilModulo &fat = perfilDe("SIS_FRMCONFFATURAMENTO");
+    // No row: the billing save adds the live row.
+    ModuloConfiguracao &t = abrir(fat.pagina.classe);
+    escolher(t, opcao(488, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_FINANCEIRO", "cRSS = ? AND SIT_REG = 'E'", {cRSS}), 1);
+    // A closed row stays closed through a billing save.
+    sql("UPDATE CONFDRU_FINANCEIRO SET SIT_REG = 'X', TAXAJR = 2.5, IDC_CTA = 3 WHERE cRSS = ?", {cRSS});
+    escolher(t, opcao(488, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QRadioButton>("OPTVDASIM")->setChecked(true);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(coluna(fat, "VENDA_JR").toString(), "S");
+    EXPECT_EQ(coluna(fat, "SIT_REG").toString(), "X");
+    fechar(t);
+    // The finance screen shows the closed row as no row: the fresh state.
+    ModuloConfiguracao &f = abrir(perfilDe("SIS_FRMCONFFINANCEIRO").pagina.classe);
+    escolher(f, opcao(102, "CONSULTAR"));
+    EXPECT_EQ(f.c<QLineEdit>("TXTTAXAJR")->text(), "");
+    EXPECT_TRUE(f.c<QRadioButton>("OPTCTA1")->isChecked());
+    fechar(f);
 }
 
 // A first view with no stored row: the designed choices, both entry combos
@@ -751,6 +824,22 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     t.BTAPLICAR_Click();
     EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O MODELO DE CALCULO DA COMISSAO !"});
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    // The quantity of open orders is shown only with its check stored on:
+    // otherwise the box is empty, and a save stores it so.
+    sql("UPDATE CONFDRU_REVSERVINFO SET CMVSERV = 'N', IDhtc = 2, CSTE_QTDE = 'N', QTDE_POS = '5'");
+    escolher(t, opcao(105, "ALTERAR"));
+    EXPECT_FALSE(t.c<QCheckBox>("CHKCSTE_QTDE")->isChecked());
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "");
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(coluna(p, "CSTE_QTDE").toString(), "N");
+    EXPECT_TRUE(coluna(p, "QTDE_POS").isNull());
+    sql("UPDATE CONFDRU_REVSERVINFO SET CSTE_QTDE = 'S', QTDE_POS = '7'");
+    escolher(t, opcao(105, "CONSULTAR"));
+    EXPECT_TRUE(t.c<QCheckBox>("CHKCSTE_QTDE")->isChecked());
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "7");
 }
 
 // ---- Receiving and dispatch family ---------------------------------------------------------------
