@@ -150,11 +150,12 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
                                  "AND TABLE_NAME = ? AND INDEX_TYPE = 'FULLTEXT' AND INDEX_COMMENT = ?"),
                   {indice.toLower(), QString::fromLatin1(DEFINICAO_FULLTEXT)})
                 .toInt() == colunas.size() &&
-        // Several rows a key: a table keyed by CRS alone is made again.
+        // Several rows a key and no index but the full-text ones: a table
+        // keyed by CRS is made again.
         c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                                 "AND TABLE_NAME = ? AND COLUMN_NAME = 'CRS' AND NON_UNIQUE = 1"),
+                                 "AND TABLE_NAME = ? AND INDEX_TYPE <> 'FULLTEXT'"),
                   {indice.toLower()})
-                .toInt() == 1)
+                .toInt() == 0)
         return IndiceNome::Existente;
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
                                  "AND SUPPORT IN ('YES', 'DEFAULT')"))
@@ -170,27 +171,31 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
     for (const QString &col : colunas) {
         definicoes << QStringLiteral("%1 TEXT").arg(col);
         novos << QStringLiteral("NEW.%1").arg(col);
-        // The engine keeps a null as an empty text.
-        iguais << QStringLiteral("BINARY COALESCE(%1, '') = BINARY COALESCE(NEW.%1, '')").arg(col);
+        iguais << QStringLiteral("BINARY COALESCE(OLD.%1, '') = BINARY COALESCE(NEW.%1, '')").arg(col);
     }
     const QString lista = colunas.join(QStringLiteral(", "));
     ddl(QStringLiteral("DROP TABLE IF EXISTS %1").arg(indice));
-    ddl(QStringLiteral("CREATE TABLE %1 (CRS BIGINT NOT NULL, %2, KEY IX_CRS (CRS)) ENGINE = Mroonga "
+    // No key of its own: each index of the engine's is files that the server
+    // keeps open, for every database it serves.
+    ddl(QStringLiteral("CREATE TABLE %1 (CRS BIGINT NOT NULL, %2) ENGINE = Mroonga "
                        "DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_general_ci")
             .arg(indice, definicoes.join(QStringLiteral(", "))));
     // The engine keeps no transaction, so nothing written here is undone
-    // with the change that wrote it: a key keeps a row for every set of
-    // names it was given, and nothing is taken away, not even on a delete
-    // (one undone would leave its record without names). The search still
-    // compares the register's own names, so a row left over only adds a
-    // candidate; the set of names the record holds always has its row.
-    const QString escrever =
-        QStringLiteral("INSERT INTO %1 (CRS, %2) SELECT NEW.CRS, %3 FROM DUAL WHERE NOT EXISTS "
-                       "(SELECT 1 FROM %1 WHERE CRS = NEW.CRS AND %4)")
-            .arg(indice, lista, novos.join(QStringLiteral(", ")), iguais.join(QStringLiteral(" AND ")));
+    // with the change that wrote it: a key gets a row for every set of names
+    // it is given (by an include, or by a change of any of them, even one
+    // undone later or followed by another in the same transaction), and
+    // nothing is taken away, not even on a delete (one undone would leave its
+    // record without names). The search still compares the register's own
+    // names, so a row left over only adds a candidate; whatever names the
+    // record holds have their row.
+    const QString incluir = QStringLiteral("INSERT INTO %1 (CRS, %2) VALUES (NEW.CRS, %3)")
+                                .arg(indice, lista, novos.join(QStringLiteral(", ")));
+    const QString alterar = QStringLiteral("INSERT INTO %1 (CRS, %2) SELECT NEW.CRS, %3 FROM DUAL WHERE NOT (%4)")
+                                .arg(indice, lista, novos.join(QStringLiteral(", ")),
+                                     iguais.join(QStringLiteral(" AND ")));
     const QString nome = indice.toLower();
     for (const char *sufixo : {"_ad", "_au", "_ai"}) ddl(QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(nome, QLatin1String(sufixo)));
-    ddl(QStringLiteral("CREATE TRIGGER %1_au AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nome, t, escrever));
+    ddl(QStringLiteral("CREATE TRIGGER %1_au AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nome, t, alterar));
     // The names first, the full-text indexes after them: the engine builds
     // an index over rows already there many times faster than it keeps one
     // row by row (a million names: seconds against minutes). Each slice is
@@ -205,7 +210,7 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
         ddl(QStringLiteral("ALTER TABLE %1 ADD FULLTEXT INDEX FT_%2 (%2) COMMENT '%3'")
                 .arg(indice, col, QString::fromLatin1(DEFINICAO_FULLTEXT)));
     // The insert trigger last: it marks the index complete.
-    ddl(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW %3").arg(gatilho, t, escrever));
+    ddl(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW %3").arg(gatilho, t, incluir));
     return IndiceNome::Feito;
 }
 
@@ -215,7 +220,7 @@ void definirProgressoIndice(ProgressoIndice f) { progresso() = std::move(f); }
 
 QString definicaoIndicesNomes() {
     return QStringLiteral("trigram case_sensitive 1|") + QString::fromLatin1(DEFINICAO_FULLTEXT) +
-           QStringLiteral("|varias linhas por CRS|") + colunasPesquisaNome().join(QLatin1Char(','));
+           QStringLiteral("|varias linhas por CRS, sem chave|") + colunasPesquisaNome().join(QLatin1Char(','));
 }
 
 void usarIndiceTrigrama(bool usar) { usarIndice() = usar; }

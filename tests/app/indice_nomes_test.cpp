@@ -169,10 +169,10 @@ TEST_P(IndiceNomes, IndiceFeitoSobreLinhasExistentesAchaAsMesmasLinhas) {
                   3);
         conferir("refeito");
         // A side table of an earlier version, one row a key, is made again.
-        sql(QStringLiteral("ALTER TABLE %1 DROP INDEX IX_CRS, ADD PRIMARY KEY (CRS)").arg(nomes));
+        sql(QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (CRS)").arg(nomes));
         garantirIndicesNomes(db());
         EXPECT_EQ(valor("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                        "AND TABLE_NAME = ? AND INDEX_NAME = 'PRIMARY'",
+                        "AND TABLE_NAME = ? AND INDEX_TYPE <> 'FULLTEXT'",
                         {nomes.toLower()})
                       .toInt(),
                   0);

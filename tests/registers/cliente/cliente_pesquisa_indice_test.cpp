@@ -134,6 +134,8 @@ TEST_P(ClientePesquisaIndice, AlteracaoDesfeitaNaoEscondeONomeGravado) {
             Transacao desfeita(db());
             sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ?, FANTASIA = ? WHERE CRS = ?",
                 {u"ÓTICA CENTRAL"_s, u"ÓTICA"_s, a});
+            // A second change in the same transaction, undone with the first.
+            sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ? WHERE CRS = ?", {u"ÓTICA DO NORTE"_s, a});
             sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {b});
         }
     }
