@@ -19,6 +19,8 @@ const PerfilCadastro &perfilFundacao() {
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
         // The client register's help, menu, dates and boxes (shared with its twin).
