@@ -17,6 +17,8 @@ const PerfilCadastro &perfilCartorio() {
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
+        // Never a head office nor a branch: the insert writes no head-office key.
+        p.textos.cmzNuloNaInclusao = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CARTORIO");
         // The client register's help, menu, dates and boxes (shared with its twin).
         regrasDoModeloCliente(p);
