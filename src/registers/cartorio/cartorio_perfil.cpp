@@ -17,8 +17,10 @@ const PerfilCadastro &perfilCartorio() {
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
-        // Never a head office nor a branch: the insert writes no head-office key.
+        // Never a head office nor a branch: the insert writes no head-office
+        // key, and an update leaves the branch name as stored.
         p.textos.cmzNuloNaInclusao = true;
+        p.nomeFilialNaAlteracao = false;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CARTORIO");
         // The client register's help, menu, dates and boxes (shared with its twin).
         regrasDoModeloCliente(p);

@@ -26,6 +26,29 @@ TEST_P(Cartorio, InclusaoSemMatriz) {
     EXPECT_TRUE(cmz.isNull()) << cmz.toString().toStdString();
 }
 
+// An alteration leaves the branch name and the head-office key another
+// program stored: the screen writes neither.
+TEST_P(Cartorio, AlteracaoMantemNomeDeFilialEMatriz) {
+    TelaJuridica &t = abrirMembroJuridico<perfilCartorio>();
+    const PerfilCadastro &p = t.perfil();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CMZ, CNPJ, IDcep, "
+                       "NUMERO, CCE, IE, TELEFONE, FAX, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', 'ANTIGA', 'FILIAL X', 5, ?, "
+                       "9001, '10', 1, 'ISENTO', '____-____', '____-____', 'E')")
+            .arg(p.tabela),
+        {p.idtRS, ideRS, CNPJ_B});
+    const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+    mostrar(t, texto(membroCartorio(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
+    EXPECT_EQ(coluna(t, "CMZ", crs).toInt(), 5);
+}
+
 KORV_NOS_DOIS_MOTORES(Cartorio);
 
 }  // namespace
