@@ -58,6 +58,8 @@ const PerfilCadastro &perfilArmazem() {
         p.nomeConferidoEmTodoCadastro = true;
         o.participante = {};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // A foreign warehouse is stored in the company's columns (CNPJ and IE).
+        p.documentosDeEmpresaSalvoPessoa = true;
         perfilDaFamiliaFornecedor(p);
         statusDeFornecedor(p);
         // A new warehouse shows 833; every include and repair writes 844.

@@ -114,7 +114,8 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
 }
 
 // A foreign warehouse: no document asked for, only its IE indicator (or it
-// could never be saved), stored as class 'E'; the include stamps the session date as its change and
+// could never be saved), stored as class 'E' in the company's document
+// columns; the include stamps the session date as its change and
 // last contact, an update keeps the stamps.
 TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     const Membro &m = membros().at(1);
@@ -134,6 +135,10 @@ TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "E");
+    // A foreign warehouse keeps the company's columns: the CNPJ box as it
+    // reads (its bare mask) and the IE box, here left empty.
+    EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), "__.___.___/____-__");
+    EXPECT_TRUE(coluna(t, "IE", crs).isNull());
     EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
     EXPECT_TRUE(coluna(t, "RG", crs).isNull());
     EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
