@@ -122,6 +122,8 @@ const PerfilCadastro &perfilArmazem() {
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "MSKCPF", "TXTRG", "TXTIE",
                               "TXTNUMERO", "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Its row keeps no place reference: the box is neither saved nor filled by the display.
+        p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
         // The search lists a phone saved blank as stored.
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.
