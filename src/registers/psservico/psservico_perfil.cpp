@@ -61,6 +61,8 @@ const PerfilCadastro &perfilPrestador() {
         o.verificarDuplicado = {951, 953};
         o.participante = {951};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // A foreign provider is stored in the company's columns (CNPJ and IE).
+        p.documentosDeEmpresaSalvoPessoa = true;
         perfilDaFamiliaFornecedor(p);
         p.status.gravado = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

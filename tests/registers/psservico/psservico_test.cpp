@@ -111,6 +111,20 @@ TEST_P(Prestador, InclusaoDePessoa) {
     EXPECT_EQ(participantes(crs), 1);
 }
 
+// A foreign provider is stored in the company's document columns: its CNPJ
+// box as it reads and its state registration; no CPF nor RG.
+TEST_P(Prestador, InclusaoDeEstrangeiro) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("FOREIGN SERVICES"), u"PESSOA JURIDICA"_s, CNPJ_B);
+    escolher(t.CMBCLASSE, u"ESTRANGEIRO"_s);
+    ASSERT_FALSE(t.MSKCNPJ->isVisible());
+    const QString cnpj = t.MSKCNPJ->Text(), ie = t.TXTIE->text();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"CLASSE", "E"}, {"CNPJ", cnpj}, {"IE", ie.isEmpty() ? QVariant() : QVariant(ie)},
+                        {"CPF", QVariant()}, {"RG", QVariant()}});
+}
+
 // A second provider with a document already registered is refused, for a company by its CNPJ and for a person by its CPF.
 TEST_P(Prestador, DocumentoDuplicadoRecusadoEmCadaClasse) {
     const struct {
