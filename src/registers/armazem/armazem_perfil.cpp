@@ -58,6 +58,8 @@ const PerfilCadastro &perfilArmazem() {
         p.nomeConferidoEmTodoCadastro = true;
         o.participante = {};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // A foreign warehouse is stored in the company's columns (CNPJ and IE).
+        p.documentosDeEmpresaSalvoPessoa = true;
         perfilDaFamiliaFornecedor(p);
         statusDeFornecedor(p);
         // A new warehouse shows 833; every include and repair writes 844.
@@ -120,6 +122,8 @@ const PerfilCadastro &perfilArmazem() {
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "MSKCPF", "TXTRG", "TXTIE",
                               "TXTNUMERO", "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Its row keeps no place reference: the box is neither saved nor filled by the display.
+        p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
         // The search lists a phone saved blank as stored.
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.

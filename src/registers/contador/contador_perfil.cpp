@@ -60,6 +60,8 @@ const PerfilCadastro &perfilContador() {
         t.dataAtualizadaNaAlteracao = false;
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // A firm has no head office: the insert leaves CMZ out.
+        t.cmzNuloNaInclusao = true;
         // The display leaves the date of the last change as it was.
         t.dataAtualizadaExibida = false;
         t.ajudaIniciar = QStringLiteral(

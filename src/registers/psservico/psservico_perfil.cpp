@@ -61,6 +61,8 @@ const PerfilCadastro &perfilPrestador() {
         o.verificarDuplicado = {951, 953};
         o.participante = {951};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // A foreign provider is stored in the company's columns (CNPJ and IE).
+        p.documentosDeEmpresaSalvoPessoa = true;
         perfilDaFamiliaFornecedor(p);
         p.status.gravado = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
@@ -81,6 +83,8 @@ const PerfilCadastro &perfilPrestador() {
         p.criterios = criteriosPrestador();
         p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");
         p.colunaVaziaComunicacao = true;
+        // The place reference is read with the row but neither shown nor saved.
+        p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
             {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"},

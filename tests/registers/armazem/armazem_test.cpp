@@ -114,7 +114,8 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
 }
 
 // A foreign warehouse: no document asked for, only its IE indicator (or it
-// could never be saved), stored as class 'E'; the include stamps the session date as its change and
+// could never be saved), stored as class 'E' in the company's document
+// columns; the include stamps the session date as its change and
 // last contact, an update keeps the stamps.
 TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     const Membro &m = membros().at(1);
@@ -134,6 +135,10 @@ TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "E");
+    // A foreign warehouse keeps the company's columns: the CNPJ box as it
+    // reads (its bare mask) and the IE box, here left empty.
+    EXPECT_EQ(coluna(t, "CNPJ", crs).toString(), "__.___.___/____-__");
+    EXPECT_TRUE(coluna(t, "IE", crs).isNull());
     EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
     EXPECT_TRUE(coluna(t, "RG", crs).isNull());
     EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
@@ -164,15 +169,25 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
 
-    sql("UPDATE SIS_RS_ARMAZEM SET IE = 'ISENTO', FAX = NULL, indIEDest = 3, DT_NIVER = '1980-12-25' WHERE CRS = ?", {crs});
+    sql("UPDATE SIS_RS_ARMAZEM SET IE = 'ISENTO', FAX = NULL, indIEDest = 3, DT_NIVER = '1980-12-25', "
+        "LOCAL_REFERENCIA = 'PORTAO 2' WHERE CRS = ?", {crs});
     t.TXTIE->setText(QStringLiteral("999"));
     mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    // The warehouse's row keeps no place reference: a value another program
+    // stored is not shown, and an alteration writes none.
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
     EXPECT_TRUE(t.OPTISENTO->isChecked());
     EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
     EXPECT_EQ(t.MSKFAX->Text(), "____-____");
     EXPECT_EQ(t.LBLCODIDIE, "3");
     EXPECT_EQ(t.MSKNIVER->Text(), "25/12/1980");
+    t.BTALTERAR->click();
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("DOCA 5"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "PORTAO 2");
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
 
     sql("UPDATE SIS_RS_ARMAZEM SET IE = '110042490114', FAX = '5555-6666', indIEDest = 9, DT_NIVER = NULL WHERE CRS = ?", {crs});
     mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));

@@ -212,6 +212,8 @@ TEST_P(ContabilidadeArmazem, ContadorComSeuResponsavel) {
     EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.CONTABIL.COM");
     EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
     EXPECT_TRUE(coluna(t, "SPS", crs).isNull());
+    // A firm has no head office: the insert leaves CMZ out.
+    EXPECT_TRUE(coluna(t, "CMZ", crs).isNull());
     // Shown again: the accountant's values in their boxes, the lists empty.
     pesquisarNome(t, m.consultar, QStringLiteral("UM"));
     t.GRIDDADOS->setRow(1);

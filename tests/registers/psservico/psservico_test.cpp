@@ -111,6 +111,20 @@ TEST_P(Prestador, InclusaoDePessoa) {
     EXPECT_EQ(participantes(crs), 1);
 }
 
+// A foreign provider is stored in the company's document columns: its CNPJ
+// box as it reads and its state registration; no CPF nor RG.
+TEST_P(Prestador, InclusaoDeEstrangeiro) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("FOREIGN SERVICES"), u"PESSOA JURIDICA"_s, CNPJ_B);
+    escolher(t.CMBCLASSE, u"ESTRANGEIRO"_s);
+    ASSERT_FALSE(t.MSKCNPJ->isVisible());
+    const QString cnpj = t.MSKCNPJ->Text(), ie = t.TXTIE->text();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"CLASSE", "E"}, {"CNPJ", cnpj}, {"IE", ie.isEmpty() ? QVariant() : QVariant(ie)},
+                        {"CPF", QVariant()}, {"RG", QVariant()}});
+}
+
 // A second provider with a document already registered is refused, for a company by its CNPJ and for a person by its CPF.
 TEST_P(Prestador, DocumentoDuplicadoRecusadoEmCadaClasse) {
     const struct {
@@ -250,10 +264,10 @@ TEST_P(Prestador, ManutencaoPeloNumeroDoProcesso) {
 // Rows stored by another program, shown as they stand: a person without an
 // indicator shows neither code nor text; a company with an empty CNPJ its
 // blank mask and its "ISENTO"; a row without postal code the blank mask and
-// no address; a second row of another class leaves nothing of the first.
+// no address, and no place reference; a second row of another class leaves nothing of the first.
 TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
-    sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CPF, RG, TELEFONE, SIT_REG) "
-        "VALUES (1, 26, 'PESSOA SEM INDICADOR', 'F', '', '99', '1111-2222', 'E')");
+    sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CPF, RG, TELEFONE, LOCAL_REFERENCIA, SIT_REG) "
+        "VALUES (1, 26, 'PESSOA SEM INDICADOR', 'F', '', '99', '1111-2222', 'PORTAO 2', 'E')");
     const qint64 pessoa = valor("SELECT MAX(CRS) FROM SIS_RS_PSSERVICO").toLongLong();
     sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, indIEDest, SIT_REG) "
         "VALUES (1, 26, 'EMPRESA ISENTA', 'J', '', 'ISENTO', 9, 'E')");
@@ -270,6 +284,8 @@ TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
     EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
     EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
     EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "");
+    // The place reference is read with the row but never shown (the register never saves one).
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
     t.BTCancel->click();
     selecionar(t, CONSULTAR, "EMPRESA ISENTA");
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
