@@ -28,6 +28,8 @@ const PerfilCadastro &perfilConvidado() {
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
                               {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});
         TextosCadastro &t = p.textos;
+        // A new record gets no head-office key.
+        t.cmzNuloNaInclusao = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do Convidado !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CONVIDADO !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");

@@ -28,6 +28,8 @@ const PerfilCadastro &perfilSocio() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         TextosCadastro &t = p.textos;
+        // A new record gets no head-office key.
+        t.cmzNuloNaInclusao = true;
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !");

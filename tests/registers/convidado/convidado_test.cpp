@@ -481,6 +481,19 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
 }
 
+// The include writes the member's own columns only: neither member gives a
+// new person a head-office key.
+TEST_P(Pessoas, InclusaoEscreveSoAsSuasColunas) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("ANA D'AVILA"), QStringLiteral("ANA"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "CMZ", crs).isNull());
+        m.fechar();
+    }
+}
+
 // The pop-up menu, the contact pages' captions, the channels list (with its
 // untitled fifth column) and the help button's location code of each member.
 // The partner-shareholder has no menu.
