@@ -24,6 +24,8 @@ const PerfilCadastro &perfilConvidado() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
+        // Its rows keep no class: every guest is a person.
+        p.classeGravada = false;
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
                               {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});

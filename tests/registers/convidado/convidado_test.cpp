@@ -41,7 +41,6 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
         EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "ANA D'AVILA");
-        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
         EXPECT_EQ(coluna(t, "CPF", crs).toString(), CPF_A);
         EXPECT_EQ(coluna(t, "RG", crs).toString(), "123456");
         EXPECT_TRUE(coluna(t, "CNPJ", crs).isNull());
@@ -482,14 +481,19 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
 }
 
 // The include writes the member's own columns only: neither member gives a
-// new person a head-office key.
+// new person a head-office key, and the guest's row keeps no class.
 TEST_P(Pessoas, InclusaoEscreveSoAsSuasColunas) {
-    for (const Membro &m : membros()) {
+    // Each member's class column after the include ("": left null).
+    const char *classes[] = {"", "F"};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const qint64 crs = incluir(m, t, QStringLiteral("ANA D'AVILA"), QStringLiteral("ANA"), CPF_A);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(coluna(t, "CMZ", crs).isNull());
+        const QVariant classe = coluna(t, "CLASSE", crs);
+        EXPECT_EQ(classe.isNull() ? QStringLiteral("") : classe.toString(), QString::fromLatin1(classes[i]));
         m.fechar();
     }
 }
