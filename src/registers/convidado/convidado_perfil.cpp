@@ -26,6 +26,8 @@ const PerfilCadastro &perfilConvidado() {
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
         // Its rows keep no class: every guest is a person.
         p.classeGravada = false;
+        // Nor the IE indicator: a guest has no state registration.
+        p.indicadorIE = false;
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
                               {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});

@@ -481,10 +481,11 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
 }
 
 // The include writes the member's own columns only: neither member gives a
-// new person a head-office key, and the guest's row keeps no class.
+// new person a head-office key, and the guest's row keeps no class nor IE
+// indicator.
 TEST_P(Pessoas, InclusaoEscreveSoAsSuasColunas) {
-    // Each member's class column after the include ("": left null).
-    const char *classes[] = {"", "F"};
+    // Each member's class and IE indicator after the include ("": left null).
+    const char *classes[] = {"", "F"}, *indicadores[] = {"", "2"};
     for (int i = 0; i < membros().size(); ++i) {
         const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
@@ -494,6 +495,8 @@ TEST_P(Pessoas, InclusaoEscreveSoAsSuasColunas) {
         EXPECT_TRUE(coluna(t, "CMZ", crs).isNull());
         const QVariant classe = coluna(t, "CLASSE", crs);
         EXPECT_EQ(classe.isNull() ? QStringLiteral("") : classe.toString(), QString::fromLatin1(classes[i]));
+        const QVariant indicador = coluna(t, "indIEDest", crs);
+        EXPECT_EQ(indicador.isNull() ? QStringLiteral("") : indicador.toString(), QString::fromLatin1(indicadores[i]));
         m.fechar();
     }
 }
