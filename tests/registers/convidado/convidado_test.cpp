@@ -481,11 +481,11 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
 }
 
 // The include writes the member's own columns only: neither member gives a
-// new person a head-office key, and the guest's row keeps no class nor IE
-// indicator.
+// new person a head-office key, the guest's row keeps no class nor IE
+// indicator, and the partner's screen has no fax.
 TEST_P(Pessoas, InclusaoEscreveSoAsSuasColunas) {
     // Each member's class and IE indicator after the include ("": left null).
-    const char *classes[] = {"", "F"}, *indicadores[] = {"", "2"};
+    const char *classes[] = {"", "F"}, *indicadores[] = {"", "2"}, *faxes[] = {"____-____", ""};
     for (int i = 0; i < membros().size(); ++i) {
         const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
@@ -497,6 +497,8 @@ TEST_P(Pessoas, InclusaoEscreveSoAsSuasColunas) {
         EXPECT_EQ(classe.isNull() ? QStringLiteral("") : classe.toString(), QString::fromLatin1(classes[i]));
         const QVariant indicador = coluna(t, "indIEDest", crs);
         EXPECT_EQ(indicador.isNull() ? QStringLiteral("") : indicador.toString(), QString::fromLatin1(indicadores[i]));
+        const QVariant fax = coluna(t, "FAX", crs);
+        EXPECT_EQ(fax.isNull() ? QStringLiteral("") : fax.toString(), QString::fromLatin1(faxes[i]));
         m.fechar();
     }
 }
