@@ -47,6 +47,8 @@ const PerfilCadastro &perfilCondominio() {
         t.dataAtualizadaNaAlteracao = false;
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key.
+        t.cmzNuloNaInclusao = true;
         // The display leaves the date of the last change as it was.
         t.dataAtualizadaExibida = false;
         t.ajudaIniciar = QStringLiteral(

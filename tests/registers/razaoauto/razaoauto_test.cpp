@@ -403,6 +403,20 @@ TEST_P(Autorizados, CarimbosDaGravacao) {
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
 }
 
+// The include writes the member's own columns only: no head-office key for
+// either member.
+TEST_P(Autorizados, InclusaoEscreveSoAsSuasColunas) {
+    auto &a = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    const qint64 autorizado = incluirAutorizado(a, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
+    ASSERT_GT(autorizado, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna(a, "CMZ", autorizado).isNull());
+    EXPECT_EQ(coluna(a, "CLASSE", autorizado).toString(), "J");
+    auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    const qint64 condominio = incluirCondominio(c, QStringLiteral("CONDOMINIO ALFA"), CNPJ_B, QStringLiteral("3333-5555"));
+    ASSERT_GT(condominio, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna(c, "CMZ", condominio).isNull());
+}
+
 // The pop-up menu, the contact pages' captions, the channels list and the
 // help button's location code of each member.
 // Both end the channels list in an untitled, empty column; the condominium
