@@ -25,6 +25,8 @@ const PerfilCadastro &perfilCondominio() {
         p.documentos = ModeloDocumento::Empresa;
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         p.classeNova = QStringLiteral("PESSOA JURIDICA");
+        // Its rows keep no class: the save writes none.
+        p.classeGravada = false;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
         p.prefixoErro = QStringLiteral("S186");
         p.formatoLocal = FormatoLocal::Compacto;
