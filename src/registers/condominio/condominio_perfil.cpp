@@ -25,6 +25,8 @@ const PerfilCadastro &perfilCondominio() {
         p.documentos = ModeloDocumento::Empresa;
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         p.classeNova = QStringLiteral("PESSOA JURIDICA");
+        // Its rows keep no class: the save writes none.
+        p.classeGravada = false;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
         p.prefixoErro = QStringLiteral("S186");
         p.formatoLocal = FormatoLocal::Compacto;
@@ -47,6 +49,8 @@ const PerfilCadastro &perfilCondominio() {
         t.dataAtualizadaNaAlteracao = false;
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key.
+        t.cmzNuloNaInclusao = true;
         // The display leaves the date of the last change as it was.
         t.dataAtualizadaExibida = false;
         t.ajudaIniciar = QStringLiteral(

@@ -24,10 +24,16 @@ const PerfilCadastro &perfilConvidado() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
+        // Its rows keep no class: every guest is a person.
+        p.classeGravada = false;
+        // Nor the IE indicator: a guest has no state registration.
+        p.indicadorIE = false;
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
                               {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});
         TextosCadastro &t = p.textos;
+        // A new record gets no head-office key.
+        t.cmzNuloNaInclusao = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do Convidado !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CONVIDADO !");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");

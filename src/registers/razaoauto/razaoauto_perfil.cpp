@@ -77,6 +77,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.dataAtualizadaNaAlteracao = false;
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key.
+        t.cmzNuloNaInclusao = true;
         // Opened by another screen, a save keeps what it shows (and the new key) for that screen.
         t.mantemAposSalvarChamado = true;
         t.ajudaIniciar = QStringLiteral(

@@ -28,6 +28,8 @@ const PerfilCadastro &perfilSocio() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         TextosCadastro &t = p.textos;
+        // A new record gets no head-office key.
+        t.cmzNuloNaInclusao = true;
         t.dataUltimoContatoNova = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do SOCIO !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !");
@@ -88,6 +90,8 @@ const PerfilCadastro &perfilSocio() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKCNPJ", "TXTIE", "CMBINDICADORIE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Its screen has no fax box: the row's fax is neither written nor shown.
+        p.colunasNaoGuardadas = {QStringLiteral("FAX")};
         // Its IE options only select: the exemption is typed into the IE box.
         p.opcoesIEComAcao = false;
         // The class takes no key, Enter included: Enter leaves the focus on it.

@@ -41,7 +41,6 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
         EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "ANA D'AVILA");
-        EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
         EXPECT_EQ(coluna(t, "CPF", crs).toString(), CPF_A);
         EXPECT_EQ(coluna(t, "RG", crs).toString(), "123456");
         EXPECT_TRUE(coluna(t, "CNPJ", crs).isNull());
@@ -479,6 +478,29 @@ TEST_P(Pessoas, CarimbosDaGravacao) {
     for (const PerfilCadastro *p : {&perfilConvidado(), &perfilSocio()})
         conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("ANA ALFA"), CNPJ_A),
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
+}
+
+// The include writes the member's own columns only: neither member gives a
+// new person a head-office key, the guest's row keeps no class nor IE
+// indicator, and the partner's screen has no fax.
+TEST_P(Pessoas, InclusaoEscreveSoAsSuasColunas) {
+    // Each member's class and IE indicator after the include ("": left null).
+    const char *classes[] = {"", "F"}, *indicadores[] = {"", "2"}, *faxes[] = {"____-____", ""};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("ANA D'AVILA"), QStringLiteral("ANA"), CPF_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "CMZ", crs).isNull());
+        const QVariant classe = coluna(t, "CLASSE", crs);
+        EXPECT_EQ(classe.isNull() ? QStringLiteral("") : classe.toString(), QString::fromLatin1(classes[i]));
+        const QVariant indicador = coluna(t, "indIEDest", crs);
+        EXPECT_EQ(indicador.isNull() ? QStringLiteral("") : indicador.toString(), QString::fromLatin1(indicadores[i]));
+        const QVariant fax = coluna(t, "FAX", crs);
+        EXPECT_EQ(fax.isNull() ? QStringLiteral("") : fax.toString(), QString::fromLatin1(faxes[i]));
+        m.fechar();
+    }
 }
 
 // The pop-up menu, the contact pages' captions, the channels list (with its

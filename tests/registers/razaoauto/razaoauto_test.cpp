@@ -73,7 +73,8 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(coluna(t, "IDtRS", norte).toInt(), p.idtRS);
         EXPECT_EQ(coluna(t, "IDcRS", norte).toInt(), 1);
-        EXPECT_EQ(coluna(t, "CLASSE", norte).toString(), "J");
+        // The condominium's row keeps no class.
+        EXPECT_EQ(coluna(t, "CLASSE", norte).toString(), QLatin1String(c.nome) == "condominio" ? "" : "J");
         EXPECT_EQ(coluna(t, "CNPJ", norte).toString(), CNPJ_A);
         EXPECT_EQ(coluna(t, "IE", norte).toString(), "ISENTO");
         EXPECT_EQ(coluna(t, "IDcep", norte).toInt(), 9001);
@@ -401,6 +402,25 @@ TEST_P(Autorizados, CarimbosDaGravacao) {
     for (const PerfilCadastro *p : {&perfilRazaoAuto(), &perfilCondominio()})
         conferirCarimbos(*p, registroEmpresa(*p, QStringLiteral("EMPRESA ALFA"), CNPJ_A),
                          {p->nomeTela.toUtf8().constData(), false, false, false, false, false, false});
+}
+
+// The include writes the member's own columns only: no head-office key for
+// either member, and no class for the condominium, whose row keeps none.
+TEST_P(Autorizados, InclusaoEscreveSoAsSuasColunas) {
+    auto &a = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    const qint64 autorizado = incluirAutorizado(a, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
+    ASSERT_GT(autorizado, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna(a, "CMZ", autorizado).isNull());
+    EXPECT_EQ(coluna(a, "CLASSE", autorizado).toString(), "J");
+    auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    const qint64 condominio = incluirCondominio(c, QStringLiteral("CONDOMINIO ALFA"), CNPJ_B, QStringLiteral("3333-5555"));
+    ASSERT_GT(condominio, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna(c, "CMZ", condominio).isNull());
+    EXPECT_TRUE(coluna(c, "CLASSE", condominio).isNull());
+    // Shown again, it is the company it always is.
+    selecionar(c, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("CONDOMINIO ALFA"));
+    EXPECT_EQ(c.MSKCNPJ->Text(), CNPJ_B);
+    EXPECT_FALSE(c.MSKCNPJ->isHidden());
 }
 
 // The pop-up menu, the contact pages' captions, the channels list and the
