@@ -49,6 +49,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.ultimoContatoVisivel = true;
     p.textos.dataUltimoContatoNova = true;
     p.status.gravado = false;
+    // Never a head office nor a branch: the insert writes no head-office key.
+    p.textos.cmzNuloNaInclusao = true;
     return p;
 }
 

@@ -59,6 +59,8 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(coluna(t, "DT_EM", crs).toString().left(10), QDate::currentDate().toString(Qt::ISODate));  // the clock
         EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 7);
         EXPECT_TRUE(coluna(t, "DT_ATUA", crs).isNull());
+        // Never a head office nor a branch: no head-office key.
+        EXPECT_TRUE(coluna(t, "CMZ", crs).isNull());
 
         // The same CNPJ again is refused, naming the record that has it.
         dlg->limpar();
