@@ -42,6 +42,8 @@ const PerfilCadastro &perfilTransportadora() {
         // The include stamps its time and user only: no date of entry nor of the last contact.
         p.textos.dataCadastroNaInclusao = false;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key: the insert leaves CMZ as the database does.
+        p.textos.cmzNuloNaInclusao = true;
         // A field left empty in maintenance keeps what the row holds.
         p.alteracaoSoPreenchidos = true;
         p.sempreNaAlteracao = {QStringLiteral("CLASSE"), QStringLiteral("TELEFONE"), QStringLiteral("FAX"),

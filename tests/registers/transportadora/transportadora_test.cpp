@@ -112,7 +112,7 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
                       {"RAZAO_SOCIAL", "RAPIDO D'OESTE LTDA"}, {"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "110042490114"},
                       {"CPF", {}}, {"RG", {}}, {"indIEDest", 1}, {"RNTC", "RNTC0001"}, {"REGIOES", "SUL\nSUDESTE"},
                       {"FFRETE", "S"}, {"ECM", "S"}, {"TELEFONE", "3333-4444"}, {"FAX", "____-____"},
-                      {"IDcep", 9001}, {"CUS", 7}, {"SPS", {}}, {"SIT_REG", "E"}});
+                      {"IDcep", 9001}, {"CUS", 7}, {"SPS", {}}, {"SIT_REG", "E"}, {"CMZ", {}}});
     EXPECT_FALSE(coluna("HR_EM", a).isNull());
 
     // A person: CPF and RG, exempt indicator, no freight billing chosen.
