@@ -41,6 +41,8 @@ const PerfilCadastro &perfilAdministradora() {
         // The include stamps its time and user only: no date of entry nor of the last contact.
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key: the insert leaves CMZ as the database does.
+        t.cmzNuloNaInclusao = true;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
             "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "

@@ -104,7 +104,8 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     ASSERT_GT(crs, 0);
     conferirLinha(crs, {{"IDcRS", 1}, {"IDtRS", 9}, {"cRSADM", 4}, {"RAZAO_SOCIAL", "CARTOES D'ORO SA"}, {"CLASSE", "J"},
                         {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"indIEDest", {}}, {"SITE", "WWW.CARTAO.COM"},
-                        {"LOCAL_REFERENCIA", "EM FRENTE AO PARQUE"}, {"SPS", {}}, {"CUS", 7}, {"SIT_REG", "E"}});
+                        {"LOCAL_REFERENCIA", "EM FRENTE AO PARQUE"}, {"SPS", {}}, {"CUS", 7}, {"SIT_REG", "E"},
+                        {"CMZ", {}}});
 
     // The same CNPJ again is refused.
     preencher(t, QStringLiteral("CONVENIO"), QStringLiteral("OUTRA"), CNPJ_A);
