@@ -96,13 +96,14 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
 
-    // The chosen type goes to its own column; the entity type stays 9.
+    // The chosen type goes to its own column; the entity type stays 9. The
+    // row keeps no class: a company, it is written none.
     preencher(t, u"VALE REFEIÇÃO"_s, QStringLiteral("CARTOES D'ORO SA"), CNPJ_A);
     EXPECT_EQ(t.LBLIDtRS, "9");
     EXPECT_EQ(b.LBLcRSADM, "4");
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
-    conferirLinha(crs, {{"IDcRS", 1}, {"IDtRS", 9}, {"cRSADM", 4}, {"RAZAO_SOCIAL", "CARTOES D'ORO SA"}, {"CLASSE", "J"},
+    conferirLinha(crs, {{"IDcRS", 1}, {"IDtRS", 9}, {"cRSADM", 4}, {"RAZAO_SOCIAL", "CARTOES D'ORO SA"}, {"CLASSE", {}},
                         {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"indIEDest", {}}, {"SITE", "WWW.CARTAO.COM"},
                         {"LOCAL_REFERENCIA", "EM FRENTE AO PARQUE"}, {"SPS", {}}, {"CUS", 7}, {"SIT_REG", "E"},
                         {"CMZ", {}}});
