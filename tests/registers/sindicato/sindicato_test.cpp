@@ -364,6 +364,45 @@ TEST_P(Sindicato, AlteracaoSoEscreveAsSuasColunas) {
     }
 }
 
+// Neither row keeps the main contact nor the address's reference point: the
+// save writes neither box, the display fills neither from the row, and an
+// alteration leaves what another program stored.
+TEST_P(Sindicato, ContatoEReferenciaNaoGuardados) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        preencher(t, QString::fromUtf8(m.especieEmpresa), QStringLiteral("UNIAO LESTE"), QStringLiteral("LESTE"));
+        t.MSKCNPJ->setMaskText(CNPJ_A);
+        t.OPTIE->setChecked(true);
+        t.OPTIE_Click();
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("PEDRO"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "CONTATO_PRINCIPAL", crs).isNull());
+        EXPECT_TRUE(coluna(t, "LOCAL_REFERENCIA", crs).isNull());
+        sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'ANA', LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?").arg(p.tabela),
+            {crs});
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("LESTE"));
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOAO"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("EM FRENTE"));
+        t.TXTNOMECLIENTE->setText(QStringLiteral("UNIAO LESTE II"));
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "UNIAO LESTE II") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "ANA");
+        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "ESQUINA");
+        m.fechar();
+    }
+}
+
 // Every routine of the two screens records, when it fails, its own location
 // code ("S" and the form number, then the routine's three digits) and the
 // name its error reports have always carried.
