@@ -403,6 +403,36 @@ TEST_P(Sindicato, ContatoEReferenciaNaoGuardados) {
     }
 }
 
+// A street's postal code found with Enter leads to the house number under
+// the include, a number already typed or not; under an alteration the
+// focus stays in the postal-code box, the number empty or not.
+TEST_P(Sindicato, FocoAposOCep) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        auto enter = [&](const QString &numero) {
+            t.TABGERAL->setTab(1);
+            t.endPrincipal->TXTNUMERO->setText(numero);
+            t.endPrincipal->MSKCEP->setFocus();
+            t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+            QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+            return t.focusWidget();
+        };
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
+        t.BTCancel->click();
+        const qint64 crs = incluirEmpresa(m, t, QStringLiteral("UNIAO OESTE"), QStringLiteral("OESTE"), CNPJ_B);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("OESTE"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
+        m.fechar();
+    }
+}
+
 // Every routine of the two screens records, when it fails, its own location
 // code ("S" and the form number, then the routine's three digits) and the
 // name its error reports have always carried.
