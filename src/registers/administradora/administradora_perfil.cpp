@@ -101,6 +101,9 @@ const PerfilCadastro &perfilAdministradora() {
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
         p.ordemSoDaLista = true;
+        // A street's postal code found with Enter leads to the number under the
+        // include only, whatever the box holds.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         // A control dropped onto the data frame while an administrator is being included.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
