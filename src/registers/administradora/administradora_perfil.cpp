@@ -33,6 +33,8 @@ const PerfilCadastro &perfilAdministradora() {
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
         p.indicadorIE = false;
+        // Its row has no class column: the save writes none.
+        p.classeGravada = false;
         // The administrator keeps no status and no date of its last change.
         p.status.gravado = false;
         TextosCadastro &t = p.textos;
@@ -41,6 +43,8 @@ const PerfilCadastro &perfilAdministradora() {
         // The include stamps its time and user only: no date of entry nor of the last contact.
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key: the insert leaves CMZ as the database does.
+        t.cmzNuloNaInclusao = true;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
             "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
@@ -97,6 +101,9 @@ const PerfilCadastro &perfilAdministradora() {
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
         p.ordemSoDaLista = true;
+        // A street's postal code found with Enter leads to the number under the
+        // include only, whatever the box holds.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         // A control dropped onto the data frame while an administrator is being included.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");

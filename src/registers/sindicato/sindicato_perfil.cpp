@@ -49,6 +49,14 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.ultimoContatoVisivel = true;
     p.textos.dataUltimoContatoNova = true;
     p.status.gravado = false;
+    // Never a head office nor a branch: the insert writes no head-office key.
+    p.textos.cmzNuloNaInclusao = true;
+    // Its row keeps no main contact and no reference point: the two boxes
+    // are neither saved nor filled by the display.
+    p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
+    // A street's postal code found with Enter leads to the number under the
+    // include only, whatever the box holds.
+    p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
     return p;
 }
 

@@ -42,6 +42,8 @@ const PerfilCadastro &perfilTransportadora() {
         // The include stamps its time and user only: no date of entry nor of the last contact.
         p.textos.dataCadastroNaInclusao = false;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // Nor a head-office key: the insert leaves CMZ as the database does.
+        p.textos.cmzNuloNaInclusao = true;
         // A field left empty in maintenance keeps what the row holds.
         p.alteracaoSoPreenchidos = true;
         p.sempreNaAlteracao = {QStringLiteral("CLASSE"), QStringLiteral("TELEFONE"), QStringLiteral("FAX"),
@@ -111,6 +113,9 @@ const PerfilCadastro &perfilTransportadora() {
         // A postal code the table lacks is only reported: the user registers it
         // on the postal-code screen; a city-wide code opens no pick list.
         p.cepDaBaseNacional = false;
+        // A street's postal code found with Enter leads to the number under the
+        // include only, whatever the box holds.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
         // A control dropped onto the data frame while a carrier is being included.

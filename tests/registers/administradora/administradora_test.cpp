@@ -96,15 +96,17 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
 
-    // The chosen type goes to its own column; the entity type stays 9.
+    // The chosen type goes to its own column; the entity type stays 9. The
+    // row keeps no class: a company, it is written none.
     preencher(t, u"VALE REFEIÇÃO"_s, QStringLiteral("CARTOES D'ORO SA"), CNPJ_A);
     EXPECT_EQ(t.LBLIDtRS, "9");
     EXPECT_EQ(b.LBLcRSADM, "4");
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
-    conferirLinha(crs, {{"IDcRS", 1}, {"IDtRS", 9}, {"cRSADM", 4}, {"RAZAO_SOCIAL", "CARTOES D'ORO SA"}, {"CLASSE", "J"},
+    conferirLinha(crs, {{"IDcRS", 1}, {"IDtRS", 9}, {"cRSADM", 4}, {"RAZAO_SOCIAL", "CARTOES D'ORO SA"}, {"CLASSE", {}},
                         {"CNPJ", CNPJ_A}, {"IE", "ISENTO"}, {"indIEDest", {}}, {"SITE", "WWW.CARTAO.COM"},
-                        {"LOCAL_REFERENCIA", "EM FRENTE AO PARQUE"}, {"SPS", {}}, {"CUS", 7}, {"SIT_REG", "E"}});
+                        {"LOCAL_REFERENCIA", "EM FRENTE AO PARQUE"}, {"SPS", {}}, {"CUS", 7}, {"SIT_REG", "E"},
+                        {"CMZ", {}}});
 
     // The same CNPJ again is refused.
     preencher(t, QStringLiteral("CONVENIO"), QStringLiteral("OUTRA"), CNPJ_A);
@@ -346,6 +348,33 @@ TEST_P(Administradora, CarimbosDaGravacao) {
     conferirCarimbos(perfilAdministradora(),
                      registroEmpresa(perfilAdministradora(), QStringLiteral("CARTOES ALFA"), CNPJ_A),
                      {"administradora", false, false, false, false, false, false});
+}
+
+// A street's postal code found with Enter leads to the house number under
+// the include, a number already typed or not; under an alteration the
+// focus stays in the postal-code box, the number empty or not.
+TEST_P(Administradora, FocoAposOCep) {
+    auto &t = abrir();
+    auto enter = [&](const QString &numero) {
+        t.TABGERAL->setTab(1);
+        t.endPrincipal->TXTNUMERO->setText(numero);
+        t.endPrincipal->MSKCEP->setFocus();
+        t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+        QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+        return t.focusWidget();
+    };
+    operacao(t, INCLUIR_ADM);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
+    t.BTCancel->click();
+    sql("INSERT INTO SIS_RS_ADMINISTRADORA (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, IDcep, NUMERO, CCE, "
+        "TELEFONE, FAX, SIT_REG) VALUES (1, 9, 'FOCO LTDA', 'FOCO', 'J', ?, 'ISENTO', 9001, '10', 1, '____-____', "
+        "'____-____', 'E')",
+        {CNPJ_B});
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("FOCO"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
 }
 
 KORV_NOS_DOIS_MOTORES(Administradora);

@@ -59,6 +59,8 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(coluna(t, "DT_EM", crs).toString().left(10), QDate::currentDate().toString(Qt::ISODate));  // the clock
         EXPECT_EQ(coluna(t, "CUS", crs).toInt(), 7);
         EXPECT_TRUE(coluna(t, "DT_ATUA", crs).isNull());
+        // Never a head office nor a branch: no head-office key.
+        EXPECT_TRUE(coluna(t, "CMZ", crs).isNull());
 
         // The same CNPJ again is refused, naming the record that has it.
         dlg->limpar();
@@ -358,6 +360,75 @@ TEST_P(Sindicato, AlteracaoSoEscreveAsSuasColunas) {
         if (!m.pessoaOuEmpresa) mantidas << u"CPF"_s << u"RG"_s << u"INDIEDEST"_s;
         for (const QString &c : mantidas)
             EXPECT_EQ(c + u'=' + depois.value(c.toUpper()), c + u'=' + antes.value(c.toUpper()));
+        m.fechar();
+    }
+}
+
+// Neither row keeps the main contact nor the address's reference point: the
+// save writes neither box, the display fills neither from the row, and an
+// alteration leaves what another program stored.
+TEST_P(Sindicato, ContatoEReferenciaNaoGuardados) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        preencher(t, QString::fromUtf8(m.especieEmpresa), QStringLiteral("UNIAO LESTE"), QStringLiteral("LESTE"));
+        t.MSKCNPJ->setMaskText(CNPJ_A);
+        t.OPTIE->setChecked(true);
+        t.OPTIE_Click();
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("PEDRO"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "CONTATO_PRINCIPAL", crs).isNull());
+        EXPECT_TRUE(coluna(t, "LOCAL_REFERENCIA", crs).isNull());
+        sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'ANA', LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?").arg(p.tabela),
+            {crs});
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("LESTE"));
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOAO"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("EM FRENTE"));
+        t.TXTNOMECLIENTE->setText(QStringLiteral("UNIAO LESTE II"));
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "UNIAO LESTE II") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "ANA");
+        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "ESQUINA");
+        m.fechar();
+    }
+}
+
+// A street's postal code found with Enter leads to the house number under
+// the include, a number already typed or not; under an alteration the
+// focus stays in the postal-code box, the number empty or not.
+TEST_P(Sindicato, FocoAposOCep) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        auto enter = [&](const QString &numero) {
+            t.TABGERAL->setTab(1);
+            t.endPrincipal->TXTNUMERO->setText(numero);
+            t.endPrincipal->MSKCEP->setFocus();
+            t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+            QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+            return t.focusWidget();
+        };
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
+        t.BTCancel->click();
+        const qint64 crs = incluirEmpresa(m, t, QStringLiteral("UNIAO OESTE"), QStringLiteral("OESTE"), CNPJ_B);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("OESTE"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
         m.fechar();
     }
 }

@@ -112,7 +112,7 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
                       {"RAZAO_SOCIAL", "RAPIDO D'OESTE LTDA"}, {"CLASSE", "J"}, {"CNPJ", CNPJ_A}, {"IE", "110042490114"},
                       {"CPF", {}}, {"RG", {}}, {"indIEDest", 1}, {"RNTC", "RNTC0001"}, {"REGIOES", "SUL\nSUDESTE"},
                       {"FFRETE", "S"}, {"ECM", "S"}, {"TELEFONE", "3333-4444"}, {"FAX", "____-____"},
-                      {"IDcep", 9001}, {"CUS", 7}, {"SPS", {}}, {"SIT_REG", "E"}});
+                      {"IDcep", 9001}, {"CUS", 7}, {"SPS", {}}, {"SIT_REG", "E"}, {"CMZ", {}}});
     EXPECT_FALSE(coluna("HR_EM", a).isNull());
 
     // A person: CPF and RG, exempt indicator, no freight billing chosen.
@@ -523,6 +523,33 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
         EXPECT_EQ(ordem->currentText(), QString::fromLatin1(c.ordemAposTecla));
         c.fechar();
     }
+}
+
+// A street's postal code found with Enter leads to the house number under
+// the include, a number already typed or not; under an alteration the
+// focus stays in the postal-code box, the number empty or not.
+TEST_P(Transportadora, FocoAposOCep) {
+    auto &t = abrir();
+    auto enter = [&](const QString &numero) {
+        t.TABGERAL->setTab(1);
+        t.endPrincipal->TXTNUMERO->setText(numero);
+        t.endPrincipal->MSKCEP->setFocus();
+        t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+        QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+        return t.focusWidget();
+    };
+    operacao(t, INCLUIR);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
+    t.BTCancel->click();
+    sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, IDcep, NUMERO, CCE, "
+        "TELEFONE, FAX, SIT_REG) VALUES (1, 6, 'FOCO LTDA', 'FOCO', 'J', ?, 'ISENTO', 9001, '10', 1, '____-____', "
+        "'____-____', 'E')",
+        {CNPJ_B});
+    selecionar(t, MANUTENCAO, QStringLiteral("FOCO"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
 }
 
 KORV_NOS_DOIS_MOTORES(Transportadora);
