@@ -244,7 +244,8 @@ TEST_P(MembrosModelo, InclusaoSemMatrizNemClasseQueNaoTem) {
         const PerfilCadastro &(*perfil)();
         const char *classe;  // null: not written
     } casos[] = {{perfilOrgaoPublico, "J"}, {perfilIgreja, "J"},     {perfilOng, "J"},
-                 {perfilPsPublico, "J"},    {perfilSeguradora, "J"}, {perfilBanco, nullptr}};
+                 {perfilPsPublico, "J"},    {perfilSeguradora, "J"}, {perfilBanco, nullptr},
+                 {perfilFundacao, "J"},     {perfilCartorio, "J"}};
     for (const auto &c : casos) {
         const PerfilCadastro &p = c.perfil();
         SCOPED_TRACE(p.nomeTela.toStdString());
@@ -257,6 +258,34 @@ TEST_P(MembrosModelo, InclusaoSemMatrizNemClasseQueNaoTem) {
         EXPECT_TRUE(col("CMZ").isNull()) << col("CMZ").toString().toStdString();
         if (c.classe) EXPECT_EQ(col("CLASSE").toString(), QLatin1String(c.classe));
         else EXPECT_TRUE(col("CLASSE").isNull()) << col("CLASSE").toString().toStdString();
+    }
+}
+
+// An alteration of a foundation or a notary office leaves the branch name
+// and the head-office key another program stored: their screens write neither.
+TEST_P(MembrosModelo, AlteracaoMantemNomeDeFilialEMatriz) {
+    for (int i : {0, 1}) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CMZ, CNPJ, "
+                           "IDcep, NUMERO, CCE, IE, TELEFONE, FAX, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', 'ANTIGA', "
+                           "'FILIAL X', 5, ?, 9001, '10', 1, 'ISENTO', '____-____', '____-____', 'E')")
+                .arg(p.tabela),
+            {p.idtRS, ideRS, CNPJ_B});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
+        EXPECT_EQ(coluna(t, "CMZ", crs).toInt(), 5);
+        m.fechar();
     }
 }
 
