@@ -33,9 +33,12 @@ mariadbd --no-defaults --datadir="$tmp/data_caixa" --socket="$tmp/sock_caixa" --
   --lower-case-table-names=0 --user="$(id -un)" --innodb-buffer-pool-size=16M \
   --pid-file="$tmp/caixa.pid" >"$tmp/server_caixa.log" 2>&1 &
 pid_caixa=$!
+# The name indexes' engine keeps its files open for every database the
+# server has served (one a test program here): the InnoDB tables leave more
+# of the open-file limit to it.
 mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking --tmpdir="$tmp/tmp" \
   --lower-case-table-names=1 --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 \
-  --innodb-buffer-pool-size=256M --max-connections=500 --plugin-load-add=ha_mroonga \
+  --innodb-buffer-pool-size=256M --innodb-open-files=400 --max-connections=500 --plugin-load-add=ha_mroonga \
   --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >"$tmp/server.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 60); do
