@@ -58,6 +58,28 @@ protected:
         for (const Membro &m : membros()) m.fechar();
     }
     using JuridicaTeste::texto;
+
+    // A row another program wrote (with a branch name and, when given, a
+    // head-office key), shown under the member's maintenance, its name
+    // changed and saved: the row's key.
+    qint64 alterarLinhaAlheia(const Membro &m, TelaJuridica &t, const char *cmz) {
+        const PerfilCadastro &p = t.perfil();
+        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CMZ, CNPJ, IDcep, "
+                           "NUMERO, CCE, IE, TELEFONE, FAX, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', 'ANTIGA', 'FILIAL X', "
+                           "%2, ?, 9001, '10', 1, 'ISENTO', '____-____', '____-____', 'E')")
+                .arg(p.tabela, QLatin1String(cmz ? cmz : "NULL")),
+            {p.idtRS, ideRS, CNPJ_B});
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
+        t.BTALTERAR->click();
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+        return crs;
+    }
 };
 
 int colunaDoCabecalho(FlexGrid *g, const QString &cabecalho) {
@@ -204,21 +226,7 @@ TEST_P(MembrosModelo, OngCarimbosENomeDeFilial) {
                      {"ong", true, true, false, true, true, false});
     const Membro &m = membros().at(2);
     TelaJuridica &t = m.abrir();
-    const PerfilCadastro &p = t.perfil();
-    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
-    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CNPJ, IDcep, NUMERO, CCE, "
-                       "IE, TELEFONE, FAX, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', 'ANTIGA', 'FILIAL X', ?, 9001, '10', 1, "
-                       "'ISENTO', '____-____', '____-____', 'E')")
-            .arg(p.tabela),
-        {p.idtRS, ideRS, CNPJ_B});
-    const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
-    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
-    t.BTALTERAR->click();
-    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-    t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
-    dlg->limpar();
-    t.BtSalvar->click();
-    ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+    const qint64 crs = alterarLinhaAlheia(m, t, nullptr);
     EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
     m.fechar();
 }
@@ -268,21 +276,7 @@ TEST_P(MembrosModelo, AlteracaoMantemNomeDeFilialEMatriz) {
         const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
-        const PerfilCadastro &p = t.perfil();
-        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
-        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, CMZ, CNPJ, "
-                           "IDcep, NUMERO, CCE, IE, TELEFONE, FAX, SIT_REG) VALUES (?, 1, ?, 'ANTIGA', 'ANTIGA', "
-                           "'FILIAL X', 5, ?, 9001, '10', 1, 'ISENTO', '____-____', '____-____', 'E')")
-                .arg(p.tabela),
-            {p.idtRS, ideRS, CNPJ_B});
-        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
-        mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
-        t.BTALTERAR->click();
-        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
-        dlg->limpar();
-        t.BtSalvar->click();
-        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+        const qint64 crs = alterarLinhaAlheia(m, t, "5");
         EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
         EXPECT_EQ(coluna(t, "CMZ", crs).toInt(), 5);
         m.fechar();
