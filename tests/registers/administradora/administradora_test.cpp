@@ -355,14 +355,7 @@ TEST_P(Administradora, CarimbosDaGravacao) {
 // focus stays in the postal-code box, the number empty or not.
 TEST_P(Administradora, FocoAposOCep) {
     auto &t = abrir();
-    auto enter = [&](const QString &numero) {
-        t.TABGERAL->setTab(1);
-        t.endPrincipal->TXTNUMERO->setText(numero);
-        t.endPrincipal->MSKCEP->setFocus();
-        t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
-        QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
-        return t.focusWidget();
-    };
+    auto enter = [&](const QString &numero) { return focoAposCepComEnter(t, numero); };
     operacao(t, INCLUIR_ADM);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
     EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 namespace korv::teste {
 
@@ -43,6 +44,18 @@ void aoAbrir(DialogsRoteirizados &dlg, const char *nome, F f) {
         f(*static_cast<T *>(d));
         return 0;
     });
+}
+
+// A street's postal code typed into the main address and Enter pressed,
+// the house number box holding `numero` first: the widget the focus went to.
+template <class Tela>
+QWidget *focoAposCepComEnter(Tela &t, const QString &numero) {
+    t.TABGERAL->setTab(1);
+    t.endPrincipal->TXTNUMERO->setText(numero);
+    t.endPrincipal->MSKCEP->setFocus();
+    t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+    QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+    return t.focusWidget();
 }
 
 }  // namespace korv::teste

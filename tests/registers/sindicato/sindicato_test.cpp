@@ -411,14 +411,7 @@ TEST_P(Sindicato, FocoAposOCep) {
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
-        auto enter = [&](const QString &numero) {
-            t.TABGERAL->setTab(1);
-            t.endPrincipal->TXTNUMERO->setText(numero);
-            t.endPrincipal->MSKCEP->setFocus();
-            t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
-            QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
-            return t.focusWidget();
-        };
+        auto enter = [&](const QString &numero) { return focoAposCepComEnter(t, numero); };
         escolherOperacao(t, texto(m, p.operacoes.incluir));
         ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
         EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);

@@ -530,14 +530,7 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
 // focus stays in the postal-code box, the number empty or not.
 TEST_P(Transportadora, FocoAposOCep) {
     auto &t = abrir();
-    auto enter = [&](const QString &numero) {
-        t.TABGERAL->setTab(1);
-        t.endPrincipal->TXTNUMERO->setText(numero);
-        t.endPrincipal->MSKCEP->setFocus();
-        t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
-        QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
-        return t.focusWidget();
-    };
+    auto enter = [&](const QString &numero) { return focoAposCepComEnter(t, numero); };
     operacao(t, INCLUIR);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
     EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
