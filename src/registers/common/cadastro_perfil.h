@@ -108,6 +108,9 @@ struct OperacoesCadastro {
     QVector<qint32> participante{19};
     // The participant row records the state of the main address (false: UF left empty).
     bool participanteComUF = true;
+    // The participant row holds the entity type, the key and its state
+    // alone (false: the name, documents and address as well).
+    bool participanteSoChave = false;
     // A key typed into the operations combo shows in its text (else the
     // combo drops it: the operation is picked from the list only).
     bool digitavel = false;
@@ -234,6 +237,7 @@ struct StatusCadastro {
     qint32 novo = 0;           // status of a new or repaired record
     QVector<qint32> mantidos;  // statuses a repair keeps
     bool gravado = true;       // false: the member keeps no status (an insert leaves it null, an update as stored)
+    bool nuloNaAlteracao = false;  // with gravado false: an update writes it null too
     bool reparoMantem = false;  // a repair keeps whatever status is stored
     // The status every include and repair writes, whatever a new record
     // shows (0: the new status, and a repair as the rules above say).
@@ -514,6 +518,12 @@ struct PerfilCadastro {
     // that the member's row does not keep: the save writes none of them, the
     // display leaves their boxes as they are.
     QStringList colunasNaoGuardadas;
+    // Columns the include writes and an update never does: a value changed
+    // under maintenance is not stored.
+    QStringList colunasSoNaInclusao;
+    // Columns the record display does not show: their boxes (the last
+    // contact's label for DT_UCTO) keep what they held.
+    QStringList colunasNaoExibidas;
     // Key rules of four boxes (Padrao: the RG takes digits only, the IE
     // digits and ".", the label refuses "." and the main contact "," and ".").
     // Enter moves on as it does under the shared rule.

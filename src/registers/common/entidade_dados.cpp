@@ -146,7 +146,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // Contact.
             // The plain fields from the record, through their bindings.
             for (const Ligacao &l : ligacoes())
-                if (!p.colunasNaoGuardadas.contains(l.coluna)) l.mostrar(m_registro.valor(l.coluna));
+                if (!p.colunasNaoGuardadas.contains(l.coluna) && !p.colunasNaoExibidas.contains(l.coluna))
+                    l.mostrar(m_registro.valor(l.coluna));
             if (!p.colunasNaoGuardadas.contains(p.colunaReferencia))
                 TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
             // A field of activity the table lacks shows no name, nor its
@@ -171,7 +172,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(data("DT_ATUA"));
             LBLIDeRS = t("IDeRS");
             CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
-            LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
+            if (!p.colunasNaoExibidas.contains(QStringLiteral("DT_UCTO"))) LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
             LBLSPS = t("SPS");
             for (BlocoCadastro *b : m_blocos) {
                 b->blocoMostrarDados(rs);

@@ -285,7 +285,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     // What the save itself stamps (status kept by a repair, date of update): written, never compared.
     QSet<QString> carimbos;
     for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
-        if (inclusao || (definida(it.key()) && !soNaInclusao(it.key()) && !m_soInclusao.contains(it.key())))
+        if (inclusao || (definida(it.key()) && !soNaInclusao(it.key()) && !m_soInclusao.contains(it.key()) &&
+                         !p.colunasSoNaInclusao.contains(it.key())))
             linha.insert(it.key(), it.value());
     linha.remove(QStringLiteral("CRS"));
     // A record of known class keeps only its class's documents (a foreign entity carries none).
@@ -309,8 +310,13 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         linha.insert(p.extras[i].colunaFlag, extra(i).igual ? QStringLiteral("S") : QStringLiteral("N"));
     // Status: a new record gets the new status; a repair keeps a deactivated or deleted one.
     if (!p.status.gravado) {
-        // No status kept: a new row has none, an update leaves whatever another program stored.
+        // No status kept: a new row has none, an update leaves whatever
+        // another program stored, or empties it where the member says so.
         if (inclusao) linha.insert(QStringLiteral("SPS"), QVariant());
+        else if (p.status.nuloNaAlteracao && crs) {
+            linha.insert(QStringLiteral("SPS"), QVariant());
+            carimbos << QStringLiteral("SPS");
+        }
     } else if (inclusao) {
         linha.insert(QStringLiteral("SPS"), p.status.aoGravar ? p.status.aoGravar : p.status.novo);
     } else if (pse == p.operacoes.reparar && crs && p.status.aoGravar) {
@@ -395,17 +401,22 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         const QByteArray nomePart = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
         etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), nomePart.constData());
         const bool pf = pessoa(), pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pf);
-        c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
-                                  "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
-                                  "?, ?, ?, ?, 'E')"),
-                   {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, textoOuNulo(nome()), numeroOuNulo(principal.cPais),
-                    pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
-                    pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
-                    textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
-                    // A foreign address has no state: its participant row carries "EX".
-                    !p.operacoes.participanteComUF ? QVariant()
-                    : p.enderecoLivre()             ? QVariant(QStringLiteral("EX"))
-                                                    : textoOuNulo(principal.uf)});
+        if (p.operacoes.participanteSoChave) {
+            c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, SIT_REG) VALUES (?, ?, 'E')"),
+                       {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs});
+        } else {
+            c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
+                                      "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
+                                      "?, ?, ?, ?, 'E')"),
+                       {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, textoOuNulo(nome()), numeroOuNulo(principal.cPais),
+                        pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
+                        pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
+                        textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
+                        // A foreign address has no state: its participant row carries "EX".
+                        !p.operacoes.participanteComUF ? QVariant()
+                        : p.enderecoLivre()             ? QVariant(QStringLiteral("EX"))
+                                                        : textoOuNulo(principal.uf)});
+        }
     }
     // The extra addresses of a company that are not the main one.
     for (int i = 0; i < p.extras.size(); ++i) {

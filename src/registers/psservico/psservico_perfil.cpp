@@ -60,11 +60,15 @@ const PerfilCadastro &perfilPrestador() {
         o.inclusao = {951};
         o.verificarDuplicado = {951, 953};
         o.participante = {951};
+        // Its participant row holds the entity type and key alone.
+        o.participanteSoChave = true;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         // A foreign provider is stored in the company's columns (CNPJ and IE).
         p.documentosDeEmpresaSalvoPessoa = true;
         perfilDaFamiliaFornecedor(p);
+        // No status: every save leaves the row without one.
         p.status.gravado = false;
+        p.status.nuloNaAlteracao = true;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         TextosCadastro &t = p.textos;
         textosDeFornecedor(t, QStringLiteral("PSSERVICO"));

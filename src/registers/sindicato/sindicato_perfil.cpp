@@ -54,6 +54,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     // Its row keeps no main contact and no reference point: the two boxes
     // are neither saved nor filled by the display.
     p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
+    // The display reads no last contact: its label keeps what it showed.
+    p.colunasNaoExibidas = {QStringLiteral("DT_UCTO")};
     // A street's postal code found with Enter leads to the number under the
     // include only, whatever the box holds.
     p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;

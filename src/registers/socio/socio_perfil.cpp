@@ -92,6 +92,10 @@ const PerfilCadastro &perfilSocio() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its screen has no fax box: the row's fax is neither written nor shown.
         p.colunasNaoGuardadas = {QStringLiteral("FAX")};
+        // The label is the include's: the display does not show it, and one
+        // typed in maintenance is not stored. Nor does the display read a last contact.
+        p.colunasSoNaInclusao = {QStringLiteral("ETIQUETA")};
+        p.colunasNaoExibidas = {QStringLiteral("ETIQUETA"), QStringLiteral("DT_UCTO")};
         // Its IE options only select: the exemption is typed into the IE box.
         p.opcoesIEComAcao = false;
         // The class takes no key, Enter included: Enter leaves the focus on it.

@@ -48,6 +48,10 @@ const PerfilCadastro &perfilTransportadora() {
         p.alteracaoSoPreenchidos = true;
         p.sempreNaAlteracao = {QStringLiteral("CLASSE"), QStringLiteral("TELEFONE"), QStringLiteral("FAX"),
                                QStringLiteral("ECM")};
+        // The site is the include's: one changed in maintenance is not stored.
+        p.colunasSoNaInclusao = {QStringLiteral("SITE")};
+        // The display reads no last contact: its label keeps what it showed.
+        p.colunasNaoExibidas = {QStringLiteral("DT_UCTO")};
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO TRANSPORTADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "

@@ -376,6 +376,39 @@ TEST_P(MembrosDaFamilia, IndicadorGuardadoAparece) {
     }
 }
 
+// A last contact another program stored shows on the members whose display
+// reads it; the foundation, the notary office, the trade union, the estate
+// agent, the carrier and the partner do not read it, and their label stays
+// as the display's clearing left it.
+TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
+    semearReferencias();
+    const QStringList semUltimoContato{
+        QStringLiteral("SIS_FRMCADASTRO_FUNDACAO"),          QStringLiteral("SIS_FRMCADASTRO_CARTORIO"),
+        QStringLiteral("SIS_FRMCADASTRO_SINDICATO"),         QStringLiteral("SIS_FRMCADASTRO_AGENTEIMOBILIARIO"),
+        QStringLiteral("SIS_FRMCADASTRO_TRANSPORTADORA"),    QStringLiteral("SIS_FRMCADASTRO_SOCIO")};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const PerfilCadastro &p = t.perfil();
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("CONTATO LTDA"), CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        // A member whose table keeps no such date has nothing to show.
+        if (sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).record().indexOf(
+                QStringLiteral("DT_UCTO")) < 0)
+            continue;
+        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = '2001-02-03' WHERE CRS = ?").arg(p.tabela), {r.crs});
+        t.LBLDTULTIMOCONTATO->setText(QStringLiteral("ANTES"));
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(r.crs);
+        t.MOSTRAR_DADOS();
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(),
+                  semUltimoContato.contains(QLatin1String(m.classe)) ? QString() : QStringLiteral("03/02/2001"));
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
 // How a stored complement kind shows on every member with an address by
 // postal code: a kind of the table its name, one the table lacks an empty
 // combo; the code itself stays in LBLCCE either way.

@@ -383,8 +383,9 @@ TEST_P(Pessoas, TeclasDoNomeFantasiaENumero) {
     }
 }
 
-// The display writes the date of last contact as day, month and year, and
-// a null one as nothing; the guest's fax box shows the stored fax.
+// The guest's display writes the date of last contact as day, month and
+// year, and a null one as nothing; the partner's reads none. The guest's fax
+// box shows the stored fax.
 TEST_P(Pessoas, DataDoUltimoContatoEFaxNaExibicao) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -395,8 +396,9 @@ TEST_P(Pessoas, DataDoUltimoContatoEFaxNaExibicao) {
         sql(QStringLiteral("UPDATE %1 SET DT_UCTO = ?, FAX = '8888-1111' WHERE CRS = ?").arg(tabela),
             {QDate(2024, 3, 5), crs});
         mostrar(t, m.consultar, QStringLiteral("GUIDO"));
-        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "05/03/2024");
-        if (QLatin1String(m.nome) == QLatin1String("convidado")) {
+        const bool convidado = QLatin1String(m.nome) == QLatin1String("convidado");
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), convidado ? QStringLiteral("05/03/2024") : QString());
+        if (convidado) {
             EXPECT_EQ(t.MSKFAX->Text(), "8888-1111");
             EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
         }

@@ -76,6 +76,13 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
                         {"CMZ", QVariant()}});
     EXPECT_EQ(coluna("DT_UCTO", crs).toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(participantes(crs), 1);
+    // The participant row holds the provider's entity type and key alone.
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 26 AND CRS = ? AND SIT_REG = 'E' AND NOME "
+                    "IS NULL AND CNPJ IS NULL AND CPF IS NULL AND IE IS NULL AND COD_MUN IS NULL AND `END` IS NULL AND "
+                    "NUM IS NULL AND BAIRRO IS NULL AND UF IS NULL",
+                    {crs})
+                  .toInt(),
+              1);
 }
 
 // Typing starts in the first field once the include starts (a space on the
@@ -198,6 +205,8 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (26, ?, 'alfa@servicos.com', 'E')", {a});
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, 26, 'E')", {a});
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 4, 'E')", {a});
+    // A status another program stored: the register keeps none, so a save empties it.
+    sql("UPDATE SIS_RS_PSSERVICO SET SPS = 856 WHERE CRS = ?", {a});
     t.BTCancel->click();
     selecionar(t, MANUTENCAO, "ALFA");
     ASSERT_EQ(t.LBLCRS, QString::number(a));

@@ -23,14 +23,20 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
     EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 2);
 
     // Shown back with the decimal comma; the alteration keeps them and stores the post.
+    sql("UPDATE SIS_RS_SOCIO SET ETIQUETA = 'FABINHO' WHERE CRS = ?", {crs});
     mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
+    // The display leaves the label box as the clearing left it.
+    EXPECT_EQ(t.TXTETIQUETA->text(), "");
     EXPECT_EQ(t.TXTPERCENTUAL->text(), "12,5");
     EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "1.234,56");
     EXPECT_FALSE(t.CHKSOCIO->isChecked());
     t.BTALTERAR->click();
     t.CHKSOCIO->setChecked(true);
     t.MSKCELULAR->setMaskText(QStringLiteral("9999-8888"));
+    // The label is the include's: one typed here is not stored.
+    t.TXTETIQUETA->setText(QStringLiteral("FAB"));
     t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "ETIQUETA", crs).toString(), "FABINHO");
     EXPECT_EQ(coluna(t, "OC_EP", crs).toString(), "S");
     EXPECT_EQ(coluna(t, "CELULAR", crs).toString(), "9999-8888");
     EXPECT_DOUBLE_EQ(coluna(t, "vCAPSOCIAL", crs).toDouble(), 1234.56);

@@ -233,6 +233,7 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     empresa(t, CNPJ_A);
     t.TXTEMAIL->setText(QStringLiteral("GAMA@LOGISTICA.COM"));
     t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("ANA"));
+    t.TXTSITE->setText(QStringLiteral("WWW.GAMA.COM"));
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (6, ?, 1, '11', '5555-0001', 'E')", {crs});
@@ -277,6 +278,9 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     EXPECT_EQ(t.listas->GRIDCOM->Rows(), 3);
 
     // Emptied fields keep what the row holds; filled ones, the class, phone, fax and receipt are written.
+    // The site is the include's: one changed here is not stored.
+    EXPECT_EQ(t.TXTSITE->text(), "WWW.GAMA.COM");
+    t.TXTSITE->setText(QStringLiteral("WWW.OUTRA.COM"));
     b.TXTRNTC->clear();
     t.TXTEMAIL->clear();
     b.TXTREGIAO->setPlainText(QStringLiteral("NORTE E NORDESTE"));
@@ -286,7 +290,7 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     conferirLinha(crs, {{"RAZAO_SOCIAL", "GAMA LOGISTICA II"}, {"RNTC", "RNTC0009"}, {"EMAIL", "GAMA@LOGISTICA.COM"},
                         {"REGIOES", "NORTE E NORDESTE"}, {"ECM", "S"}, {"FFRETE", "N"}, {"cMTransp", 2},
-                        {"CONTATO_PRINCIPAL", "ANA"}, {"SPS", {}}, {"DT_ATUA", {}}});
+                        {"CONTATO_PRINCIPAL", "ANA"}, {"SPS", {}}, {"DT_ATUA", {}}, {"SITE", "WWW.GAMA.COM"}});
 
     // Turned into a person, the company's documents go.
     selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
