@@ -236,8 +236,14 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
 
 void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
     tratar("S-0111-00002", "CMBSEL_Click", [&] {
-        if (pse == 4891) LBLPROCESSO = QStringLiteral("ANOTAR");
-        else if (pse == 4890) LBLPROCESSO = QStringLiteral("CONSULTAR");
+        if (pse == 4891) {
+            LBLPROCESSO = QStringLiteral("ANOTAR");
+            // Written straight from a shown message, the new one keeps none
+            // of its postal code or sender entity either.
+            LBLIDcep.clear();
+            LBLIDtREMT.clear();
+            LBLCRS.clear();
+        } else if (pse == 4890) LBLPROCESSO = QStringLiteral("CONSULTAR");
         else if (pse == 45) LBLPROCESSO = QStringLiteral("REPARAR");
         // Inside the opening, which fills the lists and lays the pad out
         // itself once the operation is chosen (its message list read once).

@@ -179,6 +179,56 @@ TEST_P(CorreioTela, NovoContatoComoRemetente) {
     EXPECT_NE(p.LBLPROCESSO, "ANOTAR");
 }
 
+// Writing straight from a shown message starts a new one: it carries
+// neither the shown message's postal code nor its sender entity.
+TEST_P(CorreioTela, EscreverDeUmaMensagemMostradaComecaDoZero) {
+    const qint32 ana = usuario("ANA");
+    usuario("BETO");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (RAZAO_SOCIAL, SIT_REG) VALUES ('FORN ANTIGO', 'E')");
+    const qint32 forn = qint32(db().ultimoId());
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, IDtREMT, IDcep, SPS, SIT_REG) "
+        "VALUES (?, ?, 'ANA', 'CONTATO', 3, 77, 925, 'E')",
+        {ana, ana});
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, IDtREMT, IDtRS_REMT, CRS_REMT, SPS, SIT_REG) "
+        "VALUES (?, ?, 'ANA', 'FORNECEDOR', 2, 4, ?, 925, 'E')",
+        {ana, ana, forn});
+    auto escreverDaLinha = [&](SIS_FRMCORREIO &p, const QString &assunto) {
+        for (int r = 1; r < p.GRIDCORREIO->Rows(); ++r)
+            if (p.GRIDCORREIO->TextMatrix(r, 4) == assunto) p.GRIDCORREIO->setRow(r);
+        ASSERT_EQ(p.GRIDCORREIO->TextMatrix(p.GRIDCORREIO->Row(), 4), assunto);
+        p.GRIDCORREIO_DblClick();
+        ASSERT_EQ(p.LBLPROCESSO, "SEL");
+        operacao(p, 4891);
+        ASSERT_EQ(p.LBLPROCESSO, "ANOTAR");
+        escolher(p.CMBDESTINATARIO, "BETO");
+        p.CMBDESTINATARIO_Click();
+        p.TXTASSUNTOPRI->setText("NOVA");
+        p.TXTASSUNTO->setPlainText("TEXTO");
+    };
+
+    SIS_FRMCORREIO &p = abrir(ana);
+    escreverDaLinha(p, "CONTATO");
+    escolher(p.CMBTIPO_REMETENTE, "NOVO CONTATO");
+    p.CMBTIPO_REMETENTE_Click();
+    p.TXTCONTATO->setText("JOAO");
+    p.MSKTEL->setMaskText("3333.4444");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(contar("SIS_CORREIO", "cUS_Dest <> ? AND IDtREMT = 3 AND IDcep IS NULL", {ana}), 1);
+
+    SIS_FRMCORREIO &q = abrir(ana);
+    escreverDaLinha(q, "FORNECEDOR");
+    escolher(q.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    q.CMBTIPO_REMETENTE_Click();
+    escolher(q.CMBTIPORAZAO, "CLIENTE");
+    q.CMBTIPORAZAO_Click();
+    dlg->limpar();
+    q.BTENVIAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"});
+    EXPECT_EQ(contar("SIS_CORREIO", "cUS_Dest <> ? AND IDtREMT = 2", {ana}), 0);
+}
+
 // Opened with new messages, the pad reads its list once and shows each
 // row in the colour of its status.
 TEST_P(CorreioTela, AberturaLeAListaUmaVez) {
