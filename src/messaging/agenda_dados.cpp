@@ -23,7 +23,9 @@ bool doUsuario(Conexao &c, const char *tabela, const char *chave, const char *do
 QVariantList valores(const ContatoAgenda &k) {
     return {nulo(k.razaoSocial), nulo(k.apelido),  nulo(k.tipoContato), nulo(k.endereco),
             nulo(k.cep == QLatin1String("_____-___") ? QString() : k.cep),
-            nulo(k.bairro),      nulo(k.cidade),   nulo(k.estado),      nulo(k.ddd),
+            // The state is written as its label reads, empty text included.
+            nulo(k.bairro),      nulo(k.cidade),   QVariant(k.estado.isNull() ? QStringLiteral("") : k.estado),
+            nulo(k.ddd),
             // The phones as their boxes read, the empty mask "____.____" too.
             nulo(k.fax),         nulo(k.telefone), nulo(k.celular),
             nulo(k.bip.left(15)), nulo(k.email)};

@@ -29,6 +29,8 @@ TEST_P(AgendaDados, ContatoSoDoDono) {
     EXPECT_EQ(valor("SELECT FAX FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "____.____");
     EXPECT_TRUE(valor("SELECT CELULAR FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
     EXPECT_TRUE(valor("SELECT CEP FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
+    // The state is the caption of its label, empty text when none was looked up.
+    EXPECT_EQ(contar("SIS_AGENDA", "ESTADO = ''"), 1);
     EXPECT_EQ(listarContatos(ana, "Z").size(), 1);
     EXPECT_TRUE(listarContatos(beto, QString()).isEmpty());
     EXPECT_FALSE(lerContato(nr, beto).has_value());
@@ -41,8 +43,10 @@ TEST_P(AgendaDados, ContatoSoDoDono) {
     EXPECT_FALSE(alterarContato(beto, k));
     EXPECT_FALSE(excluirContato(beto, nr));
     EXPECT_EQ(valor("SELECT APELIDO FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "ZE");
+    sql("UPDATE SIS_AGENDA SET ESTADO = 'SP'");
     EXPECT_TRUE(alterarContato(ana, k));
     EXPECT_EQ(valor("SELECT APELIDO FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "ZEZINHO");
+    EXPECT_EQ(contar("SIS_AGENDA", "ESTADO = ''"), 1);
     EXPECT_EQ(valor("SELECT teleFONE FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).toString(), "____.____");
     EXPECT_FALSE(valor("SELECT DT_ATUALIZACAO FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
     EXPECT_TRUE(excluirContato(ana, nr));

@@ -63,6 +63,7 @@ TEST_P(TelasMesa, AgendaDoDono) {
     a.BtSalvar->click();
     ASSERT_EQ(contar("SIS_AGENDA", "CF = ? AND TIPO_CONTATO = 'T' AND teleFONE = '3333.4444'", {ana}), 1);
     EXPECT_EQ(valor("SELECT FAX FROM SIS_AGENDA").toString(), "____.____");  // the empty box's text
+    EXPECT_EQ(contar("SIS_AGENDA", "ESTADO = ''"), 1);  // no postal code looked up: the state label's empty text
     EXPECT_EQ(a.LBLPROCESSO, "INICIAR");
 
     // Maintenance: pick, alter, save.
