@@ -12,12 +12,22 @@ const QString KORVANDE = QStringLiteral("KORVANDE");
 
 QVariant nulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s); }
 
-// True when the row of the key in the table belongs to the user.
-bool doUsuario(Conexao &c, const char *tabela, const char *chave, const char *dono, qint32 codigo, qint32 usuario) {
-    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+// Whose the row of the key in the table is: the user's, another user's,
+// nobody's (no owner stored), or no row at all.
+enum class Dono { DoUsuario, DeOutro, Nenhum, SemLinha };
+
+Dono donoDaLinha(Conexao &c, const char *tabela, const char *chave, const char *dono, qint32 codigo, qint32 usuario) {
+    TEXTO_SQL = QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 WHERE %3 = ?")
                     .arg(QLatin1String(dono), QLatin1String(tabela), QLatin1String(chave));
     const QVariant v = c.escalar(TEXTO_SQL, {codigo});
-    return usuario > 0 && v.isValid() && !v.isNull() && v.toLongLong() == usuario;
+    if (!v.isValid() || v.isNull()) return Dono::SemLinha;
+    const qint64 d = v.toLongLong();
+    if (d == 0) return Dono::Nenhum;
+    return usuario > 0 && d == usuario ? Dono::DoUsuario : Dono::DeOutro;
+}
+
+bool doUsuario(Conexao &c, const char *tabela, const char *chave, const char *dono, qint32 codigo, qint32 usuario) {
+    return donoDaLinha(c, tabela, chave, dono, codigo, usuario) == Dono::DoUsuario;
 }
 
 QVariantList valores(const ContatoAgenda &k) {
@@ -62,9 +72,11 @@ qint32 incluirContato(qint32 usuario, const ContatoAgenda &k) {
 
 bool alterarContato(qint32 usuario, const ContatoAgenda &k, const std::optional<ContatoAgenda> &lido) {
     Conexao &c = banco(KORVANDE);
-    if (!doUsuario(c, "SIS_AGENDA", "NR_CONTATO", "CF", k.nrContato, usuario)) {
+    const Dono d = donoDaLinha(c, "SIS_AGENDA", "NR_CONTATO", "CF", k.nrContato, usuario);
+    if (d != Dono::DoUsuario) {
+        // A contact deleted meanwhile leaves nothing to write and is no refusal.
         FECHAR_CONEXAO();
-        return false;
+        return d == Dono::SemLinha;
     }
     // What the screen loaded, by column; an empty postal code, area code,
     // pager or e-mail keeps the stored one (it is not written).
@@ -92,9 +104,11 @@ bool alterarContato(qint32 usuario, const ContatoAgenda &k, const std::optional<
 
 bool excluirContato(qint32 usuario, qint32 nr) {
     Conexao &c = banco(KORVANDE);
-    if (!doUsuario(c, "SIS_AGENDA", "NR_CONTATO", "CF", nr, usuario)) {
+    const Dono d = donoDaLinha(c, "SIS_AGENDA", "NR_CONTATO", "CF", nr, usuario);
+    if (d != Dono::DoUsuario) {
+        // A contact deleted meanwhile leaves nothing to write and is no refusal.
         FECHAR_CONEXAO();
-        return false;
+        return d == Dono::SemLinha;
     }
     TEXTO_SQL = QStringLiteral("DELETE FROM SIS_AGENDA WHERE NR_CONTATO = ? AND CF = ?");
     c.executar(TEXTO_SQL, {nr, usuario});

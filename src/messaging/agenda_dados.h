@@ -26,7 +26,8 @@ QString textoTipoContato(const QString &codigo);
 qint32 incluirContato(qint32 usuario, const ContatoAgenda &c);
 // Alters or deletes the user's own contact (an empty postal code, area
 // code, pager or e-mail keeps the stored one); false (nothing written) when
-// the contact is not the user's. Given `lido`, the contact as the screen
+// the contact is not the user's. A contact no longer there writes nothing
+// and is no refusal (true). Given `lido`, the contact as the screen
 // loaded it, only what differs from it is written, and AlteracaoRecusada
 // (core/alteracao.h) is thrown, nothing written, when another station
 // changed one of those columns since.

@@ -51,6 +51,10 @@ TEST_P(AgendaDados, ContatoSoDoDono) {
     EXPECT_FALSE(valor("SELECT DT_ATUALIZACAO FROM SIS_AGENDA WHERE NR_CONTATO = ?", {nr}).isNull());
     EXPECT_TRUE(excluirContato(ana, nr));
     EXPECT_EQ(contar("SIS_AGENDA"), 0);
+    // Gone: nothing to write, and no refusal either.
+    EXPECT_TRUE(alterarContato(ana, k));
+    EXPECT_TRUE(excluirContato(ana, nr));
+    EXPECT_EQ(contar("SIS_AGENDA"), 0);
 }
 
 TEST_P(AgendaDados, TarefaSoDoDono) {

@@ -98,6 +98,36 @@ TEST_P(TelasMesa, AgendaDoDono) {
     dlg->responder(Resposta::Sim);
     a2.BtExcluir->click();
     EXPECT_EQ(contar("SIS_AGENDA"), 0);
+
+    // A contact deleted at another station while shown here: the alteration
+    // and the delete save nothing, say nothing and start the screen again.
+    ContatoAgenda k;
+    k.razaoSocial = "JOSE";
+    k.apelido = "ZE";
+    k.tipoContato = "T";
+    k.endereco = "RUA A";
+    k.bairro = "CENTRO";
+    k.cidade = "SANTOS";
+    for (const bool alterar : {true, false}) {
+        incluirContato(ana, k);
+        operacao(a2, 2004, "EAGE");
+        a2.GRIDDADOS->setRow(1);
+        a2.GRIDDADOS_Click();
+        sql("DELETE FROM SIS_AGENDA");
+        dlg->limpar();
+        if (alterar) {
+            a2.BTALTERAR->click();
+            a2.TXTAPELIDO->setText("ZEZE");
+            a2.BtSalvar->click();
+            EXPECT_EQ(dlg->textos(), QStringList());
+        } else {
+            dlg->responder(Resposta::Sim);
+            a2.BtExcluir->click();
+            EXPECT_EQ(dlg->textos(), QStringList{"DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"});
+        }
+        EXPECT_EQ(a2.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(contar("SIS_AGENDA"), 0);
+    }
 }
 
 // The contact's tabs: a new contact shows its data, its notes and the frame
