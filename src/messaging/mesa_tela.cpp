@@ -282,14 +282,10 @@ void TelaTarefa::LIMPAR_CAMPOS() {
 
 void TelaTarefa::aoEscolherOperacao(qint32 pse) {
     tratar(local(m_perfil, 2).constData(), "CMBSEL_Click", [&] {
-        // The include operation opens an empty name; the others are
-        // still to come.
-        if (pse == 2161) {
-            LBLPROCESSO = QStringLiteral("INCLUIR");
-            LIMPAR_CAMPOS();
-        } else {
-            MsgBox(QStringLiteral("IMPLANTAR JUNTO COM O RAVID"));
-        }
+        // No operation is built here yet: each one gives the notice and
+        // leaves the mode as it was. The register creates no task.
+        Q_UNUSED(pse);
+        MsgBox(QStringLiteral("IMPLANTAR JUNTO COM O RAVID"));
         INICIAR_TELA();
     });
 }
@@ -307,7 +303,7 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
         CARREGAR_GRIDCADASTRO();
         GRIDCADASTRO->show();
-    } else if (LBLPROCESSO == QLatin1String("ALTERAR") || LBLPROCESSO == QLatin1String("INCLUIR")) {
+    } else if (LBLPROCESSO == QLatin1String("ALTERAR")) {
         BtSalvar->show();
         BTCancel->show();
         FRACADASTRO->show();
@@ -341,22 +337,18 @@ void TelaTarefa::BtSalvar_Click() {
         return;
     }
     const qint32 cus = usuarioDaSessao();
-    if (LBLPROCESSO == QLatin1String("INCLUIR")) {
-        incluirTarefa(cus, TXTNOME->text());
-    } else {
-        bool doUsuario = true;
-        // The name as listed when picked; changed meanwhile by another
-        // station: nothing written, and the list shows it as it now stands.
-        if (!gravarOuRecarregar([&] { doUsuario = alterarTarefa(cus, LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
-                                [&] {
-                                    LBLPROCESSO = QStringLiteral("INICIAR");
-                                    INICIAR_TELA();
-                                }))
-            return;
-        if (!doUsuario)
-            MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
-                   QStringLiteral("ATENÇÂO"));
-    }
+    bool doUsuario = true;
+    // The name as listed when picked; changed meanwhile by another
+    // station: nothing written, and the list shows it as it now stands.
+    if (!gravarOuRecarregar([&] { doUsuario = alterarTarefa(cus, LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
+                            [&] {
+                                LBLPROCESSO = QStringLiteral("INICIAR");
+                                INICIAR_TELA();
+                            }))
+        return;
+    if (!doUsuario)
+        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
+               QStringLiteral("ATENÇÂO"));
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

@@ -360,21 +360,31 @@ TEST_P(TelasMesa, CalculadoraPelasTeclas) {
 
 TEST_P(TelasMesa, TarefaDoDono) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    incluirTarefa(ana, "VISITAR CLIENTE");
     SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
-    operacao(t, 2161, "ITAR");
-    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
-    t.BtSalvar->click();
-    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O  NOME DO TAREFA !"});
-    t.TXTNOME->setText("VISITAR CLIENTE");
-    t.BtSalvar->click();
-    ASSERT_EQ(contar("SIS_TAREFA", "CUS = ?", {ana}), 1);
+    // No operation puts the screen into a mode or writes a task: each shows
+    // its notice and starts the screen again in the mode it was in.
+    ASSERT_GT(t.CMBSEL->count(), 0);
+    for (int i = 0; i < t.CMBSEL->count(); ++i) {
+        t.CMBSEL->setCurrentIndex(i);
+        dlg->limpar();
+        t.CMBSEL_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{"IMPLANTAR JUNTO COM O RAVID"});
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.FRACADASTRO->isHidden());
+    }
+    EXPECT_EQ(contar("SIS_TAREFA"), 1);
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     t.GRIDCADASTRO->setRow(1);
     t.GRIDCADASTRO_Click();
     t.BTALTERAR->click();
     t.TXTNOME->setText("VISITAR FORNECEDOR");
+    operacao(t, 2161, "ITAR");  // in the alteration the typed name stays
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.TXTNOME->text(), "VISITAR FORNECEDOR");
     t.BtSalvar->click();
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "VISITAR FORNECEDOR");
+    EXPECT_EQ(contar("SIS_TAREFA"), 1);
 
     SIS_FRMCADASTRO_TAREFA &b = abrir<SIS_FRMCADASTRO_TAREFA>(beto);
     b.GRIDCADASTRO->setRow(1);
