@@ -30,6 +30,12 @@ bool doUsuario(Conexao &c, const char *tabela, const char *chave, const char *do
     return donoDaLinha(c, tabela, chave, dono, codigo, usuario) == Dono::DoUsuario;
 }
 
+// A task row with no owner (the suite's other programs write none) is
+// shared: any logged-in user may rename or delete it.
+bool tarefaSemDono(Conexao &c, qint32 codigo, qint32 usuario) {
+    return usuario > 0 && donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario) == Dono::Nenhum;
+}
+
 QVariantList valores(const ContatoAgenda &k) {
     return {nulo(k.razaoSocial), nulo(k.apelido),  nulo(k.tipoContato), nulo(k.endereco),
             nulo(k.cep == QLatin1String("_____-___") ? QString() : k.cep),
@@ -185,12 +191,16 @@ qint32 incluirTarefa(qint32 usuario, const QString &nome) {
 
 bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std::optional<QString> &lido) {
     Conexao &c = banco(KORVANDE);
-    if (!doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
+    const bool semDono = tarefaSemDono(c, codigo, usuario);
+    if (!semDono && !doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
         FECHAR_CONEXAO();
         return false;
     }
-    LinhaCarregada linha{QStringLiteral("SIS_TAREFA"), {QStringLiteral("CODIGO_TAREFA"), QStringLiteral("CUS")},
-                         {codigo, usuario}, {}};
+    LinhaCarregada linha{QStringLiteral("SIS_TAREFA"), {QStringLiteral("CODIGO_TAREFA")}, {codigo}, {}};
+    if (!semDono) {
+        linha.chave << QStringLiteral("CUS");
+        linha.valoresChave << usuario;
+    }
     if (lido) linha.lidos.insert(QStringLiteral("NOME_TAREFA"), *lido);
     {
         Transacao t(c);
@@ -203,6 +213,12 @@ bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std
 
 bool excluirTarefa(qint32 usuario, qint32 codigo) {
     Conexao &c = banco(KORVANDE);
+    if (tarefaSemDono(c, codigo, usuario)) {
+        TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ? AND CUS IS NULL");
+        c.executar(TEXTO_SQL, {codigo});
+        FECHAR_CONEXAO();
+        return true;
+    }
     if (!doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
         FECHAR_CONEXAO();
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The personal contact book (SIS_AGENDA) and the task names (SIS_TAREFA):
 // rows belong to the user who entered them; only that user may change or
-// delete them.
+// delete them. A task with no owner stored is shared by every user.
 #include <QString>
 #include <QStringList>
 #include <QVector>

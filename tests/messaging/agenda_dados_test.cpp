@@ -72,6 +72,19 @@ TEST_P(AgendaDados, TarefaSoDoDono) {
     EXPECT_FALSE(alterarTarefa(ana, t1, "X"));  // gone: nothing to alter
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
     EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ?", {t2}), 1);
+
+    // A task with no owner, as the suite's other programs write them: any
+    // user may rename it and delete it; the owned task stays as it was.
+    for (const qint32 quem : {ana, beto}) {
+        sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR')");
+        const qint32 t3 = valor("SELECT MAX(CODIGO_TAREFA) FROM SIS_TAREFA").toInt();
+        EXPECT_TRUE(alterarTarefa(quem, t3, "LIGAR CLIENTE", u"LIGAR"_s));
+        EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ? AND NOME_TAREFA = 'LIGAR CLIENTE' AND CUS IS NULL", {t3}), 1);
+        EXPECT_TRUE(excluirTarefa(quem, t3));
+        EXPECT_EQ(contar("SIS_TAREFA"), 1);
+    }
+    EXPECT_FALSE(alterarTarefa(0, t2, "SEM SESSAO"));
+    EXPECT_EQ(contar("SIS_TAREFA", "NOME_TAREFA = 'ATENDER TELEFONE'"), 1);
 }
 
 // Two loads of one contact and of one task: what each changed is written;
