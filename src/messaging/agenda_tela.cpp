@@ -271,6 +271,15 @@ void SIS_FRMAGENDA::mostrarQuadro(QGroupBox *quadro) {
 }
 
 bool SIS_FRMAGENDA::eventFilter(QObject *o, QEvent *e) {
+    // Leaving the postal-code box for another control of the program; the
+    // window losing its activation (a dialog or another program in front),
+    // or the box being hidden or locked by a change of mode, is not leaving it.
+    if (e->type() == QEvent::FocusOut && o == MSKCEP) {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && MSKCEP->isVisibleTo(this) &&
+            MSKCEP->isEnabled())
+            tratar("S-0090-00037", "MSKCEP_LostFocus", [this] { MSKCEP_LostFocus(); });
+    }
     if (e->type() == QEvent::KeyPress && (o == TXTPESQUISA || o == MSKCEP)) {
         auto *k = static_cast<QKeyEvent *>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -554,6 +563,28 @@ void SIS_FRMAGENDA::MSKCEP_Enter() {
         MsgBox(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
                               "ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"));
     }
+}
+
+void SIS_FRMAGENDA::MSKCEP_LostFocus() {
+    if (CEP_CONFIRMADO == QLatin1String("S")) return;
+    TELA_CHAMADORA = QStringLiteral("CAD_CADCLI");
+    CEP_INFORMADO = MSKCEP->Text();
+    if (CEP_INFORMADO == QLatin1String("_____-___")) {
+        // The address the postal-code screen hands back: only the parts it
+        // filled, so an address already shown is not emptied.
+        RESULTADO_CEP = {};
+        abrirTela(QStringLiteral("SIS_FRMCEP"));
+        const std::pair<const QString *, QLineEdit *> partes[] = {{&RESULTADO_CEP.ENDERECO, TXTENDERECO},
+                                                                  {&RESULTADO_CEP.BAIRRO, TXTBAIRRO},
+                                                                  {&RESULTADO_CEP.CIDADE, TXTCIDADE},
+                                                                  {&RESULTADO_CEP.DDD, TXTDDD}};
+        for (const auto &[parte, caixa] : partes)
+            if (!parte->isEmpty()) caixa->setText(*parte);
+        if (!RESULTADO_CEP.UF.isEmpty()) LBLUF->setText(RESULTADO_CEP.UF);
+    }
+    MSKCEP->setMaskText(CEP_INFORMADO);
+    TXTNUMERO->setEnabled(true);
+    TXTNUMERO->setFocus();
 }
 
 void SIS_FRMAGENDA::MOSTRAR_CEP() {

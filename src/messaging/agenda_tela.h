@@ -40,6 +40,7 @@ public:
     void BtExcluir_Click();
     void BTCANCELAR_Click();
     void MSKCEP_Enter();
+    void MSKCEP_LostFocus();
 
     QGroupBox *FRAOPCAO, *FRAGRID, *FRACLIENTE;
     QComboBox *CMBOPCAO, *CMBOPCONTATO;

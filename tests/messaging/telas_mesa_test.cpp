@@ -1,5 +1,6 @@
 // The agenda, calendar, calculator and task register driven through their
 // widgets.
+#include "address/receptor_cep.h"
 #include "core/alteracao.h"
 #include "mensagens_fixture.h"
 #include "messaging/agenda_dados.h"
@@ -9,6 +10,7 @@
 #include "messaging/mesa_tela.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "ui/registro_telas.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -249,6 +251,54 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_TRUE(dlg->textos()[0].startsWith(u"CEP ,NÃO LOCALIZADO"_s));
+}
+
+// Leaving the postal-code box: with no code typed the postal-code screen is
+// shown, named as called from the client register; the box gets the code
+// back and the number box takes over. Nothing happens while the code is
+// confirmed.
+TEST_P(TelasMesa, AgendaSaidaDoCep) {
+    const qint32 ana = usuario("ANA");
+    QStringList aberturas;
+    registrarTela("SIS_FRMCEP", [&] {
+        aberturas << TELA_CHAMADORA + "|" + CEP_INFORMADO;
+        RESULTADO_CEP.CIDADE = "SANTOS";
+    });
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    operacao(a, 2002, "IAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
+    a.TXTNUMERO->setEnabled(false);
+    auto sair = [&] {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(a.MSKCEP, &e);
+    };
+    CEP_CONFIRMADO = "S";
+    sair();
+    EXPECT_TRUE(aberturas.isEmpty());
+    EXPECT_FALSE(a.TXTNUMERO->isEnabled());
+    CEP_CONFIRMADO.clear();
+    sair();
+    EXPECT_EQ(aberturas, QStringList{"CAD_CADCLI|_____-___"});
+    EXPECT_EQ(TELA_CHAMADORA, "CAD_CADCLI");
+    EXPECT_EQ(a.MSKCEP->Text(), "_____-___");
+    EXPECT_EQ(a.TXTCIDADE->text(), "SANTOS");
+    EXPECT_TRUE(a.TXTNUMERO->isEnabled());
+    // A code typed: no screen, the code stays.
+    aberturas.clear();
+    a.TXTNUMERO->setEnabled(false);
+    a.MSKCEP->setMaskText("98765-432");
+    sair();
+    EXPECT_TRUE(aberturas.isEmpty());
+    EXPECT_EQ(CEP_INFORMADO, "98765-432");
+    EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
+    EXPECT_TRUE(a.TXTNUMERO->isEnabled());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // Hidden by the start of the screen, the emptied box is not being left.
+    a.BTCANCELAR->click();
+    ASSERT_EQ(a.MSKCEP->Text(), "_____-___");
+    sair();
+    EXPECT_TRUE(aberturas.isEmpty());
+    RESULTADO_CEP = {};
 }
 
 TEST_P(TelasMesa, CalendarioDoMes) {
