@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS fin_occ (
 CREATE INDEX IF NOT EXISTS IX_FIN_OCC_OCC ON fin_occ (OCC);
 
 CREATE TABLE IF NOT EXISTS fin_occ_arqpedido_detalhe (
-  ID %PK%,
+  IDOCC %PK%,
   ITEM INT,
   cFamProd INT,
   PN_CLIENTE VARCHAR(30),

@@ -147,6 +147,23 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
     }
     if (existentes.isEmpty()) return;
 
+    // Columns an older version named otherwise: renamed, their values kept,
+    // before anything is added (the key of the order lines is named as the
+    // finance module that shares the table names it).
+    static const struct {
+        const char *tabela, *antiga, *nova;
+    } renomeadas[] = {{"FIN_OCC_ARQPEDIDO_DETALHE", "ID", "IDOCC"}};
+    for (const auto &r : renomeadas) {
+        const QString antiga = QLatin1String(r.antiga), nova = QLatin1String(r.nova);
+        if (tabela.toUpper() != QLatin1String(r.tabela) || !existentes.contains(antiga) || existentes.contains(nova))
+            continue;
+        c.executar(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(tabela, antiga, nova));
+        existentes.remove(antiga);
+        existentes.insert(nova);
+        tipos.insert(nova, tipos.take(antiga));
+        if (rel) rel->alterados << QStringLiteral("COLUNA %1.%2 RENOMEADA PARA %3").arg(tabela, antiga, nova);
+    }
+
     static const QRegularExpression restricao(
         QStringLiteral("^(PRIMARY|UNIQUE|KEY|INDEX|CONSTRAINT|FOREIGN|CHECK)\\b"), QRegularExpression::CaseInsensitiveOption);
     QStringList novas, nomesNovas;

@@ -51,6 +51,23 @@ TEST_P(EsquemaEmbutido, BancoAntigoGanhaAsColunasQueFaltam) {
     EXPECT_EQ(contar("korvande18_modulo", "CMS = 990"), 1);
 }
 
+// A column an older version named otherwise is renamed, its rows kept: the
+// order lines' key is the one the finance module shares the table by.
+TEST_P(EsquemaEmbutido, BancoAntigoTemAColunaRenomeada) {
+    sql("DROP TABLE fin_occ_arqpedido_detalhe");
+    sql("CREATE TABLE fin_occ_arqpedido_detalhe (ID INTEGER PRIMARY KEY AUTOINCREMENT, NR_OCC INT, SIT_REG CHAR(1))");
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (ID, NR_OCC, SIT_REG) VALUES (7, 70, 'E')");
+    RelatorioEsquema rel;
+    aplicarEsquema(db(), Base::Principal, &rel);
+    EXPECT_TRUE(rel.alterados.contains(QStringLiteral("COLUNA fin_occ_arqpedido_detalhe.ID RENOMEADA PARA IDOCC")))
+        << rel.alterados.join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT NR_OCC FROM fin_occ_arqpedido_detalhe WHERE IDOCC = 7").toInt(), 70);
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, SIT_REG) VALUES (71, 'E')");
+    EXPECT_EQ(valor("SELECT IDOCC FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = 71").toInt(), 8);
+    aplicarEsquema(db(), Base::Principal);  // a second pass changes nothing
+    EXPECT_EQ(contar("fin_occ_arqpedido_detalhe"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, EsquemaEmbutido, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace

@@ -92,8 +92,8 @@ void registrarRotinasOrdens() {
                                              {fiscal});
                 if (!fat || fat->nulo(s("NR_FAT"))) return;
                 ex.executar(s("UPDATE fin_occ_arqpedido_detalhe SET NR_FAT = ?, SIT_REG = 'E' "
-                              "WHERE SIT_REG = 'E' AND ID = ?"),
-                            {fat->valor(s("NR_FAT")), l.valor(s("ID"))});
+                              "WHERE SIT_REG = 'E' AND IDOCC = ?"),
+                            {fat->valor(s("NR_FAT")), l.valor(s("IDOCC"))});
             },
     });
 
@@ -118,7 +118,7 @@ void registrarRotinasOrdens() {
                      "LEFT JOIN sis_transporte_frete AS D2 ON D2.cFRETE = A.cFrete "
                      "LEFT JOIN SIS_RS_TRANSPORTADORA AS D3 ON D3.CRS = A.CTP "
                      "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-                     "WHERE A.SIT_REG = 'E' ORDER BY T.ID"),
+                     "WHERE A.SIT_REG = 'E' ORDER BY T.IDOCC"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 // An item of the family order without a family matches no line.

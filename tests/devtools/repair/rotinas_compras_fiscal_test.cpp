@@ -30,9 +30,9 @@ TEST_P(RotinasComprasFiscal, LivroFiscalEVendasDeServico) {
           "INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, NR_OCC) VALUES (20, 70, 5), (20, 71, NULL), "
           "(22, 72, 5)",
           "INSERT INTO fin_occ (NR_OCC, SPS, SIT_REG) VALUES (5, 921, 'E')",
-          "INSERT INTO fin_occ_arqpedido_detalhe (ID, NR_OS, NR_OCC, vOC, vSERV, SPS, SIT_REG) VALUES "
+          "INSERT INTO fin_occ_arqpedido_detalhe (IDOCC, NR_OS, NR_OCC, vOC, vSERV, SPS, SIT_REG) VALUES "
           "(1, 70, 5, 9, 9, 736, 'E'), (2, 71, 5, 9, 9, 736, 'E'), (3, 72, 5, 9, 9, 736, 'E')"},
-         {{"SELECT ID, vOC, vSERV, SPS FROM fin_occ_arqpedido_detalhe ORDER BY ID", "1|0|0|740;2|9|9|736;3|9|9|736"},
+         {{"SELECT IDOCC, vOC, vSERV, SPS FROM fin_occ_arqpedido_detalhe ORDER BY IDOCC", "1|0|0|740;2|9|9|736;3|9|9|736"},
           {"SELECT QTDE, QTDE_ATDE, QTDE_PDTE, SPS FROM fin_occ WHERE NR_OCC = 5", "3|1|2|921"}},
          "forma atualizados 2registro(s)"},
         {"data da venda de servico como saida dos seus movimentos", "ATUALIZAR_FISCAL_LFRELESTQSERV",

@@ -19,16 +19,16 @@ TEST_P(RotinasOrdens, PedidosEProdutos) {
            "9001|30;9002|30;9003|-"},
           {"SELECT ID, CODPROD FROM dranl_relproduto ORDER BY ID", "1|9001;2|-;3|-;4|-"}}},
         {"NR_FAT pelo documento do item ou da pendencia da sua OS", "ATUALIZAR_NR_FAT_PEDIDO_DETALHE",
-         {"INSERT INTO fin_occ_arqpedido_detalhe (ID, NR_FISCAL, NR_OS, SPS, NR_FAT, SIT_REG) VALUES "
+         {"INSERT INTO fin_occ_arqpedido_detalhe (IDOCC, NR_FISCAL, NR_OS, SPS, NR_FAT, SIT_REG) VALUES "
           "(1, 10, NULL, 1, NULL, 'E'), (2, NULL, 70, 1, NULL, 'E'), (3, NULL, NULL, 1, 5, 'E'), "
           "(4, 10, NULL, 736, 6, 'E'), (5, 12, NULL, 1, 8, 'E'), (6, NULL, 71, 1, 9, 'E')",
           "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, SIT_REG) VALUES (900, 10, 'E'), (901, 11, 'E'), "
           "(902, 12, 'X')",
           "INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, SIT_REG) VALUES (70, 11, 'E'), (71, NULL, 'E')"},
-         {{"SELECT ID, NR_FAT FROM fin_occ_arqpedido_detalhe ORDER BY ID", "1|900;2|901;3|5;4|6;5|8;6|9"}}},
+         {{"SELECT IDOCC, NR_FAT FROM fin_occ_arqpedido_detalhe ORDER BY IDOCC", "1|900;2|901;3|5;4|6;5|8;6|9"}}},
         {"linha nova com uma unidade; a segunda soma no relatorio; pedido AB8HH201 por familia", "CARREGAR_GRIDPEDIDO",
          {"INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (1, 'P1', 'E'), (2, 'AB8HH201', 'E'), (3, 'P3', 'X')",
-          "INSERT INTO fin_occ_arqpedido_detalhe (ID, NR_OCC, ITEM, CODPROD, cFamProd, PN_CLIENTE, vVDA, QTDE, SPS, "
+          "INSERT INTO fin_occ_arqpedido_detalhe (IDOCC, NR_OCC, ITEM, CODPROD, cFamProd, PN_CLIENTE, vVDA, QTDE, SPS, "
           "SIT_REG) VALUES (1, 1, 1, 100, 5, 'PN', 12.5, 1, 1, 'E'), (2, 1, 1, 100, 5, 'PN', 12.5, 1, 736, 'E'), "
           "(3, 2, 1, 200, 9, NULL, NULL, 1, NULL, 'E'), (4, 2, 1, 201, 9, NULL, NULL, NULL, 1, 'E'), "
           "(5, 3, 1, 300, 1, NULL, NULL, 1, 1, 'E'), (6, 1, 2, 101, 5, NULL, NULL, 1, 736, 'X')",
