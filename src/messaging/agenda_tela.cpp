@@ -574,13 +574,23 @@ void SIS_FRMAGENDA::MSKCEP_LostFocus() {
         // filled, so an address already shown is not emptied.
         RESULTADO_CEP = {};
         abrirTela(QStringLiteral("SIS_FRMCEP"));
-        const std::pair<const QString *, QLineEdit *> partes[] = {{&RESULTADO_CEP.ENDERECO, TXTENDERECO},
-                                                                  {&RESULTADO_CEP.BAIRRO, TXTBAIRRO},
-                                                                  {&RESULTADO_CEP.CIDADE, TXTCIDADE},
-                                                                  {&RESULTADO_CEP.DDD, TXTDDD}};
-        for (const auto &[parte, caixa] : partes)
-            if (!parte->isEmpty()) caixa->setText(*parte);
-        if (!RESULTADO_CEP.UF.isEmpty()) LBLUF->setText(RESULTADO_CEP.UF);
+        // A code taken there shows its whole address, as Enter in the box does.
+        const qint32 id = CEP_INFORMADO == QLatin1String("_____-___")
+                              ? 0
+                              : BUSCAR_CODIGO(CEP_INFORMADO, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
+                                              QStringLiteral("IDcep"));
+        if (id != 0) {
+            LBLIDcep = QString::number(id);
+            MOSTRAR_CEP();
+        } else {
+            const std::pair<const QString *, QLineEdit *> partes[] = {{&RESULTADO_CEP.ENDERECO, TXTENDERECO},
+                                                                      {&RESULTADO_CEP.BAIRRO, TXTBAIRRO},
+                                                                      {&RESULTADO_CEP.CIDADE, TXTCIDADE},
+                                                                      {&RESULTADO_CEP.DDD, TXTDDD}};
+            for (const auto &[parte, caixa] : partes)
+                if (!parte->isEmpty()) caixa->setText(*parte);
+            if (!RESULTADO_CEP.UF.isEmpty()) LBLUF->setText(RESULTADO_CEP.UF);
+        }
     }
     MSKCEP->setMaskText(CEP_INFORMADO);
     TXTNUMERO->setEnabled(true);

@@ -299,6 +299,23 @@ TEST_P(TelasMesa, AgendaSaidaDoCep) {
     sair();
     EXPECT_TRUE(aberturas.isEmpty());
     RESULTADO_CEP = {};
+    // A code taken on the postal-code screen comes back with its address, as Enter shows it.
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
+    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
+    sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
+    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
+        "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
+    registrarTela("SIS_FRMCEP", [&] { CEP_INFORMADO = "98765-432"; });
+    operacao(a, 2002, "IAGE");
+    sair();
+    EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
+    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
+    EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
+    EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    EXPECT_FALSE(a.LBLIDcep.isEmpty());
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
 }
 
 TEST_P(TelasMesa, CalendarioDoMes) {
