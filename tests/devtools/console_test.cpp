@@ -23,10 +23,14 @@ TEST_P(Console, AbreSoParaONivelCinco) {
         int nivel;
         bool semAcesso;
         bool abre;
-    } casos[] = {{"CINCO", 5, false, true}, {"QUATRO", 4, false, false}, {"SEMACESSO", 99, true, false}};
+        qint32 codigo;  // 0: the next code
+    } casos[] = {{"CINCO", 5, false, true, 0},
+                 {"QUATRO", 4, false, false, 0},
+                 {"SEMACESSO", 99, true, false, 0},
+                 {"CODIGOALTO", 5, false, true, 40000}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        entrar(usuario(c.nome, c.nivel, c.semAcesso));
+        entrar(usuario(c.nome, c.nivel, c.semAcesso, c.codigo));
         dlg->limpar();
         abrirTela(QStringLiteral("SIS_FRMAJUDA_PROGRAMADOR"));
         const bool mostrada = std::any_of(dlg->registros.cbegin(), dlg->registros.cend(),

@@ -4,10 +4,10 @@
 #include "core/erro.h"
 #include "core/globais.h"
 #include "core/numeros.h"
-#include "core/verificacoes.h"
 #include "devtools/repair/registro.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
+#include "session/acesso_rotinas.h"
 
 namespace korv::devtools::repair {
 
@@ -18,8 +18,9 @@ const QString KORVANDE = QStringLiteral("KORVANDE");
 bool nivelCinco() {
     const auto ctx = contextoPainel();
     bool ok = false;
-    const qint16 cus = ctx ? ctx->LBLCUS.toShort(&ok) : 0;
-    return ok && BUSCAR_NIVEL_SENHA_B(cus) == 5;
+    // The user code as the console's opener reads it (32-bit).
+    const qint32 cus = ctx ? ctx->LBLCUS.toInt(&ok) : 0;
+    return ok && BUSCAR_NIVEL_SENHA(cus) == 5;
 }
 
 // The routine and those that follow it in one run.
