@@ -44,9 +44,9 @@ TEST_P(RotinasCadastros, CasosPorRotina) {
          "FORAM ATUALIZADOS - 2"},
         {"nenhum documento do cliente 4", "ATUALIZAR_FISCAL_ARQLF_CMZ", {}, {}, "FORAM ATUALIZADOS - 0"},
         {"codigos de valor fiscal do CFOP 1407", "ATUALIZAR_FISCAL_ARQSF_RELNOTA_CVF",
-         {"INSERT INTO fiscal_arqsf_relnota (ID, CFOP_E, SIT_REG) VALUES (1, '1407', 'E'), (2, '1407', 'X'), "
+         {"INSERT INTO fiscal_arqsf_relnota (IDpCtB, CFOP_E, SIT_REG) VALUES (1, '1407', 'E'), (2, '1407', 'X'), "
           "(3, '5102', 'E')"},
-         {{"SELECT ID, cVF_ICMS, cVF_IPI, cVF_PIS, cVF_COFINS FROM fiscal_arqsf_relnota ORDER BY ID",
+         {{"SELECT IDpCtB, cVF_ICMS, cVF_IPI, cVF_PIS, cVF_COFINS FROM fiscal_arqsf_relnota ORDER BY IDpCtB",
            "1|3|3|3|3;2|-|-|-|-;3|-|-|-|-"}},
          "FORAM ATUALIZADOS - 2"},
     });
