@@ -36,9 +36,10 @@ void registrarRotinasCadastros() {
                                              "WHERE SIT_REG = 'E' AND CODPROD = ? ORDER BY CODPROD"),
                                            {l.valor(s("CODPROD"))});
                 if (!p) return;
-                // Every row of the product takes the values, whatever its state.
+                // Every row of the product takes the values, whatever its state;
+                // a product without a name gives an empty name.
                 ex.executar(s("UPDATE SPED_ESTOQUE_VDA SET NOME_PRODUTO = ?, CODIGO = ? WHERE CODPROD = ?"),
-                            {textoOuNulo(*p, s("NOME_PRODUTO")), p->valor(s("CODIGO")), l.valor(s("CODPROD"))});
+                            {s("") + p->texto(s("NOME_PRODUTO")), p->valor(s("CODIGO")), l.valor(s("CODPROD"))});
             },
     });
 
