@@ -456,6 +456,41 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     devtools::repair::remover(falha.nome);
 }
 
+// The stock report's rows are numbered on from the console's row counter:
+// a second run goes on from the first, a console loaded again starts at 1.
+TEST_P(Console, RelatorioDeEstoqueNumeraPeloContadorDoConsole) {
+    sql("INSERT INTO ESTOQUE_CPRA (NR_CPRA, SIT_EPCE) VALUES (1, 'ABERTA')");
+    sql("INSERT INTO ESTOQUE_CPRA_PEDIDO (NR_CPRA, C_PECA) VALUES (1, 'P1'), (1, 'P2')");
+    auto rodar = [this] {
+        SIS_FRMAJUDA_PROGRAMADOR &t = tela<SIS_FRMAJUDA_PROGRAMADOR>();
+        opcao(t, "ROTINAS DE REPARO");
+        devtools::PaginaReparos &p = *t.reparos();
+        for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+            if (p.GRIDREPARO->TextMatrix(r, 0) == "GRAVAR_RELATORIO_ESTOQUE") p.GRIDREPARO->setRow(r);
+        p.GRIDREPARO_Click();
+        ASSERT_EQ(p.escolhida(), "GRAVAR_RELATORIO_ESTOQUE");
+        for (const char *e : {"ABERTA", "", "", ""}) dlg->digitar(QString::fromLatin1(e));
+        dlg->responder(Resposta::Sim);
+        p.BTEXECUTAR->click();
+    };
+    auto itens = [this] {
+        QStringList r;
+        for (QSqlQuery q = sql("SELECT ITEM FROM RELATORIO_ESTOQUE ORDER BY ITEM"); q.next();)
+            r << q.value(0).toString();
+        return r.join(u',');
+    };
+    console();
+    rodar();
+    rodar();
+    EXPECT_EQ(itens(), "1,2,3,4");
+    Global<SIS_FRMAJUDA_PROGRAMADOR>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sql("DELETE FROM RELATORIO_ESTOQUE");
+    abrirTela(QStringLiteral("SIS_FRMAJUDA_PROGRAMADOR"));
+    rodar();
+    EXPECT_EQ(itens(), "1,2");
+}
+
 // Every description is read whole on the list: the grid's columns fit its
 // width, and a long description takes as many lines as it needs.
 TEST_P(Console, DescricoesDasRotinasInteirasNaGrade) {

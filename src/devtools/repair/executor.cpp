@@ -92,7 +92,7 @@ QList<Linha> leitura(const Rotina &r, Execucao &ex) {
 
 void andar(const Rotina &r, const QList<Linha> &linhas, Execucao &ex) {
     ex.rotinaAtual = r.nome;
-    ex.contador = 0;
+    ex.contador = r.contadorDaTela ? ex.contadorDaTela : 0;
     ex.totalLinhas = linhas.size();
     ex.linhaAtual = 0;
     for (const Linha &l : linhas) {
@@ -102,6 +102,7 @@ void andar(const Rotina &r, const QList<Linha> &linhas, Execucao &ex) {
     }
     ex.esquecerChaves();
     if (r.aoFim) r.aoFim(ex);
+    if (r.contadorDaTela) ex.contadorDaTela = ex.contador;
 }
 
 struct Falha {
@@ -168,6 +169,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
     }
     Execucao ex(*c, entradas);
     ex.definirLblPse(ctx.LBLPSE);
+    if (ctx.QTDE_ATUALIZADOS) ex.contadorDaTela = *ctx.QTDE_ATUALIZADOS;
 
     // The reading alone, before the question: it writes nothing, and its
     // rows are the ones the run walks.
@@ -212,6 +214,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
         if (!falha) falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception())};
     }
     if (falha) return falhou(*falha, ctx);
+    if (ctx.QTDE_ATUALIZADOS) *ctx.QTDE_ATUALIZADOS = ex.contadorDaTela;
     FECHAR_CONEXAO();
     for (const QString &m : mensagens) MsgBox(m);
     return Resultado::Feito;
