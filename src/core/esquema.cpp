@@ -149,18 +149,21 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
 
     // Columns an older version named otherwise: renamed, their values kept,
     // before anything is added (the key of the order lines is named as the
-    // finance module that shares the table names it).
+    // finance module that shares the table names it, the key of the fiscal
+    // book rows as the suite's own book table names it).
     static const struct {
         const char *tabela, *antiga, *nova;
-    } renomeadas[] = {{"FIN_OCC_ARQPEDIDO_DETALHE", "ID", "IDOCC"}};
+    } renomeadas[] = {{"FIN_OCC_ARQPEDIDO_DETALHE", "ID", "IDOCC"}, {"FISCAL_ARQSF_RELNOTA", "ID", "IDpCtB"}};
     for (const auto &r : renomeadas) {
         const QString antiga = QLatin1String(r.antiga), nova = QLatin1String(r.nova);
-        if (tabela.toUpper() != QLatin1String(r.tabela) || !existentes.contains(antiga) || existentes.contains(nova))
+        if (tabela.toUpper() != QLatin1String(r.tabela) || !existentes.contains(antiga) ||
+            existentes.contains(nova.toUpper()))
             continue;
         c.executar(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(tabela, antiga, nova));
         existentes.remove(antiga);
-        existentes.insert(nova);
-        tipos.insert(nova, tipos.take(antiga));
+        // The names found are kept in capitals, a new name in mixed case too.
+        existentes.insert(nova.toUpper());
+        tipos.insert(nova.toUpper(), tipos.take(antiga));
         if (rel) rel->alterados << QStringLiteral("COLUNA %1.%2 RENOMEADA PARA %3").arg(tabela, antiga, nova);
     }
 

@@ -76,7 +76,7 @@ void PaginaReparos::BTEXECUTAR_Click() {
     const QString nome = escolhida();
     if (nome.isEmpty()) return;
     const auto [pse, prc] = m_rotulos();
-    repair::executarRotina(nome, {pse, prc});
+    repair::executarRotina(nome, {pse, prc, &QTDE_ATUALIZADOS});
 }
 
 }  // namespace korv::devtools

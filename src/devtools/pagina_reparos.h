@@ -31,6 +31,10 @@ public:
     void GRIDREPARO_Click();
     void BTEXECUTAR_Click();
 
+    // The console's row counter, kept by the routines that number on from it
+    // (0 when the console loads).
+    qint64 QTDE_ATUALIZADOS = 0;
+
 private:
     std::function<std::pair<QString, QString>()> m_rotulos;
     QString m_escolhida;

@@ -4,7 +4,6 @@
 #include "core/contexto.h"
 #include "core/globais.h"
 #include "core/selo.h"
-#include "core/verificacoes.h"
 #include "devtools/login_ftp.h"
 #include "devtools/pagina_ftp.h"
 #include "devtools/pagina_reparos.h"
@@ -13,6 +12,7 @@
 #include "devtools/repair/registro.h"
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
+#include "session/acesso_rotinas.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
@@ -238,8 +238,9 @@ void SIS_FRMAJUDA_PROGRAMADOR::comAviso(const char *rotina, const QString &mensa
 bool SIS_FRMAJUDA_PROGRAMADOR::nivelCinco() const {
     const auto ctx = contextoPainel();
     bool ok = false;
-    const qint16 cus = ctx ? ctx->LBLCUS.toShort(&ok) : 0;
-    return ok && BUSCAR_NIVEL_SENHA_B(cus) == 5;
+    // The user code as the console's opener reads it (32-bit).
+    const qint32 cus = ctx ? ctx->LBLCUS.toInt(&ok) : 0;
+    return ok && BUSCAR_NIVEL_SENHA(cus) == 5;
 }
 
 // ---- Life cycle ------------------------------------------------------------------------

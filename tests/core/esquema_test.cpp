@@ -54,18 +54,25 @@ TEST_P(EsquemaEmbutido, BancoAntigoGanhaAsColunasQueFaltam) {
 // A column an older version named otherwise is renamed, its rows kept: the
 // order lines' key is the one the finance module shares the table by.
 TEST_P(EsquemaEmbutido, BancoAntigoTemAColunaRenomeada) {
-    sql("DROP TABLE fin_occ_arqpedido_detalhe");
-    sql("CREATE TABLE fin_occ_arqpedido_detalhe (ID INTEGER PRIMARY KEY AUTOINCREMENT, NR_OCC INT, SIT_REG CHAR(1))");
-    sql("INSERT INTO fin_occ_arqpedido_detalhe (ID, NR_OCC, SIT_REG) VALUES (7, 70, 'E')");
-    RelatorioEsquema rel;
-    aplicarEsquema(db(), Base::Principal, &rel);
-    EXPECT_TRUE(rel.alterados.contains(QStringLiteral("COLUNA fin_occ_arqpedido_detalhe.ID RENOMEADA PARA IDOCC")))
-        << rel.alterados.join(u'|').toStdString();
-    EXPECT_EQ(valor("SELECT NR_OCC FROM fin_occ_arqpedido_detalhe WHERE IDOCC = 7").toInt(), 70);
-    sql("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, SIT_REG) VALUES (71, 'E')");
-    EXPECT_EQ(valor("SELECT IDOCC FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = 71").toInt(), 8);
-    aplicarEsquema(db(), Base::Principal);  // a second pass changes nothing
-    EXPECT_EQ(contar("fin_occ_arqpedido_detalhe"), 2);
+    struct Caso {
+        const char *tabela, *outra, *nova;  // the old key is ID; `outra` an INT column of the table
+    } casos[] = {{"fin_occ_arqpedido_detalhe", "NR_OCC", "IDOCC"}, {"fiscal_arqsf_relnota", "IDpRnf", "IDpCtB"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString t = QLatin1String(c.tabela), outra = QLatin1String(c.outra), nova = QLatin1String(c.nova);
+        sql("DROP TABLE " + t);
+        sql(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, %2 INT, SIT_REG CHAR(1))").arg(t, outra));
+        sql(QStringLiteral("INSERT INTO %1 (ID, %2, SIT_REG) VALUES (7, 70, 'E')").arg(t, outra));
+        RelatorioEsquema rel;
+        aplicarEsquema(db(), Base::Principal, &rel);
+        EXPECT_TRUE(rel.alterados.contains(QStringLiteral("COLUNA %1.ID RENOMEADA PARA %2").arg(t, nova)))
+            << rel.alterados.join(u'|').toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 7").arg(outra, t, nova)).toInt(), 70);
+        sql(QStringLiteral("INSERT INTO %1 (%2, SIT_REG) VALUES (71, 'E')").arg(t, outra));
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 71").arg(nova, t, outra)).toInt(), 8);
+        aplicarEsquema(db(), Base::Principal);  // a second pass changes nothing
+        EXPECT_EQ(contar(c.tabela), 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EsquemaEmbutido, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);

@@ -34,10 +34,14 @@ protected:
         setContextoPainel(nullptr);
         BancoTeste::TearDown();
     }
-    // A live user; with an access row of the level unless `semAcesso`.
-    qint32 usuario(const QString &nome, int nivel, bool semAcesso = false) {
-        sql("INSERT INTO SIS_SRS_USUARIO (NOME, SIT_REG) VALUES (?, 'E')", {nome});
-        const qint32 cus = qint32(db().ultimoId());
+    // A live user; with an access row of the level unless `semAcesso`. Its
+    // code is the one given, or the next one when none is.
+    qint32 usuario(const QString &nome, int nivel, bool semAcesso = false, qint32 codigo = 0) {
+        if (codigo)
+            sql("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (?, ?, 'E')", {codigo, nome});
+        else
+            sql("INSERT INTO SIS_SRS_USUARIO (NOME, SIT_REG) VALUES (?, 'E')", {nome});
+        const qint32 cus = codigo ? codigo : qint32(db().ultimoId());
         if (!semAcesso)
             sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, NA_SHA, SIT_REG) VALUES (?, ?, ?, 'E')",
                 {cus, nome.toLower(), nivel});

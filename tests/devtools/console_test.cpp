@@ -23,10 +23,14 @@ TEST_P(Console, AbreSoParaONivelCinco) {
         int nivel;
         bool semAcesso;
         bool abre;
-    } casos[] = {{"CINCO", 5, false, true}, {"QUATRO", 4, false, false}, {"SEMACESSO", 99, true, false}};
+        qint32 codigo;  // 0: the next code
+    } casos[] = {{"CINCO", 5, false, true, 0},
+                 {"QUATRO", 4, false, false, 0},
+                 {"SEMACESSO", 99, true, false, 0},
+                 {"CODIGOALTO", 5, false, true, 40000}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        entrar(usuario(c.nome, c.nivel, c.semAcesso));
+        entrar(usuario(c.nome, c.nivel, c.semAcesso, c.codigo));
         dlg->limpar();
         abrirTela(QStringLiteral("SIS_FRMAJUDA_PROGRAMADOR"));
         const bool mostrada = std::any_of(dlg->registros.cbegin(), dlg->registros.cend(),
@@ -450,6 +454,41 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     EXPECT_TRUE(t.isVisible());
     EXPECT_EQ(t.LBLPROCESSO, "REPARO");
     devtools::repair::remover(falha.nome);
+}
+
+// The stock report's rows are numbered on from the console's row counter:
+// a second run goes on from the first, a console loaded again starts at 1.
+TEST_P(Console, RelatorioDeEstoqueNumeraPeloContadorDoConsole) {
+    sql("INSERT INTO ESTOQUE_CPRA (NR_CPRA, SIT_EPCE) VALUES (1, 'ABERTA')");
+    sql("INSERT INTO ESTOQUE_CPRA_PEDIDO (NR_CPRA, C_PECA) VALUES (1, 'P1'), (1, 'P2')");
+    auto rodar = [this] {
+        SIS_FRMAJUDA_PROGRAMADOR &t = tela<SIS_FRMAJUDA_PROGRAMADOR>();
+        opcao(t, "ROTINAS DE REPARO");
+        devtools::PaginaReparos &p = *t.reparos();
+        for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+            if (p.GRIDREPARO->TextMatrix(r, 0) == "GRAVAR_RELATORIO_ESTOQUE") p.GRIDREPARO->setRow(r);
+        p.GRIDREPARO_Click();
+        ASSERT_EQ(p.escolhida(), "GRAVAR_RELATORIO_ESTOQUE");
+        for (const char *e : {"ABERTA", "", "", ""}) dlg->digitar(QString::fromLatin1(e));
+        dlg->responder(Resposta::Sim);
+        p.BTEXECUTAR->click();
+    };
+    auto itens = [this] {
+        QStringList r;
+        for (QSqlQuery q = sql("SELECT ITEM FROM RELATORIO_ESTOQUE ORDER BY ITEM"); q.next();)
+            r << q.value(0).toString();
+        return r.join(u',');
+    };
+    console();
+    rodar();
+    rodar();
+    EXPECT_EQ(itens(), "1,2,3,4");
+    Global<SIS_FRMAJUDA_PROGRAMADOR>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sql("DELETE FROM RELATORIO_ESTOQUE");
+    abrirTela(QStringLiteral("SIS_FRMAJUDA_PROGRAMADOR"));
+    rodar();
+    EXPECT_EQ(itens(), "1,2");
 }
 
 // Every description is read whole on the list: the grid's columns fit its

@@ -4,10 +4,10 @@
 #include "core/erro.h"
 #include "core/globais.h"
 #include "core/numeros.h"
-#include "core/verificacoes.h"
 #include "devtools/repair/registro.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
+#include "session/acesso_rotinas.h"
 
 namespace korv::devtools::repair {
 
@@ -18,8 +18,9 @@ const QString KORVANDE = QStringLiteral("KORVANDE");
 bool nivelCinco() {
     const auto ctx = contextoPainel();
     bool ok = false;
-    const qint16 cus = ctx ? ctx->LBLCUS.toShort(&ok) : 0;
-    return ok && BUSCAR_NIVEL_SENHA_B(cus) == 5;
+    // The user code as the console's opener reads it (32-bit).
+    const qint32 cus = ctx ? ctx->LBLCUS.toInt(&ok) : 0;
+    return ok && BUSCAR_NIVEL_SENHA(cus) == 5;
 }
 
 // The routine and those that follow it in one run.
@@ -91,7 +92,7 @@ QList<Linha> leitura(const Rotina &r, Execucao &ex) {
 
 void andar(const Rotina &r, const QList<Linha> &linhas, Execucao &ex) {
     ex.rotinaAtual = r.nome;
-    ex.contador = 0;
+    ex.contador = r.contadorDaTela ? ex.contadorDaTela : 0;
     ex.totalLinhas = linhas.size();
     ex.linhaAtual = 0;
     for (const Linha &l : linhas) {
@@ -101,6 +102,7 @@ void andar(const Rotina &r, const QList<Linha> &linhas, Execucao &ex) {
     }
     ex.esquecerChaves();
     if (r.aoFim) r.aoFim(ex);
+    if (r.contadorDaTela) ex.contadorDaTela = ex.contador;
 }
 
 struct Falha {
@@ -167,6 +169,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
     }
     Execucao ex(*c, entradas);
     ex.definirLblPse(ctx.LBLPSE);
+    if (ctx.QTDE_ATUALIZADOS) ex.contadorDaTela = *ctx.QTDE_ATUALIZADOS;
 
     // The reading alone, before the question: it writes nothing, and its
     // rows are the ones the run walks.
@@ -211,6 +214,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
         if (!falha) falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception())};
     }
     if (falha) return falhou(*falha, ctx);
+    if (ctx.QTDE_ATUALIZADOS) *ctx.QTDE_ATUALIZADOS = ex.contadorDaTela;
     FECHAR_CONEXAO();
     for (const QString &m : mensagens) MsgBox(m);
     return Resultado::Feito;

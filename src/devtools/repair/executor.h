@@ -11,10 +11,12 @@
 namespace korv::devtools::repair {
 
 // The calling screen's labels, given to the error report by a routine with
-// a handler of its own.
+// a handler of its own, and its row counter QTDE_ATUALIZADOS (none: a
+// counter of 0 that the run alone sees), which a committed run updates.
 struct ContextoExecucao {
     QString LBLPSE;
     QString LBLPRC;
+    qint64 *QTDE_ATUALIZADOS = nullptr;
 };
 
 enum class Resultado {

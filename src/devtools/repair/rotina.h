@@ -102,6 +102,10 @@ struct Rotina {
     // A routine listed without being run (its reading is not decided): the
     // runner refuses it.
     bool oferecida = true;
+    // Its count is the calling screen's row counter QTDE_ATUALIZADOS, not
+    // reset by the routine: it goes on from where the screen's counter
+    // stands, and a committed run leaves it there.
+    bool contadorDaTela = false;
 };
 
 // The state of one run: its connection, its inputs, its count and the keys
@@ -134,8 +138,11 @@ public:
     void esquecerChaves() { m_chaves.clear(); }
 
     // The routine's count (QTDE_ATUALIZADOS, CONTADOR_REGISTROS or its own
-    // local), 0 at the start of each routine of the run.
+    // local), 0 at the start of each routine of the run; the screen's
+    // counter for a routine that keeps it (Rotina::contadorDaTela).
     qint64 contador = 0;
+    // The calling screen's row counter as this run has left it so far.
+    qint64 contadorDaTela = 0;
 
     // Stamps: the session user's code (null when there is none), the
     // session date yyyy-mm-dd and the time of day HH:mm:ss.

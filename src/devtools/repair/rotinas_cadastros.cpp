@@ -36,9 +36,10 @@ void registrarRotinasCadastros() {
                                              "WHERE SIT_REG = 'E' AND CODPROD = ? ORDER BY CODPROD"),
                                            {l.valor(s("CODPROD"))});
                 if (!p) return;
-                // Every row of the product takes the values, whatever its state.
+                // Every row of the product takes the values, whatever its state;
+                // a product without a name gives an empty name.
                 ex.executar(s("UPDATE SPED_ESTOQUE_VDA SET NOME_PRODUTO = ?, CODIGO = ? WHERE CODPROD = ?"),
-                            {textoOuNulo(*p, s("NOME_PRODUTO")), p->valor(s("CODIGO")), l.valor(s("CODPROD"))});
+                            {s("") + p->texto(s("NOME_PRODUTO")), p->valor(s("CODIGO")), l.valor(s("CODPROD"))});
             },
     });
 
@@ -86,13 +87,13 @@ void registrarRotinasCadastros() {
         .nome = s("ATUALIZAR_FISCAL_ARQSF_RELNOTA_CVF"),
         .descricao = s("GRAVA 3 EM cVF_ICMS, cVF_IPI, cVF_PIS E cVF_COFINS DAS LINHAS ATIVAS DO LIVRO "
                        "(fiscal_arqsf_relnota) DE CFOP_E 1407; CONTA TODAS AS LINHAS DE CFOP 1407"),
-        .leitura = s("SELECT * FROM fiscal_arqsf_relnota WHERE CFOP_E = '1407' ORDER BY ID"),
+        .leitura = s("SELECT * FROM fiscal_arqsf_relnota WHERE CFOP_E = '1407' ORDER BY IDpCtB"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;
                 ex.executar(s("UPDATE fiscal_arqsf_relnota SET cVF_ICMS = 3, cVF_IPI = 3, cVF_PIS = 3, "
-                              "cVF_COFINS = 3, SIT_REG = 'E' WHERE SIT_REG = 'E' AND ID = ?"),
-                            {l.valor(s("ID"))});
+                              "cVF_COFINS = 3, SIT_REG = 'E' WHERE SIT_REG = 'E' AND IDpCtB = ?"),
+                            {l.valor(s("IDpCtB"))});
             },
         .contagem = Contagem::ForamTraco,
     });

@@ -33,19 +33,19 @@ QList<Linha> lerGradeItens(Execucao &ex) {
     return linhas;
 }
 
-// A cell as text; an empty cell is null.
+// A cell as text, as it stands (blanks kept); an empty cell is null.
 QVariant celula(const Linha &l, int c) {
-    const QString t = l.texto(QStringLiteral("C%1").arg(c)).trimmed();
+    const QString t = l.texto(QStringLiteral("C%1").arg(c));
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
-// A cell as a number typed with a decimal comma; an empty cell is null,
-// another text fails the run.
+// A cell as a number typed with a decimal comma, read without its outer
+// blanks; an empty cell is null, another text fails the run.
 QVariant numero(const Linha &l, int c) {
-    const QVariant t = celula(l, c);
-    if (t.isNull()) return t;
+    const QString t = l.texto(QStringLiteral("C%1").arg(c)).trimmed();
+    if (t.isEmpty()) return QVariant();
     double d = 0;
-    if (!lerDecimalBR(t.toString(), &d)) throw ErroBanco(QStringLiteral("tipos incompatíveis: ") + t.toString());
+    if (!lerDecimalBR(t, &d)) throw ErroBanco(QStringLiteral("tipos incompatíveis: ") + t);
     return d;
 }
 

@@ -45,7 +45,7 @@ const char *const TABELAS_VENDA[] = {"VENDA", "RELVENDA", "RELESTOQUE", "RELCOMP
 void registrarRotinasGravacoes() {
     // The purchase lines of the purchases in one stock state (and of one
     // part, and of one NCM code, when given) added to the stock report,
-    // numbered from 1.
+    // numbered on from the console's row counter (0 when it loads).
     registrar({
         .nome = s("GRAVAR_RELATORIO_ESTOQUE"),
         .descricao = s("COPIA AS LINHAS DE COMPRA (ESTOQUE_CPRA_PEDIDO) DAS COMPRAS NA SITUACAO INFORMADA "
@@ -81,6 +81,7 @@ void registrarRotinasGravacoes() {
                         "ORIGEM; VAZIO: NENHUM)"),
                       TipoEntrada::Texto, false},
                      {s("NCM"), s("CÓDIGO NCM (SÓ COM O CRITÉRIO NCM; VAZIO: TODOS)"), TipoEntrada::Texto, false}},
+        .contadorDaTela = true,
     });
 
     // The sales of one invoice stamped with the session date and an NF

@@ -40,9 +40,10 @@ void completarVenda(Execucao &ex, const Linha &l) {
     }
     const auto occ = ex.primeira(s("SELECT OCC, NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND NR_OCC = ?"),
                                  {l.valor(s("NR_OCC"))});
+    // An order without a code gives the sale an empty code, not null.
     if (occ)
         ex.executar(s("UPDATE VENDA SET PEDIDO_CLIENTE = ? WHERE nVDA = ?"),
-                    {textoOuNulo(*occ, s("OCC")), l.valor(s("nVDA"))});
+                    {s("") + occ->texto(s("OCC")), l.valor(s("nVDA"))});
 }
 
 // A billing invoice gets the customer-order number of its fiscal link,

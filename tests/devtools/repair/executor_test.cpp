@@ -69,6 +69,14 @@ TEST_P(Executor, UsuarioDeNivelQuatroEhRecusado) {
     EXPECT_EQ(marcadas(), 0);
 }
 
+// A level-5 user whose code does not fit in 16 bits runs the routine.
+TEST_P(Executor, UsuarioDeNivelCincoComCodigoAltoExecuta) {
+    entrar(5, 40000);
+    registrar(marcadora("MARCAR"));
+    EXPECT_EQ(rodar("MARCAR"), Resultado::Feito);
+    EXPECT_EQ(marcadas(), 3);
+}
+
 TEST_P(Executor, ContagemDaPerguntaEhAsLinhasTratadasENaoNadaGrava) {
     entrar(5);
     registrar(marcadora("MARCAR"));

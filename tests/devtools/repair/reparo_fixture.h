@@ -16,10 +16,14 @@ protected:
         setContextoPainel(nullptr);
         BancoTeste::TearDown();
     }
-    // A live user with an access row of that level, logged in on the panel.
-    qint32 entrar(int nivel) {
-        sql("INSERT INTO SIS_SRS_USUARIO (NOME, SIT_REG) VALUES ('DEV', 'E')");
-        const qint32 cus = qint32(db().ultimoId());
+    // A live user with an access row of that level, logged in on the panel;
+    // its code is the one given, or the next one when none is.
+    qint32 entrar(int nivel, qint32 codigo = 0) {
+        if (codigo)
+            sql("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (?, 'DEV', 'E')", {codigo});
+        else
+            sql("INSERT INTO SIS_SRS_USUARIO (NOME, SIT_REG) VALUES ('DEV', 'E')");
+        const qint32 cus = codigo ? codigo : qint32(db().ultimoId());
         sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, NA_SHA, SIT_REG) VALUES (?, 'dev', ?, 'E')", {cus, nivel});
         USUARIO_ATUAL = cus;
         setContextoPainel([cus] { return RotulosSessao{QString::number(cus), "1", "1", "PC"}; });

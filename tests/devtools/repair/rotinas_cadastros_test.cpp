@@ -12,15 +12,16 @@ TEST_P(RotinasCadastros, CasosPorRotina) {
     const QString cus = QString::number(this->cus);
     rodarCasos({
         // Every row of an active product takes its name and code, also a
-        // deleted SPED row; a deleted product and a row without product
-        // are left alone.
+        // deleted SPED row; a product without a name gives an empty name; a
+        // deleted product and a row without product are left alone.
         {"nome e codigo do produto", "ATUALIZAR_SPED_ESTOQUE_VDA",
          {"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (10, 555, 'PECA D''AGUA', 'E'), "
-          "(11, 556, 'APAGADO', 'X')",
+          "(11, 556, 'APAGADO', 'X'), (12, 557, NULL, 'E')",
           "INSERT INTO SPED_ESTOQUE_VDA (ID, CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (1, 10, NULL, 'VELHO', 'E'), "
-          "(2, 10, NULL, 'VELHO', 'X'), (3, 11, NULL, 'VELHO', 'E'), (4, NULL, NULL, 'VELHO', 'E')"},
+          "(2, 10, NULL, 'VELHO', 'X'), (3, 11, NULL, 'VELHO', 'E'), (4, NULL, NULL, 'VELHO', 'E'), "
+          "(5, 12, NULL, 'VELHO', 'E')"},
          {{"SELECT ID, CODIGO, NOME_PRODUTO FROM SPED_ESTOQUE_VDA ORDER BY ID",
-           "1|555|PECA D'AGUA;2|555|PECA D'AGUA;3|-|VELHO;4|-|VELHO"}}},
+           "1|555|PECA D'AGUA;2|555|PECA D'AGUA;3|-|VELHO;4|-|VELHO;5|557|"}}},
         // Copied: an active supplier whose CNPJ is new (the masked form of a
         // CNPJ stored unmasked is another CNPJ), its trade name cut to 20.
         // Not copied: no CNPJ, a CNPJ found (also in a deleted supplier), a
@@ -44,9 +45,9 @@ TEST_P(RotinasCadastros, CasosPorRotina) {
          "FORAM ATUALIZADOS - 2"},
         {"nenhum documento do cliente 4", "ATUALIZAR_FISCAL_ARQLF_CMZ", {}, {}, "FORAM ATUALIZADOS - 0"},
         {"codigos de valor fiscal do CFOP 1407", "ATUALIZAR_FISCAL_ARQSF_RELNOTA_CVF",
-         {"INSERT INTO fiscal_arqsf_relnota (ID, CFOP_E, SIT_REG) VALUES (1, '1407', 'E'), (2, '1407', 'X'), "
+         {"INSERT INTO fiscal_arqsf_relnota (IDpCtB, CFOP_E, SIT_REG) VALUES (1, '1407', 'E'), (2, '1407', 'X'), "
           "(3, '5102', 'E')"},
-         {{"SELECT ID, cVF_ICMS, cVF_IPI, cVF_PIS, cVF_COFINS FROM fiscal_arqsf_relnota ORDER BY ID",
+         {{"SELECT IDpCtB, cVF_ICMS, cVF_IPI, cVF_PIS, cVF_COFINS FROM fiscal_arqsf_relnota ORDER BY IDpCtB",
            "1|3|3|3|3;2|-|-|-|-;3|-|-|-|-"}},
          "FORAM ATUALIZADOS - 2"},
     });

@@ -237,16 +237,18 @@ TEST_P(Rotinas, FaturaDaReceitaCriadaUmaVezEDepoisAcertada) {
 TEST_P(Rotinas, ItensDoRomaneioPerguntadosEGravados) {
     QTemporaryFile grade(pasta.filePath("grade_XXXXXX.txt"));
     ASSERT_TRUE(grade.open());
-    // Headings, a full line, an empty line (a row of nulls).
+    // Headings, a full line, an empty line (a row of nulls), a line whose
+    // text cells keep their blanks.
     grade.write("ITEM\tA\tB\tC\tQTDE\tuCOM\tQTDE_TRIB\tuTRIB\tNCM\tvUN\tvUNT\tvProd\tinf\tCODPROD\tFRETE\tSEG\tDESC\tOUT\n");
     grade.write("1\t\t\t\t2,5\tUN\t1.000,25\tKG\t84713012\t10,00\t0,5\t25,00\tPEÇA D'ÁGUA\t77\t1,5\t\t0\t3\n");
     grade.write("\n");
+    grade.write("3\t\t\t\t\t \t\t\t\t\t\t\t  OBS  \n");
     grade.close();
     dlg->digitar("4321");
     dlg->arquivo(grade.fileName());
     EXPECT_EQ(rodar("GRAVAR_DEREC_RMX_PEDIDO"), Resultado::Feito);
-    EXPECT_TRUE(dlg->textos().value(0).contains("LINHAS SELECIONADAS: 2"));
-    EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "RMX = 4321"), 2);
+    EXPECT_TRUE(dlg->textos().value(0).contains("LINHAS SELECIONADAS: 3"));
+    EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "RMX = 4321"), 3);
     EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "ITEM = '1' AND QTDE = 2.5 AND QTDE_TRIB = 1000.25 AND uCOM = 'UN' AND uTRIB "
                                          "= 'KG' AND NCM = '84713012' AND vUNITARIO = 10 AND vUNITRIB = 0.5 AND vProd = "
                                          "25 AND infAdProd = 'PEÇA D''ÁGUA' AND CODPROD = 77 AND vFRETE = 1.5 AND "
@@ -254,6 +256,9 @@ TEST_P(Rotinas, ItensDoRomaneioPerguntadosEGravados) {
                                          "INDTOT = 1 AND XPED IS NULL AND SIT_REG = 'E'"),
               1);
     EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "ITEM IS NULL AND QTDE IS NULL AND INDTOT = 1"), 1);
+    EXPECT_EQ(valor("SELECT infAdProd FROM DEREC_RMX_PEDIDO WHERE ITEM = '3'").toString(), "  OBS  ");
+    EXPECT_EQ(valor("SELECT uCOM FROM DEREC_RMX_PEDIDO WHERE ITEM = '3'").toString(), " ");
+    EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "ITEM = '3' AND NCM IS NULL"), 1);
 
     // A number cell that is not a number: the routine's own handler, after
     // the whole run is undone.

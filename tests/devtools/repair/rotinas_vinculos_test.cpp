@@ -8,14 +8,16 @@ class RotinasVinculos : public RotinasReparo {};
 
 TEST_P(RotinasVinculos, VendasEFaturamentos) {
     rodarCasos({
-        {"numero pelo codigo, codigo pelo numero; ambos, nenhum, pedido inativo ou outro tipo ficam",
+        {"numero pelo codigo, codigo pelo numero (vazio para um pedido sem codigo); ambos, nenhum, pedido inativo ou "
+         "outro tipo ficam",
          "ATUALIZAR_VENDA_OCC",
-         {"INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (50, 'P1', 'E'), (51, 'P51', 'E'), (53, 'PX', 'X')",
+         {"INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (50, 'P1', 'E'), (51, 'P51', 'E'), (53, 'PX', 'X'), "
+          "(54, NULL, 'E')",
           "INSERT INTO VENDA (nVDA, PEDIDO_CLIENTE, NR_OCC, TP_VDA, SIT_REG) VALUES (1, 'P1', NULL, 6, 'E'), "
           "(2, NULL, 51, 6, 'E'), (3, 'P1', 52, 6, 'E'), (4, 'PX', NULL, 6, 'E'), (5, 'P1', NULL, 5, 'E'), "
-          "(6, NULL, NULL, 6, 'E')"},
+          "(6, NULL, NULL, 6, 'E'), (7, NULL, 54, 6, 'E')"},
          {{"SELECT nVDA, PEDIDO_CLIENTE, NR_OCC FROM VENDA ORDER BY nVDA",
-           "1|P1|50;2|P51|51;3|P1|52;4|PX|-;5|P1|-;6|-|-"}}},
+           "1|P1|50;2|P51|51;3|P1|52;4|PX|-;5|P1|-;6|-|-;7||54"}}},
         {"pedido do vinculo fiscal; vinculo sem pedido fica, tambem depois de um gravado",
          "ATUALIZAR_FATLOG_FATURAMENTO_OCC",
          {"INSERT INTO fatlog_faturamento (nFAT, SIT_REG) VALUES (1, 'E'), (2, 'E'), (3, 'X'), (4, 'E')",
