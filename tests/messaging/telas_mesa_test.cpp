@@ -46,6 +46,26 @@ protected:
             }
         ADD_FAILURE() << prefixo;
     }
+    // A contact with every field the check asks for.
+    static ContatoAgenda contatoJose() {
+        ContatoAgenda k;
+        k.razaoSocial = "JOSE";
+        k.apelido = "ZE";
+        k.tipoContato = "T";
+        k.endereco = "RUA A";
+        k.bairro = "CENTRO";
+        k.cidade = "SANTOS";
+        return k;
+    }
+    // The postal code 98765-432 with its street, district, city and state.
+    void semearCep() {
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+        sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
+        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
+        sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
+        sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
+            "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
+    }
 };
 
 TEST_P(TelasMesa, AgendaDoDono) {
@@ -103,13 +123,7 @@ TEST_P(TelasMesa, AgendaDoDono) {
 
     // A contact deleted at another station while shown here: the alteration
     // and the delete save nothing, say nothing and start the screen again.
-    ContatoAgenda k;
-    k.razaoSocial = "JOSE";
-    k.apelido = "ZE";
-    k.tipoContato = "T";
-    k.endereco = "RUA A";
-    k.bairro = "CENTRO";
-    k.cidade = "SANTOS";
+    ContatoAgenda k = contatoJose();
     for (const bool alterar : {true, false}) {
         incluirContato(ana, k);
         operacao(a2, 2004, "EAGE");
@@ -137,13 +151,7 @@ TEST_P(TelasMesa, AgendaDoDono) {
 // but for the frame buttons, and the maintenance key opens all of it.
 TEST_P(TelasMesa, QuadrosDoContato) {
     const qint32 ana = usuario("ANA");
-    ContatoAgenda k;
-    k.razaoSocial = "JOSE";
-    k.apelido = "ZE";
-    k.tipoContato = "T";
-    k.endereco = "RUA A";
-    k.bairro = "CENTRO";
-    k.cidade = "SANTOS";
+    ContatoAgenda k = contatoJose();
     incluirContato(ana, k);
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     EXPECT_TRUE(a.BTCONSULTAR->isHidden());
@@ -184,13 +192,7 @@ TEST_P(TelasMesa, QuadrosDoContato) {
 // them: refused with the message, and shown as they now stand.
 TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
     const qint32 ana = usuario("ANA");
-    ContatoAgenda k;
-    k.razaoSocial = "JOSE";
-    k.apelido = "ZE";
-    k.tipoContato = "T";
-    k.endereco = "RUA A";
-    k.bairro = "CENTRO";
-    k.cidade = "SANTOS";
+    ContatoAgenda k = contatoJose();
     k.telefone = "3333.4444";
     const qint32 nr = incluirContato(ana, k);
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
@@ -225,12 +227,7 @@ TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
 
 TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     const qint32 ana = usuario("ANA");
-    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
-    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
-    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
-    sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
-    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
-        "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
+    semearCep();
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     operacao(a, 2002, "IAGE");
     // Until a postal code is found its help stands in the address's place.
@@ -300,12 +297,7 @@ TEST_P(TelasMesa, AgendaSaidaDoCep) {
     EXPECT_TRUE(aberturas.isEmpty());
     RESULTADO_CEP = {};
     // A code taken on the postal-code screen comes back with its address, as Enter shows it.
-    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
-    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
-    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
-    sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
-    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
-        "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
+    semearCep();
     registrarTela("SIS_FRMCEP", [&] { CEP_INFORMADO = "98765-432"; });
     operacao(a, 2002, "IAGE");
     sair();
