@@ -1,6 +1,8 @@
 #pragma once
 // Settings readers (one column of an installation's settings row) and small
 // formatting helpers.
+#include "core/globais.h"
+
 #include <QString>
 
 class QSqlRecord;
@@ -33,11 +35,6 @@ void COMPLETAR_LINHAS_SEGURANCA(Conexao &c);
 // the UTC column of the general settings: "ADT" (the system's code for
 // Brasília time) or a zone name such as "America/Manaus".
 QString FORMATAR_DATAHORA_UTC(const QString &data, const QString &hora);
-
-// The firm's own company data that report headers carry.
-struct DadosEmpresa {
-    QString ENDERECO, CID_EST, FONE, FAX, EMAIL, SITE, MENSAGEM, CGC, INSCREST, CCM, SAC, HRAT;
-};
 
 // Writes the firm's name and data into the company columns of a print-buffer
 // row that the caller is adding (IMPRRAZAO, IMPRESTOQUE); an empty value

@@ -16,6 +16,7 @@ QString ROTINA_ERRO;
 QString FLAG_CONSISTE;
 int CFS_ATUAL = 0;
 ConfiguracaoSistema CONFIGURACAO_SISTEMA;
+DadosEmpresa DADOS_EMPRESA;
 OpcoesInstalacao OPCOES_INSTALACAO;
 QString CADASTRO_FORNECEDOR_ATUAL;
 
@@ -27,6 +28,7 @@ void reiniciarGlobais() {
                        &FLAG_CONSISTE, &CADASTRO_FORNECEDOR_ATUAL})
         s->clear();
     CONFIGURACAO_SISTEMA = ConfiguracaoSistema{};
+    DADOS_EMPRESA = DadosEmpresa{};
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 

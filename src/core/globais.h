@@ -67,6 +67,15 @@ struct ConfiguracaoSistema {
 };
 extern ConfiguracaoSistema CONFIGURACAO_SISTEMA;
 
+// The firm's own company data that report headers carry, one field per
+// column of its company row (CID_EST the city and state, CGC the CNPJ,
+// INSCREST the state registration). Loaded by the installation wizard from
+// the installation's company row; empty in a run where it has not loaded it.
+struct DadosEmpresa {
+    QString ENDERECO, CID_EST, FONE, FAX, EMAIL, SITE, MENSAGEM, CGC, INSCREST, CCM, SAC, HRAT;
+};
+extern DadosEmpresa DADOS_EMPRESA;
+
 // The choices of the installation wizard, held only in the run in which the
 // wizard runs: the activity word and one "S"/"N" per module.
 struct OpcoesInstalacao {

@@ -304,6 +304,7 @@ void SIS_FRMCONFIGURACAO::BTAVANCAR_Click() {
         } else if (m == QLatin1String("GRAVAR_EMPRESA")) {
             LBLPROCESSO = QStringLiteral("CONFIGREG");
             GRAVAR_EMPRESA();
+            ATUALIZAR_EMPRESA();
             INICIAR_TELA();
         } else if (m == QLatin1String("CONFIGREG")) {
             LBLPROCESSO = QStringLiteral("SELINSTALA");
@@ -470,6 +471,13 @@ void SIS_FRMCONFIGURACAO::GRAVAR_CONFIGURACAO() {
         gravarConfiguracaoInstalacao(TXTSUPERVISOR->text(), CMBPAIS->currentText(), CMBMOEDA->currentText(),
                                      CMBSIGLA->currentText(), CMBIDIOMA->currentText(), CMBCODAREA->currentText());
     });
+}
+
+void SIS_FRMCONFIGURACAO::ATUALIZAR_EMPRESA() {
+    // The firm's company data for the report headers, from the row the
+    // company step recorded (or found); a failure reaches the advance
+    // button's handler.
+    lerDadosEmpresa();
 }
 
 void SIS_FRMCONFIGURACAO::ATUALIZAR_CONFDRU() {

@@ -88,6 +88,7 @@ private:
     // Writers.
     bool ACESSO();
     void GRAVAR_EMPRESA();
+    void ATUALIZAR_EMPRESA();
     void GRAVAR_CONFIGURACAO();
     void ATUALIZAR_CONFDRU();
     void GRAVAR_PARAMETROS();

@@ -130,6 +130,36 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e) {
     return id;
 }
 
+void lerDadosEmpresa() {
+    Conexao &c = banco(QString::fromLatin1(CONFDRU));
+    TEXTO_SQL = QStringLiteral(
+                    "SELECT ENDERECO, CIDADE, UF, FONE, FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT "
+                    "FROM %1 WHERE CE = ? ORDER BY CRS")
+                    .arg(QLatin1String(TABELA_EMPRESA_CONFDRU));
+    Recordset rs(&c, TEXTO_SQL, {CE_INSTALACAO});
+    DadosEmpresa d;
+    if (!rs.EOF_()) {
+        auto t = [&rs](const char *coluna) { return rs.texto(QLatin1String(coluna)); };
+        d.ENDERECO = t("ENDERECO");
+        // The row keeps the city and its state apart; the header shows them together.
+        d.CID_EST = t("CIDADE");
+        if (const QString uf = t("UF"); !uf.isEmpty()) d.CID_EST += (d.CID_EST.isEmpty() ? QString() : QStringLiteral("/")) + uf;
+        d.FONE = t("FONE");
+        d.FAX = t("FAX");
+        d.EMAIL = t("EMAIL");
+        d.SITE = t("SITE");
+        d.MENSAGEM = t("MENSAGEM");
+        d.CGC = t("CNPJ");
+        d.INSCREST = t("IE");
+        d.CCM = t("CCM");
+        d.SAC = t("SAC");
+        d.HRAT = t("HRAT");
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    DADOS_EMPRESA = d;
+}
+
 void gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais, const QString &moeda,
                                   const QString &sigla, const QString &idioma, const QString &codArea) {
     Conexao &c = banco(QString::fromLatin1(CONFDRU));

@@ -35,6 +35,10 @@ struct EmpresaInstalacao {
 // Adds the installation's company row when it has none (the firm's name then
 // becomes the settings' EMPRESA); returns its key, 0 when one was there.
 qint64 gravarEmpresa(const EmpresaInstalacao &e);
+// Loads the installation's company row into the firm's company data that
+// report headers carry (DADOS_EMPRESA); a null column leaves its field
+// empty, and without the row every field is empty.
+void lerDadosEmpresa();
 
 // The general settings row of the installation, noted for the chain's undo.
 void gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais, const QString &moeda,

@@ -386,6 +386,10 @@ TEST_P(Relacoes, ListaDeImpressaoFicaNoBufferSemImprimir) {
         "(61, 501, 31, 21, 'E'), (62, 501, 32, 21, 'E'), (63, 502, 33, 22, 'E')");
     // Another user's list stays in the buffer.
     sql("INSERT INTO IMPRESTOQUE (CUS, CATEG, CATEGORIA) VALUES (8, '1', 'DE OUTRO USUARIO')");
+    // The firm's header goes on every row: its name always, its data where filled.
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA DO RELATORIO LTDA";
+    DADOS_EMPRESA.FONE = "(11) 5555-0000";
+    DADOS_EMPRESA.CGC = "11.222.333/0001-81";
 
     auto &t = abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>();
     ASSERT_NE(t.BtImp, nullptr);
@@ -405,6 +409,10 @@ TEST_P(Relacoes, ListaDeImpressaoFicaNoBufferSemImprimir) {
     EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 7 AND CATEG = '63' AND CATEGORIA = 'FABRICA DOIS' AND LC_RVDA = 'MARCA A' "
                                     "AND LC_VDA = '502'"),
               1);
+    EXPECT_EQ(contar("IMPRESTOQUE", "CUS = 7 AND NOME_EMPRESA = 'FIRMA DO RELATORIO LTDA' AND "
+                                    "FONE_EMPRESA = '(11) 5555-0000' AND CNPJ_EMPRESA = '11.222.333/0001-81' AND "
+                                    "FAX_EMPRESA IS NULL AND ENDERECO_EMPRESA IS NULL AND HRAT_EMPRESA IS NULL"),
+              3);
     // The list stays in the buffer for the reports: nothing is printed and
     // nothing is said.
     EXPECT_EQ(impressora->documentos, 0);

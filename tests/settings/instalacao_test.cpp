@@ -376,8 +376,20 @@ TEST_P(Instalacao, EmpresaDaInstalacaoEhAMatrizDoCadastroDeEmpresas) {
     t.MSKFAX->setMaskText("87654321");
     t.MSKCNPJ->setMaskText("11222333000181");
     t.TXTIE->setText("ISENTO");
+    t.TXTHRAT->setText("8 AS 18");
+    EXPECT_TRUE(DADOS_EMPRESA.ENDERECO.isEmpty());
     t.BTAVANCAR_Click();
     ASSERT_EQ(t.LBLPROCESSO, "CONFIGREG") << dlg->textos().join('\n').toStdString();
+    // The report headers' company data come from the row just recorded;
+    // a box left empty leaves its datum empty.
+    EXPECT_EQ(DADOS_EMPRESA.ENDERECO, u"PRAÇA DA SÉ"_s);
+    EXPECT_EQ(DADOS_EMPRESA.CID_EST, u"SÃO PAULO/SP"_s);
+    EXPECT_EQ(DADOS_EMPRESA.FONE, "1234.5678");
+    EXPECT_EQ(DADOS_EMPRESA.CGC, "11.222.333/0001-81");
+    EXPECT_EQ(DADOS_EMPRESA.INSCREST, "ISENTO");
+    EXPECT_EQ(DADOS_EMPRESA.HRAT, "8 AS 18");
+    EXPECT_TRUE(DADOS_EMPRESA.EMAIL.isEmpty());
+    EXPECT_TRUE(DADOS_EMPRESA.SAC.isEmpty());
 
     // One company row, a head office that hangs on itself, with its trade
     // name where the register shows it.
