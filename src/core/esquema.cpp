@@ -150,10 +150,13 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
     // Columns an older version named otherwise: renamed, their values kept,
     // before anything is added (the key of the order lines is named as the
     // finance module that shares the table names it, the key of the fiscal
-    // book rows as the suite's own book table names it).
+    // book rows as the suite's own book table names it, the production
+    // kinds' key as the products' rows refer to it).
     static const struct {
         const char *tabela, *antiga, *nova;
-    } renomeadas[] = {{"FIN_OCC_ARQPEDIDO_DETALHE", "ID", "IDOCC"}, {"FISCAL_ARQSF_RELNOTA", "ID", "IDpCtB"}};
+    } renomeadas[] = {{"FIN_OCC_ARQPEDIDO_DETALHE", "ID", "IDOCC"},
+                      {"FISCAL_ARQSF_RELNOTA", "ID", "IDpCtB"},
+                      {"SIS_PRODUTO_ESTOQUEZTR_PRODUCAO", "IDPRODUCAO", "CPE"}};
     for (const auto &r : renomeadas) {
         const QString antiga = QLatin1String(r.antiga), nova = QLatin1String(r.nova);
         if (tabela.toUpper() != QLatin1String(r.tabela) || !existentes.contains(antiga) ||

@@ -574,7 +574,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
         if (CMBPRODUCAO->currentText().isEmpty()) return;
         LBLcPE = QString::number(BUSCAR_CODIGO(CMBPRODUCAO->currentText(),
                                                QStringLiteral("sis_produto_estoqueztr_producao"),
-                                               QStringLiteral("NOME_PRODUCAO"), QStringLiteral("IDPRODUCAO")));
+                                               QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
         if (!CMBPROCURAR->currentText().isEmpty()) CMBPROCURAR_Click();
     });
 }

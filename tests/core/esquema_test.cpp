@@ -55,23 +55,34 @@ TEST_P(EsquemaEmbutido, BancoAntigoGanhaAsColunasQueFaltam) {
 // order lines' key is the one the finance module shares the table by.
 TEST_P(EsquemaEmbutido, BancoAntigoTemAColunaRenomeada) {
     struct Caso {
-        const char *tabela, *outra, *nova;  // the old key is ID; `outra` an INT column of the table
-    } casos[] = {{"fin_occ_arqpedido_detalhe", "NR_OCC", "IDOCC"}, {"fiscal_arqsf_relnota", "IDpRnf", "IDpCtB"}};
+        const char *tabela, *antiga, *outra, *nova;  // `outra` a column of the table
+        bool numeroDoMotor;                           // the key is numbered by the engine
+    } casos[] = {{"fin_occ_arqpedido_detalhe", "ID", "NR_OCC", "IDOCC", true},
+                 {"fiscal_arqsf_relnota", "ID", "IDpRnf", "IDpCtB", true},
+                 {"sis_produto_estoqueztr_producao", "IDPRODUCAO", "NOME_PRODUCAO", "CPE", false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tabela);
-        const QString t = QLatin1String(c.tabela), outra = QLatin1String(c.outra), nova = QLatin1String(c.nova);
+        const QString t = QLatin1String(c.tabela), antiga = QLatin1String(c.antiga), outra = QLatin1String(c.outra),
+                      nova = QLatin1String(c.nova);
         sql("DROP TABLE " + t);
-        sql(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, %2 INT, SIT_REG CHAR(1))").arg(t, outra));
-        sql(QStringLiteral("INSERT INTO %1 (ID, %2, SIT_REG) VALUES (7, 70, 'E')").arg(t, outra));
+        sql(QStringLiteral("CREATE TABLE %1 (%2 %3, %4 INT, SIT_REG CHAR(1))")
+                .arg(t, antiga,
+                     QLatin1String(c.numeroDoMotor ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "INT NOT NULL PRIMARY KEY"),
+                     outra));
+        sql(QStringLiteral("INSERT INTO %1 (%2, %3, SIT_REG) VALUES (7, 70, 'E')").arg(t, antiga, outra));
         RelatorioEsquema rel;
         aplicarEsquema(db(), Base::Principal, &rel);
-        EXPECT_TRUE(rel.alterados.contains(QStringLiteral("COLUNA %1.ID RENOMEADA PARA %2").arg(t, nova)))
+        EXPECT_TRUE(rel.alterados.contains(QStringLiteral("COLUNA %1.%2 RENOMEADA PARA %3").arg(t, antiga, nova)))
             << rel.alterados.join(u'|').toStdString();
         EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 7").arg(outra, t, nova)).toInt(), 70);
-        sql(QStringLiteral("INSERT INTO %1 (%2, SIT_REG) VALUES (71, 'E')").arg(t, outra));
-        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 71").arg(nova, t, outra)).toInt(), 8);
-        aplicarEsquema(db(), Base::Principal);  // a second pass changes nothing
-        EXPECT_EQ(contar(c.tabela), 2);
+        if (c.numeroDoMotor) {
+            sql(QStringLiteral("INSERT INTO %1 (%2, SIT_REG) VALUES (71, 'E')").arg(t, outra));
+            EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 71").arg(nova, t, outra)).toInt(), 8);
+        }
+        const qint64 linhas = contar(c.tabela);  // the table's seed rows among them
+        aplicarEsquema(db(), Base::Principal);    // a second pass changes nothing
+        EXPECT_EQ(contar(c.tabela), linhas);
+        EXPECT_EQ(contar(c.tabela, nova + QStringLiteral(" = 7")), 1);
     }
 }
 

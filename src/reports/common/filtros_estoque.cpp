@@ -118,7 +118,7 @@ QVector<CampoFiltro> camposEstoque() {
     foto.lista = L::SimNao;
     foto.textoInicial = u("NÃO");
     c << foto;
-    c << lista("CMBPRODUCAO", "PRODUÇÃO", "FRADADOSPROD", "sis_produto_estoqueztr_producao", "NOME_PRODUCAO", "IDPRODUCAO",
+    c << lista("CMBPRODUCAO", "PRODUÇÃO", "FRADADOSPROD", "sis_produto_estoqueztr_producao", "NOME_PRODUCAO", "CPE",
                "LBLcPE", true, true, true);
     c.back().textoInicial = QStringLiteral("NORMAL");
     c.back().clicaAposEncher = true;
