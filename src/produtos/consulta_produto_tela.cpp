@@ -251,6 +251,9 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     CMBPRODUCAO_Click();
     CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
                                 QStringLiteral("P_SIS"), QStringLiteral("S"));
+    // The direct search stands even where the installation's rows leave it
+    // out: the box, which takes no typing, then lists it too.
+    if (CMBCSTESTOQUE->findText(QStringLiteral("DIRETO GRID")) < 0) CMBCSTESTOQUE->addItem(QStringLiteral("DIRETO GRID"));
     CMBCSTESTOQUE->setCurrentIndex(CMBCSTESTOQUE->findText(QStringLiteral("DIRETO GRID")));
     CMBCSTESTOQUE_Click();
     CMBORDEM->clear();

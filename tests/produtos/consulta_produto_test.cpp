@@ -286,6 +286,21 @@ TEST_P(ConsultaProduto, SearchByNameAndByCode) {
     EXPECT_EQ(codigos(), (QStringList{"102"}));
 }
 
+// An installation that offers no search type: the filler says so, and the
+// direct search is still there under its name.
+TEST_P(ConsultaProduto, NoSearchTypeOfferedLeavesTheDirectSearch) {
+    sql("UPDATE ESTOQUEZTR_CONSULTA SET P_SIS = 'N'");
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    dlg->limpar();
+    relatorio.abrir();
+    EXPECT_TRUE(dlg->textos().contains(u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s))
+        << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
+    EXPECT_TRUE(t().FRAGRID->isVisible());
+    buscarNome(u"FILTRO"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));
+}
+
 TEST_P(ConsultaProduto, ACodeThatIsNotAWholeNumberRunsNoStatement) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
