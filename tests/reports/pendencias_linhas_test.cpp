@@ -150,7 +150,14 @@ TEST_P(PendenciasLinhas, TheWorkTableKeepsEachGroupsFirstItemItsCountAndItsNumbe
         FlexGrid g;
         g.definirColunas(colunasGrupos());
         EXPECT_EQ(lerGrupos(db(), 7, run, f.ordem, &totalGrade, g), n) << c.caso;
-        EXPECT_EQ(daGrade(g), lidas) << c.caso;
+        // The grid shows the first item, the count and the name; the key, status and state stay out.
+        QStringList naGrade;
+        for (const QString &l : lidas) {
+            QStringList p = l.split(u'|');
+            for (int i = 2; i < 6 && i < p.size(); ++i) p[i].clear();
+            naGrade << p.join(u'|');
+        }
+        EXPECT_EQ(daGrade(g), naGrade) << c.caso;
         EXPECT_EQ(total, 6) << c.caso;
         EXPECT_EQ(totalGrade, 6) << c.caso;
         descartarGrupos(db(), 7, run);

@@ -320,6 +320,11 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), u"2"_s);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), u"ALFA LTDA"_s);
+    // A group shows its first item, its count and its entity's name only.
+    for (int c = 2; c < 6; ++c) {
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, c), QString()) << c;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, c), QString()) << c;
+    }
     EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 3"_s);
     EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO"_s);
     EXPECT_EQ(contar("zxtemp_relderec"), 0);

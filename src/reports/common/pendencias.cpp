@@ -154,8 +154,10 @@ const QVector<ColunaGrade> &colunasPendencias() {
 
 const QVector<ColunaGrade> &colunasGrupos() {
     static const QVector<ColunaGrade> c = {
-        {"ITEM", 900, C}, {"QTDE", 1000, C},     {"CODIGO RS", 1000, C},       {"SServ", 700, C},
-        {"UF", 600, C},   {"STATUS DO PROCESSO", 4000, E}, {u"RAZÃO SOCIAL", 5000, E},
+        // A group shows its first item, its count and its entity's name;
+        // the columns between stay empty and untitled.
+        {"ITEM", 900, C}, {"QTDE", 1000, C}, {"", 1000, C},          {"", 700, C},
+        {"", 600, C},     {"", 4000, E},     {u"RAZÃO SOCIAL", 5000, E},
     };
     return c;
 }
@@ -416,10 +418,11 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
 namespace {
 
 // The groups of the run read as a stream into `saida`, in the order of the
-// ordering word, and the total of their counts.
+// ordering word, and the total of their counts. `chaves` false: the group's
+// key, status and state are left out (the grid's columns 2 to 5 stay empty).
 template <class Saida>
 qint32 gruposLidos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
-                   Saida &saida) {
+                   Saida &saida, bool chaves = true) {
     TEXTO_SQL = QStringLiteral(
         "SELECT A.ITEM, A.QTDE, A.CRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
@@ -434,7 +437,11 @@ qint32 gruposLidos(Conexao &c, qint32 cus, const QString &execucao, const QStrin
         const ValorCampo qtde = rs.valor(1);
         soma += qtde.toLongLong();
         saida << rs.valor(0) << qtde;
-        for (int i = 2; i < 7; ++i) saida << rs.valor(i);
+        for (int i = 2; i < 6; ++i) {
+            if (chaves) saida << rs.valor(i);
+            else saida << QString();
+        }
+        saida << rs.valor(6);
     }
     rs.Close();
     if (total) *total = soma;
@@ -453,7 +460,7 @@ QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execu
 qint32 lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
                  FlexGrid &grade) {
     PreenchimentoGrade linhas(&grade);
-    return gruposLidos(c, cus, execucao, palavra, total, linhas);
+    return gruposLidos(c, cus, execucao, palavra, total, linhas, false);
 }
 
 void descartarGrupos(Conexao &c, qint32 cus, const QString &execucao) {
