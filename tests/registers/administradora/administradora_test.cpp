@@ -350,25 +350,6 @@ TEST_P(Administradora, CarimbosDaGravacao) {
                      {"administradora", false, false, false, false, false, false});
 }
 
-// A street's postal code found with Enter leads to the house number under
-// the include, a number already typed or not; under an alteration the
-// focus stays in the postal-code box, the number empty or not.
-TEST_P(Administradora, FocoAposOCep) {
-    auto &t = abrir();
-    auto enter = [&](const QString &numero) { return focoAposCepComEnter(t, numero); };
-    operacao(t, INCLUIR_ADM);
-    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
-    EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
-    t.BTCancel->click();
-    sql("INSERT INTO SIS_RS_ADMINISTRADORA (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, IDcep, NUMERO, CCE, "
-        "TELEFONE, FAX, SIT_REG) VALUES (1, 9, 'FOCO LTDA', 'FOCO', 'J', ?, 'ISENTO', 9001, '10', 1, '____-____', "
-        "'____-____', 'E')",
-        {CNPJ_B});
-    selecionar(t, MANUTENCAO_ADM, QStringLiteral("FOCO"));
-    t.BTALTERAR->click();
-    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-    EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
-}
 
 KORV_NOS_DOIS_MOTORES(Administradora);
 

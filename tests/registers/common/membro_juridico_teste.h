@@ -80,6 +80,15 @@ protected:
         t.GRIDDADOS_Click();
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
     }
+    // The record shown, altered: its name changed to "NOVA" and saved, and the row then holds it.
+    void renomearEmAlteracao(TelaEntidade &t, qint64 crs) {
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+    }
     // A contact attached through the contact register opened from the
     // record being altered (its owner's key and type handed over; an empty
     // caption is not compared); `conferir`: what a case checks further.

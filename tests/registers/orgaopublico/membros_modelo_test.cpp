@@ -72,12 +72,7 @@ protected:
             {p.idtRS, ideRS, CNPJ_B});
         const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
         mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ANTIGA"));
-        t.BTALTERAR->click();
-        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
-        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
-        dlg->limpar();
-        t.BtSalvar->click();
-        EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+        renomearEmAlteracao(t, crs);
         return crs;
     }
 };
@@ -199,12 +194,8 @@ TEST_P(MembrosModelo, AlteracaoNaoEscreveOQueNaoLhePertence) {
         // The display reads neither the class nor the indicator: the screen's class shows.
         EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
         EXPECT_EQ(t.MSKCNPJ->text(), CNPJ_A);
-        t.BTALTERAR->click();
-        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-        t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
-        dlg->limpar();
-        t.BtSalvar->click();
-        ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+        renomearEmAlteracao(t, crs);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(coluna(t, "IDtRS", crs).toInt(), p.idtRS);
         EXPECT_EQ(coluna(t, "IDcRS", crs).toInt(), 1);
         EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");

@@ -436,12 +436,8 @@ TEST_P(PsPublico, AlteracaoDeixaONomeDeFilial) {
         {CNPJ_B});
     const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM SIS_RS_PSPUBLICO")).toLongLong();
     mostrar(t, MANTER, QStringLiteral("ANTIGA"));
-    t.BTALTERAR->click();
-    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-    t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
-    dlg->limpar();
-    t.BtSalvar->click();
-    ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NOVA") << dlg->textos().join(u'|').toStdString();
+    renomearEmAlteracao(t, crs);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "FILIAL X");
 }
 

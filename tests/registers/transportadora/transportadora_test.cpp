@@ -531,22 +531,43 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
 
 // A street's postal code found with Enter leads to the house number under
 // the include, a number already typed or not; under an alteration the
-// focus stays in the postal-code box, the number empty or not.
-TEST_P(Transportadora, FocoAposOCep) {
-    auto &t = abrir();
-    auto enter = [&](const QString &numero) { return focoAposCepComEnter(t, numero); };
-    operacao(t, INCLUIR);
-    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
-    EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
-    t.BTCancel->click();
-    sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, IDcep, NUMERO, CCE, "
-        "TELEFONE, FAX, SIT_REG) VALUES (1, 6, 'FOCO LTDA', 'FOCO', 'J', ?, 'ISENTO', 9001, '10', 1, '____-____', "
-        "'____-____', 'E')",
-        {CNPJ_B});
-    selecionar(t, MANUTENCAO, QStringLiteral("FOCO"));
-    t.BTALTERAR->click();
-    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-    EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
+// focus stays in the postal-code box, the number empty or not. The same
+// on both screens.
+TEST_P(Transportadora, FocoAposOCepDosDois) {
+    struct Caso {
+        const char *nome;
+        std::function<TelaEntidade &()> abrir;
+        std::function<void()> fechar;
+        const char *tabela;
+        int idtRS;
+        QString incluir, manutencao;
+    };
+    const QList<Caso> casos{
+        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, "SIS_RS_TRANSPORTADORA", 6, INCLUIR, MANUTENCAO},
+        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, "SIS_RS_ADMINISTRADORA", 9, u"IRS12-CADASTRAR ADMINISTRADORA"_s,
+         u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        auto enter = [&](const QString &numero) { return focoAposCepComEnter(t, numero); };
+        operacao(t, c.incluir);
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
+        t.BTCancel->click();
+        sql(QStringLiteral("INSERT INTO %1 (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, IDcep, NUMERO, CCE, "
+                           "TELEFONE, FAX, SIT_REG) VALUES (1, ?, 'FOCO LTDA', 'FOCO', 'J', ?, 'ISENTO', 9001, '10', 1, "
+                           "'____-____', '____-____', 'E')")
+                .arg(QLatin1String(c.tabela)),
+            {c.idtRS, CNPJ_B});
+        selecionar(t, c.manutencao, QStringLiteral("FOCO"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
+        c.fechar();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Transportadora);
