@@ -40,6 +40,27 @@ const QString INCLUIR = QStringLiteral("IRS03-CADASTRAR TRANSPORTADORA");
 const QString CONSULTAR = QStringLiteral("CRS03-CONSULTAR TRANSPORTADORA");
 const QString MANUTENCAO = QStringLiteral("ERS03-MANUTENÇÃO TRANSPORTADORA");
 
+// The two screens of the program: how each opens and closes, its table and
+// entity type, its include and maintenance options.
+struct TelaDosDois {
+    const char *nome;
+    std::function<TelaEntidade &()> abrir;
+    std::function<void()> fechar;
+    const char *tabela;
+    int idtRS;
+    QString incluir, manutencao;
+};
+const QList<TelaDosDois> &telasDosDois() {
+    static const QList<TelaDosDois> t{
+        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, "SIS_RS_TRANSPORTADORA", 6, INCLUIR, MANUTENCAO},
+        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, "SIS_RS_ADMINISTRADORA", 9, u"IRS12-CADASTRAR ADMINISTRADORA"_s,
+         u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s},
+    };
+    return t;
+}
+
 class Transportadora : public MembroTeste<SIS_FRMCADASTRO_TRANSPORTADORA> {
 protected:
     Transportadora() : MembroTeste(ligarAmbos, "SIS_RS_TRANSPORTADORA") {}
@@ -338,28 +359,19 @@ TEST_P(Transportadora, MenuLegendasEAjudaDosDois) {
 // on include; the administrator, with no class switch, keeps its design
 // captions. Both open the help hub on the client register's help.
 TEST_P(Transportadora, DocumentosEAjudaDosDois) {
-    struct Caso {
-        const char *nome;
-        std::function<TelaEntidade &()> abrir;
-        std::function<void()> fechar;
-        const char *tabela;
-        int idtRS;
-        QString incluir, manutencao;
+    struct Caso : TelaDosDois {
         QString cnpj, ie;
         QList<QPair<const char *, QString>> legendas;  // a field and its row's caption
     };
     const QList<Caso> casos{
-        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, "SIS_RS_TRANSPORTADORA", 6, INCLUIR, MANUTENCAO, "CNPJ:", "I.E:",
+        {telasDosDois().at(0), "CNPJ:", "I.E:",
          {{"TXTFANTASIA", "NOME FANTASIA-40 caracteres"}, {"TXTETIQUETA", "ETIQUETA  10 caracteres"},
           {"TXTCONTATOPRINCIPAL", "CONTATO.:"}, {"MSKTELEFONE", "FONE.:"}, {"MSKFAX", "FAX.:"}, {"TXTEMAIL", "EMAIL.:"},
           {"TXTSITE", "SITE.:"}, {"LblDtCadastro", "Data de Cadastro"}, {"LblDtAtualizacao", u"Data de Atualização"_s},
           {"LBLDTULTIMOCONTATO", "Ultimo Contato"}, {"LBLPAIS", "PAIS.:"}, {"LBLESTADO", "ESTADO.:"},
           {"LBLCIDADE", "CIDADE.:"}, {"LBLBAIRRO", "BAIRRO.:"}, {"LBLREGIAOCIDADE", "REGIAO.:"},
           {"LBLENDERECO", u"ENDREÇO.:"_s}, {"TXTNUMERO", "NUMERO .:"}}},
-        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, "SIS_RS_ADMINISTRADORA", 9, u"IRS12-CADASTRAR ADMINISTRADORA"_s,
-         u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s, "CNPJ", "IE",
+        {telasDosDois().at(1), "CNPJ", "IE",
          {{"TXTFANTASIA", "NOME FANTASIA -40 caracteres"}, {"TXTCONTATOPRINCIPAL", "CONTATO :"}, {"MSKTELEFONE", "FONE:"},
           {"MSKFAX", "FAX:"}, {"TXTEMAIL", "EMAIL:"}, {"TXTSITE", "SITE:"}, {"LblDtCadastro", "DATA DE CADASTRO"},
           {"LblDtAtualizacao", u"DATA ATUALIZAÇÃO"_s}, {"LBLPAIS", "PAIS"}, {"LBLESTADO", "ESTADO"}, {"LBLCIDADE", "CIDADE"},
@@ -534,22 +546,7 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
 // focus stays in the postal-code box, the number empty or not. The same
 // on both screens.
 TEST_P(Transportadora, FocoAposOCepDosDois) {
-    struct Caso {
-        const char *nome;
-        std::function<TelaEntidade &()> abrir;
-        std::function<void()> fechar;
-        const char *tabela;
-        int idtRS;
-        QString incluir, manutencao;
-    };
-    const QList<Caso> casos{
-        {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, "SIS_RS_TRANSPORTADORA", 6, INCLUIR, MANUTENCAO},
-        {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, "SIS_RS_ADMINISTRADORA", 9, u"IRS12-CADASTRAR ADMINISTRADORA"_s,
-         u"ERS12-MANUTENÇÃO ADMINISTRADORA"_s},
-    };
-    for (const Caso &c : casos) {
+    for (const TelaDosDois &c : telasDosDois()) {
         SCOPED_TRACE(c.nome);
         TelaEntidade &t = c.abrir();
         auto enter = [&](const QString &numero) { return focoAposCepComEnter(t, numero); };
