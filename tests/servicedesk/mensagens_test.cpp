@@ -305,6 +305,30 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
     EXPECT_EQ(n.MSKCEP->Text(), "11111-222");
 }
 
+// The service type is stored as its list shows it, empty text included; the
+// action and the text only when they hold one.
+TEST_P(Mensagens, MessageWithoutServiceTypeStoresItsEmptyText) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    g.CMBTAREFA->setCurrentText(QStringLiteral("LIGAR PARA CLIENTE"));
+    g.CMBTAREFA_Click();
+    g.TXTASSUNTO->setText(QStringLiteral("SEM TIPO"));
+    ASSERT_EQ(g.CMBTIPOSERVICO->currentText(), "");
+    g.BTENVIAR_Click();
+    EXPECT_EQ(g.LBLPROCESSO, "INICIAR");
+    QSqlQuery q = sql("SELECT TP_SERV, ACAO, TEXTO, NOME_USUARIO FROM SIS_GERSERV");
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).isNull());
+    EXPECT_EQ(q.value(0).toString(), "");
+    EXPECT_TRUE(q.value(1).isNull());
+    EXPECT_EQ(q.value(2).toString(), "SEM TIPO");
+    EXPECT_EQ(q.value(3).toString(), "BETO");
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
