@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -202,10 +203,16 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     b.GRIDGERSERV_DblClick();
     EXPECT_EQ(b.NR_GERSERV_ATUAL, nr);
     EXPECT_FALSE(b.BTLER->isHidden());
+    EXPECT_FALSE(b.FRAMSG->isHidden());
     b.BTLER_Click();
     EXPECT_EQ(valor("SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = ?", {nr}).toInt(), 851);
     EXPECT_EQ(b.TXTASSUNTO->text(), "LIGAR PARA O CLIENTE X");
     EXPECT_EQ(b.LBLEMITENTE->text(), "ANA");
+    // The message is shown read-only in its frames; the list's summary goes.
+    EXPECT_TRUE(b.FRAMSG->isHidden());
+    for (QGroupBox *w : {b.FRAANOTAR, b.FRAREDACAO, b.FRAASSUNTO})
+        EXPECT_TRUE(!w->isHidden() && !w->isEnabled()) << w->title().toStdString();
+    EXPECT_FALSE(b.FRAHELP->isHidden());
     // The answer goes back to the sender.
     EXPECT_FALSE(b.BTANOTAR->isHidden());
     b.BTANOTAR_Click();
