@@ -27,7 +27,8 @@ RelatorioDoManual lerRelatorioDoManual(const QString &relatorio) {
     RelatorioDoManual r;
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
     Conexao *c = CONEXAO_BANCO;
-    Recordset rs(c, QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE RELATORIO = ?"), {relatorio});
+    Recordset rs(c, QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE SIT_REG = 'E' AND RELATORIO = ?"),
+                 {relatorio});
     if (!rs.EOF_()) r.cREL = rs.texto(QStringLiteral("cREL"));
     rs.Close();
     const qint64 crel = r.cREL ? r.cREL->toLongLong() : 0;

@@ -637,7 +637,8 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
         }
         TABGERAL->show();
         for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, i < 2);
-        FRAMSG->show();
+        // The message itself takes the page: the list's summary goes.
+        FRAMSG->hide();
         FRAHELP->show();
         for (QWidget *w : std::initializer_list<QWidget *>{FRAANOTAR, FRAREDACAO, FRAASSUNTO}) {
             w->show();

@@ -57,6 +57,9 @@ std::optional<QString> codigoDestinatarioGerserv(const QString &nome) {
 qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m) {
     // The sender is the logged-in user; the number comes from the insert.
     const QString remetente = nomeUsuario(qint32(usuario));
+    // The service type and the addressee are stored as their lists show
+    // them, empty text included; the action and the text only when given.
+    auto mostrado = [](const QString &t) { return QVariant(t.isNull() ? QStringLiteral("") : t); };
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral(
         "INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, "
@@ -65,8 +68,8 @@ qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m) {
                {textoOuNulo(m.status), remetente,
                 DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                                            : DATA_SISTEMA_SQL,
-                horaAtual(), numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.tipoServico), textoOuNulo(m.acao),
-                numeroOuNulo(m.codigoTarefa), textoOuNulo(m.texto), textoOuNulo(m.destinatario), remetente, usuario});
+                horaAtual(), numeroOuNulo(m.codigoDestinatario), mostrado(m.tipoServico), textoOuNulo(m.acao),
+                numeroOuNulo(m.codigoTarefa), textoOuNulo(m.texto), mostrado(m.destinatario), remetente, usuario});
     const qint64 nr = c.ultimoIdDe(QStringLiteral("SIS_GERSERV"));
     FECHAR_CONEXAO();
     return nr;

@@ -232,6 +232,14 @@ TEST_P(Manual, SubjectsTableBreaksAfterNinetyFiveRows) {
 }
 
 TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
+    // Retired reports, each with a list of its own: one under a lower key and
+    // the same name as a live report, one whose name no live report carries.
+    sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (5, 'LISTA DE CLIENTES', 'X')");
+    sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (6, 'CLIENTES ANTIGOS', 'X')");
+    for (const char *r : {"('R05', 5, 'CLIENTES VELHOS', 'LST-VELHA', NULL, 'E')",
+                          "('R06', 6, 'CLIENTES ANTIGOS', 'LST-ANTIGA', NULL, 'E')"})
+        sql(QStringLiteral("INSERT INTO korvande_doc_relatorio_rps (dRS, cREL, NOME_REL, PRINT, AGRUPADA_POR, SIT_REG) "
+                           "VALUES ") + QLatin1String(r));
     auto &t = arvore();
     escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
     EXPECT_EQ(t.LBLcREL->text(), u"7"_s);
@@ -246,6 +254,13 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     EXPECT_FALSE(t.CMBRPS->isVisible());
     EXPECT_FALSE(t.BTRPS->isVisible());
     EXPECT_FALSE(t.LBLIDprint->isVisible());
+    // A name found only on a retired row is not in the catalogue.
+    t.CMBRELATORIO->addItem(u"CLIENTES ANTIGOS"_s);
+    escolher(t.CMBRELATORIO, u"CLIENTES ANTIGOS"_s);
+    EXPECT_EQ(t.LBLcREL->text(), u"0"_s);
+    EXPECT_FALSE(t.LBLcREL->isVisible());
+    EXPECT_FALSE(t.CMBRPS->isVisible());
+    EXPECT_FALSE(t.BTRPS->isVisible());
 
     QTest::mouseClick(t.BTRELATORIO, Qt::LeftButton);
     QString texto = paginas().join('\n');

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -202,10 +203,16 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     b.GRIDGERSERV_DblClick();
     EXPECT_EQ(b.NR_GERSERV_ATUAL, nr);
     EXPECT_FALSE(b.BTLER->isHidden());
+    EXPECT_FALSE(b.FRAMSG->isHidden());
     b.BTLER_Click();
     EXPECT_EQ(valor("SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = ?", {nr}).toInt(), 851);
     EXPECT_EQ(b.TXTASSUNTO->text(), "LIGAR PARA O CLIENTE X");
     EXPECT_EQ(b.LBLEMITENTE->text(), "ANA");
+    // The message is shown read-only in its frames; the list's summary goes.
+    EXPECT_TRUE(b.FRAMSG->isHidden());
+    for (QGroupBox *w : {b.FRAANOTAR, b.FRAREDACAO, b.FRAASSUNTO})
+        EXPECT_TRUE(!w->isHidden() && !w->isEnabled()) << w->title().toStdString();
+    EXPECT_FALSE(b.FRAHELP->isHidden());
     // The answer goes back to the sender.
     EXPECT_FALSE(b.BTANOTAR->isHidden());
     b.BTANOTAR_Click();
@@ -303,6 +310,30 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
     EXPECT_EQ(n.TXTDDD->text(), "21");
     EXPECT_EQ(n.TXTEMAIL->text(), "NOVO@EX.COM");
     EXPECT_EQ(n.MSKCEP->Text(), "11111-222");
+}
+
+// The service type is stored as its list shows it, empty text included; the
+// action and the text only when they hold one.
+TEST_P(Mensagens, MessageWithoutServiceTypeStoresItsEmptyText) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    g.CMBTAREFA->setCurrentText(QStringLiteral("LIGAR PARA CLIENTE"));
+    g.CMBTAREFA_Click();
+    g.TXTASSUNTO->setText(QStringLiteral("SEM TIPO"));
+    ASSERT_EQ(g.CMBTIPOSERVICO->currentText(), "");
+    g.BTENVIAR_Click();
+    EXPECT_EQ(g.LBLPROCESSO, "INICIAR");
+    QSqlQuery q = sql("SELECT TP_SERV, ACAO, TEXTO, NOME_USUARIO FROM SIS_GERSERV");
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).isNull());
+    EXPECT_EQ(q.value(0).toString(), "");
+    EXPECT_TRUE(q.value(1).isNull());
+    EXPECT_EQ(q.value(2).toString(), "SEM TIPO");
+    EXPECT_EQ(q.value(3).toString(), "BETO");
 }
 
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {

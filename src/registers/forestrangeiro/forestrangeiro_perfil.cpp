@@ -116,7 +116,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
             {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
             {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+        for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTNUMERO", "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".

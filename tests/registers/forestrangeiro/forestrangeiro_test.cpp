@@ -153,20 +153,27 @@ TEST_P(ForEstrangeiro, RegrasDasCaixas) {
     auto &t = abrir();
     operacao(t, INCLUIR);
     QComboBox *compl_ = t.endPrincipal->CMBCOMPLEMENTO;
+    // The complement box shows for a kind other than "S/COMPLEMENTO".
+    escolher(compl_, u"APTO"_s);
     struct Caso {
         const char *nome;
         QWidget *caixa;
         const char *digitado, *esperado;
         QWidget *aposEnter;  // where Enter leaves the focus (null: not checked)
+        int aba;             // the page that holds the box
     };
     const Caso casos[] = {
-        {"razao social", t.TXTNOMECLIENTE, "a.b,c", "AB,C", t.TXTFANTASIA},
-        {"fantasia", t.TXTFANTASIA, "a.b,c", "ABC", t.TXTETIQUETA},
-        {"etiqueta", t.TXTETIQUETA, "a.b,c", "AB,C", t.TXTETIQUETA},
-        {"email", t.TXTEMAIL, "a.b,c", "A.BC", nullptr},
+        {"razao social", t.TXTNOMECLIENTE, "a.b,c", "AB,C", t.TXTFANTASIA, 0},
+        {"fantasia", t.TXTFANTASIA, "a.b,c", "ABC", t.TXTETIQUETA, 0},
+        {"etiqueta", t.TXTETIQUETA, "a.b,c", "AB,C", t.TXTETIQUETA, 0},
+        {"email", t.TXTEMAIL, "a.b,c", "A.BC", nullptr, 0},
+        // The house number and the complement take every key; Enter stays.
+        {"numero", t.endPrincipal->TXTNUMERO, "1a.b,c", "1A.B,C", t.endPrincipal->TXTNUMERO, 1},
+        {"complemento", t.endPrincipal->TXTCOMPLEMENTO, "a.b,c", "A.B,C", t.endPrincipal->TXTCOMPLEMENTO, 1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
+        t.TABGERAL->setTab(c.aba);
         auto *l = qobject_cast<QLineEdit *>(c.caixa);
         ASSERT_NE(l, nullptr);
         l->clear();
@@ -178,6 +185,7 @@ TEST_P(ForEstrangeiro, RegrasDasCaixas) {
             l->setFocus();
             QTest::keyClick(l, Qt::Key_Return);
             EXPECT_EQ(t.focusWidget(), c.aposEnter);
+            EXPECT_EQ(t.TABGERAL->Tab(), c.aba);
         }
     }
     // The complement kind is chosen from its list only.
