@@ -297,6 +297,30 @@ TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTh
     }
 }
 
+// The stock query's fill knows only the three period kinds of its screen:
+// any other kind adds no condition, while its detailed list keeps seven.
+TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
+    const Caso &c = casos[12];
+    ASSERT_STREQ(c.membro, "consulta estoque");
+    const struct {
+        const char *tipo, *valor;
+        int grupos;
+    } tipos[] = {
+        {"ANO", "2019", 3}, {"DIA", "31", 3}, {"DIA/ANO", "31/2019", 3}, {"DIA/MES", "31/12", 3},
+        {"MES/ANO", "02/2020", 1}, {"DIA/MES/ANO", "31/12/2019", 1},
+    };
+    for (const auto &t : tipos) {
+        SCOPED_TRACE(t.tipo);
+        PedidoVariante p = pedido(7, "T");
+        p.grupos = {G::Razao};
+        p.filtro.base = u"EMISSÃO"_s;
+        p.filtro.tipoPeriodo = QString::fromUtf8(t.tipo);
+        p.filtro.valorPeriodo = QString::fromUtf8(t.valor);
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, t.grupos);
+        descartarGrupos(db(), 7, "T");
+    }
+}
+
 TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
     FlexGrid grade;
     grade.definirColunas(colunasPendencias());

@@ -186,6 +186,8 @@ struct VariantePendencias {
     QVector<TetoPendencias> tetos;
     QVector<OrdemVariante> ordemDetalhada, ordemCarga, ordemLeitura;
     QVector<PeriodoVariante> periodos;
+    // The period kinds of the fill (empty: those of the detailed list).
+    QVector<PeriodoVariante> periodosCarga;
     // The key parts the fill honours, and the grouped grids by key (a key
     // not listed shows no column beyond the product's).
     QVector<ParteGrupo> partes;

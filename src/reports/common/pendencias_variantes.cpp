@@ -98,16 +98,16 @@ QString ultimo(int ano, int mes) {
     return QDate(ano, mes, 1).addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// The period of a variant: the kind as the single box was typed, the
-// emission basis on the kind's own date column.
-QString periodo(const VariantePendencias &v, const FiltroPendencias &f, Motor m, QVariantList &vals) {
+// The period of a variant's kinds: the kind as the single box was typed,
+// the emission basis on the kind's own date column.
+QString periodo(const QVector<PeriodoVariante> &periodos, const FiltroPendencias &f, Motor m, QVariantList &vals) {
     if (!f.colunaPeriodo.isEmpty()) {
         if (f.inicio.isEmpty()) return {};
         vals << f.inicio << f.fim;
         return QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
     }
     const PeriodoVariante *k = nullptr;
-    for (const PeriodoVariante &p : v.periodos)
+    for (const PeriodoVariante &p : periodos)
         if (p.tipo == f.tipoPeriodo) k = &p;
     if (!k) return {};
     QString col;
@@ -155,7 +155,7 @@ QString condicoes(const VariantePendencias &v, const FiltroPendencias &f, bool c
             vals << t.teto;
             break;
         }
-    s += periodo(v, f, m, vals);
+    s += periodo(carga && !v.periodosCarga.isEmpty() ? v.periodosCarga : v.periodos, f, m, vals);
     if (f.entidade && (!carga || v.entidadeNaCarga)) {
         if (!f.idtrs.isEmpty()) {
             s += QStringLiteral(" AND A.IDtRS = ?");
