@@ -12,9 +12,9 @@ PerfilRelatorio criarPerfil() {
     PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_COMPRA", "CONSULTA DO  CADASTRO COMPRA",
                                         "CONSULTA DO CADASTRO COMPRA", "CSTA CADCPRA", 725, "S715", ""});
     p.chaveAgrupamento = true;
-    // The routines record the commerce query's names: the entity grouping
-    // guard its own; the start date's key filter has the report list's number.
-    p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
+    // The start date's key filter has the report list's number, as in the
+    // commerce query; the entity grouping guard keeps the family's recorded
+    // name (the commerce query's records its own).
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // No handler for the help button: a click does nothing and has no code.
     p.ajuda = false;

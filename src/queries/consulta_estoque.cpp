@@ -25,14 +25,16 @@ PerfilRelatorio criarPerfil() {
                                               abas, paginasEstoque());
     // The listings and printed lists the screen carries: the grouped
     // listing of the administration query, and the detailed list of the
-    // services query, with the sector by NOME_SETOR, seven period kinds, the
-    // chosen product instead of the entity and the legal name under every
-    // scope.
+    // services query, with the sector by NOME_SETOR, seven period kinds (the
+    // fill three), the chosen product instead of the entity and the legal
+    // name under every scope.
     auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
     v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
                                QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
                  rotinasImpressao(p.prefixoErro);
     v->periodos = periodosSete();
+    // The fill knows only the three kinds of the screen's period frame.
+    v->periodosCarga = periodosTres();
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
                  QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));

@@ -43,6 +43,8 @@ PerfilRelatorio criarPerfil() {
                                QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
                  rotinasImpressao(p.prefixoErro);
     v->nomeSetor = QStringLiteral("NOME_SETOR");
+    // A key without the product shows the group's stored name.
+    v->nomeSemProduto = true;
     p.variantes = {v};
     return p;
 }

@@ -41,7 +41,7 @@ TelaRelatorio *aberta() {
 const Membro membros[] = {
     {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS", false},
     {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus", true},
-    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus", true},
+    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "RELATORIO_PDCIAFISCAL_RS", true},
 };
 
 const QString PENDENCIAS = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;

@@ -36,37 +36,37 @@ struct Caso {
     const char *setor;          // the sector of item 1 in the lists
     const char *nomeDetalhada;  // the name the detailed loader records ("" no detailed list)
     const char *localCarga;     // the code of the work-table fill
-    int colunasSemProduto;      // the grouped grid of a key without the product
+    int colunasSemProduto;      // the grouped grid of a key without the product (7: the name in column 6)
     bool impressao;             // the two printed lists
     bool seteTipos;             // the seven period kinds and the sector label
 };
 
 const Caso casos[] = {
-    {"comercio", perfilRelatorioComercio, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S714168", 2,
+    {"comercio", perfilRelatorioComercio, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S714168", 7,
      true, false},
-    {"compra", perfilRelatorioCompra, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S715168", 3, true,
+    {"compra", perfilRelatorioCompra, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S715168", 7, true,
      true},
-    {"contab", perfilRelatorioContab, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168", 3,
+    {"contab", perfilRelatorioContab, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168", 7,
      true, true},
-    {"ger", perfilRelatorioGer, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721168", 3, true,
+    {"ger", perfilRelatorioGer, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721168", 7, true,
      true},
-    {"fiscal", perfilRelatorioFiscal, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S-0718-00168", 3,
+    {"fiscal", perfilRelatorioFiscal, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S-0718-00168", 7,
      true, true},
-    {"cep", perfilRelatorioCep, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168", 3, true,
+    {"cep", perfilRelatorioCep, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168", 7, true,
      true},
     {"estoque", perfilRelatorioEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "", "S-0711-00168", 2, false, false},
-    {"consulta adm", perfilConsultaAdm, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPENDENCIA", "S713168", 3, true,
+    {"consulta adm", perfilConsultaAdm, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPENDENCIA", "S713168", 7, true,
      false},
     {"consulta comercio", perfilConsultaComercio, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA",
-     "S714168", 3, true, true},
+     "S714168", 7, true, true},
     {"consulta compra", perfilConsultaCompra, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA",
-     "S715168", 3, true, true},
-    {"consulta fin", perfilConsultaFin, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720168", 3,
+     "S715168", 7, true, true},
+    {"consulta fin", perfilConsultaFin, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720168", 7,
      true, true},
     {"consulta fiscal", perfilConsultaFiscal, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168",
-     3, true, true},
+     7, true, true},
     {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S723168",
-     3, true, true},
+     7, true, true},
 };
 
 // The members whose fill keys by the entity and status boxes alone.
@@ -151,7 +151,19 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
         EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", b).grupos, 3);
         EXPECT_EQ(contar("zxtemp_relderec"), 6);
         a.execucao = "A2";
-        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", a).colunas.size(), c.colunasSemProduto);
+        const ResultadoVariante g = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", a);
+        EXPECT_EQ(g.colunas.size(), c.colunasSemProduto);
+        if (c.colunasSemProduto == 7) {
+            // Item, count and the group's name in column 6; the columns between empty and untitled.
+            QStringList titulos;
+            for (const auto &t : g.colunas) titulos << t.titulo;
+            EXPECT_EQ(titulos, (QStringList{"ITEM", "QTDE", "", "", "", "", "FILIAL"}));
+            ASSERT_EQ(g.linhas.size(), 3);
+            QStringList nomes = coluna(g, 6);
+            nomes.sort();
+            EXPECT_EQ(nomes, (QStringList{"", "ALFA LTDA", "BETA SA"}));
+            for (int i = 2; i <= 5; ++i) EXPECT_EQ(coluna(g, i), (QStringList{"", "", ""}));
+        }
         EXPECT_EQ(contar("zxtemp_relderec"), 6) << "another run's rows stay";
         descartarGrupos(db(), 7, "A");
         descartarGrupos(db(), 8, "B");
@@ -162,18 +174,18 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
             p.grupos = {G::Produto, G::Razao};
             p.matrizFilial = true;
             const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
-            ASSERT_EQ(r.colunas.size(), 3);
-            EXPECT_EQ(r.colunas[2].titulo, "FILIAL");
+            ASSERT_EQ(r.colunas.size(), 7);
+            EXPECT_EQ(r.colunas[6].titulo, "FILIAL");
             EXPECT_EQ(coluna(r, 1), (QStringList{"2", "1", "1"}));
             const bool estoque = QString::fromUtf8(c.membro) == "consulta estoque";
-            EXPECT_EQ(coluna(r, 2), (QStringList{estoque ? "ALFA LTDA" : "ALFA", estoque ? "BETA SA" : "BETA", ""}));
+            EXPECT_EQ(coluna(r, 6), (QStringList{estoque ? "ALFA LTDA" : "ALFA", estoque ? "BETA SA" : "BETA", ""}));
             // The stock query takes the chosen product, never the entity.
             p = pedido(7, "E");
             p.filtro.entidade = true;
             p.filtro.crs = "2";
             p.filtro.produto = "2";
             const ResultadoVariante e = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
-            EXPECT_EQ(coluna(e, 2), QStringList{estoque ? "ALFA LTDA" : "BETA SA"});
+            EXPECT_EQ(coluna(e, 6), QStringList{estoque ? "ALFA LTDA" : "BETA SA"});
             continue;
         }
         // The grouped list of a key of the product: fill, read, remove.
@@ -256,7 +268,7 @@ TEST_P(Variantes, TheGroupedListShowsAGroupOncePerClientPartNumber) {
     p.filtro.ordem = QStringLiteral("NOME");
     const ResultadoVariante n = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
     ASSERT_EQ(n.linhas.size(), 3);
-    EXPECT_EQ(coluna(n, 2).mid(1), (QStringList{"ALFA LTDA", "BETA SA"})) << "after the item with no entity";
+    EXPECT_EQ(coluna(n, 6).mid(1), (QStringList{"ALFA LTDA", "BETA SA"})) << "after the item with no entity";
 }
 
 TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTheVariantSaysSo) {
@@ -282,6 +294,30 @@ TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTh
         p.execucao = "S";
         EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, filtra ? 2 : 3);
         descartarGrupos(db(), 7, "S");
+    }
+}
+
+// The stock query's fill knows only the three period kinds of its screen:
+// any other kind adds no condition, while its detailed list keeps seven.
+TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
+    const Caso &c = casos[12];
+    ASSERT_STREQ(c.membro, "consulta estoque");
+    const struct {
+        const char *tipo, *valor;
+        int grupos;
+    } tipos[] = {
+        {"ANO", "2019", 3}, {"DIA", "31", 3}, {"DIA/ANO", "31/2019", 3}, {"DIA/MES", "31/12", 3},
+        {"MES/ANO", "02/2020", 1}, {"DIA/MES/ANO", "31/12/2019", 1},
+    };
+    for (const auto &t : tipos) {
+        SCOPED_TRACE(t.tipo);
+        PedidoVariante p = pedido(7, "T");
+        p.grupos = {G::Razao};
+        p.filtro.base = u"EMISSÃO"_s;
+        p.filtro.tipoPeriodo = QString::fromUtf8(t.tipo);
+        p.filtro.valorPeriodo = QString::fromUtf8(t.valor);
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, t.grupos);
+        descartarGrupos(db(), 7, "T");
     }
 }
 

@@ -100,7 +100,7 @@ TEST_P(EntidadeVariantes, EachStatementOrdersByItsOwnWords) {
             const ResultadoVariante g =
                 executarVariante(db(), *perfil, v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), p);
             QStringList nomes;
-            for (const auto &l : g.linhas) nomes << l.value(2);
+            for (const auto &l : g.linhas) nomes << l.value(6);
             EXPECT_EQ(nomes, c.grupos);
         }
     }

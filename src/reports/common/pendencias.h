@@ -186,12 +186,15 @@ struct VariantePendencias {
     QVector<TetoPendencias> tetos;
     QVector<OrdemVariante> ordemDetalhada, ordemCarga, ordemLeitura;
     QVector<PeriodoVariante> periodos;
+    // The period kinds of the fill (empty: those of the detailed list).
+    QVector<PeriodoVariante> periodosCarga;
     // The key parts the fill honours, and the grouped grids by key (a key
     // not listed shows no column beyond the product's).
     QVector<ParteGrupo> partes;
     QVector<LayoutAgrupado> layouts;
-    // A key that does not begin with "+PRODUTO" shows the group's name; a
-    // grid of the name alone shows it under every key.
+    // A key that does not begin with "+PRODUTO" shows the group's name (in
+    // column 6, the columns between empty); a grid of the name alone shows
+    // it so under every key.
     bool nomeSemProduto = false;
     bool gradeSoNome = false;
     QVector<ImpressaoVariante> impressoes;

@@ -98,16 +98,16 @@ QString ultimo(int ano, int mes) {
     return QDate(ano, mes, 1).addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// The period of a variant: the kind as the single box was typed, the
-// emission basis on the kind's own date column.
-QString periodo(const VariantePendencias &v, const FiltroPendencias &f, Motor m, QVariantList &vals) {
+// The period of a variant's kinds: the kind as the single box was typed,
+// the emission basis on the kind's own date column.
+QString periodo(const QVector<PeriodoVariante> &periodos, const FiltroPendencias &f, Motor m, QVariantList &vals) {
     if (!f.colunaPeriodo.isEmpty()) {
         if (f.inicio.isEmpty()) return {};
         vals << f.inicio << f.fim;
         return QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(f.colunaPeriodo);
     }
     const PeriodoVariante *k = nullptr;
-    for (const PeriodoVariante &p : v.periodos)
+    for (const PeriodoVariante &p : periodos)
         if (p.tipo == f.tipoPeriodo) k = &p;
     if (!k) return {};
     QString col;
@@ -155,7 +155,7 @@ QString condicoes(const VariantePendencias &v, const FiltroPendencias &f, bool c
             vals << t.teto;
             break;
         }
-    s += periodo(v, f, m, vals);
+    s += periodo(carga && !v.periodosCarga.isEmpty() ? v.periodosCarga : v.periodos, f, m, vals);
     if (f.entidade && (!carga || v.entidadeNaCarga)) {
         if (!f.idtrs.isEmpty()) {
             s += QStringLiteral(" AND A.IDtRS = ?");
@@ -350,25 +350,32 @@ const LayoutAgrupado *layoutDe(const VariantePendencias &v, const QString &chave
     return nullptr;
 }
 
-// The headers of the grouped grid of a key.
+// The headers of the grouped grid of a key. A grid of the group's name
+// shows it in column 6, the columns between empty and untitled ("").
 QStringList titulosAgrupados(const VariantePendencias &v, const QString &chave, bool matriz) {
     QStringList t = {QStringLiteral("ITEM"), QStringLiteral("QTDE")};
-    if (v.gradeSoNome) {
-        t << QStringLiteral("FILIAL");
-    } else if (chave.startsWith(QLatin1String("+PRODUTO"))) {
+    const bool produto = chave.startsWith(QLatin1String("+PRODUTO"));
+    if (v.gradeSoNome || (!produto && v.nomeSemProduto)) {
+        t << QString() << QString() << QString() << QString() << QStringLiteral("FILIAL");
+    } else if (produto) {
         t << QStringLiteral("CODIGO") << QStringLiteral("DESCRICAO PRODUTO") << QStringLiteral("PN CLIENTE");
         if (const LayoutAgrupado *l = layoutDe(v, chave, matriz)) t << l->colunas;
-    } else if (v.nomeSemProduto) {
-        t << QStringLiteral("FILIAL");
     }
     return t;
 }
 
 QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &chave, bool matriz) {
+    // The widths of the four untitled columns before the name.
+    static const QVector<ColunaGrade> vazias = {{"", 1000, C}, {"", 700, C}, {"", 600, C}, {"", 4000, E}};
     QVector<ColunaGrade> g;
-    for (const QString &t : titulosAgrupados(v, chave, matriz))
+    for (const QString &t : titulosAgrupados(v, chave, matriz)) {
+        if (t.isEmpty()) {
+            g << vazias.value(g.size() - 2, vazias.first());
+            continue;
+        }
         for (const ColunaGrade &c : catalogoAgrupado())
             if (c.titulo == t) g << c;
+    }
     return g;
 }
 
