@@ -130,6 +130,22 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
 }
 
+// A part-number family that left its table since the list was filled gives
+// the code "0", which still filters: nothing is listed.
+TEST_P(Servico, AFamilyNoLongerInItsTableGivesCodeZeroAndStillFilters) {
+    sql("INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS, SIT_REG) VALUES (981, 'FAMILIA A', 1, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (601, 'PN-S', 981, 'E')");
+    auto &t = relatorio();
+    escolher(combo(t, "CMBPARTN"), u"FAMILIA A"_s);
+    EXPECT_EQ(codigo(t, "LBLcPARTN"), u"981"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"601"});
+    sql("DELETE FROM SIS_PRODUTO_PARTN WHERE cPARTN = 981");
+    escolher(combo(t, "CMBPARTN"), u"FAMILIA A"_s);
+    EXPECT_EQ(codigo(t, "LBLcPARTN"), u"0"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+}
+
 TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
     for (int i = 1; i <= 53; ++i)
         sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %2, "
