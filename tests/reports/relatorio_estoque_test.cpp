@@ -1,6 +1,7 @@
 // The stock listing: the report mode with its pages and lists, the search,
 // the filter conditions as one table, the cascade looked up within each
-// parent, codes that no longer filter, the product handed back by the
+// parent, a name no longer found that filters on code 0, a list filled
+// again that no longer filters, the product handed back by the
 // lookup, print and export.
 #include "core/banco.h"
 #include "core/exportar_grid_leitor.h"
@@ -76,7 +77,7 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_EQ(combo(t, "CMBMOEDA")->currentText(), u"REAL"_s);
     EXPECT_EQ(codigo(t, "LBLcMO"), u"986"_s);
     EXPECT_EQ(combo(t, "CMBPRODUCAO")->currentText(), u"NORMAL"_s);
-    EXPECT_TRUE(codigo(t, "LBLcPE").isEmpty());  // no production kind of that name
+    EXPECT_EQ(codigo(t, "LBLcPE"), u"0"_s);  // no production kind of that name
     EXPECT_TRUE(itens(combo(t, "CMBSETOR")).contains(u"VENDAS"_s));
     EXPECT_TRUE(itens(combo(t, "CMBSETOR_SERV")).contains(u"OFICINA"_s));
 
@@ -314,7 +315,49 @@ TEST_P(Estoque, EachCascadeLevelSaysWhatItsChoiceLacks) {
     EXPECT_FALSE(visivel("CMBFABRICANTE_OEM"));
 }
 
-TEST_P(Estoque, ANameNotFoundAReloadedListAndAFailedLookUpNoLongerFilter) {
+// A name that left its table since its list was filled gives the code "0",
+// which still filters: the listing is empty, never the whole register.
+TEST_P(Estoque, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
+    const QString nada = u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s;
+    const struct {
+        const char *combo, *nome, *apagar, *rotulo;
+        QStringList mensagens;  // what the pick says
+    } casos[] = {
+        {"CMBSITUACAO_FISCAL", "TRIBUTADO", "DELETE FROM estoqueztr_sfrp WHERE sFRP = 2", "LBLSFRP", {}},
+        {"CMBSETOR", "VENDAS", "DELETE FROM sis_rs_empresa_diretoria_depto_setor WHERE SETCOM = 7", "LBLSETCOM", {}},
+        {"CMBFABRICANTE", "FAB BETA", "DELETE FROM SIS_PRODUTO_FABR WHERE cFABR = 902", "LBLcFABR",
+         {u"NÃO FOI SELECIONADO NENHUMA MARCA DESTE FABRICANTE"_s}},
+        {"CMBMARCA", "MARCA Y", "DELETE FROM SIS_PRODUTO_FABR_MARCA WHERE MARCA = 'MARCA Y'", "LBLcMAR",
+         {u"POR FAVOR CADASTRE MODELOS RELACIONADAS A ESTE FABRICANTE/MARCA "_s}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.combo);
+        auto &t = relatorio();
+        escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE VENDA"_s);
+        if (QLatin1String(caso.combo) == QLatin1String("CMBMARCA")) escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+        sql(QString::fromLatin1(caso.apagar));
+        dlg->limpar();
+        escolher(combo(t, caso.combo), QString::fromUtf8(caso.nome));
+        EXPECT_EQ(dlg->textos(), caso.mensagens);
+        EXPECT_EQ(codigo(t, caso.rotulo), u"0"_s);
+        EXPECT_TRUE(pesquisar(t).isEmpty());
+        EXPECT_EQ(dlg->textos(), QStringList{nada});
+    }
+    // An empty status is looked up all the same: no status of that name.
+    auto &t = relatorio();
+    combo(t, "CMBSTATUS")->setEditText(QString());
+    t.filtros->escolher(u"CMBSTATUS"_s);
+    EXPECT_EQ(codigo(t, "LBLSPS"), u"0"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    // The unit fields empty their labels instead.
+    sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (9, 'CX', 'CAIXA', 'E')");
+    escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
+    sql("DELETE FROM fiscalztr_unidade_comercial WHERE IduCOM = 9");
+    escolher(combo(t, "CMBUNIDADE"), u"CAIXA"_s);
+    EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && codigo(t, "LBLUNIDADE").isEmpty());
+}
+
+TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
     auto &t = relatorio();
     escolher(combo(t, "CMBSETOR"), u"VENDAS"_s);
     EXPECT_EQ(codigo(t, "LBLSETCOM"), u"7"_s);
@@ -323,11 +366,15 @@ TEST_P(Estoque, ANameNotFoundAReloadedListAndAFailedLookUpNoLongerFilter) {
     escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
     EXPECT_TRUE(codigo(t, "LBLSETCOM").isEmpty());
     EXPECT_EQ(pesquisar(t).size(), 3);
-    // A name that left its table since the list was filled.
+    // A name that left its table since the list was filled filters on "0";
+    // the list filled again drops that choice.
     escolher(combo(t, "CMBSITUACAO_FISCAL"), u"TRIBUTADO"_s);
     EXPECT_EQ(codigo(t, "LBLSFRP"), u"2"_s);
     sql("DELETE FROM estoqueztr_sfrp WHERE sFRP = 2");
     escolher(combo(t, "CMBSITUACAO_FISCAL"), u"TRIBUTADO"_s);
+    EXPECT_EQ(codigo(t, "LBLSFRP"), u"0"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
     EXPECT_TRUE(codigo(t, "LBLSFRP").isEmpty());
     EXPECT_EQ(pesquisar(t).size(), 3);
     // The product block: found by code, then a code that is not there.

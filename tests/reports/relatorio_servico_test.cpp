@@ -130,6 +130,44 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
 }
 
+// A name that left its table since its list was filled gives the code "0",
+// which still filters: nothing is listed. The manufacturer and the
+// equipment kind empty their labels instead.
+TEST_P(Servico, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
+    sql("INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS, SIT_REG) VALUES (981, 'FAMILIA A', 1, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (601, 'PN-S', 981, 'E')");
+    const QString nada = u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s;
+    const struct {
+        const char *antes, *antesNome;  // a choice that fills the list ("" none)
+        const char *combo, *nome, *apagar, *rotulo, *codigo;
+        QStringList mensagens;  // what the pick says
+        QStringList produtos;   // then listed
+    } casos[] = {
+        {"", "", "CMBPARTN", "FAMILIA A", "DELETE FROM SIS_PRODUTO_PARTN WHERE cPARTN = 981", "LBLcPARTN", "0", {}, {}},
+        {"CMBFABRICANTE", "FAB ALFA", "CMBMARCA", "MARCA Y", "DELETE FROM SIS_PRODUTO_FABR_MARCA WHERE cMAR = 913", "LBLcMAR",
+         "0", {u"POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "_s}, {}},
+        {"CMBNOME_DEPTO", "TECNICO", "CMBNOME_SETOR", "OFICINA",
+         "DELETE FROM sis_rs_empresa_diretoria_depto_setor WHERE cSetor = 961", "LBLcSetor", "0", {}, {}},
+        {"", "", "CMBFABRICANTE", "FAB BETA", "DELETE FROM SIS_PRODUTO_FABR WHERE cFABR = 902", "LBLcFABR", "", {},
+         {"503", "601", "602", "603"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.combo);
+        auto &t = relatorio();
+        escolher(t.CMBORDENAR, u"Codigo"_s);
+        if (*caso.antes) escolher(combo(t, caso.antes), QString::fromLatin1(caso.antesNome));
+        escolher(combo(t, caso.combo), QString::fromLatin1(caso.nome));
+        EXPECT_FALSE(codigo(t, caso.rotulo).isEmpty());
+        sql(QString::fromLatin1(caso.apagar));
+        dlg->limpar();
+        escolher(combo(t, caso.combo), QString::fromLatin1(caso.nome));
+        EXPECT_EQ(dlg->textos(), caso.mensagens);
+        EXPECT_EQ(codigo(t, caso.rotulo), QString::fromLatin1(caso.codigo));
+        EXPECT_EQ(pesquisar(t), caso.produtos);
+        if (caso.produtos.isEmpty()) EXPECT_EQ(dlg->textos(), QStringList{nada});
+    }
+}
+
 TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
     for (int i = 1; i <= 53; ++i)
         sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %2, "

@@ -67,6 +67,7 @@ QVector<CampoFiltro> camposEstoque() {
     c << nivel("CMBCATEGORIA", "CATEGORIA .:", "FRACADASTRO", "sis_produto_estoque_cad_categoria", "CATEGORIA", "cCATEG",
                "LBLcCATEG");
     c << nivel("CMBGRUPO", "GRUPO .:", "FRACADASTRO", "SIS_PRODUTO_ESTOQUE_CAD_GRUPO", "NOME_GRUPO", "cGRP", "LBLcGRP");
+    c.back().naoAchadoVazio = true;
     c << nivel("CMBTITULO", "TITULO .:", "FRACADASTRO", "SIS_PRODUTO_ESTOQUE_CAD_TITULO", "NOME_TITULO", "cTIT", "LBLcTIT");
     c << outro(T::Caixa, "TXTcEAM", "cEAM", "FRACADASTRO") << outro(T::Caixa, "TXTcEAMTrib", "cEAMTrib", "FRACADASTRO")
       << outro(T::Caixa, "TXTPARTNUMBER", "PARTNUMBER", "FRACADASTRO");
@@ -80,9 +81,11 @@ QVector<CampoFiltro> camposEstoque() {
     c << lista("CMBUNIDADE", "UNIDADE COMERCIAL", "FRAFISCAL", "fiscalztr_unidade_comercial", "NOME_uCOMERCIAL", "IduCOM",
                "LBLUNIDADE", true, true);
     c.back().buscaPropria = true;
+    c.back().naoAchadoVazio = true;
     c << lista("CMBUNIDADE_TRIB", "UNIDADE TRIBUTARIA", "FRAFISCAL", "fiscalztr_unidade_tributaria", "NOME_uTRIBUTARIA",
                "IduTRIB", "LBLUNIDADETRIB", true, false);
     c.back().buscaPropria = true;
+    c.back().naoAchadoVazio = true;
     // "Fiscal", "STATUS DO PRODUTO".
     c << lista("CMBSITPRODUTO", "STATUS DO PRODUTO", "FRAFISCAL_STATUS", "SIS_PRODUTO_ESTOQUEZTR_SPE", "SITUACAO", "SPE",
                "LBLSPE", false, true);
@@ -313,33 +316,36 @@ QStringList filhos(const QString &tabela, const QString &nome, const QString &co
 
 void FiltrosEstoque::CMBFABRICANTE_Click() {
     m_tela.rotina("CMBFABRICANTE_Click", [this] {
-        const auto cfabr = buscar(QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"), QStringLiteral("cFABR"),
-                                  combo(QStringLiteral("CMBFABRICANTE"))->currentText());
-        if (cfabr && *cfabr == codigo(QStringLiteral("LBLcFABR_OEM"))) {
+        const QString cfabr = codigoAchado(
+            QStringLiteral("CMBFABRICANTE"),
+            buscar(QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"), QStringLiteral("cFABR"),
+                   combo(QStringLiteral("CMBFABRICANTE"))->currentText()));
+        if (cfabr == codigo(QStringLiteral("LBLcFABR_OEM"))) {
             MsgBox(u("O FABRICANTE OEM ,NÃO PODE SER O MESMO QUE O FABRICANTE PRINCIPAL,POR FAVOR INFORME CORRETAMENTE OS DADOS"));
             combo(QStringLiteral("CMBFABRICANTE"))->setEditText(QString());
             setCodigo(QStringLiteral("LBLcFABR"), QString());
             return;
         }
-        setCodigo(QStringLiteral("LBLcFABR"), cfabr.value_or(QString()));
+        setCodigo(QStringLiteral("LBLcFABR"), cfabr);
         limparNiveis(CASCATA);
-        if (cfabr) {
-            const QStringList marcas = filhos(QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"),
-                                              QStringLiteral("cFABR"), *cfabr, QStringLiteral("cMAR"), false, true);
-            if (marcas.isEmpty()) MsgBox(u("NÃO FOI SELECIONADO NENHUMA MARCA DESTE FABRICANTE"));
-            else mostrarLista(QStringLiteral("CMBMARCA"), marcas);
-        }
+        // A manufacturer not found (code 0) has no brands.
+        const QStringList marcas = filhos(QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"),
+                                          QStringLiteral("cFABR"), cfabr, QStringLiteral("cMAR"), false, true);
+        if (marcas.isEmpty()) MsgBox(u("NÃO FOI SELECIONADO NENHUMA MARCA DESTE FABRICANTE"));
+        else mostrarLista(QStringLiteral("CMBMARCA"), marcas);
         m_tela.ATUALIZAR_PESQUISA();
     });
 }
 
 void FiltrosEstoque::CMBFABRICANTE_OEM_Click() {
     m_tela.rotina("CMBFABRICANTE_OEM_Click", [this] {
-        const auto c = buscar(QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"), QStringLiteral("cFABR"),
-                              combo(QStringLiteral("CMBFABRICANTE_OEM"))->currentText());
-        setCodigo(QStringLiteral("LBLcFABR_OEM"), c.value_or(QString()));
+        const QString c = codigoAchado(
+            QStringLiteral("CMBFABRICANTE_OEM"),
+            buscar(QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"), QStringLiteral("cFABR"),
+                   combo(QStringLiteral("CMBFABRICANTE_OEM"))->currentText()));
+        setCodigo(QStringLiteral("LBLcFABR_OEM"), c);
         const QString fabr = codigo(QStringLiteral("LBLcFABR"));
-        if (c && !fabr.isEmpty() && fabr == *c) {
+        if (!fabr.isEmpty() && fabr == c) {
             MsgBox(u("O FABRICANTE OEM ,NÃO PODE SER O MESMO QUE O FABRICANTE PRINCIPAL,POR FAVOR INFORME CORRETAMENTE OS DADOS"));
             combo(QStringLiteral("CMBFABRICANTE_OEM"))->setEditText(QString());
             setCodigo(QStringLiteral("LBLcFABR_OEM"), QString());
@@ -351,26 +357,27 @@ void FiltrosEstoque::CMBFABRICANTE_OEM_Click() {
 // A brand is looked up within its manufacturer.
 void FiltrosEstoque::CMBMARCA_Click() {
     m_tela.rotina("CMBMARCA_Click", [this] {
-        const auto cmar = buscar(QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"), QStringLiteral("cMAR"),
-                                 combo(QStringLiteral("CMBMARCA"))->currentText(), QStringLiteral("cFABR"),
-                                 codigo(QStringLiteral("LBLcFABR")));
-        setCodigo(QStringLiteral("LBLcMAR"), cmar.value_or(QString()));
+        const QString cmar =
+            codigoAchado(QStringLiteral("CMBMARCA"),
+                         buscar(QStringLiteral("SIS_PRODUTO_FABR_MARCA"), QStringLiteral("MARCA"), QStringLiteral("cMAR"),
+                                combo(QStringLiteral("CMBMARCA"))->currentText(), QStringLiteral("cFABR"),
+                                codigo(QStringLiteral("LBLcFABR"))));
+        setCodigo(QStringLiteral("LBLcMAR"), cmar);
         limparNiveis({QStringLiteral("CMBMODELO"), QStringLiteral("CMBCATEGORIA"), QStringLiteral("CMBGRUPO"),
                       QStringLiteral("CMBTITULO")});
-        if (cmar) {
-            Conexao &c = banco(QStringLiteral("KORVANDE"));
-            const QStringList categorias = categoriasDaMarca(c, cmar->toLongLong());
-            FECHAR_CONEXAO();
-            // The category's code is never shown; a brand without categories
-            // leaves the caption in place, without its box.
-            if (!categorias.isEmpty()) mostrarLista(QStringLiteral("CMBCATEGORIA"), categorias);
-            else if (QLabel *l = legenda(QStringLiteral("CMBCATEGORIA"))) l->setVisible(true);
-            if (QLabel *r = rotuloVisivel(QStringLiteral("LBLcCATEG"))) r->setVisible(false);
-            const QStringList modelos = filhos(QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("NOME_MODELO"),
-                                               QStringLiteral("cMAR"), *cmar, QStringLiteral("cMODE"), false, true);
-            if (modelos.isEmpty()) MsgBox(QStringLiteral("POR FAVOR CADASTRE MODELOS RELACIONADAS A ESTE FABRICANTE/MARCA "));
-            else mostrarLista(QStringLiteral("CMBMODELO"), modelos);
-        }
+        // A brand not found (code 0) has neither categories nor models.
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const QStringList categorias = categoriasDaMarca(c, cmar.toLongLong());
+        FECHAR_CONEXAO();
+        // The category's code is never shown; a brand without categories
+        // leaves the caption in place, without its box.
+        if (!categorias.isEmpty()) mostrarLista(QStringLiteral("CMBCATEGORIA"), categorias);
+        else if (QLabel *l = legenda(QStringLiteral("CMBCATEGORIA"))) l->setVisible(true);
+        if (QLabel *r = rotuloVisivel(QStringLiteral("LBLcCATEG"))) r->setVisible(false);
+        const QStringList modelos = filhos(QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("NOME_MODELO"),
+                                           QStringLiteral("cMAR"), cmar, QStringLiteral("cMODE"), false, true);
+        if (modelos.isEmpty()) MsgBox(QStringLiteral("POR FAVOR CADASTRE MODELOS RELACIONADAS A ESTE FABRICANTE/MARCA "));
+        else mostrarLista(QStringLiteral("CMBMODELO"), modelos);
         m_tela.ATUALIZAR_PESQUISA();
     });
 }
@@ -381,7 +388,7 @@ void FiltrosEstoque::CMBMODELO_Click() {
         const auto c = buscar(QStringLiteral("SIS_PRODUTO_FABR_MARCA_MODE"), QStringLiteral("NOME_MODELO"),
                               QStringLiteral("cMODE"), combo(QStringLiteral("CMBMODELO"))->currentText(),
                               QStringLiteral("cMAR"), codigo(QStringLiteral("LBLcMAR")));
-        setCodigo(QStringLiteral("LBLcMODE"), c.value_or(QString()));
+        setCodigo(QStringLiteral("LBLcMODE"), codigoAchado(QStringLiteral("CMBMODELO"), c));
         m_tela.ATUALIZAR_PESQUISA();
     });
 }
@@ -389,15 +396,16 @@ void FiltrosEstoque::CMBMODELO_Click() {
 void FiltrosEstoque::CMBCATEGORIA_Click() {
     m_tela.rotina("CMBCATEGORIA_Click", [this] {
         limparNiveis({QStringLiteral("CMBGRUPO"), QStringLiteral("CMBTITULO")});
-        const auto c = buscar(QStringLiteral("sis_produto_estoque_cad_categoria"), QStringLiteral("CATEGORIA"),
-                              QStringLiteral("cCATEG"), combo(QStringLiteral("CMBCATEGORIA"))->currentText());
-        setCodigo(QStringLiteral("LBLcCATEG"), c.value_or(QString()));
-        if (c) {
-            const QStringList grupos = filhos(QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_GRUPO"), QStringLiteral("NOME_GRUPO"),
-                                              QStringLiteral("cCATEG"), *c, QStringLiteral("cGRP"), false, false);
-            if (grupos.isEmpty()) MsgBox(u("NÃO FOI SELECIONADO NENHUMA  GRUPO/CATEGORIA/FABRICANTE"));
-            else mostrarLista(QStringLiteral("CMBGRUPO"), grupos);
-        }
+        const QString c = codigoAchado(
+            QStringLiteral("CMBCATEGORIA"),
+            buscar(QStringLiteral("sis_produto_estoque_cad_categoria"), QStringLiteral("CATEGORIA"), QStringLiteral("cCATEG"),
+                   combo(QStringLiteral("CMBCATEGORIA"))->currentText()));
+        setCodigo(QStringLiteral("LBLcCATEG"), c);
+        // A category not found (code 0) has no groups.
+        const QStringList grupos = filhos(QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_GRUPO"), QStringLiteral("NOME_GRUPO"),
+                                          QStringLiteral("cCATEG"), c, QStringLiteral("cGRP"), false, false);
+        if (grupos.isEmpty()) MsgBox(u("NÃO FOI SELECIONADO NENHUMA  GRUPO/CATEGORIA/FABRICANTE"));
+        else mostrarLista(QStringLiteral("CMBGRUPO"), grupos);
         m_tela.ATUALIZAR_PESQUISA();
     });
 }
@@ -409,7 +417,7 @@ void FiltrosEstoque::CMBGRUPO_Click() {
         const auto c = buscar(QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_GRUPO"), QStringLiteral("NOME_GRUPO"),
                               QStringLiteral("cGRP"), combo(QStringLiteral("CMBGRUPO"))->currentText(),
                               QStringLiteral("cCATEG"), codigo(QStringLiteral("LBLcCATEG")));
-        setCodigo(QStringLiteral("LBLcGRP"), c.value_or(QString()));
+        setCodigo(QStringLiteral("LBLcGRP"), codigoAchado(QStringLiteral("CMBGRUPO"), c));
         if (c) {
             if (c->toLongLong() > 99) MsgBox(u("GRUPO NÃO SUPORTDADO"));
             QComboBox *t = combo(QStringLiteral("CMBTITULO"));
@@ -428,7 +436,7 @@ void FiltrosEstoque::CMBTITULO_Click() {
         const auto c = buscar(QStringLiteral("SIS_PRODUTO_ESTOQUE_CAD_TITULO"), QStringLiteral("NOME_TITULO"),
                               QStringLiteral("cTIT"), combo(QStringLiteral("CMBTITULO"))->currentText(),
                               QStringLiteral("cGRP"), codigo(QStringLiteral("LBLcGRP")));
-        setCodigo(QStringLiteral("LBLcTIT"), c.value_or(QString()));
+        setCodigo(QStringLiteral("LBLcTIT"), codigoAchado(QStringLiteral("CMBTITULO"), c));
         mostrarNivel(QStringLiteral("CMBGARANTIA"), true);
         setCodigo(QStringLiteral("LBLCG"), QString());
         m_tela.ATUALIZAR_PESQUISA();
@@ -454,12 +462,15 @@ void FiltrosEstoque::OPTFABR_NORMAL_Click() {
 }
 
 void FiltrosEstoque::CMBUNIDADE_Click(bool comercial) {
-    const QString nome = combo(comercial ? QStringLiteral("CMBUNIDADE") : QStringLiteral("CMBUNIDADE_TRIB"))->currentText();
+    const QString campoUnidade = comercial ? QStringLiteral("CMBUNIDADE") : QStringLiteral("CMBUNIDADE_TRIB");
+    const QString nome = combo(campoUnidade)->currentText();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     const auto un = unidadePorNome(c, comercial, nome);
     FECHAR_CONEXAO();
-    setCodigo(comercial ? QStringLiteral("LBLIDCOM") : QStringLiteral("LBLIDTRIB"), un ? un->id : QString());
-    setCodigo(comercial ? QStringLiteral("LBLUNIDADE") : QStringLiteral("LBLUNIDADETRIB"), un ? un->sigla : QString());
+    // What a name not found leaves: the unit fields empty both labels.
+    const QString nada = codigoAchado(campoUnidade, std::nullopt);
+    setCodigo(comercial ? QStringLiteral("LBLIDCOM") : QStringLiteral("LBLIDTRIB"), un ? un->id : nada);
+    setCodigo(comercial ? QStringLiteral("LBLUNIDADE") : QStringLiteral("LBLUNIDADETRIB"), un ? un->sigla : nada);
 }
 
 void FiltrosEstoque::LBLMuCom_Click() {

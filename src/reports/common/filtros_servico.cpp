@@ -39,11 +39,15 @@ QVector<CampoFiltro> camposServico() {
     c << campo("CMBNOME_SETOR", "Setor", "FRADEPTO_SETOR", "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor",
                "LBLcSetor");
     c.back().lista = L::Nenhuma;
+    // The manufacturer and the equipment kind are read row by row: a name
+    // not found empties their labels; the other lookups give "0".
     c << campo("CMBFABRICANTE", "FABRICANTE", "FRAFORMA_PRODUTO", "SIS_PRODUTO_FABR", "FABRICANTE", "cFABR", "LBLcFABR", true);
+    c.back().naoAchadoVazio = true;
     c << campo("CMBMARCA", "MARCA .:", "FRAFORMA_PRODUTO", "SIS_PRODUTO_FABR_MARCA", "MARCA", "cMAR", "LBLcMAR", true);
     c.back().lista = L::Nenhuma;
     c << campo("CMBEQUIPAMENTO", "TIPO EQUIPAMENTO-COMODITES", "FRAFORMA_PRODUTO", "sis_produto_servico_eqp", "NOME_EQP",
                "EQP", "LBLEQP", true);
+    c.back().naoAchadoVazio = true;
     c << campo("CMBCLASSE", "CLASSE PRODUTO-SUBCOMODITES", "FRAFORMA_PRODUTO", "sis_produto_servico_eqp_classeprod",
                "CLASSE_PRODUTO", "CLPROD", "LBLCLPROD", true);
     c.back().lista = L::Nenhuma;
@@ -189,7 +193,7 @@ void FiltrosServico::CARREGAR_COMBOS_TELA() {
 void FiltrosServico::CMBFABRICANTE_Click() {
     esvaziar(FORMACAO, true);
     const auto c = buscar(QStringLiteral("CMBFABRICANTE"), QString(), QString(), true);
-    setCodigo(QStringLiteral("LBLcFABR"), c.value_or(QString()));
+    setCodigo(QStringLiteral("LBLcFABR"), codigoAchado(QStringLiteral("CMBFABRICANTE"), c));
     m_tela.ATUALIZAR_PESQUISA();
     if (!c) return;
     Conexao &con = banco(QStringLiteral("KORVANDE"));
@@ -211,7 +215,7 @@ void FiltrosServico::CMBFABRICANTE_Click() {
 // A brand is looked up within its manufacturer.
 void FiltrosServico::CMBMARCA_Click() {
     const auto c = buscar(QStringLiteral("CMBMARCA"), QStringLiteral("cFABR"), codigo(QStringLiteral("LBLcFABR")));
-    setCodigo(QStringLiteral("LBLcMAR"), c.value_or(QString()));
+    setCodigo(QStringLiteral("LBLcMAR"), codigoAchado(QStringLiteral("CMBMARCA"), c));
     m_tela.ATUALIZAR_PESQUISA();
     esvaziar({QStringLiteral("CMBEQUIPAMENTO"), QStringLiteral("CMBCLASSE"), QStringLiteral("CMBMODELO")}, true);
     QStringList eqp;
@@ -234,7 +238,7 @@ void FiltrosServico::CMBMARCA_Click() {
 void FiltrosServico::CMBEQUIPAMENTO_Click() {
     esvaziar({QStringLiteral("CMBCLASSE"), QStringLiteral("CMBMODELO")}, true);
     const auto c = buscar(QStringLiteral("CMBEQUIPAMENTO"), QString(), QString(), true);
-    setCodigo(QStringLiteral("LBLEQP"), c.value_or(QString()));
+    setCodigo(QStringLiteral("LBLEQP"), codigoAchado(QStringLiteral("CMBEQUIPAMENTO"), c));
     if (!c) return;
     Conexao &con = banco(QStringLiteral("KORVANDE"));
     const QStringList classes = nomesDosFilhos(
@@ -256,7 +260,7 @@ void FiltrosServico::CMBEQUIPAMENTO_Click() {
 // brand's (none without a brand).
 void FiltrosServico::CMBCLASSE_Click() {
     const auto c = buscar(QStringLiteral("CMBCLASSE"), QStringLiteral("EQP"), codigo(QStringLiteral("LBLEQP")));
-    setCodigo(QStringLiteral("LBLCLPROD"), c.value_or(QString()));
+    setCodigo(QStringLiteral("LBLCLPROD"), codigoAchado(QStringLiteral("CMBCLASSE"), c));
     esvaziar({QStringLiteral("CMBMODELO")}, true);
     QComboBox *m = combo(QStringLiteral("CMBMODELO"));
     const QString cmar = codigo(QStringLiteral("LBLcMAR"));
@@ -273,13 +277,13 @@ void FiltrosServico::CMBMODELO_Click() {
     const QString cmar = codigo(QStringLiteral("LBLcMAR"));
     const auto c = cmar.isEmpty() ? buscar(QStringLiteral("CMBMODELO"))
                                   : buscar(QStringLiteral("CMBMODELO"), QStringLiteral("cMAR"), cmar);
-    setCodigo(QStringLiteral("LBLcMODE"), c.value_or(QString()));
+    setCodigo(QStringLiteral("LBLcMODE"), codigoAchado(QStringLiteral("CMBMODELO"), c));
 }
 
 void FiltrosServico::CMBNOME_DEPTO_Click() {
     setCodigo(QStringLiteral("LBLcSetor"), QString());
     const auto c = buscar(QStringLiteral("CMBNOME_DEPTO"));
-    setCodigo(QStringLiteral("LBLcDepto"), c.value_or(QString()));
+    setCodigo(QStringLiteral("LBLcDepto"), codigoAchado(QStringLiteral("CMBNOME_DEPTO"), c));
     QComboBox *s = combo(QStringLiteral("CMBNOME_SETOR"));
     if (c)
         CARREGAR_COMBO_FILTRO(s, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
@@ -292,7 +296,7 @@ void FiltrosServico::CMBNOME_DEPTO_Click() {
 // A sector is looked up within its department.
 void FiltrosServico::CMBNOME_SETOR_Click() {
     const auto c = buscar(QStringLiteral("CMBNOME_SETOR"), QStringLiteral("cDepto"), codigo(QStringLiteral("LBLcDepto")));
-    setCodigo(QStringLiteral("LBLcSetor"), c.value_or(QString()));
+    setCodigo(QStringLiteral("LBLcSetor"), codigoAchado(QStringLiteral("CMBNOME_SETOR"), c));
 }
 
 void FiltrosServico::CMBCODPOSE_Click() {

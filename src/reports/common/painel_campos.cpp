@@ -102,6 +102,12 @@ const CampoFiltro *PainelCampos::campo(const QString &combo) const {
     return nullptr;
 }
 
+QString PainelCampos::codigoAchado(const QString &combo, const std::optional<QString> &achado) const {
+    if (achado) return *achado;
+    const CampoFiltro *f = campo(combo);
+    return f && f->naoAchadoVazio ? QString() : QStringLiteral("0");
+}
+
 void PainelCampos::setCodigo(const QString &rotulo, const QString &valor) {
     m_codigos.insert(rotulo, valor);
     if (QLabel *l = m_visiveis.value(rotulo)) l->setText(valor);
@@ -173,13 +179,11 @@ void PainelCampos::escolher(const QString &combo) {
         const QString nome = c->currentText();
         if (nome.isEmpty() && !f->mesmoVazio) return;
         if (!f->buscaPropria && !f->tabela.isEmpty() && !f->rotulo.isEmpty()) {
-            std::optional<QString> codigo;
-            if (!nome.isEmpty()) {
-                Conexao &con = banco(QStringLiteral("KORVANDE"));
-                codigo = codigoDoNome(con, {f->tabela, f->colunaNome, f->colunaCodigo, QString(), QVariant(), false}, nome);
-                FECHAR_CONEXAO();
-            }
-            setCodigo(f->rotulo, codigo.value_or(QString()));
+            Conexao &con = banco(QStringLiteral("KORVANDE"));
+            const auto codigo =
+                codigoDoNome(con, {f->tabela, f->colunaNome, f->colunaCodigo, QString(), QVariant(), false}, nome);
+            FECHAR_CONEXAO();
+            setCodigo(f->rotulo, codigoAchado(combo, codigo));
         }
         if (aposEscolha) aposEscolha(combo);
         if (f->atualiza) m_tela.ATUALIZAR_PESQUISA();

@@ -2,17 +2,19 @@
 // The filter fields of a report screen as data: a combo box whose list
 // holds the names of a reference table, a code label that keeps the code of
 // the chosen name, a caption, and the frame of the screen they stand in.
-// Picking a name looks it up and writes its code; a name no longer in its
-// table, or a list filled again, leaves the code empty, so a filter narrows
-// the listing only while its list shows the chosen entry. The codes are
-// plain values of the panel; a code label shown on the screen mirrors its
-// value beside the combo.
+// Picking a name looks it up and writes its code. A name no longer in its
+// table gives the code "0", which still filters, so the listing comes out
+// empty rather than unfiltered while the combo shows the name; a field
+// marked so empties its label instead. A list filled again empties the
+// codes of its field. The codes are plain values of the panel; a code label
+// shown on the screen mirrors its value beside the combo.
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -47,6 +49,7 @@ struct CampoFiltro {
     bool clicaAposEncher = false;  // the pick handler runs on the starting text
     bool buscaPropria = false;     // the member looks the name up itself
     bool mesmoVazio = false;       // an empty text is looked up too
+    bool naoAchadoVazio = false;   // a name not found empties the code label ("0" otherwise)
 };
 
 // A list field over a lookup table, as the filter tables write their rows:
@@ -77,10 +80,14 @@ public:
     // Fills every list of the table, clears the codes of the refilled
     // lists and sets the starting texts (running the pick of those marked).
     void encherListas();
-    // The generic pick of a field: an empty text does nothing; the name is
-    // looked up; its code is written (empty when not found); a field marked
-    // so asks for a new search.
+    // The generic pick of a field: an empty text does nothing (unless the
+    // field looks it up too); the name is looked up; its code is written
+    // ("0" when not found, see codigoAchado); a field marked so asks for a
+    // new search.
     void escolher(const QString &combo);
+    // What a lookup of the field's name leaves in its code label: the code
+    // found, or "0" (the empty text for a field marked naoAchadoVazio).
+    QString codigoAchado(const QString &combo, const std::optional<QString> &achado) const;
 
     // Placing a row (caption, widget, code label) in a frame of the screen.
     QGridLayout *grade(const QString &quadro);
