@@ -140,6 +140,7 @@ void SIS_FRMCEP::montar() {
     BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), {.autoDefault = std::nullopt});
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), {.autoDefault = std::nullopt});
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"), {.autoDefault = std::nullopt});
+    BTAJUDA->setProperty("semAjuda", true);  // this screen's help does nothing
     BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"), {.autoDefault = std::nullopt});
     for (QPushButton *b : {BTCARREGAR, BTPESQUISAR, BTALTERAR, BtSalvar, BtExcluir, BTCANCELAR, BTSAIR, BTAJUDA, BtImp}) {
         b->setAutoDefault(false);

@@ -107,6 +107,25 @@ TEST_P(TelaCep, AberturaDeManutencaoEDeEscolha) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
+// The screen's help button does nothing: no help screen opens, whichever
+// way the screen was opened.
+TEST_P(TelaCep, AjudaNaoAbreNada) {
+    int ajudas = 0;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { ++ajudas; });
+    for (const QString &req : {u"CAD.CEP"_s, u"CADASTRO CLIENTE-PRINCIPAL"_s}) {
+        SCOPED_TRACE(req.toStdString());
+        SIS_FRMCEP &t = abrir(req);
+        t.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        const QString modo = t.LBLPROCESSO;
+        t.BTAJUDA->click();
+        EXPECT_EQ(ajudas, 0);
+        EXPECT_EQ(t.LBLPROCESSO, modo);
+        t.hide();
+    }
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
 // The information paragraphs, wrapped, each get the height their text needs
 // at the width they were given, and none lies over another, from the first
 // show of the window on (before it was ever widened).
