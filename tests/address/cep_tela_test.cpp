@@ -343,15 +343,17 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
 TEST_P(TelaCep, ChecagensDaInclusao) {
     codigo("01311-000", "EXISTENTE", centro);
     SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
-    // Nothing filled: the code first.
-    t.BtSalvar_Click();
-    EXPECT_EQ(dlg->textos().value(0), u"POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"_s);
-    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
-    dlg->limpar();
-    t.BtSalvar_Click();
-    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O CEP!"_s});
-    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
-    EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+    // Nothing filled, and then with only the kind: the code first.
+    for (const bool comTipo : {false, true}) {
+        SCOPED_TRACE(comTipo);
+        if (comTipo) ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O CEP!"_s});
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+        EXPECT_EQ(dlg->ultima()->icone, Icone::Informacao);
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+    }
     // A state choice resets the city and neighbourhood.
     preencher(t, u"CEP LOGRADOURO"_s, QStringLiteral("01312-000"), QStringLiteral("X"));
     ASSERT_TRUE(escolherItem(t.CMBCIDADE, u"CAMPINAS"_s));
