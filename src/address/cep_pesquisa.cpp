@@ -111,6 +111,7 @@ void SIS_FRMCEP::montarPesquisa(QWidget *pai) {
     static_cast<QVBoxLayout *>(layout())->addWidget(FRACONSULTAR);
 
     m_cascataCst = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
+    m_cascataCst->manterBairroNaEscolhaDoEstado(true);
     connect(m_cascataCst, &CascataEndereco::estadoEscolhido, this, [this] { CMBESTADO_CST_Click(); });
     connect(m_cascataCst, &CascataEndereco::cidadeEscolhida, this, [this] { CMBCIDADE_CST_Click(); });
     connect(m_cascataCst, &CascataEndereco::bairroEscolhido, this, [this] { CMBBAIRRO_CST_Click(); });

@@ -42,7 +42,7 @@ void CascataEndereco::escolherEstado(const QString &estado) {
         m_cidade->clear();
     else
         encher(m_cidade, listarCidades(c, LBLCUF.toLongLong()));
-    if (m_bairro) {
+    if (m_bairro && !m_manterBairro) {
         m_bairro->clear();
         m_bairro->setEditText(QString());
     }

@@ -34,6 +34,9 @@ public:
     void recarregarBairros();
     // Empties the three boxes' texts and the codes (lists stay).
     void limpar();
+    // Whether a state choice keeps the neighbourhood box's list and text
+    // (a search's filter keeps them; a record's box is emptied).
+    void manterBairroNaEscolhaDoEstado(bool manter) { m_manterBairro = manter; }
 
 signals:
     void estadoEscolhido();
@@ -42,6 +45,7 @@ signals:
 
 private:
     QComboBox *m_estado, *m_cidade, *m_bairro;
+    bool m_manterBairro = false;
 };
 
 }  // namespace korv

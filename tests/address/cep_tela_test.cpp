@@ -207,6 +207,19 @@ TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
     ASSERT_TRUE(escolherItem(t.CMBBAIRRO_CST, u"JARDINS"_s));
     t.BTPESQUISAR_Click();
     EXPECT_EQ(coluna(t, 16), QStringList{QString::number(bela)});
+    // A new state choice drops the city's and neighbourhood's codes; the
+    // neighbourhood box keeps its list and text.
+    const int bairros = t.CMBBAIRRO_CST->count();
+    ASSERT_GT(bairros, 0);
+    ASSERT_TRUE(escolherItem(t.CMBESTADO_CST, u"SÃO PAULO"_s));
+    EXPECT_TRUE(t.LBLCODBAIRRO.isEmpty());
+    EXPECT_TRUE(t.LBLCMUN.isEmpty());
+    EXPECT_EQ(t.CMBBAIRRO_CST->currentText(), u"JARDINS"_s);
+    EXPECT_EQ(t.CMBBAIRRO_CST->count(), bairros);
+    pesquisar(t, QStringLiteral("AUGUST"));
+    EXPECT_EQ(coluna(t, 16).size(), 3);
+    ASSERT_TRUE(escolherItem(t.CMBCIDADE_CST, u"SÃO PAULO"_s));
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO_CST, u"JARDINS"_s));
     t.BTLIMPARPESQUISA_Click();
     ASSERT_TRUE(escolherItem(t.CMBLOGRADOURO_CST, u"AVENIDA"_s));
     pesquisar(t, QStringLiteral("AUGUST"));
