@@ -54,11 +54,17 @@ void SIS_FRMCADASTRO_CONTATO::GRIDDADOS_Click() {
 }
 
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDFONE() {
-    tratar("S-0183-00026", "AJUSTAR_GRIDFONE", [&] { apoio::ajustarGrid(GRIDFONE, COLUNAS_FONE); });
+    tratar("S-0183-00026", "AJUSTAR_GRIDFONE", [&] {
+        apoio::ajustarGrid(GRIDFONE, COLUNAS_FONE);
+        GRIDFONE->setFixedCols(1);
+    });
 }
 
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCOM() {
-    tratar("S-0183-00028", "AJUSTAR_GRIDCOM", [&] { apoio::ajustarGrid(GRIDCOM, COLUNAS_COM); });
+    tratar("S-0183-00028", "AJUSTAR_GRIDCOM", [&] {
+        apoio::ajustarGrid(GRIDCOM, COLUNAS_COM);
+        GRIDCOM->setFixedCols(1);
+    });
 }
 
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDFONE() {

@@ -424,6 +424,7 @@ void SubcadastroFilho::OPT9_Click() {
 void SubcadastroFilho::AJUSTAR_GRID() {
     rotina(m_p.rotinaAjustarGrid.toUtf8().constData(), [&] {
         apoio::ajustarGrid(GRID, m_p.colunas);
+        GRID->setFixedCols(1);  // the row's key
         mostrarColunas();
     });
 }

@@ -143,12 +143,16 @@ TEST_P(Contatos, IncluiAlteraEExcluiUmContatoComTelefonesECanais) {
         EXPECT_FALSE(t.FRACONTATOS->isEnabled());
         EXPECT_FALSE(t.BTALTERAR->isHidden());
         EXPECT_EQ(t.GRIDFONE->Rows(), 1);
+        // Both lists keep the row's key in a fixed column, empty or not.
+        for (FlexGrid *g : {t.GRIDFONE, t.GRIDCOM}) EXPECT_EQ(g->FixedCols(), 1) << g->objectName().toStdString();
         t.BTTELEFONE_Click();
         ASSERT_EQ(t.GRIDFONE->Rows(), 2);
+        EXPECT_EQ(t.GRIDFONE->FixedCols(), 1);
         EXPECT_EQ(t.GRIDFONE->TextMatrix(1, 4), "5555.6666");
         EXPECT_EQ(t.GRIDFONE->TextMatrix(1, 2), "TIM");
         t.BTCOMUNICACAO_Click();
         ASSERT_EQ(t.GRIDCOM->Rows(), 2);
+        EXPECT_EQ(t.GRIDCOM->FixedCols(), 1);
         EXPECT_EQ(t.GRIDCOM->TextMatrix(1, 2), "maria@casa.com");
 
         t.BtAlterar_Click();

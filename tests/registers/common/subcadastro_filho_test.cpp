@@ -40,6 +40,9 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
         EXPECT_EQ(t.LBLSELECAO, "IRS96-CADASTRAR IDFONE");
+        // An empty list keeps its title row and key column fixed.
+        EXPECT_EQ(t.GRID->FixedRows(), 1);
+        EXPECT_EQ(t.GRID->FixedCols(), 1);
         EXPECT_TRUE(t.OPT8->isChecked());
         escolher(t.CMBTIPO, "COMERCIAL", [&] { t.CMBTIPO_Click(); });
         escolher(t.CMBOPERADORA, "VIVO", [&] { t.CMBOPERADORA_Click(); });
@@ -68,6 +71,8 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     // kind and carrier come back from the display.
     aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
         ASSERT_EQ(t.GRID->Rows(), 2);
+        EXPECT_EQ(t.GRID->FixedRows(), 1);
+        EXPECT_EQ(t.GRID->FixedCols(), 1);
         EXPECT_EQ(t.GRID->TextMatrix(0, 5), u"OBSERVAÇÃO"_s);
         EXPECT_EQ(t.GRID->TextMatrix(1, 1), "COMERCIAL");
         EXPECT_EQ(t.GRID->TextMatrix(1, 2), "VIVO");
@@ -330,6 +335,7 @@ TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
 
     aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
         ASSERT_EQ(t.GRID->Rows(), 2);
+        EXPECT_EQ(t.GRID->FixedCols(), 1);
         EXPECT_EQ(t.GRID->TextMatrix(1, 2), "vendas@x.com.br");
         t.GRID->setRow(1);
         t.GRIDCOM_Click();
