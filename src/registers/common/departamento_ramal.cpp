@@ -83,6 +83,7 @@ SubtelaSupervisao::SubtelaSupervisao(const PerfilSupervisao &p) : m_p(p) {
     CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
     ho->addWidget(CMBSEL);
     ho->addWidget(CMBOPCAO);
+    manterComoDigitado(CMBSEL);  // these screens leave typed text as it is
     raiz->addWidget(FRAOPCAO);
     LBLAJUDA = new QLabel(this);
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));

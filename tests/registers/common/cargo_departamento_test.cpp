@@ -138,6 +138,24 @@ TEST_P(CargoEDepartamento, DepartamentoERamalOferecemAsOperacoesDoCatalogo) {
     r.BTSAIR_Click();
 }
 
+// Neither screen changes what is typed: no upper-casing of the operation box.
+TEST_P(CargoEDepartamento, DepartamentoERamalDeixamODigitadoComoEsta) {
+    const auto digitar = [](SubtelaSupervisao &t) {
+        t.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&t));
+        ASSERT_TRUE(t.CMBSEL->lineEdit());
+        t.CMBSEL->setEditText(QString());
+        t.CMBSEL->setFocus();
+        QTest::keyClicks(t.CMBSEL->lineEdit(), "ab");
+        EXPECT_EQ(t.CMBSEL->lineEdit()->text(), "ab") << t.objectName().toStdString();
+        t.BTSAIR_Click();
+    };
+    digitar(tela<SIS_SUBFRMDEPTO>());
+    descarregarPendentes();
+    digitar(tela<SIS_SUBFRMRAMAL>());
+    descarregarPendentes();
+}
+
 KORV_NOS_DOIS_MOTORES(CargoEDepartamento);
 
 }  // namespace
