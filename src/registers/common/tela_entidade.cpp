@@ -230,6 +230,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         const bool comCep = modoEh({"CADASTRAR"}) && !endPrincipal->LBLIDcep.isEmpty() &&
                             endPrincipal->LBLIDcep != QLatin1String("0");
         endPrincipal->setEnabled(true);
+        for (int i = 0; i < 2; ++i)
+            if (QCheckBox *c = caixaIgual(i)) c->setEnabled(true);
         endPrincipal->mostrarAjuda(!comCep);
         for (BlocoEndereco *b : {endEntrega, endFatura}) {
             if (!b) continue;
@@ -274,6 +276,10 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(1, true);
         TABCADENDERECO->setTabVisible(0, true);
         endPrincipal->setEnabled(!sel);
+        // The boxes "equal to the main address" belong to the main address's
+        // page: locked with it.
+        for (int i = 0; i < 2; ++i)
+            if (QCheckBox *c = caixaIgual(i)) c->setEnabled(!sel);
         endPrincipal->mostrarAjuda(false);
         if (empresa()) {
             const QString *flags[] = {&LBLCADASTROENTREGA, &LBLCADASTROFATURA};

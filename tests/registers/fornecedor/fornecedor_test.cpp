@@ -375,7 +375,15 @@ TEST_P(Fornecedor, AlterarNaoApagaOQueNaoFoiExibidoEExcluir) {
     EXPECT_TRUE(t.CHKSERVICO->isChecked());
     EXPECT_TRUE(t.BTALTERAR->isVisible());
     EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "GALPAO");
+    // The boxes "equal to the main address" are locked with the main
+    // address while the record is only shown, and free again to alter it.
+    for (QCheckBox *c : {t.CHKEND_ENTREGAIGUAL, t.CHKEND_RETIGUAL}) {
+        EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    }
     t.BTALTERAR->click();
+    for (QCheckBox *c : {t.CHKEND_ENTREGAIGUAL, t.CHKEND_RETIGUAL})
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
     t.TXTFANTASIA->setText("GAMA NOVA");
     t.BtSalvar->click();
     ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
