@@ -568,6 +568,11 @@ struct PerfilCadastro {
     // row holds (its IE indicator is still read): a member all of whose
     // records are of one class, with or without a stored one.
     bool classeNovaNaExibicao = false;
+    // The display lays the screen out for the class shown (the class
+    // choice's own refresh: documents, indicator, address tabs and boxes)
+    // before it writes the stored indicator and documents (false: it shows
+    // the class's document fields only).
+    bool classeRefeitaNaExibicao = false;
     // Columns an update leaves as stored while their field is empty (a
     // postal code not found, an e-mail box emptied).
     QStringList mantidosSeVazios;

@@ -219,6 +219,7 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
     } else if (classe == QLatin1String("E")) {
         CMBCLASSE->setCurrentText(QStringLiteral("ESTRANGEIRO"));
     }
+    if (p.classeRefeitaNaExibicao) rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
     if (!soInclusao && !n("indIEDest")) {
         LBLCODIDIE = t("indIEDest");
         CMBINDICADORIE->show();

@@ -33,6 +33,7 @@ const PerfilCadastro &perfilFornecedor() {
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         // A foreign supplier is stored as a company: the CNPJ box as it stands, the IE typed.
         p.documentosDeEmpresaSalvoPessoa = true;
+        p.classeRefeitaNaExibicao = true;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         p.extras = {
             {QStringLiteral("SIS_RS_FORNECEDOR_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega"),

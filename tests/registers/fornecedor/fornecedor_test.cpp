@@ -148,6 +148,39 @@ TEST_P(Fornecedor, PessoaEEstrangeiro) {
             << c;
 }
 
+// A person or a foreign supplier shown after a company with its own delivery
+// and pickup addresses: no "equal address" boxes, no delivery or pickup
+// tab; a person's IE indicator stays locked when it is altered.
+TEST_P(Fornecedor, PessoaExibidaDepoisDeEmpresaSemEnderecosExtras) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ALFA LTDA"), CNPJ_A, true, true);
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencherPessoa(t, QStringLiteral("JOAO FERREIRO"), u"PESSOA FISICA"_s);
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencherPessoa(t, QStringLiteral("ACME EXPORT INC"), u"ESTRANGEIRO"_s);
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    for (const char *nome : {"JOAO", "ACME"}) {
+        SCOPED_TRACE(nome);
+        selecionar(t, MANUTENCAO, "ALFA");
+        ASSERT_TRUE(t.TABCADENDERECO->isTabVisible(1));
+        ASSERT_TRUE(t.TABCADENDERECO->isTabVisible(2));
+        t.BTCancel->click();
+        selecionar(t, MANUTENCAO, QString::fromLatin1(nome));
+        EXPECT_TRUE(t.CHKEND_ENTREGAIGUAL->isHidden());
+        EXPECT_TRUE(t.CHKEND_RETIGUAL->isHidden());
+        EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
+        EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));
+        t.BTALTERAR->click();
+        EXPECT_TRUE(t.CHKEND_ENTREGAIGUAL->isHidden());
+        EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
+        if (QByteArray(nome) == "JOAO") {
+            EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+            EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+        }
+        t.BTCancel->click();
+    }
+}
+
 // The refusals of the check: message, page and focus, nothing written.
 TEST_P(Fornecedor, RecusasDaValidacao) {
     struct Caso {
