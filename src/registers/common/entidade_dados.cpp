@@ -435,8 +435,10 @@ void TelaEntidade::CONSISTE() {
     if (LBLPSE.isEmpty()) return;
     const FalhaRegistro f = paraRegistro().consistir(p, LBLPSE.toInt());
     // A record that reached the document checks is keyed "0" until saved.
-    if ((!f || f.documento) && p.operacoes.validar.contains(LBLPSE.toInt()) && LBLCRS.isEmpty())
+    if ((!f || f.documento) && p.operacoes.validar.contains(LBLPSE.toInt()) && LBLCRS.isEmpty()) {
         LBLCRS = QStringLiteral("0");
+        LBLCRSVISIVEL->setText(LBLCRS);
+    }
     if (f) {
         // The screen shows the failed check: its message, its page and its field.
         using E = FalhaRegistro::Estilo;

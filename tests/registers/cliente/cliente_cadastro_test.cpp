@@ -212,6 +212,9 @@ TEST_P(Cliente, RecusaDocumentoDuplicadoETambemNaManutencao) {
               QStringList{u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
                           QString::number(primeiro) + "-PRIMEIRA LTDA"});
     EXPECT_EQ(t.focusWidget()->objectName(), "MSKCNPJ");
+    // The check keyed the new record "0", and CODIGO shows it.
+    EXPECT_EQ(t.LBLCRS, "0");
+    EXPECT_EQ(t.LBLCRSVISIVEL->text(), "0");
 
     // A second client, then its CNPJ changed to the first one's in maintenance with the name unchanged.
     t.MSKCNPJ->setMaskText(CNPJ_B);
