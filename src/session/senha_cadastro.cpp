@@ -174,9 +174,9 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaSenha() {
     TXTUSUARIO = new QLineEdit(FRASENHA);
     TXTUSUARIO->setMaxLength(20);
     TXTSENHA = new QLineEdit(FRASENHA);
-    TXTSENHA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTSENHA);
     TXTCONFIRMA = new QLineEdit(FRASENHA);
-    TXTCONFIRMA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTCONFIRMA);
     auto *fs = new QFormLayout(FRASENHA);
     const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
     fs->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);

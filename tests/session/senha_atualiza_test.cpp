@@ -52,6 +52,15 @@ TEST_P(AtualizaSenha, TrocaDeSenhaReiniciaAValidadeEEncerra) {
     // "." never reaches a box.
     QTest::keyClicks(t.TXTSENHA_NOVA, "No.va1");
     EXPECT_EQ(t.TXTSENHA_NOVA->text(), "Nova1");
+    // Every password box shows one "*" per character.
+    for (auto [nome, e] : {std::pair{"TXTSENHA", t.TXTSENHA}, std::pair{"TXTSENHA_NOVA", t.TXTSENHA_NOVA},
+                           std::pair{"TXTCONFIRMA", t.TXTCONFIRMA}}) {
+        SCOPED_TRACE(nome);
+        const QString antes = e->text();
+        e->setText("ab1");
+        EXPECT_EQ(e->displayText(), "***");
+        e->setText(antes);
+    }
 
     struct Caso {
         const char *nova, *confirma;

@@ -100,6 +100,8 @@ TEST_P(CadastroSenha, CadastrarSenhaDeUsuarioNovo) {
     QTest::keyClicks(t.TXTSENHA, "Se.nha1");
     QTest::keyClicks(t.TXTCONFIRMA, "Senha1");
     EXPECT_EQ(t.TXTSENHA->text(), "Senha1");
+    EXPECT_EQ(t.TXTSENHA->displayText(), "******");
+    EXPECT_EQ(t.TXTCONFIRMA->displayText(), "******");
     EXPECT_TRUE(t.BtSalvar->isVisible());
     dlg->limpar();
     t.BtSalvar_Click();
