@@ -7,6 +7,7 @@
 #include "session/senha_cadastro.h"
 #include "session/usuario_cadastro.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -642,6 +643,18 @@ TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
     escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
     QTest::keyClicks(t.CMBTIPORAZAO, "CLI");
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
+    // The list keys still choose a type, and Tab leaves the box.
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.CMBTIPORAZAO->setFocus();
+    QTest::keyClick(t.CMBTIPORAZAO, Qt::Key_Down);
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FORNECEDOR");
+    EXPECT_LT(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
+    QTest::keyClick(t.CMBTIPORAZAO, Qt::Key_Up);
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
+    EXPECT_GE(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
+    QTest::keyClick(t.CMBTIPORAZAO, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), t.CMBTIPORAZAO);
     t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("JOANA"));
     t.CMBRAZAOSOCIAL_Click();
     EXPECT_FALSE(t.LBLCRS.isEmpty());
