@@ -561,8 +561,9 @@ void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
 void SIS_FRMCADASTRO_SENHA::GRIDDADOS_Click() {
     tratar("S096025", "GRIDDADOS_Click", [&] {
         // Only the user list picks a user (the work-flow list of the start
-        // view holds no user codes).
-        if (LBLPROCESSO != QStringLiteral("INFORMAR") || GRIDDADOS->Row() < 1) return;
+        // view holds no user codes). A pick refused below leaves the user
+        // list on screen in "SEL", and another user can be picked from it.
+        if (LBLPROCESSO == QStringLiteral("INICIAR") || GRIDDADOS->Row() < 1) return;
         const QString cus = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (cus.isEmpty()) return;
         LBLCUS = cus;

@@ -389,7 +389,7 @@ TEST_P(CadastroSenha, FluxoDeTrabalhoListaSoOsProcessosDeSenhaAtivos) {
 
 TEST_P(CadastroSenha, ListaDeUsuariosPeloStatusDoProcessoEPelaBusca) {
     usuario("p855", "abc123", "PAULO ALVES", 1, 855);
-    usuario("p856", "abc123", "PAULO BRAGA", 1, 856);
+    const qint32 braga = usuario("p856", "abc123", "PAULO BRAGA", 1, 856);
     usuario("p857", "abc123", "PAULO CRUZ", 1, 857);
     usuario("p858", "abc123", "PAULO DIAS", 1, 858);
     usuario("pav", "abc123", "D'AVILA PAULO", 1, 856);
@@ -454,6 +454,14 @@ TEST_P(CadastroSenha, ListaDeUsuariosPeloStatusDoProcessoEPelaBusca) {
                                          "DA SENHA PARA DEPOIS ATUALIZAR AS PERMISSOES "});
     EXPECT_FALSE(t.TABGERAL->isVisible());
     EXPECT_FALSE(t.BtSalvar->isVisible());
+    // The list stays on screen and another user can be picked from it.
+    EXPECT_TRUE(t.GRIDDADOS->isVisible());
+    buscar("PAULO");
+    ASSERT_TRUE(escolherUsuario(t, braga));
+    EXPECT_EQ(t.LBLCUS, QString::number(braga));
+    EXPECT_TRUE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(1));
+    EXPECT_TRUE(t.BtSalvar->isVisible());
 }
 
 class CadastroUsuario : public CadastroSenha {
