@@ -310,6 +310,9 @@ void SIS_FRMCADASTRO_SENHA::ligarQuadrosDependentes() {
             if (v) {
                 CMBESPECIFICO->clear();
                 CMBESPECIFICO->addItem(QStringLiteral("16-TRANSPORTE"));
+                // The item joins the list only: the box's text stays as the
+                // clearing left it.
+                CMBESPECIFICO->setCurrentIndex(-1);
             }
         });
     });

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -316,7 +317,9 @@ TEST_P(CadastroSenha, AlterarSenhaConfereOsCamposEAsRegrasAntesDeGravar) {
 
 TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     const qint32 cus = usuario("ana", "abc123", "ANA", 2, 856);
-    sql("UPDATE SISINI_ACESSO SET P_DER = 'S', P_DER_NFe = 'S', P_CPRA = 'S', PE_AGDA = 'S' WHERE CUS = ?", {cus});
+    sql("UPDATE SISINI_ACESSO SET P_DER = 'S', P_DER_NFe = 'S', P_CPRA = 'S', PE_AGDA = 'S', P_ESPCF = 'S16' "
+        "WHERE CUS = ?",
+        {cus});
     SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
     t.show();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -345,6 +348,19 @@ TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     EXPECT_TRUE(t.modulos["P_CPRA"]->isChecked());
     EXPECT_TRUE(t.modulos["PE_AGDA"]->isChecked());
     EXPECT_FALSE(t.modulos["P_FIN"]->isChecked());
+    // The code 16 ticks the box and lists its one item, the box's text left
+    // empty; so does ticking the box again.
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_TRUE(t.CHKESPECIFICO->isChecked());
+        EXPECT_TRUE(t.FRAESPECIFICO->isVisible());
+        ASSERT_EQ(t.CMBESPECIFICO->count(), 1);
+        EXPECT_EQ(t.CMBESPECIFICO->itemText(0), "16-TRANSPORTE");
+        EXPECT_EQ(t.CMBESPECIFICO->currentText(), "");
+        t.CHKESPECIFICO->setChecked(false);
+        EXPECT_FALSE(t.FRAESPECIFICO->isVisible());
+        t.CHKESPECIFICO->setChecked(true);
+    }
     // Cancel returns to the start with the work-flow list.
     t.BTCANCELAR_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
