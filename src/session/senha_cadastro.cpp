@@ -471,7 +471,8 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
             FRANIVEL->setEnabled(habilitado);
             FRADEREC->setVisible(CHKDER->isChecked());
             FRAFINANCEIRO->setVisible(CHKFIN->isChecked());
-            FRACTRLQP->setVisible(CHKCTRLQP->isChecked());
+            // The production and quality frame stays hidden until its box is
+            // clicked.
             FRAESPECIFICO->setVisible(CHKESPECIFICO->isChecked());
         };
         if (LBLPROCESSO == QStringLiteral("INICIAR")) {

@@ -317,7 +317,8 @@ TEST_P(CadastroSenha, AlterarSenhaConfereOsCamposEAsRegrasAntesDeGravar) {
 
 TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     const qint32 cus = usuario("ana", "abc123", "ANA", 2, 856);
-    sql("UPDATE SISINI_ACESSO SET P_DER = 'S', P_DER_NFe = 'S', P_CPRA = 'S', PE_AGDA = 'S', P_ESPCF = 'S16' "
+    sql("UPDATE SISINI_ACESSO SET P_DER = 'S', P_DER_NFe = 'S', P_CPRA = 'S', PE_AGDA = 'S', P_ESPCF = 'S16', "
+        "P_CTRLQP = 'S', P_CTRLQP_QL = 'S' "
         "WHERE CUS = ?",
         {cus});
     SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
@@ -348,6 +349,14 @@ TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     EXPECT_TRUE(t.modulos["P_CPRA"]->isChecked());
     EXPECT_TRUE(t.modulos["PE_AGDA"]->isChecked());
     EXPECT_FALSE(t.modulos["P_FIN"]->isChecked());
+    // The production and quality frame is not among those the view lays
+    // out: it stays hidden, its boxes as stored.
+    EXPECT_TRUE(t.CHKCTRLQP->isChecked());
+    EXPECT_TRUE(t.modulos["P_CTRLQP_QL"]->isChecked());
+    EXPECT_FALSE(t.FRACTRLQP->isVisible());
+    t.CHKCTRLQP->setChecked(false);
+    t.CHKCTRLQP->setChecked(true);
+    EXPECT_TRUE(t.FRACTRLQP->isVisible());
     // The code 16 ticks the box and lists its one item, the box's text left
     // empty; so does ticking the box again.
     for (int vez = 0; vez < 2; ++vez) {
