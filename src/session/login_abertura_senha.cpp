@@ -17,6 +17,7 @@
 #include "session/login_versao.h"
 #include "session/rcfi_log.h"
 #include "session/senha_atualiza.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
     TXTUSUARIO->setObjectName(QStringLiteral("TXTUSUARIO"));
     TXTSENHA = new QLineEdit(this);
     TXTSENHA->setObjectName(QStringLiteral("TXTSENHA"));
-    TXTSENHA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTSENHA);
     BTOK = new QPushButton(QStringLiteral("OK"), this);
     BTOK->setObjectName(QStringLiteral("BTOK"));
     BTCANCELAR = new QPushButton(QStringLiteral("CANCELAR"), this);

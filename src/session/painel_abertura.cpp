@@ -230,6 +230,13 @@ void ABERTURA::montarBotoes() {
         botoes.insert(controle, b);
         connect(b, &QAbstractButton::clicked, this, [this, controle] { abrir(controle); });
     }
+    // Tab walks the strip in the screen's own order, not in the order the
+    // buttons are laid out.
+    const char *ordem[] = {"BtSair",    "BTVERSAO",      "BTRCFI",        "BTAGENDA",
+                           "BTGERSERV", "BTFORMULARIOS", "BTCALCULADORA", "BTCORREIO"};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(botoes.value(QString::fromLatin1(ordem[i - 1])),
+                             botoes.value(QString::fromLatin1(ordem[i])));
 }
 
 // ---- Load --------------------------------------------------------------------

@@ -141,9 +141,11 @@ void TelaEsqueleto::identificar() {
 }
 
 void TelaEsqueleto::CARREGAR_COMBO() {
-    if (perfil.bancoPrincipal && LBLPROCESSO == QLatin1String("INICIAR"))
+    if (perfil.bancoPrincipal && LBLPROCESSO == QLatin1String("INICIAR")) {
         CARREGAR_COMBO_FILTRO(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
                               QStringLiteral("PRC"), LBLPRC);
+        CMBSEL->setCurrentIndex(-1);
+    }
 }
 
 void TelaEsqueleto::MOSTRAR_BOTOES() {

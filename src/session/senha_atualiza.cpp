@@ -11,6 +11,7 @@
 #include "session/login_teclas.h"
 #include "session/senha_atualiza_dados.h"
 #include "ui/gravar_alteracao.h"
+#include "ui/kit.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -48,7 +49,7 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     FRASENHATUAL = new QGroupBox(this);
     TXTUSUARIO = new QLineEdit(FRASENHATUAL);
     TXTSENHA = new QLineEdit(FRASENHATUAL);
-    TXTSENHA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTSENHA);
     BTOK = new QPushButton(QStringLiteral("OK"), FRASENHATUAL);
     BTCancel = new QPushButton(QStringLiteral("CANCELAR"), FRASENHATUAL);
     BTCancel->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
@@ -75,9 +76,9 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     TXTUSUARIO_NOVO = new QLineEdit(FRASENHA);
     TXTUSUARIO_NOVO->setMaxLength(20);
     TXTSENHA_NOVA = new QLineEdit(FRASENHA);
-    TXTSENHA_NOVA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTSENHA_NOVA);
     TXTCONFIRMA = new QLineEdit(FRASENHA);
-    TXTCONFIRMA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTCONFIRMA);
     QFont grande = TXTUSUARIO_NOVO->font();
     grande.setPointSize(24);
     grande.setBold(true);
@@ -139,6 +140,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
 
 void SIS_FRMATUALIZA_SENHA::Form_Load() {
     tratar("S-0482-00000", "Form_Load", [&] {
+        move(0, 0);
+        resize(kit::px(12000), kit::px(9000));
         TELA_PRONTA = QStringLiteral("NAO");
         TELA_ORIGEM = TELA_CHAMADORA;
         TELA_ATUAL = QStringLiteral("CADASTRO SENHA");

@@ -174,9 +174,9 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaSenha() {
     TXTUSUARIO = new QLineEdit(FRASENHA);
     TXTUSUARIO->setMaxLength(20);
     TXTSENHA = new QLineEdit(FRASENHA);
-    TXTSENHA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTSENHA);
     TXTCONFIRMA = new QLineEdit(FRASENHA);
-    TXTCONFIRMA->setEchoMode(QLineEdit::Password);
+    kit::caixaDeSenha(TXTCONFIRMA);
     auto *fs = new QFormLayout(FRASENHA);
     const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
     fs->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
@@ -310,6 +310,9 @@ void SIS_FRMCADASTRO_SENHA::ligarQuadrosDependentes() {
             if (v) {
                 CMBESPECIFICO->clear();
                 CMBESPECIFICO->addItem(QStringLiteral("16-TRANSPORTE"));
+                // The item joins the list only: the box's text stays as the
+                // clearing left it.
+                CMBESPECIFICO->setCurrentIndex(-1);
             }
         });
     });
@@ -468,7 +471,8 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
             FRANIVEL->setEnabled(habilitado);
             FRADEREC->setVisible(CHKDER->isChecked());
             FRAFINANCEIRO->setVisible(CHKFIN->isChecked());
-            FRACTRLQP->setVisible(CHKCTRLQP->isChecked());
+            // The production and quality frame stays hidden until its box is
+            // clicked.
             FRAESPECIFICO->setVisible(CHKESPECIFICO->isChecked());
         };
         if (LBLPROCESSO == QStringLiteral("INICIAR")) {
@@ -561,8 +565,9 @@ void SIS_FRMCADASTRO_SENHA::CARREGAR_GRIDUSUARIO() {
 void SIS_FRMCADASTRO_SENHA::GRIDDADOS_Click() {
     tratar("S096025", "GRIDDADOS_Click", [&] {
         // Only the user list picks a user (the work-flow list of the start
-        // view holds no user codes).
-        if (LBLPROCESSO != QStringLiteral("INFORMAR") || GRIDDADOS->Row() < 1) return;
+        // view holds no user codes). A pick refused below leaves the user
+        // list on screen in "SEL", and another user can be picked from it.
+        if (LBLPROCESSO == QStringLiteral("INICIAR") || GRIDDADOS->Row() < 1) return;
         const QString cus = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (cus.isEmpty()) return;
         LBLCUS = cus;

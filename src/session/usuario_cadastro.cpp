@@ -160,8 +160,10 @@ void SIS_FRMCADASTRO_USUARIO::montarQuadroPesquisa(QVBoxLayout *raiz) {
 
 // The boxes' keys and every other signal of the screen.
 void SIS_FRMCADASTRO_USUARIO::ligarSinais() {
-    // The type is only picked from the list.
-    new FiltroTeclas(CMBTIPORAZAO, [this](QKeyEvent *) {
+    // The type is only picked from the list: a typed character is dropped
+    // (it would pick the first type it begins), Tab and the list keys pass.
+    new FiltroTeclas(CMBTIPORAZAO, [this](QKeyEvent *k) {
+        if (k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
         tratar("S002005", "CMBTIPORAZAO_KeyPress", [] {});
         return true;
     });

@@ -267,6 +267,12 @@ QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int
     return posto(opcao(pai, nome, texto, op), l, t, lar, alt);
 }
 
+void caixaDeSenha(QLineEdit *e) {
+    e->setEchoMode(QLineEdit::Password);
+    // The style's own mask is a dot; these boxes show "*".
+    e->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42 }"));
+}
+
 QLabel *legendaDe(QWidget *campo) {
     QWidget *pai = campo->parentWidget();
     if (!pai || !pai->layout()) return nullptr;

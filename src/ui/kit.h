@@ -161,6 +161,9 @@ QWidget *pagina(QTabWidget *abas, QAnyStringView nome, const QString &legenda, c
 // a grid (null when there is none).
 QLabel *legendaDe(QWidget *campo);
 
+// A password box: each character typed shows as one "*".
+void caixaDeSenha(QLineEdit *e);
+
 // --- Twips forms: the same, placed at (l, t) with width and height -----------
 
 QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, int l, int t, int lar, int alt,

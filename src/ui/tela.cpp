@@ -75,9 +75,12 @@ void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
     const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(cfs);
     LBLSELECAO = id.nomeProcedimento;
     LBLPRC = QString::number(id.prc);
-    if (!LBLPRC.isEmpty())
+    if (!LBLPRC.isEmpty()) {
         CARREGAR_COMBO_DOC(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
                            QStringLiteral("PRC"), LBLPRC);
+        // The filled list shows no option as chosen until the user picks one.
+        CMBSEL->setCurrentIndex(-1);
+    }
 }
 
 void Tela::CMBSEL_Click() {

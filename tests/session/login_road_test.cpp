@@ -59,6 +59,7 @@ TEST_P(Login, TeclasDigitadasComoSaoEEnterNaSenhaEntra) {
     QTest::keyClicks(t.TXTSENHA, "Se.gre,do9");
     EXPECT_EQ(t.TXTUSUARIO->text(), "maria");
     EXPECT_EQ(t.TXTSENHA->text(), "Segredo9");
+    EXPECT_EQ(t.TXTSENHA->displayText(), "********");
     QTest::keyClick(t.TXTSENHA, Qt::Key_Return);
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(painelAberto, 1);

@@ -51,6 +51,15 @@ TEST_P(PainelMenus, MenusEBotoesNaOrdemDaTela) {
         botoes << p.botoes.value(b)->text();
     EXPECT_EQ(botoes, (QStringList{"KORVANDE 18.0", "Formularios", "Calculadora", "Correio", "TAREFA", "RCFI",
                                    "AGENDA", "&Sair"}));
+    // Tab from "&Sair" walks the strip in the screen's order.
+    QStringList tab;
+    QWidget *w = p.botoes.value("BtSair");
+    do {
+        if (p.botoes.contains(w->objectName()) && p.botoes.value(w->objectName()) == w) tab << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != p.botoes.value("BtSair"));
+    EXPECT_EQ(tab, (QStringList{"BtSair", "BTVERSAO", "BTRCFI", "BTAGENDA", "BTGERSERV", "BTFORMULARIOS",
+                                "BTCALCULADORA", "BTCORREIO"}));
 }
 
 TEST_P(PainelMenus, TelaNaoRegistradaFicaDesabilitada) {

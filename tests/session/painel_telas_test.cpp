@@ -45,6 +45,9 @@ void percorrerEsqueleto(const QString &titulo, const QString &procedimento, cons
     QStringList itens;
     for (int i = 0; i < t.CMBSEL->count(); ++i) itens << t.CMBSEL->itemText(i);
     EXPECT_EQ(itens, opcoes);
+    // Filled, the operation box shows no option as chosen.
+    EXPECT_EQ(t.CMBSEL->currentIndex(), -1);
+    EXPECT_EQ(t.CMBSEL->currentText(), "");
     EXPECT_FALSE(t.FRADADOS->isHidden());
     EXPECT_TRUE(t.TABGERAL->isHidden());
     EXPECT_FALSE(t.BTSAIR->isHidden());
@@ -67,6 +70,8 @@ void percorrerEsqueleto(const QString &titulo, const QString &procedimento, cons
     t.BTCANCELAR_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(t.CMBSEL->count(), opcoes.size());
+    EXPECT_EQ(t.CMBSEL->currentIndex(), -1);
+    EXPECT_EQ(t.CMBSEL->currentText(), "");
     EXPECT_EQ(t.LBLPSE, pse);
     EXPECT_FALSE(t.FRADADOS->isHidden());
     EXPECT_TRUE(t.BTCANCELAR->isHidden());
@@ -140,6 +145,8 @@ TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {
     EXPECT_EQ(t.windowTitle(), "BACK UP DO SISTEMA");
     EXPECT_EQ(t.LBLFORMULARIO, "BACKUP KORVANDE");
     ASSERT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_EQ(t.CMBSEL->currentIndex(), -1);
+    EXPECT_EQ(t.CMBSEL->currentText(), "");
     EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE BACKUP"_s);
     EXPECT_FALSE(t.GRIDDADOS->isHidden());
     EXPECT_TRUE(t.FRADADOS->isHidden());
@@ -162,6 +169,8 @@ TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {
     t.BTCancel_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(t.CMBSEL->count(), 3);
+    EXPECT_EQ(t.CMBSEL->currentIndex(), -1);
+    EXPECT_EQ(t.CMBSEL->currentText(), "");
     EXPECT_TRUE(t.FRADADOS->isHidden());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/tabstrip.h"
 #include "session/rcfi_log.h"
 #include "ui/arvore_processos.h"
+#include "ui/kit.h"
 #include "session/senha_atualiza.h"
 
 #include <QCheckBox>
@@ -37,6 +38,8 @@ TEST_P(AtualizaSenha, TrocaDeSenhaReiniciaAValidadeEEncerra) {
     const qint32 cus = usuario("ana", "abc123", "ANA MARIA");
     sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
     SIS_FRMATUALIZA_SENHA &t = passo1("ana", "errada");
+    EXPECT_EQ(t.pos(), QPoint(0, 0));
+    EXPECT_EQ(t.size(), QSize(kit::px(12000), kit::px(9000)));
     EXPECT_EQ(dlg->textos().size(), 1);
     EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
     EXPECT_EQ(t.TXTUSUARIO->text(), "ana");
@@ -52,6 +55,15 @@ TEST_P(AtualizaSenha, TrocaDeSenhaReiniciaAValidadeEEncerra) {
     // "." never reaches a box.
     QTest::keyClicks(t.TXTSENHA_NOVA, "No.va1");
     EXPECT_EQ(t.TXTSENHA_NOVA->text(), "Nova1");
+    // Every password box shows one "*" per character.
+    for (auto [nome, e] : {std::pair{"TXTSENHA", t.TXTSENHA}, std::pair{"TXTSENHA_NOVA", t.TXTSENHA_NOVA},
+                           std::pair{"TXTCONFIRMA", t.TXTCONFIRMA}}) {
+        SCOPED_TRACE(nome);
+        const QString antes = e->text();
+        e->setText("ab1");
+        EXPECT_EQ(e->displayText(), "***");
+        e->setText(antes);
+    }
 
     struct Caso {
         const char *nova, *confirma;

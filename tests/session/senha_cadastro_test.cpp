@@ -7,7 +7,9 @@
 #include "session/senha_cadastro.h"
 #include "session/usuario_cadastro.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +102,8 @@ TEST_P(CadastroSenha, CadastrarSenhaDeUsuarioNovo) {
     QTest::keyClicks(t.TXTSENHA, "Se.nha1");
     QTest::keyClicks(t.TXTCONFIRMA, "Senha1");
     EXPECT_EQ(t.TXTSENHA->text(), "Senha1");
+    EXPECT_EQ(t.TXTSENHA->displayText(), "******");
+    EXPECT_EQ(t.TXTCONFIRMA->displayText(), "******");
     EXPECT_TRUE(t.BtSalvar->isVisible());
     dlg->limpar();
     t.BtSalvar_Click();
@@ -313,7 +317,10 @@ TEST_P(CadastroSenha, AlterarSenhaConfereOsCamposEAsRegrasAntesDeGravar) {
 
 TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     const qint32 cus = usuario("ana", "abc123", "ANA", 2, 856);
-    sql("UPDATE SISINI_ACESSO SET P_DER = 'S', P_DER_NFe = 'S', P_CPRA = 'S', PE_AGDA = 'S' WHERE CUS = ?", {cus});
+    sql("UPDATE SISINI_ACESSO SET P_DER = 'S', P_DER_NFe = 'S', P_CPRA = 'S', PE_AGDA = 'S', P_ESPCF = 'S16', "
+        "P_CTRLQP = 'S', P_CTRLQP_QL = 'S' "
+        "WHERE CUS = ?",
+        {cus});
     SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
     t.show();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -342,6 +349,27 @@ TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
     EXPECT_TRUE(t.modulos["P_CPRA"]->isChecked());
     EXPECT_TRUE(t.modulos["PE_AGDA"]->isChecked());
     EXPECT_FALSE(t.modulos["P_FIN"]->isChecked());
+    // The production and quality frame is not among those the view lays
+    // out: it stays hidden, its boxes as stored.
+    EXPECT_TRUE(t.CHKCTRLQP->isChecked());
+    EXPECT_TRUE(t.modulos["P_CTRLQP_QL"]->isChecked());
+    EXPECT_FALSE(t.FRACTRLQP->isVisible());
+    t.CHKCTRLQP->setChecked(false);
+    t.CHKCTRLQP->setChecked(true);
+    EXPECT_TRUE(t.FRACTRLQP->isVisible());
+    // The code 16 ticks the box and lists its one item, the box's text left
+    // empty; so does ticking the box again.
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_TRUE(t.CHKESPECIFICO->isChecked());
+        EXPECT_TRUE(t.FRAESPECIFICO->isVisible());
+        ASSERT_EQ(t.CMBESPECIFICO->count(), 1);
+        EXPECT_EQ(t.CMBESPECIFICO->itemText(0), "16-TRANSPORTE");
+        EXPECT_EQ(t.CMBESPECIFICO->currentText(), "");
+        t.CHKESPECIFICO->setChecked(false);
+        EXPECT_FALSE(t.FRAESPECIFICO->isVisible());
+        t.CHKESPECIFICO->setChecked(true);
+    }
     // Cancel returns to the start with the work-flow list.
     t.BTCANCELAR_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -386,7 +414,7 @@ TEST_P(CadastroSenha, FluxoDeTrabalhoListaSoOsProcessosDeSenhaAtivos) {
 
 TEST_P(CadastroSenha, ListaDeUsuariosPeloStatusDoProcessoEPelaBusca) {
     usuario("p855", "abc123", "PAULO ALVES", 1, 855);
-    usuario("p856", "abc123", "PAULO BRAGA", 1, 856);
+    const qint32 braga = usuario("p856", "abc123", "PAULO BRAGA", 1, 856);
     usuario("p857", "abc123", "PAULO CRUZ", 1, 857);
     usuario("p858", "abc123", "PAULO DIAS", 1, 858);
     usuario("pav", "abc123", "D'AVILA PAULO", 1, 856);
@@ -451,6 +479,14 @@ TEST_P(CadastroSenha, ListaDeUsuariosPeloStatusDoProcessoEPelaBusca) {
                                          "DA SENHA PARA DEPOIS ATUALIZAR AS PERMISSOES "});
     EXPECT_FALSE(t.TABGERAL->isVisible());
     EXPECT_FALSE(t.BtSalvar->isVisible());
+    // The list stays on screen and another user can be picked from it.
+    EXPECT_TRUE(t.GRIDDADOS->isVisible());
+    buscar("PAULO");
+    ASSERT_TRUE(escolherUsuario(t, braga));
+    EXPECT_EQ(t.LBLCUS, QString::number(braga));
+    EXPECT_TRUE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(1));
+    EXPECT_TRUE(t.BtSalvar->isVisible());
 }
 
 class CadastroUsuario : public CadastroSenha {
@@ -640,6 +676,18 @@ TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
     escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
     QTest::keyClicks(t.CMBTIPORAZAO, "CLI");
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
+    // The list keys still choose a type, and Tab leaves the box.
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.CMBTIPORAZAO->setFocus();
+    QTest::keyClick(t.CMBTIPORAZAO, Qt::Key_Down);
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FORNECEDOR");
+    EXPECT_LT(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
+    QTest::keyClick(t.CMBTIPORAZAO, Qt::Key_Up);
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
+    EXPECT_GE(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
+    QTest::keyClick(t.CMBTIPORAZAO, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), t.CMBTIPORAZAO);
     t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("JOANA"));
     t.CMBRAZAOSOCIAL_Click();
     EXPECT_FALSE(t.LBLCRS.isEmpty());
