@@ -46,6 +46,7 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("SALVAR"), naBarra);
     BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("CANCELAR"), naBarra);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
+    BTAJUDA->setProperty("semAjuda", true);  // the subscriptions' help does nothing
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
     barra->addStretch();
     raiz->addLayout(barra);

@@ -38,7 +38,9 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     barra->addStretch();
     BtImp = kit::botao(nullptr, "BtImp", QStringLiteral("Im&primir"), naBarra);
     m_teclas << BtImp;
-    m_teclas << kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
+    QPushButton *ajuda = kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
+    ajuda->setProperty("semAjuda", true);  // the calculator's help does nothing
+    m_teclas << ajuda;
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
     m_teclas << BTSAIR;
     raiz->addLayout(barra);
@@ -223,6 +225,7 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("&Excluir"), op);
     BTCancel = kit::botao(nullptr, "BTCancel", QStringLiteral("&Cancelar"), op);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), op);
+    BTAJUDA->setProperty("semAjuda", true);  // no action on these screens
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op);
     barra->addStretch();
     raiz->addLayout(barra);

@@ -557,6 +557,33 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
 }
 
+// The help buttons of these screens do nothing: no help screen opens and the
+// session's screen context stays as it was.
+TEST_P(TelasMesa, BotaoAjudaSemAcao) {
+    const qint32 ana = usuario("ANA", 3);
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    auto apertar = [&](Tela &t) {
+        TELA_ATUAL = QStringLiteral("PAINEL");
+        TELA_ORIGEM = QStringLiteral("PAINEL");
+        ajudas = 0;
+        t.show();
+        auto *b = t.findChild<QPushButton *>(QStringLiteral("BTAJUDA"));
+        EXPECT_TRUE(b && b->isVisible()) << t.objectName().toStdString();
+        if (b) b->click();
+        EXPECT_EQ(ajudas, 0) << t.objectName().toStdString();
+        EXPECT_EQ(TELA_ATUAL, "PAINEL") << t.objectName().toStdString();
+        EXPECT_EQ(TELA_ORIGEM, "PAINEL") << t.objectName().toStdString();
+        t.hide();
+    };
+    apertar(abrir<SIS_FRMCALCULADORA>(ana));
+    apertar(abrir<SIS_FRMCADASTRO_TAREFA>(ana));
+    apertar(abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana));
+    apertar(abrir<SIS_FRMDIARIO>(ana));
+    apertar(abrir<SIS_FRMAGENDA>(ana));
+    apertar(abrir<SIS_FRMCONFCORREIO>(ana));
+}
+
 KORV_NOS_DOIS_MOTORES(TelasMesa);
 
 // A contact's save that fails (the connection dropped under the screen) is
