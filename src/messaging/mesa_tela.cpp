@@ -235,7 +235,11 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     LBLAJUDA = new QLabel;
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     CMBSEL->setMinimumWidth(240);
-    o->addWidget(CMBSEL);
+    auto *esq = new QVBoxLayout;
+    LBLSELECAO_ = kit::rotulo(nullptr, "LBLSELECAO");
+    esq->addWidget(LBLSELECAO_);
+    esq->addWidget(CMBSEL);
+    o->addLayout(esq);
     o->addWidget(LBLAJUDA, 1);
     raiz->addWidget(FRAOPCAO);
     FRACADASTRO = new QGroupBox(QString::fromUtf8(p.quadro));
@@ -246,6 +250,8 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     TXTNOME->setMaxLength(50);
     if (p.rotuloNome) c->addWidget(new QLabel(QStringLiteral("NOME"), FRACADASTRO));
     c->addWidget(TXTNOME, 1);
+    LBLCODIGO_ = kit::rotulo(nullptr, "LBLCODIGO");
+    c->addWidget(LBLCODIGO_);
     raiz->addWidget(FRACADASTRO);
     GRIDCADASTRO = new FlexGrid;
     GRIDCADASTRO->setObjectName(QStringLiteral("GRIDCADASTRO"));
@@ -280,8 +286,11 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
 
 void TelaTarefa::LIMPAR_CAMPOS() {
     LBLCODIGO.clear();
+    LBLCODIGO_->clear();
     TXTNOME->clear();
 }
+
+void TelaTarefa::aposIdentificar() { LBLSELECAO_->setText(LBLSELECAO); }
 
 void TelaTarefa::aoEscolherOperacao(qint32 pse) {
     tratar(local(m_perfil, 2).constData(), "CMBSEL_Click", [&] {
@@ -325,6 +334,7 @@ void TelaTarefa::GRIDCADASTRO_Click() {
     TXTNOME->setText(GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 1));
     m_nomeLido = TXTNOME->text();
     LBLCODIGO = GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 0);
+    LBLCODIGO_->setText(LBLCODIGO);
     BtExcluir->show();
     BTALTERAR->show();
     BTCancel->show();

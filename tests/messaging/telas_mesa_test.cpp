@@ -2,6 +2,7 @@
 // widgets.
 #include "address/receptor_cep.h"
 #include "core/alteracao.h"
+#include "core/catalogo.h"
 #include "mensagens_fixture.h"
 #include "messaging/agenda_dados.h"
 #include "messaging/agenda_tela.h"
@@ -433,10 +434,22 @@ TEST_P(TelasMesa, TarefaDoDono) {
         EXPECT_TRUE(t.FRACADASTRO->isHidden());
     }
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
+    // The procedure's name above the operations; the picked task's code by its name.
+    t.show();
+    auto *selecao = t.FRAOPCAO->findChild<QLabel *>(QStringLiteral("LBLSELECAO"));
+    ASSERT_TRUE(selecao);
+    EXPECT_TRUE(selecao->isVisible());
+    EXPECT_EQ(selecao->text(), BUSCAR_NOME_PROCEDIMENTO(216));
+    EXPECT_FALSE(selecao->text().isEmpty());
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     t.GRIDCADASTRO->setRow(1);
     t.GRIDCADASTRO_Click();
     t.BTALTERAR->click();
+    auto *codigo = t.FRACADASTRO->findChild<QLabel *>(QStringLiteral("LBLCODIGO"));
+    ASSERT_TRUE(codigo);
+    EXPECT_TRUE(codigo->isVisible());
+    EXPECT_EQ(codigo->text(), t.GRIDCADASTRO->TextMatrix(1, 0));
+    EXPECT_FALSE(codigo->text().isEmpty());
     t.TXTNOME->setText("VISITAR FORNECEDOR");
     operacao(t, 2161, "ITAR");  // in the alteration the typed name stays
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
@@ -478,7 +491,8 @@ TEST_P(TelasMesa, QuadroDoNomeDeCadaMembro) {
     const qint32 ana = usuario("ANA");
     auto rotulos = [](QGroupBox *q) {
         QStringList r;
-        for (QLabel *l : q->findChildren<QLabel *>()) r << l->text();
+        for (QLabel *l : q->findChildren<QLabel *>())
+            if (l->objectName() != QLatin1String("LBLCODIGO")) r << l->text();
         return r;
     };
     SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
