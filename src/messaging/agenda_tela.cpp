@@ -347,7 +347,6 @@ void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
     const QString &m = LBLPROCESSO;
     if (m == QLatin1String("INICIAR")) {
         for (QPushButton *b : {BTSAIR, BTAJUDA, BTAGCOMPR, BTAGENDA, BTCALENDARIO}) b->show();
-        BTCANCELAR->hide();
     } else if (m == QLatin1String("INFORMAR")) {
         BTSAIR->show();
         BTCANCELAR->show();

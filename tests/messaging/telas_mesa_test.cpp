@@ -72,6 +72,12 @@ protected:
 TEST_P(TelasMesa, AgendaDoDono) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    // "Cancelar" stays in view in the initial layout, at the start and after a cancel.
+    EXPECT_FALSE(a.BTCANCELAR->isHidden());
+    operacao(a, 2002, "IAGE");
+    a.BTCANCELAR->click();
+    ASSERT_EQ(a.LBLPROCESSO, "INICIAR");
+    EXPECT_FALSE(a.BTCANCELAR->isHidden());
     operacao(a, 2002, "IAGE");
     ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
     a.BtSalvar->click();
