@@ -113,7 +113,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     LSTBOX1 = new QListWidget;
     LSTBOX1->setObjectName(QStringLiteral("LSTBOX1"));
     QFont fita = font();
-    fita.setPointSize(fita.pointSize() + 8);
+    fita.setPointSize(24);
     fita.setBold(true);
     LSTBOX1->setFont(fita);
     baixo->addWidget(LSTBOX1, 1);

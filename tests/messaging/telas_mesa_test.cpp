@@ -407,6 +407,8 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
 
 TEST_P(TelasMesa, CalculadoraPelasTeclas) {
     SIS_FRMCALCULADORA &c = abrir<SIS_FRMCALCULADORA>(usuario("ANA"));
+    EXPECT_EQ(c.LSTBOX1->font().pointSize(), 24);
+    EXPECT_TRUE(c.LSTBOX1->font().bold());
     for (const char *t : {"1", "2", "/", "4", "="}) c.tecla(QString::fromLatin1(t))->click();
     EXPECT_EQ(c.LBLTOTAL->text(), "3");
     EXPECT_TRUE(c.FRATOTAL->isVisibleTo(&c));
