@@ -500,7 +500,7 @@ void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
     // An empty mailbox leaves the header row alone.
     QVector<QStringList> linhas;
     for (const EmailRecebido &r : caixa)
-        linhas.push_back({QString(), r.de, r.assunto, r.data, r.texto, QStringLiteral("NÃO")});
+        linhas.push_back({QString(), r.de, r.assunto, r.data, r.texto, r.lida ? QStringLiteral("SIM") : QStringLiteral("NÃO")});
     encherGrade(GRIDENTRADA, linhas);
     GRIDENTRADA->setEnabled(true);
 }
