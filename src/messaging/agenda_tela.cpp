@@ -54,6 +54,7 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     BTAGENDA = kit::botao(nullptr, "BTAGENDA", QStringLiteral("WEB MAIL"), naBarra);
     BTCALENDARIO = kit::botao(nullptr, "BTCALENDARIO", QStringLiteral("Calendario"), naBarra);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
+    BTAJUDA->setProperty("semAjuda", true);  // the agenda's help does nothing
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
     // Always hidden, each keeping its place.
     BTCONSULTAR = kit::botao(nullptr, "BTCONSULTAR", QStringLiteral("Consultar"), naBarra);
@@ -346,7 +347,6 @@ void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
     const QString &m = LBLPROCESSO;
     if (m == QLatin1String("INICIAR")) {
         for (QPushButton *b : {BTSAIR, BTAJUDA, BTAGCOMPR, BTAGENDA, BTCALENDARIO}) b->show();
-        BTCANCELAR->hide();
     } else if (m == QLatin1String("INFORMAR")) {
         BTSAIR->show();
         BTCANCELAR->show();
@@ -804,6 +804,7 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     }
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    BTAJUDA->setProperty("semAjuda", true);  // its handler does nothing
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
     barra->addStretch();
     raiz->addLayout(barra);

@@ -31,6 +31,8 @@ void SIS_FRMCORREIO::montarBotoes(QHBoxLayout *barra) {
     BtImp = kit::botao(nullptr, "BtImp", QStringLiteral("Im&primir"), op);
     BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("Cancelar"), op);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("Ajuda"), op);
+    // Its own handler opens the help, naming no caller.
+    BTAJUDA->setProperty("semAjuda", true);
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op);
     barra->addStretch();
 }

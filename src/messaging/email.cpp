@@ -289,13 +289,21 @@ bool receberEmails(const ContaEmail &conta, QVector<EmailRecebido> *caixa, QStri
                                       : (seguro ? QStringLiteral("pop3s") : QStringLiteral("pop3")),
                                  conta.servidorEntrada, conta.portaEntrada);
     QByteArray lista;
-    QList<QByteArray> ids;
-    if (imap) {
-        if (!buscar(conta, (base + QStringLiteral("/INBOX")).toUtf8(), "UID SEARCH ALL", &lista, erro)) return false;
-        for (const QByteArray &linha : lista.split('\n'))
+    QList<QByteArray> ids, lidas;
+    auto uids = [](const QByteArray &resposta, QList<QByteArray> *saida) {
+        for (const QByteArray &linha : resposta.split('\n'))
             if (linha.startsWith("* SEARCH"))
                 for (const QByteArray &p : linha.mid(8).trimmed().split(' '))
-                    if (!p.isEmpty()) ids << p;
+                    if (!p.isEmpty()) *saida << p;
+    };
+    if (imap) {
+        const QByteArray caixaEntrada = (base + QStringLiteral("/INBOX")).toUtf8();
+        if (!buscar(conta, caixaEntrada, "UID SEARCH ALL", &lista, erro)) return false;
+        uids(lista, &ids);
+        // The read ones, asked before the fetch marks every message read.
+        QByteArray vistas;
+        if (!ids.isEmpty() && !buscar(conta, caixaEntrada, "UID SEARCH SEEN", &vistas, erro)) return false;
+        uids(vistas, &lidas);
     } else {
         if (!buscar(conta, base.toUtf8() + "/", nullptr, &lista, erro)) return false;
         for (const QByteArray &linha : lista.split('\n')) {
@@ -310,6 +318,7 @@ bool receberEmails(const ContaEmail &conta, QVector<EmailRecebido> *caixa, QStri
         const QByteArray url = imap ? (base + QStringLiteral("/INBOX/;UID=")).toUtf8() + id : base.toUtf8() + "/" + id;
         if (!buscar(conta, url, nullptr, &bruto, erro)) return false;
         caixa->push_back(lerMensagemEmail(bruto));
+        caixa->back().lida = lidas.contains(id);
     }
     return true;
 }

@@ -52,6 +52,7 @@ struct EmailRecebido {
     QString de, assunto, data, texto;
     QStringList anexos;  // file names of the attachments
     QByteArray bruto;    // the whole message as received
+    bool lida = false;   // read on the server before this fetch (IMAP \Seen; POP3 has no flag)
 };
 // Fetches the mailbox (POP3 or IMAP, by the account). False with the reason.
 bool receberEmails(const ContaEmail &conta, QVector<EmailRecebido> *caixa, QString *erro);

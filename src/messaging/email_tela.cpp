@@ -46,6 +46,7 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("SALVAR"), naBarra);
     BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("CANCELAR"), naBarra);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
+    BTAJUDA->setProperty("semAjuda", true);  // the subscriptions' help does nothing
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
     barra->addStretch();
     raiz->addLayout(barra);
@@ -499,7 +500,7 @@ void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
     // An empty mailbox leaves the header row alone.
     QVector<QStringList> linhas;
     for (const EmailRecebido &r : caixa)
-        linhas.push_back({QString(), r.de, r.assunto, r.data, r.texto, QStringLiteral("NÃO")});
+        linhas.push_back({QString(), r.de, r.assunto, r.data, r.texto, r.lida ? QStringLiteral("SIM") : QStringLiteral("NÃO")});
     encherGrade(GRIDENTRADA, linhas);
     GRIDENTRADA->setEnabled(true);
 }

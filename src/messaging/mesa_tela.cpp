@@ -38,7 +38,9 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     barra->addStretch();
     BtImp = kit::botao(nullptr, "BtImp", QStringLiteral("Im&primir"), naBarra);
     m_teclas << BtImp;
-    m_teclas << kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
+    QPushButton *ajuda = kit::botao(nullptr, "BTAJUDA", QStringLiteral("A&JUDA"), naBarra);
+    ajuda->setProperty("semAjuda", true);  // the calculator's help does nothing
+    m_teclas << ajuda;
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
     m_teclas << BTSAIR;
     raiz->addLayout(barra);
@@ -111,7 +113,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     LSTBOX1 = new QListWidget;
     LSTBOX1->setObjectName(QStringLiteral("LSTBOX1"));
     QFont fita = font();
-    fita.setPointSize(fita.pointSize() + 8);
+    fita.setPointSize(24);
     fita.setBold(true);
     LSTBOX1->setFont(fita);
     baixo->addWidget(LSTBOX1, 1);
@@ -223,6 +225,7 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("&Excluir"), op);
     BTCancel = kit::botao(nullptr, "BTCancel", QStringLiteral("&Cancelar"), op);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), op);
+    BTAJUDA->setProperty("semAjuda", true);  // no action on these screens
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op);
     barra->addStretch();
     raiz->addLayout(barra);
@@ -232,7 +235,11 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     LBLAJUDA = new QLabel;
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     CMBSEL->setMinimumWidth(240);
-    o->addWidget(CMBSEL);
+    auto *esq = new QVBoxLayout;
+    LBLSELECAO_ = kit::rotulo(nullptr, "LBLSELECAO");
+    esq->addWidget(LBLSELECAO_);
+    esq->addWidget(CMBSEL);
+    o->addLayout(esq);
     o->addWidget(LBLAJUDA, 1);
     raiz->addWidget(FRAOPCAO);
     FRACADASTRO = new QGroupBox(QString::fromUtf8(p.quadro));
@@ -243,6 +250,8 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     TXTNOME->setMaxLength(50);
     if (p.rotuloNome) c->addWidget(new QLabel(QStringLiteral("NOME"), FRACADASTRO));
     c->addWidget(TXTNOME, 1);
+    LBLCODIGO_ = kit::rotulo(nullptr, "LBLCODIGO");
+    c->addWidget(LBLCODIGO_);
     raiz->addWidget(FRACADASTRO);
     GRIDCADASTRO = new FlexGrid;
     GRIDCADASTRO->setObjectName(QStringLiteral("GRIDCADASTRO"));
@@ -277,8 +286,11 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
 
 void TelaTarefa::LIMPAR_CAMPOS() {
     LBLCODIGO.clear();
+    LBLCODIGO_->clear();
     TXTNOME->clear();
 }
+
+void TelaTarefa::aposIdentificar() { LBLSELECAO_->setText(LBLSELECAO); }
 
 void TelaTarefa::aoEscolherOperacao(qint32 pse) {
     tratar(local(m_perfil, 2).constData(), "CMBSEL_Click", [&] {
@@ -322,6 +334,7 @@ void TelaTarefa::GRIDCADASTRO_Click() {
     TXTNOME->setText(GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 1));
     m_nomeLido = TXTNOME->text();
     LBLCODIGO = GRIDCADASTRO->TextMatrix(GRIDCADASTRO->Row(), 0);
+    LBLCODIGO_->setText(LBLCODIGO);
     BtExcluir->show();
     BTALTERAR->show();
     BTCancel->show();

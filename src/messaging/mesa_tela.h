@@ -63,12 +63,15 @@ public:
     QString LBLCODIGO;
     QGroupBox *FRAOPCAO, *FRACADASTRO;
     QLabel *LBLAJUDA;
+    QLabel *LBLSELECAO_;  // shows LBLSELECAO
+    QLabel *LBLCODIGO_;   // shows LBLCODIGO
     QLineEdit *TXTNOME;
     FlexGrid *GRIDCADASTRO;
     QPushButton *BTAJUDA, *BTCancel, *BTSAIR, *BTALTERAR, *BtSalvar, *BtExcluir;
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    void aposIdentificar() override;
     int numeroFormulario() const override { return m_perfil.cfs; }
     QString localDe(const QString &) const override { return {}; }
 

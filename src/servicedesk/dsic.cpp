@@ -240,6 +240,7 @@ void SIS_FRMDSIC::montarPaginaDsic() {
     TXTDETALHE_DSIC = new QPlainTextEdit(FRAPRC_DSIC);
     LBLFCEMISSAO = new QLabel(FRAPRC_DSIC);
     LBLHREMISSAO = new QLabel(FRAPRC_DSIC);
+    LBLHREMISSAO->hide();  // the issue time; the issuer line shows it
     auto *pri = new QGroupBox(QStringLiteral("PRIORIDADE"), FRAPRC_DSIC);
     OPTPRI_BAIXA = new QRadioButton(QStringLiteral("BAIXA"), pri);
     OPTPRI_MEDIA = new QRadioButton(QStringLiteral("MEDIA"), pri);
@@ -273,13 +274,14 @@ void SIS_FRMDSIC::montarPaginaCes() {
     LBLQTDE = new QLabel(FRACES);
     LBLSTATUS_ERRO = new QLabel(FRACES);
     GRIDDETALHE_ERRO = new FlexGrid(FRACES);
+    LBLFCEMISSAO_CES = new QLabel(FRACES);
     auto *lce = new QFormLayout(FRACES);
     lce->addRow(QStringLiteral("CES .:"), LBLNR_ERRO_);
     lce->addRow(QStringLiteral("CODIGO .:"), LBLCOD_ERRO);
     lce->addRow(QStringLiteral("ERRO"), LBLERRO);
     lce->addRow(QStringLiteral("QTDE .:"), LBLQTDE);
     lce->addRow(QStringLiteral("STATUS DO ERRO"), LBLSTATUS_ERRO);
-    lce->addRow(QStringLiteral("EMITIDO POR  -DATA E HORA"), LBLHREMISSAO);
+    lce->addRow(QStringLiteral("EMITIDO POR  -DATA E HORA"), LBLFCEMISSAO_CES);
     lce->addRow(new QLabel(QStringLiteral("DETALHES DO ERRO OCORRIDO"), FRACES));
     lce->addRow(GRIDDETALHE_ERRO);
     BTESTCAD = new QPushButton(QStringLiteral("ESTATISTICA CADASTRO"), p4);
@@ -351,8 +353,8 @@ void SIS_FRMDSIC::ligarSinais() {
         m_escrevendo = true;
         TXTTITULO->setText(CMBPROCESSOS->currentText());
         m_escrevendo = false;
-        LBLFCEMISSAO->setText(nomeUsuario(usuarioSessao()) + QLatin1Char('-') + DATA_SISTEMA + QLatin1Char('-') +
-                              horaAtual());
+        mostrarLinhaEmissor(nomeUsuario(usuarioSessao()) + QLatin1Char('-') + DATA_SISTEMA + QLatin1Char('-') +
+                            horaAtual());
         TABGERAL->setTab(3);
     };
 }

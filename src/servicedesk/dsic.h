@@ -77,6 +77,7 @@ public:
     // Tab 4: the chosen error.
     QGroupBox *FRACES;
     QLabel *LBLCOD_ERRO, *LBLERRO, *LBLQTDE, *LBLSTATUS_ERRO, *LBLNR_ERRO_;
+    QLabel *LBLFCEMISSAO_CES;  // the issuer line (LBLFCEMISSAO) on this tab
     FlexGrid *GRIDDETALHE_ERRO;
     QPushButton *BTESTCAD;
     // Tab 5 (never shown) and tab 6: the position.
@@ -135,6 +136,8 @@ private:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_ERRO();
     void mostrarEmissor();
+    // The issuer line, on the protocol's tab and on the error's.
+    void mostrarLinhaEmissor(const QString &linha);
     // False when the conclusion was refused: another station changed the protocol since it was shown.
     bool GRAVAR_DSIC();
     void GRAVAR_KORVANDE_ERRO();

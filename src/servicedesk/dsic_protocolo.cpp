@@ -202,12 +202,17 @@ void SIS_FRMDSIC::mostrarEmissor() {
     const EmissorDsic emissor = lerEmissorDsic(LBLCUS_);
     if (!emissor.achou) return;
     if (!emissor.nome) {
-        LBLFCEMISSAO->clear();
+        mostrarLinhaEmissor(QString());
     } else {
         QString t = *emissor.nome + QLatin1Char('-') + MSKDATAEMISSAO->Text();
         if (!LBLHREMISSAO->text().isEmpty()) t += QLatin1Char('-') + LBLHREMISSAO->text();
-        LBLFCEMISSAO->setText(t);
+        mostrarLinhaEmissor(t);
     }
+}
+
+void SIS_FRMDSIC::mostrarLinhaEmissor(const QString &linha) {
+    LBLFCEMISSAO->setText(linha);
+    LBLFCEMISSAO_CES->setText(linha);
 }
 
 void SIS_FRMDSIC::MOSTRAR_DADOS() {

@@ -73,7 +73,9 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() {
 
     FRASOLICITA = new QGroupBox(QStringLiteral("SOLICITAÇÃO"));
     TXTDETALHE_ASSUNTO = new QPlainTextEdit(FRASOLICITA);
-    manterComoDigitado(TXTDETALHE_ASSUNTO);  // the request's detail keeps the case typed
+    // Every box keeps the case typed: the request's detail and the picker's lists.
+    manterComoDigitado(TXTDETALHE_ASSUNTO);
+    for (QComboBox *c : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS}) manterComoDigitado(c);
     LBLMRCFI = new QLabel(FRASOLICITA);
     OPTPRI_SUPERALTA = new QRadioButton(QStringLiteral("SUPER ALTA"));
     OPTPRI_ALTA = new QRadioButton(QStringLiteral("ALTA"));

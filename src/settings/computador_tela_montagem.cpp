@@ -8,9 +8,11 @@
 #include "ui/kit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,18 @@ const char *const MODULOS_PC[18] = {"1-SISTEMA",  "2-ESTOQUE",        "3-FINANCE
                                     "9-COMPRA",   "10-DEREC",         "11-SERVIÇO",       "12-SPED",
                                     "13-SRC-RETAGUARDA", "14-SFR-NFCe-PDV", "15-CTRLQualidade", "16-FATLOG",
                                     "17-GWS-SEFAZ", "18-CONTAB"};
+
+// A pick list whose handler runs only on a pick from the list: Enter in its
+// box is taken, so a typed text (matching an item or not) chooses nothing.
+class EnterNaoEscolhe : public QObject {
+public:
+    explicit EnterNaoEscolhe(QComboBox *c) : QObject(c) { c->lineEdit()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        return k == Qt::Key_Return || k == Qt::Key_Enter;
+    }
+};
 
 }  // namespace
 
@@ -94,6 +108,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarQuadroOpcoes(QVBoxLayout *raiz) {
     montarOpcoesBusca();
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
+    CMBORDENAR->setInsertPolicy(QComboBox::NoInsert);
     LBLLIMPARPESQUISA = new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID);
     lgr->addWidget(LBLMNOMECLIENTE, 0, 0);
     lgr->addWidget(TXTPESQUISA, 0, 1, 1, 3);
@@ -160,7 +175,12 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarPaginaComputador() {
     (new QVBoxLayout(FRALIVRE))->addWidget(LBLMSGLIVRE);
     for (QGroupBox *q : {FRAUSUARIO, FRADEPTO_SETOR, FRALIVRE}) tipos->addWidget(q, 0, 0);
     fc->addRow(tipos);
-    for (QComboBox *c : {CMBTIPOUSOPC, CMBUSUARIO, CMBDEPTO, CMBSETOR}) c->setEditable(true);
+    // Typing adds nothing to these lists and picks nothing from them.
+    for (QComboBox *c : {CMBTIPOUSOPC, CMBUSUARIO, CMBDEPTO, CMBSETOR}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        new EnterNaoEscolhe(c);
+    }
     FRACOMPUTADOR_AJUDA = new QGroupBox(QStringLiteral("CADASTRO DE COMPUTADOR"), pagina0);
     auto *la = new QVBoxLayout(FRACOMPUTADOR_AJUDA);
     for (const char *t :
@@ -204,6 +224,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarPaginaImpressoras() {
         auto *lq = new QVBoxLayout(q);
         *i.combo = new QComboBox(q);
         (*i.combo)->setEditable(true);
+        (*i.combo)->setInsertPolicy(QComboBox::NoInsert);
         lq->addWidget(*i.combo);
         lq->addWidget(new QLabel(QString::fromUtf8(i.rotulo), q));
         fi->addWidget(q, n / 2, n % 2);

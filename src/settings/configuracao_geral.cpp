@@ -26,11 +26,14 @@ namespace korv {
 
 namespace {
 
+const char *const BOTOES_GERAL[6] = {"BTAVANCAR", "BTALTERAR", "BTSAIR", "BTABORTAR", "BTCancel", "BTAPLICAR"};
+
 const PerfilPagina PERFIL_GERAL = {.classe = "SIS_FRMCONFGERAL", .titulo = "CONFIGURAÇÃO GERAL",
                                    .tituloDados = "PAINEL DE CONTROLE-GERAL",
                                    .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
                                    .pseAlterar = "1870", .codigoSair = "S104012", .rotinaSair = "BTSAIR_Click",
-                                   .codigoAbortar = "S104019", .codigoCmbsel = "S104018"};
+                                   .codigoAbortar = "S104019", .codigoCmbsel = "S104018",
+                                   .ordemBotoes = BOTOES_GERAL};
 
 template <class W>
 W *nomeado(W *w, const char *nome) {

@@ -52,8 +52,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
         h->addWidget(CMBSEL);
     }
     h->addStretch(1);
-    const kit::OpBotao comoBarra{.minLargura = kit::px(1100), .minAltura = kit::px(700),
-                                 .em = perfil.bandaCompacta ? nullptr : h};
+    const kit::OpBotao comoBarra{.minLargura = kit::px(1100), .minAltura = kit::px(700)};
     BTCancel = kit::botao(FRAOPCAO, "BTCancel", QString::fromUtf8("&Cancelar"), comoBarra);
     BTAPLICAR = kit::botao(FRAOPCAO, "BTAPLICAR", QString::fromUtf8("APLICAR"), comoBarra);
     BTABORTAR = kit::botao(FRAOPCAO, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
@@ -67,6 +66,13 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
         for (QPushButton *b : {BTAVANCAR, BTAPLICAR, BTCancel, BTALTERAR, BTSAIR}) botoes->addWidget(b, 0, coluna++);
         botoes->addWidget(BTABORTAR, 0, coluna - 1);
         h->addLayout(botoes);
+    } else {
+        static const char *const padrao[6] = {"BTCancel", "BTAPLICAR", "BTABORTAR", "BTSAIR", "BTALTERAR", "BTAVANCAR"};
+        const char *const *ordem = perfil.ordemBotoes ? perfil.ordemBotoes : padrao;
+        const QList<QPushButton *> todos{BTCancel, BTAPLICAR, BTABORTAR, BTSAIR, BTALTERAR, BTAVANCAR};
+        for (int i = 0; i < 6; ++i)
+            for (QPushButton *b : todos)
+                if (b->objectName() == QLatin1String(ordem[i])) h->addWidget(b);
     }
     raiz->addWidget(FRAOPCAO);
     manterForaDaRolagem(FRAOPCAO);

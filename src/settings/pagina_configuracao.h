@@ -30,6 +30,9 @@ struct PerfilPagina {
     // operation combo, and the buttons AVANÇAR, APLICAR, Cancelar, ALTERAR
     // and SAIR from the left, ABORTAR in SAIR's place.
     bool bandaCompacta = false;
+    // The strip's six buttons from the left, by name (nullptr: Cancelar,
+    // APLICAR, ABORTAR, SAIR, ALTERAR, AVANÇAR). Not used on the compact band.
+    const char *const *ordemBotoes = nullptr;
 };
 
 // The location codes of a screen's start routines, for the screens that

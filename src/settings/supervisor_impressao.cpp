@@ -94,8 +94,8 @@ void SIS_FRMSUPERVISOR::RELATORIO_PDCIAFISCALSAIDA_RSNF() {
         for (int r = 1; r < GRIDERRO->Rows(); ++r) {
             ++linhas;
             if (linhas > 53) {
+                // The last row ended its own line: the footer starts on the next.
                 ++CONTADOR_PAGINA;
-                p.NovaLinha();
                 linhas = IMPRIMIR_CABECALHO(QStringLiteral("0051-RDPDFISCALRSNF"), QStringLiteral("1.01"),
                                             QStringLiteral("NORMAL"), CONTADOR_PAGINA);
                 p.NewPage();

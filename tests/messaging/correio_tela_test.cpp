@@ -7,6 +7,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
+#include "ui/registro_telas.h"
 
 #include <QBrush>
 #include <QLabel>
@@ -271,6 +272,24 @@ TEST_P(CorreioTela, OutroUsuarioNaoMexeNaMensagem) {
     EXPECT_EQ(dlg->textos().value(0), QString::fromUtf8(MSG_NAO_E_SUA));
     EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO").toInt(), 925);
     EXPECT_EQ(contar("SIS_CORREIO_ARQPOSICAO"), 0);
+}
+
+// "Ajuda" opens the help once and leaves the opener's context to it.
+TEST_P(CorreioTela, AjudaAbreUmaVezSemMudarOContexto) {
+    int ajudas = 0;
+    QString origem;
+    registrarTela("SIS_FRMAJUDA", [&] {
+        ++ajudas;
+        origem = TELA_ORIGEM;
+    });
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    TELA_ORIGEM = QStringLiteral("PAINEL");
+    p.show();
+    ASSERT_TRUE(p.BTAJUDA->isVisible());
+    p.BTAJUDA->click();
+    EXPECT_EQ(ajudas, 1);
+    EXPECT_EQ(origem, "PAINEL");
+    EXPECT_EQ(TELA_ORIGEM, "PAINEL");
 }
 
 KORV_NOS_DOIS_MOTORES(CorreioTela);

@@ -70,13 +70,20 @@ TEST_F(Email, RecebePorImap) {
     m.texto = "CORPO";
     QString erro;
     ASSERT_TRUE(enviarEmail(conta, m, &erro)) << erro.toStdString();
+    m.assunto = "LIDA";
+    ASSERT_TRUE(enviarEmail(conta, m, &erro)) << erro.toStdString();
+    servidor.marcarLida(1);
     conta.protocoloEntrada = "IMAP";
     conta.portaEntrada = servidor.portaImap;
     QVector<EmailRecebido> caixa;
     ASSERT_TRUE(receberEmails(conta, &caixa, &erro)) << erro.toStdString();
-    ASSERT_EQ(caixa.size(), 1);
+    ASSERT_EQ(caixa.size(), 2);
     EXPECT_EQ(caixa[0].assunto, "NOTA");
     EXPECT_EQ(caixa[0].texto, "CORPO");
+    // The server's read flag, as it stood before the fetch.
+    EXPECT_FALSE(caixa[0].lida);
+    EXPECT_EQ(caixa[1].assunto, "LIDA");
+    EXPECT_TRUE(caixa[1].lida);
     EXPECT_EQ(servidor.senhaImap(), "s3gredo");
 }
 

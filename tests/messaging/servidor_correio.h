@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace korv::teste {
@@ -49,6 +51,11 @@ public:
     QList<QByteArray> destinatarios() {
         std::lock_guard<std::mutex> g(m_mutex);
         return m_rcpt;
+    }
+    // Flags the message at index i (from 0) as read (IMAP \Seen).
+    void marcarLida(int i) {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_lidas.push_back(i);
     }
     QByteArray autenticacao() {
         std::lock_guard<std::mutex> g(m_mutex);
@@ -197,7 +204,7 @@ private:
         }
     }
 
-    // IMAP: capability, LOGIN, SELECT, UID SEARCH ALL and UID FETCH n BODY[].
+    // IMAP: capability, LOGIN, SELECT, UID SEARCH ALL or SEEN and UID FETCH n BODY[].
     void sessaoImap(int c) {
         QByteArray buf, l;
         enviar(c, "* OK teste IMAP4rev1\r\n");
@@ -218,8 +225,16 @@ private:
                 enviar(c, "* FLAGS (\\Seen)\r\n* " + QByteArray::number(caixa.size()) +
                               " EXISTS\r\n* OK [UIDVALIDITY 1]\r\n" + tag + " OK [READ-WRITE]\r\n");
             } else if (cmd == "UID" && p.value(2).toUpper() == "SEARCH") {
+                const bool soLidas = p.value(3).trimmed().toUpper() == "SEEN";
+                std::vector<int> lidas;
+                {
+                    std::lock_guard<std::mutex> g(m_mutex);
+                    lidas = m_lidas;
+                }
                 QByteArray r = "* SEARCH";
-                for (int i = 0; i < caixa.size(); ++i) r += " " + QByteArray::number(i + 1);
+                for (int i = 0; i < caixa.size(); ++i)
+                    if (!soLidas || std::find(lidas.begin(), lidas.end(), i) != lidas.end())
+                        r += " " + QByteArray::number(i + 1);
                 enviar(c, r + "\r\n" + tag + " OK\r\n");
             } else if (cmd == "UID" && p.value(2).toUpper() == "FETCH") {
                 const int i = p.value(3).toInt() - 1;
@@ -244,6 +259,7 @@ private:
     std::mutex m_mutex;
     QList<QByteArray> m_caixa, m_rcpt;
     QByteArray m_auth, m_senhaPop, m_senhaImap;
+    std::vector<int> m_lidas;
 };
 
 }  // namespace korv::teste

@@ -122,6 +122,11 @@ TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 4), u"Segue o orçamento.Loja"_s);
     EXPECT_EQ(w.GRIDENTRADA->TextMatrix(0, 0), "MARCAR");
     EXPECT_EQ(w.caixa.value(0).anexos, QStringList{"nota.txt"});
+    // "LIDO" by the message's read flag (a POP3 box has none).
+    EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 5), u"NÃO"_s);
+    w.caixa[0].lida = true;
+    w.CARREGAR_GRIDENTRADA();
+    EXPECT_EQ(w.GRIDENTRADA->TextMatrix(1, 5), "SIM");
     // The outbox lists the same fetched messages under its own headers.
     w.CARREGAR_GRIDSAIDA();
     ASSERT_EQ(w.GRIDSAIDA->Rows(), 2);

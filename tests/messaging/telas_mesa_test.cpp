@@ -2,6 +2,7 @@
 // widgets.
 #include "address/receptor_cep.h"
 #include "core/alteracao.h"
+#include "core/catalogo.h"
 #include "mensagens_fixture.h"
 #include "messaging/agenda_dados.h"
 #include "messaging/agenda_tela.h"
@@ -71,6 +72,12 @@ protected:
 TEST_P(TelasMesa, AgendaDoDono) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    // "Cancelar" stays in view in the initial layout, at the start and after a cancel.
+    EXPECT_FALSE(a.BTCANCELAR->isHidden());
+    operacao(a, 2002, "IAGE");
+    a.BTCANCELAR->click();
+    ASSERT_EQ(a.LBLPROCESSO, "INICIAR");
+    EXPECT_FALSE(a.BTCANCELAR->isHidden());
     operacao(a, 2002, "IAGE");
     ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
     a.BtSalvar->click();
@@ -400,6 +407,8 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
 
 TEST_P(TelasMesa, CalculadoraPelasTeclas) {
     SIS_FRMCALCULADORA &c = abrir<SIS_FRMCALCULADORA>(usuario("ANA"));
+    EXPECT_EQ(c.LSTBOX1->font().pointSize(), 24);
+    EXPECT_TRUE(c.LSTBOX1->font().bold());
     for (const char *t : {"1", "2", "/", "4", "="}) c.tecla(QString::fromLatin1(t))->click();
     EXPECT_EQ(c.LBLTOTAL->text(), "3");
     EXPECT_TRUE(c.FRATOTAL->isVisibleTo(&c));
@@ -433,10 +442,22 @@ TEST_P(TelasMesa, TarefaDoDono) {
         EXPECT_TRUE(t.FRACADASTRO->isHidden());
     }
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
+    // The procedure's name above the operations; the picked task's code by its name.
+    t.show();
+    auto *selecao = t.FRAOPCAO->findChild<QLabel *>(QStringLiteral("LBLSELECAO"));
+    ASSERT_TRUE(selecao);
+    EXPECT_TRUE(selecao->isVisible());
+    EXPECT_EQ(selecao->text(), BUSCAR_NOME_PROCEDIMENTO(216));
+    EXPECT_FALSE(selecao->text().isEmpty());
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     t.GRIDCADASTRO->setRow(1);
     t.GRIDCADASTRO_Click();
     t.BTALTERAR->click();
+    auto *codigo = t.FRACADASTRO->findChild<QLabel *>(QStringLiteral("LBLCODIGO"));
+    ASSERT_TRUE(codigo);
+    EXPECT_TRUE(codigo->isVisible());
+    EXPECT_EQ(codigo->text(), t.GRIDCADASTRO->TextMatrix(1, 0));
+    EXPECT_FALSE(codigo->text().isEmpty());
     t.TXTNOME->setText("VISITAR FORNECEDOR");
     operacao(t, 2161, "ITAR");  // in the alteration the typed name stays
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
@@ -478,7 +499,8 @@ TEST_P(TelasMesa, QuadroDoNomeDeCadaMembro) {
     const qint32 ana = usuario("ANA");
     auto rotulos = [](QGroupBox *q) {
         QStringList r;
-        for (QLabel *l : q->findChildren<QLabel *>()) r << l->text();
+        for (QLabel *l : q->findChildren<QLabel *>())
+            if (l->objectName() != QLatin1String("LBLCODIGO")) r << l->text();
         return r;
     };
     SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
@@ -555,6 +577,33 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     d.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
+}
+
+// The help buttons of these screens do nothing: no help screen opens and the
+// session's screen context stays as it was.
+TEST_P(TelasMesa, BotaoAjudaSemAcao) {
+    const qint32 ana = usuario("ANA", 3);
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    auto apertar = [&](Tela &t) {
+        TELA_ATUAL = QStringLiteral("PAINEL");
+        TELA_ORIGEM = QStringLiteral("PAINEL");
+        ajudas = 0;
+        t.show();
+        auto *b = t.findChild<QPushButton *>(QStringLiteral("BTAJUDA"));
+        EXPECT_TRUE(b && b->isVisible()) << t.objectName().toStdString();
+        if (b) b->click();
+        EXPECT_EQ(ajudas, 0) << t.objectName().toStdString();
+        EXPECT_EQ(TELA_ATUAL, "PAINEL") << t.objectName().toStdString();
+        EXPECT_EQ(TELA_ORIGEM, "PAINEL") << t.objectName().toStdString();
+        t.hide();
+    };
+    apertar(abrir<SIS_FRMCALCULADORA>(ana));
+    apertar(abrir<SIS_FRMCADASTRO_TAREFA>(ana));
+    apertar(abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana));
+    apertar(abrir<SIS_FRMDIARIO>(ana));
+    apertar(abrir<SIS_FRMAGENDA>(ana));
+    apertar(abrir<SIS_FRMCONFCORREIO>(ana));
 }
 
 KORV_NOS_DOIS_MOTORES(TelasMesa);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +113,20 @@ TEST_P(Desk, ErrorSearchListsOpenErrorsWithTheirCatalogueCells) {
     EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 8), "7001-ABC");
     EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 9), "77-XYZ");
     EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 6).section(QLatin1Char('-'), 1), "ALGUEM");
+    // The error's tab names who met it, with the day and the time.
+    EXPECT_EQ(d.TABGERAL->Tab(), 4);
+    auto *campos = qobject_cast<QFormLayout *>(d.FRACES->layout());
+    ASSERT_TRUE(campos);
+    QLabel *emissor = nullptr;
+    for (int i = 0; i < campos->rowCount(); ++i) {
+        auto *rotulo = campos->itemAt(i, QFormLayout::LabelRole);
+        auto *campo = campos->itemAt(i, QFormLayout::FieldRole);
+        if (rotulo && campo && qobject_cast<QLabel *>(rotulo->widget()) &&
+            qobject_cast<QLabel *>(rotulo->widget())->text() == "EMITIDO POR  -DATA E HORA")
+            emissor = qobject_cast<QLabel *>(campo->widget());
+    }
+    ASSERT_TRUE(emissor);
+    EXPECT_EQ(emissor->text(), "ANA-10/03/2026-10:00:00");
 }
 
 TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {

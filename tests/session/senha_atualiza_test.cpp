@@ -147,6 +147,21 @@ TEST_P(LiberaLog, ConfirmarGravaARcfiFechaTodasAsLinhasEEncerra) {
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus}), 0);
 }
 
+// The screen keeps the letter case typed in every box, the picker's lists too.
+TEST_P(LiberaLog, CaixaDigitadaEmCadaCampo) {
+    SIS_FRMRCFI_LOG &t = tela<SIS_FRMRCFI_LOG>();
+    t.show();
+    for (QComboBox *c : {t.CMBDOC_AST, t.CMBDOC_TOPICO, t.CMBDOC_PROCEDIMENTO, t.CMBPROCESSOS}) {
+        ASSERT_TRUE(c->lineEdit()) << c->objectName().toStdString();
+        c->lineEdit()->clear();
+        QTest::keyClicks(c->lineEdit(), "abc");
+        EXPECT_EQ(c->currentText(), "abc") << c->objectName().toStdString();
+    }
+    t.TXTDETALHE_ASSUNTO->clear();
+    QTest::keyClicks(t.TXTDETALHE_ASSUNTO, "abc");
+    EXPECT_EQ(t.TXTDETALHE_ASSUNTO->toPlainText(), "abc");
+}
+
 TEST_P(LiberaLog, SairNaoGravaNada) {
     const qint32 cus = usuario("ana", "abc123");
     sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-X', 'KORVANDE', 'E')",

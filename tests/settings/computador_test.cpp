@@ -436,6 +436,42 @@ TEST_P(CadastroComputador, SoSupervisorAbreEGrava) {
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
 }
 
+// Typing into a pick list and pressing Enter neither adds the text to the
+// list nor runs the list's handler, whether the text names an item or not.
+TEST_P(CadastroComputador, EnterNasListasNaoEscolheNemAcrescenta) {
+    usuario("ana", "abc123", "ANA");
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    escolher(t, INCLUIR);
+    auto digitar = [&](QComboBox *c, const QString &texto) {
+        const int itens = c->count();
+        c->setFocus();
+        c->lineEdit()->clear();
+        QTest::keyClicks(c->lineEdit(), texto);
+        QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(c->count(), itens) << texto.toStdString();
+    };
+    digitar(t.CMBORDENAR, "XYZ");
+    for (const QString &texto : {u"XYZ"_s, u"1-USUARIO"_s}) {
+        digitar(t.CMBTIPOUSOPC, texto);
+        EXPECT_EQ(t.LBLIDtCUDRU, "4") << texto.toStdString();
+    }
+    tipo(t, "1-USUARIO");
+    const QString cus = t.LBLCUS;
+    for (const QString &texto : {u"XYZ"_s, u"ANA"_s}) {
+        digitar(t.CMBUSUARIO, texto);
+        EXPECT_EQ(t.LBLCUS, cus) << texto.toStdString();
+    }
+    tipo(t, "3-SETOR");
+    const QString doe = t.LBLDOE;
+    for (const QString &texto : {u"XYZ"_s, u"VENDAS"_s}) {
+        digitar(t.CMBDEPTO, texto);
+        EXPECT_EQ(t.LBLDOE, doe) << texto.toStdString();
+        EXPECT_TRUE(t.CMBSETOR->isHidden()) << texto.toStdString();
+    }
+    t.TABGERAL->setTab(1);
+    for (QComboBox *c : {t.CMBIMPR_DANFE, t.CMBIMPR_CUPOM, t.CMBIMPR_ETIQUETA, t.CMBIMPR_RELATORIO}) digitar(c, "XYZ");
+}
+
 KORV_NOS_DOIS_MOTORES(CadastroComputador);
 
 }  // namespace

@@ -637,6 +637,27 @@ TEST_P(Instalacao, PaginasDasConfiguracoesAparecemUmaDeCadaVez) {
     }
 }
 
+// Each page lays out its button strip in its own order, from the left.
+TEST_P(Instalacao, OrdemDosBotoesDeCadaPagina) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    const struct {
+        PaginaConfiguracao *tela;
+        QStringList ordem;
+    } casos[] = {{&tela<SIS_FRMCONFGERAL>(), {"BTAVANCAR", "BTALTERAR", "BTSAIR", "BTABORTAR", "BTCancel", "BTAPLICAR"}},
+                 {&tela<SIS_FRMCONFESTATISTICA>(),
+                  {"BTCancel", "BTAPLICAR", "BTABORTAR", "BTSAIR", "BTALTERAR", "BTAVANCAR"}}};
+    for (const auto &c : casos) {
+        QLayout *faixa = c.tela->FRAOPCAO->layout();
+        QStringList ordem;
+        for (int i = 0; i < faixa->count(); ++i)
+            if (QWidget *w = faixa->itemAt(i)->widget(); qobject_cast<QPushButton *>(w)) ordem << w->objectName();
+        EXPECT_EQ(ordem, c.ordem) << c.tela->objectName().toStdString();
+    }
+}
+
 // A failure while an operation chosen in the combo is looked up is recorded
 // under the screen's own location code.
 TEST_P(Instalacao, EscolhaDaOperacaoTemSeuLocalDeErro) {

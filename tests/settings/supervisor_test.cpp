@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace korv;
 
@@ -237,6 +238,11 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     EXPECT_TRUE(pagina(1).contains(u"Pág .: 1"_s) || pagina(1).contains(u"Pág .:1"_s)) << pagina(1).toStdString();
     EXPECT_TRUE(pagina(2).contains("ROTINA_39"));
     EXPECT_TRUE(pagina(2).contains("PROCESSO"));
+    // The footer's rule follows the last row's line at once.
+    const QStringList primeira = pagina(1).split('\n');
+    const qsizetype ultima = primeira.indexOf(QRegularExpression(QStringLiteral(".*ROTINA_38.*")));
+    ASSERT_GE(ultima, 0);
+    EXPECT_TRUE(primeira.value(ultima + 1).trimmed().startsWith('-')) << pagina(1).toStdString();
 }
 
 }  // namespace
