@@ -26,11 +26,14 @@ const PerfilPagina PERFIL_ESTATISTICA = {.classe = "SIS_FRMCONFESTATISTICA", .ti
                                          .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "1830",
                                          .codigoSair = "S100014", .rotinaSair = "BTSAIR_Click",
                                          .codigoAbortar = "S100009", .codigoCmbsel = "S100013"};
+const char *const BOTOES_BANCO[6] = {"BTCancel", "BTAPLICAR", "BTALTERAR", "BTABORTAR", "BTSAIR", "BTAVANCAR"};
+
 const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",
                                    .titulo = "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS",
                                    .tituloDados = "UTILITARIO DO BANCO DE DADOS",
                                    .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "",
-                                   .codigoSair = "S099010", .rotinaSair = "BtSair_Click", .codigoAbortar = "S099008"};
+                                   .codigoSair = "S099010", .rotinaSair = "BtSair_Click", .codigoAbortar = "S099008",
+                                   .ordemBotoes = BOTOES_BANCO};
 
 }  // namespace
 

@@ -648,7 +648,9 @@ TEST_P(Instalacao, OrdemDosBotoesDeCadaPagina) {
         QStringList ordem;
     } casos[] = {{&tela<SIS_FRMCONFGERAL>(), {"BTAVANCAR", "BTALTERAR", "BTSAIR", "BTABORTAR", "BTCancel", "BTAPLICAR"}},
                  {&tela<SIS_FRMCONFESTATISTICA>(),
-                  {"BTCancel", "BTAPLICAR", "BTABORTAR", "BTSAIR", "BTALTERAR", "BTAVANCAR"}}};
+                  {"BTCancel", "BTAPLICAR", "BTABORTAR", "BTSAIR", "BTALTERAR", "BTAVANCAR"}},
+                 {&tela<SIS_FRMCONFBANCODADOS>(),
+                  {"BTCancel", "BTAPLICAR", "BTALTERAR", "BTABORTAR", "BTSAIR", "BTAVANCAR"}}};
     for (const auto &c : casos) {
         QLayout *faixa = c.tela->FRAOPCAO->layout();
         QStringList ordem;
