@@ -159,6 +159,8 @@ const PerfilCadastro &perfilEmpresa() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Leaving the e-mail box checks nothing: the address stays as typed.
+        p.emailAoSair = false;
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

@@ -144,6 +144,8 @@ const PerfilCadastro &perfilFuncionario() {
         // The e-mail only turns to lower case: every key passes, Enter does nothing.
         for (const char *c : {"TXTEMAIL"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Leaving the e-mail box checks nothing: the address stays as typed.
+        p.emailAoSair = false;
         // The CPF and the RG lead on to the work card; the RG drops only the
         // full stop; the birth date leads on to the profession.
         p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QStringLiteral("TXTCPROF")});

@@ -567,6 +567,28 @@ TEST_P(Funcionario, TeclasDosDocumentos) {
     }
 }
 
+// Leaving the e-mail box checks nothing: what was typed stays, in lower
+// case, with no message, and is saved so.
+TEST_P(Funcionario, EmailFicaComoDigitadoAoSair) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ANA SEM DOMINIO"), CPF_A);
+    t.TABGERAL->setTab(2);
+    t.TABINFO->setTab(0);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TXTEMAIL->clear();
+    t.TXTEMAIL->setFocus();
+    ASSERT_EQ(t.focusWidget(), t.TXTEMAIL);
+    dlg->limpar();
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("ANA"));
+    t.MSKTELEFONE->setFocus();
+    EXPECT_EQ(t.TXTEMAIL->text(), "ana");
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("EMAIL", crs).toString(), "ana");
+}
+
 KORV_NOS_DOIS_MOTORES(Funcionario);
 
 }  // namespace
