@@ -33,7 +33,9 @@ const PerfilCadastro &perfilEmpresa() {
         p.tituloDesenho = QStringLiteral("CADASTRO DA EMPRESA");
         p.prefixoErro = QStringLiteral("S-0110-");
         p.substantivo = QStringLiteral("EMPRESA");
-        p.menu = QStringLiteral("MNU_FRMCADEMPRESA");
+        // No popup menu: a right click does nothing.
+        p.menu.clear();
+        p.itensMenu.clear();
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 25;
         o.consultar = 38;

@@ -21,6 +21,9 @@ const PerfilCadastro &perfilFuncionario() {
         p.prefixoErro = QStringLiteral("S-0094-");
         p.substantivo = QStringLiteral("FUNCIONARIO");
         p.menu = QStringLiteral("MNU_CADFUNC");
+        // Its popup menu holds the postal-code register alone.
+        p.tituloMenu = QStringLiteral("CADASTRO FUNCIONARIO");
+        p.itensMenu = {QStringLiteral("CEP")};
         // Enter in the label goes on to the CPF.
         p.enterEtiqueta = QStringLiteral("MSKCPF");
         OperacoesCadastro &o = p.operacoes;

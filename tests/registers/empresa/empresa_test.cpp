@@ -525,6 +525,14 @@ TEST_P(Empresa, EmailFicaComoDigitadoAoSair) {
     EXPECT_EQ(coluna("EMAIL", crs).toString(), "CONTATO");
 }
 
+// The screen has no popup menu: a right click on it does nothing.
+TEST_P(Empresa, CliqueDireitoNaoAbreMenu) {
+    auto &t = abrir();
+    EXPECT_TRUE(t.menu->actions().isEmpty());
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+}
+
 KORV_NOS_DOIS_MOTORES(Empresa);
 
 }  // namespace

@@ -589,6 +589,15 @@ TEST_P(Funcionario, EmailFicaComoDigitadoAoSair) {
     EXPECT_EQ(coluna("EMAIL", crs).toString(), "ana");
 }
 
+// A right click on the screen offers the postal-code register alone.
+TEST_P(Funcionario, MenuSoDoCep) {
+    auto &t = abrir();
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->text();
+    EXPECT_EQ(itens, QStringList{u"CADASTRO CEP"_s});
+    EXPECT_EQ(t.menu->title(), "CADASTRO FUNCIONARIO");
+}
+
 KORV_NOS_DOIS_MOTORES(Funcionario);
 
 }  // namespace
