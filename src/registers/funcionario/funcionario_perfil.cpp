@@ -38,6 +38,9 @@ const PerfilCadastro &perfilFuncionario() {
         o.inclusao = {22};
         o.verificarDuplicado = {22, 48};
         o.participante = {};
+        // A record picked offers the alteration and the delete under the
+        // maintenance's process number, whatever the option is called.
+        o.manutencaoPeloNumero = true;
         // Persons only, with one address.
         p.documentos = ModeloDocumento::Pessoa;
         p.classes = {QStringLiteral("PESSOA FISICA")};

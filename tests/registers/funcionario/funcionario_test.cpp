@@ -598,6 +598,21 @@ TEST_P(Funcionario, MenuSoDoCep) {
     EXPECT_EQ(t.menu->title(), "CADASTRO FUNCIONARIO");
 }
 
+// The installation's catalogue words the maintenance as it likes: a record
+// picked under its process number offers the alteration and the delete.
+TEST_P(Funcionario, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS04-MANUTENCAO FUNC' WHERE PSE = 48");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("IVO NUMERO"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    abrirRegistro(t, u"ERS04-MANUTENCAO FUNC"_s, "IVO", crs);
+    EXPECT_EQ(t.LBLPSE, "48");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+    EXPECT_FALSE(t.BTDESLIGAR->isVisible());
+}
+
 KORV_NOS_DOIS_MOTORES(Funcionario);
 
 }  // namespace
