@@ -61,7 +61,6 @@ const PerfilCadastro &perfilFuncionario() {
         t.abaEndereco = QStringLiteral("Endereço");
         t.abaInfo = QStringLiteral("Informaçoes");
         t.abaPrincipal = QStringLiteral("Principal");
-        t.abaRelacionamento = QStringLiteral("Outros");
         t.quadroDados = QStringLiteral("DADOS DO FUNCIONARIO");
         t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO DO FUNCIONARIO");
         t.quadroStatus = QStringLiteral("STATUS DO FUNCIONARIO");

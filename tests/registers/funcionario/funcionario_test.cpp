@@ -243,11 +243,11 @@ TEST_P(Funcionario, DesligamentoEncerraUsuarios) {
     abrirRegistro(t, DESLIGAR, "CARLOS", carlos);
     EXPECT_TRUE(t.BTDESLIGAR->isVisible());
     EXPECT_FALSE(t.BTALTERAR->isVisible());
-    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
     t.BTDESLIGAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "ENCERRAR_DESLIGAR");
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "CARLOS DESLIGADO");
-    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(5));
     EXPECT_TRUE(t.FRADESLIGAMENTO->isEnabled());
     EXPECT_TRUE(t.BtSalvar->isVisible());
     // Without a date: refused, nothing written.
@@ -269,11 +269,11 @@ TEST_P(Funcionario, DesligamentoEncerraUsuarios) {
     // The dismissed employee is still listed, shown with the dismissal page locked;
     // an alteration leaves the dismissal as it was.
     abrirRegistro(t, MANUTENCAO, "CARLOS", carlos);
-    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(5));
     EXPECT_FALSE(t.FRADESLIGAMENTO->isEnabled());
     EXPECT_EQ(t.MSKDESLIG->Text(), "15/12/2026");
     t.BTALTERAR->click();
-    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
     t.TXTPIS->setText(QStringLiteral("PIS99"));
     t.BtSalvar->click();
     EXPECT_EQ(coluna("PIS_PASEP", carlos).toString(), "PIS99");
@@ -611,6 +611,47 @@ TEST_P(Funcionario, ManutencaoPeloNumeroDoProcesso) {
     EXPECT_TRUE(t.BTALTERAR->isVisible());
     EXPECT_TRUE(t.BtExcluir->isVisible());
     EXPECT_FALSE(t.BTDESLIGAR->isVisible());
+}
+
+// The six pages in their order. The contract page holds the record's other
+// data: shown, locked, with a record picked, open in the alteration, off in
+// the include, where the birth date is typed on the data page. "Outras
+// Informaçoes" is never offered; the dismissal is the last page.
+TEST_P(Funcionario, PaginasDoCadastro) {
+    auto &t = abrir();
+    QStringList abas;
+    for (int i = 0; i < t.TABGERAL->count(); ++i) abas << t.TABGERAL->tabText(i);
+    EXPECT_EQ(abas, (QStringList{u"Dados -Documentos"_s, u"Endereço"_s, u"Informaçoes"_s, u"Contrato"_s,
+                                 u"Outras Informaçoes"_s, u"Desligamento"_s}));
+    ASSERT_EQ(t.TABGERAL->count(), 6);
+    EXPECT_TRUE(t.TABGERAL->widget(3) == t.FRAOUTROS || t.TABGERAL->widget(3)->isAncestorOf(t.FRAOUTROS));
+    EXPECT_TRUE(t.TABGERAL->widget(5)->isAncestorOf(t.FRADESLIGAMENTO));
+    preencher(t, QStringLiteral("JOANA CONTRATO"), CPF_A);
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(4));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
+    t.TABGERAL->setTab(0);
+    EXPECT_TRUE(t.MSKNSCIMENTO->isVisible());
+    EXPECT_TRUE(t.MSKNSCIMENTO->isEnabled());
+    t.MSKNSCIMENTO->setMaskText(QStringLiteral("02/04/1990"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("DT_NIVER", crs).toDate(), QDate(1990, 4, 2));
+
+    abrirRegistro(t, CONSULTAR, "JOANA", crs);
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(4));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
+    EXPECT_FALSE(t.FRAOUTROS->isEnabled());
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_EQ(t.MSKNSCIMENTO->Text(), "02/04/1990");
+    abrirRegistro(t, MANUTENCAO, "JOANA", crs);
+    t.BTALTERAR->click();
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(4));
+    EXPECT_TRUE(t.FRAOUTROS->isEnabled());
+    t.TABGERAL->setTab(3);
+    EXPECT_TRUE(t.FRAOUTROS->isVisible());
 }
 
 KORV_NOS_DOIS_MOTORES(Funcionario);
