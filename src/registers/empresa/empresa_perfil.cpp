@@ -33,7 +33,9 @@ const PerfilCadastro &perfilEmpresa() {
         p.tituloDesenho = QStringLiteral("CADASTRO DA EMPRESA");
         p.prefixoErro = QStringLiteral("S-0110-");
         p.substantivo = QStringLiteral("EMPRESA");
-        p.menu = QStringLiteral("MNU_FRMCADEMPRESA");
+        // No popup menu: a right click does nothing.
+        p.menu.clear();
+        p.itensMenu.clear();
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 25;
         o.consultar = 38;
@@ -159,6 +161,8 @@ const PerfilCadastro &perfilEmpresa() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Leaving the e-mail box checks nothing: the address stays as typed.
+        p.emailAoSair = false;
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The employee register: the legal-entity register of persons only, with one
-// address, the contract page (profession, work card, PIS, admission date,
-// bank data) and the dismissal that ends the employee's system users.
+// address, the work documents, profession, admission and birth dates on the
+// data page, the contract page (status, dates of the record, reference of
+// the address) and the dismissal that ends the employee's system users.
 #include "registers/common/tela_entidade.h"
 
 #include <QDate>
@@ -22,8 +23,7 @@ class SIS_FRMCADASTRO_FUNCIONARIO : public TelaEntidade, public BlocoCadastro {
 public:
     SIS_FRMCADASTRO_FUNCIONARIO();
 
-    // Contract page.
-    QGroupBox *FRACONTRATO;
+    // Work documents, on the data page.
     QComboBox *CMBPROFISSAO;
     QLineEdit *TXTCPROF, *TXTPIS;
     MaskEdBox *MSKDTADM;
@@ -45,6 +45,9 @@ public:
     // The dismissal checks its date alone and writes its own two tables.
     void CONSISTE() override;
     void GRAVAR() override;
+
+    // FRAOUTROS stays on the contract page.
+    void montarRelacionamento() override;
 
     void blocoLimpar() override;
     void blocoCarregarCombos() override;

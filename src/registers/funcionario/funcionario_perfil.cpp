@@ -21,6 +21,9 @@ const PerfilCadastro &perfilFuncionario() {
         p.prefixoErro = QStringLiteral("S-0094-");
         p.substantivo = QStringLiteral("FUNCIONARIO");
         p.menu = QStringLiteral("MNU_CADFUNC");
+        // Its popup menu holds the postal-code register alone.
+        p.tituloMenu = QStringLiteral("CADASTRO FUNCIONARIO");
+        p.itensMenu = {QStringLiteral("CEP")};
         // Enter in the label goes on to the CPF.
         p.enterEtiqueta = QStringLiteral("MSKCPF");
         OperacoesCadastro &o = p.operacoes;
@@ -35,6 +38,9 @@ const PerfilCadastro &perfilFuncionario() {
         o.inclusao = {22};
         o.verificarDuplicado = {22, 48};
         o.participante = {};
+        // A record picked offers the alteration and the delete under the
+        // maintenance's process number, whatever the option is called.
+        o.manutencaoPeloNumero = true;
         // Persons only, with one address.
         p.documentos = ModeloDocumento::Pessoa;
         p.classes = {QStringLiteral("PESSOA FISICA")};
@@ -55,7 +61,6 @@ const PerfilCadastro &perfilFuncionario() {
         t.abaEndereco = QStringLiteral("Endereço");
         t.abaInfo = QStringLiteral("Informaçoes");
         t.abaPrincipal = QStringLiteral("Principal");
-        t.abaRelacionamento = QStringLiteral("Outros");
         t.quadroDados = QStringLiteral("DADOS DO FUNCIONARIO");
         t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO DO FUNCIONARIO");
         t.quadroStatus = QStringLiteral("STATUS DO FUNCIONARIO");
@@ -144,6 +149,8 @@ const PerfilCadastro &perfilFuncionario() {
         // The e-mail only turns to lower case: every key passes, Enter does nothing.
         for (const char *c : {"TXTEMAIL"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Leaving the e-mail box checks nothing: the address stays as typed.
+        p.emailAoSair = false;
         // The CPF and the RG lead on to the work card; the RG drops only the
         // full stop; the birth date leads on to the profession.
         p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QStringLiteral("TXTCPROF")});

@@ -23,7 +23,9 @@ QVariant dataOuNulo(const MaskEdBox *m) {
     const QDate d = dataDaCaixa(m);
     return d.isValid() ? QVariant(d) : QVariant();
 }
-const int ABA_DESLIGAMENTO = 3;
+// The pages after the shared three: the contract, the other information
+// (never offered) and the dismissal.
+const int ABA_CONTRATO = 3, ABA_OUTRAS = 4, ABA_DESLIGAMENTO = 5;
 
 }  // namespace
 
@@ -43,6 +45,11 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     gradeDados->addWidget(MSKDTADM, r, 1);
     gradeDados->addWidget(new QLabel(QStringLiteral("PROFISSÃO"), FRACLIENTE), r, 2);
     gradeDados->addWidget(CMBPROFISSAO, r++, 3);
+    // The birth date is typed with the documents: the contract page is off
+    // in the include.
+    QLabel *niver = kit::legendaDe(MSKNIVER);
+    if (niver) gradeDados->addWidget(niver, r, 0);
+    gradeDados->addWidget(MSKNIVER, r++, 1);
     FRACONTA = new QGroupBox(QStringLiteral("DADOS FINANCEIROS"), FRACLIENTE);
     FRACONTA->setObjectName(QStringLiteral("FRACONTA"));
     auto *hc = new QHBoxLayout(FRACONTA);
@@ -60,6 +67,11 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     FRACONTA->hide();
     gradeDados->setRowStretch(r, 1);
 
+    // The contract page holds the record's other data, the frame the
+    // shared screen puts beside the contacts; the other information's page
+    // is on the strip, never offered.
+    TABGERAL->insertTab(ABA_CONTRATO, FRAOUTROS, QStringLiteral("Contrato"));
+    TABGERAL->insertTab(ABA_OUTRAS, new QWidget(TABGERAL), QStringLiteral("Outras Informaçoes"));
     // The dismissal page.
     auto *pagina = new QWidget(TABGERAL);
     auto *vp = new QVBoxLayout(pagina);
@@ -186,10 +198,19 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
     CMBBANCO->setCurrentIndex(-1);
 }
 
+// Placed with the screen, on a page of its own (the constructor).
+void SIS_FRMCADASTRO_FUNCIONARIO::montarRelacionamento() {}
+
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarObjetos() {
     FRACONTA->hide();
+    TABGERAL->setTabVisible(ABA_OUTRAS, false);
     TABGERAL->setTabVisible(ABA_DESLIGAMENTO, false);
     FRADESLIGAMENTO->hide();
+    // The contract page shows with a record picked, locked as it is, and in
+    // the alteration; the include leaves it off.
+    const bool contrato = modoEh({"SEL", "ENCERRAR_DESLIGAR", "ALTERAR"});
+    TABGERAL->setTabVisible(ABA_CONTRATO, contrato);
+    if (contrato) FRAOUTROS->show();
     if (modoEh({"SEL"}) && desligando()) BTDESLIGAR->show();
     if (!modoEh({"SEL", "ENCERRAR_DESLIGAR"})) return;
     // The dismissal page: open for the date, or locked once dismissed.

@@ -502,6 +502,37 @@ TEST_P(Empresa, SaidaDaInscricaoEDosDocumentosDeEntrega) {
     }
 }
 
+// Leaving the e-mail box checks nothing: what was typed stays, with no
+// message, and is saved so.
+TEST_P(Empresa, EmailFicaComoDigitadoAoSair) {
+    matriz();
+    auto &t = abrir();
+    preencher(t, QStringLiteral("KORV SUL"), CNPJ_A, false, false);
+    t.TABGERAL->setTab(2);
+    t.TABINFO->setTab(0);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TXTEMAIL->clear();
+    t.TXTEMAIL->setFocus();
+    ASSERT_EQ(t.focusWidget(), t.TXTEMAIL);
+    dlg->limpar();
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("CONTATO"));
+    t.MSKTELEFONE->setFocus();
+    EXPECT_EQ(t.TXTEMAIL->text(), "CONTATO");
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("EMAIL", crs).toString(), "CONTATO");
+}
+
+// The screen has no popup menu: a right click on it does nothing.
+TEST_P(Empresa, CliqueDireitoNaoAbreMenu) {
+    auto &t = abrir();
+    EXPECT_TRUE(t.menu->actions().isEmpty());
+    QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.menu->isVisible());
+}
+
 KORV_NOS_DOIS_MOTORES(Empresa);
 
 }  // namespace

@@ -243,11 +243,11 @@ TEST_P(Funcionario, DesligamentoEncerraUsuarios) {
     abrirRegistro(t, DESLIGAR, "CARLOS", carlos);
     EXPECT_TRUE(t.BTDESLIGAR->isVisible());
     EXPECT_FALSE(t.BTALTERAR->isVisible());
-    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
     t.BTDESLIGAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "ENCERRAR_DESLIGAR");
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "CARLOS DESLIGADO");
-    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(5));
     EXPECT_TRUE(t.FRADESLIGAMENTO->isEnabled());
     EXPECT_TRUE(t.BtSalvar->isVisible());
     // Without a date: refused, nothing written.
@@ -269,11 +269,11 @@ TEST_P(Funcionario, DesligamentoEncerraUsuarios) {
     // The dismissed employee is still listed, shown with the dismissal page locked;
     // an alteration leaves the dismissal as it was.
     abrirRegistro(t, MANUTENCAO, "CARLOS", carlos);
-    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(5));
     EXPECT_FALSE(t.FRADESLIGAMENTO->isEnabled());
     EXPECT_EQ(t.MSKDESLIG->Text(), "15/12/2026");
     t.BTALTERAR->click();
-    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
     t.TXTPIS->setText(QStringLiteral("PIS99"));
     t.BtSalvar->click();
     EXPECT_EQ(coluna("PIS_PASEP", carlos).toString(), "PIS99");
@@ -565,6 +565,93 @@ TEST_P(Funcionario, TeclasDosDocumentos) {
         QTest::keyClick(c.caixa, Qt::Key_Return);
         EXPECT_EQ(t.focusWidget(), c.aposEnter) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
     }
+}
+
+// Leaving the e-mail box checks nothing: what was typed stays, in lower
+// case, with no message, and is saved so.
+TEST_P(Funcionario, EmailFicaComoDigitadoAoSair) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ANA SEM DOMINIO"), CPF_A);
+    t.TABGERAL->setTab(2);
+    t.TABINFO->setTab(0);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TXTEMAIL->clear();
+    t.TXTEMAIL->setFocus();
+    ASSERT_EQ(t.focusWidget(), t.TXTEMAIL);
+    dlg->limpar();
+    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("ANA"));
+    t.MSKTELEFONE->setFocus();
+    EXPECT_EQ(t.TXTEMAIL->text(), "ana");
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("EMAIL", crs).toString(), "ana");
+}
+
+// A right click on the screen offers the postal-code register alone.
+TEST_P(Funcionario, MenuSoDoCep) {
+    auto &t = abrir();
+    QStringList itens;
+    for (QAction *a : t.menu->actions()) itens << a->text();
+    EXPECT_EQ(itens, QStringList{u"CADASTRO CEP"_s});
+    EXPECT_EQ(t.menu->title(), "CADASTRO FUNCIONARIO");
+}
+
+// The installation's catalogue words the maintenance as it likes: a record
+// picked under its process number offers the alteration and the delete.
+TEST_P(Funcionario, ManutencaoPeloNumeroDoProcesso) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'ERS04-MANUTENCAO FUNC' WHERE PSE = 48");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("IVO NUMERO"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    abrirRegistro(t, u"ERS04-MANUTENCAO FUNC"_s, "IVO", crs);
+    EXPECT_EQ(t.LBLPSE, "48");
+    EXPECT_TRUE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BtExcluir->isVisible());
+    EXPECT_FALSE(t.BTDESLIGAR->isVisible());
+}
+
+// The six pages in their order. The contract page holds the record's other
+// data: shown, locked, with a record picked, open in the alteration, off in
+// the include, where the birth date is typed on the data page. "Outras
+// Informaçoes" is never offered; the dismissal is the last page.
+TEST_P(Funcionario, PaginasDoCadastro) {
+    auto &t = abrir();
+    QStringList abas;
+    for (int i = 0; i < t.TABGERAL->count(); ++i) abas << t.TABGERAL->tabText(i);
+    EXPECT_EQ(abas, (QStringList{u"Dados -Documentos"_s, u"Endereço"_s, u"Informaçoes"_s, u"Contrato"_s,
+                                 u"Outras Informaçoes"_s, u"Desligamento"_s}));
+    ASSERT_EQ(t.TABGERAL->count(), 6);
+    EXPECT_TRUE(t.TABGERAL->widget(3) == t.FRAOUTROS || t.TABGERAL->widget(3)->isAncestorOf(t.FRAOUTROS));
+    EXPECT_TRUE(t.TABGERAL->widget(5)->isAncestorOf(t.FRADESLIGAMENTO));
+    preencher(t, QStringLiteral("JOANA CONTRATO"), CPF_A);
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(4));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
+    t.TABGERAL->setTab(0);
+    EXPECT_TRUE(t.MSKNSCIMENTO->isVisible());
+    EXPECT_TRUE(t.MSKNSCIMENTO->isEnabled());
+    t.MSKNSCIMENTO->setMaskText(QStringLiteral("02/04/1990"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("DT_NIVER", crs).toDate(), QDate(1990, 4, 2));
+
+    abrirRegistro(t, CONSULTAR, "JOANA", crs);
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(4));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
+    EXPECT_FALSE(t.FRAOUTROS->isEnabled());
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_EQ(t.MSKNSCIMENTO->Text(), "02/04/1990");
+    abrirRegistro(t, MANUTENCAO, "JOANA", crs);
+    t.BTALTERAR->click();
+    EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
+    EXPECT_FALSE(t.TABGERAL->isTabVisible(4));
+    EXPECT_TRUE(t.FRAOUTROS->isEnabled());
+    t.TABGERAL->setTab(3);
+    EXPECT_TRUE(t.FRAOUTROS->isVisible());
 }
 
 KORV_NOS_DOIS_MOTORES(Funcionario);
