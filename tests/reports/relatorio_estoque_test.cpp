@@ -18,12 +18,14 @@
 #include "reports/relatorio_estoque_dados.h"
 #include "ui/painel_pesquisa.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -551,6 +553,29 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     QTest::keyClicks(minimo, "1,5.");
     QTest::keyClick(minimo, Qt::Key_Return);
     EXPECT_EQ(minimo->text(), u"15"_s);
+    // Only typed characters are refused: the editing and focus keys work.
+    for (QWidget *w = minimo; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); abas && abas->indexOf(w) >= 0)
+            abas->setCurrentWidget(w);
+    QApplication::setActiveWindow(&t);
+    minimo->setFocus();
+    ASSERT_TRUE(minimo->hasFocus());
+    QTest::keyClick(minimo, Qt::Key_Left);
+    QTest::keyClick(minimo, Qt::Key_Delete);
+    EXPECT_EQ(minimo->text(), u"1"_s);
+    QTest::keyClick(minimo, Qt::Key_Home);
+    QTest::keyClicks(minimo, "3");
+    QTest::keyClick(minimo, Qt::Key_End);
+    QTest::keyClicks(minimo, "0");
+    EXPECT_EQ(minimo->text(), u"310"_s);
+    QTest::keyClick(minimo, Qt::Key_Tab);
+    EXPECT_FALSE(minimo->hasFocus());
+    auto *maximo = t.filtros->controle<QLineEdit>(u"TXTQTDMAX"_s);
+    maximo->setFocus();
+    QTest::keyClicks(maximo, "2a-");
+    QTest::keyClick(maximo, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(maximo->text(), u"2"_s);
+    EXPECT_FALSE(maximo->hasFocus());
     const QStringList antes = pesquisar(t);
     cem->click();
     EXPECT_TRUE(fracem->isHidden() && cpra->isHidden());

@@ -236,13 +236,23 @@ QString FiltrosEstoque::texto(const QString &caixa) const {
     return t ? t->text() : QString();
 }
 
-// The quantity boxes take digits and Backspace only.
+// The quantity boxes take typed digits and Backspace only; every other
+// character (Enter, comma and full stop among them) is dropped. The keys
+// that type nothing (the arrows, Home, End, Delete) and Tab still work.
 bool FiltrosEstoque::eventFilter(QObject *o, QEvent *e) {
     if (e->type() != QEvent::KeyPress) return PainelCampos::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    if (k->key() == Qt::Key_Backspace) return false;
+    switch (k->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
+    }
     const QString t = k->text();
-    return !(t.size() == 1 && t[0].isDigit());
+    return !t.isEmpty() && !(t.size() == 1 && t[0].isDigit());
 }
 
 void FiltrosEstoque::limparNiveis(const QStringList &combos) {
