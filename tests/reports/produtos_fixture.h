@@ -6,6 +6,9 @@
 // reference rows their codes point to.
 #include "relatorios_fixture.h"
 
+#include <QTabWidget>
+#include <QWheelEvent>
+
 namespace korv::teste {
 
 class ProdutosTeste : public RelatoriosTeste {
@@ -58,5 +61,19 @@ protected:
         return l;
     }
 };
+
+// Brings forward the tab pages that hold w, so that it shows.
+inline void trazerAFrente(QWidget *w) {
+    for (; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); abas && abas->indexOf(w) >= 0)
+            abas->setCurrentWidget(w);
+}
+
+// One notch of the mouse wheel, downwards, over w.
+inline void rodar(QWidget *w) {
+    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}
 
 }  // namespace korv::teste

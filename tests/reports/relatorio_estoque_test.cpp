@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -554,9 +553,7 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     QTest::keyClick(minimo, Qt::Key_Return);
     EXPECT_EQ(minimo->text(), u"15"_s);
     // Only typed characters are refused: the editing and focus keys work.
-    for (QWidget *w = minimo; w && w->parentWidget(); w = w->parentWidget())
-        if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); abas && abas->indexOf(w) >= 0)
-            abas->setCurrentWidget(w);
+    trazerAFrente(minimo);
     QApplication::setActiveWindow(&t);
     minimo->setFocus();
     ASSERT_TRUE(minimo->hasFocus());
@@ -580,6 +577,36 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     cem->click();
     EXPECT_TRUE(fracem->isHidden() && cpra->isHidden());
     EXPECT_EQ(pesquisar(t), antes);
+}
+
+// The attribute lists change only by a pick from their list: the wheel over
+// the closed list of the box in use and Enter on a typed name choose nothing.
+TEST_P(Estoque, TheAttributeListsChangeOnlyByAPickFromTheirList) {
+    sql("INSERT INTO estoqueztr_sfrp (sFRP, SITUACAO_FISCAL, SIT_REG) VALUES (3, 'ISENTO', 'E')");
+    auto &t = relatorio();
+    QApplication::setActiveWindow(&t);
+    const struct {
+        const char *combo, *nome, *rotulo, *codigo;
+    } casos[] = {{"CMBSITUACAO_FISCAL", "TRIBUTADO", "LBLSFRP", "2"},  // takes typing
+                 {"CMBESTOQUE", "ESTOQUE DE VENDA", "LBLCODESTQ", "1"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.combo);
+        QComboBox *c = combo(t, caso.combo);
+        ASSERT_FALSE(pesquisar(t).isEmpty());
+        trazerAFrente(c);
+        c->setFocus();
+        ASSERT_TRUE(c->hasFocus());
+        ASSERT_NE(c->currentText(), QString::fromLatin1(caso.nome));
+        rodar(c);
+        rodar(c->lineEdit());
+        QTest::keyClicks(c, QString::fromLatin1(caso.nome));
+        QTest::keyClick(c, Qt::Key_Return);
+        EXPECT_TRUE(codigo(t, caso.rotulo).isEmpty());
+        EXPECT_TRUE(t.TABGERAL->TabVisible(5));
+        // A pick from the list still chooses.
+        escolher(c, QString::fromLatin1(caso.nome));
+        EXPECT_EQ(codigo(t, caso.rotulo), QString::fromLatin1(caso.codigo));
+    }
 }
 
 // Laid out again over a listing, the grid keeps its head row alone.

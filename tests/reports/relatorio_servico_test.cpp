@@ -14,6 +14,7 @@
 #include "reports/relatorio_adm.h"
 #include "reports/relatorio_servico.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,29 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     // Another report refills the lists: no code of the cascade is left.
     escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
     for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
+}
+
+// The manufacturer list changes only by a pick from it: the wheel over the
+// closed list of the box in use and Enter on a typed name choose nothing.
+TEST_P(Servico, TheManufacturerListChangesOnlyByAPickFromIt) {
+    auto &t = relatorio();
+    QApplication::setActiveWindow(&t);
+    QComboBox *c = combo(t, "CMBFABRICANTE");
+    ASSERT_FALSE(pesquisar(t).isEmpty());
+    trazerAFrente(c);
+    c->setFocus();
+    ASSERT_TRUE(c->hasFocus());
+    rodar(c);
+    rodar(c->lineEdit());
+    QTest::keyClicks(c, u"FAB BETA"_s);
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_TRUE(codigo(t, "LBLcFABR").isEmpty());
+    EXPECT_TRUE(t.TABGERAL->TabVisible(5));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // A pick from the list still chooses.
+    escolher(c, u"FAB BETA"_s);
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"902"_s);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(5));
 }
 
 // A name that left its table since its list was filled gives the code "0",

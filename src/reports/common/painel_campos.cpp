@@ -93,6 +93,7 @@ PainelCampos::PainelCampos(TelaRelatorio &tela, const QVector<CampoFiltro> &camp
         colocar(f.quadro, leg, c, rot);
         const QString nome = f.combo;
         connect(c, &QComboBox::activated, this, [this, nome](int) { escolher(nome); });
+        tela.escolhaSoPelaLista(c);
     }
 }
 
