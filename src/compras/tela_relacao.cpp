@@ -477,10 +477,12 @@ void TelaRelacao::GRIDDADOS_Click() {
         cruzadas[k].nome->setText(GRIDDADOS->TextMatrix(r, 1));
         // The party's code goes where the cross list reads it.
         if (lc.rotuloCodigo.isEmpty()) codigos[lc.membro]->setText(cod);
-        cruzadas[k].quadro->show();
-        trazerAba(cruzadas[k].quadro);
+        // A party without relations is told so over the search list, before
+        // its (empty) cross list comes forward.
         carregarCruzada(k);
         if (cruzadas[k].grade->Rows() <= 1) MsgBox(lc.semRelacao + cruzadas[k].nome->text());
+        cruzadas[k].quadro->show();
+        trazerAba(cruzadas[k].quadro);
         GRIDDADOS->hide();
     });
 }
