@@ -42,7 +42,7 @@ struct ListaCruzada {
     QVector<ColunaGrade> colunasPartes; // the search list's layout
     int membro = 0;                     // the party's list in the relation frame
     QString quadro, grade, aba, legenda, titulo;  // frame, grid, tab, frame caption, heading
-    QString rotuloCodigo, rotuloNome;   // labels of the party picked ("" code: the member's code box)
+    QString rotuloCodigo, rotuloNome;   // labels of the party picked ("" code: the member's code box, none shown in the frame)
     QVector<ColunaGrade> colunas;       // the cross list (expressions on the relation view)
     QString semRelacao;                 // message (followed by the party's name) when it has none
 };

@@ -203,6 +203,9 @@ void TelaRelacao::montarPaginaCruzada(int k) {
     titulo->setFont(ft);
     c.codigo = kit::rotulo(c.quadro, lc.rotuloCodigo.isEmpty() ? lc.grade + QStringLiteral("_CODIGO") : lc.rotuloCodigo, {},
                            CAIXA_CODIGO);
+    // A frame without a code label of its own keeps the code out of sight:
+    // the party's code is shown in the relation frame's box.
+    if (lc.rotuloCodigo.isEmpty()) c.codigo->hide();
     c.nome = kit::rotulo(c.quadro, lc.rotuloNome, {}, {.fonte = ft});
     c.grade = kit::grade(c.quadro, lc.grade);
     lq->addWidget(titulo, 0, 0, 1, 2);

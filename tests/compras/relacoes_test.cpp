@@ -371,6 +371,34 @@ TEST_P(Relacoes, SemRelacaoAvisaAntesDeMostrarACruzada) {
     setDialogs(dlg.get());
 }
 
+// Of the two cross frames only the supplier's shows the code of the party
+// picked; the category's shows its name alone.
+TEST_P(Relacoes, CodigoDaParteSoNoQuadroDoFornecedor) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (cCATEG, cFOR, SIT_REG) VALUES (11, 501, 'E')");
+    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>();
+    const struct {
+        const char *tipo, *texto;
+        int cruzada;
+        const char *codigo;
+        bool codigoAVista;
+    } casos[] = {
+        {"FORNECEDOR", "alfa", 0, "LBLcFOR", true},
+        {"CATEGORIA", "ferr", 1, "GRIDCATEGORIAFOR_CODIGO", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        operacao(t, u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR CATEGORIA"_s);
+        pesquisar(t, QString::fromLatin1(c.tipo), QString::fromLatin1(c.texto));
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        clicar(t.GRIDDADOS, 1);
+        const TelaRelacao::Cruzada &cz = t.cruzadas[c.cruzada];
+        ASSERT_EQ(cz.grade->Rows(), 2);
+        EXPECT_EQ(cz.codigo->objectName(), c.codigo);
+        EXPECT_EQ(cz.codigo->isVisible(), c.codigoAVista);
+        EXPECT_TRUE(cz.nome->isVisible());
+    }
+}
+
 TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
     auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
     operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
