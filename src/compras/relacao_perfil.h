@@ -101,6 +101,8 @@ struct PerfilRelacao {
     // The codes of the parties picked are held out of sight (false: shown
     // beside their lists).
     bool codigosOcultos = false;
+    // The search frame offers "LIMPAR PESQUISA" (false: its frame has none).
+    bool limparPesquisa = true;
 
     // Error-location codes: prefix and digits of the routine number
     // ("P-0367-" and 5, or "P38" and 3), the number of every routine and

@@ -123,6 +123,7 @@ void TelaRelacao::montarQuadroOpcao() {
     LBLMNOMECLIENTE->setCursor(Qt::ArrowCursor);
     QObject::disconnect(FRAGRID->LBLMOSTRAR, &RotuloClicavel::clicado, FRAGRID, nullptr);
     FRAGRID->CMBORDENAR->hide();
+    if (!m_p.limparPesquisa) FRAGRID->LBLLIMPARPESQUISA->hide();
     for (QLabel *l : FRAGRID->findChildren<QLabel *>())
         if (l->text() == QLatin1String("ORDENAR POR:")) l->hide();
     auto *lo = new QGridLayout(FRAOPCAO);

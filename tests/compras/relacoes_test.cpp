@@ -399,6 +399,29 @@ TEST_P(Relacoes, CodigoDaParteSoNoQuadroDoFornecedor) {
     }
 }
 
+// "LIMPAR PESQUISA" belongs to the search frame of the brand relation
+// screen, not to the supplier-category one.
+TEST_P(Relacoes, LimparPesquisaPorTela) {
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        QString operacao;
+        bool limpar;
+    } casos[] = {
+        {"categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>,
+         u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR CATEGORIA"_s, false},
+        {"marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>,
+         u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        operacao(t, c.operacao);
+        ASSERT_TRUE(t.FRAGRID->isVisible());
+        EXPECT_EQ(t.FRAGRID->LBLLIMPARPESQUISA->isVisible(), c.limpar);
+    }
+}
+
 TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
     auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
     operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
