@@ -42,7 +42,7 @@ struct ListaCruzada {
     QVector<ColunaGrade> colunasPartes; // the search list's layout
     int membro = 0;                     // the party's list in the relation frame
     QString quadro, grade, aba, legenda, titulo;  // frame, grid, tab, frame caption, heading
-    QString rotuloCodigo, rotuloNome;   // labels of the party picked ("" code: the member's code box)
+    QString rotuloCodigo, rotuloNome;   // labels of the party picked ("" code: the member's code box, none shown in the frame)
     QVector<ColunaGrade> colunas;       // the cross list (expressions on the relation view)
     QString semRelacao;                 // message (followed by the party's name) when it has none
 };
@@ -101,6 +101,8 @@ struct PerfilRelacao {
     // The codes of the parties picked are held out of sight (false: shown
     // beside their lists).
     bool codigosOcultos = false;
+    // The search frame offers "LIMPAR PESQUISA" (false: its frame has none).
+    bool limparPesquisa = true;
 
     // Error-location codes: prefix and digits of the routine number
     // ("P-0367-" and 5, or "P38" and 3), the number of every routine and

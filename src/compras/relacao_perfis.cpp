@@ -165,6 +165,7 @@ const PerfilRelacao &perfilFornecedorCategoria() {
         p.pseReparar = 1340;
         p.umModoPesquisa = true;
         p.listaPartes = true;
+        p.limparPesquisa = false;
 
         TipoPesquisa fornecedor{QStringLiteral("FORNECEDOR"), QStringLiteral("R.RAZAO_SOCIAL"), {}};
         // A supplier whose status has no text is not listed.

@@ -123,6 +123,7 @@ void TelaRelacao::montarQuadroOpcao() {
     LBLMNOMECLIENTE->setCursor(Qt::ArrowCursor);
     QObject::disconnect(FRAGRID->LBLMOSTRAR, &RotuloClicavel::clicado, FRAGRID, nullptr);
     FRAGRID->CMBORDENAR->hide();
+    if (!m_p.limparPesquisa) FRAGRID->LBLLIMPARPESQUISA->hide();
     for (QLabel *l : FRAGRID->findChildren<QLabel *>())
         if (l->text() == QLatin1String("ORDENAR POR:")) l->hide();
     auto *lo = new QGridLayout(FRAOPCAO);
@@ -203,6 +204,9 @@ void TelaRelacao::montarPaginaCruzada(int k) {
     titulo->setFont(ft);
     c.codigo = kit::rotulo(c.quadro, lc.rotuloCodigo.isEmpty() ? lc.grade + QStringLiteral("_CODIGO") : lc.rotuloCodigo, {},
                            CAIXA_CODIGO);
+    // A frame without a code label of its own keeps the code out of sight:
+    // the party's code is shown in the relation frame's box.
+    if (lc.rotuloCodigo.isEmpty()) c.codigo->hide();
     c.nome = kit::rotulo(c.quadro, lc.rotuloNome, {}, {.fonte = ft});
     c.grade = kit::grade(c.quadro, lc.grade);
     lq->addWidget(titulo, 0, 0, 1, 2);
@@ -477,10 +481,12 @@ void TelaRelacao::GRIDDADOS_Click() {
         cruzadas[k].nome->setText(GRIDDADOS->TextMatrix(r, 1));
         // The party's code goes where the cross list reads it.
         if (lc.rotuloCodigo.isEmpty()) codigos[lc.membro]->setText(cod);
-        cruzadas[k].quadro->show();
-        trazerAba(cruzadas[k].quadro);
+        // A party without relations is told so over the search list, before
+        // its (empty) cross list comes forward.
         carregarCruzada(k);
         if (cruzadas[k].grade->Rows() <= 1) MsgBox(lc.semRelacao + cruzadas[k].nome->text());
+        cruzadas[k].quadro->show();
+        trazerAba(cruzadas[k].quadro);
         GRIDDADOS->hide();
     });
 }

@@ -276,12 +276,11 @@ void SIS_FRMAJUDA_PROGRAMADOR::LIMPAR_CAMPOS() {
                  TXTCORRECAO->clear();
                  TXTNOVATABELA->clear();
                  TXTRESUMO->clear();
-                 TXTDETALHES->clear();
-                 TXTNOMEFORM->clear();
-                 for (QComboBox *c : {CMBERROC, CMBFORM1, CMBMOD1, CMBMODULO, CMBMODULO2, CMBSEL, CMBACAO, CMBTABELA})
-                     esvaziar(c);
-                 for (QLabel *l : {LBLCODFFORM1, LBLCODMOD2, LBLFORM1, LBLMOD1, LBLQTDERRO, LBLQTDIMPL, LBLQTDCORRE})
-                     l->clear();
+                 for (QComboBox *c : {CMBERROC, CMBFORM1, CMBMOD1, CMBMODULO, CMBMODULO2, CMBSEL, CMBACAO}) esvaziar(c);
+                 for (QLabel *l : {LBLCODFFORM1, LBLCODMOD2, LBLFORM1, LBLMOD1, LBLQTDERRO, LBLQTDIMPL}) l->clear();
+                 // Every entry of the change log records the "permits delete"
+                 // choice, also where its frame is hidden: it goes back to "no"
+                 // so that no later entry carries an earlier, unseen choice.
                  OPTN->setChecked(true);
              });
 }

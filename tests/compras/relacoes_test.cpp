@@ -326,6 +326,102 @@ TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// A party picked without relations is told so over the search list, before
+// its cross list is shown and loaded.
+TEST_P(Relacoes, SemRelacaoAvisaAntesDeMostrarACruzada) {
+    struct Sonda : DialogsRoteirizados {
+        std::function<void()> aoAvisar;
+        Resposta mensagem(const Mensagem &m) override {
+            if (aoAvisar) aoAvisar();
+            return DialogsRoteirizados::mensagem(m);
+        }
+    };
+    auto sonda = std::make_unique<Sonda>();  // installs itself in the place of the fixture's
+    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>();
+    const struct {
+        const char *tipo, *texto;
+        int cruzada;
+        const char *aviso;
+    } casos[] = {
+        {"FORNECEDOR", "beta", 0, "NÃO EXITE RELAÇÃO DE CATEGORIA COM ESTE FORNECEDOR SELECIONADO >>BETA D'AGUA COMERCIO"},
+        {"CATEGORIA", "hidra", 1, "NÃO EXITE RELAÇÃO DE FORNECEDOR COM ESTA CATEGORIA SELECIONADA >>HIDRAULICOS"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        operacao(t, u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR CATEGORIA"_s);
+        pesquisar(t, QString::fromLatin1(c.tipo), QString::fromLatin1(c.texto));
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        const TelaRelacao::Cruzada &cz = t.cruzadas[c.cruzada];
+        bool quadroOculto = false, resultadoNaFrente = false;
+        sonda->aoAvisar = [&] {
+            quadroOculto = cz.quadro->isHidden();
+            resultadoNaFrente = t.TABGERAL->currentWidget()->isAncestorOf(t.GRIDDADOS);
+        };
+        sonda->limpar();
+        clicar(t.GRIDDADOS, 1);
+        sonda->aoAvisar = nullptr;
+        EXPECT_EQ(sonda->textos(), QStringList{QString::fromUtf8(c.aviso)});
+        EXPECT_TRUE(quadroOculto);
+        EXPECT_TRUE(resultadoNaFrente);
+        EXPECT_FALSE(cz.quadro->isHidden());
+        EXPECT_EQ(cz.grade->Rows(), 1);
+        EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(cz.quadro));
+    }
+    sonda.reset();
+    setDialogs(dlg.get());
+}
+
+// Of the two cross frames only the supplier's shows the code of the party
+// picked; the category's shows its name alone.
+TEST_P(Relacoes, CodigoDaParteSoNoQuadroDoFornecedor) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELCATEG (cCATEG, cFOR, SIT_REG) VALUES (11, 501, 'E')");
+    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>();
+    const struct {
+        const char *tipo, *texto;
+        int cruzada;
+        const char *codigo;
+        bool codigoAVista;
+    } casos[] = {
+        {"FORNECEDOR", "alfa", 0, "LBLcFOR", true},
+        {"CATEGORIA", "ferr", 1, "GRIDCATEGORIAFOR_CODIGO", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        operacao(t, u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR CATEGORIA"_s);
+        pesquisar(t, QString::fromLatin1(c.tipo), QString::fromLatin1(c.texto));
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        clicar(t.GRIDDADOS, 1);
+        const TelaRelacao::Cruzada &cz = t.cruzadas[c.cruzada];
+        ASSERT_EQ(cz.grade->Rows(), 2);
+        EXPECT_EQ(cz.codigo->objectName(), c.codigo);
+        EXPECT_EQ(cz.codigo->isVisible(), c.codigoAVista);
+        EXPECT_TRUE(cz.nome->isVisible());
+    }
+}
+
+// "LIMPAR PESQUISA" belongs to the search frame of the brand relation
+// screen, not to the supplier-category one.
+TEST_P(Relacoes, LimparPesquisaPorTela) {
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        QString operacao;
+        bool limpar;
+    } casos[] = {
+        {"categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>,
+         u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR CATEGORIA"_s, false},
+        {"marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>,
+         u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        operacao(t, c.operacao);
+        ASSERT_TRUE(t.FRAGRID->isVisible());
+        EXPECT_EQ(t.FRAGRID->LBLLIMPARPESQUISA->isVisible(), c.limpar);
+    }
+}
+
 TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
     auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
     operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);

@@ -230,6 +230,37 @@ TEST_P(Console, ChecagemRecusadaComMensagemEFoco) {
     EXPECT_EQ(contar("KORVANDE10_RELTABBCODADOS"), 0);
 }
 
+// Cancelling empties the entry fields of the list below, and only those: the
+// form name, the details and the total of the statistics stay; the "permits
+// delete" choice goes back to "no".
+TEST_P(Console, CancelarEsvaziaSoOsCamposDaLista) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"CADASTRAR FORMULARIOS"_s);
+    t.TXTNOMEFORM->setText("SIS_FRMGUARDADO");
+    t.LBLQTDCORRE->setText("7");
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    opcao(t, u"CADASTRAR FORMULARIOS"_s);
+    EXPECT_EQ(t.TXTNOMEFORM->text(), "SIS_FRMGUARDADO");
+    EXPECT_EQ(t.LBLQTDCORRE->text(), "7");
+    t.BTCANCELAR_Click();
+
+    opcao(t, u"BANCO DADOS"_s);
+    escolher(t.CMBOPCAO, u"MANUTENÇÃO"_s, [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBACAO, "INCLUIR UMA NOVA TABELA", [&] { t.CMBACAO_Click(); });
+    t.TXTNOVATABELA->setText("SIS_NOVA");
+    t.TXTRESUMO->setPlainText("RESUMO");
+    t.TXTDETALHES->setPlainText("DETALHE GUARDADO");
+    t.OPTS->setChecked(true);
+    t.BTCANCELAR_Click();
+    opcao(t, u"BANCO DADOS"_s);
+    EXPECT_EQ(t.TXTDETALHES->toPlainText(), "DETALHE GUARDADO");
+    EXPECT_TRUE(t.TXTNOVATABELA->text().isEmpty());
+    EXPECT_TRUE(t.TXTRESUMO->toPlainText().isEmpty());
+    EXPECT_TRUE(t.CMBACAO->currentText().isEmpty());
+    EXPECT_TRUE(t.OPTN->isChecked());
+}
+
 TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
     sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
     sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");

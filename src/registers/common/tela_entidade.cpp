@@ -208,8 +208,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         LBLAJUDA->setText(p.textos.ajudaVisualizar);
         FRAARQUIVO->show();
     } else if (modoEh({"INCLUIR", "CADASTRAR"})) {
+        // The help line keeps the text it had beside the record's pages.
         FRAOPCAO->show();
-        LBLAJUDA->hide();
+        LBLAJUDA->show();
         CMBCADASTRO->setEnabled(true);
         CMBSEL->setEnabled(false);
         TABGERAL->show();
@@ -268,7 +269,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         // The record being ended is shown locked, as when it was chosen.
         const bool sel = !modoEh({"ALTERAR"});
         FRAOPCAO->show();
-        LBLAJUDA->hide();
+        LBLAJUDA->show();
         CMBSEL->setEnabled(!sel);
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);

@@ -489,14 +489,16 @@ QRect lugarNaJanela(QWidget *w) {
     for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return {w->mapTo(w->window(), QPoint(0, 0)), w->size()};
 }
-// The operation combo stays where it stood when an operation hides the help
-// text beside it.
+// The operation combo stays where it stood when an operation is chosen, and
+// the help text beside it stays shown.
 TEST_P(Cliente, ComboDaOperacaoNaoSeMoveAoEscolherInclusao) {
     auto &t = abrir();
     const QRect antes = lugarNaJanela(t.CMBSEL);
     operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
     ASSERT_TRUE(t.TABGERAL->isVisible());
     EXPECT_EQ(lugarNaJanela(t.CMBSEL).topLeft(), antes.topLeft());
+    EXPECT_TRUE(t.LBLAJUDA->isVisible());
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO CLIENTE - SELECIONE"_s));
 }
 
 // A search operation hands the focus to the search box (a space on the

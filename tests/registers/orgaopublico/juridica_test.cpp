@@ -238,6 +238,30 @@ TEST_P(Juridica, ChecagensDaInclusao) {
     }
 }
 
+// The help line of the opening stays shown, with its text, while a record is
+// included, shown or altered.
+TEST_P(Juridica, AjudaFicaNaInclusaoExibicaoEAlteracao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const auto ajudaMostrada = [&](const char *modo) {
+            EXPECT_EQ(t.LBLPROCESSO, modo);
+            EXPECT_FALSE(t.LBLAJUDA->isHidden()) << modo;
+            EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar) << modo;
+        };
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        ajudaMostrada("INCLUIR");
+        t.BTCancel->click();
+        ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
+        ajudaMostrada("SEL");
+        t.BTALTERAR->click();
+        ajudaMostrada("ALTERAR");
+        t.BTCancel->click();
+    }
+}
+
 TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
