@@ -1129,6 +1129,31 @@ TEST_P(Modulos, QuadrosQueAConsultaDeixaLivres) {
     }
 }
 
+// The screens whose operation frame names their procedure above the
+// operation combo; the others keep the name in a hidden label only.
+TEST_P(Modulos, NomeDoProcedimentoSobreAsOperacoes) {
+    const QStringList comNome{u"SIS_FRMCONFVENDAS"_s, u"SIS_FRMCONFIGURACAO_SERVAT"_s, u"SIS_FRMCONFDEREC"_s,
+                              u"SIS_FRMCONFCTRLQ"_s, u"SIS_FRMCONFCTRLP"_s, u"SIS_FRMCONFADM"_s};
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) {
+        const QString classe = QString::fromLatin1(ps[i].pagina.classe);
+        SCOPED_TRACE(classe.toStdString());
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        ASSERT_FALSE(t.LBLSELECAO.isEmpty());
+        auto mostrado = [&] {
+            for (QLabel *r : t.FRAOPCAO->findChildren<QLabel *>())
+                if (r->isVisible() && r->text() == t.LBLSELECAO) return true;
+            return false;
+        };
+        EXPECT_EQ(mostrado(), comNome.contains(classe));
+        // It stays in its place in the view.
+        escolher(t, opcao(ps[i].cfs, "CONSULTAR"));
+        EXPECT_EQ(mostrado(), comNome.contains(classe));
+        fechar(t);
+    }
+}
+
 // The sales and technical-service screens open at the top left corner of
 // the desktop; the others where the window system puts them.
 TEST_P(Modulos, VendasEServicoAbremNoCanto) {
