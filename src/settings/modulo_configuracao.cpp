@@ -89,9 +89,14 @@ bool numeroInicial(const QString &t, qint64 *n) {
 }
 
 // A stored number as the program writes one with no fixed format: every
-// decimal it holds, the decimal comma (12.5 gives "12,5").
+// decimal it holds, the decimal comma and no thousands point (12.5 gives
+// "12,5", 1500 gives "1500").
 QString decimalComoGuardado(double v) {
-    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    static const QLocale br = [] {
+        QLocale l(QLocale::Portuguese, QLocale::Brazil);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
     return br.toString(v, 'f', QLocale::FloatingPointShortest);
 }
 

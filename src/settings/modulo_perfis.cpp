@@ -348,15 +348,16 @@ const Ligacao LIGA_FINANCEIRO[] = {
     {.coluna = "IDC_TMO", .tipo = Liga::Opcoes, .controle = "OPTELAMOEDA1=1|OPTELAMOEDA2=2|OPTELAMOEDA3=3"},
     {.coluna = "IDC_CHQ", .tipo = Liga::Opcoes, .controle = "OPTCHQ1=1|OPTCHQ2=2"},
     {.coluna = "IDC_CCT", .tipo = Liga::Opcoes, .controle = "OPTCARTAO_MANUAL1=1|OPTCARTAO_TEF2=2"},
-    {.coluna = "TROCOMAXIMO", .tipo = Liga::Decimal, .controle = "TXTTROCOMAXIMO"},
-    {.coluna = "TAXAJR", .tipo = Liga::Decimal, .controle = "TXTTAXAJR"},
-    {.coluna = "TAXAJRMAX", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMAX"},
-    {.coluna = "TAXAJRMIN", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMIN"},
+    // The change limit and the rates are shown as stored, every decimal kept.
+    {.coluna = "TROCOMAXIMO", .tipo = Liga::Decimal, .controle = "TXTTROCOMAXIMO", .comoGuardado = true},
+    {.coluna = "TAXAJR", .tipo = Liga::Decimal, .controle = "TXTTAXAJR", .comoGuardado = true},
+    {.coluna = "TAXAJRMAX", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMAX", .comoGuardado = true},
+    {.coluna = "TAXAJRMIN", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMIN", .comoGuardado = true},
     // "S" shows "SIMPLES", any other stored kind "COMPOSTO".
     {.coluna = "TPJR", .tipo = Liga::ComboValor, .controle = "CMBTIPOJR", .valores = "SIMPLES=S|COMPOSTO=C",
      .senao = "C", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
      .colNome = nullptr, .outro = "COMPOSTO"},
-    {.coluna = "TAR_CADE", .tipo = Liga::Decimal, .controle = "TXTTAR_CADE"},
+    {.coluna = "TAR_CADE", .tipo = Liga::Decimal, .controle = "TXTTAR_CADE", .comoGuardado = true},
     {.coluna = "DIASATRASO", .tipo = Liga::ComboNumero, .controle = "CMBDIAS"},
     {.coluna = "SIT_REG", .tipo = Liga::Fixo, .controle = "E"},
 };

@@ -635,6 +635,24 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
         EXPECT_EQ(t.c<QComboBox>("CMBMOEDA_ORIGINAL")->currentText(), QString::fromUtf8(m.nome));
         EXPECT_EQ(t.c<QLabel>("LBLcMO")->text(), QString::number(m.codigo));
     }
+    // Rates and amounts are shown as stored, every decimal kept and no fixed
+    // format; saved unchanged, they are written back the same.
+    sql("UPDATE CONFDRU_FINANCEIRO SET TAXAJR = 1.125, TROCOMAXIMO = 1500, TAR_CADE = 9, TAXAJRMAX = 12.5, "
+        "TAXAJRMIN = 0.75 WHERE cRSS = ?",
+        {cRSS});
+    escolher(t, opcao(102, "ALTERAR"));
+    const struct {
+        const char *caixa, *coluna, *texto;
+        double guardado;
+    } taxas[] = {{"TXTTAXAJR", "TAXAJR", "1,125", 1.125},     {"TXTTROCOMAXIMO", "TROCOMAXIMO", "1500", 1500},
+                 {"TXTTAR_CADE", "TAR_CADE", "9", 9},           {"TXTTAXAJRMAX", "TAXAJRMAX", "12,5", 12.5},
+                 {"TXTTAXAJRMIN", "TAXAJRMIN", "0,75", 0.75}};
+    for (const auto &x : taxas) EXPECT_EQ(t.c<QLineEdit>(x.caixa)->text(), QString::fromLatin1(x.texto)) << x.caixa;
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTPAR_MAX", "TXTPAR_MIN"}) t.c<QLineEdit>(c)->setText("2");
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    for (const auto &x : taxas) EXPECT_DOUBLE_EQ(coluna(p, x.coluna).toDouble(), x.guardado) << x.coluna;
 }
 
 // Another station saves the settings while this one alters them: a change
@@ -679,7 +697,7 @@ TEST_P(Modulos, AlteracaoDeOutraEstacao) {
     EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 9);
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 14").toString(), "E");
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
-    EXPECT_EQ(t.c<QLineEdit>("TXTTAXAJR")->text(), "9,00");
+    EXPECT_EQ(t.c<QLineEdit>("TXTTAXAJR")->text(), "9");
     EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_14")->isChecked());
 }
 
