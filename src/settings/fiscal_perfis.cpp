@@ -122,8 +122,8 @@ const Verificacao VERIF_COMPACTO[] = {
      .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
      .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
-     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .noCanto = true, .origemDaChamadora = true, .semRotina = sem_,   \
-     .soLinhaViva = true, .chaveLinha = "idFISCAL"}
+     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .ocultosNaConsulta = "FRASPED", .noCanto = true,                          \
+     .origemDaChamadora = true, .semRotina = sem_, .soLinhaViva = true, .chaveLinha = "idFISCAL"}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),

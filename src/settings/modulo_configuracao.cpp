@@ -602,6 +602,12 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
                 q->setEnabled(true);
         }
     }
+    if (LBLPROCESSO == QLatin1String("SEL"))
+        for (const QString &oculto : partes(m_modulo.ocultosNaConsulta))
+            if (QWidget *q = controles.value(oculto)) {
+                q->hide();
+                q->setEnabled(false);
+            }
     // Every nested tab strip shows its pages and its first page in front.
     for (QWidget *w : controles)
         if (auto *t = qobject_cast<TabStrip *>(w)) {

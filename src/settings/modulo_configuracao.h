@@ -205,6 +205,9 @@ struct PerfilModulo {
     // The tab frames the consult mode leaves enabled: "A|B", or "*" for
     // every one (nullptr: none).
     const char *quadroSempreLivre = nullptr;
+    // The tab frames the consult mode hides and disables, leaving their page
+    // empty ("A|B"; nullptr: none).
+    const char *ocultosNaConsulta = nullptr;
     bool noCanto = false;            // the load places the window at the top left corner
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
     bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is

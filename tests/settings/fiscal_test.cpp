@@ -418,6 +418,29 @@ TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
     }
 }
 
+// The consult mode of a compact member shows the "FISCAL" page of the SPED
+// tabs empty; the edit mode shows the SPED fields ready to change.
+TEST_P(Fiscal, ModosDoCompactoMostramSeusQuadros) {
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        QWidget *sped = t.controles.value("FRASPED");
+        escolher(t, opcao(ps[i].cfs, "ALTERAR"));
+        EXPECT_TRUE(sped->isHidden());
+        EXPECT_FALSE(sped->isEnabled());
+        t.BTALTERAR_Click();
+        EXPECT_FALSE(sped->isHidden());
+        EXPECT_TRUE(sped->isEnabled());
+        // Consulted again, hidden again.
+        escolher(t, opcao(ps[i].cfs, "CONSULTAR"));
+        EXPECT_TRUE(sped->isHidden());
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Fiscal);
 
 // ---- The full screen --------------------------------------------------------------------------
