@@ -100,7 +100,8 @@ const Verificacao VERIF_COMPACTO[] = {
 };
 
 // Every member keeps the full fiscal screen's error-location codes; in the
-// installation chain AVANÇAR checks, saves and goes on at finance. Routine
+// installation chain AVANÇAR checks, saves and goes on at finance. The
+// document kind can be chosen while the row is consulted. Routine
 // numbers: load, identify, start, clear, lists, display, objects, buttons,
 // checks, save, apply, alter, advance, exit, operation, cancel, operation
 // kinds, loader. The shop floor's copy numbers its abort and advance
@@ -122,7 +123,8 @@ const Verificacao VERIF_COMPACTO[] = {
      .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
      .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
-     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .ocultosNaConsulta = "FRASPED", .noCanto = true,                          \
+     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
+     .ocultosNaConsulta = "FRASPED", .noCanto = true,                                                                  \
      .origemDaChamadora = true, .semRotina = sem_, .soLinhaViva = true, .chaveLinha = "idFISCAL"}
 
 const PerfilModulo PERFIS[] = {

@@ -419,7 +419,7 @@ TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
 }
 
 // The consult mode of a compact member shows the "FISCAL" page of the SPED
-// tabs empty; the edit mode shows the SPED fields ready to change.
+// tabs empty and lets the document kind be chosen; the edit mode shows the SPED fields ready to change.
 TEST_P(Fiscal, ModosDoCompactoMostramSeusQuadros) {
     int n = 0;
     const PerfilModulo *ps = perfisFiscais(&n);
@@ -430,6 +430,9 @@ TEST_P(Fiscal, ModosDoCompactoMostramSeusQuadros) {
         escolher(t, opcao(ps[i].cfs, "ALTERAR"));
         EXPECT_TRUE(sped->isHidden());
         EXPECT_FALSE(sped->isEnabled());
+        // The registration is read only, the document kind takes input.
+        EXPECT_FALSE(t.controles.value("FRAGERAL")->isEnabled());
+        EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
         t.BTALTERAR_Click();
         EXPECT_FALSE(sped->isHidden());
         EXPECT_TRUE(sped->isEnabled());
