@@ -101,7 +101,8 @@ const Verificacao VERIF_COMPACTO[] = {
 
 // Every member keeps the full fiscal screen's error-location codes; in the
 // installation chain AVANÇAR checks, saves and goes on at finance. The
-// document kind can be chosen while the row is consulted. Routine
+// document kind can be chosen while the row is consulted, and the SPED tabs
+// keep the page turned to through a change of mode. Routine
 // numbers: load, identify, start, clear, lists, display, objects, buttons,
 // checks, save, apply, alter, advance, exit, operation, cancel, operation
 // kinds, loader. The shop floor's copy numbers its abort and advance
@@ -124,7 +125,7 @@ const Verificacao VERIF_COMPACTO[] = {
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
      .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
      .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
-     .ocultosNaConsulta = "FRASPED", .noCanto = true,                                                                  \
+     .ocultosNaConsulta = "FRASPED", .abasMantemPagina = true, .noCanto = true,                                        \
      .origemDaChamadora = true, .semRotina = sem_, .soLinhaViva = true, .chaveLinha = "idFISCAL"}
 
 const PerfilModulo PERFIS[] = {
@@ -386,6 +387,8 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .nomeAposAplicar = "ATUALIZAR_CONFDRU",
                                     // The document kind can be chosen while the row is consulted.
                                     .quadroSempreLivre = "FRAESCRITA",
+                                    // The document tabs keep the page turned to.
+                                    .abasMantemPagina = true,
                                     // An empty field keeps its column (an empty rate is 0).
                                     .vazioMantem = true,
                                     // The company's live row, among its closed ones.

@@ -608,11 +608,12 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
                 q->hide();
                 q->setEnabled(false);
             }
-    // Every nested tab strip shows its pages and its first page in front.
+    // Every nested tab strip shows its pages and, unless the profile keeps
+    // the page turned to, its first page in front.
     for (QWidget *w : controles)
         if (auto *t = qobject_cast<TabStrip *>(w)) {
             for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, true);
-            t->setTab(0);
+            if (!m_modulo.abasMantemPagina) t->setTab(0);
         }
     aplicarVisibilidade();
 }

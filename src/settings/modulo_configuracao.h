@@ -208,6 +208,9 @@ struct PerfilModulo {
     // The tab frames the consult mode hides and disables, leaving their page
     // empty ("A|B"; nullptr: none).
     const char *ocultosNaConsulta = nullptr;
+    // The tab strips inside the pages keep the page the user turned to
+    // through a change of mode (otherwise their first page comes to the front).
+    bool abasMantemPagina = false;
     bool noCanto = false;            // the load places the window at the top left corner
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
     bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is

@@ -433,7 +433,14 @@ TEST_P(Fiscal, ModosDoCompactoMostramSeusQuadros) {
         // The registration is read only, the document kind takes input.
         EXPECT_FALSE(t.controles.value("FRAGERAL")->isEnabled());
         EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
+        // A change of mode brings the first page of the outer tabs to the
+        // front and leaves the SPED tabs on the page the user turned to.
+        auto *detalhe = t.c<TabStrip>("TABDETALHE");
+        t.TABGERAL->setTab(2);
+        detalhe->setTab(2);
         t.BTALTERAR_Click();
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_EQ(detalhe->Tab(), 2);
         EXPECT_FALSE(sped->isHidden());
         EXPECT_TRUE(sped->isEnabled());
         // Consulted again, hidden again.
@@ -703,8 +710,13 @@ TEST_P(FiscalCompleto, ModosMostramEHabilitamSeusQuadros) {
         EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
         for (const char *d : documentos) EXPECT_FALSE(t.controles.value(d)->isEnabled()) << d;
     }
+    // The document tabs stay on the page the user turned to.
+    auto *fiscal = t.c<TabStrip>("TABFISCAL");
+    fiscal->setTab(3);
     t.BTALTERAR_Click();
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(fiscal->Tab(), 3);
     EXPECT_EQ(visiveis(), (QStringList{"BTSAIR", "BTAPLICAR"}));
     EXPECT_TRUE(t.controles.value("FRAGERAL")->isEnabled());
     EXPECT_TRUE(t.controles.value("FRAESCRITA")->isEnabled());
