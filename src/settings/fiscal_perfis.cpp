@@ -85,13 +85,18 @@ const Ligacao LIGA_COMPACTO[] = {
      .fechado = nullptr, .rotulo = "LBLCODATIVIDADE", .tabela = nullptr, .colCodigo = nullptr, .colNome = nullptr,
      .outro = nullptr, .clique = "CMBTIPODEATIVIDADE_Click ", .nClique = 36},
 };
+// Only the profile and the activity lists are emptied when filled; the other
+// fields keep their text through every change of mode, the two with a
+// designed text starting from it.
 const Lista LISTA_COMPACTO[] = {
     {.combo = "CMBDOCUMENTOFISCAL", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_MODELODOCFISCAL",
-     .coluna = "MODELO_FISCAL"},
-    {.combo = "CMBNATPJ", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NATPJ", .coluna = "NOME_NATPJ"},
-    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP", .coluna = "NOME_ATPROP"},
-    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO"},
-    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL"},
+     .coluna = "MODELO_FISCAL", .mantemTexto = true},
+    {.combo = "CMBNATPJ", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NATPJ", .coluna = "NOME_NATPJ",
+     .mantemTexto = true},
+    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP", .coluna = "NOME_ATPROP",
+     .mantemTexto = true},
+    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO", .mantemTexto = true},
+    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL", .mantemTexto = true},
     {.combo = "CMBPERFIL", .itens = "PERFIL A|PERFIL B|PERFIL C"},
     {.combo = "CMBTIPODEATIVIDADE", .itens = "0 – Industrial ou equiparado a industrial|1 – Outros."},
 };

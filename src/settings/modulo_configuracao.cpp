@@ -181,6 +181,9 @@ void ModuloConfiguracao::montar() {
     for (auto it = layouts.begin(); it != layouts.end(); ++it)
         if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
     LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    for (int i = 0; i < m_modulo.nListas; ++i)
+        if (m_modulo.listas[i].mantemTexto)
+            if (auto *cb = c<QComboBox>(m_modulo.listas[i].combo)) cb->setEditText(txt(m_modulo.listas[i].texto));
     ligarControles();
 }
 
@@ -413,8 +416,10 @@ void ModuloConfiguracao::CARREGAR_COMBO() {
             e->setText(txt(l.texto));
             continue;
         }
+        auto *cb = c<QComboBox>(l.combo);
+        const QString tinha = cb->currentText();
         encherLista(l);
-        c<QComboBox>(l.combo)->setEditText(txt(l.texto));
+        cb->setEditText(l.mantemTexto ? tinha : txt(l.texto));
         if (l.escolher)
             for (int k = 0; k < m_modulo.nLigacoes; ++k)
                 if (m_modulo.ligacoes[k].tipo == Liga::Codigo && txt(m_modulo.ligacoes[k].controle) == txt(l.combo))

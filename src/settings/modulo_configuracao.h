@@ -125,6 +125,9 @@ struct Lista {
     const char *chave = nullptr;
     bool escolher = false;  // the text set counts as picked: its code is looked up
     bool todas = false;     // every row's value, whatever its state (otherwise the live rows only)
+    // `texto` is the combo's text when the screen is built; a refill keeps
+    // the text it holds, so a change of mode leaves the field as it was.
+    bool mantemTexto = false;
 };
 
 // A field that must not be empty, in the order checked; only while the

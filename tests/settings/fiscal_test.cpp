@@ -451,6 +451,34 @@ TEST_P(Fiscal, ModosDoCompactoMostramSeusQuadros) {
     }
 }
 
+// The fields of a compact member keep what the user left in them through
+// every change of mode; a new opening starts again from the designed texts.
+TEST_P(Fiscal, CamposDoCompactoGuardamOTextoEntreModos) {
+    const char *classe = "SIS_FRMCONF_CHAOFABR";
+    const int cfs = 309;
+    const struct {
+        const char *combo, *desenho, *digitado;
+    } campos[] = {{"Combo2", "SIM/NAO", "SIM"}, {"Combo3", "MENSAL/DECENDIAL", "MENSAL"}, {"CMBNATPJ", "", "OUTRA"}};
+    ModuloConfiguracao &t = abrir(classe);
+    for (const auto &c : campos) EXPECT_EQ(t.c<QComboBox>(c.combo)->currentText(), QString::fromLatin1(c.desenho));
+    escolher(t, opcao(cfs, "ALTERAR"));
+    t.BTALTERAR_Click();
+    for (const auto &c : campos) t.c<QComboBox>(c.combo)->setEditText(QString::fromLatin1(c.digitado));
+    escolher(t, opcao(cfs, "CONSULTAR"));
+    t.BTCancel_Click();
+    escolher(t, opcao(cfs, "CONSULTAR"));
+    for (const auto &c : campos)
+        EXPECT_EQ(t.c<QComboBox>(c.combo)->currentText(), QString::fromLatin1(c.digitado)) << c.combo;
+    // The lists are still there to choose from.
+    EXPECT_GT(t.c<QComboBox>("CMBNATPJ")->count(), 0);
+    t.BTSAIR_Click();
+    descarregarTelas();
+    ModuloConfiguracao &t2 = abrir(classe);
+    for (const auto &c : campos) EXPECT_EQ(t2.c<QComboBox>(c.combo)->currentText(), QString::fromLatin1(c.desenho));
+    t2.BTSAIR_Click();
+    descarregarTelas();
+}
+
 KORV_NOS_DOIS_MOTORES(Fiscal);
 
 // ---- The full screen --------------------------------------------------------------------------
