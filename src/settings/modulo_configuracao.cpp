@@ -339,13 +339,14 @@ void ModuloConfiguracao::ligarControles() {
                     });
                 });
     }
-    // Frames that follow a switch.
+    // Frames that follow a switch; a combo's, only an item chosen (typing
+    // into it moves nothing).
     for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
         QWidget *w = controles.value(txt(m_modulo.visibilidades[i].controle));
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             connect(b, &QAbstractButton::toggled, this, [this](bool) { aplicarVisibilidade(); });
         else if (auto *cb = qobject_cast<QComboBox *>(w))
-            connect(cb, &QComboBox::currentTextChanged, this, [this](const QString &) { aplicarVisibilidade(); });
+            connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
     }
 }
 

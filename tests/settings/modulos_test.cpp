@@ -813,6 +813,23 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     escolher(t, opcao(105, "ALTERAR"));
     EXPECT_TRUE(t.controles.value("FRACOMISSAO")->isVisibleTo(t.controles.value("FRACOMISSAOSERVICOS")));
     t.BTALTERAR_Click();
+    // The commission frame follows a choice in the list, not the letters typed.
+    {
+        auto *cmv = t.c<QComboBox>("CMBCMVSERV");
+        QWidget *comissao = t.controles.value("FRACOMISSAO");
+        QWidget *quadro = t.controles.value("FRACOMISSAOSERVICOS");
+        cmv->setEditText(u"S"_s);
+        EXPECT_TRUE(comissao->isVisibleTo(quadro));
+        for (const auto &[item, visivel] : {std::pair{u"NÃO"_s, false}, std::pair{u"SIM"_s, true}}) {
+            const int i = cmv->findText(item);
+            ASSERT_GE(i, 0) << item.toStdString();
+            cmv->setCurrentIndex(i);
+            emit cmv->activated(i);
+            EXPECT_EQ(comissao->isVisibleTo(quadro), visivel) << item.toStdString();
+        }
+        cmv->setEditText(u"N"_s);
+        EXPECT_TRUE(comissao->isVisibleTo(quadro));
+    }
     t.c<QLineEdit>("TXTHMAX")->setText("48");
     t.c<QLineEdit>("TXTTMM")->setText("3");
     auto *hora = t.c<QComboBox>("CMBHORATECNICA");
