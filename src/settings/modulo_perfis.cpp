@@ -495,10 +495,6 @@ const Verificacao VERIF_FATURAMENTO[] = {
      .mensagem = "FAVOR INFORMAR A FORMA QUE SERA LANÇADO OS CARTAOES DE CREDITO E DEBITO !"},
     {.controle = "CMBLANCACH", .mensagem = "FAVOR INFORMAR SE UTILIZA OU NAO CMC7 PARA LANÇAR CHEQUE !"},
 };
-const Visibilidade VIS_FATURAMENTO[] = {
-    {.controle = "OPTCXCENTRAL", .valor = nullptr, .alvos = "FRACAIXACENTRAL"},
-};
-
 // ---- Technical service ------------------------------------------------------------------------
 
 const Elemento ELEM_SERVAT[] = {
@@ -760,10 +756,9 @@ const PerfilModulo PERFIS[] = {
      .tabela = "CONFDRU_FINANCEIRO", .chave = "cRSS", .banco = "CONFDRU", .elementos = ELEM_FATURAMENTO,
      .nElementos = N(ELEM_FATURAMENTO), .ligacoes = LIGA_FATURAMENTO, .nLigacoes = N(LIGA_FATURAMENTO),
      .listas = LISTA_FATURAMENTO, .nListas = N(LISTA_FATURAMENTO), .verificacoes = VERIF_FATURAMENTO,
-     .nVerificacoes = N(VERIF_FATURAMENTO), .visibilidades = VIS_FATURAMENTO, .nVisibilidades = N(VIS_FATURAMENTO),
-     .linhas = nullptr, .passoSeguinte = 6, .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = nullptr,
-     .telaAtual = false, .aposAplicar = ATUALIZAR_CONFDRU, .nomeAposAplicar = "ATUALIZAR_CONFDRU",
-     .vazioMantem = true},
+     .nVerificacoes = N(VERIF_FATURAMENTO), .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr,
+     .passoSeguinte = 6, .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = nullptr, .telaAtual = false,
+     .aposAplicar = ATUALIZAR_CONFDRU, .nomeAposAplicar = "ATUALIZAR_CONFDRU", .vazioMantem = true},
     {.pagina = {.classe = "SIS_FRMCONFIGURACAO_SERVAT",
                 .titulo = "CONFIGURAÇÃO MODULO SERVICO - REVENDA  ASISTENCIA TECNICA INFORMATICA",
                 .tituloDados = "PAINEL DE CONTROLE-SERVIÇO", .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1202",

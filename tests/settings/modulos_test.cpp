@@ -725,11 +725,15 @@ TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.NFCBR, "");
     escolher(t, opcao(488, "ALTERAR"));
     t.BTALTERAR_Click();
+    // The central cash desk frame stays in its place whichever option is chosen or stored.
     t.c<QRadioButton>("OPTCXNORMAL")->setChecked(true);
-    EXPECT_FALSE(t.controles.value("FRACAIXACENTRAL")->isVisibleTo(&t));
+    EXPECT_TRUE(t.controles.value("FRACAIXACENTRAL")->isVisibleTo(&t));
     t.BTAPLICAR_Click();
     EXPECT_EQ(coluna(p, "CXCTRAL").toString(), "N");
     EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "N");
+    escolher(t, opcao(488, "CONSULTAR"));
+    EXPECT_TRUE(t.c<QRadioButton>("OPTCXNORMAL")->isChecked());
+    EXPECT_TRUE(t.controles.value("FRACAIXACENTRAL")->isVisibleTo(&t));
 }
 
 // The row's state belongs to the finance screen: a billing save leaves it
