@@ -15,6 +15,12 @@ namespace {
 
 #define N(a) int(std::size(a))
 
+// A frame where a file would be made: the folder typed in its box stands
+// for the drive and folder lists; nothing reads or stores it.
+#define CAMPOS_PASTA(quadro_, legenda_, pasta_, pai_)                                                                  \
+    {.tipo = Elem::Quadro, .nome = quadro_, .pai = pai_, .legenda = legenda_},                                         \
+    {.tipo = Elem::Texto, .nome = pasta_, .pai = quadro_},
+
 // The SPED fields of the company.
 #define CAMPOS_SPED(pai_)                                                                                              \
     {.tipo = Elem::Combo, .nome = "CMBNATPJ", .pai = pai_, .legenda = "NATUREZA DA PESSOA JURIDICA"},                  \
@@ -36,7 +42,9 @@ namespace {
     {.tipo = Elem::Combo, .nome = "CMBPERFIL", .pai = pai_, .legenda = "PERFIL"},                                      \
     {.tipo = Elem::Rotulo, .nome = "LBLPERFIL", .pai = pai_},                                                          \
     {.tipo = Elem::Combo, .nome = "CMBTIPODEATIVIDADE", .pai = pai_, .legenda = "TIPO DE ATIVIDADE"},                  \
-    {.tipo = Elem::Rotulo, .nome = "LBLCODATIVIDADE", .pai = pai_},
+    {.tipo = Elem::Rotulo, .nome = "LBLCODATIVIDADE", .pai = pai_},                                                    \
+    CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", pai_)                                    \
+    {.tipo = Elem::Rotulo, .nome = "Label16", .pai = "Frame6"},
 
 // The layout, with the caption of the document-kind tab.
 #define ELEMENTOS_COMPACTOS(escrita)                                                                                   \
@@ -229,6 +237,7 @@ const Elemento ELEM_FISCAL[] = {
     {.tipo = Elem::Combo, .nome = "CMBREGIMEESPECIALTRIB", .pai = "FRADF_NFSe",
      .legenda = "CODIGO DE IDENTIFICAÇÃO DO REGIME ESPECIAL DE TRIBUTAÇÃO"},
     {.tipo = Elem::Rotulo, .nome = "LBLRETNFSe", .pai = "FRADF_NFSe"},
+    CAMPOS_PASTA("Frame7", "ARQUIVO ONDE SERA GERADO NFSe", "Dir1", "FRADF_NFSe")
     {.tipo = Elem::Aba, .nome = "FRADF_CFe", .pai = "TABFISCAL", .legenda = "CFe/SAT"},
     {.tipo = Elem::Aba, .nome = "FRADF_CTe", .pai = "TABFISCAL", .legenda = "CTe"},
     CAMPOS_SPED("FRADF_CTe")
@@ -400,6 +409,7 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .soLinhaViva = true, .chaveLinha = "idFISCAL"};
 
 #undef CAMPOS_SPED
+#undef CAMPOS_PASTA
 #undef N
 
 const PerfilModulo &perfilFiscal(int i) { return PERFIS[i]; }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -477,6 +478,40 @@ TEST_P(Fiscal, CamposDoCompactoGuardamOTextoEntreModos) {
     for (const auto &c : campos) EXPECT_EQ(t2.c<QComboBox>(c.combo)->currentText(), QString::fromLatin1(c.desenho));
     t2.BTSAIR_Click();
     descarregarTelas();
+}
+
+// The folder frames where the SPED and NFSe files would be made: on every
+// compact member's SPED fields, on the full screen's CTe and NFSe tabs.
+TEST_P(Fiscal, QuadrosDasPastasDoSpedEDaNfse) {
+    const struct {
+        const char *classe, *quadro, *legenda, *pasta, *pai;
+    } casos[] = {
+        {"SIS_FRMCONF_SPED", "Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", "FRASPED"},
+        {"SIS_FRMCONF_CHAOFABR", "Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", "FRASPED"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", "FRADF_CTe"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "Frame7", "ARQUIVO ONDE SERA GERADO NFSe", "Dir1", "FRADF_NFSe"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.quadro);
+        ModuloConfiguracao &t = abrir(c.classe);
+        auto *quadro = t.c<QGroupBox>(c.quadro);
+        ASSERT_TRUE(quadro);
+        EXPECT_EQ(quadro->title(), QString::fromLatin1(c.legenda));
+        EXPECT_TRUE(t.controles.value(c.pai)->isAncestorOf(quadro));
+        QWidget *pasta = t.controles.value(c.pasta);
+        ASSERT_TRUE(pasta);
+        EXPECT_TRUE(quadro->isAncestorOf(pasta));
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) {
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        EXPECT_TRUE(t.controles.value("Frame6") && t.controles.value("Label16")) << ps[i].pagina.classe;
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Fiscal);
