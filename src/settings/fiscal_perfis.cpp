@@ -15,6 +15,12 @@ namespace {
 
 #define N(a) int(std::size(a))
 
+// A frame where a file would be made: the folder typed in its box stands
+// for the drive and folder lists; nothing reads or stores it.
+#define CAMPOS_PASTA(quadro_, legenda_, pasta_, pai_)                                                                  \
+    {.tipo = Elem::Quadro, .nome = quadro_, .pai = pai_, .legenda = legenda_},                                         \
+    {.tipo = Elem::Texto, .nome = pasta_, .pai = quadro_},
+
 // The SPED fields of the company.
 #define CAMPOS_SPED(pai_)                                                                                              \
     {.tipo = Elem::Combo, .nome = "CMBNATPJ", .pai = pai_, .legenda = "NATUREZA DA PESSOA JURIDICA"},                  \
@@ -36,7 +42,9 @@ namespace {
     {.tipo = Elem::Combo, .nome = "CMBPERFIL", .pai = pai_, .legenda = "PERFIL"},                                      \
     {.tipo = Elem::Rotulo, .nome = "LBLPERFIL", .pai = pai_},                                                          \
     {.tipo = Elem::Combo, .nome = "CMBTIPODEATIVIDADE", .pai = pai_, .legenda = "TIPO DE ATIVIDADE"},                  \
-    {.tipo = Elem::Rotulo, .nome = "LBLCODATIVIDADE", .pai = pai_},
+    {.tipo = Elem::Rotulo, .nome = "LBLCODATIVIDADE", .pai = pai_},                                                    \
+    CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", pai_)                                    \
+    {.tipo = Elem::Rotulo, .nome = "Label16", .pai = "Frame6"},
 
 // The layout, with the caption of the document-kind tab.
 #define ELEMENTOS_COMPACTOS(escrita)                                                                                   \
@@ -85,13 +93,18 @@ const Ligacao LIGA_COMPACTO[] = {
      .fechado = nullptr, .rotulo = "LBLCODATIVIDADE", .tabela = nullptr, .colCodigo = nullptr, .colNome = nullptr,
      .outro = nullptr, .clique = "CMBTIPODEATIVIDADE_Click ", .nClique = 36},
 };
+// Only the profile and the activity lists are emptied when filled; the other
+// fields keep their text through every change of mode, the two with a
+// designed text starting from it.
 const Lista LISTA_COMPACTO[] = {
     {.combo = "CMBDOCUMENTOFISCAL", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_MODELODOCFISCAL",
-     .coluna = "MODELO_FISCAL"},
-    {.combo = "CMBNATPJ", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NATPJ", .coluna = "NOME_NATPJ"},
-    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP", .coluna = "NOME_ATPROP"},
-    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO"},
-    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL"},
+     .coluna = "MODELO_FISCAL", .mantemTexto = true},
+    {.combo = "CMBNATPJ", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NATPJ", .coluna = "NOME_NATPJ",
+     .mantemTexto = true},
+    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP", .coluna = "NOME_ATPROP",
+     .mantemTexto = true},
+    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO", .mantemTexto = true},
+    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL", .mantemTexto = true},
     {.combo = "CMBPERFIL", .itens = "PERFIL A|PERFIL B|PERFIL C"},
     {.combo = "CMBTIPODEATIVIDADE", .itens = "0 – Industrial ou equiparado a industrial|1 – Outros."},
 };
@@ -100,7 +113,9 @@ const Verificacao VERIF_COMPACTO[] = {
 };
 
 // Every member keeps the full fiscal screen's error-location codes; in the
-// installation chain AVANÇAR checks, saves and goes on at finance. Routine
+// installation chain AVANÇAR checks, saves and goes on at finance. The
+// document kind can be chosen while the row is consulted, and the SPED tabs
+// keep the page turned to through a change of mode. Routine
 // numbers: load, identify, start, clear, lists, display, objects, buttons,
 // checks, save, apply, alter, advance, exit, operation, cancel, operation
 // kinds, loader. The shop floor's copy numbers its abort and advance
@@ -122,8 +137,9 @@ const Verificacao VERIF_COMPACTO[] = {
      .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
      .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
-     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .noCanto = true, .origemDaChamadora = true, .semRotina = sem_,   \
-     .soLinhaViva = true, .chaveLinha = "idFISCAL"}
+     .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
+     .ocultosNaConsulta = "FRASPED", .abasMantemPagina = true, .noCanto = true,                                        \
+     .origemDaChamadora = true, .semRotina = sem_, .soLinhaViva = true, .chaveLinha = "idFISCAL"}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),
@@ -221,6 +237,7 @@ const Elemento ELEM_FISCAL[] = {
     {.tipo = Elem::Combo, .nome = "CMBREGIMEESPECIALTRIB", .pai = "FRADF_NFSe",
      .legenda = "CODIGO DE IDENTIFICAÇÃO DO REGIME ESPECIAL DE TRIBUTAÇÃO"},
     {.tipo = Elem::Rotulo, .nome = "LBLRETNFSe", .pai = "FRADF_NFSe"},
+    CAMPOS_PASTA("Frame7", "ARQUIVO ONDE SERA GERADO NFSe", "Dir1", "FRADF_NFSe")
     {.tipo = Elem::Aba, .nome = "FRADF_CFe", .pai = "TABFISCAL", .legenda = "CFe/SAT"},
     {.tipo = Elem::Aba, .nome = "FRADF_CTe", .pai = "TABFISCAL", .legenda = "CTe"},
     CAMPOS_SPED("FRADF_CTe")
@@ -384,12 +401,15 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .nomeAposAplicar = "ATUALIZAR_CONFDRU",
                                     // The document kind can be chosen while the row is consulted.
                                     .quadroSempreLivre = "FRAESCRITA",
+                                    // The document tabs keep the page turned to.
+                                    .abasMantemPagina = true,
                                     // An empty field keeps its column (an empty rate is 0).
                                     .vazioMantem = true,
                                     // The company's live row, among its closed ones.
                                     .soLinhaViva = true, .chaveLinha = "idFISCAL"};
 
 #undef CAMPOS_SPED
+#undef CAMPOS_PASTA
 #undef N
 
 const PerfilModulo &perfilFiscal(int i) { return PERFIS[i]; }

@@ -89,9 +89,14 @@ bool numeroInicial(const QString &t, qint64 *n) {
 }
 
 // A stored number as the program writes one with no fixed format: every
-// decimal it holds, the decimal comma (12.5 gives "12,5").
+// decimal it holds, the decimal comma and no thousands point (12.5 gives
+// "12,5", 1500 gives "1500").
 QString decimalComoGuardado(double v) {
-    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    static const QLocale br = [] {
+        QLocale l(QLocale::Portuguese, QLocale::Brazil);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
     return br.toString(v, 'f', QLocale::FloatingPointShortest);
 }
 
@@ -176,6 +181,9 @@ void ModuloConfiguracao::montar() {
     for (auto it = layouts.begin(); it != layouts.end(); ++it)
         if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
     LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    for (int i = 0; i < m_modulo.nListas; ++i)
+        if (m_modulo.listas[i].mantemTexto)
+            if (auto *cb = c<QComboBox>(m_modulo.listas[i].combo)) cb->setEditText(txt(m_modulo.listas[i].texto));
     ligarControles();
 }
 
@@ -331,13 +339,14 @@ void ModuloConfiguracao::ligarControles() {
                     });
                 });
     }
-    // Frames that follow a switch.
+    // Frames that follow a switch; a combo's, only an item chosen (typing
+    // into it moves nothing).
     for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
         QWidget *w = controles.value(txt(m_modulo.visibilidades[i].controle));
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             connect(b, &QAbstractButton::toggled, this, [this](bool) { aplicarVisibilidade(); });
         else if (auto *cb = qobject_cast<QComboBox *>(w))
-            connect(cb, &QComboBox::currentTextChanged, this, [this](const QString &) { aplicarVisibilidade(); });
+            connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
     }
 }
 
@@ -408,8 +417,10 @@ void ModuloConfiguracao::CARREGAR_COMBO() {
             e->setText(txt(l.texto));
             continue;
         }
+        auto *cb = c<QComboBox>(l.combo);
+        const QString tinha = cb->currentText();
         encherLista(l);
-        c<QComboBox>(l.combo)->setEditText(txt(l.texto));
+        cb->setEditText(l.mantemTexto ? tinha : txt(l.texto));
         if (l.escolher)
             for (int k = 0; k < m_modulo.nLigacoes; ++k)
                 if (m_modulo.ligacoes[k].tipo == Liga::Codigo && txt(m_modulo.ligacoes[k].controle) == txt(l.combo))
@@ -597,11 +608,18 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
                 q->setEnabled(true);
         }
     }
-    // Every nested tab strip shows its pages and its first page in front.
+    if (LBLPROCESSO == QLatin1String("SEL"))
+        for (const QString &oculto : partes(m_modulo.ocultosNaConsulta))
+            if (QWidget *q = controles.value(oculto)) {
+                q->hide();
+                q->setEnabled(false);
+            }
+    // Every nested tab strip shows its pages and, unless the profile keeps
+    // the page turned to, its first page in front.
     for (QWidget *w : controles)
         if (auto *t = qobject_cast<TabStrip *>(w)) {
             for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, true);
-            t->setTab(0);
+            if (!m_modulo.abasMantemPagina) t->setTab(0);
         }
     aplicarVisibilidade();
 }

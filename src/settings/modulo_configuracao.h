@@ -125,6 +125,9 @@ struct Lista {
     const char *chave = nullptr;
     bool escolher = false;  // the text set counts as picked: its code is looked up
     bool todas = false;     // every row's value, whatever its state (otherwise the live rows only)
+    // `texto` is the combo's text when the screen is built; a refill keeps
+    // the text it holds, so a change of mode leaves the field as it was.
+    bool mantemTexto = false;
 };
 
 // A field that must not be empty, in the order checked; only while the
@@ -205,6 +208,12 @@ struct PerfilModulo {
     // The tab frames the consult mode leaves enabled: "A|B", or "*" for
     // every one (nullptr: none).
     const char *quadroSempreLivre = nullptr;
+    // The tab frames the consult mode hides and disables, leaving their page
+    // empty ("A|B"; nullptr: none).
+    const char *ocultosNaConsulta = nullptr;
+    // The tab strips inside the pages keep the page the user turned to
+    // through a change of mode (otherwise their first page comes to the front).
+    bool abasMantemPagina = false;
     bool noCanto = false;            // the load places the window at the top left corner
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
     bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is

@@ -39,12 +39,14 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     auto *h = new QHBoxLayout(FRAOPCAO);
     CMBSEL->setParent(FRAOPCAO);
     CMBSEL->setMinimumWidth(kit::px(4000));
-    if (perfil.bandaCompacta) {
+    if (perfil.bandaCompacta || perfil.mostraSelecao) {
         auto *esquerda = new QVBoxLayout;
         ROTULOSELECAO = kit::rotulo(FRAOPCAO, "LBLSELECAO");
-        QFont negrito = ROTULOSELECAO->font();
-        negrito.setBold(true);
-        ROTULOSELECAO->setFont(negrito);
+        if (perfil.bandaCompacta) {
+            QFont negrito = ROTULOSELECAO->font();
+            negrito.setBold(true);
+            ROTULOSELECAO->setFont(negrito);
+        }
         esquerda->addWidget(ROTULOSELECAO);
         esquerda->addWidget(CMBSEL);
         h->addLayout(esquerda);

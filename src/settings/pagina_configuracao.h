@@ -33,6 +33,9 @@ struct PerfilPagina {
     // The strip's six buttons from the left, by name (nullptr: Cancelar,
     // APLICAR, ABORTAR, SAIR, ALTERAR, AVANÇAR). Not used on the compact band.
     const char *const *ordemBotoes = nullptr;
+    // The procedure's name in the operation frame, above the operation combo
+    // (the compact band always shows it; otherwise it is a hidden label).
+    bool mostraSelecao = false;
 };
 
 // The location codes of a screen's start routines, for the screens that
@@ -46,7 +49,7 @@ class PaginaConfiguracao : public TelaCiclo {
     Q_OBJECT
 public:
     QFrame *FRAOPCAO, *FRADADOS;
-    QLabel *ROTULOSELECAO = nullptr;  // shows LBLSELECAO on the compact band
+    QLabel *ROTULOSELECAO = nullptr;  // shows LBLSELECAO where the profile shows it
     QPushButton *BTCancel, *BTAPLICAR, *BTABORTAR, *BTSAIR, *BTALTERAR, *BTAVANCAR;
     TabStrip *TABGERAL;
 

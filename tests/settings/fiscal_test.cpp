@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -418,6 +419,101 @@ TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
     }
 }
 
+// The consult mode of a compact member shows the "FISCAL" page of the SPED
+// tabs empty and lets the document kind be chosen; the edit mode shows the SPED fields ready to change.
+TEST_P(Fiscal, ModosDoCompactoMostramSeusQuadros) {
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        QWidget *sped = t.controles.value("FRASPED");
+        escolher(t, opcao(ps[i].cfs, "ALTERAR"));
+        EXPECT_TRUE(sped->isHidden());
+        EXPECT_FALSE(sped->isEnabled());
+        // The registration is read only, the document kind takes input.
+        EXPECT_FALSE(t.controles.value("FRAGERAL")->isEnabled());
+        EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
+        // A change of mode brings the first page of the outer tabs to the
+        // front and leaves the SPED tabs on the page the user turned to.
+        auto *detalhe = t.c<TabStrip>("TABDETALHE");
+        t.TABGERAL->setTab(2);
+        detalhe->setTab(2);
+        t.BTALTERAR_Click();
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_EQ(detalhe->Tab(), 2);
+        EXPECT_FALSE(sped->isHidden());
+        EXPECT_TRUE(sped->isEnabled());
+        // Consulted again, hidden again.
+        escolher(t, opcao(ps[i].cfs, "CONSULTAR"));
+        EXPECT_TRUE(sped->isHidden());
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+// The fields of a compact member keep what the user left in them through
+// every change of mode; a new opening starts again from the designed texts.
+TEST_P(Fiscal, CamposDoCompactoGuardamOTextoEntreModos) {
+    const char *classe = "SIS_FRMCONF_CHAOFABR";
+    const int cfs = 309;
+    const struct {
+        const char *combo, *desenho, *digitado;
+    } campos[] = {{"Combo2", "SIM/NAO", "SIM"}, {"Combo3", "MENSAL/DECENDIAL", "MENSAL"}, {"CMBNATPJ", "", "OUTRA"}};
+    ModuloConfiguracao &t = abrir(classe);
+    for (const auto &c : campos) EXPECT_EQ(t.c<QComboBox>(c.combo)->currentText(), QString::fromLatin1(c.desenho));
+    escolher(t, opcao(cfs, "ALTERAR"));
+    t.BTALTERAR_Click();
+    for (const auto &c : campos) t.c<QComboBox>(c.combo)->setEditText(QString::fromLatin1(c.digitado));
+    escolher(t, opcao(cfs, "CONSULTAR"));
+    t.BTCancel_Click();
+    escolher(t, opcao(cfs, "CONSULTAR"));
+    for (const auto &c : campos)
+        EXPECT_EQ(t.c<QComboBox>(c.combo)->currentText(), QString::fromLatin1(c.digitado)) << c.combo;
+    // The lists are still there to choose from.
+    EXPECT_GT(t.c<QComboBox>("CMBNATPJ")->count(), 0);
+    t.BTSAIR_Click();
+    descarregarTelas();
+    ModuloConfiguracao &t2 = abrir(classe);
+    for (const auto &c : campos) EXPECT_EQ(t2.c<QComboBox>(c.combo)->currentText(), QString::fromLatin1(c.desenho));
+    t2.BTSAIR_Click();
+    descarregarTelas();
+}
+
+// The folder frames where the SPED and NFSe files would be made: on every
+// compact member's SPED fields, on the full screen's CTe and NFSe tabs.
+TEST_P(Fiscal, QuadrosDasPastasDoSpedEDaNfse) {
+    const struct {
+        const char *classe, *quadro, *legenda, *pasta, *pai;
+    } casos[] = {
+        {"SIS_FRMCONF_SPED", "Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", "FRASPED"},
+        {"SIS_FRMCONF_CHAOFABR", "Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", "FRASPED"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", "FRADF_CTe"},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "Frame7", "ARQUIVO ONDE SERA GERADO NFSe", "Dir1", "FRADF_NFSe"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.quadro);
+        ModuloConfiguracao &t = abrir(c.classe);
+        auto *quadro = t.c<QGroupBox>(c.quadro);
+        ASSERT_TRUE(quadro);
+        EXPECT_EQ(quadro->title(), QString::fromLatin1(c.legenda));
+        EXPECT_TRUE(t.controles.value(c.pai)->isAncestorOf(quadro));
+        QWidget *pasta = t.controles.value(c.pasta);
+        ASSERT_TRUE(pasta);
+        EXPECT_TRUE(quadro->isAncestorOf(pasta));
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) {
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        EXPECT_TRUE(t.controles.value("Frame6") && t.controles.value("Label16")) << ps[i].pagina.classe;
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Fiscal);
 
 // ---- The full screen --------------------------------------------------------------------------
@@ -677,8 +773,13 @@ TEST_P(FiscalCompleto, ModosMostramEHabilitamSeusQuadros) {
         EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
         for (const char *d : documentos) EXPECT_FALSE(t.controles.value(d)->isEnabled()) << d;
     }
+    // The document tabs stay on the page the user turned to.
+    auto *fiscal = t.c<TabStrip>("TABFISCAL");
+    fiscal->setTab(3);
     t.BTALTERAR_Click();
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(fiscal->Tab(), 3);
     EXPECT_EQ(visiveis(), (QStringList{"BTSAIR", "BTAPLICAR"}));
     EXPECT_TRUE(t.controles.value("FRAGERAL")->isEnabled());
     EXPECT_TRUE(t.controles.value("FRAESCRITA")->isEnabled());

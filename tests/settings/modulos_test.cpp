@@ -635,6 +635,24 @@ TEST_P(Modulos, FinanceiroMostraNulosEGravaTiposDeOperacao) {
         EXPECT_EQ(t.c<QComboBox>("CMBMOEDA_ORIGINAL")->currentText(), QString::fromUtf8(m.nome));
         EXPECT_EQ(t.c<QLabel>("LBLcMO")->text(), QString::number(m.codigo));
     }
+    // Rates and amounts are shown as stored, every decimal kept and no fixed
+    // format; saved unchanged, they are written back the same.
+    sql("UPDATE CONFDRU_FINANCEIRO SET TAXAJR = 1.125, TROCOMAXIMO = 1500, TAR_CADE = 9, TAXAJRMAX = 12.5, "
+        "TAXAJRMIN = 0.75 WHERE cRSS = ?",
+        {cRSS});
+    escolher(t, opcao(102, "ALTERAR"));
+    const struct {
+        const char *caixa, *coluna, *texto;
+        double guardado;
+    } taxas[] = {{"TXTTAXAJR", "TAXAJR", "1,125", 1.125},     {"TXTTROCOMAXIMO", "TROCOMAXIMO", "1500", 1500},
+                 {"TXTTAR_CADE", "TAR_CADE", "9", 9},           {"TXTTAXAJRMAX", "TAXAJRMAX", "12,5", 12.5},
+                 {"TXTTAXAJRMIN", "TAXAJRMIN", "0,75", 0.75}};
+    for (const auto &x : taxas) EXPECT_EQ(t.c<QLineEdit>(x.caixa)->text(), QString::fromLatin1(x.texto)) << x.caixa;
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTPAR_MAX", "TXTPAR_MIN"}) t.c<QLineEdit>(c)->setText("2");
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    for (const auto &x : taxas) EXPECT_DOUBLE_EQ(coluna(p, x.coluna).toDouble(), x.guardado) << x.coluna;
 }
 
 // Another station saves the settings while this one alters them: a change
@@ -679,7 +697,7 @@ TEST_P(Modulos, AlteracaoDeOutraEstacao) {
     EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 9);
     EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 14").toString(), "E");
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
-    EXPECT_EQ(t.c<QLineEdit>("TXTTAXAJR")->text(), "9,00");
+    EXPECT_EQ(t.c<QLineEdit>("TXTTAXAJR")->text(), "9");
     EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_14")->isChecked());
 }
 
@@ -707,11 +725,15 @@ TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.NFCBR, "");
     escolher(t, opcao(488, "ALTERAR"));
     t.BTALTERAR_Click();
+    // The central cash desk frame stays in its place whichever option is chosen or stored.
     t.c<QRadioButton>("OPTCXNORMAL")->setChecked(true);
-    EXPECT_FALSE(t.controles.value("FRACAIXACENTRAL")->isVisibleTo(&t));
+    EXPECT_TRUE(t.controles.value("FRACAIXACENTRAL")->isVisibleTo(&t));
     t.BTAPLICAR_Click();
     EXPECT_EQ(coluna(p, "CXCTRAL").toString(), "N");
     EXPECT_EQ(coluna(p, "CXCTRAL_TP").toString(), "N");
+    escolher(t, opcao(488, "CONSULTAR"));
+    EXPECT_TRUE(t.c<QRadioButton>("OPTCXNORMAL")->isChecked());
+    EXPECT_TRUE(t.controles.value("FRACAIXACENTRAL")->isVisibleTo(&t));
 }
 
 // The row's state belongs to the finance screen: a billing save leaves it
@@ -795,6 +817,23 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     escolher(t, opcao(105, "ALTERAR"));
     EXPECT_TRUE(t.controles.value("FRACOMISSAO")->isVisibleTo(t.controles.value("FRACOMISSAOSERVICOS")));
     t.BTALTERAR_Click();
+    // The commission frame follows a choice in the list, not the letters typed.
+    {
+        auto *cmv = t.c<QComboBox>("CMBCMVSERV");
+        QWidget *comissao = t.controles.value("FRACOMISSAO");
+        QWidget *quadro = t.controles.value("FRACOMISSAOSERVICOS");
+        cmv->setEditText(u"S"_s);
+        EXPECT_TRUE(comissao->isVisibleTo(quadro));
+        for (const auto &[item, visivel] : {std::pair{u"NÃO"_s, false}, std::pair{u"SIM"_s, true}}) {
+            const int i = cmv->findText(item);
+            ASSERT_GE(i, 0) << item.toStdString();
+            cmv->setCurrentIndex(i);
+            emit cmv->activated(i);
+            EXPECT_EQ(comissao->isVisibleTo(quadro), visivel) << item.toStdString();
+        }
+        cmv->setEditText(u"N"_s);
+        EXPECT_TRUE(comissao->isVisibleTo(quadro));
+    }
     t.c<QLineEdit>("TXTHMAX")->setText("48");
     t.c<QLineEdit>("TXTTMM")->setText("3");
     auto *hora = t.c<QComboBox>("CMBHORATECNICA");
@@ -1125,6 +1164,31 @@ TEST_P(Modulos, QuadrosQueAConsultaDeixaLivres) {
             if (!n.isEmpty()) EXPECT_TRUE(w(t, n)->isEnabled()) << n.toStdString();
         for (const QString &n : partes(c.presos))
             if (!n.isEmpty()) EXPECT_FALSE(w(t, n)->isEnabled()) << n.toStdString();
+        fechar(t);
+    }
+}
+
+// The screens whose operation frame names their procedure above the
+// operation combo; the others keep the name in a hidden label only.
+TEST_P(Modulos, NomeDoProcedimentoSobreAsOperacoes) {
+    const QStringList comNome{u"SIS_FRMCONFVENDAS"_s, u"SIS_FRMCONFIGURACAO_SERVAT"_s, u"SIS_FRMCONFDEREC"_s,
+                              u"SIS_FRMCONFCTRLQ"_s, u"SIS_FRMCONFCTRLP"_s, u"SIS_FRMCONFADM"_s};
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) {
+        const QString classe = QString::fromLatin1(ps[i].pagina.classe);
+        SCOPED_TRACE(classe.toStdString());
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        ASSERT_FALSE(t.LBLSELECAO.isEmpty());
+        auto mostrado = [&] {
+            for (QLabel *r : t.FRAOPCAO->findChildren<QLabel *>())
+                if (r->isVisible() && r->text() == t.LBLSELECAO) return true;
+            return false;
+        };
+        EXPECT_EQ(mostrado(), comNome.contains(classe));
+        // It stays in its place in the view.
+        escolher(t, opcao(ps[i].cfs, "CONSULTAR"));
+        EXPECT_EQ(mostrado(), comNome.contains(classe));
         fechar(t);
     }
 }
