@@ -108,6 +108,21 @@ protected:
         if (contar(tabela) == antes) return 0;
         return valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(tabela)).toLongLong();
     }
+    // Types into the e-mail box of the "Informaçoes" page, with no message
+    // left from before, and leaves the box for the phone box.
+    template <class T>
+    void digitarEmailESair(T &t, const QString &texto) {
+        t.TABGERAL->setTab(2);
+        t.TABINFO->setTab(0);
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        t.TXTEMAIL->clear();
+        t.TXTEMAIL->setFocus();
+        ASSERT_EQ(t.focusWidget(), t.TXTEMAIL);
+        dlg->limpar();
+        QTest::keyClicks(t.TXTEMAIL, texto);
+        t.MSKTELEFONE->setFocus();
+    }
     // Opens a stored record through the direct search under an operation.
     template <class T>
     void selecionar(T &t, const QString &op, const QString &nome) {

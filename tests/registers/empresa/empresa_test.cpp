@@ -508,16 +508,8 @@ TEST_P(Empresa, EmailFicaComoDigitadoAoSair) {
     matriz();
     auto &t = abrir();
     preencher(t, QStringLiteral("KORV SUL"), CNPJ_A, false, false);
-    t.TABGERAL->setTab(2);
-    t.TABINFO->setTab(0);
-    t.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
-    t.TXTEMAIL->clear();
-    t.TXTEMAIL->setFocus();
-    ASSERT_EQ(t.focusWidget(), t.TXTEMAIL);
-    dlg->limpar();
-    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("CONTATO"));
-    t.MSKTELEFONE->setFocus();
+    digitarEmailESair(t, QStringLiteral("CONTATO"));
+    if (HasFatalFailure()) return;
     EXPECT_EQ(t.TXTEMAIL->text(), "CONTATO");
     EXPECT_EQ(dlg->textos(), QStringList{});
     const qint64 crs = salvar(t);

@@ -572,16 +572,8 @@ TEST_P(Funcionario, TeclasDosDocumentos) {
 TEST_P(Funcionario, EmailFicaComoDigitadoAoSair) {
     auto &t = abrir();
     preencher(t, QStringLiteral("ANA SEM DOMINIO"), CPF_A);
-    t.TABGERAL->setTab(2);
-    t.TABINFO->setTab(0);
-    t.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
-    t.TXTEMAIL->clear();
-    t.TXTEMAIL->setFocus();
-    ASSERT_EQ(t.focusWidget(), t.TXTEMAIL);
-    dlg->limpar();
-    QTest::keyClicks(t.TXTEMAIL, QStringLiteral("ANA"));
-    t.MSKTELEFONE->setFocus();
+    digitarEmailESair(t, QStringLiteral("ANA"));
+    if (HasFatalFailure()) return;
     EXPECT_EQ(t.TXTEMAIL->text(), "ana");
     EXPECT_EQ(dlg->textos(), QStringList{});
     const qint64 crs = salvar(t);
