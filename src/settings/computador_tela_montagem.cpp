@@ -12,7 +12,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,18 +28,6 @@ const char *const MODULOS_PC[18] = {"1-SISTEMA",  "2-ESTOQUE",        "3-FINANCE
                                     "9-COMPRA",   "10-DEREC",         "11-SERVIÇO",       "12-SPED",
                                     "13-SRC-RETAGUARDA", "14-SFR-NFCe-PDV", "15-CTRLQualidade", "16-FATLOG",
                                     "17-GWS-SEFAZ", "18-CONTAB"};
-
-// A pick list whose handler runs only on a pick from the list: Enter in its
-// box is taken, so a typed text (matching an item or not) chooses nothing.
-class EnterNaoEscolhe : public QObject {
-public:
-    explicit EnterNaoEscolhe(QComboBox *c) : QObject(c) { c->lineEdit()->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        return k == Qt::Key_Return || k == Qt::Key_Enter;
-    }
-};
 
 }  // namespace
 
@@ -179,7 +166,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::montarPaginaComputador() {
     for (QComboBox *c : {CMBTIPOUSOPC, CMBUSUARIO, CMBDEPTO, CMBSETOR}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
-        new EnterNaoEscolhe(c);
+        escolhaSoPelaLista(c);
     }
     FRACOMPUTADOR_AJUDA = new QGroupBox(QStringLiteral("CADASTRO DE COMPUTADOR"), pagina0);
     auto *la = new QVBoxLayout(FRACOMPUTADOR_AJUDA);

@@ -56,14 +56,20 @@ void Tela::digitacaoDaOperacao(DigitacaoOperacao d) {
     CMBSEL->setEditText(texto);
 }
 
+bool Tela::escolhaForaDaLista(const QComboBox *c, const QObject *o, const QEvent *e) {
+    if (!c || (o != c && (!c->lineEdit() || o != c->lineEdit()))) return false;
+    if (e->type() == QEvent::Wheel) return !c->view()->isVisible();
+    if (e->type() != QEvent::KeyPress) return false;
+    // Enter would take a typed text that matches an option as its choice.
+    const int tecla = static_cast<const QKeyEvent *>(e)->key();
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
 bool Tela::barrarNaOperacao(QObject *o, QEvent *e) const {
     if (o != CMBSEL && (!CMBSEL->lineEdit() || o != CMBSEL->lineEdit())) return false;
-    if (e->type() == QEvent::Wheel) return !CMBSEL->view()->isVisible();
-    if (e->type() != QEvent::KeyPress) return false;
+    if (escolhaForaDaLista(CMBSEL, o, e)) return true;
+    if (e->type() != QEvent::KeyPress || m_digitacaoOperacao == DigitacaoOperacao::Aceita) return false;
     auto *k = static_cast<QKeyEvent *>(e);
-    // Enter would take a typed text that matches an option as its choice.
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
-    if (m_digitacaoOperacao == DigitacaoOperacao::Aceita) return false;
     // A list-only combo would pick the first option that begins with a
     // typed letter: every character is dropped, the list keys pass.
     return !k->text().isEmpty() && k->text().at(0).isPrint();
@@ -304,7 +310,11 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
         }
         return false;
     }
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel) && barrarNaOperacao(o, e)) return true;
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel) {
+        if (barrarNaOperacao(o, e)) return true;
+        for (const QPointer<QComboBox> &c : m_soPelaLista)
+            if (escolhaForaDaLista(c, o, e)) return true;
+    }
     if (e->type() == QEvent::FocusIn) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w) acompanharColagem(w, caixaDe(w));

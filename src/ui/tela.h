@@ -156,6 +156,10 @@ public:
     // Fields whose typed letters go to lower case (e-mail) or stay as typed.
     void manterMinusculas(QWidget *w) { m_minusculas.insert(w); }
     void manterComoDigitado(QWidget *w) { m_livres.insert(w); }
+    // A list whose pick starts a routine: only a pick from the list runs it.
+    // Enter on a typed or shown text and the wheel over the closed list pick
+    // nothing (Qt's combo would take either as a choice).
+    void escolhaSoPelaLista(QComboBox *c) { m_soPelaLista << c; }
 
     // Closes and destroys the screen (Unload).
     void descarregar();
@@ -183,12 +187,16 @@ signals:
 protected:
     virtual void aoEscolherOperacao(qint32 pse) { Q_UNUSED(pse); }
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Whether the event on c (or its text) is Enter or the wheel over the
+    // closed list, which the combo would take as a choice.
+    static bool escolhaForaDaLista(const QComboBox *c, const QObject *o, const QEvent *e);
     // Escape does not close a screen (what was typed would be lost).
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QSet<QWidget *> m_minusculas;
     QSet<QWidget *> m_livres;
+    QVector<QPointer<QComboBox>> m_soPelaLista;
     bool m_preenchendo = false;
     bool m_ajudaLigada = false;
     DigitacaoOperacao m_digitacaoOperacao = DigitacaoOperacao::Aceita;

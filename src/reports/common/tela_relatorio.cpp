@@ -114,28 +114,13 @@ QString TelaRelatorio::nomeRecordado(const QString &rotina) const {
     return m_p.nomeRecordado(rotina == QLatin1String("CARREGAR_COMBO") ? QStringLiteral("PREPARAR_RELATORIO") : rotina);
 }
 
-namespace {
-
-// Whether the event on c (or its text) is Enter on a typed or shown text or
-// the wheel over the closed list, which Qt's combo would take as a choice.
-bool escolhaForaDaLista(const QComboBox *c, const QObject *o, const QEvent *e) {
-    if (!c || (o != c && o != c->lineEdit())) return false;
-    if (e->type() == QEvent::Wheel) return !c->view()->isVisible();
-    if (e->type() != QEvent::KeyPress) return false;
-    const int tecla = static_cast<const QKeyEvent *>(e)->key();
-    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
-
-}  // namespace
-
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
-    // The lists whose pick starts a routine (the screen's own and those its
-    // member's panels name): only a pick from the list does.
+    // The screen's own lists whose pick starts a routine: only a pick from
+    // the list does (its member's panels name theirs through
+    // escolhaSoPelaLista).
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel) {
         for (QComboBox *c : {CMBOPCAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBSTATUS,
                              CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, CMBLOGRADOURO_CST})
-            if (escolhaForaDaLista(c, o, e)) return true;
-        for (const QPointer<QComboBox> &c : m_escolhaSoPelaLista)
             if (escolhaForaDaLista(c, o, e)) return true;
     }
     if (o == CHKAGRP_RAZAO && e->type() == QEvent::FocusOut && m_p.avisoAgrupamentoRazao) {

@@ -148,9 +148,6 @@ public:
     TabStrip *abasInternas(const QString &nome) const;
     // Places a member's panel at the top of the search page.
     void adicionarNaPesquisa(QWidget *w);
-    // A list of a member's panel whose pick starts a routine: as the
-    // screen's own such lists, only a pick from the list runs it.
-    void escolhaSoPelaLista(QComboBox *c) { m_escolhaSoPelaLista << c; }
     // The grouping check box of that name (nullptr if the profile has none).
     QCheckBox *grupo(const QString &nome) const;
 
@@ -190,7 +187,6 @@ private:
     QVector<QWidget *> m_quadrosExtras;
     QVector<TabStrip *> m_abasExtras;
     QVector<QCheckBox *> m_grupos;
-    QVector<QPointer<QComboBox>> m_escolhaSoPelaLista;
     // A view option clicked by the user (not the report mode's own choice).
     bool m_visaoDoUsuario = false;
     // The layout, one function per frame or page, in the order they are made.
