@@ -452,6 +452,9 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     sql = sql.arg(t, dica,
                   m_perfil.enderecos == ModeloEndereco::TextoLivreComPais ? QStringLiteral("NULL") : QStringLiteral("A.IDcep")) +
           juncoes + onde;
+    // The list follows the order the user chose in "ORDENAR POR" for every
+    // member: without it the rows came in whatever order the engine's plan
+    // gave (the name index's, the table's), which changed between engines.
     // Names that compare equal keep the order of their keys, whatever plan
     // the engine chooses (the name index follows it too).
     if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");

@@ -335,6 +335,8 @@ void TelaCadastro::BTCancel_Click() {
 
 void TelaCadastro::BTSAIR_Click() {
     rotina("BTSAIR_Click", [this] {
+        // Every member gives the panel its idle exit back on leaving (the
+        // exit counts only while TELA_PRONTA reads "SIM").
         TELA_PRONTA = QStringLiteral("SIM");
         descarregar();
     });

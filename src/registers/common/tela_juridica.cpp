@@ -337,6 +337,10 @@ void TelaJuridica::montarRelacionamento() {
 }
 
 void TelaJuridica::closeEvent(QCloseEvent *e) {
+    // The panel's idle exit counts only while TELA_PRONTA reads "SIM": a
+    // register closed by its window's close box, like one left by "Sair",
+    // gives the panel back its count, or the session would never end by
+    // itself again.
     TELA_PRONTA = QStringLiteral("SIM");
     TelaEntidade::closeEvent(e);
 }
