@@ -202,6 +202,14 @@ void TelaEntidade::ligarTeclas() {
             if (auto *w = findChild<QWidget *>(it.key())) regraTeclas(w, [](int k) { return k; });
     for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
         if (b) regraTeclas(b->CMBCOMPLEMENTO, nenhuma);
+    // The lists that take typed text (the member names them): one without a
+    // key rule of its own gets one that passes every key and takes Enter, so
+    // that Enter on a typed text picks nothing either.
+    for (QComboBox *c : findChildren<QComboBox *>()) {
+        if (!p.listaDigitavel(c->objectName())) continue;
+        aceitarDigitacao(c);
+        if (!temRegraTeclas(c)) korv::regraTeclas(c, qualquer);
+    }
 }
 
 void TelaEntidade::ligarCliques() {

@@ -211,6 +211,50 @@ TEST_P(Sindicato, CampoDaPesquisaDiretaDigitavel) {
     }
 }
 
+// Types over what a combo shows, on the page that holds it; `enter`: then Enter.
+void digitar(TelaJuridica &t, QComboBox *c, const QString &teclas, bool enter = false) {
+    for (QWidget *p = c; p && p != &t; p = p->parentWidget())
+        if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+    c->setFocus();
+    if (c->lineEdit()) c->lineEdit()->selectAll();
+    QTest::keyClicks(c, teclas);
+    if (enter) QTest::keyClick(c, Qt::Key_Return);
+}
+
+// An entry of the list other than the one given.
+QString outraEntrada(const QComboBox *c, const QString &nao) {
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i) != nao) return c->itemText(i);
+    return {};
+}
+
+// The species takes typed text, upper-cased by the screen, which runs no
+// click rule: the species code and the class stay, also on Enter after an
+// entry typed in full, which goes on to the name.
+TEST_P(Sindicato, EspecieTomaTextoDigitado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        especie(t, QString::fromUtf8(m.especieEmpresa));
+        const QString ideRS = t.LBLIDeRS, classe = t.CMBCLASSE->currentText();
+        ASSERT_FALSE(ideRS.isEmpty());
+        digitar(t, t.CMBESPECIE, QStringLiteral("xyz"));
+        EXPECT_EQ(t.CMBESPECIE->currentText(), "XYZ");
+        EXPECT_EQ(t.LBLIDeRS, ideRS);
+        const QString outra = outraEntrada(t.CMBESPECIE, QString::fromUtf8(m.especieEmpresa));
+        ASSERT_FALSE(outra.isEmpty());
+        digitar(t, t.CMBESPECIE, outra, true);
+        EXPECT_EQ(t.CMBESPECIE->currentText(), outra);
+        EXPECT_EQ(t.LBLIDeRS, ideRS);
+        EXPECT_EQ(t.CMBCLASSE->currentText(), classe);
+        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        EXPECT_EQ(t.CMBESPECIE->findText(QStringLiteral("XYZ")), -1);
+        m.fechar();
+    }
+}
+
 // The row of command buttons, left to right, as the screens give it: delete,
 // cancel, alter, save, search, then help and exit at the right.
 TEST_P(Sindicato, OrdemDosBotoes) {
