@@ -14,8 +14,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.operacoes.digitavel = true;
     // So does the direct search's field combo: a typed text picks no field.
     p.campoDiretoDigitavel = true;
-    // The species takes typed text too; only a pick sets its code.
-    p.listasDigitaveis = {QStringLiteral("CMBESPECIE")};
+    // The species and the complement kind take typed text too; only a pick
+    // runs their click rule.
+    p.listasDigitaveis = {QStringLiteral("CMBESPECIE"), QStringLiteral("CMBCOMPLEMENTO")};
     p.rotinas.insert(QStringLiteral("CMBESPECIE_Click"), {81, QStringLiteral("CMBESPECIE_Click ")});
     p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));

@@ -255,6 +255,36 @@ TEST_P(Sindicato, EspecieTomaTextoDigitado) {
     }
 }
 
+// The complement kind takes typed text, upper-cased by the screen, which
+// runs no click rule: the kind's code and the complement box stay as they
+// were, also on Enter after an entry typed in full.
+TEST_P(Sindicato, ComplementoTomaTextoDigitado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        BlocoEndereco *e = t.endPrincipal;
+        ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        const QString cce = e->LBLCCE;
+        ASSERT_FALSE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        digitar(t, e->CMBCOMPLEMENTO, QStringLiteral("ap"));
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "AP");
+        EXPECT_EQ(e->LBLCCE, cce);
+        EXPECT_FALSE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        const QString tipo = outraEntrada(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        ASSERT_FALSE(tipo.isEmpty());
+        digitar(t, e->CMBCOMPLEMENTO, tipo, true);
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), tipo);
+        EXPECT_EQ(e->LBLCCE, cce);
+        EXPECT_FALSE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        escolher(e->CMBCOMPLEMENTO, tipo);
+        EXPECT_TRUE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        m.fechar();
+    }
+}
+
 // The row of command buttons, left to right, as the screens give it: delete,
 // cancel, alter, save, search, then help and exit at the right.
 TEST_P(Sindicato, OrdemDosBotoes) {
