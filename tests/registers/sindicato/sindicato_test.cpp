@@ -183,8 +183,7 @@ TEST_P(Sindicato, MenuLegendasEAjuda) {
 }
 
 // The direct search's field combo takes typed text, which picks no field:
-// a search under it compares no name and lists every active row. The sort
-// combo takes a key as a pick of the entry it begins.
+// a search under it compares no name and lists every active row.
 TEST_P(Sindicato, CampoDaPesquisaDiretaDigitavel) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -202,11 +201,6 @@ TEST_P(Sindicato, CampoDaPesquisaDiretaDigitavel) {
         t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
         QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
         EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
-        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
-        QComboBox *ordem = t.pesquisa->CMBORDENAR;
-        ASSERT_EQ(ordem->currentText(), "NOME");
-        QTest::keyClicks(ordem, QStringLiteral("C"));
-        EXPECT_EQ(ordem->currentText(), "CODIGO");
         m.fechar();
     }
 }
@@ -281,6 +275,33 @@ TEST_P(Sindicato, ComplementoTomaTextoDigitado) {
         EXPECT_FALSE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
         escolher(e->CMBCOMPLEMENTO, tipo);
         EXPECT_TRUE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        m.fechar();
+    }
+}
+
+// The search kind and the sort take typed text, which rearranges nothing
+// (Enter on a kind typed in full neither); the field list takes no key.
+TEST_P(Sindicato, PesquisaTomaTextoDigitado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        PesquisaCadastro *p = t.pesquisa;
+        ASSERT_EQ(p->CMBOPCAO->currentText(), "DIRETO GRID");
+        digitar(t, p->CMBOPCAO, QStringLiteral("outros"), true);
+        EXPECT_EQ(p->CMBOPCAO->currentText(), "OUTROS");
+        EXPECT_TRUE(p->FRAGRID->isVisibleTo(&t));
+        EXPECT_FALSE(p->FRAPESQUISAR->isVisibleTo(&t));
+        escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+        ASSERT_TRUE(p->FRAPESQUISAR->isVisibleTo(&t));
+        digitar(t, p->CMBORDENAR, QStringLiteral("c"));
+        EXPECT_EQ(p->CMBORDENAR->currentText(), "C");
+        EXPECT_EQ(p->CMBORDENAR->count(), 2);
+        ASSERT_EQ(p->CMBSELPESQUISA->currentText(), "CEP");
+        digitar(t, p->CMBSELPESQUISA, QStringLiteral("r"));
+        EXPECT_EQ(p->CMBSELPESQUISA->currentText(), "CEP");
+        EXPECT_TRUE(p->MSKCEP_PESQUISA->isVisibleTo(&t));
         m.fechar();
     }
 }
