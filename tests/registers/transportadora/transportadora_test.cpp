@@ -497,26 +497,42 @@ TEST_P(Transportadora, CepAusenteECepDeCidadeDosDois) {
 }
 
 // A key typed into the search's combos: the field of the direct search takes
-// the typed text and picks nothing (Enter neither); the administrator's sort
-// combo drops every key, the carrier's takes the item the key begins.
+// the typed text and picks nothing (Enter neither). The carrier's search
+// kind, criterion and sort take typed text too, which rearranges nothing
+// (Enter on an item typed in full neither); the administrator's drop every
+// key.
 TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
     struct Caso {
         const char *nome;
         std::function<TelaEntidade &()> abrir;
         std::function<void()> fechar;
         QString consultar;
-        const char *ordemAposTecla;
+        bool digitaveis;  // the kind, criterion and sort take typed text
     };
     const QList<Caso> casos{
         {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, CONSULTAR, "CODIGO"},
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, CONSULTAR, true},
         {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, u"CRS12-CONSULTAR ADMINISTRADORA"_s, "NOME"},
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, u"CRS12-CONSULTAR ADMINISTRADORA"_s, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TelaEntidade &t = c.abrir();
+        t.show();
         operacao(t, c.consultar);
+        // Typed over what the combo shows; `enter`: then Enter.
+        auto digitar = [&](QComboBox *cb, const QString &teclas, bool enter) {
+            cb->setFocus();
+            if (cb->lineEdit()) cb->lineEdit()->selectAll();
+            QTest::keyClicks(cb, teclas);
+            if (enter) QTest::keyClick(cb, Qt::Key_Return);
+        };
+        PesquisaCadastro *p = t.pesquisa;
+        escolher(p->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        digitar(p->CMBOPCAO, QStringLiteral("outros"), true);
+        EXPECT_EQ(p->CMBOPCAO->currentText(), c.digitaveis ? "OUTROS" : "DIRETO GRID");
+        EXPECT_TRUE(p->FRAGRID->isVisibleTo(&t));
+        EXPECT_FALSE(p->FRAPESQUISAR->isVisibleTo(&t));
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
         QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
         ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
@@ -535,8 +551,16 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
         QComboBox *ordem = t.pesquisa->CMBORDENAR;
         ASSERT_EQ(ordem->currentText(), "NOME");
-        QTest::keyClicks(ordem, QStringLiteral("C"));
-        EXPECT_EQ(ordem->currentText(), QString::fromLatin1(c.ordemAposTecla));
+        digitar(ordem, QStringLiteral("c"), false);
+        EXPECT_EQ(ordem->currentText(), c.digitaveis ? "C" : "NOME");
+        EXPECT_EQ(ordem->count(), 2);
+        QComboBox *criterio = p->CMBSELPESQUISA;
+        ASSERT_EQ(criterio->currentText(), "CEP");
+        ASSERT_TRUE(p->MSKCEP_PESQUISA->isVisibleTo(&t));
+        digitar(criterio, QStringLiteral("rg"), true);
+        EXPECT_EQ(criterio->currentText(), c.digitaveis ? "RG" : "CEP");
+        EXPECT_TRUE(p->MSKCEP_PESQUISA->isVisibleTo(&t));
+        EXPECT_FALSE(p->TXTOPCAO->isVisibleTo(&t));
         c.fechar();
     }
 }
