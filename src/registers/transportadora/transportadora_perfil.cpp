@@ -126,6 +126,9 @@ const PerfilCadastro &perfilTransportadora() {
         p.campoDiretoDigitavel = true;
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
+        // So do the carrier type, the freight kind and the transport mode.
+        p.listasDigitaveis << QStringLiteral("CMBCADASTRO") << QStringLiteral("CMBNOME_FRETE")
+                           << QStringLiteral("CMBMODAL_TRANSPORTE");
         // A control dropped onto the data frame while a carrier is being included.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS03-CADASTRAR TRANSPORTADORA");

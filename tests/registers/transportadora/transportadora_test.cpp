@@ -565,6 +565,72 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
     }
 }
 
+// A key typed into the carrier's data combos: the carrier type, the freight
+// kind and the transport mode take typed text, which runs no click rule (the
+// freight kinds stay as they are, the codes too), Enter on an entry typed in
+// full included; only a pick runs it. The administrator's type takes typed
+// text too, and Enter on it still goes on to the name.
+TEST_P(Transportadora, TeclasNosCombosDosDadosDosDois) {
+    auto digitar = [](QComboBox *cb, const QString &teclas) {
+        cb->setFocus();
+        ASSERT_NE(cb->lineEdit(), nullptr) << cb->objectName().toStdString();
+        cb->lineEdit()->selectAll();
+        QTest::keyClicks(cb, teclas);
+    };
+    {
+        auto &t = abrir();
+        t.show();
+        BlocoTransportadora &b = bloco(t);
+        operacao(t, INCLUIR);
+        escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"));
+        escolher(b.CMBNOME_FRETE, QStringLiteral("2-POR CONTA DE TERCEIROS"));
+        escolher(b.CMBMODAL_TRANSPORTE, QStringLiteral("RODOVIARIO"));
+        const QString tipo = b.LBLIDtTransp, frete = b.LBLcFRETE, modal = b.LBLcMTransp;
+        const int fretes = b.CMBNOME_FRETE->count();
+        digitar(t.CMBCADASTRO, QStringLiteral("x"));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "X");
+        digitar(t.CMBCADASTRO, QStringLiteral("TRANSPORTE DO CLIENTE"));
+        QTest::keyClick(t.CMBCADASTRO, Qt::Key_Return);
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "TRANSPORTE DO CLIENTE");
+        EXPECT_EQ(b.LBLIDtTransp, tipo);
+        EXPECT_EQ(b.CMBNOME_FRETE->count(), fretes);
+        EXPECT_EQ(b.CMBNOME_FRETE->currentText(), "2-POR CONTA DE TERCEIROS");
+        EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+        digitar(b.CMBNOME_FRETE, QStringLiteral("x"));
+        EXPECT_EQ(b.CMBNOME_FRETE->currentText(), "X");
+        digitar(b.CMBNOME_FRETE, QStringLiteral("1-POR CONTA DO DESTINATARIO (FOB)"));
+        QTest::keyClick(b.CMBNOME_FRETE, Qt::Key_Return);
+        EXPECT_EQ(b.LBLcFRETE, frete);
+        digitar(b.CMBMODAL_TRANSPORTE, QStringLiteral("aereo"));
+        EXPECT_EQ(b.CMBMODAL_TRANSPORTE->currentText(), "AEREO");
+        QTest::keyClick(b.CMBMODAL_TRANSPORTE, Qt::Key_Return);
+        EXPECT_EQ(b.LBLcMTransp, modal);
+        for (QComboBox *cb : {t.CMBCADASTRO, b.CMBNOME_FRETE, b.CMBMODAL_TRANSPORTE})
+            EXPECT_FALSE(cb->findText(QStringLiteral("X")) >= 0) << cb->objectName().toStdString();
+        escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTE DO CLIENTE"));
+        EXPECT_NE(b.LBLIDtTransp, tipo);
+        fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>();
+    }
+    {
+        TelaEntidade &t = abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>();
+        t.show();
+        operacao(t, u"IRS12-CADASTRAR ADMINISTRADORA"_s);
+        ASSERT_GT(t.CMBCADASTRO->count(), 0);
+        const QString tipo = t.CMBCADASTRO->itemText(0);
+        BlocoAdministradora *b = t.findChild<BlocoAdministradora *>();
+        ASSERT_NE(b, nullptr);
+        const QString codigo = b->LBLcRSADM;
+        digitar(t.CMBCADASTRO, tipo.left(1).toLower());
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), tipo.left(1));
+        digitar(t.CMBCADASTRO, tipo);
+        QTest::keyClick(t.CMBCADASTRO, Qt::Key_Return);
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), tipo);
+        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        EXPECT_EQ(b->LBLcRSADM, codigo);
+        fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>();
+    }
+}
+
 // A street's postal code found with Enter leads to the house number under
 // the include, a number already typed or not; under an alteration the
 // focus stays in the postal-code box, the number empty or not. The same
