@@ -48,8 +48,10 @@ const PerfilCadastro &perfilCorretor() {
         // mask takes only digits, the RG every key, and Enter stays in them.
         p.caixas.insert(QStringLiteral("MSKCPF"), semRegraPropria());
         p.caixas.insert(QStringLiteral("TXTRG"), semRegraPropria());
-        // Nor has the IE indicator: a key picks the entry it begins.
+        // Nor has the IE indicator: it takes typed text, which may be no
+        // entry of its list; only a pick sets the indicator's code.
         p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
+        p.listasDigitaveis << QStringLiteral("CMBINDICADORIE");
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

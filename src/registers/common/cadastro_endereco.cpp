@@ -158,9 +158,14 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         }
         return soDigitos(k);
     });
-    regraTeclas(CMBCOMPLEMENTO, nenhuma);
+    regraTeclas(CMBCOMPLEMENTO, [this](int k) { return m_complementoDigitado ? k : 0; });
     ligar(this, CMBCOMPLEMENTO, &QComboBox::activated, this, [this](int) { CMBCOMPLEMENTO_Click(); });
     ligar(this, BTCEP, &QPushButton::clicked, this, [this] { BTCEP_Click(); });
+}
+
+void BlocoEndereco::aceitarComplementoDigitado() {
+    m_complementoDigitado = true;
+    aceitarDigitacao(CMBCOMPLEMENTO);
 }
 
 QString BlocoEndereco::sufixo() const {

@@ -64,6 +64,9 @@ public:
     // The CEP button: opens the postal-code screen for this address.
     void BTCEP_Click();
     void CMBCOMPLEMENTO_Click();
+    // The complement kind takes a typed text (else every key is dropped);
+    // only a pick from its list runs its click.
+    void aceitarComplementoDigitado();
     void OPTIE_Click();
     void OPTISENTO_Click();
     // A country chosen: its code into LBLCPAIS.
@@ -105,6 +108,7 @@ signals:
 
 private:
     Tipo m_tipo;
+    bool m_complementoDigitado = false;
     QString m_chamador;
 };
 

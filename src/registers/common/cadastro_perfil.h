@@ -434,6 +434,12 @@ struct PerfilCadastro {
     bool campoDiretoDigitavel = false;
     // The sort combo drops every typed key (false: a key picks the item it begins).
     bool ordemSoDaLista = false;
+    // The lists, by object name, that take a typed text, on the record's
+    // pages and in the search: what is typed is only a text, and only a pick
+    // from the list runs its click rule (a list not named keeps its own
+    // rule: every key dropped, or a key picks the entry it begins).
+    QStringList listasDigitaveis;
+    bool listaDigitavel(const QString &nome) const { return listasDigitaveis.contains(nome); }
     // An update leaves a column whose field is empty as stored, but for the
     // columns listed (and the other class's documents, which it empties).
     bool alteracaoSoPreenchidos = false;

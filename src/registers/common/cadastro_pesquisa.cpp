@@ -109,7 +109,15 @@ void PesquisaCadastro::ligar() {
         else f();
     };
     auto local = [this](const char *rotina) { return m_perfil.local(QString::fromLatin1(rotina)).toUtf8(); };
-    regraTeclas(CMBOPCAO, nenhuma);
+    // The lists the member lets take typed text: a typed text rearranges
+    // nothing, Enter on it neither; only a pick runs the list's click.
+    auto digitavel = [this](QComboBox *c) {
+        if (!m_perfil.listaDigitavel(c->objectName())) return false;
+        aceitarDigitacao(c);
+        regraTeclas(c, qualquer);
+        return true;
+    };
+    if (!digitavel(CMBOPCAO)) regraTeclas(CMBOPCAO, nenhuma);
     if (m_perfil.campoDiretoDigitavel) {
         // A typed text is only a text: nothing completes it into a field and
         // nothing typed joins the list; Enter picks nothing.
@@ -120,11 +128,11 @@ void PesquisaCadastro::ligar() {
     } else {
         regraTeclas(CMBPESQUISARPOR, nenhuma);
     }
-    if (m_perfil.ordemSoDaLista) regraTeclas(CMBORDENAR, nenhuma);
-    // The field and value lists change only by a pick: a typed key would
-    // choose an item (and run its click) by its first letter.
-    regraTeclas(CMBSELPESQUISA, nenhuma);
-    regraTeclas(CMBPESQUISA, nenhuma);
+    if (!digitavel(CMBORDENAR) && m_perfil.ordemSoDaLista) regraTeclas(CMBORDENAR, nenhuma);
+    // Else the field and value lists change only by a pick: a typed key
+    // would choose an item (and run its click) by its first letter.
+    if (!digitavel(CMBSELPESQUISA)) regraTeclas(CMBSELPESQUISA, nenhuma);
+    if (!digitavel(CMBPESQUISA)) regraTeclas(CMBPESQUISA, nenhuma);
     // The way picked runs under the name its screen records for the routine.
     connect(CMBOPCAO, &QComboBox::activated, this, [=, this](int) {
         const QByteArray nome = m_perfil.nomeRecordado(QStringLiteral("CmbOpcao_Click")).toUtf8();

@@ -1,6 +1,7 @@
 #include "registers/common/cadastro_teclas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -10,7 +11,8 @@ namespace {
 
 class FiltroTeclas : public QObject {
 public:
-    FiltroTeclas(QWidget *w, RegraTecla r) : QObject(w), m_regra(std::move(r)) {}
+    FiltroTeclas(QWidget *w, RegraTecla r) : QObject(w), m_regra(std::move(r)) { setObjectName(nome()); }
+    static QString nome() { return QStringLiteral("regraTeclas"); }
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto *k = static_cast<QKeyEvent *>(e);
@@ -36,6 +38,16 @@ private:
 }  // namespace
 
 void regraTeclas(QWidget *w, RegraTecla regra) { w->installEventFilter(new FiltroTeclas(w, std::move(regra))); }
+
+bool temRegraTeclas(const QWidget *w) {
+    return w->findChild<QObject *>(FiltroTeclas::nome(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void aceitarDigitacao(QComboBox *c) {
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+}
 
 int soDigitos(int k) { return (ehDigito(k) || k == 8 || k == 13) ? k : 0; }
 int semVirgulaEPonto(int k) { return (k == ',' || k == '.') ? 0 : k; }

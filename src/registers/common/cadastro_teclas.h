@@ -5,12 +5,19 @@
 #include <QObject>
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace korv {
 
 using RegraTecla = std::function<int(int)>;
 void regraTeclas(QWidget *w, RegraTecla regra);
+// Whether a key rule was given to the box.
+bool temRegraTeclas(const QWidget *w);
+// A list that takes a typed text: nothing completes what is typed into an
+// entry, nor adds it to the list. With a key rule, which takes Enter, no key
+// picks an entry: only a pick from the list runs its click.
+void aceitarDigitacao(QComboBox *c);
 
 // Common rules.
 int soDigitos(int k);                          // digits, Backspace, Enter
@@ -20,6 +27,7 @@ int semVirgula(int k);                         // everything but comma
 int digitosEPonto(int k);                      // digits, full stop, Backspace, Enter
 int digitosEMaiusculas(int k);                 // digits, capitals A-Z, Backspace, Enter (CNPJ)
 inline int nenhuma(int) { return 0; }          // list-only combos
+inline int qualquer(int k) { return k; }       // every key passes
 inline bool ehDigito(int k) { return k >= '0' && k <= '9'; }
 
 }  // namespace korv

@@ -122,8 +122,11 @@ void TelaEntidade::MOSTRAR_DADOS() {
             if (!p.especieNoCadastro && !p.cadastrosFixos.isEmpty() && !cadastro.isEmpty() &&
                 CMBCADASTRO->findText(cadastro) < 0)
                 CMBCADASTRO->addItem(cadastro);
+            // A kind its list lacks changes nothing, also where the combo
+            // takes typed text (a member's own types fill it: the carrier's,
+            // the administrator's).
             if (cadastro.isEmpty()) CMBCADASTRO->setCurrentIndex(-1);
-            else CMBCADASTRO->setCurrentText(cadastro);
+            else if (const int i = CMBCADASTRO->findText(cadastro); i >= 0) CMBCADASTRO->setCurrentIndex(i);
             TXTNOMECLIENTE->setText(CMBCADASTRO->currentText() == QLatin1String("FILIAL") ? t("NOME_FILIAL")
                                                                                           : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");

@@ -200,8 +200,19 @@ void TelaEntidade::ligarTeclas() {
     for (auto it = p.caixas.constBegin(); it != p.caixas.constEnd(); ++it)
         if (!comRegra.contains(it.key()))
             if (auto *w = findChild<QWidget *>(it.key())) regraTeclas(w, [](int k) { return k; });
-    for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
-        if (b) regraTeclas(b->CMBCOMPLEMENTO, nenhuma);
+    for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
+        if (!b) continue;
+        if (p.listaDigitavel(b->CMBCOMPLEMENTO->objectName())) b->aceitarComplementoDigitado();
+        else regraTeclas(b->CMBCOMPLEMENTO, nenhuma);
+    }
+    // The lists that take typed text (the member names them): one without a
+    // key rule of its own gets one that passes every key and takes Enter, so
+    // that Enter on a typed text picks nothing either.
+    for (QComboBox *c : findChildren<QComboBox *>()) {
+        if (!p.listaDigitavel(c->objectName())) continue;
+        aceitarDigitacao(c);
+        if (!temRegraTeclas(c)) korv::regraTeclas(c, qualquer);
+    }
 }
 
 void TelaEntidade::ligarCliques() {

@@ -12,6 +12,8 @@ const PerfilCadastro &perfilPsPublico() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
+        // The species takes typed text; only a pick sets its code.
+        p.listasDigitaveis = {QStringLiteral("CMBESPECIE")};
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         p.prefixoErro = QStringLiteral("S-0495-");
         p.ajudaDaTabela = true;

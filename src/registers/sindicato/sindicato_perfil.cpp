@@ -14,6 +14,10 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.operacoes.digitavel = true;
     // So does the direct search's field combo: a typed text picks no field.
     p.campoDiretoDigitavel = true;
+    // The species, the complement kind and, in the search, the search kind
+    // and the sort take typed text too; only a pick runs their click rule.
+    p.listasDigitaveis = {QStringLiteral("CMBESPECIE"), QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBOPCAO"),
+                          QStringLiteral("CMBORDENAR")};
     p.rotinas.insert(QStringLiteral("CMBESPECIE_Click"), {81, QStringLiteral("CMBESPECIE_Click ")});
     p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));

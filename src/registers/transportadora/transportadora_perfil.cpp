@@ -120,8 +120,15 @@ const PerfilCadastro &perfilTransportadora() {
         // A street's postal code found with Enter leads to the number under the
         // include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
-        // The direct search's field takes typed text, as its combos do.
+        // The direct search's field takes typed text, as its combos do: the
+        // search kind, the criterion, the value list and the sort take it as
+        // a text, and only a pick runs their click rule.
         p.campoDiretoDigitavel = true;
+        p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
+                              QStringLiteral("CMBORDENAR")};
+        // So do the carrier type, the freight kind and the transport mode.
+        p.listasDigitaveis << QStringLiteral("CMBCADASTRO") << QStringLiteral("CMBNOME_FRETE")
+                           << QStringLiteral("CMBMODAL_TRANSPORTE");
         // A control dropped onto the data frame while a carrier is being included.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS03-CADASTRAR TRANSPORTADORA");

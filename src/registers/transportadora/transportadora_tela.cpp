@@ -71,8 +71,11 @@ BlocoTransportadora::BlocoTransportadora(TelaEntidade &tela) : QObject(&tela), m
     // The state registration beside its option pair keeps room for its 20 characters.
     tela.TXTIE->setMinimumWidth(160);
     regraTeclas(CMBFATURAFRETE, nenhuma);
-    regraTeclas(CMBNOME_FRETE, nenhuma);
-    regraTeclas(CMBMODAL_TRANSPORTE, nenhuma);
+    // The freight kind and the transport mode drop every key, unless the
+    // member lets them take typed text (the register's rules then give them
+    // theirs).
+    for (QComboBox *c : {CMBNOME_FRETE, CMBMODAL_TRANSPORTE})
+        if (!tela.perfil().listaDigitavel(c->objectName())) regraTeclas(c, nenhuma);
     auto clique = [this](QComboBox *c, const char *rotina, void (BlocoTransportadora::*m)()) {
         connect(c, &QComboBox::activated, this, [=, this](int) { m_tela.rotina(rotina, [=, this] { (this->*m)(); }); });
     };

@@ -155,17 +155,29 @@ TEST_P(Corretor, TrocaDeClasseEsvaziaOsDocumentosDaOutra) {
                         {"IDeRS", 4}});
 }
 
-// The indicator has no key rule of its own: a key picks the entry it
-// begins, and the pick runs its click rule (the code into LBLCODIDIE, the
-// focus to the CNPJ). The class combo takes no key.
+// The indicator has no key rule of its own: it takes a typed text, which
+// runs no click rule (the code in LBLCODIDIE and the focus stay), Enter on
+// an entry typed in full included; only a pick sets the code. The class
+// combo takes no key.
 TEST_P(Corretor, IndicadorTomaTeclas) {
     auto &t = abrirAgente();
     escolherOperacao(t, texto(agente(), 930));
     ASSERT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
     ASSERT_TRUE(t.CMBINDICADORIE->isEnabled());
+    const QString codigo = t.LBLCODIDIE;
     t.CMBINDICADORIE->setFocus();
     QTest::keyClick(t.CMBINDICADORIE, Qt::Key_9);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "9");
+    EXPECT_EQ(t.LBLCODIDIE, codigo);
+    EXPECT_EQ(t.focusWidget(), t.CMBINDICADORIE);
+    ASSERT_NE(t.CMBINDICADORIE->lineEdit(), nullptr);
+    t.CMBINDICADORIE->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    QTest::keyClick(t.CMBINDICADORIE, Qt::Key_Return);
     EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.LBLCODIDIE, codigo);
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     EXPECT_EQ(t.LBLCODIDIE, "9");
     EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
     const QString classe = t.CMBCLASSE->currentText();

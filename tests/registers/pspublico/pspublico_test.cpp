@@ -159,6 +159,36 @@ TEST_P(PsPublico, InclusaoPeloTecladoComecaNaEspecie) {
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AGUAS DO NORTE");
 }
 
+// The species takes typed text: a species typed instead of picked, Enter
+// on one typed in full included, leaves the species code as it was; only a
+// pick from the list sets it.
+TEST_P(PsPublico, EspecieDigitadaNaoEscolhe) {
+    auto &t = abrir();
+    t.show();
+    escolherOperacao(t, INCLUIR);
+    escolher(t.CMBESPECIE, QStringLiteral("CONCESSIONARIA"));
+    const QString codigo = t.LBLIDeRS;
+    ASSERT_FALSE(codigo.isEmpty());
+    QString outra;
+    for (int i = 0; i < t.CMBESPECIE->count() && outra.isEmpty(); ++i)
+        if (t.CMBESPECIE->itemText(i) != QLatin1String("CONCESSIONARIA")) outra = t.CMBESPECIE->itemText(i);
+    ASSERT_FALSE(outra.isEmpty());
+    t.CMBESPECIE->setFocus();
+    ASSERT_NE(t.CMBESPECIE->lineEdit(), nullptr);
+    t.CMBESPECIE->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBESPECIE, outra.left(1).toLower());
+    EXPECT_EQ(t.CMBESPECIE->currentText(), outra.left(1));
+    EXPECT_EQ(t.LBLIDeRS, codigo);
+    t.CMBESPECIE->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBESPECIE, outra);
+    QTest::keyClick(t.CMBESPECIE, Qt::Key_Return);
+    EXPECT_EQ(t.CMBESPECIE->currentText(), outra);
+    EXPECT_EQ(t.LBLIDeRS, codigo);
+    EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    escolher(t.CMBESPECIE, outra);
+    EXPECT_NE(t.LBLIDeRS, codigo);
+}
+
 TEST_P(PsPublico, InclusaoEDuplicadoRecusado) {
     auto &t = abrir();
     const qint64 crs = incluir(t, QStringLiteral("CIA D'AGUA"), QStringLiteral("AGUA"), CNPJ_A);

@@ -183,8 +183,7 @@ TEST_P(Sindicato, MenuLegendasEAjuda) {
 }
 
 // The direct search's field combo takes typed text, which picks no field:
-// a search under it compares no name and lists every active row. The sort
-// combo takes a key as a pick of the entry it begins.
+// a search under it compares no name and lists every active row.
 TEST_P(Sindicato, CampoDaPesquisaDiretaDigitavel) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -202,11 +201,107 @@ TEST_P(Sindicato, CampoDaPesquisaDiretaDigitavel) {
         t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
         QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
         EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
-        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
-        QComboBox *ordem = t.pesquisa->CMBORDENAR;
-        ASSERT_EQ(ordem->currentText(), "NOME");
-        QTest::keyClicks(ordem, QStringLiteral("C"));
-        EXPECT_EQ(ordem->currentText(), "CODIGO");
+        m.fechar();
+    }
+}
+
+// Types over what a combo shows, on the page that holds it; `enter`: then Enter.
+void digitar(TelaJuridica &t, QComboBox *c, const QString &teclas, bool enter = false) {
+    for (QWidget *p = c; p && p != &t; p = p->parentWidget())
+        if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+    c->setFocus();
+    if (c->lineEdit()) c->lineEdit()->selectAll();
+    QTest::keyClicks(c, teclas);
+    if (enter) QTest::keyClick(c, Qt::Key_Return);
+}
+
+// An entry of the list other than the one given.
+QString outraEntrada(const QComboBox *c, const QString &nao) {
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i) != nao) return c->itemText(i);
+    return {};
+}
+
+// The species takes typed text, upper-cased by the screen, which runs no
+// click rule: the species code and the class stay, also on Enter after an
+// entry typed in full, which goes on to the name.
+TEST_P(Sindicato, EspecieTomaTextoDigitado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        especie(t, QString::fromUtf8(m.especieEmpresa));
+        const QString ideRS = t.LBLIDeRS, classe = t.CMBCLASSE->currentText();
+        ASSERT_FALSE(ideRS.isEmpty());
+        digitar(t, t.CMBESPECIE, QStringLiteral("xyz"));
+        EXPECT_EQ(t.CMBESPECIE->currentText(), "XYZ");
+        EXPECT_EQ(t.LBLIDeRS, ideRS);
+        const QString outra = outraEntrada(t.CMBESPECIE, QString::fromUtf8(m.especieEmpresa));
+        ASSERT_FALSE(outra.isEmpty());
+        digitar(t, t.CMBESPECIE, outra, true);
+        EXPECT_EQ(t.CMBESPECIE->currentText(), outra);
+        EXPECT_EQ(t.LBLIDeRS, ideRS);
+        EXPECT_EQ(t.CMBCLASSE->currentText(), classe);
+        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        EXPECT_EQ(t.CMBESPECIE->findText(QStringLiteral("XYZ")), -1);
+        m.fechar();
+    }
+}
+
+// The complement kind takes typed text, upper-cased by the screen, which
+// runs no click rule: the kind's code and the complement box stay as they
+// were, also on Enter after an entry typed in full.
+TEST_P(Sindicato, ComplementoTomaTextoDigitado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        BlocoEndereco *e = t.endPrincipal;
+        ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        const QString cce = e->LBLCCE;
+        ASSERT_FALSE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        digitar(t, e->CMBCOMPLEMENTO, QStringLiteral("ap"));
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "AP");
+        EXPECT_EQ(e->LBLCCE, cce);
+        EXPECT_FALSE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        const QString tipo = outraEntrada(e->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        ASSERT_FALSE(tipo.isEmpty());
+        digitar(t, e->CMBCOMPLEMENTO, tipo, true);
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), tipo);
+        EXPECT_EQ(e->LBLCCE, cce);
+        EXPECT_FALSE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        escolher(e->CMBCOMPLEMENTO, tipo);
+        EXPECT_TRUE(e->TXTCOMPLEMENTO->isVisibleTo(&t));
+        m.fechar();
+    }
+}
+
+// The search kind and the sort take typed text, which rearranges nothing
+// (Enter on a kind typed in full neither); the field list takes no key.
+TEST_P(Sindicato, PesquisaTomaTextoDigitado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.consultar));
+        PesquisaCadastro *p = t.pesquisa;
+        ASSERT_EQ(p->CMBOPCAO->currentText(), "DIRETO GRID");
+        digitar(t, p->CMBOPCAO, QStringLiteral("outros"), true);
+        EXPECT_EQ(p->CMBOPCAO->currentText(), "OUTROS");
+        EXPECT_TRUE(p->FRAGRID->isVisibleTo(&t));
+        EXPECT_FALSE(p->FRAPESQUISAR->isVisibleTo(&t));
+        escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+        ASSERT_TRUE(p->FRAPESQUISAR->isVisibleTo(&t));
+        digitar(t, p->CMBORDENAR, QStringLiteral("c"));
+        EXPECT_EQ(p->CMBORDENAR->currentText(), "C");
+        EXPECT_EQ(p->CMBORDENAR->count(), 2);
+        ASSERT_EQ(p->CMBSELPESQUISA->currentText(), "CEP");
+        digitar(t, p->CMBSELPESQUISA, QStringLiteral("r"));
+        EXPECT_EQ(p->CMBSELPESQUISA->currentText(), "CEP");
+        EXPECT_TRUE(p->MSKCEP_PESQUISA->isVisibleTo(&t));
         m.fechar();
     }
 }

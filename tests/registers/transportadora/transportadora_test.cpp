@@ -497,26 +497,42 @@ TEST_P(Transportadora, CepAusenteECepDeCidadeDosDois) {
 }
 
 // A key typed into the search's combos: the field of the direct search takes
-// the typed text and picks nothing (Enter neither); the administrator's sort
-// combo drops every key, the carrier's takes the item the key begins.
+// the typed text and picks nothing (Enter neither). The carrier's search
+// kind, criterion and sort take typed text too, which rearranges nothing
+// (Enter on an item typed in full neither); the administrator's drop every
+// key.
 TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
     struct Caso {
         const char *nome;
         std::function<TelaEntidade &()> abrir;
         std::function<void()> fechar;
         QString consultar;
-        const char *ordemAposTecla;
+        bool digitaveis;  // the kind, criterion and sort take typed text
     };
     const QList<Caso> casos{
         {"transportadora", abrirTela<SIS_FRMCADASTRO_TRANSPORTADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, CONSULTAR, "CODIGO"},
+         fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>, CONSULTAR, true},
         {"administradora", abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>,
-         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, u"CRS12-CONSULTAR ADMINISTRADORA"_s, "NOME"},
+         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>, u"CRS12-CONSULTAR ADMINISTRADORA"_s, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TelaEntidade &t = c.abrir();
+        t.show();
         operacao(t, c.consultar);
+        // Typed over what the combo shows; `enter`: then Enter.
+        auto digitar = [&](QComboBox *cb, const QString &teclas, bool enter) {
+            cb->setFocus();
+            if (cb->lineEdit()) cb->lineEdit()->selectAll();
+            QTest::keyClicks(cb, teclas);
+            if (enter) QTest::keyClick(cb, Qt::Key_Return);
+        };
+        PesquisaCadastro *p = t.pesquisa;
+        escolher(p->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        digitar(p->CMBOPCAO, QStringLiteral("outros"), true);
+        EXPECT_EQ(p->CMBOPCAO->currentText(), c.digitaveis ? "OUTROS" : "DIRETO GRID");
+        EXPECT_TRUE(p->FRAGRID->isVisibleTo(&t));
+        EXPECT_FALSE(p->FRAPESQUISAR->isVisibleTo(&t));
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
         QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
         ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
@@ -535,9 +551,83 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
         QComboBox *ordem = t.pesquisa->CMBORDENAR;
         ASSERT_EQ(ordem->currentText(), "NOME");
-        QTest::keyClicks(ordem, QStringLiteral("C"));
-        EXPECT_EQ(ordem->currentText(), QString::fromLatin1(c.ordemAposTecla));
+        digitar(ordem, QStringLiteral("c"), false);
+        EXPECT_EQ(ordem->currentText(), c.digitaveis ? "C" : "NOME");
+        EXPECT_EQ(ordem->count(), 2);
+        QComboBox *criterio = p->CMBSELPESQUISA;
+        ASSERT_EQ(criterio->currentText(), "CEP");
+        ASSERT_TRUE(p->MSKCEP_PESQUISA->isVisibleTo(&t));
+        digitar(criterio, QStringLiteral("rg"), true);
+        EXPECT_EQ(criterio->currentText(), c.digitaveis ? "RG" : "CEP");
+        EXPECT_TRUE(p->MSKCEP_PESQUISA->isVisibleTo(&t));
+        EXPECT_FALSE(p->TXTOPCAO->isVisibleTo(&t));
         c.fechar();
+    }
+}
+
+// A key typed into the carrier's data combos: the carrier type, the freight
+// kind and the transport mode take typed text, which runs no click rule (the
+// freight kinds stay as they are, the codes too), Enter on an entry typed in
+// full included; only a pick runs it. The administrator's type takes typed
+// text too, and Enter on it still goes on to the name.
+TEST_P(Transportadora, TeclasNosCombosDosDadosDosDois) {
+    auto digitar = [](QComboBox *cb, const QString &teclas) {
+        cb->setFocus();
+        ASSERT_NE(cb->lineEdit(), nullptr) << cb->objectName().toStdString();
+        cb->lineEdit()->selectAll();
+        QTest::keyClicks(cb, teclas);
+    };
+    {
+        auto &t = abrir();
+        t.show();
+        BlocoTransportadora &b = bloco(t);
+        operacao(t, INCLUIR);
+        escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"));
+        escolher(b.CMBNOME_FRETE, QStringLiteral("2-POR CONTA DE TERCEIROS"));
+        escolher(b.CMBMODAL_TRANSPORTE, QStringLiteral("RODOVIARIO"));
+        const QString tipo = b.LBLIDtTransp, frete = b.LBLcFRETE, modal = b.LBLcMTransp;
+        const int fretes = b.CMBNOME_FRETE->count();
+        digitar(t.CMBCADASTRO, QStringLiteral("x"));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "X");
+        digitar(t.CMBCADASTRO, QStringLiteral("TRANSPORTE DO CLIENTE"));
+        QTest::keyClick(t.CMBCADASTRO, Qt::Key_Return);
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "TRANSPORTE DO CLIENTE");
+        EXPECT_EQ(b.LBLIDtTransp, tipo);
+        EXPECT_EQ(b.CMBNOME_FRETE->count(), fretes);
+        EXPECT_EQ(b.CMBNOME_FRETE->currentText(), "2-POR CONTA DE TERCEIROS");
+        EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+        digitar(b.CMBNOME_FRETE, QStringLiteral("x"));
+        EXPECT_EQ(b.CMBNOME_FRETE->currentText(), "X");
+        digitar(b.CMBNOME_FRETE, QStringLiteral("1-POR CONTA DO DESTINATARIO (FOB)"));
+        QTest::keyClick(b.CMBNOME_FRETE, Qt::Key_Return);
+        EXPECT_EQ(b.LBLcFRETE, frete);
+        digitar(b.CMBMODAL_TRANSPORTE, QStringLiteral("aereo"));
+        EXPECT_EQ(b.CMBMODAL_TRANSPORTE->currentText(), "AEREO");
+        QTest::keyClick(b.CMBMODAL_TRANSPORTE, Qt::Key_Return);
+        EXPECT_EQ(b.LBLcMTransp, modal);
+        for (QComboBox *cb : {t.CMBCADASTRO, b.CMBNOME_FRETE, b.CMBMODAL_TRANSPORTE})
+            EXPECT_FALSE(cb->findText(QStringLiteral("X")) >= 0) << cb->objectName().toStdString();
+        escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTE DO CLIENTE"));
+        EXPECT_NE(b.LBLIDtTransp, tipo);
+        fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>();
+    }
+    {
+        TelaEntidade &t = abrirTela<SIS_FRMCADASTRO_ADMINISTRADORA, TelaEntidade>();
+        t.show();
+        operacao(t, u"IRS12-CADASTRAR ADMINISTRADORA"_s);
+        ASSERT_GT(t.CMBCADASTRO->count(), 0);
+        const QString tipo = t.CMBCADASTRO->itemText(0);
+        BlocoAdministradora *b = t.findChild<BlocoAdministradora *>();
+        ASSERT_NE(b, nullptr);
+        const QString codigo = b->LBLcRSADM;
+        digitar(t.CMBCADASTRO, tipo.left(1).toLower());
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), tipo.left(1));
+        digitar(t.CMBCADASTRO, tipo);
+        QTest::keyClick(t.CMBCADASTRO, Qt::Key_Return);
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), tipo);
+        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        EXPECT_EQ(b->LBLcRSADM, codigo);
+        fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>();
     }
 }
 
