@@ -35,6 +35,8 @@ const PerfilCadastro &perfilTransportadora() {
         // A person or a company: the class chooses the documents, a company
         // types its state registration or marks itself exempt.
         p.inscricao = PoliticaInscricao::OpcaoIsento;
+        // The IE indicator is not asked for: a company saved without one stores none.
+        p.indicadorObrigatorio = false;
         // The carrier keeps no status and no date of its last change.
         p.status.gravado = false;
         p.textos.dataAtualizadaNaAlteracao = false;

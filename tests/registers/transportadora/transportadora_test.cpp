@@ -78,11 +78,12 @@ protected:
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
     }
-    static void empresa(Tela &t, const QString &cnpj) {
+    // An empty indicator leaves the combo unpicked.
+    static void empresa(Tela &t, const QString &cnpj, const QString &indicador = u"1-CONTRIBUINTE DO ICMS"_s) {
         escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
         t.MSKCNPJ->setMaskText(cnpj);
         t.TXTIE->setText(QStringLiteral("110042490114"));
-        escolher(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        if (!indicador.isEmpty()) escolher(t.CMBINDICADORIE, indicador);
     }
     static void pessoa(Tela &t, const QString &cpf) {
         escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
@@ -148,6 +149,16 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
     ASSERT_GT(f, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
     conferirLinha(f, {{"CLASSE", "F"}, {"CPF", CPF_A}, {"RG", "123456789"}, {"CNPJ", {}}, {"IE", {}}, {"indIEDest", 2},
                       {"IDtTransp", 1}, {"cFRETE", 6}, {"cMTransp", {}}, {"FFRETE", {}}, {"ECM", "N"}});
+
+    // A company whose IE indicator is not picked is saved without one.
+    preencher(t, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("SEM INDICADOR LTDA"));
+    empresa(t, CNPJ_C, QString());
+    ASSERT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    dlg->limpar();
+    const qint64 semIndicador = salvar(t);
+    ASSERT_GT(semIndicador, f) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    conferirLinha(semIndicador, {{"CLASSE", "J"}, {"CNPJ", CNPJ_C}, {"indIEDest", {}}});
 
     // The same documents again are refused, naming the carrier that holds them.
     const QString dup = entidade(6)->mensagemDuplicado;
