@@ -68,8 +68,10 @@ const PerfilCadastro &perfilTransportadora() {
         t.rotuloClasse = QStringLiteral("CLASSE CLIENTE ");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.dataUltimoContatoNova = true;
-        // The display runs the class switch: a company's registration reads as on include.
+        // The display runs the class switch: a company's registration reads as
+        // on include, and the indicator is open for a company, locked for a person.
         t.rotuloIEExibido = QStringLiteral("I.E:");
+        p.classeRefeitaNaExibicao = true;
         // Its own captions of the contact, the dates and the address.
         auto legenda = [](const char *campo, const char *texto) {
             return QPair<QString, QString>{QString::fromLatin1(campo), QString::fromUtf8(texto)};

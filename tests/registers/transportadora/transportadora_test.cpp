@@ -324,12 +324,32 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
                         {"REGIOES", "NORTE E NORDESTE"}, {"ECM", "S"}, {"FFRETE", "N"}, {"cMTransp", 2},
                         {"CONTATO_PRINCIPAL", "ANA"}, {"SPS", {}}, {"DT_ATUA", {}}, {"SITE", "WWW.GAMA.COM"}});
 
-    // Turned into a person, the company's documents go.
+    // The display runs the class switch: a company shown after a person was
+    // picked on an include has its indicator open, with the three codes.
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    ASSERT_FALSE(t.CMBINDICADORIE->isEnabled());
+    t.BTCancel->click();
     selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
     t.BTALTERAR->click();
+    EXPECT_TRUE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "1-CONTRIBUINTE DO ICMS");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+
+    // Turned into a person, the company's documents go.
     pessoa(t, CPF_A);
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("ANA"));
     t.BtSalvar->click();
     conferirLinha(crs, {{"CLASSE", "F"}, {"CPF", CPF_A}, {"RG", "123456789"}, {"CNPJ", {}}, {"IE", {}}});
+    // A person shown keeps its indicator locked and its stored main contact.
+    selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "ANA");
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
+    t.BTCancel->click();
 
     // The delete marks the row only; its contacts stay.
     selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
