@@ -509,6 +509,9 @@ struct PerfilCadastro {
     // and IE); one that is typed is still checked. A document left at its
     // blank mask is stored as null.
     bool documentosObrigatorios = true;
+    // A company's IE is asked for on its own before the address (false: an
+    // empty IE goes to the state's rule, which decides).
+    bool ieObrigatoria = true;
     // A document that may stay empty is stored as its blank mask, as the box
     // shows it, not as null (with documentosObrigatorios off).
     bool documentoVazioComMascara = false;
