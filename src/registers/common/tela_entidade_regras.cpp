@@ -291,10 +291,10 @@ void TelaEntidade::ligarSaidas() {
                 duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
             return;
         }
+        // An empty box is refused as well: where the member has a message, it shows.
         if (!servicos::VALIDAR_EMAIL(TXTEMAIL->text())) {
-            const bool digitado = !TXTEMAIL->text().isEmpty();
             TXTEMAIL->clear();
-            if (digitado && !perfil().textos.emailInvalido.isEmpty()) MsgBox(perfil().textos.emailInvalido);
+            if (!perfil().textos.emailInvalido.isEmpty()) MsgBox(perfil().textos.emailInvalido);
             return;
         }
         if (!perfil().textos.dupEmail.isEmpty())

@@ -824,6 +824,18 @@ TEST_P(Pessoas, RegrasDasCaixasESaidas) {
         {"12", "1A,.2", "1A.2", "1A,.2", false, true, true},          // partner
     };
     for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.incluir);
+        // Leaving the e-mail empty is refused too, with its message.
+        liberar(t.TXTEMAIL, &t);
+        t.TXTEMAIL->clear();
+        dlg->limpar();
+        sairDaCaixa(t.TXTEMAIL);
+        EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s});
+        t.BTCancel->click();
+    }
     // The guest's reference box goes by its own name; the partner's keeps the shared one.
     EXPECT_EQ(membros()[0].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIA");
     EXPECT_EQ(membros()[1].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIALOCALEND");

@@ -280,18 +280,21 @@ TEST_P(Pessoas, SocioCelularEEmail) {
     QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
     EXPECT_TRUE(dlg->textos().isEmpty());
     t.MSKCELULAR->setMaskText(QStringLiteral("9999-0000"));
+    // Leaving the e-mail box empty, which the Enter had reached, tells it is no address.
+    const QString emailInvalido = u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s;
     t.MSKCELULAR->setFocus();
     QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
-    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO DO CELULAR INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SOCIO"_s});
+    EXPECT_EQ(dlg->textos(), (QStringList{emailInvalido, u"O NUMERO DO CELULAR INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SOCIO"_s}));
     EXPECT_EQ(t.MSKCELULAR->Text(), "9999-0000");
     EXPECT_EQ(t.focusWidget(), t.TXTEMAIL);
     dlg->limpar();
     t.MSKCELULAR->setFocus();
-    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{emailInvalido});
+    dlg->limpar();
     t.TXTEMAIL->setFocus();
     QTest::keyClicks(t.TXTEMAIL, QStringLiteral("SEM-ARROBA"));
     t.MSKCELULAR->setFocus();
-    EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s});
+    EXPECT_EQ(dlg->textos(), QStringList{emailInvalido});
     EXPECT_EQ(t.TXTEMAIL->text(), "");
 }
 
