@@ -536,6 +536,7 @@ struct PerfilCadastro {
     // check digits, the e-mail's form (an invalid one is emptied). Off, the
     // box is left unchecked and only the save tests it.
     bool ieAoSair = true, cpfAoSair = true, emailAoSair = true;
+    bool cnpjAoSair = true;  // the main CNPJ's check digits on leaving its box
     // Enter in the phone box of the "OUTROS" search empties the list before
     // it shows the search button, as Enter in the CPF box does (false: it
     // only shows the button).

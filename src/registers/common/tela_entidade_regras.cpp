@@ -246,7 +246,7 @@ void TelaEntidade::ligarCliques() {
 void TelaEntidade::ligarSaidas() {
     const PerfilCadastro &p = perfil();
     // Checks on leaving a field.
-    aoSair(MSKCNPJ, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });
+    if (p.cnpjAoSair) aoSair(MSKCNPJ, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });
     if (p.cpfAoSair) aoSair(MSKCPF, "MSKCPF_LostFocus", [this] { documentoAoSair(MSKCPF, false); });
     if (p.ieAoSair)
         aoSair(TXTIE, "TXTIE_LostFocus",

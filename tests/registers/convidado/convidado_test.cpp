@@ -836,6 +836,17 @@ TEST_P(Pessoas, RegrasDasCaixasESaidas) {
         EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s});
         t.BTCancel->click();
     }
+    // The partner's CNPJ is not checked on leaving its box: a wrong one stays for the save.
+    TelaJuridica &s = membros()[1].abrir();
+    escolherOperacao(s, membros()[1].incluir);
+    escolher(s.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    liberar(s.MSKCNPJ, &s);
+    s.MSKCNPJ->setMaskText(QStringLiteral("11.444.777/0001-00"));
+    dlg->limpar();
+    sairDaCaixa(s.MSKCNPJ);
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    EXPECT_EQ(s.MSKCNPJ->Text(), "11.444.777/0001-00");
+    s.BTCancel->click();
     // The guest's reference box goes by its own name; the partner's keeps the shared one.
     EXPECT_EQ(membros()[0].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIA");
     EXPECT_EQ(membros()[1].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIALOCALEND");
