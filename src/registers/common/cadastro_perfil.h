@@ -212,6 +212,8 @@ struct TextosCadastro {
     // Shown when the main CNPJ fails its check digits at the save (empty:
     // refused without a message).
     QString cnpjInvalido;
+    // The same for the CPF (empty: refused without a message).
+    QString cpfInvalido;
     // The display shows the stored date of the last change (false: its
     // label keeps what it held).
     bool dataAtualizadaExibida = true;

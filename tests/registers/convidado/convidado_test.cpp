@@ -56,9 +56,13 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
                                              QStringLiteral("-ANA D'AVILA")});
         t.BTCancel->click();
-        // A CPF with wrong check digits is refused too; a person without a CPF is not.
+        // A CPF with wrong check digits is refused too, with the CPF's message;
+        // a person without a CPF is not.
         dlg->limpar();
         EXPECT_EQ(incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), QStringLiteral("111.444.777-36")), 0);
+        EXPECT_EQ(dlg->textos(), QStringList{u"O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - "
+                                             u"POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s});
+        EXPECT_EQ(t.focusWidget(), t.MSKCPF);
         t.BTCancel->click();
         const qint64 sem = incluir(m, t, QStringLiteral("SEM DOCUMENTO"), QStringLiteral("SEMDOC"), QString());
         ASSERT_GT(sem, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();

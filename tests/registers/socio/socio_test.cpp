@@ -102,7 +102,7 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
 TEST_P(Pessoas, SocioEmpresa) {
     const Membro &m = membros().at(1);
     auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
-    auto empresa = [&](const QString &nome) {
+    auto empresa = [&](const QString &nome, const QString &cnpj = CNPJ_A) {
         escolherOperacao(t, m.incluir);
         EXPECT_FALSE(t.CMBCLASSE->isHidden());
         EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
@@ -112,7 +112,7 @@ TEST_P(Pessoas, SocioEmpresa) {
         EXPECT_FALSE(t.MSKCNPJ->isHidden());
         t.TXTNOMECLIENTE->setText(nome);
         t.MSKCPF->setMaskText(CPF_A);  // hidden: not kept for a company
-        t.MSKCNPJ->setMaskText(CNPJ_A);
+        t.MSKCNPJ->setMaskText(cnpj);
         // The option buttons have no action: the exemption is typed.
         t.TXTIE->setText(QStringLiteral("ISENTO"));
         t.OPTISENTO->click();
@@ -140,6 +140,14 @@ TEST_P(Pessoas, SocioEmpresa) {
     EXPECT_EQ(empresa(QStringLiteral("HOLDING BETA")), 0);
     EXPECT_EQ(dlg->textos(), QStringList{u"ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
                                          QString::number(crs) + QStringLiteral("-HOLDING ALFA")});
+    t.BTCancel->click();
+    // A CNPJ with wrong check digits is refused with the CNPJ's message.
+    dlg->limpar();
+    EXPECT_EQ(empresa(QStringLiteral("HOLDING GAMA"), QStringLiteral("11.444.777/0001-00")), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - "
+                                         u"POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s});
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    t.BTCancel->click();
 }
 
 // The class is chosen from its list only: every key is dropped, and Enter
