@@ -148,6 +148,18 @@ TEST_P(Pessoas, SocioEmpresa) {
                                          u"POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s});
     EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
     t.BTCancel->click();
+    // A company stored without an indicator (by another program) is saved again without one.
+    sql("UPDATE SIS_RS_SOCIO SET indIEDest = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("HOLDING ALFA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    t.TXTNOMECLIENTE->setText(QStringLiteral("HOLDING ALFA SA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "HOLDING ALFA SA");
+    EXPECT_TRUE(coluna(t, "indIEDest", crs).isNull());
 }
 
 // The class is chosen from its list only: every key is dropped, and Enter
