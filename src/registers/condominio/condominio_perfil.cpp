@@ -63,7 +63,6 @@ const PerfilCadastro &perfilCondominio() {
         t.abaOutros = QStringLiteral("OUTROS");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
-        t.recusaExcluirVolta = true;
         // The phone is checked by the screen itself (with a question); no fax check here.
         t.dupTelefone.clear();
         t.dupFax.clear();

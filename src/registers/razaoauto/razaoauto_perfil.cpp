@@ -87,7 +87,6 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.abaDados = QStringLiteral("Dados Razão Auto");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA RAZAO AUTO DO CADASTRO ?");
-        t.recusaExcluirVolta = true;
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO RAZAOAUTO");
         t.rotuloReferencia = QStringLiteral("REFERENCIA");
         // The display ends in the class switch, whose caption a company keeps.

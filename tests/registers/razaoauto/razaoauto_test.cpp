@@ -142,10 +142,16 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         c.conferirAlteracao(norte);
 
-        // A No to the delete question puts the screen back in its mode; Yes marks the row.
+        // A No to the delete question leaves the mode word the question set,
+        // with the buttons of the record shown; a save there does nothing. Yes marks the row.
         mostrar(t, c.manter, QStringLiteral("NORTE D'AL"));
-        excluirRecusado(t, norte);
+        excluirRecusado(t, norte, "EXCLUIR");
         EXPECT_FALSE(t.BtExcluir->isHidden());
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
         excluirConfirmado(t, norte);
         c.abrir().close();
     }
