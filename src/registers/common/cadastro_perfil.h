@@ -579,6 +579,9 @@ struct PerfilCadastro {
     // before it writes the stored indicator and documents (false: it shows
     // the class's document fields only).
     bool classeRefeitaNaExibicao = false;
+    // The person class copies the name into the main contact (false: the
+    // switch leaves the contact as it stands).
+    bool contatoDoNomeNaClasse = true;
     // Columns an update leaves as stored while their field is empty (a
     // postal code not found, an e-mail box emptied).
     QStringList mantidosSeVazios;

@@ -89,6 +89,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA RAZAO AUTO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO RAZAOAUTO");
         t.rotuloReferencia = QStringLiteral("REFERENCIA");
+        // Its class switch changes only fields' visibility and captions: the main contact stays.
+        p.contatoDoNomeNaClasse = false;
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.rotinas = tabelaRotinas({

@@ -286,9 +286,12 @@ TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
     // A person needs its CPF and RG; an invalid CPF is refused without a message.
+    // The class switch leaves a typed main contact as it stands.
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
-    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
     t.TXTNOMECLIENTE->setText(QStringLiteral("JOAO"));
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("MARIA"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "MARIA");
     t.TXTFANTASIA->setText(QStringLiteral("JOAO"));
     dlg->limpar();
     t.BtSalvar->click();
