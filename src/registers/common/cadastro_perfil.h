@@ -582,6 +582,9 @@ struct PerfilCadastro {
     // The person class copies the name into the main contact (false: the
     // switch leaves the contact as it stands).
     bool contatoDoNomeNaClasse = true;
+    // The display only marks the stored IE's option: the IE box keeps its
+    // enabled state (false: it runs the exempt option's locking, or opens the box).
+    bool opcaoIESoMarcadaNaExibicao = false;
     // Columns an update leaves as stored while their field is empty (a
     // postal code not found, an e-mail box emptied).
     QStringList mantidosSeVazios;

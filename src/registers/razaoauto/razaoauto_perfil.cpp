@@ -91,6 +91,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.rotuloReferencia = QStringLiteral("REFERENCIA");
         // Its class switch changes only fields' visibility and captions: the main contact stays.
         p.contatoDoNomeNaClasse = false;
+        // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
+        p.opcaoIESoMarcadaNaExibicao = true;
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.rotinas = tabelaRotinas({

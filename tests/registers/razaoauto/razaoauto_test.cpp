@@ -124,6 +124,10 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         EXPECT_FALSE(t.BtExcluir->isHidden());
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        // The display only marks the exempt option: the IE box is not locked by it.
+        EXPECT_TRUE(t.OPTISENTO->isChecked());
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_TRUE(t.TXTIE->isEnabled());
         t.TXTFANTASIA->clear();
         dlg->limpar();
         t.BtSalvar->click();
