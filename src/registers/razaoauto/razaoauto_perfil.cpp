@@ -77,6 +77,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.dataAtualizadaNaAlteracao = false;
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // A new record shows the session's date as its last contact too, beside the other two dates.
+        t.dataUltimoContatoNova = true;
+        p.ultimoContatoVisivel = true;
         // Nor a head-office key.
         t.cmzNuloNaInclusao = true;
         // Opened by another screen, a save keeps what it shows (and the new key) for that screen.

@@ -284,6 +284,11 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
 TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
     auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
     escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    // A new record shows the session's date as its entry, change and last contact.
+    for (QLabel *l : {t.LblDtCadastro, t.LblDtAtualizacao, t.LBLDTULTIMOCONTATO}) {
+        EXPECT_EQ(l->text(), DATA_SISTEMA) << l->objectName().toStdString();
+        EXPECT_FALSE(l->isHidden()) << l->objectName().toStdString();
+    }
     dlg->limpar();
     t.BtSalvar->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"_s});
