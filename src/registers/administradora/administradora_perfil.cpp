@@ -33,6 +33,8 @@ const PerfilCadastro &perfilAdministradora() {
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
         p.indicadorIE = false;
+        // An empty IE is not asked for: the state's rule, after the address, decides.
+        p.ieObrigatoria = false;
         // Its row has no class column: the save writes none.
         p.classeGravada = false;
         // The administrator keeps no status and no date of its last change.

@@ -212,6 +212,8 @@ struct TextosCadastro {
     // Shown when the main CNPJ fails its check digits at the save (empty:
     // refused without a message).
     QString cnpjInvalido;
+    // The same for the CPF (empty: refused without a message).
+    QString cpfInvalido;
     // The display shows the stored date of the last change (false: its
     // label keeps what it held).
     bool dataAtualizadaExibida = true;
@@ -515,6 +517,9 @@ struct PerfilCadastro {
     // and IE); one that is typed is still checked. A document left at its
     // blank mask is stored as null.
     bool documentosObrigatorios = true;
+    // A company's IE is asked for on its own before the address (false: an
+    // empty IE goes to the state's rule, which decides).
+    bool ieObrigatoria = true;
     // A document that may stay empty is stored as its blank mask, as the box
     // shows it, not as null (with documentosObrigatorios off).
     bool documentoVazioComMascara = false;
@@ -539,6 +544,7 @@ struct PerfilCadastro {
     // check digits, the e-mail's form (an invalid one is emptied). Off, the
     // box is left unchecked and only the save tests it.
     bool ieAoSair = true, cpfAoSair = true, emailAoSair = true;
+    bool cnpjAoSair = true;  // the main CNPJ's check digits on leaving its box
     // Enter in the phone box of the "OUTROS" search empties the list before
     // it shows the search button, as Enter in the CPF box does (false: it
     // only shows the button).
@@ -579,6 +585,12 @@ struct PerfilCadastro {
     // before it writes the stored indicator and documents (false: it shows
     // the class's document fields only).
     bool classeRefeitaNaExibicao = false;
+    // The person class copies the name into the main contact (false: the
+    // switch leaves the contact as it stands).
+    bool contatoDoNomeNaClasse = true;
+    // The display only marks the stored IE's option: the IE box keeps its
+    // enabled state (false: it runs the exempt option's locking, or opens the box).
+    bool opcaoIESoMarcadaNaExibicao = false;
     // Columns an update leaves as stored while their field is empty (a
     // postal code not found, an e-mail box emptied).
     QStringList mantidosSeVazios;

@@ -235,12 +235,14 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
         OPTISENTO->show();
         OPTIE->show();
         MSKCNPJ->setMaskText(t("CNPJ").isEmpty() ? MSKCNPJ->textoVazio() : t("CNPJ"));
+        const bool soMarca = p.opcaoIESoMarcadaNaExibicao;
         if (t("IE") == QLatin1String("ISENTO")) {
             OPTISENTO->setChecked(true);
-            OPTISENTO_Click();
+            if (soMarca) TXTIE->setText(t("IE"));
+            else OPTISENTO_Click();
         } else {
             OPTIE->setChecked(true);
-            TXTIE->setEnabled(true);
+            if (!soMarca) TXTIE->setEnabled(true);
             TXTIE->setText(t("IE"));
         }
     } else {

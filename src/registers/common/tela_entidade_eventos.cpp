@@ -29,7 +29,7 @@ void TelaEntidade::CmbClasse_Click() {
         LBLMRGIE->setText(QStringLiteral("R.G.:"));
         MSKCPF->show();
         TXTRG->show();
-        TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
+        if (perfil().contatoDoNomeNaClasse) TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
         if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
             CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
         CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));

@@ -257,7 +257,7 @@ void TelaEntidade::ligarCliques() {
 void TelaEntidade::ligarSaidas() {
     const PerfilCadastro &p = perfil();
     // Checks on leaving a field.
-    aoSair(MSKCNPJ, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });
+    if (p.cnpjAoSair) aoSair(MSKCNPJ, "MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });
     if (p.cpfAoSair) aoSair(MSKCPF, "MSKCPF_LostFocus", [this] { documentoAoSair(MSKCPF, false); });
     if (p.ieAoSair)
         aoSair(TXTIE, "TXTIE_LostFocus",
@@ -302,10 +302,10 @@ void TelaEntidade::ligarSaidas() {
                 duplicadoAoSair(TXTEMAIL, QStringLiteral("EMAIL"), perfil().textos.dupEmail);
             return;
         }
+        // An empty box is refused as well: where the member has a message, it shows.
         if (!servicos::VALIDAR_EMAIL(TXTEMAIL->text())) {
-            const bool digitado = !TXTEMAIL->text().isEmpty();
             TXTEMAIL->clear();
-            if (digitado && !perfil().textos.emailInvalido.isEmpty()) MsgBox(perfil().textos.emailInvalido);
+            if (!perfil().textos.emailInvalido.isEmpty()) MsgBox(perfil().textos.emailInvalido);
             return;
         }
         if (!perfil().textos.dupEmail.isEmpty())

@@ -62,8 +62,9 @@ const PerfilCadastro &perfilCondominio() {
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaOutros = QStringLiteral("OUTROS");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+        // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
+        p.opcaoIESoMarcadaNaExibicao = true;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
-        t.recusaExcluirVolta = true;
         // The phone is checked by the screen itself (with a question); no fax check here.
         t.dupTelefone.clear();
         t.dupFax.clear();

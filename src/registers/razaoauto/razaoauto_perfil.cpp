@@ -77,6 +77,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.dataAtualizadaNaAlteracao = false;
         t.dataCadastroNaInclusao = false;
         t.dataUltimoContatoNaInclusao = false;
+        // A new record shows the session's date as its last contact too, beside the other two dates.
+        t.dataUltimoContatoNova = true;
+        p.ultimoContatoVisivel = true;
         // Nor a head-office key.
         t.cmzNuloNaInclusao = true;
         // Opened by another screen, a save keeps what it shows (and the new key) for that screen.
@@ -87,9 +90,12 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.abaDados = QStringLiteral("Dados Razão Auto");
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA RAZAO AUTO DO CADASTRO ?");
-        t.recusaExcluirVolta = true;
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO RAZAOAUTO");
         t.rotuloReferencia = QStringLiteral("REFERENCIA");
+        // Its class switch changes only fields' visibility and captions: the main contact stays.
+        p.contatoDoNomeNaClasse = false;
+        // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
+        p.opcaoIESoMarcadaNaExibicao = true;
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.rotinas = tabelaRotinas({

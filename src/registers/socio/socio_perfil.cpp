@@ -87,6 +87,8 @@ const PerfilCadastro &perfilSocio() {
         p.teclasEtiqueta = FiltroTexto::SemVirgula;
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
+        // Nor is the CNPJ checked on leaving its box: the save checks it.
+        p.cnpjAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKCNPJ", "TXTIE", "CMBINDICADORIE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
@@ -96,6 +98,8 @@ const PerfilCadastro &perfilSocio() {
         // typed in maintenance is not stored. Nor does the display read a last contact.
         p.colunasSoNaInclusao = {QStringLiteral("ETIQUETA")};
         p.colunasNaoExibidas = {QStringLiteral("ETIQUETA"), QStringLiteral("DT_UCTO")};
+        // The IE indicator is not asked for at the save: a company without one stores none.
+        p.indicadorObrigatorio = false;
         // Its IE options only select: the exemption is typed into the IE box.
         p.opcoesIEComAcao = false;
         // The class takes no key, Enter included: Enter leaves the focus on it.

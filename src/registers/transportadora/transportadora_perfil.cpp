@@ -35,6 +35,8 @@ const PerfilCadastro &perfilTransportadora() {
         // A person or a company: the class chooses the documents, a company
         // types its state registration or marks itself exempt.
         p.inscricao = PoliticaInscricao::OpcaoIsento;
+        // The IE indicator is not asked for: a company saved without one stores none.
+        p.indicadorObrigatorio = false;
         // The carrier keeps no status and no date of its last change.
         p.status.gravado = false;
         p.textos.dataAtualizadaNaAlteracao = false;
@@ -66,8 +68,10 @@ const PerfilCadastro &perfilTransportadora() {
         t.rotuloClasse = QStringLiteral("CLASSE CLIENTE ");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.dataUltimoContatoNova = true;
-        // The display runs the class switch: a company's registration reads as on include.
+        // The display runs the class switch: a company's registration reads as
+        // on include, and the indicator is open for a company, locked for a person.
         t.rotuloIEExibido = QStringLiteral("I.E:");
+        p.classeRefeitaNaExibicao = true;
         // Its own captions of the contact, the dates and the address.
         auto legenda = [](const char *campo, const char *texto) {
             return QPair<QString, QString>{QString::fromLatin1(campo), QString::fromUtf8(texto)};

@@ -95,6 +95,26 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !"_s});
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
+    // An empty IE is not asked for on its own: the address comes first, and
+    // then the state's rule decides on the empty registration.
+    escolher(t.CMBCADASTRO, QStringLiteral("CONVENIO"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEM IE SA"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEM IE"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.OPTIE->click();
+    ASSERT_TRUE(t.TXTIE->text().isEmpty());
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"_s});
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+    // The rule of this address's state takes an empty registration.
+    dlg->limpar();
+    const qint64 semIE = salvar(t);
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    ASSERT_GT(semIE, 0);
+    conferirLinha(semIE, {{"CNPJ", CNPJ_B}, {"IE", {}}});
+    t.BTCancel->click();
 
     // The chosen type goes to its own column; the entity type stays 9. The
     // row keeps no class: a company, it is written none.

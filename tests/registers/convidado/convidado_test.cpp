@@ -56,9 +56,13 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
                                              QStringLiteral("-ANA D'AVILA")});
         t.BTCancel->click();
-        // A CPF with wrong check digits is refused too; a person without a CPF is not.
+        // A CPF with wrong check digits is refused too, with the CPF's message;
+        // a person without a CPF is not.
         dlg->limpar();
         EXPECT_EQ(incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), QStringLiteral("111.444.777-36")), 0);
+        EXPECT_EQ(dlg->textos(), QStringList{u"O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - "
+                                             u"POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s});
+        EXPECT_EQ(t.focusWidget(), t.MSKCPF);
         t.BTCancel->click();
         const qint64 sem = incluir(m, t, QStringLiteral("SEM DOCUMENTO"), QStringLiteral("SEMDOC"), QString());
         ASSERT_GT(sem, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
@@ -824,6 +828,29 @@ TEST_P(Pessoas, RegrasDasCaixasESaidas) {
         {"12", "1A,.2", "1A.2", "1A,.2", false, true, true},          // partner
     };
     for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.incluir);
+        // Leaving the e-mail empty is refused too, with its message.
+        liberar(t.TXTEMAIL, &t);
+        t.TXTEMAIL->clear();
+        dlg->limpar();
+        sairDaCaixa(t.TXTEMAIL);
+        EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s});
+        t.BTCancel->click();
+    }
+    // The partner's CNPJ is not checked on leaving its box: a wrong one stays for the save.
+    TelaJuridica &s = membros()[1].abrir();
+    escolherOperacao(s, membros()[1].incluir);
+    escolher(s.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    liberar(s.MSKCNPJ, &s);
+    s.MSKCNPJ->setMaskText(QStringLiteral("11.444.777/0001-00"));
+    dlg->limpar();
+    sairDaCaixa(s.MSKCNPJ);
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    EXPECT_EQ(s.MSKCNPJ->Text(), "11.444.777/0001-00");
+    s.BTCancel->click();
     // The guest's reference box goes by its own name; the partner's keeps the shared one.
     EXPECT_EQ(membros()[0].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIA");
     EXPECT_EQ(membros()[1].abrir().TXTREFERENCIALOCALEND->objectName(), "TXTREFERENCIALOCALEND");

@@ -124,6 +124,10 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         EXPECT_FALSE(t.BtExcluir->isHidden());
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        // The display only marks the exempt option: the IE box is not locked by it.
+        EXPECT_TRUE(t.OPTISENTO->isChecked());
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_TRUE(t.TXTIE->isEnabled());
         t.TXTFANTASIA->clear();
         dlg->limpar();
         t.BtSalvar->click();
@@ -142,10 +146,16 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         c.conferirAlteracao(norte);
 
-        // A No to the delete question puts the screen back in its mode; Yes marks the row.
+        // A No to the delete question leaves the mode word the question set,
+        // with the buttons of the record shown; a save there does nothing. Yes marks the row.
         mostrar(t, c.manter, QStringLiteral("NORTE D'AL"));
-        excluirRecusado(t, norte);
+        excluirRecusado(t, norte, "EXCLUIR");
         EXPECT_FALSE(t.BtExcluir->isHidden());
+        EXPECT_FALSE(t.BTALTERAR->isHidden());
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
         excluirConfirmado(t, norte);
         c.abrir().close();
     }
@@ -274,15 +284,23 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
 TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
     auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
     escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    // A new record shows the session's date as its entry, change and last contact.
+    for (QLabel *l : {t.LblDtCadastro, t.LblDtAtualizacao, t.LBLDTULTIMOCONTATO}) {
+        EXPECT_EQ(l->text(), DATA_SISTEMA) << l->objectName().toStdString();
+        EXPECT_FALSE(l->isHidden()) << l->objectName().toStdString();
+    }
     dlg->limpar();
     t.BtSalvar->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"_s});
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
     // A person needs its CPF and RG; an invalid CPF is refused without a message.
+    // The class switch leaves a typed main contact as it stands.
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
-    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
     t.TXTNOMECLIENTE->setText(QStringLiteral("JOAO"));
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("MARIA"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "MARIA");
     t.TXTFANTASIA->setText(QStringLiteral("JOAO"));
     dlg->limpar();
     t.BtSalvar->click();

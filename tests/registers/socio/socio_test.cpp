@@ -102,7 +102,7 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
 TEST_P(Pessoas, SocioEmpresa) {
     const Membro &m = membros().at(1);
     auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
-    auto empresa = [&](const QString &nome) {
+    auto empresa = [&](const QString &nome, const QString &cnpj = CNPJ_A) {
         escolherOperacao(t, m.incluir);
         EXPECT_FALSE(t.CMBCLASSE->isHidden());
         EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
@@ -112,7 +112,7 @@ TEST_P(Pessoas, SocioEmpresa) {
         EXPECT_FALSE(t.MSKCNPJ->isHidden());
         t.TXTNOMECLIENTE->setText(nome);
         t.MSKCPF->setMaskText(CPF_A);  // hidden: not kept for a company
-        t.MSKCNPJ->setMaskText(CNPJ_A);
+        t.MSKCNPJ->setMaskText(cnpj);
         // The option buttons have no action: the exemption is typed.
         t.TXTIE->setText(QStringLiteral("ISENTO"));
         t.OPTISENTO->click();
@@ -140,6 +140,26 @@ TEST_P(Pessoas, SocioEmpresa) {
     EXPECT_EQ(empresa(QStringLiteral("HOLDING BETA")), 0);
     EXPECT_EQ(dlg->textos(), QStringList{u"ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
                                          QString::number(crs) + QStringLiteral("-HOLDING ALFA")});
+    t.BTCancel->click();
+    // A CNPJ with wrong check digits is refused with the CNPJ's message.
+    dlg->limpar();
+    EXPECT_EQ(empresa(QStringLiteral("HOLDING GAMA"), QStringLiteral("11.444.777/0001-00")), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - "
+                                         u"POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s});
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ);
+    t.BTCancel->click();
+    // A company stored without an indicator (by another program) is saved again without one.
+    sql("UPDATE SIS_RS_SOCIO SET indIEDest = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("HOLDING ALFA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    t.TXTNOMECLIENTE->setText(QStringLiteral("HOLDING ALFA SA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "HOLDING ALFA SA");
+    EXPECT_TRUE(coluna(t, "indIEDest", crs).isNull());
 }
 
 // The class is chosen from its list only: every key is dropped, and Enter
@@ -280,18 +300,21 @@ TEST_P(Pessoas, SocioCelularEEmail) {
     QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
     EXPECT_TRUE(dlg->textos().isEmpty());
     t.MSKCELULAR->setMaskText(QStringLiteral("9999-0000"));
+    // Leaving the e-mail box empty, which the Enter had reached, tells it is no address.
+    const QString emailInvalido = u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s;
     t.MSKCELULAR->setFocus();
     QTest::keyClick(t.MSKCELULAR, Qt::Key_Return);
-    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO DO CELULAR INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SOCIO"_s});
+    EXPECT_EQ(dlg->textos(), (QStringList{emailInvalido, u"O NUMERO DO CELULAR INFORMADO JA EXISTE NO CADASTRO PARA OUTRO SOCIO"_s}));
     EXPECT_EQ(t.MSKCELULAR->Text(), "9999-0000");
     EXPECT_EQ(t.focusWidget(), t.TXTEMAIL);
     dlg->limpar();
     t.MSKCELULAR->setFocus();
-    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{emailInvalido});
+    dlg->limpar();
     t.TXTEMAIL->setFocus();
     QTest::keyClicks(t.TXTEMAIL, QStringLiteral("SEM-ARROBA"));
     t.MSKCELULAR->setFocus();
-    EXPECT_EQ(dlg->textos(), QStringList{u"O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"_s});
+    EXPECT_EQ(dlg->textos(), QStringList{emailInvalido});
     EXPECT_EQ(t.TXTEMAIL->text(), "");
 }
 

@@ -78,11 +78,12 @@ protected:
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
     }
-    static void empresa(Tela &t, const QString &cnpj) {
+    // An empty indicator leaves the combo unpicked.
+    static void empresa(Tela &t, const QString &cnpj, const QString &indicador = u"1-CONTRIBUINTE DO ICMS"_s) {
         escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
         t.MSKCNPJ->setMaskText(cnpj);
         t.TXTIE->setText(QStringLiteral("110042490114"));
-        escolher(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        if (!indicador.isEmpty()) escolher(t.CMBINDICADORIE, indicador);
     }
     static void pessoa(Tela &t, const QString &cpf) {
         escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
@@ -148,6 +149,16 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
     ASSERT_GT(f, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
     conferirLinha(f, {{"CLASSE", "F"}, {"CPF", CPF_A}, {"RG", "123456789"}, {"CNPJ", {}}, {"IE", {}}, {"indIEDest", 2},
                       {"IDtTransp", 1}, {"cFRETE", 6}, {"cMTransp", {}}, {"FFRETE", {}}, {"ECM", "N"}});
+
+    // A company whose IE indicator is not picked is saved without one.
+    preencher(t, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("SEM INDICADOR LTDA"));
+    empresa(t, CNPJ_C, QString());
+    ASSERT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    dlg->limpar();
+    const qint64 semIndicador = salvar(t);
+    ASSERT_GT(semIndicador, f) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    conferirLinha(semIndicador, {{"CLASSE", "J"}, {"CNPJ", CNPJ_C}, {"indIEDest", {}}});
 
     // The same documents again are refused, naming the carrier that holds them.
     const QString dup = entidade(6)->mensagemDuplicado;
@@ -313,12 +324,32 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
                         {"REGIOES", "NORTE E NORDESTE"}, {"ECM", "S"}, {"FFRETE", "N"}, {"cMTransp", 2},
                         {"CONTATO_PRINCIPAL", "ANA"}, {"SPS", {}}, {"DT_ATUA", {}}, {"SITE", "WWW.GAMA.COM"}});
 
-    // Turned into a person, the company's documents go.
+    // The display runs the class switch: a company shown after a person was
+    // picked on an include has its indicator open, with the three codes.
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    ASSERT_FALSE(t.CMBINDICADORIE->isEnabled());
+    t.BTCancel->click();
     selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
     t.BTALTERAR->click();
+    EXPECT_TRUE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "1-CONTRIBUINTE DO ICMS");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+
+    // Turned into a person, the company's documents go.
     pessoa(t, CPF_A);
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("ANA"));
     t.BtSalvar->click();
     conferirLinha(crs, {{"CLASSE", "F"}, {"CPF", CPF_A}, {"RG", "123456789"}, {"CNPJ", {}}, {"IE", {}}});
+    // A person shown keeps its indicator locked and its stored main contact.
+    selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "2-CONTRIBUINTE ISENTO DO ICMS");
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "ANA");
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
+    t.BTCancel->click();
 
     // The delete marks the row only; its contacts stay.
     selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
