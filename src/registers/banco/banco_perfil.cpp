@@ -112,6 +112,8 @@ const PerfilCadastro &perfilBanco() {
             {"BTPESQUISAR_Click", 85}});
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;

@@ -79,6 +79,9 @@ const PerfilCadastro &perfilSeguradora() {
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;
+        // The document boxes have no key rule of their own: every key reaches
+        // them (the CPF's mask takes only digits) and Enter does nothing.
+        for (const char *c : {"TXTIE", "TXTRG", "MSKCPF"}) p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         p.teclasEtiqueta = FiltroTexto::SemVirgula;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
