@@ -82,6 +82,8 @@ const PerfilCadastro &perfilConvidado() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Enter in the complement moves on, to the main contact on the information page.
+        p.caixas.insert(QStringLiteral("TXTCOMPLEMENTO"), {FiltroTexto::Padrao, QStringLiteral("TXTCONTATOPRINCIPAL")});
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

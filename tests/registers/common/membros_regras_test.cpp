@@ -978,6 +978,9 @@ const struct {
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTIE", "1A,.2|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTNUMERO", "1A,.2|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTCOMPLEMENTO", "1A,.2|"},
+    // The guest's and the partner's complement: Enter goes on to the main contact.
+    {"SIS_FRMCADASTRO_CONVIDADO", "TXTCOMPLEMENTO", "1A2|TXTCONTATOPRINCIPAL"},
+    {"SIS_FRMCADASTRO_SOCIO", "TXTCOMPLEMENTO", "1A2|TXTCONTATOPRINCIPAL"},
 };
 
 TEST_P(MembrosDaFamilia, TeclasDosDocumentosEDoEndereco) {
