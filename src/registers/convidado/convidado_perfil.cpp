@@ -79,6 +79,8 @@ const PerfilCadastro &perfilConvidado() {
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // The direct search runs on Enter only, never as its text changes.
+        p.pesquisaViva = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

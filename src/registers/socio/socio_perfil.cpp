@@ -106,6 +106,8 @@ const PerfilCadastro &perfilSocio() {
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // The direct search runs on Enter only, never as its text changes.
+        p.pesquisaViva = false;
         // A postal code the table lacks is only reported, and a city-wide code
         // is shown like any other: no import, no pick list.
         p.cepDaBaseNacional = false;

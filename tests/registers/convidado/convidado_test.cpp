@@ -325,7 +325,8 @@ TEST_P(Pessoas, BotoesEQuadrosDeCadaModo) {
 
 // The search list's six columns: the guest fills all of them, the partner
 // reads neither the entity type's name nor the main contact, so those two
-// cells stay empty on every row.
+// cells stay empty on every row. The list loads on Enter, never as the
+// name is typed.
 TEST_P(Pessoas, ColunasDaListaDePesquisa) {
     const bool preenche[] = {true, false};
     for (int i = 0; i < membros().size(); ++i) {
@@ -336,9 +337,12 @@ TEST_P(Pessoas, ColunasDaListaDePesquisa) {
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'DORA' WHERE CRS = ?").arg(t.perfil().tabela), {crs});
         escolherOperacao(t, m.consultar);
-        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("FABIO"));
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
         FlexGrid *g = t.GRIDDADOS;
+        // Typing loads nothing, whatever the frame's caption: only Enter does.
+        t.pesquisa->LBLMNOMECLIENTE_Click();
+        QTest::keyClicks(t.pesquisa->TXTPESQUISA, QStringLiteral("FABIO"));
+        EXPECT_EQ(g->Rows(), 1);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
         ASSERT_EQ(g->Rows(), 2);
         QStringList titulos;
         for (int c = 0; c < g->Cols(); ++c) titulos << g->TextMatrix(0, c);
