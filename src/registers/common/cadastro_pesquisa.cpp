@@ -185,6 +185,7 @@ void PesquisaCadastro::ligar() {
         return soDigitos(k);
     });
     cascata = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
+    cascata->manterBairroNaEscolhaDoEstado(m_perfil.bairroMantidoNaEscolhaDoEstado);
     connect(cascata, &CascataEndereco::estadoEscolhido, this, [=, this] {
         sob(local("CMBESTADO_CST_Click"), "CMBESTADO_CST_Click", [this] {
             if (!cascata->LBLCUF.isEmpty()) {

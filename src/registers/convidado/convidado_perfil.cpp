@@ -81,6 +81,8 @@ const PerfilCadastro &perfilConvidado() {
         p.campoDiretoDigitavel = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
+        // Its place search: a new state keeps the neighbourhood list.
+        p.bairroMantidoNaEscolhaDoEstado = true;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

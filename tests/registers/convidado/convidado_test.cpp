@@ -698,7 +698,8 @@ TEST_P(Pessoas, CriteriosDaPesquisaOutros) {
 
 // The guest's place search: state, city, neighbourhood and street kind, each
 // choice keeping its code; the city offers the search, the street kind
-// narrows it; a new state empties the codes below it; clearing blanks the
+// narrows it; a new state empties the codes below it but leaves the
+// neighbourhood and street-kind boxes as they stand; clearing blanks the
 // boxes, disables the city and neighbourhood and hides the button.
 TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     const Membro &m = membros().at(0);
@@ -741,10 +742,17 @@ TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "KARINA");
 
+    const int bairros = p->CMBBAIRRO_CST->count();
+    ASSERT_GT(bairros, 0);
     escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO BETA"));
     EXPECT_EQ(*p->LBLCUF, "92");
     EXPECT_EQ(*p->LBLUF, "RJ");
     for (const QString *c : {p->LBLCMUN, p->LBLcBAIRRO, p->LBLCLG}) EXPECT_TRUE(c->isEmpty());
+    // The neighbourhood and the street kind keep their lists, texts and state.
+    EXPECT_EQ(p->CMBBAIRRO_CST->count(), bairros);
+    EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "BELA VISTA");
+    EXPECT_TRUE(p->CMBBAIRRO_CST->isEnabled());
+    EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "AVENIDA");
     escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE BETA"));
     p->BTLIMPARPESQUISA->click();
     EXPECT_TRUE(t.BTPESQUISAR->isHidden());
