@@ -997,6 +997,45 @@ TEST_P(MembrosDaFamilia, TeclasDosDocumentosEDoEndereco) {
     }
 }
 
+// A list statement that the database refuses, whatever ran the load from
+// the direct search (Enter, a keystroke in the live mode, a match option),
+// is recorded under the list loader's own code and name on the insurer and
+// the bank.
+TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
+    const QList<QPair<const char *, QString>> membros{{"SIS_FRMCADASTRO_SEGURADORA", u"S505066"_s},
+                                                      {"SIS_FRMCADASTRO_BANCO", u"S042069"_s}};
+    const QList<std::pair<const char *, std::function<void(PesquisaCadastro &)>>> gatilhos{
+        {"Enter", [](PesquisaCadastro &p) {
+             p.TXTPESQUISA->setText(QStringLiteral("ALFA"));
+             QTest::keyClick(p.TXTPESQUISA, Qt::Key_Return);
+         }},
+        {"digitacao", [](PesquisaCadastro &p) {
+             p.LBLMNOMECLIENTE_Click();
+             QTest::keyClicks(p.TXTPESQUISA, QStringLiteral("A"));
+         }},
+        {"opcao", [](PesquisaCadastro &p) {
+             p.TXTPESQUISA->setText(QStringLiteral("ALFA"));
+             p.OPTCOMECA->click();
+         }},
+    };
+    for (const auto &[classe, local] : membros)
+        for (const auto &[nome, gatilho] : gatilhos) {
+            SCOPED_TRACE(std::string(classe) + " " + nome);
+            TelaEntidade &t = abrir(classe);
+            ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
+            escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+            const QString &tabela = t.perfil().tabela;
+            sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_FORA").arg(tabela));
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(gatilho(*t.pesquisa), ProgramaEncerrado);
+            sql(QStringLiteral("ALTER TABLE %1_FORA RENAME TO %1").arg(tabela));
+            EXPECT_EQ(LOCAL_ERRO, local);
+            EXPECT_EQ(ROTINA_ERRO, "CARREGAR_GRIDDADOS");
+            t.BTCancel->click();
+        }
+}
+
 // Rules of the screens, not of the data: one engine. (On the server the
 // program's database is made once by its first suite, before this one wires
 // the members' tables and catalogue rows.)
